@@ -1,0 +1,179 @@
+#pragma once
+// The dataset: a row buffer with a current row, states, navigation, editing and events,
+// shared by Query (rows from Firebird) and MemTable (rows in memory).
+#include "Errors.h"
+#include "Field.h"
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+enum class DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
+
+// What a dataset tells its observers (the bound controls and grids).
+enum class DataEvent {
+    ActiveChange,    // opened or closed
+    DataSetChange,   // rows added, removed, reordered or refetched
+    RecordChange,    // values of the current row changed (Field given when one field)
+    DataSetScroll,   // the current row moved
+    UpdateState,     // state changed (browse, edit, insert)
+    LayoutChange,    // fields added or their properties changed
+    UpdateRecord     // about to post: controls write their pending text into the fields
+};
+enum class DataAction { daFail, daAbort, daRetry };
+
+struct LocateOptions {
+    bool CaseInsensitive = false;
+    bool PartialKey = false;    // text fields: the row value begins with the searched text
+};
+
+using Bookmark = qint64;        // stable identity of a row; 0 = none
+
+class DataSet;
+class DataSetObserver {
+public:
+    virtual ~DataSetObserver() = default;
+    virtual void DataChanged(DataSet& ds, DataEvent event, Field* field) = 0;
+};
+
+// One row of the buffer: a value per field slot (data fields, then calculated fields).
+struct RowBuffer {
+    QVector<QVariant> values;
+    qint64 id = 0;             // bookmark
+};
+
+class DataSet {
+public:
+    explicit DataSet(QString name = {});
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    QString Name;
+    int Tag = 0;
+
+    // ---- fields
+    // Declares a persistent field before Open: its properties and events survive close and reopen.
+    // A query column of the same name uses it; calculated and lookup fields are declared this way.
+    Field& AddField(const QString& name, FieldType type, int size = 0, FieldKind kind = FieldKind::fkData);
+    int FieldCount() const;
+    Field& Fields(int index) const;
+    Field& FieldByName(const QString& name) const;   // case-insensitive; EDatabaseError "Field 'X' not found"
+    Field* FindField(const QString& name) const;     // nullptr when absent
+    QStringList FieldNames() const;
+    void ClearFields();                              // removes persistent fields (dataset closed)
+
+    // ---- open and close
+    void Open();                                     // BeforeOpen, open, AfterOpen, AfterScroll
+    void Close();                                    // posts nothing: a pending edit is cancelled; BeforeClose, AfterClose
+    bool Active() const;
+    void SetActive(bool active);
+    DataSetState State() const;
+    bool IsEmpty() const;
+    bool Modified() const;                           // a field changed since Edit/Insert
+
+    // ---- navigation (each move runs CheckBrowseMode first: a pending edit is posted when modified, else cancelled)
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    int MoveBy(int distance);                        // rows actually moved (signed)
+    bool Eof() const;
+    bool Bof() const;
+    int RecNo() const;                               // 1-based; 0 when empty
+    void SetRecNo(int recNo);
+    int RecordCount() const;                         // rows visible (a query fetches them all)
+
+    // ---- editing
+    void Insert();                                   // a new row before the current one
+    void Append();                                   // a new row at the end
+    void Edit();
+    void Post();                                     // UpdateRecord, Required check, BeforePost, write, AfterPost
+    void Cancel();
+    void Delete();
+    void Refresh();                                  // re-reads the current row (queries: the refresh statement)
+    void CheckBrowseMode();
+    bool CanModify() const;
+
+    // ---- search and bookmarks
+    // keyFields "A;B"; values one QVariant or a QVariantList in the same order. Moves to the row found.
+    bool Locate(const QString& keyFields, const QVariant& values, LocateOptions options = {});
+    // The result fields ("X" or "X;Y" giving a QVariantList) of the first row matching, without moving.
+    QVariant Lookup(const QString& keyFields, const QVariant& values, const QString& resultFields);
+    Bookmark GetBookmark() const;
+    void GotoBookmark(Bookmark bookmark);            // EDatabaseError "Record not found" when gone
+    bool BookmarkValid(Bookmark bookmark) const;
+
+    // ---- controls
+    void DisableControls();                          // nests; observers hear nothing until the last EnableControls
+    void EnableControls();                           // then one DataSetChange
+    bool ControlsDisabled() const;
+    void AddObserver(DataSetObserver* observer);
+    void RemoveObserver(DataSetObserver* observer);
+
+    // ---- filter (rows for which the predicate answers false are hidden while Filtered)
+    std::function<bool(DataSet&)> OnFilterRecord;
+    bool Filtered() const;
+    void SetFiltered(bool filtered);                 // re-applies the filter; the current row moves to the first visible
+
+    // ---- master-detail: the detail follows its master's row (a query re-opens with the master's field
+    // values in the parameters of the same names)
+    void SetMasterSource(DataSet* master);
+    DataSet* MasterSource() const;
+
+    // ---- events (assignable; save, clear and restore a handler to detach it for a while)
+    using Event = std::function<void(DataSet&)>;
+    using ErrorEvent = std::function<void(DataSet&, EDatabaseError&, DataAction&)>;
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event OnNewRecord, BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    Event BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+    Event BeforeScroll, AfterScroll, BeforeRefresh, AfterRefresh, OnCalcFields;
+    ErrorEvent OnPostError, OnDeleteError, OnEditError;
+
+    // ---- used by Field
+    QVariant GetFieldData(const Field& field) const;
+    void SetFieldData(Field& field, const QVariant& value);
+    QVariant GetOldFieldData(const Field& field) const;
+
+protected:
+    // Opens the source: defines the data fields (DefineDataField, in column order) and readies the rows.
+    virtual void InternalOpen() = 0;
+    // Pulls one more row from the source into the buffer (AppendFetchedRow); false when there are no more.
+    virtual bool InternalFetch() { return false; }
+    virtual void InternalClose() {}
+    // Writes the row (insert or modify). May change the row's values (refreshed from the source).
+    virtual void InternalPost(RowBuffer& row, const RowBuffer* oldRow, bool inserting);
+    virtual void InternalDelete(const RowBuffer& row);
+    // Re-reads the row from the source; false when it no longer exists.
+    virtual bool InternalRefresh(RowBuffer& row);
+    virtual bool InternalCanModify() const { return true; }
+    // The master moved or changed; a query re-opens here.
+    virtual void MasterChanged() {}
+
+    // Defines the data field of a column: reuses the persistent field of that name or creates one.
+    Field& DefineDataField(const QString& name, FieldType type, int size, int scale = 0, bool required = false,
+                           const QString& origin = {});
+    // Adds a fetched row; values are in the order the data fields were defined.
+    void AppendFetchedRow(const QVector<QVariant>& dataValues);
+    // Number of data fields (columns of the source).
+    int DataFieldCount() const;
+    // Sorts the buffered rows (used by MemTable); the current row is kept.
+    void SortRows(const std::function<bool(const RowBuffer&, const RowBuffer&)>& less);
+    // Removes every row (used by MemTable).
+    void ClearRows();
+    // Fetches every remaining row.
+    void FetchAllRows();
+    void DataEventNotify(DataEvent event, Field* field = nullptr);
+    const RowBuffer* ActiveRow() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    friend class Field;
+};
+
+} // namespace db
