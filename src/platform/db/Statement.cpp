@@ -286,6 +286,7 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
 {
     Free();
     utf8_ = db_.Utf8();
+    secret_ = db_.Secret();
     QStringList names;
     const QString text = parseParams ? RewriteParams(sql, &names) : sql;
     const QByteArray bytes = FromText(text, utf8_);
@@ -301,7 +302,7 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
         outMeta_ = stmt_->getOutputMetadata(st);
         columns_ = Describe(st, outMeta_);
         outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
-    }, db_.Secret());
+    }, secret_);
     text_ = sql;
     paramNames_ = names;
     std::vector<unsigned> capacity;
@@ -339,7 +340,7 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
             inputs_[i].nullOffset = inMeta_->getNullOffset(st, i);
         }
         inBuf_.assign((inMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
-    }, db_.Secret());
+    }, secret_);
 }
 
 void Statement::Bind(Transaction& tr, const QVector<QVariant>& values)
@@ -431,7 +432,7 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
                 blob->release();
                 throw;
             }
-        }, db_.Secret());
+        }, secret_);
         std::memcpy(p, &id, sizeof id);
         break;
     }
@@ -444,11 +445,11 @@ int Statement::Execute(Transaction& tr)
 {
     ITransaction* t = tr.Handle();
     int affected = 0;
-    Call([&](Status* st) {
+    CallWith(st_, [&](Status* st) {
         stmt_->execute(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_,
                        columns_.empty() ? nullptr : outBuf_.data());
         affected = int(stmt_->getAffectedRecords(st));
-    }, db_.Secret());
+    }, secret_);
     cursorTr_ = t;
     return affected;
 }
@@ -459,7 +460,7 @@ void Statement::OpenCursor(Transaction& tr)
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
         rs_ = stmt_->openCursor(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, outMeta_, 0);
-    }, db_.Secret());
+    }, secret_);
     cursorTr_ = t;
 }
 
@@ -467,7 +468,7 @@ bool Statement::Fetch()
 {
     if (!rs_)
         return false;
-    int r = Call([&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, db_.Secret());
+    int r = CallWith(st_, [&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, secret_);
     if (r == IStatus::RESULT_OK)
         return true;
     CloseCursor();
@@ -550,7 +551,7 @@ QVariant Statement::ReadColumn(const Column& c) const
                 blob->release();
                 throw;
             }
-        }, db_.Secret());
+        }, secret_);
         if (c.subType == 1)
             return ToText(bytes.constData(), int(bytes.size()), utf8_);
         return bytes;
@@ -567,7 +568,7 @@ QString Statement::Plan()
     return Call([&](Status* st) {
         const char* plan = stmt_->getPlan(st, false);
         return QString::fromLatin1(plan ? plan : "").trimmed();
-    }, db_.Secret());
+    }, secret_);
 }
 
 } // namespace db::fb

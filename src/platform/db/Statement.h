@@ -1,5 +1,6 @@
 #pragma once
 // Private: one prepared statement with its input and output messages, used by Query, UpdateSQL posting and Script.
+#include "FbApi.h"
 #include "Field.h"
 #include <QStringList>
 #include <QVariant>
@@ -76,6 +77,8 @@ private:
     QStringList paramNames_;
     unsigned type_ = 0;
     bool utf8_ = false;
+    QString secret_;                                   // masked out of messages
+    mutable Status st_;                                // reused by the calls made per row
 
     void BuildInput(const std::vector<unsigned>& textCapacity);
     QVariant ReadColumn(const Column& c) const;
