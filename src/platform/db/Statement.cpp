@@ -10,6 +10,32 @@ namespace db::fb {
 
 using namespace Firebird;
 
+int SkipQuotedOrComment(const QString& text, int i)
+{
+    const int n = int(text.size());
+    const QChar c = text[i];
+    if (c == '\'' || c == '"') {                        // a doubled quote stays inside
+        int j = i + 1;
+        while (j < n) {
+            if (text[j] == c) {
+                if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
+                break;
+            }
+            ++j;
+        }
+        return qMin(j + 1, n);
+    }
+    if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+        int j = text.indexOf('\n', i);
+        return j < 0 ? n : j;
+    }
+    if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+        int j = text.indexOf("*/", i + 2);
+        return j < 0 ? n : j + 2;
+    }
+    return -1;
+}
+
 QString RewriteParams(const QString& sql, QStringList* names)
 {
     QString out;
@@ -18,31 +44,11 @@ QString RewriteParams(const QString& sql, QStringList* names)
     auto isNameStart = [](QChar c) { return c.isLetter() || c == '_'; };
     auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
     for (int i = 0; i < n;) {
-        const QChar c = sql[i];
-        if (c == '\'' || c == '"') {                         // quoted text or identifier; doubled quote escapes
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = qMin(j + 1, n);
+        if (int j = SkipQuotedOrComment(sql, i); j >= 0) {
             out += QStringView(sql).mid(i, j - i);
             i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            int j = sql.indexOf('\n', i);
-            j = j < 0 ? n : j;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            int j = sql.indexOf("*/", i + 2);
-            j = j < 0 ? n : j + 2;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == ':' && i + 1 < n && isNameStart(sql[i + 1])) {
-            int j = i + 1;
+        } else if (sql[i] == ':' && i + 1 < n && isNameStart(sql[i + 1])) {
+            j = i + 1;
             while (j < n && isNameChar(sql[j]))
                 ++j;
             if (names)
@@ -50,8 +56,7 @@ QString RewriteParams(const QString& sql, QStringList* names)
             out += '?';
             i = j;
         } else {
-            out += c;
-            ++i;
+            out += sql[i++];
         }
     }
     return out;

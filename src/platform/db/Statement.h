@@ -16,6 +16,8 @@ class Transaction;
 
 namespace db::fb {
 
+// When text[i] opens a quoted string or identifier, or a comment, the index just past its end; else -1.
+int SkipQuotedOrComment(const QString& text, int i);
 // Rewrites ":NAME" to "?" outside quotes and comments; names receives one name per "?" in order.
 QString RewriteParams(const QString& sql, QStringList* names);
 
