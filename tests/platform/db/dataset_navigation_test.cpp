@@ -163,9 +163,21 @@ TEST(Navigation, PostedSourceRowsReachInternalPost)
     src.FieldByName("NOME").SetAsString("Outro");
     src.Next();
     EXPECT_EQ(src.posted, 1);
-    src.Delete();
+    EXPECT_FALSE(src.lastInserting);
+    EXPECT_EQ(src.lastPosted, (QVector<QVariant>{1, "Outro"}));
+    EXPECT_EQ(src.lastOld, (QVector<QVariant>{1, "Nome 1"}));
+    src.Edit();
+    src.FieldByName("NOME").SetAsString("Mudado");
+    src.Delete();                          // deletes the row as fetched
     EXPECT_EQ(src.deleted, 1);
+    EXPECT_EQ(src.lastDeleted, (QVector<QVariant>{2, "Nome 2"}));
     EXPECT_EQ(src.FieldByName("ID").AsInteger(), 3);
+    src.Append();
+    src.FieldByName("ID").SetAsInteger(40);
+    src.Post();
+    EXPECT_TRUE(src.lastInserting);
+    EXPECT_EQ(src.lastPosted, (QVector<QVariant>{40, QVariant()}));
+    EXPECT_TRUE(src.lastOld.isEmpty());
 }
 
 // ---- bookmarks
