@@ -249,6 +249,30 @@ TEST(MasterDetail, DetailFollowsScrollPostAndRefresh)
     EXPECT_EQ(detail.masterIds.size(), 1u);
 }
 
+TEST(MasterDetail, DetailEditIsPostedBeforeTheMasterMoves)
+{
+    MemTable master;
+    dbtest::MakeTable(master, {{1, "A", 1}, {2, "B", 2}});
+    Detail detail;
+    dbtest::MakeTable(detail, {{1, "item", 5}});
+    detail.SetMasterSource(&master);
+    std::vector<std::string> order;
+    detail.AfterPost = [&](DataSet&) { order.push_back("detail AfterPost"); };
+    detail.AfterCancel = [&](DataSet&) { order.push_back("detail AfterCancel"); };
+    master.BeforeScroll = [&](DataSet&) { order.push_back("master BeforeScroll"); };
+    master.BeforePost = [&](DataSet&) { order.push_back("master BeforePost"); };
+    detail.Edit();
+    detail.FieldByName("VALOR").SetAsFloat(7);
+    master.Next();
+    detail.Edit();                          // untouched: cancelled
+    master.Edit();
+    master.FieldByName("NOME").SetAsString("C");
+    master.Post();
+    EXPECT_EQ(order, (std::vector<std::string>{"detail AfterPost", "master BeforeScroll", "detail AfterCancel",
+                                               "master BeforePost"}));
+    EXPECT_DOUBLE_EQ(detail.FieldByName("VALOR").AsFloat(), 7);
+}
+
 TEST(MasterDetail, MasterDestroyedFirstLeavesTheDetailUnlinked)
 {
     Detail detail;
