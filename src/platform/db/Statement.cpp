@@ -331,11 +331,19 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
         IMetadataBuilder* b = in->getBuilder(st);
         in->release();
         for (unsigned i = 0; i < inputs_.size(); ++i) {
-            if (inputs_[i].type == SQL_TEXT || inputs_[i].type == SQL_VARYING) {
+            Column& c = inputs_[i];
+            if (c.type == SQL_TEXT || c.type == SQL_VARYING) {
                 b->setType(st, i, SQL_VARYING);
                 b->setLength(st, i, capacity[i]);
-                inputs_[i].type = SQL_VARYING;
-                inputs_[i].length = capacity[i];
+                c.type = SQL_VARYING;
+                c.length = capacity[i];
+            } else if (c.type == SQL_SHORT || c.type == SQL_LONG) {
+                // integers go wide so that the server, not a silent wrap, refuses what the column can't hold
+                b->setType(st, i, SQL_INT64);
+                b->setLength(st, i, sizeof(ISC_INT64));
+                b->setScale(st, i, c.scale);
+                c.type = SQL_INT64;
+                c.length = sizeof(ISC_INT64);
             }
         }
         inMeta_ = b->getMetadata(st);
@@ -495,9 +503,10 @@ void Statement::CloseCursor()
 
 void Statement::ReadRow(QVector<QVariant>& values) const
 {
-    values.resize(qsizetype(columns_.size()));
-    for (size_t i = 0; i < columns_.size(); ++i)
-        values[qsizetype(i)] = ReadColumn(columns_[i]);
+    values.clear();
+    values.reserve(qsizetype(columns_.size()));
+    for (const Column& c : columns_)
+        values.append(ReadColumn(c));
 }
 
 QVariant Statement::ReadColumn(const Column& c) const
