@@ -371,6 +371,19 @@ struct DataSet::Impl {
         }
     }
 
+    // The end of Post, Cancel and Delete: browse state, the current row recalculated, observers told.
+    void BackToBrowse(bool stateChanged)
+    {
+        state = DataSetState::dsBrowse;
+        modified = false;
+        saved = RowBuffer();
+        if (RowBuffer* r = Current())
+            CalcRow(*r);
+        if (stateChanged)
+            Notify(DataEvent::UpdateState);
+        Notify(DataEvent::DataSetChange);
+    }
+
     void CheckRequired()
     {
         for (const FieldEntry& e : fields) {
@@ -869,13 +882,7 @@ void DataSet::Post()
             InternalPost(*row, inserting ? nullptr : &d->saved, inserting);
         },
         OnPostError);
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterPost);
 }
 
@@ -893,13 +900,7 @@ void DataSet::Cancel()
     } else if (row) {
         row->values = d->saved.values;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterCancel);
 }
 
@@ -928,14 +929,7 @@ void DataSet::Delete()
         d->eof = index >= int(d->view.size());
         d->bof = false;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    if (editing)
-        d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(editing);
     d->Fire(AfterDelete);
     d->Fire(AfterScroll);
 }
