@@ -70,6 +70,7 @@ struct DataSet::Impl {
     DataSet& self;
 
     std::vector<FieldEntry> fields;
+    std::vector<FieldEntry> stale;      // fields of the last open, kept for the next one
     int seq = 0;
     int dataCount = 0;
     int slotCount = 0;
@@ -162,9 +163,15 @@ struct DataSet::Impl {
     }
 
     // ---- layout
+    // Closing keeps the fields a source defined aside: re-opening with the same columns gives the same Field
+    // objects back (bound controls and handlers keep their references); those not defined again go at the next
+    // open.
     void RemoveDynamicFields()
     {
-        fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.persistent; }),
+        for (FieldEntry& e : fields)
+            if (!e.persistent)
+                stale.push_back(std::move(e));
+        fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.field; }),
                      fields.end());
         std::stable_sort(fields.begin(), fields.end(),
                          [](const FieldEntry& a, const FieldEntry& b) { return a.seq < b.seq; });
@@ -190,6 +197,7 @@ struct DataSet::Impl {
                 computed = true;
             }
         slotCount = slot;
+        stale.clear();
         std::stable_sort(fields.begin(), fields.end(), [](const FieldEntry& a, const FieldEntry& b) {
             const bool da = a.field->Kind == FieldKind::fkData, db = b.field->Kind == FieldKind::fkData;
             if (da != db)
@@ -371,6 +379,19 @@ struct DataSet::Impl {
         }
     }
 
+    // The end of Post, Cancel and Delete: browse state, the current row recalculated, observers told.
+    void BackToBrowse(bool stateChanged)
+    {
+        state = DataSetState::dsBrowse;
+        modified = false;
+        saved = RowBuffer();
+        if (RowBuffer* r = Current())
+            CalcRow(*r);
+        if (stateChanged)
+            Notify(DataEvent::UpdateState);
+        Notify(DataEvent::DataSetChange);
+    }
+
     void CheckRequired()
     {
         for (const FieldEntry& e : fields) {
@@ -512,6 +533,7 @@ void DataSet::ClearFields()
     if (Active())
         throw EDatabaseError(kOpen);
     d->fields.clear();
+    d->stale.clear();
 }
 
 int Field::Index() const
@@ -549,6 +571,20 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         QString unique = name;
         for (int n = 1; FindField(unique); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
+        auto old = std::find_if(d->stale.begin(), d->stale.end(), [&](const FieldEntry& e) {
+            return e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
+        });
+        if (old != d->stale.end()) {
+            FieldEntry e = std::move(*old);
+            d->stale.erase(old);
+            f = e.field.get();
+            f->DataType = type;
+            f->Size = size;
+            f->Scale = scale;
+            f->FieldNo = d->dataCount++;
+            d->fields.push_back(std::move(e));
+            return *f;
+        }
         FieldEntry e;
         e.field = std::make_unique<Field>(*this, unique, type, size, FieldKind::fkData);
         e.field->Scale = scale;
@@ -869,13 +905,7 @@ void DataSet::Post()
             InternalPost(*row, inserting ? nullptr : &d->saved, inserting);
         },
         OnPostError);
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterPost);
 }
 
@@ -893,13 +923,7 @@ void DataSet::Cancel()
     } else if (row) {
         row->values = d->saved.values;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterCancel);
 }
 
@@ -928,14 +952,7 @@ void DataSet::Delete()
         d->eof = index >= int(d->view.size());
         d->bof = false;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    if (editing)
-        d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(editing);
     d->Fire(AfterDelete);
     d->Fire(AfterScroll);
 }
