@@ -95,8 +95,11 @@ void DBEdit::ShowField()
     showing_ = true;
     db::Field* field = link_.Field();
     SetEditMask(field && !field->EditMask.isEmpty() ? field->EditMask : DefaultMask);
+    // Qt cuts the shown text to the maximum length, so the field's size limits only what is typed.
+    const bool editText = hasFocus() && link_.CanModify();
     if (!IsMasked())
-        setMaxLength(field && field->IsText() && field->Size > 0 ? field->Size : 32767);
+        setMaxLength(editText && field && field->IsText() && field->Size > 0 && !field->OnSetText ? field->Size
+                                                                                                : 32767);
     if (!field) {
         SetText({});
     } else if (IsMasked()) {
@@ -106,7 +109,7 @@ void DBEdit::ShowField()
         else
             SetText(field->Text());
     } else {
-        SetText(hasFocus() && link_.CanModify() ? field->Text() : field->DisplayText());
+        SetText(editText ? field->Text() : field->DisplayText());
     }
     QLineEdit::setReadOnly(!link_.CanModify());
     showing_ = false;

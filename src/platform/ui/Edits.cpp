@@ -90,10 +90,8 @@ void MaskEdit::SetText(const QString& value)
                                                : value);
         return;
     }
-    // Blanks go in as spaces: Qt leaves a position empty for a character that does not fit it.
-    QString shown = mask_.EditText(value);
-    shown.replace(mask_.BlankChar(), QLatin1Char(' '));
-    setText(shown);
+    // Qt keeps a blank character where it stands (a space would shift the characters that follow).
+    setText(mask_.EditText(value));
 }
 
 bool MaskEdit::ValidateEdit() const
