@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+#include <climits>
 
 namespace ui {
 
@@ -136,7 +137,13 @@ void DataSetModel::Reset()
 {
     beginResetModel();
     grid_->ResolveColumns();
-    rows_ = dataSet_ && dataSet_->Active() ? dataSet_->BufferedRowCount() : 0;
+    rows_ = 0;
+    if (dataSet_ && dataSet_->Active()) {
+        // A first screenful, so that the keys can move before the view asks for more.
+        if (dataSet_->BufferedRowCount() < InitialRows && !dataSet_->AllRowsFetched())
+            Guard([&] { dataSet_->FetchMoreRows(InitialRows - dataSet_->BufferedRowCount()); });
+        rows_ = dataSet_->BufferedRowCount();
+    }
     endResetModel();
     grid_->ApplyWidths();
     grid_->SelectionToView();
@@ -367,6 +374,11 @@ DBGrid::~DBGrid()
 }
 
 void DBGrid::Guarded(const std::function<void()>& fn) { Guard(fn); }
+
+int DBGrid::PageRows() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
 
 void DBGrid::SetDataSet(db::DataSet* dataSet)
 {
@@ -659,7 +671,8 @@ void DBGrid::SyncToDataSet()
     const int row = ds->CurrentRowIndex();
     if (row < 0 || row >= model_->rows_)
         return;
-    int col = currentIndex().isValid() ? currentIndex().column() : -1;
+    // A reset of the rows loses the view's current cell: the column the user was in is kept.
+    int col = currentIndex().isValid() ? currentIndex().column() : lastColumn_;
     if (col < model_->FirstFieldColumn() || isColumnHidden(col)) {
         col = model_->FirstFieldColumn();
         while (col < model_->columnCount() - 1 && isColumnHidden(col))
@@ -680,6 +693,8 @@ void DBGrid::SyncToDataSet()
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);   // commits an open editor into the row it was on
+    if (current.isValid())
+        lastColumn_ = current.column();
     if (syncing_ || !current.isValid())
         return;
     db::DataSet* ds = model_->DataSet();
@@ -773,7 +788,18 @@ void DBGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+        if (active && (event->key() == Qt::Key_PageDown || mods == Qt::ControlModifier)) {
+            // Rows beyond the buffer are fetched before the view moves (Ctrl+End needs them all).
+            const int want = event->key() == Qt::Key_End ? INT_MAX : ds->CurrentRowIndex() + 2 * PageRows();
+            while (model_->rowCount() <= want && model_->canFetchMore({}))
+                model_->fetchMore({});
+        }
+        break;
     case Qt::Key_Down:
+        if (active && ds->CurrentRowIndex() >= model_->rowCount() - 1 && model_->canFetchMore({}))
+            model_->fetchMore({});
         if (canEdit && AllowAppend && mods == Qt::NoModifier && ds->State() == db::DataSetState::dsBrowse &&
             ds->AllRowsFetched() && ds->CurrentRowIndex() == ds->BufferedRowCount() - 1) {
             Guarded([&] { ds->Append(); });

@@ -64,6 +64,7 @@ public:
 
     void DataChanged(db::DataSet& ds, db::DataEvent event, db::Field* field) override;
     void Reset();
+    static constexpr int InitialRows = 64;   // rows fetched when the dataset opens; more as the view scrolls
 
 private:
     friend class DBGrid;
@@ -147,6 +148,7 @@ private:
     void SelectionToView();
     int ModelColumnOf(int columnIndex) const { return columnIndex + (checkBoxes_ ? 1 : 0); }
     void Guarded(const std::function<void()>& fn);
+    int PageRows() const;
 
     DataSetModel* model_;
     std::vector<GridColumn> columns_;
@@ -154,6 +156,7 @@ private:
     bool multiSelect_ = false;
     bool checkBoxes_ = false;
     bool syncing_ = false;
+    int lastColumn_ = -1;
     std::set<db::Bookmark> selected_;
 };
 
