@@ -187,6 +187,20 @@ TEST(Form, ShowModalReturnsTheModalResult)
     EXPECT_EQ(form.ShowModal(), ui::mrCancel);
 }
 
+TEST(Form, FocusReturnsToThePreviousWindowOnClose)
+{
+    QWidget principal;
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    TfmTeste form;
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Close();
+    QTRY_COMPARE(QApplication::activeWindow(), &principal);
+}
+
 TEST(Form, CloseQueryCanKeepTheFormOpen)
 {
     TfmTeste form;
