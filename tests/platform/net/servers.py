@@ -99,7 +99,7 @@ def serve_ftp(args):
     authorizer.add_user(user, password, folder, perm="elr")
     handler = FTPHandler
     handler.authorizer = authorizer
-    handler.masquerade_address = None
+    handler.auth_failed_timeout = 0   # a wrong password is answered at once
     server = FTPServer(("127.0.0.1", 0), handler)
     announce(server.socket.getsockname()[1])
     server.serve_forever()
@@ -124,7 +124,7 @@ def serve_smtp(args):
     # The sink answers for implicit TLS itself (aiosmtpd only knows STARTTLS), so AUTH is offered there too.
     def authenticator(server, session, envelope, mechanism, auth_data):
         ok = auth_data.login.decode() == user and auth_data.password.decode() == password
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, handled=False)   # handled=False: the sink itself answers 535
 
     ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     ctx.load_cert_chain(cert, key)
