@@ -6,6 +6,7 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -140,13 +141,27 @@ void InsertRaw(benchmark::State& state)
 // Keeps the mean time of each benchmark to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;
+    std::map<std::string, double> real, cpu;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred) {
+                real[run.run_name.function_name] = run.GetAdjustedRealTime();
+                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+            }
+    }
+    void PrintRatios(const char* heading)
+    {
+        auto ratio = [](std::map<std::string, double>& t, const char* a, const char* b) {
+            return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
+        };
+        std::printf("%s\n", heading);
+        std::printf("  fetch  100000 rows: Query / raw = %.2f wall, %.2f cpu (aim <= 1.50)\n",
+                    ratio(real, "FetchQuery", "FetchRaw"), ratio(cpu, "FetchQuery", "FetchRaw"));
+        std::printf("  insert 100000 rows: Query / raw = %.2f wall, %.2f cpu (aim <= 1.30)\n",
+                    ratio(real, "InsertQuery", "InsertRaw"), ratio(cpu, "InsertQuery", "InsertRaw"));
+        std::fflush(stdout);
     }
 };
 
@@ -169,14 +184,17 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FetchQuery", FetchQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("InsertRaw", InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("InsertQuery", InsertQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char* a, const char* b) {
-        return reporter.times.count(a) && reporter.times.count(b) && reporter.times[b] > 0
-                   ? reporter.times[a] / reporter.times[b] : 0.0;
-    };
-    std::printf("fetch  100000 rows: Query / raw = %.2f (aim <= 1.50)\n", ratio("FetchQuery", "FetchRaw"));
-    std::printf("insert 100000 rows: Query / raw = %.2f (aim <= 1.30)\n", ratio("InsertQuery", "InsertRaw"));
+    RatioReporter first;
+    benchmark::RunSpecifiedBenchmarks(&first);
+    // The row buffer of 100,000 rows is some 25 MB of fresh heap; where the first touch of a page is dear
+    // (virtual machines) that cost, not the layer, dominates the fetch. The second run keeps the heap
+    // between iterations so the figure shows the layer's own work.
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 64 * 1024 * 1024);
+    RatioReporter kept;
+    benchmark::RunSpecifiedBenchmarks(&kept);
+    first.PrintRatios("default heap:");
+    kept.PrintRatios("heap kept between iterations:");
     tdb = nullptr;
     return 0;
 }

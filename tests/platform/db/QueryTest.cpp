@@ -221,6 +221,16 @@ TEST_F(DbTest, ServerErrorsCarryTheirCodes)
             EXPECT_FALSE(e.Message().isEmpty());
         }
     }
+    // a value too big for its column is refused by the server, never wrapped
+    db::Query big(&Db(), &Tr());
+    big.SetSQLText("update CLIENTE set PEQUENO = :V where ID = 1");
+    big.ParamByName("V").SetAsInteger(70000);
+    try {
+        big.ExecSQL();
+        ADD_FAILURE() << "70000 into a smallint";
+    } catch (const db::EIBError& e) {
+        EXPECT_TRUE(e.HasCode(335544321)) << e.Message().toStdString();
+    }
     db::Query bad(&Db(), &Tr());
     bad.SetSQLText("select NADA from CLIENTE");
     EXPECT_THROW(bad.Open(), db::EIBError);

@@ -33,6 +33,7 @@ TEST_F(DbTest, BackupAndRestoreThroughServices)
 
     EXPECT_EQ(svc.Validate(restored), "");
     EXPECT_TRUE(svc.Statistics(restored).contains("CLIENTE"));
+    EXPECT_NO_THROW(svc.ServerLog());
 }
 
 TEST(ServerServices, UserIsAddedChangedAndRemoved)
