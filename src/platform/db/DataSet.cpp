@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <unordered_set>
 
 namespace db {
@@ -70,6 +71,7 @@ struct DataSet::Impl {
     DataSet& self;
 
     std::vector<FieldEntry> fields;
+    std::vector<FieldEntry> stale;      // fields of the last open, kept for the next one
     int seq = 0;
     int dataCount = 0;
     int slotCount = 0;
@@ -77,7 +79,8 @@ struct DataSet::Impl {
     bool computed = false;              // calculated or lookup fields exist
 
     DataSetState state = DataSetState::dsInactive;
-    std::vector<std::unique_ptr<RowBuffer>> rows;   // every buffered row, in dataset order
+    std::deque<RowBuffer> storage;                  // the rows themselves: one allocation per many rows
+    std::vector<RowBuffer*> rows;                   // every buffered row, in dataset order
     std::vector<RowBuffer*> view;                   // the visible ones (filter applied)
     int cur = -1;
     bool bof = true, eof = true;
@@ -162,9 +165,15 @@ struct DataSet::Impl {
     }
 
     // ---- layout
+    // Closing keeps the fields a source defined aside: re-opening with the same columns gives the same Field
+    // objects back (bound controls and handlers keep their references); those not defined again go at the next
+    // open.
     void RemoveDynamicFields()
     {
-        fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.persistent; }),
+        for (FieldEntry& e : fields)
+            if (!e.persistent)
+                stale.push_back(std::move(e));
+        fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.field; }),
                      fields.end());
         std::stable_sort(fields.begin(), fields.end(),
                          [](const FieldEntry& a, const FieldEntry& b) { return a.seq < b.seq; });
@@ -190,6 +199,7 @@ struct DataSet::Impl {
                 computed = true;
             }
         slotCount = slot;
+        stale.clear();
         std::stable_sort(fields.begin(), fields.end(), [](const FieldEntry& a, const FieldEntry& b) {
             const bool da = a.field->Kind == FieldKind::fkData, db = b.field->Kind == FieldKind::fkData;
             if (da != db)
@@ -203,6 +213,7 @@ struct DataSet::Impl {
     {
         view.clear();
         rows.clear();
+        storage.clear();
         cur = -1;
         bof = eof = true;
         modified = false;
@@ -311,9 +322,9 @@ struct DataSet::Impl {
     void RebuildView()
     {
         view.clear();
-        for (auto& r : rows)
+        for (RowBuffer* r : rows)
             if (Accepts(*r))
-                view.push_back(r.get());
+                view.push_back(r);
     }
 
     // ---- row removal (cancelled insert, delete, refresh of a vanished row): the cursor goes to the next row
@@ -326,9 +337,10 @@ struct DataSet::Impl {
             if (index < cur)
                 --cur;
         }
-        auto rit = std::find_if(rows.begin(), rows.end(), [row](const auto& p) { return p.get() == row; });
+        auto rit = std::find(rows.begin(), rows.end(), row);
         if (rit != rows.end())
             rows.erase(rit);
+        *row = RowBuffer();   // its storage slot stays until the rows are cleared
         if (cur >= int(view.size()))
             cur = int(view.size()) - 1;
         if (view.empty()) {
@@ -371,6 +383,19 @@ struct DataSet::Impl {
         }
     }
 
+    // The end of Post, Cancel and Delete: browse state, the current row recalculated, observers told.
+    void BackToBrowse(bool stateChanged)
+    {
+        state = DataSetState::dsBrowse;
+        modified = false;
+        saved = RowBuffer();
+        if (RowBuffer* r = Current())
+            CalcRow(*r);
+        if (stateChanged)
+            Notify(DataEvent::UpdateState);
+        Notify(DataEvent::DataSetChange);
+    }
+
     void CheckRequired()
     {
         for (const FieldEntry& e : fields) {
@@ -389,18 +414,16 @@ struct DataSet::Impl {
         if (append)
             self.FetchAllRows();
         FinishLayout();
-        auto row = std::make_unique<RowBuffer>();
-        row->values.resize(slotCount);
-        row->id = ++nextId;
-        RowBuffer* p = row.get();
+        RowBuffer* p = &storage.emplace_back();
+        p->values.resize(slotCount);
+        p->id = ++nextId;
         RowBuffer* at = append ? nullptr : Current();
         if (!at) {
-            rows.push_back(std::move(row));
+            rows.push_back(p);
             view.push_back(p);
             cur = int(view.size()) - 1;
         } else {
-            auto rit = std::find_if(rows.begin(), rows.end(), [at](const auto& r) { return r.get() == at; });
-            rows.insert(rit, std::move(row));
+            rows.insert(std::find(rows.begin(), rows.end(), at), p);
             view.insert(view.begin() + cur, p);
         }
         bof = eof = false;
@@ -512,6 +535,7 @@ void DataSet::ClearFields()
     if (Active())
         throw EDatabaseError(kOpen);
     d->fields.clear();
+    d->stale.clear();
 }
 
 int Field::Index() const
@@ -549,6 +573,20 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         QString unique = name;
         for (int n = 1; FindField(unique); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
+        auto old = std::find_if(d->stale.begin(), d->stale.end(), [&](const FieldEntry& e) {
+            return e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
+        });
+        if (old != d->stale.end()) {
+            FieldEntry e = std::move(*old);
+            d->stale.erase(old);
+            f = e.field.get();
+            f->DataType = type;
+            f->Size = size;
+            f->Scale = scale;
+            f->FieldNo = d->dataCount++;
+            d->fields.push_back(std::move(e));
+            return *f;
+        }
         FieldEntry e;
         e.field = std::make_unique<Field>(*this, unique, type, size, FieldKind::fkData);
         e.field->Scale = scale;
@@ -570,17 +608,16 @@ int DataSet::DataFieldCount() const
 void DataSet::AppendFetchedRow(const QVector<QVariant>& dataValues)
 {
     d->FinishLayout();
-    auto row = std::make_unique<RowBuffer>();
+    RowBuffer* row = &d->storage.emplace_back();
     row->values = dataValues;
     if (row->values.size() < d->slotCount)
         row->values.resize(d->slotCount);
     row->id = ++d->nextId;
     d->CalcRow(*row);
     const bool visible = d->Accepts(*row);
-    RowBuffer* p = row.get();
-    d->rows.push_back(std::move(row));
+    d->rows.push_back(row);
     if (visible)
-        d->view.push_back(p);
+        d->view.push_back(row);
 }
 
 void DataSet::FetchAllRows()
@@ -594,13 +631,11 @@ void DataSet::SortRows(const std::function<bool(const RowBuffer&, const RowBuffe
     RowBuffer* current = d->Current();
     std::unordered_set<RowBuffer*> visible(d->view.begin(), d->view.end());
     std::stable_sort(d->rows.begin(), d->rows.end(),
-                     [&less](const std::unique_ptr<RowBuffer>& a, const std::unique_ptr<RowBuffer>& b) {
-                         return less(*a, *b);
-                     });
+                     [&less](const RowBuffer* a, const RowBuffer* b) { return less(*a, *b); });
     d->view.clear();
-    for (auto& r : d->rows)
-        if (visible.count(r.get()))
-            d->view.push_back(r.get());
+    for (RowBuffer* r : d->rows)
+        if (visible.count(r))
+            d->view.push_back(r);
     if (current)
         d->cur = int(std::find(d->view.begin(), d->view.end(), current) - d->view.begin());
 }
@@ -869,13 +904,7 @@ void DataSet::Post()
             InternalPost(*row, inserting ? nullptr : &d->saved, inserting);
         },
         OnPostError);
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterPost);
 }
 
@@ -893,13 +922,7 @@ void DataSet::Cancel()
     } else if (row) {
         row->values = d->saved.values;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(true);
     d->Fire(AfterCancel);
 }
 
@@ -928,14 +951,7 @@ void DataSet::Delete()
         d->eof = index >= int(d->view.size());
         d->bof = false;
     }
-    d->state = DataSetState::dsBrowse;
-    d->modified = false;
-    d->saved = RowBuffer();
-    if (RowBuffer* r = d->Current())
-        d->CalcRow(*r);
-    if (editing)
-        d->Notify(DataEvent::UpdateState);
-    d->Notify(DataEvent::DataSetChange);
+    d->BackToBrowse(editing);
     d->Fire(AfterDelete);
     d->Fire(AfterScroll);
 }

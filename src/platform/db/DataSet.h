@@ -14,7 +14,18 @@ namespace db {
 
 enum class DataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
 
-// What a dataset tells its observers (the bound controls and grids).
+// What a dataset tells its observers (the bound controls and grids), operation by operation:
+//   Open, Close                 ActiveChange
+//   a move to another row       DataSetScroll (nothing when the row stays)
+//   Insert, Append              UpdateState, RecordChange:F for each field OnNewRecord sets, DataSetChange
+//   Edit                        UpdateState, RecordChange (no field)
+//   a field assigned            RecordChange:F (after the value is stored, before OnChange)
+//   Post                        UpdateRecord, UpdateState, DataSetChange
+//   Cancel                      UpdateState, DataSetChange
+//   Delete                      DataSetChange (UpdateState first when the row was being edited)
+//   Refresh, sort, filter, EmptyTable   DataSetChange
+//   EnableControls (last one)   ActiveChange or UpdateState when those changed meanwhile, then DataSetChange
+// While controls are disabled observers hear nothing; dataset events still fire.
 enum class DataEvent {
     ActiveChange,    // opened or closed
     DataSetChange,   // rows added, removed, reordered or refetched
@@ -68,8 +79,10 @@ public:
     void ClearFields();                              // removes persistent fields (dataset closed)
 
     // ---- open and close
-    void Open();                                     // BeforeOpen, open, AfterOpen, AfterScroll
-    void Close();                                    // posts nothing: a pending edit is cancelled; BeforeClose, AfterClose
+    void Open();                                     // BeforeOpen, open, AfterOpen, AfterScroll (when not empty)
+    // Posts nothing: a pending edit is dropped; BeforeClose, AfterClose. Fields a source defined are kept
+    // aside and given back (the same objects) when it re-opens with the same columns.
+    void Close();
     bool Active() const;
     void SetActive(bool active);
     DataSetState State() const;
@@ -89,11 +102,15 @@ public:
     int RecordCount() const;                         // rows visible (a query fetches them all)
 
     // ---- editing
-    void Insert();                                   // a new row before the current one
-    void Append();                                   // a new row at the end
-    void Edit();
+    // A new row before the current one: BeforeInsert, BeforeScroll, DefaultExpression, OnNewRecord, AfterInsert,
+    // AfterScroll. A failing OnNewRecord removes the row again.
+    void Insert();
+    void Append();                                   // the same, at the end (a query fetches every row first)
+    void Edit();                                     // BeforeEdit, InternalEdit (OnEditError), AfterEdit; empty: Insert
     void Post();                                     // UpdateRecord, BeforePost, Required check and write, AfterPost
-    void Cancel();
+    void Cancel();                                   // BeforeCancel, AfterCancel: an inserted row goes, an edited one is restored
+    // BeforeDelete, BeforeScroll, InternalDelete (OnDeleteError), AfterDelete, AfterScroll; the next row becomes
+    // current (past the last, the new last with Eof set). While inserting it cancels instead.
     void Delete();
     void Refresh();                                  // re-reads the current row (queries: the refresh statement)
     void CheckBrowseMode();
@@ -115,7 +132,8 @@ public:
     void AddObserver(DataSetObserver* observer);
     void RemoveObserver(DataSetObserver* observer);
 
-    // ---- row access without moving (grids paint rows this way; no events are fired)
+    // ---- row access without moving (grids paint rows this way; no events are fired). Indexes are 0-based
+    // over the visible rows fetched so far.
     int BufferedRowCount() const;                    // visible rows fetched so far
     bool AllRowsFetched() const;
     int FetchMoreRows(int count);                    // fetches up to count more visible rows; returns how many
@@ -132,7 +150,9 @@ public:
     void SetFiltered(bool filtered);                 // re-applies the filter; the current row moves to the first visible
 
     // ---- master-detail: the detail follows its master's row (a query re-opens with the master's field
-    // values in the parameters of the same names)
+    // values in the parameters of the same names). The detail's MasterChanged runs after each master open,
+    // close, scroll, post, cancel, delete and refresh (once at EnableControls when controls were disabled);
+    // a pending edit of the detail is posted (or cancelled when untouched) before the master moves or posts.
     void SetMasterSource(DataSet* master);
     DataSet* MasterSource() const;
 

@@ -3,6 +3,7 @@
 #include "FieldFormat.h"
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace db {
 
@@ -401,13 +402,24 @@ QVariant Field::OldValue() const
     return IsNullValue(v) ? QVariant() : v;
 }
 
+namespace {
+
+// The text OnGetText gives, starting from AsString; nothing when no handler is assigned.
+std::optional<QString> HandlerText(const Field& f, bool display)
+{
+    if (!f.OnGetText)
+        return std::nullopt;
+    QString text = f.AsString();
+    f.OnGetText(const_cast<Field&>(f), text, display);
+    return text;
+}
+
+} // namespace
+
 QString Field::Text() const
 {
-    if (OnGetText) {
-        QString text = AsString();
-        OnGetText(const_cast<Field&>(*this), text, false);
-        return text;
-    }
+    if (auto text = HandlerText(*this, false))
+        return *text;
     if (IsNull())
         return {};
     if (IsNumeric() && !EditFormat.isEmpty())
@@ -419,11 +431,8 @@ QString Field::Text() const
 
 QString Field::DisplayText() const
 {
-    if (OnGetText) {
-        QString text = AsString();
-        OnGetText(const_cast<Field&>(*this), text, true);
-        return text;
-    }
+    if (auto text = HandlerText(*this, true))
+        return *text;
     if (IsNull())
         return {};
     if (IsNumeric()) {

@@ -172,18 +172,11 @@ TEST(FieldConversions, EveryTypeReadsAndWrites)
     MemTable t;
     t.AddField("S", FieldType::ftString, 10);
     t.AddField("C", FieldType::ftFixedChar, 3);
-    t.AddField("SI", FieldType::ftSmallint);
-    t.AddField("I", FieldType::ftInteger);
-    t.AddField("L", FieldType::ftLargeint);
-    t.AddField("F", FieldType::ftFloat);
     t.AddField("N", FieldType::ftBCD).Scale = 2;
-    t.AddField("D", FieldType::ftDate);
-    t.AddField("T", FieldType::ftTime);
-    t.AddField("DT", FieldType::ftDateTime);
-    t.AddField("M", FieldType::ftMemo);
-    t.AddField("B", FieldType::ftBlob);
-    t.AddField("BO", FieldType::ftBoolean);
-    t.CreateDataSet();
+    dbtest::OpenWith(t, {{"SI", FieldType::ftSmallint}, {"I", FieldType::ftInteger}, {"L", FieldType::ftLargeint},
+                         {"F", FieldType::ftFloat}, {"D", FieldType::ftDate}, {"T", FieldType::ftTime},
+                         {"DT", FieldType::ftDateTime}, {"M", FieldType::ftMemo}, {"B", FieldType::ftBlob},
+                         {"BO", FieldType::ftBoolean}});
     t.Append();
     auto f = [&](const char* n) -> Field& { return t.FieldByName(n); };
     f("S").SetAsInteger(12);
@@ -246,11 +239,8 @@ TEST(FieldConversions, EveryTypeReadsAndWrites)
 TEST(FieldConversions, InvalidTextIsRefusedWithTheClassicText)
 {
     MemTable t;
-    t.AddField("I", FieldType::ftInteger);
-    t.AddField("F", FieldType::ftFloat);
-    t.AddField("D", FieldType::ftDate);
-    t.AddField("SI", FieldType::ftSmallint);
-    t.CreateDataSet();
+    dbtest::OpenWith(t, {{"I", FieldType::ftInteger}, {"F", FieldType::ftFloat}, {"D", FieldType::ftDate},
+                         {"SI", FieldType::ftSmallint}});
     t.Append();
     EXPECT_EQ(Message([&] { t.FieldByName("I").SetAsString("12a"); }), "'12a' is not a valid integer value");
     EXPECT_EQ(Message([&] { t.FieldByName("F").SetAsString("x"); }), "'x' is not a valid floating point value");

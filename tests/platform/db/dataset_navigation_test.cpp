@@ -86,6 +86,21 @@ TEST(Navigation, BofEofFollowTheClassicRules)
     EXPECT_TRUE(empty.FieldByName("ID").IsNull());
 }
 
+TEST(Navigation, ReopeningGivesTheSameFieldsBack)
+{
+    CountingSource src(3);
+    src.Open();
+    Field& nome = src.FieldByName("NOME");
+    nome.DisplayLabel = "Nome";
+    src.Close();
+    EXPECT_EQ(src.FindField("NOME"), nullptr);   // a closed dataset has only its declared fields
+    src.Open();
+    EXPECT_EQ(&src.FieldByName("NOME"), &nome);
+    EXPECT_EQ(nome.Caption(), "Nome");
+    EXPECT_EQ(nome.AsString(), "Nome 1");
+    EXPECT_EQ(src.FieldNames(), (QStringList{"ID", "NOME"}));
+}
+
 TEST(Navigation, MoveByAndRecNo)
 {
     CountingSource src(10);

@@ -117,6 +117,14 @@ private:
     int next_ = 1;
 };
 
+// Declares fields of the given names and types and opens the table.
+inline void OpenWith(db::MemTable& t, std::initializer_list<std::pair<const char*, db::FieldType>> fields)
+{
+    for (const auto& [name, type] : fields)
+        t.AddField(name, type);
+    t.CreateDataSet();
+}
+
 // A memory table ID (integer), NOME (string 30), VALOR (BCD, 2 decimals) with the given rows.
 inline void MakeTable(db::MemTable& t, const std::vector<std::tuple<int, QString, double>>& rows)
 {
