@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <unordered_set>
 
 namespace db {
@@ -78,7 +79,8 @@ struct DataSet::Impl {
     bool computed = false;              // calculated or lookup fields exist
 
     DataSetState state = DataSetState::dsInactive;
-    std::vector<std::unique_ptr<RowBuffer>> rows;   // every buffered row, in dataset order
+    std::deque<RowBuffer> storage;                  // the rows themselves: one allocation per many rows
+    std::vector<RowBuffer*> rows;                   // every buffered row, in dataset order
     std::vector<RowBuffer*> view;                   // the visible ones (filter applied)
     int cur = -1;
     bool bof = true, eof = true;
@@ -211,6 +213,7 @@ struct DataSet::Impl {
     {
         view.clear();
         rows.clear();
+        storage.clear();
         cur = -1;
         bof = eof = true;
         modified = false;
@@ -319,9 +322,9 @@ struct DataSet::Impl {
     void RebuildView()
     {
         view.clear();
-        for (auto& r : rows)
+        for (RowBuffer* r : rows)
             if (Accepts(*r))
-                view.push_back(r.get());
+                view.push_back(r);
     }
 
     // ---- row removal (cancelled insert, delete, refresh of a vanished row): the cursor goes to the next row
@@ -334,9 +337,10 @@ struct DataSet::Impl {
             if (index < cur)
                 --cur;
         }
-        auto rit = std::find_if(rows.begin(), rows.end(), [row](const auto& p) { return p.get() == row; });
+        auto rit = std::find(rows.begin(), rows.end(), row);
         if (rit != rows.end())
             rows.erase(rit);
+        *row = RowBuffer();   // its storage slot stays until the rows are cleared
         if (cur >= int(view.size()))
             cur = int(view.size()) - 1;
         if (view.empty()) {
@@ -410,18 +414,16 @@ struct DataSet::Impl {
         if (append)
             self.FetchAllRows();
         FinishLayout();
-        auto row = std::make_unique<RowBuffer>();
-        row->values.resize(slotCount);
-        row->id = ++nextId;
-        RowBuffer* p = row.get();
+        RowBuffer* p = &storage.emplace_back();
+        p->values.resize(slotCount);
+        p->id = ++nextId;
         RowBuffer* at = append ? nullptr : Current();
         if (!at) {
-            rows.push_back(std::move(row));
+            rows.push_back(p);
             view.push_back(p);
             cur = int(view.size()) - 1;
         } else {
-            auto rit = std::find_if(rows.begin(), rows.end(), [at](const auto& r) { return r.get() == at; });
-            rows.insert(rit, std::move(row));
+            rows.insert(std::find(rows.begin(), rows.end(), at), p);
             view.insert(view.begin() + cur, p);
         }
         bof = eof = false;
@@ -606,17 +608,16 @@ int DataSet::DataFieldCount() const
 void DataSet::AppendFetchedRow(const QVector<QVariant>& dataValues)
 {
     d->FinishLayout();
-    auto row = std::make_unique<RowBuffer>();
+    RowBuffer* row = &d->storage.emplace_back();
     row->values = dataValues;
     if (row->values.size() < d->slotCount)
         row->values.resize(d->slotCount);
     row->id = ++d->nextId;
     d->CalcRow(*row);
     const bool visible = d->Accepts(*row);
-    RowBuffer* p = row.get();
-    d->rows.push_back(std::move(row));
+    d->rows.push_back(row);
     if (visible)
-        d->view.push_back(p);
+        d->view.push_back(row);
 }
 
 void DataSet::FetchAllRows()
@@ -630,13 +631,11 @@ void DataSet::SortRows(const std::function<bool(const RowBuffer&, const RowBuffe
     RowBuffer* current = d->Current();
     std::unordered_set<RowBuffer*> visible(d->view.begin(), d->view.end());
     std::stable_sort(d->rows.begin(), d->rows.end(),
-                     [&less](const std::unique_ptr<RowBuffer>& a, const std::unique_ptr<RowBuffer>& b) {
-                         return less(*a, *b);
-                     });
+                     [&less](const RowBuffer* a, const RowBuffer* b) { return less(*a, *b); });
     d->view.clear();
-    for (auto& r : d->rows)
-        if (visible.count(r.get()))
-            d->view.push_back(r.get());
+    for (RowBuffer* r : d->rows)
+        if (visible.count(r))
+            d->view.push_back(r);
     if (current)
         d->cur = int(std::find(d->view.begin(), d->view.end(), current) - d->view.begin());
 }

@@ -2,6 +2,7 @@
 #include "Database.h"
 #include "Statement.h"
 #include "Transaction.h"
+#include <ibase.h>
 #include <map>
 
 namespace db {
@@ -357,6 +358,10 @@ int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuf
         values.append(PostingValue(*this, name, row, oldRow));
     stmt.Bind(tr, values);
     q->rowsAffected = stmt.Execute(tr);
+    // an update or delete that found no row would drop the user's change without a word
+    const bool keyed = stmt.Type() == isc_info_sql_stmt_update || stmt.Type() == isc_info_sql_stmt_delete;
+    if (oldRow && keyed && q->rowsAffected == 0)
+        throw EDatabaseError("Record not found or changed by another user");
     return q->rowsAffected;
 }
 

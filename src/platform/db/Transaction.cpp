@@ -45,7 +45,16 @@ Transaction::~Transaction()
                 Rollback();
         }
     } catch (...) {
-        // a destructor must not throw; the engine rolls back what is left
+        // a destructor must not throw; what could not be committed is rolled back
+        try {
+            if (InTransaction())
+                Rollback();
+        } catch (...) {
+        }
+    }
+    if (d->tr) {
+        d->tr->release();
+        d->tr = nullptr;
     }
     for (DataSet* ds : std::vector<DataSet*>(d->datasets))
         ds->Close();

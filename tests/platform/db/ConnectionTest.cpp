@@ -119,3 +119,16 @@ TEST(Errors, NamesAndMessages)
     EXPECT_EQ(db::ExceptionClassName(db::EDatabaseError("x")), "EDatabaseError");
     EXPECT_THROW(db::Abort(), db::EAbort);
 }
+
+TEST(TestSupport, EachCopyOfTheTemplateIsItsOwnFile)
+{
+    auto a = test::TemplateOf<Schema>().Copy();
+    auto b = test::TemplateOf<Schema>().Copy();
+    EXPECT_NE(a->Path(), b->Path());
+    a->Exec("delete from PEDIDO");
+    EXPECT_EQ(a->Scalar("select count(*) from PEDIDO").toInt(), 0);
+    EXPECT_EQ(b->Scalar("select count(*) from PEDIDO").toInt(), 3);
+    const QString folder = a->Folder();
+    a.reset();
+    EXPECT_FALSE(QDir(folder).exists());   // removed with the test's database
+}

@@ -120,6 +120,22 @@ TEST_F(Posting, FailedPostKeepsTheEditAndRaisesTheServerError)
     EXPECT_EQ(NameOf(42), "Repetida");
 }
 
+TEST_F(Posting, AChangeToARowGoneElsewhereIsRefusedNotLost)
+{
+    q.Open();
+    ASSERT_TRUE(q.Locate("ID", 3));
+    db::Transaction other(&Db());
+    Db().ExecuteImmediate("delete from CLIENTE where ID = 3", &other);
+    other.Commit();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Carla nova");
+    EXPECT_THROW(q.Post(), db::EDatabaseError);
+    EXPECT_EQ(q.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Carla nova");
+    q.Cancel();
+    EXPECT_THROW(q.Delete(), db::EDatabaseError);
+}
+
 TEST_F(DbTest, AQueryWithoutUpdateObjectIsReadOnly)
 {
     db::Query q(&Db(), &Tr());
