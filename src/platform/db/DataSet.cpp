@@ -469,6 +469,11 @@ DataSet::DataSet(QString name) : Name(std::move(name)), d(std::make_unique<Impl>
 
 DataSet::~DataSet()
 {
+    // Controls and grids may outlive the dataset (a window's own query dies before its child widgets).
+    const std::vector<DataSetObserver*> observers = std::move(d->observers);
+    d->observers.clear();
+    for (DataSetObserver* observer : observers)
+        observer->DataSetDestroyed(*this);
     if (d->master) {
         auto& list = d->master->d->details;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());

@@ -49,6 +49,8 @@ class DataSetObserver {
 public:
     virtual ~DataSetObserver() = default;
     virtual void DataChanged(DataSet& ds, DataEvent event, Field* field) = 0;
+    // The dataset is being destroyed: drop every reference to it without calling it.
+    virtual void DataSetDestroyed(DataSet& ds) { (void)ds; }
 };
 
 // One row of the buffer: a value per field slot (data fields, then calculated fields).

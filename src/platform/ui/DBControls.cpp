@@ -525,6 +525,12 @@ void DBLookupComboBox::ListLink::DataChanged(db::DataSet&, db::DataEvent event, 
         owner->ReloadList();
 }
 
+void DBLookupComboBox::ListLink::DataSetDestroyed(db::DataSet&)
+{
+    owner->listSource_ = nullptr;
+    owner->ReloadList();
+}
+
 void DBLookupComboBox::ReloadList()
 {
     {

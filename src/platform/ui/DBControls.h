@@ -156,6 +156,7 @@ protected:
     struct ListLink : db::DataSetObserver {
         DBLookupComboBox* owner = nullptr;
         void DataChanged(db::DataSet&, db::DataEvent event, db::Field*) override;
+        void DataSetDestroyed(db::DataSet&) override;
     };
     FieldLink link_;
     ListLink listLink_;

@@ -133,6 +133,13 @@ void DataSetModel::SetDataSet(db::DataSet* dataSet)
     Reset();
 }
 
+void DataSetModel::DataSetDestroyed(db::DataSet&)
+{
+    dataSet_ = nullptr;
+    grid_->selected_.clear();
+    Reset();
+}
+
 void DataSetModel::Reset()
 {
     beginResetModel();

@@ -63,6 +63,7 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
     void DataChanged(db::DataSet& ds, db::DataEvent event, db::Field* field) override;
+    void DataSetDestroyed(db::DataSet& ds) override;
     void Reset();
     static constexpr int InitialRows = 64;   // rows fetched when the dataset opens; more as the view scrolls
 

@@ -87,6 +87,13 @@ void FieldLink::Show()
         OnDataChange();
 }
 
+void FieldLink::DataSetDestroyed(db::DataSet&)
+{
+    dataSet_ = nullptr;
+    modified_ = false;
+    Show();
+}
+
 void FieldLink::DataChanged(db::DataSet&, db::DataEvent event, db::Field* field)
 {
     switch (event) {

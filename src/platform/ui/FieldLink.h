@@ -36,6 +36,7 @@ public:
     std::function<void()> OnStateChange;  // the dataset's state or the field's modifiability changed
 
     void DataChanged(db::DataSet& ds, db::DataEvent event, db::Field* field) override;
+    void DataSetDestroyed(db::DataSet& ds) override;
 
 private:
     void Show();

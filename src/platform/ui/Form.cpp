@@ -123,15 +123,31 @@ StatusPanels* Form::StatusBar()
     return status_;
 }
 
-void Form::SetStayOnTop(bool on) { setWindowFlag(Qt::WindowStaysOnTopHint, on); }
+void Form::SetFlags(Qt::WindowFlags on, Qt::WindowFlags off)
+{
+    // Qt hides a window whose flags change: a visible form is shown again, as the classic styles allow.
+    const bool visible = isVisible();
+    setWindowFlags((windowFlags() | on) & ~off);
+    if (visible)
+        show();
+}
 
-void Form::SetToolWindow(bool on) { setWindowFlag(Qt::Tool, on); }
+void Form::SetStayOnTop(bool on)
+{
+    on ? SetFlags(Qt::WindowStaysOnTopHint, {}) : SetFlags({}, Qt::WindowStaysOnTopHint);
+}
+
+void Form::SetToolWindow(bool on)
+{
+    on ? SetFlags(Qt::Tool, {}) : SetFlags(Qt::Dialog, Qt::WindowFlags(Qt::Tool & ~Qt::Dialog));
+}
 
 void Form::SetCloseBox(bool on)
 {
-    setWindowFlag(Qt::CustomizeWindowHint, !on);
-    setWindowFlag(Qt::WindowTitleHint, true);
-    setWindowFlag(Qt::WindowCloseButtonHint, on);
+    if (on)
+        SetFlags(Qt::WindowCloseButtonHint | Qt::WindowTitleHint, Qt::CustomizeWindowHint);
+    else
+        SetFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint, Qt::WindowCloseButtonHint);
 }
 
 void Form::SetClientSize(int width, int height) { resize(width, height); }

@@ -98,6 +98,7 @@ protected:
 private:
     friend class KeyPreviewFilter;
     bool PreviewKey(QKeyEvent* event);
+    void SetFlags(Qt::WindowFlags on, Qt::WindowFlags off);
     void PlaceLoose();
     void ReturnFocus();
     bool RunClose(int result);                // false when refused

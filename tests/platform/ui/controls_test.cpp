@@ -2,6 +2,7 @@
 #include "Print.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include <QFocusEvent>
 #include <QTest>
@@ -275,6 +276,29 @@ TEST_F(Controls, ClosingTheDatasetEmptiesTheControls)
     EXPECT_EQ(edNome.Text(), "");
     EXPECT_TRUE(edNome.isReadOnly());
     EXPECT_FALSE(cbAtivo.isEnabled());
+}
+
+TEST(ControlsLifetime, ControlsAndGridsOutliveTheirDataset)
+{
+    auto lista = std::make_unique<db::MemTable>("cdsLista");
+    lista->AddField("CODIGO", db::FieldType::ftInteger);
+    lista->AddField("NOME", db::FieldType::ftString, 20);
+    lista->CreateDataSet();
+    lista->Append();
+    lista->FieldByName("CODIGO").SetAsInteger(1);
+    lista->FieldByName("NOME").SetAsString("Um");
+    lista->Post();
+    ui::DBEdit edNome(lista.get(), "NOME");
+    ui::DBLookupComboBox cbCodigo(lista.get(), "CODIGO", lista.get(), "CODIGO", "NOME");
+    ui::DBGrid grid(lista.get());
+    EXPECT_EQ(edNome.Text(), "Um");
+    EXPECT_EQ(grid.model()->rowCount(), 1);
+    lista.reset();                          // as a window's own table dies before its child widgets
+    EXPECT_EQ(edNome.Link().DataSet(), nullptr);
+    EXPECT_EQ(edNome.Text(), "");
+    EXPECT_EQ(cbCodigo.count(), 0);
+    EXPECT_EQ(grid.DataSet(), nullptr);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
 }
 
 } // namespace

@@ -268,6 +268,11 @@ TEST(Form, LooseChildrenArePlacedAndStylesApply)
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.windowFlags() & Qt::Tool, Qt::Tool);
     EXPECT_NE(form.ClientLayout()->indexOf(form.edNome), -1);
+    form.SetCloseBox(false);                 // changed while shown, the form stays shown
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    form.SetStayOnTop(false);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.Name(), "fmTeste");
     EXPECT_EQ(form.Caption(), "Teste");
 }

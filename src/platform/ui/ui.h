@@ -1,0 +1,16 @@
+#pragma once
+// The window layer in one include.
+#include "Busy.h"
+#include "DBControls.h"
+#include "DBGrid.h"
+#include "EditMask.h"
+#include "Edits.h"
+#include "Events.h"
+#include "FieldLink.h"
+#include "Form.h"
+#include "Guard.h"
+#include "Interaction.h"
+#include "QtInteraction.h"
+#include "ScriptedInteraction.h"
+#include "StatusPanels.h"
+#include "Timer.h"
