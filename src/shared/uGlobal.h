@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -151,8 +152,10 @@ int InfoUsuariosConectado(QString& texto);
 QStringList CarregarTabelas();
 QString RetornarNomeTabelas(const QString& nomeExibicao);
 bool CarregaImagem(const QString& arquivo, QLabel* imagem);
-void CarregaImagemCliente(const QString& codigoCliente, const QString& tipo);
-void CarregaImagemProduto(const QString& codigo, const QString& tipo);
+// Reopen the pictures dataset (AUGC70FT rows of the code and kind, in sequence order) without its own
+// before-open rule.
+void CarregaImagemCliente(db::Query& quFoto, const QString& codigoCliente, const QString& tipo);
+void CarregaImagemProduto(db::Query& quFoto, const QString& codigo, const QString& tipo);
 bool SetJPGECompression(int qualidade, const QString& origem, const QString& destino);
 bool SetBMPCompression(int qualidade, const QString& origem, const QString& destino);
 // Prints a text file on the default printer; to "<file>.pdf" beside it when there is none.
@@ -184,18 +187,22 @@ bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
 
 bool ExisteGenerator(const QString& nome);
 // A query on the given (or the main) transaction and connection with the data module's trace handlers.
-db::Query* CriarIBQueryCompleta(QObject* dono = nullptr, db::Transaction* transacao = nullptr,
-                                db::Database* conexao = nullptr);
-db::Query* CriarIBQueryComNomeePai(QObject* dono, const QString& nome);
+// nullptr after a message when it cannot be made.
+std::unique_ptr<db::Query> CriarIBQueryCompleta(db::Transaction* transacao = nullptr, db::Database* conexao = nullptr);
+std::unique_ptr<db::Query> CriarIBQueryComNomeePai(const QString& nome);
 // A connection of its own (lc_ctype ISO8859_1) with a read-committed, rec_version, nowait transaction.
-void CriarConexaoBanco(db::Database*& conexao, db::Transaction*& transacao, const QString& usuario,
-                       const QString& senha, const QString& caminhoBanco);
+// The connection opens on first use; the caller owns both.
+struct ConexaoPropria {
+    std::unique_ptr<db::Database> conexao;
+    std::unique_ptr<db::Transaction> transacao;
+};
+ConexaoPropria CriarConexaoBanco(const QString& usuario, const QString& senha, const QString& caminhoBanco);
 void InsereEALOGPARAMS(const QString& campo, const QString& valorAntigo, const QString& valorNovo,
                        const QString& motivo, const QString& filial);
 bool UpdateVersaoSPD(const QString& versao, int tipoDocumento);
 struct ReferenciaACEM14REF {
-    QString tipo;                                          // link kind letter
-    QVariantMap valores;                                   // column -> value
+    QString tipo;                                          // REFTIPO, the link kind letter
+    QVariantMap valores;                                   // column of ACEM14REF -> value
 };
 bool InsereACEM14REF(const ReferenciaACEM14REF& referencia);
 struct EnderecoCEP { QString cep, logradouro, bairro, cidade, uf, tipoLogradouro; };
