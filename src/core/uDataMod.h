@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -60,6 +61,7 @@ public:
     void operator()(const QString& text) const { Log(tag_, text); }
 private:
     QString tag_;
+    int nivel_ = 0;
 };
 // The current trace file's path ("" before the first line of the run).
 QString ArquivoLogAtual();
@@ -77,11 +79,18 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
 bool VerificaValidadeSenha(const QString& senhaGravada, const QString& titulo);
 bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto);
 
+// Salted one-way hash of a password ("PBKDF2$iterations$salt$hash") and its check in constant time.
+QString GerarHashSenha(const QString& senha);
+bool ConfereHashSenha(const QString& senha, const QString& hash);
+
 // The privileged user name (a setting, default "RIZAREV") and the test on the logged-in user.
 QString NomeUsuarioMestre();
 bool UsuarioMestre();
 
 // ---------------------------------------------------------------- rounding and field helpers
+// The one rounding of the system: half away from zero at the given decimals, from the value's
+// 15 significant digits (1.005 -> 1.01), as the "0.00" text forms do.
+double ArredondaCasas(double valor, int casas);
 double Trunc2Casas(double v);     // "0.00" text form: half away from zero to the cent
 double Trunc3Casas(double v);
 double Trunc4Casas(double v);
@@ -92,6 +101,10 @@ QString TiraPontos(const QString& s);
 QString TiraPontoBarra(const QString& s);
 QString DigitoVerificadoEAN13(const QString& doze);
 int RetornaColuna(const QString& campo, const QStringList& colunasDaGrade);   // -1 when none
+// Typed texts: "dd/mm/yy" (two-digit years below 50 are 20xx) or "dd/mm/yyyy"; invalid date when not one.
+QDate TextoParaData(const QString& texto);
+// "1.234,56" or "1234.56"; nullopt when not a number.
+std::optional<double> TextoParaNumero(const QString& texto);
 
 // ---------------------------------------------------------------- parts and after-connect steps
 class TdmGlobal;
@@ -137,6 +150,14 @@ void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);
 // database name when a list is used); false when the user cancelled (the program then ends).
 using LoginFn = std::function<bool(TdmGlobal&)>;
 void RegistrarLogin(LoginFn fn);
+// What the main window does when the connection closes (caption and panels "Desconectado", modules off).
+void RegistrarAoDesconectar(EtapaFn fn);
+// The start-up splash of the main window's subsystem (number, text, action); nothing when none.
+using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
+void RegistrarSplash(SplashFn fn);
+// Turns the station's protected automatic-login credential back into the password (raises on failure).
+using DesprotegerFn = std::function<QString(const QString& protegido)>;
+void RegistrarDesprotecaoCredencial(DesprotegerFn fn);
 
 // ---------------------------------------------------------------- the data module
 class TdmGlobal : public QObject {
@@ -177,8 +198,13 @@ public:
     void Database1IdleTimer();
     void AppException(const std::exception& e);
     void RegistrarAtividade();                // user activity: iTempoOcioso = now
-    // Reads the command line (switches, login, batch modes); DataModuleCreate calls it with the app's arguments.
+    // Reads the command line (switches, login, batch modes); DataModuleCreate calls it with ArgumentosLinhaComando.
     void LerLinhaComando(const QStringList& argumentos);
+    QStringList ArgumentosLinhaComando;       // the application's arguments (tests set their own)
+    bool bCredenciaisLinhaComando = false;    // "-open", "-openauto", "-openfil" gave user and password
+    QString sModoAbertura;                    // "-open", "-openauto", "-openfil", "-openlogin" or ""
+    QString sJanelaLinhaComando, sChaveLinhaComando;
+    bool bPrimeiraConexao = true;             // a failure of the first connection ends the program
 
     // Company parameter of the open quEmpresa row ("" when closed or missing).
     QString ParamEmpresa(const QString& campo) const;
