@@ -1,6 +1,9 @@
 // The global data module: session components, parts of the other subsystems, start-up and shutdown events.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
+#include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
+#include "platform/os/Station.h"
 #include "platform/ui/Guard.h"
 #include "shared/uGlobal.h"
 #include <QCoreApplication>
@@ -98,15 +101,8 @@ void RegistrarDesprotecaoCredencial(DesprotegerFn fn) { FuncaoDesprotecao() = st
 // ---------------------------------------------------------------- station files and internals
 QString ArquivoPrograma(const QString& nome)
 {
-    QDir pasta(sCaminhoSistema);
-    const QString procurado = QFileInfo(nome).fileName();
-    const QString sub = QFileInfo(nome).path() == "." ? QString() : QFileInfo(nome).path();
-    if (!sub.isEmpty())
-        pasta.setPath(sCaminhoSistema + sub);
-    for (const QString& f : pasta.entryList(QDir::Files | QDir::Hidden))
-        if (f.compare(procurado, Qt::CaseInsensitive) == 0)
-            return pasta.filePath(f);
-    return sCaminhoSistema + nome;
+    QString n = nome;
+    return os::FindFileNoCase(sCaminhoSistema, n.replace('\\', '/'));
 }
 
 QStringList LerLinhasArquivo(const QString& caminho)
@@ -136,25 +132,18 @@ bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas)
 
 namespace dm {
 
-QString NomePrograma()
-{
-    if (!sNomePrograma.isEmpty())
-        return QFileInfo(sNomePrograma).completeBaseName().toUpper();
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
-}
+QString NomePrograma() { return os::ExecutableName(); }
 
 bool ProgramaAgente() { return NomePrograma() == "MORAGENT"; }
 
 QVariant Configuracao(const QString& chave, const QVariant& padrao)
 {
-    QSettings s(ArquivoPrograma("Mor3Ug70.ini"), QSettings::IniFormat);
-    return s.value(chave, padrao);
+    return os::ReadSetting("Software/Drave/Mor3/" + chave, padrao);
 }
 
 void GravarConfiguracao(const QString& chave, const QVariant& valor)
 {
-    QSettings s(ArquivoPrograma("Mor3Ug70.ini"), QSettings::IniFormat);
-    s.setValue(chave, valor);
+    os::WriteSetting("Software/Drave/Mor3/" + chave, valor);
 }
 
 QDateTime DataArquivoModulo()
@@ -347,13 +336,8 @@ void TdmGlobal::DataModuleCreate()
 {
     if (dm::ProgramaAgente())
         return;
-    if (sCaminhoSistema.isEmpty()) {
-        Dl_info info{};
-        if (dladdr(reinterpret_cast<void*>(&dm::NomePrograma), &info) && info.dli_fname)
-            sCaminhoSistema = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-        else
-            sCaminhoSistema = QCoreApplication::applicationDirPath();
-    }
+    if (sCaminhoSistema.isEmpty())
+        sCaminhoSistema = os::ProgramFolder();
     if (!sCaminhoSistema.endsWith('/'))
         sCaminhoSistema += '/';
     dDataInicializacao = QDateTime::currentDateTime();
@@ -413,9 +397,7 @@ void TdmGlobal::Database1BeforeConnect()
     const QString credencial = linhas.value(12).trimmed();
     if (!credencial.isEmpty() && !bCredenciaisLinhaComando) {
         try {
-            if (!FuncaoDesprotecao())
-                throw db::EDatabaseError(QStringLiteral("Proteção de credenciais indisponível nesta estação."));
-            sLoginAutomatico = FuncaoDesprotecao()(credencial);
+            sLoginAutomatico = FuncaoDesprotecao() ? FuncaoDesprotecao()(credencial) : os::Unprotect(credencial);
         } catch (const std::exception& e) {
             sLoginAutomatico.clear();
             sJanelaAbertura.clear();

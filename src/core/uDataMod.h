@@ -79,10 +79,6 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
 bool VerificaValidadeSenha(const QString& senhaGravada, const QString& titulo);
 bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto);
 
-// Salted one-way hash of a password ("PBKDF2$iterations$salt$hash") and its check in constant time.
-QString GerarHashSenha(const QString& senha);
-bool ConfereHashSenha(const QString& senha, const QString& hash);
-
 // The privileged user name (a setting, default "RIZAREV") and the test on the logged-in user.
 QString NomeUsuarioMestre();
 bool UsuarioMestre();
@@ -155,7 +151,8 @@ void RegistrarAoDesconectar(EtapaFn fn);
 // The start-up splash of the main window's subsystem (number, text, action); nothing when none.
 using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
 void RegistrarSplash(SplashFn fn);
-// Turns the station's protected automatic-login credential back into the password (raises on failure).
+// Turns the station's protected automatic-login credential back into the password (raises on failure);
+// os::Unprotect unless another is registered.
 using DesprotegerFn = std::function<QString(const QString& protegido)>;
 void RegistrarDesprotecaoCredencial(DesprotegerFn fn);
 

@@ -3,7 +3,8 @@
 #include "core/uDataModInterno.h"
 #include "shared/uGlobal.h"
 #include <QUrl>
-#include <curl/curl.h>
+#include "platform/net/Errors.h"
+#include "platform/net/Http.h"
 
 namespace {
 
@@ -95,8 +96,6 @@ QString LiteralCampo(const db::Field& f)
         return DateToSQL(f.AsDate(), iDialetoDB);
     return StrToSQL(f.AsString());
 }
-
-size_t DescartaResposta(char*, size_t tamanho, size_t quantidade, void*) { return tamanho * quantidade; }
 
 } // namespace
 
@@ -201,21 +200,11 @@ void TdmGlobal::LogWeb(const QString& origem, const QString& mensagem, int codig
                                         par("MENSAGEM", texto), par("CODIGO_ERRO", codigoErro)}
                                 .join('&');
         t(url);
-        CURL* curl = curl_easy_init();
-        if (!curl)
-            throw db::EDatabaseError(QStringLiteral("Falha ao iniciar o envio HTTP."));
-        const QByteArray u = url.toUtf8();
-        curl_easy_setopt(curl, CURLOPT_URL, u.constData());
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 4000L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DescartaResposta);
-        const CURLcode rc = curl_easy_perform(curl);
-        curl_easy_cleanup(curl);
-        // the reply is not read; only a request that never reached the server counts as a failure
-        if (rc != CURLE_OK && rc != CURLE_OPERATION_TIMEDOUT)
-            throw db::EDatabaseError(QString::fromUtf8(curl_easy_strerror(rc)));
+        net::HttpOptions opcoes;
+        opcoes.connectTimeoutMs = 4000;
+        opcoes.readTimeoutMs = 1000;
+        opcoes.readBody = false;   // the reply is not read
+        net::HttpGet(url, opcoes);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("dmGlobal.LogWeb", e, "logWEB");
     }

@@ -15,7 +15,7 @@ struct TdmGlobal::Impl {
 
 namespace dm {
 
-// The running program's name, upper case, without extension ("SISTEMA", "MORAGENT"); sNomePrograma overrides.
+// The running program's name, upper case, without extension ("SISTEMA", "MORAGENT"); os::SetExecutableName overrides.
 QString NomePrograma();
 bool ProgramaAgente();                         // the messaging agent "MORAGENT.EXE"
 // Installation settings (the store of the station, in place of the registry).
@@ -32,6 +32,3 @@ int& NivelLog();
 int PosicaoPalavraExterna(const QString& sql, const QString& palavra, int inicio = 0);
 
 } // namespace dm
-
-// Overrides the program name (tests); empty = the running executable.
-extern QString sNomePrograma;

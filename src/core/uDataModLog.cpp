@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
+#include "platform/os/Station.h"
 #include <QWidget>
 #include <mutex>
 
@@ -13,29 +13,28 @@ namespace {
 
 std::recursive_mutex mutexLog;
 QDateTime inicioArquivoLog;      // names the file; set again when bPrimeiroLog asks for a new one
+QDateTime inicioDaExecucao;      // the dDataInicializacao the name was taken from
 QString arquivoLogAtual;
 thread_local bool gravandoLog = false;
 
 QString CabecalhoLog()
 {
     QString versaoBanco = dmGlobal ? dmGlobal->ParamEmpresa("UGDATAVERSAO") : QString();
-    QString usuarioSO = qEnvironmentVariable("USER");
-    if (usuarioSO.isEmpty())
-        usuarioSO = qEnvironmentVariable("USERNAME");
     return QString("Banco: %1; Versão do banco: %2; Versão do módulo: %3; Computador: %4; Usuário SO: %5; "
                    "Usuário banco: %6")
         .arg(IbDatabaseName, versaoBanco, dm::DataArquivoModulo().toString("dd/MM/yyyy hh:mm"),
-             QSysInfo::machineHostName().toLower(), usuarioSO, IbUserName);
+             os::ComputerName().toLower(), os::UserName(), IbUserName);
 }
 
 QString ArquivoDoLog(const QString& sufixo)
 {
-    if (!inicioArquivoLog.isValid())
+    if (!inicioArquivoLog.isValid() || inicioDaExecucao != dDataInicializacao) {
+        inicioDaExecucao = dDataInicializacao;
         inicioArquivoLog = dDataInicializacao.isValid() ? dDataInicializacao : QDateTime::currentDateTime();
+    }
     QString s = sufixo;
     if (s.isEmpty() && dm::NomePrograma() != "SISTEMA")
-        s = "_" + (sNomePrograma.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
-                                           : sNomePrograma);
+        s = "_" + dm::NomePrograma();
     QString pasta = sCaminhoSistema + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd");
     return pasta + "/" + inicioArquivoLog.toString("hh_mm_ss_zzz") + s + ".txt";
 }
@@ -48,8 +47,6 @@ void CriarPastaPrivada(const QString& pasta)
 }
 
 } // namespace
-
-QString sNomePrograma;
 
 QString ArquivoLogAtual()
 {
@@ -65,6 +62,7 @@ void Log(const QString& tag, const QString& text, const QString& suffix)
     gravandoLog = true;
     try {
         if (bPrimeiroLog) {
+            inicioDaExecucao = dDataInicializacao;
             inicioArquivoLog = QDateTime::currentDateTime();
             bPrimeiroLog = false;
         }

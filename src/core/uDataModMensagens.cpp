@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "platform/os/Protect.h"
 
 namespace {
 
@@ -28,16 +26,6 @@ private:
 {
     Log(tag, "Abortou Procedimento");
     throw db::EAbort();
-}
-
-QByteArray Pbkdf2(const QString& senha, const QByteArray& sal, int iteracoes)
-{
-    QByteArray chave(32, '\0');
-    const QByteArray s = senha.toUtf8();
-    PKCS5_PBKDF2_HMAC(s.constData(), int(s.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
-                      int(sal.size()), iteracoes, EVP_sha256(), int(chave.size()),
-                      reinterpret_cast<unsigned char*>(chave.data()));
-    return chave;
 }
 
 } // namespace
@@ -94,31 +82,6 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
         AbortaProcedimento(tag);
 }
 
-QString GerarHashSenha(const QString& senha)
-{
-    QByteArray sal(16, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), int(sal.size()));
-    const int iteracoes = 100000;
-    return QString("PBKDF2$%1$%2$%3")
-        .arg(iteracoes)
-        .arg(QString::fromLatin1(sal.toBase64()), QString::fromLatin1(Pbkdf2(senha, sal, iteracoes).toBase64()));
-}
-
-bool ConfereHashSenha(const QString& senha, const QString& hash)
-{
-    const QStringList partes = hash.split('$');
-    if (partes.size() != 4 || partes[0] != "PBKDF2")
-        return false;
-    const int iteracoes = partes[1].toInt();
-    if (iteracoes <= 0)
-        return false;
-    const QByteArray sal = QByteArray::fromBase64(partes[2].toLatin1());
-    const QByteArray esperado = QByteArray::fromBase64(partes[3].toLatin1());
-    const QByteArray obtido = Pbkdf2(senha, sal, iteracoes);
-    return esperado.size() == obtido.size() &&
-           CRYPTO_memcmp(esperado.constData(), obtido.constData(), size_t(obtido.size())) == 0;
-}
-
 bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto)
 {
     if (senhaGravada.trimmed().isEmpty())
@@ -126,7 +89,7 @@ bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& t
     const std::optional<QString> digitada = ui::interaction().PromptPassword(titulo, texto);
     if (!digitada)
         throw db::EAbort();
-    if (!ConfereHashSenha(*digitada, senhaGravada))
+    if (!os::VerifyPassword(*digitada, senhaGravada))
         MostraErro(QStringLiteral("Senha inválida."));
     return true;
 }
