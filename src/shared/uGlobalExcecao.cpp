@@ -59,9 +59,10 @@ const QString textoAtencaoEncerrar = QStringLiteral(
 
 QString Citado(const QString& mensagem, const QString& padrao)
 {
-    const QRegularExpression re(padrao, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(padrao, QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::MultilineOption);
     const auto m = re.match(mensagem);
-    return m.hasMatch() ? m.captured(1) : QString();
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
 // The lines of a server message without the "-" that continuation lines begin with.
@@ -158,9 +159,15 @@ QString TraduzPorCodigo(const db::EIBError& e)
             .arg(Citado(msg, "conversion error from string \"(.*)\""));
     if (tem(isc_no_priv)) {
         const QString acesso = Citado(msg, "no permission for (\\S+) access");
-        const QString objeto = Citado(msg, "access to (.+)$");
+        QString objeto = Citado(msg, "access to (.+)$");
+        static const std::pair<const char*, const char*> tipos[] = {
+            {"TABLE ", "tabela "}, {"VIEW ", "visão "}, {"PROCEDURE ", "procedimento "},
+            {"GENERATOR ", "gerador "}, {"SEQUENCE ", "gerador "}, {"COLUMN ", "coluna "}};
+        for (const auto& [de, para] : tipos)
+            if (objeto.startsWith(QLatin1String(de), Qt::CaseInsensitive))
+                objeto = QString::fromUtf8(para) + objeto.mid(int(qstrlen(de)));
         return QString("Usuário sem permissão para esta operação (%1 em %2). Solicite a liberação ao "
-                       "administrador do sistema.").arg(acesso, objeto.trimmed());
+                       "administrador do sistema.").arg(acesso, objeto);
     }
     if (tem(isc_deadlock) || tem(isc_lock_conflict) || tem(isc_update_conflict))
         return "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.";

@@ -372,7 +372,8 @@ QString ValorExtenso(double valor, int tipoMoeda)
 {
     const Moeda m = MoedaDoTipo(tipoMoeda);
     const bool negativo = valor < 0;
-    const qint64 totalCentavos = qint64(std::llround(std::fabs(valor) * 100.0));
+    // to the cent, half away from zero, as every amount of the system
+    const qint64 totalCentavos = qint64(std::llround(Trunc2Casas(std::fabs(valor)) * 100.0));
     const qint64 inteiro = totalCentavos / 100;
     const int centavos = int(totalCentavos % 100);
     const bool semMoeda = QByteArray(m.plural).isEmpty();
