@@ -5,6 +5,7 @@
 
 namespace net {
 
+// The file to fetch and how.
 struct FtpRequest {
     QString host;                   // server name or address
     int port = 21;                  // control port

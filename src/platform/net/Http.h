@@ -10,6 +10,7 @@ namespace net {
 using Header = QPair<QByteArray, QByteArray>;             // name, value
 using FormField = QPair<QString, QString>;                 // name, value (UTF-8 on the wire)
 
+// How a request is made; the defaults suit a call to a web service.
 struct HttpOptions {
     int connectTimeoutMs = 10000;   // time to connect
     int readTimeoutMs = 30000;      // longest wait without a byte arriving (0 = no limit)
@@ -21,6 +22,7 @@ struct HttpOptions {
     QString caFile;                 // an extra trusted certificate file (PEM), "" = the system's
 };
 
+// What came back.
 struct HttpReply {
     long status = 0;          // the HTTP status (200, 404, ...)
     QByteArray body;          // the reply's bytes (empty when readBody was false)

@@ -13,6 +13,7 @@ enum class TlsMode {
     Required,   // STARTTLS or fail
 };
 
+// Where and how to send.
 struct SmtpServer {
     QString host;                   // server name or address
     int port = 25;                  // port
@@ -26,11 +27,13 @@ struct SmtpServer {
     QString caFile;                 // an extra trusted certificate file (PEM), "" = the system's
 };
 
+// A mailbox; the address must be plain ASCII without blanks or brackets.
 struct MailAddress {
     QString address;                // "fulano@empresa.com.br"
     QString name;                   // shown name, may be empty
 };
 
+// A file or a block of bytes sent as an attachment (base64).
 struct MailAttachment {
     QString filePath;               // file to attach (read at send time), or
     QByteArray data;                // the bytes, when filePath is empty
@@ -38,16 +41,17 @@ struct MailAttachment {
     QByteArray mimeType;            // "" = application/octet-stream
 };
 
+// Charset of a message; with Latin1, characters outside ISO-8859-1 become "?".
 enum class MailCharset { Utf8, Latin1 };
 
 struct MailMessage {
-    MailAddress from;
-    QList<MailAddress> to, cc, bcc; // bcc get the mail but never appear in its headers
+    MailAddress from;               // sender (also the envelope's MAIL FROM)
+    QList<MailAddress> to, cc, bcc; // recipients; bcc get the mail but never appear in its headers
     MailAddress replyTo;            // empty address = none
-    QString subject;
+    QString subject;                // one line; line breaks become blanks
     QString textBody;               // plain body ("" = none)
     QString htmlBody;               // HTML body ("" = none); with textBody both go as multipart/alternative
-    QList<MailAttachment> attachments;
+    QList<MailAttachment> attachments;          // sent after the bodies, in this order
     MailCharset charset = MailCharset::Utf8;   // charset of headers (RFC 2047) and bodies
     bool readReceipt = false;       // asks for a read receipt (Disposition-Notification-To: from)
 };

@@ -26,6 +26,8 @@ QString UserConfigFolder()
         base = QDir::homePath() + "/.config";
     const QString folder = base + "/Drave";
     MakePrivateFolder(folder);
+    // Our own folder holds the protection key: no one else may even list it.
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
     return folder;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/os/Errors.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -73,8 +75,15 @@ QString FindProgram(const QString& program)
 qint64 StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
 {
     const QString path = ResolveOrThrow(program);
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    // A detached program has no one reading its chatter; it must not land on our console or log.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     qint64 pid = 0;
-    if (!QProcess::startDetached(path, arguments, workingFolder, &pid))
+    if (!process.startDetached(&pid))
         throw EOSError(QString("Não foi possível iniciar o programa %1.").arg(program));
     return pid;
 }
@@ -111,6 +120,16 @@ ProcessResult RunAndWait(const QString& program, const QStringList& arguments, i
     result.output = process.readAllStandardOutput();
     result.errors = process.readAllStandardError();
     return result;
+}
+
+bool OpenDocument(const QString& pathOrUrl)
+{
+    if (pathOrUrl.trimmed().isEmpty())
+        return false;
+    const QUrl url = pathOrUrl.contains("://") || pathOrUrl.startsWith("mailto:")
+                         ? QUrl(pathOrUrl)
+                         : QUrl::fromLocalFile(QFileInfo(pathOrUrl).absoluteFilePath());
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 ProcessResult RunAndWait(const CommandLine& command, int timeoutMs, const QString& workingFolder)

@@ -38,6 +38,9 @@ ProcessResult RunAndWait(const QString& program, const QStringList& arguments = 
 // RunAndWait of a split command line.
 ProcessResult RunAndWait(const CommandLine& command, int timeoutMs = 30000, const QString& workingFolder = {});
 
+// Opens a file or URL with the user's default application (the shell's "open"); false when none takes it.
+bool OpenDocument(const QString& pathOrUrl);
+
 // The full path of a program found on PATH (or the path itself when it is executable); "" when absent.
 QString FindProgram(const QString& program);
 

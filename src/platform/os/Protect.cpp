@@ -55,6 +55,10 @@ bool ReadKey(const QString& path, QByteArray& key)
         return false;
     if (!file.open(QIODevice::ReadOnly))
         throw EOSError(QString("Não foi possível ler a chave de proteção %1.").arg(path));
+    // A key left readable by others (a copy, a restore) is closed again before it is used.
+    if (file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                              | QFileDevice::WriteOther))
+        ::chmod(QFile::encodeName(path).constData(), 0600);
     key = file.read(kKeySize + 1);
     if (key.size() != kKeySize)
         throw EOSError(QString("A chave de proteção %1 está danificada.").arg(path));

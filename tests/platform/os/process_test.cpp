@@ -93,6 +93,7 @@ TEST(Process, MissingProgramIsAClearError)
     EXPECT_THROW(os::StartDetached("programa-que-nao-existe-xyz"), os::EOSError);
     EXPECT_EQ(os::FindProgram("programa-que-nao-existe-xyz"), "");
     EXPECT_EQ(os::FindProgram("env"), "/usr/bin/env");
+    EXPECT_FALSE(os::OpenDocument("  "));
 }
 
 TEST(Process, StartsDetached)

@@ -128,6 +128,9 @@ TEST_F(Protection, KeyFileBelongsToTheUserAlone)
     EXPECT_FALSE(ReadableBy(nobody->pw_uid, nobody->pw_gid, keyFile));
     ::chmod(QFile::encodeName(keyFile).constData(), 0644);
     EXPECT_TRUE(ReadableBy(nobody->pw_uid, nobody->pw_gid, keyFile));   // the check itself works
+    os::Unprotect(os::Protect("z"));
+    EXPECT_EQ(ModeOf(keyFile), mode_t(0600));                             // closed again on use
+    EXPECT_FALSE(ReadableBy(nobody->pw_uid, nobody->pw_gid, keyFile));
 }
 
 TEST_F(Protection, DamagedKeyIsAClearError)
