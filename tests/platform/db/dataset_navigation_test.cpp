@@ -163,9 +163,21 @@ TEST(Navigation, PostedSourceRowsReachInternalPost)
     src.FieldByName("NOME").SetAsString("Outro");
     src.Next();
     EXPECT_EQ(src.posted, 1);
-    src.Delete();
+    EXPECT_FALSE(src.lastInserting);
+    EXPECT_EQ(src.lastPosted, (QVector<QVariant>{1, "Outro"}));
+    EXPECT_EQ(src.lastOld, (QVector<QVariant>{1, "Nome 1"}));
+    src.Edit();
+    src.FieldByName("NOME").SetAsString("Mudado");
+    src.Delete();                          // deletes the row as fetched
     EXPECT_EQ(src.deleted, 1);
+    EXPECT_EQ(src.lastDeleted, (QVector<QVariant>{2, "Nome 2"}));
     EXPECT_EQ(src.FieldByName("ID").AsInteger(), 3);
+    src.Append();
+    src.FieldByName("ID").SetAsInteger(40);
+    src.Post();
+    EXPECT_TRUE(src.lastInserting);
+    EXPECT_EQ(src.lastPosted, (QVector<QVariant>{40, QVariant()}));
+    EXPECT_TRUE(src.lastOld.isEmpty());
 }
 
 // ---- bookmarks
@@ -235,6 +247,30 @@ TEST(MasterDetail, DetailFollowsScrollPostAndRefresh)
     detail.SetMasterSource(nullptr);
     master.Open();
     EXPECT_EQ(detail.masterIds.size(), 1u);
+}
+
+TEST(MasterDetail, DetailEditIsPostedBeforeTheMasterMoves)
+{
+    MemTable master;
+    dbtest::MakeTable(master, {{1, "A", 1}, {2, "B", 2}});
+    Detail detail;
+    dbtest::MakeTable(detail, {{1, "item", 5}});
+    detail.SetMasterSource(&master);
+    std::vector<std::string> order;
+    detail.AfterPost = [&](DataSet&) { order.push_back("detail AfterPost"); };
+    detail.AfterCancel = [&](DataSet&) { order.push_back("detail AfterCancel"); };
+    master.BeforeScroll = [&](DataSet&) { order.push_back("master BeforeScroll"); };
+    master.BeforePost = [&](DataSet&) { order.push_back("master BeforePost"); };
+    detail.Edit();
+    detail.FieldByName("VALOR").SetAsFloat(7);
+    master.Next();
+    detail.Edit();                          // untouched: cancelled
+    master.Edit();
+    master.FieldByName("NOME").SetAsString("C");
+    master.Post();
+    EXPECT_EQ(order, (std::vector<std::string>{"detail AfterPost", "master BeforeScroll", "detail AfterCancel",
+                                               "master BeforePost"}));
+    EXPECT_DOUBLE_EQ(detail.FieldByName("VALOR").AsFloat(), 7);
 }
 
 TEST(MasterDetail, MasterDestroyedFirstLeavesTheDetailUnlinked)
