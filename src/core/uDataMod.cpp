@@ -194,6 +194,8 @@ TdmGlobal::TdmGlobal(QObject* parent)
     ArgumentosLinhaComando = QCoreApplication::arguments();
 
     Database1.DefaultTransaction = &IBTransaction1;
+    // Database1BeforeConnect names the database from the station file; the connection wants a name before it
+    Database1.DatabaseName = "ArqCam.ini";
     Database1.BeforeConnect = [this](db::Database&) { Database1BeforeConnect(); };
     Database1.AfterConnect = [this](db::Database&) { Database1AfterConnect(); };
     Database1.AfterDisconnect = [this](db::Database&) { Database1AfterDisconnect(); };

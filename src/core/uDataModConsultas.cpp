@@ -366,8 +366,7 @@ QString TdmGlobal::RegistroAnteriorProximo(const QString& tabela, const QString&
     QString sql = "select first 1 " + colunaChave + " from " + tabela + " where 1 = 1 ";
     bool descendente = anterior;
     if (valorAtual.isEmpty()) {
-        // no current row: the first or the last one (UGSETAS "I" reverses the choice)
-        descendente = !anterior;
+        // no current row: the first (">") or the last ("<") one; UGSETAS "I" reverses the choice
         if (ParamEmpresa("UGSETAS") == "I")
             descendente = !descendente;
     } else {
