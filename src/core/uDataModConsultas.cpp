@@ -94,6 +94,32 @@ bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir
     }
 }
 
+// The first column of every row, each written by `escreve`, joined by the separator and one blank after;
+// after a failure the rows gathered so far.
+QString JuntaValores(const QString& nome, const QString& sql, db::Query& q, const QString& separador,
+                     const std::function<QString(const QString&)>& escreve)
+{
+    Log("[" + nome + "]", sql);
+    QStringList valores;
+    try {
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            valores << escreve(q.Fields(0).AsString());
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(nome, e, sql);
+        try {
+            q.Close();
+        } catch (...) {
+        }
+    }
+    const QString r = valores.join(separador) + " ";
+    Log("[" + nome + "]", "Resultado:" + r);
+    return r;
+}
+
 QString Literal(const QString& valor, bool maiusculo) { return StrToSQL(maiusculo ? valor.toUpper() : valor); }
 
 // The mask's number of digits ("0000000" -> 7); the value written with them.
@@ -187,53 +213,15 @@ int TdmGlobal::CarregaNumeroInteiro(const QString& expressao, const QString& tab
 QString TdmGlobal::CarregaVariosDados(const QString& expressao, const QString& tabela, const QString& condicao,
                                       db::Query* query, const QString& separador)
 {
-    const QString sql = TextoSelect(expressao, tabela, condicao);
-    Log("[CarregaVariosDados]", sql);
-    db::Query& q = query ? *query : quAux;
-    QStringList valores;
-    try {
-        q.Close();
-        q.SetSQLText(sql);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            valores << q.Fields(0).AsString();
-        q.Close();
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("CarregaVariosDados", e, sql);
-        try {
-            q.Close();
-        } catch (...) {
-        }
-    }
-    const QString r = valores.join(separador) + " ";
-    Log("[CarregaVariosDados]", "Resultado:" + r);
-    return r;
+    return JuntaValores("CarregaVariosDados", TextoSelect(expressao, tabela, condicao), query ? *query : quAux,
+                        separador, [](const QString& v) { return v; });
 }
 
 QString TdmGlobal::CarregaVariosDadosAspas(const QString& coluna, const QString& tabela, const QString& condicao,
                                            const QString& separador, db::Query* query)
 {
-    const QString sql = TextoSelect(coluna, tabela, condicao);
-    Log("[CarregaVariosDadosAspas]", sql);
-    db::Query& q = query ? *query : quAux;
-    QStringList valores;
-    try {
-        q.Close();
-        q.SetSQLText(sql);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            valores << StrToSQL(q.Fields(0).AsString());
-        q.Close();
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("CarregaVariosDadosAspas", e, sql);
-        try {
-            q.Close();
-        } catch (...) {
-        }
-    }
-    const QString r = valores.join(separador) + " ";
-    Log("[CarregaVariosDadosAspas]", "Resultado:" + r);
-    return r;
+    return JuntaValores("CarregaVariosDadosAspas", TextoSelect(coluna, tabela, condicao), query ? *query : quAux,
+                        separador, [](const QString& v) { return StrToSQL(v); });
 }
 
 int TdmGlobal::ContadorDados(const QString& coluna, const QString& tabela, const QString& valor,

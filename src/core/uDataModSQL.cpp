@@ -260,31 +260,25 @@ QString TdmGlobal::AdicionaFiltro(const QString& campo, const QString& valor1, c
     }
     case FieldType::ftDate:
     case FieldType::ftDateTime: {
-        auto data = [](const QString& v) { return v == "00/00/00" ? QDate::currentDate() : TextoParaData(v); };
-        if (op == "F") {
-            if (DataInformada(v1)) {
-                const QDate d = data(v1);
-                if (!d.isValid()) {
-                    ::MostraAviso(QStringLiteral("Valor não trata-se de um tipo data"));
-                    return {};
-                }
-                r += " and " + campo + " >= " + DataSQL(d, "00:00:00");
-            }
-            if (DataInformada(v2)) {
-                const QDate d = data(v2);
-                if (!d.isValid()) {
-                    ::MostraAviso(QStringLiteral("Valor não trata-se de um tipo data"));
-                    return {};
-                }
-                r += " and " + campo + " <= " + DataSQL(d, "23:59:59");
-            }
-        } else if (DataInformada(v1)) {
-            const QDate d = data(v1);
+        // a text that is not a date warns and gives no condition at all
+        bool invalida = false;
+        auto condicao = [&](const QString& v, const QString& comparacao, const QString& hora) {
+            if (!DataInformada(v) || invalida)
+                return QString();
+            const QDate d = v == "00/00/00" ? QDate::currentDate() : TextoParaData(v);
             if (!d.isValid()) {
-                ::MostraAviso(QStringLiteral("Valor não trata-se de um tipo data"));
-                return {};
+                invalida = true;
+                return QString();
             }
-            r = " and " + campo + " = " + DataSQL(d);
+            return " and " + campo + comparacao + DataSQL(d, hora);
+        };
+        if (op == "F")
+            r = condicao(v1, " >= ", "00:00:00") + condicao(v2, " <= ", "23:59:59");
+        else
+            r = condicao(v1, " = ", {});
+        if (invalida) {
+            ::MostraAviso(QStringLiteral("Valor não trata-se de um tipo data"));
+            return {};
         }
         break;
     }

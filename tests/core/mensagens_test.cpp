@@ -2,6 +2,7 @@
 #include "NucleoTeste.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
+#include "platform/ui/Guard.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -154,6 +155,22 @@ TEST_F(NucleoTeste, CaminhoDoBancoDeCEP)
     EXPECT_EQ(linhas[0], "base.fdb");
     db::Database cep;
     EXPECT_FALSE(dm->CEPConectarBaseDadosCEP(cep)) << "no such server: false, no exception";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NucleoTeste, ExcecaoQueEscapaDeUmEventoEhInformadaEOProgramaSegue)
+{
+    Conectar();
+    const int erros = Linhas("ARQLOGEXCEPT");
+    EXPECT_FALSE(ui::Guard([] { throw db::EDatabaseError("Falha num evento"); }));
+    EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros + 1);
+    EXPECT_TRUE(tela->LastMessage().contains("Falha num evento"));
+    EXPECT_FALSE(ui::Guard([] { throw db::EAbort(); }));
+    EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros + 1) << "the silent abort is no error";
+    EXPECT_EQ(tela->MessageTexts().size(), 1);
 }
 
 } // namespace
