@@ -229,3 +229,38 @@ TEST_F(NucleoTeste, VerbosDoDataSetComCommitRetendo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NucleoTeste, CamposCriadosEmTempoDeExecucao)
+{
+    Conectar();
+    auto q = dm->CriarIbQuery();
+    ASSERT_TRUE(q);
+    q->SetSQLText("select CODIGO, NOME, VALOR from CLIENTE_T where CODIGO = :CODIGO");
+    q->ParamByName("CODIGO").SetAsString("00002");
+    EXPECT_TRUE(dm->CriarTField("VALOR", "CLIENTE_T", "Valor", "###,##0.00", *q));
+    EXPECT_FALSE(dm->CriarTField("VALOR", "CLIENTE_T", "Valor", "", *q)) << "an existing field is kept";
+    dm->CompletaQuery(*q);
+    EXPECT_TRUE(TdmGlobal::ExisteTField("CODIGO", *q));
+    EXPECT_TRUE(TdmGlobal::ExisteTField("NOME", *q));
+    q->Open();
+    EXPECT_EQ(q->FieldByName("VALOR").DisplayLabel, "Valor");
+    EXPECT_EQ(q->FieldByName("VALOR").DisplayFormat, "###,##0.00");
+    EXPECT_EQ(q->FieldByName("VALOR").Origin, "CLIENTE_T.VALOR");
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR").AsFloat(), 20.25);
+    EXPECT_FALSE(dm->CriarTField("NAO_HA", "CLIENTE_T", "", "", *q));
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao criar campo\n"));
+}
+
+TEST_F(NucleoTeste, AbreQueryMoveByFicaNaPrimeiraLinha)
+{
+    Conectar();
+    dm->AbreQueryMoveBy("select CODIGO from CLIENTE_T order by CODIGO", dm->quTmp, 2);
+    EXPECT_TRUE(dm->quTmp.Active());
+    EXPECT_EQ(dm->quTmp.RecNo(), 1);
+    dm->AbreQueryMoveBy("select NAO_HA from CLIENTE_T", dm->quTmp, 1);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Ocorreu um problema ao abrir os dados.\n")));
+}
+
+} // namespace
