@@ -14,6 +14,7 @@ struct Dominio {
     SemCodigo outros = SemCodigo::Vazio;
     const char* idAUGC72ID = nullptr;               // fallback to AUGC72ID (IDID) for a non-empty unlisted code
     bool duasPrimeiras = false;                     // the digit codes are compared on their first two characters
+    const char* textoOutros = nullptr;              // the text of every unlisted code, when the domain has one
 };
 
 const std::vector<Dominio>& Dominios()
@@ -116,8 +117,8 @@ const std::vector<Dominio>& Dominios()
          SemCodigo::ProprioCodigo},
         {"DIRETOINDIRETO", {{"D", "Direto"}, {"I", "Indireto"}}},
         {"MODOPROCURAOPERACAO", {{"I", "Cod_op ; Cod_natureza ; DESC_OP_NF"},
-                                 {"D", "DESC_OP_NF ; Cod_op ; Cod_natureza  "},
-                                 {"*", "Cod_natureza ; DESC_OP_NF"}}},
+                                 {"D", "DESC_OP_NF ; Cod_op ; Cod_natureza  "}},
+         SemCodigo::Vazio, nullptr, false, "Cod_natureza ; DESC_OP_NF"},
     };
     return tabela;
 }
@@ -162,21 +163,14 @@ QString RetornaSituacaoEquivalente(const QString& codigo, const QString& dominio
         return {};
     const QString chave = codigo.trimmed();
     const QString chaveDigito = codigo.left(2).trimmed();
-    QString padrao;
-    bool temPadrao = false;
     for (const auto& [c, texto] : d->pares) {
         const QString cod = QString::fromUtf8(c);
-        if (cod == "*") {   // the text of every other code
-            padrao = QString::fromUtf8(texto);
-            temPadrao = true;
-            continue;
-        }
         const bool digito = d->duasPrimeiras && cod.size() == 1 && cod.at(0).isDigit();
         if ((digito ? chaveDigito : chave) == cod)
             return QString::fromUtf8(texto);
     }
-    if (temPadrao)
-        return padrao;
+    if (d->textoOutros)
+        return QString::fromUtf8(d->textoOutros);
     if (chave.isEmpty())
         return {};
     if (d->idAUGC72ID) {

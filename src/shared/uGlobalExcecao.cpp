@@ -348,14 +348,15 @@ void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QS
                                 minusculo.contains("operação anulada");
         if (!silencioso && dmGlobal && dmGlobal->Database1.Connected()) {
             try {
-                const QStringList excecao = {
+                QStringList excecao = {
                     "Banco:" + dmGlobal->Database1.DatabaseName,
                     "Inicialização do sistema:" + dDataInicializacao.toString("dd/MM/yy hh:mm:ss.zzz"),
                     "Form Ativo:" + NomeFormAtivo(),
                     "Classe da exceção:" + classe,
                     textoExtra,
-                    e ? texto : QString(),
                 };
+                if (e)   // without an exception the text is the extra text itself
+                    excecao << texto;
                 QString print;
                 if (dmGlobal->ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
                     print = CapturaTela();

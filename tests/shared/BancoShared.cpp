@@ -52,41 +52,31 @@ insert into AUGC72ID values (4, 'F', 'Q', 'Q - Quadro');
 insert into AUGC72ID values (5, 'V', 'M', 'Em Manutenção');
 )";
 
-QTemporaryDir& PastaModelo()
-{
-    static QTemporaryDir p;
-    return p;
-}
+struct EsquemaShared {
+    static constexpr int Dialect = 3;
+    static void Build(test::TestDatabase& t)
+    {
+        db::Script s(&t.Db(), &t.Tr());
+        s.ExecuteScript(QString::fromUtf8(scriptModelo));
+        if (t.Tr().InTransaction())
+            t.Tr().Commit();
+    }
+};
 
 } // namespace
 
-QString BancoShared::CaminhoModelo()
+bool BancoShared::CopiaModelo(const QString& destino)
 {
-    return PastaModelo().filePath("modelo.fdb");
-}
-
-void BancoShared::SetUpTestSuite()
-{
-    if (QFile::exists(CaminhoModelo()))
-        return;
-    db::Database banco;
-    banco.DatabaseName = CaminhoModelo();
-    banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-    banco.CreateDatabase(3);
-    db::Transaction t(&banco);
-    db::Script s(&banco, &t);
-    s.ExecuteScript(QString::fromUtf8(scriptModelo));
-    if (t.InTransaction())
-        t.Commit();
-    banco.Close();
+    auto c = test::TemplateOf<EsquemaShared>().Copy();
+    c->Db().Close();
+    return QFile::copy(c->Path(), destino);
 }
 
 void BancoShared::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(CaminhoModelo(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    copia = test::TemplateOf<EsquemaShared>().Copy();
+    caminhoBanco = copia->Path();
     sCaminhoSistema = pasta.path() + '/';
     os::SetProgramFolder(pasta.path());
     os::SetSettingsFolder(pasta.path());
@@ -105,7 +95,7 @@ void BancoShared::SetUp()
     dm->Database1.BeforeConnect = nullptr;
     dm->Database1.AfterConnect = nullptr;
     dm->Database1.DatabaseName = caminhoBanco;
-    dm->Database1.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+    dm->Database1.Params = test::EmbeddedParams();
     dm->Database1.Open();
     dm->quEmpresa.Open();
 }
@@ -118,23 +108,15 @@ void BancoShared::TearDown()
     if (dmGlobal == dm)
         dmGlobal = nullptr;
     tela.reset();
+    copia.reset();
 }
 
 void BancoShared::Executa(const QString& sql)
 {
-    dmGlobal->Database1.ExecuteImmediate(sql);
+    copia->Exec(sql);
 }
 
 QVariant BancoShared::Valor(const QString& sql)
 {
-    db::Transaction t(&dmGlobal->Database1);
-    db::Query q(&dmGlobal->Database1, &t);
-    q.SetSQLText(sql);
-    q.Open();
-    QVariant r;
-    if (!q.Eof())
-        r = q.Fields(0).Value();
-    q.Close();
-    t.Commit();
-    return r;
+    return copia->Scalar(sql);
 }

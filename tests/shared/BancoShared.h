@@ -5,14 +5,15 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "support/TestDatabase.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 class BancoShared : public ::testing::Test {
 public:
-    static void SetUpTestSuite();
-    static QString CaminhoModelo();                   // the template file
+    // A closed copy of the template at `destino` (for another process to open).
+    static bool CopiaModelo(const QString& destino);
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -25,6 +26,7 @@ protected:
     QString Banco() const { return caminhoBanco; }
 
     QTemporaryDir pasta;
+    std::unique_ptr<test::TestDatabase> copia;
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;
     int codigoEncerramento = -1;                      // set when the program would have ended

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Firebird, FalhasReais, ::testing::Values(
               "(restrição FK_FILHO_PAI)."},
     CasoFalha{"excecao_da_trigger", "", "insert into PAI (ID) values (-1)", "", 335544517,
               "Valor negativo nao permitido\rOrigem: trigger TR_PAI_BI."},
-    CasoFalha{"conversao", "", "update PAI set ID = cast('abc' as integer)", "", 335544334,
+    CasoFalha{"conversao", "", "insert into PAI (ID) values (cast('abc' as integer))", "", 335544334,
               "Valor inválido: não foi possível converter \"abc\" para o tipo do campo."},
     CasoFalha{"sem_permissao", "", "select * from RESERVADA", "VISITANTE", 335544352,
               "Usuário sem permissão para esta operação (SELECT em tabela RESERVADA). Solicite a liberação ao "

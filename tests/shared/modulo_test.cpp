@@ -54,10 +54,9 @@ TEST(EntradasDoModulo, EncerrarProgramaTerminaNaHoraComZero)
 
 TEST(ProgramaSISTEMA, CarregaOModuloEMostraAJanelaPrincipal)
 {
-    BancoShared::SetUpTestSuite();
     QTemporaryDir pasta;
     const QString banco = pasta.filePath("dados.fdb");
-    ASSERT_TRUE(QFile::copy(BancoShared::CaminhoModelo(), banco));
+    ASSERT_TRUE(BancoShared::CopiaModelo(banco));
     QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(GravarLinhasArquivo(pasta.filePath("ArqCam.ini"), {banco, "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
 

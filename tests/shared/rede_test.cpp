@@ -132,13 +132,16 @@ TEST_F(Email, EnviaEmailHTMLDevolveOK)
 TEST_F(Email, ClienteDeEmailRecebeAMensagemPreparada)
 {
     const QString falso = Pasta() + "/cliente.sh";
-    ASSERT_TRUE(SalvarLinhasTXT(falso, {"#!/bin/sh", "for a in \"$@\"; do echo \"$a\" >> " + Pasta() + "/args.txt; done"}));
+    QFile script(falso);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> " + Pasta() + "/args.txt; done\n").toUtf8());
+    script.close();
     QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", falso);
     EXPECT_EQ(EnviaEmail({"a@x.com", ""}, {"c@x.com"}, {}, {"", Pasta() + "/cotacao.pdf"}, "eu@x.com", "Eu",
                          "Requisição de Orçamento Via E-mail", "Requisição de Orçamento Via E-mail", false, true),
               0);
-    EXPECT_EQ(LerLinhasArquivo(Pasta() + "/args.txt"),
+    EXPECT_EQ(LeArquivo(Pasta() + "/args.txt").split('\n', Qt::SkipEmptyParts),
               (QStringList{"--utf8", "--subject", "Requisição de Orçamento Via E-mail", "--body",
                            "Requisição de Orçamento Via E-mail", "--cc", "c@x.com", "--attach",
                            Pasta() + "/cotacao.pdf", "a@x.com"}));
