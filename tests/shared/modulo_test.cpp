@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <optional>
 
 namespace {
 
@@ -14,15 +15,22 @@ QString Sistema() { return qEnvironmentVariable("MOR3_BUILD_DIR") + "/bin/SISTEM
 
 } // namespace
 
+// The child re-runs this test alone (threadsafe death tests): it finds the folder in the environment.
 TEST(EntradasDoModulo, TesteAutomatizadoGravaADataETerminaComZero)
 {
-    QTemporaryDir pasta;
-    sCaminhoSistema = pasta.path() + '/';
+    std::optional<QTemporaryDir> propria;
+    QString pasta = qEnvironmentVariable("MOR3_PASTA_TESTEBPL");
+    if (pasta.isEmpty()) {
+        propria.emplace();
+        pasta = propria->path();
+        qputenv("MOR3_PASTA_TESTEBPL", pasta.toLocal8Bit());
+    }
+    sCaminhoSistema = pasta + '/';
     SetFuncaoEncerramento(nullptr);
-    GTEST_FLAG_SET(death_test_style, "fast");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(DispararRotinasTesteAutomatizado(true), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(LerLinhasArquivo(pasta.filePath("Testebpl.txt")),
-              QStringList{QDate::currentDate().toString("dd/MM/yyyy")});
+    qunsetenv("MOR3_PASTA_TESTEBPL");
+    EXPECT_EQ(LerLinhasArquivo(pasta + "/Testebpl.txt"), QStringList{QDate::currentDate().toString("dd/MM/yyyy")});
 }
 
 TEST(EntradasDoModulo, ShowJanelaUgSoConheceAJanelaPrincipal)
@@ -46,7 +54,7 @@ TEST(EntradasDoModulo, ShowJanelaUgSoConheceAJanelaPrincipal)
 TEST(EntradasDoModulo, EncerrarProgramaTerminaNaHoraComZero)
 {
     SetFuncaoEncerramento(nullptr);
-    GTEST_FLAG_SET(death_test_style, "fast");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(EncerrarPrograma(), ::testing::ExitedWithCode(0), "");
 }
 
