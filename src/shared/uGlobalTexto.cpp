@@ -124,14 +124,8 @@ QString RetornaTextoSemCaracterEspecial(const QString& texto)
     QString r = SemDiacriticos(TrocaPorTabela(texto));
     QString limpo;
     for (QChar c : r) {
-        if (c.unicode() < 0x20)
-            limpo += ' ';
-        else if (c.unicode() < 0x7f)
-            limpo += c;
-        else if (c.isLetterOrNumber())
-            limpo += ' ';       // a letter with no plain form (ß, æ): a blank keeps the columns
-        else
-            limpo += ' ';
+        // anything left without a plain form (ß, æ, control characters) becomes a blank: columns keep their place
+        limpo += (c.unicode() >= 0x20 && c.unicode() < 0x7f) ? c : QChar(' ');
     }
     return limpo.toUpper();
 }
