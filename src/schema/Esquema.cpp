@@ -394,6 +394,15 @@ bool Esquema::ExecutaSQL(const QString& sql, bool abrir)
     }
 }
 
+void Esquema::Executar(const QString& sql)
+{
+    Log("quExec", sql);
+    db::Query q(ctx_.Database1, ctx_.IBTransaction1);
+    q.SetSQLText(sql);
+    cat_->Tocar(sql);
+    q.ExecSQL();
+}
+
 bool Esquema::ExecutaSQLComita(const QString& sql, bool abrir)
 {
     Log("ExecutaSQLComita", sql);

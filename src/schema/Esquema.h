@@ -100,6 +100,8 @@ public:
     bool ExecutaSQLComita(const QString& sql, bool abrir = false);
     bool ExecutaScriptSQL(const QString& script);
     void CommitRetaining();                       // IBTransaction1, when in a transaction
+    // One statement on IBTransaction1, committing nothing; raises (the steps without a handler use it).
+    void Executar(const QString& sql);
     void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra = {});
     void Log(const QString& tag, const QString& texto) const;
     void MostraAviso(const QString& texto) const;
