@@ -92,7 +92,7 @@ public:
     void Insert();                                   // a new row before the current one
     void Append();                                   // a new row at the end
     void Edit();
-    void Post();                                     // UpdateRecord, Required check, BeforePost, write, AfterPost
+    void Post();                                     // UpdateRecord, BeforePost, Required check and write, AfterPost
     void Cancel();
     void Delete();
     void Refresh();                                  // re-reads the current row (queries: the refresh statement)
@@ -114,6 +114,17 @@ public:
     bool ControlsDisabled() const;
     void AddObserver(DataSetObserver* observer);
     void RemoveObserver(DataSetObserver* observer);
+
+    // ---- row access without moving (grids paint rows this way; no events are fired)
+    int BufferedRowCount() const;                    // visible rows fetched so far
+    bool AllRowsFetched() const;
+    int FetchMoreRows(int count);                    // fetches up to count more visible rows; returns how many
+    int CurrentRowIndex() const;                     // 0-based index of the current row; -1 when empty
+    // While read runs, every field of this dataset reads the buffered row `index` (0-based).
+    void ReadRow(int index, const std::function<void()>& read) const;
+    QVariant ValueAt(int index, const Field& field) const;
+    QString DisplayTextAt(int index, const Field& field) const;
+    Bookmark BookmarkAt(int index) const;
 
     // ---- filter (rows for which the predicate answers false are hidden while Filtered)
     std::function<bool(DataSet&)> OnFilterRecord;
@@ -151,6 +162,8 @@ protected:
     // Re-reads the row from the source; false when it no longer exists.
     virtual bool InternalRefresh(RowBuffer& row);
     virtual bool InternalCanModify() const { return true; }
+    // The row is about to be edited (a query may check or lock it); failures go through OnEditError.
+    virtual void InternalEdit() {}
     // The master moved or changed; a query re-opens here.
     virtual void MasterChanged() {}
 
@@ -169,6 +182,8 @@ protected:
     void FetchAllRows();
     void DataEventNotify(DataEvent event, Field* field = nullptr);
     const RowBuffer* ActiveRow() const;
+    // The values of every visible row of a dataset (all fetched), one entry per field in Fields order.
+    static std::vector<QVector<QVariant>> SnapshotRows(DataSet& source);
 
 private:
     struct Impl;

@@ -23,6 +23,7 @@ public:
     // "path" (embedded), "host:path" or "host/port:path" (server).
     QString DatabaseName;
     // "user_name=SYSDBA", "password=...", "sql_role_name=...", "lc_ctype=ISO8859_1". Never traced.
+    // lc_ctype is ISO8859_1 when not given.
     QStringList Params;
     // Dialect the connection speaks; Open switches it to the database's own dialect when they differ.
     int SQLDialect = 3;
@@ -48,13 +49,18 @@ public:
     int AttachmentCount() const;
 
     // Runs one statement with no result set (DDL, DML) in the transaction given, or a transaction of its own
-    // that is committed at once.
+    // that is committed at once. No parameters are parsed: PSQL bodies pass as written.
     void ExecuteImmediate(const QString& sql, Transaction* transaction = nullptr);
 
     // ---- used by the data layer itself
-    Firebird::IAttachment* Handle() const;
+    Firebird::IAttachment* Handle() const;             // EDatabaseError "Database not connected" when closed
     void RegisterTransaction(Transaction* t);
     void UnregisterTransaction(Transaction* t);
+    // Objects holding server handles of this attachment (prepared statements) drop them before it detaches.
+    void RegisterClient(void* key, std::function<void()> release);
+    void UnregisterClient(void* key);
+    bool Utf8() const;                                 // the connection's text is UTF-8 (else Latin-1)
+    QString Secret() const;                            // the password, to be masked out of messages
 
 private:
     struct Impl;

@@ -58,7 +58,7 @@ public:
     QVariant AsVariant() const { return Value(); }
     void SetAsVariant(const QVariant& v) { SetValue(v); }
     QString AsString() const;               // "" for null; numbers with "." and no grouping; dates "dd/mm/yyyy"
-    void SetAsString(const QString& s);
+    void SetAsString(const QString& s);     // numbers take "1.234,56" or "1234.56"; dates "dd/mm/yyyy"; "" = null
     int AsInteger() const;                  // 0 for null
     void SetAsInteger(int v);
     qint64 AsLargeInt() const;
@@ -77,9 +77,11 @@ public:
     void Clear();                           // sets null
 
     QVariant OldValue() const;              // value as fetched or last posted (null on insert)
-    QString Text() const;                   // edit text: OnGetText(displayText=false) or AsString
+    // edit text: OnGetText(displayText=false); else EditFormat on numbers; else AsString, except that
+    // fractional numbers use the Brazilian decimal comma ("1234,5") as the user types them
+    QString Text() const;
     QString DisplayText() const;            // display text: OnGetText(true) or DisplayFormat applied
-    void SetText(const QString& text);      // OnSetText when assigned, else SetAsString
+    void SetText(const QString& text);      // OnSetText when assigned, else SetAsString ("" = null)
     QString Caption() const { return DisplayLabel.isEmpty() ? FieldName : DisplayLabel; }
 
     bool IsNumeric() const;

@@ -21,6 +21,7 @@ protected:
     void InternalPost(RowBuffer& row, const RowBuffer* oldRow, bool inserting) override;
 private:
     QString indexFieldNames_;
+    std::vector<QVector<QVariant>> pendingRows_;   // rows CopyFrom hands to the next open
     void ApplyIndex();
 };
 

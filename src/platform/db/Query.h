@@ -8,6 +8,7 @@ namespace db {
 
 class Database;
 class Transaction;
+namespace fb { class Statement; }
 
 class Param {
 public:
@@ -95,6 +96,8 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> q;
+    fb::Statement& PostingStatement(const QStringList& sql);
+    int RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what);
 };
 
 } // namespace db

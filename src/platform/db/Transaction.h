@@ -38,6 +38,7 @@ public:
     Firebird::ITransaction* Handle();                 // starts the transaction when not active
     void AttachDataSet(DataSet* ds);
     void DetachDataSet(DataSet* ds);
+    void ForgetDatabase(Database* database);          // the connection object is being destroyed
 
 private:
     struct Impl;

@@ -1,0 +1,1351 @@
+#include "DataSet.h"
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace db {
+
+QVariant CoerceFieldValue(const Field& f, const QVariant& v);   // Field.cpp
+
+namespace {
+
+const char* const kNotEditing = "Dataset not in edit or insert mode";
+const char* const kClosed = "Cannot perform this operation on a closed dataset";
+const char* const kOpen = "Cannot perform this operation on an open dataset";
+const char* const kEmpty = "Cannot perform this operation on an empty dataset";
+const char* const kReadOnlyDataSet = "Cannot modify a read-only dataset";
+
+bool IsNullValue(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+QStringList SplitNames(const QString& names)
+{
+    QStringList out;
+    for (const QString& n : names.split(';', Qt::SkipEmptyParts)) {
+        const QString t = n.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+
+QVariantList ValueList(const QVariant& values, int count)
+{
+    if (values.typeId() == QMetaType::QVariantList || values.typeId() == QMetaType::QStringList)
+        return values.toList();
+    QVariantList one;
+    one << values;
+    while (one.size() < count)
+        one << QVariant();
+    return one;
+}
+
+// DefaultExpression is written as SQL text: 'A' is the text A, anything else as is.
+QString DefaultText(const QString& expression)
+{
+    const QString e = expression.trimmed();
+    if (e.size() >= 2 && e.startsWith('\'') && e.endsWith('\''))
+        return e.mid(1, e.size() - 2).replace("''", "'");
+    return e;
+}
+
+bool SameNumber(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+} // namespace
+
+struct FieldEntry {
+    std::unique_ptr<Field> field;
+    bool persistent = false;
+    bool defined = false;   // a source column defined it at least once
+    int seq = 0;            // declaration order
+};
+
+struct DataSet::Impl {
+    explicit Impl(DataSet& owner) : self(owner) {}
+    DataSet& self;
+
+    std::vector<FieldEntry> fields;
+    int seq = 0;
+    int dataCount = 0;
+    int slotCount = 0;
+    bool layoutDone = false;
+    bool computed = false;              // calculated or lookup fields exist
+
+    DataSetState state = DataSetState::dsInactive;
+    std::vector<std::unique_ptr<RowBuffer>> rows;   // every buffered row, in dataset order
+    std::vector<RowBuffer*> view;                   // the visible ones (filter applied)
+    int cur = -1;
+    bool bof = true, eof = true;
+    bool cursorOpen = false, fetchedAll = true;
+    qint64 nextId = 0;
+    RowBuffer saved;                                // the row as it was before Edit
+    bool modified = false;
+    RowBuffer* probe = nullptr;                     // row that fields read while calculating/filtering/painting
+    bool calculating = false;
+    bool filtered = false;
+
+    int disableCount = 0;
+    bool disabledActive = false;
+    DataSetState disabledState = DataSetState::dsInactive;
+    bool pendingDetails = false;
+    std::vector<DataSetObserver*> observers;
+    DataSet* master = nullptr;
+    std::vector<DataSet*> details;
+
+    bool Editing() const { return state == DataSetState::dsEdit || state == DataSetState::dsInsert; }
+    RowBuffer* Current() const { return cur >= 0 && cur < int(view.size()) ? view[size_t(cur)] : nullptr; }
+
+    void Fire(const Event& e)
+    {
+        if (e) {
+            Event handler = e;   // the handler may detach itself while it runs
+            handler(self);
+        }
+    }
+
+    void CheckActive() const
+    {
+        if (state == DataSetState::dsInactive)
+            throw EDatabaseError(kClosed);
+    }
+
+    void CheckCanModify() const
+    {
+        if (!self.InternalCanModify())
+            throw EDatabaseError(kReadOnlyDataSet);
+    }
+
+    // ---- notifications
+    void NotifyObservers(DataEvent event, Field* field = nullptr)
+    {
+        const std::vector<DataSetObserver*> copy = observers;
+        for (DataSetObserver* o : copy)
+            if (std::find(observers.begin(), observers.end(), o) != observers.end())
+                o->DataChanged(self, event, field);
+    }
+
+    void NotifyDetails()
+    {
+        const std::vector<DataSet*> copy = details;
+        for (DataSet* detail : copy)
+            if (std::find(details.begin(), details.end(), detail) != details.end())
+                detail->MasterChanged();
+    }
+
+    void Notify(DataEvent event, Field* field = nullptr)
+    {
+        const bool moves = event == DataEvent::ActiveChange || event == DataEvent::DataSetChange
+                           || event == DataEvent::DataSetScroll;
+        if (disableCount > 0) {
+            if (moves)
+                pendingDetails = true;
+            return;
+        }
+        NotifyObservers(event, field);
+        if (moves)
+            NotifyDetails();
+    }
+
+    // ---- layout
+    void RemoveDynamicFields()
+    {
+        fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.persistent; }),
+                     fields.end());
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const FieldEntry& a, const FieldEntry& b) { return a.seq < b.seq; });
+        for (FieldEntry& e : fields)
+            e.field->FieldNo = -1;
+        dataCount = slotCount = 0;
+        layoutDone = false;
+        computed = false;
+    }
+
+    void FinishLayout()
+    {
+        if (layoutDone)
+            return;
+        for (const FieldEntry& e : fields)
+            if (e.field->Kind == FieldKind::fkData && e.field->FieldNo < 0)
+                throw EDatabaseError(QString("Field '%1' not found").arg(e.field->FieldName));
+        int slot = dataCount;
+        computed = false;
+        for (FieldEntry& e : fields)
+            if (e.field->Kind != FieldKind::fkData) {
+                e.field->FieldNo = slot++;
+                computed = true;
+            }
+        slotCount = slot;
+        std::stable_sort(fields.begin(), fields.end(), [](const FieldEntry& a, const FieldEntry& b) {
+            const bool da = a.field->Kind == FieldKind::fkData, db = b.field->Kind == FieldKind::fkData;
+            if (da != db)
+                return da;
+            return da ? a.field->FieldNo < b.field->FieldNo : a.seq < b.seq;
+        });
+        layoutDone = true;
+    }
+
+    void ResetRows()
+    {
+        view.clear();
+        rows.clear();
+        cur = -1;
+        bof = eof = true;
+        modified = false;
+    }
+
+    // ---- fetching
+    bool FetchRow()
+    {
+        if (!cursorOpen || fetchedAll)
+            return false;
+        if (!self.InternalFetch()) {
+            fetchedAll = true;
+            return false;
+        }
+        return true;
+    }
+
+    bool FetchVisibleRow()
+    {
+        const size_t n = view.size();
+        while (view.size() == n)
+            if (!FetchRow())
+                return false;
+        return true;
+    }
+
+    // Row `i` of the view, fetching as needed; nullptr past the end.
+    RowBuffer* ViewRow(int i)
+    {
+        while (i >= int(view.size()))
+            if (!FetchVisibleRow())
+                return nullptr;
+        return view[size_t(i)];
+    }
+
+    // ---- calculated fields, lookups and filter: fields read `row` while these run
+    struct ProbeScope {
+        ProbeScope(Impl& d, RowBuffer* row, bool calc) : d(d), savedProbe(d.probe), savedState(d.state), calc(calc)
+        {
+            d.probe = row;
+            if (calc) {
+                d.calculating = true;
+                d.state = DataSetState::dsCalcFields;
+            }
+        }
+        ~ProbeScope()
+        {
+            d.probe = savedProbe;
+            if (calc) {
+                d.state = savedState;
+                d.calculating = false;
+            }
+        }
+        Impl& d;
+        RowBuffer* savedProbe;
+        DataSetState savedState;
+        bool calc;
+    };
+
+    void CalcRow(RowBuffer& row)
+    {
+        if ((!computed && !self.OnCalcFields) || calculating)
+            return;
+        if (row.values.size() < slotCount)
+            row.values.resize(slotCount);
+        ProbeScope scope(*this, &row, true);
+        for (int s = dataCount; s < slotCount; ++s)
+            row.values[s] = QVariant();
+        for (FieldEntry& e : fields) {
+            Field& f = *e.field;
+            if (f.Kind == FieldKind::fkLookup)
+                row.values[f.FieldNo] = LookupValue(row, f);
+        }
+        if (self.OnCalcFields) {
+            Event handler = self.OnCalcFields;
+            handler(self);
+        }
+    }
+
+    QVariant LookupValue(const RowBuffer& row, const Field& f)
+    {
+        if (!f.LookupDataSet || !f.LookupDataSet->Active() || f.KeyFields.isEmpty())
+            return {};
+        const QStringList keys = SplitNames(f.KeyFields);
+        QVariantList values;
+        for (const QString& k : keys) {
+            const Field& kf = self.FieldByName(k);
+            const QVariant v = kf.FieldNo >= 0 && kf.FieldNo < row.values.size() ? row.values[kf.FieldNo] : QVariant();
+            if (IsNullValue(v))
+                return {};
+            values << v;
+        }
+        return f.LookupDataSet->Lookup(f.LookupKeyFields, keys.size() == 1 ? values.first() : QVariant(values),
+                                       f.LookupResultField);
+    }
+
+    bool Accepts(RowBuffer& row)
+    {
+        if (!filtered || !self.OnFilterRecord)
+            return true;
+        ProbeScope scope(*this, &row, false);
+        auto predicate = self.OnFilterRecord;
+        return predicate(self);
+    }
+
+    void RebuildView()
+    {
+        view.clear();
+        for (auto& r : rows)
+            if (Accepts(*r))
+                view.push_back(r.get());
+    }
+
+    // ---- row removal (cancelled insert, delete, refresh of a vanished row): the cursor goes to the next row
+    void RemoveRow(RowBuffer* row)
+    {
+        auto vit = std::find(view.begin(), view.end(), row);
+        if (vit != view.end()) {
+            const int index = int(vit - view.begin());
+            view.erase(vit);
+            if (index < cur)
+                --cur;
+        }
+        auto rit = std::find_if(rows.begin(), rows.end(), [row](const auto& p) { return p.get() == row; });
+        if (rit != rows.end())
+            rows.erase(rit);
+        if (cur >= int(view.size()))
+            cur = int(view.size()) - 1;
+        if (view.empty()) {
+            cur = -1;
+            bof = eof = true;
+        }
+    }
+
+    // ---- moving with events; `index` must be a buffered visible row
+    void MoveTo(int index)
+    {
+        if (view[size_t(index)] == Current())
+            return;
+        Fire(self.BeforeScroll);
+        cur = index;
+        if (RowBuffer* r = Current())
+            CalcRow(*r);
+        Notify(DataEvent::DataSetScroll);
+        Fire(self.AfterScroll);
+    }
+
+    template <class Op>
+    void CheckOperation(Op op, const ErrorEvent& onError)
+    {
+        for (;;) {
+            try {
+                op();
+                return;
+            } catch (EDatabaseError& e) {
+                DataAction action = DataAction::daFail;
+                if (onError) {
+                    ErrorEvent handler = onError;
+                    handler(self, e, action);
+                }
+                if (action == DataAction::daFail)
+                    throw;
+                if (action == DataAction::daAbort)
+                    throw EAbort();
+            }
+        }
+    }
+
+    void CheckRequired()
+    {
+        for (const FieldEntry& e : fields) {
+            const Field& f = *e.field;
+            if (f.Kind == FieldKind::fkData && f.Required && !f.ReadOnly && f.IsNull())
+                throw EDatabaseError(QString("Field '%1' must have a value").arg(f.Caption()));
+        }
+    }
+
+    void InsertRow(bool append)
+    {
+        self.CheckBrowseMode();
+        CheckCanModify();
+        Fire(self.BeforeInsert);
+        Fire(self.BeforeScroll);
+        if (append)
+            self.FetchAllRows();
+        FinishLayout();
+        auto row = std::make_unique<RowBuffer>();
+        row->values.resize(slotCount);
+        row->id = ++nextId;
+        RowBuffer* p = row.get();
+        RowBuffer* at = append ? nullptr : Current();
+        if (!at) {
+            rows.push_back(std::move(row));
+            view.push_back(p);
+            cur = int(view.size()) - 1;
+        } else {
+            auto rit = std::find_if(rows.begin(), rows.end(), [at](const auto& r) { return r.get() == at; });
+            rows.insert(rit, std::move(row));
+            view.insert(view.begin() + cur, p);
+        }
+        bof = eof = false;
+        state = DataSetState::dsInsert;
+        modified = false;
+        Notify(DataEvent::UpdateState);
+        try {
+            for (size_t i = 0; i < fields.size(); ++i) {
+                Field& f = *fields[i].field;
+                if (f.Kind == FieldKind::fkData && !f.DefaultExpression.isEmpty())
+                    f.SetAsString(DefaultText(f.DefaultExpression));
+            }
+            CalcRow(*p);
+            Fire(self.OnNewRecord);
+        } catch (...) {
+            RemoveRow(p);
+            state = DataSetState::dsBrowse;
+            modified = false;
+            Notify(DataEvent::UpdateState);
+            Notify(DataEvent::DataSetChange);
+            throw;
+        }
+        modified = false;
+        Notify(DataEvent::DataSetChange);
+        Fire(self.AfterInsert);
+        Fire(self.AfterScroll);
+    }
+
+    void Close()
+    {
+        state = DataSetState::dsInactive;
+        cursorOpen = false;
+        fetchedAll = true;
+        probe = nullptr;
+        ResetRows();
+        RemoveDynamicFields();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------------
+
+DataSet::DataSet(QString name) : Name(std::move(name)), d(std::make_unique<Impl>(*this)) {}
+
+DataSet::~DataSet()
+{
+    if (d->master) {
+        auto& list = d->master->d->details;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    for (DataSet* detail : d->details)
+        detail->d->master = nullptr;
+}
+
+// ---- fields
+
+Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKind kind)
+{
+    if (Active())
+        throw EDatabaseError(kOpen);
+    if (FindField(name))
+        throw EDatabaseError(QString("Duplicate field name '%1'").arg(name));
+    FieldEntry e;
+    e.field = std::make_unique<Field>(*this, name, type, size, kind);
+    e.persistent = true;
+    e.seq = ++d->seq;
+    Field& f = *e.field;
+    d->fields.push_back(std::move(e));
+    return f;
+}
+
+int DataSet::FieldCount() const
+{
+    return int(d->fields.size());
+}
+
+Field& DataSet::Fields(int index) const
+{
+    if (index < 0 || index >= int(d->fields.size()))
+        throw EDatabaseError(QString("List index out of bounds (%1)").arg(index));
+    return *d->fields[size_t(index)].field;
+}
+
+Field& DataSet::FieldByName(const QString& name) const
+{
+    if (Field* f = FindField(name))
+        return *f;
+    throw EDatabaseError(QString("Field '%1' not found").arg(name));
+}
+
+Field* DataSet::FindField(const QString& name) const
+{
+    const QString n = name.trimmed();
+    for (const FieldEntry& e : d->fields)
+        if (e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+            return e.field.get();
+    return nullptr;
+}
+
+QStringList DataSet::FieldNames() const
+{
+    QStringList out;
+    for (const FieldEntry& e : d->fields)
+        out << e.field->FieldName;
+    return out;
+}
+
+void DataSet::ClearFields()
+{
+    if (Active())
+        throw EDatabaseError(kOpen);
+    d->fields.clear();
+}
+
+int Field::Index() const
+{
+    const auto& list = owner_.d->fields;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].field.get() == this)
+            return int(i);
+    return -1;
+}
+
+Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, int scale, bool required,
+                                const QString& origin)
+{
+    Field* f = nullptr;
+    for (FieldEntry& e : d->fields) {
+        Field& candidate = *e.field;
+        if (candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (e.persistent && candidate.Kind == FieldKind::fkData && candidate.FieldNo < 0) {
+            candidate.DataType = type;
+            candidate.Size = size;
+            candidate.Scale = scale;
+            if (!e.defined)
+                candidate.Required = candidate.Required || required;
+            if (candidate.Origin.isEmpty())
+                candidate.Origin = origin;
+            e.defined = true;
+            f = &candidate;
+        }
+        break;
+    }
+    if (!f) {
+        // A second column of the same name (a join) gets a numbered name, as the classic components do.
+        QString unique = name;
+        for (int n = 1; FindField(unique); ++n)
+            unique = QString("%1_%2").arg(name).arg(n);
+        FieldEntry e;
+        e.field = std::make_unique<Field>(*this, unique, type, size, FieldKind::fkData);
+        e.field->Scale = scale;
+        e.field->Required = required;
+        e.field->Origin = origin;
+        e.seq = ++d->seq;
+        f = e.field.get();
+        d->fields.push_back(std::move(e));
+    }
+    f->FieldNo = d->dataCount++;
+    return *f;
+}
+
+int DataSet::DataFieldCount() const
+{
+    return d->dataCount;
+}
+
+void DataSet::AppendFetchedRow(const QVector<QVariant>& dataValues)
+{
+    d->FinishLayout();
+    auto row = std::make_unique<RowBuffer>();
+    row->values = dataValues;
+    if (row->values.size() < d->slotCount)
+        row->values.resize(d->slotCount);
+    row->id = ++d->nextId;
+    d->CalcRow(*row);
+    const bool visible = d->Accepts(*row);
+    RowBuffer* p = row.get();
+    d->rows.push_back(std::move(row));
+    if (visible)
+        d->view.push_back(p);
+}
+
+void DataSet::FetchAllRows()
+{
+    while (d->FetchRow()) {
+    }
+}
+
+void DataSet::SortRows(const std::function<bool(const RowBuffer&, const RowBuffer&)>& less)
+{
+    RowBuffer* current = d->Current();
+    std::unordered_set<RowBuffer*> visible(d->view.begin(), d->view.end());
+    std::stable_sort(d->rows.begin(), d->rows.end(),
+                     [&less](const std::unique_ptr<RowBuffer>& a, const std::unique_ptr<RowBuffer>& b) {
+                         return less(*a, *b);
+                     });
+    d->view.clear();
+    for (auto& r : d->rows)
+        if (visible.count(r.get()))
+            d->view.push_back(r.get());
+    if (current)
+        d->cur = int(std::find(d->view.begin(), d->view.end(), current) - d->view.begin());
+}
+
+void DataSet::ClearRows()
+{
+    d->ResetRows();
+}
+
+void DataSet::DataEventNotify(DataEvent event, Field* field)
+{
+    d->Notify(event, field);
+}
+
+const RowBuffer* DataSet::ActiveRow() const
+{
+    return d->probe ? d->probe : d->Current();
+}
+
+std::vector<QVector<QVariant>> DataSet::SnapshotRows(DataSet& source)
+{
+    std::vector<QVector<QVariant>> out;
+    if (!source.Active())
+        return out;
+    source.FetchAllRows();
+    out.reserve(source.d->view.size());
+    for (RowBuffer* r : source.d->view) {
+        QVector<QVariant> values;
+        values.reserve(int(source.d->fields.size()));
+        for (const FieldEntry& e : source.d->fields) {
+            const int slot = e.field->FieldNo;
+            values << (slot >= 0 && slot < r->values.size() ? r->values[slot] : QVariant());
+        }
+        out.push_back(std::move(values));
+    }
+    return out;
+}
+
+// ---- open and close
+
+void DataSet::Open()
+{
+    if (Active())
+        return;
+    d->Fire(BeforeOpen);
+    d->Close();
+    d->cursorOpen = true;
+    d->fetchedAll = false;
+    try {
+        InternalOpen();
+        d->FinishLayout();
+        d->state = DataSetState::dsBrowse;
+        d->FetchVisibleRow();
+    } catch (...) {
+        try {
+            InternalClose();
+        } catch (...) {
+        }
+        d->Close();
+        throw;
+    }
+    d->cur = d->view.empty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->view.empty();
+    d->Notify(DataEvent::ActiveChange);
+    d->Fire(AfterOpen);
+    if (!IsEmpty())
+        d->Fire(AfterScroll);
+}
+
+void DataSet::Close()
+{
+    if (!Active())
+        return;
+    d->Fire(BeforeClose);
+    d->state = DataSetState::dsInactive;
+    try {
+        InternalClose();
+    } catch (...) {
+        d->Close();
+        d->Notify(DataEvent::ActiveChange);
+        throw;
+    }
+    d->Close();
+    d->Notify(DataEvent::ActiveChange);
+    d->Fire(AfterClose);
+}
+
+bool DataSet::Active() const
+{
+    return d->state != DataSetState::dsInactive;
+}
+
+void DataSet::SetActive(bool active)
+{
+    if (active)
+        Open();
+    else
+        Close();
+}
+
+DataSetState DataSet::State() const
+{
+    return d->state;
+}
+
+bool DataSet::IsEmpty() const
+{
+    return !Active() || d->view.empty();
+}
+
+bool DataSet::Modified() const
+{
+    return d->modified;
+}
+
+// ---- navigation
+
+void DataSet::First()
+{
+    CheckBrowseMode();
+    if (d->view.empty()) {
+        d->bof = d->eof = true;
+        return;
+    }
+    d->MoveTo(0);
+    d->bof = true;
+    d->eof = false;
+}
+
+void DataSet::Last()
+{
+    CheckBrowseMode();
+    FetchAllRows();
+    if (d->view.empty()) {
+        d->bof = d->eof = true;
+        return;
+    }
+    d->MoveTo(int(d->view.size()) - 1);
+    d->eof = true;
+    d->bof = false;
+}
+
+void DataSet::Next()
+{
+    MoveBy(1);
+}
+
+void DataSet::Prior()
+{
+    MoveBy(-1);
+}
+
+int DataSet::MoveBy(int distance)
+{
+    CheckBrowseMode();
+    if (d->view.empty()) {
+        d->bof = d->eof = true;
+        return 0;
+    }
+    if (distance == 0)
+        return 0;
+    int target = d->cur;
+    int moved = 0;
+    if (distance > 0) {
+        while (moved < distance && d->ViewRow(target + 1)) {
+            ++target;
+            ++moved;
+        }
+    } else {
+        while (moved > distance && target > 0) {
+            --target;
+            --moved;
+        }
+    }
+    if (moved != 0)
+        d->MoveTo(target);
+    if (distance > 0) {
+        d->bof = false;
+        d->eof = moved != distance;
+    } else {
+        d->eof = false;
+        d->bof = moved != distance;
+    }
+    return moved;
+}
+
+bool DataSet::Eof() const
+{
+    return !Active() || d->eof;
+}
+
+bool DataSet::Bof() const
+{
+    return !Active() || d->bof;
+}
+
+int DataSet::RecNo() const
+{
+    return Active() && d->cur >= 0 ? d->cur + 1 : 0;
+}
+
+void DataSet::SetRecNo(int recNo)
+{
+    CheckBrowseMode();
+    if (d->view.empty())
+        return;
+    MoveBy(std::max(recNo, 1) - RecNo());
+}
+
+int DataSet::RecordCount() const
+{
+    if (!Active())
+        return 0;
+    const_cast<DataSet*>(this)->FetchAllRows();
+    return int(d->view.size());
+}
+
+// ---- editing
+
+void DataSet::Insert()
+{
+    d->InsertRow(false);
+}
+
+void DataSet::Append()
+{
+    d->InsertRow(true);
+}
+
+void DataSet::Edit()
+{
+    if (d->Editing())
+        return;
+    d->CheckActive();
+    if (IsEmpty()) {
+        Insert();
+        return;
+    }
+    d->CheckCanModify();
+    d->Fire(BeforeEdit);
+    d->CheckOperation([this] { InternalEdit(); }, OnEditError);
+    d->saved = *d->Current();
+    d->state = DataSetState::dsEdit;
+    d->modified = false;
+    d->Notify(DataEvent::UpdateState);
+    d->Notify(DataEvent::RecordChange);
+    d->Fire(AfterEdit);
+}
+
+void DataSet::Post()
+{
+    d->CheckActive();
+    if (!d->Editing())
+        throw EDatabaseError(kNotEditing);
+    d->Notify(DataEvent::UpdateRecord);
+    d->Fire(BeforePost);
+    if (!d->Editing())
+        return;   // BeforePost posted or cancelled the row itself
+    const bool inserting = d->state == DataSetState::dsInsert;
+    RowBuffer* row = d->Current();
+    d->CheckOperation(
+        [&] {
+            d->CheckRequired();
+            InternalPost(*row, inserting ? nullptr : &d->saved, inserting);
+        },
+        OnPostError);
+    d->state = DataSetState::dsBrowse;
+    d->modified = false;
+    d->saved = RowBuffer();
+    if (RowBuffer* r = d->Current())
+        d->CalcRow(*r);
+    d->Notify(DataEvent::UpdateState);
+    d->Notify(DataEvent::DataSetChange);
+    d->Fire(AfterPost);
+}
+
+void DataSet::Cancel()
+{
+    if (!d->Editing())
+        return;
+    d->Fire(BeforeCancel);
+    if (!d->Editing())
+        return;
+    RowBuffer* row = d->Current();
+    if (d->state == DataSetState::dsInsert) {
+        d->RemoveRow(row);
+    } else if (row) {
+        row->values = d->saved.values;
+    }
+    d->state = DataSetState::dsBrowse;
+    d->modified = false;
+    d->saved = RowBuffer();
+    if (RowBuffer* r = d->Current())
+        d->CalcRow(*r);
+    d->Notify(DataEvent::UpdateState);
+    d->Notify(DataEvent::DataSetChange);
+    d->Fire(AfterCancel);
+}
+
+void DataSet::Delete()
+{
+    d->CheckActive();
+    if (d->state == DataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (IsEmpty())
+        throw EDatabaseError(kEmpty);
+    d->CheckCanModify();
+    d->Fire(BeforeDelete);
+    d->Fire(BeforeScroll);
+    RowBuffer* row = d->Current();
+    const bool editing = d->state == DataSetState::dsEdit;
+    d->CheckOperation([&] { InternalDelete(editing ? d->saved : *row); }, OnDeleteError);
+    const int index = d->cur;
+    d->RemoveRow(row);
+    if (!d->view.empty()) {
+        // The row after the deleted one becomes current; past the last row the cursor stays on the new last.
+        if (index >= int(d->view.size()) && d->FetchVisibleRow())
+            d->cur = index;
+        d->eof = index >= int(d->view.size());
+        d->bof = false;
+    }
+    d->state = DataSetState::dsBrowse;
+    d->modified = false;
+    d->saved = RowBuffer();
+    if (RowBuffer* r = d->Current())
+        d->CalcRow(*r);
+    if (editing)
+        d->Notify(DataEvent::UpdateState);
+    d->Notify(DataEvent::DataSetChange);
+    d->Fire(AfterDelete);
+    d->Fire(AfterScroll);
+}
+
+void DataSet::Refresh()
+{
+    d->CheckActive();
+    d->Fire(BeforeRefresh);
+    CheckBrowseMode();
+    if (RowBuffer* row = d->Current()) {
+        if (InternalRefresh(*row))
+            d->CalcRow(*row);
+        else
+            d->RemoveRow(row);
+    }
+    d->Notify(DataEvent::DataSetChange);
+    d->Fire(AfterRefresh);
+}
+
+void DataSet::CheckBrowseMode()
+{
+    d->CheckActive();
+    if (d->Editing()) {
+        d->Notify(DataEvent::UpdateRecord);
+        if (d->modified)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+bool DataSet::CanModify() const
+{
+    return Active() && InternalCanModify();
+}
+
+void DataSet::InternalPost(RowBuffer&, const RowBuffer*, bool) {}
+
+void DataSet::InternalDelete(const RowBuffer&) {}
+
+bool DataSet::InternalRefresh(RowBuffer&)
+{
+    return true;
+}
+
+// ---- search and bookmarks
+
+namespace {
+
+struct KeyMatch {
+    const Field* field;
+    QVariant value;      // coerced to the field's type; text fields keep the searched text
+    QString text;
+    bool null;
+};
+
+bool RowMatches(const RowBuffer& row, const std::vector<KeyMatch>& keys, LocateOptions options)
+{
+    for (const KeyMatch& k : keys) {
+        const int slot = k.field->FieldNo;
+        const QVariant v = slot >= 0 && slot < row.values.size() ? row.values[slot] : QVariant();
+        if (k.null) {
+            if (!IsNullValue(v))
+                return false;
+            continue;
+        }
+        if (IsNullValue(v))
+            return false;
+        if (k.field->IsText() || k.field->DataType == FieldType::ftUnknown) {
+            QString rowText = v.toString();
+            if (k.field->DataType == FieldType::ftFixedChar) {
+                while (rowText.endsWith(' '))
+                    rowText.chop(1);
+            }
+            const Qt::CaseSensitivity cs = options.CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            if (options.PartialKey ? !rowText.startsWith(k.text, cs) : rowText.compare(k.text, cs) != 0)
+                return false;
+            continue;
+        }
+        if (k.field->IsNumeric()) {
+            if (!SameNumber(v.toDouble(), k.value.toDouble()))
+                return false;
+            continue;
+        }
+        if (k.field->DataType == FieldType::ftDateTime) {
+            if (v.toDateTime() != k.value.toDateTime())
+                return false;
+            continue;
+        }
+        if (v != k.value)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+static bool BuildKeys(const DataSet& ds, const QString& keyFields, const QVariant& values,
+                      std::vector<KeyMatch>& keys)
+{
+    const QStringList names = SplitNames(keyFields);
+    const QVariantList list = ValueList(values, int(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        const Field& f = ds.FieldByName(names[i]);
+        const QVariant v = list.value(i);
+        KeyMatch k{&f, {}, {}, IsNullValue(v)};
+        if (!k.null) {
+            if (f.IsText() || f.DataType == FieldType::ftUnknown) {
+                k.text = v.toString();
+                if (f.DataType == FieldType::ftFixedChar)
+                    while (k.text.endsWith(' '))
+                        k.text.chop(1);
+            } else {
+                try {
+                    k.value = CoerceFieldValue(f, v);
+                } catch (const EDatabaseError&) {
+                    return false;   // a value the field cannot hold matches no row
+                }
+                k.null = IsNullValue(k.value);
+            }
+        }
+        keys.push_back(k);
+    }
+    return true;
+}
+
+bool DataSet::Locate(const QString& keyFields, const QVariant& values, LocateOptions options)
+{
+    CheckBrowseMode();
+    std::vector<KeyMatch> keys;
+    if (!BuildKeys(*this, keyFields, values, keys))
+        return false;
+    for (int i = 0;; ++i) {
+        RowBuffer* row = d->ViewRow(i);
+        if (!row)
+            return false;
+        if (RowMatches(*row, keys, options)) {
+            d->MoveTo(i);
+            d->bof = d->eof = false;
+            return true;
+        }
+    }
+}
+
+QVariant DataSet::Lookup(const QString& keyFields, const QVariant& values, const QString& resultFields)
+{
+    d->CheckActive();
+    std::vector<KeyMatch> keys;
+    if (!BuildKeys(*this, keyFields, values, keys))
+        return {};
+    const QStringList results = SplitNames(resultFields);
+    std::vector<const Field*> resultList;
+    for (const QString& r : results)
+        resultList.push_back(&FieldByName(r));
+    for (int i = 0;; ++i) {
+        RowBuffer* row = d->ViewRow(i);
+        if (!row)
+            return {};
+        if (RowMatches(*row, keys, {})) {
+            QVariantList out;
+            for (const Field* f : resultList) {
+                const QVariant v = f->FieldNo >= 0 && f->FieldNo < row->values.size() ? row->values[f->FieldNo]
+                                                                                        : QVariant();
+                out << (IsNullValue(v) ? QVariant() : v);
+            }
+            if (out.size() == 1)
+                return out.first();
+            return out;
+        }
+    }
+}
+
+Bookmark DataSet::GetBookmark() const
+{
+    const RowBuffer* r = d->Current();
+    return r ? r->id : 0;
+}
+
+void DataSet::GotoBookmark(Bookmark bookmark)
+{
+    CheckBrowseMode();
+    for (size_t i = 0; i < d->view.size(); ++i)
+        if (d->view[i]->id == bookmark && bookmark != 0) {
+            d->MoveTo(int(i));
+            d->bof = d->eof = false;
+            return;
+        }
+    throw EDatabaseError("Record not found");
+}
+
+bool DataSet::BookmarkValid(Bookmark bookmark) const
+{
+    if (bookmark == 0)
+        return false;
+    for (const RowBuffer* r : d->view)
+        if (r->id == bookmark)
+            return true;
+    return false;
+}
+
+// ---- controls
+
+void DataSet::DisableControls()
+{
+    if (d->disableCount++ == 0) {
+        d->disabledActive = Active();
+        d->disabledState = d->state;
+        d->pendingDetails = false;
+    }
+}
+
+void DataSet::EnableControls()
+{
+    if (d->disableCount == 0 || --d->disableCount > 0)
+        return;
+    if (d->disabledActive != Active())
+        d->NotifyObservers(DataEvent::ActiveChange);
+    else if (d->disabledState != d->state)
+        d->NotifyObservers(DataEvent::UpdateState);
+    if (Active())
+        d->NotifyObservers(DataEvent::DataSetChange);
+    if (d->pendingDetails) {
+        d->pendingDetails = false;
+        d->NotifyDetails();
+    }
+}
+
+bool DataSet::ControlsDisabled() const
+{
+    return d->disableCount > 0;
+}
+
+void DataSet::AddObserver(DataSetObserver* observer)
+{
+    if (observer && std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end())
+        d->observers.push_back(observer);
+}
+
+void DataSet::RemoveObserver(DataSetObserver* observer)
+{
+    d->observers.erase(std::remove(d->observers.begin(), d->observers.end(), observer), d->observers.end());
+}
+
+// ---- row access without moving
+
+int DataSet::BufferedRowCount() const
+{
+    return Active() ? int(d->view.size()) : 0;
+}
+
+bool DataSet::AllRowsFetched() const
+{
+    return !Active() || d->fetchedAll;
+}
+
+int DataSet::FetchMoreRows(int count)
+{
+    int got = 0;
+    while (got < count && d->FetchVisibleRow())
+        ++got;
+    return got;
+}
+
+int DataSet::CurrentRowIndex() const
+{
+    return Active() ? d->cur : -1;
+}
+
+void DataSet::ReadRow(int index, const std::function<void()>& read) const
+{
+    if (!Active() || index < 0 || index >= int(d->view.size()))
+        throw EDatabaseError(QString("List index out of bounds (%1)").arg(index));
+    Impl::ProbeScope scope(*d, d->view[size_t(index)], false);
+    read();
+}
+
+QVariant DataSet::ValueAt(int index, const Field& field) const
+{
+    QVariant v;
+    ReadRow(index, [&] { v = field.Value(); });
+    return v;
+}
+
+QString DataSet::DisplayTextAt(int index, const Field& field) const
+{
+    QString text;
+    ReadRow(index, [&] { text = field.DisplayText(); });
+    return text;
+}
+
+Bookmark DataSet::BookmarkAt(int index) const
+{
+    if (!Active() || index < 0 || index >= int(d->view.size()))
+        return 0;
+    return d->view[size_t(index)]->id;
+}
+
+// ---- filter
+
+bool DataSet::Filtered() const
+{
+    return d->filtered;
+}
+
+void DataSet::SetFiltered(bool filtered)
+{
+    if (!Active()) {
+        d->filtered = filtered;
+        return;
+    }
+    CheckBrowseMode();
+    d->Fire(BeforeScroll);
+    d->filtered = filtered;
+    d->RebuildView();
+    if (d->view.empty())
+        d->FetchVisibleRow();
+    d->cur = d->view.empty() ? -1 : 0;
+    d->bof = true;
+    d->eof = d->view.empty();
+    if (RowBuffer* r = d->Current())
+        d->CalcRow(*r);
+    d->Notify(DataEvent::DataSetChange);
+    if (!IsEmpty())
+        d->Fire(AfterScroll);
+}
+
+// ---- master-detail
+
+void DataSet::SetMasterSource(DataSet* master)
+{
+    if (master == d->master)
+        return;
+    if (master == this)
+        throw EDatabaseError("Circular datalinks are not allowed");
+    for (DataSet* m = master; m; m = m->d->master)
+        if (m == this)
+            throw EDatabaseError("Circular datalinks are not allowed");
+    if (d->master) {
+        auto& list = d->master->d->details;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    d->master = master;
+    if (master)
+        master->d->details.push_back(this);
+}
+
+DataSet* DataSet::MasterSource() const
+{
+    return d->master;
+}
+
+// ---- used by Field
+
+QVariant DataSet::GetFieldData(const Field& field) const
+{
+    const RowBuffer* row = d->probe ? d->probe : d->Current();
+    if (!row || field.FieldNo < 0 || field.FieldNo >= row->values.size())
+        return {};
+    return row->values[field.FieldNo];
+}
+
+QVariant DataSet::GetOldFieldData(const Field& field) const
+{
+    if (!d->probe) {
+        if (d->state == DataSetState::dsInsert)
+            return {};
+        if (d->state == DataSetState::dsEdit)
+            return field.FieldNo >= 0 && field.FieldNo < d->saved.values.size() ? d->saved.values[field.FieldNo]
+                                                                                : QVariant();
+    }
+    return GetFieldData(field);
+}
+
+void DataSet::SetFieldData(Field& field, const QVariant& value)
+{
+    if (d->calculating && d->probe) {
+        if (field.Kind == FieldKind::fkData)
+            throw EDatabaseError(QString("Field '%1' cannot be modified").arg(field.Caption()));
+        if (field.FieldNo >= 0 && field.FieldNo < d->probe->values.size())
+            d->probe->values[field.FieldNo] = value;
+        return;
+    }
+    if (!d->Editing())
+        throw EDatabaseError(kNotEditing);
+    if (field.ReadOnly)
+        throw EDatabaseError(QString("Field '%1' cannot be modified").arg(field.Caption()));
+    RowBuffer* row = d->Current();
+    if (!row || field.FieldNo < 0)
+        throw EDatabaseError(QString("Field '%1' not found").arg(field.FieldName));
+    if (row->values.size() <= field.FieldNo)
+        row->values.resize(std::max<int>(d->slotCount, field.FieldNo + 1));
+
+    if (field.Kind == FieldKind::fkLookup) {
+        // Choosing a lookup value writes the key fields of the row that holds it.
+        const QStringList keys = SplitNames(field.KeyFields);
+        QVariant found;
+        if (!IsNullValue(value) && field.LookupDataSet && field.LookupDataSet->Active())
+            found = field.LookupDataSet->Lookup(field.LookupResultField, value, field.LookupKeyFields);
+        const QVariantList list = ValueList(found, int(keys.size()));
+        for (int i = 0; i < keys.size(); ++i)
+            FieldByName(keys[i]).SetValue(list.value(i));
+        return;
+    }
+
+    const QVariant old = row->values[field.FieldNo];
+    row->values[field.FieldNo] = value;
+    if (field.OnValidate) {
+        try {
+            auto validate = field.OnValidate;
+            validate(field);
+        } catch (...) {
+            row->values[field.FieldNo] = old;
+            throw;
+        }
+    }
+    d->modified = true;
+    if (field.Kind == FieldKind::fkData)
+        d->CalcRow(*row);
+    d->Notify(DataEvent::RecordChange, &field);
+    if (field.OnChange) {
+        auto change = field.OnChange;
+        change(field);
+    }
+}
+
+} // namespace db

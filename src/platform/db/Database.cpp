@@ -1,0 +1,352 @@
+#include "Database.h"
+#include "FbApi.h"
+#include "Transaction.h"
+#include <map>
+#include <vector>
+
+namespace db {
+
+using namespace Firebird;
+
+struct Database::Impl {
+    IAttachment* att = nullptr;
+    std::vector<Transaction*> transactions;
+    std::vector<std::pair<void*, std::function<void()>>> clients;
+};
+
+namespace {
+
+QString NormalName(QString name)
+{
+    name = name.trimmed().toLower();
+    if (name.startsWith("isc_dpb_"))
+        name = name.mid(8);
+    return name;
+}
+
+// DPB of the connection parameters. Unknown names are refused so that a typing slip is not silently ignored.
+IXpbBuilder* BuildDpb(fb::Status* st, const Database& db, int dialect)
+{
+    IXpbBuilder* dpb = fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    bool charsetGiven = false;
+    for (const QString& entry : db.Params) {
+        int eq = entry.indexOf('=');
+        QString name = NormalName(eq < 0 ? entry : entry.left(eq));
+        QByteArray value = (eq < 0 ? QString() : entry.mid(eq + 1)).toLatin1();
+        if (name.isEmpty())
+            continue;
+        if (name == "user_name" || name == "user")
+            dpb->insertString(st, isc_dpb_user_name, value.constData());
+        else if (name == "password")
+            dpb->insertString(st, isc_dpb_password, value.constData());
+        else if (name == "sql_role_name" || name == "role")
+            dpb->insertString(st, isc_dpb_sql_role_name, value.constData());
+        else if (name == "lc_ctype") {
+            dpb->insertString(st, isc_dpb_lc_ctype, value.constData());
+            charsetGiven = true;
+        } else if (name == "sql_dialect")
+            ;   // the dialect comes from SQLDialect
+        else {
+            dpb->dispose();
+            throw EDatabaseError(QString("Unknown connection parameter '%1'").arg(name));
+        }
+    }
+    if (!charsetGiven)
+        dpb->insertString(st, isc_dpb_lc_ctype, "ISO8859_1");
+    dpb->insertInt(st, isc_dpb_sql_dialect, dialect);
+    return dpb;
+}
+
+// Items of isc_database_info; returns the raw answer.
+QByteArray DatabaseInfo(IAttachment* att, std::initializer_list<unsigned char> items, const QString& secret,
+                        int size = 8192)
+{
+    std::vector<unsigned char> request(items);
+    QByteArray answer(size, '\0');
+    fb::Call([&](fb::Status* st) {
+        att->getInfo(st, unsigned(request.size()), request.data(), unsigned(answer.size()),
+                     reinterpret_cast<unsigned char*>(answer.data()));
+    }, secret);
+    return answer;
+}
+
+// Walks an info answer: calls f(item, data, length) for each item until isc_info_end.
+template <class F>
+void WalkInfo(const QByteArray& answer, F&& f)
+{
+    auto* p = reinterpret_cast<const unsigned char*>(answer.constData());
+    auto* end = p + answer.size();
+    while (p < end && *p != isc_info_end && *p != isc_info_truncated) {
+        unsigned char item = *p++;
+        if (p + 2 > end)
+            break;
+        int length = fb::InfoInt(p, 2);
+        p += 2;
+        if (p + length > end)
+            break;
+        f(item, p, length);
+        p += length;
+    }
+}
+
+} // namespace
+
+Database::Database(QString name) : Name(std::move(name)), d(std::make_unique<Impl>()) {}
+
+Database::~Database()
+{
+    try {
+        Close();
+    } catch (...) {
+        // a destructor must not throw; the engine drops the attachment with the process at worst
+    }
+    for (Transaction* t : d->transactions)
+        t->ForgetDatabase(this);
+}
+
+void Database::Open()
+{
+    if (Connected())
+        return;
+    if (DatabaseName.trimmed().isEmpty())
+        throw EDatabaseError("Database name is missing");
+    if (BeforeConnect)
+        BeforeConnect(*this);
+    const QString secret = Secret();
+    fb::Call([&](fb::Status* st) {
+        IXpbBuilder* dpb = BuildDpb(st, *this, SQLDialect);
+        IProvider* provider = fb::M()->getDispatcher();
+        try {
+            d->att = provider->attachDatabase(st, DatabaseName.toLocal8Bit().constData(),
+                                              dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            provider->release();
+            throw;
+        }
+        dpb->dispose();
+        provider->release();
+    }, secret);
+    int dbDialect = DBSQLDialect();
+    if (dbDialect < SQLDialect)
+        SQLDialect = dbDialect;
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void Database::Close()
+{
+    if (!Connected())
+        return;
+    if (BeforeDisconnect)
+        BeforeDisconnect(*this);
+    for (Transaction* t : std::vector<Transaction*>(d->transactions)) {
+        if (t->InTransaction()) {
+            try {
+                t->Rollback();
+            } catch (const EDatabaseError&) {
+                // the attachment is going; its transactions go with it
+            }
+        }
+    }
+    for (auto& [key, release] : std::vector(d->clients))
+        release();
+    d->clients.clear();
+    IAttachment* att = d->att;
+    d->att = nullptr;
+    try {
+        fb::Call([&](fb::Status* st) { att->detach(st); }, Secret());
+    } catch (const EIBError&) {
+        att->release();
+        throw;
+    }
+    if (AfterDisconnect)
+        AfterDisconnect(*this);
+}
+
+bool Database::Connected() const { return d->att != nullptr; }
+
+void Database::SetConnected(bool connected)
+{
+    if (connected)
+        Open();
+    else
+        Close();
+}
+
+QString Database::ParamValue(const QString& name) const
+{
+    const QString wanted = NormalName(name);
+    for (const QString& entry : Params) {
+        int eq = entry.indexOf('=');
+        if (eq >= 0 && NormalName(entry.left(eq)) == wanted)
+            return entry.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::SetParam(const QString& name, const QString& value)
+{
+    const QString wanted = NormalName(name);
+    for (QString& entry : Params) {
+        int eq = entry.indexOf('=');
+        if (NormalName(eq < 0 ? entry : entry.left(eq)) == wanted) {
+            entry = name + "=" + value;
+            return;
+        }
+    }
+    Params.append(name + "=" + value);
+}
+
+void Database::CreateDatabase(int dialect, int pageSize, const QString& charset)
+{
+    if (Connected())
+        throw EDatabaseError("Database is already connected");
+    if (dialect != 1 && dialect != 3)
+        throw EDatabaseError(QString("Invalid SQL dialect %1").arg(dialect));
+    if (DatabaseName.trimmed().isEmpty())
+        throw EDatabaseError("Database name is missing");
+    if (BeforeConnect)
+        BeforeConnect(*this);
+    fb::Call([&](fb::Status* st) {
+        IXpbBuilder* dpb = BuildDpb(st, *this, dialect);
+        IProvider* provider = fb::M()->getDispatcher();
+        try {
+            dpb->insertInt(st, isc_dpb_page_size, pageSize);
+            dpb->insertString(st, isc_dpb_set_db_charset, charset.toLatin1().constData());
+            d->att = provider->createDatabase(st, DatabaseName.toLocal8Bit().constData(),
+                                              dpb->getBufferLength(st), dpb->getBuffer(st));
+        } catch (...) {
+            dpb->dispose();
+            provider->release();
+            throw;
+        }
+        dpb->dispose();
+        provider->release();
+    }, Secret());
+    SQLDialect = dialect;
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void Database::DropDatabase()
+{
+    IAttachment* att = Handle();
+    if (BeforeDisconnect)
+        BeforeDisconnect(*this);
+    for (Transaction* t : std::vector<Transaction*>(d->transactions))
+        if (t->InTransaction())
+            t->Rollback();
+    for (auto& [key, release] : std::vector(d->clients))
+        release();
+    d->clients.clear();
+    fb::Call([&](fb::Status* st) { att->dropDatabase(st); }, Secret());
+    d->att = nullptr;
+    if (AfterDisconnect)
+        AfterDisconnect(*this);
+}
+
+int Database::DBSQLDialect() const
+{
+    int dialect = 3;
+    WalkInfo(DatabaseInfo(Handle(), {isc_info_db_sql_dialect}, Secret(), 64),
+             [&](unsigned char item, const unsigned char* p, int length) {
+                 if (item == isc_info_db_sql_dialect)
+                     dialect = fb::InfoInt(p, length);
+             });
+    return dialect;
+}
+
+QString Database::ServerVersion() const
+{
+    QString version;
+    WalkInfo(DatabaseInfo(Handle(), {isc_info_firebird_version}, Secret(), 1024),
+             [&](unsigned char item, const unsigned char* p, int length) {
+                 // count byte, then for each version text a length byte and the text; the first is the server's
+                 if (item == isc_info_firebird_version && length >= 2 && version.isEmpty())
+                     version = QString::fromLatin1(reinterpret_cast<const char*>(p + 2), qMin<int>(p[1], length - 2));
+             });
+    return version;
+}
+
+QStringList Database::UserNames() const
+{
+    QStringList names;
+    WalkInfo(DatabaseInfo(Handle(), {isc_info_user_names}, Secret(), 65000),
+             [&](unsigned char item, const unsigned char* p, int length) {
+                 if (item == isc_info_user_names && length >= 1)
+                     names.append(QString::fromLatin1(reinterpret_cast<const char*>(p + 1), qMin<int>(p[0], length - 1)));
+             });
+    return names;
+}
+
+int Database::AttachmentCount() const { return int(UserNames().size()); }
+
+void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
+{
+    IAttachment* att = Handle();
+    const QByteArray text = fb::FromText(sql, Utf8());
+    if (transaction) {
+        ITransaction* tr = transaction->Handle();
+        fb::Call([&](fb::Status* st) {
+            att->execute(st, tr, unsigned(text.size()), text.constData(), unsigned(SQLDialect), nullptr, nullptr,
+                         nullptr, nullptr);
+        }, Secret());
+        return;
+    }
+    fb::Call([&](fb::Status* st) {
+        ITransaction* tr = att->startTransaction(st, 0, nullptr);
+        try {
+            att->execute(st, tr, unsigned(text.size()), text.constData(), unsigned(SQLDialect), nullptr, nullptr,
+                         nullptr, nullptr);
+            tr->commit(st);
+        } catch (...) {
+            fb::Status rb;
+            try {
+                tr->rollback(&rb);
+            } catch (const FbException&) {
+                tr->release();
+            }
+            throw;
+        }
+    }, Secret());
+}
+
+IAttachment* Database::Handle() const
+{
+    if (!d->att)
+        throw EDatabaseError("Database not connected");
+    return d->att;
+}
+
+void Database::RegisterTransaction(Transaction* t)
+{
+    if (std::find(d->transactions.begin(), d->transactions.end(), t) == d->transactions.end())
+        d->transactions.push_back(t);
+}
+
+void Database::UnregisterTransaction(Transaction* t)
+{
+    std::erase(d->transactions, t);
+}
+
+void Database::RegisterClient(void* key, std::function<void()> release)
+{
+    UnregisterClient(key);
+    d->clients.emplace_back(key, std::move(release));
+}
+
+void Database::UnregisterClient(void* key)
+{
+    std::erase_if(d->clients, [key](const auto& c) { return c.first == key; });
+}
+
+bool Database::Utf8() const
+{
+    const QString cs = ParamValue("lc_ctype").trimmed().toUpper();
+    return cs == "UTF8" || cs == "UNICODE_FSS";
+}
+
+QString Database::Secret() const { return ParamValue("password"); }
+
+} // namespace db

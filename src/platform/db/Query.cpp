@@ -1,0 +1,429 @@
+#include "Query.h"
+#include "Database.h"
+#include "Statement.h"
+#include "Transaction.h"
+#include <map>
+
+namespace db {
+
+// ---- Param
+
+void Param::SetAsString(const QString& v) { Value = v; DataType = FieldType::ftString; }
+void Param::SetAsInteger(int v) { Value = v; DataType = FieldType::ftInteger; }
+void Param::SetAsLargeInt(qint64 v) { Value = v; DataType = FieldType::ftLargeint; }
+void Param::SetAsFloat(double v) { Value = v; DataType = FieldType::ftFloat; }
+void Param::SetAsDate(const QDate& v) { Value = v.isValid() ? QVariant(v) : QVariant(); DataType = FieldType::ftDate; }
+void Param::SetAsTime(const QTime& v) { Value = v.isValid() ? QVariant(v) : QVariant(); DataType = FieldType::ftTime; }
+void Param::SetAsDateTime(const QDateTime& v) { Value = v.isValid() ? QVariant(v) : QVariant(); DataType = FieldType::ftDateTime; }
+void Param::SetAsMemo(const QString& v) { Value = v; DataType = FieldType::ftMemo; }
+void Param::SetAsBlob(const QByteArray& v) { Value = v; DataType = FieldType::ftBlob; }
+
+void Param::SetValue(const QVariant& v)
+{
+    Value = v;
+    switch (v.typeId()) {
+    case QMetaType::QString: DataType = FieldType::ftString; break;
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::UInt: DataType = FieldType::ftInteger; break;
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: DataType = FieldType::ftLargeint; break;
+    case QMetaType::Double: case QMetaType::Float: DataType = FieldType::ftFloat; break;
+    case QMetaType::QDate: DataType = FieldType::ftDate; break;
+    case QMetaType::QTime: DataType = FieldType::ftTime; break;
+    case QMetaType::QDateTime: DataType = FieldType::ftDateTime; break;
+    case QMetaType::QByteArray: DataType = FieldType::ftBlob; break;
+    case QMetaType::Bool: DataType = FieldType::ftBoolean; break;
+    default: break;
+    }
+}
+
+QString Param::AsString() const { return IsNull() ? QString() : Value.toString(); }
+int Param::AsInteger() const { return IsNull() ? 0 : Value.toInt(); }
+double Param::AsFloat() const { return IsNull() ? 0.0 : Value.toDouble(); }
+
+// ---- Params
+
+Param* Params::FindParam(const QString& name)
+{
+    for (auto& p : items_)
+        if (p->Name.compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    return nullptr;
+}
+
+Param& Params::ByName(const QString& name)
+{
+    if (Param* p = FindParam(name))
+        return *p;
+    throw EDatabaseError(QString("Parameter '%1' not found").arg(name));
+}
+
+QStringList Params::Names() const
+{
+    QStringList names;
+    for (auto& p : items_)
+        names.append(p->Name);
+    return names;
+}
+
+void Params::ParseFrom(const QString& sql)
+{
+    QStringList names;
+    fb::RewriteParams(sql, &names);
+    std::vector<std::unique_ptr<Param>> next;
+    for (const QString& name : names) {
+        bool seen = std::any_of(next.begin(), next.end(),
+                                [&](auto& p) { return p->Name.compare(name, Qt::CaseInsensitive) == 0; });
+        if (seen)
+            continue;
+        auto it = std::find_if(items_.begin(), items_.end(),
+                               [&](auto& p) { return p && p->Name.compare(name, Qt::CaseInsensitive) == 0; });
+        next.push_back(it != items_.end() ? std::move(*it) : std::make_unique<Param>(name));
+    }
+    items_ = std::move(next);
+}
+
+// ---- Query
+
+struct Query::Impl {
+    Database* db = nullptr;
+    Transaction* tr = nullptr;
+    Transaction* bound = nullptr;          // the transaction the open dataset is attached to
+    Params params;
+    QString parsedText;
+    bool parsed = false;
+    std::unique_ptr<fb::Statement> stmt;
+    std::vector<int> positions;            // param index of each "?"
+    int rowsAffected = -1;
+    bool pendingRow = false;               // a procedure's single output row waits for the first fetch
+    std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
+};
+
+Query::Query(Database* database, Transaction* transaction, QString name)
+    : DataSet(std::move(name)), q(std::make_unique<Impl>())
+{
+    q->db = database;
+    q->tr = transaction;
+}
+
+Query::~Query()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+    Unprepare();
+}
+
+void Query::SetSQLText(const QString& text) { SQL = text.split('\n'); }
+
+Database* Query::GetDatabase() const
+{
+    if (q->db)
+        return q->db;
+    return q->tr ? q->tr->DefaultDatabase : nullptr;
+}
+
+void Query::SetDatabase(Database* database)
+{
+    if (database == q->db)
+        return;
+    Close();
+    Unprepare();
+    q->db = database;
+}
+
+Transaction* Query::GetTransaction() const
+{
+    if (q->tr)
+        return q->tr;
+    return q->db ? q->db->DefaultTransaction : nullptr;
+}
+
+void Query::SetTransaction(Transaction* transaction)
+{
+    if (transaction == q->tr)
+        return;
+    Close();
+    q->tr = transaction;
+}
+
+Params& Query::GetParams()
+{
+    const QString text = SQLText();
+    if (!q->parsed || text != q->parsedText) {
+        q->params.ParseFrom(text);
+        q->parsedText = text;
+        q->parsed = true;
+    }
+    return q->params;
+}
+
+namespace {
+
+Database& NeedDatabase(Database* db)
+{
+    if (!db)
+        throw EDatabaseError("Database not assigned");
+    if (!db->Connected())
+        throw EDatabaseError("Database not connected");
+    return *db;
+}
+
+Transaction& NeedTransaction(Transaction* tr)
+{
+    if (!tr)
+        throw EDatabaseError("Transaction not assigned");
+    return *tr;
+}
+
+} // namespace
+
+void Query::Prepare()
+{
+    Database& db = NeedDatabase(GetDatabase());
+    Transaction& tr = NeedTransaction(GetTransaction());
+    const QString text = SQLText();
+    if (q->stmt && q->stmt->Prepared() && q->stmt->Text() == text)
+        return;
+    if (text.trimmed().isEmpty())
+        throw EDatabaseError("SQL statement is empty");
+    Params& params = GetParams();
+    auto stmt = std::make_unique<fb::Statement>(db);
+    stmt->Prepare(tr, text);
+    q->positions.clear();
+    for (const QString& name : stmt->ParamNames()) {
+        int index = 0;
+        while (index < params.Count() && params[index].Name.compare(name, Qt::CaseInsensitive) != 0)
+            ++index;
+        q->positions.push_back(index);
+    }
+    q->stmt = std::move(stmt);
+}
+
+void Query::Unprepare()
+{
+    q->stmt.reset();
+    q->posting.clear();
+}
+
+bool Query::Prepared() const { return q->stmt && q->stmt->Prepared(); }
+
+namespace {
+
+// Fills the parameters named like the master's fields from the master's current row.
+void ParamsFromMaster(Params& params, DataSet* master)
+{
+    if (!master || !master->Active())
+        return;
+    for (int i = 0; i < params.Count(); ++i)
+        if (Field* f = master->FindField(params[i].Name))
+            params[i].SetValue(master->IsEmpty() ? QVariant() : f->Value());
+}
+
+} // namespace
+
+void Query::ExecSQL()
+{
+    Prepare();
+    if (q->stmt->HasOutput() && !q->stmt->IsSelect()) {
+        // a procedure's output row (or RETURNING) is read through the fields
+        Close();
+        Open();
+        return;
+    }
+    Transaction& tr = NeedTransaction(GetTransaction());
+    QVector<QVariant> values;
+    values.reserve(qsizetype(q->positions.size()));
+    Params& params = GetParams();
+    for (int pos : q->positions)
+        values.append(params[pos].Value);
+    q->stmt->Bind(tr, values);
+    if (q->stmt->IsSelect()) {
+        q->stmt->OpenCursor(tr);
+        q->stmt->CloseCursor();
+        q->rowsAffected = 0;
+        return;
+    }
+    q->rowsAffected = q->stmt->Execute(tr);
+}
+
+int Query::RowsAffected() const { return q->rowsAffected; }
+
+void Query::FetchAll() { FetchAllRows(); }
+
+QString Query::Plan()
+{
+    Prepare();
+    return q->stmt->Plan();
+}
+
+void Query::InternalOpen()
+{
+    Prepare();
+    Transaction& tr = NeedTransaction(GetTransaction());
+    fb::Statement& stmt = *q->stmt;
+    if (!stmt.HasOutput())
+        throw EDatabaseError("The statement returns no result set");
+    Params& params = GetParams();
+    ParamsFromMaster(params, MasterSource());
+    QVector<QVariant> values;
+    for (int pos : q->positions)
+        values.append(params[pos].Value);
+    stmt.Bind(tr, values);
+    if (stmt.IsSelect()) {
+        stmt.OpenCursor(tr);
+        q->pendingRow = false;
+    } else {
+        q->rowsAffected = stmt.Execute(tr);
+        q->pendingRow = true;
+    }
+    // field names as the server gives them; a repeated name gets a suffix so each stays reachable
+    QStringList used;
+    for (const fb::Column& c : stmt.Columns()) {
+        QString name = c.name.isEmpty() ? c.field : c.name;
+        QString unique = name;
+        for (int n = 1; used.contains(unique, Qt::CaseInsensitive); ++n)
+            unique = QString("%1_%2").arg(name).arg(n);
+        used.append(unique);
+        DefineDataField(unique, c.fieldType, c.size, -c.scale, !c.nullable,
+                        c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
+    }
+    tr.AttachDataSet(this);
+    q->bound = &tr;
+}
+
+bool Query::InternalFetch()
+{
+    if (!q->stmt)
+        return false;
+    if (q->pendingRow) {
+        q->pendingRow = false;
+    } else if (!q->stmt->Fetch()) {
+        return false;
+    }
+    QVector<QVariant> values;
+    q->stmt->ReadRow(values);
+    AppendFetchedRow(values);
+    return true;
+}
+
+void Query::InternalClose()
+{
+    q->pendingRow = false;
+    if (q->stmt)
+        q->stmt->CloseCursor();
+    if (q->bound) {
+        q->bound->DetachDataSet(this);
+        q->bound = nullptr;
+    }
+}
+
+namespace {
+
+// The value for a posting parameter: OLD_X is X as fetched, else the field's new value; no field gives NULL.
+QVariant PostingValue(const DataSet& ds, const QString& name, const RowBuffer& row, const RowBuffer* oldRow)
+{
+    auto at = [](const RowBuffer* r, const Field* f) {
+        return r && f->FieldNo >= 0 && f->FieldNo < r->values.size() ? r->values[f->FieldNo] : QVariant();
+    };
+    if (name.startsWith("OLD_", Qt::CaseInsensitive))
+        if (const Field* f = ds.FindField(name.mid(4)))
+            return at(oldRow ? oldRow : &row, f);
+    if (const Field* f = ds.FindField(name))
+        return at(&row, f);
+    return {};
+}
+
+} // namespace
+
+fb::Statement& Query::PostingStatement(const QStringList& sql)
+{
+    const QString text = sql.join('\n');
+    auto& slot = q->posting[text];
+    if (!slot || !slot->Prepared()) {
+        slot = std::make_unique<fb::Statement>(NeedDatabase(GetDatabase()));
+        slot->Prepare(NeedTransaction(q->bound ? q->bound : GetTransaction()), text);
+    }
+    return *slot;
+}
+
+int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what)
+{
+    if (!UpdateObject || sql.join("").trimmed().isEmpty())
+        throw EDatabaseError(QString("No %1 statement for '%2'").arg(what, Name));
+    fb::Statement& stmt = PostingStatement(sql);
+    Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
+    QVector<QVariant> values;
+    for (const QString& name : stmt.ParamNames())
+        values.append(PostingValue(*this, name, row, oldRow));
+    stmt.Bind(tr, values);
+    q->rowsAffected = stmt.Execute(tr);
+    return q->rowsAffected;
+}
+
+void Query::InternalPost(RowBuffer& row, const RowBuffer* oldRow, bool inserting)
+{
+    if (inserting)
+        RunPosting(UpdateObject ? UpdateObject->InsertSQL : QStringList(), row, nullptr, "insert");
+    else
+        RunPosting(UpdateObject ? UpdateObject->ModifySQL : QStringList(), row, oldRow, "modify");
+}
+
+void Query::InternalDelete(const RowBuffer& row)
+{
+    RunPosting(UpdateObject ? UpdateObject->DeleteSQL : QStringList(), row, &row, "delete");
+}
+
+bool Query::InternalRefresh(RowBuffer& row)
+{
+    if (!UpdateObject || UpdateObject->RefreshSQL.join("").trimmed().isEmpty())
+        return true;   // nothing to re-read with: the row stays as it is
+    fb::Statement& stmt = PostingStatement(UpdateObject->RefreshSQL);
+    Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
+    QVector<QVariant> values;
+    for (const QString& name : stmt.ParamNames())
+        values.append(PostingValue(*this, name, row, &row));
+    stmt.Bind(tr, values);
+    stmt.OpenCursor(tr);
+    if (!stmt.Fetch())
+        return false;
+    QVector<QVariant> fresh;
+    stmt.ReadRow(fresh);
+    stmt.CloseCursor();
+    const auto& cols = stmt.Columns();
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (const Field* f = FindField(cols[i].name); f && f->FieldNo >= 0 && f->FieldNo < row.values.size())
+            row.values[f->FieldNo] = fresh[qsizetype(i)];
+    return true;
+}
+
+bool Query::InternalCanModify() const { return UpdateObject != nullptr; }
+
+void Query::MasterChanged()
+{
+    if (!Active())
+        return;
+    // re-open only when the master's values for our parameters changed
+    Params& params = GetParams();
+    DataSet* master = MasterSource();
+    bool changed = false;
+    if (master && master->Active()) {
+        for (int i = 0; i < params.Count() && !changed; ++i)
+            if (Field* f = master->FindField(params[i].Name)) {
+                QVariant v = master->IsEmpty() ? QVariant() : f->Value();
+                changed = v != params[i].Value || v.isNull() != params[i].IsNull();
+            }
+    }
+    if (!changed)
+        return;
+    DisableControls();
+    try {
+        Close();
+        Open();
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+} // namespace db

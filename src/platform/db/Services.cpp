@@ -1,0 +1,214 @@
+#include "Services.h"
+#include "Errors.h"
+#include "FbApi.h"
+#include <QRegularExpression>
+#include <functional>
+
+namespace db {
+
+using namespace Firebird;
+
+namespace {
+
+using SpbFill = std::function<void(fb::Status*, IXpbBuilder*)>;
+
+// Attaches to the service manager, starts one action and reads its whole output.
+QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
+                   unsigned char infoItem = isc_info_svc_line, QByteArray* raw = nullptr)
+{
+    const QString secret = s.Password;
+    return fb::Call([&](fb::Status* st) {
+        IXpbBuilder* attach = fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
+        IXpbBuilder* start = nullptr;
+        IService* svc = nullptr;
+        IProvider* provider = fb::M()->getDispatcher();
+        QString output;
+        try {
+            attach->insertString(st, isc_spb_user_name, s.UserName.toUtf8().constData());
+            if (!s.Password.isEmpty())
+                attach->insertString(st, isc_spb_password, s.Password.toUtf8().constData());
+            attach->insertTag(st, isc_spb_utf8_filename);   // every text of the exchange in UTF-8
+            const QByteArray name = (s.ServerName.isEmpty() ? QString("service_mgr")
+                                                            : s.ServerName + ":service_mgr").toLatin1();
+            svc = provider->attachServiceManager(st, name.constData(), attach->getBufferLength(st),
+                                                 attach->getBuffer(st));
+            start = fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
+            start->insertTag(st, action);
+            fill(st, start);
+            svc->start(st, start->getBufferLength(st), start->getBuffer(st));
+            // output until the service has none left; a failure of the action comes back here
+            std::vector<unsigned char> buffer(65000);
+            for (bool more = true; more;) {
+                more = false;
+                svc->query(st, 0, nullptr, 1, &infoItem, unsigned(buffer.size()), buffer.data());
+                const unsigned char* p = buffer.data();
+                const unsigned char* end = p + buffer.size();
+                while (p < end && *p != isc_info_end) {
+                    const unsigned char item = *p++;
+                    if (item == isc_info_truncated || item == isc_info_data_not_ready) {
+                        more = true;
+                        continue;
+                    }
+                    if (p + 2 > end)
+                        break;
+                    const int length = fb::InfoInt(p, 2);
+                    p += 2;
+                    if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
+                        if (length > 0) {
+                            output += QString::fromUtf8(reinterpret_cast<const char*>(p), length);
+                            if (item == isc_info_svc_line)
+                                output += '\n';
+                            more = true;
+                        }
+                    } else if (item == isc_info_svc_get_users && raw) {
+                        raw->append(reinterpret_cast<const char*>(p), length);
+                        more = length > 0;
+                    }
+                    p += length;
+                }
+            }
+        } catch (...) {
+            if (start) start->dispose();
+            attach->dispose();
+            if (svc) svc->release();
+            provider->release();
+            throw;
+        }
+        start->dispose();
+        attach->dispose();
+        svc->detach(st);
+        provider->release();
+        return output;
+    }, secret);
+}
+
+// The service manager reads and writes its texts in UTF-8.
+QByteArray L1(const QString& s) { return s.toUtf8(); }
+
+void UserSpb(fb::Status* st, IXpbBuilder* spb, const UserInfo& u, const QString& password)
+{
+    spb->insertString(st, isc_spb_sec_username, L1(u.UserName).constData());
+    if (!password.isEmpty())
+        spb->insertString(st, isc_spb_sec_password, L1(password).constData());
+    spb->insertString(st, isc_spb_sec_firstname, L1(u.FirstName).constData());
+    spb->insertString(st, isc_spb_sec_middlename, L1(u.MiddleName).constData());
+    spb->insertString(st, isc_spb_sec_lastname, L1(u.LastName).constData());
+    spb->insertInt(st, isc_spb_sec_admin, u.Admin ? 1 : 0);
+}
+
+void NeedName(const QString& userName)
+{
+    if (userName.trimmed().isEmpty())
+        throw EDatabaseError("User name is missing");
+}
+
+} // namespace
+
+QString Services::Backup(const QString& databasePath, const QString& backupFile)
+{
+    return RunService(*this, isc_action_svc_backup, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertString(st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+        spb->insertTag(st, isc_spb_verbose);
+    });
+}
+
+QString Services::Restore(const QString& backupFile, const QString& databasePath, bool replace)
+{
+    return RunService(*this, isc_action_svc_restore, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertInt(st, isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
+        spb->insertTag(st, isc_spb_verbose);
+    });
+}
+
+QString Services::Validate(const QString& databasePath)
+{
+    const QString report = RunService(*this, isc_action_svc_validate, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+    });
+    // online validation reports every relation; only the lines naming faults matter
+    static const QRegularExpression fault(R"(error|corrupt|wrong|fault)", QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (const QString& line : report.split('\n', Qt::SkipEmptyParts))
+        if (fault.match(line).hasMatch())
+            faults.append(line);
+    return faults.join('\n');
+}
+
+QString Services::Statistics(const QString& databasePath)
+{
+    return RunService(*this, isc_action_svc_db_stats, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertInt(st, isc_spb_options, isc_spb_sts_data_pages | isc_spb_sts_idx_pages);
+    });
+}
+
+QString Services::ServerLog()
+{
+    return RunService(*this, isc_action_svc_get_fb_log, [](fb::Status*, IXpbBuilder*) {});
+}
+
+void Services::AddUser(const UserInfo& user, const QString& password)
+{
+    NeedName(user.UserName);
+    if (password.isEmpty())
+        throw EDatabaseError("Password is missing");
+    RunService(*this, isc_action_svc_add_user,
+               [&](fb::Status* st, IXpbBuilder* spb) { UserSpb(st, spb, user, password); });
+}
+
+void Services::ModifyUser(const UserInfo& user, const QString& newPassword)
+{
+    NeedName(user.UserName);
+    RunService(*this, isc_action_svc_modify_user,
+               [&](fb::Status* st, IXpbBuilder* spb) { UserSpb(st, spb, user, newPassword); });
+}
+
+void Services::DeleteUser(const QString& userName)
+{
+    NeedName(userName);
+    RunService(*this, isc_action_svc_delete_user, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_sec_username, L1(userName).constData());
+    });
+}
+
+QList<UserInfo> Services::ListUsers()
+{
+    QByteArray raw;
+    RunService(*this, isc_action_svc_display_user_adm, [](fb::Status*, IXpbBuilder*) {}, isc_info_svc_get_users, &raw);
+    QList<UserInfo> users;
+    auto* p = reinterpret_cast<const unsigned char*>(raw.constData());
+    auto* end = p + raw.size();
+    while (p < end) {
+        const unsigned char tag = *p++;
+        if (tag == isc_spb_sec_userid || tag == isc_spb_sec_groupid || tag == isc_spb_sec_admin) {
+            if (p + 4 > end)
+                break;
+            const int value = fb::InfoInt(p, 4);
+            p += 4;
+            if (tag == isc_spb_sec_admin && !users.isEmpty())
+                users.last().Admin = value != 0;
+            continue;
+        }
+        if (p + 2 > end)
+            break;
+        const int length = fb::InfoInt(p, 2);
+        p += 2;
+        if (p + length > end)
+            break;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(p), length);
+        p += length;
+        switch (tag) {
+        case isc_spb_sec_username: users.append(UserInfo{text, {}, {}, {}, false}); break;
+        case isc_spb_sec_firstname: if (!users.isEmpty()) users.last().FirstName = text; break;
+        case isc_spb_sec_middlename: if (!users.isEmpty()) users.last().MiddleName = text; break;
+        case isc_spb_sec_lastname: if (!users.isEmpty()) users.last().LastName = text; break;
+        default: break;
+        }
+    }
+    return users;
+}
+
+} // namespace db

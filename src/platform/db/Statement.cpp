@@ -1,0 +1,573 @@
+#include "Statement.h"
+#include "Database.h"
+#include "FbApi.h"
+#include "Transaction.h"
+#include <QDateTime>
+#include <cmath>
+#include <cstring>
+
+namespace db::fb {
+
+using namespace Firebird;
+
+QString RewriteParams(const QString& sql, QStringList* names)
+{
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    auto isNameStart = [](QChar c) { return c.isLetter() || c == '_'; };
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
+    for (int i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"') {                         // quoted text or identifier; doubled quote escapes
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            j = qMin(j + 1, n);
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            int j = sql.indexOf('\n', i);
+            j = j < 0 ? n : j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            int j = sql.indexOf("*/", i + 2);
+            j = j < 0 ? n : j + 2;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+        } else if (c == ':' && i + 1 < n && isNameStart(sql[i + 1])) {
+            int j = i + 1;
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            if (names)
+                names->append(sql.mid(i + 1, j - i - 1));
+            out += '?';
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+unsigned BaseType(unsigned t) { return t & ~1u; }
+constexpr unsigned kOctets = 1;   // character set OCTETS: bytes, not text
+
+FieldType MapType(const Column& c)
+{
+    switch (c.type) {
+    case SQL_VARYING: return FieldType::ftString;
+    case SQL_TEXT: return FieldType::ftFixedChar;
+    case SQL_SHORT: return c.scale < 0 ? FieldType::ftBCD : FieldType::ftSmallint;
+    case SQL_LONG: return c.scale < 0 ? FieldType::ftBCD : FieldType::ftInteger;
+    case SQL_INT64: return c.scale < 0 ? FieldType::ftBCD : FieldType::ftLargeint;
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT:
+        return c.scale < 0 ? FieldType::ftBCD : FieldType::ftFloat;
+    case SQL_TYPE_DATE: return FieldType::ftDate;
+    case SQL_TYPE_TIME: return FieldType::ftTime;
+    case SQL_TIMESTAMP: return FieldType::ftDateTime;
+    case SQL_BLOB: return c.subType == 1 ? FieldType::ftMemo : FieldType::ftBlob;
+    case SQL_BOOLEAN: return FieldType::ftBoolean;
+    default: return FieldType::ftUnknown;
+    }
+}
+
+std::vector<Column> Describe(Status* st, IMessageMetadata* meta)
+{
+    std::vector<Column> cols;
+    const unsigned count = meta->getCount(st);
+    cols.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        Column c;
+        c.name = QString::fromLatin1(meta->getAlias(st, i));
+        c.field = QString::fromLatin1(meta->getField(st, i));
+        c.relation = QString::fromLatin1(meta->getRelation(st, i));
+        c.type = BaseType(meta->getType(st, i));
+        c.subType = meta->getSubType(st, i);
+        c.length = meta->getLength(st, i);
+        c.scale = meta->getScale(st, i);
+        c.charset = meta->getCharSet(st, i);
+        c.nullable = meta->isNullable(st, i);
+        c.offset = meta->getOffset(st, i);
+        c.nullOffset = meta->getNullOffset(st, i);
+        c.fieldType = MapType(c);
+        if (c.type == SQL_VARYING || c.type == SQL_TEXT)
+            c.size = int(c.length) / BytesPerChar(c.charset);
+        cols.push_back(std::move(c));
+    }
+    return cols;
+}
+
+qint64 Pow10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+[[noreturn]] void BadValue(const QVariant& v, const char* kind, int index, const QStringList& names)
+{
+    QString name = index < names.size() ? names[index] : QString::number(index + 1);
+    throw EDatabaseError(QString("'%1' is not a valid %2 value for parameter '%3'").arg(v.toString(), kind, name));
+}
+
+// Exact decimal text ("-12.345", "12,5") as an integer scaled by 10^scale; false when not a number.
+bool ParseScaled(QString s, int scale, qint64& out)
+{
+    s = s.trimmed();
+    if (s.count(',') == 1 && !s.contains('.'))
+        s.replace(',', '.');
+    bool neg = false;
+    int i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        neg = s[i++] == '-';
+    qint64 whole = 0, frac = 0;
+    int fracDigits = 0;
+    bool any = false, round = false;
+    for (; i < s.size() && s[i].isDigit(); ++i, any = true)
+        whole = whole * 10 + s[i].digitValue();
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && s[i].isDigit(); ++i, any = true) {
+            if (fracDigits < scale) {
+                frac = frac * 10 + s[i].digitValue();
+                ++fracDigits;
+            } else if (fracDigits == scale) {
+                round = s[i].digitValue() >= 5;
+                ++fracDigits;
+            }
+        }
+    }
+    if (!any || i != s.size())
+        return false;
+    while (fracDigits < scale) {
+        frac *= 10;
+        ++fracDigits;
+    }
+    out = whole * Pow10(scale) + frac + (round ? 1 : 0);
+    if (neg)
+        out = -out;
+    return true;
+}
+
+qint64 ToScaled(const QVariant& v, int scale, int index, const QStringList& names)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return std::llround(v.toDouble() * double(Pow10(scale)));
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        qint64 out = 0;
+        if (!ParseScaled(v.toString(), scale, out))
+            BadValue(v, scale ? "numeric" : "integer", index, names);
+        return out;
+    }
+    case QMetaType::Bool:
+        return (v.toBool() ? 1 : 0) * Pow10(scale);
+    default: {
+        bool ok = false;
+        qint64 i = v.toLongLong(&ok);
+        if (!ok)
+            BadValue(v, "integer", index, names);
+        return i * Pow10(scale);
+    }
+    }
+}
+
+double ToDouble(const QVariant& v, int index, const QStringList& names)
+{
+    bool ok = false;
+    double d = 0;
+    if (v.typeId() == QMetaType::QString) {
+        QString s = v.toString().trimmed();
+        if (s.count(',') == 1 && !s.contains('.'))
+            s.replace(',', '.');
+        d = s.toDouble(&ok);
+    } else {
+        d = v.toDouble(&ok);
+    }
+    if (!ok)
+        BadValue(v, "floating point", index, names);
+    return d;
+}
+
+QDateTime ToDateTime(const QVariant& v, int index, const QStringList& names)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return v.toDateTime();
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QTime: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case QMetaType::QString: {
+        const QString s = v.toString().trimmed();
+        static const char* formats[] = {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
+                                        "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd", "dd/MM/yyyy HH:mm:ss",
+                                        "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "dd.MM.yyyy", "dd/MM/yy"};
+        for (const char* f : formats) {
+            QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
+            if (dt.isValid())
+                return dt;
+        }
+        QTime t = QTime::fromString(s, "HH:mm:ss");
+        if (!t.isValid())
+            t = QTime::fromString(s, "HH:mm");
+        if (t.isValid())
+            return QDateTime(QDate(1899, 12, 30), t);
+        BadValue(v, "date", index, names);
+    }
+    default:
+        BadValue(v, "date", index, names);
+    }
+}
+
+ISC_DATE EncodeDate(const QDate& d) { return Util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day())); }
+ISC_TIME EncodeTime(const QTime& t)
+{
+    return Util()->encodeTime(unsigned(t.hour()), unsigned(t.minute()), unsigned(t.second()), unsigned(t.msec()) * 10);
+}
+QDate DecodeDate(ISC_DATE d)
+{
+    unsigned y, m, dd;
+    Util()->decodeDate(d, &y, &m, &dd);
+    return QDate(int(y), int(m), int(dd));
+}
+QTime DecodeTime(ISC_TIME t)
+{
+    unsigned h, m, s, f;
+    Util()->decodeTime(t, &h, &m, &s, &f);
+    return QTime(int(h), int(m), int(s), int(f / 10));
+}
+
+bool TextBool(const QString& s)
+{
+    const QString t = s.trimmed().toUpper();
+    return t == "S" || t == "T" || t == "TRUE" || t == "1" || t == "Y" || t == "SIM";
+}
+
+} // namespace
+
+Statement::Statement(Database& db) : db_(db) {}
+
+Statement::~Statement() { Free(); }
+
+bool Statement::IsSelect() const { return type_ == isc_info_sql_stmt_select || type_ == isc_info_sql_stmt_select_for_upd; }
+
+void Statement::Free()
+{
+    if (!stmt_)
+        return;
+    db_.UnregisterClient(this);
+    CloseCursor();
+    if (inMeta_) inMeta_->release();
+    if (outMeta_) outMeta_->release();
+    inMeta_ = outMeta_ = nullptr;
+    Status st;
+    try {
+        stmt_->free(&st);
+    } catch (const FbException&) {
+        stmt_->release();
+    }
+    stmt_ = nullptr;
+    inputs_.clear();
+    columns_.clear();
+    paramNames_.clear();
+}
+
+void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
+{
+    Free();
+    utf8_ = db_.Utf8();
+    QStringList names;
+    const QString text = parseParams ? RewriteParams(sql, &names) : sql;
+    const QByteArray bytes = FromText(text, utf8_);
+    IAttachment* att = db_.Handle();
+    ITransaction* t = tr.Handle();
+    Call([&](Status* st) {
+        stmt_ = att->prepare(st, t, unsigned(bytes.size()), bytes.constData(), unsigned(db_.SQLDialect),
+                             IStatement::PREPARE_PREFETCH_METADATA);
+        type_ = stmt_->getType(st);
+        IMessageMetadata* in = stmt_->getInputMetadata(st);
+        inputs_ = Describe(st, in);
+        in->release();
+        outMeta_ = stmt_->getOutputMetadata(st);
+        columns_ = Describe(st, outMeta_);
+        outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
+    }, db_.Secret());
+    text_ = sql;
+    paramNames_ = names;
+    std::vector<unsigned> capacity;
+    for (const Column& c : inputs_)
+        capacity.push_back(c.length);
+    BuildInput(capacity);
+    db_.RegisterClient(this, [this] { Free(); });
+}
+
+// The input message: text goes as VARCHAR of the capacity needed (the server converts to the column).
+void Statement::BuildInput(const std::vector<unsigned>& capacity)
+{
+    if (inMeta_) {
+        inMeta_->release();
+        inMeta_ = nullptr;
+    }
+    if (inputs_.empty())
+        return;
+    Call([&](Status* st) {
+        IMessageMetadata* in = stmt_->getInputMetadata(st);
+        IMetadataBuilder* b = in->getBuilder(st);
+        in->release();
+        for (unsigned i = 0; i < inputs_.size(); ++i) {
+            if (inputs_[i].type == SQL_TEXT || inputs_[i].type == SQL_VARYING) {
+                b->setType(st, i, SQL_VARYING);
+                b->setLength(st, i, capacity[i]);
+                inputs_[i].type = SQL_VARYING;
+                inputs_[i].length = capacity[i];
+            }
+        }
+        inMeta_ = b->getMetadata(st);
+        b->release();
+        for (unsigned i = 0; i < inputs_.size(); ++i) {
+            inputs_[i].offset = inMeta_->getOffset(st, i);
+            inputs_[i].nullOffset = inMeta_->getNullOffset(st, i);
+        }
+        inBuf_.assign((inMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
+    }, db_.Secret());
+}
+
+void Statement::Bind(Transaction& tr, const QVector<QVariant>& values)
+{
+    // Text longer than the message holds: the message grows (the server still refuses what the column can't hold).
+    bool grow = false;
+    std::vector<unsigned> capacity;
+    for (int i = 0; i < int(inputs_.size()); ++i) {
+        unsigned need = inputs_[size_t(i)].length;
+        if (inputs_[size_t(i)].type == SQL_VARYING && i < values.size() && !values[i].isNull()) {
+            const QVariant& v = values[i];
+            unsigned len = unsigned(v.typeId() == QMetaType::QByteArray ? v.toByteArray().size()
+                                                                        : FromText(v.toString(), utf8_).size());
+            if (len > need) {
+                if (len > 32765)
+                    throw EDatabaseError(QString("Text too long for parameter '%1'")
+                                             .arg(i < paramNames_.size() ? paramNames_[i] : QString::number(i + 1)));
+                need = qMin(32765u, qMax(len, need * 2));
+                grow = true;
+            }
+        }
+        capacity.push_back(need);
+    }
+    if (grow)
+        BuildInput(capacity);
+    for (int i = 0; i < int(inputs_.size()); ++i)
+        WriteInput(inputs_[size_t(i)], i < values.size() ? values[i] : QVariant(), tr, i);
+}
+
+void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, int index)
+{
+    auto* base = reinterpret_cast<unsigned char*>(inBuf_.data());
+    auto* nullFlag = reinterpret_cast<ISC_SHORT*>(base + c.nullOffset);
+    unsigned char* p = base + c.offset;
+    if (v.isNull() || !v.isValid() || c.type == SQL_NULL) {
+        *nullFlag = (v.isNull() || !v.isValid()) ? -1 : 0;
+        return;
+    }
+    *nullFlag = 0;
+    switch (c.type) {
+    case SQL_VARYING: {
+        QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray()
+                         : v.typeId() == QMetaType::QDate    ? v.toDate().toString("yyyy-MM-dd").toLatin1()
+                         : v.typeId() == QMetaType::QDateTime
+                             ? v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz").toLatin1()
+                             : FromText(v.toString(), utf8_);
+        auto len = ISC_USHORT(bytes.size());
+        std::memcpy(p, &len, sizeof len);
+        std::memcpy(p + sizeof len, bytes.constData(), len);
+        break;
+    }
+    case SQL_SHORT: { auto x = ISC_SHORT(ToScaled(v, -c.scale, index, paramNames_)); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_LONG: { auto x = ISC_LONG(ToScaled(v, -c.scale, index, paramNames_)); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_INT64: { auto x = ISC_INT64(ToScaled(v, -c.scale, index, paramNames_)); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_FLOAT: { auto x = float(ToDouble(v, index, paramNames_)); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_DOUBLE: case SQL_D_FLOAT: { double x = ToDouble(v, index, paramNames_); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_TYPE_DATE: { ISC_DATE x = EncodeDate(ToDateTime(v, index, paramNames_).date()); std::memcpy(p, &x, sizeof x); break; }
+    case SQL_TYPE_TIME: {
+        QTime t = v.typeId() == QMetaType::QTime ? v.toTime() : ToDateTime(v, index, paramNames_).time();
+        ISC_TIME x = EncodeTime(t);
+        std::memcpy(p, &x, sizeof x);
+        break;
+    }
+    case SQL_TIMESTAMP: {
+        QDateTime dt = ToDateTime(v, index, paramNames_);
+        ISC_TIMESTAMP x{EncodeDate(dt.date()), EncodeTime(dt.time())};
+        std::memcpy(p, &x, sizeof x);
+        break;
+    }
+    case SQL_BOOLEAN: {
+        FB_BOOLEAN x = (v.typeId() == QMetaType::QString ? TextBool(v.toString()) : v.toBool()) ? FB_TRUE : FB_FALSE;
+        std::memcpy(p, &x, sizeof x);
+        break;
+    }
+    case SQL_BLOB: {
+        const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : FromText(v.toString(), utf8_);
+        ISC_QUAD id{};
+        IAttachment* att = db_.Handle();
+        ITransaction* t = tr.Handle();
+        Call([&](Status* st) {
+            IBlob* blob = att->createBlob(st, t, &id, 0, nullptr);
+            try {
+                for (qsizetype off = 0; off < bytes.size(); off += 32768) {
+                    auto n = unsigned(qMin<qsizetype>(32768, bytes.size() - off));
+                    blob->putSegment(st, n, bytes.constData() + off);
+                }
+                blob->close(st);
+            } catch (...) {
+                blob->release();
+                throw;
+            }
+        }, db_.Secret());
+        std::memcpy(p, &id, sizeof id);
+        break;
+    }
+    default:
+        throw EDatabaseError(QString("Unsupported parameter type %1").arg(c.type));
+    }
+}
+
+int Statement::Execute(Transaction& tr)
+{
+    ITransaction* t = tr.Handle();
+    int affected = 0;
+    Call([&](Status* st) {
+        stmt_->execute(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_,
+                       columns_.empty() ? nullptr : outBuf_.data());
+        affected = int(stmt_->getAffectedRecords(st));
+    }, db_.Secret());
+    cursorTr_ = t;
+    return affected;
+}
+
+void Statement::OpenCursor(Transaction& tr)
+{
+    CloseCursor();
+    ITransaction* t = tr.Handle();
+    Call([&](Status* st) {
+        rs_ = stmt_->openCursor(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, outMeta_, 0);
+    }, db_.Secret());
+    cursorTr_ = t;
+}
+
+bool Statement::Fetch()
+{
+    if (!rs_)
+        return false;
+    int r = Call([&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, db_.Secret());
+    if (r == IStatus::RESULT_OK)
+        return true;
+    CloseCursor();
+    return false;
+}
+
+void Statement::CloseCursor()
+{
+    if (!rs_)
+        return;
+    Status st;
+    try {
+        rs_->close(&st);
+    } catch (const FbException&) {
+        rs_->release();   // the transaction or attachment went first
+    }
+    rs_ = nullptr;
+}
+
+void Statement::ReadRow(QVector<QVariant>& values) const
+{
+    values.resize(qsizetype(columns_.size()));
+    for (size_t i = 0; i < columns_.size(); ++i)
+        values[qsizetype(i)] = ReadColumn(columns_[i]);
+}
+
+QVariant Statement::ReadColumn(const Column& c) const
+{
+    const auto* base = reinterpret_cast<const unsigned char*>(outBuf_.data());
+    if (*reinterpret_cast<const ISC_SHORT*>(base + c.nullOffset))
+        return {};
+    const unsigned char* p = base + c.offset;
+    auto get = [p](auto x) { std::memcpy(&x, p, sizeof x); return x; };
+    switch (c.type) {
+    case SQL_VARYING: {
+        auto len = get(ISC_USHORT());
+        const char* s = reinterpret_cast<const char*>(p + sizeof(ISC_USHORT));
+        if ((c.charset & 0xFF) == kOctets)
+            return QByteArray(s, len);
+        return ToText(s, len, utf8_);
+    }
+    case SQL_TEXT: {
+        const char* s = reinterpret_cast<const char*>(p);
+        int len = int(c.length);
+        if ((c.charset & 0xFF) == kOctets)
+            return QByteArray(s, len);
+        while (len > 0 && s[len - 1] == ' ')   // CHAR comes padded; callers compare the text itself
+            --len;
+        return ToText(s, len, utf8_);
+    }
+    case SQL_SHORT: return c.scale < 0 ? QVariant(double(get(ISC_SHORT())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_SHORT())));
+    case SQL_LONG: return c.scale < 0 ? QVariant(double(get(ISC_LONG())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_LONG())));
+    case SQL_INT64: return c.scale < 0 ? QVariant(double(get(ISC_INT64())) / double(Pow10(-c.scale))) : QVariant(qint64(get(ISC_INT64())));
+    case SQL_FLOAT: return double(get(float()));
+    case SQL_DOUBLE: case SQL_D_FLOAT: return get(double());
+    case SQL_TYPE_DATE: return DecodeDate(get(ISC_DATE()));
+    case SQL_TYPE_TIME: return DecodeTime(get(ISC_TIME()));
+    case SQL_TIMESTAMP: {
+        auto ts = get(ISC_TIMESTAMP());
+        return QDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
+    }
+    case SQL_BOOLEAN: return bool(get(FB_BOOLEAN()));
+    case SQL_BLOB: {
+        ISC_QUAD id = get(ISC_QUAD());
+        QByteArray bytes;
+        IAttachment* att = db_.Handle();
+        Call([&](Status* st) {
+            IBlob* blob = att->openBlob(st, cursorTr_, &id, 0, nullptr);
+            try {
+                char chunk[32768];
+                for (;;) {
+                    unsigned got = 0;
+                    int r = blob->getSegment(st, sizeof chunk, chunk, &got);
+                    if (r == IStatus::RESULT_NO_DATA)
+                        break;
+                    bytes.append(chunk, qsizetype(got));
+                }
+                blob->close(st);
+            } catch (...) {
+                blob->release();
+                throw;
+            }
+        }, db_.Secret());
+        if (c.subType == 1)
+            return ToText(bytes.constData(), int(bytes.size()), utf8_);
+        return bytes;
+    }
+    default:
+        return {};
+    }
+}
+
+QString Statement::Plan()
+{
+    if (!stmt_)
+        return {};
+    return Call([&](Status* st) {
+        const char* plan = stmt_->getPlan(st, false);
+        return QString::fromLatin1(plan ? plan : "").trimmed();
+    }, db_.Secret());
+}
+
+} // namespace db::fb

@@ -1,0 +1,85 @@
+#pragma once
+// Private: one prepared statement with its input and output messages, used by Query, UpdateSQL posting and Script.
+#include "Field.h"
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <vector>
+
+namespace Firebird { class IStatement; class IResultSet; class IMessageMetadata; class ITransaction; }
+
+namespace db {
+class Database;
+class Transaction;
+}
+
+namespace db::fb {
+
+// Rewrites ":NAME" to "?" outside quotes and comments; names receives one name per "?" in order.
+QString RewriteParams(const QString& sql, QStringList* names);
+
+struct Column {
+    QString name, field, relation;
+    unsigned type = 0;
+    int subType = 0;
+    unsigned length = 0;
+    int scale = 0;
+    unsigned charset = 0;
+    bool nullable = true;
+    unsigned offset = 0, nullOffset = 0;
+    FieldType fieldType = FieldType::ftUnknown;
+    int size = 0;                     // characters for text
+};
+
+class Statement {
+public:
+    explicit Statement(Database& db);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Prepares in the transaction given (started when needed). parseParams: ":NAME" become positional.
+    void Prepare(Transaction& tr, const QString& sql, bool parseParams = true);
+    bool Prepared() const { return stmt_ != nullptr; }
+    void Free();                                  // drops the server statement (and its cursor)
+    const QString& Text() const { return text_; }
+
+    const QStringList& ParamNames() const { return paramNames_; }   // one per position
+    int InputCount() const { return int(inputs_.size()); }
+    unsigned Type() const { return type_; }
+    bool IsSelect() const;                        // opens a cursor
+    bool HasOutput() const { return !columns_.empty(); }
+    const std::vector<Column>& Columns() const { return columns_; }
+
+    // Writes the values (one per position) into the input message; blobs are created in tr.
+    void Bind(Transaction& tr, const QVector<QVariant>& values);
+    // Runs a statement without cursor; output (a procedure's row, RETURNING) is kept for ReadRow.
+    // Returns the rows affected.
+    int Execute(Transaction& tr);
+    void OpenCursor(Transaction& tr);
+    bool CursorOpen() const { return rs_ != nullptr; }
+    bool Fetch();                                 // next row into the output message; false at the end (cursor closed)
+    void CloseCursor();
+    void ReadRow(QVector<QVariant>& values) const;   // the output message as values, one per column
+    QString Plan();
+
+private:
+    Database& db_;
+    QString text_;
+    Firebird::IStatement* stmt_ = nullptr;
+    Firebird::IResultSet* rs_ = nullptr;
+    Firebird::ITransaction* cursorTr_ = nullptr;
+    Firebird::IMessageMetadata* inMeta_ = nullptr;
+    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    std::vector<Column> inputs_, columns_;
+    std::vector<std::uint64_t> inBuf_, outBuf_;       // 8-byte aligned message buffers
+    QStringList paramNames_;
+    unsigned type_ = 0;
+    bool utf8_ = false;
+
+    void BuildInput(const std::vector<unsigned>& textCapacity);
+    QVariant ReadColumn(const Column& c) const;
+    void WriteInput(const Column& c, const QVariant& v, Transaction& tr, int index);
+};
+
+} // namespace db::fb

@@ -1,0 +1,240 @@
+#include "Schema.h"
+#include <cmath>
+
+using namespace dbtest;
+
+namespace {
+
+// Writes one value through a parameter setter and reads it back through a query.
+struct ParamCase {
+    const char* name;
+    const char* column;
+    std::function<void(db::Param&)> set;
+    QVariant expected;
+};
+
+class ParamTypes : public DbTest, public ::testing::WithParamInterface<ParamCase> {};
+
+QVariant WriteAndRead(db::Database& dbc, db::Transaction& tr, const QString& column,
+                      const std::function<void(db::Param&)>& set)
+{
+    db::Query upd(&dbc, &tr);
+    upd.SetSQLText(QString("update CLIENTE set %1 = :VALOR_NOVO where ID = :ID").arg(column));
+    set(upd.ParamByName("VALOR_NOVO"));
+    upd.ParamByName("ID").SetAsInteger(1);
+    upd.ExecSQL();
+    EXPECT_EQ(upd.RowsAffected(), 1);
+    db::Query sel(&dbc, &tr);
+    sel.SetSQLText(QString("select %1 from CLIENTE where ID = 1").arg(column));
+    sel.Open();
+    return sel.Fields(0).Value();
+}
+
+} // namespace
+
+TEST_P(ParamTypes, RoundTripsAndNull)
+{
+    const ParamCase& c = GetParam();
+    const QVariant got = WriteAndRead(Db(), Tr(), c.column, c.set);
+    if (c.expected.typeId() == QMetaType::Double)
+        EXPECT_NEAR(got.toDouble(), c.expected.toDouble(), 1e-6) << got.toString().toStdString();
+    else
+        EXPECT_EQ(got, c.expected) << got.toString().toStdString();
+    const QVariant null = WriteAndRead(Db(), Tr(), c.column, [](db::Param& p) { p.Clear(); });
+    EXPECT_TRUE(null.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, ParamTypes, ::testing::Values(
+    ParamCase{"string", "NOME", [](db::Param& p) { p.SetAsString("Ação"); }, QString("Ação")},
+    ParamCase{"fixed_char", "SIGLA", [](db::Param& p) { p.SetAsString("ÁÉ"); }, QString("ÁÉ")},
+    ParamCase{"integer", "ID", [](db::Param& p) { p.SetAsInteger(1); }, QVariant(1)},
+    ParamCase{"smallint", "PEQUENO", [](db::Param& p) { p.SetAsInteger(-32000); }, QVariant(-32000)},
+    ParamCase{"int64", "GRANDE", [](db::Param& p) { p.SetAsLargeInt(9000000000123LL); }, QVariant(qint64(9000000000123LL))},
+    ParamCase{"double", "PESO", [](db::Param& p) { p.SetAsFloat(1234.5678); }, QVariant(1234.5678)},
+    ParamCase{"float", "TAXA", [](db::Param& p) { p.SetAsFloat(0.5); }, QVariant(0.5)},
+    ParamCase{"numeric_cents", "VALOR", [](db::Param& p) { p.SetAsFloat(0.29); }, QVariant(0.29)},
+    ParamCase{"numeric_text", "VALOR", [](db::Param& p) { p.SetAsString("1234567.89"); }, QVariant(1234567.89)},
+    ParamCase{"numeric_comma", "QTDE", [](db::Param& p) { p.SetAsString("12,125"); }, QVariant(12.125)},
+    ParamCase{"numeric_integer", "VALOR", [](db::Param& p) { p.SetAsInteger(15); }, QVariant(15.0)},
+    ParamCase{"date", "NASC", [](db::Param& p) { p.SetAsDate(QDate(1999, 12, 31)); }, QVariant(QDate(1999, 12, 31))},
+    ParamCase{"date_text", "NASC", [](db::Param& p) { p.SetAsString("01/02/2024"); }, QVariant(QDate(2024, 2, 1))},
+    ParamCase{"time", "HORA", [](db::Param& p) { p.SetAsTime(QTime(13, 45, 7, 250)); }, QVariant(QTime(13, 45, 7, 250))},
+    ParamCase{"timestamp", "MOMENTO", [](db::Param& p) { p.SetAsDateTime(QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7))); },
+              QVariant(QDateTime(QDate(2024, 3, 4), QTime(5, 6, 7)))},
+    ParamCase{"memo", "OBS", [](db::Param& p) { p.SetAsMemo(QString("linha 1\nNão ÁÉÍÓÚÇ ç").repeated(3000)); },
+              QVariant(QString("linha 1\nNão ÁÉÍÓÚÇ ç").repeated(3000))},
+    ParamCase{"blob", "FOTO", [](db::Param& p) { p.SetAsBlob(QByteArray("\x00\x01\xFF\xFE", 4).repeated(50000)); },
+              QVariant(QByteArray("\x00\x01\xFF\xFE", 4).repeated(50000))},
+    ParamCase{"boolean", "ATIVO", [](db::Param& p) { p.SetValue(true); }, QVariant(true)},
+    ParamCase{"variant_string", "NOME", [](db::Param& p) { p.SetValue(QVariant(QString("Não"))); }, QString("Não")},
+    ParamCase{"variant_int", "GRANDE", [](db::Param& p) { p.SetValue(QVariant(42)); }, QVariant(qint64(42))},
+    ParamCase{"variant_date", "MOMENTO", [](db::Param& p) { p.SetValue(QVariant(QDate(2020, 1, 2))); },
+              QVariant(QDateTime(QDate(2020, 1, 2), QTime(0, 0)))}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(DbTest, Latin1TextRoundTrips)
+{
+    const QString texts[] = {"Ação", "Não", "ÁÉÍÓÚÇ ç"};
+    int id = 100;
+    for (const QString& text : texts) {
+        db::Query ins(&Db(), &Tr());
+        ins.SetSQLText("insert into CLIENTE (ID, NOME, SIGLA, OBS) values (:ID, :NOME, :SIGLA, :NOME)");
+        ins.ParamByName("ID").SetAsInteger(id);
+        ins.ParamByName("NOME").SetAsString(text);
+        ins.ParamByName("SIGLA").SetAsString(text.left(5));
+        ins.ExecSQL();
+        db::Query sel(&Db(), &Tr());
+        sel.SetSQLText("select NOME, SIGLA, OBS, char_length(NOME) as LEN, octet_length(NOME) as OCTETS "
+                       "from CLIENTE where ID = :ID");
+        sel.ParamByName("ID").SetAsInteger(id++);
+        sel.Open();
+        EXPECT_EQ(sel.FieldByName("NOME").AsString(), text);
+        EXPECT_EQ(sel.FieldByName("SIGLA").AsString(), text.left(5));
+        EXPECT_EQ(sel.FieldByName("OBS").AsString(), text);
+        // one byte per character: stored as Latin-1, not as UTF-8 bytes
+        EXPECT_EQ(sel.FieldByName("LEN").AsInteger(), text.size());
+        EXPECT_EQ(sel.FieldByName("OCTETS").AsInteger(), text.size());
+    }
+    // a literal in the statement text crosses the same way
+    EXPECT_EQ(T().Scalar("select 'Ação' from RDB$DATABASE").toString(), "Ação");
+}
+
+TEST_F(DbTest, NamedParametersRepeatAndSkipQuotesAndComments)
+{
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select ID, ':NADA' as TEXTO /* :COMENTARIO */ from CLIENTE -- :LINHA\n"
+                 "where ID = :ID or (ID = :id + 1 and NOME <> ':X')");
+    EXPECT_EQ(q.GetParams().Names(), QStringList({"ID"}));
+    q.ParamByName("ID").SetAsInteger(1);
+    q.Open();
+    q.FetchAll();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), ":NADA");
+    EXPECT_THROW(q.ParamByName("COMENTARIO"), db::EDatabaseError);
+    // the values survive a change of text that keeps the name
+    q.Close();
+    q.SQL[1] = "where ID = :ID";
+    EXPECT_EQ(q.ParamByName("ID").AsInteger(), 1);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+}
+
+TEST_F(DbTest, FetchesLazilyInBothDirections)
+{
+    db::Query ins(&Db(), &Tr());
+    ins.SetSQLText("insert into CLIENTE (ID, NOME) values (:ID, :NOME)");
+    ins.Prepare();
+    for (int i = 1000; i < 1200; ++i) {
+        ins.ParamByName("ID").SetAsInteger(i);
+        ins.ParamByName("NOME").SetAsString(QString("Cliente %1").arg(i));
+        ins.ExecSQL();
+        ASSERT_EQ(ins.RowsAffected(), 1);
+    }
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select ID, NOME from CLIENTE where ID >= 1000 order by ID");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1000);
+    q.Next();
+    q.Next();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1002);
+    q.Prior();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1001);
+    q.Last();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Cliente 1199");
+    EXPECT_EQ(q.RecordCount(), 200);
+    q.First();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 1);
+    int rows = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        ++rows;
+    EXPECT_EQ(rows, 200);
+}
+
+TEST_F(DbTest, FieldTypesAsFirebirdGivesThem)
+{
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select * from CLIENTE");
+    q.Open();
+    struct Expect { const char* name; db::FieldType type; int size; int scale; };
+    const Expect expects[] = {
+        {"ID", db::FieldType::ftInteger, 0, 0}, {"NOME", db::FieldType::ftString, 40, 0},
+        {"SIGLA", db::FieldType::ftFixedChar, 5, 0}, {"OBS", db::FieldType::ftMemo, 0, 0},
+        {"FOTO", db::FieldType::ftBlob, 0, 0}, {"VALOR", db::FieldType::ftBCD, 0, 2},
+        {"QTDE", db::FieldType::ftBCD, 0, 3}, {"PESO", db::FieldType::ftFloat, 0, 0},
+        {"TAXA", db::FieldType::ftFloat, 0, 0}, {"PEQUENO", db::FieldType::ftSmallint, 0, 0},
+        {"GRANDE", db::FieldType::ftLargeint, 0, 0}, {"NASC", db::FieldType::ftDate, 0, 0},
+        {"HORA", db::FieldType::ftTime, 0, 0}, {"MOMENTO", db::FieldType::ftDateTime, 0, 0},
+        {"ATIVO", db::FieldType::ftBoolean, 0, 0},
+    };
+    for (const Expect& e : expects) {
+        db::Field& f = q.FieldByName(e.name);
+        EXPECT_EQ(f.DataType, e.type) << e.name;
+        if (e.size) {
+            EXPECT_EQ(f.Size, e.size) << e.name;
+        }
+        EXPECT_EQ(f.Scale, e.scale) << e.name;
+        EXPECT_EQ(f.Origin, QString("CLIENTE.") + e.name);
+    }
+    EXPECT_TRUE(q.FieldByName("ID").Required);
+    EXPECT_FALSE(q.FieldByName("NOME").Required);
+}
+
+TEST(Dialect1, DateIsTimestampAndNumericIsDouble)
+{
+    test::TestDatabase tdb(1);
+    tdb.Exec("create table T (D date, N numeric(15,2), C varchar(10))");
+    db::Query ins(&tdb.Db(), &tdb.Tr());
+    ins.SetSQLText("insert into T values (:D, :N, :C)");
+    ins.ParamByName("D").SetAsDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    ins.ParamByName("N").SetAsFloat(10.25);
+    ins.ParamByName("C").SetAsString("Não");
+    ins.ExecSQL();
+    db::Query q(&tdb.Db(), &tdb.Tr());
+    q.SetSQLText("select D, N, C from T");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("D").DataType, db::FieldType::ftDateTime);
+    EXPECT_EQ(q.FieldByName("D").AsDateTime(), QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_EQ(q.FieldByName("N").DataType, db::FieldType::ftBCD);
+    EXPECT_DOUBLE_EQ(q.FieldByName("N").AsFloat(), 10.25);
+    EXPECT_EQ(q.FieldByName("C").AsString(), "Não");
+}
+
+TEST_F(DbTest, ServerErrorsCarryTheirCodes)
+{
+    struct Case { const char* sql; qint64 code; int sqlCode; };
+    const Case cases[] = {
+        {"insert into CLIENTE (ID, NOME) values (1, 'Outra Ana')", 335544665, -803},
+        {"update CLIENTE set SIGLA = 'ANA' where ID = 2", 335544665, -803},
+        {"insert into PEDIDO values (30, 999, 1)", 335544466, -530},
+        {"delete from CLIENTE where ID = 1", 335544466, -530},
+    };
+    for (const Case& c : cases) {
+        db::Query q(&Db(), &Tr());
+        q.SetSQLText(c.sql);
+        try {
+            q.ExecSQL();
+            ADD_FAILURE() << c.sql;
+        } catch (const db::EIBError& e) {
+            EXPECT_TRUE(e.HasCode(c.code)) << c.sql;
+            EXPECT_EQ(e.SQLCode(), c.sqlCode) << c.sql;
+            EXPECT_FALSE(e.Message().isEmpty());
+        }
+    }
+    db::Query bad(&Db(), &Tr());
+    bad.SetSQLText("select NADA from CLIENTE");
+    EXPECT_THROW(bad.Open(), db::EIBError);
+}
+
+TEST_F(DbTest, ExecSqlOfAProcedureGivesItsRow)
+{
+    Exec("create procedure DOBRO (X integer) returns (Y integer, T varchar(10)) as "
+         "begin Y = X * 2; T = 'Ação'; end");
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("execute procedure DOBRO :X");
+    q.ParamByName("X").SetAsInteger(21);
+    q.ExecSQL();
+    EXPECT_EQ(q.FieldByName("Y").AsInteger(), 42);
+    EXPECT_EQ(q.FieldByName("T").AsString(), "Ação");
+    EXPECT_FALSE(q.Plan().isNull());
+}

@@ -1,0 +1,91 @@
+#include "Schema.h"
+#include <QDir>
+#include <QFile>
+
+using namespace dbtest;
+
+TEST_F(DbTest, BackupAndRestoreThroughServices)
+{
+    Exec("insert into CLIENTE (ID, NOME) values (90, 'Cópia de segurança')");
+    db::Services svc;
+    svc.UserName = "SYSDBA";
+    const QString backup = QDir(T().Folder()).filePath("copia.fbk");
+    const QString restored = QDir(T().Folder()).filePath("restaurada.fdb");
+    const QString report = svc.Backup(T().Path(), backup);
+    EXPECT_TRUE(QFile::exists(backup));
+    EXPECT_TRUE(report.contains("CLIENTE")) << report.toStdString();
+    svc.Restore(backup, restored);
+    // restoring over an existing file without replace is refused
+    EXPECT_THROW(svc.Restore(backup, restored), db::EIBError);
+
+    db::Database copy;
+    copy.DatabaseName = restored;
+    copy.Params = test::EmbeddedParams();
+    copy.Open();
+    db::Transaction tr(&copy);
+    db::Query q(&copy, &tr);
+    q.SetSQLText("select NOME from CLIENTE where ID = 90");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Cópia de segurança");
+    q.Close();
+    tr.Commit();
+    copy.Close();
+
+    EXPECT_EQ(svc.Validate(restored), "");
+    EXPECT_TRUE(svc.Statistics(restored).contains("CLIENTE"));
+}
+
+TEST(ServerServices, UserIsAddedChangedAndRemoved)
+{
+    const QByteArray server = qgetenv("MOR3_FB_SERVER");
+    if (server.isEmpty())
+        GTEST_SKIP() << "MOR3_FB_SERVER not set";
+    db::Services svc;
+    svc.ServerName = QString::fromLatin1(server);
+    svc.Password = QString::fromLatin1(qgetenv("MOR3_FB_PASSWORD"));
+    const QString name = QString("MOR3T%1").arg(QCoreApplication::applicationPid());
+    auto find = [&]() -> std::optional<db::UserInfo> {
+        for (const db::UserInfo& u : svc.ListUsers())
+            if (u.UserName.compare(name, Qt::CaseInsensitive) == 0)
+                return u;
+        return std::nullopt;
+    };
+    try {
+        svc.DeleteUser(name);
+    } catch (const db::EIBError&) {
+        // not there: the usual case
+    }
+    svc.AddUser({name, "João", "", "Ninguém", false}, "senha1");
+    auto added = find();
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(added->FirstName, "João");
+    EXPECT_EQ(added->LastName, "Ninguém");
+
+    svc.ModifyUser({name, "Maria", "", "Alguém", false}, "senha2");
+    auto changed = find();
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_EQ(changed->FirstName, "Maria");
+
+    // the new password opens a connection on the server
+    test::TestDatabase tdb;
+    tdb.Db().Close();
+    db::Database asUser;
+    asUser.DatabaseName = svc.ServerName + ":" + tdb.Path();
+    asUser.Params = {"user_name=" + name, "password=senha2"};
+    bool reachable = QFileInfo(tdb.Folder()).permission(QFile::ReadOther);
+    if (reachable) {
+        asUser.Open();
+        EXPECT_TRUE(asUser.UserNames().contains(name.toUpper()));
+        asUser.Close();
+    }
+
+    svc.DeleteUser(name);
+    EXPECT_FALSE(find().has_value());
+    // the password never shows in a failure
+    try {
+        svc.AddUser({"", "", "", "", false}, "senha3");
+        FAIL();
+    } catch (const db::EDatabaseError& e) {
+        EXPECT_FALSE(e.Message().contains("senha3"));
+    }
+}

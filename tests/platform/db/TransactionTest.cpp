@@ -1,0 +1,109 @@
+#include "Schema.h"
+
+using namespace dbtest;
+
+TEST_F(DbTest, RetainingEndsKeepTheDataSetOnItsRowHardEndsCloseIt)
+{
+    using End = void (db::Transaction::*)();
+    struct Case { const char* name; End end; bool staysOpen; };
+    const Case cases[] = {
+        {"CommitRetaining", &db::Transaction::CommitRetaining, true},
+        {"RollbackRetaining", &db::Transaction::RollbackRetaining, true},
+        {"Commit", &db::Transaction::Commit, false},
+        {"Rollback", &db::Transaction::Rollback, false},
+    };
+    for (const Case& c : cases) {
+        db::Query q(&Db(), &Tr());
+        q.SetSQLText("select ID from CLIENTE order by ID");
+        q.Open();
+        q.Next();
+        ASSERT_EQ(q.FieldByName("ID").AsInteger(), 2);
+        (Tr().*c.end)();
+        EXPECT_EQ(q.Active(), c.staysOpen) << c.name;
+        EXPECT_EQ(Tr().InTransaction(), c.staysOpen) << c.name;
+        if (c.staysOpen) {
+            EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2) << c.name;
+            q.Next();   // the cursor still fetches
+            EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3) << c.name;
+            Tr().Commit();
+        }
+    }
+}
+
+TEST_F(DbTest, CommitRetainingMakesWorkVisibleAndKeepsGoing)
+{
+    db::Query ins(&Db(), &Tr());
+    ins.SetSQLText("insert into CLIENTE (ID, NOME) values (50, 'Retida')");
+    ins.ExecSQL();
+    Tr().CommitRetaining();
+    EXPECT_EQ(T().Scalar("select NOME from CLIENTE where ID = 50").toString(), "Retida");
+    Tr().Rollback();   // rolls back nothing already committed
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 50").toInt(), 1);
+}
+
+TEST_F(DbTest, ReadCommittedSeesCommitsOfAnotherTransactionSnapshotDoesNot)
+{
+    db::Transaction writer(&Db());
+    db::Transaction readCommitted(&Db());
+    readCommitted.Params = {"read_committed", "rec_version", "nowait"};
+    db::Transaction snapshot(&Db());
+    snapshot.Params = {"concurrency", "nowait"};
+    auto count = [&](db::Transaction& tr) {
+        db::Query q(&Db(), &tr);
+        q.SetSQLText("select count(*) from CLIENTE where ID = 60");
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(count(readCommitted), 0);
+    EXPECT_EQ(count(snapshot), 0);
+    Db().ExecuteImmediate("insert into CLIENTE (ID, NOME) values (60, 'Nova')", &writer);
+    EXPECT_EQ(count(readCommitted), 0);   // not committed yet
+    writer.Commit();
+    EXPECT_EQ(count(readCommitted), 1);
+    EXPECT_EQ(count(snapshot), 0);        // its snapshot predates the commit
+    snapshot.Commit();
+    EXPECT_EQ(count(snapshot), 1);
+}
+
+TEST_F(DbTest, NowaitConflictRaisesAtOnce)
+{
+    db::Transaction a(&Db()), b(&Db());
+    a.Params = b.Params = QStringList{"read_committed", "rec_version", "nowait"};
+    Db().ExecuteImmediate("update CLIENTE set NOME = 'A' where ID = 1", &a);
+    try {
+        Db().ExecuteImmediate("update CLIENTE set NOME = 'B' where ID = 1", &b);
+        FAIL();
+    } catch (const db::EIBError& e) {
+        EXPECT_TRUE(e.HasCode(335544345) || e.HasCode(335544336)) << e.Message().toStdString();
+    }
+}
+
+TEST_F(DbTest, TransactionRulesOfUse)
+{
+    db::Transaction t(&Db());
+    EXPECT_THROW(t.Commit(), db::EDatabaseError);
+    t.Params = {"read_committed", "sideways"};
+    EXPECT_THROW(t.StartTransaction(), db::EDatabaseError);
+    t.Params = {"isc_tpb_read_committed", "isc_tpb_rec_version", "isc_tpb_read"};
+    t.StartTransaction();
+    EXPECT_THROW(t.StartTransaction(), db::EDatabaseError);
+    EXPECT_THROW(Db().ExecuteImmediate("delete from PEDIDO", &t), db::EIBError);   // read only
+    t.Rollback();
+    EXPECT_FALSE(t.InTransaction());
+}
+
+TEST_F(DbTest, DefaultActionEndsAForgottenTransaction)
+{
+    {
+        db::Transaction t(&Db());
+        t.DefaultAction = db::TransactionAction::Commit;
+        Db().ExecuteImmediate("insert into CLIENTE (ID) values (70)", &t);
+    }
+    {
+        db::Transaction t(&Db());
+        t.DefaultAction = db::TransactionAction::Rollback;
+        Db().ExecuteImmediate("insert into CLIENTE (ID) values (71)", &t);
+    }
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 70").toInt(), 1);
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 71").toInt(), 0);
+}

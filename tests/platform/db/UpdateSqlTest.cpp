@@ -1,0 +1,144 @@
+#include "Schema.h"
+
+using namespace dbtest;
+
+namespace {
+
+struct Posting : DbTest {
+    db::UpdateSQL upd;
+    db::Query q{nullptr, nullptr};
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        q.SetDatabase(&Db());
+        q.SetTransaction(&Tr());
+        q.SetSQLText("select ID, NOME, SIGLA, VALOR, OBS from CLIENTE order by ID");
+        upd.InsertSQL = QStringList{"insert into CLIENTE (ID, NOME, SIGLA, VALOR, OBS)",
+                                    "values (:ID, :NOME, :SIGLA, :VALOR, :OBS)"};
+        upd.ModifySQL = QStringList{"update CLIENTE set ID = :ID, NOME = :NOME, SIGLA = :SIGLA, VALOR = :VALOR,",
+                                    "OBS = :OBS where ID = :OLD_ID"};
+        upd.DeleteSQL = QStringList{"delete from CLIENTE where ID = :OLD_ID"};
+        upd.RefreshSQL = QStringList{"select ID, NOME, SIGLA, VALOR, OBS from CLIENTE where ID = :ID"};
+        q.UpdateObject = &upd;
+    }
+    void TearDown() override
+    {
+        q.Close();
+        DbTest::TearDown();
+    }
+    QString NameOf(int id)
+    {
+        return T().Scalar(QString("select NOME from CLIENTE where ID = %1").arg(id)).toString();
+    }
+};
+
+} // namespace
+
+TEST_F(Posting, InsertModifyDeleteGoThroughTheStatements)
+{
+    q.Open();
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(40);
+    q.FieldByName("NOME").SetAsString("Débora");
+    q.FieldByName("VALOR").SetAsFloat(19.99);
+    q.Post();
+    Tr().CommitRetaining();
+    EXPECT_EQ(NameOf(40), "Débora");
+    EXPECT_NEAR(T().Scalar("select VALOR from CLIENTE where ID = 40").toDouble(), 19.99, 1e-9);
+    EXPECT_TRUE(T().Scalar("select SIGLA from CLIENTE where ID = 40").isNull());   // no value: NULL
+
+    // a changed key: the row is found by the value as fetched
+    ASSERT_TRUE(q.Locate("ID", 2));
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(22);
+    q.FieldByName("NOME").SetAsString("Bruno Ávila");
+    q.Post();
+    EXPECT_EQ(q.RowsAffected(), 1);
+    Tr().CommitRetaining();
+    EXPECT_EQ(NameOf(22), "Bruno Ávila");
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 2").toInt(), 0);
+
+    ASSERT_TRUE(q.Locate("ID", 3));
+    q.Delete();
+    Tr().CommitRetaining();
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 3").toInt(), 0);
+    EXPECT_TRUE(q.Active());
+}
+
+TEST_F(Posting, ParametersNoFieldFillsAreNull)
+{
+    upd.InsertSQL = QStringList{"insert into CLIENTE (ID, NOME, PESO) values (:ID, :NOME, :NAO_EXISTE)"};
+    q.Open();
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(41);
+    q.FieldByName("NOME").SetAsString("Eva");
+    q.Post();
+    EXPECT_TRUE(T().Scalar("select PESO from CLIENTE where ID = 41").isNull());
+}
+
+TEST_F(Posting, RefreshRereadsTheCurrentRow)
+{
+    q.Open();
+    ASSERT_TRUE(q.Locate("ID", 1));
+    db::Transaction other(&Db());
+    Db().ExecuteImmediate("update CLIENTE set NOME = 'Ana Lúcia', OBS = 'Observação' where ID = 1", &other);
+    other.Commit();
+    Tr().CommitRetaining();   // our snapshot moves on
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana");
+    q.Refresh();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana Lúcia");
+    EXPECT_EQ(q.FieldByName("OBS").AsString(), "Observação");
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+}
+
+TEST_F(Posting, FailedPostKeepsTheEditAndRaisesTheServerError)
+{
+    q.Open();
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(1);   // taken
+    q.FieldByName("NOME").SetAsString("Repetida");
+    try {
+        q.Post();
+        FAIL();
+    } catch (const db::EIBError& e) {
+        EXPECT_TRUE(e.HasCode(335544665));
+    }
+    EXPECT_EQ(q.State(), db::DataSetState::dsInsert);
+    q.FieldByName("ID").SetAsInteger(42);
+    q.Post();
+    EXPECT_EQ(NameOf(42), "Repetida");
+}
+
+TEST_F(DbTest, AQueryWithoutUpdateObjectIsReadOnly)
+{
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select ID from CLIENTE");
+    q.Open();
+    EXPECT_FALSE(q.CanModify());
+    EXPECT_THROW(q.Edit(), db::EDatabaseError);
+}
+
+TEST_F(DbTest, DetailFollowsTheMastersScroll)
+{
+    db::Query master(&Db(), &Tr());
+    master.SetSQLText("select ID, NOME from CLIENTE order by ID");
+    db::Query detail(&Db(), &Tr());
+    detail.SetSQLText("select NUMERO, TOTAL from PEDIDO where CLIENTE = :ID order by NUMERO");
+    detail.SetMasterSource(&master);
+    master.Open();
+    detail.Open();
+    auto numbers = [&] {
+        QList<int> n;
+        for (detail.First(); !detail.Eof(); detail.Next())
+            n << detail.FieldByName("NUMERO").AsInteger();
+        return n;
+    };
+    EXPECT_EQ(numbers(), QList<int>({10, 11}));
+    master.Next();
+    EXPECT_EQ(numbers(), QList<int>({20}));
+    master.Next();
+    EXPECT_TRUE(detail.IsEmpty());
+    master.First();
+    EXPECT_EQ(numbers(), QList<int>({10, 11}));
+    EXPECT_DOUBLE_EQ(detail.FieldByName("TOTAL").AsFloat(), 100.10);
+}
