@@ -1,7 +1,10 @@
 // The connection-time upgrade on an up-to-date database, against the same existence questions asked one
 // query at a time (what a run costs without the snapshot).
 //   unforced: the two gates of a run on an up-to-date database;
-//   forced:   every step re-checks every column of the base, as a forced run finds everything in place.
+//   forced:   every step re-checks every column of the base, as a forced run finds everything in place;
+//   Perguntas: the forced run's questions alone, from the snapshot.
+// Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set
+// (a station reaches its database over the network; every query is a round trip there).
 #include "platform/db/db.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
@@ -15,6 +18,7 @@ namespace {
 
 QTemporaryDir* pasta = nullptr;
 QString caminho;
+QString servidor, senha;      // "" = embedded
 std::vector<std::pair<QString, QString>> colunasDaBase;   // every (table, column) of the base definitions
 
 // Each chain step asks about every base column, as an up-to-date database answers "present" to all.
@@ -35,8 +39,10 @@ struct Conexao {
     db::Database banco;
     Conexao()
     {
-        banco.DatabaseName = caminho;
+        banco.DatabaseName = servidor.isEmpty() ? caminho : servidor + ":" + caminho;
         banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+        if (!servidor.isEmpty())
+            banco.Params << "password=" + senha;
         banco.Open();
     }
 };
@@ -63,8 +69,45 @@ int PerguntasDoRun(bool force)
     return perguntas;
 }
 
-void Atualizacao(benchmark::State& state, bool force)
+void Modo(bool remoto) { servidor = remoto ? qEnvironmentVariable("MOR3_FB_SERVER") : QString(); }
+
+void Perguntas(benchmark::State& state, bool remoto)
 {
+    Modo(remoto);
+    Conexao cx;
+    for (auto _ : state) {
+        schema::Esquema e(ContextoDe(cx.banco));
+        for (const auto& [t, c] : colunasDaBase)
+            benchmark::DoNotOptimize(e.VerificaExistenciaTabelaCampo(t, c));
+        state.counters["consultas_catalogo"] = e.ConsultasCatalogo();
+    }
+    state.counters["perguntas"] = double(colunasDaBase.size());
+}
+
+void PerguntasUmaAUma(benchmark::State& state, bool remoto)
+{
+    Modo(remoto);
+    Conexao cx;
+    db::Transaction t(&cx.banco);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    db::Query q(&cx.banco, &t);
+    q.SetSQLText("select count(*) from rdb$relation_fields where rdb$relation_name = :T and rdb$field_name = :C");
+    for (auto _ : state)
+        for (const auto& [tab, col] : colunasDaBase) {
+            q.ParamByName("T").SetAsString(tab);
+            q.ParamByName("C").SetAsString(col);
+            q.Open();
+            benchmark::DoNotOptimize(q.Fields(0).AsInteger());
+            q.Close();
+        }
+    t.Commit();
+    state.counters["perguntas"] = double(colunasDaBase.size());
+}
+
+void Atualizacao(benchmark::State& state, bool force, bool remoto)
+{
+    Modo(remoto);
     Conexao cx;
     int consultas = 0;
     for (auto _ : state) {
@@ -77,8 +120,9 @@ void Atualizacao(benchmark::State& state, bool force)
 }
 
 // The same questions, one query per question (the column test of the data module).
-void UmaAUma(benchmark::State& state, bool force)
+void UmaAUma(benchmark::State& state, bool force, bool remoto)
 {
+    Modo(remoto);
     const int perguntas = PerguntasDoRun(force);
     Conexao cx;
     db::Transaction t(&cx.banco);
@@ -102,10 +146,16 @@ void UmaAUma(benchmark::State& state, bool force)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Atualizacao, nao_forcada, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(UmaAUma, nao_forcada, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Atualizacao, forcada, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(UmaAUma, forcada, true)->Unit(benchmark::kMillisecond);
+static void Registrar(bool remoto)
+{
+    const std::string m = remoto ? "/servidor" : "/embutido";
+    benchmark::RegisterBenchmark(("Atualizacao/nao_forcada" + m).c_str(), Atualizacao, false, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("UmaAUma/nao_forcada" + m).c_str(), UmaAUma, false, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Atualizacao/forcada" + m).c_str(), Atualizacao, true, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("UmaAUma/forcada" + m).c_str(), UmaAUma, true, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Perguntas/retrato" + m).c_str(), Perguntas, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Perguntas/uma_a_uma" + m).c_str(), PerguntasUmaAUma, remoto)->Unit(benchmark::kMillisecond);
+}
 
 int main(int argc, char** argv)
 {
@@ -123,6 +173,10 @@ int main(int argc, char** argv)
         e.ExecutaScriptSQL("CREATE TABLE ACXM80MV (MVCODIGO INTEGER NOT NULL, MVTELEENTREGA VARCHAR(1));");
         e.CommitRetaining();
     }
+    senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
+    Registrar(false);
+    if (!qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty())
+        Registrar(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
