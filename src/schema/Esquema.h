@@ -1,0 +1,183 @@
+#pragma once
+// The schema engine: the existence and version tests (answered from one snapshot of the system tables),
+// the statement services the creators use, the schema-change operations, the column type and size changes,
+// the grant routines, and the one routine that applies a definition of Definicoes.h.
+//
+// It depends only on the data layer and on Contexto, which the data module fills at connection
+// (see Contexto below for what each member stands for).
+#include "Definicoes.h"
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace db { class Database; class Transaction; }
+
+namespace schema {
+
+// What the engine needs of the session. The data module (TdmGlobal) fills it after connecting:
+//   Database1, IBTransaction1, Trans_up  its connection and transactions
+//   iDialetoDB, iVersaoFB                  as read by Database1AfterConnect
+//   IbUserName, UsuarioPrivilegiado        for UsuarioMestre (the privileged name is an installation setting)
+//   Log                                    TdmGlobal.Log (tag, text); empty: no trace
+//   TratarExcecaoBanco                     the error report; empty: the engine's own, which traces and writes
+//                                          the ARQLOGEXCEPT row in Trans_up
+//   MostraAviso                            notices; empty: silent (messages off)
+//   MostraErro                             error notice that ends the action (EAbort); empty: traced only
+//   TratarExcecao                          exception -> Portuguese text; empty: the exception's message
+//   LogWeb                                 usage report (origin, message, code); empty: none
+//   MostraPergunta                         question -> chosen caption; empty: the first caption (messages off)
+//   AbrirEmpresa                           reopens quEmpresa (closing action of the upgrade run)
+//   Cursor                                 hourglass on (true) / default (false)
+//   Reconectar                             closes and opens Database1 (restart frame of the dated steps)
+struct Contexto {
+    db::Database* Database1 = nullptr;
+    db::Transaction* IBTransaction1 = nullptr;
+    db::Transaction* Trans_up = nullptr;
+    int iDialetoDB = 3;
+    int iVersaoFB = 30;
+    QString IbUserName;                      // empty: the connection's user_name
+    QString UsuarioPrivilegiado = "RIZAREV";
+    QString Filial;                          // EXCFILIAL of error rows
+    QString Maquina, UsuarioMaquina;         // EXCUSERMAQUINA / EXCMAQUINA
+    QDateTime dDataInicializacao = QDateTime::currentDateTime();
+    QDateTime VersaoSistema;                 // EXCVERSAOSISTEMA (date of the module file)
+
+    std::function<void(const QString& tag, const QString& text)> Log;
+    std::function<void(const QString& rotina, const std::exception* e, const QString& extra)> TratarExcecaoBanco;
+    std::function<void(const QString& texto)> MostraAviso;
+    std::function<void(const QString& texto)> MostraErro;
+    std::function<QString(const std::exception& e)> TratarExcecao;
+    std::function<void(const QString& origem, const QString& mensagem, int codigo)> LogWeb;
+    std::function<QString(const QString& pergunta, const QStringList& respostas)> MostraPergunta;
+    std::function<void()> AbrirEmpresa;
+    std::function<void(bool espera)> Cursor;
+    std::function<void()> Reconectar;
+};
+
+// An existence test that cannot ask answers Desconhecido; no drop ever follows an unknown answer.
+enum class Existencia { Nao, Sim, Desconhecido };
+
+class Retrato;
+
+class Esquema {
+public:
+    explicit Esquema(Contexto contexto);
+    ~Esquema();
+    Esquema(const Esquema&) = delete;
+    Esquema& operator=(const Esquema&) = delete;
+
+    Contexto& Ctx() { return ctx_; }
+    int iDialetoDB() const { return ctx_.iDialetoDB; }
+    bool UsuarioMestre() const;
+
+    // ---- snapshot of the system tables
+    void DescartarCatalogo();                     // the next test reads the system tables again
+    int ConsultasCatalogo() const;                // system-table queries run so far (traces, benchmarks)
+    // Tests: while the function answers true, every read of the system tables fails.
+    void SimularFalhaCatalogo(std::function<bool()> falhar);
+
+    // ---- existence and version tests (failure answers as their Parts give them)
+    bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& campo);         // false on failure
+    bool VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice);        // true on failure
+    bool VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome);  // true on failure
+    bool ExisteGenerator(const QString& nome);                                               // false on failure
+    bool ExisteTrigger(const QString& trigger, const QString& tabela);                       // false on failure
+    bool ExisteProcedure(const QString& nome);                                               // false on failure
+    bool ExisteProcedureVersao(const QString& nome, const QString& marca);                   // true on failure
+    bool ExisteTriggerVersao(const QString& nome, const QString& marca);                     // true on failure
+    bool ExisteDominio(const QString& nome);                                                 // false on failure
+    bool ExisteRole(const QString& nome);                                                    // false on failure
+    QString RetornaDominio(const QString& tabela, const QString& campo);   // names as stored; raises on failure
+    int RetornaTamanhoField(const QString& tabela, const QString& campo);  // bytes; raises on failure
+
+    // Three-valued forms for the routines that may drop something.
+    Existencia ExisteCampo(const QString& tabela, const QString& campo);
+    Existencia ExisteTabela(const QString& tabela) { return ExisteCampo(tabela, {}); }
+
+    // ---- statement services (never raise; failures go to TratarExcecaoBanco)
+    bool ExecutaSQL(const QString& sql, bool abrir = false);
+    bool ExecutaSQLComita(const QString& sql, bool abrir = false);
+    bool ExecutaScriptSQL(const QString& script);
+    void CommitRetaining();                       // IBTransaction1, when in a transaction
+    // One statement on IBTransaction1, committing nothing; raises (the steps without a handler use it).
+    void Executar(const QString& sql);
+    void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra = {});
+    void Log(const QString& tag, const QString& texto) const;
+    void MostraAviso(const QString& texto) const;
+    void MostraErro(const QString& texto) const;
+    QString TratarExcecao(const std::exception& e) const;
+    QString MostraPergunta(const QString& pergunta, const QStringList& respostas) const;
+
+    // ---- schema-change operations
+    void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});
+    void CriarIndexTabela(const QString& tabela, const QString& indice, const QString& colunas,
+                          bool descendente = false, bool computado = false, bool unico = false);
+    void CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao);
+    bool CriarTrigger(const QString& nome, const QString& tabela, const QString& corpo, const QString& evento);
+    void CriarTriggerRegInsUp(const QString& tabela);
+
+    // ---- column type and size changes (ALTER TABLE ... ALTER ... TYPE; never shorter)
+    int VerificaTipoCampo(const QString& tabela, const QString& campo);      // 0 when missing
+    void AlteraTipoCampo(const QString& tabela, const QString& campo, const QString& tamanhoCaracteres,
+                         int tipo, int tamanho);
+    bool VerificaTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho);
+    void AlterarTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho);
+    QString ChavePrimariaDoCampo(const QString& tabela, const QString& campo);   // "" when none
+    QStringList ColunasDaChave(const QString& tabela, const QString& chave);
+
+    // Drops that only run on a confirmed answer (Existencia::Sim).
+    bool RemoverCampoTabela(const QString& tabela, const QString& campo);
+    bool RemoverTabela(const QString& tabela);
+
+    // ---- grants (master user only)
+    void DarPermissaoTabela(const QString& tabela);
+    void DarPermissaoProcedure(const QString& procedure);
+    void DarPermissaoSTP();
+    QString ListaUsuariosComPrivilegio();
+
+    // ---- definitions
+    void Criar(const TableDef& def);
+    void Criar(const ProcedureDef& def);
+    void Criar(const TriggerDef& def);
+    void Criar(const ViewDef& def);
+    void Criar(const DomainDef& def);
+
+    // {TIMESTAMP} and {NOW} for the connection's dialect.
+    QString Dialeto(const QString& texto) const;
+    // The type part of a column definition after the dialect-3 replacements of CriarCampoTabela.
+    QString TipoNoDialeto(const QString& tipo) const;
+
+private:
+    Contexto ctx_;
+    std::vector<std::unique_ptr<db::Transaction>> proprias_;   // when the caller gave none
+    std::unique_ptr<Retrato> cat_;
+    bool relatando_ = false;
+    QString ultimoErro_;                  // translated text of the last failed catalogue read
+    void PadraoTratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra);
+    bool ExecutarDireto(const QString& sql, bool tocar = true);   // one DDL statement, committed-retaining; raises
+    void RecriarChave(const QString& tabela, const QString& chave, const QStringList& colunas,
+                      const QString& rotina);
+    bool ExisteVersao(bool procedure, const QString& nome, const QString& marca, const QString& tag);
+};
+
+// Accents and special characters replaced as the descriptions need (upper and lower case kept).
+QString RemoveAcento(const QString& texto);
+// 'text' with embedded apostrophes doubled.
+QString QuotedStr(const QString& texto);
+
+// Traces "***INICIO" now and "***FIM" when the scope ends.
+class Rastro {
+public:
+    Rastro(const Esquema& e, QString tag);
+    ~Rastro();
+    void operator()(const QString& texto) const;
+private:
+    const Esquema& e_;
+    QString tag_;
+    int excecoes_;
+};
+
+} // namespace schema

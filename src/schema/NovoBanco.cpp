@@ -1,0 +1,95 @@
+#include "NovoBanco.h"
+#include "Esquema.h"
+#include "base/Base.h"
+#include "upgrade/Atualizacao.h"
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace schema {
+
+int GeracaoServidor(const QString& versao)
+{
+    if (versao.contains("Firebird 2.5"))
+        return 25;
+    if (versao.contains("Firebird 3.0"))
+        return 30;
+    return 15;
+}
+
+static Contexto ContextoDe(db::Database& banco)
+{
+    Contexto c;
+    c.Database1 = &banco;
+    c.iDialetoDB = banco.DBSQLDialect();
+    c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
+    c.IbUserName = banco.ParamValue("user_name");
+    return c;
+}
+
+double AtualizarConexao(db::Database& banco)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    Esquema e(ContextoDe(banco));
+    AtualizarNaConexao(e);
+    e.CommitRetaining();
+    return relogio.nsecsElapsed() / 1e6;
+}
+
+ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto, const std::function<void(const QString&)>& relato)
+{
+    auto diz = [&](const QString& s) {
+        if (relato)
+            relato(s);
+    };
+    if (QFileInfo::exists(caminho))
+        throw db::EDatabaseError("O arquivo " + caminho + " já existe; nada foi alterado.");
+    if (dialeto != 1 && dialeto != 3)
+        throw db::EDatabaseError("Dialeto SQL inválido: " + QString::number(dialeto) + " (use 1 ou 3).");
+    ResultadoNovoBanco r;
+    db::Database banco;
+    banco.DatabaseName = caminho;
+    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+    banco.CreateDatabase(dialeto);
+    diz(QString("Banco criado: %1 (dialeto %2, %3)").arg(caminho).arg(dialeto).arg(banco.ServerVersion()));
+    {
+        Esquema e(ContextoDe(banco));
+        r.tabelasBase = base::CriarBase(e);
+        e.CommitRetaining();
+    }
+    diz(QString("Base: %1 tabelas, %2 domínios").arg(r.tabelasBase).arg(base::Dominios().size()));
+    banco.Close();
+
+    banco.Open();
+    r.msAtualizacao = AtualizarConexao(banco);
+    diz(QString("Primeira conexão: atualização em %1 ms").arg(r.msAtualizacao, 0, 'f', 1));
+    {
+        db::Transaction t(&banco);
+        t.StartTransaction();
+        db::Query q(&banco, &t);
+        q.SetSQLText("select count(*) from EA where CODIGO = '01'");
+        q.Open();
+        const bool tem = q.Fields(0).AsInteger() > 0;
+        q.Close();
+        if (!tem) {
+            q.SetSQLText("insert into EA (CODIGO, NOME) values ('01', 'EMPRESA 01')");
+            q.ExecSQL();
+            diz("Empresa inserida: EA filial 01");
+        }
+        q.SetSQLText("select count(*) from ARQLOGEXCEPT");
+        q.Open();
+        r.errosRegistrados = q.Fields(0).AsInteger();
+        q.Close();
+        t.Commit();
+    }
+    if (r.errosRegistrados)
+        diz(QString("Atenção: %1 erro(s) registrado(s) em ARQLOGEXCEPT").arg(r.errosRegistrados));
+    banco.Close();
+    return r;
+}
+
+} // namespace schema

@@ -1,0 +1,27 @@
+#pragma once
+// A new database: the base schema, then a station's first connection (the after-connect upgrade, messages
+// off), then the company row of branch "01". scripts/newdb and the test templates use it.
+#include <QString>
+#include <functional>
+
+namespace db { class Database; }
+
+namespace schema {
+
+struct ResultadoNovoBanco {
+    int tabelasBase = 0;            // tables the base created
+    double msAtualizacao = 0;       // the connection's upgrade run
+    int errosRegistrados = 0;       // ARQLOGEXCEPT rows after the run
+};
+
+// Raises when the file exists already (nothing is touched) or cannot be created.
+ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto,
+                                  const std::function<void(const QString&)>& relato = {});
+
+// The server generation as the after-connect event reads it from the version text.
+int GeracaoServidor(const QString& versao);
+
+// Runs the upgrade of a station's connection on an open database, messages off. Answers the milliseconds.
+double AtualizarConexao(db::Database& banco);
+
+} // namespace schema

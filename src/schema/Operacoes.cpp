@@ -1,0 +1,393 @@
+// The schema-change operations, the column type and size changes and the grant routines.
+#include "Esquema.h"
+#include "Retrato.h"
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Script.h"
+#include "platform/db/Transaction.h"
+#include <QRegularExpression>
+
+namespace schema {
+
+void Esquema::CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao)
+{
+    Rastro r(*this, "CriarCampoTabela");
+    const QString def = definicao.trimmed();
+    const int branco = def.indexOf(QRegularExpression("\\s"));
+    const QString campo = branco < 0 ? def : def.left(branco);
+    QString tipo = branco < 0 ? QString() : def.mid(branco).trimmed();
+    tipo = TipoNoDialeto(tipo);
+    try {
+        if (VerificaExistenciaTabelaCampo(tabela, campo)) {
+            r("Campo já existente.");
+            return;
+        }
+        ExecutarDireto(" ALTER TABLE " + tabela + " ADD " + campo + " " + tipo, false);
+        cat_->AnotarColuna(tabela.trimmed().toUpper(), campo.toUpper());
+        CommitRetaining();
+        CriarDescriptionCampoTabela(tabela, campo, RemoveAcento(descricao));
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CriarCampoTabela", &e, " ALTER TABLE " + tabela + " ADD " + campo + " " + tipo);
+        try {
+            if (ctx_.IBTransaction1->InTransaction())
+                ctx_.IBTransaction1->RollbackRetaining();
+        } catch (...) {
+        }
+    }
+}
+
+void Esquema::CriarIndexTabela(const QString& tabela, const QString& indice, const QString& colunas,
+                               bool descendente, bool computado, bool unico)
+{
+    Rastro r(*this, "CriarIndexTabela");
+    if (VerificaExistenciaTabelaIndex(tabela, indice))
+        return;
+    QString sql = QString("CREATE ") + (unico ? "UNIQUE" : "") + (descendente ? " DESCENDING INDEX " : " INDEX ")
+                  + indice + " ON " + tabela
+                  + (computado ? " computed by (" + colunas + ")" : "(" + colunas + ")");
+    ExecutaScriptSQL(sql);
+    CommitRetaining();
+}
+
+void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao)
+{
+    Rastro r(*this, "CriarDescriptionCampoTabela");
+    const QString texto = RemoveAcento(descricao);
+    if (texto.isEmpty()) {
+        r("Descriçao Vazia");
+        return;
+    }
+    try {
+        const bool coluna = !campo.trimmed().isEmpty();
+        if (ctx_.iVersaoFB >= 30) {
+            ExecutaSQLComita(coluna ? " COMMENT ON COLUMN " + tabela + "." + campo + " IS " + QuotedStr(texto)
+                                    : " COMMENT ON TABLE " + tabela + " IS " + QuotedStr(texto));
+        } else if (coluna) {
+            ExecutaScriptSQL(" UPDATE RDB$RELATION_FIELDS \r SET RDB$DESCRIPTION = " + QuotedStr(texto) + "\r"
+                             + " WHERE (RDB$RELATION_NAME = " + QuotedStr(tabela) + ") \r"
+                             + " AND (RDB$FIELD_NAME = " + QuotedStr(campo) + "); ");
+        } else {
+            ExecutaScriptSQL(" update RDB$RELATIONS set \r RDB$DESCRIPTION = " + QuotedStr(texto) + "\r"
+                             + " where RDB$RELATION_NAME=" + QuotedStr(tabela) + "; ");
+        }
+        CommitRetaining();
+    } catch (...) {
+        try {
+            if (ctx_.IBTransaction1->InTransaction())
+                ctx_.IBTransaction1->RollbackRetaining();
+        } catch (...) {
+        }
+    }
+}
+
+bool Esquema::CriarTrigger(const QString& nome, const QString& tabela, const QString& corpo, const QString& evento)
+{
+    Rastro r(*this, "TfmAtualizacao.CriarTrigger");
+    if (ExisteTrigger(nome, tabela))
+        return true;
+    CommitRetaining();
+    const QString script = "SET TERM ^ ;\nCREATE TRIGGER " + nome + " FOR " + tabela + " ACTIVE \n" + evento
+                           + "\nAS BEGIN \n" + corpo + "\nEND\n^\nSET TERM ; ^";
+    CommitRetaining();
+    db::Script s(ctx_.Database1, ctx_.IBTransaction1);
+    s.AutoDDL = false;
+    s.OnStatement = [this](const QString& st) { cat_->Tocar(st); };
+    try {
+        s.ExecuteScript(script);
+        CommitRetaining();
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("IBScriptExecuteError", &e, s.FailedStatement);
+        try {
+            if (ctx_.IBTransaction1->InTransaction())
+                ctx_.IBTransaction1->Rollback();
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void Esquema::CriarTriggerRegInsUp(const QString& tabela)
+{
+    Rastro r(*this, "CriarTriggerRegInsUp");
+    const QString t = tabela.trimmed().toUpper();
+    if (!VerificaExistenciaTabelaCampo(t, {}))
+        return;
+    CriarCampoTabela(t, "UGINSERIDOREG DATE", "Data de Insercao do Registro");
+    CriarCampoTabela(t, "UGMODIFICADOREG DATE", "Data de Alteracao do Registro");
+    const QString nome = "TR_" + t + "_REGINSUP";
+    if (ExisteTriggerVersao(nome, "VERSAO_TR:1.00"))
+        return;
+    if (ExecutaScriptSQL("SET TERM ^ ;\nCREATE OR ALTER TRIGGER " + nome + " FOR " + t
+                         + " ACTIVE BEFORE INSERT OR UPDATE POSITION 0\nAS\nBEGIN\n  --VERSAO_TR:1.00\n"
+                           "  IF (INSERTING) THEN NEW.UGINSERIDOREG = CURRENT_TIMESTAMP;\n"
+                           "  IF (UPDATING) THEN NEW.UGMODIFICADOREG = CURRENT_TIMESTAMP;\nEND\n^\nSET TERM ; ^"))
+        CommitRetaining();
+}
+
+// ---- type and size ------------------------------------------------------------------------------------------
+
+int Esquema::VerificaTipoCampo(const QString& tabela, const QString& campo)
+{
+    Rastro r(*this, "TfmAtualizacao.VerificaTipoCampo");
+    try {
+        const auto* rel = cat_->BuscarRelacaoCompleta(tabela);
+        int tipo = 0;
+        if (rel)
+            if (auto it = rel->colunas.find(campo); it != rel->colunas.end())
+                tipo = it->second.tipo;
+        r("Resultado:" + QString::number(tipo));
+        return tipo;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmAtualizacao.VerificaTipoCampo", &e);
+        return 0;
+    }
+}
+
+QString Esquema::ChavePrimariaDoCampo(const QString& tabela, const QString& campo)
+{
+    const auto* rel = cat_->BuscarRelacaoComIndices(tabela);
+    if (!rel)
+        return {};
+    for (const auto& [nome, colunas] : rel->chaves)
+        if (colunas.contains(campo))
+            return nome;
+    return {};
+}
+
+QStringList Esquema::ColunasDaChave(const QString& tabela, const QString& chave)
+{
+    const auto* rel = cat_->BuscarRelacaoComIndices(tabela);
+    if (!rel)
+        return {};
+    auto it = rel->chaves.find(chave);
+    return it == rel->chaves.end() ? QStringList() : it->second;
+}
+
+void Esquema::RecriarChave(const QString& tabela, const QString& chave, const QStringList& colunas,
+                           const QString& rotina)
+{
+    try {
+        ExecutarDireto("ALTER TABLE " + tabela + " ADD CONSTRAINT " + chave + " PRIMARY KEY (" + colunas.join(", ") + ")");
+        CommitRetaining();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, &e, "Recriar PK");
+        if (ctx_.LogWeb)
+            ctx_.LogWeb("Atualizacao", "Erro ao recriar a chave primaria da tabela " + tabela, 0);
+        MostraAviso("ERRO ao Recriar Chave Primária da Tabela " + tabela + "\n Contate o Suporte Técnico\n\n"
+                    + TratarExcecao(e));
+    }
+}
+
+// Firebird 3 keeps its system tables read-only: the type changes through ALTER TABLE ... ALTER ... TYPE,
+// on the column itself, so other columns of a shared named domain keep theirs.
+static QString TipoPorCodigo(int tipo, int tamanho)
+{
+    switch (tipo) {
+    case 7: return "SMALLINT";
+    case 8: return "INTEGER";
+    case 16: return "BIGINT";
+    case 10: return "FLOAT";
+    case 27: return "DOUBLE PRECISION";
+    case 12: return "DATE";
+    case 13: return "TIME";
+    case 35: return "TIMESTAMP";
+    case 14: return QString("CHAR(%1)").arg(tamanho);
+    case 37: return QString("VARCHAR(%1)").arg(tamanho);
+    default: return {};
+    }
+}
+
+void Esquema::AlteraTipoCampo(const QString& tabela, const QString& campo, const QString& tamanhoCaracteres,
+                              int tipo, int tamanho)
+{
+    Rastro r(*this, "TfmAtualizacao.AlteraTipoCampo");
+    const int atual = VerificaTipoCampo(tabela, campo);
+    if (atual == tipo)
+        return;
+    if (atual == 0) {
+        r("Campo não encontrado; nada a alterar.");
+        return;
+    }
+    bool ok = false;
+    const int caracteres = tamanhoCaracteres.toInt(&ok);
+    const QString novo = TipoPorCodigo(tipo, ok && caracteres > 0 ? caracteres : tamanho);
+    if (novo.isEmpty()) {
+        r("Tipo não suportado: " + QString::number(tipo));
+        return;
+    }
+    const auto* rel = cat_->BuscarRelacaoCompleta(tabela);
+    if (rel && (tipo == 14 || tipo == 37)) {
+        const auto& c = rel->colunas.at(campo);
+        const int tem = c.tamanhoCaracteres > 0 ? c.tamanhoCaracteres : c.tamanho;
+        if ((c.tipo == 14 || c.tipo == 37) && (ok && caracteres > 0 ? caracteres : tamanho) < tem) {
+            r("Tamanho menor que o atual; o campo não é encurtado.");
+            return;
+        }
+    }
+    const QString chave = ChavePrimariaDoCampo(tabela, campo);
+    const QStringList colunas = ColunasDaChave(tabela, chave);
+    if (!chave.isEmpty()) {
+        try {
+            ExecutarDireto("ALTER TABLE " + tabela + "  DROP CONSTRAINT " + chave);
+            CommitRetaining();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("TfmAtualizacao.AlteraTipoCampo", &e, "Deletar Chave Primária");
+            if (ctx_.LogWeb)
+                ctx_.LogWeb("Atualizacao", "Erro ao recriar a chave primaria da tabela " + tabela, 0);
+            MostraAviso("ERRO ao Alterar Chave Primária da " + tabela + "\n *Contate o Suporte Técnico\n\n"
+                        + TratarExcecao(e));
+        }
+    }
+    const QString sql = "ALTER TABLE " + tabela + " ALTER " + campo + " TYPE " + novo;
+    try {
+        ExecutarDireto(sql);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmAtualizacao.AlteraTipoCampo", &e, "Alterar tipo campo\n" + sql);
+        if (ctx_.LogWeb)
+            ctx_.LogWeb("Atualizacao", "ERRO ao alterar tipo do campo " + campo + " da " + tabela, 0);
+        MostraAviso("ERRO ao alterar tipo do campo " + campo + " da " + tabela + "\n *Contate o Suporte Técnico\n\n"
+                    + TratarExcecao(e));
+    }
+    CommitRetaining();
+    if (!chave.isEmpty() && !VerificaExistenciaTabelaChavePrimaria(tabela, chave))
+        RecriarChave(tabela, chave, colunas, "TfmAtualizacao.AlteraTipoCampo");
+}
+
+bool Esquema::VerificaTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho)
+{
+    Rastro r(*this, "VerificaTamanhoCampo");
+    try {
+        const auto* rel = cat_->BuscarRelacaoCompleta(tabela);
+        if (!rel)
+            return false;
+        auto it = rel->colunas.find(campo);
+        if (it == rel->colunas.end())
+            return false;
+        return QString::number(it->second.tamanho) == tamanho;
+    } catch (const std::exception& e) {
+        MostraAviso("Não foi possível verificar tamanho do campo " + campo + " da tabela " + tabela + "\n"
+                    + " O sistema não conseguiu atualizar a versão corretamente. Favor entrar em contato com o suporte.");
+        r(" EXCEPTION --> " + TratarExcecao(e));
+        return true;
+    }
+}
+
+void Esquema::AlterarTamanhoCampo(const QString& tabela, const QString& campo, const QString& tamanho)
+{
+    Rastro r(*this, "AlterarTamanhoCampo");
+    if (VerificaTamanhoCampo(tabela, campo, tamanho)) {
+        r("Campo já está com o tamanho certo.");
+        return;
+    }
+    bool ok = false;
+    const int novo = tamanho.trimmed().toInt(&ok);
+    if (!ok || novo <= 0) {
+        r("Tamanho inválido: " + tamanho);
+        return;
+    }
+    Retrato::Coluna coluna;
+    try {
+        const auto* rel = cat_->BuscarRelacaoCompleta(tabela);
+        if (!rel || !rel->colunas.count(campo)) {
+            r("Campo não encontrado; nada a alterar.");
+            return;
+        }
+        coluna = rel->colunas.at(campo);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("AlterarTamanhoCampo", &e);
+        return;
+    }
+    const int atual = coluna.tamanhoCaracteres > 0 ? coluna.tamanhoCaracteres : coluna.tamanho;
+    if (novo <= atual) {
+        r("Campo já tem tamanho igual ou maior; não é encurtado.");
+        return;
+    }
+    const QString chave = ChavePrimariaDoCampo(tabela, campo);
+    const QStringList colunas = ColunasDaChave(tabela, chave);
+    if (!chave.isEmpty()) {
+        r("Vai tirar PK");
+        ExecutaScriptSQL("ALTER TABLE " + tabela + "  DROP CONSTRAINT " + chave);
+        CommitRetaining();
+    }
+    ExecutaSQLComita("ALTER TABLE " + tabela + " ALTER " + campo + " TYPE VARCHAR(" + QString::number(novo) + ")");
+    if (!chave.isEmpty() && !VerificaExistenciaTabelaChavePrimaria(tabela, chave)) {
+        r("Vai devolver PK");
+        RecriarChave(tabela, chave, colunas, "TfmAtualizacao.AlteraTipoCampo");
+    }
+}
+
+bool Esquema::RemoverCampoTabela(const QString& tabela, const QString& campo)
+{
+    if (campo.trimmed().isEmpty() || ExisteCampo(tabela, campo) != Existencia::Sim)
+        return false;
+    return ExecutaScriptSQL("ALTER TABLE " + tabela + " DROP " + campo) && (CommitRetaining(), true);
+}
+
+bool Esquema::RemoverTabela(const QString& tabela)
+{
+    if (ExisteTabela(tabela) != Existencia::Sim)
+        return false;
+    return ExecutaScriptSQL("DROP TABLE " + tabela) && (CommitRetaining(), true);
+}
+
+// ---- grants ---------------------------------------------------------------------------------------------
+
+// Names come from the system tables; only plain identifiers go into the statement.
+QString Esquema::ListaUsuariosComPrivilegio()
+{
+    QStringList nomes;
+    static const QRegularExpression identificador("^[A-Z][A-Z0-9_$]*$");
+    try {
+        db::Query q(ctx_.Database1, ctx_.IBTransaction1);
+        q.SetSQLText("select distinct rdb$user from rdb$user_privileges");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString n = q.Fields(0).AsString().trimmed();
+            if (identificador.match(n).hasMatch())
+                nomes << n;
+        }
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaVariosDados", &e);
+    }
+    return nomes.join(", ");
+}
+
+void Esquema::DarPermissaoTabela(const QString& tabela)
+{
+    Rastro r(*this, "TfmAtualizacao.DarPermissaoTabela");
+    if (!UsuarioMestre())
+        return;
+    try {
+        ExecutarDireto("Grant All On " + tabela + " To " + ListaUsuariosComPrivilegio() + ";  ");
+    } catch (...) {
+        // traced by the script's error report; the routine reports nothing of its own
+    }
+}
+
+void Esquema::DarPermissaoProcedure(const QString& procedure)
+{
+    Rastro r(*this, "TfmAtualizacao.DarPermissaoProcedure");
+    if (!UsuarioMestre())
+        return;
+    try {
+        ExecutarDireto("Grant EXECUTE ON PROCEDURE " + procedure + " To " + ListaUsuariosComPrivilegio() + ";  ");
+    } catch (...) {
+    }
+}
+
+void Esquema::DarPermissaoSTP()
+{
+    Rastro r(*this, "TfmAtualizacao.DarPermissaoSTP");
+    if (!UsuarioMestre())
+        return;
+    const QString lista = ListaUsuariosComPrivilegio();
+    ExecutaScriptSQL(" grant EXECUTE ON PROCEDURE SPULTIMOBALANCOGERAL to " + lista + ";  \n"
+                     " grant EXECUTE ON PROCEDURE SPULTIMOBALANCOLOCALPORDATA to " + lista + ";  \n"
+                     " grant EXECUTE ON PROCEDURE SPMOVIMENTOESTOQUELOCALPORDATA to " + lista + ";  ");
+    CommitRetaining();
+}
+
+} // namespace schema

@@ -1,0 +1,100 @@
+#include "Base.h"
+#include "schema/Esquema.h"
+#include "schema/upgrade/Atualizacao.h"
+
+namespace schema::base {
+
+namespace {
+struct Dados {
+    std::vector<const DomainDef*> dominios;
+    std::vector<const TableDef*> tabelas;
+    std::vector<ColunaBase> colunas;
+    std::vector<Suprimento> suprimentos;
+};
+Dados& Todos()
+{
+    static Dados d;
+    return d;
+}
+} // namespace
+
+Registro::Registro(std::vector<const TableDef*> tabelas, std::vector<const DomainDef*> dominios,
+                   std::vector<ColunaBase> colunas, std::vector<Suprimento> suprimentos)
+{
+    auto& d = Todos();
+    for (const TableDef* t : tabelas) {
+        auto it = std::find_if(d.tabelas.begin(), d.tabelas.end(), [&](const TableDef* x) {
+            return QString(x->name).compare(t->name, Qt::CaseInsensitive) == 0;
+        });
+        if (it != d.tabelas.end())
+            *it = t;
+        else
+            d.tabelas.push_back(t);
+    }
+    for (const DomainDef* x : dominios)
+        d.dominios.push_back(x);
+    for (const auto& c : colunas)
+        d.colunas.push_back(c);
+    for (const auto& s : suprimentos)
+        d.suprimentos.push_back(s);
+}
+
+std::vector<const DomainDef*> Dominios() { return Todos().dominios; }
+std::vector<const TableDef*> Tabelas() { return Todos().tabelas; }
+std::vector<ColunaBase> Colunas() { return Todos().colunas; }
+std::vector<Suprimento> Suprimentos() { return Todos().suprimentos; }
+
+const TableDef* Tabela(const QString& nome)
+{
+    for (const TableDef* t : Todos().tabelas)
+        if (nome.compare(t->name, Qt::CaseInsensitive) == 0)
+            return t;
+    return nullptr;
+}
+
+int CriarBase(Esquema& e)
+{
+    Rastro r(e, "CriarBase");
+    int criadas = 0;
+    for (const DomainDef* d : Dominios())
+        e.Criar(*d);
+    auto suprida = [](const char* nome) {
+        for (const auto& s : Suprimentos())
+            if (QString(s.tabela).compare(nome, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    auto criar = [&](const TableDef& t) {
+        if (e.VerificaExistenciaTabelaCampo(t.name, {}))
+            return;
+        e.Criar(t);
+        criadas += e.VerificaExistenciaTabelaCampo(t.name, {}) ? 1 : 0;
+    };
+    for (const TableDef* t : Tabelas())
+        if (!suprida(t->name))
+            criar(*t);
+    QSet<QString> rodadas;
+    for (const auto& s : Suprimentos()) {
+        if (e.VerificaExistenciaTabelaCampo(s.tabela, {}))
+            continue;
+        if (RegistroPassos::Instancia().TemDatado(s.rotina) && !rodadas.contains(s.rotina)) {
+            rodadas.insert(s.rotina);
+            RegistroPassos::Instancia().ExecutarDatado(e, s.rotina, false);
+            criadas += e.VerificaExistenciaTabelaCampo(s.tabela, {}) ? 1 : 0;
+        }
+        if (const TableDef* t = Tabela(s.tabela))
+            criar(*t);
+    }
+    for (const auto& c : Colunas())
+        e.CriarCampoTabela(c.tabela, c.definicao, c.descricao);
+    for (const char* g : {"GEN_ALSEQUENCIA"})
+        if (!e.ExisteGenerator(g) && e.ExecutaScriptSQL(QString("CREATE GENERATOR ") + g + ";"))
+            e.CommitRetaining();
+    for (const char* role : {"PRODUCAO"})
+        if (!e.ExisteRole(role) && e.ExecutaScriptSQL(QString("CREATE ROLE ") + role + ";"))
+            e.CommitRetaining();
+    r(QString("Tabelas criadas: %1").arg(criadas));
+    return criadas;
+}
+
+} // namespace schema::base

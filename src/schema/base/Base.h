@@ -1,0 +1,46 @@
+#pragma once
+// The supplied base database: the domains and tables that the creators and upgrade steps alter, index, read
+// or write but never create. scripts/newdb and the test template build it before their first connection.
+//
+// Extending it: a file of schema/base/ (or of the subsystem that needs the table) registers its definitions
+//   static const schema::base::Registro r{{&EA, &ACEC1101}};
+// A table registered again under the same name replaces the earlier definition (a creator's full layout
+// replaces the base's short one). Tables that only forced or manual dated steps create are listed with that
+// step (Suprir): the base runs the step when it is registered, and otherwise its own short layout.
+#include "schema/Definicoes.h"
+#include <QString>
+#include <vector>
+
+namespace schema {
+class Esquema;
+}
+
+namespace schema::base {
+
+struct ColunaBase {
+    const char* tabela;
+    const char* definicao;      // as CriarCampoTabela takes it
+    const char* descricao = "";
+};
+
+struct Suprimento {
+    const char* tabela;         // the table that must exist before the first unforced run
+    const char* rotina;         // the dated step that creates it
+};
+
+struct Registro {
+    Registro(std::vector<const TableDef*> tabelas, std::vector<const DomainDef*> dominios = {},
+             std::vector<ColunaBase> colunas = {}, std::vector<Suprimento> suprimentos = {});
+};
+
+std::vector<const DomainDef*> Dominios();
+std::vector<const TableDef*> Tabelas();        // in registration order, replacements in place
+std::vector<ColunaBase> Colunas();
+std::vector<Suprimento> Suprimentos();
+const TableDef* Tabela(const QString& nome);
+
+// Creates what is missing: domains, tables, their extra columns, the generators and roles of the base,
+// then runs the dated steps of the tables only they create. Answers how many tables it created.
+int CriarBase(Esquema& e);
+
+} // namespace schema::base

@@ -1,0 +1,125 @@
+#include "BancoEsquema.h"
+#include "schema/NovoBanco.h"
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+#include <map>
+
+namespace teste {
+
+static QTemporaryDir& Raiz()
+{
+    static QTemporaryDir raiz;
+    return raiz;
+}
+
+QString Modelo(int dialeto)
+{
+    static std::map<int, QString> modelos;
+    auto it = modelos.find(dialeto);
+    if (it != modelos.end())
+        return it->second;
+    const QString p = Raiz().path() + QString("/modelo%1.fdb").arg(dialeto);
+    const auto r = schema::CriarNovoBanco(p, dialeto);
+    EXPECT_EQ(r.errosRegistrados, 0) << "template of dialect " << dialeto;
+    modelos[dialeto] = p;
+    return p;
+}
+
+void BancoEsquema::SetUp()
+{
+    copia = test::TestDatabase::CopyOf(Modelo(Dialeto()), Dialeto());
+    bancoPtr = &copia->Db();
+    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
+    principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
+    principal->DefaultAction = db::TransactionAction::CommitRetaining;
+    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
+    separada->Params = principal->Params;
+    Novo();
+}
+
+schema::Esquema& BancoEsquema::Novo()
+{
+    schema::Contexto c;
+    c.Database1 = bancoPtr;
+    c.IBTransaction1 = principal.get();
+    c.Trans_up = separada.get();
+    c.iDialetoDB = bancoPtr->DBSQLDialect();
+    c.iVersaoFB = schema::GeracaoServidor(bancoPtr->ServerVersion());
+    c.IbUserName = "SYSDBA";
+    c.Filial = "01";
+    c.Log = [this](const QString& tag, const QString& texto) { rastro << tag + " " + texto; };
+    c.MostraAviso = [this](const QString& texto) { avisos << texto; };
+    c.AbrirEmpresa = [this] { ++empresasAbertas; };
+    esquema.reset();
+    esquema = std::make_unique<schema::Esquema>(c);
+    return *esquema;
+}
+
+void BancoEsquema::TearDown()
+{
+    esquema.reset();
+    try {
+        if (principal && principal->InTransaction())
+            principal->Commit();
+    } catch (...) {
+    }
+    principal.reset();
+    separada.reset();
+    copia.reset();
+}
+
+QString BancoEsquema::Valor(const QString& sql)
+{
+    return copia->Scalar(sql).toString().trimmed();
+}
+
+QStringList BancoEsquema::Metadados()
+{
+    static const char* consultas[] = {
+        "select 'REL', r.rdb$relation_name, coalesce(r.rdb$description, ''), coalesce(r.rdb$view_source, '')"
+        " from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0",
+        "select 'COL', rf.rdb$relation_name, rf.rdb$field_name, f.rdb$field_type, f.rdb$field_length,"
+        " coalesce(rf.rdb$null_flag, 0), coalesce(rf.rdb$description, ''),"
+        " case when rf.rdb$field_source starting with 'RDB$' then '' else rf.rdb$field_source end"
+        " from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+        " where coalesce(rf.rdb$system_flag, 0) = 0",
+        "select 'IDX', i.rdb$relation_name, i.rdb$index_name, coalesce(i.rdb$unique_flag, 0),"
+        " coalesce(i.rdb$index_type, 0), s.rdb$field_name, s.rdb$field_position"
+        " from rdb$indices i left join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name"
+        " where coalesce(i.rdb$system_flag, 0) = 0",
+        "select 'PK', rdb$relation_name, rdb$constraint_name, rdb$constraint_type, rdb$index_name"
+        " from rdb$relation_constraints where rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE')",
+        "select 'TRG', rdb$trigger_name, rdb$relation_name, rdb$trigger_type, rdb$trigger_sequence,"
+        " rdb$trigger_source from rdb$triggers where coalesce(rdb$system_flag, 0) = 0",
+        "select 'PRC', rdb$procedure_name, rdb$procedure_source from rdb$procedures",
+        "select 'GEN', rdb$generator_name from rdb$generators where coalesce(rdb$system_flag, 0) = 0",
+        "select 'DOM', rdb$field_name, rdb$field_type from rdb$fields"
+        " where rdb$field_name not starting with 'RDB$' and rdb$field_name not starting with 'MON$'"
+        " and rdb$field_name not starting with 'SEC$'",
+        "select 'PRV', rdb$user, rdb$privilege, rdb$relation_name, rdb$object_type from rdb$user_privileges"
+        " where rdb$relation_name not starting with 'RDB$' and rdb$relation_name not starting with 'MON$'"
+        " and rdb$relation_name not starting with 'SEC$'",
+    };
+    QStringList linhas;
+    db::Transaction t(bancoPtr);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    for (const char* sql : consultas) {
+        db::Query q(bancoPtr, &t);
+        q.SetSQLText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            QStringList campos;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                campos << q.Fields(i).AsString().trimmed();
+            linhas << campos.join('|');
+        }
+        q.Close();
+    }
+    t.Commit();
+    linhas.sort();
+    return linhas;
+}
+
+} // namespace teste

@@ -1,0 +1,44 @@
+#pragma once
+// A copy of the per-binary template (base schema, first connection, branch "01") for each test, in both
+// dialects, with an engine on it whose trace and notices the test can read.
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "schema/Esquema.h"
+#include "support/TestDatabase.h"
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace teste {
+
+// The template file of a dialect, made once per binary.
+QString Modelo(int dialeto);
+
+class BancoEsquema : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    int Dialeto() const { return GetParam(); }
+
+    // A new engine on the open copy (a new snapshot), with notices and trace kept.
+    schema::Esquema& Novo();
+    schema::Esquema& e() { return *esquema; }
+
+    // First column of the first row of a query, as text ("" when no row).
+    QString Valor(const QString& sql);
+    int Inteiro(const QString& sql) { return Valor(sql).toInt(); }
+    // Everything the system tables say about the user's objects, one line per fact, sorted.
+    QStringList Metadados();
+
+    std::unique_ptr<test::TestDatabase> copia;
+    db::Database* bancoPtr = nullptr;
+    db::Database& banco() { return *bancoPtr; }
+    std::unique_ptr<db::Transaction> principal, separada;
+    std::unique_ptr<schema::Esquema> esquema;
+    QStringList avisos, rastro;
+    int empresasAbertas = 0;
+};
+
+} // namespace teste
