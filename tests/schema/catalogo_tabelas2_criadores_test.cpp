@@ -36,8 +36,7 @@ TEST_P(CatalogoTabelas2, SegundaExecucaoNaoMudaOCatalogo)
     EXPECT_EQ(Erros(), 0) << rastro.filter("EXCEPTION").join('\n').toStdString();
     // only the manual-window creators speak on a second run
     for (const QString& a : avisos)
-        EXPECT_TRUE(a == "Operação efetuada com sucesso!"
-                    || a.startsWith("Não foi possível script para criação das tabelas do sistema de folha"))
+        EXPECT_TRUE(a == "Operação efetuada com sucesso!" || a == "Tabelas do sistema de folha de pagamento já criadas.")
             << a.toStdString();
     EXPECT_EQ(Inteiro("select count(*) from AUGC90CY where CYTABELA = 'V_OSCOMPLETA'"), 6);
 }
@@ -52,13 +51,15 @@ TEST_P(CatalogoTabelas2, GeradoresChavesGrantsEDescricoes)
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$generators where rdb$generator_name = '%1'").arg(g)), 1) << g;
     for (const char* k : {"PK_MTITCODIGO", "PK_IBPTCODIGO", "PK_ACDATAACFILIALACPROD", "PK_CODIGO", "PK_ADEC01DEIT"})
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_constraints where rdb$constraint_name = '%1'").arg(k)), 1) << k;
-    // ARQCHE01CO and ACEM14MTIT grant to PUBLIC and SYSDBA only; ACEM14MT to PUBLIC only
+    // ARQCHE01CO, ACEM14MTIT and ACEM14MT are not granted to SYSTEMUSER (SYSDBA holds them as owner)
     const QString quem = "select count(distinct rdb$user) from rdb$user_privileges where rdb$relation_name = '%1'"
                          " and rdb$user in ('PUBLIC', 'SYSDBA', 'SYSTEMUSER')";
     EXPECT_EQ(Inteiro(quem.arg("ARQCHE01CO")), 2);
     EXPECT_EQ(Inteiro(quem.arg("ACEM14MTIT")), 2);
-    EXPECT_EQ(Inteiro(quem.arg("ACEM14MT")), 1);
+    EXPECT_EQ(Inteiro(quem.arg("ACEM14MT")), 2);
     EXPECT_EQ(Inteiro(quem.arg("EANFE")), 3);
+    EXPECT_EQ(Inteiro("select count(*) from rdb$user_privileges where rdb$user = 'SYSTEMUSER'"
+                      " and rdb$relation_name in ('ARQCHE01CO', 'ACEM14MTIT', 'ACEM14MT')"), 0);
     // descriptions are stored without accents, exactly otherwise
     EXPECT_EQ(Valor("select rdb$description from rdb$relations where rdb$relation_name = 'EANFE'"),
               "Tabela para armazenamento de configuracoes da emissao da NFe");
