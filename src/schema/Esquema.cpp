@@ -102,6 +102,11 @@ bool Esquema::UsuarioMestre() const
 
 void Esquema::DescartarCatalogo() { cat_->Descartar(); }
 int Esquema::ConsultasCatalogo() const { return cat_->Consultas(); }
+void Esquema::SimularFalhaCatalogo(std::function<bool()> falhar)
+{
+    cat_->falhar = std::move(falhar);
+    cat_->Descartar();
+}
 
 void Esquema::Log(const QString& tag, const QString& texto) const
 {
@@ -243,14 +248,15 @@ bool Esquema::VerificaExistenciaTabelaCampo(const QString& tabela, const QString
         MostraAviso("Falha ao verificar existência do campo " + campo + " na tabela " + tabela);
         return false;
     }
-    Log("TdmGlobal.VerificaExistenciaTabelaCampo", "Resultado:" + VF(x == Existencia::Sim));
+    if (ctx_.Log)
+        Log("TdmGlobal.VerificaExistenciaTabelaCampo", "Resultado:" + VF(x == Existencia::Sim));
     return x == Existencia::Sim;
 }
 
 bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice)
 {
     try {
-        const auto* r = cat_->BuscarRelacao(tabela.trimmed().toUpper());
+        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
         const QString i = indice.trimmed().toUpper();
         return r && (i.isEmpty() ? !r->indices.empty() : r->indices.count(i) > 0);
     } catch (const std::exception& e) {
@@ -264,7 +270,7 @@ bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString
 bool Esquema::VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome)
 {
     try {
-        const auto* r = cat_->BuscarRelacao(tabela.trimmed().toUpper());
+        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
         const QString n = nome.trimmed().toUpper();
         return r && (n.isEmpty() ? !r->chaves.empty() : r->chaves.count(n) > 0);
     } catch (const std::exception& e) {

@@ -76,6 +76,8 @@ public:
     // ---- snapshot of the system tables
     void DescartarCatalogo();                     // the next test reads the system tables again
     int ConsultasCatalogo() const;                // system-table queries run so far (traces, benchmarks)
+    // Tests: while the function answers true, every read of the system tables fails.
+    void SimularFalhaCatalogo(std::function<bool()> falhar);
 
     // ---- existence and version tests (failure answers as their Parts give them)
     bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& campo);         // false on failure

@@ -147,7 +147,7 @@ int Esquema::VerificaTipoCampo(const QString& tabela, const QString& campo)
 
 QString Esquema::ChavePrimariaDoCampo(const QString& tabela, const QString& campo)
 {
-    const auto* rel = cat_->BuscarRelacao(tabela);
+    const auto* rel = cat_->BuscarRelacaoComIndices(tabela);
     if (!rel)
         return {};
     for (const auto& [nome, colunas] : rel->chaves)
@@ -158,7 +158,7 @@ QString Esquema::ChavePrimariaDoCampo(const QString& tabela, const QString& camp
 
 QStringList Esquema::ColunasDaChave(const QString& tabela, const QString& chave)
 {
-    const auto* rel = cat_->BuscarRelacao(tabela);
+    const auto* rel = cat_->BuscarRelacaoComIndices(tabela);
     if (!rel)
         return {};
     auto it = rel->chaves.find(chave);

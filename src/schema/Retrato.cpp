@@ -28,6 +28,8 @@ template <class Linha>
 void Retrato::Consultar(const QString& sql, const QString* nome, Linha linha)
 {
     ++consultas_;
+    if (falhar && falhar())
+        throw db::EDatabaseError("Falha ao ler o catálogo do banco de dados");
     db::Query q(db_, tr_);
     q.SetSQLText(sql);
     if (nome)
@@ -67,7 +69,9 @@ static QString Nome(const db::Field& f) { return f.AsString().trimmed(); }
 void Retrato::LerRelacoes(const QString* nome)
 {
     std::map<QString, std::optional<Relacao>> lidas;
-    const QString onde = nome ? QStringLiteral(" where rf.rdb$relation_name = :NOME") : QString();
+    // the whole-catalogue read leaves the server's own relations out; they are read by name when asked
+    const QString onde = nome ? QStringLiteral(" where rf.rdb$relation_name = :NOME")
+                              : QStringLiteral(" where coalesce(rf.rdb$system_flag, 0) = 0");
     Consultar("select rf.rdb$relation_name, rf.rdb$field_name, rf.rdb$field_source, f.rdb$field_type,"
               " f.rdb$field_length, f.rdb$character_length"
               " from rdb$relation_fields rf left join rdb$fields f on f.rdb$field_name = rf.rdb$field_source" + onde,
@@ -81,27 +85,6 @@ void Retrato::LerRelacoes(const QString* nome)
                   c.tamanho = q.Fields(4).AsInteger();
                   c.tamanhoCaracteres = q.Fields(5).AsInteger();
                   r->colunas[Nome(q.Fields(1))] = c;
-              });
-    Consultar(QString("select rdb$relation_name, rdb$index_name from rdb$indices")
-                  + (nome ? " where rdb$relation_name = :NOME" : ""),
-              nome, [&](db::Query& q) {
-                  auto it = lidas.find(Nome(q.Fields(0)));
-                  if (it != lidas.end() && it->second)
-                      it->second->indices.insert(Nome(q.Fields(1)));
-              });
-    Consultar(QString("select rc.rdb$relation_name, rc.rdb$constraint_name, s.rdb$field_name"
-                      " from rdb$relation_constraints rc"
-                      " left join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"
-                      " where rc.rdb$constraint_type = 'PRIMARY KEY'")
-                  + (nome ? " and rc.rdb$relation_name = :NOME" : "")
-                  + " order by rc.rdb$relation_name, rc.rdb$constraint_name, s.rdb$field_position",
-              nome, [&](db::Query& q) {
-                  auto it = lidas.find(Nome(q.Fields(0)));
-                  if (it == lidas.end() || !it->second)
-                      return;
-                  auto& colunas = it->second->chaves[Nome(q.Fields(1))];
-                  if (!q.Fields(2).IsNull())
-                      colunas << Nome(q.Fields(2));
               });
     if (!nome) {
         relacoes_.itens = std::move(lidas);
@@ -151,8 +134,61 @@ void Retrato::LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome)
     }
 }
 
+void Retrato::LerIndices(const QString* nome)
+{
+    auto& lidas = relacoes_.itens;
+    for (auto& [k, r] : lidas)
+        if (r && (!nome || k == *nome)) {
+            r->indices.clear();
+            r->chaves.clear();
+        }
+    Consultar(QString("select rdb$relation_name, rdb$index_name from rdb$indices")
+                  + (nome ? " where rdb$relation_name = :NOME" : ""),
+              nome, [&](db::Query& q) {
+                  auto it = lidas.find(Nome(q.Fields(0)));
+                  if (it != lidas.end() && it->second)
+                      it->second->indices.insert(Nome(q.Fields(1)));
+              });
+    Consultar(QString("select rc.rdb$relation_name, rc.rdb$constraint_name, s.rdb$field_name"
+                      " from rdb$relation_constraints rc"
+                      " left join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"
+                      " where rc.rdb$constraint_type = 'PRIMARY KEY'")
+                  + (nome ? " and rc.rdb$relation_name = :NOME" : "")
+                  + " order by rc.rdb$relation_name, rc.rdb$constraint_name, s.rdb$field_position",
+              nome, [&](db::Query& q) {
+                  auto it = lidas.find(Nome(q.Fields(0)));
+                  if (it == lidas.end() || !it->second)
+                      return;
+                  auto& colunas = it->second->chaves[Nome(q.Fields(1))];
+                  if (!q.Fields(2).IsNull())
+                      colunas << Nome(q.Fields(2));
+              });
+    for (auto& [k, r] : lidas)
+        if (r && (!nome || k == *nome))
+            r->comIndices = true;
+}
+
+const Retrato::Relacao* Retrato::BuscarRelacaoComIndices(const QString& nome)
+{
+    const Relacao* r = BuscarRelacao(nome);
+    if (r && !r->comIndices) {
+        if (++indicesUmAUm_ > LIMIAR && relacoes_.tudo)
+            LerIndices(nullptr);
+        else
+            LerIndices(&nome);
+    }
+    return r;
+}
+
+static bool DoServidor(const QString& nome)
+{
+    return nome.startsWith("RDB$") || nome.startsWith("MON$") || nome.startsWith("SEC$");
+}
+
 const Retrato::Relacao* Retrato::BuscarRelacao(const QString& nome)
 {
+    if (relacoes_.tudo && DoServidor(nome) && !relacoes_.itens.count(nome))
+        relacoes_.velhos.insert(nome);
     const auto& r = Buscar(relacoes_, nome, [&](const QString* n) { LerRelacoes(n); });
     return r ? &*r : nullptr;
 }
@@ -297,7 +333,7 @@ void Retrato::Tocar(const QString& sql)
             // DROP/ALTER INDEX name: the table is the one that holds it in the snapshot
             bool achou = false;
             for (auto& [rel, r] : relacoes_.itens)
-                if (r && r->indices.count(nome)) {
+                if (r && r->comIndices && r->indices.count(nome)) {
                     relacoes_.Esquecer(QString(rel));
                     achou = true;
                     break;

@@ -5,6 +5,7 @@
 // Statements the engine runs tell the snapshot what they change (Tocar); it reads those names again.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,7 @@ public:
         std::map<QString, Coluna> colunas;
         std::set<QString> indices;
         std::map<QString, QStringList> chaves;     // primary-key constraint -> its columns in order
+        bool comIndices = false;                   // indices and keys read
     };
     struct Objeto {
         QString relacao, fonte;
@@ -34,6 +36,7 @@ public:
     // Each raises the data layer's exception when the system tables cannot be read.
     const Relacao* BuscarRelacao(const QString& nome);     // nullptr: no such table or view
     const Relacao* BuscarRelacaoCompleta(const QString& nome);   // also the domains of columns just added
+    const Relacao* BuscarRelacaoComIndices(const QString& nome);  // with its indices and primary keys
     // A column the run has just added (known present; its domain is read on demand).
     void AnotarColuna(const QString& relacao, const QString& coluna);
     const Objeto* BuscarTrigger(const QString& nome);
@@ -46,6 +49,7 @@ public:
     void Tocar(const QString& sql);
     void Descartar();
     int Consultas() const { return consultas_; }
+    std::function<bool()> falhar;      // tests: true makes every read fail
 
     // After this many names read one by one, a kind is read as a whole.
     static constexpr int LIMIAR = 6;
@@ -71,6 +75,8 @@ private:
     template <class T, class Ler>
     const std::optional<T>& Buscar(Tipo<T>& tipo, const QString& chave, Ler ler);
     void LerRelacoes(const QString* nome);
+    void LerIndices(const QString* nome);
+    int indicesUmAUm_ = 0;
     void LerObjetos(Tipo<Objeto>& tipo, const char* tabela, const char* campoNome, const char* campoRelacao,
                     const char* campoFonte, const char* filtro, const QString* nome);
     void LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome);

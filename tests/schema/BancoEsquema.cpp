@@ -13,13 +13,6 @@ static QTemporaryDir& Raiz()
     return raiz;
 }
 
-QString PastaTemporaria()
-{
-    const QString p = Raiz().path() + "/" + QUuid::createUuid().toString(QUuid::Id128);
-    QDir().mkpath(p);
-    return p;
-}
-
 QString Modelo(int dialeto)
 {
     static std::map<int, QString> modelos;
@@ -35,17 +28,12 @@ QString Modelo(int dialeto)
 
 void BancoEsquema::SetUp()
 {
-    const QString modelo = Modelo(Dialeto());
-    caminho = PastaTemporaria() + "/banco.fdb";
-    ASSERT_TRUE(QFile::copy(modelo, caminho));
-    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
-    banco.DatabaseName = caminho;
-    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
-    banco.Open();
-    principal = std::make_unique<db::Transaction>(&banco, "IBTransaction1");
+    copia = test::TestDatabase::CopyOf(Modelo(Dialeto()), Dialeto());
+    bancoPtr = &copia->Db();
+    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
     principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
     principal->DefaultAction = db::TransactionAction::CommitRetaining;
-    separada = std::make_unique<db::Transaction>(&banco, "Trans_up");
+    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
     separada->Params = principal->Params;
     Novo();
 }
@@ -53,11 +41,11 @@ void BancoEsquema::SetUp()
 schema::Esquema& BancoEsquema::Novo()
 {
     schema::Contexto c;
-    c.Database1 = &banco;
+    c.Database1 = bancoPtr;
     c.IBTransaction1 = principal.get();
     c.Trans_up = separada.get();
-    c.iDialetoDB = banco.DBSQLDialect();
-    c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
+    c.iDialetoDB = bancoPtr->DBSQLDialect();
+    c.iVersaoFB = schema::GeracaoServidor(bancoPtr->ServerVersion());
     c.IbUserName = "SYSDBA";
     c.Filial = "01";
     c.Log = [this](const QString& tag, const QString& texto) { rastro << tag + " " + texto; };
@@ -78,22 +66,12 @@ void BancoEsquema::TearDown()
     }
     principal.reset();
     separada.reset();
-    if (banco.Connected())
-        banco.Close();
+    copia.reset();
 }
 
 QString BancoEsquema::Valor(const QString& sql)
 {
-    db::Transaction t(&banco);
-    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
-    t.StartTransaction();
-    db::Query q(&banco, &t);
-    q.SetSQLText(sql);
-    q.Open();
-    const QString v = q.Eof() ? QString() : q.Fields(0).AsString().trimmed();
-    q.Close();
-    t.Commit();
-    return v;
+    return copia->Scalar(sql).toString().trimmed();
 }
 
 QStringList BancoEsquema::Metadados()
@@ -124,11 +102,11 @@ QStringList BancoEsquema::Metadados()
         " and rdb$relation_name not starting with 'SEC$'",
     };
     QStringList linhas;
-    db::Transaction t(&banco);
+    db::Transaction t(bancoPtr);
     t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
     t.StartTransaction();
     for (const char* sql : consultas) {
-        db::Query q(&banco, &t);
+        db::Query q(bancoPtr, &t);
         q.SetSQLText(sql);
         q.Open();
         for (; !q.Eof(); q.Next()) {

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "schema/Esquema.h"
+#include "support/TestDatabase.h"
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@ namespace teste {
 
 // The template file of a dialect, made once per binary.
 QString Modelo(int dialeto);
-// A fresh temporary folder for files of one test.
-QString PastaTemporaria();
 
 class BancoEsquema : public ::testing::TestWithParam<int> {
 protected:
@@ -33,8 +32,9 @@ protected:
     // Everything the system tables say about the user's objects, one line per fact, sorted.
     QStringList Metadados();
 
-    QString caminho;
-    db::Database banco;
+    std::unique_ptr<test::TestDatabase> copia;
+    db::Database* bancoPtr = nullptr;
+    db::Database& banco() { return *bancoPtr; }
     std::unique_ptr<db::Transaction> principal, separada;
     std::unique_ptr<schema::Esquema> esquema;
     QStringList avisos, rastro;

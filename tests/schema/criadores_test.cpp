@@ -82,7 +82,7 @@ TEST_P(Criadores, DuasVezesDeixamOMesmoCatalogoQueUma)
                       " and rdb$user = 'SPTSTSOMA'"), 1);
 
     // the identity and stamp triggers work
-    banco.ExecuteImmediate("insert into TSTPEDIDO (TPDESCRICAO) values ('caneta')");
+    copia->Exec("insert into TSTPEDIDO (TPDESCRICAO) values ('caneta')");
     EXPECT_EQ(Valor("select TPDESCRICAO from TSTPEDIDO where TPCODIGO = 1"), "CANETA");
     EXPECT_FALSE(Valor("select UGINSERIDOREG from TSTPEDIDO where TPCODIGO = 1").isEmpty());
     EXPECT_EQ(Valor("select R from SPTSTSOMA(2, 3)"), "5");
@@ -179,7 +179,7 @@ TEST_P(Criadores, CriarTriggerRegInsUpMantemColunasEAtualizaMarca)
     e().CriarTriggerRegInsUp("tabela_que_nao_existe");
     EXPECT_EQ(Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = 'TR_TABELA_QUE_NAO_EXISTE_REGINSUP'"), 0);
 
-    banco.ExecuteImmediate("create trigger TR_ACEC1301_REGINSUP for ACEC1301 active before insert position 0 as begin end");
+    copia->Exec("create trigger TR_ACEC1301_REGINSUP for ACEC1301 active before insert position 0 as begin end");
     e().CriarTriggerRegInsUp("acec1301");
     EXPECT_TRUE(Valor("select rdb$trigger_source from rdb$triggers where rdb$trigger_name = 'TR_ACEC1301_REGINSUP'")
                     .contains("VERSAO_TR:1.00"));
@@ -210,7 +210,7 @@ TEST_P(Criadores, TamanhoNuncaEncurta)
               "CODIGO,SEQ,CAIXA");
 
     // type changes go through ALTER ... TYPE and never shorten either
-    banco.ExecuteImmediate("create table TSTTIPO (A SMALLINT NOT NULL, B SMALLINT NOT NULL, C VARCHAR(10),"
+    copia->Exec("create table TSTTIPO (A SMALLINT NOT NULL, B SMALLINT NOT NULL, C VARCHAR(10),"
                            " constraint PK_TSTTIPO primary key (A, B))");
     Novo().AlteraTipoCampo("TSTTIPO", "B", "null", 8, 4);
     e().AlteraTipoCampo("TSTTIPO", "C", "5", 37, 5);
@@ -269,7 +269,7 @@ TEST_P(Criadores, CriadorQueFalhaGravaARQLOGEXCEPTESegue)
 
 TEST_P(Criadores, PermissoesSoParaOUsuarioMestre)
 {
-    banco.ExecuteImmediate("create table TSTGRANT (A INTEGER)");
+    copia->Exec("create table TSTGRANT (A INTEGER)");
     const QString conta = "select count(*) from rdb$user_privileges where rdb$relation_name = 'TSTGRANT'";
     const int dono = Inteiro(conta);
     auto& naoMestre = Novo();

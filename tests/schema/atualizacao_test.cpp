@@ -1,0 +1,207 @@
+// The upgrade run: gates, forced-only steps, closing actions, the manual list, and a new database.
+#include "BancoEsquema.h"
+#include "schema/NovoBanco.h"
+#include "schema/base/Base.h"
+#include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Quadros.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace schema;
+
+namespace teste {
+
+class Atualizacao : public BancoEsquema {
+protected:
+    void TearDown() override
+    {
+        RegistroPassos::Instancia().LimparCorpos();
+        BancoEsquema::TearDown();
+    }
+    std::map<QString, int> rodou;
+    CorpoPasso Conta(const QString& nome, CorpoPasso mais = {})
+    {
+        return [this, nome, mais](Esquema& e, bool force) {
+            ++rodou[nome];
+            if (mais)
+                mais(e, force);
+        };
+    }
+};
+
+TEST_P(Atualizacao, PortoesEPassosSoForcados)
+{
+    auto& r = RegistroPassos::Instancia();
+    r.Definir("Atualizacao24042003", Conta("24042003"));
+    r.Definir("Atualizacao2013", Conta("2013", [](Esquema& e, bool) {
+        e.CriarCampoTabela("AVEC8501", "VEENVIOUEMAILSIT VARCHAR(1)");    // its sentinel, last
+    }));
+    r.Definir("Atualizacao2018", Conta("2018", [](Esquema& e, bool) { e.CriarCampoTabela("EA", "REINF VARCHAR(1)"); }));
+
+    Atualizacao01122003(e(), false);
+    EXPECT_EQ(rodou["24042003"], 0) << "forced-only steps wait for a forced run";
+    EXPECT_EQ(rodou["2013"], 1);
+    EXPECT_EQ(rodou["2018"], 1);
+    EXPECT_EQ(empresasAbertas, 1);
+
+    Atualizacao01122003(Novo(), false);
+    EXPECT_EQ(rodou["2013"], 1) << "the sentinel closes the step's gate";
+    EXPECT_EQ(rodou["2018"], 1);
+
+    Atualizacao01122003(Novo(), true);
+    EXPECT_EQ(rodou["24042003"], 1);
+    EXPECT_EQ(rodou["2013"], 2);
+    EXPECT_EQ(rodou["2018"], 2);
+
+    // once the chain's own sentinel exists, only the 2018 step's gate is asked
+    copia->Exec("create table ACXM80MV (MVCODIGO integer not null, MVTELEENTREGA varchar(1))");
+    auto& e2 = Novo();
+    r.Definir("Atualizacao2013", Conta("2013"));
+    Atualizacao01122003(e2, false);
+    EXPECT_EQ(rodou["2013"], 2);
+    EXPECT_LE(e2.ConsultasCatalogo(), 2);
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0);
+}
+
+TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
+{
+    const TableDef ruim{"TSTRUIM", Grants::Public, {{"RCODIGO", "TIPO_QUE_NAO_EXISTE"}}, PrimaryKey{"RCODIGO"}};
+    const TableDef bom{"TSTBOM", Grants::Public, {{"BCODIGO", "INTEGER NOT NULL"}, {"BVALOR", "DOVALOR"}},
+                       PrimaryKey{"BCODIGO"}};
+    RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); });
+    RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); });
+    Atualizacao01122003(e(), false);
+    EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT"), 1);
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'TSTBOM'"), 1);
+    EXPECT_EQ(empresasAbertas, 1);
+}
+
+TEST_P(Atualizacao, ExcecaoQueEscapaFechaARodadaEChegaAoChamador)
+{
+    RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", [](Esquema&, bool) {
+        throw db::EDatabaseError("falha do passo");
+    });
+    RegistroPassos::Instancia().Definir("Atualizacao2013", Conta("2013"));
+    EXPECT_THROW(Atualizacao01122003(e(), false), db::EDatabaseError);
+    EXPECT_EQ(empresasAbertas, 1) << "quEmpresa is opened again also when a step raises";
+    EXPECT_EQ(rodou["2013"], 0);
+
+    AtualizarNaConexao(Novo());
+    EXPECT_EQ(empresasAbertas, 2);
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_TRUE(avisos.last().startsWith("Falha ao carregar Janela Principal.\n")) << avisos.last().toStdString();
+    EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc"), "Database1AfterConnect");
+}
+
+TEST_P(Atualizacao, ListaDaJanela)
+{
+    RegistroPassos::Instancia().DefinirDatado("Atualizacao26012003", Conta("26012003"));
+    RegistroPassos::Instancia().DefinirDatado("Atualizacao01032004", Conta("01032004"));
+    RegistroPassos::Instancia().DefinirDatado("Atualizacao22012004", [this](Esquema&, bool force) {
+        rodou[force ? "22012004 forcado" : "22012004"]++;
+    });
+    QStringList perguntas;
+    e().Ctx().MostraPergunta = [&](const QString& p, const QStringList&) {
+        perguntas << p;
+        return QString("Não");
+    };
+    EXPECT_FALSE(ExecutarLinhaAtualizacao(e(), 7));
+    EXPECT_EQ(rodou["26012003"], 0);
+    EXPECT_EQ(perguntas.size(), 1);
+    EXPECT_EQ(perguntas[0], PERGUNTA_ATUALIZACAO_ANTIGA);
+
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(e(), 60));
+    EXPECT_EQ(rodou["01032004"], 1);
+    EXPECT_EQ(perguntas.size(), 1) << "line 60 and later ask nothing";
+
+    e().Ctx().MostraPergunta = [](const QString&, const QStringList&) { return QString("Sim"); };
+    for (int linha : {43, 54, 56, 59})
+        ExecutarLinhaAtualizacao(e(), linha);
+    EXPECT_EQ(rodou["22012004"], 4);
+    EXPECT_EQ(rodou["22012004 forcado"], 0);
+    ASSERT_EQ(ListaAtualizacoes().size(), 106u);
+    for (size_t i = 0; i < ListaAtualizacoes().size(); ++i)
+        EXPECT_EQ(ListaAtualizacoes()[i].linha, int(i));
+}
+
+TEST_P(Atualizacao, QuadroDeReinicio)
+{
+    int reconexoes = 0;
+    e().Ctx().Reconectar = [&] { ++reconexoes; };
+    EXPECT_TRUE(QuadroReinicio(e(), {"alter table ACEC1301 add TSTX varchar(1)"}, SUCESSO_REINICIO_1));
+    e().CommitRetaining();
+    EXPECT_EQ(reconexoes, 1);
+    EXPECT_EQ(avisos.last(), SUCESSO_REINICIO_1);
+    EXPECT_FALSE(QuadroReinicio(e(), {"alter table ACEC1301 add TSTX varchar(1)"}, SUCESSO_REINICIO_1));
+    EXPECT_EQ(reconexoes, 1) << "no restart after a failure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, Atualizacao, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
+
+// ---- a new database
+
+class NovoBanco : public ::testing::TestWithParam<int> {};
+
+TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/novo.fdb";
+    const auto r = CriarNovoBanco(caminho, GetParam());
+    EXPECT_EQ(r.errosRegistrados, 0);
+    EXPECT_GT(r.tabelasBase, 90);
+
+    auto copia = test::TestDatabase::CopyOf(caminho, GetParam());
+    const double ms = AtualizarConexao(copia->Db());
+    EXPECT_GE(ms, 0.0);
+    EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT").toInt(), 0);
+    EXPECT_EQ(copia->Scalar("select count(*) from EA where CODIGO = '01'").toInt(), 1);
+    EXPECT_EQ(copia->Scalar("select rdb$field_name from rdb$fields where rdb$field_name = 'DOVALOR'").toString().trimmed(),
+              "DOVALOR");
+    EXPECT_EQ(copia->Scalar("select count(*) from rdb$generators where rdb$generator_name = 'GEN_ALSEQUENCIA'").toInt(), 1);
+    EXPECT_EQ(copia->Scalar("select count(*) from rdb$roles where rdb$role_name = 'PRODUCAO'").toInt(), 1);
+
+    // every table the base-database note lists (true base tables, then those of forced and manual steps)
+    static const char* tabelas[] = {
+        "EA", "ACEC1101", "ACEC1201", "ACEC1301", "ACEC1401", "ACEM1401", "ACEM14IT", "ACEMAUX1", "AFVC0901",
+        "AFVC1201", "AFVT0101", "AVEC8501", "AVEC85IT", "AUGC0301", "AUGC0501", "AUGC0901", "AUGC1601", "UNMED",
+        "RAMO", "AUGC0401", "ALFC2101", "ACRC5001", "ACPC6001", "ACXM9201", "ACXC9001", "ACXC9301", "AUGC3301",
+        "ACOC8001", "ACOC80IT", "ACOC81PM", "ARQCHE01", "ALFM2001", "AFVCALIQ", "ACEM14MC", "ARQLOG", "AUGC01",
+        "AUGC20EV", "AUGC20EVIT", "AUGC20IV", "AUGM2101", "AAFC83PI", "AATC01AO", "AATC01AOIT", "AATC01AA",
+        "AATC01AP", "AATC02AD", "AATC03AE", "AATC06AT", "ARQLOGEXCEPT",
+        "AGPC7601", "ACBC15PC", "AUGC01PA", "ACBC15DC", "ACBC21SC", "ACBC22FC", "ACBM19LC", "ACBM19TM", "ACBM19VC",
+        "AUGC40RB", "ALFC29EF", "ACEC11DA", "AVEC85LX", "AUGC34MA", "ACEC11IN", "ACEC11INIT", "AUGC71PE",
+        "AGPC10OPFS", "AGPC10OPCM", "AGPC10OPFU", "AUGC09RE", "ACEC11BL", "AUGC3701", "AUGC19CC", "AGPC02FS",
+        "AGPC03CM", "AGPC08CD", "AGPC10OP", "AGPC10OPIT", "AUGC39CI", "ALFC26EG", "ACLC01LI", "ACLC02LT", "ACLC03LD",
+        "ACLC01LILD", "ACLC01LIPR", "ALFC30IM", "AVEC85VO", "AUGC70OB",
+        "ACXC94XP", "AUGC90CY", "ACEC11PD", "AUGC70FT", "AVEC85VEME", "AUGC16RT", "AUGC05CV", "AUGC03RR",
+        "ACEM16CG", "ACEC15NC", "ACEM15OE", "ACEC11PRGR", "AUGC40RBIT", "AATC05ACCL",
+    };
+    for (const char* t : tabelas)
+        EXPECT_EQ(copia->Scalar(QString("select count(*) from rdb$relations where rdb$relation_name = '%1'").arg(t)).toInt(), 1)
+            << t;
+    // the keys the consistency step looks for, so that its rebuilds never start on a new database
+    for (const char* pk : {"PK_ACEM14IT_LOCAL", "PK_ACPC6001_LOCAL", "PK_AFVCALIQ", "PK_ACEMAUX1", "PK_AUGC3301",
+                           "PK_ARQCHE01", "PK_ACEC1101_CODIGO"})
+        EXPECT_EQ(copia->Scalar(QString("select count(*) from rdb$relation_constraints where rdb$constraint_name = '%1'")
+                                    .arg(pk)).toInt(), 1) << pk;
+}
+
+TEST_P(NovoBanco, ArquivoExistenteNaoETocado)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/existe.fdb";
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dados");
+    f.close();
+    EXPECT_THROW(CriarNovoBanco(caminho, GetParam()), db::EDatabaseError);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dados"));
+    EXPECT_THROW(CriarNovoBanco(dir.path() + "/outro.fdb", 2), db::EDatabaseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, NovoBanco, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
+
+} // namespace teste
