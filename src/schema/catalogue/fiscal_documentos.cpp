@@ -169,6 +169,7 @@ void CriarTabelaDocumentoComanda(Esquema& e)
 {
     e.Criar(ACEM14MECO);
     e.ExecutaScriptSQL("GRANT ALL ON ACEM14MECO TO PUBLIC;");
+    e.CommitRetaining();
 }
 
 // Events take the generator's next value, so the next event number is the highest one plus 2.

@@ -363,12 +363,14 @@ void CriarTabelaRetencaoImpostos(Esquema& e)
 {
     e.Criar(ALFM40IC);
     e.ExecutaScriptSQL("GRANT ALL ON ALFM40IC TO PUBLIC;");
+    e.CommitRetaining();
 }
 
 void CriarTabelaEAIE(Esquema& e)
 {
     e.Criar(EAIE);
     e.ExecutaScriptSQL("GRANT ALL ON EAIE TO PUBLIC;");
+    e.CommitRetaining();
 }
 
 void CriarTabelaRegrasEstadoOperacao(Esquema& e)
