@@ -141,6 +141,47 @@ void BaseVazia::SetUp()
     Novo();
 }
 
+static QString ModeloComTabelas(int dialeto)
+{
+    static std::map<int, QString> modelos;
+    auto it = modelos.find(dialeto);
+    if (it != modelos.end())
+        return it->second;
+    static QTemporaryDir pasta;
+    const QString p = pasta.path() + QString("/tabelas%1.fdb").arg(dialeto);
+    auto copia = test::TestDatabase::CopyOf(ModeloBase(dialeto), dialeto);
+    {
+        db::Transaction principal(&copia->Db(), "IBTransaction1");
+        principal.Params = QStringList{"read_committed", "rec_version", "nowait"};
+        Contexto c;
+        c.Database1 = &copia->Db();
+        c.IBTransaction1 = &principal;
+        c.iDialetoDB = dialeto;
+        c.iVersaoFB = GeracaoServidor(copia->Db().ServerVersion());
+        c.IbUserName = "SYSDBA";
+        Esquema e(c);
+        CriarTodasTabelas1(e);
+        if (principal.InTransaction())
+            principal.Commit();
+    }
+    copia->Db().Close();
+    EXPECT_TRUE(QFile::copy(copia->Path(), p));
+    modelos[dialeto] = p;
+    return p;
+}
+
+void BaseComTabelas1::SetUp()
+{
+    copia = test::TestDatabase::CopyOf(ModeloComTabelas(Dialeto()), Dialeto());
+    bancoPtr = &copia->Db();
+    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
+    principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
+    principal->DefaultAction = db::TransactionAction::CommitRetaining;
+    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
+    separada->Params = principal->Params;
+    Novo();
+}
+
 QStringList BaseVazia::Colunas()
 {
     QStringList linhas;

@@ -26,4 +26,10 @@ protected:
     void Executar(const QString& sql);       // one statement, committed at once
 };
 
+// The base schema after one run of every creator above by the master user.
+class BaseComTabelas1 : public BaseVazia {
+protected:
+    void SetUp() override;
+};
+
 } // namespace teste

@@ -12,6 +12,7 @@ using namespace schema;
 namespace teste {
 
 class CatalogoTabelas1 : public BaseVazia {};
+class CatalogoCriado1 : public BaseComTabelas1 {};
 
 TEST_P(CatalogoTabelas1, DuasVezesDeixamOMesmoCatalogoQueUma)
 {
@@ -39,7 +40,7 @@ TEST_P(CatalogoTabelas1, DuasVezesDeixamOMesmoCatalogoQueUma)
 
 // Column counts of every table as the layouts give them; a column dropped from a definition, or one the
 // server did not take, shows here.
-TEST_P(CatalogoTabelas1, ListagemDasTabelasConfereComOsLayouts)
+TEST_P(CatalogoCriado1, ListagemDasTabelasConfereComOsLayouts)
 {
     static const std::map<QString, int> esperado{
         {"AATC05ACDT", 5}, {"AATC01AS", 13}, {"AATC03AECL", 4}, {"AATC01AQ", 11}, {"AATC01AAIT", 7},
@@ -66,7 +67,6 @@ TEST_P(CatalogoTabelas1, ListagemDasTabelasConfereComOsLayouts)
         {"ACEM16CT", 3}, {"ACEM16CTIT", 6}, {"ACEM16CTDT", 5},
         {"EALOGPARAMS", 8}, {"AUGC02HL", 3}, {"AUGC01USER", 3},
     };
-    CriarTodasTabelas1(e());
     // the listing, generated from the definitions and read back from the database
     QStringList listagem;
     std::map<QString, int> definidas;
@@ -82,9 +82,8 @@ TEST_P(CatalogoTabelas1, ListagemDasTabelasConfereComOsLayouts)
 }
 
 // What the columns carry: dialect pieces, defaults, domains, collations, and the widened secret columns.
-TEST_P(CatalogoTabelas1, TiposEPadroesDasColunas)
+TEST_P(CatalogoCriado1, TiposEPadroesDasColunas)
 {
-    CriarTodasTabelas1(e());
     auto padrao = [&](const char* t, const char* c) {
         return Valor(QString("select rdb$default_source from rdb$relation_fields where rdb$relation_name = '%1'"
                              " and rdb$field_name = '%2'").arg(t, c));
@@ -195,6 +194,8 @@ TEST_P(CatalogoTabelas1, RetencaoEComandaConcedemACadaChamada)
                       " and rdb$user = 'PUBLIC'"), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Dialetos, CatalogoCriado1, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 INSTANTIATE_TEST_SUITE_P(Dialetos, CatalogoTabelas1, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
