@@ -132,26 +132,36 @@ void Esquema::Criar(const TableDef& def)
     CommitRetaining();
 }
 
+// Versioned procedure or trigger: re-created exactly when the stored source lacks the mark.
+// Answers whether the object was (re)created.
+template <class Def, class Existe, class ExisteVersao>
+static bool CriarVersionado(Esquema& e, const Def& def, const char* genero, Existe existe, ExisteVersao existeVersao)
+{
+    if (def.masterOnly && !e.UsuarioMestre())
+        return false;
+    if (def.mark ? existeVersao() : existe())
+        return false;
+    if (def.dropFirst && existe()) {
+        if (e.ExecutaScriptSQL(QString("DROP ") + genero + " " + def.name + ";"))
+            e.CommitRetaining();
+        else
+            e.MostraAviso(QString("FALHA ao EXCLUIR ") + def.name + ".");
+    }
+    if (!e.ExecutaScriptSQL(TermoSet(e.Dialeto(def.text)))) {
+        if (def.failureNotice)
+            e.MostraAviso(QString("FALHA ao criar ") + def.name + ".");
+        return false;
+    }
+    e.CommitRetaining();
+    return true;
+}
+
 void Esquema::Criar(const ProcedureDef& def)
 {
     Rastro r(*this, def.creator ? QString(def.creator) : QString("CriarSTP") + def.name);
-    if (def.masterOnly && !UsuarioMestre())
-        return;
-    if (def.mark ? ExisteProcedureVersao(def.name, def.mark) : ExisteProcedure(def.name))
-        return;
-    if (def.dropFirst && ExisteProcedure(def.name)) {
-        if (ExecutaScriptSQL(QString("DROP PROCEDURE ") + def.name + ";"))
-            CommitRetaining();
-        else
-            MostraAviso(QString("FALHA ao EXCLUIR ") + def.name + ".");
-    }
-    if (!ExecutaScriptSQL(TermoSet(Dialeto(def.text)))) {
-        if (def.failureNotice)
-            MostraAviso(QString("FALHA ao criar ") + def.name + ".");
-        return;
-    }
-    CommitRetaining();
-    if (!def.grants.empty()) {
+    const bool criou = CriarVersionado(*this, def, "PROCEDURE", [&] { return ExisteProcedure(def.name); },
+                                       [&] { return ExisteProcedureVersao(def.name, def.mark); });
+    if (criou && !def.grants.empty()) {
         QStringList g;
         for (const char* s : def.grants)
             g << QString(s) + ";";
@@ -163,22 +173,8 @@ void Esquema::Criar(const ProcedureDef& def)
 void Esquema::Criar(const TriggerDef& def)
 {
     Rastro r(*this, def.creator ? QString(def.creator) : QString("CriarTrigger") + def.name);
-    if (def.masterOnly && !UsuarioMestre())
-        return;
-    if (def.mark ? ExisteTriggerVersao(def.name, def.mark) : ExisteTrigger(def.name, def.table))
-        return;
-    if (def.dropFirst && ExisteTrigger(def.name, def.table)) {
-        if (ExecutaScriptSQL(QString("DROP TRIGGER ") + def.name + ";"))
-            CommitRetaining();
-        else
-            MostraAviso(QString("FALHA ao EXCLUIR ") + def.name + ".");
-    }
-    if (!ExecutaScriptSQL(TermoSet(Dialeto(def.text)))) {
-        if (def.failureNotice)
-            MostraAviso(QString("FALHA ao criar ") + def.name + ".");
-        return;
-    }
-    CommitRetaining();
+    CriarVersionado(*this, def, "TRIGGER", [&] { return ExisteTrigger(def.name, def.table); },
+                    [&] { return ExisteTriggerVersao(def.name, def.mark); });
 }
 
 void Esquema::Criar(const ViewDef& def)

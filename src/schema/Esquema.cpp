@@ -279,36 +279,34 @@ bool Esquema::VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const
     }
 }
 
-bool Esquema::ExisteGenerator(const QString& nome)
+// A name test of the snapshot: false (and the error report) when the system tables cannot be read.
+template <class Teste>
+static bool TesteDeNome(Esquema& e, const char* rotina, bool rastrear, Teste teste)
 {
     try {
-        const bool r = cat_->TemGenerator(nome.trimmed().toUpper());
-        Log("ExisteGenerator", "Resultado:" + VF(r));
+        const bool r = teste();
+        if (rastrear)
+            e.Log(rotina, "Resultado:" + VF(r));
         return r;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("ExisteGenerator", &e);
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco(rotina, &ex);
         return false;
     }
+}
+
+bool Esquema::ExisteGenerator(const QString& nome)
+{
+    return TesteDeNome(*this, "ExisteGenerator", true, [&] { return cat_->TemGenerator(nome.trimmed().toUpper()); });
 }
 
 bool Esquema::ExisteDominio(const QString& nome)
 {
-    try {
-        return cat_->TemDominio(nome.trimmed().toUpper());
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("ExisteDominio", &e);
-        return false;
-    }
+    return TesteDeNome(*this, "ExisteDominio", false, [&] { return cat_->TemDominio(nome.trimmed().toUpper()); });
 }
 
 bool Esquema::ExisteRole(const QString& nome)
 {
-    try {
-        return cat_->TemRole(nome.trimmed().toUpper());
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("ExisteRole", &e);
-        return false;
-    }
+    return TesteDeNome(*this, "ExisteRole", false, [&] { return cat_->TemRole(nome.trimmed().toUpper()); });
 }
 
 bool Esquema::ExisteTrigger(const QString& trigger, const QString& tabela)

@@ -12,6 +12,19 @@ void Retrato::Tipo<T>::Esquecer(const QString& chave)
         velhos.insert(chave);
 }
 
+template <class T>
+void Retrato::Tipo<T>::Guardar(std::map<QString, std::optional<T>>&& lidos, const QString* nome)
+{
+    if (!nome) {
+        itens = std::move(lidos);
+        tudo = true;
+        velhos.clear();
+    } else {
+        for (auto& [k, v] : lidos)
+            itens[k] = std::move(v);
+    }
+}
+
 Retrato::Retrato(db::Database* database, db::Transaction* transaction) : db_(database), tr_(transaction) {}
 
 void Retrato::Descartar()
@@ -105,14 +118,7 @@ void Retrato::LerObjetos(Tipo<Objeto>& tipo, const char* tabela, const char* cam
     Consultar(sql, nome, [&](db::Query& q) {
         lidos[Nome(q.Fields(0))] = Objeto{Nome(q.Fields(1)), q.Fields(2).AsString()};
     });
-    if (!nome) {
-        tipo.itens = std::move(lidos);
-        tipo.tudo = true;
-        tipo.velhos.clear();
-    } else {
-        for (auto& [k, v] : lidos)
-            tipo.itens[k] = std::move(v);
-    }
+    tipo.Guardar(std::move(lidos), nome);
 }
 
 void Retrato::LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome)
@@ -124,14 +130,7 @@ void Retrato::LerNomes(Tipo<bool>& tipo, const char* sql, const QString* nome)
     else
         texto.replace(QRegularExpression(" where [^ ]+$"), QString());
     Consultar(texto, nome, [&](db::Query& q) { lidos[Nome(q.Fields(0))] = true; });
-    if (!nome) {
-        tipo.itens = std::move(lidos);
-        tipo.tudo = true;
-        tipo.velhos.clear();
-    } else {
-        for (auto& [k, v] : lidos)
-            tipo.itens[k] = v;
-    }
+    tipo.Guardar(std::move(lidos), nome);
 }
 
 void Retrato::LerIndices(const QString* nome)

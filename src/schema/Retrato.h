@@ -61,6 +61,8 @@ public:
         std::set<QString> velhos;
         int lidosUmAUm = 0;
         void Esquecer(const QString& chave);
+        // What a read brought: everything (nome null) or the one name asked.
+        void Guardar(std::map<QString, std::optional<T>>&& lidos, const QString* nome);
         void Limpar() { itens.clear(); tudo = false; velhos.clear(); lidosUmAUm = 0; }
     };
 

@@ -137,6 +137,16 @@ struct DataSet::Impl {
                 detail->MasterChanged();
     }
 
+    // A detail's pending edit is settled (posted when modified, else cancelled) before its master moves,
+    // posts, cancels or deletes, so that re-opening the detail never drops it.
+    void SettleDetails()
+    {
+        const std::vector<DataSet*> copy = details;
+        for (DataSet* detail : copy)
+            if (std::find(details.begin(), details.end(), detail) != details.end() && detail->Active())
+                detail->CheckBrowseMode();
+    }
+
     void Notify(DataEvent event, Field* field = nullptr)
     {
         const bool moves = event == DataEvent::ActiveChange || event == DataEvent::DataSetChange
@@ -846,6 +856,7 @@ void DataSet::Post()
     d->CheckActive();
     if (!d->Editing())
         throw EDatabaseError(kNotEditing);
+    d->SettleDetails();
     d->Notify(DataEvent::UpdateRecord);
     d->Fire(BeforePost);
     if (!d->Editing())
@@ -872,6 +883,7 @@ void DataSet::Cancel()
 {
     if (!d->Editing())
         return;
+    d->SettleDetails();
     d->Fire(BeforeCancel);
     if (!d->Editing())
         return;
@@ -901,6 +913,7 @@ void DataSet::Delete()
     if (IsEmpty())
         throw EDatabaseError(kEmpty);
     d->CheckCanModify();
+    d->SettleDetails();
     d->Fire(BeforeDelete);
     d->Fire(BeforeScroll);
     RowBuffer* row = d->Current();
@@ -945,6 +958,7 @@ void DataSet::Refresh()
 void DataSet::CheckBrowseMode()
 {
     d->CheckActive();
+    d->SettleDetails();
     if (d->Editing()) {
         d->Notify(DataEvent::UpdateRecord);
         if (d->modified)

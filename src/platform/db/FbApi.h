@@ -36,6 +36,17 @@ auto Call(F&& f, const QString& secret = {}) -> decltype(f(static_cast<Status*>(
     }
 }
 
+// The same with a status kept by the caller (hot paths: one status for every fetch of a cursor).
+template <class F>
+auto CallWith(Status& st, F&& f, const QString& secret = {}) -> decltype(f(static_cast<Status*>(nullptr)))
+{
+    try {
+        return f(&st);
+    } catch (const Firebird::FbException& e) {
+        Raise(e.getStatus(), secret);
+    }
+}
+
 // Text of the connection character set (ISO8859_1, or UTF8 when the connection asks for it).
 inline QString ToText(const char* data, int length, bool utf8)
 {

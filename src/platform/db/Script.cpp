@@ -18,21 +18,12 @@ QString StripComments(const QString& s)
     QString out;
     const int n = int(s.size());
     for (int i = 0; i < n;) {
-        if (s[i] == '\'' || s[i] == '"') {
-            const QChar q = s[i];
-            int j = i + 1;
-            while (j < n && !(s[j] == q && !(j + 1 < n && s[j + 1] == q)))
-                j += (s[j] == q) ? 2 : 1;
-            j = qMin(j + 1, n);
-            out += QStringView(s).mid(i, j - i);
+        if (int j = fb::SkipQuotedOrComment(s, i); j >= 0) {
+            if (s[i] == '\'' || s[i] == '"')
+                out += QStringView(s).mid(i, j - i);
+            else
+                out += ' ';
             i = j;
-        } else if (s[i] == '-' && i + 1 < n && s[i + 1] == '-') {
-            int j = s.indexOf('\n', i);
-            i = j < 0 ? n : j;
-        } else if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
-            int j = s.indexOf("*/", i + 2);
-            i = j < 0 ? n : j + 2;
-            out += ' ';
         } else {
             out += s[i++];
         }
@@ -59,35 +50,14 @@ QStringList Script::Split(const QString& text, const QString& terminator)
         current.clear();
     };
     for (int i = 0; i < n;) {
-        const QChar c = text[i];
-        if (c == '\'' || c == '"') {
-            int j = i + 1;
-            while (j < n) {
-                if (text[j] == c) {
-                    if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = qMin(j + 1, n);
-            current += QStringView(text).mid(i, j - i);
-            i = j;
-        } else if (c == '-' && i + 1 < n && text[i + 1] == '-') {
-            int j = text.indexOf('\n', i);
-            j = j < 0 ? n : j;
-            current += QStringView(text).mid(i, j - i);
-            i = j;
-        } else if (c == '/' && i + 1 < n && text[i + 1] == '*') {
-            int j = text.indexOf("*/", i + 2);
-            j = j < 0 ? n : j + 2;
+        if (int j = fb::SkipQuotedOrComment(text, i); j >= 0) {
             current += QStringView(text).mid(i, j - i);
             i = j;
         } else if (QStringView(text).mid(i).startsWith(term, Qt::CaseInsensitive)) {
             finish();
             i += int(term.size());
         } else {
-            current += c;
-            ++i;
+            current += text[i++];
         }
     }
     finish();

@@ -10,6 +10,32 @@ namespace db::fb {
 
 using namespace Firebird;
 
+int SkipQuotedOrComment(const QString& text, int i)
+{
+    const int n = int(text.size());
+    const QChar c = text[i];
+    if (c == '\'' || c == '"') {                        // a doubled quote stays inside
+        int j = i + 1;
+        while (j < n) {
+            if (text[j] == c) {
+                if (j + 1 < n && text[j + 1] == c) { j += 2; continue; }
+                break;
+            }
+            ++j;
+        }
+        return qMin(j + 1, n);
+    }
+    if (c == '-' && i + 1 < n && text[i + 1] == '-') {
+        int j = text.indexOf('\n', i);
+        return j < 0 ? n : j;
+    }
+    if (c == '/' && i + 1 < n && text[i + 1] == '*') {
+        int j = text.indexOf("*/", i + 2);
+        return j < 0 ? n : j + 2;
+    }
+    return -1;
+}
+
 QString RewriteParams(const QString& sql, QStringList* names)
 {
     QString out;
@@ -18,31 +44,11 @@ QString RewriteParams(const QString& sql, QStringList* names)
     auto isNameStart = [](QChar c) { return c.isLetter() || c == '_'; };
     auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
     for (int i = 0; i < n;) {
-        const QChar c = sql[i];
-        if (c == '\'' || c == '"') {                         // quoted text or identifier; doubled quote escapes
-            int j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
-                    break;
-                }
-                ++j;
-            }
-            j = qMin(j + 1, n);
+        if (int j = SkipQuotedOrComment(sql, i); j >= 0) {
             out += QStringView(sql).mid(i, j - i);
             i = j;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            int j = sql.indexOf('\n', i);
-            j = j < 0 ? n : j;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            int j = sql.indexOf("*/", i + 2);
-            j = j < 0 ? n : j + 2;
-            out += QStringView(sql).mid(i, j - i);
-            i = j;
-        } else if (c == ':' && i + 1 < n && isNameStart(sql[i + 1])) {
-            int j = i + 1;
+        } else if (sql[i] == ':' && i + 1 < n && isNameStart(sql[i + 1])) {
+            j = i + 1;
             while (j < n && isNameChar(sql[j]))
                 ++j;
             if (names)
@@ -50,8 +56,7 @@ QString RewriteParams(const QString& sql, QStringList* names)
             out += '?';
             i = j;
         } else {
-            out += c;
-            ++i;
+            out += sql[i++];
         }
     }
     return out;
@@ -286,6 +291,7 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
 {
     Free();
     utf8_ = db_.Utf8();
+    secret_ = db_.Secret();
     QStringList names;
     const QString text = parseParams ? RewriteParams(sql, &names) : sql;
     const QByteArray bytes = FromText(text, utf8_);
@@ -301,7 +307,7 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
         outMeta_ = stmt_->getOutputMetadata(st);
         columns_ = Describe(st, outMeta_);
         outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
-    }, db_.Secret());
+    }, secret_);
     text_ = sql;
     paramNames_ = names;
     std::vector<unsigned> capacity;
@@ -339,7 +345,7 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
             inputs_[i].nullOffset = inMeta_->getNullOffset(st, i);
         }
         inBuf_.assign((inMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
-    }, db_.Secret());
+    }, secret_);
 }
 
 void Statement::Bind(Transaction& tr, const QVector<QVariant>& values)
@@ -431,7 +437,7 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
                 blob->release();
                 throw;
             }
-        }, db_.Secret());
+        }, secret_);
         std::memcpy(p, &id, sizeof id);
         break;
     }
@@ -444,11 +450,11 @@ int Statement::Execute(Transaction& tr)
 {
     ITransaction* t = tr.Handle();
     int affected = 0;
-    Call([&](Status* st) {
+    CallWith(st_, [&](Status* st) {
         stmt_->execute(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_,
                        columns_.empty() ? nullptr : outBuf_.data());
         affected = int(stmt_->getAffectedRecords(st));
-    }, db_.Secret());
+    }, secret_);
     cursorTr_ = t;
     return affected;
 }
@@ -459,7 +465,7 @@ void Statement::OpenCursor(Transaction& tr)
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
         rs_ = stmt_->openCursor(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, outMeta_, 0);
-    }, db_.Secret());
+    }, secret_);
     cursorTr_ = t;
 }
 
@@ -467,7 +473,7 @@ bool Statement::Fetch()
 {
     if (!rs_)
         return false;
-    int r = Call([&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, db_.Secret());
+    int r = CallWith(st_, [&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, secret_);
     if (r == IStatus::RESULT_OK)
         return true;
     CloseCursor();
@@ -550,7 +556,7 @@ QVariant Statement::ReadColumn(const Column& c) const
                 blob->release();
                 throw;
             }
-        }, db_.Secret());
+        }, secret_);
         if (c.subType == 1)
             return ToText(bytes.constData(), int(bytes.size()), utf8_);
         return bytes;
@@ -567,7 +573,7 @@ QString Statement::Plan()
     return Call([&](Status* st) {
         const char* plan = stmt_->getPlan(st, false);
         return QString::fromLatin1(plan ? plan : "").trimmed();
-    }, db_.Secret());
+    }, secret_);
 }
 
 } // namespace db::fb

@@ -1,5 +1,6 @@
 #pragma once
 // Private: one prepared statement with its input and output messages, used by Query, UpdateSQL posting and Script.
+#include "FbApi.h"
 #include "Field.h"
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,8 @@ class Transaction;
 
 namespace db::fb {
 
+// When text[i] opens a quoted string or identifier, or a comment, the index just past its end; else -1.
+int SkipQuotedOrComment(const QString& text, int i);
 // Rewrites ":NAME" to "?" outside quotes and comments; names receives one name per "?" in order.
 QString RewriteParams(const QString& sql, QStringList* names);
 
@@ -76,6 +79,8 @@ private:
     QStringList paramNames_;
     unsigned type_ = 0;
     bool utf8_ = false;
+    QString secret_;                                   // masked out of messages
+    mutable Status st_;                                // reused by the calls made per row
 
     void BuildInput(const std::vector<unsigned>& textCapacity);
     QVariant ReadColumn(const Column& c) const;

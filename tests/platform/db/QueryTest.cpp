@@ -47,7 +47,7 @@ TEST_P(ParamTypes, RoundTripsAndNull)
 INSTANTIATE_TEST_SUITE_P(Every, ParamTypes, ::testing::Values(
     ParamCase{"string", "NOME", [](db::Param& p) { p.SetAsString("Ação"); }, QString("Ação")},
     ParamCase{"fixed_char", "SIGLA", [](db::Param& p) { p.SetAsString("ÁÉ"); }, QString("ÁÉ")},
-    ParamCase{"integer", "ID", [](db::Param& p) { p.SetAsInteger(1); }, QVariant(1)},
+    ParamCase{"integer", "INTEIRO", [](db::Param& p) { p.SetAsInteger(-7); }, QVariant(-7)},
     ParamCase{"smallint", "PEQUENO", [](db::Param& p) { p.SetAsInteger(-32000); }, QVariant(-32000)},
     ParamCase{"int64", "GRANDE", [](db::Param& p) { p.SetAsLargeInt(9000000000123LL); }, QVariant(qint64(9000000000123LL))},
     ParamCase{"double", "PESO", [](db::Param& p) { p.SetAsFloat(1234.5678); }, QVariant(1234.5678)},
@@ -162,7 +162,7 @@ TEST_F(DbTest, FieldTypesAsFirebirdGivesThem)
         {"SIGLA", db::FieldType::ftFixedChar, 5, 0}, {"OBS", db::FieldType::ftMemo, 0, 0},
         {"FOTO", db::FieldType::ftBlob, 0, 0}, {"VALOR", db::FieldType::ftBCD, 0, 2},
         {"QTDE", db::FieldType::ftBCD, 0, 3}, {"PESO", db::FieldType::ftFloat, 0, 0},
-        {"TAXA", db::FieldType::ftFloat, 0, 0}, {"PEQUENO", db::FieldType::ftSmallint, 0, 0},
+        {"TAXA", db::FieldType::ftFloat, 0, 0}, {"PEQUENO", db::FieldType::ftSmallint, 0, 0}, {"INTEIRO", db::FieldType::ftInteger, 0, 0},
         {"GRANDE", db::FieldType::ftLargeint, 0, 0}, {"NASC", db::FieldType::ftDate, 0, 0},
         {"HORA", db::FieldType::ftTime, 0, 0}, {"MOMENTO", db::FieldType::ftDateTime, 0, 0},
         {"ATIVO", db::FieldType::ftBoolean, 0, 0},

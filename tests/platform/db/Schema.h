@@ -11,7 +11,7 @@ struct Schema {
         static const char* ddl[] = {
             R"(create table CLIENTE (ID integer not null primary key, NOME varchar(40), SIGLA char(5),
                  OBS blob sub_type 1, FOTO blob sub_type 0, VALOR numeric(15,2), QTDE numeric(9,3),
-                 PESO double precision, TAXA float, PEQUENO smallint, GRANDE bigint, NASC date, HORA time,
+                 PESO double precision, TAXA float, PEQUENO smallint, INTEIRO integer, GRANDE bigint, NASC date, HORA time,
                  MOMENTO timestamp, ATIVO boolean, constraint UQ_CLIENTE_SIGLA unique (SIGLA)))",
             R"(create table PEDIDO (NUMERO integer not null primary key,
                  CLIENTE integer not null references CLIENTE (ID), TOTAL numeric(15,2)))",

@@ -72,11 +72,13 @@ TEST(ServerServices, UserIsAddedChangedAndRemoved)
     db::Database asUser;
     asUser.DatabaseName = svc.ServerName + ":" + tdb.Path();
     asUser.Params = {"user_name=" + name, "password=senha2"};
-    bool reachable = QFileInfo(tdb.Folder()).permission(QFile::ReadOther);
-    if (reachable) {
+    try {
         asUser.Open();
         EXPECT_TRUE(asUser.UserNames().contains(name.toUpper()));
         asUser.Close();
+    } catch (const db::EIBError& e) {
+        // a server that cannot reach the test's private folder still checked the login first
+        EXPECT_TRUE(e.HasCode(335544344)) << e.Message().toStdString();
     }
 
     svc.DeleteUser(name);

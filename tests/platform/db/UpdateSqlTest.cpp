@@ -10,6 +10,7 @@ struct Posting : DbTest {
     void SetUp() override
     {
         DbTest::SetUp();
+        Tr().Params = {"read_committed", "rec_version", "nowait"};
         q.SetDatabase(&Db());
         q.SetTransaction(&Tr());
         q.SetSQLText("select ID, NOME, SIGLA, VALOR, OBS from CLIENTE order by ID");
@@ -48,21 +49,28 @@ TEST_F(Posting, InsertModifyDeleteGoThroughTheStatements)
     EXPECT_TRUE(T().Scalar("select SIGLA from CLIENTE where ID = 40").isNull());   // no value: NULL
 
     // a changed key: the row is found by the value as fetched
-    ASSERT_TRUE(q.Locate("ID", 2));
+    ASSERT_TRUE(q.Locate("ID", 3));
     q.Edit();
-    q.FieldByName("ID").SetAsInteger(22);
-    q.FieldByName("NOME").SetAsString("Bruno Ávila");
+    q.FieldByName("ID").SetAsInteger(33);
+    q.FieldByName("NOME").SetAsString("Carla Ávila");
     q.Post();
     EXPECT_EQ(q.RowsAffected(), 1);
     Tr().CommitRetaining();
-    EXPECT_EQ(NameOf(22), "Bruno Ávila");
-    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 2").toInt(), 0);
+    EXPECT_EQ(NameOf(33), "Carla Ávila");
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 3").toInt(), 0);
+    EXPECT_EQ(q.FieldByName("ID").OldValue(), QVariant(33));   // what was posted is the value as fetched now
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Carla Á.");
+    q.Post();
+    Tr().CommitRetaining();
+    EXPECT_EQ(NameOf(33), "Carla Á.");
 
-    ASSERT_TRUE(q.Locate("ID", 3));
+    ASSERT_TRUE(q.Locate("ID", 40));
     q.Delete();
     Tr().CommitRetaining();
-    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 3").toInt(), 0);
+    EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 40").toInt(), 0);
     EXPECT_TRUE(q.Active());
+    EXPECT_FALSE(q.Locate("ID", 40));
 }
 
 TEST_F(Posting, ParametersNoFieldFillsAreNull)
@@ -73,6 +81,8 @@ TEST_F(Posting, ParametersNoFieldFillsAreNull)
     q.FieldByName("ID").SetAsInteger(41);
     q.FieldByName("NOME").SetAsString("Eva");
     q.Post();
+    Tr().CommitRetaining();
+    EXPECT_EQ(NameOf(41), "Eva");
     EXPECT_TRUE(T().Scalar("select PESO from CLIENTE where ID = 41").isNull());
 }
 
@@ -106,6 +116,7 @@ TEST_F(Posting, FailedPostKeepsTheEditAndRaisesTheServerError)
     EXPECT_EQ(q.State(), db::DataSetState::dsInsert);
     q.FieldByName("ID").SetAsInteger(42);
     q.Post();
+    Tr().CommitRetaining();
     EXPECT_EQ(NameOf(42), "Repetida");
 }
 
@@ -140,5 +151,6 @@ TEST_F(DbTest, DetailFollowsTheMastersScroll)
     EXPECT_TRUE(detail.IsEmpty());
     master.First();
     EXPECT_EQ(numbers(), QList<int>({10, 11}));
+    detail.First();
     EXPECT_DOUBLE_EQ(detail.FieldByName("TOTAL").AsFloat(), 100.10);
 }

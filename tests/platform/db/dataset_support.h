@@ -80,6 +80,8 @@ public:
     explicit CountingSource(int rows) : rows_(rows) {}
     int fetchCalls = 0;
     int posted = 0, deleted = 0;
+    QVector<QVariant> lastPosted, lastOld, lastDeleted;
+    bool lastInserting = false;
 
 protected:
     void InternalOpen() override
@@ -97,8 +99,18 @@ protected:
         ++next_;
         return true;
     }
-    void InternalPost(db::RowBuffer&, const db::RowBuffer*, bool) override { ++posted; }
-    void InternalDelete(const db::RowBuffer&) override { ++deleted; }
+    void InternalPost(db::RowBuffer& row, const db::RowBuffer* old, bool inserting) override
+    {
+        ++posted;
+        lastPosted = row.values;
+        lastOld = old ? old->values : QVector<QVariant>();
+        lastInserting = inserting;
+    }
+    void InternalDelete(const db::RowBuffer& row) override
+    {
+        ++deleted;
+        lastDeleted = row.values;
+    }
 
 private:
     int rows_;

@@ -1,0 +1,545 @@
+// The global data module: session components, parts of the other subsystems, start-up and shutdown events.
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
+#include "platform/os/Station.h"
+#include "platform/ui/Guard.h"
+#include "shared/uGlobal.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <array>
+#include <dlfcn.h>
+
+// ---------------------------------------------------------------- run globals
+QString IbUserName, IbUserGroup, IbPassword, IbServerName, IbDatabaseName;
+int IbCodigoTecnico = 0;
+QString sECFAtivaEmpresa;
+QString sCaminhoSistema;
+QString sCaminhoDrvDev, sCaminhoDbgd, sCaminhoDrvCtr, sCaminhoMorRel, sCaminhoBoleto, sCaminhoAcinf,
+    sCaminhoConfiguracao, sCaminhoDravePreview;
+QString sScroll = "120";
+int iDialetoDB = 3;
+int iVersaoFB = 30;
+bool bGravaLog = false, bDesligarMensagens = false, bDetectarErroSQL = false, bGerarDicionarioDados = false,
+     bAutoExecucaoExterna = false, bModoDraveControlAtivo = false, bModoConfiguraMenuAtivo = false,
+     bTesteAutomatizado = false, bNaoGravarArquivo = false, bPrimeiroLog = false;
+bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
+QDateTime dDataInicializacao;
+int iNivelLog = 0;
+qint64 iTempoOcioso = 0;
+QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
+int iAuxiliarGeral = 0;
+double rAuxiliarGeral = 0;
+QStringList slAuxGeral;
+QString sCodigoExcluido, sAuxiliarExclusao, sAuxiliarExclusaoACEM1401;
+QString sEstCodigoLocaisFilial;
+QString sModoLote, sChaveModoLote;
+
+TdmGlobal* dmGlobal = nullptr;
+
+// ---------------------------------------------------------------- registries of the other subsystems
+namespace {
+
+std::map<QString, FabricaParte>& FabricasPartes()
+{
+    static std::map<QString, FabricaParte> f;
+    return f;
+}
+std::array<EtapaFn, size_t(EtapaConexao::Quantidade)>& Etapas()
+{
+    static std::array<EtapaFn, size_t(EtapaConexao::Quantidade)> e;
+    return e;
+}
+LoginFn& FuncaoLogin()
+{
+    static LoginFn f;
+    return f;
+}
+EtapaFn& FuncaoAoDesconectar()
+{
+    static EtapaFn f;
+    return f;
+}
+SplashFn& FuncaoSplash()
+{
+    static SplashFn f;
+    return f;
+}
+DesprotegerFn& FuncaoDesprotecao()
+{
+    static DesprotegerFn f;
+    return f;
+}
+
+qint64 Agora()
+{
+    static QElapsedTimer relogio = [] { QElapsedTimer t; t.start(); return t; }();
+    return relogio.elapsed();
+}
+
+const char* const nomesEtapas[] = {
+    "Atualizacao", "AbrirEmpresa", "VersaoModulo", "PainelStatus", "Permissoes", "MenuArvore",
+    "AvisoContasPagar", "AvisoSolicitacao", "JanelaInicial", "TempoOcioso", "LocaisEstoque", "ModosLote",
+    "Repositorio", "Lembretes", "ConsultaServidor", "AbreUsuarioLogado"};
+static_assert(std::size(nomesEtapas) == size_t(EtapaConexao::Quantidade));
+
+} // namespace
+
+void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica) { FabricasPartes()[nome] = std::move(fabrica); }
+void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn) { Etapas()[size_t(etapa)] = std::move(fn); }
+const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)]; }
+void RegistrarLogin(LoginFn fn) { FuncaoLogin() = std::move(fn); }
+void RegistrarAoDesconectar(EtapaFn fn) { FuncaoAoDesconectar() = std::move(fn); }
+void RegistrarSplash(SplashFn fn) { FuncaoSplash() = std::move(fn); }
+void RegistrarDesprotecaoCredencial(DesprotegerFn fn) { FuncaoDesprotecao() = std::move(fn); }
+
+// ---------------------------------------------------------------- station files and internals
+QString ArquivoPrograma(const QString& nome)
+{
+    QString n = nome;
+    return os::FindFileNoCase(sCaminhoSistema, n.replace('\\', '/'));
+}
+
+QStringList LerLinhasArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString texto = QString::fromLatin1(f.readAll());
+    texto.replace("\r\n", "\n").replace('\r', '\n');
+    if (texto.endsWith('\n'))
+        texto.chop(1);
+    if (texto.isEmpty())
+        return {};
+    return texto.split('\n');
+}
+
+bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray dados;
+    for (const QString& l : linhas)
+        dados += l.toLatin1() + "\r\n";
+    return f.write(dados) == dados.size();
+}
+
+namespace dm {
+
+QString NomePrograma() { return os::ExecutableName(); }
+
+bool ProgramaAgente() { return NomePrograma() == "MORAGENT"; }
+
+QVariant Configuracao(const QString& chave, const QVariant& padrao)
+{
+    return os::ReadSetting("Software/Drave/Mor3/" + chave, padrao);
+}
+
+void GravarConfiguracao(const QString& chave, const QVariant& valor)
+{
+    os::WriteSetting("Software/Drave/Mor3/" + chave, valor);
+}
+
+QDateTime DataArquivoModulo()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&DataArquivoModulo), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).lastModified();
+    return {};
+}
+
+} // namespace dm
+
+// ---------------------------------------------------------------- the data module
+
+namespace {
+const QStringList parametrosTransacao{"read_committed", "rec_version", "nowait"};
+}
+
+TdmGlobal::TdmGlobal(QObject* parent)
+    : QObject(parent),
+      Database1("Database1"),
+      IBTransaction1(&Database1, "IBTransaction1"),
+      Trans_up(&Database1, "Trans_up"),
+      TransSel(&Database1, "TransSel"),
+      QuTransSel(&Database1, &TransSel, "QuTransSel"),
+      QuTransUpExec(&Database1, &Trans_up, "QuTransUpExec"),
+      quExec(&Database1, &IBTransaction1, "quExec"),
+      quAux(&Database1, &IBTransaction1, "quAux"),
+      quTmp(&Database1, &IBTransaction1, "quTmp"),
+      quLaco(&Database1, &IBTransaction1, "quLaco"),
+      quLacoAux(&Database1, &IBTransaction1, "quLacoAux"),
+      quLacoAux2(&Database1, &IBTransaction1, "quLacoAux2"),
+      QuCampo(&Database1, &IBTransaction1, "QuCampo"),
+      QuContadorDados(&Database1, &IBTransaction1, "QuContadorDados"),
+      spOutros(&Database1, &IBTransaction1, "spOutros"),
+      IBScript(&Database1, &IBTransaction1),
+      quEmpresa(&Database1, &IBTransaction1, "quEmpresa"),
+      quCadEmp(&Database1, &IBTransaction1, "quCadEmp"),
+      quEmpProc(&Database1, &IBTransaction1, "quEmpProc"),
+      QuHabFilial(&Database1, &IBTransaction1, "QuHabFilial"),
+      QuUsuario(&Database1, &IBTransaction1, "QuUsuario"),
+      QuEmpresaSelecionada(&Database1, &IBTransaction1, "QuEmpresaSelecionada"),
+      d(std::make_unique<Impl>())
+{
+    setObjectName("dmGlobal");
+    if (!dmGlobal)
+        dmGlobal = this;
+    ArgumentosLinhaComando = QCoreApplication::arguments();
+
+    Database1.DefaultTransaction = &IBTransaction1;
+    // Database1BeforeConnect names the database from the station file; the connection wants a name before it
+    Database1.DatabaseName = "ArqCam.ini";
+    Database1.BeforeConnect = [this](db::Database&) { Database1BeforeConnect(); };
+    Database1.AfterConnect = [this](db::Database&) { Database1AfterConnect(); };
+    Database1.AfterDisconnect = [this](db::Database&) { Database1AfterDisconnect(); };
+
+    IBTransaction1.Params = parametrosTransacao;
+    IBTransaction1.DefaultAction = db::TransactionAction::CommitRetaining;
+    Trans_up.Params = parametrosTransacao;
+    Trans_up.DefaultAction = db::TransactionAction::Commit;
+    TransSel.Params = QStringList{"read"} + parametrosTransacao;
+    TransSel.DefaultAction = db::TransactionAction::Commit;
+    IBScript.Terminator = ";";
+
+    quEmpresa.SetSQLText("select * from EA");
+    quCadEmp.SetSQLText("select * from EA order by CODIGO");
+    quEmpProc.SetSQLText("select * from AUGC01PA where paEmpresaAtiva = 'S'");
+    QuHabFilial.SetSQLText("select HL.*, EA.CODIGO, EA.NOME from AUGC02HL HL left join EA on (EA.CODIGO = HL.HLLOCAL)\n"
+                           "where HL.HLID = :hlid and HL.HLCHAVE = :hlchave order by HL.HLLOCAL");
+    QuUsuario.SetSQLText("select * from AUGC01USER");
+    QuEmpresaSelecionada.SetSQLText("Select * from ea\nwhere codigo=:codigo");
+    for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&QuTransSel, &quExec, &quAux, &quTmp, &quLaco, &quLacoAux,
+                                                               &quLacoAux2, &QuCampo, &QuContadorDados, &quEmpresa,
+                                                               &quCadEmp, &quEmpProc, &QuHabFilial, &QuUsuario,
+                                                               &QuEmpresaSelecionada})
+        LigarTrace(*ds);
+    auto commitRetem = [this](db::DataSet&) {
+        if (IBTransaction1.InTransaction())
+            IBTransaction1.CommitRetaining();
+    };
+    QuHabFilial.AfterPost = commitRetem;
+    QuHabFilial.AfterDelete = commitRetem;
+
+    for (db::Services* s : {&IBBackup, &IBRestore, &IBValidate, &IBStat, &IBLog, &IBProperties, &IBConfigService,
+                            &IBSecurity})
+        s->UserName.clear();
+
+    Database1IdleTimerComp.setSingleShot(true);
+    QObject::connect(&Database1IdleTimerComp, &QTimer::timeout, this, [this] { ui::Guard([this] { Database1IdleTimer(); }); });
+    TransSelIdleTimer.setSingleShot(true);
+    TransSelIdleTimer.setInterval(300000);
+    QObject::connect(&TransSelIdleTimer, &QTimer::timeout, this, [this] {
+        ui::Guard([this] {
+            if (TransSel.InTransaction())
+                TransSel.Commit();
+        });
+    });
+    ui::SetApplicationExceptionHandler([](const std::exception& e) {
+        if (dmGlobal)
+            dmGlobal->AppException(e);
+    });
+}
+
+TdmGlobal::~TdmGlobal()
+{
+    d->partes.clear();
+    Database1IdleTimerComp.stop();
+    TransSelIdleTimer.stop();
+    try {
+        if (Database1.Connected()) {
+            Database1.AfterDisconnect = nullptr;
+            Database1.Close();
+        }
+    } catch (...) {
+    }
+    if (dmGlobal == this) {
+        dmGlobal = nullptr;
+        ui::SetApplicationExceptionHandler(nullptr);
+    }
+}
+
+QString TdmGlobal::VersaoServidor() const { return Database1.Connected() ? Database1.ServerVersion() : QString(); }
+int TdmGlobal::DialetoBanco() const { return Database1.Connected() ? Database1.DBSQLDialect() : 0; }
+
+TdmParte* TdmGlobal::Parte(const QString& nome) const
+{
+    auto it = d->partes.find(nome);
+    return it == d->partes.end() ? nullptr : it->second.get();
+}
+
+void TdmGlobal::AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte)
+{
+    if (parte)
+        parte->DataModuleCreate(*this);
+    d->partes[nome] = std::move(parte);
+}
+
+void TdmGlobal::RegistrarCarregador(const QString& tabela, CarregadorRegistro fn)
+{
+    d->carregadores[tabela.toUpper()] = std::move(fn);
+}
+
+void TdmGlobal::RegistrarChavesItensAcem14it(ChavesItensFn fn) { d->chavesItens = std::move(fn); }
+
+QString TdmGlobal::ParamEmpresa(const QString& campo) const
+{
+    if (!quEmpresa.Active() || quEmpresa.IsEmpty())
+        return {};
+    const db::Field* f = quEmpresa.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
+// ---------------------------------------------------------------- start-up
+void TdmGlobal::LerLinhaComando(const QStringList& argumentos)
+{
+    const QString primeiro = argumentos.value(1);
+    for (const QString& a : argumentos) {
+        if (a.compare("-LIGALOG", Qt::CaseInsensitive) == 0)
+            bGravaLog = true;
+        else if (a.compare("TesteAutomatizado", Qt::CaseInsensitive) == 0)
+            bTesteAutomatizado = true;
+        else if (a.compare("-openlogin", Qt::CaseInsensitive) == 0)
+            sModoAbertura = "-openlogin";
+    }
+    if (primeiro.compare("-NaoGravar", Qt::CaseInsensitive) == 0)
+        bNaoGravarArquivo = true;
+    static const QStringList abertura{"-open", "-openauto", "-openfil"};
+    if (abertura.contains(primeiro, Qt::CaseInsensitive) && argumentos.size() > 3) {
+        sModoAbertura = primeiro.toLower();
+        IbUserName = argumentos.value(2).trimmed().toUpper();
+        // "-" keeps the password off the command line: it comes from the environment
+        IbPassword = argumentos.value(3);
+        if (IbPassword == "-")
+            IbPassword = qEnvironmentVariable("MOR3_SENHA");
+        sECFAtivaEmpresa = argumentos.value(4).trimmed();
+        bCredenciaisLinhaComando = !IbUserName.isEmpty();
+        static const QStringList modosLote{"Reserva_Geral", "Reserva_Pedido", "Reserva_Ordem_Producao"};
+        const QString quinto = argumentos.value(5).trimmed();
+        if (modosLote.contains(quinto, Qt::CaseInsensitive)) {
+            for (const QString& m : modosLote)
+                if (m.compare(quinto, Qt::CaseInsensitive) == 0)
+                    sModoLote = m;
+            sChaveModoLote = argumentos.value(6).trimmed();
+        } else {
+            sJanelaLinhaComando = quinto;
+            sChaveLinhaComando = argumentos.value(6).trimmed();
+        }
+    }
+}
+
+void TdmGlobal::DataModuleCreate()
+{
+    if (dm::ProgramaAgente())
+        return;
+    if (sCaminhoSistema.isEmpty())
+        sCaminhoSistema = os::ProgramFolder();
+    if (!sCaminhoSistema.endsWith('/'))
+        sCaminhoSistema += '/';
+    dDataInicializacao = QDateTime::currentDateTime();
+    bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
+    LerLinhaComando(ArgumentosLinhaComando);
+    TraceScope t("[TdmGlobal.DataModuleCreate]");
+    for (auto& [nome, fabrica] : FabricasPartes())
+        if (!d->partes.count(nome) && fabrica)
+            AdicionarParte(nome, fabrica(*this));
+    try {
+        Database1.Open();
+        bPrimeiraConexao = false;
+    } catch (const std::exception& e) {
+        if (!OperacaoAbortada(e)) {
+            TratarExcecaoBanco("DataModuleCreate", e, "Falha na conexão com o banco de dados");
+            ::MostraAviso(TraduzirExcecao(e));
+        }
+        EncerrarPrograma();
+        throw db::EAbort();
+    }
+}
+
+void TdmGlobal::Database1BeforeConnect()
+{
+    TraceScope t("[TdmGlobal.Database1BeforeConnect]");
+    sScroll = "120";
+    const QString scroll = ArquivoPrograma("Scroll.ini");
+    if (QFileInfo::exists(scroll))
+        sScroll = LerLinhasArquivo(scroll).value(0).trimmed();
+
+    const QString arqCam = ArquivoPrograma("ArqCam.ini");
+    if (!QFileInfo::exists(arqCam))
+        throw db::EDatabaseError(QStringLiteral("Arquivo de abertura do banco de dados não encontrado."));
+    const QStringList linhas = LerLinhasArquivo(arqCam);
+    const QString linha0 = linhas.value(0);
+    if (linha0.startsWith('\\'))
+        throw db::EDatabaseError(
+            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em "
+                           "seguida o caminho do arquivo de dados.") +
+            "\r" + QStringLiteral("Caminho informado: ") + linha0);
+    QString caminho = linha0.trimmed();
+    if (caminho.compare("DADOSADM.GDB", Qt::CaseInsensitive) == 0)
+        caminho = ArquivoPrograma(caminho);
+    IbServerName = caminho;
+    IbDatabaseName = caminho;
+    Database1.DatabaseName = caminho;
+
+    const QString ultimoUsuario = linhas.value(2).trimmed().toUpper();
+    if (IbUserName.isEmpty())
+        IbUserName = ultimoUsuario.isEmpty() ? QStringLiteral("SYSDBA") : ultimoUsuario;
+    sCaminhoDravePreview = linhas.value(4).trimmed();
+
+    // a line the file does not have counts as empty: a 12-line file is read without complaint
+    sLoginAutomatico.clear();
+    sJanelaAbertura = linhas.value(14).trimmed();
+    sClienteAbertura = linhas.value(16).trimmed();
+    const QString credencial = linhas.value(12).trimmed();
+    if (!credencial.isEmpty() && !bCredenciaisLinhaComando) {
+        try {
+            sLoginAutomatico = FuncaoDesprotecao() ? FuncaoDesprotecao()(credencial) : os::Unprotect(credencial);
+        } catch (const std::exception& e) {
+            sLoginAutomatico.clear();
+            sJanelaAbertura.clear();
+            sClienteAbertura.clear();
+            ::MostraAviso(QStringLiteral("Não foi possível acessar dados no arquivo \"ArqCam\".") + "\r" +
+                          db::ExceptionMessage(e));
+        }
+    }
+
+    if (bCredenciaisLinhaComando) {
+        t("Login pela linha de comando: " + IbUserName);
+    } else if (!sLoginAutomatico.isEmpty()) {
+        IbUserName = ultimoUsuario.isEmpty() ? QStringLiteral("SYSDBA") : ultimoUsuario;
+        IbPassword = sLoginAutomatico;
+        t("Login automático: " + IbUserName);
+    } else if (FuncaoLogin()) {
+        if (!FuncaoLogin()(*this)) {
+            EncerrarPrograma();
+            throw db::EAbort();
+        }
+    }
+    IbUserName = IbUserName.trimmed().toUpper();
+    Database1.Params = QStringList{"user_name=" + IbUserName, "password=" + IbPassword};
+    if (!IbUserGroup.trimmed().isEmpty())
+        Database1.Params << "sql_role_name=" + IbUserGroup.trimmed();
+    Database1.Params << "lc_ctype=ISO8859_1";
+    IbDatabaseName = Database1.DatabaseName;
+}
+
+void TdmGlobal::Database1AfterConnect()
+{
+    const QString tag = "[TdmGlobal.Database1AfterConnect]";
+    TraceScope t(tag);
+    try {
+        iDialetoDB = Database1.DBSQLDialect();
+        if (Database1.SQLDialect != iDialetoDB)
+            Database1.SQLDialect = iDialetoDB;
+        const QString versao = Database1.ServerVersion();
+        iVersaoFB = versao.contains("Firebird 2.5") ? 25 : versao.contains("Firebird 3.0") ? 30 : 15;
+        t(QString("Dialeto: %1; Versão: %2").arg(iDialetoDB).arg(iVersaoFB));
+
+        for (size_t i = 0; i < size_t(EtapaConexao::Quantidade); ++i) {
+            const auto etapa = EtapaConexao(i);
+            if (etapa == EtapaConexao::Atualizacao) {
+                t(QStringLiteral("Verificando Atualizações"));
+                quEmpresa.Close();
+            }
+            if (etapa == EtapaConexao::TempoOcioso) {
+                iTempoOcioso = Agora();
+                Database1IdleTimerComp.stop();
+                const int minutos = ParamEmpresa("TEMPOOCIOSO").toInt();
+                d->intervaloOcioso = minutos > 0 ? minutos * 60000 : 0;
+                if (d->intervaloOcioso > 0)
+                    Database1IdleTimerComp.start(d->intervaloOcioso);
+            }
+            if (const EtapaFn& fn = Etapas()[i]) {
+                t(QString("Etapa: ") + NomeEtapaConexao(etapa));
+                fn(*this);
+            }
+            if (etapa == EtapaConexao::Atualizacao)
+                quEmpresa.Open();
+        }
+        dUltimaConexao = QDateTime::currentDateTime();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("Database1AfterConnect", e, "Carregar Janela Principal)");
+        ::MostraAviso(QStringLiteral("Falha ao carregar Janela Principal.") + "\n" + TraduzirExcecao(e));
+    }
+}
+
+void TdmGlobal::Database1AfterDisconnect()
+{
+    TraceScope t("[TdmGlobal.Database1AfterDisconnect]");
+    Database1IdleTimerComp.stop();
+    TransSelIdleTimer.stop();
+    IbUserName.clear();
+    IbUserGroup.clear();
+    IbPassword.clear();
+    if (FuncaoAoDesconectar())
+        FuncaoAoDesconectar()(*this);
+}
+
+void TdmGlobal::RegistrarAtividade() { iTempoOcioso = Agora(); }
+
+void TdmGlobal::Database1IdleTimer()
+{
+    if (dm::ProgramaAgente() || !Database1.Connected())
+        return;
+    const qint64 intervalo = d->intervaloOcioso;
+    if (intervalo <= 0)
+        return;
+    const qint64 ocioso = Agora() - iTempoOcioso;
+    if (ocioso < intervalo) {
+        Database1IdleTimerComp.start(int(intervalo - ocioso));
+        return;
+    }
+    Log("[TdmGlobal.Database1IdleTimer]", "Conexão fechada por tempo ocioso");
+    Database1.Close();
+}
+
+void TdmGlobal::AppException(const std::exception& e)
+{
+    if (OperacaoAbortada(e))
+        return;
+    TratarExcecaoBanco("AppException", e);
+    ::MostraAviso(TraduzirExcecao(e));
+}
+
+void TdmGlobal::PreparaSplashForm(int numero, const QString& texto, const QString& acao)
+{
+    Log("[TdmGlobal.PreparaSplashForm]", acao + ": " + texto);
+    if (FuncaoSplash())
+        FuncaoSplash()(numero, texto, acao);
+}
+
+// ---------------------------------------------------------------- server services
+void TdmGlobal::SetaPropriedades(db::Services& servico)
+{
+    const int doisPontos = IbServerName.indexOf(':');
+    QString servidor;
+    if (doisPontos >= 0) {
+        servidor = IbServerName.left(doisPontos);
+        if (servidor.size() <= 2)
+            servidor = "LocalHost";
+    }
+    servico.ServerName = servidor;
+    servico.UserName = IbUserName;
+    servico.Password = IbPassword;
+}
+
+void TdmGlobal::SetIbBackupProperties(const QString& arquivo)
+{
+    SetaPropriedades(IBBackup);
+    ArquivoBackup = arquivo;
+}
+
+void TdmGlobal::SetIbRestoreProperties(const QString& arquivo)
+{
+    SetaPropriedades(IBRestore);
+    ArquivoBackup = arquivo;
+}
+
+void TdmGlobal::SetIbStatProperties() { SetaPropriedades(IBStat); }
+void TdmGlobal::SetIbValidateProperties() { SetaPropriedades(IBValidate); }

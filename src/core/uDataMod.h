@@ -1,0 +1,365 @@
+#pragma once
+// The global data module: the one session of the module (connection, transactions, shared queries),
+// its toolbox of lookups and statements, the trace file, the audit rows and the message boxes.
+// Other subsystems own their part of the data module (TdmParte) and their after-connect steps
+// (RegistrarEtapaConexao); dmGlobal gives access to both.
+#include "platform/db/db.h"
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// ---------------------------------------------------------------- run globals of the unit
+extern QString IbUserName;            // logged-in database user, upper case
+extern QString IbUserGroup;           // the user's group = SQL role, may be empty
+extern QString IbPassword;            // kept in memory only; never traced
+extern QString IbServerName;          // connection string "server:path" (or a local path)
+extern QString IbDatabaseName;        // the connection string in use
+extern int IbCodigoTecnico;           // technician code of the user, 0 when none
+extern QString sECFAtivaEmpresa;      // company code of the fourth command-line argument
+extern QString sCaminhoSistema;       // program folder, with a trailing "/"
+extern QString sCaminhoDrvDev, sCaminhoDbgd, sCaminhoDrvCtr, sCaminhoMorRel, sCaminhoBoleto, sCaminhoAcinf,
+    sCaminhoConfiguracao, sCaminhoDravePreview;
+extern QString sScroll;               // wheel delta ("Scroll.ini")
+extern int iDialetoDB;                // 1 or 3
+extern int iVersaoFB;                 // 15, 25 or 30
+extern bool bGravaLog, bDesligarMensagens, bDetectarErroSQL, bGerarDicionarioDados, bAutoExecucaoExterna,
+    bModoDraveControlAtivo, bModoConfiguraMenuAtivo, bTesteAutomatizado, bNaoGravarArquivo, bPrimeiroLog;
+extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
+extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
+extern int iNivelLog;                 // nesting level of the trace
+extern qint64 iTempoOcioso;           // tick (ms) of the last user activity
+// scratch values kept between uses (prompts write their answers here)
+extern QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
+extern int iAuxiliarGeral;
+extern double rAuxiliarGeral;
+extern QStringList slAuxGeral;
+extern QString sCodigoExcluido, sAuxiliarExclusao, sAuxiliarExclusaoACEM1401;
+extern QString sEstCodigoLocaisFilial;
+// the batch mode asked on the command line ("Reserva_Geral", "Reserva_Pedido", "Reserva_Ordem_Producao") and its key
+extern QString sModoLote, sChaveModoLote;
+
+// ---------------------------------------------------------------- trace
+// One trace line (nothing when bGravaLog is off); never fails; works before dmGlobal exists.
+void Log(const QString& tag, const QString& text, const QString& suffix = {});
+// Traces "***INICIO" now and "***FIM" when the scope ends (also on an exception): one line per routine.
+class TraceScope {
+public:
+    explicit TraceScope(QString tag);
+    ~TraceScope();
+    TraceScope(const TraceScope&) = delete;
+    TraceScope& operator=(const TraceScope&) = delete;
+    const QString& Tag() const { return tag_; }
+    void operator()(const QString& text) const { Log(tag_, text); }
+private:
+    QString tag_;
+    int nivel_ = 0;
+};
+// The current trace file's path ("" before the first line of the run).
+QString ArquivoLogAtual();
+
+// ---------------------------------------------------------------- message boxes (through ui::interaction())
+// With bDesligarMensagens nothing is shown; the abort that a call asks for still happens.
+void MostraAviso(const QString& texto, bool abortar = false);
+[[noreturn]] void MostraErro(const QString& texto);
+// The caption chosen; the first caption while messages are off; "" when closed without a choice.
+QString MostraPergunta(const QString& pergunta, const QStringList& botoes);
+void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar = false,
+                        const QString& titulo = {});
+// True when nothing is stored or the typed password matches the stored hash; cancelled: silent abort;
+// wrong: "Senha inválida." (abort).
+bool VerificaValidadeSenha(const QString& senhaGravada, const QString& titulo);
+bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto);
+
+// The privileged user name (a setting, default "RIZAREV") and the test on the logged-in user.
+QString NomeUsuarioMestre();
+bool UsuarioMestre();
+
+// ---------------------------------------------------------------- rounding and field helpers
+// The one rounding of the system: half away from zero at the given decimals, from the value's
+// 15 significant digits (1.005 -> 1.01), as the "0.00" text forms do.
+double ArredondaCasas(double valor, int casas);
+double Trunc2Casas(double v);     // "0.00" text form: half away from zero to the cent
+double Trunc3Casas(double v);
+double Trunc4Casas(double v);
+double Corta2Casas(double v);     // "0.000" then the last digit dropped
+double Arredonda2Monetario(double v);
+double Arredonda4Monetario(double v);
+QString TiraPontos(const QString& s);
+QString TiraPontoBarra(const QString& s);
+QString DigitoVerificadoEAN13(const QString& doze);
+int RetornaColuna(const QString& campo, const QStringList& colunasDaGrade);   // -1 when none
+// Typed texts: "dd/mm/yy" (two-digit years below 50 are 20xx) or "dd/mm/yyyy"; invalid date when not one.
+QDate TextoParaData(const QString& texto);
+// "1.234,56" or "1234.56"; nullopt when not a number.
+std::optional<double> TextoParaNumero(const QString& texto);
+
+// ---------------------------------------------------------------- parts and after-connect steps
+class TdmGlobal;
+
+// A subsystem's own part of the data module: it owns its datasets and wires their rules.
+class TdmParte {
+public:
+    virtual ~TdmParte() = default;
+    // Called once when the data module is created (the connection is not open yet).
+    virtual void DataModuleCreate(TdmGlobal&) {}
+};
+using FabricaParte = std::function<std::unique_ptr<TdmParte>(TdmGlobal&)>;
+// Registers a part; the data module creates every registered part in DataModuleCreate (by name order).
+void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica);
+
+// The after-connect steps, in the order Database1AfterConnect runs them. Steps marked (core) are the
+// data module's own; every other step is a hook that its subsystem registers; an empty one is skipped.
+enum class EtapaConexao {
+    Atualizacao,              // schema upgrade (runs while quEmpresa is closed)
+    AbrirEmpresa,             // (core opens quEmpresa; the hook runs after it: branch choice rules)
+    VersaoModulo,             // UGDATAVERSAO of EA
+    PainelStatus,             // main window status panels
+    Permissoes,               // VerificaPermissaoUsuario
+    MenuArvore,               // the tree menu
+    AvisoContasPagar,         // PGDIASAVISO
+    AvisoSolicitacao,         // ATAVISASOLICITA, IbCodigoTecnico
+    JanelaInicial,            // station-file lines 14 and 16
+    TempoOcioso,              // (core) iTempoOcioso and the idle timer from EA.TEMPOOCIOSO
+    LocaisEstoque,            // PRMOSTRAESTOQUE -> sEstCodigoLocaisFilial
+    ModosLote,                // "Reserva_Geral", "Reserva_Pedido", "Reserva_Ordem_Producao"
+    Repositorio,              // shared program repository check
+    Lembretes,                // start-up reminders
+    ConsultaServidor,         // ConsultaServidorDrave
+    AbreUsuarioLogado,        // last step
+    Quantidade
+};
+const char* NomeEtapaConexao(EtapaConexao e);
+using EtapaFn = std::function<void(TdmGlobal&)>;
+// Replaces the hook of a step (an empty function removes it).
+void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);
+
+// The login window's hand-off: fills user, password and group (IbUserName, IbPassword, IbUserGroup and the
+// database name when a list is used); false when the user cancelled (the program then ends).
+using LoginFn = std::function<bool(TdmGlobal&)>;
+void RegistrarLogin(LoginFn fn);
+// What the main window does when the connection closes (caption and panels "Desconectado", modules off).
+void RegistrarAoDesconectar(EtapaFn fn);
+// The start-up splash of the main window's subsystem (number, text, action); nothing when none.
+using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
+void RegistrarSplash(SplashFn fn);
+// Turns the station's protected automatic-login credential back into the password (raises on failure);
+// os::Unprotect unless another is registered.
+using DesprotegerFn = std::function<QString(const QString& protegido)>;
+void RegistrarDesprotecaoCredencial(DesprotegerFn fn);
+
+// ---------------------------------------------------------------- the data module
+class TdmGlobal : public QObject {
+public:
+    explicit TdmGlobal(QObject* parent = nullptr);
+    ~TdmGlobal() override;
+
+    // ---- session components
+    db::Database Database1;
+    db::Transaction IBTransaction1;   // read committed, rec_version, nowait; default commit-retaining
+    db::Transaction Trans_up;         // writes committed at once
+    db::Transaction TransSel;         // read-only, for single-value lookups; ends after 300,000 ms idle
+    db::Query QuTransSel;             // lookup query on TransSel
+    db::Query QuTransUpExec;          // error rows, on Trans_up
+    db::Query quExec, quAux, quTmp, quLaco, quLacoAux, quLacoAux2, QuCampo, QuContadorDados;
+    db::Query spOutros;               // stored procedures: "execute procedure ..."
+    db::Script IBScript;
+    db::Query quEmpresa;              // "select * from EA" (its rules belong to the company subsystem)
+    db::Query quCadEmp, quEmpProc, QuHabFilial, QuUsuario, QuEmpresaSelecionada;
+    db::Services IBBackup, IBRestore, IBValidate, IBStat, IBLog, IBProperties, IBConfigService, IBSecurity;
+    QTimer Database1IdleTimerComp;    // the connection's idle timer
+    QTimer TransSelIdleTimer;
+
+    // ---- database information (IBDatabaseInfo1)
+    QString VersaoServidor() const;   // server version text
+    int DialetoBanco() const;
+
+    // ---- the parts of the other subsystems
+    TdmParte* Parte(const QString& nome) const;
+    template <class T> T* ParteDe(const QString& nome) const { return dynamic_cast<T*>(Parte(nome)); }
+    void AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte);
+
+    // ---- start-up
+    void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1
+    void Database1BeforeConnect();
+    void Database1AfterConnect();
+    void Database1AfterDisconnect();
+    void Database1IdleTimer();
+    void AppException(const std::exception& e);
+    void RegistrarAtividade();                // user activity: iTempoOcioso = now
+    // Reads the command line (switches, login, batch modes); DataModuleCreate calls it with ArgumentosLinhaComando.
+    void LerLinhaComando(const QStringList& argumentos);
+    QStringList ArgumentosLinhaComando;       // the application's arguments (tests set their own)
+    bool bCredenciaisLinhaComando = false;    // "-open", "-openauto", "-openfil" gave user and password
+    QString sModoAbertura;                    // "-open", "-openauto", "-openfil", "-openlogin" or ""
+    QString sJanelaLinhaComando, sChaveLinhaComando;
+    bool bPrimeiraConexao = true;             // a failure of the first connection ends the program
+
+    // Company parameter of the open quEmpresa row ("" when closed or missing).
+    QString ParamEmpresa(const QString& campo) const;
+    QString FilialAtual() const { return ParamEmpresa("CODIGO"); }
+
+    // ---- server services
+    void SetaPropriedades(db::Services& servico);
+    void SetIbBackupProperties(const QString& arquivo);
+    void SetIbRestoreProperties(const QString& arquivo);
+    void SetIbStatProperties();
+    void SetIbValidateProperties();
+    QString ArquivoBackup;                    // the file set by SetIbBackupProperties / SetIbRestoreProperties
+
+    // ---- lookups (a query of nullptr = the data module's own)
+    QString CarregaDado(const QString& expressao, const QString& tabela, const QString& condicao,
+                        db::Query* query = nullptr);
+    QString CarregaDado(const QStringList& colunas, const QString& tabela, const QString& condicao,
+                        db::Query* query = nullptr);
+    QString CarregaDadoDinamico(const QString& colunas, const QString& tabela, const QString& condicao,
+                                db::Database* banco, db::Transaction* transacao);
+    QString CarregaVariosDados(const QString& expressao, const QString& tabela, const QString& condicao,
+                               db::Query* query = nullptr, const QString& separador = ",");
+    QString CarregaVariosDadosAspas(const QString& coluna, const QString& tabela, const QString& condicao,
+                                    const QString& separador = ",", db::Query* query = nullptr);
+    double CarregaNumero(const QString& expressao, const QString& tabela, const QString& condicao,
+                         db::Query* query = nullptr);
+    int CarregaNumeroInteiro(const QString& expressao, const QString& tabela, const QString& condicao,
+                             db::Query* query = nullptr);
+    int ContadorDados(const QString& coluna, const QString& tabela, const QString& valor,
+                      const QString& condicaoExtra = {}, bool maiusculo = false);
+    int MaximoDado(const QString& coluna, const QString& tabela, const QString& colunaCondicao,
+                   const QString& valor, const QString& condicaoExtra = {}, bool maiusculo = false);
+    QString CodigoCadastralDisponivel(const QString& coluna, const QString& tabela, const QString& mascara,
+                                      qint64 maximo, const QString& condicao = {}, bool procurarLacuna = false);
+    QString RegistroAnteriorProximo(const QString& tabela, const QString& colunaChave, const QString& direcao,
+                                    const QString& colunaOrdem, const QString& valorAtual,
+                                    const QString& condicaoExtra = {}, bool maiusculo = false);
+
+    // ---- statements
+    bool ExecutaSQL(const QString& sql, bool abrir = false);
+    bool ExecutaSQLComita(const QString& sql, bool abrir = false);
+    bool ExecutaScriptSQL(const QString& script);
+    bool UpdateCampo(const QString& tabela, const QString& coluna, const QString& valor, const QString& condicao);
+    bool UpdateCampoCommit(const QString& tabela, const QString& coluna, const QString& valor,
+                           const QString& condicao);
+    bool UpdateCampoData(const QString& tabela, const QString& coluna, const QDate& data, const QString& condicao);
+    bool UpdateCampoValor(const QString& tabela, const QString& coluna, double valor, const QString& condicao);
+    bool UpdateCampoValorCommit(const QString& tabela, const QString& coluna, double valor,
+                                const QString& condicao);
+    bool DeletaRegistros(const QString& tabela, const QString& condicao);
+    bool DeletaRegistrosCommit(const QString& tabela, const QString& condicao);
+    bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& coluna);
+    bool VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice);
+    bool VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome);
+    // The permission notice (server refused a right); "" when the failure is something else.
+    static QString TratarSemPermissao(const std::exception& e);
+
+    // ---- queries and fields created at run time
+    void AbreQueryMoveBy(const QString& sql, db::Query& query, int linhas);
+    // A query on Database1/IBTransaction1 with the trace handlers; the caller owns it. nullptr on failure.
+    std::unique_ptr<db::Query> CriarIbQuery();
+    void LigarTrace(db::DataSet& ds);          // the shared before/after-open trace handlers
+    bool CriarTField(const QString& campo, const QString& tabela, const QString& rotulo, const QString& mascara,
+                     db::Query& query);
+    static bool ExisteTField(const QString& campo, const db::DataSet& ds);
+    void CompletaQuery(db::Query& query);
+
+    // ---- dataset verbs and field helpers
+    void InserirRegistro(db::DataSet& ds);
+    void SalvarAlteracoes(db::DataSet& ds);
+    void CancelarAlteracoes(db::DataSet& ds);
+    void ExcluirRegistro(db::DataSet& ds);
+    static void ZerarFloatField(db::DataSet& ds);
+    static void ZerarNumericField(db::DataSet& ds);
+    static void ZerarNumericFieldNull(db::DataSet& ds);
+    void VerificaChavePrimaria(const QString& coluna, const QString& tabela, const QString& valor);
+    void AvisaCamposObrigatorio(db::DataSet& ds, bool abortar);
+    // The loader of a table's row for AbreSeJaExiste (products, customers, partners register theirs).
+    using CarregadorRegistro = std::function<void(const QString& codigo)>;
+    void RegistrarCarregador(const QString& tabela, CarregadorRegistro fn);
+    void AbreSeJaExiste(const QString& coluna, const QString& codigo, const QString& tabela, db::DataSet& ds);
+    static double LacoDeSoma(db::DataSet& ds, const QString& campo);
+    // Sum over the selected rows (bookmarks) of a grid's dataset.
+    static double LacoDeSomaSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados,
+                                        const QString& campo);
+    // SetText rules of fields.
+    void ValidaData(db::Field& campo, const QString& texto);
+    void ValidaHora(db::Field& campo, const QString& texto);
+    void ValidaNumeroInteiro(db::Field& campo, const QString& texto);
+    void ValidaNumeroReal(db::Field& campo, const QString& texto);
+    bool VerCgc(const QString& cnpj);
+    bool VerCpf(const QString& cpf);
+    static QString FormatarCPFCNPJ(const QString& texto, bool cpf);
+
+    // ---- SQL text builders
+    static void LimpaFiltro(db::Query& query);
+    static void AlocaFiltro(const QString& condicao, db::Query& query);
+    // " and ..." condition, or "" when nothing applies. tipo: the field's type; operador "I", "=", "E", "F",
+    // "N", "C", "G". Values are written through the literal builders.
+    QString AdicionaFiltro(const QString& campo, const QString& valor1, const QString& valor2, db::FieldType tipo,
+                           const QString& operador);
+    static void AlocaOrderBy(const QString& ordem, db::Query& query, bool reabrir = false);
+    static void LimpaOrderBy(db::Query& query, bool reabrir = false);
+    static void AlocaSelect(const QString& colunas, db::Query& query);
+    QString SQLFiltroFilial(const QString& tabela, const QString& alias);
+    void AdicionaFieldDraveCreatorAlias(db::Query& query, const QString& tabela, const QString& alias);
+
+    // ---- audit and integration rows
+    void GravaLog(const QString& usuario, const QString& acao, const QString& observacao, const QString& tabela,
+                  const QDate& data, const QTime& hora);
+    void GravaLogComChave(const QString& usuario, const QString& acao, const QString& observacao,
+                          const QString& tabela, const QDate& data, const QTime& hora, const QString& chave);
+    void GravaLogComChaveFuncao(const QString& usuario, const QString& acao, const QString& observacao,
+                                const QString& tabela, const QDate& data, const QTime& hora,
+                                const QString& chave, const QString& funcao, const QString& idFuncao);
+    void MontaChavePrimariaExcluida(QString& chave, db::DataSet& ds);
+    void GravaChavePrimariaExcluida(QString& chave, const QString& tabela);
+    // Items of the document about to change keys: the sales subsystem registers how to walk them.
+    using ChavesItensFn = std::function<QStringList()>;
+    void RegistrarChavesItensAcem14it(ChavesItensFn fn);
+    void GravaTrocaChavePrimariaAcem14it(const QString& naoUsado, const QString& tabela);
+    void LogWeb(const QString& origem, const QString& mensagem, int codigo);
+    // The address of the error reports (setting "LogWeb/Endereco").
+    static QString EnderecoLogWeb();
+
+    // ---- message boxes (members as the Parts name them)
+    void MostraAviso(const QString& texto, bool abortar = false) { ::MostraAviso(texto, abortar); }
+    [[noreturn]] void MostraErro(const QString& texto) { ::MostraErro(texto); }
+    void PreparaSplashForm(int numero, const QString& texto, const QString& acao);
+
+    // ---- window layouts and station files
+    bool CarregarConfiguracaoJanela(QWidget* janela, bool modoDesenho = false, bool forcar = false,
+                                    const QString& sufixo = {});
+    bool SalvarConfiguracaoJanela(QWidget* janela, bool modoDesenho = false, bool forcar = false,
+                                  const QString& sufixo = {});
+    QString ArquivoConfiguracaoJanela(QWidget* janela, const QString& sufixo) const;
+    void DesativarDraveControlControle(QWidget* janela);
+    QString RetornaLinhaArquivo(const QString& arquivo, int linha);
+    // Postal-code database.
+    QString CEPRetornarCaminhoDados();
+    void CEPGravarCaminhoDados(const QString& caminho);
+    bool CEPConectarBaseDadosCEP(db::Database& banco);
+
+    // station-file values read at connection (lines 14 and 16 of "ArqCam.ini")
+    QString sJanelaAbertura, sClienteAbertura;
+    QString sLoginAutomatico;      // the credential of line 12 (unprotected), "" when none
+    QDateTime dUltimaConexao;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+extern TdmGlobal* dmGlobal;
+
+// A file of the program folder found without regard to case ("uFol.txt" and "Ufol.txt" are one file);
+// the path in the program folder spelled as given when none exists.
+QString ArquivoPrograma(const QString& nome);
+// The lines of a text file (Latin-1, CR LF or LF); empty when the file does not exist.
+QStringList LerLinhasArquivo(const QString& caminho);
+bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas);

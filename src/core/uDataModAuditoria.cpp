@@ -1,0 +1,211 @@
+// Audit and integration rows (ArqLog, on Trans_up, committed at once) and the error reports sent to the maker.
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "shared/uGlobal.h"
+#include <QUrl>
+#include "platform/net/Errors.h"
+#include "platform/net/Http.h"
+
+namespace {
+
+// Width of a text column as the database has it (0 when unknown), so that a cut never exceeds it.
+int LarguraColuna(TdmGlobal& dm, const QString& tabela, const QString& coluna)
+{
+    static QMap<QString, int> cache;
+    static QString banco;
+    if (banco != dm.Database1.DatabaseName) {
+        cache.clear();
+        banco = dm.Database1.DatabaseName;
+    }
+    const QString chave = tabela + "." + coluna;
+    if (cache.contains(chave))
+        return cache[chave];
+    int largura = 0;
+    try {
+        db::Query q(&dm.Database1, &dm.Trans_up, "quLarguraColuna");
+        q.SetSQLText("select f.rdb$character_length from rdb$relation_fields rf "
+                     "join rdb$fields f on (f.rdb$field_name = rf.rdb$field_source) "
+                     "where rf.rdb$relation_name = :TABELA and rf.rdb$field_name = :COLUNA");
+        q.ParamByName("TABELA").SetAsString(tabela);
+        q.ParamByName("COLUNA").SetAsString(coluna);
+        q.Open();
+        largura = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+    } catch (...) {
+        largura = 0;
+    }
+    cache[chave] = largura;
+    return largura;
+}
+
+struct ValorArqLog {
+    const char* coluna;
+    QVariant valor;
+    int largura = 0;   // cut to this many characters (0 = not a text)
+};
+
+// One ArqLog row on Trans_up, committed at once; ID_SEQUENCIA from Gen_ALSequencia.
+void InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
+{
+    QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
+    for (const ValorArqLog& v : valores) {
+        colunas << v.coluna;
+        parametros << QString(":") + v.coluna;
+    }
+    const QString sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
+    db::Query q(&dm.Database1, &dm.Trans_up, "quArqLog");
+    try {
+        if (!dm.Trans_up.InTransaction())
+            dm.Trans_up.StartTransaction();
+        q.SetSQLText(sql);
+        for (const ValorArqLog& v : valores) {
+            db::Param& p = q.ParamByName(v.coluna);
+            if (v.largura > 0) {
+                int largura = v.largura;
+                const int doBanco = LarguraColuna(dm, "ARQLOG", v.coluna);
+                if (doBanco > 0)
+                    largura = std::min(largura, doBanco);
+                p.SetAsString(v.valor.toString().left(largura));
+            } else if (v.valor.typeId() == QMetaType::QDate) {
+                p.SetAsDate(v.valor.toDate());
+            } else if (v.valor.typeId() == QMetaType::QTime) {
+                p.SetAsTime(v.valor.toTime());
+            } else {
+                p.SetValue(v.valor);
+            }
+        }
+        q.ExecSQL();
+        dm.Trans_up.Commit();
+    } catch (const std::exception& e) {
+        try {
+            if (dm.Trans_up.InTransaction())
+                dm.Trans_up.Rollback();
+        } catch (...) {
+        }
+        TratarExcecaoBanco(rotina, e, sql);
+    }
+}
+
+QString LiteralCampo(const db::Field& f)
+{
+    if (f.IsNull())
+        return "null";
+    if (f.IsNumeric())
+        return ValueToSQL(f.AsFloat());
+    if (f.IsDateTime())
+        return DateToSQL(f.AsDate(), iDialetoDB);
+    return StrToSQL(f.AsString());
+}
+
+} // namespace
+
+void TdmGlobal::GravaLog(const QString& usuario, const QString& acao, const QString& observacao,
+                         const QString& tabela, const QDate& data, const QTime& hora)
+{
+    InsereArqLog(*this, "GravaLog",
+                 {{"USUARIO", usuario, 30}, {"ACAO", acao, 500}, {"OBSERVACAO", observacao, 500},
+                  {"TABELA", tabela, 15}, {"DATA", data}, {"HORA", hora}});
+}
+
+void TdmGlobal::GravaLogComChave(const QString& usuario, const QString& acao, const QString& observacao,
+                                 const QString& tabela, const QDate& data, const QTime& hora, const QString& chave)
+{
+    InsereArqLog(*this, "GravaLogComChave",
+                 {{"USUARIO", usuario, 30}, {"ACAO", acao, 500}, {"OBSERVACAO", observacao, 500},
+                  {"TABELA", tabela, 15}, {"DATA", data}, {"HORA", hora}, {"CHAVE", chave, 50}});
+}
+
+void TdmGlobal::GravaLogComChaveFuncao(const QString& usuario, const QString& acao, const QString& observacao,
+                                       const QString& tabela, const QDate& data, const QTime& hora,
+                                       const QString& chave, const QString& funcao, const QString& idFuncao)
+{
+    InsereArqLog(*this, "GravaLogComChaveFuncao",
+                 {{"USUARIO", usuario, 30}, {"ACAO", acao, 50}, {"OBSERVACAO", observacao, 50},
+                  {"TABELA", tabela, 15}, {"DATA", data}, {"HORA", hora}, {"CHAVE", chave, 150},
+                  {"ID_FUNCAO", idFuncao, 1}, {"FUNCAO", funcao, 50}});
+}
+
+void TdmGlobal::MontaChavePrimariaExcluida(QString& chave, db::DataSet& ds)
+{
+    if (ParamEmpresa("UGUTILIZAINTEGRA") != "S") {
+        chave.clear();
+        return;
+    }
+    if (ds.State() == db::DataSetState::dsInsert)
+        return;
+    QStringList partes;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const db::Field& f = ds.Fields(i);
+        if (f.Required && f.Kind == db::FieldKind::fkData)
+            partes << f.FieldName + "=" + LiteralCampo(f);
+    }
+    chave = partes.join(" and ");
+    if (chave.size() < 5)
+        chave.clear();
+}
+
+void TdmGlobal::GravaChavePrimariaExcluida(QString& chave, const QString& tabela)
+{
+    const QString tag = "[TdmGlobal.GravaChavePrimariaExcluida]";
+    if (ParamEmpresa("UGUTILIZAINTEGRA") != "S" || chave.isEmpty() || chave.startsWith(' ')) {
+        Log(tag, "UGUTILIZAINTEGRA<>\"S\"");
+        return;
+    }
+    try {
+        if (IBTransaction1.InTransaction())
+            IBTransaction1.CommitRetaining();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("GravaChavePrimariaExcluida", e);
+        return;
+    }
+    InsereArqLog(*this, "GravaChavePrimariaExcluida",
+                 {{"TABELA", tabela, 15}, {"INSTRUCAOSQL", chave, 150}, {"HORA", QTime::currentTime()}});
+    chave.clear();
+}
+
+void TdmGlobal::GravaTrocaChavePrimariaAcem14it(const QString&, const QString& tabela)
+{
+    if (ParamEmpresa("UGUTILIZAINTEGRA") != "S" || !d->chavesItens)
+        return;
+    for (QString chave : d->chavesItens())
+        GravaChavePrimariaExcluida(chave, tabela);
+}
+
+QString TdmGlobal::EnderecoLogWeb() { return dm::Configuracao("LogWeb/Endereco", QString()).toString().trimmed(); }
+
+void TdmGlobal::LogWeb(const QString& origem, const QString& mensagem, int codigo)
+{
+    TraceScope t("[dmGlobal.LogWeb]");
+    QString endereco = EnderecoLogWeb();
+    if (endereco.isEmpty()) {
+        t(QStringLiteral("Endereço de envio não configurado"));
+        return;
+    }
+    try {
+        QString cnpj = ParamEmpresa("CICCGC").trimmed();
+        if (cnpj.isEmpty() && Database1.Connected())
+            cnpj = CarregaDado("first 1 CICCGC", "EA", "order by CODIGO").trimmed();
+        QString texto = mensagem;
+        texto.replace("\r\n", "|").replace('\r', '|').replace('\n', '|');
+        texto = texto.left(1000);
+        const QString versao = "(Versao:" + dm::DataArquivoModulo().toString("dd/MM/yyyy hh:mm") + ")";
+        const QString codigoErro = codigo != 0 ? QString::number(codigo) + " " + versao : versao;
+        // every value percent-encoded: "&", "#" or accents in a message must not break the query
+        auto par = [](const char* chave, const QString& valor) {
+            return QString(chave) + "=" + QString::fromLatin1(QUrl::toPercentEncoding(valor));
+        };
+        endereco.replace(' ', "%20");
+        const QString url = endereco + (endereco.contains('?') ? "&" : "?") +
+                            QStringList{par("CNPJ", cnpj), par("ID", origem), par("USUARIO", IbUserName),
+                                        par("MENSAGEM", texto), par("CODIGO_ERRO", codigoErro)}
+                                .join('&');
+        t(url);
+        net::HttpOptions opcoes;
+        opcoes.connectTimeoutMs = 4000;
+        opcoes.readTimeoutMs = 1000;
+        opcoes.readBody = false;   // the reply is not read
+        net::HttpGet(url, opcoes);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("dmGlobal.LogWeb", e, "logWEB");
+    }
+}

@@ -1,0 +1,666 @@
+// Lookups and statements of the toolbox: each traces its statement, reports a failure through
+// TratarExcecaoBanco and answers its neutral value.
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "shared/uGlobal.h"
+#include <QRandomGenerator>
+#include <set>
+
+namespace {
+
+constexpr qint64 isc_no_priv = 335544352;
+
+// Single-value lookups without a query of their own run on the read-only lookup transaction.
+db::Query& QueryConsulta(TdmGlobal& dm, db::Query* query)
+{
+    if (query)
+        return *query;
+    dm.TransSelIdleTimer.start();
+    return dm.QuTransSel;
+}
+
+QString TextoSelect(const QString& expressao, const QString& tabela, const QString& condicao)
+{
+    return " Select " + expressao + "  from " + tabela + "\n" + condicao;
+}
+
+// The first column of the first row; null when there is no row.
+QVariant PrimeiroValor(db::Query& q, const QString& sql, bool proprio, QString* texto = nullptr)
+{
+    q.Close();
+    q.SetSQLText(sql);
+    q.Open();
+    QVariant v;
+    if (!q.IsEmpty() && q.FieldCount() > 0) {
+        v = q.Fields(0).Value();
+        if (texto)
+            *texto = q.Fields(0).AsString();
+    }
+    if (proprio)
+        q.Close();
+    return v;
+}
+
+// Runs a statement on quExec (on Trans_up, committed at once, for the "Commit"/"Comita" helpers).
+bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir, bool comita,
+              const std::function<void(db::Query&)>& parametros = {}, bool commitRetemPrincipal = false)
+{
+    TraceScope t("[" + nome + "]");
+    t(sql);
+    db::Query& q = dm.quExec;
+    db::Transaction* propria = q.GetTransaction();
+    try {
+        if (comita && dm.IBTransaction1.InTransaction())
+            dm.IBTransaction1.CommitRetaining();
+        q.Close();
+        if (comita) {
+            q.SetTransaction(&dm.Trans_up);
+            if (!dm.Trans_up.InTransaction())
+                dm.Trans_up.StartTransaction();
+        }
+        q.SetSQLText(sql);
+        if (parametros)
+            parametros(q);
+        if (abrir) {
+            q.Open();
+            q.Close();
+        } else {
+            q.ExecSQL();
+        }
+        if (comita)
+            dm.Trans_up.Commit();
+        else if (commitRetemPrincipal && dm.IBTransaction1.InTransaction())
+            dm.IBTransaction1.CommitRetaining();
+        q.SetTransaction(propria);
+        return true;
+    } catch (const std::exception& e) {
+        QString texto = sql;
+        try {
+            texto = GetSQLtextComParametros(q, true);
+        } catch (...) {
+        }
+        try {
+            q.Close();
+            if (comita && dm.Trans_up.InTransaction())
+                dm.Trans_up.Rollback();
+        } catch (...) {
+        }
+        q.SetTransaction(propria);
+        TratarExcecaoBanco(nome, e, texto);
+        const QString permissao = TdmGlobal::TratarSemPermissao(e);
+        if (!permissao.isEmpty())
+            ::MostraAviso(permissao);
+        return false;
+    }
+}
+
+QString Literal(const QString& valor, bool maiusculo) { return StrToSQL(maiusculo ? valor.toUpper() : valor); }
+
+// The mask's number of digits ("0000000" -> 7); the value written with them.
+QString FormataCodigo(qint64 numero, const QString& mascara)
+{
+    const int digitos = int(mascara.count('0'));
+    return QString("%1").arg(numero, digitos, 10, QChar('0'));
+}
+
+} // namespace
+
+QString TdmGlobal::TratarSemPermissao(const std::exception& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    if (!ib || !(ib->HasCode(isc_no_priv) || ib->SQLCode() == -551))
+        return {};
+    return QStringLiteral("Usuário sem permissão para executar esta operação no banco de dados.") + "\n" +
+           TraduzirExcecao(e);
+}
+
+// ---------------------------------------------------------------- lookups
+QString TdmGlobal::CarregaDado(const QString& expressao, const QString& tabela, const QString& condicao,
+                               db::Query* query)
+{
+    const QString sql = TextoSelect(expressao, tabela, condicao);
+    Log("[CarregaDado]", sql);
+    QString resultado;
+    try {
+        PrimeiroValor(QueryConsulta(*this, query), sql, !query, &resultado);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaDado", e, sql);
+        resultado.clear();
+    }
+    Log("[CarregaDado]", "Resultado:" + resultado);
+    return resultado;
+}
+
+QString TdmGlobal::CarregaDado(const QStringList& colunas, const QString& tabela, const QString& condicao,
+                               db::Query* query)
+{
+    return CarregaDado(colunas.join(", "), tabela, condicao, query);
+}
+
+QString TdmGlobal::CarregaDadoDinamico(const QString& colunas, const QString& tabela, const QString& condicao,
+                                       db::Database* banco, db::Transaction* transacao)
+{
+    db::Query q(banco ? banco : &Database1, transacao ? transacao : &IBTransaction1, "quCarregaDadoDinamico");
+    return CarregaDado(colunas, tabela, condicao, &q);
+}
+
+double TdmGlobal::CarregaNumero(const QString& expressao, const QString& tabela, const QString& condicao,
+                                db::Query* query)
+{
+    const QString sql = TextoSelect(expressao, tabela, condicao);
+    Log("[CarregaNumero]", sql);
+    double r = 0;
+    try {
+        const QVariant v = PrimeiroValor(QueryConsulta(*this, query), sql, !query);
+        bool ok = false;
+        r = v.isNull() ? 0 : v.toDouble(&ok);
+        if (!ok)
+            r = 0;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaNumero", e, sql);
+        r = 0;
+    }
+    Log("[CarregaNumero]", "Resultado:" + QString::number(r, 'g', 15));
+    return r;
+}
+
+int TdmGlobal::CarregaNumeroInteiro(const QString& expressao, const QString& tabela, const QString& condicao,
+                                    db::Query* query)
+{
+    const QString sql = TextoSelect(expressao, tabela, condicao);
+    Log("[CarregaNumeroInteiro]", sql);
+    int r = 0;
+    try {
+        const QVariant v = PrimeiroValor(QueryConsulta(*this, query), sql, !query);
+        bool ok = false;
+        r = v.isNull() ? 0 : int(v.toLongLong(&ok));
+        if (!ok)
+            r = v.isNull() ? 0 : int(std::llround(v.toDouble()));
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaNumeroInteiro", e, sql);
+        r = 0;
+    }
+    Log("[CarregaNumeroInteiro]", "Resultado:" + QString::number(r));
+    return r;
+}
+
+QString TdmGlobal::CarregaVariosDados(const QString& expressao, const QString& tabela, const QString& condicao,
+                                      db::Query* query, const QString& separador)
+{
+    const QString sql = TextoSelect(expressao, tabela, condicao);
+    Log("[CarregaVariosDados]", sql);
+    db::Query& q = query ? *query : quAux;
+    QStringList valores;
+    try {
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            valores << q.Fields(0).AsString();
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaVariosDados", e, sql);
+        try {
+            q.Close();
+        } catch (...) {
+        }
+    }
+    const QString r = valores.join(separador) + " ";
+    Log("[CarregaVariosDados]", "Resultado:" + r);
+    return r;
+}
+
+QString TdmGlobal::CarregaVariosDadosAspas(const QString& coluna, const QString& tabela, const QString& condicao,
+                                           const QString& separador, db::Query* query)
+{
+    const QString sql = TextoSelect(coluna, tabela, condicao);
+    Log("[CarregaVariosDadosAspas]", sql);
+    db::Query& q = query ? *query : quAux;
+    QStringList valores;
+    try {
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            valores << StrToSQL(q.Fields(0).AsString());
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaVariosDadosAspas", e, sql);
+        try {
+            q.Close();
+        } catch (...) {
+        }
+    }
+    const QString r = valores.join(separador) + " ";
+    Log("[CarregaVariosDadosAspas]", "Resultado:" + r);
+    return r;
+}
+
+int TdmGlobal::ContadorDados(const QString& coluna, const QString& tabela, const QString& valor,
+                             const QString& condicaoExtra, bool maiusculo)
+{
+    QString sql = " Select count(*) as Tot from " + tabela;
+    if (!valor.isEmpty())
+        sql += maiusculo ? "\n Where upper(" + coluna + ") = " + Literal(valor, true) + " " + condicaoExtra
+                         : "\n Where (" + coluna + ") = " + Literal(valor, false) + " " + condicaoExtra;
+    Log("[ContadorDados]", sql);
+    int r = 0;
+    try {
+        r = PrimeiroValor(QuContadorDados, sql, true).toInt();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("ContadorDados", e, sql);
+        r = 0;
+    }
+    Log("[ContadorDados]", "Resultado:" + QString::number(r));
+    return r;
+}
+
+int TdmGlobal::MaximoDado(const QString& coluna, const QString& tabela, const QString& colunaCondicao,
+                          const QString& valor, const QString& condicaoExtra, bool maiusculo)
+{
+    QString sql = "select max(" + coluna + ") as tot from " + tabela;
+    if (!valor.trimmed().isEmpty() && !colunaCondicao.trimmed().isEmpty())
+        sql += maiusculo ? "\nwhere upper(" + colunaCondicao + ") = " + Literal(valor, true) + " " + condicaoExtra
+                         : "\nwhere (" + colunaCondicao + ") = " + Literal(valor, false) + " " + condicaoExtra;
+    Log("[MaximoDado]", sql);
+    int r = 0;
+    try {
+        const QVariant v = PrimeiroValor(quAux, sql, true);
+        bool ok = true;
+        r = v.isNull() ? 0 : v.toString().trimmed().toInt(&ok);
+        if (!ok)
+            throw db::EDatabaseError(QStringLiteral("Valor máximo não numérico: ") + v.toString());
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("MaximoDado", e, sql);
+        r = 0;
+    }
+    Log("[MaximoDado]", "Resultado:" + QString::number(r));
+    return r;
+}
+
+QString TdmGlobal::CodigoCadastralDisponivel(const QString& coluna, const QString& tabela, const QString& mascara,
+                                             qint64 maximo, const QString& condicao, bool procurarLacuna)
+{
+    TraceScope t("[TdmGlobal.CodigoCadastralDisponivel]");
+    const QString tabelaU = tabela.trimmed().toUpper();
+    // registers numbered after a branch or partner letter: letter + four digits
+    QString letra;
+    if (tabelaU == "AUGC0301")
+        letra = ParamEmpresa("UGLETRA").trimmed();
+    else if (tabelaU == "AUGC0501")
+        letra = ParamEmpresa("FOLETRA").trimmed();
+    try {
+        db::Query q(&Database1, &IBTransaction1, "quCodigoDisponivel");
+        if (!letra.isEmpty()) {
+            q.SetSQLText("select " + coluna + " from " + tabela + " where " + coluna + " like " +
+                         StrToSQL(letra + "%") + " " + condicao);
+            q.Open();
+            int maior = 0;
+            for (q.First(); !q.Eof(); q.Next()) {
+                const QString c = q.Fields(0).AsString().trimmed();
+                bool ok = false;
+                const int n = c.mid(letra.size()).toInt(&ok);
+                if (ok && c.size() == letra.size() + 4)
+                    maior = std::max(maior, n);
+            }
+            if (maior >= 9999)
+                throw db::EDatabaseError(QStringLiteral("Códigos da letra ") + letra + " esgotados.");
+            const QString r = letra + QString("%1").arg(maior + 1, 4, 10, QChar('0'));
+            t("Resultado:" + r);
+            return r;
+        }
+        if (tabelaU == "ACEC1101" && ParamEmpresa("PRGRADE") == "M") {
+            q.SetSQLText("select " + coluna + " from " + tabela + " where " + coluna + " not containing '.' " +
+                         condicao);
+            q.Open();
+            qint64 maior = 0;
+            for (q.First(); !q.Eof(); q.Next()) {
+                bool ok = false;
+                const qint64 n = q.Fields(0).AsString().left(6).toLongLong(&ok);
+                if (ok)
+                    maior = std::max(maior, n);
+            }
+            const QString r = QString("%1").arg(maior + 1, 6, 10, QChar('0'));
+            t("Resultado:" + r);
+            return r;
+        }
+        q.SetSQLText("select " + coluna + " from " + tabela + " " + condicao);
+        q.Open();
+        std::set<qint64> usados;
+        qint64 maior = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            bool ok = false;
+            const qint64 n = q.Fields(0).AsString().trimmed().toLongLong(&ok);
+            if (ok) {
+                usados.insert(n);
+                maior = std::max(maior, n);
+            }
+        }
+        qint64 codigo = maior + 1;
+        // past the bound (or when asked) the lowest free number: one query, no random draws
+        if (procurarLacuna || (maximo > 0 && codigo > maximo)) {
+            codigo = 1;
+            while (usados.count(codigo))
+                ++codigo;
+        }
+        if (maximo > 0 && codigo > maximo)
+            throw db::EDatabaseError(QStringLiteral("Todos os códigos até %1 estão em uso.").arg(maximo));
+        const QString r = FormataCodigo(codigo, mascara);
+        t("Resultado:" + r);
+        return r;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CodigoCadastralDisponivel", e);
+        ::MostraErro(QStringLiteral("Não foi possível localizar código disponível!") + "\n" + TraduzirExcecao(e));
+    }
+}
+
+QString TdmGlobal::RegistroAnteriorProximo(const QString& tabela, const QString& colunaChave, const QString& direcao,
+                                           const QString& colunaOrdem, const QString& valorAtual,
+                                           const QString& condicaoExtra, bool maiusculo)
+{
+    TraceScope t("[TdmGlobal.RegistroAnteriorProximo]");
+    const bool anterior = direcao.trimmed() == "<";
+    const QString ordem = maiusculo ? "upper(" + colunaOrdem + ")" : colunaOrdem;
+    QString sql = "select first 1 " + colunaChave + " from " + tabela + " where 1 = 1 ";
+    bool descendente = anterior;
+    if (valorAtual.isEmpty()) {
+        // no current row: the first (">") or the last ("<") one; UGSETAS "I" reverses the choice
+        if (ParamEmpresa("UGSETAS") == "I")
+            descendente = !descendente;
+    } else {
+        sql += " and " + ordem + (anterior ? " < " : " > ") + Literal(valorAtual, maiusculo);
+    }
+    sql += " " + condicaoExtra + SQLFiltroFilial(tabela, tabela);
+    sql += " order by " + ordem + (descendente ? " desc" : " asc");
+    t(sql);
+    try {
+        db::Query q(&Database1, &IBTransaction1, "quRegistroAnteriorProximo");
+        q.SetSQLText(sql);
+        q.Open();
+        const QString r = q.IsEmpty() ? QString() : q.Fields(0).AsString();
+        t("Resultado:" + r);
+        return r;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("RegistroAnteriorProximo", e, sql);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- statements
+bool TdmGlobal::ExecutaSQL(const QString& sql, bool abrir) { return Executar(*this, "ExecutaSQL", sql, abrir, false); }
+
+bool TdmGlobal::ExecutaSQLComita(const QString& sql, bool abrir)
+{
+    return Executar(*this, "ExecutaSQLComita", sql, abrir, true);
+}
+
+bool TdmGlobal::ExecutaScriptSQL(const QString& script)
+{
+    TraceScope t("[ExecutaScriptSQL]");
+    t(script);
+    IBScript.Terminator = ";";
+    IBScript.TransactionRef = &IBTransaction1;
+    IBScript.DatabaseRef = &Database1;
+    IBScript.AutoDDL = false;
+    try {
+        IBScript.ExecuteScript(script);
+        IBScript.AutoDDL = true;
+        return true;
+    } catch (const std::exception& e) {
+        IBScript.AutoDDL = true;
+        TratarExcecaoBanco("ExecutaScriptSQL", e, IBScript.FailedStatement);
+        return false;
+    }
+}
+
+bool TdmGlobal::UpdateCampo(const QString& tabela, const QString& coluna, const QString& valor,
+                            const QString& condicao)
+{
+    return Executar(*this, "UpdateCampo", "Update " + tabela + " Set " + coluna + " = " + valor + "   " + condicao,
+                    false, false);
+}
+
+bool TdmGlobal::UpdateCampoCommit(const QString& tabela, const QString& coluna, const QString& valor,
+                                  const QString& condicao)
+{
+    return Executar(*this, "UpdateCampoCommit",
+                    "update " + tabela + " set " + coluna + " = " + valor + " " + condicao, false, true);
+}
+
+bool TdmGlobal::UpdateCampoData(const QString& tabela, const QString& coluna, const QDate& data,
+                                const QString& condicao)
+{
+    return Executar(*this, "UpdateCampoData",
+                    "Update " + tabela + " Set " + coluna + " = " + DateToSQL(data, iDialetoDB) + " " + condicao,
+                    false, false);
+}
+
+bool TdmGlobal::UpdateCampoValor(const QString& tabela, const QString& coluna, double valor,
+                                 const QString& condicao)
+{
+    return Executar(
+        *this, "UpdateCampoValor", "Update " + tabela + " Set " + coluna + " = :Valor " + condicao, false, false,
+        [valor](db::Query& q) { q.ParamByName("Valor").SetAsFloat(valor); }, true);
+}
+
+bool TdmGlobal::UpdateCampoValorCommit(const QString& tabela, const QString& coluna, double valor,
+                                       const QString& condicao)
+{
+    return Executar(*this, "UpdateCampoValorCommit", "Update " + tabela + " Set " + coluna + " = :Valor " + condicao,
+                    false, true, [valor](db::Query& q) { q.ParamByName("Valor").SetAsFloat(valor); });
+}
+
+bool TdmGlobal::DeletaRegistros(const QString& tabela, const QString& condicao)
+{
+    return Executar(*this, "DeletaRegistros", "Delete From " + tabela + " " + condicao, false, false);
+}
+
+bool TdmGlobal::DeletaRegistrosCommit(const QString& tabela, const QString& condicao)
+{
+    return Executar(*this, "DeletaRegistrosCommit", "Delete From " + tabela + " " + condicao, false, true);
+}
+
+bool TdmGlobal::VerificaExistenciaTabelaCampo(const QString& tabela, const QString& coluna)
+{
+    const QString tag = "[TdmGlobal.VerificaExistenciaTabelaCampo]";
+    bool r = false;
+    try {
+        TransSelIdleTimer.start();
+        db::Query& q = QuTransSel;
+        q.Close();
+        QString sql = "select count(*) from rdb$relation_fields where rdb$relation_name = :TABELA";
+        if (!coluna.trimmed().isEmpty())
+            sql += " and rdb$field_name = :COLUNA";
+        q.SetSQLText(sql);
+        q.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+        if (!coluna.trimmed().isEmpty())
+            q.ParamByName("COLUNA").SetAsString(coluna.trimmed().toUpper());
+        q.Open();
+        r = q.Fields(0).AsInteger() > 0;
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("VerificaExistenciaTabelaCampo", e);
+        ::MostraAviso(QStringLiteral("Falha ao verificar existência do campo ") + coluna + " na tabela " + tabela +
+                      "\n" + TraduzirExcecao(e));
+        r = false;
+    }
+    Log(tag, QString("Resultado:") + (r ? "True" : "False"));
+    return r;
+}
+
+bool TdmGlobal::VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice)
+{
+    const QString tag = "[TdmGlobal.VerificaExistenciaTabelaIndex]";
+    bool r = true;
+    try {
+        db::Query q(&Database1, &IBTransaction1, "quExisteIndex");
+        QString sql = "select count(*) from RDB$INDICES where RDB$RELATION_NAME = :TABELA";
+        if (!indice.trimmed().isEmpty())
+            sql += " and RDB$INDEX_NAME = :INDICE";
+        q.SetSQLText(sql);
+        q.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+        if (!indice.trimmed().isEmpty())
+            q.ParamByName("INDICE").SetAsString(indice.trimmed().toUpper());
+        q.Open();
+        r = q.Fields(0).AsInteger() > 0;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("VerificaExistenciaTabelaIndex", e);
+        ::MostraAviso(QStringLiteral("Não foi possível verificar a existência do index ") + indice + " da tabela " +
+                      tabela + "\n" + TraduzirExcecao(e));
+        r = true;
+    }
+    Log(tag, QString("Resultado:") + (r ? "True" : "False"));
+    return r;
+}
+
+bool TdmGlobal::VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome)
+{
+    const QString tag = "[TdmGlobal.VerificaExistenciaTabelaChavePrimaria]";
+    bool r = true;
+    try {
+        db::Query& q = quExec;
+        q.Close();
+        QString sql = "select count(*) from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = :TABELA "
+                      "and RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'";
+        if (!nome.trimmed().isEmpty())
+            sql += " and RDB$CONSTRAINT_NAME = :NOME";
+        q.SetSQLText(sql);
+        q.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+        if (!nome.trimmed().isEmpty())
+            q.ParamByName("NOME").SetAsString(nome.trimmed().toUpper());
+        q.Open();
+        r = q.Fields(0).AsInteger() > 0;
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("VerificaExistenciaTabelaChavePrimaria", e);
+        r = true;
+    }
+    Log(tag, QString("Resultado:") + (r ? "True" : "False"));
+    return r;
+}
+
+// ---------------------------------------------------------------- queries and fields made at run time
+void TdmGlobal::AbreQueryMoveBy(const QString& sql, db::Query& query, int linhas)
+{
+    try {
+        query.Close();
+        if (!sql.isEmpty())
+            query.SetSQLText(sql);
+        query.Open();
+        query.MoveBy(linhas);
+        query.First();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ::MostraAviso(QStringLiteral("Ocorreu um problema ao abrir os dados.") + "\n" + TraduzirExcecao(e));
+    }
+}
+
+void TdmGlobal::LigarTrace(db::DataSet& ds)
+{
+    ds.BeforeOpen = [](db::DataSet& d) {
+        if (!bGravaLog)
+            return;
+        const QString tag = "[" + d.Name + "Open]";
+        Log(tag, "***INICIO");
+        if (auto* q = dynamic_cast<db::Query*>(&d))
+            Log(tag, GetSQLtextComParametros(*q, true));
+    };
+    ds.AfterOpen = [](db::DataSet& d) { Log("[" + d.Name + "Open]", "***FIM"); };
+}
+
+std::unique_ptr<db::Query> TdmGlobal::CriarIbQuery()
+{
+    try {
+        auto q = std::make_unique<db::Query>(&Database1, &IBTransaction1, "quDinamica");
+        LigarTrace(*q);
+        return q;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CriarIbQuery", e);
+        ::MostraAviso(QStringLiteral("Falha ao criar query dinâmica") + "\n" + TraduzirExcecao(e));
+        return nullptr;
+    }
+}
+
+bool TdmGlobal::ExisteTField(const QString& campo, const db::DataSet& ds) { return ds.FindField(campo) != nullptr; }
+
+bool TdmGlobal::CriarTField(const QString& campo, const QString& tabela, const QString& rotulo,
+                            const QString& mascara, db::Query& query)
+{
+    if (ExisteTField(campo, query))
+        return false;
+    try {
+        db::Query info(&Database1, &IBTransaction1, "quInfoCampo");
+        info.SetSQLText("select f.rdb$field_type, f.rdb$field_sub_type, f.rdb$field_scale, "
+                        "coalesce(f.rdb$character_length, f.rdb$field_length) "
+                        "from rdb$relation_fields rf join rdb$fields f on (f.rdb$field_name = rf.rdb$field_source) "
+                        "where rf.rdb$relation_name = :TABELA and rf.rdb$field_name = :CAMPO");
+        info.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+        info.ParamByName("CAMPO").SetAsString(campo.trimmed().toUpper());
+        info.Open();
+        if (info.IsEmpty())
+            throw db::EDatabaseError(QStringLiteral("Campo ") + campo + " não encontrado na tabela " + tabela);
+        const int tipo = info.Fields(0).AsInteger(), subtipo = info.Fields(1).AsInteger(),
+                  escala = info.Fields(2).AsInteger(), tamanho = info.Fields(3).AsInteger();
+        db::FieldType ft = db::FieldType::ftString;
+        int size = 0;
+        switch (tipo) {
+        case 7: ft = escala < 0 ? db::FieldType::ftBCD : db::FieldType::ftSmallint; break;
+        case 8: ft = escala < 0 ? db::FieldType::ftBCD : db::FieldType::ftInteger; break;
+        case 16: ft = escala < 0 ? db::FieldType::ftBCD : db::FieldType::ftLargeint; break;
+        case 10: case 27: ft = db::FieldType::ftFloat; break;
+        case 12: ft = iDialetoDB == 1 ? db::FieldType::ftDateTime : db::FieldType::ftDate; break;
+        case 13: ft = db::FieldType::ftTime; break;
+        case 35: ft = db::FieldType::ftDateTime; break;
+        case 261: ft = subtipo == 1 ? db::FieldType::ftMemo : db::FieldType::ftBlob; break;
+        default: ft = db::FieldType::ftString; size = tamanho; break;
+        }
+        const bool estavaAberta = query.Active();
+        query.Close();
+        db::Field& f = query.AddField(campo.trimmed().toUpper(), ft, size);
+        f.Origin = tabela.trimmed().toUpper() + "." + campo.trimmed().toUpper();
+        if (!rotulo.isEmpty())
+            f.DisplayLabel = rotulo;
+        if (!mascara.isEmpty()) {
+            if (ft == db::FieldType::ftFloat || ft == db::FieldType::ftBCD)
+                f.DisplayFormat = mascara;
+            else
+                f.EditMask = mascara;
+        }
+        if (estavaAberta)
+            query.Open();
+        return true;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CriarTField", e);
+        ::MostraAviso(QStringLiteral("Falha ao criar campo") + "\n" + TraduzirExcecao(e));
+        return false;
+    }
+}
+
+void TdmGlobal::CompletaQuery(db::Query& query)
+{
+    // a copy of the statement with the same parameter values tells the columns
+    db::Query copia(query.GetDatabase(), query.GetTransaction(), query.Name + "Copia");
+    copia.SetSQLText(query.SQLText());
+    db::Params& origem = query.GetParams();
+    for (int i = 0; i < origem.Count(); ++i)
+        if (db::Param* p = copia.GetParams().FindParam(origem[i].Name))
+            p->SetValue(origem[i].Value);
+    copia.Open();
+    const bool estavaAberta = query.Active();
+    query.Close();
+    for (int i = 0; i < copia.FieldCount(); ++i) {
+        const db::Field& c = copia.Fields(i);
+        if (!query.FindField(c.FieldName)) {
+            db::Field& f = query.AddField(c.FieldName, c.DataType, c.Size);
+            f.Scale = c.Scale;
+            f.Origin = c.Origin;
+        }
+    }
+    if (estavaAberta)
+        query.Open();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the files of the data module share among themselves (not for other folders).
+#include "core/uDataMod.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The data module's private state shared by its files.
+struct TdmGlobal::Impl {
+    std::map<QString, std::unique_ptr<TdmParte>> partes;
+    std::map<QString, CarregadorRegistro> carregadores;
+    ChavesItensFn chavesItens;
+    int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
+};
+
+namespace dm {
+
+// The running program's name, upper case, without extension ("SISTEMA", "MORAGENT"); os::SetExecutableName overrides.
+QString NomePrograma();
+bool ProgramaAgente();                         // the messaging agent "MORAGENT.EXE"
+// Installation settings (the store of the station, in place of the registry).
+QVariant Configuracao(const QString& chave, const QVariant& padrao = {});
+void GravarConfiguracao(const QString& chave, const QVariant& valor);
+// Date of the module's own file (the version stamp).
+QDateTime DataArquivoModulo();
+// The text of the active window's name for traces and error rows ("" when none).
+QString NomeJanelaAtiva();
+// The first level of the run's nesting when a routine started; see TraceScope.
+int& NivelLog();
+
+// Position of a keyword of the outer statement (not inside parentheses, quotes or comments), -1 when none.
+int PosicaoPalavraExterna(const QString& sql, const QString& palavra, int inicio = 0);
+
+} // namespace dm

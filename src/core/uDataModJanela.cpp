@@ -1,0 +1,223 @@
+// Window layouts (one file per window and user), station lines of "ArqCam.ini" and the postal-code database.
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "shared/uGlobal.h"
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+#include <QWidget>
+
+namespace {
+
+const char* const propriedadeDvControl = "mor3_dvcontrol";
+
+bool PersonalizacaoLigada(const TdmGlobal& dm, bool forcar)
+{
+    return forcar || dm.ParamEmpresa("UGDRAVECONTROL").trimmed().toUpper() == "S";
+}
+
+QHeaderView* Cabecalho(QWidget* w)
+{
+    if (auto* t = qobject_cast<QTableView*>(w))
+        return t->horizontalHeader();
+    if (auto* t = qobject_cast<QTreeView*>(w))
+        return t->header();
+    return nullptr;
+}
+
+QList<QWidget*> ControlesComNome(QWidget* janela)
+{
+    QList<QWidget*> r;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            r << w;
+    return r;
+}
+
+} // namespace
+
+QString TdmGlobal::ArquivoConfiguracaoJanela(QWidget* janela, const QString& sufixo) const
+{
+    QString pasta = sCaminhoDrvCtr.trimmed().isEmpty() ? sCaminhoSistema + "DrvCtr/" : sCaminhoDrvCtr;
+    if (!pasta.endsWith('/'))
+        pasta += '/';
+    const QString usuario = IbUserName.trimmed().isEmpty() ? QStringLiteral("SEMUSUARIO") : IbUserName.trimmed();
+    return pasta + usuario + "/" + janela->objectName() + sufixo + ".ini";
+}
+
+bool TdmGlobal::SalvarConfiguracaoJanela(QWidget* janela, bool modoDesenho, bool forcar, const QString& sufixo)
+{
+    Q_UNUSED(modoDesenho);
+    if (!janela || bNaoGravarArquivo || !PersonalizacaoLigada(*this, forcar))
+        return false;
+    const QString arquivo = ArquivoConfiguracaoJanela(janela, sufixo);
+    try {
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile::remove(arquivo);
+        QSettings s(arquivo, QSettings::IniFormat);
+        s.beginGroup(janela->objectName());
+        s.setValue("Geometria", janela->geometry());
+        s.setValue("Titulo", janela->windowTitle());
+        s.endGroup();
+        for (QWidget* w : ControlesComNome(janela)) {
+            s.beginGroup(w->objectName());
+            s.setValue("Geometria", w->geometry());
+            s.setValue("Visivel", w->isVisibleTo(janela) || !w->isHidden());
+            s.setValue("Habilitado", w->isEnabled());
+            s.setValue("Fonte", w->font().toString());
+            s.setValue("Cor", w->palette().color(QPalette::WindowText).name());
+            if (auto* l = qobject_cast<QLabel*>(w))
+                s.setValue("Texto", l->text());
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                s.setValue("Texto", b->text());
+                if (b->isCheckable())
+                    s.setValue("Marcado", b->isChecked());
+            }
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                s.setValue("SomenteLeitura", e->isReadOnly());
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                s.setValue("Indice", c->currentIndex());
+            if (auto* t = qobject_cast<QTabWidget*>(w))
+                s.setValue("Indice", t->currentIndex());
+            if (QHeaderView* h = Cabecalho(w))
+                s.setValue("Colunas", h->saveState());
+            s.endGroup();
+        }
+        s.sync();
+        return s.status() == QSettings::NoError;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("SalvarConfiguracaoJanela", e, arquivo);
+        return false;
+    }
+}
+
+bool TdmGlobal::CarregarConfiguracaoJanela(QWidget* janela, bool modoDesenho, bool forcar, const QString& sufixo)
+{
+    if (!janela || !PersonalizacaoLigada(*this, forcar))
+        return false;
+    const QString arquivo = ArquivoConfiguracaoJanela(janela, sufixo);
+    bool aplicado = false;
+    if (QFileInfo::exists(arquivo)) {
+        QSettings s(arquivo, QSettings::IniFormat);
+        s.beginGroup(janela->objectName());
+        if (s.contains("Geometria")) {
+            janela->setGeometry(s.value("Geometria").toRect());
+            aplicado = true;
+        }
+        if (s.contains("Titulo"))
+            janela->setWindowTitle(s.value("Titulo").toString());
+        s.endGroup();
+        for (QWidget* w : ControlesComNome(janela)) {
+            if (!s.childGroups().contains(w->objectName()))
+                continue;
+            s.beginGroup(w->objectName());
+            aplicado = true;
+            if (s.contains("Geometria"))
+                w->setGeometry(s.value("Geometria").toRect());
+            if (s.contains("Visivel"))
+                w->setVisible(s.value("Visivel").toBool());
+            if (s.contains("Habilitado"))
+                w->setEnabled(s.value("Habilitado").toBool());
+            if (s.contains("Fonte")) {
+                QFont f;
+                if (f.fromString(s.value("Fonte").toString()))
+                    w->setFont(f);
+            }
+            if (s.contains("Cor")) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::WindowText, QColor(s.value("Cor").toString()));
+                w->setPalette(p);
+            }
+            if (auto* l = qobject_cast<QLabel*>(w); l && s.contains("Texto"))
+                l->setText(s.value("Texto").toString());
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                if (s.contains("Texto"))
+                    b->setText(s.value("Texto").toString());
+                if (b->isCheckable() && s.contains("Marcado"))
+                    b->setChecked(s.value("Marcado").toBool());
+            }
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && s.contains("SomenteLeitura"))
+                e->setReadOnly(s.value("SomenteLeitura").toBool());
+            if (auto* c = qobject_cast<QComboBox*>(w); c && s.contains("Indice"))
+                c->setCurrentIndex(std::min(s.value("Indice").toInt(), c->count() - 1));
+            if (auto* t = qobject_cast<QTabWidget*>(w); t && s.contains("Indice"))
+                t->setCurrentIndex(s.value("Indice").toInt());
+            if (QHeaderView* h = Cabecalho(w); h && s.contains("Colunas"))
+                h->restoreState(s.value("Colunas").toByteArray());
+            s.endGroup();
+        }
+    }
+    if (modoDesenho)
+        for (QWidget* w : ControlesComNome(janela)) {
+            w->setProperty(propriedadeDvControl, true);
+            w->setContextMenuPolicy(Qt::CustomContextMenu);
+        }
+    return aplicado;
+}
+
+void TdmGlobal::DesativarDraveControlControle(QWidget* janela)
+{
+    if (!janela)
+        return;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (w->property(propriedadeDvControl).toBool()) {
+            w->setProperty(propriedadeDvControl, false);
+            w->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
+}
+
+QString TdmGlobal::RetornaLinhaArquivo(const QString& arquivo, int linha)
+{
+    const QString caminho = QFileInfo(arquivo).isAbsolute() ? arquivo : ArquivoPrograma(arquivo);
+    const QString r = linha < 0 ? QString() : LerLinhasArquivo(caminho).value(linha);
+    Log("[TdmGlobal.RetornaLinhaArquivo]", caminho + " linha " + QString::number(linha) + " Resultado:" + r);
+    return r;
+}
+
+// ---------------------------------------------------------------- postal-code database
+QString TdmGlobal::CEPRetornarCaminhoDados()
+{
+    return LerLinhasArquivo(ArquivoPrograma("ArqCam.ini")).value(10).trimmed();
+}
+
+void TdmGlobal::CEPGravarCaminhoDados(const QString& caminho)
+{
+    const QString arquivo = ArquivoPrograma("ArqCam.ini");
+    QStringList linhas = LerLinhasArquivo(arquivo);
+    while (linhas.size() < 20)
+        linhas << QString();
+    linhas[9] = "[Banco_Dados_CEP]";
+    linhas[10] = caminho;
+    if (bNaoGravarArquivo || ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0)
+        return;
+    if (!GravarLinhasArquivo(arquivo, linhas))
+        TratarExcecaoBanco("CEPGravarCaminhoDados", nullptr, QStringLiteral("Falha ao gravar ") + arquivo);
+}
+
+bool TdmGlobal::CEPConectarBaseDadosCEP(db::Database& banco)
+{
+    try {
+        if (banco.Connected())
+            banco.Close();
+        const QString usuario = dm::Configuracao("CEP/Usuario", "SYSDBA").toString();
+        const QString senha = dm::Configuracao("CEP/Senha", QString()).toString();
+        banco.Params = QStringList{"user_name=" + usuario, "password=" + senha, "lc_ctype=iso8859_1"};
+        QString caminho = CEPRetornarCaminhoDados();
+        if (caminho.trimmed().isEmpty())
+            caminho = ArquivoPrograma("cep.gdb");
+        banco.DatabaseName = caminho;
+        banco.Open();
+        return true;
+    } catch (const std::exception& e) {
+        Log("[CEPConectarBaseDadosCEP]", db::ExceptionMessage(e));
+        return false;
+    }
+}

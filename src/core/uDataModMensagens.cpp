@@ -1,0 +1,111 @@
+// Message boxes, password checks and the master user, all through the interaction service.
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "platform/ui/Interaction.h"
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include "platform/os/Protect.h"
+
+namespace {
+
+// The focus goes back to the window that was active before the box.
+class DevolveFoco {
+public:
+    DevolveFoco() : janela_(qApp ? QApplication::activeWindow() : nullptr) {}
+    ~DevolveFoco()
+    {
+        if (janela_)
+            janela_->activateWindow();
+    }
+private:
+    QPointer<QWidget> janela_;
+};
+
+[[noreturn]] void AbortaProcedimento(const QString& tag)
+{
+    Log(tag, "Abortou Procedimento");
+    throw db::EAbort();
+}
+
+} // namespace
+
+void MostraAviso(const QString& texto, bool abortar)
+{
+    const QString tag = "[TdmGlobal.MostraAviso]";
+    Log(tag, texto);
+    if (!bDesligarMensagens) {
+        DevolveFoco foco;
+        ui::interaction().Message(ui::MessageKind::Information, texto);
+    }
+    if (abortar)
+        AbortaProcedimento(tag);
+}
+
+void MostraErro(const QString& texto)
+{
+    const QString tag = "[TdmGlobal.MostraErro]";
+    Log(tag, "Mensagem:" + texto);
+    if (!bDesligarMensagens) {
+        DevolveFoco foco;
+        ui::interaction().Message(ui::MessageKind::Error, texto);
+    }
+    // an unattended run refuses what an attended one would: the abort happens with messages off too
+    AbortaProcedimento(tag);
+}
+
+QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
+{
+    const QString tag = "[MostraPergunta]";
+    Log(tag, "Pergunta:" + pergunta);
+    QString resposta;
+    if (bDesligarMensagens) {
+        resposta = botoes.value(0);
+    } else {
+        DevolveFoco foco;
+        resposta = ui::interaction().Question(pergunta, botoes, QStringLiteral("Confirmação"));
+    }
+    Log(tag, "Resposta:" + resposta);
+    return resposta;
+}
+
+void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar, const QString& titulo)
+{
+    const QString tag = "[TdmGlobal.MostraAvisoExtenso]";
+    if (bDesligarMensagens) {
+        Log(tag, " Configurado para não mostrar Mensagens");
+    } else {
+        DevolveFoco foco;
+        ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + texto, titulo);
+    }
+    if (abortar)
+        AbortaProcedimento(tag);
+}
+
+bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto)
+{
+    if (senhaGravada.trimmed().isEmpty())
+        return true;
+    const std::optional<QString> digitada = ui::interaction().PromptPassword(titulo, texto);
+    if (!digitada)
+        throw db::EAbort();
+    if (!os::VerifyPassword(*digitada, senhaGravada))
+        MostraErro(QStringLiteral("Senha inválida."));
+    return true;
+}
+
+bool VerificaValidadeSenha(const QString& senhaGravada, const QString& titulo)
+{
+    return VerificaValidadeSenhaComTexto(senhaGravada, titulo, QStringLiteral("Informe a senha de segurança:"));
+}
+
+QString NomeUsuarioMestre()
+{
+    return dm::Configuracao("Seguranca/UsuarioMestre", "RIZAREV").toString().trimmed().toUpper();
+}
+
+bool UsuarioMestre()
+{
+    const QString u = IbUserName.trimmed().toUpper();
+    return !u.isEmpty() && (u == "SYSDBA" || u == NomeUsuarioMestre());
+}

@@ -1,0 +1,10 @@
+#include "platform/net/Errors.h"
+
+namespace net {
+
+ENetError::ENetError(const QString& message, int curlCode)
+    : std::runtime_error(message.toStdString()), message_(message), curlCode_(curlCode)
+{
+}
+
+} // namespace net

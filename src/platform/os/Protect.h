@@ -1,0 +1,38 @@
+#pragma once
+// Protection of secrets on the station: encryption with a per-user key, password hashes, file digests.
+#include <QByteArray>
+#include <QString>
+
+namespace os {
+
+// The key file in use (the user's config folder, mode 0600 in a folder of mode 0700, unless overridden).
+QString ProtectionKeyFile();
+// Keeps the key in another file (tests); "" goes back to the default place.
+void SetProtectionKeyFile(const QString& path);
+
+// Encrypts `text` (AES-256-GCM, random IV, the user's key, created on first use) into a printable value that
+// starts with "enc1:"; throws EOSError when the key cannot be made or read.
+QString Protect(const QString& text);
+// Decrypts a value of Protect; throws EOSError ("Credencial protegida inválida ...") on a tampered value,
+// a wrong key or anything that is not such a value.
+QString Unprotect(const QString& value);
+// True when `value` has the shape of a Protect value (to tell it from an old clear text).
+bool IsProtected(const QString& value);
+
+// The default PBKDF2 iteration count of new hashes.
+inline constexpr int kPasswordIterations = 310000;
+// A salted one-way hash of `password`: "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>".
+QString HashPassword(const QString& password, int iterations = kPasswordIterations);
+// True when `password` matches a HashPassword value (constant-time compare); false on a malformed value.
+bool VerifyPassword(const QString& password, const QString& stored);
+// True when `stored` has the HashPassword shape.
+bool IsPasswordHash(const QString& stored);
+
+// SHA-256 of a file's bytes as lower-case hex; throws EOSError when it cannot be read.
+QString FileSha256(const QString& path);
+// SHA-256 of bytes as lower-case hex.
+QString Sha256Hex(const QByteArray& data);
+// Compares two byte strings in time that does not depend on where they differ.
+bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b);
+
+} // namespace os

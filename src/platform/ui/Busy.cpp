@@ -1,0 +1,28 @@
+#include "Busy.h"
+#include <QGuiApplication>
+
+namespace ui {
+
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+namespace {
+class SilentProgress : public ProgressWindow {
+public:
+    void Start(int, const QString&) override {}
+    void Step(const QString&) override {}
+    void SetText(const QString&) override {}
+    void Finish() override {}
+};
+ProgressWindow* installed = nullptr;
+} // namespace
+
+ProgressWindow& progress()
+{
+    static SilentProgress silent;
+    return installed ? *installed : silent;
+}
+
+void SetProgressWindow(ProgressWindow* window) { installed = window; }
+
+} // namespace ui

@@ -1,0 +1,592 @@
+#include "DBControls.h"
+#include "Guard.h"
+#include "platform/db/FieldFormat.h"
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace ui {
+
+namespace {
+// Focus that leaves for a popup or another window is not the user leaving the control.
+bool LeavesControl(const QFocusEvent* event)
+{
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+bool SameKey(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.toString().trimmed() == b.toString().trimmed();
+}
+
+// The user changed a control: the dataset goes into edit first; false (and the field shown again) when it
+// cannot, or when going into edit raised (reported, or quiet for an abort).
+bool StartEdit(FieldLink& link)
+{
+    if (link.Modified())
+        return true;
+    bool editing = false;
+    if (!Guard([&] { editing = link.Edit(); }) || !editing) {
+        link.Reset();
+        return false;
+    }
+    link.SetModified();
+    return true;
+}
+
+// A choice made in a list control goes straight into the field.
+void WriteChoice(FieldLink& link)
+{
+    if (!StartEdit(link))
+        return;
+    if (!Guard([&] { link.UpdateRecord(); }))
+        link.Reset();
+}
+
+bool IsEmptyKey(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) &&
+           event->modifiers() == Qt::NoModifier;
+}
+
+// Delete in a list control clears the field (unless it is required).
+bool ClearOnDelete(FieldLink& link, QKeyEvent* event)
+{
+    db::Field* field = link.Field();
+    if (!IsEmptyKey(event) || !field || field->Required)
+        return false;
+    bool editing = false;
+    if (Guard([&] { editing = link.Edit(); }) && editing)
+        Guard([&] { field->Clear(); });
+    else
+        link.Reset();
+    return true;
+}
+} // namespace
+
+// ---- DBEdit
+
+DBEdit::DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : MaskEdit(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] { WriteField(); };
+    link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
+    link_.Bind(dataSet, fieldName);
+}
+
+DBEdit::~DBEdit()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBEdit::SetReadOnly(bool readOnly)
+{
+    link_.ReadOnly = readOnly;
+    QLineEdit::setReadOnly(!link_.CanModify());
+}
+
+void DBEdit::ShowField()
+{
+    showing_ = true;
+    db::Field* field = link_.Field();
+    SetEditMask(field && !field->EditMask.isEmpty() ? field->EditMask : DefaultMask);
+    // Qt cuts the shown text to the maximum length, so the field's size limits only what is typed.
+    const bool editText = hasFocus() && link_.CanModify();
+    if (!IsMasked())
+        setMaxLength(editText && field && field->IsText() && field->Size > 0 && !field->OnSetText ? field->Size
+                                                                                                : 32767);
+    if (!field) {
+        SetText({});
+    } else if (IsMasked()) {
+        // A date goes into the mask as "dd/mm/yy" (or with four digits when the mask has room for them).
+        if (field->IsDateTime() && !field->OnGetText && !field->IsNull())
+            SetText(FormatDate(field->AsDate(), Mask().SlotCount() >= 8));
+        else
+            SetText(field->Text());
+    } else {
+        SetText(editText ? field->Text() : field->DisplayText());
+    }
+    QLineEdit::setReadOnly(!link_.CanModify());
+    showing_ = false;
+}
+
+void DBEdit::WriteField()
+{
+    db::Field* field = link_.Field();
+    if (!field)
+        return;
+    const QString text = Text();
+    if (!IsMasked()) {
+        field->SetText(text);
+        return;
+    }
+    if (!ValidateEdit())
+        throw db::EDatabaseError(QString("Valor inválido para o campo '%1'.").arg(field->Caption()));
+    if (field->OnSetText)
+        field->SetText(text);
+    else if (Mask().IsBlank(EditText()))
+        field->Clear();                    // an empty mask stores null, not its bare literals
+    else if (field->IsDateTime()) {
+        const QDate date = ParseDate(text);
+        if (!date.isValid())
+            throw db::EDatabaseError(QString("'%1' não é uma data válida.").arg(text.trimmed()));
+        field->SetAsDate(date);
+    } else {
+        field->SetText(text);
+    }
+}
+
+void DBEdit::UserEdited()
+{
+    if (!showing_)
+        StartEdit(link_);
+}
+
+void DBEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!link_.Modified() && !IsMasked() && link_.Active())
+        ShowField();
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!LeavesControl(event))
+        return;
+    if (link_.Modified())
+        Guard([&] { link_.UpdateRecord(); });
+    else if (link_.Active())
+        ShowField();
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && link_.Modified()) {
+        link_.Reset();
+        selectAll();
+        event->accept();
+        return;
+    }
+    MaskEdit::keyPressEvent(event);
+}
+
+DBDateEdit::DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent)
+    : DBEdit(dataSet, fieldName, parent)
+{
+    DefaultMask = QStringLiteral("!99/99/99;1;_");
+    ShowField();
+}
+
+// ---- DBNumberEdit
+
+DBNumberEdit::DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : NumberEdit(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] { WriteField(); };
+    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    link_.Bind(dataSet, fieldName);
+}
+
+DBNumberEdit::~DBNumberEdit()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBNumberEdit::ShowField()
+{
+    const QSignalBlocker quiet(this);
+    db::Field* field = link_.Field();
+    const bool editing = hasFocus() && link_.CanModify();
+    if (!field || field->IsNull())
+        setText({});
+    else if (field->OnGetText)
+        setText(editing ? field->Text() : field->DisplayText());
+    else if (editing)
+        setText(EditingText(field->AsFloat()));
+    else if (!field->DisplayFormat.isEmpty())
+        setText(db::FormatFloat(field->DisplayFormat, field->AsFloat()));
+    else
+        setText(ShownText(field->AsFloat()));
+    setReadOnly(!link_.CanModify());
+}
+
+void DBNumberEdit::WriteField()
+{
+    db::Field* field = link_.Field();
+    if (!field)
+        return;
+    const QString typed = text();
+    if (field->OnSetText) {
+        field->SetText(typed);
+        return;
+    }
+    if (typed.trimmed().isEmpty()) {
+        field->Clear();
+        return;
+    }
+    const auto value = db::ParseNumber(typed);
+    if (!value)
+        throw db::EDatabaseError(QString("'%1' não é um valor numérico válido.").arg(typed));
+    field->SetAsFloat(db::RoundTo(*value, Decimals));
+}
+
+void DBNumberEdit::UserEdited()
+{
+    StartEdit(link_);
+}
+
+void DBNumberEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!link_.Modified())
+        ShowField();
+}
+
+void DBNumberEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!LeavesControl(event))
+        return;
+    if (link_.Modified())
+        Guard([&] { link_.UpdateRecord(); });
+    else
+        ShowField();
+}
+
+void DBNumberEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && link_.Modified()) {
+        link_.Reset();
+        event->accept();
+        return;
+    }
+    NumberEdit::keyPressEvent(event);
+}
+
+// ---- DBMemo
+
+DBMemo::DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : QPlainTextEdit(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] {
+        if (db::Field* field = link_.Field())
+            field->SetText(toPlainText());
+    };
+    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showing_)
+            StartEdit(link_);
+    });
+    link_.Bind(dataSet, fieldName);
+}
+
+DBMemo::~DBMemo()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBMemo::ShowField()
+{
+    showing_ = true;
+    db::Field* field = link_.Field();
+    setPlainText(field ? field->Text() : QString());
+    setReadOnly(!link_.CanModify());
+    showing_ = false;
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (LeavesControl(event) && link_.Modified())
+        Guard([&] { link_.UpdateRecord(); });
+}
+
+void DBMemo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && link_.Modified()) {
+        link_.Reset();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// ---- DBCheckBox
+
+DBCheckBox::DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] {
+        db::Field* field = link_.Field();
+        if (!field)
+            return;
+        if (field->DataType == db::FieldType::ftBoolean)
+            field->SetAsBoolean(isChecked());
+        else
+            field->SetText((isChecked() ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
+    };
+    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    connect(this, &QCheckBox::clicked, this, [this] { UserToggled(); });
+    link_.Bind(dataSet, fieldName);
+}
+
+DBCheckBox::~DBCheckBox()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBCheckBox::ShowField()
+{
+    const QSignalBlocker quiet(this);
+    db::Field* field = link_.Field();
+    bool checked = false;
+    if (field && !field->IsNull()) {
+        if (field->DataType == db::FieldType::ftBoolean)
+            checked = field->AsBoolean();
+        else {
+            const QString value = field->AsString().trimmed();
+            for (const QString& accepted : ValueChecked.split(QLatin1Char(';')))
+                checked = checked || value.compare(accepted.trimmed(), Qt::CaseInsensitive) == 0;
+        }
+    }
+    setChecked(checked);
+}
+
+void DBCheckBox::UserToggled()
+{
+    WriteChoice(link_);
+}
+
+// ---- DBRadioGroup
+
+DBRadioGroup::DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
+{
+    new QGridLayout(this);
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] {
+        const int i = ItemIndex();
+        if (db::Field* field = link_.Field())
+            i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
+    };
+    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
+    link_.Bind(dataSet, fieldName);
+}
+
+DBRadioGroup::~DBRadioGroup()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBRadioGroup::SetItems(const QStringList& items, const QStringList& values, int columns)
+{
+    for (QAbstractButton* b : group_->buttons()) {
+        group_->removeButton(b);
+        delete b;
+    }
+    items_ = items;
+    values_ = values;
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int cols = std::max(1, columns);
+    const int rows = int((items.size() + cols - 1) / cols);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        group_->addButton(button, i);
+        grid->addWidget(button, i % std::max(1, rows), i / std::max(1, rows));
+    }
+    ShowField();
+}
+
+int DBRadioGroup::ItemIndex() const
+{
+    return group_->checkedId();
+}
+
+void DBRadioGroup::ShowField()
+{
+    db::Field* field = link_.Field();
+    const int index = field && !field->IsNull() ? int(Values().indexOf(field->Text())) : -1;
+    group_->setExclusive(false);
+    for (QAbstractButton* b : group_->buttons())
+        b->setChecked(group_->id(b) == index);
+    group_->setExclusive(true);
+}
+
+void DBRadioGroup::UserClicked(int)
+{
+    WriteChoice(link_);
+}
+
+// ---- DBComboBox
+
+DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : QComboBox(parent)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] {
+        const int i = currentIndex();
+        if (db::Field* field = link_.Field())
+            i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
+    };
+    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    link_.Bind(dataSet, fieldName);
+}
+
+DBComboBox::~DBComboBox()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+}
+
+void DBComboBox::SetItems(const QStringList& items, const QStringList& values)
+{
+    showing_ = true;
+    clear();
+    addItems(items);
+    values_ = values;
+    showing_ = false;
+    ShowField();
+}
+
+QStringList DBComboBox::Values() const
+{
+    if (!values_.isEmpty())
+        return values_;
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << itemText(i);
+    return items;
+}
+
+void DBComboBox::ShowField()
+{
+    const QSignalBlocker quiet(this);
+    db::Field* field = link_.Field();
+    setCurrentIndex(field && !field->IsNull() ? int(Values().indexOf(field->Text())) : -1);
+}
+
+void DBComboBox::UserSelected(int)
+{
+    WriteChoice(link_);
+}
+
+void DBComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!ClearOnDelete(link_, event))
+        QComboBox::keyPressEvent(event);
+}
+
+// ---- DBLookupComboBox
+
+DBLookupComboBox::DBLookupComboBox(db::DataSet* dataSet, const QString& fieldName, db::DataSet* listSource,
+                                   const QString& keyField, const QString& listField, QWidget* parent)
+    : QComboBox(parent), listSource_(listSource), keyField_(keyField), listField_(listField)
+{
+    link_.OnDataChange = [this] { ShowField(); };
+    link_.OnUpdateData = [this] {
+        if (db::Field* field = link_.Field()) {
+            const QVariant key = KeyValue();
+            key.isNull() ? field->Clear() : field->SetValue(key);
+        }
+    };
+    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    listLink_.owner = this;
+    if (listSource_)
+        listSource_->AddObserver(&listLink_);
+    ReloadList();
+    link_.Bind(dataSet, fieldName);
+}
+
+DBLookupComboBox::~DBLookupComboBox()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnStateChange = nullptr;
+    if (listSource_)
+        listSource_->RemoveObserver(&listLink_);
+}
+
+void DBLookupComboBox::ListLink::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
+{
+    if (event == db::DataEvent::ActiveChange || event == db::DataEvent::DataSetChange ||
+        event == db::DataEvent::LayoutChange || event == db::DataEvent::RecordChange)
+        owner->ReloadList();
+}
+
+void DBLookupComboBox::ReloadList()
+{
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        keys_.clear();
+        db::Field* key = listSource_ && listSource_->Active() ? listSource_->FindField(keyField_) : nullptr;
+        db::Field* shown = listSource_ && listSource_->Active() ? listSource_->FindField(listField_) : nullptr;
+        if (key && shown) {
+            while (!listSource_->AllRowsFetched() && listSource_->FetchMoreRows(500) > 0) {
+            }
+            for (int i = 0; i < listSource_->BufferedRowCount(); ++i) {
+                keys_ << listSource_->ValueAt(i, *key);
+                addItem(listSource_->DisplayTextAt(i, *shown));
+            }
+        }
+    }
+    ShowField();
+}
+
+QVariant DBLookupComboBox::KeyValue() const
+{
+    const int i = currentIndex();
+    return i >= 0 && i < keys_.size() ? keys_[i] : QVariant();
+}
+
+void DBLookupComboBox::SetKeyValue(const QVariant& key)
+{
+    int index = -1;
+    for (int i = 0; i < keys_.size() && index < 0; ++i)
+        if (SameKey(keys_[i], key))
+            index = i;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index);
+    }
+    UserSelected(index);
+}
+
+void DBLookupComboBox::ShowField()
+{
+    const QSignalBlocker quiet(this);
+    db::Field* field = link_.Field();
+    int index = -1;
+    if (field && !field->IsNull()) {
+        const QVariant value = field->Value();
+        for (int i = 0; i < keys_.size() && index < 0; ++i)
+            if (SameKey(keys_[i], value))
+                index = i;
+    }
+    setCurrentIndex(index);
+}
+
+void DBLookupComboBox::UserSelected(int)
+{
+    WriteChoice(link_);
+}
+
+void DBLookupComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!ClearOnDelete(link_, event))
+        QComboBox::keyPressEvent(event);
+}
+
+} // namespace ui

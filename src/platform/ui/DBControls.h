@@ -1,0 +1,168 @@
+#pragma once
+// Controls bound to a field of a dataset. Typing puts the dataset in edit; the value goes into the field
+// through its SetText (OnSetText) when the control is left or the dataset posts; the control shows the
+// field's DisplayText (OnGetText), or its Text while it has the focus.
+#include "Edits.h"
+#include "FieldLink.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+class QButtonGroup;
+
+namespace ui {
+
+// Edit of a field; takes the field's EditMask (a date field gets "dd/mm/yy" in the mask).
+class DBEdit : public MaskEdit {
+public:
+    DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    ~DBEdit() override;
+    void Bind(db::DataSet* dataSet, const QString& fieldName) { link_.Bind(dataSet, fieldName); }
+    FieldLink& Link() { return link_; }
+    db::Field* Field() const { return link_.Field(); }
+    void SetReadOnly(bool readOnly);
+    // A mask of the control's own, used when the field has none ("" = the field's).
+    QString DefaultMask;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void UserEdited() override;
+    virtual void ShowField();
+    virtual void WriteField();
+    FieldLink link_;
+    bool showing_ = false;
+};
+
+// Edit of a field in capitals.
+class DBUpperEdit : public DBEdit {
+public:
+    DBUpperEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr)
+        : DBEdit(dataSet, fieldName, parent) { SetCharCase(CharCase::Upper); }
+};
+
+// Date edit of a field: "dd/mm/yy" in the mask "!99/99/99;1;_" unless the field has its own mask.
+class DBDateEdit : public DBEdit {
+public:
+    DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+};
+
+// Number edit of a field: Decimals while typing, DisplayFormat (the field's, else ",0.00") when shown.
+class DBNumberEdit : public NumberEdit {
+public:
+    DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    ~DBNumberEdit() override;
+    FieldLink& Link() { return link_; }
+    db::Field* Field() const { return link_.Field(); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void UserEdited() override;
+    void ShowField();
+    void WriteField();
+    FieldLink link_;
+};
+
+// Memo of a text or memo field.
+class DBMemo : public QPlainTextEdit {
+public:
+    DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    ~DBMemo() override;
+    FieldLink& Link() { return link_; }
+    QString Text() const { return toPlainText(); }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void ShowField();
+    FieldLink link_;
+    bool showing_ = false;
+};
+
+// Check box of a field holding ValueChecked / ValueUnchecked ("S"/"N"); boolean fields hold true/false.
+// Several accepted values may be given separated by ";" (the first is written).
+class DBCheckBox : public QCheckBox {
+public:
+    DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent = nullptr);
+    ~DBCheckBox() override;
+    FieldLink& Link() { return link_; }
+    QString ValueChecked = QStringLiteral("S");
+    QString ValueUnchecked = QStringLiteral("N");
+    void Refresh() { ShowField(); }
+
+protected:
+    void ShowField();
+    void UserToggled();
+    FieldLink link_;
+};
+
+// Radio group of a field: Items are the captions, Values what is stored (the captions when empty).
+class DBRadioGroup : public QGroupBox {
+public:
+    DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent = nullptr);
+    ~DBRadioGroup() override;
+    FieldLink& Link() { return link_; }
+    void SetItems(const QStringList& items, const QStringList& values = {}, int columns = 1);
+    QStringList Items() const { return items_; }
+    QStringList Values() const { return values_.isEmpty() ? items_ : values_; }
+    int ItemIndex() const;                 // -1 when none
+
+protected:
+    void ShowField();
+    void UserClicked(int index);
+    FieldLink link_;
+    QButtonGroup* group_;
+    QStringList items_, values_;
+};
+
+// Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text.
+class DBComboBox : public QComboBox {
+public:
+    DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    ~DBComboBox() override;
+    FieldLink& Link() { return link_; }
+    void SetItems(const QStringList& items, const QStringList& values = {});
+    QStringList Values() const;
+
+protected:
+    void ShowField();
+    void UserSelected(int index);
+    void keyPressEvent(QKeyEvent* event) override;
+    FieldLink link_;
+    QStringList values_;
+    bool showing_ = false;
+};
+
+// Lookup combo: shows ListField of the rows of a list dataset and stores the chosen row's KeyField.
+class DBLookupComboBox : public QComboBox {
+public:
+    DBLookupComboBox(db::DataSet* dataSet, const QString& fieldName, db::DataSet* listSource,
+                     const QString& keyField, const QString& listField, QWidget* parent = nullptr);
+    ~DBLookupComboBox() override;
+    FieldLink& Link() { return link_; }
+    QVariant KeyValue() const;             // the key of the row shown (null when none)
+    void SetKeyValue(const QVariant& key); // chooses as the user would (the field is written)
+    void ReloadList();                     // reads the list dataset again
+
+protected:
+    void ShowField();
+    void UserSelected(int index);
+    void keyPressEvent(QKeyEvent* event) override;
+
+    struct ListLink : db::DataSetObserver {
+        DBLookupComboBox* owner = nullptr;
+        void DataChanged(db::DataSet&, db::DataEvent event, db::Field*) override;
+    };
+    FieldLink link_;
+    ListLink listLink_;
+    db::DataSet* listSource_;
+    QString keyField_, listField_;
+    QVariantList keys_;
+    bool showing_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,831 @@
+#include "DBGrid.h"
+#include "Edits.h"
+#include "Guard.h"
+#include "Interaction.h"
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolButton>
+#include <climits>
+
+namespace ui {
+
+namespace {
+bool InEdit(const db::DataSet* ds)
+{
+    return ds && (ds->State() == db::DataSetState::dsEdit || ds->State() == db::DataSetState::dsInsert);
+}
+
+// The ellipsis editor: the text and a button that runs the column's edit-button handler.
+class EllipsisEditor : public QWidget {
+public:
+    EllipsisEditor(DBGrid* grid, QWidget* parent) : QWidget(parent), edit(new MaskEdit(this))
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* button = new QToolButton(this);
+        button->setText(QStringLiteral("…"));
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(edit, 1);
+        row->addWidget(button);
+        setFocusProxy(edit);
+        QObject::connect(button, &QToolButton::clicked, grid, [grid] { grid->RunEditButton(); });
+    }
+    MaskEdit* edit;
+};
+} // namespace
+
+// Cell editors: pick lists, ellipsis buttons and the field's edit mask.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        GridColumn* column = grid_->model_->ColumnOf(index.column());
+        if (!column)
+            return nullptr;
+        if (!column->PickList.isEmpty()) {
+            auto* combo = new QComboBox(parent);
+            combo->addItems(column->PickList);
+            return combo;
+        }
+        MaskEdit* edit;
+        QWidget* editor;
+        if (column->EllipsisButton) {
+            auto* ellipsis = new EllipsisEditor(grid_, parent);
+            edit = ellipsis->edit;
+            editor = ellipsis;
+        } else {
+            edit = new MaskEdit(parent);
+            editor = edit;
+        }
+        edit->setFrame(false);
+        if (db::Field* field = column->Field) {
+            edit->SetEditMask(field->EditMask);
+            if (!edit->IsMasked() && field->IsText() && field->Size > 0)
+                edit->setMaxLength(field->Size);
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            int found = int(combo->findText(text));
+            for (int i = 0; found < 0 && !text.isEmpty() && i < combo->count(); ++i)
+                if (combo->itemText(i).startsWith(text.left(1)))
+                    found = i;
+            combo->setCurrentIndex(found);
+        } else if (auto* edit = EditOf(editor)) {
+            edit->SetText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            model->setData(index, combo->currentText(), Qt::EditRole);
+        else if (auto* edit = EditOf(editor))
+            model->setData(index, edit->Text(), Qt::EditRole);
+    }
+
+private:
+    static MaskEdit* EditOf(QWidget* editor)
+    {
+        if (auto* ellipsis = dynamic_cast<EllipsisEditor*>(editor))
+            return ellipsis->edit;
+        return dynamic_cast<MaskEdit*>(editor);
+    }
+    DBGrid* grid_;
+};
+
+QString GridColumn::Caption() const
+{
+    if (!Title.isEmpty())
+        return Title;
+    return Field ? Field->Caption() : FieldName;
+}
+
+// ---- DataSetModel
+
+DataSetModel::DataSetModel(DBGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+DataSetModel::~DataSetModel()
+{
+    if (dataSet_)
+        dataSet_->RemoveObserver(this);
+}
+
+void DataSetModel::SetDataSet(db::DataSet* dataSet)
+{
+    if (dataSet_)
+        dataSet_->RemoveObserver(this);
+    dataSet_ = dataSet;
+    if (dataSet_)
+        dataSet_->AddObserver(this);
+    Reset();
+}
+
+void DataSetModel::Reset()
+{
+    beginResetModel();
+    grid_->ResolveColumns();
+    rows_ = 0;
+    if (dataSet_ && dataSet_->Active()) {
+        // A first screenful, so that the keys can move before the view asks for more.
+        if (dataSet_->BufferedRowCount() < InitialRows && !dataSet_->AllRowsFetched())
+            Guard([&] { dataSet_->FetchMoreRows(InitialRows - dataSet_->BufferedRowCount()); });
+        rows_ = dataSet_->BufferedRowCount();
+    }
+    endResetModel();
+    grid_->ApplyWidths();
+    grid_->SelectionToView();
+    grid_->SyncToDataSet();
+}
+
+int DataSetModel::FirstFieldColumn() const { return grid_->checkBoxes_ ? 1 : 0; }
+
+GridColumn* DataSetModel::ColumnOf(int modelColumn) const
+{
+    const int i = modelColumn - FirstFieldColumn();
+    if (i < 0 || i >= int(grid_->columns_.size()))
+        return nullptr;
+    return &grid_->columns_[size_t(i)];
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(grid_->columns_.size()) + FirstFieldColumn();
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!dataSet_ || !dataSet_->Active() || !index.isValid() || index.row() >= rows_)
+        return {};
+    const int row = index.row();
+    if (index.column() < FirstFieldColumn()) {
+        if (role == Qt::CheckStateRole)
+            return grid_->IsSelected(dataSet_->BookmarkAt(row)) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    GridColumn* column = ColumnOf(index.column());
+    if (!column || !column->Field)
+        return {};
+    db::Field& field = *column->Field;
+    const bool current = row == dataSet_->CurrentRowIndex();
+    // Reads the row asked for; the current row directly, so that a row being edited shows its new values.
+    auto onRow = [&](const std::function<void()>& read) {
+        if (current)
+            read();
+        else
+            dataSet_->ReadRow(row, read);
+    };
+    QVariant result;
+    switch (role) {
+    case Qt::DisplayRole:
+        Guard([&] { result = current ? field.DisplayText() : dataSet_->DisplayTextAt(row, field); });
+        return result;
+    case Qt::EditRole:
+        Guard([&] { onRow([&] { result = field.Text(); }); });
+        return result;
+    case Qt::TextAlignmentRole: {
+        Qt::Alignment a = column->Alignment;
+        if (!a)
+            a = field.IsNumeric() ? Qt::AlignRight : field.Alignment;
+        return QVariant::fromValue(int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter));
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+        CellStyle style{column->Color, column->FontColor, false};
+        if (grid_->OnCellColor)
+            onRow([&] { Guard([&] { grid_->OnCellColor(row, *column, style); }); });
+        if (role == Qt::BackgroundRole)
+            return style.Background.isValid() ? QVariant(style.Background) : QVariant();
+        if (role == Qt::ForegroundRole)
+            return style.Foreground.isValid() ? QVariant(style.Foreground) : QVariant();
+        if (!style.Bold)
+            return {};
+        QFont font = grid_->font();
+        font.setBold(true);
+        return font;
+    }
+    default:
+        return {};
+    }
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!dataSet_ || !dataSet_->Active() || !index.isValid())
+        return false;
+    if (index.column() < FirstFieldColumn()) {
+        if (role != Qt::CheckStateRole)
+            return false;
+        const db::Bookmark bookmark = dataSet_->BookmarkAt(index.row());
+        grid_->SelectRow(bookmark, !grid_->IsSelected(bookmark));
+        return true;
+    }
+    GridColumn* column = ColumnOf(index.column());
+    if (role != Qt::EditRole || !column || !column->Field)
+        return false;
+    QString text = value.toString();
+    if (!column->PickList.isEmpty() && column->PickListFirstChar)
+        text = text.left(1);
+    return Guard([&] {
+        if (index.row() != dataSet_->CurrentRowIndex())
+            dataSet_->MoveBy(index.row() - dataSet_->CurrentRowIndex());
+        if (index.row() != dataSet_->CurrentRowIndex())
+            return;
+        if (column->Field->Text() == text && !InEdit(dataSet_))
+            return;                               // nothing typed: the row stays browsing
+        if (!InEdit(dataSet_))
+            dataSet_->Edit();
+        column->Field->SetText(text);
+    });
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() < FirstFieldColumn())
+        return f | Qt::ItemIsUserCheckable;
+    GridColumn* column = ColumnOf(index.column());
+    if (!grid_->ReadOnly && column && !column->ReadOnly && column->Field && !column->Field->ReadOnly &&
+        column->Field->Kind == db::FieldKind::fkData && dataSet_ && (InEdit(dataSet_) || dataSet_->CanModify()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal) {
+        GridColumn* column = ColumnOf(section);
+        return column ? column->Caption() : QString();
+    }
+    // The row indicator: the current row, "I" while it is edited and "*" while it is a new row.
+    if (!dataSet_ || section != dataSet_->CurrentRowIndex())
+        return QString();
+    switch (dataSet_->State()) {
+    case db::DataSetState::dsEdit: return QStringLiteral("I");
+    case db::DataSetState::dsInsert: return QStringLiteral("*");
+    default: return QStringLiteral("▶");
+    }
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && dataSet_ && dataSet_->Active() && !dataSet_->AllRowsFetched();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    Guard([&] { dataSet_->FetchMoreRows(256); });
+    const int now = dataSet_->BufferedRowCount();
+    if (now > rows_) {
+        beginInsertRows({}, rows_, now - 1);
+        rows_ = now;
+        endInsertRows();
+    }
+}
+
+void DataSetModel::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
+{
+    const int now = dataSet_->Active() ? dataSet_->BufferedRowCount() : 0;
+    switch (event) {
+    case db::DataEvent::UpdateRecord:
+        grid_->CommitEditor();
+        return;
+    case db::DataEvent::DataSetScroll:
+        if (now > rows_) {                        // the move fetched more rows
+            beginInsertRows({}, rows_, now - 1);
+            rows_ = now;
+            endInsertRows();
+        } else if (now != rows_) {
+            Reset();
+            return;
+        }
+        grid_->SyncToDataSet();
+        emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows_ - 1));
+        return;
+    case db::DataEvent::RecordChange:
+    case db::DataEvent::UpdateState:
+        if (now != rows_) {
+            Reset();
+            return;
+        }
+        if (const int row = dataSet_->CurrentRowIndex(); row >= 0)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows_ - 1));
+        return;
+    default:
+        Reset();
+    }
+}
+
+// ---- DBGrid
+
+DBGrid::DBGrid(db::DataSet* dataSet, QWidget* parent) : QTableView(parent), model_(new DataSetModel(this))
+{
+    setItemDelegate(new GridDelegate(this));
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(AnyKeyPressed | EditKeyPressed | SelectedClicked);
+    setAlternatingRowColors(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 4);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (GridColumn* column = model_->ColumnOf(logical); column && OnTitleClick)
+            Guarded([&] { OnTitleClick(*column); });
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (GridColumn* column = model_->ColumnOf(logical); column && size > 0 && !syncing_)
+            column->Width = size;
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() >= model_->FirstFieldColumn() && OnDblClick)
+            Guarded(OnDblClick);
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionFromView(); });
+    model_->SetDataSet(dataSet);
+}
+
+DBGrid::~DBGrid()
+{
+    model_->SetDataSet(nullptr);
+}
+
+void DBGrid::Guarded(const std::function<void()>& fn) { Guard(fn); }
+
+int DBGrid::PageRows() const
+{
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+void DBGrid::SetDataSet(db::DataSet* dataSet)
+{
+    selected_.clear();
+    model_->SetDataSet(dataSet);
+}
+
+GridColumn& DBGrid::AddColumn(const QString& fieldName, const QString& title, int width)
+{
+    if (defaultColumns_) {
+        columns_.clear();
+        defaultColumns_ = false;
+    }
+    GridColumn column;
+    column.FieldName = fieldName;
+    column.Title = title;
+    column.Width = width;
+    columns_.push_back(column);
+    model_->Reset();
+    return columns_.back();
+}
+
+void DBGrid::ClearColumns()
+{
+    columns_.clear();
+    defaultColumns_ = true;
+    model_->Reset();
+}
+
+GridColumn& DBGrid::Columns(int index)
+{
+    const int first = model_->FirstFieldColumn();
+    const int logical = horizontalHeader()->logicalIndex(index + first);
+    GridColumn* column = model_->ColumnOf(logical);
+    if (!column)
+        throw std::out_of_range(QString("List index out of bounds (%1)").arg(index).toStdString());
+    return *column;
+}
+
+GridColumn* DBGrid::FindColumn(const QString& fieldName)
+{
+    for (GridColumn& c : columns_)
+        if (c.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+void DBGrid::ApplyColumns() { model_->Reset(); }
+
+void DBGrid::ResolveColumns()
+{
+    db::DataSet* ds = model_->DataSet();
+    const bool active = ds && ds->Active();
+    if (defaultColumns_) {
+        columns_.clear();
+        if (active)
+            for (int i = 0; i < ds->FieldCount(); ++i)
+                if (ds->Fields(i).Visible) {
+                    GridColumn column;
+                    column.FieldName = ds->Fields(i).FieldName;
+                    columns_.push_back(column);
+                }
+    }
+    for (GridColumn& c : columns_)
+        c.Field = active ? ds->FindField(c.FieldName) : nullptr;
+}
+
+void DBGrid::ApplyWidths()
+{
+    syncing_ = true;
+    QHeaderView* header = horizontalHeader();
+    for (int v = 0; v < header->count(); ++v)          // the columns' own order, whatever was dragged
+        if (header->visualIndex(v) != v)
+            header->moveSection(header->visualIndex(v), v);
+    const int first = model_->FirstFieldColumn();
+    if (first)
+        setColumnWidth(0, 24);
+    const int charWidth = fontMetrics().averageCharWidth();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const GridColumn& c = columns_[i];
+        const int col = int(i) + first;
+        setColumnHidden(col, !c.Visible);
+        int width = c.Width;
+        if (width <= 0) {
+            int chars = c.Field ? c.Field->DisplayWidth : 0;
+            if (chars <= 0 && c.Field)
+                chars = c.Field->IsText() ? std::min(std::max(c.Field->Size, 4), 40)
+                        : c.Field->IsDateTime() ? 10 : 12;
+            chars = std::max(chars, int(c.Caption().size()));
+            width = std::max(chars, 4) * charWidth + 10;
+        }
+        setColumnWidth(col, width);
+    }
+    syncing_ = false;
+}
+
+std::vector<GridColumnLayout> DBGrid::SaveLayout() const
+{
+    std::vector<GridColumnLayout> out;
+    const QHeaderView* header = horizontalHeader();
+    const int first = model_->FirstFieldColumn();
+    for (int v = first; v < header->count(); ++v) {
+        const int logical = header->logicalIndex(v);
+        const GridColumn* c = model_->ColumnOf(logical);
+        if (!c)
+            continue;
+        const int width = c->Visible ? header->sectionSize(logical) : c->Width;
+        out.push_back({c->FieldName, c->Title, width, c->Visible});
+    }
+    return out;
+}
+
+void DBGrid::LoadLayout(const std::vector<GridColumnLayout>& layout)
+{
+    // Columns in the saved order first, then the ones the layout does not know, as they were.
+    std::vector<GridColumn> current = columns_;
+    std::vector<GridColumn> ordered;
+    db::DataSet* ds = model_->DataSet();
+    for (const GridColumnLayout& saved : layout) {
+        auto it = std::find_if(current.begin(), current.end(), [&](const GridColumn& c) {
+            return c.FieldName.compare(saved.FieldName, Qt::CaseInsensitive) == 0;
+        });
+        GridColumn column;
+        if (it != current.end()) {
+            column = *it;
+            current.erase(it);
+        } else if (ds && ds->FindField(saved.FieldName)) {
+            column.FieldName = ds->FindField(saved.FieldName)->FieldName;
+        } else {
+            continue;
+        }
+        if (!saved.Title.isEmpty())
+            column.Title = saved.Title;
+        column.Width = saved.Width;
+        column.Visible = saved.Visible;
+        ordered.push_back(column);
+    }
+    for (const GridColumn& c : current)
+        ordered.push_back(c);
+    columns_ = ordered;
+    defaultColumns_ = false;
+    model_->Reset();
+}
+
+void DBGrid::SetMultiSelect(bool on)
+{
+    multiSelect_ = on;
+    if (!checkBoxes_) {
+        setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        if (on)
+            setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+}
+
+void DBGrid::SetCheckBoxSelection(bool on)
+{
+    checkBoxes_ = on;
+    horizontalHeader()->setSectionsMovable(!on);
+    setSelectionMode(on || !multiSelect_ ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    model_->Reset();
+}
+
+void DBGrid::SetRowSelect(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+QList<db::Bookmark> DBGrid::SelectedRows() const
+{
+    QList<db::Bookmark> out;
+    db::DataSet* ds = model_->DataSet();
+    if (!ds || !ds->Active())
+        return out;
+    for (int row = 0; row < ds->BufferedRowCount(); ++row)
+        if (const db::Bookmark b = ds->BookmarkAt(row); selected_.count(b))
+            out << b;
+    return out;
+}
+
+void DBGrid::SelectRow(db::Bookmark bookmark, bool on)
+{
+    if (!bookmark || on == IsSelected(bookmark))
+        return;
+    if (on)
+        selected_.insert(bookmark);
+    else
+        selected_.erase(bookmark);
+    if (checkBoxes_)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
+    else
+        SelectionToView();
+    if (OnSelectionChange)
+        Guarded(OnSelectionChange);
+}
+
+void DBGrid::SetCurrentRowSelected(bool on)
+{
+    if (db::DataSet* ds = model_->DataSet(); ds && ds->Active() && ds->CurrentRowIndex() >= 0)
+        SelectRow(ds->BookmarkAt(ds->CurrentRowIndex()), on);
+}
+
+bool DBGrid::CurrentRowSelected() const
+{
+    db::DataSet* ds = model_->DataSet();
+    return ds && ds->Active() && ds->CurrentRowIndex() >= 0 && IsSelected(ds->BookmarkAt(ds->CurrentRowIndex()));
+}
+
+void DBGrid::SelectAllRows()
+{
+    db::DataSet* ds = model_->DataSet();
+    if (!ds || !ds->Active())
+        return;
+    Guarded([&] {
+        while (!ds->AllRowsFetched() && ds->FetchMoreRows(1000) > 0) {
+        }
+    });
+    model_->fetchMore({});
+    for (int row = 0; row < ds->BufferedRowCount(); ++row)
+        selected_.insert(ds->BookmarkAt(row));
+    if (checkBoxes_)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
+    else
+        SelectionToView();
+    if (OnSelectionChange)
+        Guarded(OnSelectionChange);
+}
+
+void DBGrid::ClearSelectedRows()
+{
+    selected_.clear();
+    if (checkBoxes_)
+        emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
+    else
+        SelectionToView();
+    if (OnSelectionChange)
+        Guarded(OnSelectionChange);
+}
+
+void DBGrid::SelectionFromView()
+{
+    if (syncing_ || checkBoxes_ || !multiSelect_)
+        return;
+    db::DataSet* ds = model_->DataSet();
+    if (!ds || !ds->Active())
+        return;
+    selected_.clear();
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        selected_.insert(ds->BookmarkAt(index.row()));
+    if (OnSelectionChange)
+        Guarded(OnSelectionChange);
+}
+
+void DBGrid::SelectionToView()
+{
+    db::DataSet* ds = model_->DataSet();
+    if (!ds || !ds->Active()) {
+        selected_.clear();
+        return;
+    }
+    // Rows that are gone leave the selection.
+    std::set<db::Bookmark> alive;
+    QItemSelection selection;
+    for (int row = 0; row < model_->rows_; ++row)
+        if (const db::Bookmark b = ds->BookmarkAt(row); selected_.count(b)) {
+            alive.insert(b);
+            selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+        }
+    selected_ = alive;
+    if (checkBoxes_ || !multiSelect_)
+        return;
+    syncing_ = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+GridColumn* DBGrid::CurrentColumn() { return model_->ColumnOf(currentIndex().column()); }
+
+int DBGrid::CurrentColumnIndex() const
+{
+    if (!currentIndex().isValid() || currentIndex().column() < model_->FirstFieldColumn())
+        return -1;
+    return horizontalHeader()->visualIndex(currentIndex().column()) - model_->FirstFieldColumn();
+}
+
+void DBGrid::SyncToDataSet()
+{
+    db::DataSet* ds = model_->DataSet();
+    if (!ds || !ds->Active() || model_->rows_ == 0)
+        return;
+    const int row = ds->CurrentRowIndex();
+    if (row < 0 || row >= model_->rows_)
+        return;
+    // A reset of the rows loses the view's current cell: the column the user was in is kept.
+    int col = currentIndex().isValid() ? currentIndex().column() : lastColumn_;
+    if (col < model_->FirstFieldColumn() || isColumnHidden(col)) {
+        col = model_->FirstFieldColumn();
+        while (col < model_->columnCount() - 1 && isColumnHidden(col))
+            ++col;
+    }
+    const QModelIndex index = model_->index(row, col);
+    if (index == currentIndex())
+        return;
+    syncing_ = true;
+    const auto flags = multiSelect_ && !checkBoxes_ ? QItemSelectionModel::NoUpdate
+                       : selectionBehavior() == SelectRows ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                            : QItemSelectionModel::ClearAndSelect;
+    selectionModel()->setCurrentIndex(index, flags);
+    syncing_ = false;
+    scrollTo(index);
+}
+
+void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);   // commits an open editor into the row it was on
+    if (current.isValid())
+        lastColumn_ = current.column();
+    if (syncing_ || !current.isValid())
+        return;
+    db::DataSet* ds = model_->DataSet();
+    if (ds && ds->Active() && current.row() != ds->CurrentRowIndex()) {
+        // Leaving the row posts it (or cancels it when nothing changed); a refused post keeps the row.
+        Guarded([&] { ds->MoveBy(current.row() - ds->CurrentRowIndex()); });
+        if (current.row() != ds->CurrentRowIndex()) {
+            QPointer<DBGrid> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self)
+                    self->SyncToDataSet();
+            });
+        }
+    }
+    if (current.column() != previous.column() && OnColEnter)
+        if (GridColumn* column = model_->ColumnOf(current.column()))
+            Guarded([&] { OnColEnter(*column); });
+}
+
+bool DBGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (ReadOnly && index.column() >= model_->FirstFieldColumn())
+        return false;
+    db::DataSet* ds = model_->DataSet();
+    // Typing into a cell puts the dataset in edit first, as typing into an edit does.
+    if (trigger == AnyKeyPressed && (editTriggers() & AnyKeyPressed) && ds && ds->Active() &&
+        (model_->flags(index) & Qt::ItemIsEditable) && !InEdit(ds) && index.row() == ds->CurrentRowIndex()) {
+        if (!Guard([&] { ds->Edit(); }))
+            return false;
+    }
+    return QTableView::edit(index, trigger, event);
+}
+
+void DBGrid::CommitEditor()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DBGrid::RunEditButton()
+{
+    GridColumn* column = CurrentColumn();
+    if (!column || !OnEditButtonClick)
+        return;
+    CommitEditor();
+    Guarded([&] { OnEditButtonClick(*column); });
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event)
+{
+    QPointer<DBGrid> self(this);
+    if (OnKeyDown)
+        Guarded([&] { OnKeyDown(event); });
+    if (!self)
+        return;
+    db::DataSet* ds = model_->DataSet();
+    const bool active = ds && ds->Active();
+    const bool canEdit = active && !ReadOnly && (InEdit(ds) || ds->CanModify());
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (active && InEdit(ds)) {
+            Guarded([&] { ds->Cancel(); });
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Insert:
+        if (canEdit && AllowAppend && mods == Qt::NoModifier) {
+            Guarded([&] { ds->Insert(); });
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (canEdit && mods == Qt::ControlModifier) {
+            Guarded([&] {
+                if (ds->IsEmpty())
+                    return;
+                if (ConfirmDelete &&
+                    interaction().Question(QStringLiteral("Excluir o registro?"), {QStringLiteral("OK"), QStringLiteral("Cancelar")}) !=
+                        QLatin1String("OK"))
+                    return;
+                ds->Delete();
+            });
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+        if (active && (event->key() == Qt::Key_PageDown || mods == Qt::ControlModifier)) {
+            // Rows beyond the buffer are fetched before the view moves (Ctrl+End needs them all).
+            const int want = event->key() == Qt::Key_End ? INT_MAX : ds->CurrentRowIndex() + 2 * PageRows();
+            while (model_->rowCount() <= want && model_->canFetchMore({}))
+                model_->fetchMore({});
+        }
+        break;
+    case Qt::Key_Down:
+        if (active && ds->CurrentRowIndex() >= model_->rowCount() - 1 && model_->canFetchMore({}))
+            model_->fetchMore({});
+        if (canEdit && AllowAppend && mods == Qt::NoModifier && ds->State() == db::DataSetState::dsBrowse &&
+            ds->AllRowsFetched() && ds->CurrentRowIndex() == ds->BufferedRowCount() - 1) {
+            Guarded([&] { ds->Append(); });
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (mods == Qt::ControlModifier) {
+            RunEditButton();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (checkBoxes_ && active && mods == Qt::NoModifier) {
+            SetCurrentRowSelected(!CurrentRowSelected());
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace ui

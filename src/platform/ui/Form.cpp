@@ -1,0 +1,301 @@
+#include "Form.h"
+#include "Guard.h"
+#include "StatusPanels.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace ui {
+
+std::function<void(Form&)> Form::LoadLayoutHook;
+std::function<void(Form&)> Form::SaveLayoutHook;
+
+// Gives each form with KeyPreview its keys before the focused control. Qt hands a key that a widget
+// ignores on to its parents, and the application filter sees every hand-over: only the first counts.
+class KeyPreviewFilter : public QObject {
+public:
+    static void Install()
+    {
+        static KeyPreviewFilter* filter = nullptr;
+        if (!filter && qApp) {
+            filter = new KeyPreviewFilter(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            last_ = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !obj->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(obj);
+        if (event == last_ && lastWidget_ && lastWidget_ != widget && widget->isAncestorOf(lastWidget_)) {
+            lastWidget_ = widget;     // the same key travelling up to a parent
+            return false;
+        }
+        last_ = event;
+        lastWidget_ = widget;
+        Form* form = OwnerForm(widget);
+        if (!form || !form->KeyPreview)
+            return false;
+        return form->PreviewKey(static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    using QObject::QObject;
+    QEvent* last_ = nullptr;
+    QPointer<QWidget> lastWidget_;
+};
+
+namespace {
+bool InLayout(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || InLayout(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Form* OwnerForm(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* form = dynamic_cast<Form*>(w))
+            return form;
+    return nullptr;
+}
+
+Form::Form(const QString& name, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(name);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+    root_ = new QVBoxLayout(this);
+    client_ = new QVBoxLayout;
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch(1);
+    root_->addLayout(client_, 1);
+    root_->addLayout(buttons_);
+    KeyPreviewFilter::Install();
+}
+
+Form::~Form()
+{
+    for (auto& clear : onDestroyed_)
+        clear();
+}
+
+void Form::Add(QWidget* widget, int stretch)
+{
+    client_->addWidget(widget, stretch);
+}
+
+QPushButton* Form::AddButton(const QString& caption, int modalResult)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    if (modalResult != mrNone)
+        connect(button, &QPushButton::clicked, this, [this, modalResult] { SetModalResult(modalResult); });
+    return button;
+}
+
+StatusPanels* Form::StatusBar()
+{
+    if (!status_) {
+        status_ = new StatusPanels(this);
+        root_->addWidget(status_);
+    }
+    return status_;
+}
+
+void Form::SetStayOnTop(bool on) { setWindowFlag(Qt::WindowStaysOnTopHint, on); }
+
+void Form::SetToolWindow(bool on) { setWindowFlag(Qt::Tool, on); }
+
+void Form::SetCloseBox(bool on)
+{
+    setWindowFlag(Qt::CustomizeWindowHint, !on);
+    setWindowFlag(Qt::WindowTitleHint, true);
+    setWindowFlag(Qt::WindowCloseButtonHint, on);
+}
+
+void Form::SetClientSize(int width, int height) { resize(width, height); }
+
+void Form::CenterOnScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modal_)
+        done(result);
+}
+
+int Form::ShowModal()
+{
+    if (isVisible() && !modal_)
+        throw std::logic_error("Cannot make a visible window modal");
+    previous_ = QApplication::activeWindow();
+    modal_ = true;
+    modalResult_ = mrNone;
+    exec();
+    modal_ = false;
+    // done() stored the result; a form freed on close goes only once this returns (deleteLater).
+    return modalResult_ == mrNone ? int(mrCancel) : modalResult_;
+}
+
+void Form::Show()
+{
+    if (!isVisible())
+        previous_ = QApplication::activeWindow();
+    modalResult_ = mrNone;
+    show();
+}
+
+void Form::Close() { close(); }
+
+void Form::done(int result)
+{
+    RunClose(result);
+}
+
+void Form::reject() { done(mrCancel); }
+
+bool Form::RunClose(int result)
+{
+    if (closing_)
+        return true;
+    bool allowed = false;
+    if (!Guard([&] { allowed = FormCloseQuery(); }) || !allowed)
+        return false;
+    CloseAction action = DefaultCloseAction;
+    if (!Guard([&] { FormClose(action); }) || action == CloseAction::caNone)
+        return false;
+    modalResult_ = result == mrNone ? int(mrCancel) : result;
+    if (SaveLayoutOnClose)
+        Guard([&] { SaveLayout(); });
+    closing_ = true;
+    QDialog::done(modalResult_);
+    closing_ = false;
+    ReturnFocus();
+    if (action == CloseAction::caFree)
+        deleteLater();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (RunClose(modalResult_ != mrNone ? modalResult_ : int(mrCancel)))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::ReturnFocus()
+{
+    if (previous_ && previous_ != this && previous_->isVisible()) {
+        previous_->raise();
+        previous_->activateWindow();
+    }
+}
+
+void Form::PlaceLoose()
+{
+    for (QObject* child : children()) {
+        if (!child->isWidgetType())
+            continue;
+        auto* w = static_cast<QWidget*>(child);
+        if (w->isWindow() || w == status_ || qobject_cast<QSizeGrip*>(w) || w->testAttribute(Qt::WA_Moved) ||
+            InLayout(layout(), w))
+            continue;
+        client_->addWidget(w, 1);
+    }
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (AutoPlace)
+            PlaceLoose();
+        Guard([&] { LoadLayout(); });
+        if (WindowPosition == Position::poScreenCenter)
+            CenterOnScreen();
+        else if (WindowPosition == Position::poOwnerFormCenter && parentWidget()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    Guard([&] { FormShow(); });
+}
+
+bool Form::PreviewKey(QKeyEvent* event)
+{
+    bool consumed = false;
+    Guard([&] { consumed = FormKeyDown(event); });
+    return consumed;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // A dialog closes on Esc by itself; the classic form does only when it asks to.
+        if (CloseOnEscape && event->modifiers() == Qt::NoModifier)
+            done(mrCancel);
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (DefaultButton && DefaultButton->isVisible() && DefaultButton->isEnabled())
+            DefaultButton->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Form::LoadLayout()
+{
+    if (LoadLayoutHook)
+        LoadLayoutHook(*this);
+}
+
+void Form::SaveLayout()
+{
+    if (SaveLayoutHook)
+        SaveLayoutHook(*this);
+}
+
+} // namespace ui

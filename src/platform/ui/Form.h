@@ -1,0 +1,143 @@
+#pragma once
+// The window base: a named dialog with the classic form behaviour (modal result, key preview,
+// close actions, first-use creation into a global pointer, layout hooks).
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ui {
+
+class StatusPanels;
+
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                   mrNo = 7, mrClose = 8, mrAll = 12 };
+enum class CloseAction { caNone, caHide, caFree };
+enum class Position { poDesigned, poScreenCenter, poOwnerFormCenter };
+
+class Form : public QDialog {
+public:
+    // name: the component name ("fmVendas"); it names the window's layout too.
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // ---- showing and closing
+    int ShowModal();                          // runs modally; returns the modal result (mrCancel when closed)
+    void Show();                              // non-modal
+    void Close();                             // FormCloseQuery, FormClose, then hides or frees as the action says
+    int GetModalResult() const { return modalResult_; }
+    // Setting a result other than mrNone on a modal form closes it with that result (the classic rule).
+    void SetModalResult(int result);
+    bool IsModal() const { return modal_; }
+    // What closing does: caHide (default) keeps the object; caFree deletes it once closed.
+    CloseAction DefaultCloseAction = CloseAction::caHide;
+
+    // ---- keys
+    // When true, FormKeyDown sees every key before the focused control; returning true consumes it.
+    bool KeyPreview = false;
+    // When true, Esc closes the form with mrCancel; otherwise Esc does nothing unless FormKeyDown acts on it.
+    bool CloseOnEscape = false;
+
+    // ---- styles
+    Position WindowPosition = Position::poScreenCenter;
+    void SetStayOnTop(bool on);
+    void SetToolWindow(bool on);
+    void SetCloseBox(bool on);                // the title bar's close button
+    void SetClientSize(int width, int height);
+    void CenterOnScreen();
+
+    // ---- layout of the window (the format belongs to whoever installs the hooks)
+    // Called on the first show and on close with the form; the data-module core installs them.
+    static std::function<void(Form&)> LoadLayoutHook;
+    static std::function<void(Form&)> SaveLayoutHook;
+    QString LayoutName;                       // the layout's key; the form's name when empty
+    QString EffectiveLayoutName() const { return LayoutName.isEmpty() ? Name() : LayoutName; }
+    bool SaveLayoutOnClose = true;
+
+    // ---- building the window
+    QVBoxLayout* ClientLayout() const { return client_; }   // where controls go (top to bottom)
+    QHBoxLayout* ButtonLayout() const { return buttons_; }  // the row of buttons at the bottom, right-aligned
+    void Add(QWidget* widget, int stretch = 0);             // appends to the client area
+    QPushButton* AddButton(const QString& caption, int modalResult = mrNone);
+    // Enter presses this button (and only this one: a dialog's automatic default button is off).
+    QPushButton* DefaultButton = nullptr;
+    StatusPanels* StatusBar();                              // created on first use, at the bottom
+    // Direct children never placed in a layout nor moved are appended to the client area on the first show.
+    bool AutoPlace = true;
+
+    // Sets the global pointer to null when the form is destroyed (see CreateForm).
+    template <class T> void BindGlobal(T** global)
+    {
+        onDestroyed_.push_back([global] { *global = nullptr; });
+    }
+
+protected:
+    // Hooks (each runs through the guard).
+    virtual void FormShow() {}
+    virtual bool FormCloseQuery() { return true; }          // false keeps the form open
+    virtual void FormClose(CloseAction& action) { (void)action; }
+    // Key preview: true consumes the key (the control never sees it).
+    virtual bool FormKeyDown(QKeyEvent* event) { (void)event; return false; }
+    virtual void LoadLayout();                              // calls LoadLayoutHook
+    virtual void SaveLayout();                              // calls SaveLayoutHook
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+    void reject() override;
+
+private:
+    friend class KeyPreviewFilter;
+    bool PreviewKey(QKeyEvent* event);
+    void PlaceLoose();
+    void ReturnFocus();
+    bool RunClose(int result);                // false when refused
+
+    QVBoxLayout* root_;
+    QVBoxLayout* client_;
+    QHBoxLayout* buttons_;
+    StatusPanels* status_ = nullptr;
+    QPointer<QWidget> previous_;
+    std::vector<std::function<void()>> onDestroyed_;
+    int modalResult_ = mrNone;
+    bool modal_ = false;
+    bool shownOnce_ = false;
+    bool closing_ = false;
+};
+
+// Creates the form into its global pointer on first use (the pointer returns to null when it is freed).
+template <class T, class... Args>
+T& CreateForm(T*& global, Args&&... args)
+{
+    if (!global) {
+        global = new T(std::forward<Args>(args)...);
+        global->BindGlobal(&global);
+    }
+    return *global;
+}
+
+// Creates on first use, frees on close, and shows it (non-modal), raising it when it already exists.
+template <class T, class... Args>
+T& ShowForm(T*& global, Args&&... args)
+{
+    T& form = CreateForm(global, std::forward<Args>(args)...);
+    form.DefaultCloseAction = CloseAction::caFree;
+    form.Show();
+    form.raise();
+    form.activateWindow();
+    return form;
+}
+
+// The form that owns a widget, or nullptr.
+Form* OwnerForm(QWidget* widget);
+
+} // namespace ui

@@ -1,0 +1,84 @@
+#pragma once
+// A double of the interaction service for tests: records every message and prompt, answers prompts from a
+// queue given in advance, and fails (std::logic_error, plus the OnFailure callback) on a prompt it was not
+// told to expect. It installs itself while it lives and puts the previous service back on destruction.
+#include "Interaction.h"
+#include <QVariant>
+#include <deque>
+#include <functional>
+
+namespace ui {
+
+enum class PromptKind { Message, Question, Text, Password, Number, Date, Period, OpenFile, SaveFile };
+
+// One thing the code showed or asked.
+struct Shown {
+    PromptKind kind;
+    MessageKind messageKind = MessageKind::Information;   // for messages
+    QString text;                                          // message, question or label
+    QString title;
+    QStringList buttons;                                   // for questions
+    QVariant answer;                                       // what the double answered (null when cancelled)
+};
+
+class ScriptedInteraction : public Interaction {
+public:
+    ScriptedInteraction();
+    ~ScriptedInteraction() override;
+
+    // ---- the script (answers are used in order; each must match the kind of prompt asked)
+    // Answers the next question with this caption; when textContains is given the question must contain it.
+    ScriptedInteraction& AnswerQuestion(const QString& caption, const QString& textContains = {});
+    ScriptedInteraction& AnswerText(const QString& value);
+    ScriptedInteraction& AnswerPassword(const QString& value);
+    ScriptedInteraction& AnswerNumber(double value);
+    ScriptedInteraction& AnswerDate(const QDate& value);
+    ScriptedInteraction& AnswerPeriod(const QDate& from, const QDate& to);
+    ScriptedInteraction& AnswerOpenFile(const QString& path);
+    ScriptedInteraction& AnswerSaveFile(const QString& path);
+    ScriptedInteraction& Cancel(PromptKind kind);          // the next prompt of that kind is cancelled
+
+    // ---- what happened
+    const QList<Shown>& History() const { return history_; }
+    QList<Shown> Messages() const;                        // only the messages
+    QStringList MessageTexts() const;
+    QString LastMessage() const;                          // "" when none
+    int Pending() const { return int(script_.size()); }   // answers not used yet
+    const QStringList& Failures() const { return failures_; }
+    void Clear();                                         // forgets history, script and failures
+
+    // Called with the text of each failure before it is thrown (a test can ADD_FAILURE here).
+    std::function<void(const QString&)> OnFailure;
+
+    void Message(MessageKind kind, const QString& text, const QString& title = {}) override;
+    QString Question(const QString& text, const QStringList& buttons, const QString& title = {}) override;
+    std::optional<QString> PromptText(const QString& title, const QString& label, const QString& initial = {}) override;
+    std::optional<QString> PromptPassword(const QString& title, const QString& label) override;
+    std::optional<double> PromptNumber(const QString& title, const QString& label, double initial = 0,
+                                       int decimals = 2) override;
+    std::optional<QDate> PromptDate(const QString& title, const QString& label, const QDate& initial = {}) override;
+    std::optional<std::pair<QDate, QDate>> PromptPeriod(const QString& title, const QDate& from = {},
+                                                        const QDate& to = {}) override;
+    QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
+    QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
+
+private:
+    struct Reply {
+        PromptKind kind;
+        QVariant value;        // null = cancel
+        QString textContains;
+    };
+    ScriptedInteraction& Push(PromptKind kind, QVariant value, QString textContains = {});
+    // Takes the next reply for a prompt of this kind or fails.
+    Reply Take(PromptKind kind, const QString& text);
+    [[noreturn]] void Fail(const QString& why);
+
+    Interaction* previous_;
+    std::deque<Reply> script_;
+    QList<Shown> history_;
+    QStringList failures_;
+};
+
+QString PromptKindName(PromptKind kind);
+
+} // namespace ui

@@ -1,0 +1,210 @@
+#pragma once
+// The module's routine library: exception translation and reporting, SQL literals, text, number, date
+// and domain helpers, files and processes, mail and downloads, small database helpers.
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class QImage;
+class QLabel;
+
+namespace db { class DataSet; class Database; class Query; class Transaction; }
+
+// ---------------------------------------------------------------- exceptions
+
+// True for the silent abort (db::EAbort, or a message holding "operation aborted").
+bool OperacaoAbortada(const std::exception& e);
+// The readable Portuguese text of an exception (no side effect).
+QString TraduzirExcecao(const std::exception& e);
+// TraduzirExcecao plus the server-code side effects of EfeitosExcecaoServidor; traced with "Resultado:".
+QString TratarExcecao(const std::exception& e);
+// The one place of the side effects: the "Operação Inválida." notice for forbidden structure changes and,
+// for a lost connection or an internal failure of the database, the "ATENÇÃO!" notice and EncerrarPrograma.
+void EfeitosExcecaoServidor(const std::exception& e);
+// Trace block and one ARQLOGEXCEPT row (on Trans_up, committed at once); nothing for the silent abort.
+// Never raises and shows nothing of its own; the side effects of the error run after the row is written.
+void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra = {}) noexcept;
+inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, const QString& textoExtra = {}) noexcept
+{
+    TratarExcecaoBanco(rotina, &e, textoExtra);
+}
+
+// Ends the process at once with exit code 0 after a trace line (the one orderly way out).
+// Tests install another function; then EncerrarPrograma returns after calling it.
+void EncerrarPrograma();
+using FuncaoEncerramento = std::function<void(int codigo)>;
+void SetFuncaoEncerramento(FuncaoEncerramento funcao);   // empty = end the process
+
+// ---------------------------------------------------------------- SQL literals and statement text
+
+QString StrToSQL(const QString& texto);                   // 'text' with inner quotes doubled
+QString ValueToSQL(double valor);                         // decimal point whatever the locale
+QString DateToSQL(const QDate& data, int dialeto);        // 'mm/dd/yyyy', cast(... as TIMESTAMP) in dialect 3
+QString DateToSQL(const QDate& data);                     // in the dialect of the connected database
+inline QString DateToSQL(const QDateTime& data) { return DateToSQL(data.date()); }
+// The query's SQL; with the SQL display, the trace or the force flag on, parameters written in as literals
+// and a "-- [Parametros]:" trailer. Parameters named like passwords are written as "****".
+QString GetSQLtextComParametros(db::Query& query, bool forcar = false);
+// The dataset's statement (or name) and its current field values, under the same switches.
+QString GetSQLtextComFields(db::DataSet& dataset, bool forcar = false);
+
+// The value chosen by the condition.
+template <class A, class B>
+auto iif(bool condicao, A&& seVerdadeiro, B&& seFalso) -> std::common_type_t<std::decay_t<A>, std::decay_t<B>>
+{
+    if (condicao)
+        return std::forward<A>(seVerdadeiro);
+    return std::forward<B>(seFalso);
+}
+inline QString iif(bool condicao, const char* seVerdadeiro, const char* seFalso)
+{
+    return QString::fromUtf8(condicao ? seVerdadeiro : seFalso);
+}
+
+// ---------------------------------------------------------------- texts and numbers
+
+QString RemoveAcento(const QString& texto);
+QString RemoveMascaraAcento(const QString& texto);
+QString RetornaTextoSemCaracterEspecial(const QString& texto);   // upper case, accents and symbols replaced
+QString RetornaParteNumerica(const QString& texto);
+QString RetornaZeroDireita(const QString& texto, int tamanho);
+// The n-th part (from 1) split at the separator; empty past the end; n < 1 shows a message and aborts.
+QString PegaValorColuna(const QString& texto, const QString& separador, int n);
+bool TextoIn(const QString& texto, const QStringList& lista);
+QString RetornaProximaLetra(const QString& codigo);
+QString FormatStr(const QString& mascara, const QString& valor);
+double StrToReal(const QString& texto);                   // -1 when not a number
+std::optional<double> StrToRealValido(const QString& texto);
+// Text between the first <tag> and </tag>; the result is left as given when the tag does not occur.
+QString RetornaTextoPelaTagXML(const QString& xml, const QString& tag, const QString& resultado = {});
+QString RetornaHTML(const QString& texto);                 // escaped, carriage returns as <BR>
+QColor RetornaCor(const QString& nomeCor);
+// The value in Portuguese words between prefix and suffix, spread over lines of the given width without
+// splitting words (a line never begins with "E "); with a fill character the last line is filled with it.
+QStringList ValorExtenso(double valor, const QString& prefixo, const QString& sufixo, int tipoMoeda,
+                         QChar preenchimento, int larguraLinha, int quantidadeLinhas);
+QString ValorExtenso(double valor, int tipoMoeda = 3);    // the words alone, one line
+QString PegaParteChaveNFe(const QString& chave, int parte);
+bool VersaoMaior(const QString& primeira, const QString& segunda);
+// Evaluates formula CFFORMULA of AUGC55CF with the "#C=" fields of the dataset's row; 0 after a message.
+double CalcularFormula(const QString& codigoFormula, db::DataSet& dataset);
+// Evaluates an arithmetic expression (numbers, + - * /, parentheses); nullopt when it is not one.
+std::optional<double> AvaliarExpressao(const QString& expressao);
+
+// ---------------------------------------------------------------- code domains
+
+// The display text of a stored code in a named domain (one table of data; AUGC72ID as fallback where
+// the domain has one). Never fails.
+QString RetornaSituacaoEquivalente(const QString& codigo, const QString& dominio);
+QStringList DominiosSituacao();                           // the domain names known
+
+extern const QStringList sTipoFornecedor;
+extern const QStringList sClienteClassificacao;
+extern const QStringList sFornecedorClassificacao;
+extern const QStringList sUF;
+extern const QStringList Impostos;
+extern const QStringList CFOPDevolucao;
+extern const QStringList sModelosNFPermitidos;
+bool VerificaInsModelosNFPermitidos(const QString& modelo);
+
+extern QString sIdRelatorio;
+extern QString sPesqProdTrechoCodigo, sPesqProdTrechoDescricao, sPesqProdTrechoComplemento,
+    sPesqProdTrechoGrupo, sPesqProdTrechoFornecedor, sPesqProdTrechoBarras, sPesqProdTrechoOrigem,
+    sPesqProdTrechoDinamico, sPesqProdTrechoAlternativo, sPesqProdTrechoTamanho, sPesqProdTrechoCor;
+extern bool bPesqProdAbreCadastroProduto;
+
+// ---------------------------------------------------------------- dates
+
+QDate ProximoDiaUtil(const QDate& data);
+QString RetornarFusoHorario(const QString& uf, QString& situacao);
+QString RetornaTimeZone();                                 // "-0300"
+
+// ---------------------------------------------------------------- files, processes, station
+
+void CreatePath(const QString& caminho);
+QString RetornaLinhaArquivoTexto(const QString& arquivo, int linha);
+bool SalvarLinhasTXT(const QString& arquivo, const QStringList& linhas);
+struct ProcessoIniciado { qint64 pid = 0; };
+// Starts a command line (program and arguments, no shell); true when it started. Does not wait.
+bool Executa(const QString& linhaComando, int modoExibicao, ProcessoIniciado* processo = nullptr);
+// Starts and waits up to the limit (-1 or INT_MAX: no limit); the exit code, -1 when it could not start.
+int ExecutaeEspera(const QString& linhaComando, int modoExibicao, int limiteMs);
+QStringList DividirLinhaComando(const QString& linhaComando);
+// Opens http/https addresses and existing documents with the desktop; executables are refused.
+bool AbrirArquivoAssociado(const QString& arquivoOuEndereco);
+void TrimAppMemorySize();
+void AjustaJanelas(bool minimizar, bool modo, int& nivel);
+void BeepErro(bool beepSistema = true);
+void BeepOK(bool beepSistema = true);
+QString Get_Nome_Computador();
+QString NomeUsuarioSistema();                              // operating-system user
+int InfoUsuariosConectado(QString& texto);
+QStringList CarregarTabelas();
+QString RetornarNomeTabelas(const QString& nomeExibicao);
+bool CarregaImagem(const QString& arquivo, QLabel* imagem);
+// Reopen the pictures dataset (AUGC70FT rows of the code and kind, in sequence order) without its own
+// before-open rule.
+void CarregaImagemCliente(db::Query& quFoto, const QString& codigoCliente, const QString& tipo);
+void CarregaImagemProduto(db::Query& quFoto, const QString& codigo, const QString& tipo);
+bool SetJPGECompression(int qualidade, const QString& origem, const QString& destino);
+bool SetBMPCompression(int qualidade, const QString& origem, const QString& destino);
+// Prints a text file on the default printer; to "<file>.pdf" beside it when there is none.
+bool ImprimirArquivo(const QString& arquivo);
+
+// ---------------------------------------------------------------- mail and downloads
+
+bool EnviarEmail(const QString& remetente, const QString& assunto, const QString& destinatarios,
+                 const QString& corpo, const QString& anexo);
+bool EnviarEmailIdentificado(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
+                             const QString& anexo, const QString& corpo, const QString& destinatarios);
+// Opens the user's mail client with the message prepared; 0 when it opened.
+int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, const QStringList& copiasOcultas,
+               const QStringList& anexos, const QString& emailRemetente, const QString& nomeRemetente,
+               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro);
+QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QStringList& cco, const QString& assunto,
+                       const QString& textoPuro, const QString& textoHTML, const QStringList& imagens,
+                       const QStringList& anexos, const QString& sufixoConfiguracao = {});
+bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
+                        const QString& corpoHTML, const QString& corpoTexto, const QString& destinatarios,
+                        const QStringList& anexos);
+// Downloads from the update server (server and account are settings); true when downloaded.
+bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemota, const QString& caminhoLocal,
+                          const QString& legendaProgresso = {});
+// Downloads "/AtuaMor/<name>" and runs it only when its SHA-256 matches "<name>.sha256" on the same server.
+bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
+
+// ---------------------------------------------------------------- database helpers
+
+bool ExisteGenerator(const QString& nome);
+// A query on the given (or the main) transaction and connection with the data module's trace handlers.
+// nullptr after a message when it cannot be made.
+std::unique_ptr<db::Query> CriarIBQueryCompleta(db::Transaction* transacao = nullptr, db::Database* conexao = nullptr);
+std::unique_ptr<db::Query> CriarIBQueryComNomeePai(const QString& nome);
+// A connection of its own (lc_ctype ISO8859_1) with a read-committed, rec_version, nowait transaction.
+// The connection opens on first use; the caller owns both.
+struct ConexaoPropria {
+    std::unique_ptr<db::Database> conexao;
+    std::unique_ptr<db::Transaction> transacao;
+};
+ConexaoPropria CriarConexaoBanco(const QString& usuario, const QString& senha, const QString& caminhoBanco);
+void InsereEALOGPARAMS(const QString& campo, const QString& valorAntigo, const QString& valorNovo,
+                       const QString& motivo, const QString& filial);
+bool UpdateVersaoSPD(const QString& versao, int tipoDocumento);
+struct ReferenciaACEM14REF {
+    QString tipo;                                          // REFTIPO, the link kind letter
+    QVariantMap valores;                                   // column of ACEM14REF -> value
+};
+bool InsereACEM14REF(const ReferenciaACEM14REF& referencia);
+struct EnderecoCEP { QString cep, logradouro, bairro, cidade, uf, tipoLogradouro; };
+bool RetornaCEPRepublicaVirtual(EnderecoCEP& endereco);
+bool RetornaCEPViaCep(EnderecoCEP& endereco);

@@ -1,0 +1,356 @@
+// Mail (SMTP with the station's settings file, or the user's mail client) and the update downloads.
+#include "shared/uGlobal.h"
+#include "core/uDataMod.h"
+#include "platform/net/net.h"
+#include "platform/os/os.h"
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QThread>
+
+namespace {
+
+// ---------------------------------------------------------------- "CfgEmail.ini"
+
+struct ConfigEmail {
+    QString remetente, servidor, usuario, senha, tls, nomeRemetente, copia, copiaOculta, usarClienteEmail;
+    int porta = 0;
+    bool completa = false;      // the seven required lines are filled
+};
+
+ConfigEmail LerConfigEmail(const QString& sufixo)
+{
+    const QStringList l = LerLinhasArquivo(ArquivoPrograma("CfgEmail" + sufixo + ".ini"));
+    ConfigEmail c;
+    c.remetente = l.value(1).trimmed();
+    c.servidor = l.value(3).trimmed();
+    c.usuario = l.value(7).trimmed();
+    const QString senha = l.value(9).trimmed();
+    try {
+        // an older installation wrote it in clear: accepted as it is
+        c.senha = os::IsProtected(senha) ? os::Unprotect(senha) : senha;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("LerConfigEmail", e, "Senha da conta de e-mail");
+        c.senha.clear();
+    }
+    c.porta = l.value(12).trimmed().toInt();
+    c.tls = l.value(14).trimmed();
+    c.nomeRemetente = l.value(16).trimmed();
+    c.copia = l.value(20).trimmed();
+    c.copiaOculta = l.value(22).trimmed();
+    c.usarClienteEmail = l.value(24).trimmed().toUpper();
+    c.completa = !c.remetente.isEmpty() && !c.servidor.isEmpty() && !c.usuario.isEmpty() && !c.senha.isEmpty() &&
+                 c.porta > 0 && !c.tls.isEmpty() && !c.nomeRemetente.isEmpty();
+    return c;
+}
+
+net::SmtpServer Servidor(const ConfigEmail& c)
+{
+    net::SmtpServer s;
+    s.host = c.servidor;
+    s.port = c.porta;
+    s.user = c.usuario;
+    s.password = c.senha;
+    if (c.tls == "TLS Implícito")
+        s.tls = net::TlsMode::Implicit;
+    else if (c.tls == "TLS Explícito")
+        s.tls = net::TlsMode::Explicit;
+    else if (c.tls == "TLS Requerido")
+        s.tls = net::TlsMode::Required;
+    else
+        s.tls = net::TlsMode::None;
+    return s;
+}
+
+QList<net::MailAddress> Enderecos(const QStringList& lista)
+{
+    QList<net::MailAddress> r;
+    for (const QString& item : lista)
+        for (const QString& e : item.split(';', Qt::SkipEmptyParts))
+            if (!e.trimmed().isEmpty())
+                r.append({e.trimmed(), {}});
+    return r;
+}
+
+QList<net::MailAddress> Enderecos(const QString& lista) { return Enderecos(QStringList{lista}); }
+
+const QString textoSemConfiguracao = QStringLiteral("Configurações de envio de e-mail por SMTP não encontradas.");
+
+// Sends through SMTP; the error text, or "" when sent.
+QString EnviaSMTP(const ConfigEmail& c, net::MailMessage m)
+{
+    if (!c.completa)
+        return textoSemConfiguracao;
+    m.cc += Enderecos(c.copia);
+    m.bcc += Enderecos(c.copiaOculta);
+    try {
+        net::SmtpSend(Servidor(c), m);
+        return {};
+    } catch (const net::ENetError& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return db::ExceptionMessage(e);
+    }
+}
+
+bool EnviaSimples(const QString& rotina, const QString& nome, const QString& remetente, const QString& assunto,
+                  const QString& destinatarios, const QString& corpo, const QString& anexo)
+{
+    TraceScope t('[' + rotina + ']');
+    const ConfigEmail c = LerConfigEmail({});
+    if (c.usarClienteEmail == "S")
+        return EnviarEmailOutlook(nome, remetente, assunto, {}, corpo, destinatarios,
+                                  anexo.trimmed().isEmpty() ? QStringList{} : QStringList{anexo.trimmed()});
+    net::MailMessage m;
+    m.from = {remetente.trimmed().isEmpty() ? c.remetente : remetente.trimmed(), nome.isEmpty() ? c.nomeRemetente : nome};
+    m.to = Enderecos(destinatarios);
+    m.subject = assunto;
+    m.textBody = corpo;
+    if (!anexo.trimmed().isEmpty())
+        m.attachments.append({anexo.trimmed(), {}, {}, {}});
+    const QString erro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
+    if (erro.isEmpty()) {
+        t("Resultado:True");
+        return true;
+    }
+    TratarExcecaoBanco(rotina, nullptr, "Falha ao enviar o e-mail: " + erro);
+    MostraAviso("Falha ao enviar o e-mail:\r" + erro);
+    return false;
+}
+
+// The user's mail client with the message prepared (the command is a setting, "xdg-email" by default).
+QString AbreClienteEmail(const QStringList& para, const QStringList& cc, const QStringList& cco,
+                         const QStringList& anexos, const QString& assunto, const QString& corpo)
+{
+    const os::CommandLine cliente =
+        os::SplitCommandLine(os::ReadSettingString("Software/Drave/Mor3/Email/ClienteEmail", "xdg-email"));
+    QStringList args = cliente.arguments;
+    args << "--utf8";
+    if (!assunto.isEmpty())
+        args << "--subject" << assunto;
+    if (!corpo.isEmpty())
+        args << "--body" << corpo;
+    for (const auto& e : Enderecos(cc))
+        args << "--cc" << e.address;
+    for (const auto& e : Enderecos(cco))
+        args << "--bcc" << e.address;
+    for (const QString& a : anexos)
+        if (!a.trimmed().isEmpty())
+            args << "--attach" << a.trimmed();
+    for (const auto& e : Enderecos(para))
+        args << e.address;
+    try {
+        const os::ProcessResult r = os::RunAndWait(cliente.program, args, 60000);
+        if (r.exitCode != 0)
+            return QString("o programa de e-mail terminou com o código %1").arg(r.exitCode);
+        return {};
+    } catch (const std::exception& e) {
+        return db::ExceptionMessage(e);
+    }
+}
+
+// ---------------------------------------------------------------- the update server
+
+struct ContaFTP { QString host, usuario, senha; int porta = 21; };
+
+ContaFTP LerContaFTP()
+{
+    const QString raiz = "Software/Drave/Mor3/Atualizacao/";
+    ContaFTP c;
+    c.host = os::ReadSettingString(raiz + "Servidor");
+    c.porta = os::ReadSetting(raiz + "Porta", 21).toInt();
+    c.usuario = os::ReadSettingString(raiz + "Usuario", "anonymous");
+    const QString senha = os::ReadSettingString(raiz + "Senha");
+    c.senha = os::IsProtected(senha) ? os::Unprotect(senha) : senha;
+    return c;
+}
+
+void Baixa(const ContaFTP& conta, const QString& caminhoRemoto, const QString& destino, const QString& legenda)
+{
+    if (conta.host.isEmpty())
+        throw net::ENetError("Servidor de atualização não configurado.");
+    net::FtpRequest r;
+    r.host = conta.host;
+    r.port = conta.porta;
+    r.user = conta.usuario;
+    r.password = conta.senha;
+    r.remotePath = caminhoRemoto;
+    r.progress = [legenda](qint64 feito, qint64 total) {
+        if (total > 0)
+            Log("[BaixaArquivoFTPDrave]", QString("%1 %2 de %3 bytes").arg(legenda).arg(feito).arg(total));
+        return true;
+    };
+    net::FtpDownload(r, destino);
+}
+
+QString DestinoLocal(const QString& arquivo, const QString& caminhoLocal)
+{
+    QString c = caminhoLocal;
+    c.replace('\\', '/');
+    if (c.isEmpty() || c.endsWith('/') || QFileInfo(c).isDir())
+        return QDir(c.isEmpty() ? sCaminhoSistema : c).filePath(arquivo);
+    return c;
+}
+
+QString JuntaRemoto(const QString& pasta, const QString& arquivo)
+{
+    QString p = pasta;
+    p.replace('\\', '/');
+    if (!p.endsWith('/'))
+        p += '/';
+    if (!p.startsWith('/'))
+        p.prepend('/');
+    return p + arquivo;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- mail
+
+bool EnviarEmail(const QString& remetente, const QString& assunto, const QString& destinatarios,
+                 const QString& corpo, const QString& anexo)
+{
+    return EnviaSimples("EnviarEmail", {}, remetente, assunto, destinatarios, corpo, anexo);
+}
+
+bool EnviarEmailIdentificado(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
+                             const QString& anexo, const QString& corpo, const QString& destinatarios)
+{
+    return EnviaSimples("EnviarEmailIdentificado", nomeRemetente, emailRemetente, assunto, destinatarios, corpo,
+                        anexo);
+}
+
+QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QStringList& cco, const QString& assunto,
+                       const QString& textoPuro, const QString& textoHTML, const QStringList& imagens,
+                       const QStringList& anexos, const QString& sufixoConfiguracao)
+{
+    TraceScope t("[EnviaEmailHTML]");
+    const ConfigEmail c = LerConfigEmail(sufixoConfiguracao);
+    if (!c.completa) {
+        MostraPergunta(textoSemConfiguracao + " Deseja configurar agora?", {"Sim", "Não"});
+        return textoSemConfiguracao;
+    }
+    net::MailMessage m;
+    m.from = {c.remetente, c.nomeRemetente};
+    m.to = Enderecos(para);
+    m.cc = Enderecos(cc);
+    m.bcc = Enderecos(cco);
+    m.subject = assunto;
+    m.textBody = textoPuro;
+    m.htmlBody = textoHTML;
+    for (const QString& img : imagens) {
+        if (!QFileInfo::exists(img)) {
+            t("Não foi possivel encontrar imagem: " + img);
+            continue;
+        }
+        m.attachments.append({img, {}, QFileInfo(img).fileName(), "image/jpeg"});
+    }
+    for (const QString& a : anexos) {
+        if (!QFileInfo::exists(a)) {
+            t("Não foi possivel encontrar arquivo: " + a);
+            continue;
+        }
+        m.attachments.append({a, {}, QFileInfo(a).fileName(), "application/octet-stream"});
+    }
+    const QString erro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
+    if (!erro.isEmpty()) {
+        TratarExcecaoBanco("EnviaEmailHTML", nullptr, "Falha ao enviar o e-mail: " + erro);
+        return erro;
+    }
+    return "OK";
+}
+
+int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, const QStringList& copiasOcultas,
+               const QStringList& anexos, const QString& emailRemetente, const QString& nomeRemetente,
+               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro)
+{
+    Q_UNUSED(emailRemetente);   // the mail client sends with the user's own account
+    Q_UNUSED(nomeRemetente);
+    Q_UNUSED(carta);
+    TraceScope t("[EnviaEmail]");
+    const QString erro = AbreClienteEmail(destinatarios, copias, copiasOcultas, anexos, assunto, mensagem);
+    if (erro.isEmpty())
+        return 0;
+    TratarExcecaoBanco("EnviaEmail", nullptr, "Falha ao enviar o e-mail: " + erro);
+    if (mostrarErro)
+        MostraAviso("Falha ao enviar o e-mail: " + erro + ".");
+    return 2;   // the mail system's general failure
+}
+
+bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
+                        const QString& corpoHTML, const QString& corpoTexto, const QString& destinatarios,
+                        const QStringList& anexos)
+{
+    Q_UNUSED(nomeRemetente);
+    Q_UNUSED(emailRemetente);
+    TraceScope t("[EnviarEmailOutlook]");
+    const QString corpo = corpoTexto.isEmpty() ? QTextDocumentFragment::fromHtml(corpoHTML).toPlainText() : corpoTexto;
+    const QString erro = AbreClienteEmail({destinatarios}, {}, {}, anexos, assunto, corpo);
+    if (erro.isEmpty())
+        return true;
+    TratarExcecaoBanco("EnviarEmailOutlook", nullptr, "Falha ao enviar o e-mail: " + erro);
+    return false;
+}
+
+// ---------------------------------------------------------------- downloads
+
+bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemota, const QString& caminhoLocal,
+                          const QString& legendaProgresso)
+{
+    TraceScope t("[BaixaArquivoFTPDrave]");
+    const QString destino = DestinoLocal(arquivoRemoto, caminhoLocal);
+    if (QFileInfo::exists(destino) && !QFile::remove(destino))
+        MostraErro("Falha ao excluir arquivo " + arquivoRemoto + " antigo.\r"
+                   "Verifique se o arquivo não está aberto por outro programa e tente novamente.");
+    try {
+        Baixa(LerContaFTP(), JuntaRemoto(pastaRemota, arquivoRemoto), destino, legendaProgresso);
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("BaixaArquivoFTPDrave", e, arquivoRemoto);
+        MostraAviso("Falha ao fazer download do arquivo " + arquivoRemoto + "\r" + db::ExceptionMessage(e));
+        return false;
+    }
+}
+
+bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
+{
+    TraceScope t("[BaixaExecuta]");
+    const QString local = QDir(sCaminhoSistema).filePath(arquivo);
+    if (QFileInfo::exists(local) && !QFile::remove(local))
+        MostraErro("Falha ao excluir atualização antiga.\r" + local);
+    BaixaArquivoFTPDrave(arquivo, "/AtuaMor", local, textoProgresso);
+    QThread::msleep(1000);
+    if (!QFileInfo::exists(local))
+        MostraErro("Não foi encontrado arquivo atualizado.\r" + local);
+
+    t("Extraindo Arquivos...");
+    // nothing downloaded runs unless its digest matches the one published beside it on the same server
+    QString esperado;
+    try {
+        QTemporaryDir pasta;
+        const QString arquivoDigest = pasta.filePath(arquivo + ".sha256");
+        Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", arquivo + ".sha256"), arquivoDigest, textoProgresso);
+        esperado = LerLinhasArquivo(arquivoDigest).value(0).section(' ', 0, 0).trimmed().toLower();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("BaixaExecuta", e, arquivo + ".sha256");
+    }
+    const QString obtido = os::FileSha256(local);
+    if (esperado.size() != 64 || !os::ConstantTimeEquals(esperado.toLatin1(), obtido.toLatin1())) {
+        QFile::remove(local);
+        TratarExcecaoBanco("BaixaExecuta", nullptr,
+                           "Atualização recusada: o resumo SHA-256 não confere (" + arquivo + ")");
+        MostraAviso("A atualização " + arquivo + " não foi executada: o arquivo baixado não confere com a "
+                    "verificação de autenticidade publicada no servidor.\rO arquivo foi excluído.");
+        return false;
+    }
+    QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    try {
+        const os::ProcessResult r = os::RunAndWait(local, {}, 120000, sCaminhoSistema);
+        t(QString("Resultado:%1").arg(r.exitCode));
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("BaixaExecuta", e, local);
+    }
+    t("Excluindo Temporários...");
+    QFile::remove(local);
+    return true;
+}

@@ -1,0 +1,526 @@
+// Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
+#include "shared/uGlobal.h"
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+
+namespace {
+
+// Firebird error codes the translation and the side effects know.
+enum : qint64 {
+    isc_arith_except = 335544321,
+    isc_bug_check = 335544333,
+    isc_convert_error = 335544334,
+    isc_deadlock = 335544336,
+    isc_integ_fail = 335544342,
+    isc_io_error = 335544344,
+    isc_lock_conflict = 335544345,
+    isc_not_valid = 335544347,
+    isc_no_dup = 335544349,
+    isc_no_priv = 335544352,
+    isc_unavailable = 335544375,
+    isc_foreign_key = 335544466,
+    isc_login = 335544472,
+    isc_except = 335544517,
+    isc_shutdown = 335544528,
+    isc_check_constraint = 335544558,
+    isc_dsql_field_err = 335544578,
+    isc_dsql_relation_err = 335544580,
+    isc_unique_key_violation = 335544665,
+    isc_network_error = 335544721,
+    isc_net_read_err = 335544726,
+    isc_net_write_err = 335544727,
+    isc_exception_integer_divide_by_zero = 335544778,
+    isc_att_shutdown = 335544856,
+    isc_update_conflict = 335544878,
+    isc_string_truncation = 335544914,
+    isc_estrutura_protegida = 335545030,
+};
+
+const qint64 codigosConexaoPerdida[] = {isc_network_error, isc_net_read_err, isc_net_write_err, isc_att_shutdown,
+                                        isc_bug_check};
+const qint64 codigosOperacaoInvalida[] = {isc_integ_fail, isc_estrutura_protegida};
+
+const QString textoOperacaoInvalida = QStringLiteral(
+    "Operação Inválida.\rA alteração de estrutura solicitada não é permitida: um índice, uma chave ou as tabelas "
+    "do sistema impedem a operação.");
+const QString textoConexaoPerdida = QStringLiteral(
+    "A conexão com o servidor de banco de dados foi perdida.");
+const QString textoFalhaInterna = QStringLiteral("Ocorreu uma falha interna no banco de dados.");
+const QString textoAtencaoEncerrar = QStringLiteral(
+    "ATENÇÃO!\r%1\rO sistema será fechado agora. Abra o sistema novamente para continuar.");
+
+QString Citado(const QString& mensagem, const QString& padrao)
+{
+    const QRegularExpression re(padrao, QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::MultilineOption);
+    const auto m = re.match(mensagem);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The lines of a server message without the "-" that continuation lines begin with.
+QStringList LinhasMensagem(const QString& mensagem)
+{
+    QStringList r;
+    for (QString l : mensagem.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts)) {
+        l = l.trimmed();
+        if (l.startsWith('-'))
+            l = l.mid(1).trimmed();
+        if (!l.isEmpty())
+            r << l;
+    }
+    return r;
+}
+
+// "trigger TR_X" or "procedimento P_X" that raised the error, "" when none.
+QString OrigemDoErro(const QString& mensagem)
+{
+    const QRegularExpression re("At (trigger|procedure) '([^']+)'", QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(mensagem);
+    if (!m.hasMatch())
+        return {};
+    return (m.captured(1).compare("trigger", Qt::CaseInsensitive) == 0 ? "trigger " : "procedimento ") +
+           m.captured(2);
+}
+
+struct PadraoMensagem { const char* contem; const char* texto; };
+
+// Message patterns (upper case) of the classic libraries and of the server, each to its fixed text.
+const PadraoMensagem padroes[] = {
+    {"DEADLOCK", "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente."},
+    {"OUT OF MEMORY", "Memória insuficiente para concluir a operação. Feche outras janelas e tente novamente."},
+    {"OUT OF SYSTEM RESOURCES",
+     "Os recursos do sistema se esgotaram. Feche outras janelas e programas e tente novamente."},
+    {"INVALID STATEMENT HANDLE",
+     "Falha interna ao executar a instrução no banco de dados. Feche a janela e abra-a novamente."},
+    {"IS NOT A VALID DATE", "Data inválida. Informe a data no formato dd/mm/aa."},
+    {"IS NOT A VALID TIME", "Hora inválida. Informe a hora no formato hh:mm."},
+    {"IS NOT A VALID INTEGER", "Número inteiro inválido. Informe apenas algarismos."},
+    {"IS NOT A VALID FLOATING POINT VALUE", "Valor numérico inválido. Informe apenas algarismos e a vírgula."},
+    {"UNABLE TO COMPLETE NETWORK REQUEST", "A conexão com o servidor de banco de dados foi perdida."},
+    {"NETWORK", "Falha de comunicação com a rede. Verifique a conexão e tente novamente."},
+    {"ACCESS VIOLATION", "Falha interna do programa (acesso inválido à memória). Feche a janela e tente novamente."},
+    {"YOUR USER NAME AND PASSWORD ARE NOT DEFINED", "Usuário ou senha inválidos."},
+    {"THERE IS NO DEFAULT PRINTER",
+     "Nenhuma impressora padrão está instalada. Instale ou selecione uma impressora e tente novamente."},
+};
+
+QString TraduzPorCodigo(const db::EIBError& e)
+{
+    const QString msg = e.Message();
+    const QStringList linhas = LinhasMensagem(msg);
+    auto tem = [&](qint64 c) { return e.HasCode(c); };
+
+    if (tem(isc_except)) {
+        // "exception N", the exception's name, then the text the trigger or procedure gave
+        QStringList resto;
+        for (const QString& l : linhas)
+            if (!l.startsWith("exception ", Qt::CaseInsensitive) && !l.startsWith("At ", Qt::CaseInsensitive))
+                resto << l;
+        const QString texto = resto.size() >= 2 ? resto.mid(1).join(' ') : resto.value(0);
+        return texto.isEmpty() ? msg.trimmed() : texto;
+    }
+    if (tem(isc_unique_key_violation)) {
+        const QString chave = Citado(msg, "Problematic key value is \\((.*)\\)");
+        const QString tabela = Citado(msg, "on table \"([^\"]+)\"");
+        return QString("Registro já cadastrado: a chave %1 já existe na tabela %2.")
+            .arg(chave.isEmpty() ? Citado(msg, "constraint \"([^\"]+)\"") : chave, tabela);
+    }
+    if (tem(isc_no_dup))
+        return QString("Registro já cadastrado: valor repetido no índice único %1.")
+            .arg(Citado(msg, "unique index \"([^\"]+)\""));
+    if (tem(isc_foreign_key)) {
+        const QString restricao = Citado(msg, "constraint \"([^\"]+)\"");
+        const QString tabela = Citado(msg, "on table \"([^\"]+)\"");
+        if (msg.contains("references are present", Qt::CaseInsensitive))
+            return QString("O registro não pode ser excluído ou alterado: existem registros ligados a ele na "
+                           "tabela %1 (restrição %2).").arg(tabela, restricao);
+        return QString("O código informado não está cadastrado: a tabela %1 exige um registro existente "
+                       "(restrição %2).").arg(tabela, restricao);
+    }
+    if (tem(isc_check_constraint))
+        return QString("Valor não permitido pela regra %1 da tabela %2.")
+            .arg(Citado(msg, "CHECK constraint \"?([^\" ]+)\"?"), Citado(msg, "view or table \"?([^\" \r\n]+)\"?"));
+    if (tem(isc_not_valid)) {
+        const QString coluna = Citado(msg, "for column \"?([^\",]+)\"?");
+        if (msg.contains("null", Qt::CaseInsensitive))
+            return QString("Campo obrigatório não informado: %1.").arg(coluna);
+        return QString("Valor inválido para o campo %1.").arg(coluna);
+    }
+    if (tem(isc_convert_error))
+        return QString("Valor inválido: não foi possível converter \"%1\" para o tipo do campo.")
+            .arg(Citado(msg, "conversion error from string \"(.*)\""));
+    if (tem(isc_no_priv)) {
+        const QString acesso = Citado(msg, "no permission for (\\S+) access");
+        QString objeto = Citado(msg, "access to (.+)$");
+        static const std::pair<const char*, const char*> tipos[] = {
+            {"TABLE ", "tabela "}, {"VIEW ", "visão "}, {"PROCEDURE ", "procedimento "},
+            {"GENERATOR ", "gerador "}, {"SEQUENCE ", "gerador "}, {"COLUMN ", "coluna "}};
+        for (const auto& [de, para] : tipos)
+            if (objeto.startsWith(QLatin1String(de), Qt::CaseInsensitive))
+                objeto = QString::fromUtf8(para) + objeto.mid(int(qstrlen(de)));
+        return QString("Usuário sem permissão para esta operação (%1 em %2). Solicite a liberação ao "
+                       "administrador do sistema.").arg(acesso, objeto);
+    }
+    if (tem(isc_deadlock) || tem(isc_lock_conflict) || tem(isc_update_conflict))
+        return "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.";
+    if (tem(isc_string_truncation))
+        return "O texto informado é maior que o tamanho permitido para o campo.";
+    if (tem(isc_exception_integer_divide_by_zero))
+        return "Divisão por zero no cálculo.";
+    if (tem(isc_arith_except))
+        return "Valor numérico fora da faixa permitida para o campo.";
+    if (tem(isc_integ_fail) || tem(isc_estrutura_protegida))
+        return textoOperacaoInvalida;
+    if (tem(isc_bug_check))
+        return textoFalhaInterna;
+    for (qint64 c : codigosConexaoPerdida)
+        if (tem(c))
+            return textoConexaoPerdida;
+    if (tem(isc_login))
+        return "Usuário ou senha inválidos.";
+    if (tem(isc_io_error))
+        return "Não foi possível abrir o arquivo do banco de dados. Verifique o caminho informado.";
+    if (tem(isc_unavailable))
+        return "Banco de dados indisponível. Verifique se o servidor de banco de dados está em execução.";
+    if (tem(isc_shutdown))
+        return "O banco de dados está desligado para manutenção. Tente novamente mais tarde.";
+    if (tem(isc_dsql_relation_err))
+        return QString("Tabela ou visão inexistente no banco de dados: %1.")
+            .arg(Citado(msg, "Table unknown[\\s-]*([^\\s]+)"));
+    if (tem(isc_dsql_field_err))
+        return QString("Coluna inexistente no banco de dados: %1.")
+            .arg(Citado(msg, "Column unknown[\\s-]*([^\\s]+)"));
+    return {};
+}
+
+bool TemCodigo(const std::exception& e, const qint64* codigos, size_t n)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    if (!ib)
+        return false;
+    for (size_t i = 0; i < n; ++i)
+        if (ib->HasCode(codigos[i]))
+            return true;
+    return false;
+}
+
+FuncaoEncerramento& Encerramento()
+{
+    static FuncaoEncerramento f;
+    return f;
+}
+
+// The date of the module file (the version the error rows carry).
+QDateTime DataModulo()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&DataModulo), &info) && info.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).lastModified();
+    return {};
+}
+
+QString NomeFormAtivo()
+{
+    QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+    if (!w)
+        return "Não há form Ativo";
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The module's own active window as a picture beside the program; "" when there is none.
+QString CapturaTela()
+{
+    QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+    if (!w)
+        return {};
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString pasta = sCaminhoSistema + "SqlQuery/" + agora.toString("yyyy_MM_dd");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + '/' + agora.toString("HHmmsszzz") + ".jpg";
+    if (!w->grab().save(arquivo, "JPG"))
+        return {};
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    return arquivo;
+}
+
+QString SemColchetes(QString s)
+{
+    s.remove('[');
+    s.remove(']');
+    return s;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- translation
+
+bool OperacaoAbortada(const std::exception& e)
+{
+    if (dynamic_cast<const db::EAbort*>(&e))
+        return true;
+    return db::ExceptionMessage(e).toLower().contains("operation aborted");
+}
+
+QString TraduzirExcecao(const std::exception& e)
+{
+    const QString mensagem = db::ExceptionMessage(e);
+    if (OperacaoAbortada(e))
+        return mensagem;
+    QString texto;
+    if (const auto* ib = dynamic_cast<const db::EIBError*>(&e))
+        texto = TraduzPorCodigo(*ib);
+    if (texto.isEmpty()) {
+        const QString maiusculo = mensagem.toUpper();
+        if (maiusculo.contains("MUST HAVE A VALUE")) {
+            texto = QString("Campo obrigatório não informado: %1.")
+                        .arg(Citado(mensagem, "Field '([^']+)' must have a value"));
+        } else if (maiusculo.contains("REJEI")) {
+            texto = "Documento fiscal eletrônico rejeitado:\r" + mensagem.trimmed();
+        } else if (maiusculo.contains("ELEMENT") && maiusculo.contains("INVALID")) {
+            texto = "Campo da nota fiscal eletrônica com conteúdo inválido:\r" + mensagem.trimmed();
+        } else {
+            for (const PadraoMensagem& p : padroes)
+                if (maiusculo.contains(QLatin1String(p.contem))) {
+                    texto = QString::fromUtf8(p.texto);
+                    break;
+                }
+        }
+    }
+    if (texto.isEmpty())
+        texto = mensagem.trimmed();
+    const QString origem = OrigemDoErro(mensagem);
+    if (!origem.isEmpty())
+        texto += "\rOrigem: " + origem + '.';
+    return texto;
+}
+
+void EfeitosExcecaoServidor(const std::exception& e)
+{
+    if (TemCodigo(e, codigosOperacaoInvalida, std::size(codigosOperacaoInvalida))) {
+        MostraAviso(textoOperacaoInvalida);
+        return;
+    }
+    if (TemCodigo(e, codigosConexaoPerdida, std::size(codigosConexaoPerdida))) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        const QString causa = ib->HasCode(isc_bug_check) ? textoFalhaInterna : textoConexaoPerdida;
+        Log("[TratarExcecao]", "Encerrando: " + causa);
+        MostraAviso(textoAtencaoEncerrar.arg(causa));
+        EncerrarPrograma();
+    }
+}
+
+QString TratarExcecao(const std::exception& e)
+{
+    const QString texto = TraduzirExcecao(e);
+    Log("[TratarExcecao]", "Resultado:" + texto);
+    EfeitosExcecaoServidor(e);
+    return texto;
+}
+
+// ---------------------------------------------------------------- the error report
+
+void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra) noexcept
+{
+    try {
+        const QString tag = '[' + SemColchetes(rotina) + ']';
+        QString texto;
+        QString classe;
+        if (e) {
+            texto = "Exceção:\n" + db::ExceptionMessage(*e) + "\n\nMensagem Tratada:\n" + TraduzirExcecao(*e);
+            classe = db::ExceptionClassName(*e);
+            if (const auto* ib = dynamic_cast<const db::EIBError*>(e))
+                classe += QString(" [%1]").arg(ib->IBErrorCode());
+        } else {
+            texto = textoExtra;
+        }
+        Log(tag, " EXCEPTION--> " + texto + (classe.isEmpty() ? QString() : "\nClasse da exceção:" + classe));
+
+        const QString minusculo = texto.toLower();
+        const bool silencioso = (e && OperacaoAbortada(*e)) || minusculo.contains("operation aborted") ||
+                                minusculo.contains("operação anulada");
+        if (!silencioso && dmGlobal && dmGlobal->Database1.Connected()) {
+            try {
+                const QStringList excecao = {
+                    "Banco:" + dmGlobal->Database1.DatabaseName,
+                    "Inicialização do sistema:" + dDataInicializacao.toString("dd/MM/yy hh:mm:ss.zzz"),
+                    "Form Ativo:" + NomeFormAtivo(),
+                    "Classe da exceção:" + classe,
+                    textoExtra,
+                    e ? texto : QString(),
+                };
+                QString print;
+                if (dmGlobal->ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
+                    print = CapturaTela();
+
+                db::Query& q = dmGlobal->QuTransUpExec;
+                q.Close();
+                q.SetTransaction(&dmGlobal->Trans_up);
+                q.SetSQLText(R"(insert into ARQLOGEXCEPT
+  (EXCPROCEDIMENTO, EXCEXCECAO, EXCUSUARIO, EXCDATA, EXCFILIAL, EXCUSERMAQUINA, EXCMAQUINA, EXCVERSAOSISTEMA, EXCPRINT)
+values
+  (:EXCPROCEDIMENTO, :EXCEXCECAO, current_user, current_timestamp, :EXCFILIAL, :EXCUSERMAQUINA, :EXCMAQUINA,
+   :EXCVERSAOSISTEMA, :EXCPRINT))");
+                // cut to the columns' sizes: a long name must not cost the row
+                q.ParamByName("EXCPROCEDIMENTO").SetAsString(rotina.left(80));
+                q.ParamByName("EXCEXCECAO").SetAsBlob(excecao.join("\r\n").toUtf8());
+                q.ParamByName("EXCFILIAL").SetAsString(dmGlobal->FilialAtual().left(2));
+                q.ParamByName("EXCUSERMAQUINA").SetAsString(Get_Nome_Computador().left(80));
+                q.ParamByName("EXCMAQUINA").SetAsString(NomeUsuarioSistema().left(80));
+                const QDateTime versao = DataModulo();
+                if (versao.isValid())
+                    q.ParamByName("EXCVERSAOSISTEMA").SetAsDateTime(versao);
+                else
+                    q.ParamByName("EXCVERSAOSISTEMA").Clear();
+                if (print.isEmpty())
+                    q.ParamByName("EXCPRINT").Clear();
+                else
+                    q.ParamByName("EXCPRINT").SetAsBlob(print.toUtf8());
+                if (!dmGlobal->Trans_up.InTransaction())
+                    dmGlobal->Trans_up.StartTransaction();
+                q.ExecSQL();
+                dmGlobal->Trans_up.Commit();
+            } catch (...) {
+                try {
+                    if (dmGlobal->Trans_up.InTransaction())
+                        dmGlobal->Trans_up.Rollback();
+                } catch (...) {
+                }
+                Log(tag, "Não foi possível gravar o registro de erro em ARQLOGEXCEPT.");
+            }
+        }
+        if (e && !silencioso)
+            EfeitosExcecaoServidor(*e);
+    } catch (...) {
+    }
+}
+
+// ---------------------------------------------------------------- the way out
+
+void SetFuncaoEncerramento(FuncaoEncerramento funcao)
+{
+    Encerramento() = std::move(funcao);
+}
+
+void EncerrarPrograma()
+{
+    Log("[EncerrarPrograma]", "Programa encerrado.");
+    std::fflush(nullptr);
+    if (Encerramento()) {
+        Encerramento()(0);
+        return;
+    }
+    std::_Exit(0);
+}
+
+// ---------------------------------------------------------------- statement text for traces
+
+namespace {
+
+bool NomeDeSenha(const QString& nome)
+{
+    const QString n = nome.toUpper();
+    return n.contains("SENHA") || n.contains("PASSWORD") || n.contains("PWD");
+}
+
+QString LiteralDoValor(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return "null";
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort:
+        return v.toString();
+    case QMetaType::Double: case QMetaType::Float:
+        return ValueToSQL(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::QDate:
+        return '\'' + v.toDate().startOfDay().toString("MM/dd/yyyy hh:mm:ss") + '\'';
+    case QMetaType::QDateTime:
+        return '\'' + v.toDateTime().toString("MM/dd/yyyy hh:mm:ss") + '\'';
+    case QMetaType::QTime:
+        return '\'' + v.toTime().toString("hh:mm:ss") + '\'';
+    case QMetaType::QByteArray:
+        return QString("<blob %1 bytes>").arg(v.toByteArray().size());
+    default:
+        return StrToSQL(v.toString());
+    }
+}
+
+bool TraceLigado(bool forcar) { return forcar || bDetectarErroSQL || bGravaLog; }
+
+} // namespace
+
+QString GetSQLtextComParametros(db::Query& query, bool forcar)
+{
+    const QString sql = query.SQLText();
+    if (!TraceLigado(forcar))
+        return sql;
+    db::Params& params = query.GetParams();
+    auto literal = [&](const QString& nome) -> QString {
+        db::Param* p = params.FindParam(nome);
+        if (!p)
+            return ':' + nome;
+        return NomeDeSenha(nome) ? QString("'****'") : LiteralDoValor(p->Value);
+    };
+    // parameters outside quotes and comments become their literals
+    QString r;
+    const int n = int(sql.size());
+    for (int i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == '\'' || c == '"') {
+            const int f = sql.indexOf(c, i + 1);
+            const int fim = f < 0 ? n : f + 1;
+            r += sql.mid(i, fim - i);
+            i = fim;
+        } else if (c == '-' && i + 1 < n && sql.at(i + 1) == '-') {
+            const int f = sql.indexOf('\n', i);
+            const int fim = f < 0 ? n : f;
+            r += sql.mid(i, fim - i);
+            i = fim;
+        } else if (c == ':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == '_')) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_' || sql.at(j) == '$'))
+                ++j;
+            r += literal(sql.mid(i + 1, j - i - 1));
+            i = j;
+        } else {
+            r += c;
+            ++i;
+        }
+    }
+    r += "\n-- [Parametros]:";
+    for (int i = 0; i < params.Count(); ++i) {
+        const db::Param& p = params[i];
+        r += "\n-- " + p.Name + " = " + (NomeDeSenha(p.Name) ? QString("'****'") : LiteralDoValor(p.Value));
+    }
+    return r;
+}
+
+QString GetSQLtextComFields(db::DataSet& dataset, bool forcar)
+{
+    if (!TraceLigado(forcar))
+        return {};
+    QString r;
+    if (auto* q = dynamic_cast<db::Query*>(&dataset))
+        r = q->SQLText();
+    else
+        r = dataset.Name;
+    r += "\n-- [Fields]:";
+    if (!dataset.Active())
+        return r;
+    for (int i = 0; i < dataset.FieldCount(); ++i) {
+        const db::Field& f = dataset.Fields(i);
+        const QString valor = NomeDeSenha(f.FieldName) ? QString("****") : f.AsString();
+        r += QString("\n-- %1;%2;%3 = %4").arg(valor.size()).arg(f.Size).arg(f.FieldName, StrToSQL(valor));
+    }
+    return r;
+}

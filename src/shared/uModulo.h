@@ -1,0 +1,14 @@
+#pragma once
+// The module's entries, exported with C linkage for the host program and the sibling packages.
+
+extern "C" {
+// Splash, then the main window, the global data module and the cargo data module, each only when missing.
+__attribute__((visibility("default"))) void ConfiguracoesIniciais(bool compactSplash, bool showSplash);
+// The global and the cargo data modules, each only when missing.
+__attribute__((visibility("default"))) void CriarDataUg();
+// "fmPrincipal" shows the main window (created when missing); any other name: "Janela não encontrada!".
+__attribute__((visibility("default"))) void ShowJanelaUg(const char* windowName);
+// true: writes today's date to "Testebpl.txt" in the program folder and ends the program;
+// false: the automated test of the module's windows.
+__attribute__((visibility("default"))) void DispararRotinasTesteAutomatizado(bool gravarArquivo);
+}

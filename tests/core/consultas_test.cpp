@@ -1,0 +1,231 @@
+// Lookups and statements: the answer on a row, on no row and on a failing statement.
+#include "NucleoTeste.h"
+
+namespace {
+
+enum class Situacao { Linha, SemLinha, Falha };
+
+// The condition of each situation: a row, no row, a statement the server refuses.
+QString Condicao(Situacao s)
+{
+    switch (s) {
+    case Situacao::Linha: return "where CODIGO = '00002'";
+    case Situacao::SemLinha: return "where CODIGO = 'XXXXX'";
+    case Situacao::Falha: return "where COLUNA_QUE_NAO_EXISTE = 1";
+    }
+    return {};
+}
+
+struct CasoConsulta {
+    const char* nome;
+    const char* tag;                                          // the routine's name in the trace and error row
+    std::function<QString(TdmGlobal&, Situacao)> chamar;
+    const char* naLinha;
+    const char* semLinha;                                     // also the neutral answer of a failure
+};
+
+class Consultas : public NucleoTeste, public ::testing::WithParamInterface<CasoConsulta> {};
+
+TEST_P(Consultas, LinhaSemLinhaEFalha)
+{
+    const CasoConsulta& c = GetParam();
+    Conectar();
+    bGravaLog = true;
+    for (Situacao s : {Situacao::Linha, Situacao::SemLinha, Situacao::Falha}) {
+        SCOPED_TRACE(int(s));
+        const int erros = Linhas("ARQLOGEXCEPT");
+        const QString r = c.chamar(*dm, s);
+        EXPECT_EQ(r, QString::fromUtf8(s == Situacao::Linha ? c.naLinha : c.semLinha));
+        if (s == Situacao::Falha) {
+            EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros + 1) << "one error row";
+            EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(),
+                      c.tag);
+            const QString trace = LerTrace();
+            EXPECT_TRUE(trace.contains(QString(";([%1]);").arg(c.tag))) << trace.toStdString();
+            EXPECT_TRUE(trace.contains(" EXCEPTION--> "));
+        } else {
+            EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros);
+        }
+    }
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << "lookups report without showing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Consultas,
+    ::testing::Values(
+        CasoConsulta{"CarregaDado", "CarregaDado",
+                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_T", Condicao(s)); }, "BRUNO", ""},
+        CasoConsulta{"CarregaDado_na_query_dada", "CarregaDado",
+                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_T", Condicao(s), &d.quTmp); },
+                     "BRUNO", ""},
+        CasoConsulta{"CarregaNumero", "CarregaNumero",
+                     [](TdmGlobal& d, Situacao s) {
+                         return QString::number(d.CarregaNumero("VALOR", "CLIENTE_T", Condicao(s)));
+                     },
+                     "20.25", "0"},
+        CasoConsulta{"CarregaNumeroInteiro", "CarregaNumeroInteiro",
+                     [](TdmGlobal& d, Situacao s) {
+                         return QString::number(d.CarregaNumeroInteiro("QTDE", "CLIENTE_T", Condicao(s)));
+                     },
+                     "7", "0"},
+        CasoConsulta{"CarregaVariosDados", "CarregaVariosDados",
+                     [](TdmGlobal& d, Situacao s) {
+                         return d.CarregaVariosDados("NOME", "CLIENTE_T",
+                                                     s == Situacao::Linha ? "where QTDE > 2 order by CODIGO" : Condicao(s),
+                                                     nullptr, ";");
+                     },
+                     "ANA D'AVILA;BRUNO ", " "},
+        CasoConsulta{"CarregaVariosDadosAspas", "CarregaVariosDadosAspas",
+                     [](TdmGlobal& d, Situacao s) {
+                         return d.CarregaVariosDadosAspas("NOME", "CLIENTE_T",
+                                                          s == Situacao::Linha ? "where QTDE > 2 order by CODIGO" : Condicao(s),
+                                                          ",");
+                     },
+                     "'ANA D''AVILA','BRUNO' ", " "},
+        CasoConsulta{"ContadorDados", "ContadorDados",
+                     [](TdmGlobal& d, Situacao s) {
+                         const QString coluna = s == Situacao::Falha ? "COLUNA_QUE_NAO_EXISTE" : "NOME";
+                         return QString::number(
+                             d.ContadorDados(coluna, "CLIENTE_T", s == Situacao::SemLinha ? "ninguem" : "bruno", "", true));
+                     },
+                     "1", "0"},
+        CasoConsulta{"MaximoDado", "MaximoDado",
+                     [](TdmGlobal& d, Situacao s) {
+                         const QString coluna = s == Situacao::Falha ? "COLUNA_QUE_NAO_EXISTE" : "QTDE";
+                         return QString::number(d.MaximoDado(coluna, "CLIENTE_T", "LOCAL_EMPRESA",
+                                                             s == Situacao::SemLinha ? "99" : "01"));
+                     },
+                     "7", "0"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(NucleoTeste, ContadorDadosEscreveOValorComoLiteral)
+{
+    Conectar();
+    // a quote in the value stays inside the literal
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", "ANA D'AVILA"), 1);
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", "x' or '1'='1"), 0);
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", ""), 3) << "no value: every row";
+    EXPECT_EQ(dm->ContadorDados("LOCAL_EMPRESA", "CLIENTE_T", "01", "and QTDE > 5"), 1);
+}
+
+TEST_F(NucleoTeste, ExecutaSQLComitaGravaEDeixaATransacaoPrincipalAberta)
+{
+    Conectar();
+    ASSERT_TRUE(dm->ExecutaSQL("insert into CLIENTE_T (CODIGO, NOME) values ('00010', 'PRINCIPAL')"));
+    EXPECT_EQ(Linhas("CLIENTE_T"), 3) << "ExecutaSQL commits nothing";
+    ASSERT_TRUE(dm->ExecutaSQLComita("insert into CLIENTE_T (CODIGO, NOME) values ('00011', 'AO LADO')"));
+    EXPECT_TRUE(dm->IBTransaction1.InTransaction());
+    EXPECT_FALSE(dm->Trans_up.InTransaction());
+    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00011'").toString(), "AO LADO");
+    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00010'").toString(), "PRINCIPAL")
+        << "the main transaction was commit-retained first";
+    EXPECT_EQ(dm->quExec.GetTransaction(), &dm->IBTransaction1) << "quExec is back on its own transaction";
+}
+
+TEST_F(NucleoTeste, ExecutaSQLComitaQueFalhaDesfazENaoLevanta)
+{
+    Conectar();
+    const int erros = Linhas("ARQLOGEXCEPT");
+    EXPECT_FALSE(dm->ExecutaSQLComita("insert into CLIENTE_T (CODIGO, NOME) values ('00001', 'REPETIDO')"));
+    EXPECT_FALSE(dm->Trans_up.InTransaction());
+    EXPECT_EQ(dm->quExec.GetTransaction(), &dm->IBTransaction1);
+    EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros + 1);
+    EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(),
+              "ExecutaSQLComita");
+    // the next call works on a clean transaction
+    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "NOME", "'NOVO'", "where CODIGO = '00001'"));
+    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), "NOVO");
+}
+
+TEST_F(NucleoTeste, ComandosDeAtualizacaoEExclusao)
+{
+    Conectar();
+    EXPECT_TRUE(dm->UpdateCampoValorCommit("CLIENTE_T", "VALOR", 99.75, "where CODIGO = '00002'"));
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from CLIENTE_T where CODIGO = '00002'").toDouble(), 99.75);
+    EXPECT_TRUE(dm->UpdateCampoData("CLIENTE_T", "NOME", QDate(2026, 12, 25), "where CODIGO = '00007'"));
+    EXPECT_TRUE(dm->DeletaRegistrosCommit("CLIENTE_T", " where CODIGO = '00007'"));
+    EXPECT_EQ(Linhas("CLIENTE_T"), 2);
+    EXPECT_FALSE(dm->DeletaRegistros("TABELA_QUE_NAO_EXISTE", ""));
+}
+
+TEST_F(NucleoTeste, ScriptParaNoErroEGuardaOQueRodou)
+{
+    Conectar();
+    EXPECT_FALSE(dm->ExecutaScriptSQL("insert into CLIENTE_T (CODIGO) values ('00020');\n"
+                                      "insert into NAO_EXISTE (X) values (1);\n"
+                                      "insert into CLIENTE_T (CODIGO) values ('00021');"));
+    EXPECT_EQ(dm->CarregaNumeroInteiro("count(*)", "CLIENTE_T", "where CODIGO in ('00020', '00021')", &dm->quTmp), 1);
+    EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(),
+              "ExecutaScriptSQL");
+}
+
+TEST_F(NucleoTeste, ExistenciaDeTabelaCampoIndiceEChave)
+{
+    Conectar();
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("cliente_t", "nome"));
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("CLIENTE_T", " "));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaCampo("CLIENTE_T", "NAO_HA"));
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "idx_arqlogexcept_excdata"));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "NAO_HA"));
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaChavePrimaria("ARQLOGEXCEPT", "PK_ARQLOGEXCEPT"));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaChavePrimaria("ARQLOG", ""));
+}
+
+TEST_F(NucleoTeste, CodigoCadastralDisponivel)
+{
+    Conectar();
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 99999), "00008");
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 99999, "", true), "00003");
+    // past the bound the lowest free number
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 7), "00003");
+    EXPECT_THROW(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "0", 2), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível localizar código disponível!\n")));
+}
+
+TEST_F(NucleoTeste, RegistroAnteriorProximo)
+{
+    Conectar();
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", "00001"), "00002");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", "<", "CODIGO", "00007"), "00002");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", "00007"), "");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", ""), "00001");
+}
+
+TEST_F(NucleoTeste, VerbosDoDataSetComCommitRetendo)
+{
+    Conectar();
+    db::Query q(&dm->Database1, &dm->IBTransaction1, "quCliente");
+    q.SetSQLText("select * from CLIENTE_T order by CODIGO");
+    db::UpdateSQL us;
+    us.InsertSQL = {"insert into CLIENTE_T (CODIGO, NOME, VALOR, QTDE) values (:CODIGO, :NOME, :VALOR, :QTDE)"};
+    us.ModifySQL = {"update CLIENTE_T set NOME = :NOME, VALOR = :VALOR, QTDE = :QTDE where CODIGO = :OLD_CODIGO"};
+    us.DeleteSQL = {"delete from CLIENTE_T where CODIGO = :OLD_CODIGO"};
+    q.UpdateObject = &us;
+    q.OnNewRecord = [](db::DataSet& ds) { TdmGlobal::ZerarNumericField(ds); };
+    q.Open();
+    dm->InserirRegistro(q);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), 0);
+    EXPECT_FALSE(q.FieldByName("QTDE").IsNull());
+    q.FieldByName("CODIGO").SetAsString("00030");
+    q.FieldByName("NOME").SetAsString("NOVO");
+    dm->SalvarAlteracoes(q);
+    EXPECT_TRUE(dm->IBTransaction1.InTransaction());
+    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00030'").toString(), "NOVO") << "commit-retained";
+    // a post the server refuses: reported, then "Falha ao Salvar Alterações." ends the action
+    dm->InserirRegistro(q);
+    q.FieldByName("CODIGO").SetAsString("00001");
+    EXPECT_THROW(dm->SalvarAlteracoes(q), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao Salvar Alterações.\n")));
+    dm->CancelarAlteracoes(q);
+    ASSERT_TRUE(q.Locate("CODIGO", "00030"));
+    tela->AnswerQuestion("Não");
+    dm->ExcluirRegistro(q);
+    EXPECT_TRUE(q.Locate("CODIGO", "00030"));
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja excluir o registro?");
+    dm->ExcluirRegistro(q);
+    EXPECT_FALSE(q.Locate("CODIGO", "00030"));
+    EXPECT_DOUBLE_EQ(TdmGlobal::LacoDeSoma(q, "QTDE"), 11);
+    EXPECT_EQ(q.RecNo(), 1);
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// Start-up: the station file, the command line, the login hand-off and the after-connect steps.
+#include "NucleoTeste.h"
+#include "platform/os/Protect.h"
+#include <QFile>
+
+namespace {
+
+struct CasoArqCam {
+    const char* nome;
+    std::function<QStringList(const QString& banco)> linhas;   // empty list = no file at all
+    bool conecta;
+    const char* mensagem;                                       // part of the one message shown ("" = none)
+    const char* janela;                                         // line 14
+    const char* cliente;                                        // line 16
+};
+
+QStringList Preenche(QStringList l, int ate)
+{
+    while (l.size() < ate)
+        l << QString();
+    return l;
+}
+
+class InicioArqCam : public NucleoTeste, public ::testing::WithParamInterface<CasoArqCam> {};
+
+TEST_P(InicioArqCam, LeOArquivoDaEstacao)
+{
+    const CasoArqCam& c = GetParam();
+    // a database named as the station file's "DADOSADM.GDB" in another case
+    ASSERT_TRUE(QFile::copy(caminhoBanco, Pasta() + "DadosAdm.gdb"));
+    const QStringList linhas = c.linhas(caminhoBanco);
+    if (!linhas.isEmpty())
+        GravaArqCam(linhas);
+    int logins = 0;
+    RegistrarLogin([&](TdmGlobal&) {
+        ++logins;
+        IbPassword = "masterkey";
+        return true;
+    });
+    if (c.conecta) {
+        dm->DataModuleCreate();
+        EXPECT_TRUE(dm->Database1.Connected());
+        EXPECT_EQ(codigoEncerramento, -1);
+        EXPECT_EQ(logins, 1);
+    } else {
+        EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
+        EXPECT_FALSE(dm->Database1.Connected());
+        EXPECT_EQ(codigoEncerramento, 0) << "a failed first connection ends the program";
+    }
+    if (QString(c.mensagem).isEmpty()) {
+        EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
+    } else {
+        ASSERT_EQ(tela->MessageTexts().size(), 1);
+        EXPECT_TRUE(tela->LastMessage().contains(QString::fromUtf8(c.mensagem))) << tela->LastMessage().toStdString();
+    }
+    EXPECT_EQ(dm->sJanelaAbertura, QString(c.janela));
+    EXPECT_EQ(dm->sClienteAbertura, QString(c.cliente));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InicioArqCam,
+    ::testing::Values(
+        CasoArqCam{"caminho_embutido", [](const QString& b) { return QStringList{b, "[Ultimo_Usuario_Conectado]", "SYSDBA"}; },
+                   true, "", "", ""},
+        CasoArqCam{"dadosadm_na_pasta_do_programa",
+                   [](const QString&) { return QStringList{"dadosadm.GDB", "[Ultimo_Usuario_Conectado]", "SYSDBA"}; },
+                   true, "", "", ""},
+        CasoArqCam{"barra_invertida_recusada",
+                   [](const QString&) { return QStringList{"\\\\servidor\\dados\\dadosadm.gdb", "x", "SYSDBA"}; }, false,
+                   "Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o "
+                   "caminho do arquivo de dados.\rCaminho informado: \\\\servidor\\dados\\dadosadm.gdb",
+                   "", ""},
+        CasoArqCam{"arquivo_ausente", [](const QString&) { return QStringList{}; }, false,
+                   "Arquivo de abertura do banco de dados não encontrado.", "", ""},
+        CasoArqCam{"doze_linhas_sem_erro",
+                   [](const QString& b) { return Preenche({b, "[Ultimo_Usuario_Conectado]", "SYSDBA"}, 12); }, true, "",
+                   "", ""},
+        CasoArqCam{"dezessete_linhas", [](const QString& b) {
+                       QStringList l = Preenche({b, "[Ultimo_Usuario_Conectado]", "SYSDBA"}, 17);
+                       l[14] = "fmVendas";
+                       l[16] = "00002";
+                       return l;
+                   },
+                   true, "", "fmVendas", "00002"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(NucleoTeste, DadosAdmUsaOArquivoDaPastaDoPrograma)
+{
+    ASSERT_TRUE(QFile::copy(caminhoBanco, Pasta() + "DadosAdm.gdb"));
+    GravaArqCam({"DADOSADM.GDB", "[Ultimo_Usuario_Conectado]", "sysdba"});
+    dm->DataModuleCreate();
+    EXPECT_EQ(dm->Database1.DatabaseName, Pasta() + "DadosAdm.gdb");
+    EXPECT_EQ(IbUserName, "SYSDBA");
+    EXPECT_TRUE(dm->Database1.Params.contains("lc_ctype=ISO8859_1"));
+}
+
+TEST_F(NucleoTeste, CredencialProtegidaDaLinha12DispensaOLogin)
+{
+    QStringList l = Preenche({caminhoBanco, "[Ultimo_Usuario_Conectado]", "sysdba"}, 13);
+    l[12] = os::Protect("masterkey");
+    GravaArqCam(l);
+    int logins = 0;
+    RegistrarLogin([&](TdmGlobal&) { return ++logins, true; });
+    dm->DataModuleCreate();
+    EXPECT_TRUE(dm->Database1.Connected());
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(IbPassword, "masterkey");
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+}
+
+TEST_F(NucleoTeste, CredencialAdulteradaAvisaEVaiAoLogin)
+{
+    QStringList l = Preenche({caminhoBanco, "", "SYSDBA"}, 17);
+    l[12] = "enc1:adulterada";
+    l[14] = "fmVendas";
+    GravaArqCam(l);
+    int logins = 0;
+    RegistrarLogin([&](TdmGlobal&) { return ++logins, true; });
+    dm->DataModuleCreate();
+    EXPECT_EQ(logins, 1);
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível acessar dados no arquivo \"ArqCam\".\r")));
+    EXPECT_TRUE(dm->sJanelaAbertura.isEmpty());
+}
+
+TEST_F(NucleoTeste, LoginCanceladoEncerraOPrograma)
+{
+    GravaArqCam({caminhoBanco, "", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) { return false; });
+    EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
+    EXPECT_EQ(codigoEncerramento, 0);
+    EXPECT_FALSE(dm->Database1.Connected());
+}
+
+TEST_F(NucleoTeste, LinhaDeComandoDaUsuarioEmpresaEModoLote)
+{
+    GravaArqCam({caminhoBanco, "", "OUTRO"});
+    int logins = 0;
+    RegistrarLogin([&](TdmGlobal&) { return ++logins, true; });
+    dm->ArgumentosLinhaComando = {"SISTEMA", "-open", "sysdba", "masterkey", "03", "Reserva_Pedido", "000123", "-LIGALOG"};
+    dm->DataModuleCreate();
+    EXPECT_TRUE(dm->Database1.Connected());
+    EXPECT_EQ(logins, 0) << "credentials on the command line skip the login window";
+    EXPECT_EQ(IbUserName, "SYSDBA");
+    EXPECT_EQ(sECFAtivaEmpresa, "03");
+    EXPECT_EQ(sModoLote, "Reserva_Pedido");
+    EXPECT_EQ(sChaveModoLote, "000123");
+    EXPECT_TRUE(bGravaLog);
+    EXPECT_FALSE(LerTrace().contains("masterkey")) << "the password never reaches the trace";
+}
+
+TEST_F(NucleoTeste, NaoGravarComoPrimeiroArgumento)
+{
+    dm->LerLinhaComando({"SISTEMA", "-NaoGravar"});
+    EXPECT_TRUE(bNaoGravarArquivo);
+}
+
+// ---------------------------------------------------------------- after-connect steps
+TEST_F(NucleoTeste, EtapasDepoisDeConectarNaOrdemRegistrada)
+{
+    QStringList ordem;
+    bool empresaFechadaNaAtualizacao = false, empresaAbertaDepois = false;
+    // registered out of order on purpose: the order is the steps', not the registration's
+    for (int i = int(EtapaConexao::Quantidade) - 1; i >= 0; --i) {
+        const auto etapa = EtapaConexao(i);
+        RegistrarEtapaConexao(etapa, [&, etapa](TdmGlobal& d) {
+            ordem << NomeEtapaConexao(etapa);
+            if (etapa == EtapaConexao::Atualizacao)
+                empresaFechadaNaAtualizacao = !d.quEmpresa.Active();
+            if (etapa == EtapaConexao::AbrirEmpresa)
+                empresaAbertaDepois = d.quEmpresa.Active();
+        });
+    }
+    RegistrarEtapaConexao(EtapaConexao::Lembretes, {});   // an unregistered step is skipped
+    Conectar();
+    EXPECT_EQ(ordem, (QStringList{"Atualizacao", "AbrirEmpresa", "VersaoModulo", "PainelStatus", "Permissoes",
+                                  "MenuArvore", "AvisoContasPagar", "AvisoSolicitacao", "JanelaInicial", "TempoOcioso",
+                                  "LocaisEstoque", "ModosLote", "Repositorio", "ConsultaServidor", "AbreUsuarioLogado"}));
+    EXPECT_TRUE(empresaFechadaNaAtualizacao);
+    EXPECT_TRUE(empresaAbertaDepois);
+    EXPECT_EQ(iDialetoDB, 3);
+    EXPECT_EQ(iVersaoFB, 30);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+}
+
+TEST_F(NucleoTeste, EtapaQueFalhaEhInformadaEOResto_EhPulado)
+{
+    QStringList ordem;
+    RegistrarEtapaConexao(EtapaConexao::VersaoModulo, [&](TdmGlobal&) { ordem << "VersaoModulo"; });
+    RegistrarEtapaConexao(EtapaConexao::Permissoes, [&](TdmGlobal&) {
+        ordem << "Permissoes";
+        throw db::EDatabaseError("Falha de teste nas permissões");
+    });
+    RegistrarEtapaConexao(EtapaConexao::AbreUsuarioLogado, [&](TdmGlobal&) { ordem << "AbreUsuarioLogado"; });
+    Conectar();
+    EXPECT_EQ(ordem, (QStringList{"VersaoModulo", "Permissoes"}));
+    EXPECT_TRUE(dm->Database1.Connected()) << "the connection stays open";
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao carregar Janela Principal.\n")));
+    EXPECT_TRUE(tela->LastMessage().contains(QString::fromUtf8("Falha de teste nas permissões")));
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'Database1AfterConnect'").toInt(), 1);
+}
+
+TEST_F(NucleoTeste, DesconectarLimpaOUsuarioEReconectarRodaAsEtapasDeNovo)
+{
+    int conexoes = 0, desconexoes = 0;
+    RegistrarEtapaConexao(EtapaConexao::AbreUsuarioLogado, [&](TdmGlobal&) { ++conexoes; });
+    RegistrarAoDesconectar([&](TdmGlobal&) { ++desconexoes; });
+    Conectar();
+    dm->Database1.Close();
+    EXPECT_EQ(desconexoes, 1);
+    EXPECT_TRUE(IbUserName.isEmpty());
+    EXPECT_TRUE(IbPassword.isEmpty());
+    dm->Database1.Open();
+    EXPECT_EQ(conexoes, 2);
+    EXPECT_EQ(IbUserName, "SYSDBA");
+    RegistrarAoDesconectar({});
+}
+
+TEST_F(NucleoTeste, TempoOciosoDaEmpresaLigaOTemporizador)
+{
+    Executa("update EA set TEMPOOCIOSO = 5");
+    Conectar();
+    EXPECT_TRUE(dm->Database1IdleTimerComp.isActive());
+    EXPECT_EQ(dm->Database1IdleTimerComp.interval(), 5 * 60000);
+}
+
+} // namespace

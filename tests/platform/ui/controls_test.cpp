@@ -1,0 +1,280 @@
+// Controls bound to dataset fields, over an in-memory dataset.
+#include "Print.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Guard.h"
+#include <QFocusEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clientes.AddField("CODIGO", db::FieldType::ftInteger);
+        clientes.AddField("NOME", db::FieldType::ftString, 40);
+        clientes.AddField("ATIVO", db::FieldType::ftString, 1);
+        clientes.AddField("CIDADE", db::FieldType::ftInteger);
+        clientes.AddField("NASCIMENTO", db::FieldType::ftDate);
+        clientes.AddField("LIMITE", db::FieldType::ftFloat);
+        clientes.AddField("FONE", db::FieldType::ftString, 20);
+        clientes.AddField("TIPO", db::FieldType::ftString, 1);
+        clientes.AddField("OBS", db::FieldType::ftMemo);
+        clientes.CreateDataSet();
+        AddCliente(1, "ANA", "S", 10);
+        AddCliente(2, "BRUNO", "N", 20);
+        clientes.First();
+
+        cidades.AddField("CODIGO", db::FieldType::ftInteger);
+        cidades.AddField("NOME", db::FieldType::ftString, 30);
+        cidades.CreateDataSet();
+        for (auto [codigo, nome] : {std::pair{10, "Curitiba"}, {20, "Londrina"}, {30, "Maringá"}}) {
+            cidades.Append();
+            cidades.FieldByName("CODIGO").SetAsInteger(codigo);
+            cidades.FieldByName("NOME").SetAsString(nome);
+            cidades.Post();
+        }
+        cidades.First();
+    }
+
+    void AddCliente(int codigo, const char* nome, const char* ativo, int cidade)
+    {
+        clientes.Append();
+        clientes.FieldByName("CODIGO").SetAsInteger(codigo);
+        clientes.FieldByName("NOME").SetAsString(nome);
+        clientes.FieldByName("ATIVO").SetAsString(ativo);
+        clientes.FieldByName("CIDADE").SetAsInteger(cidade);
+        clientes.Post();
+    }
+
+    static void Leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    }
+
+    static void Enter(QWidget* w)
+    {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &in);
+    }
+
+    db::MemTable clientes{"cdsClientes"};
+    db::MemTable cidades{"cdsCidades"};
+};
+
+TEST_F(Controls, EditFollowsTheDatasetAndTypingEditsIt)
+{
+    ui::DBEdit edNome(&clientes, "NOME");
+    EXPECT_EQ(edNome.Text(), "ANA");
+    clientes.Next();
+    EXPECT_EQ(edNome.Text(), "BRUNO");
+
+    edNome.selectAll();
+    QTest::keyClicks(&edNome, "BRUNA");
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "BRUNO");   // written on leaving or posting
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "BRUNA");
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsBrowse);
+}
+
+TEST_F(Controls, LeavingTheEditWritesTheFieldAndEscapeDropsThePendingText)
+{
+    ui::DBEdit edNome(&clientes, "NOME");
+    edNome.selectAll();
+    QTest::keyClicks(&edNome, "ANITA");
+    Leave(&edNome);
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "ANITA");
+    clientes.Cancel();
+    EXPECT_EQ(edNome.Text(), "ANA");
+
+    edNome.selectAll();
+    QTest::keyClicks(&edNome, "X");
+    QTest::keyClick(&edNome, Qt::Key_Escape);
+    EXPECT_EQ(edNome.Text(), "ANA");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "ANA");
+}
+
+TEST_F(Controls, TextGoesThroughTheFieldsTextHandlers)
+{
+    db::Field& ativo = clientes.FieldByName("ATIVO");
+    ativo.OnGetText = [](db::Field& f, QString& text, bool display) {
+        text = display ? (f.AsString() == "S" ? "Sim" : "Não") : f.AsString();
+    };
+    ativo.OnSetText = [](db::Field& f, const QString& text) { f.SetAsString(text.left(1).toUpper()); };
+    ui::DBEdit edAtivo(&clientes, "ATIVO");
+    EXPECT_EQ(edAtivo.Text(), "Sim");           // DisplayText while not focused
+    edAtivo.selectAll();
+    QTest::keyClicks(&edAtivo, "nao");
+    clientes.Post();
+    EXPECT_EQ(ativo.AsString(), "N");
+    EXPECT_EQ(edAtivo.Text(), "Não");
+}
+
+TEST_F(Controls, UpperEditAndReadOnlyField)
+{
+    ui::DBUpperEdit edNome(&clientes, "NOME");
+    edNome.selectAll();
+    QTest::keyClicks(&edNome, "carla");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "CARLA");
+
+    clientes.FieldByName("NOME").ReadOnly = true;
+    clientes.Next();
+    edNome.selectAll();
+    QTest::keyClicks(&edNome, "z");
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(edNome.Text(), "BRUNO");
+}
+
+TEST_F(Controls, AnEditRefusedByBeforeEditLeavesTheRowAlone)
+{
+    QStringList reported;
+    ui::SetApplicationExceptionHandler([&](const std::exception& e) { reported << db::ExceptionMessage(e); });
+    clientes.BeforeEdit = [](db::DataSet&) { throw db::EDatabaseError("Registro bloqueado."); };
+    ui::DBEdit edNome(&clientes, "NOME");
+    QTest::keyClicks(&edNome, "Z");
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(edNome.Text(), "ANA");
+    EXPECT_EQ(reported, QStringList{"Registro bloqueado."});
+    ui::SetApplicationExceptionHandler(nullptr);
+}
+
+TEST_F(Controls, MaskedEditOfTheField)
+{
+    clientes.FieldByName("FONE").EditMask = "(99)9999-9999;0;_";
+    ui::DBEdit edFone(&clientes, "FONE");
+    EXPECT_EQ(edFone.EditText(), "(__)____-____");
+    edFone.setCursorPosition(0);
+    QTest::keyClicks(&edFone, "4133334444");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("FONE").AsString(), "4133334444");
+    EXPECT_EQ(edFone.EditText(), "(41)3333-4444");
+}
+
+TEST_F(Controls, DateEditOfADateField)
+{
+    ui::DBDateEdit edNascimento(&clientes, "NASCIMENTO");
+    EXPECT_EQ(edNascimento.Text(), "  /  /  ");
+    edNascimento.setCursorPosition(0);
+    QTest::keyClicks(&edNascimento, "010249");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("NASCIMENTO").AsDate(), QDate(2049, 2, 1));
+    EXPECT_EQ(edNascimento.Text(), "01/02/49");
+
+    // Emptied, the date goes back to null; an impossible date is refused and stays pending.
+    clientes.Edit();
+    edNascimento.SetText("");
+    edNascimento.Link().SetModified();
+    clientes.Post();
+    EXPECT_TRUE(clientes.FieldByName("NASCIMENTO").IsNull());
+    clientes.Edit();
+    edNascimento.SetText("31/02/26");
+    edNascimento.Link().SetModified();
+    EXPECT_THROW(clientes.Post(), db::EDatabaseError);
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsEdit);
+    clientes.Cancel();
+}
+
+TEST_F(Controls, NumberEditTypesWithACommaAndShowsTheDisplayFormat)
+{
+    ui::DBNumberEdit edLimite(&clientes, "LIMITE");
+    clientes.Edit();
+    clientes.FieldByName("LIMITE").SetAsFloat(1234.5);
+    clientes.Post();
+    EXPECT_EQ(edLimite.text(), "1.234,50");
+    Enter(&edLimite);
+    edLimite.setFocus();
+    edLimite.selectAll();
+    QTest::keyClicks(&edLimite, "2500,555");
+    Leave(&edLimite);
+    EXPECT_DOUBLE_EQ(clientes.FieldByName("LIMITE").AsFloat(), 2500.56);   // the edit's decimals
+    clientes.Post();
+    EXPECT_EQ(edLimite.text(), "2.500,56");
+}
+
+TEST_F(Controls, CheckBoxStoresSOrN)
+{
+    ui::DBCheckBox cbAtivo(&clientes, "ATIVO", "Ativo");
+    EXPECT_TRUE(cbAtivo.isChecked());
+    clientes.Next();
+    EXPECT_FALSE(cbAtivo.isChecked());
+    cbAtivo.click();
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(clientes.FieldByName("ATIVO").AsString(), "S");
+    clientes.Post();
+
+    cbAtivo.ValueChecked = "T";
+    cbAtivo.ValueUnchecked = "F";
+    cbAtivo.click();
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("ATIVO").AsString(), "F");
+}
+
+TEST_F(Controls, LookupComboStoresTheKeyOfTheChosenRow)
+{
+    ui::DBLookupComboBox cbCidade(&clientes, "CIDADE", &cidades, "CODIGO", "NOME");
+    ASSERT_EQ(cbCidade.count(), 3);
+    EXPECT_EQ(cbCidade.currentText(), "Curitiba");
+    EXPECT_EQ(cidades.RecNo(), 1);                // the list is read without moving it
+    cbCidade.setCurrentIndex(2);
+    emit cbCidade.activated(2);
+    EXPECT_EQ(clientes.State(), db::DataSetState::dsEdit);
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("CIDADE").AsInteger(), 30);
+    clientes.Next();
+    EXPECT_EQ(cbCidade.currentText(), "Londrina");
+
+    // The list follows its dataset.
+    cidades.Append();
+    cidades.FieldByName("CODIGO").SetAsInteger(40);
+    cidades.FieldByName("NOME").SetAsString("Cascavel");
+    cidades.Post();
+    EXPECT_EQ(cbCidade.count(), 4);
+    cbCidade.SetKeyValue(40);
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("CIDADE").AsInteger(), 40);
+    EXPECT_EQ(cbCidade.currentText(), "Cascavel");
+}
+
+TEST_F(Controls, RadioGroupComboAndMemo)
+{
+    ui::DBRadioGroup rgTipo(&clientes, "TIPO", "Tipo");
+    rgTipo.SetItems({"Física", "Jurídica"}, {"F", "J"});
+    ui::DBComboBox cbAtivo(&clientes, "ATIVO");
+    cbAtivo.SetItems({"Sim", "Não"}, {"S", "N"});
+    ui::DBMemo mmObs(&clientes, "OBS");
+    EXPECT_EQ(rgTipo.ItemIndex(), -1);
+    EXPECT_EQ(cbAtivo.currentText(), "Sim");
+
+    static_cast<QAbstractButton*>(rgTipo.findChildren<QAbstractButton*>().at(1))->click();
+    EXPECT_EQ(clientes.FieldByName("TIPO").AsString(), "J");
+    cbAtivo.setCurrentIndex(1);
+    emit cbAtivo.activated(1);
+    mmObs.setPlainText("linha 1\nlinha 2");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("ATIVO").AsString(), "N");
+    EXPECT_EQ(clientes.FieldByName("OBS").AsString(), "linha 1\nlinha 2");
+
+    clientes.Next();
+    EXPECT_EQ(mmObs.Text(), "");
+    clientes.Prior();
+    EXPECT_EQ(rgTipo.ItemIndex(), 1);
+    EXPECT_EQ(mmObs.Text(), "linha 1\nlinha 2");
+}
+
+TEST_F(Controls, ClosingTheDatasetEmptiesTheControls)
+{
+    ui::DBEdit edNome(&clientes, "NOME");
+    ui::DBCheckBox cbAtivo(&clientes, "ATIVO", "Ativo");
+    clientes.Close();
+    EXPECT_EQ(edNome.Text(), "");
+    EXPECT_TRUE(edNome.isReadOnly());
+    EXPECT_FALSE(cbAtivo.isEnabled());
+}
+
+} // namespace

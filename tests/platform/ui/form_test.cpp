@@ -1,0 +1,301 @@
+// The window base, the guard on every Qt entry and the guarded timer.
+#include "Print.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StatusPanels.h"
+#include "platform/ui/Timer.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Collects what reaches the application's exception handler while it lives.
+struct HandlerSpy {
+    QStringList seen;
+    HandlerSpy()
+    {
+        ui::SetApplicationExceptionHandler([this](const std::exception& e) { seen << db::ExceptionMessage(e); });
+    }
+    ~HandlerSpy() { ui::SetApplicationExceptionHandler(nullptr); }
+};
+
+class TfmTeste : public ui::Form {
+public:
+    explicit TfmTeste(QWidget* parent = nullptr) : ui::Form("fmTeste", parent)
+    {
+        setWindowTitle("Teste");
+        edNome = new QLineEdit(this);
+        btAbortar = AddButton("&Abortar");
+        btFalhar = AddButton("&Falhar");
+        btOk = AddButton("&OK", ui::mrOk);
+        ui::OnClick(btAbortar, this, [] { db::Abort(); });
+        ui::OnClick(btFalhar, this, [] { throw db::EDatabaseError("Falha ao gravar."); });
+    }
+    QLineEdit* edNome;
+    QPushButton* btAbortar;
+    QPushButton* btFalhar;
+    QPushButton* btOk;
+    QList<int> keys;
+    bool consumeF8 = true;
+    bool allowClose = true;
+    int shows = 0;
+
+protected:
+    bool FormKeyDown(QKeyEvent* e) override
+    {
+        keys << e->key();
+        return consumeF8 && e->key() == Qt::Key_F8;
+    }
+    bool FormCloseQuery() override { return allowClose; }
+    void FormShow() override { ++shows; }
+};
+TfmTeste* fmTeste = nullptr;
+
+void DeleteDeferred()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Guard, SilentAbortStaysQuietOtherFailuresReachTheHandler)
+{
+    HandlerSpy spy;
+    TfmTeste form;
+    form.Show();
+    form.btAbortar->click();
+    EXPECT_TRUE(spy.seen.isEmpty());
+    EXPECT_TRUE(form.isVisible());
+    form.btFalhar->click();
+    EXPECT_EQ(spy.seen, QStringList{"Falha ao gravar."});
+    EXPECT_TRUE(form.isVisible());     // the window stays open
+}
+
+TEST(Guard, ReturnsWhetherTheActionRan)
+{
+    HandlerSpy spy;
+    EXPECT_TRUE(ui::Guard([] {}));
+    EXPECT_FALSE(ui::Guard([] { throw db::EAbort(); }));
+    EXPECT_FALSE(ui::Guard([] { throw std::runtime_error("x"); }));
+    EXPECT_FALSE(ui::Guard([] { throw 42; }));
+    EXPECT_EQ(spy.seen.size(), 2);
+}
+
+TEST(Guard, AHandlerThatFailsDoesNotEscape)
+{
+    ui::SetApplicationExceptionHandler([](const std::exception&) { throw std::runtime_error("again"); });
+    EXPECT_FALSE(ui::Guard([] { throw std::runtime_error("x"); }));
+    ui::SetApplicationExceptionHandler(nullptr);
+}
+
+TEST(Guard, ConnectPassesTheSignalArguments)
+{
+    HandlerSpy spy;
+    QLineEdit edit;
+    QString got;
+    ui::Connect(&edit, &QLineEdit::textChanged, &edit, [&](const QString& text) {
+        got = text;
+        if (text == "x")
+            throw db::EDatabaseError("Texto inválido.");
+    });
+    edit.setText("abc");
+    EXPECT_EQ(got, "abc");
+    edit.setText("x");
+    EXPECT_EQ(spy.seen, QStringList{"Texto inválido."});
+}
+
+TEST(Timer, RunsItsHandlerThroughTheGuard)
+{
+    HandlerSpy spy;
+    ui::Timer timer(nullptr, 5);
+    int ticks = 0;
+    timer.OnTimer = [&] {
+        if (++ticks == 2)
+            throw db::EDatabaseError("Falha no relógio.");
+        if (ticks == 3)
+            timer.SetEnabled(false);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 5000);
+    EXPECT_EQ(spy.seen, QStringList{"Falha no relógio."});
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 5);
+}
+
+TEST(Timer, ATickDuringTheHandlerIsDropped)
+{
+    ui::Timer timer(nullptr, 1000, false);
+    int runs = 0;
+    timer.OnTimer = [&] {
+        ++runs;
+        timer.Fire();                  // as a nested event loop would deliver a tick
+    };
+    timer.Fire();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Form, EscapeDoesNothingUnlessTheFormAsks)
+{
+    TfmTeste form;
+    form.Show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.CloseOnEscape = true;
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.GetModalResult(), ui::mrCancel);
+}
+
+TEST(Form, KeyPreviewSeesKeysFirstAndConsumesOnlyWhenItSays)
+{
+    TfmTeste form;
+    form.KeyPreview = true;
+    form.Show();
+    QTest::keyClick(form.edNome, Qt::Key_A);
+    QTest::keyClick(form.edNome, Qt::Key_F8);
+    EXPECT_EQ(form.edNome->text(), "a");
+    EXPECT_EQ(form.keys, (QList<int>{Qt::Key_A, Qt::Key_F8}));   // each key once, although it travels up
+    form.KeyPreview = false;
+    QTest::keyClick(form.edNome, Qt::Key_B);
+    EXPECT_EQ(form.keys.size(), 2);
+    EXPECT_EQ(form.edNome->text(), "ab");
+}
+
+TEST(Form, EnterPressesOnlyTheDefaultButton)
+{
+    TfmTeste form;
+    int clicks = 0;
+    QObject::connect(form.btAbortar, &QPushButton::clicked, [&] { ++clicks; });
+    form.Show();
+    QTest::keyClick(form.edNome, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    form.DefaultButton = form.btAbortar;
+    QTest::keyClick(form.edNome, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Form, ShowModalReturnsTheModalResult)
+{
+    TfmTeste form;
+    QTimer::singleShot(0, form.btOk, &QPushButton::click);
+    EXPECT_EQ(form.ShowModal(), ui::mrOk);
+    EXPECT_FALSE(form.isVisible());
+    QTimer::singleShot(0, &form, [&] { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), ui::mrCancel);
+}
+
+TEST(Form, FocusReturnsToThePreviousWindowOnClose)
+{
+    QWidget principal;
+    principal.show();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    TfmTeste form;
+    form.Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Close();
+    QTRY_COMPARE(QApplication::activeWindow(), &principal);
+}
+
+TEST(Form, CloseQueryCanKeepTheFormOpen)
+{
+    TfmTeste form;
+    form.Show();
+    form.allowClose = false;
+    form.Close();
+    EXPECT_TRUE(form.isVisible());
+    form.allowClose = true;
+    form.Close();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Form, CreatedOnFirstUseAndTheGlobalClearedWhenFreed)
+{
+    TfmTeste& first = ui::CreateForm(fmTeste);
+    EXPECT_EQ(&first, fmTeste);
+    EXPECT_EQ(&ui::CreateForm(fmTeste), &first);
+    first.DefaultCloseAction = ui::CloseAction::caFree;
+    first.Show();
+    first.Close();
+    DeleteDeferred();
+    EXPECT_EQ(fmTeste, nullptr);
+
+    ui::ShowForm(fmTeste);            // freed on close by ShowForm
+    ASSERT_NE(fmTeste, nullptr);
+    EXPECT_TRUE(fmTeste->isVisible());
+    fmTeste->Close();
+    DeleteDeferred();
+    EXPECT_EQ(fmTeste, nullptr);
+}
+
+TEST(Form, AModalFormFreedOnCloseStillGivesItsResult)
+{
+    ui::CreateForm(fmTeste).DefaultCloseAction = ui::CloseAction::caFree;
+    QTimer::singleShot(0, fmTeste->btOk, &QPushButton::click);
+    EXPECT_EQ(fmTeste->ShowModal(), ui::mrOk);
+    DeleteDeferred();
+    EXPECT_EQ(fmTeste, nullptr);
+}
+
+TEST(Form, LayoutHooksRunOnFirstShowAndOnClose)
+{
+    QStringList calls;
+    ui::Form::LoadLayoutHook = [&](ui::Form& f) { calls << "load " + f.EffectiveLayoutName(); };
+    ui::Form::SaveLayoutHook = [&](ui::Form& f) { calls << "save " + f.EffectiveLayoutName(); };
+    {
+        TfmTeste form;
+        form.LayoutName = "_Pesq_Cliente";
+        form.Show();
+        form.Close();
+        form.Show();
+        EXPECT_EQ(form.shows, 2);
+    }
+    ui::Form::LoadLayoutHook = nullptr;
+    ui::Form::SaveLayoutHook = nullptr;
+    EXPECT_EQ(calls, (QStringList{"load _Pesq_Cliente", "save _Pesq_Cliente"}));
+}
+
+TEST(Form, LooseChildrenArePlacedAndStylesApply)
+{
+    TfmTeste form;
+    form.SetStayOnTop(true);
+    form.SetToolWindow(true);
+    form.Show();
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form.windowFlags() & Qt::Tool, Qt::Tool);
+    EXPECT_NE(form.ClientLayout()->indexOf(form.edNome), -1);
+    EXPECT_EQ(form.Name(), "fmTeste");
+    EXPECT_EQ(form.Caption(), "Teste");
+}
+
+TEST(Form, StatusPanelsByIndex)
+{
+    TfmTeste form;
+    ui::StatusPanels* bar = form.StatusBar();
+    bar->AddPanel(120, "Usuário: SYSDBA");
+    bar->AddPanel(80);
+    bar->Panels(1).SetText("Conectado");
+    EXPECT_EQ(bar->Count(), 2);
+    EXPECT_EQ(bar->Panels(0).Text(), "Usuário: SYSDBA");
+    EXPECT_EQ((*bar)[1].Text(), "Conectado");
+    EXPECT_EQ(bar->Panels(0).Label()->maximumWidth(), 120);
+    EXPECT_THROW(bar->Panels(2), std::out_of_range);
+}
+
+TEST(Busy, CursorForAScope)
+{
+    {
+        ui::BusyCursor busy;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ui::progress().Start(10, "Processando");   // silent until a window is installed
+    ui::progress().Finish();
+}
+
+} // namespace

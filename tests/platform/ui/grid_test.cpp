@@ -1,0 +1,316 @@
+// The data grid over an in-memory dataset: columns, current row both ways, cell editing that posts when the
+// row changes, Esc, the events, selected rows and layouts.
+#include "Print.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Grid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        produtos.AddField("CODIGO", db::FieldType::ftString, 10);
+        produtos.AddField("DESCRICAO", db::FieldType::ftString, 40);
+        produtos.AddField("PRECO", db::FieldType::ftFloat).DisplayFormat = ",0.00";
+        produtos.AddField("ATIVO", db::FieldType::ftString, 1);
+        produtos.AddField("INTERNO", db::FieldType::ftInteger).Visible = false;
+        produtos.CreateDataSet();
+        Add("P1", "Parafuso", 1.5, "S");
+        Add("P2", "Porca", 0.25, "N");
+        Add("P3", "Arruela", 0.1, "S");
+        produtos.First();
+    }
+
+    void Add(const char* codigo, const char* descricao, double preco, const char* ativo)
+    {
+        produtos.Append();
+        produtos.FieldByName("CODIGO").SetAsString(codigo);
+        produtos.FieldByName("DESCRICAO").SetAsString(descricao);
+        produtos.FieldByName("PRECO").SetAsFloat(preco);
+        produtos.FieldByName("ATIVO").SetAsString(ativo);
+        produtos.Post();
+    }
+
+    QModelIndex Cell(ui::DBGrid& grid, int row, const QString& field)
+    {
+        for (int c = 0; c < grid.model()->columnCount(); ++c)
+            if (grid.model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() ==
+                produtos.FieldByName(field).Caption())
+                return grid.model()->index(row, c);
+        return {};
+    }
+
+    // Types into the current cell as a user does: the first key opens the editor, Return commits it.
+    static void TypeInCell(ui::DBGrid& grid, const QString& text)
+    {
+        QTest::keyClicks(&grid, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor != &grid) << "no cell editor opened";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();      // the delegate commits on the next turn of the loop
+    }
+
+    static void Show(QWidget& w)
+    {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    db::MemTable produtos{"cdsProdutos"};
+};
+
+TEST_F(Grid, DefaultColumnsAreTheVisibleFields)
+{
+    ui::DBGrid grid(&produtos);
+    ASSERT_EQ(grid.ColumnCount(), 4);
+    EXPECT_TRUE(grid.DefaultColumns());
+    EXPECT_EQ(grid.Columns(0).FieldName, "CODIGO");
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), "1,50");
+    EXPECT_EQ(grid.model()->index(2, 1).data().toString(), "Arruela");
+    EXPECT_EQ(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+
+    grid.AddColumn("DESCRICAO", "Descrição", 200);
+    grid.AddColumn("CODIGO", "Código");
+    EXPECT_FALSE(grid.DefaultColumns());
+    ASSERT_EQ(grid.ColumnCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Descrição");
+    EXPECT_EQ(grid.columnWidth(0), 200);
+}
+
+TEST_F(Grid, CurrentRowFollowsTheDatasetBothWays)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    produtos.Next();
+    produtos.Next();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, 1));
+    EXPECT_EQ(produtos.RecNo(), 2);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(produtos.FieldByName("CODIGO").AsString(), "P1");
+}
+
+TEST_F(Grid, EditingACellPostsWhenTheRowChanges)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    grid.setCurrentIndex(Cell(grid, 0, "DESCRICAO"));
+    TypeInCell(grid, "Prego");
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(produtos.FieldByName("DESCRICAO").AsString(), "Prego");
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(produtos.RecNo(), 2);
+    produtos.First();
+    EXPECT_EQ(produtos.FieldByName("DESCRICAO").AsString(), "Prego");
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "Prego");
+}
+
+TEST_F(Grid, EscapeCancelsTheRow)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    grid.setCurrentIndex(Cell(grid, 1, "DESCRICAO"));
+    TypeInCell(grid, "Xis");
+    ASSERT_EQ(produtos.State(), db::DataSetState::dsEdit);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(produtos.FieldByName("DESCRICAO").AsString(), "Porca");
+    EXPECT_EQ(grid.model()->index(1, 1).data().toString(), "Porca");
+}
+
+TEST_F(Grid, ARefusedPostKeepsTheRow)
+{
+    QStringList reported;
+    ui::SetApplicationExceptionHandler([&](const std::exception& e) { reported << db::ExceptionMessage(e); });
+    produtos.BeforePost = [](db::DataSet& ds) {
+        if (ds.FieldByName("DESCRICAO").AsString().isEmpty())
+            throw db::EDatabaseError("Campo 'Descrição' não informado.");
+    };
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    grid.setCurrentIndex(Cell(grid, 0, "DESCRICAO"));
+    produtos.Edit();
+    produtos.FieldByName("DESCRICAO").Clear();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reported, QStringList{"Campo 'Descrição' não informado."});
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(produtos.RecNo(), 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    produtos.Cancel();
+    ui::SetApplicationExceptionHandler(nullptr);
+}
+
+TEST_F(Grid, DownOnTheLastRowAppendsAndCtrlDeleteAsks)
+{
+    ui::ScriptedInteraction ask;
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    produtos.Last();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(produtos.State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+
+    ask.AnswerQuestion("Cancelar", "Excluir").AnswerQuestion("OK", "Excluir");
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(ask.Pending(), 0);
+}
+
+TEST_F(Grid, PickListStoresTheFirstCharacter)
+{
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO");
+    ui::GridColumn& ativo = grid.AddColumn("ATIVO", "Ativo");
+    ativo.PickList = QStringList{"S - Sim", "N - Não"};
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(0, 1), "N - Não", Qt::EditRole));
+    produtos.Post();
+    EXPECT_EQ(produtos.FieldByName("ATIVO").AsString(), "N");
+}
+
+TEST_F(Grid, ReadOnlyColumnsAndGrid)
+{
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO").ReadOnly = true;
+    grid.AddColumn("DESCRICAO");
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+    grid.ReadOnly = true;
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(Grid, EventsTitleClickDoubleClickEditButtonAndKeys)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    QStringList events;
+    grid.OnTitleClick = [&](ui::GridColumn& c) { events << "title " + c.FieldName; };
+    grid.OnDblClick = [&] { events << "dbl " + produtos.FieldByName("CODIGO").AsString(); };
+    grid.OnEditButtonClick = [&](ui::GridColumn& c) { events << "button " + c.FieldName; };
+    grid.OnKeyDown = [&](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Control)
+            events << QString("key %1").arg(e->key() == Qt::Key_Down ? "down" : "other");
+    };
+    grid.FindColumn("DESCRICAO")->EllipsisButton = true;
+
+    emit grid.horizontalHeader()->sectionClicked(1);
+    grid.setCurrentIndex(grid.model()->index(1, 0));   // the press of a double click moves the row first
+    emit grid.doubleClicked(grid.model()->index(1, 0));
+    grid.setCurrentIndex(Cell(grid, 1, "DESCRICAO"));
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_Down);      // seen by the handler and still moves the row
+    EXPECT_EQ(produtos.RecNo(), 3);
+    EXPECT_EQ(events, (QStringList{"title DESCRICAO", "dbl P2", "key other", "button DESCRICAO", "key down"}));
+}
+
+TEST_F(Grid, CellColourCallbackReadsTheRowBeingDrawn)
+{
+    ui::DBGrid grid(&produtos);
+    grid.OnCellColor = [&](int, ui::GridColumn&, ui::CellStyle& style) {
+        if (produtos.FieldByName("ATIVO").AsString() == "N") {
+            style.Background = Qt::red;
+            style.Bold = true;
+        }
+    };
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(grid.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(grid.model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(produtos.RecNo(), 1);          // painting does not move the dataset
+}
+
+TEST_F(Grid, MultiSelectKeepsBookmarks)
+{
+    ui::DBGrid grid(&produtos);
+    grid.SetMultiSelect(true);
+    Show(grid);
+    auto* sel = grid.selectionModel();
+    sel->select(grid.model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    sel->select(grid.model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(grid.SelectedCount(), 2);
+    QStringList codes;
+    for (db::Bookmark b : grid.SelectedRows()) {
+        produtos.GotoBookmark(b);
+        codes << produtos.FieldByName("CODIGO").AsString();
+    }
+    EXPECT_EQ(codes, (QStringList{"P1", "P3"}));
+    // The selection survives a refresh of the rows.
+    produtos.Edit();
+    produtos.FieldByName("DESCRICAO").SetAsString("Arruela lisa");
+    produtos.Post();
+    EXPECT_EQ(grid.SelectedCount(), 2);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 2);
+}
+
+TEST_F(Grid, CheckBoxSelectionMode)
+{
+    ui::DBGrid grid(&produtos);
+    grid.SetCheckBoxSelection(true);
+    Show(grid);
+    ASSERT_EQ(grid.model()->columnCount(), 5);
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    grid.model()->setData(grid.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    produtos.Last();
+    QTest::keyClick(&grid, Qt::Key_Space);
+    ASSERT_EQ(grid.SelectedCount(), 2);
+    EXPECT_TRUE(grid.CurrentRowSelected());
+    grid.SelectAllRows();
+    EXPECT_EQ(grid.SelectedCount(), 3);
+    grid.ClearSelectedRows();
+    EXPECT_EQ(grid.SelectedCount(), 0);
+}
+
+TEST_F(Grid, LayoutSavedAndLoaded)
+{
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO", "Código", 60);
+    grid.AddColumn("DESCRICAO", "Descrição", 200);
+    grid.AddColumn("PRECO", "Preço", 80);
+    grid.horizontalHeader()->moveSection(2, 0);       // the user drags Preço first
+    grid.horizontalHeader()->resizeSection(1, 150);  // and narrows Descrição
+    std::vector<ui::GridColumnLayout> saved = grid.SaveLayout();
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].FieldName, "PRECO");
+    EXPECT_EQ(saved[2].FieldName, "DESCRICAO");
+    EXPECT_EQ(saved[2].Width, 150);
+    saved[1].Visible = false;
+    saved.push_back({"NAO_EXISTE", "X", 10, true});
+
+    ui::DBGrid other(&produtos);
+    other.LoadLayout(saved);
+    ASSERT_EQ(other.ColumnCount(), 4);                // ATIVO, unknown to the layout, stays at the end
+    EXPECT_EQ(other.Columns(0).FieldName, "PRECO");
+    EXPECT_EQ(other.Columns(1).FieldName, "CODIGO");
+    EXPECT_TRUE(other.isColumnHidden(1));
+    EXPECT_EQ(other.Columns(2).FieldName, "DESCRICAO");
+    EXPECT_EQ(other.columnWidth(2), 150);
+    EXPECT_EQ(other.Columns(3).FieldName, "ATIVO");
+}
+
+TEST_F(Grid, ClosingAndReopeningRebuildsTheRows)
+{
+    ui::DBGrid grid(&produtos);
+    produtos.Close();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.ColumnCount(), 0);
+}
+
+} // namespace

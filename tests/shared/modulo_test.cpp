@@ -1,0 +1,95 @@
+// The module's entries: the automated-test trigger, the window dispatcher and the host program SISTEMA.
+#include "BancoShared.h"
+#include "shared/uGlobal.h"
+#include "shared/uModulo.h"
+#include "shared/uPrincipal.h"
+#include "platform/os/os.h"
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString Sistema() { return qEnvironmentVariable("MOR3_BUILD_DIR") + "/bin/SISTEMA"; }
+
+} // namespace
+
+TEST(EntradasDoModulo, TesteAutomatizadoGravaADataETerminaComZero)
+{
+    QTemporaryDir pasta;
+    sCaminhoSistema = pasta.path() + '/';
+    SetFuncaoEncerramento(nullptr);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(DispararRotinasTesteAutomatizado(true), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(LerLinhasArquivo(pasta.filePath("Testebpl.txt")),
+              QStringList{QDate::currentDate().toString("dd/MM/yyyy")});
+}
+
+TEST(EntradasDoModulo, ShowJanelaUgSoConheceAJanelaPrincipal)
+{
+    ui::ScriptedInteraction tela;
+    ShowJanelaUg("fmVendas");
+    EXPECT_EQ(tela.LastMessage(), "Janela não encontrada!");
+    ASSERT_EQ(fmPrincipal, nullptr);
+    ShowJanelaUg("fmPrincipal");
+    ASSERT_NE(fmPrincipal, nullptr);
+    EXPECT_TRUE(fmPrincipal->isVisible());
+    EXPECT_EQ(fmPrincipal->objectName(), "fmPrincipal");
+    TfmPrincipal* primeira = fmPrincipal;
+    ShowJanelaUg("fmPrincipal");
+    EXPECT_EQ(fmPrincipal, primeira);   // created only when missing
+    delete fmPrincipal;
+    EXPECT_EQ(fmPrincipal, nullptr);
+    EXPECT_EQ(tela.MessageTexts().size(), 1);
+}
+
+TEST(EntradasDoModulo, EncerrarProgramaTerminaNaHoraComZero)
+{
+    SetFuncaoEncerramento(nullptr);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(EncerrarPrograma(), ::testing::ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------- the host program
+
+TEST(ProgramaSISTEMA, CarregaOModuloEMostraAJanelaPrincipal)
+{
+    BancoShared::SetUpTestSuite();
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath("dados.fdb");
+    ASSERT_TRUE(QFile::copy(BancoShared::CaminhoModelo(), banco));
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(GravarLinhasArquivo(pasta.filePath("ArqCam.ini"), {banco, "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
+
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("QT_QPA_PLATFORM", "offscreen");
+    amb.insert("MOR3_PASTA_SISTEMA", pasta.path());
+    amb.insert("MOR3_FECHAR_APOS_EXIBIR", "1");
+    p.setProcessEnvironment(amb);
+    p.start(Sistema(), {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    const QString erros = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << erros.toStdString();
+    EXPECT_TRUE(saida.contains("fmPrincipal exibida")) << saida.toStdString() << erros.toStdString();
+}
+
+TEST(ProgramaSISTEMA, SemOModuloTerminaComUm)
+{
+    QTemporaryDir pasta;
+    const QString copia = pasta.filePath("SISTEMA");
+    ASSERT_TRUE(QFile::copy(Sistema(), copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess p;
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(amb);
+    p.start(copia, {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("libMor3Ug70.so"));
+}

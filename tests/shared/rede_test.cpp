@@ -1,0 +1,255 @@
+// Mail through a local SMTP sink, downloads from a local FTP server, postal codes from a local HTTP server.
+#include "BancoShared.h"
+#include "shared/uGlobal.h"
+#include "platform/os/os.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QString Script(const QString& nome)
+{
+    return qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/" + nome;
+}
+
+// A test server started with Debian's python; it prints its port on the first line.
+class ServidorLocal {
+public:
+    ServidorLocal(const QString& script, const QStringList& argumentos)
+    {
+        p.setProgram("/usr/bin/python3");
+        p.setArguments(QStringList{Script(script)} + argumentos);
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start();
+        if (p.waitForStarted(10000))
+            while (!p.canReadLine() && p.waitForReadyRead(10000)) {
+            }
+        porta = p.readLine().trimmed().toInt();
+    }
+    ~ServidorLocal()
+    {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    int porta = 0;
+private:
+    QProcess p;
+};
+
+QString LeArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class Email : public BancoShared {
+protected:
+    void GravaCfgEmail(int porta, const QString& senhaProtegida)
+    {
+        QStringList l(27);
+        const std::pair<int, QString> linhas[] = {
+            {0, "[Remetente]"}, {1, "loja@empresa.com.br"}, {2, "[SMTP]"}, {3, "127.0.0.1"}, {4, "[POP]"},
+            {6, "[Conta Usuário]"}, {7, "usuario"}, {8, "[Conta Senha]"}, {9, senhaProtegida},
+            {10, "[Content Type]"}, {11, "text/plain"}, {12, QString::number(porta)}, {13, "[TLS]"},
+            {14, "Nenhum"}, {15, "[Nome Remetente]"}, {16, "Loja Teste"}, {19, "[Email Cópia]"},
+            {20, "copia@empresa.com.br"}, {21, "[Email Cópia Oculta]"}, {23, "[UsarCnfOutlook]"}, {24, "N"}};
+        for (const auto& [i, t] : linhas)
+            l[i] = t;
+        ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "/CfgEmail.ini", l));
+    }
+    QStringList Recebidas() const
+    {
+        QStringList r;
+        for (const QString& n : QDir(caixa.path()).entryList({"*.eml"}, QDir::Files, QDir::Name))
+            r << LeArquivo(caixa.filePath(n));
+        return r;
+    }
+    QTemporaryDir caixa;
+};
+
+TEST_F(Email, EnviarEmailChegaAoServidor)
+{
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    ASSERT_GT(sink.porta, 0);
+    GravaCfgEmail(sink.porta, os::Protect("s3nha"));
+    ASSERT_TRUE(SalvarLinhasTXT(Pasta() + "/pedido.txt", {"Pedido 123"}));
+
+    EXPECT_TRUE(EnviarEmail("vendas@empresa.com.br", "Pedido 123", "a@cliente.com.br; b@cliente.com.br",
+                            "Segue o pedido.", Pasta() + "/pedido.txt"));
+    const QStringList m = Recebidas();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].contains("X-Sink-Auth: usuario:s3nha"));
+    EXPECT_TRUE(m[0].contains("X-Sink-From: <vendas@empresa.com.br>"));
+    EXPECT_TRUE(m[0].contains("<a@cliente.com.br>,<b@cliente.com.br>,<copia@empresa.com.br>")) << m[0].toStdString();
+    EXPECT_TRUE(m[0].contains("Subject: Pedido 123"));
+    EXPECT_TRUE(m[0].contains("Segue o pedido."));
+    EXPECT_TRUE(m[0].contains("pedido.txt"));
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_FALSE(LeArquivo(Pasta() + "/CfgEmail.ini").contains("s3nha"));
+}
+
+TEST_F(Email, SenhaAntigaEmTextoClaroAindaServe)
+{
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    GravaCfgEmail(sink.porta, "antiga");
+    EXPECT_TRUE(EnviarEmailIdentificado("Fulano", "fulano@empresa.com.br", "Oi", "", "Texto", "x@y.com"));
+    ASSERT_EQ(Recebidas().size(), 1);
+    EXPECT_TRUE(Recebidas()[0].contains("X-Sink-Auth: usuario:antiga"));
+}
+
+TEST_F(Email, ServidorForaDoArDaFalsoEAvisa)
+{
+    int porta = 0;
+    {
+        ServidorLocal sink("smtp_sink.py", {caixa.path()});
+        porta = sink.porta;
+    }
+    GravaCfgEmail(porta, os::Protect("s3nha"));
+    EXPECT_FALSE(EnviarEmail("", "Assunto", "x@y.com", "Corpo", ""));
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao enviar o e-mail:"));
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'EnviarEmail'").toInt(), 1);
+}
+
+TEST_F(Email, SemConfiguracaoNaoEnvia)
+{
+    EXPECT_FALSE(EnviarEmail("", "Assunto", "x@y.com", "Corpo", ""));
+    EXPECT_TRUE(tela->LastMessage().contains("Configurações de envio de e-mail por SMTP não encontradas."));
+}
+
+TEST_F(Email, EnviaEmailHTMLDevolveOK)
+{
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    GravaCfgEmail(sink.porta, os::Protect("s3nha"));
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "Boletos", "texto", "<b>html</b>", {Pasta() + "/falta.jpg"}, {}),
+              "OK");
+    ASSERT_EQ(Recebidas().size(), 1);
+    EXPECT_TRUE(Recebidas()[0].contains("<b>html</b>"));
+}
+
+TEST_F(Email, ClienteDeEmailRecebeAMensagemPreparada)
+{
+    const QString falso = Pasta() + "/cliente.sh";
+    ASSERT_TRUE(SalvarLinhasTXT(falso, {"#!/bin/sh", "for a in \"$@\"; do echo \"$a\" >> " + Pasta() + "/args.txt; done"}));
+    QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", falso);
+    EXPECT_EQ(EnviaEmail({"a@x.com", ""}, {"c@x.com"}, {}, {"", Pasta() + "/cotacao.pdf"}, "eu@x.com", "Eu",
+                         "Requisição de Orçamento Via E-mail", "Requisição de Orçamento Via E-mail", false, true),
+              0);
+    EXPECT_EQ(LerLinhasArquivo(Pasta() + "/args.txt"),
+              (QStringList{"--utf8", "--subject", "Requisição de Orçamento Via E-mail", "--body",
+                           "Requisição de Orçamento Via E-mail", "--cc", "c@x.com", "--attach",
+                           Pasta() + "/cotacao.pdf", "a@x.com"}));
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", "programa_que_nao_existe_mor3");
+    EXPECT_NE(EnviaEmail({"a@x.com"}, {}, {}, {}, "", "", "m", "s", false, true), 0);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao enviar o e-mail: "));
+}
+
+// ---------------------------------------------------------------- downloads
+
+class Atualizacao : public BancoShared {
+protected:
+    void SetUp() override
+    {
+        BancoShared::SetUp();
+        QDir().mkpath(raiz.filePath("AtuaMor"));
+        marca = Pasta() + "/executou.txt";
+        Publica("atualiza.sh", "#!/bin/sh\necho ok > " + marca.toUtf8() + "\n");
+    }
+    void Publica(const QString& nome, const QByteArray& conteudo)
+    {
+        QFile f(raiz.filePath("AtuaMor/" + nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    void Configura(int porta)
+    {
+        const QString r = "Software/Drave/Mor3/Atualizacao/";
+        os::WriteSetting(r + "Servidor", "127.0.0.1");
+        os::WriteSetting(r + "Porta", porta);
+        os::WriteSetting(r + "Usuario", "drave");
+        os::WriteSetting(r + "Senha", os::Protect("ftp123"));
+    }
+    QTemporaryDir raiz;
+    QString marca;
+};
+
+TEST_F(Atualizacao, BaixaExecutaRecusaResumoQueNaoConfere)
+{
+    Publica("atualiza.sh.sha256", QByteArray(64, 'a') + "  atualiza.sh\n");
+    ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
+    ASSERT_GT(ftp.porta, 0);
+    Configura(ftp.porta);
+    EXPECT_FALSE(BaixaExecuta("atualiza.sh"));
+    EXPECT_FALSE(QFile::exists(marca));                          // never ran
+    EXPECT_FALSE(QFile::exists(Pasta() + "/atualiza.sh"));       // and was deleted
+    EXPECT_TRUE(tela->LastMessage().contains("não confere com a verificação de autenticidade"))
+        << tela->LastMessage().toStdString();
+}
+
+TEST_F(Atualizacao, BaixaExecutaRecusaSemArquivoDeResumo)
+{
+    ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
+    Configura(ftp.porta);
+    EXPECT_FALSE(BaixaExecuta("atualiza.sh"));
+    EXPECT_FALSE(QFile::exists(marca));
+}
+
+TEST_F(Atualizacao, BaixaExecutaRodaQuandoOResumoConfere)
+{
+    QFile f(raiz.filePath("AtuaMor/atualiza.sh"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Publica("atualiza.sh.sha256", os::Sha256Hex(f.readAll()).toLatin1() + "  atualiza.sh\n");
+    ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
+    Configura(ftp.porta);
+    EXPECT_TRUE(BaixaExecuta("atualiza.sh"));
+    EXPECT_TRUE(QFile::exists(marca));
+    EXPECT_FALSE(QFile::exists(Pasta() + "/atualiza.sh"));       // temporaries removed
+}
+
+TEST_F(Atualizacao, ArquivoAusenteNoServidorEncerraAAcao)
+{
+    ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
+    Configura(ftp.porta);
+    EXPECT_THROW(BaixaExecuta("nao_existe.sh"), db::EAbort);
+    EXPECT_TRUE(tela->MessageTexts().contains("Não foi encontrado arquivo atualizado.\r" + Pasta() + "/nao_existe.sh"));
+    EXPECT_TRUE(tela->MessageTexts().first().startsWith("Falha ao fazer download do arquivo nao_existe.sh\r"));
+}
+
+// ---------------------------------------------------------------- postal codes
+
+class CEP : public BancoShared {};
+
+TEST_F(CEP, DuasFontesLocais)
+{
+    ServidorLocal http("http_cep.py", {});
+    ASSERT_GT(http.porta, 0);
+    const QString base = QString("http://127.0.0.1:%1/").arg(http.porta);
+    os::WriteSetting("Software/Drave/Mor3/CEP/RepublicaVirtual", base);
+    os::WriteSetting("Software/Drave/Mor3/CEP/ViaCep", base);
+
+    EnderecoCEP e{"01310-100", {}, {}, {}, {}, {}};
+    ASSERT_TRUE(RetornaCEPRepublicaVirtual(e));
+    EXPECT_EQ(e.cep, "01310100");
+    EXPECT_EQ(e.logradouro, "PAULISTA");
+    EXPECT_EQ(e.cidade, QString::fromUtf8("SÃO PAULO"));
+    EXPECT_EQ(e.tipoLogradouro, "AVENIDA");
+
+    EnderecoCEP v{"01310 100", {}, {}, {}, {}, "Rua"};
+    ASSERT_TRUE(RetornaCEPViaCep(v));
+    EXPECT_EQ(v.logradouro, "AVENIDA PAULISTA");
+    EXPECT_EQ(v.cidade, QString::fromUtf8("SÃO PAULO"));
+    EXPECT_EQ(v.tipoLogradouro, "Rua");   // the service has no such child: left as it was
+
+    EnderecoCEP n{"99999-999", {}, {}, {}, {}, {}};
+    EXPECT_FALSE(RetornaCEPRepublicaVirtual(n));
+    EXPECT_EQ(tela->LastMessage(), "CEP: 99999999 não encontrado.");
+    EXPECT_FALSE(RetornaCEPViaCep(n));
+    EXPECT_EQ(tela->LastMessage(), "CEP: 99999999 não encontrado.");
+
+    EnderecoCEP curto{"123", {}, {}, {}, {}, {}};
+    EXPECT_FALSE(RetornaCEPRepublicaVirtual(curto));
+    EXPECT_EQ(tela->LastMessage(), "Preencha o campo CEP corretamente para pesquisar.");
+}

@@ -1,0 +1,15 @@
+"""A local FTP server for tests (pyftpdlib): ftp_server.py <root> <user> <password>; prints its port."""
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+raiz, usuario, senha = sys.argv[1], sys.argv[2], sys.argv[3]
+autorizacao = DummyAuthorizer()
+autorizacao.add_user(usuario, senha, raiz, perm="elr")
+FTPHandler.authorizer = autorizacao
+FTPHandler.passive_ports = None
+servidor = FTPServer(("127.0.0.1", 0), FTPHandler)
+print(servidor.address[1], flush=True)
+servidor.serve_forever()
