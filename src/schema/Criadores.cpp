@@ -11,6 +11,19 @@ static QStringList Colunas(const char* lista)
     return r;
 }
 
+static QString Concessoes(Grants g, const QString& tabela)
+{
+    auto para = [&](const char* quem) { return "GRANT ALL ON " + tabela + " TO " + quem + ";"; };
+    switch (g) {
+    case Grants::None: return {};
+    case Grants::Public: return para("PUBLIC");
+    case Grants::PublicSysdbaSystemuser: return para("PUBLIC") + "\n" + para("SYSDBA") + "\n" + para("SYSTEMUSER");
+    case Grants::PublicSystemuser: return para("PUBLIC") + "\n" + para("SYSTEMUSER");
+    case Grants::SystemuserSysdba: return para("SYSTEMUSER") + "\n" + para("SYSDBA");
+    }
+    return {};
+}
+
 static QString TermoSet(const QString& corpo)
 {
     return "SET TERM ^ ;\n" + corpo.trimmed() + "\n^\nSET TERM ; ^";
@@ -46,9 +59,18 @@ void Esquema::Criar(const TableDef& def)
     const bool criou = ExecutaScriptSQL("CREATE TABLE " + tabela + " (\n" + linhas.join(",\n") + "\n);");
     if (def.form == Form::Classic) {
         if (criou) {
+            if (def.generator.name && (!def.generator.testFirst || !ExisteGenerator(def.generator.name)))
+                ExecutaScriptSQL(QString("CREATE GENERATOR ") + def.generator.name + ";");
             if (def.grants != Grants::None)
-                ExecutaScriptSQL("GRANT ALL ON " + tabela + " TO PUBLIC;");
+                ExecutaScriptSQL(Concessoes(def.grants, tabela));
             CommitRetaining();
+            for (const auto& i : def.indexes)
+                CriarIndexTabela(tabela, i.name, i.columns, i.flags & Index::Descending, i.flags & Index::Computed,
+                                 i.flags & Index::Unique);
+            if (def.after) {
+                ExecutaScriptSQL(Dialeto(def.after));
+                CommitRetaining();
+            }
         } else if (def.failureNotice) {
             MostraAviso("FALHA ao criar " + tabela + ".");
         }
@@ -96,11 +118,8 @@ void Esquema::Criar(const TableDef& def)
         if (def.form != Form::ColumnWise || linhas.contains(linha(c)))
             CriarDescriptionCampoTabela(tabela, QString(c.name).toUpper(), c.description);
 
-    if (def.grants == Grants::Public)
-        ExecutaScriptSQL("GRANT ALL ON " + tabela + " TO PUBLIC;");
-    else if (def.grants == Grants::PublicSysdbaSystemuser)
-        ExecutaScriptSQL("GRANT ALL ON " + tabela + " TO PUBLIC;\nGRANT ALL ON " + tabela + " TO SYSDBA;\n"
-                         "GRANT ALL ON " + tabela + " TO SYSTEMUSER;");
+    if (def.grants != Grants::None)
+        ExecutaScriptSQL(Concessoes(def.grants, tabela));
 
     for (const auto& i : def.indexes)
         CriarIndexTabela(tabela, i.name, i.columns, i.flags & Index::Descending, i.flags & Index::Computed,

@@ -18,7 +18,8 @@
 //                     through CriarCampoTabela, so the dialect-3 replacements apply to each column
 //                     (DOCEP -> VARCHAR(9), DOVALOR -> DOUBLE PRECISION, DATE -> TIMESTAMP).
 //   Form::Full        one CREATE TABLE with every column as written, then the key, generator, ...
-//   Form::Classic     one CREATE TABLE holding its primary key; only when it succeeds the grant to PUBLIC.
+//   Form::Classic     one CREATE TABLE holding its primary key; only when it succeeds the generator (no
+//                     trigger), the grants, a commit, then the indexes and After.
 //   TestColumn{"X"}   the existence test looks for table.X; without it, for the table alone.
 //   PrimaryKey{"A, B"} or PrimaryKey{"A", "PK_NAME"}; the name defaults to PK_<table>, "" adds an unnamed key;
 //                     PrimaryKey{"A", nullptr, PrimaryKey::Inline} puts it inside CREATE TABLE.
@@ -33,7 +34,8 @@
 //   Creator{"CriarTabelaX"} the trace tag (default "CriarTabela" + table).
 //   After{R"(statements; ...)"} a script run at the end (extra grants, seed rows), through ExecutaScriptSQL.
 //
-// Grants: Grants::Public ("older" tables), Grants::PublicSysdbaSystemuser ("newer" ones), Grants::None.
+// Grants: Grants::Public ("older" tables), Grants::PublicSysdbaSystemuser ("newer" ones), Grants::None;
+//   a few tables grant to Grants::PublicSystemuser or Grants::SystemuserSysdba, in that order.
 //
 // Column types, view, procedure and trigger texts may hold two dialect pieces:
 //   {TIMESTAMP}  TIMESTAMP in dialect 3, DATE in dialect 1
@@ -49,7 +51,7 @@
 
 namespace schema {
 
-enum class Grants { None, Public, PublicSysdbaSystemuser };
+enum class Grants { None, Public, PublicSysdbaSystemuser, PublicSystemuser, SystemuserSysdba };
 enum class StampTrigger { No, Yes };
 enum class Form { ColumnWise, Full, Classic };
 
