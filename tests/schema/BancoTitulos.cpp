@@ -1,0 +1,158 @@
+#include "BancoTitulos.h"
+#include "platform/db/Errors.h"
+#include "schema/catalogue/cartoes.h"
+#include "schema/catalogue/previsao_compensacao.h"
+#include "schema/catalogue/razao_pagar.h"
+#include "schema/catalogue/razao_receber.h"
+#include "schema/catalogue/valores_baixados.h"
+#include "schema/NovoBanco.h"
+#include <QDir>
+#include <QFile>
+#include <map>
+
+namespace teste {
+
+void PrepararTitulos(schema::Esquema& e)
+{
+    static const std::pair<const char*, const char*> colunas[] = {
+        {"ACRC5001", "IDCODIGO INTEGER"}, {"ACRC5001", "CRDATACAIXA DATE"},
+        {"ACPC6001", "PGVALORDESPESA DOVALOR"},
+        {"EA", "AV_BANDEIRA VARCHAR(1)"},
+        {"AUGC0901", "BCCOMPENSACAO INTEGER"},
+        {"ACEC1101", "XCCODIGO VARCHAR(6)"},
+        {"ACXC94XP", "XPID CHAR(1)"}, {"ACXC94XP", "XCCODIGO VARCHAR(6)"}, {"ACXC94XP", "XPEMITENTE VARCHAR(5)"},
+        {"ACXC94XP", "XPDOCUMENTO VARCHAR(7)"}, {"ACXC94XP", "XPLOCAL VARCHAR(2)"},
+        {"ACXC94XP", "CPSEQUENCIA VARCHAR(2)"}, {"ACXC94XP", "CRSEQUENCIA DOVALOR"},
+        {"ACXC94XP", "XPVALOR DOVALOR"}, {"ACXC94XP", "XPDATA DATE"}, {"ACXC94XP", "XPTIPO VARCHAR(1)"},
+    };
+    if (!e.VerificaExistenciaTabelaCampo("AUGC72ID", {})) {
+        e.ExecutaScriptSQL("CREATE TABLE AUGC72ID (IDCODIGO INTEGER NOT NULL PRIMARY KEY, IDTEXTO VARCHAR(100));");
+        e.CommitRetaining();
+    }
+    for (const auto& [tabela, definicao] : colunas)
+        e.CriarCampoTabela(tabela, definicao);
+    if (!e.ExisteGenerator("GEN_XPCODIGO") && e.ExecutaScriptSQL("CREATE GENERATOR GEN_XPCODIGO;"))
+        e.CommitRetaining();
+}
+
+void CriarObjetosTitulos(schema::Esquema& e)
+{
+    using namespace schema;
+    CriarTabelaACRC50LC(e);
+    CriarTabelaACRC50LCLOG(e);
+    CriarCamposRegistroACRC50LC(e);
+    CriarTriggerTR_ACRC50LC_INC_EMISSAO(e);
+    CriarTriggerTR_ACRC50LC_ALT_RECEBIMENTOS(e);
+    CriarTriggerTR_ACRC50LC_EXC_RECEBIMENTOS(e);
+    CriarTabelaACPC60LC(e);
+    CriarCamposACPC60LC2017(e);
+    CriarTriggerTR_ACPC60LC_INC_EMISSAO(e);
+    CriarTriggerTR_ACPC60LC_ALT_RECEBIMENTOS(e);
+    CriarTriggerTR_ACPC60LC_EXC_RECEBIMENTOS(e);
+    CriarTabelasControlesPagamento(e);
+    CriaTabelaACXM92ES(e);
+    CriarCampoBCESPECIETITULO(e);
+    CriarTabelaACRC50FA01(e);
+    CriarTabelaACRC50FAIT(e);
+    CriarTabelaAUGC09CL(e);
+    AtualizaTrBandeira1_5(e);
+    CriaSPDataBase(e);
+    CriaSPPrevisaoDataCompensacao(e);
+    CriaSPARVOREPRODUCAO(e);
+}
+
+static QString ModeloTitulos(int dialeto)
+{
+    static QTemporaryDir raiz;
+    static std::map<int, QString> modelos;
+    auto it = modelos.find(dialeto);
+    if (it != modelos.end())
+        return it->second;
+    const QString arquivo = raiz.path() + QString("/titulos%1.fdb").arg(dialeto);
+    auto copia = test::TestDatabase::CopyOf(Modelo(dialeto), dialeto);
+    {
+        db::Transaction t(&copia->Db(), "IBTransaction1");
+        t.Params = QStringList{"read_committed", "rec_version", "nowait"};
+        db::Transaction up(&copia->Db(), "Trans_up");
+        up.Params = t.Params;
+        schema::Contexto c;
+        c.Database1 = &copia->Db();
+        c.IBTransaction1 = &t;
+        c.Trans_up = &up;
+        c.iDialetoDB = dialeto;
+        c.iVersaoFB = schema::GeracaoServidor(copia->Db().ServerVersion());
+        c.IbUserName = "SYSDBA";
+        QStringList rastro;
+        c.Log = [&](const QString& tag, const QString& texto) { rastro << tag + " " + texto; };
+        {
+            schema::Esquema e(c);
+            PrepararTitulos(e);
+            CriarObjetosTitulos(e);
+            e.CommitRetaining();
+        }
+        if (t.InTransaction())
+            t.Commit();
+        const QString erros = copia->Scalar("select count(*) from ARQLOGEXCEPT").toString();
+        EXPECT_EQ(erros, "0") << rastro.join('\n').right(6000).toStdString();
+    }
+    copia->Db().Close();
+    if (!QFile::copy(copia->Path(), arquivo))
+        throw std::runtime_error("could not keep the receivables template");
+    modelos[dialeto] = arquivo;
+    return arquivo;
+}
+
+void BancoTitulos::SetUp()
+{
+    copia = test::TestDatabase::CopyOf(ModeloTitulos(Dialeto()), Dialeto());
+    bancoPtr = &copia->Db();
+    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
+    principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
+    principal->DefaultAction = db::TransactionAction::CommitRetaining;
+    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
+    separada->Params = principal->Params;
+    Novo();
+}
+
+QStringList BancoTitulos::Linhas(const QString& sql)
+{
+    QStringList linhas;
+    db::Transaction t(bancoPtr);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    db::Query q(bancoPtr, &t);
+    q.SetSQLText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const QVariant v = q.Fields(i).Value();
+            if (v.isNull())
+                campos << "null";
+            else if (v.typeId() == QMetaType::Double)
+                campos << QString::number(v.toDouble(), 'f', 2);
+            else if (v.typeId() == QMetaType::QDate)
+                campos << v.toDate().toString("yyyy-MM-dd");
+            else if (v.typeId() == QMetaType::QDateTime)
+                campos << v.toDateTime().toString("yyyy-MM-dd");
+            else
+                campos << v.toString().trimmed();
+        }
+        linhas << campos.join('|');
+    }
+    q.Close();
+    t.Commit();
+    return linhas;
+}
+
+QString BancoTitulos::Erro(const QString& sql)
+{
+    try {
+        copia->Exec(sql);
+    } catch (const db::EDatabaseError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace teste
