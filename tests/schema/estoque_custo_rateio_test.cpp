@@ -14,8 +14,8 @@ TEST_P(CustoMedio, CustoDoItemPorTabelaDeEntradas)
 {
     CriarSTPSPCUSTOMEDIO(e());
     ASSERT_TRUE(e().ExisteProcedure("SPCUSTOMEDIO"));
-    copia->Exec("insert into EA (CODIGO, UGCRT) values ('01', 3)");
-    copia->Exec("insert into EA (CODIGO, UGCRT) values ('02', 2)");
+    copia->Exec("update or insert into EA (CODIGO, UGCRT) values ('01', 3)");
+    copia->Exec("update or insert into EA (CODIGO, UGCRT) values ('02', 2)");
     struct Caso {
         const char* filial;
         double valor, qtde, desconto, icms, subst, frete;
@@ -118,7 +118,7 @@ TEST_P(Rateio, ValoresDoCabecalhoRepartidosAoCentavoSomamOCabecalho)
 
 TEST_P(Rateio, FreteDoPedidoSoNosProdutosComORestoNoPrimeiro)
 {
-    copia->Exec("insert into EA (CODIGO, PVIMPOSTO) values ('01', 'S')");
+    copia->Exec("update or insert into EA (CODIGO, PVIMPOSTO) values ('01', 'S')");
     copia->Exec("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL) values ('P100', '01')");
     copia->Exec("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, TOTAL_UNIT) values ('P100', 1, 'P1', 50)");
     copia->Exec("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, TOTAL_UNIT, VEITFRETERATEADO)"
@@ -134,7 +134,7 @@ TEST_P(Rateio, FreteDoPedidoSoNosProdutosComORestoNoPrimeiro)
 
 TEST_P(Rateio, FreteDaCompraPelaSequencia)
 {
-    copia->Exec("insert into EA (CODIGO, OCTOTALITEM) values ('01', 'S')");
+    copia->Exec("update or insert into EA (CODIGO, OCTOTALITEM) values ('01', 'S')");
     copia->Exec("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO) values (9, '01')");
     for (int s : {3, 1, 2})
         copia->Exec(QString("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, VALOR_TOTAL) values (9, %1, 'P1', 10)")

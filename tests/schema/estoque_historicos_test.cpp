@@ -38,8 +38,8 @@ protected:
     }
     QString Precos()
     {
-        return Linhas("select HPID || ' ' || HPCAMPO || ' ' || cast(HPVALORANTERIOR as integer) || '>' ||"
-                      " cast(HPVALORNOVO as integer) || ' ' || HPOPERACAO || ' ' || coalesce(LECODIGO, '-')"
+        return Linhas("select HPID || ' ' || HPCAMPO || ' ' || coalesce(cast(HPVALORANTERIOR as integer), 0) || '>' ||"
+                      " coalesce(cast(HPVALORNOVO as integer), 0) || ' ' || HPOPERACAO || ' ' || coalesce(LECODIGO, '-')"
                       " from ACEC11HP order by HPCODIGO");
     }
 };

@@ -14,8 +14,8 @@ protected:
         CriarSTPBaixaItemReferente(e());
         ASSERT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
         for (const char* sql : {
-                 "insert into EA (CODIGO, PRBAIXAREFERENTE) values ('01', 'S')",
-                 "insert into EA (CODIGO, PRBAIXAREFERENTE) values ('02', 'N')",
+                 "update or insert into EA (CODIGO, PRBAIXAREFERENTE) values ('01', 'S')",
+                 "update or insert into EA (CODIGO, PRBAIXAREFERENTE) values ('02', 'N')",
                  "insert into ACEC1101 (CODIGO, PRCODIGOALTERNATIVO, PRQUANTIDADEREFERENTE) values ('P', 'Q', 3)",
                  "insert into ACEC1101 (CODIGO, PRCODIGOALTERNATIVO) values ('R', '')",
                  "insert into ACEC1101 (CODIGO) values ('Q')"})
