@@ -234,6 +234,7 @@ Existencia Esquema::ExisteCampo(const QString& tabela, const QString& campo)
         const QString c = campo.trimmed().toUpper();
         return c.isEmpty() || r->colunas.count(c) ? Existencia::Sim : Existencia::Nao;
     } catch (const std::exception& e) {
+        ultimoErro_ = TratarExcecao(e);
         TratarExcecaoBanco("VerificaExistenciaTabelaCampo", &e);
         return Existencia::Desconhecido;
     }
@@ -245,7 +246,7 @@ bool Esquema::VerificaExistenciaTabelaCampo(const QString& tabela, const QString
 {
     const Existencia x = ExisteCampo(tabela, campo);
     if (x == Existencia::Desconhecido) {
-        MostraAviso("Falha ao verificar existência do campo " + campo + " na tabela " + tabela);
+        MostraAviso("Falha ao verificar existência do campo " + campo + " na tabela " + tabela + "\n" + ultimoErro_);
         return false;
     }
     if (ctx_.Log)

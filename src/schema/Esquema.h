@@ -155,6 +155,7 @@ private:
     std::vector<std::unique_ptr<db::Transaction>> proprias_;   // when the caller gave none
     std::unique_ptr<Retrato> cat_;
     bool relatando_ = false;
+    QString ultimoErro_;                  // translated text of the last failed catalogue read
     void PadraoTratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra);
     bool ExecutarDireto(const QString& sql, bool tocar = true);   // one DDL statement, committed-retaining; raises
     void RecriarChave(const QString& tabela, const QString& chave, const QStringList& colunas,

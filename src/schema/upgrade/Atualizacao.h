@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+class TdmGlobal;
+
 namespace schema {
 
 using CorpoPasso = std::function<void(Esquema& e, bool force)>;
@@ -79,5 +81,9 @@ void Atualizacao01122003(Esquema& e, bool force);
 // closed by the caller, the run unforced. Errors are traced under "Database1AfterConnect" and shown as
 // "Falha ao carregar Janela Principal."; they do not escape.
 void AtualizarNaConexao(Esquema& e);
+
+// The engine's context from the data module (connection, transactions, trace, error report, notices,
+// quEmpresa, cursor, restart). Its after-connect hook runs Atualizacao01122003 unforced with it.
+Contexto ContextoDmGlobal(TdmGlobal& dm);
 
 } // namespace schema

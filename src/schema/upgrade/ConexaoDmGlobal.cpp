@@ -1,0 +1,63 @@
+// The upgrade run as the data module's after-connect hook: the engine's context taken from dmGlobal.
+// The data module closes quEmpresa before the hook, opens it after, and reports what escapes.
+#include "Atualizacao.h"
+#include "core/uDataMod.h"
+#include "shared/uGlobal.h"
+#include <QApplication>
+
+namespace schema {
+
+Contexto ContextoDmGlobal(TdmGlobal& dm)
+{
+    Contexto c;
+    c.Database1 = &dm.Database1;
+    c.IBTransaction1 = &dm.IBTransaction1;
+    c.Trans_up = &dm.Trans_up;
+    c.iDialetoDB = iDialetoDB;
+    c.iVersaoFB = iVersaoFB;
+    c.IbUserName = IbUserName;
+    c.UsuarioPrivilegiado = NomeUsuarioMestre();
+    c.dDataInicializacao = dDataInicializacao;
+    c.Log = [](const QString& tag, const QString& texto) { ::Log(tag, texto); };
+    c.TratarExcecaoBanco = [](const QString& rotina, const std::exception* e, const QString& extra) {
+        ::TratarExcecaoBanco(rotina, e, extra);
+    };
+    c.TratarExcecao = [](const std::exception& e) { return ::TratarExcecao(e); };
+    c.MostraAviso = [](const QString& texto) { ::MostraAviso(texto); };
+    // with messages off the error notice returns at once instead of aborting
+    c.MostraErro = [](const QString& texto) {
+        if (!bDesligarMensagens)
+            ::MostraErro(texto);
+    };
+    c.MostraPergunta = [](const QString& p, const QStringList& r) { return ::MostraPergunta(p, r); };
+    c.AbrirEmpresa = [&dm] {
+        if (!dm.quEmpresa.Active())
+            dm.quEmpresa.Open();
+    };
+    c.Cursor = [](bool espera) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        if (espera)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    c.Reconectar = [&dm] {
+        dm.Database1.Close();
+        dm.Database1.Open();
+    };
+    c.LogWeb = [&dm](const QString& origem, const QString& mensagem, int codigo) { dm.LogWeb(origem, mensagem, codigo); };
+    return c;
+}
+
+namespace {
+const bool registrado = [] {
+    RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
+        Esquema e(ContextoDmGlobal(dm));
+        Atualizacao01122003(e, false);
+    });
+    return true;
+}();
+} // namespace
+
+} // namespace schema
