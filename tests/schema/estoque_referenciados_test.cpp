@@ -1,0 +1,90 @@
+// Companion items made, followed and removed with their main item.
+#include "BancoEsquema.h"
+#include "schema/catalogue/itens_referenciados.h"
+
+using namespace schema;
+
+namespace teste {
+
+class ItensReferenciados : public BancoEsquema {
+protected:
+    void SetUp() override
+    {
+        BancoEsquema::SetUp();
+        CriarSTPBaixaItemReferente(e());
+        ASSERT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
+        for (const char* sql : {
+                 "update or insert into EA (CODIGO, PRBAIXAREFERENTE) values ('01', 'S')",
+                 "update or insert into EA (CODIGO, PRBAIXAREFERENTE) values ('02', 'N')",
+                 "insert into ACEC1101 (CODIGO, PRCODIGOALTERNATIVO, PRQUANTIDADEREFERENTE) values ('P', 'Q', 3)",
+                 "insert into ACEC1101 (CODIGO, PRCODIGOALTERNATIVO) values ('R', '')",
+                 "insert into ACEC1101 (CODIGO) values ('Q')"})
+            copia->Exec(sql);
+    }
+    void Item(int seq, const char* produto, double qtd, const char* local = "01", const char* serie = "1")
+    {
+        copia->Exec(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO,"
+                            " QUNATIDADEPRODUTO) values (1, '00001', 5, '%1', %2, '%3', '%4', %5)")
+                        .arg(serie).arg(seq).arg(local).arg(produto).arg(qtd));
+    }
+    QString Itens()
+    {
+        QStringList v;
+        for (int i = 1;; ++i) {
+            const QVariant x = copia->Scalar(QString(
+                "select SEQUENCIA || ' ' || CODIGOPRODUTO || ' ' || cast(QUNATIDADEPRODUTO as integer) || ' ' ||"
+                " coalesce(cast(MEITREFERENCIASEQUENCIA as varchar(10)), '-') || ' ' || coalesce(OBSERVACAO_PRODUTO, '-')"
+                " from ACEM14IT order by MELOCAL, SERIE, SEQUENCIA rows %1 to %1").arg(i));
+            if (!x.isValid() || x.isNull())
+                break;
+            v << x.toString();
+        }
+        return v.join(", ");
+    }
+};
+
+TEST_P(ItensReferenciados, CompanheiroNasceMudaEMorreComOItem)
+{
+    EXPECT_EQ(avisos.first(), "Triggers excluidas");
+    EXPECT_EQ(avisos.last(), "Operação efetuada com sucesso! TRIGGER TR_MEITDELETAITEMREFERENTE Criada.");
+    Item(1, "P", 2);
+    EXPECT_EQ(Itens(), "1 P 2 2 -, 2 Q 6 1 COLECAO FECHADA");
+    copia->Exec("update ACEM14IT set QUNATIDADEPRODUTO = 4 where SEQUENCIA = 1");
+    EXPECT_EQ(Itens(), "1 P 4 2 -, 2 Q 12 1 COLECAO FECHADA");
+    copia->Exec("delete from ACEM14IT where SEQUENCIA = 1");
+    EXPECT_EQ(Itens(), "");
+
+    // a new product on the item removes its companion and makes none
+    Item(1, "P", 1);
+    copia->Exec("update ACEM14IT set CODIGOPRODUTO = 'Q' where SEQUENCIA = 1");
+    EXPECT_EQ(Itens(), "1 Q 1 2 -");
+    copia->Exec("delete from ACEM14IT");
+
+    // deleting the companion itself touches nothing else
+    Item(1, "P", 1);
+    copia->Exec("delete from ACEM14IT where SEQUENCIA = 2");
+    EXPECT_EQ(Itens(), "1 P 1 2 -");
+}
+
+TEST_P(ItensReferenciados, SemCompanheiro)
+{
+    Item(1, "P", 2, "02");        // branch without the option
+    Item(1, "P", 2, "01", "AC");  // a count
+    Item(2, "R", 2);              // empty alternative
+    copia->Exec("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO,"
+                " OBSERVACAO_PRODUTO) values (1, '00001', 5, '1', 7, '01', 'P', 'COLECAO FECHADA')");
+    EXPECT_EQ(Inteiro("select count(*) from ACEM14IT"), 4);
+}
+
+TEST_P(ItensReferenciados, VersaoDoisNaoRecria)
+{
+    const QStringList uma = Metadados();
+    AtualizaTriggerSPINSERIACEM14ITREFERENTE(Novo());
+    AtualizaTriggerTR_MEITINSERIITEMREFERENTE(e());
+    EXPECT_EQ(Metadados(), uma);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, ItensReferenciados, ::testing::Values(1, 3),
+                         [](const auto& i) { return "Dialeto" + std::to_string(i.param); });
+
+} // namespace teste
