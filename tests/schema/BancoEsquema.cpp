@@ -28,7 +28,12 @@ QString Modelo(int dialeto)
 
 void BancoEsquema::SetUp()
 {
-    copia = test::TestDatabase::CopyOf(Modelo(Dialeto()), Dialeto());
+    AbrirCopia(Modelo(Dialeto()));
+}
+
+void BancoEsquema::AbrirCopia(const QString& modelo)
+{
+    copia = test::TestDatabase::CopyOf(modelo, Dialeto());
     bancoPtr = &copia->Db();
     principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
     principal->Params = QStringList{"read_committed", "rec_version", "nowait"};

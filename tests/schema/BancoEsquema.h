@@ -21,6 +21,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     int Dialeto() const { return GetParam(); }
+    // Opens this test's own copy of a template file, with the session's two transactions.
+    void AbrirCopia(const QString& modelo);
 
     // A new engine on the open copy (a new snapshot), with notices and trace kept.
     schema::Esquema& Novo();

@@ -104,14 +104,7 @@ static QString ModeloTitulos(int dialeto)
 
 void BancoTitulos::SetUp()
 {
-    copia = test::TestDatabase::CopyOf(ModeloTitulos(Dialeto()), Dialeto());
-    bancoPtr = &copia->Db();
-    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
-    principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
-    principal->DefaultAction = db::TransactionAction::CommitRetaining;
-    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
-    separada->Params = principal->Params;
-    Novo();
+    AbrirCopia(ModeloTitulos(Dialeto()));
 }
 
 QStringList BancoTitulos::Linhas(const QString& sql)

@@ -131,14 +131,7 @@ static QString ModeloBase(int dialeto)
 
 void BaseVazia::SetUp()
 {
-    copia = test::TestDatabase::CopyOf(ModeloBase(Dialeto()), Dialeto());
-    bancoPtr = &copia->Db();
-    principal = std::make_unique<db::Transaction>(bancoPtr, "IBTransaction1");
-    principal->Params = QStringList{"read_committed", "rec_version", "nowait"};
-    principal->DefaultAction = db::TransactionAction::CommitRetaining;
-    separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
-    separada->Params = principal->Params;
-    Novo();
+    AbrirCopia(ModeloBase(Dialeto()));
 }
 
 static QString ModeloComTabelas(int dialeto)
