@@ -208,3 +208,21 @@ void TMenuModelo::TerminarAlteracao()
         Mudou();
     }
 }
+
+namespace {
+std::function<TMenuModelo*()>& FabricaMenuPrincipal()
+{
+    static std::function<TMenuModelo*()> fabrica;
+    return fabrica;
+}
+} // namespace
+
+TMenuModelo* MenuPrincipal()
+{
+    return FabricaMenuPrincipal() ? FabricaMenuPrincipal()() : nullptr;
+}
+
+void RegistrarMenuPrincipal(std::function<TMenuModelo*()> fn)
+{
+    FabricaMenuPrincipal() = std::move(fn);
+}

@@ -85,3 +85,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// The main window's model, the window created when it does not exist yet; nullptr while no main window
+// has registered itself (tests register a stand-in).
+TMenuModelo* MenuPrincipal();
+void RegistrarMenuPrincipal(std::function<TMenuModelo*()> fn);
