@@ -211,6 +211,10 @@ TfmPrincipal::TfmPrincipal(QWidget* parent) : QMainWindow(parent), desenho(std::
     stPrincipal->AddPanel(440);
     stPrincipal->AddPanel(70, " Conexão:");
     stPrincipal->AddPanel(50);
+    // the last panel takes the rest of the bar, as the connection time needs
+    QLabel* ultimo = stPrincipal->Panels(3).Label();
+    ultimo->setMaximumWidth(QWIDGETSIZE_MAX);
+    ultimo->setSizePolicy(QSizePolicy::Expanding, ultimo->sizePolicy().verticalPolicy());
     statusBar()->addWidget(stPrincipal, 1);
 
     toPrincipal = addToolBar("toPrincipal");

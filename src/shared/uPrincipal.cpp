@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace {
@@ -13,7 +14,8 @@ FabricaJanelaPrincipal& Fabrica()
     return f;
 }
 
-// Unattended checks of the host ask the window to end the program once it is on the screen.
+// Unattended checks of the host ask the window to end the program once it is on the screen, after a
+// picture of it when MOR3_CAPTURA_PRINCIPAL names the file.
 class FechaAposExibir : public QObject {
 public:
     using QObject::QObject;
@@ -21,10 +23,16 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show) {
-            std::printf("fmPrincipal exibida\n");
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
             alvo->removeEventFilter(this);
+            auto* janela = qobject_cast<QWidget*>(alvo);
+            const QString captura = qEnvironmentVariable("MOR3_CAPTURA_PRINCIPAL");
+            QTimer::singleShot(captura.isEmpty() ? 0 : 500, qApp, [janela, captura] {
+                if (janela && !captura.isEmpty() && !janela->grab().save(captura))
+                    std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(captura));
+                std::printf("fmPrincipal exibida\n");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }
