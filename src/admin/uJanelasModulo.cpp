@@ -116,7 +116,7 @@ QString TfmJanelaIndisponivel::Texto() const
 void MostrarJanelaIndisponivel(const QString& legenda)
 {
     Log("[MostrarJanelaIndisponivel]", legenda);
-    ui::CreateForm(fmJanelaIndisponivel).Mostrar(LegendaSemAtalho(legenda));
+    ui::CreateForm(fmJanelaIndisponivel).Mostrar(legenda);
 }
 
 TServicosPrincipal& ServicosPrincipal()

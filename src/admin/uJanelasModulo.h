@@ -52,7 +52,7 @@ private:
     class QLabel* laAviso;
 };
 extern TfmJanelaIndisponivel* fmJanelaIndisponivel;
-// Shows the placeholder titled with the caption (its "&" access keys removed).
+// Shows the placeholder titled with the caption as the user reads it (LegendaSemAtalho).
 void MostrarJanelaIndisponivel(const QString& legenda);
 
 // A caption as the user reads it: the "&" of the access key dropped, "&&" shown as "&".

@@ -302,7 +302,7 @@ void TfmPrincipal::Redesenhar()
         const QList<TMenuModelo::Item*> filhos = Menu.Filhos(item->Nome);
         QAction* acao = nullptr;
         if (item->Caption == "-") {
-            acao = new QAction(destino);
+            acao = new QAction(item->Caption, destino);
             acao->setSeparator(true);
         } else if (!filhos.isEmpty()) {
             auto* sub = new QMenu(item->Caption, destino);
