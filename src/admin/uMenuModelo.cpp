@@ -88,11 +88,23 @@ void TMenuModelo::Mover(const QString& nome, const QString& pai, int posicao)
     for (const Item* p = Encontrar(pai); p; p = Encontrar(p->Pai))
         if (p == item)
             return;
-    d->TirarDoPai(item);
+    if (!item->Retirado)
+        d->TirarDoPai(item);
+    item->Retirado = false;
     const Item* novoPai = Encontrar(pai);
     item->Pai = novoPai ? novoPai->Nome : QString();
     QList<Item*>& irmaos = d->filhos[Impl::Chave(item->Pai)];
     irmaos.insert(std::clamp(posicao, 0, int(irmaos.size())), item);
+    Mudou();
+}
+
+void TMenuModelo::Retirar(const QString& nome)
+{
+    Item* item = Encontrar(nome);
+    if (!item || item->Retirado)
+        return;
+    d->TirarDoPai(item);
+    item->Retirado = true;
     Mudou();
 }
 
@@ -124,10 +136,10 @@ void TMenuModelo::RemoverPersonalizado(const QString& nome)
 bool TMenuModelo::Alcancavel(const QString& nome) const
 {
     const Item* item = Encontrar(nome);
-    if (!item)
+    if (!item || item->Retirado)
         return false;
     for (const Item* p = Encontrar(item->Pai); p; p = Encontrar(p->Pai))
-        if (!p->Visivel || !p->Habilitado || p->Recusado)
+        if (!p->Visivel || !p->Habilitado || p->Recusado || p->Retirado)
             return false;
     return true;
 }

@@ -25,6 +25,8 @@ public:
         int Tag = 0;
         QString LinhaExecucao;        // user-defined items: the command line they run
         bool Personalizado = false;   // created from a permission row (not in the menu table)
+        // Taken out of its menu (Retirar): kept for its component index, never drawn nor run.
+        bool Retirado = false;
         std::function<void()> OnClick;   // empty: a sub-menu or an item without a command
     };
     struct Botao {
@@ -34,6 +36,7 @@ public:
         bool Visivel = true;
         bool Habilitado = true;
         std::function<void()> OnClick;   // when Item is empty
+        QString Hint;                 // "Produtos"
     };
 
     TMenuModelo();
@@ -56,6 +59,8 @@ public:
     // (clamped to the sibling count).
     void Mover(const QString& nome, const QString& pai, int posicao);
     int Posicao(const QString& nome) const;                  // among its siblings; -1 when none
+    // Takes an item out of its parent's items (its component index stays; Mover puts it back).
+    void Retirar(const QString& nome);
     // Removes a user-defined item (and its own sub-items); items of the menu table stay.
     void RemoverPersonalizado(const QString& nome);
     // Every parent up to the top is visible (an item inside a hidden sub-menu cannot be chosen).

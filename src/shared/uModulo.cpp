@@ -84,12 +84,13 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
             SplashForm->show();
             SplashForm->Status("Carregando janela principal...");
         }
-        CriarFmPrincipal();
+        CriarJanelaPrincipal();
         if (SplashForm)
             SplashForm->Status("Conectando ao banco de dados...");
         CriarDataModules();
         FechaSplash();
-        fmPrincipal->show();
+        if (QMainWindow* principal = JanelaPrincipal())
+            principal->show();
     } catch (const std::exception& e) {
         FechaSplash();
         if (!OperacaoAbortada(e)) {
@@ -116,9 +117,11 @@ extern "C" void ShowJanelaUg(const char* windowName)
     TraceScope t("[ShowJanelaUg]");
     t("Janela:" + nome);
     if (nome.compare("fmPrincipal", Qt::CaseInsensitive) == 0) {
-        CriarFmPrincipal()->show();
-        fmPrincipal->raise();
-        return;
+        if (QMainWindow* principal = CriarJanelaPrincipal()) {
+            principal->show();
+            principal->raise();
+            return;
+        }
     }
     MostraAviso("Janela não encontrada!");
 }

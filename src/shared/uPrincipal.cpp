@@ -1,16 +1,21 @@
-// The main window until its menus come: a plain window with the system's name.
+// The registered main window and the host's unattended check.
 #include "shared/uPrincipal.h"
-#include <QLabel>
+#include <QApplication>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
-
-TfmPrincipal* fmPrincipal = nullptr;
 
 namespace {
 
-const char* const tituloSistema = "Mor3Ug70 - Gestão Empresarial";
+FabricaJanelaPrincipal& Fabrica()
+{
+    static FabricaJanelaPrincipal f;
+    return f;
+}
 
-// Unattended checks of the host ask the window to close itself once it is on the screen.
+// Unattended checks of the host ask the window to end the program once it is on the screen, after a
+// picture of it when MOR3_CAPTURA_PRINCIPAL names the file.
 class FechaAposExibir : public QObject {
 public:
     using QObject::QObject;
@@ -18,10 +23,16 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
         if (evento->type() == QEvent::Show) {
-            std::printf("fmPrincipal exibida\n");
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
             alvo->removeEventFilter(this);
+            auto* janela = qobject_cast<QWidget*>(alvo);
+            const QString captura = qEnvironmentVariable("MOR3_CAPTURA_PRINCIPAL");
+            QTimer::singleShot(captura.isEmpty() ? 0 : 500, qApp, [janela, captura] {
+                if (janela && !captura.isEmpty() && !janela->grab().save(captura))
+                    std::fprintf(stderr, "Não foi possível gravar %s\n", qPrintable(captura));
+                std::printf("fmPrincipal exibida\n");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }
@@ -29,29 +40,21 @@ protected:
 
 } // namespace
 
-TfmPrincipal::TfmPrincipal(QWidget* parent) : QMainWindow(parent)
+void RegistrarJanelaPrincipal(FabricaJanelaPrincipal fabrica)
 {
-    setObjectName("fmPrincipal");
-    setWindowTitle(QString::fromUtf8(tituloSistema));
-    auto* aviso = new QLabel(QString::fromUtf8("Os menus do sistema serão disponibilizados em breve."), this);
-    aviso->setAlignment(Qt::AlignCenter);
-    setCentralWidget(aviso);
-    resize(800, 600);
-    if (qEnvironmentVariableIsSet("MOR3_FECHAR_APOS_EXIBIR"))
-        installEventFilter(new FechaAposExibir(this));
+    Fabrica() = std::move(fabrica);
 }
 
-TfmPrincipal::~TfmPrincipal()
+QMainWindow* JanelaPrincipal()
 {
-    if (fmPrincipal == this)
-        fmPrincipal = nullptr;
+    return Fabrica().Atual ? Fabrica().Atual() : nullptr;
 }
 
-TfmPrincipal* CriarFmPrincipal()
+QMainWindow* CriarJanelaPrincipal()
 {
-    if (!fmPrincipal) {
-        fmPrincipal = new TfmPrincipal();
-        fmPrincipal->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return fmPrincipal;
+    const bool existia = JanelaPrincipal() != nullptr;
+    QMainWindow* janela = Fabrica().Criar ? Fabrica().Criar() : nullptr;
+    if (janela && !existia && qEnvironmentVariableIsSet("MOR3_FECHAR_APOS_EXIBIR"))
+        janela->installEventFilter(new FechaAposExibir(janela));
+    return janela;
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The main window. Until its menus are built it is a plain window titled with the system's name.
+// The main window as the module's entries reach it. The window itself belongs to the administration
+// subsystem, which registers how to create it when the module loads; the entries only create, find and
+// show it.
 #include <QMainWindow>
+#include <functional>
 
-class TfmPrincipal : public QMainWindow {
-public:
-    explicit TfmPrincipal(QWidget* parent = nullptr);
-    ~TfmPrincipal() override;
+struct FabricaJanelaPrincipal {
+    std::function<QMainWindow*()> Criar;   // creates the window when missing and returns it
+    std::function<QMainWindow*()> Atual;   // the window, nullptr while it does not exist
 };
-extern TfmPrincipal* fmPrincipal;
+void RegistrarJanelaPrincipal(FabricaJanelaPrincipal fabrica);
 
-// Creates fmPrincipal when missing.
-TfmPrincipal* CriarFmPrincipal();
+// The main window, created when missing; nullptr when no main window was registered.
+QMainWindow* CriarJanelaPrincipal();
+// The main window, nullptr while it does not exist.
+QMainWindow* JanelaPrincipal();

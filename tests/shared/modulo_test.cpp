@@ -38,16 +38,16 @@ TEST(EntradasDoModulo, ShowJanelaUgSoConheceAJanelaPrincipal)
     ui::ScriptedInteraction tela;
     ShowJanelaUg("fmVendas");
     EXPECT_EQ(tela.LastMessage(), "Janela não encontrada!");
-    ASSERT_EQ(fmPrincipal, nullptr);
+    ASSERT_EQ(JanelaPrincipal(), nullptr);
     ShowJanelaUg("fmPrincipal");
-    ASSERT_NE(fmPrincipal, nullptr);
-    EXPECT_TRUE(fmPrincipal->isVisible());
-    EXPECT_EQ(fmPrincipal->objectName(), "fmPrincipal");
-    TfmPrincipal* primeira = fmPrincipal;
+    QMainWindow* primeira = JanelaPrincipal();
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_TRUE(primeira->isVisible());
+    EXPECT_EQ(primeira->objectName(), "fmPrincipal");
     ShowJanelaUg("fmPrincipal");
-    EXPECT_EQ(fmPrincipal, primeira);   // created only when missing
-    delete fmPrincipal;
-    EXPECT_EQ(fmPrincipal, nullptr);
+    EXPECT_EQ(JanelaPrincipal(), primeira);   // created only when missing
+    delete primeira;
+    EXPECT_EQ(JanelaPrincipal(), nullptr);
     EXPECT_EQ(tela.MessageTexts().size(), 1);
 }
 

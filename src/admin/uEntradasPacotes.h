@@ -1,0 +1,55 @@
+#pragma once
+// The entries of the sibling packages that the main window and the administration windows call, with
+// their arguments in the order the packages take them. They go through the platform's sibling registry:
+// a package that is not installed answers as its stand-in does (pickers false, nothing loaded).
+#include <QString>
+#include <QVariant>
+
+namespace pacotes {
+
+// ShowJanela<code> of the package of that code with the window name; "MDFe" is ShowJanelaMDFe of Mor3Cte70.
+void ShowJanela(const QString& codigo, const QString& janela);
+
+// Data-module creators, without arguments.
+void CriarDataFor();   // Mor3For70
+void CriarDataPro();   // Mor3Pro70
+void CriarDataTec();   // Mor3Tec70
+void CriarDataCpr();   // Mor3Cpr70
+
+// Electronic invoice procedures: action, SQL text, user, password; the package's answer text.
+QString NFEExecutarProcedimento(const QString& acao, const QString& sql, const QString& usuario,
+                                const QString& senha);                                      // Mor3Nfe70
+QString NFSEExecutarProcedimento(const QString& acao, const QString& sql, const QString& usuario,
+                                 const QString& senha);                                     // Mor3NFS70
+
+// Pickers: true when a record was chosen, its key written back.
+bool SelecionaOrdemServico(int& numero);                              // Mor3Tec70
+bool SelecionaConhecimento(QString& numero);                          // Mor3Tra70
+bool SelecionaNotaFiscal(QString& numero);                            // Mor3Tra70
+bool SelecionaCTe(QString& numero);                                   // Mor3Cte70
+bool SelecionaCtbConta(QString& conta, QString& texto);               // Mor3Ctb70
+bool SelecionaCtbLancamento(QString& lancamento);                     // Mor3Ctb70
+bool SelecionaLFMovimento(QString& movimento, QString& tipo);         // Mor3Ctb70
+bool SelecionaCXMovimento(QString& conta, QString& controle);         // Mor3Cxa70
+bool SelecionaPesquisaDravePreview(const QString& colunaChave, QString& codigo);   // Mor3Cpr70
+
+// Loaders: position the package's open window on the key.
+void CarregaOrdemServico(int numero);                                 // Mor3Tec70
+void CarregaConhecimento(const QString& numero);                      // Mor3Tra70
+void CarregaNotaFiscal(const QString& numero);                        // Mor3Tra70
+void CteCarregaConhecimento(const QString& numero);                   // Mor3Cte70
+void CarregaCtbLancamento(const QString& lancamento);                 // Mor3Ctb70
+void CarregaCtbConta(const QString& conta, const QString& empresa);   // Mor3Ctb70
+
+// Register windows.
+void SelecionaPatCadastro(int tipo);   // Mor3Pat70: 0 species, 1 location, 2 group, 3 plans for insurance
+void SelecionaCadastroContatoFornecedores(const QString& fornecedor);   // Mor3Cli70
+void AbreCadastroEAIE(const QString& filial);                           // Mor3Out70
+
+// Report tool (Mor3Cpr70).
+void AbrePesquisaDravePreview(const QString& area);
+void EmitirRelatorioDravePreview(int codigo, const QVariant& a, int b, const QVariant& c, int d);
+// The global data module's dataset of that name as the package asks for it (QueryDaTabela answers it).
+QVariant QueryDaTabela(const QString& nomeDataSet);
+
+} // namespace pacotes

@@ -1,0 +1,138 @@
+#pragma once
+// The module's main window: the main menu and the toolbar drawn from its menu model, the status bar, the
+// company logo, the timers, the start-up steps by company parameters, the connection commands and the
+// hot keys.
+#include "admin/uMenuModelo.h"
+#include "platform/ui/StatusPanels.h"
+#include "platform/ui/Timer.h"
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QToolBar;
+class QAction;
+
+class TfmPrincipal : public QMainWindow {
+public:
+    explicit TfmPrincipal(QWidget* parent = nullptr);
+    ~TfmPrincipal() override;
+
+    // ---- components the other subsystems reach
+    TMenuModelo Menu;                 // mmPrincipal and toPrincipal as data
+    ui::StatusPanels* stPrincipal;
+    QWidget* paCentral;
+    QLabel* ImDefault;                // the default picture (no company logo)
+    QLabel* dbimLogotipo;             // the company logo (EA.LOGO01)
+    ui::Timer tiTempo{nullptr, 5000, false};
+    ui::Timer TiAppMemory{nullptr, 800000, true};
+    ui::Timer tmrCompatibilidadeForms{nullptr, 100, false};
+    QString HelpFile;
+
+    void FormCreate();
+    void FormShow();
+    // Closing: the confirmation of OPCAOLOGON "C", the commit and the end of the program.
+    void FormClose();
+
+    // ---- toolbar commands
+    void ttConectaClick();
+    void ttDesconectaClick();
+    void ttAtualizarClick();
+    void ttSairClick();
+    void ttDraveControlClick();
+    bool ttDraveControlPressionado = false;
+
+    void AtivaAmpulheta();
+    void DesativaAmpulheta();
+    void dbimLogotipoDblClick();
+    void ImDefaultDblClick();
+    void TiAppMemoryTimer();
+    void tmrCompatibilidadeFormsTimer();
+    void tiTempoTimer();
+    // Opens the window of a request code (a table name) on a key: the command of its menu item.
+    void UGVerificaAberturaJanela(const QString& codigo, const QString& chave);
+    // The logo of the company record, or the default picture when it has none.
+    void MostrarLogotipo();
+
+    // The hot keys; true when one ran. The key always goes on to the focused control.
+    bool TeclaAtalho(int tecla, Qt::KeyboardModifiers modificadores);
+
+    // ---- the menu commands that do more than open a window (the item's name plus "Click")
+    void miPrincProdutosCadProdutoClick();
+    void miPrincProdutosPesqSimplesClick();
+    void miPrincProdutosPesquisaClick();
+    void miPrincProdutosCalculoPrecoClick();
+    void miTiposdeCaracteristicasClick();
+    void MiPredefinicaoPadraoClick(const QString& nomeItem);
+    void MiCaractGradePadrao1Click(const QString& nomeItem);
+    void miPrincATecContCadastroClick();
+    void miPrincATecPesqOSClick();
+    void miPrincATecEntradaEquipClick();
+    void miPrincTransManifestoClick();
+    void miPrincTransPesqConhecClick();
+    void miPrincTransPesqNotaClick();
+    void miPrincFaturamentoPedidoClick();
+    void miPrincFaturamentoSituacaoNFeClick();
+    void miPrincClientePesqSimplesClick();
+    void miPrincClientePesqGeralClick();
+    void miPrincFornecedoresPesqSimplesClick();
+    void miPrincFornecedoresContatoClick();
+    void miPrincForOrcamentosPendentesClick();
+    void miPrincFornecedorCotacaoClick();
+    void miPrincCPagFixoClick();
+    void miPrincLFiscalMovClick();
+    void miPrincLFiscalLctoEPPClick();
+    void miContabilidadeLctoClick();
+    void miContabilidadePesqLctoClick();
+    void miContabilidadePesqPlanoContasClick();
+    void miPrincOutroUsuariosClick();
+    void miPrincOutroDadosClick();
+    void AlterarSenhaUsuario();
+    void miPrincOutroCalculadoraClick();
+    void miPrincOutroFeriadoClick();
+    void miPrincOutroCEPClick();
+    void miPrincOutroImpressoraClick();
+    void miPrincOutroVisualizaClick();
+    void miPrincOutroMenutencaoClick();
+    void miAtTabClick();
+    void miPrincOutroPesqDravePrClick();
+    void miAjudaAcessoRemotoClick();
+    void miAjudaConteudoClick();
+    void Sugestes1Click();
+    void miAjudaSuporteClick();
+    void miAjudaDraventoClick();
+    // The report-tool items that close each top menu: the report searches of that menu's area.
+    void miPrincATecDravePreviewClick(const QString& nomeItem);
+    void miPrincATecDraveCreatorClick(const QString& nomeItem);
+    // The eight items of "Configurações de Impressão": the personalised layout of a kind.
+    void ConfigurarImpressao(int tipo, const QStringList& passos);
+
+    // Redraws the menu bar and the toolbar from Menu.
+    void Redesenhar();
+    QAction* Acao(const QString& nome) const;   // the drawn action of an item or a button (nullptr when none)
+    QToolBar* toPrincipal;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    void CriarBotoes();
+    void PassosPorParametro();
+    void ItensDeGrade();
+    QString Param(const QString& campo) const;
+    void AbrirFornecedorEscolhido();
+    struct Desenho;
+    std::unique_ptr<Desenho> desenho;
+};
+extern TfmPrincipal* fmPrincipal;
+
+// Creates fmPrincipal when missing (FormCreate runs then).
+TfmPrincipal* CriarFmPrincipal();
+
+// The permission pass of FormShow (VerificaPermissaoUsuario of the permission rules) for user, kind, the
+// main window's model and the reset flag. Until those rules are wired in, FormShow's call does nothing.
+using VerificaPermissaoFn = std::function<void(const QString& usuario, const QString& tipo, TMenuModelo& menu,
+                                               bool reset)>;
+void RegistrarVerificaPermissaoUsuario(VerificaPermissaoFn fn);
