@@ -46,9 +46,13 @@ void Carregar(const Fn& fn, const QString& chave)
 }
 
 // The installation settings of the help menu's addresses.
-QString Endereco(const QString& chave, const QString& padrao)
+// The installation's addresses; none is built in, so an unset one says so instead of opening nothing.
+QString Endereco(const QString& chave)
 {
-    return os::ReadSettingString("Principal/" + chave, padrao).trimmed();
+    const QString valor = os::ReadSettingString("Principal/" + chave, QString()).trimmed();
+    if (valor.isEmpty())
+        MostraAviso("Endereço não configurado nesta instalação (Principal/" + chave + ").", true);
+    return valor;
 }
 
 bool Visivel(TMenuModelo& menu, const char* nome)
@@ -489,7 +493,7 @@ void TfmPrincipal::miAjudaConteudoClick()
 
 void TfmPrincipal::Sugestes1Click()
 {
-    QUrl url("mailto:" + Endereco("EmailSugestoes", "suporte@dravento.com.br"));
+    QUrl url("mailto:" + Endereco("EmailSugestoes"));
     QUrlQuery q;
     q.addQueryItem("subject", "Suporte On-Line");
     q.addQueryItem("body", "Escreva abaixo sua dúvida e o nome de sua empresa:");
@@ -499,8 +503,9 @@ void TfmPrincipal::Sugestes1Click()
 
 void TfmPrincipal::miAjudaSuporteClick()
 {
+    const QString portal = Endereco("PortalCliente");
     MostraAviso("Para abrir chamado On-line informe a senha de acesso ao portal do cliente.");
-    QUrl url(Endereco("PortalCliente", "https://www.dravento.com.br/portal"));
+    QUrl url(portal);
     QUrlQuery q(url);
     q.addQueryItem("cnpj", Param("CICCGC"));
     url.setQuery(q);
@@ -509,7 +514,7 @@ void TfmPrincipal::miAjudaSuporteClick()
 
 void TfmPrincipal::miAjudaDraventoClick()
 {
-    AbrirArquivoAssociado(Endereco("SiteFabricante", "https://www.dravento.com.br"));
+    AbrirArquivoAssociado(Endereco("SiteFabricante"));
 }
 
 // ---------------------------------------------------------------- the report tools of each top menu
