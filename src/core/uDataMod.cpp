@@ -464,6 +464,8 @@ void TdmGlobal::Database1AfterConnect()
         }
         dUltimaConexao = QDateTime::currentDateTime();
     } catch (const std::exception& e) {
+        if (OperacaoAbortada(e))
+            return;   // a step ended the action (or the session) after its own message
         TratarExcecaoBanco("Database1AfterConnect", e, "Carregar Janela Principal)");
         ::MostraAviso(QStringLiteral("Falha ao carregar Janela Principal.") + "\n" + TraduzirExcecao(e));
     }

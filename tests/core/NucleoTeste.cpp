@@ -79,6 +79,10 @@ void NucleoTeste::SetUp()
     IbPassword.clear();
     IbUserGroup.clear();
     sECFAtivaEmpresa.clear();
+    // the company record's opening sets the session folders; a test starts without them
+    for (QString* pasta : {&sCaminhoDrvDev, &sCaminhoDbgd, &sCaminhoDrvCtr, &sCaminhoMorRel, &sCaminhoBoleto,
+                           &sCaminhoAcinf, &sCaminhoConfiguracao})
+        pasta->clear();
     sModoLote.clear();
     sChaveModoLote.clear();
     iDialetoDB = 3;

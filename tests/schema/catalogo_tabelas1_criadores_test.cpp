@@ -1,5 +1,6 @@
 // The table creators of registers, fiscal, e-commerce, finance, vehicles, purchasing, counts and auxiliary
 // tables on an empty base, in both dialects: idempotent, complete, with the layouts they give.
+#include "schema/base/Base.h"
 #include "catalogo_tabelas1_apoio.h"
 #include "schema/catalogue/assistencia.h"
 #include "schema/catalogue/fiscal_livros.h"
@@ -75,7 +76,9 @@ TEST_P(CatalogoCriado1, ListagemDasTabelasConfereComOsLayouts)
                                         .arg(t->name));
         definidas[t->name] = int(t->columns.size());
         listagem << QString("%1 %2 %3").arg(t->name, -18).arg(t->columns.size()).arg(noBanco);
-        EXPECT_EQ(noBanco, int(t->columns.size())) << t->name;
+        // a table the base already creates in its later layout is left as the base made it
+        const TableDef* base = schema::base::Tabela(t->name);
+        EXPECT_EQ(noBanco, int((base ? base : t)->columns.size())) << t->name;
     }
     RecordProperty("listagem", listagem.join("; ").toStdString());
     EXPECT_EQ(definidas, esperado) << listagem.join('\n').toStdString();

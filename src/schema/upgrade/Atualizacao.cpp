@@ -147,35 +147,42 @@ void Atualizacao01122003(Esquema& e, bool force)
     auto& ctx = e.Ctx();
     if (ctx.Cursor)
         ctx.Cursor(true);
-    struct Fechamento {
-        Esquema& e;
-        ~Fechamento()
-        {
-            auto& c = e.Ctx();
-            if (c.Cursor)
-                c.Cursor(false);
-            try {
-                e.CommitRetaining();
-            } catch (...) {
-            }
-            if (c.AbrirEmpresa)
-                c.AbrirEmpresa();
+    // the closing actions run also when a step raises; they never run inside a destructor, since reopening
+    // the company record may raise (its rules can end the session)
+    auto fechamento = [&e] {
+        auto& c = e.Ctx();
+        if (c.Cursor)
+            c.Cursor(false);
+        try {
+            e.CommitRetaining();
+        } catch (...) {
         }
-    } fechamento{e};
-    e.CommitRetaining();
-    const auto& passos = RegistroPassos::Instancia().Passos();
-    if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
-        if (force)
+        if (c.AbrirEmpresa)
+            c.AbrirEmpresa();
+    };
+    try {
+        e.CommitRetaining();
+        const auto& passos = RegistroPassos::Instancia().Passos();
+        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
+            if (force)
+                for (const auto& p : passos)
+                    if (p.etapa == Etapa::SoForcado)
+                        ExecutarPasso(e, p, force);
             for (const auto& p : passos)
-                if (p.etapa == Etapa::SoForcado)
+                if (p.etapa == Etapa::Cadeia)
                     ExecutarPasso(e, p, force);
+        }
         for (const auto& p : passos)
-            if (p.etapa == Etapa::Cadeia)
+            if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
+    } catch (...) {
+        try {
+            fechamento();
+        } catch (...) {
+        }
+        throw;
     }
-    for (const auto& p : passos)
-        if (p.etapa == Etapa::Sempre)
-            ExecutarPasso(e, p, force);
+    fechamento();
 }
 
 void AtualizarNaConexao(Esquema& e)

@@ -1,0 +1,65 @@
+#pragma once
+// The company subsystem's part of the data module: the rules of the company record quEmpresa (branch
+// choice, session folders, the branch's processing company) and of the processing companies quEmpProc,
+// the branch question for the sibling packages and the logged-in user's row.
+#include "core/uDataMod.h"
+#include <QString>
+#include <optional>
+
+class TdmAdmin : public TdmParte {
+public:
+    explicit TdmAdmin(TdmGlobal& dm) : dm_(dm) {}
+    ~TdmAdmin() override;   // leaves the data module's datasets without the rules of this part
+    // Wires the rules of quEmpresa, quEmpProc and their fields.
+    void DataModuleCreate(TdmGlobal& dm) override;
+
+    // ---- company record (one EA row per branch; the session works on one)
+    void quEmpresaBeforeOpen(db::DataSet& ds);
+    void quEmpresaAfterOpen(db::DataSet& ds);
+    // Asks which branch among the EA rows meeting the condition (constant text of the caller beginning
+    // with " and "); the CODIGO chosen, "" when the question was closed.
+    QString SelecionaFilial(const QString& mensagem, const QString& condicao);
+    // Reopens QuUsuario on the AUGC01USER row of the connection's current user.
+    void AbreUsuarioLogado();
+
+    // ---- processing companies (AUGC01PA; the active one stays open in quEmpProc)
+    void quEmpProcBeforeOpen(db::DataSet& ds);
+    void quEmpProcAfterOpen(db::DataSet& ds);
+    void quEmpProcNewRecord(db::DataSet& ds);
+    void quEmpProcBeforePost(db::DataSet& ds);
+    void quEmpProcAfterPost(db::DataSet& ds);
+    void quEmpProcBeforeDelete(db::DataSet& ds);
+    void quEmpProcAfterDelete(db::DataSet& ds);
+    // Callers that give quEmpProc a statement of their own switch the station file's rule off while they
+    // open it (the per-branch opening, the processing companies window).
+    bool bRegraAberturaEmpProc = true;
+    // The update object of quEmpProc, by PACODIGO.
+    db::UpdateSQL usEmpProc;
+
+private:
+    void EscolheFilial(db::Query& q);
+    void AbreEmpresaProcessadaFilial(const QString& filial);
+    void ConfiguraCamposEmpProc(db::DataSet& ds);
+    void PreparaEmpProc(TdmGlobal& dm);
+    TdmGlobal& dm_;
+    QString sEmpProcExcluida;   // "code/name" of the row being deleted, for its audit row
+};
+
+// The part of dmGlobal (nullptr when there is no data module or it was made without its parts).
+TdmAdmin* dmAdmin();
+
+// Exported for the sibling packages: the branch question of dmGlobal ("" without a data module).
+QString SelecionaFilial(const QString& mensagem, const QString& condicao);
+// Reopens quEmpProc on one processing company; its opening rule still runs (in station and branch modes
+// an existing "EmpProcA.ini" decides the row).
+void CarregaEmpresaProcessada(const QString& codigo);
+
+// The station file of the active processing company: "[Empresa_Processada_Ativa_Estação_Local]" and the code.
+QString ArquivoEmpresaProcessadaAtiva();
+bool GravaEmpresaProcessadaAtiva(const QString& codigo);
+// Line 2 of the station file as a code; nullopt when the file or the line is missing or not a number.
+std::optional<int> EmpresaProcessadaAtivaEstacao();
+
+// The company subsystem's after-connect steps (AbrirEmpresa, Permissoes, AbreUsuarioLogado); the part
+// registers them at start-up, tests that clear the steps register them again.
+void RegistrarEtapasAdmin();

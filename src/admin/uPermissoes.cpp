@@ -1,0 +1,475 @@
+// The permission rows, the user table with the release password, and users and groups at the server.
+// Every value reaches SQL as a bound parameter; identifiers (roles, users) only after the name rules and
+// always quoted.
+#include "admin/uPermissoes.h"
+#include "core/uDataMod.h"
+#include "platform/os/Protect.h"
+#include "shared/uGlobal.h"
+
+namespace {
+
+TdmGlobal& Dm()
+{
+    if (!dmGlobal)
+        throw db::EDatabaseError(QStringLiteral("Módulo de dados não criado."));
+    return *dmGlobal;
+}
+
+using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
+
+std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros = {})
+{
+    TdmGlobal& dm = Dm();
+    auto q = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quPermissoes");
+    dm.LigarTrace(*q);
+    q->SetSQLText(sql);
+    for (const auto& [nome, valor] : parametros)
+        q->ParamByName(nome).SetValue(valor);
+    return q;
+}
+
+// The first column of the first row (null when none).
+QVariant Valor(const QString& sql, Parametros parametros = {})
+{
+    auto q = Consulta(sql, parametros);
+    q->Open();
+    const QVariant v = q->IsEmpty() ? QVariant() : q->Fields(0).Value();
+    q->Close();
+    return v;
+}
+
+// A statement on the main transaction, commit-retained.
+void Executa(const QString& sql, Parametros parametros = {})
+{
+    auto q = Consulta(sql, parametros);
+    q->ExecSQL();
+    Dm().IBTransaction1.CommitRetaining();
+}
+
+QString Identificador(const QString& nome) { return '"' + QString(nome).replace('"', "\"\"") + '"'; }
+
+const QStringList reservados{"SYSDBA", "SYSTEMUSER"};
+
+// The name rules of users and groups, in their order; "" when the name passes.
+QString CriticaNome(const QString& nome, bool grupo, int tamanho)
+{
+    const QString n = nome.trimmed().toUpper();
+    const QString de = grupo ? QStringLiteral("grupo") : QStringLiteral("usuário");
+    if (n.isEmpty() && !grupo)
+        return QStringLiteral("Informe o nome do usuário");
+    bool soDigitos = true;
+    for (QChar c : n)
+        soDigitos = soDigitos && c.isDigit();
+    if (soDigitos)
+        return "Nome do " + de + QStringLiteral(" não pode conter apenas números!");
+    if (n[0].isDigit())
+        return "O Nome do " + de + QStringLiteral(" não pode começar com número. Operação abortada");
+    if (n.contains(' '))
+        return "O Nome do " + de + QStringLiteral(" não pode conter espaços. Operação abortada");
+    if (reservados.contains(n))
+        return "Este nome de " + de + QStringLiteral(" não pode ser usado. Operação abortada");
+    for (QChar c : n)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return "O Nome do " + de + QStringLiteral(" não pode conter carecteres especiais. Operação abortada");
+    if (n.size() > tamanho)
+        return QString("O Nome do %1 pode ter no máximo %2 caracteres. Operação abortada").arg(de).arg(tamanho);
+    return {};
+}
+
+// ---- release password: "<hash of the text>;<hash of the case-folded text>"
+QString Dobrada(const QString& senha) { return senha.toCaseFolded(); }
+
+bool ConfereClara(const QString& senha, const QString& gravada)
+{
+    return os::ConstantTimeEquals(senha.toUtf8(), gravada.toUtf8());
+}
+
+// A value written before the hashes (an older database) is compared once and replaced by its hashes.
+void SubstituiSenhaClara(const QString& usuario, const QString& senha, const QString& gravada)
+{
+    if (os::IsPasswordHash(gravada.section(';', 0, 0)))
+        return;
+    try {
+        Executa("update AUGC01USER set USERSENHA1 = :SENHA where USERNOME = :USUARIO",
+                {{"SENHA", ResumoSenhaLiberacao(senha)}, {"USUARIO", usuario}});
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("SubstituiSenhaClara", e);
+    }
+}
+
+void ColunaLiberacaoValida(const QString& coluna)
+{
+    if (!ColunasLiberacaoUsuario().contains(coluna.toUpper()))
+        throw db::EDatabaseError(QStringLiteral("Coluna de liberação desconhecida: ") + coluna);
+}
+
+void DefinirGrupoUsuarioBanco(const QString& usuario, const QString& grupo)
+{
+    const QString g = grupo.trimmed().toUpper();
+    if (!g.isEmpty() && !GrupoExiste(g))
+        MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
+    TdmGlobal& dm = Dm();
+    // a user belongs to one group at most: every other role is taken back first
+    for (const QString& role : GruposBanco())
+        dm.ExecutaScriptSQL("REVOKE " + Identificador(role) + " FROM " + Identificador(usuario) + ";");
+    if (!g.isEmpty())
+        Executa("GRANT " + Identificador(g) + " TO " + Identificador(usuario));
+    else if (dm.IBTransaction1.InTransaction())
+        dm.IBTransaction1.CommitRetaining();
+    GaranteUsuarioTabela(usuario, g);
+}
+
+db::Services& Seguranca()
+{
+    TdmGlobal& dm = Dm();
+    dm.SetaPropriedades(dm.IBSecurity);
+    return dm.IBSecurity;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- permission rows
+
+const std::vector<TipoPermissao>& TiposPermissao()
+{
+    static const std::vector<TipoPermissao> tipos{
+        {"M", "Item do menu principal"},          {"F", "Filial"},
+        {"C", "Função do ponto de venda"},        {"P", "Item do menu personalizado"},
+        {"H", "Perfil herdado"},                  {"V", "Alteração do preço unitário"}};
+    return tipos;
+}
+
+int ProximoCodigoPermissao(const QString& tipo)
+{
+    return Valor("select max(PECODIGO) from AUGC71PE where PEID = :TIPO", {{"TIPO", tipo.toUpper()}}).toInt() + 1;
+}
+
+int CodigoPermissaoFilial(const QString& codigoFilial)
+{
+    auto q = Consulta("select CODIGO from EA order by CODIGO");
+    q->Open();
+    for (int posicao = 1; !q->Eof(); q->Next(), ++posicao)
+        if (q->Fields(0).AsString().trimmed() == codigoFilial.trimmed())
+            return posicao;
+    return 0;
+}
+
+int ProximoCodigoItemPersonalizado(const QString& sujeito)
+{
+    return Valor("select max(PECODIGO) from AUGC71PE where PEID = 'P' and PEUSUARIO = :SUJEITO",
+                 {{"SUJEITO", sujeito.trimmed().toUpper()}})
+               .toInt() + 1;
+}
+
+int CodigoPermissaoPreco()
+{
+    const int maior = Valor("select max(PECODIGO) from AUGC71PE").toInt();
+    return maior > 0 ? maior : 1;
+}
+
+bool InserePermissao(LinhaPermissao l)
+{
+    TraceScope t("[InserePermissao]");
+    try {
+        // the number is a SMALLINT: past its limit the row is not added
+        if (l.PECODIGO < 1 || l.PECODIGO > 32767)
+            throw db::EDatabaseError(QString("Número da permissão fora do limite (1 a 32767): %1").arg(l.PECODIGO));
+        auto texto = [](const QString& s) { return s.isNull() ? QVariant() : QVariant(s); };
+        Executa("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PEPERMISSAO, PENOMECAMPO, PENOMEOBJETO, PETIPO,"
+                " PEINDICE, PENOMEPAI, PENATIVO, PELINHAEXECUCAO, PELOGIN, PECAMINHOCONFIGURACAO, PECAMINHOMORREL,"
+                " PECAMINHOACINF) values (:PECODIGO, :PEID, :PEUSUARIO, :PEPERMISSAO, :PENOMECAMPO, :PENOMEOBJETO,"
+                " :PETIPO, :PEINDICE, :PENOMEPAI, :PENATIVO, :PELINHAEXECUCAO, :PELOGIN, :PECAMINHOCONFIGURACAO,"
+                " :PECAMINHOMORREL, :PECAMINHOACINF)",
+                {{"PECODIGO", l.PECODIGO}, {"PEID", l.PEID.toUpper()}, {"PEUSUARIO", l.PEUSUARIO.trimmed().toUpper()},
+                 {"PEPERMISSAO", texto(l.PEPERMISSAO)}, {"PENOMECAMPO", texto(l.PENOMECAMPO)},
+                 {"PENOMEOBJETO", texto(l.PENOMEOBJETO)}, {"PETIPO", texto(l.PETIPO)},
+                 {"PEINDICE", l.PEINDICE ? QVariant(*l.PEINDICE) : QVariant()}, {"PENOMEPAI", texto(l.PENOMEPAI)},
+                 {"PENATIVO", texto(l.PENATIVO)}, {"PELINHAEXECUCAO", texto(l.PELINHAEXECUCAO)},
+                 {"PELOGIN", texto(l.PELOGIN)}, {"PECAMINHOCONFIGURACAO", texto(l.PECAMINHOCONFIGURACAO)},
+                 {"PECAMINHOMORREL", texto(l.PECAMINHOMORREL)}, {"PECAMINHOACINF", texto(l.PECAMINHOACINF)}});
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("InserePermissao", e, l.PEID + "/" + l.PEUSUARIO + "/" + l.PENOMEOBJETO);
+        if (dmGlobal && dmGlobal->IBTransaction1.InTransaction())
+            dmGlobal->IBTransaction1.RollbackRetaining();
+        return false;
+    }
+}
+
+bool AdicionaPermissao(LinhaPermissao l)
+{
+    try {
+        const QString tipo = l.PEID.toUpper();
+        if (tipo == "F") {
+            l.PECODIGO = CodigoPermissaoFilial(l.PENOMEOBJETO.mid(6));
+        } else if (tipo == "V") {
+            l.PECODIGO = CodigoPermissaoPreco();
+        } else if (tipo == "P" && l.PENATIVO == "N") {
+            l.PECODIGO = ProximoCodigoItemPersonalizado(l.PEUSUARIO);
+            if (l.PENOMEOBJETO.trimmed().isEmpty())
+                l.PENOMEOBJETO = "miPersonal" + QString::number(l.PECODIGO);
+        } else {
+            l.PECODIGO = ProximoCodigoPermissao(tipo);
+        }
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("AdicionaPermissao", e);
+        return false;
+    }
+    return InserePermissao(std::move(l));
+}
+
+QString SujeitoPermissaoMenu(const QString& usuario)
+{
+    if (!IbUserGroup.trimmed().isEmpty() && Dm().ParamEmpresa("UGPERMISSAOMENU") == "G")
+        return IbUserGroup.trimmed();
+    const QString herdado = Valor("select PENOMECAMPO from AUGC71PE where PEUSUARIO = :USUARIO"
+                                  " and PENOMEOBJETO = 'PERFILHERANCA' and PEID = 'H'",
+                                  {{"USUARIO", usuario.trimmed().toUpper()}})
+                                .toString()
+                                .trimmed();
+    return herdado.isEmpty() ? usuario.trimmed().toUpper() : herdado.toUpper();
+}
+
+QString SujeitoPermissaoFilial()
+{
+    if (!IbUserGroup.trimmed().isEmpty() && dmGlobal && dmGlobal->ParamEmpresa("UGPERMISSAOMENU") == "G")
+        return IbUserGroup.trimmed();
+    return IbUserName;
+}
+
+// ---------------------------------------------------------------- the user table
+
+const QStringList& ColunasLiberacaoUsuario()
+{
+    static const QStringList colunas{"USERLIBERADESCONTO", "USERLIBERACP", "USERLIBERACR", "USERLIBERALIMCREDITO",
+                                     "USERVISUALIZADASHBORD", "NFBLOQUEIAEMISSAOCONF", "PVLIBERACLICRED",
+                                     "USERLIBERANFCEPENDENTE", "USERLIBERAVALORFAIXA"};
+    return colunas;
+}
+
+bool UsuarioLibera(const QString& usuario, const QString& coluna)
+{
+    try {
+        ColunaLiberacaoValida(coluna);
+        return Valor("select " + coluna.toUpper() + " from AUGC01USER where USERNOME = :USUARIO",
+                     {{"USUARIO", usuario.trimmed().toUpper()}})
+                   .toString() == "S";
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("UsuarioLibera", e);
+        return false;
+    }
+}
+
+int GaranteUsuarioTabela(const QString& usuario, const QString& grupo)
+{
+    const QString nome = usuario.trimmed().toUpper();
+    try {
+        const QVariant codigo = Valor("select USERCODIGO from AUGC01USER where USERNOME = :USUARIO", {{"USUARIO", nome}});
+        if (!codigo.isNull()) {
+            Executa("update AUGC01USER set USERGRUPO = :GRUPO where USERCODIGO = :CODIGO",
+                    {{"GRUPO", grupo.trimmed()}, {"CODIGO", codigo}});
+            return codigo.toInt();
+        }
+        const int novo = Valor("select max(USERCODIGO) from AUGC01USER").toInt() + 1;
+        Executa("insert into AUGC01USER (USERCODIGO, USERNOME, USERGRUPO) values (:CODIGO, :USUARIO, :GRUPO)",
+                {{"CODIGO", novo}, {"USUARIO", nome}, {"GRUPO", grupo.trimmed()}});
+        return novo;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("GaranteUsuarioTabela", e, nome);
+        return 0;
+    }
+}
+
+QString ResumoSenhaLiberacao(const QString& senha)
+{
+    return os::HashPassword(senha) + ';' + os::HashPassword(Dobrada(senha));
+}
+
+bool ConfereSenhaLiberacao(const QString& senha, const QString& gravada)
+{
+    if (senha.isEmpty() || gravada.trimmed().isEmpty())
+        return false;
+    const QString exata = gravada.section(';', 0, 0);
+    return os::IsPasswordHash(exata) ? os::VerifyPassword(senha, exata) : ConfereClara(senha, gravada);
+}
+
+bool SenhaLiberacaoEmUso(const QString& senha, const QString& usuarioExceto)
+{
+    auto q = Consulta("select USERSENHA1 from AUGC01USER where coalesce(USERSENHA1, '') <> ''"
+                      " and upper(trim(USERNOME)) <> :EXCETO",
+                      {{"EXCETO", usuarioExceto.trimmed().toUpper()}});
+    q->Open();
+    bool emUso = false;
+    for (; !q->Eof() && !emUso; q->Next()) {
+        const QString gravada = q->Fields(0).AsString();
+        const QString dobrada = gravada.section(';', 1, 1);
+        emUso = os::IsPasswordHash(dobrada) ? os::VerifyPassword(Dobrada(senha), dobrada)
+                                            : ConfereClara(Dobrada(senha), Dobrada(gravada));
+    }
+    q->Close();
+    return emUso;
+}
+
+void GravaSenhaLiberacao(const QString& usuario, const QString& senha)
+{
+    TraceScope t("[GravaSenhaLiberacao]");
+    const QString nome = usuario.trimmed().toUpper();
+    if (!senha.isEmpty() && SenhaLiberacaoEmUso(senha, nome))
+        MostraAviso(QStringLiteral("Esta senha não pode ser usada."), true);
+    if (Valor("select count(*) from AUGC01USER where USERNOME = :USUARIO", {{"USUARIO", nome}}).toInt() == 0)
+        GaranteUsuarioTabela(nome, QString());
+    Executa("update AUGC01USER set USERSENHA1 = :SENHA where USERNOME = :USUARIO",
+            {{"SENHA", senha.isEmpty() ? QVariant() : QVariant(ResumoSenhaLiberacao(senha))}, {"USUARIO", nome}});
+    t(senha.isEmpty() ? QStringLiteral("Senha de liberação removida: ") + nome
+                      : QStringLiteral("Senha de liberação gravada: ") + nome);
+}
+
+bool LiberaComSenha(const QString& usuario, const QString& senha, const QString& coluna)
+{
+    try {
+        ColunaLiberacaoValida(coluna);
+        auto q = Consulta("select " + coluna.toUpper() + ", USERSENHA1 from AUGC01USER where USERNOME = :USUARIO",
+                          {{"USUARIO", usuario.trimmed().toUpper()}});
+        q->Open();
+        const bool flag = !q->IsEmpty() && q->Fields(0).AsString() == "S";
+        const QString gravada = q->IsEmpty() ? QString() : q->Fields(1).AsString();
+        q->Close();
+        if (!flag || !ConfereSenhaLiberacao(senha, gravada))
+            return false;
+        SubstituiSenhaClara(usuario.trimmed().toUpper(), senha, gravada);
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("LiberaComSenha", e);
+        return false;
+    }
+}
+
+QString UsuarioDaSenhaLiberacao(const QString& senha, const QString& coluna)
+{
+    try {
+        ColunaLiberacaoValida(coluna);
+        auto q = Consulta("select USERNOME, USERSENHA1 from AUGC01USER where " + coluna.toUpper() +
+                          " = 'S' and coalesce(USERSENHA1, '') <> '' order by USERCODIGO");
+        q->Open();
+        QString usuario, gravada;
+        for (; !q->Eof() && usuario.isEmpty(); q->Next())
+            if (ConfereSenhaLiberacao(senha, q->Fields(1).AsString())) {
+                usuario = q->Fields(0).AsString().trimmed();
+                gravada = q->Fields(1).AsString();
+            }
+        q->Close();
+        if (!usuario.isEmpty())
+            SubstituiSenhaClara(usuario, senha, gravada);
+        return usuario;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("UsuarioDaSenhaLiberacao", e);
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- users and groups
+
+QString CriticaNomeUsuario(const QString& nome) { return CriticaNome(nome, false, 20); }
+QString CriticaNomeGrupo(const QString& nome) { return CriticaNome(nome, true, 30); }
+
+QStringList GruposBanco()
+{
+    auto q = Consulta("select rdb$role_name from rdb$roles where rdb$role_name <> 'RDB$ADMIN' order by 1");
+    q->Open();
+    QStringList grupos;
+    for (; !q->Eof(); q->Next())
+        grupos << q->Fields(0).AsString().trimmed();
+    q->Close();
+    return grupos;
+}
+
+bool GrupoExiste(const QString& nome) { return GruposBanco().contains(nome.trimmed()); }
+
+void CriarGrupo(const QString& nome)
+{
+    TraceScope t("[CriarGrupo]");
+    const QString g = nome.trimmed().toUpper();
+    if (const QString critica = CriticaNomeGrupo(g); !critica.isEmpty())
+        MostraErro(critica);
+    if (GrupoExiste(g))
+        MostraErro(QStringLiteral("Este grupo já existe. Operação abortada."));
+    Executa("CREATE ROLE " + Identificador(g));
+}
+
+void ExcluirGrupo(const QString& nome)
+{
+    TraceScope t("[ExcluirGrupo]");
+    const QString g = nome.trimmed().toUpper();
+    if (g.isEmpty() || !GrupoExiste(g))
+        MostraErro(QStringLiteral("Não existe grupo para excluir. Operação abortada."));
+    // the members keep no group: at the server (middle name) and in the user table
+    try {
+        db::Services& s = Seguranca();
+        for (db::UserInfo u : s.ListUsers())
+            if (u.MiddleName.trimmed() == g) {
+                u.MiddleName = " ";
+                s.ModifyUser(u);
+            }
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("ExcluirGrupo", e, "Usuários do grupo " + g);
+    }
+    Executa("update AUGC01USER set USERGRUPO = '' where USERGRUPO = :GRUPO", {{"GRUPO", g}});
+    Executa("DROP ROLE " + Identificador(g));
+}
+
+QList<db::UserInfo> ListarUsuarios() { return Seguranca().ListUsers(); }
+
+void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha)
+{
+    TraceScope t("[AdicionarUsuario]");
+    if (const QString critica = CriticaNomeUsuario(usuario.UserName); !critica.isEmpty())
+        MostraErro(critica);
+    db::UserInfo u = usuario;
+    u.UserName = u.UserName.trimmed().toUpper();
+    u.MiddleName = u.MiddleName.trimmed().toUpper();
+    if (!u.MiddleName.isEmpty() && !GrupoExiste(u.MiddleName))
+        MostraErro(QStringLiteral("Grupo inexistente: ") + u.MiddleName + QStringLiteral(". Operação abortada."));
+    Seguranca().AddUser(u, senha);
+    DefinirGrupoUsuarioBanco(u.UserName, u.MiddleName);
+}
+
+void AlterarUsuario(const db::UserInfo& usuario, const QString& senha)
+{
+    TraceScope t("[AlterarUsuario]");
+    db::UserInfo u = usuario;
+    u.UserName = u.UserName.trimmed().toUpper();
+    u.MiddleName = u.MiddleName.trimmed().toUpper();
+    if (u.UserName.isEmpty())
+        MostraErro(QStringLiteral("Informe o nome do usuário"));
+    if (!u.MiddleName.isEmpty() && !GrupoExiste(u.MiddleName))
+        MostraErro(QStringLiteral("Grupo inexistente: ") + u.MiddleName + QStringLiteral(". Operação abortada."));
+    Seguranca().ModifyUser(u, senha);
+    DefinirGrupoUsuarioBanco(u.UserName, u.MiddleName);
+}
+
+void ExcluirUsuario(const QString& nome)
+{
+    TraceScope t("[ExcluirUsuario]");
+    const QString n = nome.trimmed().toUpper();
+    if (reservados.contains(n))
+        MostraErro(QStringLiteral("Você não pode excluir este usuário"));
+    if (n.isEmpty())
+        MostraErro(QStringLiteral("Informe o nome do usuário"));
+    Seguranca().DeleteUser(n);
+}
+
+void DefinirGrupoUsuario(const QString& usuario, const QString& grupo)
+{
+    TraceScope t("[DefinirGrupoUsuario]");
+    const QString n = usuario.trimmed().toUpper();
+    const QString g = grupo.trimmed().toUpper();
+    if (!g.isEmpty() && !GrupoExiste(g))
+        MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
+    db::Services& s = Seguranca();
+    for (db::UserInfo u : s.ListUsers())
+        if (u.UserName.trimmed().toUpper() == n) {
+            u.MiddleName = g.isEmpty() ? QStringLiteral(" ") : g;
+            s.ModifyUser(u);
+        }
+    DefinirGrupoUsuarioBanco(n, g);
+}

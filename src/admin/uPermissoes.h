@@ -1,0 +1,88 @@
+#pragma once
+// Who may use what: the permission rows of AUGC71PE (kinds, numbering, subjects), the user table
+// AUGC01USER with its release flags and release password, and the system's users and groups, which are
+// the server's accounts and the database's SQL roles.
+#include "platform/db/Services.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// ---------------------------------------------------------------- permission rows (AUGC71PE)
+
+struct TipoPermissao {
+    const char* letra;        // PEID
+    const char* descricao;
+};
+// "M" menu item, "F" branch, "C" point-of-sale function, "P" personalised menu item, "H" inherited
+// profile, "V" unit-price editing.
+const std::vector<TipoPermissao>& TiposPermissao();
+
+struct LinhaPermissao {
+    int PECODIGO = 0;
+    QString PEID, PEUSUARIO, PEPERMISSAO = QStringLiteral("S"), PENOMECAMPO, PENOMEOBJETO, PETIPO, PENOMEPAI,
+        PENATIVO, PELINHAEXECUCAO, PELOGIN, PECAMINHOCONFIGURACAO, PECAMINHOMORREL, PECAMINHOACINF;
+    std::optional<int> PEINDICE;
+};
+
+// Numbers are counted per kind over the whole table, not per subject.
+int ProximoCodigoPermissao(const QString& tipo);             // highest of the kind + 1 (1 for the first)
+int CodigoPermissaoFilial(const QString& codigoFilial);      // position from 1 in code order; 0 when unknown
+int ProximoCodigoItemPersonalizado(const QString& sujeito);  // highest of the subject's P rows + 1
+int CodigoPermissaoPreco();                                  // highest of the whole table (1 when empty)
+// Writes a row as given (subject upper-cased) on the main transaction and commit-retains; a number outside
+// SMALLINT or a failure of the server is reported and answers false.
+bool InserePermissao(LinhaPermissao linha);
+// The same, numbered by the kind's rule (F rows by their branch, V rows by the table, P rows per subject).
+bool AdicionaPermissao(LinhaPermissao linha);
+
+// The subject of the menu rows of a user: the group in mode "G"; otherwise the user named by the user's
+// H row, or the user (upper case).
+QString SujeitoPermissaoMenu(const QString& usuario);
+// The subject of the branch folders: the group in mode "G", the logged-in user otherwise.
+QString SujeitoPermissaoFilial();
+
+// ---------------------------------------------------------------- the user table (AUGC01USER)
+
+// The release flags ("S" = yes; anything else, empty included, = no).
+const QStringList& ColunasLiberacaoUsuario();
+bool UsuarioLibera(const QString& usuario, const QString& coluna);
+// The user's row (USERCODIGO highest + 1 when created, USERGRUPO kept equal to the group); its code, 0 after
+// a reported failure.
+int GaranteUsuarioTabela(const QString& usuario, const QString& grupo);
+
+// The release password is kept as two salted one-way hashes: of the text as typed (checked at use) and of
+// its case-folded form (for the uniqueness test, which ignores case). Never stored, traced or shown in clear.
+QString ResumoSenhaLiberacao(const QString& senha);
+bool ConfereSenhaLiberacao(const QString& senha, const QString& gravada);
+// True when another user's release password equals this one without regard to case.
+bool SenhaLiberacaoEmUso(const QString& senha, const QString& usuarioExceto);
+// Stores the user's release password ("" clears it); one already used by another user is refused with
+// "Esta senha não pode ser usada." (silent abort after the notice).
+void GravaSenhaLiberacao(const QString& usuario, const QString& senha);
+// Named release: the user holds the flag and the password matches.
+bool LiberaComSenha(const QString& usuario, const QString& senha, const QString& coluna);
+// Release by the password alone: the user holding the flag whose password matches; "" when none.
+QString UsuarioDaSenhaLiberacao(const QString& senha, const QString& coluna);
+
+// ---------------------------------------------------------------- users (server accounts) and groups (roles)
+
+// "" when the name may be used; otherwise the refusal to show.
+QString CriticaNomeUsuario(const QString& nome);
+QString CriticaNomeGrupo(const QString& nome);
+// Every role of the database but "RDB$ADMIN", by name.
+QStringList GruposBanco();
+bool GrupoExiste(const QString& nome);
+// Both raise on a refused name ("Este grupo já existe. Operação abortada.", "Não existe grupo para excluir.
+// Operação abortada.") and on a failure of the server; deleting clears the members' group.
+void CriarGrupo(const QString& nome);
+void ExcluirGrupo(const QString& nome);
+// Server accounts through the data module's security service; the middle name holds the group, which is
+// also granted as the role and copied into USERGRUPO. A blank password keeps the old one when changing.
+QList<db::UserInfo> ListarUsuarios();
+void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha);
+void AlterarUsuario(const db::UserInfo& usuario, const QString& senha);
+void ExcluirUsuario(const QString& nome);   // "SYSDBA" and "SYSTEMUSER" are refused
+// Moves a user into a group ("" = none) in the three places at once.
+void DefinirGrupoUsuario(const QString& usuario, const QString& grupo);

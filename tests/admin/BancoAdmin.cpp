@@ -1,0 +1,167 @@
+#include "BancoAdmin.h"
+#include "admin/dmAdmin.h"
+#include "admin/uPermissaoMenu.h"
+#include "platform/os/os.h"
+#include "schema/NovoBanco.h"
+#include "shared/uGlobal.h"
+#include <QFile>
+
+namespace {
+
+QString Modelo()
+{
+    static QTemporaryDir pastaModelo;
+    static const QString caminho = [] {
+        const QString c = pastaModelo.filePath("modelo.fdb");
+        schema::CriarNovoBanco(c, 3);
+        return c;
+    }();
+    return caminho;
+}
+
+QStringList parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
+
+// The items of the main menu the toolbar links to, under their menus.
+const char* const itensJanela[][2] = {
+    {"miPrincProdutos", ""},           {"miPrincProdutosCadProduto", "miPrincProdutos"}, {"MiGrade", "miPrincProdutos"},
+    {"miPrincFaturamento", ""},        {"miPrincFaturamentoPedido", "miPrincFaturamento"},
+    {"miPrincFaturamentoNF", "miPrincFaturamento"}, {"miPrincFaturamentoSaida", "miPrincFaturamento"},
+    {"miPrincFaturamentoEntrada", "miPrincFaturamento"},
+    {"miPrincFornecedor", ""},         {"miPrincFornecedorCadFornecedor", "miPrincFornecedor"},
+    {"miPrincFornecOrdemCompra", "miPrincFornecedor"},
+    {"miPrincCliente", ""},            {"miPrincClientePesqGeral", "miPrincCliente"},
+    {"miPrincCPag", ""},               {"miPrincCPagCadastro", "miPrincCPag"},
+    {"miPrincCRec", ""},               {"miPrincCRecCadastro", "miPrincCRec"}, {"miPrincCRecCheques", "miPrincCRec"},
+    {"miPrincFCaixa", ""},             {"miPrincFCaixaMovimentoDetalhado", "miPrincFCaixa"},
+    {"miPrincLFiscal", ""},            {"miPrincLFiscalMov", "miPrincLFiscal"},
+};
+
+} // namespace
+
+void BancoAdmin::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    caminhoBanco = pasta.filePath("teste.fdb");
+    ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
+    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    sCaminhoSistema = Pasta();
+    os::SetProgramFolder(pasta.path());
+    os::SetSettingsFolder(pasta.path());
+    os::SetProtectionKeyFile(pasta.filePath("chave.key"));
+    os::SetExecutableName("SISTEMA");
+    IbUserName.clear();
+    IbPassword.clear();
+    IbUserGroup.clear();
+    sECFAtivaEmpresa.clear();
+    for (QString* p : {&sCaminhoDrvDev, &sCaminhoDbgd, &sCaminhoDrvCtr, &sCaminhoMorRel, &sCaminhoBoleto,
+                       &sCaminhoAcinf, &sCaminhoConfiguracao})
+        p->clear();
+    bGravaLog = bDesligarMensagens = bNaoGravarArquivo = false;
+    tela = std::make_unique<ui::ScriptedInteraction>();
+    SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
+    RegistrarEtapasAdmin();
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+}
+
+void BancoAdmin::TearDown()
+{
+    dm.reset();
+    RegistrarMenuPrincipal({});
+    RegistrarClickItemPersonalizado({});
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+    os::SetExecutableName({});
+    janela.reset();
+    tela.reset();
+    bGravaLog = bDesligarMensagens = false;
+}
+
+bool BancoAdmin::Conectar(const QString& usuario, const QString& grupo)
+{
+    GravaArquivo("ArqCam.ini", {caminhoBanco, "[Ultimo_Usuario_Conectado]", usuario});
+    RegistrarLogin([usuario, grupo](TdmGlobal&) {
+        IbUserName = usuario;
+        IbPassword = "masterkey";
+        IbUserGroup = grupo;
+        return true;
+    });
+    dm->DataModuleCreate();
+    EXPECT_TRUE(dm->Database1.Connected());
+    return codigoEncerramento == -1;
+}
+
+void BancoAdmin::Executa(const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = caminhoBanco;
+    banco.Params = parametros();
+    banco.Open();
+    banco.ExecuteImmediate(sql);
+    banco.Close();
+}
+
+QVariant BancoAdmin::Valor(const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = caminhoBanco;
+    banco.Params = parametros();
+    banco.Open();
+    QVariant r;
+    {
+        db::Transaction t(&banco);
+        db::Query q(&banco, &t);
+        q.SetSQLText(sql);
+        q.Open();
+        if (!q.Eof())
+            r = q.Fields(0).Value();
+        q.Close();
+        t.Commit();
+    }
+    banco.Close();
+    return r;
+}
+
+void BancoAdmin::Filiais(const QStringList& codigos, bool pedirFilial)
+{
+    for (const QString& c : codigos)
+        if (c != "01")
+            Executa(QString("insert into EA (CODIGO, NOME) values ('%1', 'FILIAL %1')").arg(c));
+    Executa(QString("update EA set UGPEDIRFILIAL = '%1'").arg(pedirFilial ? "S" : "N"));
+}
+
+void BancoAdmin::Permissao(const QString& tipo, const QString& usuario, const QString& objeto,
+                           const QString& permissao, const QString& colunas, const QString& valores)
+{
+    static int numero = 0;
+    numero = numero % 30000 + 1;
+    Executa(QString("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO%1) values "
+                    "(%2, '%3', '%4', '%5', '%6'%7)")
+                .arg(colunas).arg(numero).arg(tipo, usuario, objeto, permissao, valores));
+}
+
+void BancoAdmin::GravaArquivo(const QString& nome, const QStringList& linhas)
+{
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + nome, linhas));
+}
+
+void BancoAdmin::CriaJanela()
+{
+    janela = std::make_unique<TMenuModelo>();
+    for (const auto& [nome, pai] : itensJanela) {
+        TMenuModelo::Item item;
+        item.Nome = nome;
+        item.Caption = QString(nome).mid(2);
+        item.Pai = pai;
+        const QString n = nome;
+        item.OnClick = [this, n] { ++cliques[n]; };
+        janela->Adicionar(std::move(item));
+    }
+    TMenuModelo::Item semCaption;
+    semCaption.Nome = "miSemCaption";
+    semCaption.Visivel = false;
+    janela->Adicionar(std::move(semCaption));
+    for (const BotaoPermissao& b : BotoesBarraPermissao())
+        janela->AdicionarBotao({b.nome, b.caption, b.itens.front()});
+    RegistrarMenuPrincipal([this] { return janela.get(); });
+}
