@@ -83,7 +83,7 @@ struct TServicosPrincipal {
     std::function<QList<QPair<int, QString>>()> TiposCaracteristica;
     // ---- data-module routines of later subsystems
     std::function<void(const QDate&)> CapturarCotacaoMoeda;
-    std::function<void()> GeraDicionarioDados, UpdateSQLGeraTexto, AbreUsuarioLogado, VerificaSolicitacaoUsuario;
+    std::function<void()> GeraDicionarioDados, UpdateSQLGeraTexto, VerificaSolicitacaoUsuario;
     std::function<void(const QString& passo)> PassoAtualizacao;                   // a seeding step of the upgrade
     std::function<void(int tipo)> CarregaConfiguracao;                            // personalised print layout rows
     std::function<void()> ConfiguraImpressora;                                    // PrinterSetupDialog1

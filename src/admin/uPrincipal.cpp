@@ -1,6 +1,7 @@
 // The main window: creation, first show by company parameters, closing, connection commands, logo,
 // timers, drawing of the menu model and the after-connect steps that belong to the window.
 #include "admin/uPrincipal.h"
+#include "admin/uPermissaoMenu.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
@@ -29,12 +30,6 @@
 TfmPrincipal* fmPrincipal = nullptr;
 
 namespace {
-
-VerificaPermissaoFn& FuncaoPermissao()
-{
-    static VerificaPermissaoFn f;
-    return f;
-}
 
 // The main window previews the keys of its controls: the hot keys run, and the key goes on.
 class FiltroTeclasPrincipal : public QObject {
@@ -165,11 +160,6 @@ struct TfmPrincipal::Desenho {
     QHash<QString, QAction*> botoes;             // upper-cased button name -> toolbar action
     bool pendente = false;
 };
-
-void RegistrarVerificaPermissaoUsuario(VerificaPermissaoFn fn)
-{
-    FuncaoPermissao() = std::move(fn);
-}
 
 TfmPrincipal* CriarFmPrincipal()
 {
@@ -492,10 +482,7 @@ void TfmPrincipal::PassosPorParametro()
     if (Param("ATUTILIZACONTRATOS") == "S" || Param("ATUTILIZACONTRATOS") == "E")
         pacotes::CriarDataTec();
     // 32: the menu permissions of the logged-in user
-    const QString modo = Param("UGPERMISSAOMENU");
-    const QString tipo = modo == "S" || modo == "G" ? "M" : modo == "P" ? "P" : QString();
-    if (!tipo.isEmpty() && FuncaoPermissao())
-        FuncaoPermissao()(IbUserName, tipo, Menu, false);
+    AplicarPermissaoMenu(Menu);
     // 33
     visivelQuando({"MiPredefinicaoPadrao", "MiCaractGradePadrao1", "MiBaixarUltimaVersao"}, false);
 }

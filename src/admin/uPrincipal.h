@@ -131,8 +131,3 @@ extern TfmPrincipal* fmPrincipal;
 // Creates fmPrincipal when missing (FormCreate runs then).
 TfmPrincipal* CriarFmPrincipal();
 
-// The permission pass of FormShow (VerificaPermissaoUsuario of the permission rules) for user, kind, the
-// main window's model and the reset flag. Until those rules are wired in, FormShow's call does nothing.
-using VerificaPermissaoFn = std::function<void(const QString& usuario, const QString& tipo, TMenuModelo& menu,
-                                               bool reset)>;
-void RegistrarVerificaPermissaoUsuario(VerificaPermissaoFn fn);

@@ -2,6 +2,7 @@
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
+#include "admin/dmAdmin.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
@@ -356,8 +357,8 @@ void TfmPrincipal::miPrincOutroUsuariosClick()
                               {"Sim", "Não"}) == "Sim") {
         AlterarSenhaUsuario();
     }
-    if (ServicosPrincipal().AbreUsuarioLogado)
-        ServicosPrincipal().AbreUsuarioLogado();
+    if (TdmAdmin* admin = dmAdmin())
+        admin->AbreUsuarioLogado();
 }
 
 // A common user changes the own password on the own connection after typing the current one: nobody but

@@ -33,8 +33,13 @@ struct EsquemaPrincipal {
         QFile::remove(t.Path());
         QFile::rename(arquivo, t.Path());
         t.Db().Open();
-        for (const char* c : colunasEmpresa)
-            t.Exec(QString("alter table EA add ") + c);
+        // the base already declares some of them
+        for (const char* c : colunasEmpresa) {
+            const QString nome = QString(c).section(' ', 0, 0);
+            if (t.Scalar("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'EA' and "
+                         "RDB$FIELD_NAME = '" + nome + "'").toInt() == 0)
+                t.Exec(QString("alter table EA add ") + c);
+        }
         t.Exec("create table AUGC11CT (TPCODIGO integer not null primary key, TPDESCRICAO varchar(60))");
         t.Exec("create table EALOGPARAMS (LPCODIGO integer not null primary key, LPFILIAL varchar(2) not null,"
                " LPCAMPO varchar(70) not null, LPOLDVALUE varchar(150) not null, LPNEWVALUE varchar(150) not null,"
@@ -76,7 +81,6 @@ void PrincipalTeste::TearDown()
 {
     delete fmPrincipal;
     delete fmJanelaIndisponivel;
-    RegistrarVerificaPermissaoUsuario({});
     ServicosPrincipal() = TServicosPrincipal();
     SetFuncaoEncerramento(nullptr);
     delete dm;

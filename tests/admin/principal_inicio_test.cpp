@@ -129,19 +129,20 @@ TEST_F(InicioTeste, ItensDeGradePorTipoDeCaracteristica)
 
 TEST_F(InicioTeste, PermissoesDoFormShowPeloModoDaEmpresa)
 {
-    QStringList chamadas;
-    RegistrarVerificaPermissaoUsuario([&](const QString& usuario, const QString& tipo, TMenuModelo&, bool reset) {
-        chamadas << usuario + "/" + tipo + "/" + (reset ? "reset" : "");
-    });
-    Empresa("UGPERMISSAOMENU = 'G'");
-    Janela();
-    delete fmPrincipal;
-    Empresa("UGPERMISSAOMENU = 'P'");
-    Janela();
-    delete fmPrincipal;
-    Empresa("UGPERMISSAOMENU = 'N'");
-    Janela();
-    EXPECT_EQ(chamadas, (QStringList{"SYSDBA/M/", "SYSDBA/P/"}));
+    // "M" rows apply in modes S and G, "P" rows in mode P, none in mode N
+    copia->Exec("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) "
+                "values (1, 'M', 'SYSDBA', 'miPrincFaturamentoNF', 'N')");
+    copia->Exec("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO, PENATIVO) "
+                "values (2, 'P', 'SYSDBA', 'miPrincFaturamentoSaida', 'N', 'S')");
+    struct Caso { const char* modo; bool nfRecusada; bool saidaRecusada; };
+    for (const Caso c : {Caso{"G", true, false}, Caso{"P", false, true}, Caso{"N", false, false}}) {
+        Empresa(QString("UGPERMISSAOMENU = '%1'").arg(c.modo));
+        TfmPrincipal& j = Janela();
+        EXPECT_EQ(j.Menu.Encontrar("miPrincFaturamentoNF")->Recusado, c.nfRecusada) << c.modo;
+        EXPECT_EQ(j.Menu.Encontrar("miPrincFaturamentoSaida")->Recusado, c.saidaRecusada) << c.modo;
+        EXPECT_EQ(j.Menu.EncontrarBotao("ttNotaFiscal")->Habilitado, !c.nfRecusada) << c.modo;
+        delete fmPrincipal;
+    }
 }
 
 TEST_F(InicioTeste, TemporizadoresELogotipo)
