@@ -151,6 +151,10 @@ void RegistrarAoDesconectar(EtapaFn fn);
 // The start-up splash of the main window's subsystem (number, text, action); nothing when none.
 using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
 void RegistrarSplash(SplashFn fn);
+// The long-text notice window of MostraAvisoExtenso (heading, long text, caption), used while the Qt dialogs
+// are the interaction service; a test double installed instead keeps getting the text as a message.
+using AvisoExtensoFn = std::function<void(const QString& rotulo, const QString& texto, const QString& titulo)>;
+void RegistrarAvisoExtenso(AvisoExtensoFn fn);
 // Turns the station's protected automatic-login credential back into the password (raises on failure);
 // os::Unprotect unless another is registered.
 using DesprotegerFn = std::function<QString(const QString& protegido)>;
