@@ -86,9 +86,9 @@ QString TFmTesteAutomatizado::NomeClasse(const char* nomeTipo)
 {
     int estado = 0;
     char* nome = abi::__cxa_demangle(nomeTipo, nullptr, nullptr, &estado);
-    const QString r = QString::fromLatin1(estado == 0 && nome ? nome : nomeTipo);
+    QString r = QString::fromLatin1(estado == 0 && nome ? nome : nomeTipo);
     std::free(nome);
-    return r;
+    return r.mid(r.lastIndexOf("::") + 1).remove(':');
 }
 
 void TFmTesteAutomatizado::Falha(const QString& janela, const QString& texto)
@@ -144,6 +144,7 @@ void TFmTesteAutomatizado::TestaJanela(const QString& nome, const FabricaJanelaT
                 form->Show();
             else
                 janela->show();
+            janela->activateWindow();
             Processa();
             if (janela && !janela->isVisible())
                 Falha(nome, QStringLiteral("a janela não foi exibida"));
