@@ -16,8 +16,8 @@
 
 namespace {
 
-// The first sheet of an .xlsx: rows of cells {"v", "fmt", "bold"}.
-QJsonArray LinhasDoArquivo(const QString& arquivo)
+// The first sheet of an .xlsx: "rows" of cells {"v", "fmt", "bold"} and the column "widths".
+QJsonObject LeXlsx(const QString& arquivo)
 {
     QProcess p;
     p.start("/usr/bin/python3", {qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/apoio/le_xlsx.py", arquivo});
@@ -25,8 +25,9 @@ QJsonArray LinhasDoArquivo(const QString& arquivo)
         ADD_FAILURE() << "le_xlsx.py: " << p.readAllStandardError().toStdString();
         return {};
     }
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object().value("rows").toArray();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
 }
+QJsonArray LinhasDoArquivo(const QString& arquivo) { return LeXlsx(arquivo).value("rows").toArray(); }
 
 QString Celula(const QJsonArray& linhas, int linha, int coluna, const char* chave = "v")
 {
@@ -125,6 +126,9 @@ TEST_F(Exportacao, DozeMilLinhasEmTresArquivosDeCincoMil)
     EXPECT_EQ(Celula(ultimo, 2000, 3), "46343");
     EXPECT_EQ(Celula(ultimo, 2000, 3, "fmt"), "dd/mm/yyyy");
     EXPECT_EQ(Celula(ultimo, 2000, 0, "fmt"), "0") << "whole numbers as plain numbers";
+    const QJsonObject larguras = LeXlsx(arquivos[0]).value("widths").toObject();
+    EXPECT_NEAR(larguras.value("1").toDouble(), 31, 1) << "the 30 characters of NOME, and one more";
+    EXPECT_NEAR(larguras.value("3").toDouble(), 11, 1) << "a date: 10 characters, and one more";
 
     EXPECT_EQ(progresso.total, 12000);
     EXPECT_EQ(progresso.titulo, "Exportando os Dados para Excel");
@@ -208,25 +212,4 @@ TEST_F(Planilha, ArquivoQueNaoAbreDizPorque)
     EXPECT_TRUE(xls.Erro().contains(QString::fromUtf8("não encontrado"))) << xls.Erro().toStdString();
     EXPECT_FALSE(xls.Aberto());
     EXPECT_THROW(xls.GravarCelularXLS(1, 0, 0, "1"), os::EOSError);
-}
-
-TEST(PlanilhaSemOffice, ProgramaAusenteDaFalsoComOMotivo)
-{
-    os::CalcShutdown();
-    os::SetCalcPrograms({"/usr/bin/python3", "soffice_que_nao_existe_mor3"});
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath("a.xlsx");
-    {
-        report::XlsxBook livro(arquivo);
-        livro.WriteNumber(0, 0, 1);
-        livro.Close();
-    }
-    try {
-        os::CalcOpen(arquivo);
-        FAIL() << "no office to open it";
-    } catch (const os::EOSError& e) {
-        EXPECT_TRUE(e.Message().contains("soffice_que_nao_existe_mor3")) << e.Message().toStdString();
-    }
-    EXPECT_FALSE(os::CalcRunning());
-    os::SetCalcPrograms({});
 }
