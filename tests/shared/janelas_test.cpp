@@ -68,6 +68,7 @@ TEST_F(Janelas, ProgressoPelaInterfaceDeNiveis)
     EXPECT_EQ(fmProgresso->TextoNivel(1), "Atualizando Dados (4 de 10)");
     pg.PGAtualizaFaseManual("Serviço 2", 2, 2);
     EXPECT_EQ(fmProgresso->TextoNivel(2), "Serviço 2");
+    fmProgresso->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-progresso.png");
     pg.PGAtualizaFaseManual("", 99, 1);
     EXPECT_EQ(fmProgresso->PosicaoNivel(1), 10) << "never past the phase's maximum";
     pg.PGAtualizaFaseManual("Terceiro nível", 1, 3);

@@ -175,6 +175,7 @@ TEST_F(Login, ListaDeBancosEscolheOBancoEGuardaOCaminhoEAVisualizacao)
         EXPECT_TRUE(fm.cbBanco->isVisibleTo(&fm));
         EXPECT_EQ(fm.cbBanco->count(), 3);
         preselecionado = fm.cbBanco->currentIndex();
+        fm.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-login.png");   // for a person to look at
         fm.cbBanco->setCurrentIndex(2);
         emit fm.cbBanco->activated(2);
         senhaClara = fm.edSenha->text();
