@@ -344,6 +344,10 @@ public:
     QString ArquivoConfiguracaoJanela(QWidget* janela, const QString& sufixo) const;
     void DesativarDraveControlControle(QWidget* janela);
     QString RetornaLinhaArquivo(const QString& arquivo, int linha);
+    // Sets lines of "ArqCam.ini" (padding it with empty lines to at least minimoLinhas) and saves it, unless
+    // the run does not write files ("-NaoGravar"); true when it was written. A failure to write is reported
+    // under the routine's name.
+    bool GravaLinhasArqCam(int minimoLinhas, const QList<std::pair<int, QString>>& valores, const QString& rotina);
     // Postal-code database.
     QString CEPRetornarCaminhoDados();
     void CEPGravarCaminhoDados(const QString& caminho);

@@ -16,14 +16,12 @@ TfmLogin* fmLogin = nullptr;
 
 namespace {
 
-GanchoLogin& GanchoAoMostrar()
+struct GanchosLogin {
+    GanchoLogin aoMostrar, aoFechar;
+};
+GanchosLogin& Ganchos()
 {
-    static GanchoLogin g;
-    return g;
-}
-GanchoLogin& GanchoAoFechar()
-{
-    static GanchoLogin g;
+    static GanchosLogin g;
     return g;
 }
 
@@ -31,11 +29,6 @@ const bool registrado = [] {
     RegistrarLogin(ExecutaLogin);
     return true;
 }();
-
-bool PrimeiroArgumentoNaoGravar(const TdmGlobal& dm)
-{
-    return dm.ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0;
-}
 
 // The password of a list entry: only a protected credential is turned back; a clear one stays unused.
 QString SenhaDaLista(const BancoLista& b)
@@ -98,8 +91,7 @@ QString TestaLogin(const QString& banco, const QString& usuario, const QString& 
 
 void RegistrarGanchosMensagemLogin(GanchoLogin aoMostrar, GanchoLogin aoFechar)
 {
-    GanchoAoMostrar() = std::move(aoMostrar);
-    GanchoAoFechar() = std::move(aoFechar);
+    Ganchos() = {std::move(aoMostrar), std::move(aoFechar)};
 }
 
 QList<BancoLista> LerListaBancos()
@@ -165,8 +157,8 @@ TfmLogin::TfmLogin(TdmGlobal& dm_, QWidget* parent) : ui::Form("fmLogin", parent
 
 void TfmLogin::FormShow()
 {
-    if (GanchoAoMostrar())
-        GanchoAoMostrar()();
+    if (Ganchos().aoMostrar)
+        Ganchos().aoMostrar();
     if (edUsuario->text().trimmed().isEmpty())
         edUsuario->setFocus();
     else
@@ -175,8 +167,8 @@ void TfmLogin::FormShow()
 
 void TfmLogin::FormClose(ui::CloseAction&)
 {
-    if (GanchoAoFechar())
-        GanchoAoFechar()();
+    if (Ganchos().aoFechar)
+        Ganchos().aoFechar();
 }
 
 void TfmLogin::cbBancoChange(int indice, bool escolhidoPeloUsuario)
@@ -241,30 +233,16 @@ void TfmLogin::btEntrarClick()
 
 void TfmLogin::GravaArqCam(const QString& usuario, const BancoLista* banco)
 {
-    const QString arquivo = ArquivoPrograma("ArqCam.ini");
-    QStringList linhas = LerLinhasArquivo(arquivo);
-    while (linhas.size() < 3)
-        linhas << QString();
-    linhas[1] = "[Ultimo_Usuario_Conectado]";
-    linhas[2] = usuario;
-    if (banco) {
-        while (linhas.size() < 5)
-            linhas << QString();
-        linhas[0] = banco->caminho;
-        linhas[4] = banco->caminhoDravePreview;
-    }
-    if (bNaoGravarArquivo || PrimeiroArgumentoNaoGravar(dm)) {
-        Log("[TfmLogin.GravaArqCam]", "Arquivo não gravado (-NaoGravar)");
-        return;
-    }
-    if (!GravarLinhasArquivo(arquivo, linhas))
-        Log("[TfmLogin.GravaArqCam]", "Não foi possível gravar " + arquivo);
+    QList<std::pair<int, QString>> linhas{{1, "[Ultimo_Usuario_Conectado]"}, {2, usuario}};
+    if (banco)
+        linhas << std::pair<int, QString>{0, banco->caminho} << std::pair<int, QString>{4, banco->caminhoDravePreview};
+    dm.GravaLinhasArqCam(3, linhas, "TfmLogin.GravaArqCam");
 }
 
 bool ExecutaLogin(TdmGlobal& dm)
 {
     TraceScope t("[TfmLogin]");
-    if (PrimeiroArgumentoNaoGravar(dm))
+    if (dm.ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0)
         bNaoGravarArquivo = true;
     TfmLogin janela(dm);
     fmLogin = &janela;
