@@ -48,6 +48,8 @@ class Office:
         self.docs = {}
         self.next = 1
         self.opcodes = None
+        # the office's pipe takes whoever can write to it: only this user
+        os.umask(0o077)
         self.proc = subprocess.Popen(
             [soffice, "--headless", "--invisible", "--nologo", "--norestore", "--nodefault", "--nolockcheck",
              "--nofirststartwizard", "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile),
