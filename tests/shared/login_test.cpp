@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -151,7 +152,11 @@ TEST_F(Login, NaoGravarDeixaOArquivoDaEstacaoComoEstava)
 {
     dm->ArgumentosLinhaComando = {"SISTEMA", "-NaoGravar"};
     GravaArqCam({banco, "[Ultimo_Usuario_Conectado]", "JOAO"});
-    NoLogin([](TfmLogin& fm) { Entra(fm, "maria", "x"); });
+    NoLogin([](TfmLogin& fm) {
+        fm.edUsuario->setText("maria");
+        fm.edSenha->setText("x");
+        QTest::keyClick(fm.edSenha, Qt::Key_Return);   // Enter confirms
+    });
     dm->DataModuleCreate();
     EXPECT_TRUE(dm->Database1.Connected());
     EXPECT_EQ(IbUserName, "MARIA");
