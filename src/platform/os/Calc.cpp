@@ -16,7 +16,14 @@ namespace {
 // The helper: starts soffice with a profile of its own, answers one JSON request per line on stdin and ends
 // the office when stdin closes, so that a module that dies never leaves an office behind.
 const char* const helperSource = R"py(
-import json, os, shutil, subprocess, sys, tempfile, time, uuid
+import ctypes, json, os, shutil, signal, subprocess, sys, tempfile, time, uuid
+
+# a terminated helper still ends its office (the finally below); a killed one takes it along (PDEATHSIG)
+signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(0))
+
+
+def die_with_parent():
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, signal.SIGTERM)
 
 
 def reply(obj):
@@ -54,19 +61,25 @@ class Office:
             [soffice, "--headless", "--invisible", "--nologo", "--norestore", "--nodefault", "--nolockcheck",
              "--nofirststartwizard", "-env:UserInstallation=" + uno.systemPathToFileUrl(self.profile),
              "--accept=pipe,name=" + self.pipe + ";urp;StarOffice.ComponentContext"],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        local = uno.getComponentContext()
-        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-        deadline = time.time() + 110
-        ctx = None
-        while ctx is None:
-            try:
-                ctx = resolver.resolve("uno:pipe,name=" + self.pipe + ";urp;StarOffice.ComponentContext")
-            except NoConnectException:
-                if self.proc.poll() is not None or time.time() > deadline:
-                    raise RuntimeError("o LibreOffice não respondeu")
-                time.sleep(0.2)
-        self.desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_parent)
+        try:
+            local = uno.getComponentContext()
+            resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
+            deadline = time.time() + 110
+            ctx = None
+            while ctx is None:
+                try:
+                    ctx = resolver.resolve("uno:pipe,name=" + self.pipe + ";urp;StarOffice.ComponentContext")
+                except NoConnectException:
+                    if self.proc.poll() is not None or time.time() > deadline:
+                        raise RuntimeError("o LibreOffice não respondeu")
+                    time.sleep(0.2)
+            self.desktop = ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", ctx)
+        except BaseException:
+            self.proc.kill()
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
 
     def open(self, path):
         if not os.path.isfile(path):
@@ -301,8 +314,11 @@ void Session::Stop() noexcept
         if (process_->state() == QProcess::Running) {
             process_->write("{\"op\": \"quit\"}\n");
             process_->closeWriteChannel();
-            if (!process_->waitForFinished(30000))
-                process_->kill();
+            if (!process_->waitForFinished(30000)) {
+                process_->terminate();
+                if (!process_->waitForFinished(10000))
+                    process_->kill();
+            }
             process_->waitForFinished(5000);
         }
     } catch (...) {
