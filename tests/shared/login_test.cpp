@@ -164,6 +164,24 @@ TEST_F(Login, NaoGravarDeixaOArquivoDaEstacaoComoEstava)
     EXPECT_EQ(ArqCam(), (QStringList{banco, "[Ultimo_Usuario_Conectado]", "JOAO"}));
 }
 
+TEST_F(Login, OGrupoEOPapelConcedidoAoUsuario)
+{
+    {
+        auto copia = test::TestDatabase::CopyOf(banco, 3);
+        copia->Exec("create role VENDAS");
+        copia->Exec("grant VENDAS to MARIA");
+        copia->Db().Close();
+        QFile::remove(banco);
+        ASSERT_TRUE(QFile::copy(copia->Path(), banco));
+    }
+    GravaArqCam({banco, "[Ultimo_Usuario_Conectado]", "MARIA"});
+    NoLogin([](TfmLogin& fm) { Entra(fm, "maria", "x"); });
+    dm->DataModuleCreate();
+    ASSERT_TRUE(dm->Database1.Connected());
+    EXPECT_EQ(IbUserGroup, "VENDAS");
+    EXPECT_TRUE(dm->Database1.Params.contains("sql_role_name=VENDAS")) << "the connection takes the group as its role";
+}
+
 TEST_F(Login, ListaDeBancosEscolheOBancoEGuardaOCaminhoEAVisualizacao)
 {
     const QString outro = pasta.filePath("filial.fdb");
