@@ -151,6 +151,10 @@ void RegistrarAoDesconectar(EtapaFn fn);
 // The start-up splash of the main window's subsystem (number, text, action); nothing when none.
 using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
 void RegistrarSplash(SplashFn fn);
+// The long-text notice window of MostraAvisoExtenso (heading, long text, caption), used while the Qt dialogs
+// are the interaction service; a test double installed instead keeps getting the text as a message.
+using AvisoExtensoFn = std::function<void(const QString& rotulo, const QString& texto, const QString& titulo)>;
+void RegistrarAvisoExtenso(AvisoExtensoFn fn);
 // Turns the station's protected automatic-login credential back into the password (raises on failure);
 // os::Unprotect unless another is registered.
 using DesprotegerFn = std::function<QString(const QString& protegido)>;
@@ -340,6 +344,10 @@ public:
     QString ArquivoConfiguracaoJanela(QWidget* janela, const QString& sufixo) const;
     void DesativarDraveControlControle(QWidget* janela);
     QString RetornaLinhaArquivo(const QString& arquivo, int linha);
+    // Sets lines of "ArqCam.ini" (padding it with empty lines to at least minimoLinhas) and saves it, unless
+    // the run does not write files ("-NaoGravar"); true when it was written. A failure to write is reported
+    // under the routine's name.
+    bool GravaLinhasArqCam(int minimoLinhas, const QList<std::pair<int, QString>>& valores, const QString& rotina);
     // Postal-code database.
     QString CEPRetornarCaminhoDados();
     void CEPGravarCaminhoDados(const QString& caminho);

@@ -188,18 +188,31 @@ QString TdmGlobal::CEPRetornarCaminhoDados()
     return LerLinhasArquivo(ArquivoPrograma("ArqCam.ini")).value(10).trimmed();
 }
 
-void TdmGlobal::CEPGravarCaminhoDados(const QString& caminho)
+bool TdmGlobal::GravaLinhasArqCam(int minimoLinhas, const QList<std::pair<int, QString>>& valores,
+                                  const QString& rotina)
 {
     const QString arquivo = ArquivoPrograma("ArqCam.ini");
     QStringList linhas = LerLinhasArquivo(arquivo);
-    while (linhas.size() < 20)
+    for (const auto& [linha, valor] : valores)
+        minimoLinhas = std::max(minimoLinhas, linha + 1);
+    while (linhas.size() < minimoLinhas)
         linhas << QString();
-    linhas[9] = "[Banco_Dados_CEP]";
-    linhas[10] = caminho;
-    if (bNaoGravarArquivo || ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0)
-        return;
-    if (!GravarLinhasArquivo(arquivo, linhas))
-        TratarExcecaoBanco("CEPGravarCaminhoDados", nullptr, QStringLiteral("Falha ao gravar ") + arquivo);
+    for (const auto& [linha, valor] : valores)
+        linhas[linha] = valor;
+    if (bNaoGravarArquivo || ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0) {
+        Log('[' + rotina + ']', "Arquivo não gravado (-NaoGravar): " + arquivo);
+        return false;
+    }
+    if (!GravarLinhasArquivo(arquivo, linhas)) {
+        TratarExcecaoBanco(rotina, nullptr, QStringLiteral("Falha ao gravar ") + arquivo);
+        return false;
+    }
+    return true;
+}
+
+void TdmGlobal::CEPGravarCaminhoDados(const QString& caminho)
+{
+    GravaLinhasArqCam(20, {{9, "[Banco_Dados_CEP]"}, {10, caminho}}, "CEPGravarCaminhoDados");
 }
 
 bool TdmGlobal::CEPConectarBaseDadosCEP(db::Database& banco)

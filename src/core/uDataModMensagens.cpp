@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/QtInteraction.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +23,12 @@ private:
     QPointer<QWidget> janela_;
 };
 
+AvisoExtensoFn& JanelaAvisoExtenso()
+{
+    static AvisoExtensoFn f;
+    return f;
+}
+
 [[noreturn]] void AbortaProcedimento(const QString& tag)
 {
     Log(tag, "Abortou Procedimento");
@@ -29,6 +36,8 @@ private:
 }
 
 } // namespace
+
+void RegistrarAvisoExtenso(AvisoExtensoFn fn) { JanelaAvisoExtenso() = std::move(fn); }
 
 void MostraAviso(const QString& texto, bool abortar)
 {
@@ -76,7 +85,10 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
         Log(tag, " Configurado para não mostrar Mensagens");
     } else {
         DevolveFoco foco;
-        ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + texto, titulo);
+        if (JanelaAvisoExtenso() && dynamic_cast<ui::QtInteraction*>(&ui::interaction()))
+            JanelaAvisoExtenso()(rotulo, texto, titulo);
+        else
+            ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + texto, titulo);
     }
     if (abortar)
         AbortaProcedimento(tag);

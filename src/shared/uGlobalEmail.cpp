@@ -1,5 +1,6 @@
 // Mail (SMTP with the station's settings file, or the user's mail client) and the update downloads.
 #include "shared/uGlobal.h"
+#include "shared/uSendMail.h"
 #include "core/uDataMod.h"
 #include "platform/net/net.h"
 #include "platform/os/os.h"
@@ -119,11 +120,18 @@ bool EnviaSimples(const QString& rotina, const QString& nome, const QString& rem
 }
 
 // The user's mail client with the message prepared (the command is a setting, "xdg-email" by default).
-QString AbreClienteEmail(const QStringList& para, const QStringList& cc, const QStringList& cco,
-                         const QStringList& anexos, const QString& assunto, const QString& corpo)
+struct ResultadoClienteEmail {
+    QString erro;               // "" when the client took the message
+    bool semCliente = false;    // no mail client on the station: the program is missing or has none to call
+};
+
+ResultadoClienteEmail AbreClienteEmail(const QStringList& para, const QStringList& cc, const QStringList& cco,
+                                       const QStringList& anexos, const QString& assunto, const QString& corpo)
 {
     const os::CommandLine cliente =
         os::SplitCommandLine(os::ReadSettingString("Software/Drave/Mor3/Email/ClienteEmail", "xdg-email"));
+    if (os::FindProgram(cliente.program).isEmpty())
+        return {QStringLiteral("programa de e-mail não encontrado: ") + cliente.program, true};
     QStringList args = cliente.arguments;
     args << "--utf8";
     if (!assunto.isEmpty())
@@ -141,11 +149,14 @@ QString AbreClienteEmail(const QStringList& para, const QStringList& cc, const Q
         args << e.address;
     try {
         const os::ProcessResult r = os::RunAndWait(cliente.program, args, 60000);
+        // xdg-email answers 3 when the desktop has no mail program to hand the message to
+        if (r.exitCode == 3)
+            return {QStringLiteral("nenhum programa de e-mail configurado"), true};
         if (r.exitCode != 0)
-            return QString("o programa de e-mail terminou com o código %1").arg(r.exitCode);
+            return {QString("o programa de e-mail terminou com o código %1").arg(r.exitCode)};
         return {};
     } catch (const std::exception& e) {
-        return db::ExceptionMessage(e);
+        return {db::ExceptionMessage(e)};
     }
 }
 
@@ -268,7 +279,7 @@ int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, cons
     Q_UNUSED(nomeRemetente);
     Q_UNUSED(carta);
     TraceScope t("[EnviaEmail]");
-    const QString erro = AbreClienteEmail(destinatarios, copias, copiasOcultas, anexos, assunto, mensagem);
+    const QString erro = AbreClienteEmail(destinatarios, copias, copiasOcultas, anexos, assunto, mensagem).erro;
     if (erro.isEmpty())
         return 0;
     TratarExcecaoBanco("EnviaEmail", nullptr, "Falha ao enviar o e-mail: " + erro);
@@ -285,10 +296,49 @@ bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemete
     Q_UNUSED(emailRemetente);
     TraceScope t("[EnviarEmailOutlook]");
     const QString corpo = corpoTexto.isEmpty() ? QTextDocumentFragment::fromHtml(corpoHTML).toPlainText() : corpoTexto;
-    const QString erro = AbreClienteEmail({destinatarios}, {}, {}, anexos, assunto, corpo);
+    const QString erro = AbreClienteEmail({destinatarios}, {}, {}, anexos, assunto, corpo).erro;
     if (erro.isEmpty())
         return true;
     TratarExcecaoBanco("EnviarEmailOutlook", nullptr, "Falha ao enviar o e-mail: " + erro);
+    return false;
+}
+
+// ---------------------------------------------------------------- TSendMail
+
+bool TSendMail::Enviar()
+{
+    TraceScope t("[TSendMail.Enviar]");
+    sErro.clear();
+    bPorSMTP = false;
+    for (const QString& a : Anexos)
+        if (!a.trimmed().isEmpty() && !QFileInfo::exists(a.trimmed()))
+            sErro = QStringLiteral("Anexo não encontrado: ") + a.trimmed();
+    if (sErro.isEmpty()) {
+        const ResultadoClienteEmail r = AbreClienteEmail(Destinatarios, Copias, CopiasOcultas, Anexos, Assunto, Mensagem);
+        sErro = r.erro;
+        if (r.semCliente) {
+            t("Sem programa de e-mail (" + r.erro + "): envio pela conta SMTP");
+            bPorSMTP = true;
+            const ConfigEmail c = LerConfigEmail({});
+            net::MailMessage m;
+            m.from = {EmailRemetente.trimmed().isEmpty() ? c.remetente : EmailRemetente.trimmed(),
+                      NomeRemetente.isEmpty() ? c.nomeRemetente : NomeRemetente};
+            m.to = Enderecos(Destinatarios);
+            m.cc = Enderecos(Copias);
+            m.bcc = Enderecos(CopiasOcultas);
+            m.subject = Assunto;
+            m.textBody = Mensagem;
+            for (const QString& a : Anexos)
+                if (!a.trimmed().isEmpty())
+                    m.attachments.append({a.trimmed(), {}, QFileInfo(a.trimmed()).fileName(), "application/octet-stream"});
+            sErro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
+        }
+    }
+    if (sErro.isEmpty()) {
+        t(bPorSMTP ? QStringLiteral("Enviado pela conta SMTP") : QStringLiteral("Entregue ao programa de e-mail"));
+        return true;
+    }
+    TratarExcecaoBanco("TSendMail.Enviar", nullptr, "Falha ao enviar o e-mail: " + sErro);
     return false;
 }
 

@@ -6,14 +6,16 @@
 #include "shared/uGlobal.h"
 #include "shared/uPrincipal.h"
 #include "shared/uReci.h"
+#include "shared/uTesteAutomatizado.h"
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace {
 
-// The start-up splash until the designed one exists: the application's title and the progress text.
+// The start-up splash until the designed one exists: the application's title, the progress text and a gauge.
 class TSplashForm : public QWidget {
 public:
     explicit TSplashForm(bool compacto)
@@ -26,7 +28,13 @@ public:
         logo->setAlignment(Qt::AlignCenter);
         layout->addWidget(logo);
         status = new QLabel(this);
+        status->setObjectName("lbStatus");
         layout->addWidget(status);
+        gauge = new QProgressBar(this);
+        gauge->setObjectName("ggProgresso");
+        gauge->setRange(0, 0);
+        gauge->setTextVisible(false);
+        layout->addWidget(gauge);
         resize(420, compacto ? 160 : 260);
         if (qobject_cast<QApplication*>(QCoreApplication::instance()))
             QApplication::setApplicationDisplayName(logo->toolTip());
@@ -36,6 +44,7 @@ public:
         status->setText(texto);
         Log("[SplashForm]", texto);
     }
+    QProgressBar* gauge = nullptr;
 private:
     QLabel* status = nullptr;
 };
@@ -50,6 +59,51 @@ void FechaSplash()
         SplashForm = nullptr;
     }
 }
+
+// The actions of TdmGlobal.PreparaSplashForm: "Mostrar" (the number is the gauge's total), "Incrementar",
+// "Atualizar" (text when given, total when the number is above 0), "Inc" (text when given, the gauge at the
+// number) and "Ocultar".
+void PreparaSplash(int numero, const QString& texto, const QString& acao)
+{
+    QCoreApplication::processEvents();
+    auto eh = [&acao](const char* nome) { return acao.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; };
+    if (eh("Ocultar")) {
+        FechaSplash();
+        return;
+    }
+    if (!SplashForm)
+        SplashForm = new TSplashForm(true);
+    QProgressBar* g = SplashForm->gauge;
+    if (eh("Mostrar")) {
+        g->setRange(0, std::max(numero, 0));
+        g->setValue(0);
+        SplashForm->Status(texto);
+        SplashForm->show();
+        SplashForm->raise();
+    } else if (eh("Incrementar")) {
+        if (g->maximum() > 0 && g->value() < g->maximum())
+            g->setValue(std::max(g->value(), 0) + 1);
+        if (!texto.isEmpty())
+            SplashForm->Status(texto);
+    } else if (eh("Atualizar")) {
+        if (!texto.isEmpty())
+            SplashForm->Status(texto);
+        if (numero > 0)
+            g->setMaximum(numero);
+    } else if (eh("Inc")) {
+        if (!texto.isEmpty())
+            SplashForm->Status(texto);
+        if (numero > g->maximum())
+            g->setMaximum(numero);
+        g->setValue(std::max(numero, 0));
+    }
+    SplashForm->repaint();
+}
+
+const bool splashRegistrado = [] {
+    RegistrarSplash(PreparaSplash);
+    return true;
+}();
 
 void CriarDataModules()
 {
@@ -141,6 +195,7 @@ extern "C" void DispararRotinasTesteAutomatizado(bool gravarArquivo)
         EncerrarPrograma();
         return;
     }
-    // the automated test of the module's windows comes with the windows themselves
-    t("Nenhuma janela registrada para o teste automatizado.");
+    // every window its subsystem registered, each created, shown, visited, closed and freed
+    ui::ShowForm(FmTesteAutomatizado).TestaJanelasRegistradas();
+    t(QString("Janelas testadas: %1; falhas: %2").arg(FmTesteAutomatizado->Testadas()).arg(FmTesteAutomatizado->Falhas()));
 }

@@ -90,6 +90,8 @@ void NucleoTeste::SetUp()
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bPrimeiroLog = false;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
+    // the module registers its login window at load; these tests answer the login themselves
+    RegistrarLogin({});
     dm = std::make_unique<TdmGlobal>();
     dm->ArgumentosLinhaComando = {"SISTEMA"};
 }

@@ -73,8 +73,10 @@ TEST(ProgramaSISTEMA, CarregaOModuloEMostraAJanelaPrincipal)
     amb.insert("QT_QPA_PLATFORM", "offscreen");
     amb.insert("MOR3_PASTA_SISTEMA", pasta.path());
     amb.insert("MOR3_FECHAR_APOS_EXIBIR", "1");
+    // the login on the command line (the password from the environment): no login window to answer
+    amb.insert("MOR3_SENHA", "masterkey");
     p.setProcessEnvironment(amb);
-    p.start(Sistema(), {});
+    p.start(Sistema(), {"-open", "SYSDBA", "-", "01"});
     ASSERT_TRUE(p.waitForStarted(10000));
     ASSERT_TRUE(p.waitForFinished(120000));
     const QString saida = QString::fromUtf8(p.readAllStandardOutput());

@@ -1,6 +1,7 @@
 // Mail through a local SMTP sink, downloads from a local FTP server, postal codes from a local HTTP server.
 #include "BancoShared.h"
 #include "shared/uGlobal.h"
+#include "shared/uSendMail.h"
 #include "platform/os/os.h"
 #include <QDir>
 #include <QFile>
@@ -148,6 +149,86 @@ TEST_F(Email, ClienteDeEmailRecebeAMensagemPreparada)
     os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", "programa_que_nao_existe_mor3");
     EXPECT_NE(EnviaEmail({"a@x.com"}, {}, {}, {}, "", "", "m", "s", false, true), 0);
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao enviar o e-mail: "));
+}
+
+// ---------------------------------------------------------------- TSendMail
+
+namespace {
+
+// A stand-in mail client that notes its arguments and ends with the code given.
+QString ClienteFalso(const QString& pasta, int codigo)
+{
+    const QString falso = pasta + "/cliente.sh";
+    QFile script(falso);
+    script.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    script.write(QString("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> %1/args.txt; done\nexit %2\n")
+                     .arg(pasta).arg(codigo).toUtf8());
+    script.close();
+    QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return falso;
+}
+
+TSendMail Mensagem(const QString& anexo)
+{
+    TSendMail m;
+    m.Destinatarios = {"cliente@x.com.br"};
+    m.Copias = {"gerente@x.com.br"};
+    m.Anexos = {"", anexo};
+    m.Assunto = "Cotação 000321";
+    m.Mensagem = "Segue a cotação.";
+    return m;
+}
+
+} // namespace
+
+TEST_F(Email, TSendMailEntregaAoProgramaDeEmailComOsAnexos)
+{
+    ASSERT_TRUE(SalvarLinhasTXT(Pasta() + "/cotacao.pdf", {"pdf"}));
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", ClienteFalso(Pasta(), 0));
+    TSendMail m = Mensagem(Pasta() + "/cotacao.pdf");
+    EXPECT_TRUE(m.Enviar()) << m.Erro().toStdString();
+    EXPECT_FALSE(m.EnviadoPorSMTP());
+    EXPECT_EQ(LeArquivo(Pasta() + "/args.txt").split('\n', Qt::SkipEmptyParts),
+              (QStringList{"--utf8", "--subject", "Cotação 000321", "--body", "Segue a cotação.", "--cc",
+                           "gerente@x.com.br", "--attach", Pasta() + "/cotacao.pdf", "cliente@x.com.br"}));
+}
+
+// No mail program at all, or one that has no client to hand the message to (xdg-email's code 3).
+TEST_F(Email, TSendMailSemProgramaDeEmailVaiPelaContaSMTP)
+{
+    ASSERT_TRUE(SalvarLinhasTXT(Pasta() + "/cotacao.pdf", {"pdf"}));
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    ASSERT_GT(sink.porta, 0);
+    GravaCfgEmail(sink.porta, os::Protect("s3nha"));
+    const QString clientes[] = {"programa_que_nao_existe_mor3", ClienteFalso(Pasta(), 3)};
+    for (const QString& cliente : clientes) {
+        SCOPED_TRACE(cliente.toStdString());
+        os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", cliente);
+        TSendMail m = Mensagem(Pasta() + "/cotacao.pdf");
+        EXPECT_TRUE(m.Enviar()) << m.Erro().toStdString();
+        EXPECT_TRUE(m.EnviadoPorSMTP());
+    }
+    ASSERT_EQ(Recebidas().size(), 2);
+    for (const QString& recebida : Recebidas()) {
+        EXPECT_TRUE(recebida.contains("cotacao.pdf"));
+        EXPECT_TRUE(recebida.contains("gerente@x.com.br"));
+        EXPECT_TRUE(recebida.contains("From: \"Loja Teste\" <loja@empresa.com.br>")) << "the account's own sender";
+    }
+}
+
+TEST_F(Email, TSendMailNaoEnviaSemOAnexoNemSemConta)
+{
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", ClienteFalso(Pasta(), 0));
+    TSendMail faltaAnexo = Mensagem(Pasta() + "/nao_existe.pdf");
+    EXPECT_FALSE(faltaAnexo.Enviar());
+    EXPECT_EQ(faltaAnexo.Erro(), QString::fromUtf8("Anexo não encontrado: ") + Pasta() + "/nao_existe.pdf");
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "/args.txt")) << "the mail client never saw it";
+
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", "programa_que_nao_existe_mor3");
+    TSendMail semConta = Mensagem({});
+    EXPECT_FALSE(semConta.Enviar());
+    EXPECT_EQ(semConta.Erro(), QString::fromUtf8("Configurações de envio de e-mail por SMTP não encontradas."));
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'TSendMail.Enviar'").toInt(), 2);
 }
 
 // ---------------------------------------------------------------- downloads

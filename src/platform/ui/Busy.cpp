@@ -23,6 +23,11 @@ ProgressWindow& progress()
     return installed ? *installed : silent;
 }
 
-void SetProgressWindow(ProgressWindow* window) { installed = window; }
+ProgressWindow* SetProgressWindow(ProgressWindow* window)
+{
+    ProgressWindow* previous = installed;
+    installed = window;
+    return previous;
+}
 
 } // namespace ui

@@ -21,11 +21,14 @@ public:
     virtual void Step(const QString& text = {}) = 0;          // one step more; text replaces the caption when given
     virtual void SetText(const QString& text) = 0;
     virtual void Finish() = 0;                                // hides it
+    // True once the user asked to stop (the routine leaves its loop); false when the window cannot ask.
+    virtual bool AbortRequested() const { return false; }
 };
 
 // The progress window in use (one that shows nothing unless another was installed).
 ProgressWindow& progress();
-// Installs another (nullptr restores the silent one); the caller keeps ownership.
-void SetProgressWindow(ProgressWindow* window);
+// Installs another (nullptr restores the silent one) and returns the one it replaces (nullptr = the silent
+// one); the caller keeps ownership.
+ProgressWindow* SetProgressWindow(ProgressWindow* window);
 
 } // namespace ui

@@ -469,17 +469,20 @@ void DBGrid::ApplyWidths()
         const int col = int(i) + first;
         setColumnHidden(col, !c.Visible);
         int width = c.Width;
-        if (width <= 0) {
-            int chars = c.Field ? c.Field->DisplayWidth : 0;
-            if (chars <= 0 && c.Field)
-                chars = c.Field->IsText() ? std::min(std::max(c.Field->Size, 4), 40)
-                        : c.Field->IsDateTime() ? 10 : 12;
-            chars = std::max(chars, int(c.Caption().size()));
-            width = std::max(chars, 4) * charWidth + 10;
-        }
+        if (width <= 0)
+            width = DisplayChars(c) * charWidth + 10;
         setColumnWidth(col, width);
     }
     syncing_ = false;
+}
+
+int DBGrid::DisplayChars(const GridColumn& c)
+{
+    int chars = c.Field ? c.Field->DisplayWidth : 0;
+    if (chars <= 0 && c.Field)
+        chars = c.Field->IsText() ? std::min(std::max(c.Field->Size, 4), 40) : c.Field->IsDateTime() ? 10 : 12;
+    chars = std::max(chars, int(c.Caption().size()));
+    return std::max(chars, 4);
 }
 
 std::vector<GridColumnLayout> DBGrid::SaveLayout() const

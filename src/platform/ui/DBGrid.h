@@ -94,6 +94,10 @@ public:
     bool DefaultColumns() const { return defaultColumns_; }
     void ApplyColumns();               // after changing column properties in place
 
+    // The width of a column in characters: its field's display width, or one from the field's size and
+    // type, never narrower than its title.
+    static int DisplayChars(const GridColumn& column);
+
     std::vector<GridColumnLayout> SaveLayout() const;               // columns in display order
     void LoadLayout(const std::vector<GridColumnLayout>& layout);   // unknown fields are skipped
 

@@ -31,6 +31,11 @@ void SetApplicationExceptionHandler(ExceptionHandler handler)
     InstalledHandler() = std::move(handler);
 }
 
+ExceptionHandler ApplicationExceptionHandler()
+{
+    return InstalledHandler();
+}
+
 bool Guard(const std::function<void()>& fn) noexcept
 {
     try {

@@ -75,6 +75,20 @@ TEST(Guard, SilentAbortStaysQuietOtherFailuresReachTheHandler)
     EXPECT_TRUE(form.isVisible());     // the window stays open
 }
 
+TEST(Guard, HandlerIsReadAndPutBack)
+{
+    HandlerSpy spy;
+    const ui::ExceptionHandler installed = ui::ApplicationExceptionHandler();
+    ASSERT_TRUE(bool(installed));
+    QStringList other;
+    ui::SetApplicationExceptionHandler([&](const std::exception& e) { other << db::ExceptionMessage(e); });
+    ui::Guard([] { throw db::EDatabaseError("no outro"); });
+    ui::SetApplicationExceptionHandler(installed);
+    ui::Guard([] { throw db::EDatabaseError("de volta"); });
+    EXPECT_EQ(other, QStringList{"no outro"});
+    EXPECT_EQ(spy.seen, QStringList{"de volta"});
+}
+
 TEST(Guard, ReturnsWhetherTheActionRan)
 {
     HandlerSpy spy;
@@ -299,8 +313,25 @@ TEST(Busy, CursorForAScope)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    ui::progress().Start(10, "Processando");   // silent until a window is installed
+}
+
+TEST(Busy, ProgressWindowIsReplacedAndPutBack)
+{
+    struct Recorder : ui::ProgressWindow {
+        QStringList seen;
+        void Start(int total, const QString& text) override { seen << QString("Start %1 %2").arg(total).arg(text); }
+        void Step(const QString& text) override { seen << "Step " + text; }
+        void SetText(const QString& text) override { seen << "SetText " + text; }
+        void Finish() override { seen << "Finish"; }
+    } recorder;
+    ui::ProgressWindow* previous = ui::SetProgressWindow(&recorder);
+    ui::progress().Start(10, "Processando");
+    ui::progress().Step("um");
     ui::progress().Finish();
+    EXPECT_EQ(recorder.seen, (QStringList{"Start 10 Processando", "Step um", "Finish"}));
+    EXPECT_FALSE(ui::progress().AbortRequested()) << "a window that cannot ask never stops the routine";
+    EXPECT_EQ(ui::SetProgressWindow(previous), &recorder);
+    EXPECT_NE(&ui::progress(), &recorder);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+// The progress window and the window layer's progress seam that shows it.
+#include "shared/uProgresso.h"
+#include "core/uDataMod.h"
+#include "shared/uTesteAutomatizado.h"
+#include "platform/ui/Events.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfmProgresso* fmProgresso = nullptr;
+
+namespace {
+
+qint64 Relogio()
+{
+    static QElapsedTimer t = [] { QElapsedTimer e; e.start(); return e; }();
+    return t.elapsed();
+}
+
+// ui::progress() shows the module's progress window, created when first needed.
+class ProgressoDoModulo final : public ui::ProgressWindow {
+public:
+    void Start(int total, const QString& text) override { ui::CreateForm(fmProgresso).Start(total, text); }
+    void Step(const QString& text) override
+    {
+        if (fmProgresso)
+            fmProgresso->Step(text);
+    }
+    void SetText(const QString& text) override
+    {
+        if (fmProgresso)
+            fmProgresso->SetText(text);
+    }
+    void Finish() override
+    {
+        if (fmProgresso)
+            fmProgresso->Finish();
+    }
+    bool AbortRequested() const override { return fmProgresso && fmProgresso->AbortRequested(); }
+};
+
+ProgressoDoModulo progressoDoModulo;
+const bool instalado = [] {
+    ui::SetProgressWindow(&progressoDoModulo);
+    RegistrarJanelaTeste("TfmProgresso", fmProgresso);
+    return true;
+}();
+
+} // namespace
+
+TfmProgresso::TfmProgresso(QWidget* parent) : ui::Form("fmProgresso", parent)
+{
+    setWindowTitle("Processando...");
+    SaveLayoutOnClose = false;
+    SetStayOnTop(true);
+    SetCloseBox(false);
+    resize(460, 120);
+    btCancelar = AddButton("&Cancelar");
+    ui::OnClick(btCancelar, this, [this] { btCancelarClick(); });
+    PGDefineNiveis(1);
+}
+
+void TfmProgresso::PGDefineNiveis(int quantos)
+{
+    for (Nivel& n : niveis) {
+        delete n.rotulo;
+        delete n.barra;
+    }
+    niveis.clear();
+    while (int(niveis.size()) < std::max(quantos, 1))
+        AdicionaNivel();
+}
+
+void TfmProgresso::AdicionaNivel()
+{
+    Nivel n;
+    n.rotulo = new QLabel(this);
+    n.barra = new QProgressBar(this);
+    n.barra->setRange(0, 0);
+    n.barra->setFormat("%p%");
+    ClientLayout()->addWidget(n.rotulo);
+    ClientLayout()->addWidget(n.barra);
+    niveis.push_back(n);
+    Mostra(niveis.back());
+}
+
+TfmProgresso::Nivel& TfmProgresso::N(int nivel)
+{
+    nivel = std::max(nivel, 1);
+    while (int(niveis.size()) < nivel)
+        AdicionaNivel();
+    return niveis[size_t(nivel - 1)];
+}
+
+const TfmProgresso::Nivel* TfmProgresso::Achar(int nivel) const
+{
+    return nivel >= 1 && nivel <= int(niveis.size()) ? &niveis[size_t(nivel - 1)] : nullptr;
+}
+
+void TfmProgresso::Mostra(Nivel& n)
+{
+    QString texto = n.texto;
+    if (n.opcoes & pgContador)
+        texto += QString(" (%1 de %2)").arg(n.barra->value() < 0 ? 0 : n.barra->value()).arg(n.barra->maximum());
+    n.rotulo->setText(texto);
+    n.barra->setTextVisible(n.opcoes & pgPercentual);
+}
+
+void TfmProgresso::PGIniciaFaseManual(const QString& texto, int maximo, int nivel, int opcoes)
+{
+    Nivel& n = N(nivel);
+    n.texto = texto;
+    n.opcoes = opcoes;
+    n.barra->setRange(0, std::max(maximo, 0));
+    n.barra->setValue(0);
+    Mostra(n);
+    Log("[TfmProgresso.PGIniciaFaseManual]", QString("%1 (%2)").arg(texto).arg(maximo));
+    Atualiza();
+}
+
+void TfmProgresso::PGAtualizaFaseManual(const QString& texto, int posicao, int nivel)
+{
+    Nivel& n = N(nivel);
+    if (!texto.isEmpty())
+        n.texto = texto;
+    n.barra->setValue(std::clamp(posicao, 0, n.barra->maximum()));
+    Mostra(n);
+    Atualiza();
+}
+
+void TfmProgresso::PGAtiva()
+{
+    bCancelado = false;
+    btCancelar->setEnabled(true);
+    ultimaAtualizacao = -1;
+    Show();
+    raise();
+    Atualiza();
+}
+
+void TfmProgresso::PGDesativa()
+{
+    hide();
+}
+
+void TfmProgresso::Start(int total, const QString& text)
+{
+    PGDefineNiveis(1);
+    PGIniciaFaseManual(text, total, 1, pgPercentual);
+    PGAtiva();
+}
+
+void TfmProgresso::Step(const QString& text)
+{
+    Nivel& n = N(1);
+    PGAtualizaFaseManual(text, n.barra->value() + 1, 1);
+}
+
+void TfmProgresso::SetText(const QString& text)
+{
+    Nivel& n = N(1);
+    n.texto = text;
+    Mostra(n);
+    Atualiza();
+}
+
+void TfmProgresso::Finish() { PGDesativa(); }
+
+QString TfmProgresso::TextoNivel(int nivel) const
+{
+    const Nivel* n = Achar(nivel);
+    return n ? n->rotulo->text() : QString();
+}
+
+int TfmProgresso::PosicaoNivel(int nivel) const
+{
+    const Nivel* n = Achar(nivel);
+    return n ? n->barra->value() : -1;
+}
+
+int TfmProgresso::MaximoNivel(int nivel) const
+{
+    const Nivel* n = Achar(nivel);
+    return n ? n->barra->maximum() : -1;
+}
+
+void TfmProgresso::btCancelarClick()
+{
+    Log("[TfmProgresso.btCancelarClick]", "Cancelamento solicitado");
+    bCancelado = true;
+    btCancelar->setEnabled(false);
+}
+
+void TfmProgresso::Atualiza()
+{
+    // a routine that advances thousands of times a second repaints a few times a second only
+    const qint64 agora = Relogio();
+    if (!isVisible() || (ultimaAtualizacao >= 0 && agora - ultimaAtualizacao < 100))
+        return;
+    ultimaAtualizacao = agora;
+    QCoreApplication::processEvents();
+}

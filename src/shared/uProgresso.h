@@ -1,0 +1,74 @@
+#pragma once
+// The progress window of long routines: one bar per level, each with its phase text, and a button that asks
+// the routine to stop. It is also the window layer's progress window (ui::progress()).
+#include "platform/ui/Busy.h"
+#include "platform/ui/Form.h"
+#include <QString>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// How a phase shows its count (PGIniciaFaseManual).
+enum OpcaoFaseProgresso {
+    pgTexto = 0,              // the phase text alone
+    pgPercentual = 1,         // the bar shows the percentage
+    pgContador = 2,           // the text ends with " (posição de máximo)"
+};
+
+// What routines call on a progress window. Levels are numbered from 1.
+class IBarraProgresso {
+public:
+    virtual ~IBarraProgresso() = default;
+    virtual void PGDefineNiveis(int niveis) = 0;
+    virtual void PGIniciaFaseManual(const QString& texto, int maximo, int nivel = 1, int opcoes = pgPercentual) = 0;
+    // An empty text keeps the phase's text.
+    virtual void PGAtualizaFaseManual(const QString& texto, int posicao, int nivel = 1) = 0;
+    virtual void PGAtiva() = 0;
+    virtual void PGDesativa() = 0;
+};
+
+class TfmProgresso final : public ui::Form, public IBarraProgresso, public ui::ProgressWindow {
+public:
+    explicit TfmProgresso(QWidget* parent = nullptr);
+
+    void PGDefineNiveis(int niveis) override;
+    void PGIniciaFaseManual(const QString& texto, int maximo, int nivel = 1, int opcoes = pgPercentual) override;
+    void PGAtualizaFaseManual(const QString& texto, int posicao, int nivel = 1) override;
+    void PGAtiva() override;
+    void PGDesativa() override;
+
+    // ui::ProgressWindow: one level
+    void Start(int total, const QString& text) override;
+    void Step(const QString& text = {}) override;
+    void SetText(const QString& text) override;
+    void Finish() override;
+    bool AbortRequested() const override { return bCancelado; }
+
+    int Niveis() const { return int(niveis.size()); }
+    QString TextoNivel(int nivel) const;                 // what the level shows now
+    int PosicaoNivel(int nivel) const;
+    int MaximoNivel(int nivel) const;
+
+    QPushButton* btCancelar;
+
+private:
+    struct Nivel {
+        QLabel* rotulo;
+        QProgressBar* barra;
+        QString texto;
+        int opcoes = pgPercentual;
+    };
+    Nivel& N(int nivel);                                  // levels above the count are added
+    void AdicionaNivel();
+    const Nivel* Achar(int nivel) const;
+    void Mostra(Nivel& n);
+    void btCancelarClick();
+    void Atualiza();                                      // lets the window repaint and the button be clicked
+    std::vector<Nivel> niveis;
+    bool bCancelado = false;
+    qint64 ultimaAtualizacao = -1;
+};
+
+extern TfmProgresso* fmProgresso;
