@@ -79,6 +79,33 @@ QString BancoEsquema::Valor(const QString& sql)
     return copia->Scalar(sql).toString().trimmed();
 }
 
+QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
+{
+    QStringList linhas;
+    db::Transaction t(bancoPtr);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    db::Query q(bancoPtr, &t);
+    q.SetSQLText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const db::Field& f = q.Fields(i);
+            if (f.IsNull())
+                campos << "-";
+            else if (f.DataType == db::FieldType::ftFloat || f.DataType == db::FieldType::ftBCD)
+                campos << QString::number(f.AsFloat(), 'f', 2);
+            else
+                campos << f.AsString().trimmed();
+        }
+        linhas << campos.join(' ');
+    }
+    q.Close();
+    t.Commit();
+    return linhas.join(entreLinhas);
+}
+
 QStringList BancoEsquema::Metadados()
 {
     static const char* consultas[] = {
