@@ -79,9 +79,9 @@ QString BancoEsquema::Valor(const QString& sql)
     return copia->Scalar(sql).toString().trimmed();
 }
 
-QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
+QList<QStringList> BancoEsquema::Celulas(const QString& sql, const QString& nulo)
 {
-    QStringList linhas;
+    QList<QStringList> linhas;
     db::Transaction t(bancoPtr);
     t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
     t.StartTransaction();
@@ -91,18 +91,30 @@ QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
     for (; !q.Eof(); q.Next()) {
         QStringList campos;
         for (int i = 0; i < q.FieldCount(); ++i) {
-            const db::Field& f = q.Fields(i);
-            if (f.IsNull())
-                campos << "-";
-            else if (f.DataType == db::FieldType::ftFloat || f.DataType == db::FieldType::ftBCD)
-                campos << QString::number(f.AsFloat(), 'f', 2);
+            const QVariant v = q.Fields(i).Value();
+            if (v.isNull())
+                campos << nulo;
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                campos << QString::number(v.toDouble(), 'f', 2);
+            else if (v.typeId() == QMetaType::QDate)
+                campos << v.toDate().toString("yyyy-MM-dd");
+            else if (v.typeId() == QMetaType::QDateTime)
+                campos << v.toDateTime().toString("yyyy-MM-dd");
             else
-                campos << f.AsString().trimmed();
+                campos << v.toString().trimmed();
         }
-        linhas << campos.join(' ');
+        linhas << campos;
     }
     q.Close();
     t.Commit();
+    return linhas;
+}
+
+QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
+{
+    QStringList linhas;
+    for (const QStringList& campos : Celulas(sql, "-"))
+        linhas << campos.join(' ');
     return linhas.join(entreLinhas);
 }
 

@@ -39,6 +39,8 @@ protected:
     // Every row of a query: columns joined by " ", rows by ", "; numbers with decimals shown with two
     // (so both dialects read alike), null as "-".
     QString Linhas(const QString& sql, const QString& entreLinhas = ", ");
+    // The cells of every row: numbers with two decimals, dates as yyyy-MM-dd, null as given.
+    QList<QStringList> Celulas(const QString& sql, const QString& nulo);
     // Everything the system tables say about the user's objects, one line per fact, sorted.
     QStringList Metadados();
 
