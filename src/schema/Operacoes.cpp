@@ -334,14 +334,16 @@ bool Esquema::RemoverTabela(const QString& tabela)
 
 // ---- grants ---------------------------------------------------------------------------------------------
 
-// Names come from the system tables; only plain identifiers go into the statement.
+// Names come from the system tables; only plain identifiers go into the statement. Only users (8) and roles
+// (13) hold rights here: procedures, triggers and views also appear as grantees, and granting to them would
+// leave rights that a later drop and re-creation of those objects does not bring back.
 QString Esquema::ListaUsuariosComPrivilegio()
 {
     QStringList nomes;
     static const QRegularExpression identificador("^[A-Z][A-Z0-9_$]*$");
     try {
         db::Query q(ctx_.Database1, ctx_.IBTransaction1);
-        q.SetSQLText("select distinct rdb$user from rdb$user_privileges");
+        q.SetSQLText("select distinct rdb$user from rdb$user_privileges where rdb$user_type in (8, 13)");
         q.Open();
         for (; !q.Eof(); q.Next()) {
             const QString n = q.Fields(0).AsString().trimmed();

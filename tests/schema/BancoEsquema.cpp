@@ -79,6 +79,45 @@ QString BancoEsquema::Valor(const QString& sql)
     return copia->Scalar(sql).toString().trimmed();
 }
 
+QList<QStringList> BancoEsquema::Celulas(const QString& sql, const QString& nulo)
+{
+    QList<QStringList> linhas;
+    db::Transaction t(bancoPtr);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    t.StartTransaction();
+    db::Query q(bancoPtr, &t);
+    q.SetSQLText(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const QVariant v = q.Fields(i).Value();
+            if (v.isNull())
+                campos << nulo;
+            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                campos << QString::number(v.toDouble(), 'f', 2);
+            else if (v.typeId() == QMetaType::QDate)
+                campos << v.toDate().toString("yyyy-MM-dd");
+            else if (v.typeId() == QMetaType::QDateTime)
+                campos << v.toDateTime().toString("yyyy-MM-dd");
+            else
+                campos << v.toString().trimmed();
+        }
+        linhas << campos;
+    }
+    q.Close();
+    t.Commit();
+    return linhas;
+}
+
+QString BancoEsquema::Linhas(const QString& sql, const QString& entreLinhas)
+{
+    QStringList linhas;
+    for (const QStringList& campos : Celulas(sql, "-"))
+        linhas << campos.join(' ');
+    return linhas.join(entreLinhas);
+}
+
 QStringList BancoEsquema::Metadados()
 {
     static const char* consultas[] = {

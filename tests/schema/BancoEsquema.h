@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable failures of comparisons with texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
 
 namespace teste {
 
@@ -31,6 +36,11 @@ protected:
     // First column of the first row of a query, as text ("" when no row).
     QString Valor(const QString& sql);
     int Inteiro(const QString& sql) { return Valor(sql).toInt(); }
+    // Every row of a query: columns joined by " ", rows by ", "; numbers with decimals shown with two
+    // (so both dialects read alike), null as "-".
+    QString Linhas(const QString& sql, const QString& entreLinhas = ", ");
+    // The cells of every row: numbers with two decimals, dates as yyyy-MM-dd, null as given.
+    QList<QStringList> Celulas(const QString& sql, const QString& nulo);
     // Everything the system tables say about the user's objects, one line per fact, sorted.
     QStringList Metadados();
 

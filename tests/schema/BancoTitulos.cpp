@@ -110,31 +110,8 @@ void BancoTitulos::SetUp()
 QStringList BancoTitulos::Linhas(const QString& sql)
 {
     QStringList linhas;
-    db::Transaction t(bancoPtr);
-    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
-    t.StartTransaction();
-    db::Query q(bancoPtr, &t);
-    q.SetSQLText(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        QStringList campos;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const QVariant v = q.Fields(i).Value();
-            if (v.isNull())
-                campos << "null";
-            else if (v.typeId() == QMetaType::Double)
-                campos << QString::number(v.toDouble(), 'f', 2);
-            else if (v.typeId() == QMetaType::QDate)
-                campos << v.toDate().toString("yyyy-MM-dd");
-            else if (v.typeId() == QMetaType::QDateTime)
-                campos << v.toDateTime().toString("yyyy-MM-dd");
-            else
-                campos << v.toString().trimmed();
-        }
+    for (const QStringList& campos : Celulas(sql, "null"))
         linhas << campos.join('|');
-    }
-    q.Close();
-    t.Commit();
     return linhas;
 }
 

@@ -1,7 +1,9 @@
 // Average cost of a document item and the spread of header values over the items, on real rows.
 #include "BancoEsquema.h"
 #include "schema/catalogue/custo_medio.h"
+#include "schema/catalogue/produtos.h"
 #include "schema/catalogue/rateio.h"
+#include <algorithm>
 #include <cmath>
 
 using namespace schema;
@@ -101,9 +103,12 @@ TEST_P(Rateio, ValoresDoCabecalhoRepartidosAoCentavoSomamOCabecalho)
         {"DESPESAS", "MEITDESPESASRATEADO", 0.02, "0.00 0.01 0.01"},
         {"DESCONTO_GERAL", "MEITDESCONTORATEADO", 20, "6.66 6.67 6.67"},
         {"FRETE", "MEITFRETERATEADO", 0.01, "0.01 0.00 0.00"},
+        // shares far beyond what a 32-bit count of cents holds stay exact to the cent
+        {"FRETE", "MEITFRETERATEADO", 100000000, "33333333.34 33333333.33 33333333.33"},
+        {"DESCONTO_GERAL", "MEITDESCONTORATEADO", 98765432.10, "32921810.70 32921810.70 32921810.70"},
     };
     for (const Caso& c : casos) {
-        copia->Exec(QString("update ACEM1401 set %1 = %2").arg(c.cabecalho).arg(c.valor));
+        copia->Exec(QString("update ACEM1401 set %1 = %2").arg(c.cabecalho).arg(c.valor, 0, 'f', 2));
         EXPECT_EQ(Partes(c.item), c.partes) << c.cabecalho << " " << c.valor;
         const double soma = copia->Scalar(QString("select sum(%1) from ACEM14IT").arg(c.item)).toDouble();
         EXPECT_EQ(std::llround(soma * 100), std::llround(c.valor * 100)) << c.cabecalho;
@@ -150,6 +155,64 @@ TEST_P(Rateio, MarcasDeVersaoNaoRecriam)
     AtualizaTriggerRateioFreteAVEC8501(e());
     EXPECT_EQ(Metadados(), antes);
     EXPECT_EQ(TriggersRateio().size(), 7u);
+}
+
+// The older pair spreads the discount unrounded and recomputes each item's ISSQN from its base before the
+// discount; the versioned trigger takes its name back the next time it runs.
+TEST_P(Rateio, DescontoAntigoComISSQNEDepoisOVersionado)
+{
+    CriarTriggerRateioDescontoGeralISSQN(e());
+    CriarTriggerRateioDescontoGeralISSQN(e());   // the item trigger once, the header trigger again
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), "Operação efetuada com sucesso!"), 2);
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
+    copia->Exec("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (2, '1', '01', '00001', 5)");
+    for (int s = 1; s <= 2; ++s)
+        copia->Exec(QString("insert into ACEM14IT (DOCUMENTO, SERIE, MELOCAL, COD_CLI, COD_OP, SEQUENCIA, CODIGOPRODUTO,"
+                            " VALOR_TOTAL_UNIT, MEITBASEISSQN, ISSQN_ITEM) values (2, '1', '01', '00001', 5, %1, 'P1',"
+                            " %2, %2, 5)").arg(s).arg(s * 100));
+    copia->Exec("update ACEM1401 set DESCONTO_GERAL = 30 where DOCUMENTO = 2");
+    const QString itens = "select MEITDESCONTORATEADO, MEITBASEISSQN, MEITVALORISSQN from ACEM14IT"
+                          " where DOCUMENTO = 2 order by SEQUENCIA";
+    EXPECT_EQ(Linhas(itens), "10.00 90.00 4.50, 20.00 180.00 9.00");
+    EXPECT_EQ(Linhas("select MEBASEISSQN, METOTALISSQN from ACEM1401 where DOCUMENTO = 2"), "270.00 13.50");
+    // a new discount starts again from the base before the discount
+    copia->Exec("update ACEM1401 set DESCONTO_GERAL = 3 where DOCUMENTO = 2");
+    EXPECT_EQ(Linhas(itens), "1.00 99.00 4.95, 2.00 198.00 9.90");
+
+    AtualizaTriggerRateio(Novo());
+    EXPECT_TRUE(Novo().ExisteTriggerVersao("TR_ACEM1401RATEIODESCONTO", "VERSAO_TR:3.14"));
+}
+
+// Credit of the salesperson: half of a discount below the band's base, the whole of one above it.
+TEST_P(Rateio, CreditoDeDescontoPelaFaixaDoPedido)
+{
+    CriarTabelaProdutoFaixaPreco(e());
+    CriarTriggerCalculoCreditoDesconto(e());
+    CriarTriggerCalculoCreditoDesconto(e());   // replaced on every run
+    ASSERT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
+    copia->Exec("insert into ACEC11PX (PXCODIGO, PXDESCONTO) values (1, 10)");
+    copia->Exec("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, PXCODIGO) values ('P7', 1, 'P1', 1)");
+    struct Caso {
+        double desconto;
+        const char* pedido;
+        const char* credito;
+    } casos[] = {{4, "P7", "3.00"}, {12, "P7", "-2.00"}, {10, "P7", "0.00"}, {4, "P8", "0.00"}};
+    int seq = 0;
+    for (const Caso& c : casos) {
+        ++seq;
+        copia->Exec(QString("insert into ACEM14IT (DOCUMENTO, SERIE, MELOCAL, COD_CLI, COD_OP, SEQUENCIA, VECODIGO,"
+                            " VEITSEQUENCIA, VALOR_UNITARIOPRODUTO, QUNATIDADEPRODUTO, DESCONTOPRODUTO, VALOR_TOTAL_UNIT)"
+                            " values (3, '1', '01', '00001', 5, %1, '%2', 1, 50, 2, %3, 100)")
+                        .arg(seq).arg(c.pedido).arg(c.desconto));
+        EXPECT_EQ(Linhas(QString("select MEITDESCONTOCREDITO from ACEM14IT where DOCUMENTO = 3 and SEQUENCIA = %1")
+                             .arg(seq)), c.credito) << "desconto " << c.desconto;
+    }
+    // recomputed only when the item's total changes
+    const QString primeiro = "select MEITDESCONTOCREDITO from ACEM14IT where DOCUMENTO = 3 and SEQUENCIA = 1";
+    copia->Exec("update ACEM14IT set DESCONTOPRODUTO = 6 where DOCUMENTO = 3 and SEQUENCIA = 1");
+    EXPECT_EQ(Linhas(primeiro), "3.00");
+    copia->Exec("update ACEM14IT set DESCONTOPRODUTO = 6, VALOR_TOTAL_UNIT = 94 where DOCUMENTO = 3 and SEQUENCIA = 1");
+    EXPECT_EQ(Linhas(primeiro), "2.00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, Rateio, ::testing::Values(1, 3),

@@ -3,7 +3,6 @@
 #include "BancoEsquema.h"
 #include "schema/catalogue/balanco.h"
 #include "schema/catalogue/estoque_local.h"
-#include <QRegularExpression>
 
 using namespace schema;
 
@@ -155,17 +154,18 @@ TEST_P(EstoqueLocal, InstalarRemoverInstalarDeixaOMesmoCatalogo)
     EXPECT_EQ(Inteiro("select count(*) from rdb$procedures where rdb$procedure_name starting with 'SPATUALIZAPOSICAO'"), 0);
     EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'ACEC11PO'"), 1);
     InserirSTPAtualizaEstoquePeloLocal(Novo());
-    // The grant to every holder of rights (DarPermissaoSTP) also reaches the procedures granted on the first
-    // install, which hold rights only from then on: those grants are left out of the comparison.
-    const QRegularExpression semProcedimentos("^(?!PRV\\|SP[A-Z]+\\|X\\|SP)");
-    const QStringList duas = Metadados().filter(semProcedimentos);
-    for (const QString& l : uma.filter(semProcedimentos))
+    // every fact of the catalogue, grants included, as after the first install
+    const QStringList duas = Metadados();
+    for (const QString& l : uma)
         EXPECT_TRUE(duas.contains(l)) << "lost: " << l.toStdString();
     for (const QString& l : duas)
-        EXPECT_TRUE(uma.filter(semProcedimentos).contains(l)) << "new: " << l.toStdString();
+        EXPECT_TRUE(uma.contains(l)) << "new: " << l.toStdString();
     // and once more on the same snapshot: nothing changes
     InserirSTPAtualizaEstoquePeloLocal(e());
-    EXPECT_EQ(Metadados().filter(semProcedimentos), duas);
+    EXPECT_EQ(Metadados(), duas);
+    // the rights of the stock procedures go to users and roles only, never to other procedures
+    EXPECT_EQ(Inteiro("select count(*) from rdb$user_privileges where rdb$relation_name = 'SPULTIMOBALANCOGERAL'"
+                      " and rdb$user_type not in (8, 13)"), 0);
     EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
 }
 

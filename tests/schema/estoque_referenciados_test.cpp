@@ -66,6 +66,33 @@ TEST_P(ItensReferenciados, CompanheiroNasceMudaEMorreComOItem)
     EXPECT_EQ(Itens(), "1 P 1 2 -");
 }
 
+// Two stations write one document at the same time: the second one's companion skips the numbers the
+// first one holds and not yet committed, instead of failing the item.
+TEST_P(ItensReferenciados, DuasEstacoesNoMesmoDocumento)
+{
+    Item(1, "P", 1);   // item 1 and its companion 2, committed
+    auto estacao = [&](const char* nome) {
+        auto t = std::make_unique<db::Transaction>(bancoPtr, nome);
+        t->Params = QStringList{"read_committed", "rec_version", "nowait"};
+        t->StartTransaction();
+        return t;
+    };
+    auto t1 = estacao("ESTACAO1");
+    auto t2 = estacao("ESTACAO2");
+    auto inserir = [&](db::Transaction& t, int seq) {
+        db::Query q(bancoPtr, &t);
+        q.SetSQLText(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO,"
+                             " QUNATIDADEPRODUTO) values (1, '00001', 5, '1', %1, '01', 'P', 1)").arg(seq));
+        q.ExecSQL();
+    };
+    inserir(*t1, 3);   // its companion takes 4
+    inserir(*t2, 5);   // sees only 1 and 2: 3 and 4 are held, 5 is the item itself
+    t2->Commit();
+    t1->Commit();
+    EXPECT_EQ(Itens(), "1 P 1 2 -, 2 Q 3 1 COLECAO FECHADA, 3 P 1 4 -, 4 Q 3 3 COLECAO FECHADA, 5 P 1 6 -,"
+                       " 6 Q 3 5 COLECAO FECHADA");
+}
+
 TEST_P(ItensReferenciados, SemCompanheiro)
 {
     Item(1, "P", 2, "02");        // branch without the option

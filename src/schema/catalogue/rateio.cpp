@@ -25,6 +25,10 @@ const Cabecalho DOCUMENTO{"ACEM1401", "ACEM14IT",
                           "I.DOCUMENTO = NEW.DOCUMENTO AND I.SERIE = NEW.SERIE_DOC AND I.MELOCAL = NEW.LOCAL_DOC"
                           " AND I.COD_CLI = NEW.COD_CLI AND I.COD_OP = NEW.OPERACAO_DOC",
                           "VALOR_TOTAL_UNIT", "SEQUENCIA", "CODIGOPRODUTO", "LIGADO = NEW.MECALCULOAUTOMATICO;"};
+// A quotation's revisions are stored side by side: each revision spreads its own values over its own items.
+const Cabecalho ORCAMENTO{"AVEC85OR", "AVEC85ORIT",
+                          "I.NUMERO_PEDIDO = NEW.NUMERO_PEDIDO AND I.NUMERO_REVISAO = NEW.NUMERO_REVISAO",
+                          "TOTAL_UNIT", "COD", "CODIGO", "SELECT PVIMPOSTO FROM EA WHERE CODIGO = NEW.VELOCAL INTO :LIGADO;"};
 
 struct Rateio {
     const char* nome;
@@ -45,8 +49,14 @@ const Rateio RATEIOS[] = {
     {"TR_ACEM1401RATEIODESCONTO", &DOCUMENTO, "DESCONTO_GERAL", "MEITDESCONTORATEADO", true, "VERSAO_TR:3.14"},
 };
 
-// Shares rounded to the cent; the difference left by the rounding, itself to the cent, goes to the first
-// sharing item, so that the shares add up to the header value.
+const Rateio RATEIOS_ORCAMENTO[] = {
+    {"TR_AVEC85ORRATEIODESCONTO", &ORCAMENTO, "DESCONTO_GERAL", "VEITDESCONTORATEADO", false, "VERSAO_TR:3.12"},
+    {"TR_AVEC85ORRATEIOFRETE", &ORCAMENTO, "AUX1", "VEITFRETERATEADO", false, "VERSAO_TR:3.12"},
+};
+
+// Shares rounded to the cent (half away from zero, in double precision: no integer cast, so no amount is
+// too large); the difference left by the rounding, itself to the cent, goes to the first sharing item, so
+// that the shares add up to the header value.
 QString Texto(const Rateio& r)
 {
     const Cabecalho& c = *r.cabecalho;
@@ -72,15 +82,15 @@ BEGIN
     RAZAO = NULL;
     SELECT SUM(I.%6) FROM %7 I WHERE %8 INTO :TOTAL;
     IF (TOTAL > 0) THEN RAZAO = NEW.%5 / TOTAL;
-    UPDATE %7 I SET I.%9 = CAST(CAST(I.%6 * :RAZAO * 100 AS INTEGER) / 100.00 AS NUMERIC(15,2))
+    UPDATE %7 I SET I.%9 = ROUND(I.%6 * :RAZAO, 2)
      WHERE %8%10;
     SOMA = NULL;
-    SELECT SUM(CAST(I.%9 AS NUMERIC(15,2))) FROM %7 I WHERE %8%10 INTO :SOMA;
-    IF (NEW.%5 - SOMA <> 0) THEN
+    SELECT SUM(ROUND(I.%9, 2)) FROM %7 I WHERE %8%10 INTO :SOMA;
+    IF (ROUND(NEW.%5 - SOMA, 2) <> 0) THEN
     BEGIN
       PRIMEIRO = NULL;
       SELECT MIN(I.%11) FROM %7 I WHERE %8%10 INTO :PRIMEIRO;
-      UPDATE %7 I SET I.%9 = CAST(I.%9 + CAST(NEW.%5 - :SOMA AS NUMERIC(15,2)) AS NUMERIC(15,2))
+      UPDATE %7 I SET I.%9 = ROUND(I.%9 + ROUND(NEW.%5 - :SOMA, 2), 2)
        WHERE %8 AND I.%11 = :PRIMEIRO;
     END
   END
@@ -91,32 +101,45 @@ END)")
         .arg(partilham, c.ordem);
 }
 
-void Criar(Esquema& e, std::initializer_list<const char*> nomes)
+std::vector<TriggerDef> Definicoes(const Rateio* inicio, const Rateio* fim)
 {
-    for (const char* n : nomes)
-        e.Criar(TriggerRateio(n));
+    std::vector<TriggerDef> v;
+    for (const Rateio* r = inicio; r != fim; ++r)
+        v.emplace_back(r->nome, r->cabecalho->tabela, r->marca, TextoGerado(Texto(*r)));
+    return v;
 }
 
 } // namespace
 
 const std::vector<TriggerDef>& TriggersRateio()
 {
-    static const std::vector<TriggerDef> defs = [] {
-        std::vector<TriggerDef> v;
-        for (const Rateio& r : RATEIOS)
-            v.emplace_back(r.nome, r.cabecalho->tabela, r.marca, TextoGerado(Texto(r)));
-        return v;
-    }();
+    static const std::vector<TriggerDef> defs = Definicoes(std::begin(RATEIOS), std::end(RATEIOS));
+    return defs;
+}
+
+const std::vector<TriggerDef>& TriggersRateioOrcamento()
+{
+    static const std::vector<TriggerDef> defs =
+        Definicoes(std::begin(RATEIOS_ORCAMENTO), std::end(RATEIOS_ORCAMENTO));
     return defs;
 }
 
 const TriggerDef& TriggerRateio(const char* nome)
 {
-    for (const TriggerDef& t : TriggersRateio())
-        if (qstrcmp(t.name, nome) == 0)
-            return t;
+    for (const auto* lista : {&TriggersRateio(), &TriggersRateioOrcamento()})
+        for (const TriggerDef& t : *lista)
+            if (qstrcmp(t.name, nome) == 0)
+                return t;
     throw std::out_of_range(nome);
 }
+
+namespace {
+void Criar(Esquema& e, std::initializer_list<const char*> nomes)
+{
+    for (const char* n : nomes)
+        e.Criar(TriggerRateio(n));
+}
+} // namespace
 
 void AtualizaTriggerRateioFreteAVEC8501(Esquema& e) { Criar(e, {"TR_AVEC8501RATEIOFRETE"}); }
 void AtualizaTriggerRateioDESCONTOAVEC8501(Esquema& e) { Criar(e, {"TR_AVEC8501RATEIODESCONTO"}); }
@@ -125,6 +148,100 @@ void AtualizaTriggerRateio(Esquema& e)
 {
     Criar(e, {"TR_ACEM1401RATEIODESPESAS", "TR_ACEM1401RATEIOSEGURO", "TR_ACEM1401RATEIOFRETE",
               "TR_ACEM1401RATEIODESCONTO"});
+}
+
+// ---- the older discount spread with the item's ISSQN, and the discount credit ----------------------------
+
+// The item keeps its ISSQN base before the discount, so that a new discount starts again from it.
+const TriggerDef TR_ACEM14ITRATEIODESCONTOISSQN{"TR_ACEM14ITRATEIODESCONTOISSQN", "ACEM14IT", nullptr, R"(
+CREATE TRIGGER TR_ACEM14ITRATEIODESCONTOISSQN FOR ACEM14IT ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.MEITBASEISSQN <> OLD.MEITBASEISSQN OR NEW.MEITBASEISSQNORIGINAL = 0
+      OR NEW.MEITBASEISSQNORIGINAL IS NULL) THEN
+    NEW.MEITBASEISSQNORIGINAL = NEW.MEITBASEISSQN;
+  IF (NEW.MEITBASEISSQN > 0 AND NEW.MEITDESCONTORATEADO > 0 AND NEW.ISSQN_ITEM > 0) THEN
+  BEGIN
+    NEW.MEITBASEISSQN = NEW.MEITBASEISSQNORIGINAL - NEW.MEITDESCONTORATEADO;
+    NEW.MEITVALORISSQN = (NEW.ISSQN_ITEM / 100.00) * (NEW.MEITBASEISSQNORIGINAL - NEW.MEITDESCONTORATEADO);
+  END
+END)", Creator{"CriarTriggerRateioDescontoGeralISSQN"}};
+
+const TriggerDef TR_ACEM1401RATEIODESCONTO_ISSQN{"TR_ACEM1401RATEIODESCONTO", "ACEM1401", nullptr, TextoGerado(
+    QString(R"(
+CREATE TRIGGER TR_ACEM1401RATEIODESCONTO FOR ACEM1401 ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+DECLARE VARIABLE TOTAL DOUBLE PRECISION;
+DECLARE VARIABLE RAZAO DOUBLE PRECISION;
+DECLARE VARIABLE BASE DOUBLE PRECISION;
+DECLARE VARIABLE VALOR DOUBLE PRECISION;
+BEGIN
+  IF (NEW.DESCONTO_GERAL > 0) THEN
+  BEGIN
+    TOTAL = NULL;
+    RAZAO = NULL;
+    SELECT SUM(I.VALOR_TOTAL_UNIT) FROM ACEM14IT I WHERE %1 INTO :TOTAL;
+    IF (TOTAL > 0) THEN RAZAO = NEW.DESCONTO_GERAL / TOTAL;
+    UPDATE ACEM14IT I SET I.MEITDESCONTORATEADO = I.VALOR_TOTAL_UNIT * :RAZAO WHERE %1;
+    SELECT SUM(I.MEITBASEISSQN), SUM(I.MEITVALORISSQN) FROM ACEM14IT I WHERE %1 INTO :BASE, :VALOR;
+    NEW.MEBASEISSQN = BASE;
+    NEW.METOTALISSQN = VALOR;
+  END
+END)").arg(DOCUMENTO.ligacao)), Creator{"CriarTriggerRateioDescontoGeralISSQN"}};
+
+// A discount below the price band's base earns half the difference; one above it costs the whole difference.
+const TriggerDef TRACEM14IT_CREDITODESCONTO{"TRACEM14IT_CREDITODESCONTO", "ACEM14IT", nullptr, R"(
+CREATE OR ALTER TRIGGER TRACEM14IT_CREDITODESCONTO FOR ACEM14IT ACTIVE BEFORE INSERT OR UPDATE POSITION 0
+AS
+DECLARE VARIABLE FAIXA INTEGER;
+DECLARE VARIABLE BASE DOUBLE PRECISION;
+BEGIN
+  IF (INSERTING OR NEW.VALOR_TOTAL_UNIT <> OLD.VALOR_TOTAL_UNIT
+      OR (NEW.VALOR_TOTAL_UNIT IS NULL AND OLD.VALOR_TOTAL_UNIT IS NOT NULL)
+      OR (NEW.VALOR_TOTAL_UNIT IS NOT NULL AND OLD.VALOR_TOTAL_UNIT IS NULL)) THEN
+  BEGIN
+    FAIXA = NULL;
+    BASE = NULL;
+    SELECT PXCODIGO FROM AVEC85IT WHERE NUMERO_PEDIDO = NEW.VECODIGO AND COD = NEW.VEITSEQUENCIA INTO :FAIXA;
+    SELECT PXDESCONTO FROM ACEC11PX WHERE PXCODIGO = :FAIXA INTO :BASE;
+    IF (NEW.DESCONTOPRODUTO < BASE) THEN
+      NEW.MEITDESCONTOCREDITO = ((NEW.VALOR_UNITARIOPRODUTO * NEW.QUNATIDADEPRODUTO)
+                                 * ((BASE - NEW.DESCONTOPRODUTO) / 100.00)) / 2;
+    ELSE IF (NEW.DESCONTOPRODUTO > BASE) THEN
+      NEW.MEITDESCONTOCREDITO = (NEW.VALOR_UNITARIOPRODUTO * NEW.QUNATIDADEPRODUTO)
+                                * ((BASE - NEW.DESCONTOPRODUTO) / 100.00);
+    ELSE
+      NEW.MEITDESCONTOCREDITO = 0;
+  END
+END)", Creator{"CriarTriggerCalculoCreditoDesconto"}};
+
+namespace {
+
+QString Script(const TriggerDef& t, bool comitar)
+{
+    return "SET TERM ^ ;\n" + QString(t.text).trimmed() + "\n^\n" + (comitar ? "COMMIT WORK ^\n" : "")
+           + "SET TERM ; ^";
+}
+
+} // namespace
+
+void CriarTriggerRateioDescontoGeralISSQN(Esquema& e)
+{
+    Rastro r(e, "CriarTriggerRateioDescontoGeralISSQN");
+    if (!e.ExisteTrigger(TR_ACEM14ITRATEIODESCONTOISSQN.name, "ACEM14IT"))
+        e.ExecutaScriptSQL(Script(TR_ACEM14ITRATEIODESCONTOISSQN, true));
+    if (e.ExisteTrigger(TR_ACEM1401RATEIODESCONTO_ISSQN.name, "ACEM1401"))
+        e.ExecutaScriptSQL("DROP TRIGGER TR_ACEM1401RATEIODESCONTO;");
+    if (e.ExecutaScriptSQL(Script(TR_ACEM1401RATEIODESCONTO_ISSQN, true)))
+        e.MostraAviso("Operação efetuada com sucesso!");
+    e.DescartarCatalogo();
+}
+
+void CriarTriggerCalculoCreditoDesconto(Esquema& e)
+{
+    Rastro r(e, "CriarTriggerCalculoCreditoDesconto");
+    if (e.ExecutaScriptSQL("SET NAMES ISO8859_1;\n" + Script(TRACEM14IT_CREDITODESCONTO, false)))
+        e.CommitRetaining();
 }
 
 } // namespace schema
