@@ -136,6 +136,10 @@ public:
     void DarPermissaoTabela(const QString& tabela);
     void DarPermissaoProcedure(const QString& procedure);
     void DarPermissaoSTP();
+    // USAGE to PUBLIC on every generator that lacks it and that this connection may grant (its owner or the
+    // administrator): on Firebird 3 the identity triggers of tables granted to PUBLIC need it, or a common
+    // user can insert nothing there (error and audit rows included).
+    void ConcederUsoGeradores();
     QString ListaUsuariosComPrivilegio();
 
     // ---- definitions

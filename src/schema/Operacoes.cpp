@@ -392,4 +392,36 @@ void Esquema::DarPermissaoSTP()
     CommitRetaining();
 }
 
+void Esquema::ConcederUsoGeradores()
+{
+    static const QRegularExpression identificador("^[A-Z][A-Z0-9_$]*$");
+    QStringList geradores;
+    try {
+        db::Query q(ctx_.Database1, ctx_.IBTransaction1);
+        q.SetSQLText("select trim(g.rdb$generator_name) from rdb$generators g "
+                     "where coalesce(g.rdb$system_flag, 0) = 0 "
+                     "and (g.rdb$owner_name = current_user or current_user = 'SYSDBA') "
+                     "and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = "
+                     "g.rdb$generator_name and p.rdb$user = 'PUBLIC' and p.rdb$privilege = 'G')");
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString n = q.Fields(0).AsString().trimmed();
+            if (identificador.match(n).hasMatch())
+                geradores << n;
+        }
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("ConcederUsoGeradores", &e);
+        return;
+    }
+    if (geradores.isEmpty())
+        return;
+    Rastro r(*this, "TfmAtualizacao.ConcederUsoGeradores");
+    QString script;
+    for (const QString& g : geradores)
+        script += "GRANT USAGE ON GENERATOR " + g + " TO PUBLIC;\n";
+    ExecutaScriptSQL(script);
+    CommitRetaining();
+}
+
 } // namespace schema

@@ -187,6 +187,28 @@ TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
                                     .arg(pk)).toInt(), 1) << pk;
 }
 
+// Tables granted to PUBLIC take their keys from generators: a common user must be able to use them.
+TEST_P(NovoBanco, UsuarioComumUsaOsGeradoresDasTabelas)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/novo.fdb";
+    CriarNovoBanco(caminho, GetParam());
+    auto copia = test::TestDatabase::CopyOf(caminho, GetParam());
+    auto joao = copia->NewConnection();
+    joao->Params = {"user_name=JOAO", "lc_ctype=ISO8859_1"};
+    joao->Open();
+    db::Transaction tr(joao.get());
+    tr.StartTransaction();
+    db::Query q(joao.get(), &tr);
+    q.SetSQLText("insert into ARQLOGEXCEPT (EXCPROCEDIMENTO) values ('teste')");
+    EXPECT_NO_THROW(q.ExecSQL()) << "the error row of a common user";
+    q.SetSQLText("select gen_id(GEN_ALSEQUENCIA, 1) from rdb$database");
+    EXPECT_NO_THROW(q.Open()) << "the audit row's sequence";
+    q.Close();
+    tr.Commit();
+    EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT where EXCCODIGO is not null").toInt(), 1);
+}
+
 TEST_P(NovoBanco, ArquivoExistenteNaoETocado)
 {
     QTemporaryDir dir;

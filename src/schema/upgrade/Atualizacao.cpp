@@ -175,6 +175,7 @@ void Atualizacao01122003(Esquema& e, bool force)
         for (const auto& p : passos)
             if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
+        e.ConcederUsoGeradores();
     } catch (...) {
         try {
             fechamento();
