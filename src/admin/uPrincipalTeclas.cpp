@@ -3,6 +3,7 @@
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
+#include "shared/uPrincipalLog.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
 #include "platform/ui/Busy.h"
@@ -228,9 +229,10 @@ void LogParametros(TfmPrincipal&)
 
 void CheckListImplantacao(TfmPrincipal&);
 
+// the trace reader is the module's own window: no need to go round the auxiliary package
 void JanelaDoLog(TfmPrincipal&)
 {
-    pacotes::ShowJanela("Out", "fmPrincipalLog");
+    MostraPrincipalLog();
 }
 
 struct TeclaDef {

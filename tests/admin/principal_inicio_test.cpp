@@ -1,6 +1,8 @@
 // The main window's first show by company parameters, its closing and connection commands, the hot keys
 // and scripts/run.
 #include "principal_fixture.h"
+#include "shared/uPrincipalLog.h"
+#include <QTimer>
 #include "admin/uJanelasModulo.h"
 #include "platform/ui/Guard.h"
 #include <QAction>
@@ -259,8 +261,14 @@ TEST_F(InicioTeste, TeclasDoMestreNaoFazemNadaParaOutrosUsuarios)
     IbUserName = "SYSDBA";
     EXPECT_TRUE(j.TeclaAtalho(Qt::Key_E, Qt::ControlModifier));
     EXPECT_EQ(tela->LastMessage(), "Log de SQL ativado!");
+    bool leitorAberto = false;
+    QTimer::singleShot(0, [&] {
+        leitorAberto = FmPrincipalLog && FmPrincipalLog->isVisible();
+        if (FmPrincipalLog)
+            FmPrincipalLog->Close();
+    });
     EXPECT_TRUE(j.TeclaAtalho(Qt::Key_L, Qt::ControlModifier));
-    EXPECT_EQ(Chamadas("Mor3Out70", "ShowJanelaOut")[0].args, QVariantList{"fmPrincipalLog"});
+    EXPECT_TRUE(leitorAberto) << "the trace reader";
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier));
 }
