@@ -76,11 +76,7 @@ DesprotegerFn& FuncaoDesprotecao()
     return f;
 }
 
-qint64 Agora()
-{
-    static QElapsedTimer relogio = [] { QElapsedTimer t; t.start(); return t; }();
-    return relogio.elapsed();
-}
+qint64 Agora() { return TickAtual(); }
 
 const char* const nomesEtapas[] = {
     "Atualizacao", "AbrirEmpresa", "VersaoModulo", "PainelStatus", "Permissoes", "MenuArvore",
@@ -89,6 +85,12 @@ const char* const nomesEtapas[] = {
 static_assert(std::size(nomesEtapas) == size_t(EtapaConexao::Quantidade));
 
 } // namespace
+
+qint64 TickAtual()
+{
+    static QElapsedTimer relogio = [] { QElapsedTimer t; t.start(); return t; }();
+    return relogio.elapsed();
+}
 
 void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica) { FabricasPartes()[nome] = std::move(fabrica); }
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn) { Etapas()[size_t(etapa)] = std::move(fn); }

@@ -28,7 +28,26 @@ private:
     throw db::EAbort();
 }
 
+CaixasMensagem& Caixas()
+{
+    static CaixasMensagem c;
+    return c;
+}
+
+bool GeralProprio()
+{
+    const QString geral = dmGlobal ? dmGlobal->ParamEmpresa("UGGERAL") : QString();
+    return geral == "1" || geral == "3";
+}
+
+bool EmpresaAberta() { return dmGlobal && dmGlobal->quEmpresa.Active() && !dmGlobal->quEmpresa.IsEmpty(); }
+
+// The module's own notice and question box, unless the company asks for the standard ones.
+bool CaixaPropria() { return (GeralProprio() || !EmpresaAberta()) && !dm::ProgramaAgente(); }
+
 } // namespace
+
+void RegistrarCaixasMensagem(CaixasMensagem caixas) { Caixas() = std::move(caixas); }
 
 void MostraAviso(const QString& texto, bool abortar)
 {
@@ -36,7 +55,10 @@ void MostraAviso(const QString& texto, bool abortar)
     Log(tag, texto);
     if (!bDesligarMensagens) {
         DevolveFoco foco;
-        ui::interaction().Message(ui::MessageKind::Information, texto);
+        if (CaixaPropria() && Caixas().Informacao)
+            Caixas().Informacao(texto);
+        else
+            ui::interaction().Message(ui::MessageKind::Information, texto);
     }
     if (abortar)
         AbortaProcedimento(tag);
@@ -48,7 +70,10 @@ void MostraErro(const QString& texto)
     Log(tag, "Mensagem:" + texto);
     if (!bDesligarMensagens) {
         DevolveFoco foco;
-        ui::interaction().Message(ui::MessageKind::Error, texto);
+        if (GeralProprio() && !dm::ProgramaAgente() && Caixas().Erro)
+            Caixas().Erro(texto);
+        else
+            ui::interaction().Message(ui::MessageKind::Error, texto);
     }
     // an unattended run refuses what an attended one would: the abort happens with messages off too
     AbortaProcedimento(tag);
@@ -63,7 +88,10 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
         resposta = botoes.value(0);
     } else {
         DevolveFoco foco;
-        resposta = ui::interaction().Question(pergunta, botoes, QStringLiteral("Confirmação"));
+        if (CaixaPropria() && Caixas().Pergunta)
+            resposta = Caixas().Pergunta(pergunta, botoes);
+        else
+            resposta = ui::interaction().Question(pergunta, botoes.mid(0, 11), QStringLiteral("Confirmação"));
     }
     Log(tag, "Resposta:" + resposta);
     return resposta;
