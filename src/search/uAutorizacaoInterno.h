@@ -1,0 +1,25 @@
+#pragma once
+// The prompt dialog's single-value dialogs without the service route: the prompts use them on the screen,
+// and the module's interaction service shows them for what other code asks straight from the service.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace autorizacao {
+
+std::optional<QString> DialogoSenha(const QString& caption, const QString& texto, bool destacado);
+// casas: 0 shows whole numbers (",0;- ,0"); a value of 0 or below starts empty unless qualquer.
+std::optional<double> DialogoNumero(const QString& caption, const QString& texto, double valor, int casas,
+                                    bool qualquer = false);
+std::optional<QString> DialogoMascara(const QString& caption, const QString& texto, const QString& mascara,
+                                      const QString& valor, const QString& rotulo = {});
+std::optional<QString> DialogoData(const QString& caption, const QString& texto, const QDate& data);
+std::optional<QStringList> DialogoTextos(const QString& caption, const QStringList& rotulos,
+                                         const QStringList& valores);
+std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption);
+std::optional<std::pair<QDate, QDate>> DialogoPeriodo(const QString& caption, const QString& grupo,
+                                                      const QDate& inicio, const QDate& fim);
+
+} // namespace autorizacao

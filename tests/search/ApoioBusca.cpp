@@ -1,0 +1,223 @@
+#include "ApoioBusca.h"
+#include "platform/os/os.h"
+#include "schema/NovoBanco.h"
+#include "shared/uGlobal.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace teste {
+
+// ---------------------------------------------------------------- the script of dialogs
+
+Roteiro::Roteiro() { qApp->installEventFilter(this); }
+
+Roteiro::~Roteiro()
+{
+    qApp->removeEventFilter(this);
+    EXPECT_TRUE(passos_.empty()) << passos_.size() << " step(s) never ran";
+    EXPECT_TRUE(inesperados_.isEmpty()) << "unexpected: " << inesperados_.join(", ").toStdString();
+}
+
+Roteiro& Roteiro::Depois(Passo passo)
+{
+    passos_.push_back(std::move(passo));
+    return *this;
+}
+
+bool Roteiro::eventFilter(QObject* obj, QEvent* evento)
+{
+    if (evento->type() == QEvent::Show && obj->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(obj);
+        if (w->isWindow() && qobject_cast<QDialog*>(w)) {
+            QPointer<QWidget> janela(w);
+            QTimer::singleShot(0, this, [this, janela] { Executa(janela); });
+        }
+    }
+    return false;
+}
+
+void Roteiro::Executa(QPointer<QWidget> janela)
+{
+    if (!janela || !janela->isVisible())
+        return;
+    vistos_ << janela->windowTitle();
+    if (passos_.empty()) {
+        inesperados_ << janela->windowTitle();
+        if (auto* d = qobject_cast<QDialog*>(janela.data()))
+            d->reject();
+        return;
+    }
+    Passo p = std::move(passos_.front());
+    passos_.pop_front();
+    p(janela);
+}
+
+void Clica(QWidget* janela, const QString& texto)
+{
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().remove('&') == texto) {
+            b->click();
+            return;
+        }
+    ADD_FAILURE() << "no visible button " << texto.toStdString();
+}
+
+void Foca(QWidget* w)
+{
+    w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+void Digita(QWidget* w, const QString& texto)
+{
+    Foca(w);
+    QTest::keyClicks(w, texto);
+}
+
+void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w, Qt::Key(tecla), mod); }
+
+// ---------------------------------------------------------------- the session
+
+namespace {
+
+QStringList Parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
+
+// What the catalogue's later steps add and the tests need: the idle minutes of EA, the branch-enabling
+// table with its branch column, and two more branches.
+const char* const complemento[] = {
+    "alter table EA add TEMPOOCIOSO smallint",
+    "create table AUGC02HL (HLCODIGO integer not null primary key, HLID varchar(1), HLCHAVE varchar(20), "
+    "HLLOCAL varchar(2))",
+    "update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
+    "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
+    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
+};
+
+QString Modelo()
+{
+    static QTemporaryDir pasta;
+    static const QString caminho = [] {
+        const QString p = pasta.filePath("modelo.fdb");
+        schema::CriarNovoBanco(p, 3);
+        db::Database banco;
+        banco.DatabaseName = p;
+        banco.Params = Parametros();
+        banco.Open();
+        for (const char* sql : complemento)
+            banco.ExecuteImmediate(QString::fromUtf8(sql));
+        banco.Close();
+        return p;
+    }();
+    return caminho;
+}
+
+} // namespace
+
+void SessaoBusca::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    caminhoBanco = pasta.filePath("teste.fdb");
+    ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
+    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    sCaminhoSistema = Pasta();
+    os::SetProgramFolder(pasta.path());
+    os::SetSettingsFolder(pasta.path());
+    os::SetExecutableName("SISTEMA");
+    IbUserName.clear();
+    IbPassword.clear();
+    IbUserGroup.clear();
+    bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bPrimeiroLog = false;
+    SetFuncaoEncerramento([](int) {});
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {caminhoBanco, "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
+    RegistrarLogin([](TdmGlobal&) {
+        IbPassword = "masterkey";
+        return true;
+    });
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+    ASSERT_TRUE(dm->Database1.Connected());
+
+    // what the branch-enabling part of the company subsystem gives QuHabFilial: its insert and the number
+    usHabFilial.InsertSQL = QStringList{
+        "insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (:HLCODIGO, :HLID, :HLCHAVE, :HLLOCAL)"};
+    usHabFilial.DeleteSQL = QStringList{"delete from AUGC02HL where HLCODIGO = :OLD_HLCODIGO"};
+    dm->QuHabFilial.UpdateObject = &usHabFilial;
+    dm->QuHabFilial.BeforePost = [](db::DataSet& ds) {
+        if (ds.State() == db::DataSetState::dsInsert)
+            ds.FieldByName("HLCODIGO").SetAsInteger(
+                dmGlobal->CarregaNumeroInteiro("coalesce(max(HLCODIGO), 0) + 1", "AUGC02HL", "", &dmGlobal->quAux));
+    };
+}
+
+void SessaoBusca::TearDown()
+{
+    dm.reset();
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+    os::SetExecutableName({});
+    bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
+}
+
+void SessaoBusca::Executa(const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = caminhoBanco;
+    banco.Params = Parametros();
+    banco.Open();
+    banco.ExecuteImmediate(sql);
+    banco.Close();
+}
+
+QStringList SessaoBusca::Linhas(const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = caminhoBanco;
+    banco.Params = Parametros();
+    banco.Open();
+    QStringList r;
+    {
+        db::Transaction t(&banco);
+        db::Query q(&banco, &t);
+        q.SetSQLText(sql);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            QStringList colunas;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                colunas << q.Fields(i).AsString().trimmed();
+            r << colunas.join('|');
+        }
+        q.Close();
+        t.Commit();
+    }
+    banco.Close();
+    return r;
+}
+
+QVariant SessaoBusca::Valor(const QString& sql)
+{
+    const QStringList l = Linhas(sql);
+    return l.isEmpty() ? QVariant() : QVariant(l.first().section('|', 0, 0));
+}
+
+void SessaoBusca::Parametro(const QString& campo, const QString& valor)
+{
+    dm->quEmpresa.Close();
+    dm->ExecutaSQLComita("update EA set " + campo + " = " + StrToSQL(valor));
+    dm->quEmpresa.Open();
+}
+
+QString SessaoBusca::LerTrace() const
+{
+    QFile f(ArquivoLogAtual());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace teste
