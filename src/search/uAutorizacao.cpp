@@ -460,8 +460,12 @@ void TfmAutorizacao::FormShow()
         foco = mdData;
     else if (TipoLista == tpFiltraLista && EdFiltro->isVisible() && EdFiltro->isEnabled())
         foco = EdFiltro;
-    if (foco && foco->isVisible())
+    if (foco && foco->isVisible()) {
         foco->setFocus();
+        // what is typed replaces the whole value, as when the edit is entered by Tab
+        if (auto* e = qobject_cast<QLineEdit*>(foco))
+            e->selectAll();
+    }
 }
 
 void TfmAutorizacao::FormClose(ui::CloseAction&)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -13,7 +14,28 @@ namespace teste {
 
 // ---------------------------------------------------------------- the script of dialogs
 
-Roteiro::Roteiro() { qApp->installEventFilter(this); }
+Roteiro::Roteiro() : vigia_(new QTimer(this))
+{
+    qApp->installEventFilter(this);
+    QObject::connect(vigia_, &QTimer::timeout, this, [this] { Vigia(); });
+    vigia_->start(1000);
+}
+
+// A dialog left open by its step for ten seconds is a test that would hang: it fails and is closed.
+void Roteiro::Vigia()
+{
+    QWidget* aberta = QApplication::activeModalWidget();
+    if (!aberta) {
+        ticksParado_ = 0;
+        return;
+    }
+    if (++ticksParado_ < 10)
+        return;
+    ticksParado_ = 0;
+    ADD_FAILURE() << "the dialog \"" << aberta->windowTitle().toStdString() << "\" stayed open";
+    if (auto* d = qobject_cast<QDialog*>(aberta))
+        d->reject();
+}
 
 Roteiro::~Roteiro()
 {
@@ -51,6 +73,7 @@ void Roteiro::Executa(QPointer<QWidget> janela)
             d->reject();
         return;
     }
+    ticksParado_ = 0;
     Passo p = std::move(passos_.front());
     passos_.pop_front();
     p(janela);
@@ -76,6 +99,9 @@ void Foca(QWidget* w)
 void Digita(QWidget* w, const QString& texto)
 {
     Foca(w);
+    // typing into a mask starts where the user clicks: at its first position
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->inputMask().isEmpty())
+        e->home(false);
     QTest::keyClicks(w, texto);
 }
 

@@ -3,10 +3,12 @@
 // windows, offscreen), and a session on its own copy of the base database (branches 01 to 03, the idle
 // minutes and the branch-enabling table as the later steps of the catalogue add them).
 #include "core/uDataMod.h"
+#include "platform/ui/Print.h"
 #include "platform/os/Station.h"
 #include "platform/db/db.h"
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -34,7 +36,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* evento) override;
 private:
     void Executa(QPointer<QWidget> janela);
+    void Vigia();
     std::deque<Passo> passos_;
+    QTimer* vigia_;
+    int ticksParado_ = 0;
     QStringList inesperados_, vistos_;
 };
 
