@@ -492,6 +492,7 @@ bool SelecionaFitraLista(const QString& caption, const QString& grupo, const QSt
     f->JvMD.First();
     f->LayoutGrupo(f->GbFiltro, std::max(292, 7 * maior), 405);
     f->GbResultado->hide();
+    f->EdFiltro->show();
     f->GbFiltro->setTitle(grupo);
     f->Dimensiona(f->width(), f->height());
     if (inicial >= 0)
