@@ -73,6 +73,7 @@ void ComoTab(QWidget* foco)
 bool Atividade(QEvent* evento)
 {
     switch (evento->type()) {
+    case QEvent::ShortcutOverride:   // a key press on its way: it comes before the key itself
     case QEvent::KeyPress:
     case QEvent::MouseMove:
     case QEvent::HoverMove:
