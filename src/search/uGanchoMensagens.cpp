@@ -6,6 +6,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageHook.h"
 #include "search/uAutorizacao.h"
 #include "search/uPergunta.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -41,10 +43,12 @@ ui::DBGrid* Grade(QWidget* w) { return dynamic_cast<ui::DBGrid*>(w); }
 
 bool Memo(const QWidget* w) { return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
 
-// The boxes whose keys the hooks leave alone: the standard message box and the question box.
+// The boxes whose keys the hooks leave alone: the standard message box and the question box, and the file
+// dialogs, which the classic platform ran in a loop of their own.
 bool CaixaMensagem(const QWidget* janela)
 {
-    return qobject_cast<const QMessageBox*>(janela) || dynamic_cast<const TfmPergunta*>(janela);
+    return qobject_cast<const QMessageBox*>(janela) || dynamic_cast<const TfmPergunta*>(janela) ||
+           qobject_cast<const QFileDialog*>(janela);
 }
 
 // A key press as the focused control first receives it (a key it ignores travels on to its parents).
@@ -270,4 +274,9 @@ void VerificarHelpOnLine(const QString& janela)
         return;
     }
     AbrirArquivoAssociado(endereco);
+}
+
+extern "C" void VerificarHelpOnLine(const char* janela)
+{
+    ui::Guard([&] { VerificarHelpOnLine(QString::fromUtf8(janela ? janela : "")); });
 }

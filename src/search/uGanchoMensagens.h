@@ -23,3 +23,5 @@ int MarcaTextoJanelaAtiva();
 // it and offers the download of the help package (address in the setting "Ajuda/EnderecoPacote"), which
 // the system browser opens.
 void VerificarHelpOnLine(const QString& janela);
+// The same for the sibling packages.
+extern "C" __attribute__((visibility("default"))) void VerificarHelpOnLine(const char* janela);

@@ -60,7 +60,7 @@ struct Janela {
             return;
         form.show();
         form.activateWindow();
-        QTest::qWaitForWindowExposed(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 };
 
@@ -219,14 +219,14 @@ TEST_F(Ociosidade, DesconectaDepoisDosMinutosSemAtividade)
     EXPECT_TRUE(dm->Database1.Connected()) << "nine minutes and 59 seconds";
     QLineEdit ed;
     ed.show();
-    QTest::qWaitForWindowExposed(&ed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
     Passa(10 * 60000 + 1000);
     QTest::keyClick(&ed, Qt::Key_A);
     EXPECT_TRUE(dm->Database1.Connected()) << "a key restarts the count";
     Passa(10 * 60000 + 1000);
     QualquerMensagem();
     EXPECT_FALSE(dm->Database1.Connected()) << "ten minutes and one second: the next message of any kind";
-    EXPECT_TRUE(LerTrace().contains("(ProcessaMsg]);") || LerTrace().contains("([ProcessaMsg]);"));
+    EXPECT_TRUE(LerTrace().contains(";([ProcessaMsg]);"));
     EXPECT_TRUE(LerTrace().contains("Tempo Ocioso"));
 }
 

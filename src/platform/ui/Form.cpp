@@ -71,6 +71,8 @@ bool InLayout(QLayout* layout, QWidget* widget)
 }
 } // namespace
 
+void InstallKeyPreview() { KeyPreviewFilter::Install(); }
+
 Form* OwnerForm(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())

@@ -141,4 +141,8 @@ T& ShowForm(T*& global, Args&&... args)
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
 
+// Puts the key-preview filter on the application now (the first form does it otherwise); the message hook
+// installs itself after it, so that the hook sees each key before a form's key preview does.
+void InstallKeyPreview();
+
 } // namespace ui

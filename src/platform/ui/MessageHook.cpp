@@ -1,4 +1,5 @@
 #include "MessageHook.h"
+#include "Form.h"
 #include "Guard.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -40,6 +41,8 @@ void InstallMessageHook()
 {
     if (filter || !QCoreApplication::instance())
         return;
+    // the filter installed last runs first: the hook before the forms' key preview
+    InstallKeyPreview();
     filter = new MessageFilter(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
 }
