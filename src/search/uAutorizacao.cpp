@@ -144,18 +144,7 @@ std::optional<RespostaNumero> DialogoNumeroVariante(const QString& caption, cons
             f->SetTipoValor(tipo);
     }
     if (v.destacado) {
-        f->SetClientSize(400, 130);
-        for (QWidget* w : {static_cast<QWidget*>(f->bbOk), static_cast<QWidget*>(f->bbCancelar)}) {
-            w->setGeometry(w->x(), 90, 100, 30);
-            Destaca(w);
-        }
-        f->bbCancelar->move(195, 90);
-        f->edValor->setGeometry(300, f->edValor->y(), f->edValor->width(), 30);
-        f->laAviso->resize(350, f->laAviso->height());
-        for (QWidget* w : {static_cast<QWidget*>(f->edValor), static_cast<QWidget*>(f->laAviso),
-                           static_cast<QWidget*>(f->laSenhaUsuario)})
-            Destaca(w);
-        f->laSenhaUsuario->adjustSize();
+        f->LayoutDestacado(f->edValor, caption, false);
         f->Dimensiona(426, 166);
     } else {
         f->Dimensiona(273, 140);
@@ -190,10 +179,10 @@ bool PerguntaNumero(const QString& caption, const QString& texto, double& valor,
 
 // A text typed into a mask: the dialog on the screen, else the service's masked prompt.
 std::optional<QString> PerguntaMascara(const QString& caption, const QString& texto, const QString& mascara,
-                                       const QString& valor, const QString& rotulo)
+                                       const QString& valor, const QString& rotulo, bool largo = false)
 {
     if (NaTela())
-        return autorizacao::DialogoMascara(caption, texto, mascara, valor, rotulo);
+        return autorizacao::DialogoMascara(caption, texto, mascara, valor, rotulo, largo);
     return ui::interaction().PromptMaskedText(caption, texto, mascara, valor);
 }
 
@@ -411,6 +400,24 @@ void TfmAutorizacao::LayoutSimples(Entrada entrada, const QString& texto, const 
     DefaultButton = bbOk;
 }
 
+void TfmAutorizacao::LayoutDestacado(QWidget* entrada, const QString& caption, bool vermelho)
+{
+    for (QPushButton* b : {bbOk, bbCancelar})
+        b->setGeometry(b->x(), 90, 100, 30);
+    bbCancelar->move(195, 90);
+    entrada->setGeometry(300, entrada->y(), entrada->width(), 30);
+    entrada->setEnabled(true);
+    laAviso->resize(350, laAviso->height());
+    rgTipo->hide();
+    laSenhaUsuario->setText(caption);
+    if (vermelho)
+        laSenhaUsuario->setStyleSheet(QStringLiteral("color: red"));
+    for (QWidget* w : {static_cast<QWidget*>(bbOk), static_cast<QWidget*>(bbCancelar), entrada,
+                       static_cast<QWidget*>(laAviso), static_cast<QWidget*>(laSenhaUsuario)})
+        Destaca(w);
+    laSenhaUsuario->adjustSize();
+}
+
 void TfmAutorizacao::LayoutGrupo(QGroupBox* grupo, int largura, int altura)
 {
     EscondeTudo();
@@ -557,20 +564,7 @@ std::optional<QString> DialogoSenha(const QString& caption, const QString& texto
     Dialogo f(caption);
     f->LayoutSimples(TfmAutorizacao::Entrada::Senha, texto, {});
     if (destacado) {
-        for (QWidget* w : {static_cast<QWidget*>(f->bbOk), static_cast<QWidget*>(f->bbCancelar)}) {
-            w->setGeometry(w->x(), 90, 100, 30);
-            Destaca(w);
-        }
-        f->bbCancelar->move(195, 90);
-        f->mdSenhaUsuario->setGeometry(300, f->mdSenhaUsuario->y(), f->mdSenhaUsuario->width(), 30);
-        f->mdSenhaUsuario->setEnabled(true);
-        f->laAviso->resize(350, f->laAviso->height());
-        f->laSenhaUsuario->setText(caption);
-        f->laSenhaUsuario->setStyleSheet(QStringLiteral("color: red"));
-        for (QWidget* w : {static_cast<QWidget*>(f->laAviso), static_cast<QWidget*>(f->laSenhaUsuario),
-                           static_cast<QWidget*>(f->mdSenhaUsuario)})
-            Destaca(w);
-        f->laSenhaUsuario->adjustSize();
+        f->LayoutDestacado(f->mdSenhaUsuario, caption, true);
         f->Dimensiona(480, 150);
     } else {
         f->Dimensiona(273, 140);
@@ -592,14 +586,14 @@ std::optional<double> DialogoNumero(const QString& caption, const QString& texto
 }
 
 std::optional<QString> DialogoMascara(const QString& caption, const QString& texto, const QString& mascara,
-                                      const QString& valor, const QString& rotulo)
+                                      const QString& valor, const QString& rotulo, bool largo)
 {
     Dialogo f(caption);
     f->LayoutSimples(TfmAutorizacao::Entrada::Mascara, texto, rotulo);
-    if (mascara != f->mdData->GetEditMask()) {
+    // a caller's mask may be long: the edit is wider for it
+    if (largo)
         f->mdData->setGeometry(120, f->mdData->y(), 120, f->mdData->height());
-        f->mdData->SetEditMask(mascara);
-    }
+    f->mdData->SetEditMask(mascara);
     f->mdData->SetText(valor);
     f->Dimensiona(273, 140);
     if (!f.Executa())
@@ -611,7 +605,7 @@ std::optional<QString> DialogoData(const QString& caption, const QString& texto,
 {
     const bool mostra = data.isValid() && data > QDate(1900, 1, 1);
     return DialogoMascara(caption, texto, QStringLiteral("!99/99/99;1;_"),
-                          mostra ? data.toString(QStringLiteral("dd/MM/yy")) : QString(), QStringLiteral("Data"));
+                          mostra ? data.toString(QStringLiteral("dd/MM/yy")) : QString(), QStringLiteral("Data"), false);
 }
 
 std::optional<QStringList> DialogoTextos(const QString& caption, const QStringList& rotulos,
@@ -814,7 +808,7 @@ bool SelecionaHora(const QString& caption, const QString& texto, QTime& hora)
 
 bool SelecionaMascara(const QString& caption, const QString& texto, const QString& mascara, QString& valor)
 {
-    const auto v = PerguntaMascara(caption, texto, mascara, valor, {});
+    const auto v = PerguntaMascara(caption, texto, mascara, valor, {}, true);
     if (v)
         valor = *v;
     return v.has_value();

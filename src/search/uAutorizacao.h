@@ -104,6 +104,8 @@ public:
     // label and one input beside it, OK and Cancel below.
     enum class Entrada { Senha, Numero, Mascara };
     void LayoutSimples(Entrada entrada, const QString& texto, const QString& rotulo);
+    // The enlarged simple layout: 12-point bold, the caption as the field label (in red for a password).
+    void LayoutDestacado(QWidget* entrada, const QString& caption, bool vermelho);
     // The group layout: the group fills the client area above GbResultado.
     void LayoutGrupo(QGroupBox* grupo, int largura, int altura);
     // Size of the window as the prompts give it.

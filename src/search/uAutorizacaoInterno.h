@@ -13,8 +13,9 @@ std::optional<QString> DialogoSenha(const QString& caption, const QString& texto
 // casas: 0 shows whole numbers (",0;- ,0"); a value of 0 or below starts empty unless qualquer.
 std::optional<double> DialogoNumero(const QString& caption, const QString& texto, double valor, int casas,
                                     bool qualquer = false);
+// largo: the edit widened for a caller's mask (the mask prompt); the date, time and plate keep it narrow.
 std::optional<QString> DialogoMascara(const QString& caption, const QString& texto, const QString& mascara,
-                                      const QString& valor, const QString& rotulo = {});
+                                      const QString& valor, const QString& rotulo = {}, bool largo = true);
 std::optional<QString> DialogoData(const QString& caption, const QString& texto, const QDate& data);
 std::optional<QStringList> DialogoTextos(const QString& caption, const QStringList& rotulos,
                                          const QStringList& valores);

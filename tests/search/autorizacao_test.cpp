@@ -390,27 +390,24 @@ TEST_F(Autorizacao, PeriodoSemCancelarERecusaFimAntesDoInicio)
 TEST_F(Autorizacao, CtrlEAlternaOLogDeSQLECtrlLSoParaUsuarioMestre)
 {
     siblings::Recorder irmaos;
+    const auto ctrlEeL = [](QWidget* d) {
+        QWidget* edit = Filho(d, "mdSenhaUsuario");
+        teste::Foca(edit);
+        QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
+        QTimer::singleShot(0, d, [d] { Clica(d, "Cancelar"); });
+    };
     Roteiro r;
-    r.Depois([](QWidget* d) {
-         QWidget* edit = Filho(d, "mdSenhaUsuario");
-         teste::Foca(edit);
-         QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
-         QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
-         QTimer::singleShot(0, d, [d] { Clica(d, "Cancelar"); });
-     }).Depois([](QWidget* aviso) { EXPECT_EQ(FechaAviso(aviso), "Log de SQL ativado!"); });
+    r.Depois(ctrlEeL).Depois([](QWidget* aviso) { EXPECT_EQ(FechaAviso(aviso), "Log de SQL ativado!"); });
     QString s;
     SelecionaSenha("T", "Senha", s);
     EXPECT_TRUE(bDetectarErroSQL);
     EXPECT_TRUE(irmaos.Calls().isEmpty()) << "Ctrl+L by a common user does nothing";
 
     IbUserName = "SYSDBA";
-    r.Depois([](QWidget* d) {
-         QWidget* edit = Filho(d, "mdSenhaUsuario");
-         teste::Foca(edit);
-         QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
-         QTest::keyClick(edit, Qt::Key_L, Qt::ControlModifier);
-         QTimer::singleShot(0, d, [d] { Clica(d, "Cancelar"); });
-     }).Depois([](QWidget* aviso) { EXPECT_EQ(FechaAviso(aviso), QString::fromUtf8("Log de SQL desativado.")); });
+    r.Depois(ctrlEeL).Depois([](QWidget* aviso) {
+        EXPECT_EQ(FechaAviso(aviso), QString::fromUtf8("Log de SQL desativado."));
+    });
     irmaos.AnswerWith("Mor3Out70", "ShowJanelaOut", {});
     SelecionaSenha("T", "Senha", s);
     EXPECT_FALSE(bDetectarErroSQL);

@@ -2,6 +2,7 @@
 // the wrapping of long messages, and the data module's boxes routed by UGGERAL.
 #include "ApoioBusca.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/Timer.h"
 #include "search/uPergunta.h"
 #include <QApplication>
 #include <QClipboard>
@@ -118,6 +119,28 @@ TEST(Pergunta, FecharPelaCaixaDeFecharDaVazioEMensagemCurtaTemPainelDaLinhaMais5
     });
     EXPECT_EQ(SelecionaPergunta("Curta?", {"Sim", "Não"}), "");
     EXPECT_EQ(alturaPainel, 28 + 52);
+}
+
+TEST(Pergunta, SeMantemNaFrenteEnquantoOContadorDura)
+{
+    bool ligado = false, desligou = false;
+    int depois = 0;
+    Roteiro r;
+    r.Depois([&](QWidget* w) {
+        auto* caixa = dynamic_cast<TfmPergunta*>(w);
+        ASSERT_TRUE(caixa);
+        caixa->activateWindow();
+        ligado = caixa->tmr1->Enabled();
+        QTest::qWaitFor([caixa] { return caixa->iContadorFrente < 3000; }, 5000);
+        depois = caixa->iContadorFrente;
+        caixa->iContadorFrente = 1;
+        desligou = QTest::qWaitFor([caixa] { return !caixa->tmr1->Enabled(); }, 5000);
+        teste::Clica(caixa, "Sim");
+    });
+    EXPECT_EQ(SelecionaPergunta("Na frente?", {"Sim", QString::fromUtf8("Não")}), "Sim");
+    EXPECT_TRUE(ligado) << "activation starts the 20 ms timer";
+    EXPECT_LT(depois, 3000) << "each tick counts down";
+    EXPECT_TRUE(desligou) << "the count over, the timer stops";
 }
 
 TEST(Pergunta, DesligadasRespondeASegundaLegendaSemMostrar)
