@@ -130,8 +130,7 @@ TEST(Pergunta, SeMantemNaFrenteEnquantoOContadorDura)
         auto* caixa = dynamic_cast<TfmPergunta*>(w);
         ASSERT_TRUE(caixa);
         caixa->activateWindow();
-        ligado = caixa->tmr1->Enabled();
-        QTest::qWaitFor([caixa] { return caixa->iContadorFrente < 3000; }, 5000);
+        ligado = QTest::qWaitFor([caixa] { return caixa->tmr1->Enabled() && caixa->iContadorFrente < 3000; }, 5000);
         depois = caixa->iContadorFrente;
         caixa->iContadorFrente = 1;
         desligou = QTest::qWaitFor([caixa] { return !caixa->tmr1->Enabled(); }, 5000);
