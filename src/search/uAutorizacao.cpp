@@ -79,6 +79,18 @@ void Destaca(QWidget* w)
     w->setFont(f);
 }
 
+// A label wider than the font of the design pushes its edit to the right, within the group.
+void AfastaDoRotulo(QLabel* rotulo, QWidget* edicao)
+{
+    rotulo->adjustSize();
+    const int minimo = rotulo->x() + rotulo->width() + 6;
+    if (edicao->x() >= minimo)
+        return;
+    const int direita = edicao->x() + edicao->width();
+    const int limite = edicao->parentWidget() ? edicao->parentWidget()->width() - 6 : direita;
+    edicao->setGeometry(minimo, edicao->y(), std::max(40, std::min(direita, limite) - minimo), edicao->height());
+}
+
 // The window that was active: the dialog stays above it.
 QWidget* JanelaAtiva()
 {
@@ -630,8 +642,10 @@ std::optional<QStringList> DialogoTextos(const QString& caption, const QStringLi
             f->lb3Label[i]->setText(rotulos.value(i));
         f->LayoutGrupo(f->Gb3Texto, 313, 160);
     }
-    for (QLabel* l : f->findChildren<QLabel*>())
-        l->adjustSize();
+    const QList<QLabel*> rotulosDosCampos = rotulos.size() <= 2 ? QList<QLabel*>{f->LbCampo1, f->LbCampo2}
+                                                                 : QList<QLabel*>{f->lb3Label[0], f->lb3Label[1], f->lb3Label[2]};
+    for (int i = 0; i < rotulosDosCampos.size(); ++i)
+        AfastaDoRotulo(rotulosDosCampos[i], edicoes[i]);
     for (int i = 0; i < rotulos.size() && i < edicoes.size(); ++i)
         if (!valores.value(i).trimmed().isEmpty())
             edicoes[i]->setText(valores.value(i));
@@ -648,6 +662,8 @@ std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption)
 {
     Dialogo f(caption);
     f->LayoutGrupo(f->GbLogin, 273, 140);
+    AfastaDoRotulo(f->Label3, f->EdLoginUser);
+    AfastaDoRotulo(f->Label4, f->EdLoginSenha);
     f->FocoInicial = f->EdLoginUser;
     if (!f.Executa())
         return std::nullopt;
@@ -662,6 +678,8 @@ std::optional<std::pair<QDate, QDate>> DialogoPeriodo(const QString& caption, co
     f->DeDataIni->SetDate(inicio);
     f->DeDataFim->SetDate(fim);
     f->LayoutGrupo(f->GbPeriodo, 273, 140);
+    AfastaDoRotulo(f->Label1, f->DeDataIni);
+    AfastaDoRotulo(f->Label2, f->DeDataFim);
     f->BtCancel->hide();
     f->BtOK->move(f->GbResultado->width() / 2 - f->BtOK->width() / 2, f->BtOK->y());
     f->FocoInicial = f->DeDataIni;

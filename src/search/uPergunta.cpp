@@ -243,7 +243,8 @@ void TfmPergunta::MontaPergunta(const QString& mensagem, const QStringList& boto
 
     // the rows sit at the bottom of the question panel, under the picture and the text
     pnlPergunta->setGeometry(BordaJanela, BordaJanela, larguraPainel, alturaPainel);
-    paTopo->setGeometry(0, 0, larguraPainel, alturaTopo);
+    // the picture is never cut, whatever the height the text asks
+    paTopo->setGeometry(0, 0, larguraPainel, std::max(alturaTopo, Image1->y() + Image1->height() + 7));
     const int topoBase = alturaPainel - AlturaLinhaBotoes * (segundaLinha ? 2 : 1);
     paBase->setGeometry(0, topoBase, larguraPainel, AlturaLinhaBotoes);
     paBase2->setGeometry(0, topoBase + AlturaLinhaBotoes, larguraPainel, AlturaLinhaBotoes);
