@@ -31,6 +31,9 @@ TfmAutorizacao* fmAutorizacao = nullptr;
 
 namespace {
 
+using autorizacao::Bool;
+using autorizacao::NaTela;
+
 constexpr int AlturaResultado = 40;
 
 template <class W>
@@ -123,9 +126,6 @@ private:
     std::unique_ptr<TfmAutorizacao> f_;
 };
 
-// The module's own dialogs appear only when a person answers on the screen.
-bool NaTela() { return ui::interaction().ShowsWindows(); }
-
 // The prompts differ only in what they show; the number prompts by these options.
 struct VarianteNumero {
     int casas = 2;
@@ -205,8 +205,6 @@ std::optional<QStringList> PerguntaTextos(const QString& caption, const QStringL
         return autorizacao::DialogoTextos(caption, rotulos, valores);
     return ui::interaction().PromptTexts(caption, rotulos, valores);
 }
-
-QString Bool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // A time typed as "hh:mm:ss" (the seconds may stay blank); invalid otherwise.
 QTime TextoParaHora(const QString& texto)
@@ -772,37 +770,25 @@ bool SelecionaData(const QString& caption, const QString& texto, QDate& data)
 {
     TraceScope t("[SelecionaData]");
     t("Data Informada: " + data.toString("dd/MM/yyyy"));
-    bool ok = false;
+    std::optional<QDate> lida;
     if (NaTela()) {
-        if (const auto digitado = autorizacao::DialogoData(caption, texto, data)) {
-            const QDate d = TextoParaData(*digitado);
-            if (!d.isValid()) {
-                if (bDesligarMensagens) {
-                    t("Resultado:" + Bool(false));
-                    return false;
-                }
-                MostraErro(QStringLiteral("Data informada inválida."));
-            }
-            data = d;
-            ok = true;
-        }
+        if (const auto digitado = autorizacao::DialogoData(caption, texto, data))
+            lida = TextoParaData(*digitado);
     } else {
         const bool mostra = data.isValid() && data > QDate(1900, 1, 1);
-        if (const auto d = ui::interaction().PromptDate(caption, texto, mostra ? data : QDate())) {
-            if (!d->isValid()) {
-                if (bDesligarMensagens) {
-                    t("Resultado:" + Bool(false));
-                    return false;
-                }
-                MostraErro(QStringLiteral("Data informada inválida."));
-            }
-            data = *d;
-            ok = true;
-        }
+        lida = ui::interaction().PromptDate(caption, texto, mostra ? data : QDate());
     }
+    if (lida && !lida->isValid()) {
+        if (bDesligarMensagens)
+            lida.reset();
+        else
+            MostraErro(QStringLiteral("Data informada inválida."));
+    }
+    if (lida)
+        data = *lida;
     t("Data Informada: " + data.toString("dd/MM/yyyy"));
-    t("Resultado:" + Bool(ok));
-    return ok;
+    t("Resultado:" + Bool(lida.has_value()));
+    return lida.has_value();
 }
 
 bool SelecionaHora(const QString& caption, const QString& texto, QTime& hora)

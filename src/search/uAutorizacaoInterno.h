@@ -1,6 +1,7 @@
 #pragma once
 // The prompt dialog's single-value dialogs without the service route: the prompts use them on the screen,
 // and the module's interaction service shows them for what other code asks straight from the service.
+#include "platform/ui/Interaction.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,11 @@
 #include <utility>
 
 namespace autorizacao {
+
+// The module's own dialogs appear only when a person answers on the screen; the double answers otherwise.
+inline bool NaTela() { return ui::interaction().ShowsWindows(); }
+// "True" / "False", as the traces write a result.
+inline QString Bool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 std::optional<QString> DialogoSenha(const QString& caption, const QString& texto, bool destacado);
 // casas: 0 shows whole numbers (",0;- ,0"); a value of 0 or below starts empty unless qualquer.

@@ -5,6 +5,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "search/uAutorizacao.h"
+#include "search/uAutorizacaoInterno.h"
 #include "shared/uGlobal.h"
 #include <QAction>
 #include <QApplication>
@@ -26,9 +27,8 @@ TServicosGrade& ServicosGrade()
     return s;
 }
 
-bool NaTela() { return ui::interaction().ShowsWindows(); }
-
-QString Bool(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+using autorizacao::Bool;
+using autorizacao::NaTela;
 
 // The list prompts keep their dialog in a variable of their own, above the window that was active.
 std::unique_ptr<TfmAutorizacao> NovoDialogo(const QString& caption)
