@@ -146,20 +146,17 @@ QString Modelo()
 
 void SessaoBusca::SetUp()
 {
-    ASSERT_TRUE(pasta.isValid());
-    caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    banco = test::TestDatabase::CopyOf(Modelo(), 3);
     sCaminhoSistema = Pasta();
-    os::SetProgramFolder(pasta.path());
-    os::SetSettingsFolder(pasta.path());
+    os::SetProgramFolder(banco->Folder());
+    os::SetSettingsFolder(banco->Folder());
     os::SetExecutableName("SISTEMA");
     IbUserName.clear();
     IbPassword.clear();
     IbUserGroup.clear();
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bPrimeiroLog = false;
     SetFuncaoEncerramento([](int) {});
-    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {caminhoBanco, "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {banco->Path(), "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
     RegistrarLogin([](TdmGlobal&) {
         IbPassword = "masterkey";
         return true;
@@ -184,51 +181,30 @@ void SessaoBusca::SetUp()
 void SessaoBusca::TearDown()
 {
     dm.reset();
+    banco.reset();
     RegistrarLogin({});
     SetFuncaoEncerramento(nullptr);
     os::SetExecutableName({});
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
 }
 
-void SessaoBusca::Executa(const QString& sql)
-{
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = Parametros();
-    banco.Open();
-    banco.ExecuteImmediate(sql);
-    banco.Close();
-}
-
 QStringList SessaoBusca::Linhas(const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = Parametros();
-    banco.Open();
+    db::Transaction t(&banco->Db());
+    t.Params = QStringList{"read_committed", "rec_version", "nowait", "read"};
+    db::Query q(&banco->Db(), &t);
+    q.SetSQLText(sql);
+    q.Open();
     QStringList r;
-    {
-        db::Transaction t(&banco);
-        db::Query q(&banco, &t);
-        q.SetSQLText(sql);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            QStringList colunas;
-            for (int i = 0; i < q.FieldCount(); ++i)
-                colunas << q.Fields(i).AsString().trimmed();
-            r << colunas.join('|');
-        }
-        q.Close();
-        t.Commit();
+    for (; !q.Eof(); q.Next()) {
+        QStringList colunas;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            colunas << q.Fields(i).AsString().trimmed();
+        r << colunas.join('|');
     }
-    banco.Close();
+    q.Close();
+    t.Commit();
     return r;
-}
-
-QVariant SessaoBusca::Valor(const QString& sql)
-{
-    const QStringList l = Linhas(sql);
-    return l.isEmpty() ? QVariant() : QVariant(l.first().section('|', 0, 0));
 }
 
 void SessaoBusca::Parametro(const QString& campo, const QString& valor)

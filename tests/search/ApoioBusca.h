@@ -6,6 +6,7 @@
 #include "platform/ui/Print.h"
 #include "platform/os/Station.h"
 #include "platform/db/db.h"
+#include "support/TestDatabase.h"
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -64,15 +65,13 @@ class SessaoBusca : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void Executa(const QString& sql);                 // on a connection of its own, committed
-    QVariant Valor(const QString& sql);               // idem, only committed rows
-    QStringList Linhas(const QString& sql);           // each row's columns joined by "|"
+    void Executa(const QString& sql) { banco->Exec(sql); }   // on a connection of its own, committed
+    QStringList Linhas(const QString& sql);           // each row's columns joined by "|" (committed rows)
     // Sets a company parameter on the open record (and in the table) and reopens the record.
     void Parametro(const QString& campo, const QString& valor);
     QString LerTrace() const;
-    QString Pasta() const { return pasta.path() + "/"; }
-    QTemporaryDir pasta;
-    QString caminhoBanco;
+    QString Pasta() const { return banco->Folder() + "/"; }
+    std::unique_ptr<test::TestDatabase> banco;       // the copy, in the program folder of the test
     std::unique_ptr<TdmGlobal> dm;
     db::UpdateSQL usHabFilial;
 };
