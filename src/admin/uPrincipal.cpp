@@ -9,6 +9,7 @@
 #include "platform/os/os.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "shared/uGlobal.h"
@@ -30,39 +31,6 @@
 TfmPrincipal* fmPrincipal = nullptr;
 
 namespace {
-
-// The main window previews the keys of its controls: the hot keys run, and the key goes on.
-class FiltroTeclasPrincipal : public QObject {
-public:
-    explicit FiltroTeclasPrincipal(TfmPrincipal* janela) : QObject(janela), janela_(janela) {}
-protected:
-    bool eventFilter(QObject* obj, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyRelease) {
-            ultimo_ = nullptr;
-            return false;
-        }
-        if (event->type() != QEvent::KeyPress || !obj->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(obj);
-        // Qt hands a key that a control ignores on to its parents: only the first delivery counts
-        if (event == ultimo_ && ultimoWidget_ && ultimoWidget_ != widget && widget->isAncestorOf(ultimoWidget_)) {
-            ultimoWidget_ = widget;
-            return false;
-        }
-        ultimo_ = event;
-        ultimoWidget_ = widget;
-        if (widget->window() != janela_)
-            return false;
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        ui::Guard([&] { janela_->TeclaAtalho(tecla->key(), tecla->modifiers()); });
-        return false;
-    }
-private:
-    TfmPrincipal* janela_;
-    QEvent* ultimo_ = nullptr;
-    QPointer<QWidget> ultimoWidget_;
-};
 
 struct BotaoPrincipal {
     const char* nome;
@@ -228,7 +196,11 @@ TfmPrincipal::TfmPrincipal(QWidget* parent) : QMainWindow(parent), desenho(std::
     tiTempo.OnTimer = [this] { tiTempoTimer(); };
     TiAppMemory.OnTimer = [this] { TiAppMemoryTimer(); };
     tmrCompatibilidadeForms.OnTimer = [this] { tmrCompatibilidadeFormsTimer(); };
-    qApp->installEventFilter(new FiltroTeclasPrincipal(this));
+    // key preview: the hot keys run, and the key goes on to the control
+    ui::SetKeyPreview(this, [this](QKeyEvent* tecla) {
+        TeclaAtalho(tecla->key(), tecla->modifiers());
+        return false;
+    });
     RegistrarEtapasDaJanela();
     ui::Guard([this] { FormCreate(); });
 }

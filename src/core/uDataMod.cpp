@@ -76,11 +76,7 @@ DesprotegerFn& FuncaoDesprotecao()
     return f;
 }
 
-qint64 Agora()
-{
-    static QElapsedTimer relogio = [] { QElapsedTimer t; t.start(); return t; }();
-    return relogio.elapsed();
-}
+qint64 Agora() { return TickAtual(); }
 
 const char* const nomesEtapas[] = {
     "Atualizacao", "AbrirEmpresa", "VersaoModulo", "PainelStatus", "Permissoes", "MenuArvore",
@@ -89,6 +85,12 @@ const char* const nomesEtapas[] = {
 static_assert(std::size(nomesEtapas) == size_t(EtapaConexao::Quantidade));
 
 } // namespace
+
+qint64 TickAtual()
+{
+    static QElapsedTimer relogio = [] { QElapsedTimer t; t.start(); return t; }();
+    return relogio.elapsed();
+}
 
 void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica) { FabricasPartes()[nome] = std::move(fabrica); }
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn) { Etapas()[size_t(etapa)] = std::move(fn); }
@@ -226,6 +228,32 @@ TdmGlobal::TdmGlobal(QObject* parent)
     };
     QuHabFilial.AfterPost = commitRetem;
     QuHabFilial.AfterDelete = commitRetem;
+    usHabFilial.InsertSQL = QStringList{
+        "insert into AUGC02HL (HLCODIGO, HLID, HLCHAVE, HLLOCAL) values (:HLCODIGO, :HLID, :HLCHAVE, :HLLOCAL)"};
+    usHabFilial.ModifySQL = QStringList{"update AUGC02HL set HLID = :HLID, HLCHAVE = :HLCHAVE, HLLOCAL = :HLLOCAL "
+                                        "where HLCODIGO = :OLD_HLCODIGO"};
+    usHabFilial.DeleteSQL = QStringList{"delete from AUGC02HL where HLCODIGO = :OLD_HLCODIGO"};
+    QuHabFilial.UpdateObject = &usHabFilial;
+    // a new row is numbered after the highest one when it is posted
+    auto numeraHabFilial = [this](db::DataSet& ds) {
+        ds.FieldByName("HLCODIGO").SetAsInteger(CarregaNumeroInteiro("coalesce(max(HLCODIGO), 0) + 1", "AUGC02HL", "", &quAux));
+    };
+    auto tentativas = std::make_shared<int>(0);
+    QuHabFilial.BeforePost = [numeraHabFilial, tentativas](db::DataSet& ds) {
+        *tentativas = 0;
+        if (ds.State() == db::DataSetState::dsInsert)
+            numeraHabFilial(ds);
+    };
+    // another station took that number meanwhile: the next free one, a few times, instead of losing the row
+    QuHabFilial.OnPostError = [numeraHabFilial, tentativas](db::DataSet& ds, db::EDatabaseError& e,
+                                                            db::DataAction& acao) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)) ||
+            ++*tentativas > 5)
+            return;
+        numeraHabFilial(ds);
+        acao = db::DataAction::daRetry;
+    };
 
     for (db::Services* s : {&IBBackup, &IBRestore, &IBValidate, &IBStat, &IBLog, &IBProperties, &IBConfigService,
                             &IBSecurity})

@@ -36,7 +36,7 @@ extern bool bGravaLog, bDesligarMensagens, bDetectarErroSQL, bGerarDicionarioDad
 extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
 extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
 extern int iNivelLog;                 // nesting level of the trace
-extern qint64 iTempoOcioso;           // tick (ms) of the last user activity
+extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on TickAtual's clock
 // scratch values kept between uses (prompts write their answers here)
 extern QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
 extern int iAuxiliarGeral;
@@ -66,11 +66,26 @@ private:
 // The current trace file's path ("" before the first line of the run).
 QString ArquivoLogAtual();
 
+// The session's millisecond tick (monotonic, never wraps): iTempoOcioso and the idle tests use it.
+qint64 TickAtual();
+
 // ---------------------------------------------------------------- message boxes (through ui::interaction())
+// The module's own notices and question box, registered by the prompt subsystem. MostraAviso and
+// MostraPergunta use them when UGGERAL is "1" or "3" or no company record is open, MostraErro when UGGERAL
+// is "1" or "3", and never under the messaging agent; otherwise (or while none is registered) the
+// interaction service's standard boxes show the text.
+struct CaixasMensagem {
+    std::function<void(const QString& texto)> Informacao;
+    std::function<void(const QString& texto)> Erro;
+    std::function<QString(const QString& pergunta, const QStringList& botoes)> Pergunta;
+};
+void RegistrarCaixasMensagem(CaixasMensagem caixas);
+
 // With bDesligarMensagens nothing is shown; the abort that a call asks for still happens.
 void MostraAviso(const QString& texto, bool abortar = false);
 [[noreturn]] void MostraErro(const QString& texto);
 // The caption chosen; the first caption while messages are off; "" when closed without a choice.
+// The standard box shows the first 11 captions.
 QString MostraPergunta(const QString& pergunta, const QStringList& botoes);
 void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar = false,
                         const QString& titulo = {});
@@ -178,6 +193,7 @@ public:
     db::Script IBScript;
     db::Query quEmpresa;              // "select * from EA" (its rules belong to the company subsystem)
     db::Query quCadEmp, quEmpProc, QuHabFilial, QuUsuario, QuEmpresaSelecionada;
+    db::UpdateSQL usHabFilial;        // QuHabFilial's rows of AUGC02HL by HLCODIGO
     db::Services IBBackup, IBRestore, IBValidate, IBStat, IBLog, IBProperties, IBConfigService, IBSecurity;
     QTimer Database1IdleTimerComp;    // the connection's idle timer
     QTimer TransSelIdleTimer;

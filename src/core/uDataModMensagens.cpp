@@ -2,7 +2,6 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "platform/ui/Interaction.h"
-#include "platform/ui/QtInteraction.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -35,9 +34,27 @@ AvisoExtensoFn& JanelaAvisoExtenso()
     throw db::EAbort();
 }
 
+CaixasMensagem& Caixas()
+{
+    static CaixasMensagem c;
+    return c;
+}
+
+bool GeralProprio()
+{
+    const QString geral = dmGlobal ? dmGlobal->ParamEmpresa("UGGERAL") : QString();
+    return geral == "1" || geral == "3";
+}
+
+bool EmpresaAberta() { return dmGlobal && dmGlobal->quEmpresa.Active() && !dmGlobal->quEmpresa.IsEmpty(); }
+
+// The module's own notice and question box, unless the company asks for the standard ones.
+bool CaixaPropria() { return (GeralProprio() || !EmpresaAberta()) && !dm::ProgramaAgente(); }
+
 } // namespace
 
 void RegistrarAvisoExtenso(AvisoExtensoFn fn) { JanelaAvisoExtenso() = std::move(fn); }
+void RegistrarCaixasMensagem(CaixasMensagem caixas) { Caixas() = std::move(caixas); }
 
 void MostraAviso(const QString& texto, bool abortar)
 {
@@ -45,7 +62,10 @@ void MostraAviso(const QString& texto, bool abortar)
     Log(tag, texto);
     if (!bDesligarMensagens) {
         DevolveFoco foco;
-        ui::interaction().Message(ui::MessageKind::Information, texto);
+        if (CaixaPropria() && Caixas().Informacao)
+            Caixas().Informacao(texto);
+        else
+            ui::interaction().Message(ui::MessageKind::Information, texto);
     }
     if (abortar)
         AbortaProcedimento(tag);
@@ -57,7 +77,10 @@ void MostraErro(const QString& texto)
     Log(tag, "Mensagem:" + texto);
     if (!bDesligarMensagens) {
         DevolveFoco foco;
-        ui::interaction().Message(ui::MessageKind::Error, texto);
+        if (GeralProprio() && !dm::ProgramaAgente() && Caixas().Erro)
+            Caixas().Erro(texto);
+        else
+            ui::interaction().Message(ui::MessageKind::Error, texto);
     }
     // an unattended run refuses what an attended one would: the abort happens with messages off too
     AbortaProcedimento(tag);
@@ -72,7 +95,10 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
         resposta = botoes.value(0);
     } else {
         DevolveFoco foco;
-        resposta = ui::interaction().Question(pergunta, botoes, QStringLiteral("Confirmação"));
+        if (CaixaPropria() && Caixas().Pergunta)
+            resposta = Caixas().Pergunta(pergunta, botoes);
+        else
+            resposta = ui::interaction().Question(pergunta, botoes.mid(0, 11), QStringLiteral("Confirmação"));
     }
     Log(tag, "Resposta:" + resposta);
     return resposta;
@@ -85,7 +111,7 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
         Log(tag, " Configurado para não mostrar Mensagens");
     } else {
         DevolveFoco foco;
-        if (JanelaAvisoExtenso() && dynamic_cast<ui::QtInteraction*>(&ui::interaction()))
+        if (JanelaAvisoExtenso() && ui::interaction().ShowsWindows())
             JanelaAvisoExtenso()(rotulo, texto, titulo);
         else
             ui::interaction().Message(ui::MessageKind::Information, rotulo + "\n\n" + texto, titulo);

@@ -1,26 +1,45 @@
 #pragma once
 // The prompt dialog behind every small input (password, numbers, date, time, mask, plate, texts, login,
 // period) and the list and selection prompts. Each returns true when the user confirmed and writes its
-// out arguments only then. Everything asks through the interaction service, so tests answer it.
+// out arguments only then. On the screen they show the dialog TfmAutorizacao; under any other interaction
+// service (the tests' double) they ask through it.
+#include "platform/db/MemTable.h"
+#include "platform/ui/Form.h"
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <functional>
+#include <optional>
 
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QRadioButton;
 namespace db { class DataSet; class Query; }
-namespace ui { class DBGrid; }
+namespace ui { class DBGrid; class DateEdit; class HookModeScope; class MaskEdit; class NumberEdit; class UpperEdit; }
 
 // ---------------------------------------------------------------- single-value prompts
 bool SelecionaSenha(const QString& caption, const QString& texto, QString& senha);
 bool SelecionaSenhaDestacado(const QString& caption, const QString& texto, QString& senha);
+// The value shown when above 0.
 bool SelecionaValorNumerico(const QString& caption, const QString& texto, double& valor);
 bool SelecionaValorNumericoDouble(const QString& caption, const QString& texto, double& valor);
+// The value shown whatever it is.
 bool SelecionaValorNumericoQualquer(const QString& caption, const QString& texto, double& valor);
-// tipo: 0 "%", 1 "R$"
+// tipo: 0 "%", 1 "R$" (the double of the tests answers the value and leaves the kind as it was)
 bool SelecionaValorNumericoComTipo(const QString& caption, const QString& texto, double& valor, int& tipo);
 bool SelecionaValorNumericoDestacado(const QString& caption, const QString& texto, double& valor);
 bool SelecionaValorInteiro(const QString& caption, const QString& texto, int& valor);
+// An invalid typed date: "Data informada inválida." (MostraErro: ends the action); false while messages are off.
 bool SelecionaData(const QString& caption, const QString& texto, QDate& data);
+// An invalid typed time: "Hora Inválida" (as SelecionaData).
 bool SelecionaHora(const QString& caption, const QString& texto, QTime& hora);
 bool SelecionaMascara(const QString& caption, const QString& texto, const QString& mascara, QString& valor);
 bool SelecionaPlaca(const QString& caption, const QString& texto, QString& placa);
@@ -29,18 +48,26 @@ bool Seleciona2Texto(const QString& caption, const QString& rotulo1, const QStri
                      QString& valor2);
 bool Seleciona3Texto(const QString& caption, const QString& rotulo1, const QString& rotulo2,
                      const QString& rotulo3, QString& valor1, QString& valor2, QString& valor3);
+// Asked again until both texts are integers; cancelled: both 0.
 bool Seleciona2Inteiros(const QString& caption, const QString& rotulo1, const QString& rotulo2, int& valor1,
                         int& valor2);
 // usuario comes back in upper case
 bool SelecionaLogin(const QString& caption, QString& usuario, QString& senha);
+// The period's group caption is also the window caption; the second form gives both.
 bool SelecionaPeriodo(const QString& grupo, QDate& inicio, QDate& fim);
+bool SelecionaPeriodo(const QString& caption, const QString& grupo, QDate& inicio, QDate& fim);
 
 // ---------------------------------------------------------------- list and selection prompts
 enum TpTipo { TpHabFilial, TpPesqFilial, tpFiltraLista, tpCheckListManual, tpUnicaSelecao, tpCheckListAuto };
 
-// One line per selected row: the return fields' values joined by ";". Works on a query or a memory table.
+// One line per selected row: the return fields' values joined by ";". Works on a query or a memory table
+// (the memory table's columns take the captions of its fields, in field order).
 bool SelecionaMultiplaSelecao(const QString& caption, const QString& grupo, const QStringList& camposRetorno,
                               const QStringList& colunas, db::DataSet& dados, QStringList& lista);
+bool SelecionaMultiplaSelecao(const QString& caption, const QString& grupo, const QStringList& camposRetorno,
+                              const QStringList& colunas, db::MemTable& dados, QStringList& lista);
+// The grid's columns come from the layout saved under `layout` when there is one; it is saved again
+// whether the user confirms or not. Callers use the first line.
 bool SelecionaUnicaSelecao(const QString& caption, const QString& grupo, const QStringList& camposRetorno,
                            const QStringList& colunas, const QStringList& titulos, db::Query& query,
                            QStringList& lista, const QString& layout);
@@ -49,6 +76,123 @@ bool SelecionaFitraLista(const QString& caption, const QString& grupo, const QSt
                          QString& escolhido, ui::DBGrid* grade = nullptr, const QString& inicio = {});
 // origem: an SQL statement, or for tpCheckListManual a text of items each ending with ";".
 // The ticked items as one text (TpPesqFilial: codes joined by "', '"; TpHabFilial: ""; others "A;C;").
+// TpHabFilial writes each changed mark at once: a row of dmGlobal->QuHabFilial (opened by the caller for the
+// identifier and key) for a ticked branch, the AUGC02HL rows deleted for an unticked one.
 QString SelecionaListaCheck(TpTipo modo, const QString& caption, const QString& grupo, const QString& origem,
                             const QStringList& marcados, const QString& idReferencia = {},
                             const QString& chaveReferencia = {});
+
+// The grid services the selection prompts use: the named layout of a grid (Carregar answers true when a
+// saved layout was applied) and the title click. The grid-layout unit registers them; without them no
+// layout is loaded or saved and a title click does nothing.
+struct TServicosGrade {
+    std::function<bool(ui::DBGrid& grade, const QString& nome)> Carregar;
+    std::function<void(ui::DBGrid& grade, const QString& nome)> Salvar;
+    std::function<void(ui::DBGrid& grade, int coluna)> TituloClick;
+};
+void RegistrarServicosGrade(TServicosGrade servicos);
+
+// ---------------------------------------------------------------- the dialog
+class TfmAutorizacao final : public ui::Form {
+public:
+    explicit TfmAutorizacao(QWidget* parent = nullptr);
+    ~TfmAutorizacao() override;
+
+    // Hides every group box, label, plain or masked edit, button and radio group whose tag is not 1.
+    void EscondeTudo();
+    // The simple layout (passwords, numbers, date, time, mask, plate): the prompt text on top, the field
+    // label and one input beside it, OK and Cancel below.
+    enum class Entrada { Senha, Numero, Mascara };
+    void LayoutSimples(Entrada entrada, const QString& texto, const QString& rotulo);
+    // The enlarged simple layout: 12-point bold, the caption as the field label (in red for a password).
+    void LayoutDestacado(QWidget* entrada, const QString& caption, bool vermelho);
+    // The group layout: the group fills the client area above GbResultado.
+    void LayoutGrupo(QGroupBox* grupo, int largura, int altura);
+    // Size of the window as the prompts give it.
+    void Dimensiona(int largura, int altura);
+
+    // ---- simple layout
+    QLabel* laAviso;
+    QLabel* laSenhaUsuario;
+    ui::MaskEdit* mdSenhaUsuario;
+    ui::NumberEdit* edValor;
+    ui::MaskEdit* mdData;
+    QGroupBox* rgTipo;
+    QRadioButton* rgTipoItens[2];
+    QPushButton* bbOk;
+    QPushButton* bbCancelar;
+    // ---- groups
+    QGroupBox* GbMultiplaSelecao;
+    ui::DBGrid* DBGdMultiSelect;
+    QGroupBox* GbFiltro;
+    QWidget* Panel1;
+    QLineEdit* EdFiltro;
+    ui::DBGrid* DBGDSelecao;
+    QGroupBox* GbLogin;
+    QLabel* Label3;
+    QLabel* Label4;
+    ui::UpperEdit* EdLoginUser;
+    QLineEdit* EdLoginSenha;
+    QGroupBox* GbCheck;
+    QListWidget* Cklopcoes;
+    ui::DBGrid* DBGDCheckList;
+    QGroupBox* Gb2Texto;
+    QLabel* LbCampo1;
+    QLabel* LbCampo2;
+    QLineEdit* EdCampo1;
+    QLineEdit* EdCampo2;
+    QGroupBox* Gb3Texto;
+    QLabel* lb3Label[3];
+    QLineEdit* ed3Campo[3];
+    QGroupBox* GbPeriodo;
+    QLabel* Label1;
+    QLabel* Label2;
+    ui::DateEdit* DeDataIni;
+    ui::DateEdit* DeDataFim;
+    QGroupBox* GbResultado;
+    QPushButton* BtOK;
+    QPushButton* BtCancel;
+    QAction* Ctrle1;
+    QAction* CtrlQ1;
+    QAction* CtrlL1;
+    QMenu* PmCheck;
+    QMenu* PmAddColum;
+    db::MemTable JvMD;
+
+    int TipoValor() const;                 // rgTipo's item index
+    void SetTipoValor(int indice);
+    bool UmTexto = false;                  // Seleciona1Texto: leaving the edit confirms
+    QWidget* FocoInicial = nullptr;        // the control that starts with the focus
+
+    // ---- list modes
+    QPointer<QWidget> fmAnterior;
+    TpTipo TipoLista = TpHabFilial;
+    QString sIdReferencia;
+    QString sChaveReferencia;
+    ui::DBGrid* dbgdOrigem = nullptr;
+    // Branch enabling and the other check lists: the mark of an item changed.
+    void CklopcoesClickCheck(QListWidgetItem* item);
+    void MarcarTodas(bool marcar);
+    // Filter list.
+    void EdFiltroEnter();
+    void AjustaColunas();
+    void DBGDSelecaoTitleClick();
+    void AdicionarColunaClick();
+
+protected:
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bbOkClick();
+    void Ctrle1Click();
+    void CtrlQ1Click();
+    void CtrlL1Click();
+    void Alinha();
+    QGroupBox* grupoCliente_ = nullptr;
+    std::unique_ptr<ui::HookModeScope> gancho_;
+};
+extern TfmAutorizacao* fmAutorizacao;

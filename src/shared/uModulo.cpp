@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "platform/ui/MessageHook.h"
 #include "shared/uGlobal.h"
 #include "shared/uPrincipal.h"
 #include "shared/uReci.h"
@@ -132,6 +133,8 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
     PastaSistemaDoAmbiente();
     TraceScope t("[ConfiguracoesIniciais]");
+    // the one message hook of the application: the general mode until a window asks for another
+    ui::InstallMessageHook();
     try {
         if (showSplash && !SplashForm) {
             SplashForm = new TSplashForm(compactSplash);

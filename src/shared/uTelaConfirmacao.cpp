@@ -2,7 +2,7 @@
 #include "shared/uTelaConfirmacao.h"
 #include "core/uDataMod.h"
 #include "platform/ui/Events.h"
-#include "platform/ui/QtInteraction.h"
+#include "platform/ui/Interaction.h"
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,7 +40,7 @@ QString MostraTelaConfirmacao(const QString& mensagem, const QStringList& opcoes
     QString resposta;
     if (bDesligarMensagens) {
         resposta = botoes.first();
-    } else if (dynamic_cast<ui::QtInteraction*>(&ui::interaction())) {
+    } else if (ui::interaction().ShowsWindows()) {
         TfmTelaConfirmacao janela(mensagem, botoes);
         fmTelaConfirmacao = &janela;
         janela.ShowModal();

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <QVBoxLayout>
+#include <map>
 #include <stdexcept>
 
 namespace ui {
@@ -45,10 +46,23 @@ protected:
         }
         last_ = event;
         lastWidget_ = widget;
-        Form* form = OwnerForm(widget);
-        if (!form || !form->KeyPreview)
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Form* form = OwnerForm(widget))
+            return form->KeyPreview && form->PreviewKey(key);
+        const auto other = Others().find(widget->window());
+        if (other == Others().end())
             return false;
-        return form->PreviewKey(static_cast<QKeyEvent*>(event));
+        bool consumed = false;
+        const auto handler = other->second;
+        Guard([&] { consumed = handler(key); });
+        return consumed;
+    }
+
+public:
+    static std::map<QWidget*, std::function<bool(QKeyEvent*)>>& Others()
+    {
+        static std::map<QWidget*, std::function<bool(QKeyEvent*)>> others;
+        return others;
     }
 
 private:
@@ -70,6 +84,21 @@ bool InLayout(QLayout* layout, QWidget* widget)
     return false;
 }
 } // namespace
+
+void InstallKeyPreview() { KeyPreviewFilter::Install(); }
+
+void SetKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
+{
+    if (!window)
+        return;
+    if (!handler) {
+        KeyPreviewFilter::Others().erase(window);
+        return;
+    }
+    KeyPreviewFilter::Install();
+    KeyPreviewFilter::Others()[window] = std::move(handler);
+    QObject::connect(window, &QObject::destroyed, [window] { KeyPreviewFilter::Others().erase(window); });
+}
 
 Form* OwnerForm(QWidget* widget)
 {

@@ -141,4 +141,11 @@ T& ShowForm(T*& global, Args&&... args)
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
 
+// Puts the key-preview filter on the application now (the first form does it otherwise); the message hook
+// installs itself after it, so that the hook sees each key before a form's key preview does.
+void InstallKeyPreview();
+// Key preview for a window that is not a Form (a main window): the handler sees each key of the window's
+// controls first, once; true consumes it. An empty handler takes it off; it goes when the window does.
+void SetKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler);
+
 } // namespace ui

@@ -1,6 +1,11 @@
 #include "Interaction.h"
+#include "Edits.h"
+#include "Guard.h"
 #include "QtInteraction.h"
 #include <QApplication>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -12,11 +17,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 Interaction* installed = nullptr;
+Interaction* defaultService = nullptr;
 
 QWidget* Owner()
 {
@@ -65,17 +72,44 @@ std::optional<QString> AskText(const QString& title, const QString& label, const
         return std::nullopt;
     return dialog.textValue();
 }
+
+// A dialog with a form of rows and the OK / Cancel buttons below; true when confirmed.
+class FormDialog : public QDialog {
+public:
+    explicit FormDialog(const QString& title) : QDialog(Owner())
+    {
+        setWindowTitle(title);
+        form = new QFormLayout(this);
+    }
+    bool Run()
+    {
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        PortugueseButtons(box);
+        form->addRow(box);
+        QObject::connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        QObject::connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        return exec() == QDialog::Accepted;
+    }
+    QFormLayout* form;
+};
 } // namespace
 
 Interaction& interaction()
 {
     static QtInteraction qtDialogs;
-    return installed ? *installed : qtDialogs;
+    if (installed)
+        return *installed;
+    return defaultService ? *defaultService : qtDialogs;
 }
 
 void SetInteraction(Interaction* service)
 {
     installed = service;
+}
+
+void SetDefaultInteraction(Interaction* service)
+{
+    defaultService = service;
 }
 
 void QtInteraction::Message(MessageKind kind, const QString& text, const QString& title)
@@ -173,6 +207,109 @@ std::optional<std::pair<QDate, QDate>> QtInteraction::PromptPeriod(const QString
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return std::make_pair(edFrom->date(), edTo->date());
+}
+
+std::optional<QStringList> QtInteraction::PromptTexts(const QString& title, const QStringList& labels,
+                                                     const QStringList& initial)
+{
+    FormDialog dialog(title);
+    QList<QLineEdit*> edits;
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* edit = new QLineEdit(initial.value(i), &dialog);
+        dialog.form->addRow(labels[i], edit);
+        edits << edit;
+    }
+    if (!dialog.Run())
+        return std::nullopt;
+    QStringList texts;
+    for (QLineEdit* edit : edits)
+        texts << edit->text();
+    return texts;
+}
+
+std::optional<std::pair<QString, QString>> QtInteraction::PromptLogin(const QString& title)
+{
+    FormDialog dialog(title);
+    auto* user = new QLineEdit(&dialog);
+    auto* password = new QLineEdit(&dialog);
+    password->setEchoMode(QLineEdit::Password);
+    dialog.form->addRow(QStringLiteral("Usuário:"), user);
+    dialog.form->addRow(QStringLiteral("Senha:"), password);
+    if (!dialog.Run())
+        return std::nullopt;
+    return std::make_pair(user->text(), password->text());
+}
+
+std::optional<QString> QtInteraction::PromptMaskedText(const QString& title, const QString& label,
+                                                       const QString& mask, const QString& initial)
+{
+    FormDialog dialog(title);
+    auto* edit = new MaskEdit(&dialog);
+    edit->SetEditMask(mask);
+    edit->SetText(initial);
+    dialog.form->addRow(label, edit);
+    if (!dialog.Run())
+        return std::nullopt;
+    return edit->Text();
+}
+
+std::optional<QList<int>> QtInteraction::PromptSelection(const QString& title, const QString& label,
+                                                         const QStringList& headers, const QList<QStringList>& rows,
+                                                         bool multiple, int current)
+{
+    FormDialog dialog(title);
+    auto* table = new QTableWidget(int(rows.size()), int(headers.size()), &dialog);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < headers.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
+    if (current >= 0 && current < rows.size())
+        table->setCurrentCell(current, 0);
+    QObject::connect(table, &QTableWidget::cellDoubleClicked, &dialog, [&dialog, multiple] {
+        if (!multiple)
+            dialog.accept();
+    });
+    if (!label.isEmpty())
+        dialog.form->addRow(new QLabel(label, &dialog));
+    dialog.form->addRow(table);
+    if (!dialog.Run())
+        return std::nullopt;
+    QList<int> chosen;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        chosen << index.row();
+    std::sort(chosen.begin(), chosen.end());
+    return chosen;
+}
+
+std::optional<QStringList> QtInteraction::PromptChecks(const QString& title, const QString& label,
+                                                       const QStringList& items, const QStringList& checked,
+                                                       const std::function<void(int, bool)>& toggled)
+{
+    FormDialog dialog(title);
+    auto* list = new QListWidget(&dialog);
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(text, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked.contains(text) ? Qt::Checked : Qt::Unchecked);
+    }
+    QObject::connect(list, &QListWidget::itemChanged, &dialog, [list, &toggled](QListWidgetItem* item) {
+        if (toggled)
+            Guard([&] { toggled(list->row(item), item->checkState() == Qt::Checked); });
+    });
+    if (!label.isEmpty())
+        dialog.form->addRow(new QLabel(label, &dialog));
+    dialog.form->addRow(list);
+    if (!dialog.Run())
+        return std::nullopt;
+    QStringList ticked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            ticked << list->item(i)->text();
+    return ticked;
 }
 
 QString QtInteraction::OpenFileName(const QString& title, const QString& folder, const QString& filter)

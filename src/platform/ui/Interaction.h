@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -24,14 +25,38 @@ public:
     virtual std::optional<QDate> PromptDate(const QString& title, const QString& label, const QDate& initial = {}) = 0;
     virtual std::optional<std::pair<QDate, QDate>> PromptPeriod(const QString& title, const QDate& from = {},
                                                                  const QDate& to = {}) = 0;
+    // Several texts at once, one edit per label (initial values in the same order); the texts in order.
+    virtual std::optional<QStringList> PromptTexts(const QString& title, const QStringList& labels,
+                                                   const QStringList& initial = {}) = 0;
+    // A user name and a password; the pair (user, password).
+    virtual std::optional<std::pair<QString, QString>> PromptLogin(const QString& title) = 0;
+    // A text typed into an edit mask (EditMask notation); the edit's text as the mask gives it back.
+    virtual std::optional<QString> PromptMaskedText(const QString& title, const QString& label, const QString& mask,
+                                                    const QString& initial = {}) = 0;
+    // Rows of a table (one text per column, headers above); the indexes of the rows chosen, in row order.
+    // One row at most unless multiple; current is the row that starts focused (-1 none).
+    virtual std::optional<QList<int>> PromptSelection(const QString& title, const QString& label,
+                                                      const QStringList& headers, const QList<QStringList>& rows,
+                                                      bool multiple, int current = -1) = 0;
+    // Items with check marks; toggled runs at once for every mark the user changes (index, now checked).
+    // The items ticked when confirmed, in list order.
+    virtual std::optional<QStringList> PromptChecks(const QString& title, const QString& label,
+                                                    const QStringList& items, const QStringList& checked,
+                                                    const std::function<void(int, bool)>& toggled = {}) = 0;
     // File dialogs; "" when cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
     virtual QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
+
+    // True when a person answers in windows on the screen; an application shows its own windows only then.
+    virtual bool ShowsWindows() const { return false; }
 };
 
-// The service in use (Qt dialogs unless a test or the module installed another).
+// The service in use (the default one unless a test or the module installed another).
 Interaction& interaction();
-// Installs another service (nullptr restores the Qt dialogs); the caller keeps ownership.
+// Installs another service (nullptr restores the default); the caller keeps ownership.
 void SetInteraction(Interaction* service);
+// Replaces the default service, the one used while nothing is installed (nullptr = the Qt dialogs);
+// an application puts its own windows here. The caller keeps ownership.
+void SetDefaultInteraction(Interaction* service);
 
 } // namespace ui

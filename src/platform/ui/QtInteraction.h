@@ -15,8 +15,20 @@ public:
     std::optional<QDate> PromptDate(const QString& title, const QString& label, const QDate& initial = {}) override;
     std::optional<std::pair<QDate, QDate>> PromptPeriod(const QString& title, const QDate& from = {},
                                                         const QDate& to = {}) override;
+    std::optional<QStringList> PromptTexts(const QString& title, const QStringList& labels,
+                                           const QStringList& initial = {}) override;
+    std::optional<std::pair<QString, QString>> PromptLogin(const QString& title) override;
+    std::optional<QString> PromptMaskedText(const QString& title, const QString& label, const QString& mask,
+                                            const QString& initial = {}) override;
+    std::optional<QList<int>> PromptSelection(const QString& title, const QString& label, const QStringList& headers,
+                                              const QList<QStringList>& rows, bool multiple,
+                                              int current = -1) override;
+    std::optional<QStringList> PromptChecks(const QString& title, const QString& label, const QStringList& items,
+                                            const QStringList& checked,
+                                            const std::function<void(int, bool)>& toggled = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
+    bool ShowsWindows() const override { return true; }
 };
 
 } // namespace ui

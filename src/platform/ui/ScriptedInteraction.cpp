@@ -1,4 +1,5 @@
 #include "ScriptedInteraction.h"
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -15,6 +16,11 @@ QString PromptKindName(PromptKind kind)
     case PromptKind::Period: return "period prompt";
     case PromptKind::OpenFile: return "open-file dialog";
     case PromptKind::SaveFile: return "save-file dialog";
+    case PromptKind::Texts: return "texts prompt";
+    case PromptKind::Login: return "login prompt";
+    case PromptKind::MaskedText: return "masked text prompt";
+    case PromptKind::Selection: return "selection";
+    case PromptKind::Checks: return "check list";
     }
     return "prompt";
 }
@@ -62,6 +68,33 @@ ScriptedInteraction& ScriptedInteraction::AnswerOpenFile(const QString& path)
 ScriptedInteraction& ScriptedInteraction::AnswerSaveFile(const QString& path)
 {
     return Push(PromptKind::SaveFile, path);
+}
+ScriptedInteraction& ScriptedInteraction::AnswerTexts(const QStringList& values)
+{
+    return Push(PromptKind::Texts, values);
+}
+ScriptedInteraction& ScriptedInteraction::AnswerLogin(const QString& user, const QString& password)
+{
+    return Push(PromptKind::Login, QStringList{user, password});
+}
+ScriptedInteraction& ScriptedInteraction::AnswerMaskedText(const QString& value)
+{
+    return Push(PromptKind::MaskedText, value);
+}
+ScriptedInteraction& ScriptedInteraction::AnswerSelection(const QList<int>& rows)
+{
+    QVariantList list;
+    for (int r : rows)
+        list << r;
+    return Push(PromptKind::Selection, QVariantMap{{"rows", list}});
+}
+ScriptedInteraction& ScriptedInteraction::AnswerSelectionTexts(const QStringList& firstColumn)
+{
+    return Push(PromptKind::Selection, QVariantMap{{"texts", firstColumn}});
+}
+ScriptedInteraction& ScriptedInteraction::AnswerChecks(const QStringList& ticked)
+{
+    return Push(PromptKind::Checks, ticked);
 }
 ScriptedInteraction& ScriptedInteraction::Cancel(PromptKind kind) { return Push(kind, QVariant()); }
 
@@ -119,12 +152,12 @@ ScriptedInteraction::Reply ScriptedInteraction::Take(PromptKind kind, const QStr
 
 void ScriptedInteraction::Message(MessageKind kind, const QString& text, const QString& title)
 {
-    history_ << Shown{PromptKind::Message, kind, text, title, {}, {}};
+    history_ << Shown{PromptKind::Message, kind, text, title, {}, {}, {}};
 }
 
 QString ScriptedInteraction::Question(const QString& text, const QStringList& buttons, const QString& title)
 {
-    history_ << Shown{PromptKind::Question, MessageKind::Information, text, title, buttons, {}};
+    history_ << Shown{PromptKind::Question, MessageKind::Information, text, title, buttons, {}, {}};
     Reply reply = Take(PromptKind::Question, text);
     const QString caption = reply.value.toString();
     if (!reply.value.isNull() && !buttons.contains(caption))
@@ -135,7 +168,7 @@ QString ScriptedInteraction::Question(const QString& text, const QStringList& bu
 
 std::optional<QString> ScriptedInteraction::PromptText(const QString& title, const QString& label, const QString&)
 {
-    history_ << Shown{PromptKind::Text, MessageKind::Information, label, title, {}, {}};
+    history_ << Shown{PromptKind::Text, MessageKind::Information, label, title, {}, {}, {}};
     Reply reply = Take(PromptKind::Text, label);
     history_.last().answer = reply.value;
     if (reply.value.isNull())
@@ -145,7 +178,7 @@ std::optional<QString> ScriptedInteraction::PromptText(const QString& title, con
 
 std::optional<QString> ScriptedInteraction::PromptPassword(const QString& title, const QString& label)
 {
-    history_ << Shown{PromptKind::Password, MessageKind::Information, label, title, {}, {}};
+    history_ << Shown{PromptKind::Password, MessageKind::Information, label, title, {}, {}, {}};
     Reply reply = Take(PromptKind::Password, label);
     // A typed secret is not kept in the history.
     if (reply.value.isNull())
@@ -156,7 +189,7 @@ std::optional<QString> ScriptedInteraction::PromptPassword(const QString& title,
 
 std::optional<double> ScriptedInteraction::PromptNumber(const QString& title, const QString& label, double, int)
 {
-    history_ << Shown{PromptKind::Number, MessageKind::Information, label, title, {}, {}};
+    history_ << Shown{PromptKind::Number, MessageKind::Information, label, title, {}, {}, {}};
     Reply reply = Take(PromptKind::Number, label);
     history_.last().answer = reply.value;
     if (reply.value.isNull())
@@ -166,7 +199,7 @@ std::optional<double> ScriptedInteraction::PromptNumber(const QString& title, co
 
 std::optional<QDate> ScriptedInteraction::PromptDate(const QString& title, const QString& label, const QDate&)
 {
-    history_ << Shown{PromptKind::Date, MessageKind::Information, label, title, {}, {}};
+    history_ << Shown{PromptKind::Date, MessageKind::Information, label, title, {}, {}, {}};
     Reply reply = Take(PromptKind::Date, label);
     history_.last().answer = reply.value;
     if (reply.value.isNull())
@@ -177,7 +210,7 @@ std::optional<QDate> ScriptedInteraction::PromptDate(const QString& title, const
 std::optional<std::pair<QDate, QDate>> ScriptedInteraction::PromptPeriod(const QString& title, const QDate&,
                                                                          const QDate&)
 {
-    history_ << Shown{PromptKind::Period, MessageKind::Information, title, title, {}, {}};
+    history_ << Shown{PromptKind::Period, MessageKind::Information, title, title, {}, {}, {}};
     Reply reply = Take(PromptKind::Period, title);
     history_.last().answer = reply.value;
     if (reply.value.isNull())
@@ -186,9 +219,110 @@ std::optional<std::pair<QDate, QDate>> ScriptedInteraction::PromptPeriod(const Q
     return std::make_pair(pair.value(0).toDate(), pair.value(1).toDate());
 }
 
+std::optional<QStringList> ScriptedInteraction::PromptTexts(const QString& title, const QStringList& labels,
+                                                           const QStringList&)
+{
+    history_ << Shown{PromptKind::Texts, MessageKind::Information, labels.join(" / "), title, {}, labels, {}};
+    Reply reply = Take(PromptKind::Texts, labels.join(" / "));
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return std::nullopt;
+    const QStringList values = reply.value.toStringList();
+    if (values.size() != labels.size())
+        Fail(QString("the texts prompt \"%1\" has %2 edit(s), the answer %3 text(s)")
+                 .arg(labels.join(" / ")).arg(labels.size()).arg(values.size()));
+    return values;
+}
+
+std::optional<std::pair<QString, QString>> ScriptedInteraction::PromptLogin(const QString& title)
+{
+    history_ << Shown{PromptKind::Login, MessageKind::Information, title, title, {}, {}, {}};
+    Reply reply = Take(PromptKind::Login, title);
+    if (reply.value.isNull())
+        return std::nullopt;
+    const QStringList pair = reply.value.toStringList();
+    // the user is kept, the typed secret is not
+    history_.last().answer = QStringList{pair.value(0), QStringLiteral("***")};
+    return std::make_pair(pair.value(0), pair.value(1));
+}
+
+std::optional<QString> ScriptedInteraction::PromptMaskedText(const QString& title, const QString& label,
+                                                             const QString& mask, const QString&)
+{
+    history_ << Shown{PromptKind::MaskedText, MessageKind::Information, label, title, {}, {mask}, {}};
+    Reply reply = Take(PromptKind::MaskedText, label);
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return std::nullopt;
+    return reply.value.toString();
+}
+
+std::optional<QList<int>> ScriptedInteraction::PromptSelection(const QString& title, const QString& label,
+                                                               const QStringList&, const QList<QStringList>& rows,
+                                                               bool multiple, int)
+{
+    QStringList first;
+    for (const QStringList& row : rows)
+        first << row.value(0);
+    history_ << Shown{PromptKind::Selection, MessageKind::Information, label, title, {}, first, {}};
+    Reply reply = Take(PromptKind::Selection, label.isEmpty() ? title : label);
+    if (reply.value.isNull())
+        return std::nullopt;
+    const QVariantMap answer = reply.value.toMap();
+    QList<int> chosen;
+    if (answer.contains("texts")) {
+        for (const QString& text : answer.value("texts").toStringList()) {
+            const int row = int(first.indexOf(text));
+            if (row < 0)
+                Fail(QString("the selection \"%1\" offers no row \"%2\"").arg(label, text));
+            chosen << row;
+        }
+    } else {
+        for (const QVariant& v : answer.value("rows").toList()) {
+            const int row = v.toInt();
+            if (row < 0 || row >= rows.size())
+                Fail(QString("the selection \"%1\" has no row %2").arg(label).arg(row));
+            chosen << row;
+        }
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (!multiple && chosen.size() > 1)
+        Fail(QString("the selection \"%1\" takes one row, the answer %2").arg(label).arg(chosen.size()));
+    QVariantList kept;
+    for (int r : chosen)
+        kept << r;
+    history_.last().answer = kept;
+    return chosen;
+}
+
+std::optional<QStringList> ScriptedInteraction::PromptChecks(const QString& title, const QString& label,
+                                                             const QStringList& items, const QStringList& checked,
+                                                             const std::function<void(int, bool)>& toggled)
+{
+    history_ << Shown{PromptKind::Checks, MessageKind::Information, label, title, {}, items, {}};
+    Reply reply = Take(PromptKind::Checks, label.isEmpty() ? title : label);
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return std::nullopt;
+    const QStringList ticked = reply.value.toStringList();
+    for (const QString& t : ticked)
+        if (!items.contains(t))
+            Fail(QString("the check list \"%1\" offers no item \"%2\"").arg(label, t));
+    QStringList result;
+    for (int i = 0; i < items.size(); ++i) {
+        const bool now = ticked.contains(items[i]);
+        if (now != checked.contains(items[i]) && toggled)
+            toggled(i, now);
+        if (now)
+            result << items[i];
+    }
+    return result;
+}
+
 QString ScriptedInteraction::OpenFileName(const QString& title, const QString&, const QString&)
 {
-    history_ << Shown{PromptKind::OpenFile, MessageKind::Information, title, title, {}, {}};
+    history_ << Shown{PromptKind::OpenFile, MessageKind::Information, title, title, {}, {}, {}};
     Reply reply = Take(PromptKind::OpenFile, title);
     history_.last().answer = reply.value;
     return reply.value.toString();
@@ -196,7 +330,7 @@ QString ScriptedInteraction::OpenFileName(const QString& title, const QString&, 
 
 QString ScriptedInteraction::SaveFileName(const QString& title, const QString&, const QString&)
 {
-    history_ << Shown{PromptKind::SaveFile, MessageKind::Information, title, title, {}, {}};
+    history_ << Shown{PromptKind::SaveFile, MessageKind::Information, title, title, {}, {}, {}};
     Reply reply = Take(PromptKind::SaveFile, title);
     history_.last().answer = reply.value;
     return reply.value.toString();

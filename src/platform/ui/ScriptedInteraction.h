@@ -9,7 +9,8 @@
 
 namespace ui {
 
-enum class PromptKind { Message, Question, Text, Password, Number, Date, Period, OpenFile, SaveFile };
+enum class PromptKind { Message, Question, Text, Password, Number, Date, Period, OpenFile, SaveFile, Texts, Login,
+                        MaskedText, Selection, Checks };
 
 // One thing the code showed or asked.
 struct Shown {
@@ -18,6 +19,7 @@ struct Shown {
     QString text;                                          // message, question or label
     QString title;
     QStringList buttons;                                   // for questions
+    QStringList items;                                     // labels, rows (first column), items or the mask offered
     QVariant answer;                                       // what the double answered (null when cancelled)
 };
 
@@ -36,6 +38,15 @@ public:
     ScriptedInteraction& AnswerPeriod(const QDate& from, const QDate& to);
     ScriptedInteraction& AnswerOpenFile(const QString& path);
     ScriptedInteraction& AnswerSaveFile(const QString& path);
+    ScriptedInteraction& AnswerTexts(const QStringList& values);          // one per label, in order
+    ScriptedInteraction& AnswerLogin(const QString& user, const QString& password);
+    ScriptedInteraction& AnswerMaskedText(const QString& value);          // the text as the edit gives it back
+    ScriptedInteraction& AnswerSelection(const QList<int>& rows);         // row indexes
+    // Rows chosen by the text of their first column (each must be offered).
+    ScriptedInteraction& AnswerSelectionTexts(const QStringList& firstColumn);
+    // The items ticked when confirmed: every mark that changes is toggled first, in list order, as a user's
+    // clicks would (each must be offered).
+    ScriptedInteraction& AnswerChecks(const QStringList& ticked);
     ScriptedInteraction& Cancel(PromptKind kind);          // the next prompt of that kind is cancelled
 
     // ---- what happened
@@ -59,6 +70,17 @@ public:
     std::optional<QDate> PromptDate(const QString& title, const QString& label, const QDate& initial = {}) override;
     std::optional<std::pair<QDate, QDate>> PromptPeriod(const QString& title, const QDate& from = {},
                                                         const QDate& to = {}) override;
+    std::optional<QStringList> PromptTexts(const QString& title, const QStringList& labels,
+                                           const QStringList& initial = {}) override;
+    std::optional<std::pair<QString, QString>> PromptLogin(const QString& title) override;
+    std::optional<QString> PromptMaskedText(const QString& title, const QString& label, const QString& mask,
+                                            const QString& initial = {}) override;
+    std::optional<QList<int>> PromptSelection(const QString& title, const QString& label, const QStringList& headers,
+                                              const QList<QStringList>& rows, bool multiple,
+                                              int current = -1) override;
+    std::optional<QStringList> PromptChecks(const QString& title, const QString& label, const QStringList& items,
+                                            const QStringList& checked,
+                                            const std::function<void(int, bool)>& toggled = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
 

@@ -116,4 +116,52 @@ TEST(ScriptedInteraction, UnusedAnswersAreReported)
     EXPECT_TRUE(seen.first().contains("never asked"));
 }
 
+TEST(ScriptedInteraction, AnswersTheNewerPromptsAndKeepsNoSecret)
+{
+    ui::ScriptedInteraction ask;
+    ask.AnswerTexts({"a", "b"}).AnswerLogin("maria", "segredo").AnswerMaskedText("ABC-1234")
+        .AnswerSelectionTexts({"30", "10"}).AnswerSelection({1}).AnswerChecks({"01", "03"});
+    EXPECT_EQ(ui::interaction().PromptTexts("T", {"A:", "B:"}), std::optional<QStringList>(QStringList({"a", "b"})));
+    const auto login = ui::interaction().PromptLogin("Liberação");
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->second, "segredo");
+    EXPECT_EQ(ui::interaction().PromptMaskedText("T", "Placa:", "AAA-9999;1;_"), std::optional<QString>("ABC-1234"));
+    const QList<QStringList> rows{{"10", "x"}, {"20", "y"}, {"30", "z"}};
+    EXPECT_EQ(ui::interaction().PromptSelection("T", "Itens", {"C", "N"}, rows, true),
+              std::optional<QList<int>>(QList<int>({0, 2})));
+    EXPECT_EQ(ui::interaction().PromptSelection("T", "Itens", {"C", "N"}, rows, false),
+              std::optional<QList<int>>(QList<int>({1})));
+    QList<QPair<int, bool>> toggled;
+    EXPECT_EQ(ui::interaction().PromptChecks("T", "Filiais", {"01", "02", "03"}, {"02"},
+                                             [&](int i, bool on) { toggled << qMakePair(i, on); }),
+              std::optional<QStringList>(QStringList({"01", "03"})));
+    EXPECT_EQ(toggled, (QList<QPair<int, bool>>{{0, true}, {1, false}, {2, true}})) << "each change, in list order";
+    EXPECT_EQ(ask.History()[1].answer.toStringList(), (QStringList{"maria", "***"}));
+    EXPECT_TRUE(ask.Failures().isEmpty());
+}
+
+TEST(ScriptedInteraction, RefusesAnswersThePromptCannotTake)
+{
+    const Unexpected cases[] = {
+        {"texts count", [](auto& a) { a.AnswerTexts({"so um"}); },
+         [] { ui::interaction().PromptTexts("T", {"A", "B"}); }, "2 edit(s)"},
+        {"row not offered", [](auto& a) { a.AnswerSelectionTexts({"99"}); },
+         [] { ui::interaction().PromptSelection("T", "Itens", {"C"}, {{"10"}}, true); }, "offers no row"},
+        {"two rows for one", [](auto& a) { a.AnswerSelection({0, 1}); },
+         [] { ui::interaction().PromptSelection("T", "Itens", {"C"}, {{"10"}, {"20"}}, false); }, "takes one row"},
+        {"item not offered", [](auto& a) { a.AnswerChecks({"09"}); },
+         [] { ui::interaction().PromptChecks("T", "Filiais", {"01"}, {}); }, "offers no item"},
+    };
+    for (const Unexpected& c : cases) {
+        ui::ScriptedInteraction ask;
+        c.script(ask);
+        try {
+            c.code();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const std::logic_error& e) {
+            EXPECT_TRUE(QString(e.what()).contains(c.failure)) << c.name << ": " << e.what();
+        }
+    }
+}
+
 } // namespace

@@ -5,7 +5,10 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include "platform/ui/Edits.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -101,6 +104,46 @@ TEST(QtInteraction, PeriodRefusesAStartAfterTheEnd)
         Click(d, "OK");
     });
     EXPECT_FALSE(dialogs.PromptPeriod("Período", QDate(2026, 2, 1), QDate(2026, 1, 1)));
+}
+
+TEST(QtInteraction, ChecksRunTheToggleAsTheUserClicksAndSelectionGivesRows)
+{
+    ui::QtInteraction dialogs;
+    QList<QPair<int, bool>> toggled;
+    WhenModal([&](QWidget* d) {
+        auto* list = d->findChild<QListWidget*>();
+        ASSERT_TRUE(list);
+        list->item(0)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Unchecked);
+        Click(d, "OK");
+    });
+    const auto ticked = dialogs.PromptChecks("Filiais", "Marque", {"01", "02", "03"}, {"02", "03"},
+                                             [&](int i, bool on) { toggled << qMakePair(i, on); });
+    EXPECT_EQ(ticked, std::optional<QStringList>(QStringList({"01", "03"})));
+    EXPECT_EQ(toggled, (QList<QPair<int, bool>>{{0, true}, {1, false}}));
+
+    WhenModal([&](QWidget* d) {
+        auto* table = d->findChild<QTableWidget*>();
+        ASSERT_TRUE(table);
+        table->selectRow(2);
+        table->selectRow(0);
+        Click(d, "OK");
+    });
+    const auto rows = dialogs.PromptSelection("Itens", "Escolha", {"Código", "Nome"},
+                                              {{"1", "A"}, {"2", "B"}, {"3", "C"}}, true);
+    EXPECT_EQ(rows, std::optional<QList<int>>(QList<int>({0, 2})));
+}
+
+TEST(QtInteraction, MaskedTextGivesWhatTheMaskKeeps)
+{
+    ui::QtInteraction dialogs;
+    WhenModal([&](QWidget* d) {
+        auto* edit = d->findChild<ui::MaskEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->EditText(), "12:30:__");
+        Click(d, "OK");
+    });
+    EXPECT_EQ(dialogs.PromptMaskedText("Hora", "Hora:", "!99:99:99;1;_", "12:30"), std::optional<QString>("12:30:  "));
 }
 
 } // namespace
