@@ -1,3 +1,4 @@
+#include "support/TestDatabase.h"
 #include "BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
@@ -19,7 +20,6 @@ QString Modelo()
     return caminho;
 }
 
-QStringList parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
 
 // The items of the main menu the toolbar links to, under their menus.
 const char* const itensJanela[][2] = {
@@ -93,33 +93,12 @@ bool BancoAdmin::Conectar(const QString& usuario, const QString& grupo)
 
 void BancoAdmin::Executa(const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = parametros();
-    banco.Open();
-    banco.ExecuteImmediate(sql);
-    banco.Close();
+    test::ExecOn(caminhoBanco, sql);
 }
 
 QVariant BancoAdmin::Valor(const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = parametros();
-    banco.Open();
-    QVariant r;
-    {
-        db::Transaction t(&banco);
-        db::Query q(&banco, &t);
-        q.SetSQLText(sql);
-        q.Open();
-        if (!q.Eof())
-            r = q.Fields(0).Value();
-        q.Close();
-        t.Commit();
-    }
-    banco.Close();
-    return r;
+    return test::ScalarOn(caminhoBanco, sql);
 }
 
 void BancoAdmin::Filiais(const QStringList& codigos, bool pedirFilial)
@@ -162,6 +141,12 @@ void BancoAdmin::CriaJanela()
     semCaption.Visivel = false;
     janela->Adicionar(std::move(semCaption));
     for (const BotaoPermissao& b : BotoesBarraPermissao())
-        janela->AdicionarBotao({b.nome, b.caption, b.itens.front()});
+    {
+        TMenuModelo::Botao botao;
+        botao.Nome = b.nome;
+        botao.Caption = b.caption;
+        botao.Item = b.itens.front();
+        janela->AdicionarBotao(std::move(botao));
+    }
     RegistrarMenuPrincipal([this] { return janela.get(); });
 }

@@ -59,7 +59,10 @@ TEST(MenuModelo, BotaoSegueOItemQueExecuta)
     TMenuModelo m;
     int cliques = 0;
     m.Adicionar(Item("miPrincFaturamentoPedido", "", [&] { ++cliques; }));
-    m.AdicionarBotao({"ttVendas", "Venda", "miPrincFaturamentoPedido"});
+    TMenuModelo::Botao botao;
+    botao.Nome = "ttVendas";
+    botao.Item = "miPrincFaturamentoPedido";
+    m.AdicionarBotao(std::move(botao));
     EXPECT_TRUE(m.ExecutarBotao("TTVENDAS"));
     m.EncontrarBotao("ttVendas")->Habilitado = false;
     EXPECT_FALSE(m.ExecutarBotao("ttVendas"));

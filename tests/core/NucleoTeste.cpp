@@ -1,3 +1,4 @@
+#include "support/TestDatabase.h"
 #include "NucleoTeste.h"
 #include "platform/os/os.h"
 #include "shared/uGlobal.h"
@@ -127,33 +128,12 @@ void NucleoTeste::Conectar()
 
 void NucleoTeste::Executa(const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = parametrosTeste();
-    banco.Open();
-    banco.ExecuteImmediate(sql);
-    banco.Close();
+    test::ExecOn(caminhoBanco, sql);
 }
 
 QVariant NucleoTeste::Valor(const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = caminhoBanco;
-    banco.Params = parametrosTeste();
-    banco.Open();
-    QVariant r;
-    {
-        db::Transaction t(&banco);
-        db::Query q(&banco, &t);
-        q.SetSQLText(sql);
-        q.Open();
-        if (!q.Eof())
-            r = q.Fields(0).Value();
-        q.Close();
-        t.Commit();
-    }
-    banco.Close();
-    return r;
+    return test::ScalarOn(caminhoBanco, sql);
 }
 
 QString NucleoTeste::LerTrace() const

@@ -9,6 +9,37 @@ QStringList EmbeddedParams()
     return {"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
 }
 
+void ExecOn(const QString& file, const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = file;
+    banco.Params = EmbeddedParams();
+    banco.Open();
+    banco.ExecuteImmediate(sql);
+    banco.Close();
+}
+
+QVariant ScalarOn(const QString& file, const QString& sql)
+{
+    db::Database banco;
+    banco.DatabaseName = file;
+    banco.Params = EmbeddedParams();
+    banco.Open();
+    QVariant r;
+    {
+        db::Transaction t(&banco);
+        db::Query q(&banco, &t);
+        q.SetSQLText(sql);
+        q.Open();
+        if (!q.Eof())
+            r = q.Fields(0).Value();
+        q.Close();
+        t.Commit();
+    }
+    banco.Close();
+    return r;
+}
+
 TestDatabase::TestDatabase(int dialect) : dialect_(dialect)
 {
     if (!dir_.isValid())

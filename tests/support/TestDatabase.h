@@ -11,6 +11,10 @@ namespace test {
 
 // The connection parameters of the embedded test databases.
 QStringList EmbeddedParams();
+// One statement on a connection of its own to a database file, committed at once.
+void ExecOn(const QString& file, const QString& sql);
+// The first column of the first row of a select on a connection of its own (null when no row).
+QVariant ScalarOn(const QString& file, const QString& sql);
 
 class TestDatabase {
 public:
