@@ -175,8 +175,9 @@ TEST_P(PastasDaSessao, SaoAsDaLinhaDaFilialOuAsPadrao)
     EXPECT_EQ(sCaminhoDrvCtr, Esperado(c.eDrvCtr));
     EXPECT_EQ(sCaminhoDbgd, Esperado(c.eDbgd));
     EXPECT_EQ(sCaminhoBoleto, Esperado(c.eBoleto));
-    if (QString(c.eMorRel) == "@MorRel/")
+    if (QString(c.eMorRel) == "@MorRel/") {
         EXPECT_TRUE(QFileInfo(Pasta() + "MorRel").isDir()) << "the default folder is created";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PastasDaSessao, ::testing::Values(

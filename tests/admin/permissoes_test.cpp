@@ -26,20 +26,33 @@ protected:
     }
 };
 
+LinhaPermissao Linha(int codigo, const QString& id, const QString& usuario, const QString& permissao,
+                     const QString& campo = {}, const QString& objeto = {})
+{
+    LinhaPermissao l;
+    l.PECODIGO = codigo;
+    l.PEID = id;
+    l.PEUSUARIO = usuario;
+    l.PEPERMISSAO = permissao;
+    l.PENOMECAMPO = campo;
+    l.PENOMEOBJETO = objeto;
+    return l;
+}
+
 TEST_F(Permissoes, NumeracaoPorTipoFilialItemPersonalizadoEPreco)
 {
     EXPECT_EQ(ProximoCodigoPermissao("M"), 1);
-    ASSERT_TRUE(AdicionaPermissao({0, "M", "ana", "N", "Produtos - Cadastros - Produto", "miPrincProdutosCadProduto"}));
-    ASSERT_TRUE(AdicionaPermissao({0, "M", "BRUNO", "S", "", "miPrincFaturamento"}));
+    ASSERT_TRUE(AdicionaPermissao(Linha(0, "M", "ana", "N", "Produtos - Cadastros - Produto", "miPrincProdutosCadProduto")));
+    ASSERT_TRUE(AdicionaPermissao(Linha(0, "M", "BRUNO", "S", "", "miPrincFaturamento")));
     EXPECT_EQ(Valor("select max(PECODIGO) from AUGC71PE where PEID = 'M'").toInt(), 2) << "per kind, over all subjects";
     EXPECT_EQ(Valor("select PEUSUARIO from AUGC71PE where PECODIGO = 1 and PEID = 'M'").toString(), "ANA");
     EXPECT_EQ(ProximoCodigoPermissao("C"), 1);
 
     Filiais({"01", "02", "03"}, false);
-    ASSERT_TRUE(AdicionaPermissao({0, "F", "ANA", "S", "Filial03 - FILIAL 03", "FILIAL03"}));
+    ASSERT_TRUE(AdicionaPermissao(Linha(0, "F", "ANA", "S", "Filial03 - FILIAL 03", "FILIAL03")));
     EXPECT_EQ(Valor("select PECODIGO from AUGC71PE where PEID = 'F'").toInt(), 3);
 
-    LinhaPermissao item{0, "P", "ANA", "S", "Planilha"};
+    LinhaPermissao item = Linha(0, "P", "ANA", "S", "Planilha");
     item.PENATIVO = "N";
     ASSERT_TRUE(AdicionaPermissao(item));
     ASSERT_TRUE(AdicionaPermissao(item));
@@ -47,12 +60,12 @@ TEST_F(Permissoes, NumeracaoPorTipoFilialItemPersonalizadoEPreco)
                     " order by PECODIGO)").toString(), "miPersonal1,miPersonal2");
 
     // V rows take the highest number of the table: one per subject
-    ASSERT_TRUE(AdicionaPermissao({0, "V", "ANA", "S"}));
-    ASSERT_TRUE(AdicionaPermissao({0, "V", "BRUNO", "S"}));
+    ASSERT_TRUE(AdicionaPermissao(Linha(0, "V", "ANA", "S")));
+    ASSERT_TRUE(AdicionaPermissao(Linha(0, "V", "BRUNO", "S")));
     EXPECT_EQ(Valor("select count(distinct PECODIGO) from AUGC71PE where PEID = 'V'").toInt(), 1);
     const int erros = Valor("select count(*) from ARQLOGEXCEPT").toInt();
-    EXPECT_FALSE(AdicionaPermissao({0, "V", "ANA", "S"})) << "a second V row of the subject fails on the key";
-    EXPECT_FALSE(InserePermissao({32768, "M", "ANA", "S", "", "miX"})) << "past the SMALLINT";
+    EXPECT_FALSE(AdicionaPermissao(Linha(0, "V", "ANA", "S"))) << "a second V row of the subject fails on the key";
+    EXPECT_FALSE(InserePermissao(Linha(32768, "M", "ANA", "S", "", "miX"))) << "past the SMALLINT";
     EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), erros + 2) << "both failures reported";
     EXPECT_EQ(Valor("select count(*) from AUGC71PE where PECODIGO = 32768").toInt(), 0);
 }

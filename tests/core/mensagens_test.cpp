@@ -29,8 +29,9 @@ TEST_P(Mensagens, MostramOuCalamMasAbortamIgual)
 
     EXPECT_THROW(MostraErro("Erro"), db::EAbort) << "an error always ends the action";
     ASSERT_EQ(tela->MessageTexts().size(), 3 * mostradas);
-    if (!desligadas)
+    if (!desligadas) {
         EXPECT_EQ(tela->Messages().last().messageKind, ui::MessageKind::Error);
+    }
 
     if (!desligadas)
         tela->AnswerQuestion("Não", "Continuar?");
