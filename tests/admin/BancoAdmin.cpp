@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "support/SessaoTeste.h"
 #include "BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
@@ -44,19 +45,7 @@ void BancoAdmin::SetUp()
     caminhoBanco = pasta.filePath("teste.fdb");
     ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
     QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
-    sCaminhoSistema = Pasta();
-    os::SetProgramFolder(pasta.path());
-    os::SetSettingsFolder(pasta.path());
-    os::SetProtectionKeyFile(pasta.filePath("chave.key"));
-    os::SetExecutableName("SISTEMA");
-    IbUserName.clear();
-    IbPassword.clear();
-    IbUserGroup.clear();
-    sECFAtivaEmpresa.clear();
-    for (QString* p : {&sCaminhoDrvDev, &sCaminhoDbgd, &sCaminhoDrvCtr, &sCaminhoMorRel, &sCaminhoBoleto,
-                       &sCaminhoAcinf, &sCaminhoConfiguracao})
-        p->clear();
-    bGravaLog = bDesligarMensagens = bNaoGravarArquivo = false;
+    test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
     RegistrarEtapasAdmin();

@@ -1,4 +1,5 @@
 #include "principal_fixture.h"
+#include "support/SessaoTeste.h"
 #include "admin/uJanelasModulo.h"
 #include "platform/os/os.h"
 #include "platform/ui/Guard.h"
@@ -53,14 +54,9 @@ void PrincipalTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     copia = test::TemplateOf<EsquemaPrincipal>().Copy();
-    sCaminhoSistema = pasta.path() + '/';
-    os::SetProgramFolder(pasta.path());
-    os::SetSettingsFolder(pasta.path());
-    os::SetProtectionKeyFile(pasta.filePath("chave.key"));
-    iDialetoDB = 3;
+    test::PreparaSessao(pasta.path());
     IbUserName = "SYSDBA";
     IbPassword = "masterkey";
-    bGravaLog = bDetectarErroSQL = bAutoExecucaoExterna = bDesligarMensagens = false;
     tela = std::make_unique<ui::ScriptedInteraction>();
     gravador = std::make_unique<siblings::Recorder>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });

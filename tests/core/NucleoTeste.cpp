@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "support/SessaoTeste.h"
 #include "NucleoTeste.h"
 #include "platform/os/os.h"
 #include "shared/uGlobal.h"
@@ -70,25 +71,12 @@ void NucleoTeste::SetUp()
     caminhoBanco = pasta.filePath("teste.fdb");
     ASSERT_TRUE(QFile::copy(CaminhoModelo(), caminhoBanco));
     QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
-    sCaminhoSistema = Pasta();
-    os::SetProgramFolder(pasta.path());
-    os::SetSettingsFolder(pasta.path());
-    os::SetProtectionKeyFile(pasta.filePath("chave.key"));
-    os::SetExecutableName("SISTEMA");
+    test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate::currentDate(), QTime(8, 30, 15, 123));
-    IbUserName.clear();
-    IbPassword.clear();
-    IbUserGroup.clear();
-    sECFAtivaEmpresa.clear();
-    // the company record's opening sets the session folders; a test starts without them
-    for (QString* pasta : {&sCaminhoDrvDev, &sCaminhoDbgd, &sCaminhoDrvCtr, &sCaminhoMorRel, &sCaminhoBoleto,
-                           &sCaminhoAcinf, &sCaminhoConfiguracao})
-        pasta->clear();
     sModoLote.clear();
     sChaveModoLote.clear();
-    iDialetoDB = 3;
     iNivelLog = 0;
-    bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bPrimeiroLog = false;
+    bPrimeiroLog = false;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
     // the module registers its login window at load; these tests answer the login themselves

@@ -1,4 +1,5 @@
 #include "ApoioBusca.h"
+#include "support/SessaoTeste.h"
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
 #include "shared/uGlobal.h"
@@ -147,14 +148,8 @@ QString Modelo()
 void SessaoBusca::SetUp()
 {
     banco = test::TestDatabase::CopyOf(Modelo(), 3);
-    sCaminhoSistema = Pasta();
-    os::SetProgramFolder(banco->Folder());
-    os::SetSettingsFolder(banco->Folder());
-    os::SetExecutableName("SISTEMA");
-    IbUserName.clear();
-    IbPassword.clear();
-    IbUserGroup.clear();
-    bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bPrimeiroLog = false;
+    test::PreparaSessao(banco->Folder());
+    bPrimeiroLog = false;
     SetFuncaoEncerramento([](int) {});
     ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {banco->Path(), "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
     RegistrarLogin([](TdmGlobal&) {

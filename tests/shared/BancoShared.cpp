@@ -1,4 +1,5 @@
 #include "BancoShared.h"
+#include "support/SessaoTeste.h"
 #include "shared/uGlobal.h"
 #include "platform/os/os.h"
 #include <QDir>
@@ -77,15 +78,9 @@ void BancoShared::SetUp()
     ASSERT_TRUE(pasta.isValid());
     copia = test::TemplateOf<EsquemaShared>().Copy();
     caminhoBanco = copia->Path();
-    sCaminhoSistema = pasta.path() + '/';
-    os::SetProgramFolder(pasta.path());
-    os::SetSettingsFolder(pasta.path());
-    os::SetProtectionKeyFile(pasta.filePath("chave.key"));
+    test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30, 15, 123));
-    iDialetoDB = 3;
     iVersaoFB = 30;
-    bGravaLog = false;
-    bDetectarErroSQL = false;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
 
