@@ -8,6 +8,13 @@
 #include <cstring>
 #include <malloc.h>
 #include <map>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include <QByteArray>
+#include <QString>
+#include <QStringLiteral>
 
 namespace {
 

@@ -13,6 +13,11 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <utility>
+#include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -18,13 +18,32 @@ target_precompile_headers(mor3_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/pch.h)
 
 set_property(GLOBAL PROPERTY MOR3_FOLDERS "")
 
+# Moc only for targets with a Q_OBJECT class, uic only for those with forms: both cost compile units.
+function(mor3_qt_tools target)
+  set(moc OFF)
+  set(uic OFF)
+  foreach(f IN LISTS ARGN)
+    if(f MATCHES "\\.ui$")
+      set(uic ON)
+    elseif(f MATCHES "\\.(h|cpp)$")
+      file(STRINGS ${f} hit REGEX "Q_OBJECT|Q_GADGET" LIMIT_COUNT 1)
+      if(hit)
+        set(moc ON)
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${moc} AUTOUIC ${uic})
+endfunction()
+
 # mor3_folder(<target>): every .cpp under the current folder (subfolders included) goes into an object library.
 function(mor3_folder target)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   if(NOT sources)
     set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${target} OBJECT ${sources})
+  mor3_qt_tools(${target} ${sources})
   target_compile_options(${target} PRIVATE ${MOR3_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${MOR3_LIBS})
@@ -39,17 +58,33 @@ target_include_directories(mor3_test_pch PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJ
 target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmock)
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
-# mor3_test(<name>): one GoogleTest binary of every .cpp in the current test folder.
+# mor3_test(<name> [SHARDS n]): one GoogleTest binary of every .cpp in the current test folder, run by
+# CTest as n entries that split its tests (GoogleTest sharding), so a long binary uses every core.
 function(mor3_test name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "" "SHARDS" "" ${ARGN})
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_executable(${name} ${sources})
+  mor3_qt_tools(${name} ${sources})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-  target_compile_options(${name} PRIVATE ${MOR3_WARNINGS})
+  # A batched test file is included by its batch, so GCC takes its anonymous fixtures for a header's.
+  target_compile_options(${name} PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE Mor3Ug70 mor3_testsupport GTest::gtest GTest::gmock ${MOR3_LIBS})
   target_precompile_headers(${name} REUSE_FROM mor3_test_pch)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MOR3_SOURCE_DIR=${PROJECT_SOURCE_DIR};MOR3_BUILD_DIR=${PROJECT_BINARY_DIR}"
-    TIMEOUT 900)
+  set(env "QT_QPA_PLATFORM=offscreen;MOR3_SOURCE_DIR=${PROJECT_SOURCE_DIR};MOR3_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  if(T_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  else()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(i RANGE ${last})
+      add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}/${i} PROPERTIES
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900)
+    endforeach()
+  endif()
 endfunction()

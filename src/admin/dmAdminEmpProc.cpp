@@ -7,6 +7,15 @@
 #include <QFileInfo>
 #include <deque>
 #include <string>
+#include <exception>
+#include <optional>
+#include <vector>
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
 
 namespace {
 

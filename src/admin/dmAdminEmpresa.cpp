@@ -10,6 +10,13 @@
 #include "shared/uGlobal.h"
 #include <QFile>
 #include <QFileInfo>
+#include <exception>
+#include <memory>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 

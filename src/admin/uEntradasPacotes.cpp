@@ -2,6 +2,10 @@
 #include "admin/uEntradasPacotes.h"
 #include "core/uDataMod.h"
 #include "platform/siblings/Siblings.h"
+#include <utility>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 namespace pacotes {
 

@@ -3,6 +3,9 @@
 #include "core/uDataMod.h"
 #include <QHash>
 #include <QLabel>
+#include <utility>
+#include <QString>
+#include <QWidget>
 
 TfmJanelaIndisponivel* fmJanelaIndisponivel = nullptr;
 

@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <QLabel>
+#include <QWidget>
 
 // How a menu command opens a window of the module.
 enum class ModoJanela {

@@ -3,6 +3,12 @@
 #include <QHash>
 #include <algorithm>
 #include <stdexcept>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <QList>
+#include <QString>
 
 struct TMenuModelo::Impl {
     std::vector<std::unique_ptr<Item>> itens;                // creation order = component index

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <utility>
+#include <QString>
 
 namespace {
 

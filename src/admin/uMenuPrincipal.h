@@ -3,6 +3,7 @@
 // caption, parent, hint, initial visibility and the command it runs.
 #include "admin/uJanelasModulo.h"
 #include <vector>
+#include <QString>
 
 class TfmPrincipal;
 

@@ -2,6 +2,8 @@
 // each top menu (but Loja Virtual, Outros and Ajuda) closed by the hidden report-tool items.
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
+#include <vector>
+#include <QString>
 
 namespace {
 

@@ -5,6 +5,12 @@
 #include "core/uDataMod.h"
 #include "platform/os/Station.h"
 #include "shared/uGlobal.h"
+#include <exception>
+#include <utility>
+#include <vector>
+#include <QList>
+#include <QString>
+#include <QStringLiteral>
 
 namespace {
 

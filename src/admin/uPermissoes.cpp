@@ -5,6 +5,17 @@
 #include "core/uDataMod.h"
 #include "platform/os/Protect.h"
 #include "shared/uGlobal.h"
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QVariant>
 
 namespace {
 

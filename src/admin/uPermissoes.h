@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 #include <vector>
+#include <QStringLiteral>
 
 // ---------------------------------------------------------------- permission rows (AUGC71PE)
 

@@ -27,6 +27,35 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <QAction>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QKeyEvent>
+#include <QList>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QObject>
+#include <QPair>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QShowEvent>
+#include <QSizePolicy>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 TfmPrincipal* fmPrincipal = nullptr;
 

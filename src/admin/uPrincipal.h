@@ -8,6 +8,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QObject>
+#include <QShowEvent>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 class QLabel;
 class QToolBar;

@@ -15,6 +15,12 @@
 #include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
+#include <exception>
+#include <utility>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include "admin/uEntradasPacotes.h"
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -14,6 +14,13 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+#include <QAbstractItemView>
+#include <QKeySequence>
+#include <QString>
 
 namespace {
 

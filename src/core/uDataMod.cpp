@@ -14,6 +14,20 @@
 #include <QSettings>
 #include <array>
 #include <dlfcn.h>
+#include <exception>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <utility>
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTimer>
+#include <QVariant>
 
 // ---------------------------------------------------------------- run globals
 QString IbUserName, IbUserGroup, IbPassword, IbServerName, IbDatabaseName;

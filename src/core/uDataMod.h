@@ -14,6 +14,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <exception>
+#include <utility>
+#include <QDate>
+#include <QList>
+#include <QTime>
 
 class QWidget;
 

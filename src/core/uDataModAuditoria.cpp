@@ -5,6 +5,17 @@
 #include <QUrl>
 #include "platform/net/Errors.h"
 #include "platform/net/Http.h"
+#include <algorithm>
+#include <exception>
+#include <vector>
+#include <QDate>
+#include <QMap>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
+#include <QVariant>
 
 namespace {
 

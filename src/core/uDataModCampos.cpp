@@ -5,6 +5,18 @@
 #include <QApplication>
 #include <QCursor>
 #include <cstdio>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
 
 // ---------------------------------------------------------------- rounding
 namespace {

@@ -5,6 +5,17 @@
 #include "shared/uGlobal.h"
 #include <QRandomGenerator>
 #include <set>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QVariant>
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <memory>
+#include <QDateTime>
 
 // The data module's private state shared by its files.
 struct TdmGlobal::Impl {

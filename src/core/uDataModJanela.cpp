@@ -14,6 +14,17 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QList>
+#include <QPalette>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 

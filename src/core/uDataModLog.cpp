@@ -8,6 +8,16 @@
 #include "platform/os/Station.h"
 #include <QWidget>
 #include <mutex>
+#include <algorithm>
+#include <utility>
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QString>
+#include <QStringLiteral>
+#include <QTime>
 
 namespace {
 

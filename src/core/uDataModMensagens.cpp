@@ -6,6 +6,11 @@
 #include <QPointer>
 #include <QWidget>
 #include "platform/os/Protect.h"
+#include <optional>
+#include <utility>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 

@@ -4,6 +4,18 @@
 #include "core/uDataModInterno.h"
 #include "shared/uGlobal.h"
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+#include <QChar>
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QStringView>
+#include <QTime>
 
 namespace dm {
 

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <dlfcn.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
 
 int main(int argc, char** argv)
 {

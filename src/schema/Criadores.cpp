@@ -1,5 +1,7 @@
 // The one routine that applies a definition: the creator conventions of the catalogue.
 #include "Esquema.h"
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

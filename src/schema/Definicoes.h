@@ -48,6 +48,7 @@
 // terminator; the engine wraps it in SET TERM ^. A definition without a mark (nullptr) is created when missing.
 #include <initializer_list>
 #include <vector>
+#include <utility>
 
 namespace schema {
 

@@ -5,6 +5,15 @@
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

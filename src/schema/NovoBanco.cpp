@@ -8,6 +8,9 @@
 #include "platform/db/Transaction.h"
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <functional>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

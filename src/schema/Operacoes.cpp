@@ -7,6 +7,9 @@
 #include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
 #include <QRegularExpression>
+#include <exception>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

@@ -1,6 +1,15 @@
 #include "Retrato.h"
 #include "platform/db/Query.h"
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+#include <QChar>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace schema {
 

@@ -26,6 +26,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <typeinfo>
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <QDate>
+#include <QEvent>
+#include <QFont>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QResizeEvent>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
+#include <QWidget>
 
 TfmAutorizacao* fmAutorizacao = nullptr;
 

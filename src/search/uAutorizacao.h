@@ -12,6 +12,12 @@
 #include <QTime>
 #include <functional>
 #include <optional>
+#include <memory>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QObject>
+#include <QResizeEvent>
+#include <QWidget>
 
 class QAction;
 class QGroupBox;

@@ -18,6 +18,20 @@
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+#include <QColor>
+#include <QList>
+#include <QListWidgetItem>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 namespace {
 

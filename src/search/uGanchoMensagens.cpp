@@ -26,10 +26,21 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWheelEvent>
+#include <initializer_list>
+#include <QDialog>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 namespace {
 
-const bool registrado = [] {
+const bool registradoGancho = [] {
     ui::SetMessageHook(ui::HookMode::General, ProcessaMsg);
     ui::SetMessageHook(ui::HookMode::Search, ProcessaMsgPesquisa);
     // the login behaves as a search window while it is shown: Enter confirms, F12 moves on

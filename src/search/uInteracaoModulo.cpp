@@ -4,6 +4,12 @@
 #include "core/uDataMod.h"
 #include "platform/ui/QtInteraction.h"
 #include "search/uAutorizacaoInterno.h"
+#include <optional>
+#include <utility>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The question box and the information and error notices.
 #include "search/uPergunta.h"
+#include "search/uAutorizacaoInterno.h"
 #include "core/uDataMod.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
@@ -15,6 +16,17 @@
 #include <QScreen>
 #include <QStyle>
 #include <memory>
+#include <algorithm>
+#include <exception>
+#include <QChar>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 TfmPergunta* fmPergunta = nullptr;
 
@@ -51,8 +63,7 @@ void FonteDaMensagem(QLabel* rotulo)
     rotulo->setFont(f);
 }
 
-// The box is shown only when a person answers on the screen.
-bool NaTela() { return ui::interaction().ShowsWindows(); }
+using autorizacao::NaTela;
 
 // A box of its own in fmPergunta while it is shown; a box open below it (a notice raised while a question
 // waits) gets the variable back afterwards.
@@ -88,7 +99,7 @@ void MostraNotificacao(const QString& rotina, const QString& mensagem, bool erro
 }
 
 // The data module's message boxes use this box and these notices where the company asks for them.
-const bool registrado = [] {
+const bool registradoPergunta = [] {
     RegistrarCaixasMensagem({[](const QString& t) { MostraInformacao(t); },
                              [](const QString& t) { MostraInfoErro(t); },
                              [](const QString& p, const QStringList& b) { return SelecionaPergunta(p, b); }});

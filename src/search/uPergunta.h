@@ -5,6 +5,8 @@
 #include "platform/ui/Form.h"
 #include <QString>
 #include <QStringList>
+#include <QEvent>
+#include <QWidget>
 
 class QAction;
 class QFrame;

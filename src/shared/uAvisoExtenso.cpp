@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 
 TfmAvisoExtenso* fmAvisoExtenso = nullptr;
 
 namespace {
-const bool registrado = [] {
+const bool registradoAviso = [] {
     RegistrarAvisoExtenso([](const QString& rotulo, const QString& texto, const QString& titulo) {
         TfmAvisoExtenso janela(rotulo, texto, titulo);
         fmAvisoExtenso = &janela;

@@ -1,6 +1,8 @@
 #pragma once
 // The long-text notice window of MostraAvisoExtenso: the heading above a scrollable text, modal.
 #include "platform/ui/Form.h"
+#include <QString>
+#include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;

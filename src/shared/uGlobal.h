@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+#include <QChar>
+#include <QVariantMap>
 
 class QImage;
 class QLabel;

@@ -14,6 +14,23 @@
 #include <QUrl>
 #include <QWidget>
 #include <malloc.h>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <QChar>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QFont>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -7,6 +7,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 namespace {
 

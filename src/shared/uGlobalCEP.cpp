@@ -5,6 +5,11 @@
 #include "platform/os/os.h"
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+#include <exception>
+#include <stdexcept>
+#include <QHash>
+#include <QString>
+#include <QUrl>
 
 namespace {
 

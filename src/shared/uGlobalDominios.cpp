@@ -3,6 +3,12 @@
 #include "core/uDataMod.h"
 #include "shared/uGlobalInterno.h"
 #include "platform/db/db.h"
+#include <exception>
+#include <utility>
+#include <vector>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

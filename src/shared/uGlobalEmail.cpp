@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QThread>
+#include <exception>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 

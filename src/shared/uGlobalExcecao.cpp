@@ -10,6 +10,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <exception>
+#include <utility>
+#include <QByteArray>
+#include <QChar>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QLatin1String>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTime>
+#include <QVariant>
 
 namespace {
 

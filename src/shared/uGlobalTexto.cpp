@@ -3,6 +3,16 @@
 #include "core/uDataMod.h"
 #include <QLocale>
 #include <cmath>
+#include <optional>
+#include <QByteArray>
+#include <QChar>
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
 
 // ---------------------------------------------------------------- SQL literals
 

@@ -11,6 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
+#include <utility>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 TfmLogin* fmLogin = nullptr;
 
@@ -25,7 +32,7 @@ GanchosLogin& Ganchos()
     return g;
 }
 
-const bool registrado = [] {
+const bool registradoLogin = [] {
     RegistrarLogin(ExecutaLogin);
     return true;
 }();

@@ -5,6 +5,8 @@
 #include "platform/ui/Form.h"
 #include <QList>
 #include <functional>
+#include <QString>
+#include <QWidget>
 
 class QComboBox;
 class QLabel;

@@ -5,11 +5,14 @@
 #include "platform/ui/Events.h"
 #include <QListWidget>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 TfmMensagens* fmMensagens = nullptr;
 
 namespace {
-const bool janelaTeste = [] {
+const bool janelaTesteMensagens = [] {
     RegistrarJanelaTeste("TfmMensagens", fmMensagens);
     return true;
 }();

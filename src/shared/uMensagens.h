@@ -3,6 +3,8 @@
 // user reads them all at the end instead of answering a box for each.
 #include "platform/ui/Form.h"
 #include <QStringList>
+#include <QString>
+#include <QWidget>
 
 class QListWidget;
 class QPushButton;

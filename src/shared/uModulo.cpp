@@ -13,6 +13,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <QCoreApplication>
+#include <QDate>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
 
 namespace {
 

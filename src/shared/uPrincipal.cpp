@@ -5,6 +5,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <utility>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QObject>
+#include <QString>
 
 namespace {
 

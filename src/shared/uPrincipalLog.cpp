@@ -16,11 +16,21 @@
 #include <QTextStream>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QDate>
+#include <QIODevice>
+#include <QList>
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringConverter>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
 TFmPrincipalLog* FmPrincipalLog = nullptr;
 
 namespace {
-const bool janelaTeste = [] {
+const bool janelaTesteLog = [] {
     RegistrarJanelaTeste("TFmPrincipalLog", FmPrincipalLog);
     return true;
 }();

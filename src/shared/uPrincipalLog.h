@@ -2,6 +2,8 @@
 // The trace-file reader: the run's trace files by day ("SqlQuery/yyyy_mm_dd" of the program folder), one of
 // them shown with its nesting ("***INICIO" opens a routine, "***FIM" closes it), and a search.
 #include "platform/ui/Form.h"
+#include <QString>
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;

@@ -9,6 +9,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
 
 TfmProgresso* fmProgresso = nullptr;
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include <QString>
 #include <vector>
+#include <QWidget>
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,5 @@
 #include "shared/uReci.h"
+#include <QObject>
 
 TdmReci* dmReci = nullptr;
 

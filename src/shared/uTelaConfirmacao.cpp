@@ -5,6 +5,10 @@
 #include "platform/ui/Interaction.h"
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 TfmTelaConfirmacao* fmTelaConfirmacao = nullptr;
 

@@ -2,6 +2,9 @@
 // The confirmation window: a message and one button per option.
 #include "platform/ui/Form.h"
 #include <QStringList>
+#include <QList>
+#include <QString>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;

@@ -11,6 +11,16 @@
 #include <QTabWidget>
 #include <cxxabi.h>
 #include <map>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
 
 TFmTesteAutomatizado* FmTesteAutomatizado = nullptr;
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <QString>
+#include <QWidget>
 
 class QLabel;
 class QListWidget;

@@ -10,6 +10,11 @@
 #include "platform/ui/DBGrid.h"
 #include <QFileInfo>
 #include <memory>
+#include <exception>
+#include <functional>
+#include <QList>
+#include <QString>
+#include <QStringLiteral>
 
 // ---------------------------------------------------------------- TXls
 

@@ -7,6 +7,12 @@
 #include "schema/NovoBanco.h"
 #include "shared/uGlobal.h"
 #include <QFile>
+#include <memory>
+#include <utility>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
 
 namespace {
 

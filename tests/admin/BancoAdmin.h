@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class BancoAdmin : public ::testing::Test {
 protected:

@@ -3,6 +3,12 @@
 #include "BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include <QFile>
+#include <ostream>
+#include <string>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace {
 

@@ -5,6 +5,10 @@
 #include "platform/os/os.h"
 #include <QDir>
 #include <QFileInfo>
+#include <ostream>
+#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "admin/uMenuModelo.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 

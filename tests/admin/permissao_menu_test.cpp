@@ -2,6 +2,8 @@
 // step as the program runs them.
 #include "BancoAdmin.h"
 #include "admin/uPermissaoMenu.h"
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -5,6 +5,13 @@
 #include "platform/os/Protect.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "schema/NovoBanco.h"
 #include "shared/uGlobal.h"
 #include <QFile>
+#include <memory>
+#include <QString>
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QList>
+#include <QString>
+#include <QVariant>
 
 class PrincipalTeste : public ::testing::Test {
 protected:

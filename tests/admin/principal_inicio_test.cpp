@@ -14,6 +14,16 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <map>
+#include <string>
+#include <QEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
 
 namespace {
 

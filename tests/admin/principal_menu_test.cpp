@@ -6,6 +6,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
+#include <string>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace {
 

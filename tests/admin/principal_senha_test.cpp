@@ -3,6 +3,13 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <exception>
+#include <functional>
+#include <QByteArray>
+#include <QDir>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -4,6 +4,15 @@
 #include "platform/os/os.h"
 #include "shared/uGlobal.h"
 #include <QFile>
+#include <memory>
+#include <QDate>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QVariant>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class NucleoTeste : public ::testing::Test {
 public:

@@ -1,5 +1,9 @@
 // Lookups and statements: the answer on a row, on no row and on a failing statement.
 #include "NucleoTeste.h"
+#include <functional>
+#include <string>
+#include <QDate>
+#include <QString>
 
 namespace {
 

@@ -2,6 +2,10 @@
 #include "NucleoTeste.h"
 #include "platform/os/Protect.h"
 #include <QFile>
+#include <functional>
+#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -12,6 +12,12 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <QByteArray>
+#include <QDate>
+#include <QFileDevice>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
 namespace {
 

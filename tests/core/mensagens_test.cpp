@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

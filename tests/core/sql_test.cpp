@@ -1,5 +1,9 @@
 // The SQL text builders, the rounding of money and the document numbers.
 #include "NucleoTeste.h"
+#include <functional>
+#include <string>
+#include <QDate>
+#include <QString>
 
 namespace {
 

@@ -1,29 +1,27 @@
 #include "BancoEsquema.h"
 #include "schema/NovoBanco.h"
+#include "support/ModeloNovoBanco.h"
 #include <QDir>
 #include <QFile>
 #include <QUuid>
 #include <map>
+#include <memory>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
 
 namespace teste {
 
-static QTemporaryDir& Raiz()
-{
-    static QTemporaryDir raiz;
-    return raiz;
-}
-
 QString Modelo(int dialeto)
 {
-    static std::map<int, QString> modelos;
-    auto it = modelos.find(dialeto);
-    if (it != modelos.end())
-        return it->second;
-    const QString p = Raiz().path() + QString("/modelo%1.fdb").arg(dialeto);
-    const auto r = schema::CriarNovoBanco(p, dialeto);
-    EXPECT_EQ(r.errosRegistrados, 0) << "template of dialect " << dialeto;
-    modelos[dialeto] = p;
-    return p;
+    const auto m = test::ModeloNovoBanco(dialeto);
+    EXPECT_EQ(m.errosRegistrados, 0) << "template of dialect " << dialeto;
+    return m.arquivo;
 }
 
 void BancoEsquema::SetUp()

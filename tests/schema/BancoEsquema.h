@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <QList>
+#include <QString>
 
 // Readable failures of comparisons with texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <map>
+#include <stdexcept>
+#include <utility>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace teste {
 

@@ -2,6 +2,8 @@
 // A template per dialect with the receivable and payable objects of the catalogue in place (and the
 // columns the yearly steps add before them), and a copy of it for each test.
 #include "BancoEsquema.h"
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

@@ -6,6 +6,12 @@
 #include "schema/upgrade/Quadros.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <string>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -15,6 +15,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
+#include <vector>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

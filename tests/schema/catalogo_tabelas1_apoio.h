@@ -4,6 +4,8 @@
 #include "BancoEsquema.h"
 #include "schema/Definicoes.h"
 #include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

@@ -7,6 +7,10 @@
 #include "schema/catalogue/produtos.h"
 #include "schema/catalogue/fiscal_documentos.h"
 #include <map>
+#include <string>
+#include <utility>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -3,6 +3,9 @@
 #include "catalogo_tabelas1_apoio.h"
 #include "schema/catalogue/financeiro.h"
 #include "schema/catalogue/fiscal_livros.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -1,4 +1,5 @@
 #include "catalogo_tabelas2_apoio.h"
+#include <vector>
 
 using namespace schema;
 

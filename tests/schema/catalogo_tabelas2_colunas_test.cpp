@@ -1,6 +1,9 @@
 // Column counts of the definitions against the counts the table layouts give, and every defined column in
 // the database once its creator has run (stamp columns added by the creator's stamp trigger on top).
 #include "catalogo_tabelas2_apoio.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

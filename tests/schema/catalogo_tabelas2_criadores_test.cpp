@@ -1,6 +1,10 @@
 // The second half of the table creators on a new base in both dialects: a second run (on a new snapshot and
 // on the same one) leaves the catalogue exactly as the first, and no creator reports an error.
 #include "catalogo_tabelas2_apoio.h"
+#include <string>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 using namespace schema;
 

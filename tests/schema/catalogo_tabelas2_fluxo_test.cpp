@@ -1,5 +1,7 @@
 // The cash-flow views over a small fixture of cash movements, receivables and payables.
 #include "catalogo_tabelas2_apoio.h"
+#include <string>
+#include <QString>
 
 using namespace schema;
 

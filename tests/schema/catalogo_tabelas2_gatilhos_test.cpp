@@ -4,6 +4,11 @@
 #include "schema/catalogue/arquivos_programa.h"
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -3,6 +3,9 @@
 #include "schema/Definicoes.h"
 #include "schema/catalogue/erros.h"
 #include "schema/Retrato.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -3,6 +3,9 @@
 #include "BancoEsquema.h"
 #include "schema/catalogue/custo_venda.h"
 #include "platform/db/Errors.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

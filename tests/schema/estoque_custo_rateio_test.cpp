@@ -5,6 +5,10 @@
 #include "schema/catalogue/rateio.h"
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 using namespace schema;
 

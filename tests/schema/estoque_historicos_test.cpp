@@ -2,6 +2,10 @@
 #include "BancoEsquema.h"
 #include "schema/catalogue/estoque_local.h"
 #include "schema/catalogue/historicos.h"
+#include <string>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 using namespace schema;
 

@@ -3,6 +3,10 @@
 #include "BancoEsquema.h"
 #include "schema/catalogue/balanco.h"
 #include "schema/catalogue/estoque_local.h"
+#include <optional>
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -1,6 +1,11 @@
 // Companion items made, followed and removed with their main item.
 #include "BancoEsquema.h"
 #include "schema/catalogue/itens_referenciados.h"
+#include <memory>
+#include <string>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 using namespace schema;
 

@@ -2,6 +2,9 @@
 // and the stock projection of one product per user.
 #include "BancoEsquema.h"
 #include "schema/catalogue/grades.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -1,6 +1,9 @@
 // Sales quotations: the tables made once, and the spread of a revision's discount and freight over its items.
 #include "BancoEsquema.h"
 #include "schema/catalogue/orcamentos.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

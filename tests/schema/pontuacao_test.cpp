@@ -4,6 +4,9 @@
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/pontuacao.h"
 #include "schema/catalogue/razao_receber.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 using namespace schema;
 

@@ -2,6 +2,10 @@
 // deletion, and which generation of the triggers the creators leave installed.
 #include "BancoTitulos.h"
 #include "schema/catalogue/cartoes.h"
+#include <string>
+#include <QChar>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

@@ -5,6 +5,9 @@
 #include "schema/catalogue/razao_pagar.h"
 #include "schema/catalogue/razao_receber.h"
 #include "schema/catalogue/valores_baixados.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

@@ -1,5 +1,8 @@
 // The payables ledger: the mirror of the receivables ledger on ACPC6001.
 #include "BancoTitulos.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

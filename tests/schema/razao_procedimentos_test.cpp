@@ -1,5 +1,8 @@
 // The clearing-date forecast, the production tree and the amounts settled within a period.
 #include "BancoTitulos.h"
+#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

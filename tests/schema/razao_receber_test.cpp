@@ -1,5 +1,9 @@
 // The receivables ledger: what the triggers on ACRC5001 post for inserts, updates and deletes.
 #include "BancoTitulos.h"
+#include <string>
+#include <QDate>
+#include <QString>
+#include <QStringList>
 
 namespace teste {
 

@@ -10,6 +10,16 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <utility>
+#include <QEvent>
+#include <QIODevice>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
 
 namespace teste {
 

@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QEvent>
+#include <QObject>
 
 class QAbstractButton;
 

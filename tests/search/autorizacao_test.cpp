@@ -13,6 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <QDate>
+#include <QIODevice>
+#include <QLineEdit>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 

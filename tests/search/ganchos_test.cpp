@@ -304,3 +304,14 @@ TEST_F(Ajuda, SemPastaOfereceOPacoteUmaVezDepoisAbreAPagina)
 } // namespace
 
 #include "ganchos_test.moc"
+#include <string>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QWidget>

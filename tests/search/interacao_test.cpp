@@ -4,6 +4,11 @@
 #include "ApoioBusca.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "search/uAutorizacao.h"
+#include <utility>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
 namespace {
 

@@ -10,6 +10,15 @@
 #include <QMenu>
 #include <QTest>
 #include <map>
+#include <utility>
+#include <vector>
+#include <QColor>
+#include <QList>
+#include <QListWidgetItem>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

@@ -11,6 +11,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

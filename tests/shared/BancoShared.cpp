@@ -4,6 +4,12 @@
 #include "platform/os/os.h"
 #include <QDir>
 #include <QFile>
+#include <memory>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
 
 namespace {
 

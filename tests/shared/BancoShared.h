@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QString>
+#include <QVariant>
 
 class BancoShared : public ::testing::Test {
 public:

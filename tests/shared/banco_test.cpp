@@ -6,6 +6,11 @@
 #include <QImage>
 #include <QRegularExpression>
 #include "platform/os/os.h"
+#include <QDate>
+#include <QDir>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 
 class AjudantesBanco : public BancoShared {};
 

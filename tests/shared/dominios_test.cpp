@@ -2,6 +2,8 @@
 #include "BancoShared.h"
 #include "shared/uGlobal.h"
 #include <set>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

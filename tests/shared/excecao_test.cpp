@@ -3,6 +3,17 @@
 #include "shared/uGlobal.h"
 #include <QWidget>
 #include <functional>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <QApplication>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
 namespace {
 

@@ -22,6 +22,15 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <exception>
+#include <stdexcept>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidgetItem>
+#include <QWidget>
 
 namespace {
 

@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <optional>
+#include <QDate>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 

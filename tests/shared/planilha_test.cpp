@@ -13,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <memory>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -6,6 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <utility>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 

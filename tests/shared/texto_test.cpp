@@ -4,6 +4,14 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTime>
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
 #include <QDir>
+#include <QString>
 
 namespace test {
 

@@ -1,6 +1,11 @@
 #include "TestDatabase.h"
 #include <QDir>
 #include <QFile>
+#include <memory>
+#include <stdexcept>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace test {
 

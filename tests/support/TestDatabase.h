@@ -6,6 +6,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace test {
 

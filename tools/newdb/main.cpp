@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <exception>
+#include <QString>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {

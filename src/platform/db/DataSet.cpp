@@ -3,6 +3,16 @@
 #include <cmath>
 #include <deque>
 #include <unordered_set>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVector>
 
 namespace db {
 
@@ -15,11 +25,6 @@ const char* const kClosed = "Cannot perform this operation on a closed dataset";
 const char* const kOpen = "Cannot perform this operation on an open dataset";
 const char* const kEmpty = "Cannot perform this operation on an empty dataset";
 const char* const kReadOnlyDataSet = "Cannot modify a read-only dataset";
-
-bool IsNullValue(const QVariant& v)
-{
-    return !v.isValid() || v.isNull();
-}
 
 QStringList SplitNames(const QString& names)
 {

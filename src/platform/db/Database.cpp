@@ -3,6 +3,14 @@
 #include "Transaction.h"
 #include <map>
 #include <vector>
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 namespace db {
 

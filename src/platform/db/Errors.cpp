@@ -1,5 +1,10 @@
 #include "Errors.h"
 #include <typeinfo>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <QList>
+#include <QString>
 
 namespace db {
 

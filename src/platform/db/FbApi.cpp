@@ -1,6 +1,7 @@
 #include "FbApi.h"
 #include "Database.h"
 #include <QList>
+#include <QString>
 
 namespace db {
 

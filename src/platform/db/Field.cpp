@@ -4,6 +4,15 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
 
 namespace db {
 
@@ -14,11 +23,6 @@ const QDate& ZeroDate()
 {
     static const QDate zero(1899, 12, 30);
     return zero;
-}
-
-bool IsNullValue(const QVariant& v)
-{
-    return !v.isValid() || v.isNull();
 }
 
 [[noreturn]] void NotValid(const QString& text, const char* what)

@@ -6,10 +6,14 @@
 #include <QTime>
 #include <QVariant>
 #include <functional>
+#include <QByteArray>
 
 namespace db {
 
 class DataSet;
+
+// True for a value that is absent or SQL null.
+inline bool IsNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 enum class FieldType {
     ftUnknown, ftString, ftFixedChar, ftSmallint, ftInteger, ftLargeint, ftFloat,

@@ -2,6 +2,14 @@
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
+#include <optional>
+#include <vector>
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QString>
+#include <QTime>
 
 namespace db {
 

@@ -1,6 +1,10 @@
 #include "MemTable.h"
 #include <QCollator>
 #include <QLocale>
+#include <utility>
+#include <vector>
+#include <QString>
+#include <QVariant>
 
 namespace db {
 

@@ -1,6 +1,10 @@
 #pragma once
 // The in-memory dataset (client dataset, memory table): declared fields, same API as every dataset.
 #include "DataSet.h"
+#include <vector>
+#include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace db {
 

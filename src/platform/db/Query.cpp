@@ -4,6 +4,19 @@
 #include "Transaction.h"
 #include <ibase.h>
 #include <map>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <QVector>
 
 namespace db {
 

@@ -3,6 +3,14 @@
 #include "DataSet.h"
 #include <QByteArray>
 #include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
 
 namespace db {
 

@@ -5,6 +5,10 @@
 #include "Transaction.h"
 #include <QRegularExpression>
 #include <ibase.h>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace db {
 

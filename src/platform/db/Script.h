@@ -2,6 +2,7 @@
 // Runs a text of statements separated by a terminator; "SET TERM" changes the terminator.
 #include <QString>
 #include <functional>
+#include <QStringList>
 
 namespace db {
 

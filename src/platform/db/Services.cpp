@@ -3,6 +3,11 @@
 #include "FbApi.h"
 #include <QRegularExpression>
 #include <functional>
+#include <vector>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace db {
 

@@ -2,6 +2,7 @@
 // Server services over the Firebird services API: backup, restore, validation, statistics, log, users.
 #include <QString>
 #include <QStringList>
+#include <QList>
 
 namespace db {
 

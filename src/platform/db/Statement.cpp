@@ -5,6 +5,18 @@
 #include <QDateTime>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
+#include <QByteArray>
+#include <QChar>
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QTime>
+#include <QVariant>
+#include <QVector>
 
 namespace db::fb {
 

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 #include <vector>
+#include <cstdint>
+#include <QString>
 
 namespace Firebird { class IStatement; class IResultSet; class IMessageMetadata; class ITransaction; }
 

@@ -3,6 +3,11 @@
 #include "Database.h"
 #include "FbApi.h"
 #include <vector>
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <QLatin1String>
+#include <QString>
 
 namespace db {
 

@@ -2,6 +2,7 @@
 // A transaction on one connection. Several may be open at once on the same connection.
 #include <QStringList>
 #include <memory>
+#include <QString>
 
 namespace Firebird { class ITransaction; }
 

@@ -6,6 +6,11 @@
 #include <QElapsedTimer>
 #include <QUrl>
 #include <mutex>
+#include <algorithm>
+#include <utility>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 
 namespace net::detail {
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <curl/curl.h>
 #include <functional>
+#include <utility>
 
 namespace net::detail {
 

@@ -1,4 +1,6 @@
 #include "platform/net/Errors.h"
+#include <stdexcept>
+#include <QString>
 
 namespace net {
 

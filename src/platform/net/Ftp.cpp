@@ -5,6 +5,8 @@
 
 #include <QSaveFile>
 #include <QUrl>
+#include <QIODevice>
+#include <QString>
 
 namespace net {
 

@@ -6,6 +6,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
 
 namespace net {
 

@@ -9,6 +9,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
+#include <algorithm>
+#include <QByteArray>
+#include <QChar>
+#include <QIODevice>
+#include <QList>
+#include <QString>
 
 namespace net {
 

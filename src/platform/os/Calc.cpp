@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <algorithm>
+#include <QString>
+#include <QStringLiteral>
 
 namespace os {
 

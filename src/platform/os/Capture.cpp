@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QWidget>
+#include <algorithm>
+#include <QIODevice>
+#include <QString>
 
 namespace os {
 

@@ -1,4 +1,6 @@
 #include "platform/os/Errors.h"
+#include <stdexcept>
+#include <QString>
 
 namespace os {
 

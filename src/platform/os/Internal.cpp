@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <sys/stat.h>
+#include <QFileInfo>
+#include <QString>
 
 namespace os::detail {
 

@@ -1,6 +1,9 @@
 #include "platform/os/Printers.h"
 
 #include <QPrinterInfo>
+#include <algorithm>
+#include <QString>
+#include <QStringList>
 
 namespace os {
 

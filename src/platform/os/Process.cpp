@@ -7,6 +7,11 @@
 #include <QUrl>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
 
 namespace os {
 

@@ -14,6 +14,13 @@
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <optional>
+#include <QByteArray>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
 
 namespace os {
 

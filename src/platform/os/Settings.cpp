@@ -5,12 +5,16 @@
 
 #include <QMutex>
 #include <QSettings>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 namespace os {
 
 namespace {
 
-QMutex mutex;
+QMutex settingsMutex;
 QString settingsFolder;
 
 // Registry paths use "\"; QSettings groups use "/".
@@ -37,7 +41,7 @@ QString SettingsFile()
 {
     QString folder;
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&settingsMutex);
         folder = settingsFolder;
     }
     if (folder.isEmpty())
@@ -47,7 +51,7 @@ QString SettingsFile()
 
 void SetSettingsFolder(const QString& folder)
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&settingsMutex);
     settingsFolder = folder;
 }
 

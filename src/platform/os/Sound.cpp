@@ -5,12 +5,17 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <optional>
+#include <QList>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
 
 namespace os {
 
 namespace {
 
-QMutex mutex;
+QMutex soundMutex;
 std::optional<QStringList> chosenPlayer;
 
 QStringList SearchPlayer()
@@ -28,7 +33,7 @@ QStringList SearchPlayer()
 
 QStringList SoundPlayer()
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&soundMutex);
     if (!chosenPlayer)
         chosenPlayer = SearchPlayer();
     return *chosenPlayer;
@@ -36,13 +41,13 @@ QStringList SoundPlayer()
 
 void SetSoundPlayer(const QStringList& command)
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&soundMutex);
     chosenPlayer = command;
 }
 
 void SetSoundPlayerDefault()
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&soundMutex);
     chosenPlayer.reset();
 }
 

@@ -8,12 +8,16 @@
 #include <dlfcn.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <QFile>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
 
 namespace os {
 
 namespace {
 
-QMutex mutex;
+QMutex stationMutex;
 QString programFolderOverride;
 QString executableNameOverride;
 
@@ -50,7 +54,7 @@ QString UserName()
 QString ProgramFolder()
 {
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&stationMutex);
         if (!programFolderOverride.isEmpty())
             return programFolderOverride;
     }
@@ -60,7 +64,7 @@ QString ProgramFolder()
 
 void SetProgramFolder(const QString& folder)
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&stationMutex);
     programFolderOverride = folder.isEmpty() ? QString() : WithoutTrailingSlash(QDir(folder).absolutePath());
 }
 
@@ -108,7 +112,7 @@ bool ProgramFileExists(const QString& name)
 QString ExecutableName()
 {
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&stationMutex);
         if (!executableNameOverride.isEmpty())
             return executableNameOverride;
     }
@@ -122,7 +126,7 @@ void SetExecutableName(const QString& name)
     QString upper = name.toUpper();
     if (upper.endsWith(".EXE"))
         upper.chop(4);
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&stationMutex);
     executableNameOverride = upper;
 }
 

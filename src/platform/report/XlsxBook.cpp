@@ -1,6 +1,13 @@
 #include "XlsxBook.h"
 #include <QFileInfo>
 #include <xlsxwriter.h>
+#include <stdexcept>
+#include <utility>
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringLiteral>
 
 namespace report {
 

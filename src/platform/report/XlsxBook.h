@@ -6,6 +6,7 @@
 #include <QString>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 struct lxw_workbook;
 struct lxw_worksheet;

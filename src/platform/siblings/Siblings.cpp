@@ -4,6 +4,16 @@
 #include <QMutex>
 #include <QSet>
 #include <cstdio>
+#include <stdexcept>
+#include <utility>
+#include <QLatin1String>
+#include <QList>
+#include <QMutexLocker>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 namespace siblings {
 

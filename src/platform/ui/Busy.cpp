@@ -1,5 +1,7 @@
 #include "Busy.h"
+#include <QCursor>
 #include <QGuiApplication>
+#include <QString>
 
 namespace ui {
 

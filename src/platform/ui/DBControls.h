@@ -8,6 +8,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QVariant>
+#include <QVariantList>
+#include <QWidget>
 
 class QButtonGroup;
 

@@ -11,6 +11,29 @@
 #include <QTimer>
 #include <QToolButton>
 #include <climits>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+#include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractTableModel>
+#include <QEvent>
+#include <QFont>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QLatin1String>
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringLiteral>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QVariant>
+#include <QWidget>
 
 namespace ui {
 

@@ -9,6 +9,15 @@
 #include <functional>
 #include <set>
 #include <vector>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
 
 namespace ui {
 

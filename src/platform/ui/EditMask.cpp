@@ -1,5 +1,11 @@
 #include "EditMask.h"
 #include <QStringList>
+#include <algorithm>
+#include <QChar>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QString>
+#include <QStringLiteral>
 
 namespace ui {
 

@@ -7,6 +7,8 @@
 // ";1" keeps the literals in the text, ";0" strips them; the third part is the blank character (default "_").
 #include <QString>
 #include <QVector>
+#include <QChar>
+#include <QLatin1Char>
 
 namespace ui {
 

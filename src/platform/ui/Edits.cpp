@@ -5,6 +5,14 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QValidator>
+#include <optional>
+#include <QDate>
+#include <QLatin1Char>
+#include <QLineEdit>
+#include <QObject>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 
 namespace ui {
 

@@ -5,6 +5,10 @@
 #include <QLineEdit>
 #include <functional>
 #include <optional>
+#include <QFocusEvent>
+#include <QString>
+#include <QStringLiteral>
+#include <QWidget>
 
 namespace ui {
 

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QObject>
+#include <utility>
+#include <QMetaObject>
 
 namespace ui {
 

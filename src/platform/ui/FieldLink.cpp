@@ -1,4 +1,5 @@
 #include "FieldLink.h"
+#include <QString>
 
 namespace ui {
 

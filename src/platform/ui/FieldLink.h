@@ -3,6 +3,7 @@
 // puts the dataset in edit when the user types and writes the control's pending value before a post.
 #include "platform/db/DataSet.h"
 #include <functional>
+#include <QString>
 
 namespace ui {
 

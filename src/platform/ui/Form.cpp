@@ -11,6 +11,19 @@
 #include <QVBoxLayout>
 #include <map>
 #include <stdexcept>
+#include <functional>
+#include <utility>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLayoutItem>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QShowEvent>
+#include <QString>
+#include <QWidget>
 
 namespace ui {
 

@@ -4,6 +4,13 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <utility>
+#include <vector>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QString>
+#include <QWidget>
 
 class QBoxLayout;
 class QHBoxLayout;

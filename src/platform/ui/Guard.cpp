@@ -1,6 +1,10 @@
 #include "Guard.h"
 #include "platform/db/Errors.h"
 #include <QDebug>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 
 namespace ui {
 

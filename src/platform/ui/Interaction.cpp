@@ -18,6 +18,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDate>
+#include <QList>
+#include <QListWidgetItem>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QTableWidgetItem>
+#include <QWidget>
 
 namespace ui {
 

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <array>
 #include <vector>
+#include <utility>
+#include <QEvent>
+#include <QObject>
 
 namespace ui {
 

@@ -1,6 +1,13 @@
 #pragma once
 // The interaction service over Qt dialogs (Portuguese button texts), parented to the active window.
 #include "Interaction.h"
+#include <functional>
+#include <optional>
+#include <utility>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace ui {
 

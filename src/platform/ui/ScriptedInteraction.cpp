@@ -1,6 +1,17 @@
 #include "ScriptedInteraction.h"
 #include <algorithm>
 #include <stdexcept>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace ui {
 

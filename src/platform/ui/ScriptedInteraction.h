@@ -6,6 +6,12 @@
 #include <QVariant>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
 
 namespace ui {
 

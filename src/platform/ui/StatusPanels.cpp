@@ -2,6 +2,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <stdexcept>
+#include <QFrame>
+#include <QString>
+#include <QWidget>
 
 namespace ui {
 

@@ -2,6 +2,7 @@
 // The status bar with indexed panels of fixed width, as the rules read and write them by position.
 #include <QWidget>
 #include <vector>
+#include <QString>
 
 class QHBoxLayout;
 class QLabel;

@@ -1,6 +1,8 @@
 #include "Timer.h"
 #include "Guard.h"
 #include <QPointer>
+#include <QObject>
+#include <QTimer>
 
 namespace ui {
 

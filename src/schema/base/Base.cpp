@@ -1,6 +1,10 @@
 #include "Base.h"
 #include "schema/Esquema.h"
 #include "schema/upgrade/Atualizacao.h"
+#include <algorithm>
+#include <vector>
+#include <QSet>
+#include <QString>
 
 namespace schema::base {
 

@@ -6,7 +6,7 @@
 namespace schema::base {
 namespace {
 
-const Registro registro{{}, {}, {
+const Registro registroEstoque{{}, {}, {
     {"EA", "UGCRT INTEGER"},
     {"EA", "PVIMPOSTO VARCHAR(1)"},
     {"EA", "OCTOTALITEM VARCHAR(1)"},

@@ -46,7 +46,7 @@ const TableDef AUGC01USER{"AUGC01USER", Grants::Public, {
 }, Form::Full, PrimaryKey{"USERCODIGO"}, Indexes{{{"IDX_AUGC01USER_USERNOME", "USERNOME"}}},
    Description{"Usuarios do Sistema"}, Creator{"Base"}};
 
-const Registro registro{
+const Registro registroUsuarios{
     {&AUGC71PE, &AUGC01USER},
     {},
     {

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <exception>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
 
 namespace schema {
 

@@ -1,6 +1,8 @@
 #include "cartoes.h"
 #include "schema/Esquema.h"
 #include <string>
+#include <initializer_list>
+#include <QString>
 
 namespace schema {
 

@@ -2,6 +2,9 @@
 #include "schema/Esquema.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include <exception>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

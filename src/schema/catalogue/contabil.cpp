@@ -1,6 +1,8 @@
 #include "contabil.h"
 #include "completar.h"
 #include "schema/Esquema.h"
+#include <vector>
+#include <QString>
 
 namespace schema {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Accounting: DLPA/DMPL statements, SPED profiles and events, fixed-asset period balances.
 #include "schema/Definicoes.h"
+#include <vector>
 
 namespace schema {
 class Esquema;

@@ -1,5 +1,7 @@
 #include "custo_medio.h"
 #include "schema/Esquema.h"
+#include <exception>
+#include <QString>
 
 namespace schema {
 

@@ -4,6 +4,11 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

@@ -1,5 +1,6 @@
 #include "dfe_config.h"
 #include "schema/Esquema.h"
+#include <vector>
 
 namespace schema {
 

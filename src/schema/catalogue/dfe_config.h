@@ -1,6 +1,7 @@
 #pragma once
 // Electronic fiscal documents: issuing settings per branch, events with the tax authority, received documents.
 #include "schema/Definicoes.h"
+#include <vector>
 
 namespace schema {
 class Esquema;

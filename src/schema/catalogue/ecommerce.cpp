@@ -1,6 +1,7 @@
 #include "ecommerce.h"
 #include "schema/Esquema.h"
 #include "platform/db/Errors.h"
+#include <exception>
 
 namespace schema {
 

@@ -2,6 +2,8 @@
 #include "balanco.h"
 #include "platform/db/Errors.h"
 #include "schema/Esquema.h"
+#include <exception>
+#include <QString>
 
 namespace schema {
 

@@ -1,6 +1,7 @@
 #include "financeiro.h"
 #include "layouts.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

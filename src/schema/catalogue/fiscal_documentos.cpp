@@ -1,6 +1,8 @@
 #include "fiscal_documentos.h"
 #include "schema/Esquema.h"
 #include "platform/db/Query.h"
+#include <exception>
+#include <QString>
 
 namespace schema {
 

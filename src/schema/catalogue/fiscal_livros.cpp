@@ -1,6 +1,7 @@
 #include "fiscal_livros.h"
 #include "layouts.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

@@ -2,6 +2,7 @@
 #include "arquivos_programa.h"
 #include "completar.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

@@ -1,6 +1,8 @@
 #include "grades.h"
 #include "texto_gerado.h"
 #include "schema/Esquema.h"
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

@@ -1,6 +1,8 @@
 #include "historicos.h"
 #include "texto_gerado.h"
 #include "schema/Esquema.h"
+#include <initializer_list>
+#include <QString>
 
 namespace schema {
 

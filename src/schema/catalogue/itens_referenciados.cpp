@@ -1,5 +1,6 @@
 #include "itens_referenciados.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

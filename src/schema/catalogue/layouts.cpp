@@ -1,6 +1,9 @@
 #include "layouts.h"
 #include "schema/Esquema.h"
 #include "platform/db/Query.h"
+#include <exception>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

@@ -1,6 +1,7 @@
 #include "orcamentos.h"
 #include "rateio.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

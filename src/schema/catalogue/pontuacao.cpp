@@ -1,5 +1,6 @@
 #include "pontuacao.h"
 #include "schema/Esquema.h"
+#include <QString>
 
 namespace schema {
 

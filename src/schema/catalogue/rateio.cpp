@@ -2,6 +2,9 @@
 #include "texto_gerado.h"
 #include "schema/Esquema.h"
 #include <stdexcept>
+#include <initializer_list>
+#include <vector>
+#include <QString>
 
 namespace schema {
 namespace {

@@ -1,6 +1,10 @@
 #include "Atualizacao.h"
 #include "platform/db/Errors.h"
 #include <stdexcept>
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <QString>
 
 namespace schema {
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <vector>
+#include <utility>
 
 class TdmGlobal;
 

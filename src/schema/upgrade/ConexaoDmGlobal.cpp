@@ -4,6 +4,10 @@
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
+#include <exception>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 
@@ -51,7 +55,7 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
 }
 
 namespace {
-const bool registrado = [] {
+const bool registradoConexao = [] {
     RegistrarEtapaConexao(EtapaConexao::Atualizacao, [](TdmGlobal& dm) {
         Esquema e(ContextoDmGlobal(dm));
         Atualizacao01122003(e, false);

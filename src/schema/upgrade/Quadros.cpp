@@ -1,6 +1,11 @@
 #include "Quadros.h"
 #include "Atualizacao.h"
 #include "platform/db/Errors.h"
+#include <exception>
+#include <functional>
+#include <vector>
+#include <QString>
+#include <QStringList>
 
 namespace schema {
 

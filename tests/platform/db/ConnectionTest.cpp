@@ -1,5 +1,8 @@
 #include "Schema.h"
 #include <QDir>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 
 using namespace dbtest;
 

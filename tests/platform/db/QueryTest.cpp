@@ -1,5 +1,15 @@
 #include "Schema.h"
 #include <cmath>
+#include <functional>
+#include <string>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
 
 using namespace dbtest;
 

@@ -1,4 +1,6 @@
 #include "Schema.h"
+#include <QString>
+#include <QStringList>
 
 using namespace dbtest;
 

@@ -1,6 +1,10 @@
 #include "Schema.h"
 #include <QDir>
 #include <QFile>
+#include <optional>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
 
 using namespace dbtest;
 

@@ -1,5 +1,9 @@
 #include "Schema.h"
 #include <thread>
+#include <atomic>
+#include <exception>
+#include <string>
+#include <vector>
 
 using namespace dbtest;
 

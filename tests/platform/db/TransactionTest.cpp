@@ -1,4 +1,5 @@
 #include "Schema.h"
+#include <QStringList>
 
 using namespace dbtest;
 

@@ -1,4 +1,8 @@
 #include "Schema.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 using namespace dbtest;
 

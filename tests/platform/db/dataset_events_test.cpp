@@ -1,6 +1,9 @@
 // The order in which a dataset fires its events, as the classic data-access components fire them.
 #include "dataset_support.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace db;
 using dbtest::EventLog;

@@ -2,6 +2,15 @@
 #include "dataset_support.h"
 #include "platform/db/FieldFormat.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QTime>
+#include <QVariant>
 
 using namespace db;
 

@@ -1,6 +1,12 @@
 // Navigation over a lazily fetched source, bookmarks, master-detail and row access without moving.
 #include "dataset_support.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 using namespace db;
 using dbtest::CountingSource;

@@ -4,6 +4,12 @@
 #include "platform/db/MemTable.h"
 #include <string>
 #include <vector>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+#include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace dbtest {
 

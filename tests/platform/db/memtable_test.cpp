@@ -2,6 +2,13 @@
 #include "dataset_support.h"
 #include <gtest/gtest.h>
 #include <thread>
+#include <string>
+#include <utility>
+#include <vector>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 using namespace db;
 

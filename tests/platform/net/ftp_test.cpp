@@ -7,6 +7,14 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <memory>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

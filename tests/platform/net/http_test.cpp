@@ -8,6 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QIODevice>
 
 TEST(Calc, ProgramaAusenteDaOMotivo)
 {

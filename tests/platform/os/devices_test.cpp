@@ -10,6 +10,14 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+#include <QStringList>
 
 TEST(Printers, ListAndDefaultAgree)
 {

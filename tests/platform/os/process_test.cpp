@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <string>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QIODevice>
+#include <QStringList>
 
 namespace {
 

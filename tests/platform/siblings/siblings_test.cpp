@@ -2,6 +2,12 @@
 #include "platform/siblings/Siblings.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 namespace {
 

@@ -7,6 +7,16 @@
 #include <QFocusEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

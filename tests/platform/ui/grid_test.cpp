@@ -10,6 +10,17 @@
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <exception>
+#include <vector>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
+#include <QObject>
+#include <QStringList>
 
 namespace {
 

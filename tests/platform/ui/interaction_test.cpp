@@ -4,6 +4,15 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <gtest/gtest.h>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include "platform/ui/Edits.h"
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <QDate>
+#include <QString>
 
 namespace {
 

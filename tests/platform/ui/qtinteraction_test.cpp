@@ -12,6 +12,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
+#include <QAbstractButton>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
 
 namespace {
 

@@ -9,6 +9,11 @@
 #include <QFormLayout>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <QColor>
+#include <QDate>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -68,7 +73,7 @@ TEST(Screenshot, FormWithAGrid)
     form.Show();
     QTest::qWait(50);
 
-    const QString folder = qEnvironmentVariable("MOR3_BUILD_DIR", QDir::currentPath());
+    const QString folder = qEnvironmentVariable("MOR3_BUILD_DIR", QDir::tempPath());
     const QString file = folder + "/ui-grid.png";
     ASSERT_TRUE(form.grab().save(file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(file).size() > 1000);

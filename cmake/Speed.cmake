@@ -1,0 +1,24 @@
+# Linker and compiler cache, each only when the machine has it.
+find_program(MOR3_MOLD mold)
+if(MOR3_MOLD)
+  add_link_options(-fuse-ld=mold)
+else()
+  find_program(MOR3_LLD ld.lld)
+  if(MOR3_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+option(MOR3_CCACHE "Use ccache when present" ON)
+find_program(MOR3_CCACHE_PROGRAM ccache)
+if(MOR3_CCACHE AND MOR3_CCACHE_PROGRAM)
+  # Paths below the clone are hashed relative to it, so another clone of the same commit on this
+  # machine reuses the objects; the precompiled header needs the pch sloppiness.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${MOR3_CCACHE_PROGRAM})
+  add_compile_options(-fpch-preprocess)
+endif()
