@@ -1,6 +1,6 @@
 // The module's windows by class name and the placeholder of those still to come.
 #include "admin/uJanelasModulo.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include <QHash>
 #include <QLabel>
 #include <utility>
@@ -21,7 +21,10 @@ QHash<QString, JanelaModulo>& Janelas()
 
 void RegistrarJanelaModulo(const QString& classe, JanelaModulo janela)
 {
-    Janelas().insert(classe.toUpper(), std::move(janela));
+    if (!janela.Nova || !janela.Atual)
+        Janelas().remove(classe.toUpper());
+    else
+        Janelas().insert(classe.toUpper(), std::move(janela));
 }
 
 bool JanelaModuloRegistrada(const QString& classe)

@@ -26,6 +26,7 @@ struct JanelaModulo {
     std::function<ui::Form*()> Nova;      // creates a new instance into the global
     std::function<ui::Form*()> Atual;     // the global (nullptr when empty)
 };
+// An empty one removes the class (the placeholder opens again).
 void RegistrarJanelaModulo(const QString& classe, JanelaModulo janela);
 template <class T>
 void RegistrarJanelaModulo(const QString& classe, T*& global)

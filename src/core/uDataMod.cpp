@@ -5,7 +5,7 @@
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Guard.h"
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -144,6 +144,16 @@ bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas)
     for (const QString& l : linhas)
         dados += l.toLatin1() + "\r\n";
     return f.write(dados) == dados.size();
+}
+
+QString Get_Nome_Computador()
+{
+    return os::ComputerName().toLower();
+}
+
+QString NomeUsuarioSistema()
+{
+    return os::UserName();
 }
 
 namespace dm {

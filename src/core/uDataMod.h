@@ -1,12 +1,13 @@
 #pragma once
 // The global data module: the one session of the module (connection, transactions, shared queries),
-// its toolbox of lookups and statements, the trace file, the audit rows and the message boxes.
+// its toolbox of lookups and statements and the audit rows. The run globals, trace and message boxes
+// are in core/uSessao.h, which files that need nothing else include alone.
 // Other subsystems own their part of the data module (TdmParte) and their after-connect steps
 // (RegistrarEtapaConexao); dmGlobal gives access to both.
+#include "core/uSessao.h"
 #include "platform/db/db.h"
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,106 +22,6 @@
 #include <QTime>
 
 class QWidget;
-
-// ---------------------------------------------------------------- run globals of the unit
-extern QString IbUserName;            // logged-in database user, upper case
-extern QString IbUserGroup;           // the user's group = SQL role, may be empty
-extern QString IbPassword;            // kept in memory only; never traced
-extern QString IbServerName;          // connection string "server:path" (or a local path)
-extern QString IbDatabaseName;        // the connection string in use
-extern int IbCodigoTecnico;           // technician code of the user, 0 when none
-extern QString sECFAtivaEmpresa;      // company code of the fourth command-line argument
-extern QString sCaminhoSistema;       // program folder, with a trailing "/"
-extern QString sCaminhoDrvDev, sCaminhoDbgd, sCaminhoDrvCtr, sCaminhoMorRel, sCaminhoBoleto, sCaminhoAcinf,
-    sCaminhoConfiguracao, sCaminhoDravePreview;
-extern QString sScroll;               // wheel delta ("Scroll.ini")
-extern int iDialetoDB;                // 1 or 3
-extern int iVersaoFB;                 // 15, 25 or 30
-extern bool bGravaLog, bDesligarMensagens, bDetectarErroSQL, bGerarDicionarioDados, bAutoExecucaoExterna,
-    bModoDraveControlAtivo, bModoConfiguraMenuAtivo, bTesteAutomatizado, bNaoGravarArquivo, bPrimeiroLog;
-extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
-extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
-extern int iNivelLog;                 // nesting level of the trace
-extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on TickAtual's clock
-// scratch values kept between uses (prompts write their answers here)
-extern QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
-extern int iAuxiliarGeral;
-extern double rAuxiliarGeral;
-extern QStringList slAuxGeral;
-extern QString sCodigoExcluido, sAuxiliarExclusao, sAuxiliarExclusaoACEM1401;
-extern QString sEstCodigoLocaisFilial;
-// the batch mode asked on the command line ("Reserva_Geral", "Reserva_Pedido", "Reserva_Ordem_Producao") and its key
-extern QString sModoLote, sChaveModoLote;
-
-// ---------------------------------------------------------------- trace
-// One trace line (nothing when bGravaLog is off); never fails; works before dmGlobal exists.
-void Log(const QString& tag, const QString& text, const QString& suffix = {});
-// Traces "***INICIO" now and "***FIM" when the scope ends (also on an exception): one line per routine.
-class TraceScope {
-public:
-    explicit TraceScope(QString tag);
-    ~TraceScope();
-    TraceScope(const TraceScope&) = delete;
-    TraceScope& operator=(const TraceScope&) = delete;
-    const QString& Tag() const { return tag_; }
-    void operator()(const QString& text) const { Log(tag_, text); }
-private:
-    QString tag_;
-    int nivel_ = 0;
-};
-// The current trace file's path ("" before the first line of the run).
-QString ArquivoLogAtual();
-
-// The session's millisecond tick (monotonic, never wraps): iTempoOcioso and the idle tests use it.
-qint64 TickAtual();
-
-// ---------------------------------------------------------------- message boxes (through ui::interaction())
-// The module's own notices and question box, registered by the prompt subsystem. MostraAviso and
-// MostraPergunta use them when UGGERAL is "1" or "3" or no company record is open, MostraErro when UGGERAL
-// is "1" or "3", and never under the messaging agent; otherwise (or while none is registered) the
-// interaction service's standard boxes show the text.
-struct CaixasMensagem {
-    std::function<void(const QString& texto)> Informacao;
-    std::function<void(const QString& texto)> Erro;
-    std::function<QString(const QString& pergunta, const QStringList& botoes)> Pergunta;
-};
-void RegistrarCaixasMensagem(CaixasMensagem caixas);
-
-// With bDesligarMensagens nothing is shown; the abort that a call asks for still happens.
-void MostraAviso(const QString& texto, bool abortar = false);
-[[noreturn]] void MostraErro(const QString& texto);
-// The caption chosen; the first caption while messages are off; "" when closed without a choice.
-// The standard box shows the first 11 captions.
-QString MostraPergunta(const QString& pergunta, const QStringList& botoes);
-void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar = false,
-                        const QString& titulo = {});
-// True when nothing is stored or the typed password matches the stored hash; cancelled: silent abort;
-// wrong: "Senha inválida." (abort).
-bool VerificaValidadeSenha(const QString& senhaGravada, const QString& titulo);
-bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto);
-
-// The privileged user name (a setting, default "RIZAREV") and the test on the logged-in user.
-QString NomeUsuarioMestre();
-bool UsuarioMestre();
-
-// ---------------------------------------------------------------- rounding and field helpers
-// The one rounding of the system: half away from zero at the given decimals, from the value's
-// 15 significant digits (1.005 -> 1.01), as the "0.00" text forms do.
-double ArredondaCasas(double valor, int casas);
-double Trunc2Casas(double v);     // "0.00" text form: half away from zero to the cent
-double Trunc3Casas(double v);
-double Trunc4Casas(double v);
-double Corta2Casas(double v);     // "0.000" then the last digit dropped
-double Arredonda2Monetario(double v);
-double Arredonda4Monetario(double v);
-QString TiraPontos(const QString& s);
-QString TiraPontoBarra(const QString& s);
-QString DigitoVerificadoEAN13(const QString& doze);
-int RetornaColuna(const QString& campo, const QStringList& colunasDaGrade);   // -1 when none
-// Typed texts: "dd/mm/yy" (two-digit years below 50 are 20xx) or "dd/mm/yyyy"; invalid date when not one.
-QDate TextoParaData(const QString& texto);
-// "1.234,56" or "1234.56"; nullopt when not a number.
-std::optional<double> TextoParaNumero(const QString& texto);
 
 // ---------------------------------------------------------------- parts and after-connect steps
 class TdmGlobal;
@@ -337,6 +238,9 @@ public:
     // ---- audit and integration rows
     void GravaLog(const QString& usuario, const QString& acao, const QString& observacao, const QString& tabela,
                   const QDate& data, const QTime& hora);
+    // One ARQLOGEXCEPT row of the error report (the routine and the report's lines, the station, the module's
+    // date, a picture of the window when UGTIRAPRINT asks for it), committed at once; raises on failure.
+    void GravaLogExcecao(const QString& rotina, const QStringList& excecao);
     void GravaLogComChave(const QString& usuario, const QString& acao, const QString& observacao,
                           const QString& tabela, const QDate& data, const QTime& hora, const QString& chave);
     void GravaLogComChaveFuncao(const QString& usuario, const QString& acao, const QString& observacao,
@@ -385,10 +289,3 @@ private:
 };
 
 extern TdmGlobal* dmGlobal;
-
-// A file of the program folder found without regard to case ("uFol.txt" and "Ufol.txt" are one file);
-// the path in the program folder spelled as given when none exists.
-QString ArquivoPrograma(const QString& nome);
-// The lines of a text file (Latin-1, CR LF or LF); empty when the file does not exist.
-QStringList LerLinhasArquivo(const QString& caminho);
-bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas);

@@ -1,8 +1,8 @@
 // Audit and integration rows (ArqLog, on Trans_up, committed at once) and the error reports sent to the maker.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
-#include "shared/uGlobal.h"
-#include <QUrl>
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "platform/net/Errors.h"
 #include "platform/net/Http.h"
 #include <algorithm>
@@ -16,6 +16,13 @@
 #include <QStringLiteral>
 #include <QTime>
 #include <QVariant>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <QWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -116,6 +123,70 @@ void TdmGlobal::GravaLog(const QString& usuario, const QString& acao, const QStr
     InsereArqLog(*this, "GravaLog",
                  {{"USUARIO", usuario, 30}, {"ACAO", acao, 500}, {"OBSERVACAO", observacao, 500},
                   {"TABELA", tabela, 15}, {"DATA", data}, {"HORA", hora}});
+}
+
+namespace {
+
+// The module's own active window as a picture beside the program; "" when there is none.
+QString CapturaTela()
+{
+    QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
+    if (!w)
+        return {};
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString pasta = sCaminhoSistema + "SqlQuery/" + agora.toString("yyyy_MM_dd");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + '/' + agora.toString("HHmmsszzz") + ".jpg";
+    if (!w->grab().save(arquivo, "JPG"))
+        return {};
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    return arquivo;
+}
+
+} // namespace
+
+void TdmGlobal::GravaLogExcecao(const QString& rotina, const QStringList& excecao)
+{
+    QString print;
+    if (ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
+        print = CapturaTela();
+
+    db::Query& q = QuTransUpExec;
+    try {
+        q.Close();
+        q.SetTransaction(&Trans_up);
+        q.SetSQLText(R"(insert into ARQLOGEXCEPT
+  (EXCPROCEDIMENTO, EXCEXCECAO, EXCUSUARIO, EXCDATA, EXCFILIAL, EXCUSERMAQUINA, EXCMAQUINA, EXCVERSAOSISTEMA, EXCPRINT)
+values
+  (:EXCPROCEDIMENTO, :EXCEXCECAO, current_user, current_timestamp, :EXCFILIAL, :EXCUSERMAQUINA, :EXCMAQUINA,
+   :EXCVERSAOSISTEMA, :EXCPRINT))");
+        // cut to the columns' sizes: a long name must not cost the row
+        q.ParamByName("EXCPROCEDIMENTO").SetAsString(rotina.left(80));
+        q.ParamByName("EXCEXCECAO").SetAsBlob(excecao.join("\r\n").toUtf8());
+        q.ParamByName("EXCFILIAL").SetAsString(FilialAtual().left(2));
+        q.ParamByName("EXCUSERMAQUINA").SetAsString(Get_Nome_Computador().left(80));
+        q.ParamByName("EXCMAQUINA").SetAsString(NomeUsuarioSistema().left(80));
+        const QDateTime versao = dm::DataArquivoModulo();
+        if (versao.isValid())
+            q.ParamByName("EXCVERSAOSISTEMA").SetAsDateTime(versao);
+        else
+            q.ParamByName("EXCVERSAOSISTEMA").Clear();
+        if (print.isEmpty())
+            q.ParamByName("EXCPRINT").Clear();
+        else
+            q.ParamByName("EXCPRINT").SetAsBlob(print.toUtf8());
+        if (!Trans_up.InTransaction())
+            Trans_up.StartTransaction();
+        q.ExecSQL();
+        Trans_up.Commit();
+    } catch (...) {
+        try {
+            if (Trans_up.InTransaction())
+                Trans_up.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void TdmGlobal::GravaLogComChave(const QString& usuario, const QString& acao, const QString& observacao,

@@ -1,7 +1,8 @@
 // Dataset verbs, field rules, document numbers and the rounding of money, in one place.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include <QApplication>
 #include <QCursor>
 #include <cstdio>

@@ -2,7 +2,8 @@
 // TratarExcecaoBanco and answers its neutral value.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include <QRandomGenerator>
 #include <set>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Window layouts (one file per window and user), station lines of "ArqCam.ini" and the postal-code database.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,8 @@
 // sub-select) and typed values are written through the literal builders.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>

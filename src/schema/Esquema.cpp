@@ -25,39 +25,6 @@ const ColumnDef* TableDef::Column(const char* columnName) const
     return nullptr;
 }
 
-QString QuotedStr(const QString& texto)
-{
-    QString t = texto;
-    t.replace('\'', "''");
-    return '\'' + t + '\'';
-}
-
-QString RemoveAcento(const QString& texto)
-{
-    static const QHash<QChar, QChar> troca = [] {
-        QHash<QChar, QChar> t;
-        auto par = [&t](const char16_t* de, char16_t para) {
-            for (const char16_t* c = de; *c; ++c)
-                t.insert(QChar(*c), QChar(para));
-        };
-        par(u"àâãá", u'a'); par(u"ÀÂÃÁ", u'A'); par(u"º°", u'o');
-        par(u"êé", u'e');   par(u"ÊÉ", u'E');   par(u"ª", u'a');
-        par(u"í", u'i');    par(u"Í", u'I');    par(u"¹", u'1'); par(u"²", u'2'); par(u"³", u'3');
-        par(u"ôõó", u'o');  par(u"ÔÕÓØ", u'O'); par(u"£", u'L');
-        par(u"ûúü", u'u');  par(u"ÛÚÜ", u'U');  par(u"§", u'p');
-        par(u"ç", u'c');    par(u"Ç", u'C');    par(u"ñ", u'n');
-        par(u"^~´\\!#¨*¡+/-.,@©`", u' ');
-        return t;
-    }();
-    QString r = texto;
-    for (QChar& c : r)
-        if (auto it = troca.constFind(c); it != troca.constEnd())
-            c = *it;
-    if (r == " ")
-        r.clear();
-    return r.trimmed();
-}
-
 Rastro::Rastro(const Esquema& e, QString tag) : e_(e), tag_(std::move(tag)), excecoes_(std::uncaught_exceptions())
 {
     e_.Log(tag_, "***INICIO");

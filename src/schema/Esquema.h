@@ -6,6 +6,8 @@
 // It depends only on the data layer and on Contexto, which the data module fills at connection
 // (see Contexto below for what each member stands for).
 #include "Definicoes.h"
+#include "core/uSQL.h"        // StrToSQL, the literals of the statements
+#include "shared/uGlobal.h"    // RemoveAcento, the descriptions' text
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -167,11 +169,6 @@ private:
                       const QString& rotina);
     bool ExisteVersao(bool procedure, const QString& nome, const QString& marca, const QString& tag);
 };
-
-// Accents and special characters replaced as the descriptions need (upper and lower case kept).
-QString RemoveAcento(const QString& texto);
-// 'text' with embedded apostrophes doubled.
-QString QuotedStr(const QString& texto);
 
 // Traces "***INICIO" now and "***FIM" when the scope ends.
 class Rastro {

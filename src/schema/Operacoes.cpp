@@ -64,15 +64,15 @@ void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& 
     try {
         const bool coluna = !campo.trimmed().isEmpty();
         if (ctx_.iVersaoFB >= 30) {
-            ExecutaSQLComita(coluna ? " COMMENT ON COLUMN " + tabela + "." + campo + " IS " + QuotedStr(texto)
-                                    : " COMMENT ON TABLE " + tabela + " IS " + QuotedStr(texto));
+            ExecutaSQLComita(coluna ? " COMMENT ON COLUMN " + tabela + "." + campo + " IS " + StrToSQL(texto)
+                                    : " COMMENT ON TABLE " + tabela + " IS " + StrToSQL(texto));
         } else if (coluna) {
-            ExecutaScriptSQL(" UPDATE RDB$RELATION_FIELDS \r SET RDB$DESCRIPTION = " + QuotedStr(texto) + "\r"
-                             + " WHERE (RDB$RELATION_NAME = " + QuotedStr(tabela) + ") \r"
-                             + " AND (RDB$FIELD_NAME = " + QuotedStr(campo) + "); ");
+            ExecutaScriptSQL(" UPDATE RDB$RELATION_FIELDS \r SET RDB$DESCRIPTION = " + StrToSQL(texto) + "\r"
+                             + " WHERE (RDB$RELATION_NAME = " + StrToSQL(tabela) + ") \r"
+                             + " AND (RDB$FIELD_NAME = " + StrToSQL(campo) + "); ");
         } else {
-            ExecutaScriptSQL(" update RDB$RELATIONS set \r RDB$DESCRIPTION = " + QuotedStr(texto) + "\r"
-                             + " where RDB$RELATION_NAME=" + QuotedStr(tabela) + "; ");
+            ExecutaScriptSQL(" update RDB$RELATIONS set \r RDB$DESCRIPTION = " + StrToSQL(texto) + "\r"
+                             + " where RDB$RELATION_NAME=" + StrToSQL(tabela) + "; ");
         }
         CommitRetaining();
     } catch (...) {

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 #include <typeinfo>
 #include <algorithm>
 #include <exception>
@@ -52,44 +51,6 @@ using autorizacao::Bool;
 using autorizacao::NaTela;
 
 constexpr int AlturaResultado = 40;
-
-template <class W>
-W* Nomeado(W* w, const char* nome, int tag = 0)
-{
-    w->setObjectName(nome);
-    w->setProperty("Tag", tag);
-    return w;
-}
-
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int tag = 0)
-{
-    auto* l = Nomeado(new QLabel(texto, pai), nome, tag);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit* Edicao(QWidget* pai, const char* nome, int x, int y, int largura, int tag = 0)
-{
-    auto* e = Nomeado(new QLineEdit(pai), nome, tag);
-    e->setGeometry(x, y, largura, 21);
-    return e;
-}
-
-QGroupBox* Grupo(QWidget* pai, const char* nome)
-{
-    auto* g = Nomeado(new QGroupBox(pai), nome);
-    g->hide();
-    return g;
-}
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int tag = 0)
-{
-    auto* b = Nomeado(new QPushButton(texto, pai), nome, tag);
-    b->setAutoDefault(false);
-    b->setGeometry(x, y, 75, 24);
-    return b;
-}
 
 void Destaca(QWidget* w)
 {
@@ -255,113 +216,33 @@ TfmAutorizacao::TfmAutorizacao(QWidget* parent) : ui::Form("fmAutorizacao", pare
         t("Janela anterior: " + (fmAnterior ? fmAnterior->objectName() : QString()));
     }
 
-    // ---- simple layout
-    laAviso = Rotulo(this, "laAviso", "   ", 8, 0);
-    laAviso->setWordWrap(true);
-    laAviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    laAviso->setGeometry(8, 0, 233, 42);
-    laSenhaUsuario = Rotulo(this, "laSenhaUsuario", QStringLiteral("&Senha:"), 8, 50);
-    mdSenhaUsuario = Nomeado(new ui::MaskEdit(this), "mdSenhaUsuario");
-    mdSenhaUsuario->setGeometry(87, 44, 158, 21);
-    mdSenhaUsuario->setEchoMode(QLineEdit::Password);
-    laSenhaUsuario->setBuddy(mdSenhaUsuario);
-    edValor = Nomeado(new ui::NumberEdit(this), "edValor");
-    edValor->setGeometry(167, 44, 79, 21);
+    setupUi(this);
+    rgTipoItens[0] = rgTipoItem0;
+    rgTipoItens[1] = rgTipoItem1;
+    lb3Label[0] = lb3Label1;
+    lb3Label[1] = lb3Label2;
+    lb3Label[2] = lb3Label3;
+    ed3Campo[0] = ed3Campo1;
+    ed3Campo[1] = ed3Campo2;
+    ed3Campo[2] = ed3Campo3;
+    // labels take the size of their text, as the prompts' layouts expect
+    for (QLabel* l : findChildren<QLabel*>())
+        if (!l->wordWrap())
+            l->adjustSize();
+    BindFields({&JvMD});
     edValor->DisplayFormat = QStringLiteral(",0.##");
-    edValor->hide();
-    mdData = Nomeado(new ui::MaskEdit(this), "mdData");
-    mdData->setGeometry(184, 44, 58, 21);
     mdData->SetEditMask(QStringLiteral("!99/99/99;1;_"));
-    mdData->hide();
-    rgTipo = Nomeado(new QGroupBox(QStringLiteral("Tipo"), this), "rgTipo");
-    rgTipo->setGeometry(3, 65, 78, 28);
-    for (int i = 0; i < 2; ++i) {
-        rgTipoItens[i] = new QRadioButton(i == 0 ? QStringLiteral("%") : QStringLiteral("R$"), rgTipo);
-        rgTipoItens[i]->setGeometry(4 + 37 * i, 10, 36, 16);
-    }
-    rgTipoItens[0]->setChecked(true);
-    bbOk = Botao(this, "bbOk", QStringLiteral("&OK"), 87, 69);
-    bbCancelar = Botao(this, "bbCancelar", QStringLiteral("&Cancelar"), 170, 69);
+    DefaultButton = bbOk;
     ui::OnClick(bbOk, this, [this] { bbOkClick(); });
     ui::OnClick(bbCancelar, this, [this] { SetModalResult(ui::mrCancel); });
-    DefaultButton = bbOk;
-
-    // ---- groups (placed by Alinha)
-    GbMultiplaSelecao = Grupo(this, "GbMultiplaSelecao");
-    DBGdMultiSelect = Nomeado(new ui::DBGrid(nullptr, GbMultiplaSelecao), "DBGdMultiSelect");
-    (new QVBoxLayout(GbMultiplaSelecao))->addWidget(DBGdMultiSelect);
-
-    GbFiltro = Grupo(this, "GbFiltro");
-    Panel1 = Nomeado(new QWidget(GbFiltro), "Panel1");
-    EdFiltro = Edicao(Panel1, "EdFiltro", 0, 0, 254);
-    EdFiltro->hide();
-    Panel1->setFixedHeight(23);
-    DBGDSelecao = Nomeado(new ui::DBGrid(&JvMD, GbFiltro), "DBGDSelecao");
-    auto* filtro = new QVBoxLayout(GbFiltro);
-    filtro->addWidget(Panel1);
-    filtro->addWidget(DBGDSelecao, 1);
-
-    GbLogin = Grupo(this, "GbLogin");
-    Label3 = Rotulo(GbLogin, "Label3", QStringLiteral("Usuário:"), 8, 14, 1);
-    Label4 = Rotulo(GbLogin, "Label4", QStringLiteral("Senha:"), 8, 38, 1);
-    EdLoginUser = Nomeado(new ui::UpperEdit(GbLogin), "EdLoginUser", 1);
-    EdLoginUser->setGeometry(64, 11, 174, 21);
-    EdLoginSenha = Edicao(GbLogin, "EdLoginSenha", 64, 35, 174, 1);
-    EdLoginSenha->setEchoMode(QLineEdit::Password);
-
-    GbCheck = Grupo(this, "GbCheck");
-    Cklopcoes = Nomeado(new QListWidget(GbCheck), "Cklopcoes");
-    DBGDCheckList = Nomeado(new ui::DBGrid(&JvMD, GbCheck), "DBGDCheckList");
-    DBGDCheckList->hide();
-    auto* check = new QVBoxLayout(GbCheck);
-    check->addWidget(Cklopcoes, 1);
-    check->addWidget(DBGDCheckList, 1);
-
-    Gb2Texto = Grupo(this, "Gb2Texto");
-    LbCampo1 = Rotulo(Gb2Texto, "LbCampo1", QStringLiteral("Campo1"), 8, 11, 1);
-    LbCampo2 = Rotulo(Gb2Texto, "LbCampo2", QStringLiteral("Campo2"), 8, 32, 1);
-    EdCampo1 = Edicao(Gb2Texto, "EdCampo1", 74, 8, 164, 1);
-    EdCampo2 = Edicao(Gb2Texto, "EdCampo2", 74, 30, 164, 1);
-
-    Gb3Texto = Grupo(this, "Gb3Texto");
-    static const char* const nomes3[3][2] = {{"lb3Label1", "ed3Campo1"}, {"lb3Label2", "ed3Campo2"},
-                                             {"lb3Label3", "ed3Campo3"}};
-    const int topos3[3] = {11, 32, 54};
-    for (int i = 0; i < 3; ++i) {
-        lb3Label[i] = Rotulo(Gb3Texto, nomes3[i][0], QString("Label%1").arg(i + 1), 8, topos3[i], 1);
-        ed3Campo[i] = Edicao(Gb3Texto, nomes3[i][1], 64, topos3[i] - 3, 212, 1);
-    }
-
-    GbPeriodo = Grupo(this, "GbPeriodo");
-    Label1 = Rotulo(GbPeriodo, "Label1", QStringLiteral("Data Inicial"), 8, 24, 1);
-    Label2 = Rotulo(GbPeriodo, "Label2", QStringLiteral("Data Final"), 8, 48, 1);
-    DeDataIni = Nomeado(new ui::DateEdit(GbPeriodo), "DeDataIni", 1);
-    DeDataIni->setGeometry(72, 21, 121, 21);
-    DeDataFim = Nomeado(new ui::DateEdit(GbPeriodo), "DeDataFim", 1);
-    DeDataFim->setGeometry(72, 45, 121, 21);
-
-    GbResultado = Grupo(this, "GbResultado");
-    BtOK = Botao(GbResultado, "BtOK", QStringLiteral("&OK"), 58, 11, 1);
-    BtCancel = Botao(GbResultado, "BtCancel", QStringLiteral("&Cancelar"), 141, 11, 1);
     ui::OnClick(BtOK, this, [this] { SetModalResult(ui::mrOk); });
     ui::OnClick(BtCancel, this, [this] { SetModalResult(ui::mrCancel); });
-
     for (QLineEdit* e : {EdCampo1, ed3Campo[0], static_cast<QLineEdit*>(EdLoginUser)})
         e->installEventFilter(this);
-
-    // ---- maintenance keys (the menu itself never shows)
-    const auto atalho = [this](const char* nome, int tecla, void (TfmAutorizacao::*acao)()) {
-        auto* a = new QAction(this);
-        a->setObjectName(nome);
-        a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(tecla)));
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-        ui::OnTriggered(a, this, [this, acao] { (this->*acao)(); });
-        return a;
-    };
-    Ctrle1 = atalho("Ctrle1", Qt::Key_E, &TfmAutorizacao::Ctrle1Click);
-    CtrlQ1 = atalho("CtrlQ1", Qt::Key_Q, &TfmAutorizacao::CtrlQ1Click);
-    CtrlL1 = atalho("CtrlL1", Qt::Key_L, &TfmAutorizacao::CtrlL1Click);
+    // the maintenance keys (the menu itself never shows)
+    ui::OnTriggered(Ctrle1, this, [this] { Ctrle1Click(); });
+    ui::OnTriggered(CtrlQ1, this, [this] { CtrlQ1Click(); });
+    ui::OnTriggered(CtrlL1, this, [this] { CtrlL1Click(); });
 
     PmCheck = new QMenu(this);
     PmCheck->setObjectName("PmCheck");

@@ -4,9 +4,7 @@
 // out arguments only then. On the screen they show the dialog TfmAutorizacao; under any other interaction
 // service (the tests' double) they ask through it.
 #include "platform/db/MemTable.h"
-#include "platform/ui/Form.h"
 #include <QDate>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -19,17 +17,8 @@
 #include <QResizeEvent>
 #include <QWidget>
 
-class QAction;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QMenu;
-class QPushButton;
-class QRadioButton;
 namespace db { class DataSet; class Query; }
-namespace ui { class DBGrid; class DateEdit; class HookModeScope; class MaskEdit; class NumberEdit; class UpperEdit; }
+namespace ui { class DBGrid; }
 
 // ---------------------------------------------------------------- single-value prompts
 bool SelecionaSenha(const QString& caption, const QString& texto, QString& senha);
@@ -99,106 +88,6 @@ struct TServicosGrade {
 void RegistrarServicosGrade(TServicosGrade servicos);
 
 // ---------------------------------------------------------------- the dialog
-class TfmAutorizacao final : public ui::Form {
-public:
-    explicit TfmAutorizacao(QWidget* parent = nullptr);
-    ~TfmAutorizacao() override;
-
-    // Hides every group box, label, plain or masked edit, button and radio group whose tag is not 1.
-    void EscondeTudo();
-    // The simple layout (passwords, numbers, date, time, mask, plate): the prompt text on top, the field
-    // label and one input beside it, OK and Cancel below.
-    enum class Entrada { Senha, Numero, Mascara };
-    void LayoutSimples(Entrada entrada, const QString& texto, const QString& rotulo);
-    // The enlarged simple layout: 12-point bold, the caption as the field label (in red for a password).
-    void LayoutDestacado(QWidget* entrada, const QString& caption, bool vermelho);
-    // The group layout: the group fills the client area above GbResultado.
-    void LayoutGrupo(QGroupBox* grupo, int largura, int altura);
-    // Size of the window as the prompts give it.
-    void Dimensiona(int largura, int altura);
-
-    // ---- simple layout
-    QLabel* laAviso;
-    QLabel* laSenhaUsuario;
-    ui::MaskEdit* mdSenhaUsuario;
-    ui::NumberEdit* edValor;
-    ui::MaskEdit* mdData;
-    QGroupBox* rgTipo;
-    QRadioButton* rgTipoItens[2];
-    QPushButton* bbOk;
-    QPushButton* bbCancelar;
-    // ---- groups
-    QGroupBox* GbMultiplaSelecao;
-    ui::DBGrid* DBGdMultiSelect;
-    QGroupBox* GbFiltro;
-    QWidget* Panel1;
-    QLineEdit* EdFiltro;
-    ui::DBGrid* DBGDSelecao;
-    QGroupBox* GbLogin;
-    QLabel* Label3;
-    QLabel* Label4;
-    ui::UpperEdit* EdLoginUser;
-    QLineEdit* EdLoginSenha;
-    QGroupBox* GbCheck;
-    QListWidget* Cklopcoes;
-    ui::DBGrid* DBGDCheckList;
-    QGroupBox* Gb2Texto;
-    QLabel* LbCampo1;
-    QLabel* LbCampo2;
-    QLineEdit* EdCampo1;
-    QLineEdit* EdCampo2;
-    QGroupBox* Gb3Texto;
-    QLabel* lb3Label[3];
-    QLineEdit* ed3Campo[3];
-    QGroupBox* GbPeriodo;
-    QLabel* Label1;
-    QLabel* Label2;
-    ui::DateEdit* DeDataIni;
-    ui::DateEdit* DeDataFim;
-    QGroupBox* GbResultado;
-    QPushButton* BtOK;
-    QPushButton* BtCancel;
-    QAction* Ctrle1;
-    QAction* CtrlQ1;
-    QAction* CtrlL1;
-    QMenu* PmCheck;
-    QMenu* PmAddColum;
-    db::MemTable JvMD;
-
-    int TipoValor() const;                 // rgTipo's item index
-    void SetTipoValor(int indice);
-    bool UmTexto = false;                  // Seleciona1Texto: leaving the edit confirms
-    QWidget* FocoInicial = nullptr;        // the control that starts with the focus
-
-    // ---- list modes
-    QPointer<QWidget> fmAnterior;
-    TpTipo TipoLista = TpHabFilial;
-    QString sIdReferencia;
-    QString sChaveReferencia;
-    ui::DBGrid* dbgdOrigem = nullptr;
-    // Branch enabling and the other check lists: the mark of an item changed.
-    void CklopcoesClickCheck(QListWidgetItem* item);
-    void MarcarTodas(bool marcar);
-    // Filter list.
-    void EdFiltroEnter();
-    void AjustaColunas();
-    void DBGDSelecaoTitleClick();
-    void AdicionarColunaClick();
-
-protected:
-    void FormShow() override;
-    void FormClose(ui::CloseAction& action) override;
-    bool FormKeyDown(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void bbOkClick();
-    void Ctrle1Click();
-    void CtrlQ1Click();
-    void CtrlL1Click();
-    void Alinha();
-    QGroupBox* grupoCliente_ = nullptr;
-    std::unique_ptr<ui::HookModeScope> gancho_;
-};
+// The dialog itself is the folder's own (search/uAutorizacaoInterno.h): while a prompt shows it, it is here.
+class TfmAutorizacao;
 extern TfmAutorizacao* fmAutorizacao;

@@ -1,7 +1,7 @@
 // The module's interaction service: what other code asks straight from the service is answered in the
 // prompt dialog; messages and questions keep the standard boxes (the data module's boxes choose the
 // module's own question box and notices themselves, by the company parameters).
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/ui/QtInteraction.h"
 #include "search/uAutorizacaoInterno.h"
 #include <optional>

@@ -1,7 +1,7 @@
 // The question box and the information and error notices.
 #include "search/uPergunta.h"
 #include "search/uAutorizacaoInterno.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Timer.h"

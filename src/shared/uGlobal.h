@@ -1,6 +1,9 @@
 #pragma once
-// The module's routine library: exception translation and reporting, SQL literals, text, number, date
-// and domain helpers, files and processes, mail and downloads, small database helpers.
+// The module's routine library: text, number, date and domain helpers, files and processes, mail and
+// downloads, small database helpers. Exception reporting and SQL literals are the core's, and come with it.
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -21,44 +24,6 @@ class QImage;
 class QLabel;
 
 namespace db { class DataSet; class Database; class Query; class Transaction; }
-
-// ---------------------------------------------------------------- exceptions
-
-// True for the silent abort (db::EAbort, or a message holding "operation aborted").
-bool OperacaoAbortada(const std::exception& e);
-// The readable Portuguese text of an exception (no side effect).
-QString TraduzirExcecao(const std::exception& e);
-// TraduzirExcecao plus the server-code side effects of EfeitosExcecaoServidor; traced with "Resultado:".
-QString TratarExcecao(const std::exception& e);
-// The one place of the side effects: the "Operação Inválida." notice for forbidden structure changes and,
-// for a lost connection or an internal failure of the database, the "ATENÇÃO!" notice and EncerrarPrograma.
-void EfeitosExcecaoServidor(const std::exception& e);
-// Trace block and one ARQLOGEXCEPT row (on Trans_up, committed at once); nothing for the silent abort.
-// Never raises and shows nothing of its own; the side effects of the error run after the row is written.
-void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra = {}) noexcept;
-inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, const QString& textoExtra = {}) noexcept
-{
-    TratarExcecaoBanco(rotina, &e, textoExtra);
-}
-
-// Ends the process at once with exit code 0 after a trace line (the one orderly way out).
-// Tests install another function; then EncerrarPrograma returns after calling it.
-void EncerrarPrograma();
-using FuncaoEncerramento = std::function<void(int codigo)>;
-void SetFuncaoEncerramento(FuncaoEncerramento funcao);   // empty = end the process
-
-// ---------------------------------------------------------------- SQL literals and statement text
-
-QString StrToSQL(const QString& texto);                   // 'text' with inner quotes doubled
-QString ValueToSQL(double valor);                         // decimal point whatever the locale
-QString DateToSQL(const QDate& data, int dialeto);        // 'mm/dd/yyyy', cast(... as TIMESTAMP) in dialect 3
-QString DateToSQL(const QDate& data);                     // in the dialect of the connected database
-inline QString DateToSQL(const QDateTime& data) { return DateToSQL(data.date()); }
-// The query's SQL; with the SQL display, the trace or the force flag on, parameters written in as literals
-// and a "-- [Parametros]:" trailer. Parameters named like passwords are written as "****".
-QString GetSQLtextComParametros(db::Query& query, bool forcar = false);
-// The dataset's statement (or name) and its current field values, under the same switches.
-QString GetSQLtextComFields(db::DataSet& dataset, bool forcar = false);
 
 // The value chosen by the condition.
 template <class A, class B>
@@ -148,8 +113,6 @@ void TrimAppMemorySize();
 void AjustaJanelas(bool minimizar, bool modo, int& nivel);
 void BeepErro(bool beepSistema = true);
 void BeepOK(bool beepSistema = true);
-QString Get_Nome_Computador();
-QString NomeUsuarioSistema();                              // operating-system user
 int InfoUsuariosConectado(QString& texto);
 QStringList CarregarTabelas();
 QString RetornarNomeTabelas(const QString& nomeExibicao);

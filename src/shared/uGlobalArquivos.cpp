@@ -178,16 +178,6 @@ void BeepOK(bool beepSistema) { Toca("BeepOK.wav", beepSistema); }
 
 // ---------------------------------------------------------------- station
 
-QString Get_Nome_Computador()
-{
-    return os::ComputerName().toLower();
-}
-
-QString NomeUsuarioSistema()
-{
-    return os::UserName();
-}
-
 // ---------------------------------------------------------------- time zones
 
 namespace {

@@ -1,6 +1,7 @@
 // Postal-code look-ups on the two web services (their base addresses are settings).
 #include "shared/uGlobal.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/os/os.h"
 #include <QStringDecoder>

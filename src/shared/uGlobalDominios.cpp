@@ -1,6 +1,6 @@
 // Code domains: one table of data for every domain the screens show through RetornaSituacaoEquivalente.
 #include "shared/uGlobal.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "shared/uGlobalInterno.h"
 #include "platform/db/db.h"
 #include <exception>

@@ -1,7 +1,8 @@
 // Mail (SMTP with the station's settings file, or the user's mail client) and the update downloads.
 #include "shared/uGlobal.h"
 #include "shared/uSendMail.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/os/os.h"
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-// Text, number and version helpers of the routine library, and the SQL literal builders.
+// Text, number and version helpers of the routine library.
 #include "shared/uGlobal.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include <QLocale>
 #include <cmath>
 #include <optional>
@@ -13,47 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
-
-// ---------------------------------------------------------------- SQL literals
-
-QString StrToSQL(const QString& texto)
-{
-    QString t = texto;
-    t.replace('\'', "''");
-    return '\'' + t + '\'';
-}
-
-QString ValueToSQL(double valor)
-{
-    if (!std::isfinite(valor))
-        return "0";
-    // fixed notation, never an exponent, no trailing zeros; the point whatever the locale
-    QString s = QString::number(valor, 'f', 10);
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.'))
-            s.chop(1);
-    }
-    if (s == "-0")
-        s = "0";
-    return s;
-}
-
-QString DateToSQL(const QDate& data, int dialeto)
-{
-    if (!data.isValid())
-        return "null";
-    const QString literal = '\'' + data.toString("MM/dd/yyyy") + '\'';
-    if (dialeto == 3)
-        return "cast(" + literal + " as TIMESTAMP)";
-    return literal;
-}
-
-QString DateToSQL(const QDate& data)
-{
-    return DateToSQL(data, iDialetoDB);
-}
 
 // ---------------------------------------------------------------- accents
 

@@ -7,7 +7,7 @@
 #include "shared/uGlobal.h"
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QWidget>
+#include "ui_uLogin.h"
 
 TfmLogin* fmLogin = nullptr;
 
@@ -120,27 +121,22 @@ QList<BancoLista> LerListaBancos()
 
 TfmLogin::TfmLogin(TdmGlobal& dm_, QWidget* parent) : ui::Form("fmLogin", parent), dm(dm_)
 {
-    setWindowTitle("Login");
+    Ui::TfmLogin form;
+    form.setupUi(this);
+    lbBanco = form.lbBanco;
+    cbBanco = form.cbBanco;
+    edUsuario = form.edUsuario;
+    edSenha = form.edSenha;
+    btEntrar = form.btEntrar;
+    btCancelar = form.btCancelar;
+    Add(form.pnCampos);
+    ButtonLayout()->addWidget(form.pnBotoes);
     SaveLayoutOnClose = false;
     CloseOnEscape = true;
-    auto* campos = new QWidget(this);
-    auto* grade = new QFormLayout(campos);
-    lbBanco = new QLabel("&Banco de Dados:", campos);
-    cbBanco = new QComboBox(campos);
-    cbBanco->setMinimumWidth(260);
-    lbBanco->setBuddy(cbBanco);
-    grade->addRow(lbBanco, cbBanco);
-    edUsuario = new QLineEdit(IbUserName, campos);
-    edUsuario->setMaxLength(31);
-    grade->addRow("&Usuário:", edUsuario);
-    edSenha = new QLineEdit(campos);
-    edSenha->setEchoMode(QLineEdit::Password);
-    grade->addRow("&Senha:", edSenha);
-    Add(campos);
-    btEntrar = AddButton("&Entrar");
-    btCancelar = AddButton("&Cancelar", ui::mrCancel);
+    edUsuario->setText(IbUserName);
     DefaultButton = btEntrar;
     ui::OnClick(btEntrar, this, [this] { btEntrarClick(); });
+    ui::OnClick(btCancelar, this, [this] { SetModalResult(ui::mrCancel); });
 
     bancos = LerListaBancos();
     const bool comLista = !bancos.isEmpty();

@@ -1,6 +1,6 @@
 // The message-list window.
 #include "shared/uMensagens.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "shared/uTesteAutomatizado.h"
 #include "platform/ui/Events.h"
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // The trace-file reader and its opening rule.
 #include "shared/uPrincipalLog.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "shared/uTesteAutomatizado.h"
 #include "platform/ui/Events.h"
 #include "shared/uGlobal.h"

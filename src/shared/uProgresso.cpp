@@ -1,6 +1,6 @@
 // The progress window and the window layer's progress seam that shows it.
 #include "shared/uProgresso.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "shared/uTesteAutomatizado.h"
 #include "platform/ui/Events.h"
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The confirmation window and MostraTelaConfirmacao.
 #include "shared/uTelaConfirmacao.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include <QLabel>

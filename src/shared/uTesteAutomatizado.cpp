@@ -1,6 +1,6 @@
 // The automated window test and the registry of the windows it runs over.
 #include "shared/uTesteAutomatizado.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Guard.h"
 #include "shared/uGlobal.h"

@@ -1,6 +1,6 @@
 // The spreadsheet wrapper over LibreOffice Calc and the grid export to .xlsx.
 #include "shared/uXls.h"
-#include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/os/Calc.h"
 #include "platform/os/Errors.h"

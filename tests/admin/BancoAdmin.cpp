@@ -1,4 +1,5 @@
 #include "support/TestDatabase.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "BancoAdmin.h"
 #include "admin/dmAdmin.h"
@@ -21,7 +22,7 @@ QString Modelo()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        schema::CriarNovoBanco(c, 3);
+        QFile::copy(test::ModeloNovoBanco(3).arquivo, c);
         return c;
     }();
     return caminho;

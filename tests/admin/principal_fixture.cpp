@@ -1,4 +1,5 @@
 #include "principal_fixture.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "admin/uJanelasModulo.h"
 #include "platform/os/os.h"
@@ -31,7 +32,7 @@ struct EsquemaPrincipal {
     static void Build(test::TestDatabase& t)
     {
         const QString arquivo = t.Path() + ".novo";
-        schema::CriarNovoBanco(arquivo, 3);
+        QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
         t.Db().Close();
         QFile::remove(t.Path());
         QFile::rename(arquivo, t.Path());

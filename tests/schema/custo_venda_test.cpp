@@ -32,7 +32,7 @@ protected:
     void Inserir(int tipo, const QString& produto = {}, const QString& filtro = {}, const char* operacao = "5")
     {
         copia->Exec(QString("execute procedure SPACEM14MCSP_INSERE('%1', '9', '1', '01', '00001', '%2', %3, %4)")
-                        .arg(produto, operacao).arg(tipo).arg(QuotedStr(filtro)));
+                        .arg(produto, operacao).arg(tipo).arg(StrToSQL(filtro)));
     }
     QString Trabalho(const QString& colunas, const QString& condicao, const QString& ordem = "SPCOD")
     {

@@ -1,4 +1,5 @@
 #include "ApoioBusca.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
@@ -140,7 +141,7 @@ QString Modelo()
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        schema::CriarNovoBanco(p, 3);
+        QFile::copy(test::ModeloNovoBanco(3).arquivo, p);
         db::Database banco;
         banco.DatabaseName = p;
         banco.Params = Parametros();

@@ -248,7 +248,8 @@ TEST_F(TabelaDeErros, NomeLongoNaoCustaALinha)
 TEST_F(TabelaDeErros, FalhaDoInsertEEngolida)
 {
     Executa("drop table ARQLOGEXCEPT");
-    EXPECT_NO_THROW(TratarExcecaoBanco("Rotina", std::runtime_error("falhou")));
+    static_assert(noexcept(TratarExcecaoBanco(QString(), nullptr)), "the error report never raises");
+    TratarExcecaoBanco("Rotina", std::runtime_error("falhou"));
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 

@@ -9,6 +9,9 @@
 #include <dlfcn.h>
 #include <map>
 #include <stdexcept>
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
 
 namespace test {
 

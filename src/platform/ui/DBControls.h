@@ -25,6 +25,7 @@ namespace ui {
 class DBEdit : public MaskEdit {
 public:
     DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    explicit DBEdit(QWidget* parent = nullptr) : DBEdit(nullptr, {}, parent) {}   // a form's, bound by Form::BindFields
     ~DBEdit() override;
     void Bind(db::DataSet* dataSet, const QString& fieldName) { link_.Bind(dataSet, fieldName); }
     FieldLink& Link() { return link_; }
@@ -49,18 +50,21 @@ class DBUpperEdit : public DBEdit {
 public:
     DBUpperEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr)
         : DBEdit(dataSet, fieldName, parent) { SetCharCase(CharCase::Upper); }
+    explicit DBUpperEdit(QWidget* parent = nullptr) : DBUpperEdit(nullptr, {}, parent) {}
 };
 
 // Date edit of a field: "dd/mm/yy" in the mask "!99/99/99;1;_" unless the field has its own mask.
 class DBDateEdit : public DBEdit {
 public:
     DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    explicit DBDateEdit(QWidget* parent = nullptr) : DBDateEdit(nullptr, {}, parent) {}
 };
 
 // Number edit of a field: Decimals while typing, DisplayFormat (the field's, else ",0.00") when shown.
 class DBNumberEdit : public NumberEdit {
 public:
     DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    explicit DBNumberEdit(QWidget* parent = nullptr) : DBNumberEdit(nullptr, {}, parent) {}
     ~DBNumberEdit() override;
     FieldLink& Link() { return link_; }
     db::Field* Field() const { return link_.Field(); }
@@ -79,6 +83,7 @@ protected:
 class DBMemo : public QPlainTextEdit {
 public:
     DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    explicit DBMemo(QWidget* parent = nullptr) : DBMemo(nullptr, {}, parent) {}
     ~DBMemo() override;
     FieldLink& Link() { return link_; }
     QString Text() const { return toPlainText(); }
@@ -96,6 +101,7 @@ protected:
 class DBCheckBox : public QCheckBox {
 public:
     DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent = nullptr);
+    explicit DBCheckBox(QWidget* parent = nullptr) : DBCheckBox(nullptr, {}, {}, parent) {}
     ~DBCheckBox() override;
     FieldLink& Link() { return link_; }
     QString ValueChecked = QStringLiteral("S");
@@ -112,6 +118,7 @@ protected:
 class DBRadioGroup : public QGroupBox {
 public:
     DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const QString& caption, QWidget* parent = nullptr);
+    explicit DBRadioGroup(QWidget* parent = nullptr) : DBRadioGroup(nullptr, {}, {}, parent) {}
     ~DBRadioGroup() override;
     FieldLink& Link() { return link_; }
     void SetItems(const QStringList& items, const QStringList& values = {}, int columns = 1);
@@ -131,6 +138,7 @@ protected:
 class DBComboBox : public QComboBox {
 public:
     DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
+    explicit DBComboBox(QWidget* parent = nullptr) : DBComboBox(nullptr, {}, parent) {}
     ~DBComboBox() override;
     FieldLink& Link() { return link_; }
     void SetItems(const QStringList& items, const QStringList& values = {});

@@ -89,6 +89,7 @@ private:
 class DBGrid : public QTableView {
 public:
     explicit DBGrid(db::DataSet* dataSet = nullptr, QWidget* parent = nullptr);
+    explicit DBGrid(QWidget* parent) : DBGrid(nullptr, parent) {}   // a form's, bound by Form::BindFields
     ~DBGrid() override;
 
     void SetDataSet(db::DataSet* dataSet);

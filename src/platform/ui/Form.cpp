@@ -1,5 +1,8 @@
 #include "Form.h"
+#include "DBControls.h"
+#include "DBGrid.h"
 #include "Guard.h"
+#include "platform/db/DataSet.h"
 #include "StatusPanels.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +27,7 @@
 #include <QShowEvent>
 #include <QString>
 #include <QWidget>
+#include <QList>
 
 namespace ui {
 
@@ -111,6 +115,58 @@ void SetKeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> handler)
     KeyPreviewFilter::Install();
     KeyPreviewFilter::Others()[window] = std::move(handler);
     QObject::connect(window, &QObject::destroyed, [window] { KeyPreviewFilter::Others().erase(window); });
+}
+
+namespace {
+
+// A control of one of the field-bound kinds: its link, or nullptr.
+FieldLink* LinkOf(QWidget* w)
+{
+    if (auto* c = dynamic_cast<DBEdit*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBNumberEdit*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBMemo*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBCheckBox*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBRadioGroup*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBComboBox*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBLookupComboBox*>(w))
+        return &c->Link();
+    return nullptr;
+}
+
+} // namespace
+
+void Form::BindFields(const QList<db::DataSet*>& dataSets)
+{
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString field = w->property("dataField").toString();
+        const QString name = w->property("dataSet").toString();
+        auto* grid = dynamic_cast<DBGrid*>(w);
+        if (field.isEmpty() && !(grid && !name.isEmpty()))
+            continue;
+        db::DataSet* ds = nullptr;
+        for (db::DataSet* d : dataSets)
+            if (d && (name.isEmpty() || d->Name == name)) {
+                ds = d;
+                break;
+            }
+        if (!ds)
+            throw std::runtime_error(QString("%1: %2 names the dataset \"%3\", which the form does not have")
+                                         .arg(Name(), w->objectName(), name).toStdString());
+        if (grid) {
+            grid->SetDataSet(ds);
+        } else if (FieldLink* link = LinkOf(w)) {
+            link->Bind(ds, field);
+        } else {
+            throw std::runtime_error(QString("%1: %2 has a dataField but is not a data-aware control")
+                                         .arg(Name(), w->objectName()).toStdString());
+        }
+    }
 }
 
 Form* OwnerForm(QWidget* widget)

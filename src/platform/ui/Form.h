@@ -2,6 +2,7 @@
 // The window base: a named dialog with the classic form behaviour (modal result, key preview,
 // close actions, first-use creation into a global pointer, layout hooks).
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <functional>
 #include <utility>
@@ -11,6 +12,8 @@
 #include <QShowEvent>
 #include <QString>
 #include <QWidget>
+
+namespace db { class DataSet; }
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -79,6 +82,11 @@ public:
     StatusPanels* StatusBar();                              // created on first use, at the bottom
     // Direct children never placed in a layout nor moved are appended to the client area on the first show.
     bool AutoPlace = true;
+
+    // Binds the form's data-aware controls as their dynamic properties say: "dataField" names the field and
+    // "dataSet" the dataset (by its name; the first given when absent); a grid needs only "dataSet".
+    // A control naming a dataset not given raises.
+    void BindFields(const QList<db::DataSet*>& dataSets);
 
     // Sets the global pointer to null when the form is destroyed (see CreateForm).
     template <class T> void BindGlobal(T** global)

@@ -429,7 +429,7 @@ QString ScriptTabela(const TableDef& t, bool descricoes, const QString& restrico
                 + restricoes;
     if (descricoes)
         for (const ColumnDef& c : t.columns)
-            s += QString("COMMENT ON COLUMN %1.%2 IS %3;\n").arg(t.name, c.name, QuotedStr(c.description));
+            s += QString("COMMENT ON COLUMN %1.%2 IS %3;\n").arg(t.name, c.name, StrToSQL(c.description));
     return s + QString("GRANT ALL ON %1 TO SYSDBA;\nGRANT ALL ON %1 TO PUBLIC;\n").arg(t.name);
 }
 

@@ -3,8 +3,11 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <stdexcept>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <exception>
@@ -309,6 +312,60 @@ TEST(ControlsLifetime, ControlsAndGridsOutliveTheirDataset)
     EXPECT_EQ(cbCodigo.count(), 0);
     EXPECT_EQ(grid.DataSet(), nullptr);
     EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A form's controls as uic makes them: bare controls carrying dynamic properties, bound in one call.
+TEST_F(Controls, FormBindsEveryControlByItsDynamicProperties)
+{
+    ui::Form form("fmCliente");
+    auto* edNome = new ui::DBEdit(&form);
+    edNome->setProperty("dataField", "NOME");
+    auto* ckAtivo = new ui::DBCheckBox(&form);
+    ckAtivo->setProperty("dataField", "ATIVO");
+    auto* edCidade = new ui::DBEdit(&form);
+    edCidade->setProperty("dataSet", "cdsCidades");
+    edCidade->setProperty("dataField", "NOME");
+    auto* dbgdCidades = new ui::DBGrid(&form);
+    dbgdCidades->setProperty("dataSet", "cdsCidades");
+    auto* livre = new ui::DBEdit(&form);   // no property: left alone
+
+    form.BindFields({&clientes, &cidades});
+    EXPECT_EQ(edNome->Text(), "ANA");
+    EXPECT_TRUE(ckAtivo->isChecked());
+    EXPECT_EQ(edCidade->Text(), "Curitiba");
+    EXPECT_EQ(dbgdCidades->DataSet(), &cidades);
+    EXPECT_EQ(livre->Link().DataSet(), nullptr);
+    clientes.Next();
+    EXPECT_EQ(edNome->Text(), "BRUNO");
+    EXPECT_FALSE(ckAtivo->isChecked());
+
+    edNome->selectAll();
+    QTest::keyClicks(edNome, "BRUNA");
+    clientes.Post();
+    EXPECT_EQ(clientes.FieldByName("NOME").AsString(), "BRUNA");
+}
+
+TEST_F(Controls, FormRefusesAControlNamingADatasetItDoesNotHave)
+{
+    const struct { const char* dataSet; bool dataAware; } casos[] = {{"cdsFornecedores", true}, {"", false}};
+    for (const auto& c : casos) {
+        ui::Form form("fmCliente");
+        QWidget* w = c.dataAware ? static_cast<QWidget*>(new ui::DBEdit(&form)) : new QLineEdit(&form);
+        w->setObjectName("edNome");
+        w->setProperty("dataField", "NOME");
+        if (*c.dataSet)
+            w->setProperty("dataSet", c.dataSet);
+        try {
+            form.BindFields({&clientes});
+            ADD_FAILURE() << "no error for " << c.dataSet;
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString(e.what()).contains("edNome")) << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
-// A form with a grid and bound controls, saved as build/ui-grid.png for a person to look at.
+// A form with a grid and bound controls, saved as build/ui-grid.png for a person to look at; the picture
+// holds the whole window and a row the cell-colour hook paints.
 #include "Print.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusPanels.h"
+#include <QColor>
 #include <QDir>
+#include <QHeaderView>
+#include <QImage>
 #include <QFormLayout>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QRgb>
 
 namespace {
 
@@ -75,8 +80,18 @@ TEST(Screenshot, FormWithAGrid)
 
     const QString folder = qEnvironmentVariable("MOR3_BUILD_DIR", QDir::tempPath());
     const QString file = folder + "/ui-grid.png";
-    ASSERT_TRUE(form.grab().save(file)) << file.toStdString();
-    EXPECT_TRUE(QFileInfo(file).size() > 1000);
+    const QImage picture = form.grab().toImage();
+    ASSERT_TRUE(picture.save(file)) << file.toStdString();
+    // the picture is the whole window, and a row not delivered (one at least: the current row may show the
+    // selection instead) carries the hook's background across its columns
+    EXPECT_EQ(picture.size(), form.size() * picture.devicePixelRatio());
+    const QRgb pink = QColor(255, 230, 230).rgb();
+    int pinkPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            pinkPixels += (picture.pixel(x, y) & 0xffffff) == (pink & 0xffffff);
+    const int rowHeight = dbgdItens->verticalHeader()->defaultSectionSize();
+    EXPECT_GT(pinkPixels, 300 * (rowHeight - 4)) << "a row of five columns painted";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
-#include "shared/uGlobal.h"
+#include "core/uExcecao.h"
 #include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/db/db.h"
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,7 @@
 #include <QStringLiteral>
 #include <QTime>
 #include <QVariant>
+#include <iterator>
 
 namespace {
 
@@ -233,37 +234,12 @@ FuncaoEncerramento& Encerramento()
     return f;
 }
 
-// The date of the module file (the version the error rows carry).
-QDateTime DataModulo()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&DataModulo), &info) && info.dli_fname)
-        return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).lastModified();
-    return {};
-}
-
 QString NomeFormAtivo()
 {
     QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
     if (!w)
         return "Não há form Ativo";
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-// The module's own active window as a picture beside the program; "" when there is none.
-QString CapturaTela()
-{
-    QWidget* w = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
-    if (!w)
-        return {};
-    const QDateTime agora = QDateTime::currentDateTime();
-    const QString pasta = sCaminhoSistema + "SqlQuery/" + agora.toString("yyyy_MM_dd");
-    QDir().mkpath(pasta);
-    const QString arquivo = pasta + '/' + agora.toString("HHmmsszzz") + ".jpg";
-    if (!w->grab().save(arquivo, "JPG"))
-        return {};
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    return arquivo;
 }
 
 QString SemColchetes(QString s)
@@ -372,43 +348,8 @@ void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QS
                 };
                 if (e)   // without an exception the text is the extra text itself
                     excecao << texto;
-                QString print;
-                if (dmGlobal->ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
-                    print = CapturaTela();
-
-                db::Query& q = dmGlobal->QuTransUpExec;
-                q.Close();
-                q.SetTransaction(&dmGlobal->Trans_up);
-                q.SetSQLText(R"(insert into ARQLOGEXCEPT
-  (EXCPROCEDIMENTO, EXCEXCECAO, EXCUSUARIO, EXCDATA, EXCFILIAL, EXCUSERMAQUINA, EXCMAQUINA, EXCVERSAOSISTEMA, EXCPRINT)
-values
-  (:EXCPROCEDIMENTO, :EXCEXCECAO, current_user, current_timestamp, :EXCFILIAL, :EXCUSERMAQUINA, :EXCMAQUINA,
-   :EXCVERSAOSISTEMA, :EXCPRINT))");
-                // cut to the columns' sizes: a long name must not cost the row
-                q.ParamByName("EXCPROCEDIMENTO").SetAsString(rotina.left(80));
-                q.ParamByName("EXCEXCECAO").SetAsBlob(excecao.join("\r\n").toUtf8());
-                q.ParamByName("EXCFILIAL").SetAsString(dmGlobal->FilialAtual().left(2));
-                q.ParamByName("EXCUSERMAQUINA").SetAsString(Get_Nome_Computador().left(80));
-                q.ParamByName("EXCMAQUINA").SetAsString(NomeUsuarioSistema().left(80));
-                const QDateTime versao = DataModulo();
-                if (versao.isValid())
-                    q.ParamByName("EXCVERSAOSISTEMA").SetAsDateTime(versao);
-                else
-                    q.ParamByName("EXCVERSAOSISTEMA").Clear();
-                if (print.isEmpty())
-                    q.ParamByName("EXCPRINT").Clear();
-                else
-                    q.ParamByName("EXCPRINT").SetAsBlob(print.toUtf8());
-                if (!dmGlobal->Trans_up.InTransaction())
-                    dmGlobal->Trans_up.StartTransaction();
-                q.ExecSQL();
-                dmGlobal->Trans_up.Commit();
+                dmGlobal->GravaLogExcecao(rotina, excecao);
             } catch (...) {
-                try {
-                    if (dmGlobal->Trans_up.InTransaction())
-                        dmGlobal->Trans_up.Rollback();
-                } catch (...) {
-                }
                 Log(tag, "Não foi possível gravar o registro de erro em ARQLOGEXCEPT.");
             }
         }
@@ -434,109 +375,4 @@ void EncerrarPrograma()
         return;
     }
     std::_Exit(0);
-}
-
-// ---------------------------------------------------------------- statement text for traces
-
-namespace {
-
-bool NomeDeSenha(const QString& nome)
-{
-    const QString n = nome.toUpper();
-    return n.contains("SENHA") || n.contains("PASSWORD") || n.contains("PWD");
-}
-
-QString LiteralDoValor(const QVariant& v)
-{
-    if (v.isNull() || !v.isValid())
-        return "null";
-    switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort:
-        return v.toString();
-    case QMetaType::Double: case QMetaType::Float:
-        return ValueToSQL(v.toDouble());
-    case QMetaType::Bool:
-        return v.toBool() ? "1" : "0";
-    case QMetaType::QDate:
-        return '\'' + v.toDate().startOfDay().toString("MM/dd/yyyy hh:mm:ss") + '\'';
-    case QMetaType::QDateTime:
-        return '\'' + v.toDateTime().toString("MM/dd/yyyy hh:mm:ss") + '\'';
-    case QMetaType::QTime:
-        return '\'' + v.toTime().toString("hh:mm:ss") + '\'';
-    case QMetaType::QByteArray:
-        return QString("<blob %1 bytes>").arg(v.toByteArray().size());
-    default:
-        return StrToSQL(v.toString());
-    }
-}
-
-bool TraceLigado(bool forcar) { return forcar || bDetectarErroSQL || bGravaLog; }
-
-} // namespace
-
-QString GetSQLtextComParametros(db::Query& query, bool forcar)
-{
-    const QString sql = query.SQLText();
-    if (!TraceLigado(forcar))
-        return sql;
-    db::Params& params = query.GetParams();
-    auto literal = [&](const QString& nome) -> QString {
-        db::Param* p = params.FindParam(nome);
-        if (!p)
-            return ':' + nome;
-        return NomeDeSenha(nome) ? QString("'****'") : LiteralDoValor(p->Value);
-    };
-    // parameters outside quotes and comments become their literals
-    QString r;
-    const int n = int(sql.size());
-    for (int i = 0; i < n;) {
-        const QChar c = sql.at(i);
-        if (c == '\'' || c == '"') {
-            const int f = sql.indexOf(c, i + 1);
-            const int fim = f < 0 ? n : f + 1;
-            r += sql.mid(i, fim - i);
-            i = fim;
-        } else if (c == '-' && i + 1 < n && sql.at(i + 1) == '-') {
-            const int f = sql.indexOf('\n', i);
-            const int fim = f < 0 ? n : f;
-            r += sql.mid(i, fim - i);
-            i = fim;
-        } else if (c == ':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == '_')) {
-            int j = i + 1;
-            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_' || sql.at(j) == '$'))
-                ++j;
-            r += literal(sql.mid(i + 1, j - i - 1));
-            i = j;
-        } else {
-            r += c;
-            ++i;
-        }
-    }
-    r += "\n-- [Parametros]:";
-    for (int i = 0; i < params.Count(); ++i) {
-        const db::Param& p = params[i];
-        r += "\n-- " + p.Name + " = " + (NomeDeSenha(p.Name) ? QString("'****'") : LiteralDoValor(p.Value));
-    }
-    return r;
-}
-
-QString GetSQLtextComFields(db::DataSet& dataset, bool forcar)
-{
-    if (!TraceLigado(forcar))
-        return {};
-    QString r;
-    if (auto* q = dynamic_cast<db::Query*>(&dataset))
-        r = q->SQLText();
-    else
-        r = dataset.Name;
-    r += "\n-- [Fields]:";
-    if (!dataset.Active())
-        return r;
-    for (int i = 0; i < dataset.FieldCount(); ++i) {
-        const db::Field& f = dataset.Fields(i);
-        const QString valor = NomeDeSenha(f.FieldName) ? QString("****") : f.AsString();
-        r += QString("\n-- %1;%2;%3 = %4").arg(valor.size()).arg(f.Size).arg(f.FieldName, StrToSQL(valor));
-    }
-    return r;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
+#include <QString>
+#include <exception>
+#include <functional>
+
+// True for the silent abort (db::EAbort, or a message holding "operation aborted").
+bool OperacaoAbortada(const std::exception& e);
+// The readable Portuguese text of an exception (no side effect).
+QString TraduzirExcecao(const std::exception& e);
+// TraduzirExcecao plus the server-code side effects of EfeitosExcecaoServidor; traced with "Resultado:".
+QString TratarExcecao(const std::exception& e);
+// The one place of the side effects: the "Operação Inválida." notice for forbidden structure changes and,
+// for a lost connection or an internal failure of the database, the "ATENÇÃO!" notice and EncerrarPrograma.
+void EfeitosExcecaoServidor(const std::exception& e);
+// Trace block and one ARQLOGEXCEPT row (TdmGlobal::GravaLogExcecao); nothing for the silent abort.
+// Never raises and shows nothing of its own; the side effects of the error run after the row is written.
+void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra = {}) noexcept;
+inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, const QString& textoExtra = {}) noexcept
+{
+    TratarExcecaoBanco(rotina, &e, textoExtra);
+}
+
+// Ends the process at once with exit code 0 after a trace line (the one orderly way out).
+// Tests install another function; then EncerrarPrograma returns after calling it.
+void EncerrarPrograma();
+using FuncaoEncerramento = std::function<void(int codigo)>;
+void SetFuncaoEncerramento(FuncaoEncerramento funcao);   // empty = end the process

@@ -1,0 +1,159 @@
+// SQL literals and the statement text of traces.
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include <QMetaType>
+#include <QVariant>
+#include <cmath>
+#include <QByteArray>
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+// ---------------------------------------------------------------- SQL literals
+
+QString StrToSQL(const QString& texto)
+{
+    QString t = texto;
+    t.replace('\'', "''");
+    return '\'' + t + '\'';
+}
+
+QString ValueToSQL(double valor)
+{
+    if (!std::isfinite(valor))
+        return "0";
+    // fixed notation, never an exponent, no trailing zeros; the point whatever the locale
+    QString s = QString::number(valor, 'f', 10);
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.'))
+            s.chop(1);
+    }
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
+QString DateToSQL(const QDate& data, int dialeto)
+{
+    if (!data.isValid())
+        return "null";
+    const QString literal = '\'' + data.toString("MM/dd/yyyy") + '\'';
+    if (dialeto == 3)
+        return "cast(" + literal + " as TIMESTAMP)";
+    return literal;
+}
+
+QString DateToSQL(const QDate& data)
+{
+    return DateToSQL(data, iDialetoDB);
+}
+
+// ---------------------------------------------------------------- statement text for traces
+
+namespace {
+
+bool NomeDeSenha(const QString& nome)
+{
+    const QString n = nome.toUpper();
+    return n.contains("SENHA") || n.contains("PASSWORD") || n.contains("PWD");
+}
+
+QString LiteralDoValor(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return "null";
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort:
+        return v.toString();
+    case QMetaType::Double: case QMetaType::Float:
+        return ValueToSQL(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? "1" : "0";
+    case QMetaType::QDate:
+        return '\'' + v.toDate().startOfDay().toString("MM/dd/yyyy hh:mm:ss") + '\'';
+    case QMetaType::QDateTime:
+        return '\'' + v.toDateTime().toString("MM/dd/yyyy hh:mm:ss") + '\'';
+    case QMetaType::QTime:
+        return '\'' + v.toTime().toString("hh:mm:ss") + '\'';
+    case QMetaType::QByteArray:
+        return QString("<blob %1 bytes>").arg(v.toByteArray().size());
+    default:
+        return StrToSQL(v.toString());
+    }
+}
+
+bool TraceLigado(bool forcar) { return forcar || bDetectarErroSQL || bGravaLog; }
+
+} // namespace
+
+QString GetSQLtextComParametros(db::Query& query, bool forcar)
+{
+    const QString sql = query.SQLText();
+    if (!TraceLigado(forcar))
+        return sql;
+    db::Params& params = query.GetParams();
+    auto literal = [&](const QString& nome) -> QString {
+        db::Param* p = params.FindParam(nome);
+        if (!p)
+            return ':' + nome;
+        return NomeDeSenha(nome) ? QString("'****'") : LiteralDoValor(p->Value);
+    };
+    // parameters outside quotes and comments become their literals
+    QString r;
+    const int n = int(sql.size());
+    for (int i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == '\'' || c == '"') {
+            const int f = sql.indexOf(c, i + 1);
+            const int fim = f < 0 ? n : f + 1;
+            r += sql.mid(i, fim - i);
+            i = fim;
+        } else if (c == '-' && i + 1 < n && sql.at(i + 1) == '-') {
+            const int f = sql.indexOf('\n', i);
+            const int fim = f < 0 ? n : f;
+            r += sql.mid(i, fim - i);
+            i = fim;
+        } else if (c == ':' && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == '_')) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_' || sql.at(j) == '$'))
+                ++j;
+            r += literal(sql.mid(i + 1, j - i - 1));
+            i = j;
+        } else {
+            r += c;
+            ++i;
+        }
+    }
+    r += "\n-- [Parametros]:";
+    for (int i = 0; i < params.Count(); ++i) {
+        const db::Param& p = params[i];
+        r += "\n-- " + p.Name + " = " + (NomeDeSenha(p.Name) ? QString("'****'") : LiteralDoValor(p.Value));
+    }
+    return r;
+}
+
+QString GetSQLtextComFields(db::DataSet& dataset, bool forcar)
+{
+    if (!TraceLigado(forcar))
+        return {};
+    QString r;
+    if (auto* q = dynamic_cast<db::Query*>(&dataset))
+        r = q->SQLText();
+    else
+        r = dataset.Name;
+    r += "\n-- [Fields]:";
+    if (!dataset.Active())
+        return r;
+    for (int i = 0; i < dataset.FieldCount(); ++i) {
+        const db::Field& f = dataset.Fields(i);
+        const QString valor = NomeDeSenha(f.FieldName) ? QString("****") : f.AsString();
+        r += QString("\n-- %1;%2;%3 = %4").arg(valor.size()).arg(f.Size).arg(f.FieldName, StrToSQL(valor));
+    }
+    return r;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// SQL literals and the statement text of traces: the one way a value is written into a statement.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace db { class DataSet; class Query; }
+
+QString StrToSQL(const QString& texto);                   // 'text' with inner quotes doubled
+QString ValueToSQL(double valor);                         // decimal point whatever the locale
+QString DateToSQL(const QDate& data, int dialeto);        // 'mm/dd/yyyy', cast(... as TIMESTAMP) in dialect 3
+QString DateToSQL(const QDate& data);                     // in the dialect of the connected database
+inline QString DateToSQL(const QDateTime& data) { return DateToSQL(data.date()); }
+// The query's SQL; with the SQL display, the trace or the force flag on, parameters written in as literals
+// and a "-- [Parametros]:" trailer. Parameters named like passwords are written as "****".
+QString GetSQLtextComParametros(db::Query& query, bool forcar = false);
+// The dataset's statement (or name) and its current field values, under the same switches.
+QString GetSQLtextComFields(db::DataSet& dataset, bool forcar = false);
