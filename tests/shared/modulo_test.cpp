@@ -6,6 +6,7 @@
 #include "platform/os/os.h"
 #include "core/uExcecao.h"
 #include "support/TestDatabase.h"
+#include "support/ModeloNovoBanco.h"
 #include <csignal>
 #include <sys/types.h>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QIODevice>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,7 +143,7 @@ void Grava(const QString& arquivo, const QByteArray& bytes)
 QByteArray Linhas(const QByteArray& primeira) { return primeira + "\r\n[Ultimo_Usuario_Conectado]\r\nSYSDBA\r\n"; }
 
 // Runs SISTEMA with nobody to answer; the process must end on its own, with its code.
-QProcess* Roda(const QString& pasta, bool fechaAposExibir = true)
+QProcess* Roda(const QString& pasta, bool fechaAposExibir = true, const QString& senha = "masterkey")
 {
     auto* p = new QProcess;
     QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
@@ -149,7 +151,7 @@ QProcess* Roda(const QString& pasta, bool fechaAposExibir = true)
     amb.insert("MOR3_PASTA_SISTEMA", pasta);
     if (fechaAposExibir)
         amb.insert("MOR3_FECHAR_APOS_EXIBIR", "1");
-    amb.insert("MOR3_SENHA", "masterkey");
+    amb.insert("MOR3_SENHA", senha);
     p->setProcessEnvironment(amb);
     p->start(Sistema(), {"-open", "SYSDBA", "-", "01", "-LIGALOG"});
     return p;
@@ -250,4 +252,61 @@ TEST(ProgramaSISTEMA, SigtermEncerraEmOrdem)
     EXPECT_EQ(p->exitCode(), 0) << QString::fromUtf8(p->readAllStandardError()).toStdString();
     // the file is whole: it opens and answers
     EXPECT_EQ(test::ScalarOn(banco, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+}
+
+// Stations starting together after an upgrade that left generators without USAGE: every one comes up,
+// none writes an error row, and the grants are in place afterwards.
+TEST(ProgramaSISTEMA, EstacoesJuntasDepoisDeRevogarOsGeradores)
+{
+    // several processes on one database need the server (the embedded engine opens the file alone)
+    const QString servidor = qEnvironmentVariable("MOR3_FB_SERVER");
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "MOR3_FB_SERVER not set";
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath("dados.fdb");
+    ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, banco));
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    Grava(pasta.filePath("ArqCam.ini"), Linhas((servidor + ":" + banco).toUtf8()));
+    const QString lista = test::ScalarOn(banco, "select list(trim(rdb$generator_name)) from rdb$generators "
+                                                "where coalesce(rdb$system_flag, 0) = 0").toString();
+    for (const QString& g : lista.split(',', Qt::SkipEmptyParts))
+        test::ExecOn(banco, "revoke usage on generator " + g.trimmed() + " from public");
+    ASSERT_GT(test::ScalarOn(banco, "select count(*) from rdb$generators g where coalesce(g.rdb$system_flag, 0) = 0 "
+                                    "and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = "
+                                    "g.rdb$generator_name and p.rdb$user = 'PUBLIC' and p.rdb$privilege = 'G')").toInt(), 0);
+    for (int n : {2, 5}) {
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (int i = 0; i < n; ++i)
+            estacoes.emplace_back(Roda(pasta.path(), true, qEnvironmentVariable("MOR3_FB_PASSWORD")));
+        for (auto& p : estacoes) {
+            EXPECT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << QString::fromUtf8(p->readAllStandardError()).toStdString();
+        }
+    }
+    // read through the server, which may still hold the file
+    db::Database b;
+    b.DatabaseName = servidor + ":" + banco;
+    b.Params = {"user_name=SYSDBA", "password=" + qEnvironmentVariable("MOR3_FB_PASSWORD"), "lc_ctype=ISO8859_1"};
+    b.Open();
+    db::Transaction tr(&b);
+    tr.StartTransaction();
+    const auto valor = [&](const QString& sql) {
+        db::Query q(&b, &tr);
+        q.SetSQLText(sql);
+        q.Open();
+        return q.Fields(0).AsInteger();
+    };
+    EXPECT_EQ(valor("select count(*) from ARQLOGEXCEPT"), 0) << [&] {
+        db::Query q(&b, &tr);
+        q.SetSQLText("select first 3 EXCPROCEDIMENTO, cast(substring(EXCEXCECAO from 1 for 400) as varchar(400)) from ARQLOGEXCEPT");
+        q.Open();
+        std::string r;
+        for (; !q.Eof(); q.Next())
+            r += (q.Fields(0).AsString() + ": " + q.Fields(1).AsString() + "\n").toStdString();
+        return r;
+    }();
+    EXPECT_EQ(valor( "select count(*) from rdb$generators g where coalesce(g.rdb$system_flag, 0) = 0 "
+                                    "and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = "
+                                    "g.rdb$generator_name and p.rdb$user = 'PUBLIC' and p.rdb$privilege = 'G')"), 0);
+    tr.Commit();
 }
