@@ -59,6 +59,8 @@ enum class EtapaConexao {
     Quantidade
 };
 const char* NomeEtapaConexao(EtapaConexao e);
+// True for a step that only informs (its failure is reported and the start goes on).
+bool EtapaInformativa(EtapaConexao e);
 using EtapaFn = std::function<void(TdmGlobal&)>;
 // Replaces the hook of a step (an empty function removes it).
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);

@@ -14,6 +14,7 @@ struct TdmGlobal::Impl {
     std::map<QString, CarregadorRegistro> carregadores;
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
+    int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
 };
 
 namespace dm {
