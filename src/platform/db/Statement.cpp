@@ -284,16 +284,9 @@ void Statement::Free()
         return;
     db_.UnregisterClient(this);
     CloseCursor();
-    if (inMeta_) inMeta_->release();
-    if (outMeta_) outMeta_->release();
-    inMeta_ = outMeta_ = nullptr;
-    Status st;
-    try {
-        stmt_->free(&st);
-    } catch (const FbException&) {
-        stmt_->release();
-    }
-    stmt_ = nullptr;
+    inMeta_.reset();
+    outMeta_.reset();
+    EndQuietly(stmt_, [](IStatement* s, Status* st) { s->free(st); });
     inputs_.clear();
     columns_.clear();
     paramNames_.clear();
@@ -310,14 +303,12 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
     IAttachment* att = db_.Handle();
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
-        stmt_ = att->prepare(st, t, unsigned(bytes.size()), bytes.constData(), unsigned(db_.SQLDialect),
-                             IStatement::PREPARE_PREFETCH_METADATA);
+        stmt_.reset(att->prepare(st, t, unsigned(bytes.size()), bytes.constData(), unsigned(db_.SQLDialect),
+                                 IStatement::PREPARE_PREFETCH_METADATA));
         type_ = stmt_->getType(st);
-        IMessageMetadata* in = stmt_->getInputMetadata(st);
-        inputs_ = Describe(st, in);
-        in->release();
-        outMeta_ = stmt_->getOutputMetadata(st);
-        columns_ = Describe(st, outMeta_);
+        inputs_ = Describe(st, Ref(stmt_->getInputMetadata(st)).get());
+        outMeta_.reset(stmt_->getOutputMetadata(st));
+        columns_ = Describe(st, outMeta_.get());
         outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
     }, secret_);
     text_ = sql;
@@ -332,16 +323,11 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
 // The input message: text goes as VARCHAR of the capacity needed (the server converts to the column).
 void Statement::BuildInput(const std::vector<unsigned>& capacity)
 {
-    if (inMeta_) {
-        inMeta_->release();
-        inMeta_ = nullptr;
-    }
+    inMeta_.reset();
     if (inputs_.empty())
         return;
     Call([&](Status* st) {
-        IMessageMetadata* in = stmt_->getInputMetadata(st);
-        IMetadataBuilder* b = in->getBuilder(st);
-        in->release();
+        Ref<IMetadataBuilder> b(Ref(stmt_->getInputMetadata(st))->getBuilder(st));
         for (unsigned i = 0; i < inputs_.size(); ++i) {
             Column& c = inputs_[i];
             if (c.type == SQL_TEXT || c.type == SQL_VARYING) {
@@ -358,8 +344,7 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
                 c.length = sizeof(ISC_INT64);
             }
         }
-        inMeta_ = b->getMetadata(st);
-        b->release();
+        inMeta_.reset(b->getMetadata(st));
         for (unsigned i = 0; i < inputs_.size(); ++i) {
             inputs_[i].offset = inMeta_->getOffset(st, i);
             inputs_[i].nullOffset = inMeta_->getNullOffset(st, i);
@@ -446,17 +431,12 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
         IAttachment* att = db_.Handle();
         ITransaction* t = tr.Handle();
         Call([&](Status* st) {
-            IBlob* blob = att->createBlob(st, t, &id, 0, nullptr);
-            try {
-                for (qsizetype off = 0; off < bytes.size(); off += 32768) {
-                    auto n = unsigned(qMin<qsizetype>(32768, bytes.size() - off));
-                    blob->putSegment(st, n, bytes.constData() + off);
-                }
-                blob->close(st);
-            } catch (...) {
-                blob->release();
-                throw;
+            Ref<IBlob> blob(att->createBlob(st, t, &id, 0, nullptr));
+            for (qsizetype off = 0; off < bytes.size(); off += 32768) {
+                auto n = unsigned(qMin<qsizetype>(32768, bytes.size() - off));
+                blob->putSegment(st, n, bytes.constData() + off);
             }
+            blob.End([st](IBlob* b) { b->close(st); });
         }, secret_);
         std::memcpy(p, &id, sizeof id);
         break;
@@ -471,7 +451,7 @@ int Statement::Execute(Transaction& tr)
     ITransaction* t = tr.Handle();
     int affected = 0;
     CallWith(st_, [&](Status* st) {
-        stmt_->execute(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_,
+        stmt_->execute(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_.get(),
                        columns_.empty() ? nullptr : outBuf_.data());
         affected = int(stmt_->getAffectedRecords(st));
     }, secret_);
@@ -484,7 +464,7 @@ void Statement::OpenCursor(Transaction& tr)
     CloseCursor();
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
-        rs_ = stmt_->openCursor(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, outMeta_, 0);
+        rs_.reset(stmt_->openCursor(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, outMeta_.get(), 0));
     }, secret_);
     cursorTr_ = t;
 }
@@ -502,15 +482,7 @@ bool Statement::Fetch()
 
 void Statement::CloseCursor()
 {
-    if (!rs_)
-        return;
-    Status st;
-    try {
-        rs_->close(&st);
-    } catch (const FbException&) {
-        rs_->release();   // the transaction or attachment went first
-    }
-    rs_ = nullptr;
+    EndQuietly(rs_, [](IResultSet* rs, Status* st) { rs->close(st); });
 }
 
 void Statement::ReadRow(QVector<QVariant>& values) const
@@ -562,21 +534,16 @@ QVariant Statement::ReadColumn(const Column& c) const
         QByteArray bytes;
         IAttachment* att = db_.Handle();
         Call([&](Status* st) {
-            IBlob* blob = att->openBlob(st, cursorTr_, &id, 0, nullptr);
-            try {
-                char chunk[32768];
-                for (;;) {
-                    unsigned got = 0;
-                    int r = blob->getSegment(st, sizeof chunk, chunk, &got);
-                    if (r == IStatus::RESULT_NO_DATA)
-                        break;
-                    bytes.append(chunk, qsizetype(got));
-                }
-                blob->close(st);
-            } catch (...) {
-                blob->release();
-                throw;
+            Ref<IBlob> blob(att->openBlob(st, cursorTr_, &id, 0, nullptr));
+            char chunk[32768];
+            for (;;) {
+                unsigned got = 0;
+                int r = blob->getSegment(st, sizeof chunk, chunk, &got);
+                if (r == IStatus::RESULT_NO_DATA)
+                    break;
+                bytes.append(chunk, qsizetype(got));
             }
+            blob.End([st](IBlob* b) { b->close(st); });
         }, secret_);
         if (c.subType == 1)
             return ToText(bytes.constData(), int(bytes.size()), utf8_);

@@ -45,7 +45,7 @@ public:
 
     // Prepares in the transaction given (started when needed). parseParams: ":NAME" become positional.
     void Prepare(Transaction& tr, const QString& sql, bool parseParams = true);
-    bool Prepared() const { return stmt_ != nullptr; }
+    bool Prepared() const { return bool(stmt_); }
     void Free();                                  // drops the server statement (and its cursor)
     const QString& Text() const { return text_; }
 
@@ -62,7 +62,7 @@ public:
     // Returns the rows affected.
     int Execute(Transaction& tr);
     void OpenCursor(Transaction& tr);
-    bool CursorOpen() const { return rs_ != nullptr; }
+    bool CursorOpen() const { return bool(rs_); }
     bool Fetch();                                 // next row into the output message; false at the end (cursor closed)
     void CloseCursor();
     void ReadRow(QVector<QVariant>& values) const;   // the output message as values, one per column
@@ -71,11 +71,10 @@ public:
 private:
     Database& db_;
     QString text_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IResultSet* rs_ = nullptr;
-    Firebird::ITransaction* cursorTr_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    Ref<Firebird::IStatement> stmt_;
+    Ref<Firebird::IResultSet> rs_;
+    Firebird::ITransaction* cursorTr_ = nullptr;       // not owned: the Transaction's
+    Ref<Firebird::IMessageMetadata> inMeta_, outMeta_;
     std::vector<Column> inputs_, columns_;
     std::vector<std::uint64_t> inBuf_, outBuf_;       // 8-byte aligned message buffers
     QStringList paramNames_;
