@@ -103,7 +103,9 @@ struct Query::Impl {
     Transaction* bound = nullptr;          // the transaction the open dataset is attached to
     Params params;
     QString parsedText;
+    QStringList parsedSql, preparedSql;    // SQL as last parsed and prepared: one look tells it is unchanged
     bool parsed = false;
+    QVector<QVariant> values;              // the parameter values of one execution, reused
     std::unique_ptr<fb::Statement> stmt;
     std::vector<int> positions;            // param index of each "?"
     int rowsAffected = -1;
@@ -162,12 +164,15 @@ void Query::SetTransaction(Transaction* transaction)
 
 Params& Query::GetParams()
 {
+    if (q->parsed && SQL == q->parsedSql)
+        return q->params;
     const QString text = SQLText();
     if (!q->parsed || text != q->parsedText) {
         q->params.ParseFrom(text);
         q->parsedText = text;
         q->parsed = true;
     }
+    q->parsedSql = SQL;
     return q->params;
 }
 
@@ -195,9 +200,13 @@ void Query::Prepare()
 {
     Database& db = NeedDatabase(GetDatabase());
     Transaction& tr = NeedTransaction(GetTransaction());
-    const QString text = SQLText();
-    if (q->stmt && q->stmt->Prepared() && q->stmt->Text() == text)
+    if (q->stmt && q->stmt->Prepared() && SQL == q->preparedSql)
         return;
+    const QString text = SQLText();
+    if (q->stmt && q->stmt->Prepared() && q->stmt->Text() == text) {
+        q->preparedSql = SQL;
+        return;
+    }
     if (text.trimmed().isEmpty())
         throw EDatabaseError("SQL statement is empty");
     Params& params = GetParams();
@@ -211,6 +220,7 @@ void Query::Prepare()
         q->positions.push_back(index);
     }
     q->stmt = std::move(stmt);
+    q->preparedSql = SQL;
 }
 
 void Query::Unprepare()
@@ -245,11 +255,11 @@ void Query::ExecSQL()
         return;
     }
     Transaction& tr = NeedTransaction(GetTransaction());
-    QVector<QVariant> values;
-    values.reserve(qsizetype(q->positions.size()));
+    QVector<QVariant>& values = q->values;
+    values.resize(qsizetype(q->positions.size()));
     Params& params = GetParams();
-    for (int pos : q->positions)
-        values.append(params[pos].Value);
+    for (size_t i = 0; i < q->positions.size(); ++i)
+        values[qsizetype(i)] = params[q->positions[i]].Value;
     q->stmt->Bind(tr, values);
     if (q->stmt->IsSelect()) {
         q->stmt->OpenCursor(tr);
@@ -301,6 +311,7 @@ void Query::InternalOpen()
         DefineDataField(unique, c.fieldType, c.size, -c.scale, !c.nullable,
                         c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
     }
+    SetRowDecoder(stmt.Layout());
     tr.AttachDataSet(this);
     q->bound = &tr;
 }
@@ -314,9 +325,14 @@ bool Query::InternalFetch()
     } else if (!q->stmt->Fetch()) {
         return false;
     }
-    QVector<QVariant> values;
-    q->stmt->ReadRow(values);
-    AppendFetchedRow(values);
+    // the row stays in the message's own form until a field of it is read
+    const fb::Statement& stmt = *q->stmt;
+    unsigned char* space = PackedRowSpace(stmt.Layout()->Capacity());
+    const size_t used = stmt.PackRow(space);
+    QVector<QVariant> blobs;
+    if (stmt.Layout()->HasBlobs())
+        stmt.ReadBlobs(blobs);
+    AppendPackedRow(used, std::move(blobs));
     return true;
 }
 

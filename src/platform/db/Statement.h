@@ -1,10 +1,12 @@
 #pragma once
 // Private: one prepared statement with its input and output messages, used by Query, UpdateSQL posting and Script.
 #include "FbApi.h"
+#include "DataSet.h"
 #include "Field.h"
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <vector>
 #include <cstdint>
 #include <QString>
@@ -34,6 +36,23 @@ struct Column {
     unsigned offset = 0, nullOffset = 0;
     FieldType fieldType = FieldType::ftUnknown;
     int size = 0;                     // characters for text
+};
+
+// Fetched rows as the dataset keeps them until a field reads them: per column a null byte, then the value's
+// bytes as the message holds them (text: its length and only the bytes it uses; blobs: nothing, they are read
+// at fetch time while the transaction holds them).
+class RowLayout final : public RowDecoder {
+public:
+    RowLayout(std::vector<Column> columns, bool utf8);
+    size_t Capacity() const { return capacity_; }          // the largest packed row
+    bool HasBlobs() const { return hasBlobs_; }
+    size_t Pack(const unsigned char* message, unsigned char* out) const;   // bytes written
+    void Decode(const unsigned char* packed, QVector<QVariant>& values) const override;
+private:
+    std::vector<Column> columns_;
+    bool utf8_;
+    bool hasBlobs_ = false;
+    size_t capacity_ = 0;
 };
 
 class Statement {
@@ -66,6 +85,11 @@ public:
     bool Fetch();                                 // next row into the output message; false at the end (cursor closed)
     void CloseCursor();
     void ReadRow(QVector<QVariant>& values) const;   // the output message as values, one per column
+    // The packed form of the output rows (made at Prepare); PackRow writes the current row, ReadBlobs its blob
+    // columns (values sized to the columns, the others null).
+    const std::shared_ptr<const RowLayout>& Layout() const { return layout_; }
+    size_t PackRow(unsigned char* out) const { return layout_->Pack(reinterpret_cast<const unsigned char*>(outBuf_.data()), out); }
+    void ReadBlobs(QVector<QVariant>& values) const;
     QString Plan();
 
 private:
@@ -82,6 +106,7 @@ private:
     bool utf8_ = false;
     QString secret_;                                   // masked out of messages
     mutable Status st_;                                // reused by the calls made per row
+    std::shared_ptr<const RowLayout> layout_;
 
     void BuildInput(const std::vector<unsigned>& textCapacity);
     QVariant ReadColumn(const Column& c) const;
