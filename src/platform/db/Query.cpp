@@ -109,6 +109,23 @@ struct Query::Impl {
     std::unique_ptr<fb::Statement> stmt;
     std::vector<int> positions;            // param index of each "?"
     int rowsAffected = -1;
+    fb::Statement* counting = nullptr;     // the statement of an ExecSQL whose count is not asked yet
+
+    // quiet: the statement is about to go, a failure to count leaves -1
+    void SettleCount(bool quiet = true)
+    {
+        if (!counting)
+            return;
+        fb::Statement* s = counting;
+        counting = nullptr;
+        try {
+            rowsAffected = s->RowsAffected();
+        } catch (const EDatabaseError&) {
+            rowsAffected = -1;
+            if (!quiet)
+                throw;
+        }
+    }
     bool pendingRow = false;               // a procedure's single output row waits for the first fetch
     std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
 };
@@ -219,12 +236,14 @@ void Query::Prepare()
             ++index;
         q->positions.push_back(index);
     }
+    q->SettleCount();
     q->stmt = std::move(stmt);
     q->preparedSql = SQL;
 }
 
 void Query::Unprepare()
 {
+    q->SettleCount();
     q->stmt.reset();
     q->posting.clear();
 }
@@ -264,13 +283,20 @@ void Query::ExecSQL()
     if (q->stmt->IsSelect()) {
         q->stmt->OpenCursor(tr);
         q->stmt->CloseCursor();
+        q->counting = nullptr;
         q->rowsAffected = 0;
         return;
     }
-    q->rowsAffected = q->stmt->Execute(tr);
+    q->counting = nullptr;
+    q->stmt->Execute(tr);
+    q->counting = q->stmt.get();
 }
 
-int Query::RowsAffected() const { return q->rowsAffected; }
+int Query::RowsAffected() const
+{
+    q->SettleCount(false);
+    return q->rowsAffected;
+}
 
 void Query::FetchAll() { FetchAllRows(); }
 
@@ -297,7 +323,9 @@ void Query::InternalOpen()
         stmt.OpenCursor(tr);
         q->pendingRow = false;
     } else {
-        q->rowsAffected = stmt.Execute(tr);
+        stmt.Execute(tr);
+        q->counting = nullptr;
+        q->rowsAffected = stmt.RowsAffected();
         q->pendingRow = true;
     }
     // field names as the server gives them; a repeated name gets a suffix so each stays reachable
@@ -386,7 +414,9 @@ int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuf
     for (const QString& name : stmt.ParamNames())
         values.append(PostingValue(*this, name, row, oldRow));
     stmt.Bind(tr, values);
-    q->rowsAffected = stmt.Execute(tr);
+    stmt.Execute(tr);
+    q->counting = nullptr;
+    q->rowsAffected = stmt.RowsAffected();
     // an update or delete that found no row would drop the user's change without a word
     const bool keyed = stmt.Type() == isc_info_sql_stmt_update || stmt.Type() == isc_info_sql_stmt_delete;
     if (oldRow && keyed && q->rowsAffected == 0)

@@ -334,6 +334,11 @@ void Statement::Free()
     if (!stmt_)
         return;
     db_.UnregisterClient(this);
+    try {
+        RowsAffected();   // the count outlives the statement
+    } catch (const EDatabaseError&) {
+        affected_ = -1;
+    }
     CloseCursor();
     inMeta_.reset();
     outMeta_.reset();
@@ -516,17 +521,27 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
     }
 }
 
-int Statement::Execute(Transaction& tr)
+void Statement::Execute(Transaction& tr)
 {
     ITransaction* t = tr.Handle();
-    int affected = 0;
+    counted_ = true;
+    affected_ = -1;
     CallWith(st_, [&](Status* st) {
         stmt_->execute(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_.get(),
                        columns_.empty() ? nullptr : outBuf_.data());
-        affected = int(stmt_->getAffectedRecords(st));
     }, secret_);
+    counted_ = false;
     cursorTr_ = t;
-    return affected;
+}
+
+int Statement::RowsAffected() const
+{
+    if (!counted_ && stmt_) {
+        counted_ = true;
+        affected_ = CallWith(st_, [&](Status* st) { return int(stmt_->getAffectedRecords(st)); }, secret_);
+    }
+    counted_ = true;
+    return affected_;
 }
 
 void Statement::OpenCursor(Transaction& tr)

@@ -78,8 +78,10 @@ public:
     // Writes the values (one per position) into the input message; blobs are created in tr.
     void Bind(Transaction& tr, const QVector<QVariant>& values);
     // Runs a statement without cursor; output (a procedure's row, RETURNING) is kept for ReadRow.
-    // Returns the rows affected.
-    int Execute(Transaction& tr);
+    void Execute(Transaction& tr);
+    // The rows the last Execute affected: asked of the server once, when first wanted (or before the
+    // statement goes), so an execution costs one call to the server, not two. -1 when it cannot be told.
+    int RowsAffected() const;
     void OpenCursor(Transaction& tr);
     bool CursorOpen() const { return bool(rs_); }
     bool Fetch();                                 // next row into the output message; false at the end (cursor closed)
@@ -106,6 +108,8 @@ private:
     bool utf8_ = false;
     QString secret_;                                   // masked out of messages
     mutable Status st_;                                // reused by the calls made per row
+    mutable int affected_ = -1;
+    mutable bool counted_ = true;                      // affected_ is of the last Execute
     std::shared_ptr<const RowLayout> layout_;
 
     void BuildInput(const std::vector<unsigned>& textCapacity);
