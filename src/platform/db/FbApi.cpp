@@ -30,8 +30,8 @@ namespace fb {
 Firebird::IMaster* M() { return Master(); }
 Firebird::IUtil* Util() { return Master()->getUtilInterface(); }
 
-Status::Status() : Firebird::ThrowStatusWrapper(Master()->getStatus()) {}
-Status::~Status() { dispose(); }
+detail::StatusHolder::StatusHolder() : owned(Master()->getStatus()) {}
+Status::Status() : Firebird::ThrowStatusWrapper(owned.get()) {}
 
 void Raise(Firebird::IStatus* status, const QString& secret)
 {
