@@ -20,7 +20,10 @@
 #include <QDate>
 #include <QList>
 #include <QTime>
+#include <QVariant>
+#include <QVariantList>
 
+class QComboBox;
 class QWidget;
 
 // ---------------------------------------------------------------- parts and after-connect steps
@@ -165,6 +168,31 @@ public:
     QString RegistroAnteriorProximo(const QString& tabela, const QString& colunaChave, const QString& direcao,
                                     const QString& colunaOrdem, const QString& valorAtual,
                                     const QString& condicaoExtra = {}, bool maiusculo = false);
+    // The first row's date (invalid when there is no row, the value is null or the statement fails).
+    QDateTime CarregaData(const QString& coluna, const QString& tabela, const QString& condicao,
+                          db::Query* query = nullptr);
+    // Both columns of the first row; 0 for no row, a null column or a failure.
+    void Carrega2Numero(const QString& coluna1, const QString& coluna2, const QString& tabela, const QString& condicao,
+                        db::Query* query, double& valor1, double& valor2);
+    double CarregaNumeroDinamico(const QString& colunas, const QString& tabela, const QString& condicao,
+                                 db::Transaction* transacao, db::Database* banco);
+    // Every row as first column + separator + second column, rows joined by the separator, then three blanks;
+    // after a failure what was gathered.
+    QString CarregaVariosDados2Col(const QString& colunas, const QString& tabela, const QString& condicao,
+                                   db::Query* query = nullptr, const QString& separador = ",");
+    // Reopens the query on the select and moves to its first row; a failure is traced and the query stays closed.
+    void CarregaQuery(const QString& colunas, const QString& from, const QString& condicao, db::Query& query);
+    // The table's column names in table order joined by the separator, without CODPK and the excluded ones
+    // (a name equal to `excluido`, or written in it as " NAME,"); with quantidade > 0 only positions 0..quantidade.
+    QString RetornarCampos(const QString& tabela, const QString& separador, const QString& excluido = {},
+                           int quantidade = 0);
+    QString RetornarCamposVariosExceto(const QString& tabela, const QString& separador, const QStringList& excluidos);
+    // For each row of the two columns: juncao + " (" + condicao1 comparacao value1 + " and " + condicao2
+    // comparacao value2 + ")", values as quoted literals, joined by the separator; "" after a failure.
+    QString RetornaSQLCondicaoCampo(const QString& coluna1, const QString& coluna2, const QString& colunaCondicao1,
+                                    const QString& colunaCondicao2, const QString& juncao, const QString& comparacao,
+                                    const QString& separador, const QString& tabela, const QString& where,
+                                    db::Query* query = nullptr);
 
     // ---- statements
     bool ExecutaSQL(const QString& sql, bool abrir = false);
@@ -177,6 +205,25 @@ public:
     bool UpdateCampoValor(const QString& tabela, const QString& coluna, double valor, const QString& condicao);
     bool UpdateCampoValorCommit(const QString& tabela, const QString& coluna, double valor,
                                 const QString& condicao);
+    // One column by the parameter pParam on Trans_up, committed at once.
+    bool UpdateCampoVariavelCommit(const QString& tabela, const QString& coluna, const QVariant& valor,
+                                   const QString& condicao);
+    // Two columns by the parameters pParam1 and pParam2 on the main transaction, no commit.
+    bool Update2Campos(const QString& tabela, const QString& coluna1, const QVariant& valor1, const QString& coluna2,
+                       const QVariant& valor2, const QString& condicao);
+    bool Update2CampoValorCommit(const QString& tabela, const QString& coluna1, const QString& coluna2, double valor1,
+                                 double valor2, const QString& condicao);
+    // One row with a parameter per column, values bound in order, on the query (quExec when none); with the
+    // flag the query's transaction is commit-retained. False after the report (and the permission notice).
+    bool InsertTable(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+                     db::Query* query = nullptr, bool comitar = false);
+    // "UPDATE table SET column = :column, ..." + condition, values bound in order; as InsertTable.
+    bool EditTable(const QString& tabela, const QString& condicao, const QStringList& colunas,
+                   const QVariantList& valores, db::Query* query = nullptr, bool comitar = false);
+    // Runs a statement on the query with the values bound to its parameters in order; with the flag the query's
+    // transaction is commit-retained. Traced and reported under `rotina` (permission notice shown); false then.
+    bool ExecutaNaQuery(const QString& rotina, const QString& sql, db::Query& query, const QVariantList& valores = {},
+                        bool comitar = false);
     bool DeletaRegistros(const QString& tabela, const QString& condicao);
     bool DeletaRegistrosCommit(const QString& tabela, const QString& condicao);
     bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& coluna);
@@ -213,6 +260,30 @@ public:
     // Sum over the selected rows (bookmarks) of a grid's dataset.
     static double LacoDeSomaSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados,
                                         const QString& campo);
+    // Display formats by field kind and name (quantities by EA.UGDECIMALQTDE, prices by UGDECIMALVALORPROD,
+    // the time columns "hh:mm", dates "dd/mm/yy"); text fields are left alone.
+    void SetaMascaraField(db::DataSet& ds);
+    // The same for the fields that have no display format yet.
+    void SetaMascaraFieldSemDisplay(db::DataSet& ds);
+    // The display mask of 0 to 10 decimals; "###,###,###,###,##0.00" for any other number.
+    static QString RetornaMascaraCasasDecimais(int casas);
+    // Fields of the target without a caption take the caption of the source field of the same origin.
+    static void SetaDisplayLabel(db::DataSet& origem, db::DataSet& destino);
+    // Captions in lower case with a capital first letter.
+    static void SetaDisplayLabelMinusculo(db::DataSet& ds);
+    // The combo's items become the captions of the dataset's fields, in field order.
+    static void CarregaCamposTabelaManterOrdem(db::DataSet& ds, QComboBox* combo);
+    // Empties the window's edits: every edit-family control (masked, date, number edits, memos) with the flag,
+    // plain line edits only without it.
+    static void LimpaEdit(QWidget* janela, bool todos);
+    static void GerarListaComponente(QWidget*) {}
+    // The filter of a window: program folder + window name + suffix + "Filtro.ini", one block per edit, number
+    // edit, check box, radio group and combo box. A date is kept as days from the day it was saved.
+    void CarregarFiltroJanela(QWidget* janela, const QString& sufixo = {});
+    void SalvarFiltroJanela(QWidget* janela, const QString& sufixo = {});
+    // Runs pending events while `janela` is the active window; then, when the main window is active,
+    // focuses `retornarFoco`.
+    static void AguardaJanelaRetornaFoco(QWidget* janela, QWidget* retornarFoco);
     // SetText rules of fields.
     void ValidaData(db::Field& campo, const QString& texto);
     void ValidaHora(db::Field& campo, const QString& texto);
@@ -225,6 +296,14 @@ public:
     // ---- SQL text builders
     static void LimpaFiltro(db::Query& query);
     static void AlocaFiltro(const QString& condicao, db::Query& query);
+    // The condition after the last WHERE of the outer statement (never inside a sub-select).
+    static void AlocaFiltroFinal(const QString& condicao, db::Query& query);
+    // The join right after the FROM part, before the outer WHERE, GROUP BY or ORDER BY.
+    static void AlocaLigacao(const QString& ligacao, db::Query& query);
+    // Only for the master user with the SQL display switch on: keeps the query's statement in
+    // "MorSQL/<name>_Base.sql" and, when "MorSQL/<name>.sql" holds a select that only its owner can change,
+    // runs that instead (traced). Otherwise nothing.
+    void SQLCarregaInstrucaoBase(const QString& nome, db::Query& query);
     // " and ..." condition, or "" when nothing applies. tipo: the field's type; operador "I", "=", "E", "F",
     // "N", "C", "G". Values are written through the literal builders.
     QString AdicionaFiltro(const QString& campo, const QString& valor1, const QString& valor2, db::FieldType tipo,
