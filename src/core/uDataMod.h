@@ -335,6 +335,25 @@ public:
     // The address of the error reports (setting "LogWeb/Endereco").
     static QString EnderecoLogWeb();
 
+    // ---- users, operation passwords, currencies and units
+    // False for a master user; else true when the logged-in user is a seller's user (AUGC0501, FTIPO 'V').
+    bool UsuarioVendedor();
+    // Only when OFVERIFICA is "S" or "A" and the operation has a password (AFVC0901.OFSENHA, kept as a hash):
+    // the prompt; cancelled: silent abort; wrong: "Senha inválida." (abort). A clear password of an older
+    // database is accepted once and replaced by its hash.
+    void VerificaSenhaOperacao(const QString& codigoOperacao);
+    // The quote of the currency on the date (AGPC7601: one row per currency and month, columns D01..D31). A missing
+    // or zero quote: with `retroceder` the days before are tried, back to the currency's first month; else
+    // "Cotação da moeda não informada, dia dd/mm. Operação Abortada!" and the action ends. 0 when the currency
+    // has no row at all.
+    double CotacaoMoeda(const QString& moeda, const QDate& data, bool retroceder);
+    // The quote of the day, 0 when missing, no message.
+    double CotacaoMoedaZero(const QString& moeda, const QDate& data);
+    // A positive fractional quantity of a unit whose UMFRACIONA (UNMED, by DESCRICAO) is "N" becomes its integer
+    // part, with the notice when `mostrar`; with `abortar` the notice's abort is absorbed (the integer part is
+    // still answered). Any failure answers the quantity unchanged.
+    double VerificaUnidadeFracionamento(const QString& unidade, bool mostrar, bool abortar, double quantidade);
+
     // ---- message boxes (members as the Parts name them)
     void MostraAviso(const QString& texto, bool abortar = false) { ::MostraAviso(texto, abortar); }
     [[noreturn]] void MostraErro(const QString& texto) { ::MostraErro(texto); }
@@ -368,3 +387,20 @@ private:
 };
 
 extern TdmGlobal* dmGlobal;
+
+// ---------------------------------------------------------------- codes and permissions of the toolbox
+// "999" or the company's generic products PRGENERICO1 / PRGENERICO2 (upper case).
+bool ProdutoGenerico(const QString& codigoProduto);
+// A cash-flow account of 100 or below (or not a number), or one whose ACXC9001.CONTA_DE_BANCO is "S".
+bool VerificaContaCxBanco(const QString& conta);
+// The date itself, or the first day after it that the holiday agenda (AUGC3301, AGID "F") does not hold:
+// the agenda is the configuration (weekends count only when they were entered as holidays).
+QDate ProximoDiaUtilPorConfiguracao(const QDate& data);
+// True when AUGC71PE holds no price permission (PEID 'V') for the user, or for the user's group when
+// UGPERMISSAOMENU is "G" and the login took one. A failed read counts as no permission.
+bool UsuarioSemPermissaoPreco(const QString& usuario);
+// True when the user holds the menu permission of the product-origin item (its name a setting).
+bool UsuarioPermitidoOrigem(const QString& usuario);
+// True, after the notice, when the date lies before the processing company's PADATAPROCESSO under CBFECHAMES:
+// "T" every module; "N" the accounting module "CB"; "E" every module but "PV" and "OS". The caller decides.
+bool VerificaBloqueioAlteracao(const QDate& data, const QString& modulo);

@@ -17,6 +17,7 @@ void BancoModelo::SetUp()
     ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
     QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
     test::PreparaSessao(pasta.path());
+    PreparaBanco();
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30, 15, 123));
     iVersaoFB = 30;
     iNivelLog = 0;

@@ -15,6 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Runs before the data module connects: the place for a test's extra columns and company parameters.
+    virtual void PreparaBanco() {}
     // One statement on a connection of its own, committed at once (fixture rows, a test's extra column).
     void Executa(const QString& sql);
     // The first column of the first row, read on a connection of its own (only committed rows).
