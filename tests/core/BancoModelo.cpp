@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
 #include <QFile>
+#include <QIODevice>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -67,4 +68,12 @@ void BancoModelo::ReabreEmpresa()
     if (dm->quEmpresa.GetTransaction() && dm->quEmpresa.GetTransaction()->InTransaction())
         dm->quEmpresa.GetTransaction()->Commit();
     dm->quEmpresa.Open();
+}
+
+QString BancoModelo::LerTrace() const
+{
+    QFile f(ArquivoLogAtual());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
 }

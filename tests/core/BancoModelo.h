@@ -27,6 +27,7 @@ protected:
     void Confirma();
     // Reopens the company record after a change of EA made on another connection.
     void ReabreEmpresa();
+    QString LerTrace() const;                            // the run's trace file ("" when none)
     QString Pasta() const { return pasta.path() + "/"; }
 
     QTemporaryDir pasta;
