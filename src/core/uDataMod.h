@@ -24,6 +24,7 @@
 #include <QVariantList>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // ---------------------------------------------------------------- parts and after-connect steps
@@ -375,6 +376,31 @@ public:
     QString CEPRetornarCaminhoDados();
     void CEPGravarCaminhoDados(const QString& caminho);
     bool CEPConectarBaseDadosCEP(db::Database& banco);
+
+    // The fixed-width text file of a dataset, one line (CR LF) per row from the first: each field followed by a
+    // blank; texts without line breaks padded to their size; integers with digitosInteiros + 1 digits; reals as
+    // whole hundredths (decimais 2, 11 digits) or ten-thousandths (4, 13 digits), "-" first when negative;
+    // date-times "ddmmyy", or "hh:mm" when shown so (six blanks when empty); date-only and time-only fields are
+    // left out. prefixo000 puts "000" before every number. False after the report.
+    bool GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros, bool novoArquivo,
+                   bool prefixo000 = false);
+    // With `ler`: the line at the index (0-based; "" when the file or the line is missing), nothing written.
+    // Else writes and answers "": with arquivoInteiro the file becomes the one line; otherwise the line at the
+    // index is replaced (missing lines added empty; index 0 or below appends). A failure is only reported.
+    QString SalvarEmArquivoTexto(const QString& arquivo, const QString& texto, bool ler, int linha,
+                                 bool arquivoInteiro);
+    // The file's lines, in order, into the edits' texts (null entries skipped); a missing file changes nothing.
+    static void CarregarLinhasTXT(const QString& arquivo, const QList<QLineEdit*>& controles);
+    // The shared save dialog: callers set Filter ("Texto (*.txt)|*.txt") and Title, run Execute and read
+    // FileName, then put Filter back to "" and Title to "Salvar".
+    struct DialogoSalvar {
+        QString Filter;
+        QString Title = QStringLiteral("Salvar");
+        QString InitialDir;
+        QString FileName;
+        bool Execute();                       // true when a file was chosen
+    };
+    DialogoSalvar s_SalvarArquivo;
 
     // station-file values read at connection (lines 14 and 16 of "ArqCam.ini")
     QString sJanelaAbertura, sClienteAbertura;

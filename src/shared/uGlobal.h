@@ -148,6 +148,13 @@ bool CarregaImagem(const QString& arquivo, QLabel* imagem);
 // before-open rule.
 void CarregaImagemCliente(db::Query& quFoto, const QString& codigoCliente, const QString& tipo);
 void CarregaImagemProduto(db::Query& quFoto, const QString& codigo, const QString& tipo);
+// Pictures for the report engine's picture object (a QImage): a name holding ".BMP", ".JPG" or ".JPEG" (any
+// case) of an existing file is loaded; any other name, or a missing file, leaves the picture as it was.
+bool CarregaQRImagem(const QString& arquivo, QImage& imagem);
+bool CarregaRLImagem(const QString& arquivo, QImage& imagem);
+// The record's stored picture of the kind ("P" products) at that position (0 = the first, AUGC70FT by
+// FTSEQUENCIA): the picture kept in FTFOTO, else the file FTCAMINHO names. False when there is none.
+bool CarregaQRImagemTabela(const QString& codigo, const QString& tipo, int indice, QImage& imagem);
 bool SetJPGECompression(int qualidade, const QString& origem, const QString& destino);
 bool SetBMPCompression(int qualidade, const QString& origem, const QString& destino);
 // Prints a text file on the default printer; to "<file>.pdf" beside it when there is none.
