@@ -1,6 +1,7 @@
 #pragma once
 // The session of a station: run globals, the trace, the message boxes, rounding and the text-to-number and
 // date conversions. Most files need only this; the data module itself is core/uDataMod.h.
+#include <QChar>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -103,6 +104,18 @@ double Corta2Casas(double v);     // "0.000" then the last digit dropped
 double Arredonda2Monetario(double v);
 double Arredonda4Monetario(double v);
 QString TiraPontos(const QString& s);
+// By mode: 1 two decimals, 2 one, 3 units; 4 to 8 tens up to hundreds of thousands (each only when the value is
+// above that step, else the next lower mode); 9 up to the next multiple of 5 (a multiple of 5 stays).
+double Arredondamento(int modo, double valor);
+// Fixed-width texts: cut to the first `tamanho` characters, or padded to it.
+QString RetornaCampoTamanho(const QString& texto, int tamanho);                           // blanks on the right
+QString RetornaCampoTamanhoDireita(const QString& texto, int tamanho);                    // blanks on the left
+QString RetornaCampoTamanhoCaracter(const QString& texto, int tamanho, QChar caracter);   // the character on the left
+QString RetornaCampoTamanhoCaracterEsquerda(const QString& texto, int tamanho, QChar caracter);   // on the right
+// Electronic series: exactly two characters, the first "E" (NF-e), "S" (NFS-e) or "C" (NFC-e).
+bool SerieNFe(const QString& serie);
+bool SerieNFSe(const QString& serie);
+bool SerieNFCe(const QString& serie);
 QString TiraPontoBarra(const QString& s);
 QString DigitoVerificadoEAN13(const QString& doze);
 int RetornaColuna(const QString& campo, const QStringList& colunasDaGrade);   // -1 when none
