@@ -135,6 +135,7 @@ void PaintPage(QPainter& p, const Page& page, double k)
 QImage RenderPage(const Page& page, double dpi)
 {
     const double k = dpi / kMmPerInch;
+    if (page.size.width() * k < 1 || page.size.height() * k < 1) return {};
     QImage img(int(page.size.width() * k + 0.5), int(page.size.height() * k + 0.5), QImage::Format_RGB32);
     img.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
     img.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));

@@ -28,7 +28,7 @@
 #include <QSizeF>
 
 namespace db { class DataSet; class Field; }
-namespace ui { struct GridColumn; }
+namespace ui { struct GridColumn; struct PrintOptions; }
 
 namespace report {
 
@@ -249,6 +249,8 @@ public:
     // it closes; other windows stay usable.
     void Preview();
     void PreviewModal();
+    // Prints what was prepared (prepares first when nothing was), then AfterPrint with the result.
+    PrintResult Print(const ui::PrintOptions& options);
 
     // The number of lines a text wraps into at a width (mm) and font.
     static int LineCount(const QString& text, const FontSpec& font, double widthMm);
