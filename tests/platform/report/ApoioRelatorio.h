@@ -1,6 +1,7 @@
 #pragma once
 // What the report tests share: a temporary folder, memory tables, and the poppler tools that read a PDF back.
 #include "platform/db/MemTable.h"
+#include "platform/os/Settings.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include <QDir>
@@ -117,6 +118,8 @@ inline std::unique_ptr<db::MemTable> Tabela(const QString& name, const QStringLi
 class RelatorioTeste : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    RelatorioTeste() { os::SetSettingsFolder(dir.path()); }     // settings of the test's own
+    ~RelatorioTeste() override { os::SetSettingsFolder({}); }
     QString Caminho(const QString& nome) const { return dir.filePath(nome); }
     QString Pdf(report::Report& r, const QString& nome)
     {
