@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QThread>
+#include <QCoreApplication>
+#include <QProcessEnvironment>
 
 using namespace report;
 
@@ -195,8 +197,26 @@ private:
     }
 };
 
-TEST_F(Impressao, FilaCupsRecebeTextoCruEImpressao)
+// libcups keeps the server it first talked to for the life of the process, so the queue is tested in a
+// process of its own that starts its cupsd before anything asks for printers.
+TEST(ImpressaoCups, FilaCupsRecebeTextoCruEImpressao)
 {
+    if (!qEnvironmentVariableIsEmpty("MOR3_CUPS_FILHO")) GTEST_SKIP();
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOR3_CUPS_FILHO", "1");
+    filho.setProcessEnvironment(env);
+    filho.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Impressao.FilaCupsNoProcessoProprio"});
+    ASSERT_TRUE(filho.waitForFinished(180000));
+    const QString saida = QString::fromLocal8Bit(filho.readAllStandardOutput());
+    if (saida.contains("[  SKIPPED ]")) GTEST_SKIP() << saida.section("Skipped", 1).toStdString();
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << saida.toStdString();
+}
+
+TEST_F(Impressao, FilaCupsNoProcessoProprio)
+{
+    if (qEnvironmentVariableIsEmpty("MOR3_CUPS_FILHO")) GTEST_SKIP() << "roda no processo de ImpressaoCups";
     CupsProprio cups("TESTE_RAW");
     if (!cups.ok) GTEST_SKIP() << cups.why.toStdString();
     os::WriteSetting("Impressoras/Dispositivos", "LPT1=cups:TESTE_RAW");
