@@ -15,6 +15,20 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QWheelEvent>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QObject>
+#include <QPalette>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <algorithm>
 
 namespace report {
 

@@ -8,6 +8,9 @@
 #include <QScrollArea>
 #include <QString>
 #include <memory>
+#include <QImage>
+#include <QWidget>
+#include <functional>
 
 class QKeyEvent;
 class QWheelEvent;

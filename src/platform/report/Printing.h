@@ -5,6 +5,7 @@
 #include "platform/ui/Interaction.h"
 #include <QByteArray>
 #include <QString>
+#include <QSizeF>
 
 class QPrinter;
 

@@ -195,6 +195,8 @@ public:
     QString OptionsName, Description;     // template identity
     bool Editable = true;
     PageSetup Page;
+    QStringList ExpectedDataSets;         // the user names of the datasets a template expects
+    QVariantMap Extra;                    // what a template holds that this engine does not know
 
     // ---- bands and objects
     Band& AddBand(BandKind kind, const QString& name, double height = 10);

@@ -2,6 +2,11 @@
 #include "ApoioRelatorio.h"
 #include "platform/report/Barcode.h"
 #include "platform/report/Trace.h"
+#include <QProcess>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
 
 using namespace report;
 

@@ -9,6 +9,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QByteArray>
+#include <QDir>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
 
 using namespace report;
 

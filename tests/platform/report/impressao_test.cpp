@@ -14,6 +14,21 @@
 #include <QThread>
 #include <QCoreApplication>
 #include <QProcessEnvironment>
+#include <QByteArray>
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+#include <memory>
 
 using namespace report;
 

@@ -13,6 +13,17 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
+#include <QColor>
+#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+#include <cmath>
 
 using namespace report;
 
