@@ -1,4 +1,5 @@
 #include "search/uPesquisaFornecedor.h"
+#include "admin/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -256,6 +257,14 @@ protected:
         }
     }
 };
+
+// The main window's partner search ("Fornecedores" and its toolbar button) is this one.
+const bool fornecedorRegistrado = [] {
+    ServicosPrincipal().SelecionaFornecedor = [](QString& codigo, QString& tipo, bool restaurar) {
+        return SelecionaFornecedor(codigo, tipo, restaurar);
+    };
+    return true;
+}();
 
 } // namespace
 
