@@ -159,7 +159,8 @@ void TfmPesquisaGeral::MontaPesquisa(bool ApenasArray, const QString& Tabela, co
     try {
         SetCaption(Titulo);
         ui_->paSelecao->setFixedHeight(26 * int(Titulos.size()) + 45);
-        ui_->gbSelecao->resize(ui_->gbSelecao->width(), ui_->paSelecao->height());
+        for (QWidget* w : {static_cast<QWidget*>(ui_->gbSelecao), static_cast<QWidget*>(ui_->rgOrdem)})
+            w->resize(w->width(), ui_->paSelecao->height());
         const QString espec = Tabela.trimmed();
         const int branco = int(espec.indexOf(' '));
         PesqNomeTabela = branco < 0 ? espec : espec.left(branco).trimmed();
