@@ -145,6 +145,8 @@ const char* const colunasDasEtapas[] = {
     "alter table AUGC0501 add FOCLASSIFICACAO varchar(1)", "alter table AUGC0501 add FLOCAL varchar(2)",
     "alter table AUGC0501 add FNOME_FANTASIA varchar(60)", "alter table AUGC0501 add FCIDADE varchar(40)",
     "alter table AUGC0501 add FOBS varchar(200)", "alter table AUGC0501 add FCNPJ_CIC varchar(20)",
+    "alter table AUGC0501 add FFONE1 varchar(20)", "alter table AUGC0501 add FFONE2 varchar(20)",
+    "alter table AUGC0501 add FFAX varchar(20)", "alter table AUGC0501 add FCONTATO varchar(40)",
     "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), LBDESCRICAO varchar(60))",
 };
 

@@ -165,6 +165,57 @@ TEST_F(PesquisaGeral, CadaJanelaUsaSuaCopiaDaCondicao)
     EXPECT_TRUE(MontaSQLPesquisa(externa.Estado()).Texto().contains(condicao));
 }
 
+TEST_F(PesquisaGeral, F8MostraInativosSemPerderOFiltroDaFilial)
+{
+    Parametro("UGFILTRAFILIAL", "O");
+    for (const char* sql : {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('00001', 'F', 'ATIVO 01', '01')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL, FOCLASSIFICACAO) values ('00002', 'F', 'INATIVO 01', '01', 'Z')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('00003', 'F', 'ATIVO 02', '02')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL, FOCLASSIFICACAO) values ('00004', 'T', 'INATIVO 02', '02', '5')"})
+        Executa(sql);
+    Roteiro r;
+    QStringList antes, depois;
+    QString dica;
+    r.Depois([&](QWidget* d) {
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        auto codigos = [&] {
+            QStringList c;
+            for (g->DataSet()->First(); !g->DataSet()->Eof(); g->DataSet()->Next())
+                c << g->DataSet()->FieldByName("FCOD").AsString();
+            return c;
+        };
+        dica = Painel(d, 0);
+        Campo(d, 6)->SetText("");
+        Pesquisa(d);
+        antes = codigos();
+        teste::Tecla(d, Qt::Key_F8);
+        depois = codigos();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpFornecedor, a, b, c, "FCOD");
+    EXPECT_EQ(dica, "F8 - Para Mostrar Inativos");
+    EXPECT_EQ(antes, QStringList{"00001"});
+    EXPECT_EQ(depois, (QStringList{"00001", "00002"})) << "the inactive partner of this branch, never another branch's";
+}
+
+TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
+{
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        EXPECT_TRUE(g->CheckBoxSelection());
+        g->SelectRow(g->DataSet()->BookmarkAt(3), true);
+        g->SelectRow(g->DataSet()->BookmarkAt(1), true);
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    QStringList lista{"antes"};
+    EXPECT_TRUE(SelecionaMultiplosRegistros(tpRamo, "Cod_Ramo", lista));
+    EXPECT_EQ(lista, (QStringList{"antes", "002", "004"}));
+}
+
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
 {
     for (TTipoPesquisa t : {tpProduto, tpContatoCliente, tpDravePreview, tpAtecDefeito, tpAtecEquipamento}) {
