@@ -20,6 +20,7 @@
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uPesquisaGeral.h"
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
@@ -149,6 +150,18 @@ TfmPesquisaGeral::TfmPesquisaGeral(QWidget* parent)
             }
     };
     edAlternativo->installEventFilter(this);
+    dbgdPesquisaGeral->OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
+        for (const TCorLinhaDef& c : CoresLinhas()) {
+            if (c.tipo != sTipoPesquisa)
+                continue;
+            db::Field* f = quConsulta.FindField(c.coluna);
+            if (f && f->AsString().trimmed() == QLatin1String(c.valor)) {
+                // the classic colour value holds blue, green and red bytes
+                estilo.Background = QColor(c.cor & 0xFF, (c.cor >> 8) & 0xFF, (c.cor >> 16) & 0xFF);
+                estilo.Foreground = Qt::black;
+            }
+        }
+    };
 }
 
 TfmPesquisaGeral::~TfmPesquisaGeral() = default;
@@ -303,6 +316,7 @@ QString TfmPesquisaGeral::Pesquisar()
         tq(GetSQLtextComParametros(quConsulta));
         quConsulta.Open();
     }
+    ExibeColunas();
     QString total;
     const bool conta = Param("UGCONTAREGISTROPESQ") != "S";
     if (conta) {
@@ -324,6 +338,55 @@ QString TfmPesquisaGeral::Pesquisar()
                                   QString::number(dmGlobal->ContadorDados({}, PesqNomeTabela, {})));
     }
     return total;
+}
+
+void TfmPesquisaGeral::ExibeColunas()
+{
+    if (sTipoPesquisa == tpContatoPessoa && Param("UGTIRAMASCARA") != "F")
+        return;
+    for (const TExibicaoColunaDef& d : ExibicaoColunas()) {
+        if (d.tipo != sTipoPesquisa)
+            continue;
+        db::Field* f = quConsulta.FindField(d.coluna);
+        if (!f)
+            continue;
+        if (d.formato)
+            f->DisplayFormat = d.formato;
+        if (d.mascara)
+            f->EditMask = d.mascara;
+        if (d.tabela) {
+            const QString tabela = d.tabela;
+            f->OnGetText = [tabela](db::Field& campo, QString& texto, bool) {
+                texto = TextoCodigoExibicao(tabela, campo.AsString());
+            };
+        }
+        if (d.dominio) {
+            const QString dominio = d.dominio;
+            f->OnGetText = [dominio](db::Field& campo, QString& texto, bool) {
+                texto = RetornaSituacaoEquivalente(campo.AsString(), dominio);
+            };
+        }
+        if (d.manipulador) {
+            // the owner's display texts, or the raw value while the owner is not in the module
+            const QStringList partes = QString(d.manipulador).split('.');
+            db::DataSet* dono = DataSetPesquisaPorNome(partes.value(0));
+            db::Field* origem = dono ? dono->FindField(partes.value(1)) : nullptr;
+            if (origem && origem->OnGetText)
+                f->OnGetText = origem->OnGetText;
+        }
+        if (d.vencimentoLote && ServicosPesquisa().RetornaGetTextVencimentoLoteNs) {
+            db::Query* q = &quConsulta;
+            f->OnGetText = [q](db::Field& campo, QString& texto, bool) {
+                try {
+                    texto = ServicosPesquisa().RetornaGetTextVencimentoLoteNs(
+                        q->FieldByName("PRCODIGO").AsString(), q->FieldByName("NSVCTOINDETERMINADO").AsString(),
+                        campo.AsDateTime().date());
+                } catch (const std::exception&) {
+                    texto = campo.AsString();   // the cell keeps its value
+                }
+            };
+        }
+    }
 }
 
 void TfmPesquisaGeral::bbPesquisaClick()

@@ -108,7 +108,7 @@ protected:
 
 private:
     void Confirma();
-    void Colore();
+    void ExibeColunas();          // the kind's result columns shown as text
     std::unique_ptr<Ui::TfmPesquisaGeral> ui_;
     std::unique_ptr<ui::HookModeScope> gancho_;
     QList<QComboBox*> combos_;

@@ -2,6 +2,7 @@
 #include "search/uPesquisaGeralTipos.h"
 #include <QString>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1033,6 +1034,63 @@ const std::vector<TRegraTipoDef> regrasTipos = {
     {{tpFolCandidato}, {}, {}, {{"", " "}}},
 };
 
+const std::vector<TExibicaoColunaDef> exibicaoColunas = {
+    {tpContatoPessoa, "ANTELEFONE", nullptr, nullptr, nullptr, nullptr, "(99)99999-9999;0;_"},
+    {tpTabVenc, "tp_faturamento", nullptr, nullptr, "quTabVenc.TP_FATURAMENTO"},
+    {tpTabVenc, "desconto", "###,###,###,###,##0.00"},
+    {tpTabVenc, "acrescimo", "###,###,###,###,##0.00"},
+    {tpCidade, "rcID", nullptr, nullptr, "quCidades.RCID"},
+    {tpContatoFornecedor, "data_visita", "dd/mm/yy"},
+    {tpContatoFornecedor, "hora_visita", "hh:mm"},
+    {tpOperacao, "tipo_op", nullptr, nullptr, "quOperacao.TIPO_OP"},
+    {tpOperacao, "assume_icms_sn", nullptr, nullptr, "quOperacao.ASSUME_ICMS_SN"},
+    {tpOperacao, "icms", "###,###,###,###,##0.00"},
+    {tpCXConta, "Tipo_conta", nullptr, nullptr, "quCXContas.TIPO_CONTA"},
+    {tpCXConta, "contra_partida", nullptr, nullptr, "quCXContas.CONTRA_PARTIDA"},
+    {tpCXConta, "conta_de_banco", nullptr, nullptr, "quCXContas.CONTA_DE_BANCO"},
+    {tpCXConta, "XCMODO", nullptr, nullptr, "quCXContas.XCMODO"},
+    {TpVeiculo, "evStatus", nullptr, nullptr, nullptr, "STATUSVEICULO"},
+    {tpAssContrato, "V_Tipo", nullptr, "TipoContrato"},
+    {tpAssContrato, "ACSITUACAO", nullptr, "SituacaoContrato"},
+    {tpLFLancDCTF, "EDData", "dd/mm/yy"},
+    {tpLFLancDCTF, "EDGRUPO", nullptr, "GrupoTributo"},
+    {tpLFLancDCTF, "EDPERIODO", nullptr, "Periodicidade"},
+    {tpLFLancDCTF, "EDTIPOCREDITO", nullptr, "TipoCredito"},
+    {tpLFLancDCTF, "EDSITUACAO", nullptr, "SituacaoEmpresa"},
+    {tpNumeroSerie, "NSVENCIMENTO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+    {tpNumeroSerieProduto, "NSVENCIMENTO", nullptr, nullptr, nullptr, nullptr, nullptr, true},
+};
+
+const std::map<QString, std::vector<std::pair<const char*, const char*>>> codigosExibicao = {
+    {"TipoContrato", {{"C", "Cortesia"}, {"E", "Especial"}, {"I", "Integral"}, {"L", "Locação"}, {"M", "Mão-de-obra"},
+                      {"S", "Suporte Técnico"}, {"D", "Demanda"}, {"#", "#Desativado"}, {"A", "Atualização"},
+                      {"U", "U - Licença de Uso"}, {"R", "Revenda"}}},
+    {"SituacaoContrato", {{"A", "A - Ativo"}, {"C", "C - Cancelado"}, {"S", "S - Suspenso"}, {"E", "E - Encerrado"},
+                          {"M", "M - Mútuo/Permuta"}, {"P", "P - Pendente"}, {"#", "# - Desativado"}}},
+    {"GrupoTributo", {{"01", "01 - IRPJ"}, {"02", "02 - IRRF"}, {"03", "03 - IPI"}, {"04", "04 - IOF"},
+                      {"05", "05 - CSLL"}, {"06", "06 - PIS/PASEP"}, {"07", "07 - COFINS"}, {"08", "08 - CMPF"},
+                      {"09", "09 - CIDE"}, {"10", "10 - RET/Patrimônio de Afetação"}, {"11", "11 - CSRF"},
+                      {"12", "12 - COSIRF"}}},
+    {"Periodicidade", {{"D", "D - Diário"}, {"S", "S - Semanal"}, {"X", "X - Decendial"}, {"Q", "Q - Quinzenal"},
+                       {"M", "M - Mensal"}, {"T", "T - Trimestral"}, {"A", "A - Anual"}, {"U", "U - Quadrimestral"},
+                       {"B", "B - Bimestral"}, {"E", "E - Semestral"}}},
+    {"TipoCredito", {{"01", "01 - Ressarcimento do IPI"}, {"02", "02 - IRPJ Saldo Negativo Per.Anteriores-Próprio"},
+                     {"03", "03 - IRPJ Saldo Negativo Per.Anteriores-Sucedida"},
+                     {"04", "04 - CSLL Saldo Negativo Per.Anteriores-Próprio"},
+                     {"05", "05 - CSLL Saldo Negativo Per.Anteriores-Sucedida"},
+                     {"06", "06 - IRRF Cooperativas de Trabalho"}, {"07", "07 - IRRF Juros sobre o Capital Próprio"},
+                     {"08", "08 - Créditos de Contribuição para o PIS/PASEP"}, {"09", "09 - Créditos da Cofins"},
+                     {"11", "11 - Outros"}}},
+    {"SituacaoEmpresa", {{"0", "0 - Normal"}, {"1", "1 - Extinção"}, {"2", "2 - Fusão"},
+                         {"3", "3 - Incorporação/Incorporada"}, {"4", "4 - Incorporação/Incorporadora"},
+                         {"5", "5 - Cisão Total"}, {"6", "6 - Cisão Parcial"}}},
+};
+
+const std::vector<TCorLinhaDef> coresLinhas = {
+    {tpCXConta, "XCMODO", "S", 16773087},
+    {tpAssContrato, "ACVINCULO", "C", 16771022},
+};
+
 template <class T> const T* Procura(const std::vector<T>& tabela, TTipoPesquisa tipo)
 {
     static std::map<const std::vector<T>*, std::map<int, const T*>> indices;
@@ -1048,6 +1106,21 @@ template <class T> const T* Procura(const std::vector<T>& tabela, TTipoPesquisa 
 } // namespace
 
 const std::vector<TTipoPesquisaDef>& TiposPesquisa() { return tiposPesquisa; }
+
+const std::vector<TExibicaoColunaDef>& ExibicaoColunas() { return exibicaoColunas; }
+
+QString TextoCodigoExibicao(const QString& tabela, const QString& codigo)
+{
+    const auto it = codigosExibicao.find(tabela);
+    if (it == codigosExibicao.end())
+        return {};
+    for (const auto& [c, texto] : it->second)
+        if (codigo.trimmed() == QLatin1String(c))
+            return QString::fromUtf8(texto);
+    return {};
+}
+
+const std::vector<TCorLinhaDef>& CoresLinhas() { return coresLinhas; }
 
 const TTipoPesquisaDef& DefinicaoTipo(TTipoPesquisa tipo) { return tiposPesquisa.at(size_t(tipo)); }
 

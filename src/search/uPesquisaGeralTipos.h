@@ -238,3 +238,29 @@ const std::vector<TTipoPesquisaDef>& TiposPesquisa();
 const TCamposTipoDef* CamposTipo(TTipoPesquisa tipo);
 // The rules of a kind (nullptr: none).
 const TRegraTipoDef* RegraTipo(TTipoPesquisa tipo);
+
+// How a result column is shown: a display format, a code table, the display handler of a data-module
+// dataset's field ("quOperacao.TIPO_OP"), a code-to-text domain, an edit mask, or the lot-expiry text.
+struct TExibicaoColunaDef {
+    TTipoPesquisa tipo;
+    const char* coluna;
+    const char* formato = nullptr;
+    const char* tabela = nullptr;      // a code table of CodigosExibicao
+    const char* manipulador = nullptr; // "dataset.FIELD"
+    const char* dominio = nullptr;     // RetornaSituacaoEquivalente's domain
+    const char* mascara = nullptr;
+    bool vencimentoLote = false;
+};
+const std::vector<TExibicaoColunaDef>& ExibicaoColunas();
+// The text of a code in a code table ("" when the code is not listed).
+QString TextoCodigoExibicao(const QString& tabela, const QString& codigo);
+
+// Rows painted black on a colour of their own: the kind, the column, its value and the colour as the
+// classic decimal value (blue, green, red bytes).
+struct TCorLinhaDef {
+    TTipoPesquisa tipo;
+    const char* coluna;
+    const char* valor;
+    int cor;
+};
+const std::vector<TCorLinhaDef>& CoresLinhas();

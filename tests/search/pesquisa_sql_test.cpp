@@ -242,3 +242,46 @@ TEST(SQLPesquisa, LocalizaCampoArray)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExibicaoPesquisa, TabelasDeCodigosECores)
+{
+    EXPECT_EQ(TextoCodigoExibicao("TipoContrato", "L"), QString::fromUtf8("Locação"));
+    EXPECT_EQ(TextoCodigoExibicao("SituacaoContrato", "M"), QString::fromUtf8("M - Mútuo/Permuta"));
+    EXPECT_EQ(TextoCodigoExibicao("GrupoTributo", "10"), QString::fromUtf8("10 - RET/Patrimônio de Afetação"));
+    EXPECT_EQ(TextoCodigoExibicao("TipoCredito", "10"), "") << "a code not listed shows as empty";
+    EXPECT_EQ(TextoCodigoExibicao("SituacaoEmpresa", "6"), QString::fromUtf8("6 - Cisão Parcial"));
+    int cores = 0;
+    for (const TCorLinhaDef& c : CoresLinhas())
+        if (c.tipo == tpCXConta) {
+            EXPECT_EQ(c.cor & 0xFF, 223);
+            EXPECT_EQ((c.cor >> 16) & 0xFF, 255);
+            ++cores;
+        }
+    EXPECT_EQ(cores, 1);
+}
+
+TEST(TiposPesquisa, CatalogoCompletoNaOrdem)
+{
+    ASSERT_EQ(int(TiposPesquisa().size()), iQuantidadeTiposPesquisa);
+    for (int i = 0; i < iQuantidadeTiposPesquisa; ++i)
+        EXPECT_EQ(int(TiposPesquisa()[size_t(i)].valor), i);
+    EXPECT_EQ(int(tpCXContaOrigDest), 158);
+    int semDefinicao = 0;
+    for (const TTipoPesquisaDef& d : TiposPesquisa())
+        semDefinicao += d.tabela ? 0 : 1;
+    EXPECT_EQ(semDefinicao, 5);
+    EXPECT_EQ(CamposTipo(tpSubRamo), CamposTipo(tpRamo)) << "kinds named together share one definition";
+    ASSERT_NE(CamposTipo(tpAssContrato), nullptr);
+    bool subSelect = false;
+    for (const TCampoPesquisaDef& c : CamposTipo(tpAssContrato)->campos)
+        if (QString(c.campo).contains(" in (select"))
+            subSelect = QString(c.campo).contains("where Con.acCodigo");
+    EXPECT_TRUE(subSelect) << "the sub-select names the table by its alias";
+    for (const TCampoPesquisaDef& c : CamposTipo(tpFormula)->campos)
+        if (QString(c.campo) == "CFFORMULA")
+            EXPECT_EQ(c.tipo, 'S') << "a formula is text, not a date";
+}
+
+} // namespace
