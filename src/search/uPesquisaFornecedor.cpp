@@ -12,8 +12,10 @@
 #include "platform/ui/MessageHook.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
+#include "search/uPopupPesquisa.h"
 #include "ui_uPesquisaFornecedor.h"
 #include <QCheckBox>
+#include <QPoint>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +104,8 @@ public:
             dbgdPesquisaFornecedor->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
         ui::OnClick(bbOk, this, [this] { bbOkClick(); });
         dbgdPesquisaFornecedor->OnDblClick = [this] { SetModalResult(ui::mrOk); };
+        ui::Connect(dbgdPesquisaFornecedor, &QWidget::customContextMenuRequested, this,
+                    [this](const QPoint& p) { MostraPopupPesquisa(*dbgdPesquisaFornecedor, p); });
         dbgdPesquisaFornecedor->OnTitleClick = [this](ui::GridColumn& coluna) {
             for (int i = 0; i < dbgdPesquisaFornecedor->ColumnCount(); ++i)
                 if (&dbgdPesquisaFornecedor->Columns(i) == &coluna)

@@ -17,11 +17,13 @@
 #include "search/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPopupPesquisa.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uPesquisaGeral.h"
 #include <QColor>
 #include <QComboBox>
+#include <QPoint>
 #include <QDate>
 #include <QFile>
 #include <QKeyEvent>
@@ -150,6 +152,8 @@ TfmPesquisaGeral::TfmPesquisaGeral(QWidget* parent)
             }
     };
     edAlternativo->installEventFilter(this);
+    ui::Connect(dbgdPesquisaGeral, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& p) { MostraPopupPesquisa(*dbgdPesquisaGeral, p); });
     dbgdPesquisaGeral->OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         for (const TCorLinhaDef& c : CoresLinhas()) {
             if (c.tipo != sTipoPesquisa)

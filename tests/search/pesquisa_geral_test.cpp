@@ -11,6 +11,9 @@
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
+#include "search/uPopupPesquisa.h"
+#include <QAction>
+#include <QMenu>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -214,6 +217,28 @@ TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
     QStringList lista{"antes"};
     EXPECT_TRUE(SelecionaMultiplosRegistros(tpRamo, "Cod_Ramo", lista));
     EXPECT_EQ(lista, (QStringList{"antes", "002", "004"}));
+}
+
+TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
+{
+    Roteiro r;
+    bool exportou = false, imprimeDesligado = false;
+    r.Depois([&](QWidget* d) {
+        Campo(d, 1)->SetText("ferr");
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        exportou = ExportaGradeTexto(*g, Pasta() + "ramos.txt");
+        imprimeDesligado = !puPesq()->findChild<QAction*>("miPesqImprimir")->isEnabled();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+    EXPECT_TRUE(exportou);
+    EXPECT_TRUE(imprimeDesligado);
+    QFile f(Pasta() + "ramos.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n'),
+              (QStringList{QString::fromUtf8("Código\tRamo"), "001\tFERRAGENS", "002\tFERRAMENTAS TALHAS", ""}));
 }
 
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
