@@ -136,6 +136,20 @@ const char* const complemento[] = {
     "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
 };
 
+// Columns the schema's upgrade steps bring and the search tests need (skipped once a step adds them).
+const char* const colunasDasEtapas[] = {
+    "alter table EA add UGCONTAREGISTROPESQ varchar(1)", "alter table EA add UGCREATORPESQUISA varchar(1)",
+    "alter table EA add UGPESQAVANCADA varchar(1)", "alter table EA add UGFILTRAFILIAL varchar(1)",
+    "alter table EA add UGRECUPERAPESQ varchar(1)", "alter table EA add UGFORNECEDORCTB varchar(1)",
+    "alter table EA add UGESPECIFICOEMPRESA varchar(3)", "alter table EA add UGTIRAMASCARA varchar(1)",
+    "alter table AUGC0501 add FOCLASSIFICACAO varchar(1)", "alter table AUGC0501 add FLOCAL varchar(2)",
+    "alter table AUGC0501 add FNOME_FANTASIA varchar(60)", "alter table AUGC0501 add FCIDADE varchar(40)",
+    "alter table AUGC0501 add FOBS varchar(200)", "alter table AUGC0501 add FCNPJ_CIC varchar(20)",
+    "alter table AUGC0501 add FFONE1 varchar(20)", "alter table AUGC0501 add FFONE2 varchar(20)",
+    "alter table AUGC0501 add FFAX varchar(20)", "alter table AUGC0501 add FCONTATO varchar(40)",
+    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), LBDESCRICAO varchar(60))",
+};
+
 QString Modelo()
 {
     static QTemporaryDir pasta;
@@ -148,6 +162,13 @@ QString Modelo()
         banco.Open();
         for (const char* sql : complemento)
             banco.ExecuteImmediate(QString::fromUtf8(sql));
+        for (const char* sql : colunasDasEtapas) {
+            try {
+                banco.ExecuteImmediate(QString::fromUtf8(sql));
+            } catch (const std::exception&) {
+                // the template already has it
+            }
+        }
         banco.Close();
         return p;
     }();
