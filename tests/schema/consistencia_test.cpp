@@ -6,6 +6,7 @@
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Consistencia.h"
 #include "schema/upgrade/Passos2003.h"
+#include "schema/upgrade/Passos2004.h"
 #include "platform/db/Errors.h"
 #include <QRegularExpression>
 #include <QString>
@@ -423,6 +424,58 @@ TEST_P(Consistencia, GatilhosDeCarimboDaJanela)
     ASSERT_TRUE(TemGatilho("TR_CHMODIFICANOVO"));
     copia->Exec("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE) values ('1', '1', '1')");
     EXPECT_FALSE(Valor("select UGMODIFICADO from ARQCHE01").isEmpty());
+}
+
+TEST_P(Consistencia, EspecieLongaParaOPassoComTudoGuardado)
+{
+    copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (1, 'NF')");
+    copia->Exec("alter table ALFM2001 alter ESPECIE type varchar(5)");   // an older, wider layout
+    copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (2, 'ABCD')");
+    Atualizacao16122003(Novo(), false);
+    EXPECT_EQ(Linhas("select ESPECIE from ALFM2001 order by CODIGO"), "NF, ABCD");
+    EXPECT_GE(Erros(), 1) << "reported";
+
+    copia->Exec("update ALFM2001 set ESPECIE = 'CTE' where CODIGO = 2");
+    Atualizacao16122003(Novo(), false);
+    EXPECT_EQ(Linhas("select ESPECIE from ALFM2001 order by CODIGO"), "NF, CTE");
+    EXPECT_FALSE(TemColuna("ALFM2001", "TMPESP"));
+}
+
+TEST_P(Consistencia, PacoteDaAssistenciaPreencheSoNumerosInteiros)
+{
+    Atualizacao25112003(Novo(), false);      // CADCOM.IDORIGEM comes with it
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 1, '12', 'A')");
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 2, '12-A', 'A')");
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 3, '7', 'C')");
+    copia->Exec("insert into AATC01AA (AOCODIGO, AOITCODIGO, AACODIGO, AAVALORTOTAL, AAQUANTIDADE) values (1, 1, 1, 30, 3)");
+    copia->Exec("insert into AATC01AA (AOCODIGO, AOITCODIGO, AACODIGO, AAVALORTOTAL, AAQUANTIDADE) values (1, 1, 2, 30, 0)");
+    const int antes = Erros();
+    Atualizacao22012004(Novo(), false);
+    EXPECT_EQ(Linhas("select SEQUENCIA, coalesce(ASCODIGO, -1) from CADCOM order by SEQUENCIA"), "1 12, 2 -1, 3 -1") << "the other rows keep a null code";
+    EXPECT_EQ(Erros(), antes + 1) << "the summary that is no number is reported";
+    EXPECT_EQ(Linhas("select AACODIGO, coalesce(AAVALOR, -1) from AATC01AA order by AACODIGO"), "1 10.00, 2 -1.00");
+    for (const auto& c : ColunasAtualizacao22012004())
+        if (QString(c.tabela) != "AATC01AX") {   // a table no step of this set makes
+            EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << "." << c.definicao;
+        }
+    EXPECT_EQ(ColunasAtualizacao22012004().size(), 60u);
+    for (const char* k : {"PK_AATC01AR", "PK_AATC06ATIT", "PK_AATC05ACVI", "FK_AATC01ARAO"})
+        EXPECT_TRUE(TemRestricao(k)) << k;
+    EXPECT_EQ(Inteiro("select rdb$field_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'AATC05AC' and rf.rdb$field_name = "
+                      "'ACNUMEROCONTRATO'"), 50);
+}
+
+TEST_P(Consistencia, DialetoNuncaMuda)
+{
+    Atualizacao02012004(Novo(), false);
+    EXPECT_EQ(banco().DBSQLDialect(), Dialeto());
+    if (Dialeto() == 3) {
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.last(), AVISO_DIALETO_3);
+    } else {
+        EXPECT_TRUE(avisos.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, Consistencia, ::testing::Values(1, 3),

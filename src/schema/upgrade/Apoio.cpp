@@ -79,10 +79,16 @@ QString ChavePrimaria(Esquema& e, const QString& tabela)
         .trimmed();
 }
 
+// A column of a table that does not exist (made by a later step, or of an older layout) is not added.
 void AplicarColunas(Esquema& e, const std::vector<ColunaPasso>& colunas)
 {
-    for (const auto& c : colunas)
+    for (const auto& c : colunas) {
+        if (e.ExisteTabela(c.tabela) == Existencia::Nao) {
+            e.Log("CriarCampoTabela", QString("Tabela %1 não existe; %2 não foi criado.").arg(c.tabela, c.definicao));
+            continue;
+        }
         e.CriarCampoTabela(c.tabela, c.definicao, c.descricao);
+    }
 }
 
 bool TornarObrigatorio(Esquema& e, const QString& tabela, const QString& campo, const QString& rotina)

@@ -136,9 +136,7 @@ static void AplicarPacote(Esquema& e, const char* nome, bool force = false)
 {
     const auto& p = Pacote2003(nome);
     Rastro r(e, QString("[TfmAtualizacao.") + nome + "]");
-    if (*p.tabela)
-        QuadroColunas(e, force, p.tabela, p.campo, p.colunas);
-    else
+    if (!*p.tabela || force || !Existe(e, p.tabela, p.campo))
         AplicarColunas(e, p.colunas);
 }
 
@@ -185,7 +183,8 @@ void Atualizacao17112003(Esquema& e, bool)
         e.CommitRetaining();
     }
     const auto& p = Pacote2003("Atualizacao17112003");
-    QuadroColunas(e, false, p.tabela, p.campo, p.colunas);
+    if (!Existe(e, p.tabela, p.campo))
+        AplicarColunas(e, p.colunas);
 }
 
 } // namespace schema

@@ -3,6 +3,7 @@
 #include "Atualizacao.h"
 #include "Consistencia.h"
 #include "Passos2003.h"
+#include "Passos2004.h"
 
 namespace schema {
 namespace {
@@ -36,6 +37,11 @@ const DefineDatado datado19112003{"Atualizacao19112003", Atualizacao19112003};
 const DefineDatado datado21112003{"Atualizacao21112003", Atualizacao21112003};
 const DefineDatado datado25112003{"Atualizacao25112003", Atualizacao25112003};
 const DefineDatado datado09102003{"Atualizacao09102003", Atualizacao09102003};
+const DefineDatado datado04122003{"Atualizacao04122003", Atualizacao04122003};
+const DefineDatado datado16122003{"Atualizacao16122003", Atualizacao16122003};
+const DefineDatado datado30122003{"Atualizacao30122003", Atualizacao30122003};
+const DefineDatado datado02012004{"Atualizacao02012004", Atualizacao02012004};
+const DefineDatado datado22012004{"Atualizacao22012004", Atualizacao22012004};
 const DefineDatado datadoAUGC50NS{"VerificarTriggerAUGC50NS", [](Esquema& e, bool) { VerificarTriggerAUGC50NS(e); }};
 const DefineDatado datadoModificacao{"VerificarTriggerModificacao", [](Esquema& e, bool) { VerificarTriggerModificacao(e); }};
 const DefineDatado datadoUgOriginado{"CriarCamposUgOriginado", [](Esquema& e, bool) { CriarCamposUgOriginado(e); }};
