@@ -1,5 +1,7 @@
 // The module's components, its open routines and the audit rows of the handler family.
 #include "BancoProdutos.h"
+#include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -138,6 +140,23 @@ TEST_F(AberturaDmUG, CodigosDeBarrasDoProdutoPelaQuantidade)
     Ug().AbreCBQ("");
     EXPECT_EQ(Ug().QuProdCBQ.RecordCount(), 3);
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
+}
+
+TEST_F(AberturaDmUG, AberturasNoRastroComAInstrucaoLinhaALinha)
+{
+    bGravaLog = true;
+    Ug().AbreSubGrupo("001");
+    Ug().CarregaCidadeCombo();
+    bGravaLog = false;
+    QFile f(ArquivoLogAtual());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString rastro = QString::fromUtf8(f.readAll());
+    for (const char* trecho : {"[TDmUG.AbreSubGrupo]", "[QuSubGrupoOpen]", "[tdmGlobal.CarregaCidade]", "[quCidadesOpen]",
+                               "[QuCidadesAuxOpen]", "***INICIO", "***FIM"})
+        EXPECT_TRUE(rastro.contains(trecho)) << trecho;
+    EXPECT_EQ(Ug().QuSubGrupo.SQL,
+              (QStringList{" Select sg.*, ", " sg.SGNUMERO||' - '||sg.SGDESCRICAO as Descricao ", " from ACEC12SG sg ",
+                           " Where 1=1 ", " and sg.grcodigo ='001'", " order by sg.sgnumero, sg.sgdescricao "}));
 }
 
 } // namespace
