@@ -332,8 +332,10 @@ TdmGlobal::TdmGlobal(QObject* parent)
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&QuTransSel, &quExec, &quAux, &quTmp, &quLaco, &quLacoAux,
                                                                &quLacoAux2, &QuCampo, &QuContadorDados, &quEmpresa,
                                                                &quCadEmp, &quEmpProc, &QuHabFilial, &QuUsuario,
-                                                               &QuEmpresaSelecionada})
+                                                               &QuEmpresaSelecionada}) {
         LigarTrace(*ds);
+        RegistrarDataSet(*ds);
+    }
     auto commitRetem = [this](db::DataSet&) {
         if (IBTransaction1.InTransaction())
             IBTransaction1.CommitRetaining();
@@ -419,6 +421,21 @@ void TdmGlobal::AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> pa
     if (parte)
         parte->DataModuleCreate(*this);
     d->partes[nome] = std::move(parte);
+}
+
+db::DataSet* TdmGlobal::DataSetPorNome(const QString& nome) const
+{
+    auto it = d->dataSets.find(nome.trimmed().toUpper());
+    return it == d->dataSets.end() ? nullptr : it->second;
+}
+
+void TdmGlobal::RegistrarDataSet(db::DataSet& ds) { d->dataSets[ds.Name.trimmed().toUpper()] = &ds; }
+
+void TdmGlobal::RemoverDataSet(db::DataSet& ds)
+{
+    auto it = d->dataSets.find(ds.Name.trimmed().toUpper());
+    if (it != d->dataSets.end() && it->second == &ds)
+        d->dataSets.erase(it);
 }
 
 void TdmGlobal::RegistrarCarregador(const QString& tabela, CarregadorRegistro fn)

@@ -118,6 +118,11 @@ public:
     TdmParte* Parte(const QString& nome) const;
     template <class T> T* ParteDe(const QString& nome) const { return dynamic_cast<T*>(Parte(nome)); }
     void AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte);
+    // Datasets by name: the data module's own and those its parts register (rules of one part that read the
+    // current row of another part's dataset find it here). nullptr when no dataset has that name.
+    db::DataSet* DataSetPorNome(const QString& nome) const;
+    void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
+    void RemoverDataSet(db::DataSet& ds);
 
     // ---- start-up
     void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1
