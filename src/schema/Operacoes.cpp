@@ -55,10 +55,11 @@ void Esquema::CriarIndexTabela(const QString& tabela, const QString& indice, con
     CommitRetaining();
 }
 
-void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao)
+void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao,
+                                          bool manterAcentos)
 {
     Rastro r(*this, "CriarDescriptionCampoTabela");
-    const QString texto = RemoveAcento(descricao);
+    const QString texto = manterAcentos ? descricao : RemoveAcento(descricao);
     if (texto.isEmpty()) {
         r("Descriçao Vazia");
         return;
