@@ -512,6 +512,11 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
                 it.rect.setHeight(needed);
                 splittable = true;
             }
+            // the painter clips only a text that overflows its rectangle
+            bool overflows = needed > it.rect.height() + 0.01;
+            for (int l = 0; l < lines.size() && !overflows && o.Clip; ++l)
+                overflows = TextWidthMm(lines[l], o.Font) > it.rect.width() + 0.01;
+            it.clip = o.Clip && overflows;
         }
         if (b.Stretch && (o.AutoStretch) && b.Kind != BandKind::Overlay)
             height = std::max(height, it.rect.bottom());
