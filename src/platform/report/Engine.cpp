@@ -16,6 +16,7 @@
 #include <QPicture>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 #include <map>
 #include <unordered_map>
 #include <QColor>
@@ -607,7 +608,8 @@ bool Engine::PrintBand(Band& b)
     if (!print) return false;
     if (b.Kind == BandKind::Child && b.FirstPageOnly && out_.Pages.size() > 1) return false;
     if (!inPage_) StartPage();
-    if ((b.ForceNewPage) && !Fresh() && !finishing_) { FinishPage(false); StartPage(); }
+    const bool asked = !inHeaders_ && !finishing_ && std::exchange(r_.newPageAsked_, false);
+    if ((b.ForceNewPage || asked) && !Fresh() && !finishing_) { FinishPage(false); StartPage(); }
     if (b.ForceNewColumn && !Fresh() && !finishing_) NewColumnOrPage();
     if (b.Kind == BandKind::Detail || b.Kind == BandKind::SubDetail) Accumulate(b);
     if (b.Visible) {
