@@ -112,3 +112,34 @@ TEST_F(Objetos, PaginaForcadaDepoisDeImprimirUmaBanda)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Objetos, RodapeDeColunaEBandaAlinhadaAoPe)
+{
+    auto t = apoio::Tabela("quPoucos", {"NOME:S"}, {{"a"}, {"b"}});
+    Report r("rlRodapes");
+    r.Page.SetCustom(100, 100);
+    r.Page.LeftMargin = r.Page.RightMargin = r.Page.TopMargin = r.Page.BottomMargin = 10;
+    Band& d = r.AddBand(BandKind::Detail, "bnDet", 10);
+    d.DataSet = t.get();
+    d.AddDataText("dtNome", 0, 0, 20, "", "NOME");
+    r.AddBand(BandKind::ColumnFooter, "bnRodCol", 5).AddLabel("lbCol", 0, 0, "fim da coluna");
+    Band& s = r.AddBand(BandKind::Summary, "bnTotal", 8);
+    s.AlignToBottom = true;
+    s.AddLabel("lbTotal", 0, 0, "total ao pé");
+    r.AddBand(BandKind::PageFooter, "bnRod", 6).AddLabel("lbRod", 0, 0, "rodapé");
+    r.Prepare();
+    ASSERT_EQ(r.Prepared().PageCount(), 1);
+    double col = 0, total = 0, rod = 0;
+    for (const auto& it : r.Prepared().Pages[0].items) {
+        if (it.text == "fim da coluna") col = it.rect.top();
+        if (it.text == "total ao pé") total = it.rect.top();
+        if (it.text == "rodapé") rod = it.rect.top();
+    }
+    EXPECT_NEAR(rod, 100 - 10 - 6, 0.01);                 // the page footer at the bottom margin
+    EXPECT_NEAR(total, 100 - 10 - 6 - 5 - 8, 0.01);       // the summary just above the reserved footers
+    EXPECT_GT(col, total);                                 // the column footer after the last band
+}
+
+} // namespace
