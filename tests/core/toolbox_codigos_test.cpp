@@ -57,7 +57,7 @@ TEST(ArredondamentoPorModo, CasasDezenasEMultiplosDeCinco)
         {5, 1250, 1300},    {5, 94, 90},        {6, 12500, 13000}, {8, 1250000, 1300000},
         {9, 12.3, 15},      {9, 15, 15},        {9, 16, 20},       {0, 7.777, 7.777}};
     for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(Arredondamento(c.modo, c.valor), c.esperado) << c.modo << " " << c.valor;
+        EXPECT_DOUBLE_EQ(::Arredondamento(c.modo, c.valor), c.esperado) << c.modo << " " << c.valor;
 }
 
 class CodigosToolbox : public BancoModelo {
