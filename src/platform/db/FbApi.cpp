@@ -11,6 +11,20 @@ Firebird::IMaster* Master()
     return master;
 }
 
+void ShutdownEngine(unsigned timeoutMs)
+{
+    try {
+        fb::Status status;
+        Firebird::IProvider* provider = Master()->getDispatcher();
+        try {
+            provider->shutdown(&status, timeoutMs, fb_shutrsn_app_stopped);
+        } catch (...) {
+        }
+        provider->release();
+    } catch (...) {
+    }
+}
+
 namespace fb {
 
 Firebird::IMaster* M() { return Master(); }
