@@ -225,12 +225,20 @@ bool Esquema::VerificaExistenciaTabelaCampo(const QString& tabela, const QString
     return x == Existencia::Sim;
 }
 
+// The table has the named index or key (any one when the name is empty); raises when the system tables
+// cannot be read.
+template <class Conjunto>
+static bool TemNaRelacao(Retrato& cat, const QString& tabela, const QString& nome, Conjunto Retrato::Relacao::*membro)
+{
+    const Retrato::Relacao* r = cat.BuscarRelacaoComIndices(tabela.trimmed().toUpper());
+    const QString n = nome.trimmed().toUpper();
+    return r && (n.isEmpty() ? !(r->*membro).empty() : (r->*membro).count(n) > 0);
+}
+
 bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice)
 {
     try {
-        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
-        const QString i = indice.trimmed().toUpper();
-        return r && (i.isEmpty() ? !r->indices.empty() : r->indices.count(i) > 0);
+        return TemNaRelacao(*cat_, tabela, indice, &Retrato::Relacao::indices);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("VerificaExistenciaTabelaIndex", &e);
         MostraAviso("Não foi possível verificar a existência do index " + indice + " da tabela " + tabela + "\n"
@@ -242,9 +250,7 @@ bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString
 bool Esquema::VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome)
 {
     try {
-        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
-        const QString n = nome.trimmed().toUpper();
-        return r && (n.isEmpty() ? !r->chaves.empty() : r->chaves.count(n) > 0);
+        return TemNaRelacao(*cat_, tabela, nome, &Retrato::Relacao::chaves);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("VerificaExistenciaTabelaChavePrimaria", &e);
         return true;
