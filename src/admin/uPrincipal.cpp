@@ -721,7 +721,14 @@ void TfmPrincipal::tmrCompatibilidadeFormsTimer()
             QGuiApplication::applicationState() == Qt::ApplicationActive) {
             modal->raise();
             modal->activateWindow();
+            // a platform that never lets a window come forward (no display) is not asked forever
+            if (QApplication::activeWindow() != modal && ++recusasFrente_ >= 3) {
+                Log("[TfmPrincipal.tmrCompatibilidadeFormsTimer]", "A janela não pode ser trazida à frente.");
+                return;
+            }
         }
+        if (QApplication::activeWindow() == modal)
+            recusasFrente_ = 0;
     } catch (...) {
     }
     tmrCompatibilidadeForms.SetEnabled(true);

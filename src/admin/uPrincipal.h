@@ -36,6 +36,7 @@ public:
     ui::Timer tiTempo{nullptr, 5000, false};
     ui::Timer TiAppMemory{nullptr, 800000, true};
     ui::Timer tmrCompatibilidadeForms{nullptr, 100, false};
+    int recusasFrente_ = 0;   // times in a row the platform refused to bring the modal window forward
     QString HelpFile;
 
     void FormCreate();

@@ -132,10 +132,22 @@ QString Modelo()
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
         if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL},
-                                   {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"}},
+                                   {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
+                                    // columns the upgrade steps bring that the search tests read
+                                    {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
+                                    {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
+                                    {"EA", "UGRECUPERAPESQ VARCHAR(1)"}, {"EA", "UGFORNECEDORCTB VARCHAR(1)"},
+                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+                                    {"AUGC0501", "FOCLASSIFICACAO VARCHAR(1)"}, {"AUGC0501", "FLOCAL VARCHAR(2)"},
+                                    {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
+                                    {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
+                                    {"AUGC0501", "FFONE1 VARCHAR(20)"}, {"AUGC0501", "FFONE2 VARCHAR(20)"},
+                                    {"AUGC0501", "FFAX VARCHAR(20)"}, {"AUGC0501", "FCONTATO VARCHAR(40)"}},
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"}))
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
+                                    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), "
+                                    "LBDESCRICAO varchar(60))"}))
             return QString();
         return p;
     }();
