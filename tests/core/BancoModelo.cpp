@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <memory>
 
 void BancoModelo::SetUp()
 {

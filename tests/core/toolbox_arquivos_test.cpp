@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QByteArray>
+#include <QSize>
+#include <QStringLiteral>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <QDate>
 #include <QString>
+#include <QChar>
+#include <QStringLiteral>
 
 namespace {
 
