@@ -64,6 +64,8 @@ enum class EtapaConexao {
     Quantidade
 };
 const char* NomeEtapaConexao(EtapaConexao e);
+// True for a step that only informs (its failure is reported and the start goes on).
+bool EtapaInformativa(EtapaConexao e);
 using EtapaFn = std::function<void(TdmGlobal&)>;
 // Replaces the hook of a step (an empty function removes it).
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);
@@ -117,6 +119,11 @@ public:
     TdmParte* Parte(const QString& nome) const;
     template <class T> T* ParteDe(const QString& nome) const { return dynamic_cast<T*>(Parte(nome)); }
     void AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte);
+    // Datasets by name: the data module's own and those its parts register (rules of one part that read the
+    // current row of another part's dataset find it here). nullptr when no dataset has that name.
+    db::DataSet* DataSetPorNome(const QString& nome) const;
+    void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
+    void RemoverDataSet(db::DataSet& ds);
 
     // ---- start-up
     void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1

@@ -56,6 +56,8 @@ private:
     QString tag_;
     int nivel_ = 0;
 };
+// The trace header line (database, its version, module, station, users), written again once connected.
+void LogCabecalho();
 // The current trace file's path ("" before the first line of the run).
 QString ArquivoLogAtual();
 
@@ -123,6 +125,9 @@ QDate TextoParaData(const QString& texto);
 std::optional<double> TextoParaNumero(const QString& texto);
 
 // ---------------------------------------------------------------- station
+// True in a run nobody answers (MOR3_DESASSISTIDO, set by the host on a platform without a display, or
+// MOR3_FECHAR_APOS_EXIBIR): messages go to standard error and nothing waits for a user.
+bool ExecucaoDesassistida();
 QString Get_Nome_Computador();                             // lower case
 QString NomeUsuarioSistema();                              // operating-system user
 
@@ -130,6 +135,7 @@ QString NomeUsuarioSistema();                              // operating-system u
 // A file of the program folder found without regard to case ("uFol.txt" and "Ufol.txt" are one file);
 // the path in the program folder spelled as given when none exists.
 QString ArquivoPrograma(const QString& nome);
-// The lines of a text file (Latin-1, CR LF or LF); empty when the file does not exist.
-QStringList LerLinhasArquivo(const QString& caminho);
-bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas);
+// Lines of a text file, read as UTF-8 when it is valid UTF-8, else as Latin-1 (utf8 tells which).
+QStringList LerLinhasArquivo(const QString& caminho, bool* utf8 = nullptr);
+// Lines ended by CR LF in Latin-1 (or UTF-8); replaces the file only once everything is written.
+bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas, bool utf8 = false);
