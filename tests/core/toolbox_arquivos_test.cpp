@@ -117,7 +117,8 @@ protected:
     // the picture and its path (columns the template lacks)
     void PreparaBanco() override
     {
-        Executa("alter table AUGC70FT add FTFOTO blob sub_type 0, add FTCAMINHO varchar(200)");
+        GaranteColuna("AUGC70FT", "FTFOTO", "blob sub_type 0");
+        GaranteColuna("AUGC70FT", "FTCAMINHO", "varchar(200)");
     }
 };
 
