@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,8 @@ protected:
     // the company's decimals, three for quantities and four for prices (columns the template lacks)
     void PreparaBanco() override
     {
-        Coluna("EA", "UGDECIMALQTDE integer");
-        Coluna("EA", "UGDECIMALVALORPROD integer");
+        GaranteColuna("EA", "UGDECIMALQTDE", "integer");
+        GaranteColuna("EA", "UGDECIMALVALORPROD", "integer");
         Executa("update EA set UGDECIMALQTDE = 3, UGDECIMALVALORPROD = 4");
     }
 };
@@ -199,9 +200,10 @@ protected:
     void PreparaBanco() override
     {
         // the field table's columns the upgrade steps bring
-        for (const char* c : {"CYID varchar(1)", "CYNOME varchar(60)", "CYTABELA varchar(31)", "CYNOMEFISICO varchar(60)",
-                              "CYMASCARA varchar(30)"})
-            Coluna("AUGC90CY", c);
+        for (const auto& [c, tipo] : {std::pair{"CYID", "varchar(1)"}, {"CYNOME", "varchar(60)"},
+                                      {"CYTABELA", "varchar(31)"}, {"CYNOMEFISICO", "varchar(60)"},
+                                      {"CYMASCARA", "varchar(30)"}})
+            GaranteColuna("AUGC90CY", c, tipo);
     }
 };
 TEST_F(CamposDoCriador, SoColunasDaTabelaEntramNoSelect)
