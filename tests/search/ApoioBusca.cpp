@@ -147,6 +147,13 @@ const char* const colunasDasEtapas[] = {
     "alter table AUGC0501 add FOBS varchar(200)", "alter table AUGC0501 add FCNPJ_CIC varchar(20)",
     "alter table AUGC0501 add FFONE1 varchar(20)", "alter table AUGC0501 add FFONE2 varchar(20)",
     "alter table AUGC0501 add FFAX varchar(20)", "alter table AUGC0501 add FCONTATO varchar(40)",
+    "alter table AUGC0301 add NOME_FANTASIA varchar(60)", "alter table AUGC0301 add CIDADE varchar(40)",
+    "alter table AUGC0301 add TELEFONE1 varchar(20)", "alter table AUGC0301 add TELEFONE2 varchar(20)",
+    "alter table AUGC0301 add CGC_CNPJ varchar(20)", "alter table AUGC0301 add CLSOBRENOME varchar(50)",
+    "alter table AUGC0301 add CODIGO_REPRESENTACAO varchar(5)", "alter table AUGC0301 add FOCODIGOOUTRO varchar(5)",
+    "alter table AUGC0301 add COBRANCA varchar(3)", "alter table AUGC0301 add TIPO_CLIENTE varchar(1)",
+    "alter table AUGC0301 add ENDERECO varchar(60)", "alter table AUGC0301 add BAIRRO varchar(30)",
+    "alter table AUGC0301 add FAX varchar(20)", "alter table AUGC0301 add LOCAL_EMPRESA varchar(2)",
     "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), LBDESCRICAO varchar(60))",
 };
 

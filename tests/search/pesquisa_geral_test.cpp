@@ -202,6 +202,34 @@ TEST_F(PesquisaGeral, F8MostraInativosSemPerderOFiltroDaFilial)
     EXPECT_EQ(depois, (QStringList{"00001", "00002"})) << "the inactive partner of this branch, never another branch's";
 }
 
+TEST_F(PesquisaGeral, ContaAsLinhasDaPropriaPesquisaEF8MostraInativos)
+{
+    for (const char* sql : {"insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00001', 'ANA', 'F')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00002', 'BRUNO', 'J')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00003', 'CARLA')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00004', 'DAVI', '5')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00005', 'EVA', 'Z')"})
+        Executa(sql);
+    Roteiro r;
+    QString ativos, todos, dica;
+    r.Depois([&](QWidget* d) {
+        dica = Painel(d, 0);
+        Pesquisa(d);
+        ativos = Painel(d, 1);
+        teste::Tecla(d, Qt::Key_F8);
+        todos = Painel(d, 1);
+        Campo(d, 0)->SetText("00001");
+        Pesquisa(d);
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    QString resposta;
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpCliente, QStringList{"codigo_cliente", "nome"}, "|", resposta));
+    EXPECT_EQ(dica, "F8 - Para Mostrar Inativos") << "a key hint in panel 0: no table total";
+    EXPECT_EQ(ativos, "Registros Encontrados: 3");
+    EXPECT_EQ(todos, "Registros Encontrados: 5");
+    EXPECT_EQ(resposta, "00001|ANA");
+}
+
 TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
 {
     Roteiro r;
