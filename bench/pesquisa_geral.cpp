@@ -20,6 +20,9 @@
 #include <memory>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <string>
+#include <exception>
 
 namespace {
 

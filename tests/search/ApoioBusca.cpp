@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <exception>
 
 namespace teste {
 
