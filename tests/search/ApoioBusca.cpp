@@ -3,6 +3,7 @@
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
+#include "schema/catalogue/auxiliares.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <exception>
 
 namespace teste {
 
@@ -124,60 +124,38 @@ void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w
 
 namespace {
 
-QStringList Parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
-
-// What the catalogue's later steps add and the tests need: the idle minutes of EA, the branch-enabling
-// table with its branch column, and two more branches.
-const char* const complemento[] = {
-    "alter table EA add TEMPOOCIOSO smallint",
-    "create table AUGC02HL (HLCODIGO integer not null primary key, HLID varchar(1), HLCHAVE varchar(20), "
-    "HLLOCAL varchar(2))",
-    "update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
-    "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
-};
-
-// Columns the schema's upgrade steps bring and the search tests need (skipped once a step adds them).
-const char* const colunasDasEtapas[] = {
-    "alter table EA add UGCONTAREGISTROPESQ varchar(1)", "alter table EA add UGCREATORPESQUISA varchar(1)",
-    "alter table EA add UGPESQAVANCADA varchar(1)", "alter table EA add UGFILTRAFILIAL varchar(1)",
-    "alter table EA add UGRECUPERAPESQ varchar(1)", "alter table EA add UGFORNECEDORCTB varchar(1)",
-    "alter table EA add UGESPECIFICOEMPRESA varchar(3)", "alter table EA add UGTIRAMASCARA varchar(1)",
-    "alter table AUGC0501 add FOCLASSIFICACAO varchar(1)", "alter table AUGC0501 add FLOCAL varchar(2)",
-    "alter table AUGC0501 add FNOME_FANTASIA varchar(60)", "alter table AUGC0501 add FCIDADE varchar(40)",
-    "alter table AUGC0501 add FOBS varchar(200)", "alter table AUGC0501 add FCNPJ_CIC varchar(20)",
-    "alter table AUGC0501 add FFONE1 varchar(20)", "alter table AUGC0501 add FFONE2 varchar(20)",
-    "alter table AUGC0501 add FFAX varchar(20)", "alter table AUGC0501 add FCONTATO varchar(40)",
-    "alter table AUGC0301 add NOME_FANTASIA varchar(60)", "alter table AUGC0301 add CIDADE varchar(40)",
-    "alter table AUGC0301 add TELEFONE1 varchar(20)", "alter table AUGC0301 add TELEFONE2 varchar(20)",
-    "alter table AUGC0301 add CGC_CNPJ varchar(20)", "alter table AUGC0301 add CLSOBRENOME varchar(50)",
-    "alter table AUGC0301 add CODIGO_REPRESENTACAO varchar(5)", "alter table AUGC0301 add FOCODIGOOUTRO varchar(5)",
-    "alter table AUGC0301 add COBRANCA varchar(3)", "alter table AUGC0301 add TIPO_CLIENTE varchar(1)",
-    "alter table AUGC0301 add ENDERECO varchar(60)", "alter table AUGC0301 add BAIRRO varchar(30)",
-    "alter table AUGC0301 add FAX varchar(20)", "alter table AUGC0301 add LOCAL_EMPRESA varchar(2)",
-    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), LBDESCRICAO varchar(60))",
-};
-
+// The idle minutes of EA and the branch of the enabling rows, which the template lacks yet (candidates for
+// the base schema); the branch-enabling table from the catalogue; two more branches (test data).
 QString Modelo()
 {
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        QFile::copy(test::ModeloNovoBanco(3).arquivo, p);
-        db::Database banco;
-        banco.DatabaseName = p;
-        banco.Params = Parametros();
-        banco.Open();
-        for (const char* sql : complemento)
-            banco.ExecuteImmediate(QString::fromUtf8(sql));
-        for (const char* sql : colunasDasEtapas) {
-            try {
-                banco.ExecuteImmediate(QString::fromUtf8(sql));
-            } catch (const std::exception&) {
-                // the template already has it
-            }
-        }
-        banco.Close();
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL},
+                                   {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
+                                    // columns the upgrade steps bring that the search tests read
+                                    {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
+                                    {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
+                                    {"EA", "UGRECUPERAPESQ VARCHAR(1)"}, {"EA", "UGFORNECEDORCTB VARCHAR(1)"},
+                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+                                    {"AUGC0501", "FOCLASSIFICACAO VARCHAR(1)"}, {"AUGC0501", "FLOCAL VARCHAR(2)"},
+                                    {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
+                                    {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
+                                    {"AUGC0501", "FFONE1 VARCHAR(20)"}, {"AUGC0501", "FFONE2 VARCHAR(20)"},
+                                    {"AUGC0501", "FFAX VARCHAR(20)"}, {"AUGC0501", "FCONTATO VARCHAR(40)"},
+                                    {"AUGC0301", "NOME_FANTASIA VARCHAR(60)"}, {"AUGC0301", "CIDADE VARCHAR(40)"},
+                                    {"AUGC0301", "TELEFONE1 VARCHAR(20)"}, {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
+                                    {"AUGC0301", "CGC_CNPJ VARCHAR(20)"}, {"AUGC0301", "CLSOBRENOME VARCHAR(50)"},
+                                    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"}, {"AUGC0301", "FOCODIGOOUTRO VARCHAR(5)"},
+                                    {"AUGC0301", "COBRANCA VARCHAR(3)"}, {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
+                                    {"AUGC0301", "ENDERECO VARCHAR(60)"}, {"AUGC0301", "BAIRRO VARCHAR(30)"},
+                                    {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"}},
+                                   {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
+                                    "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
+                                    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), "
+                                    "LBDESCRICAO varchar(60))"}))
+            return QString();
         return p;
     }();
     return caminho;
@@ -187,6 +165,7 @@ QString Modelo()
 
 void SessaoBusca::SetUp()
 {
+    ASSERT_FALSE(Modelo().isEmpty());
     banco = test::TestDatabase::CopyOf(Modelo(), 3);
     test::PreparaSessao(banco->Folder());
     bPrimeiroLog = false;
