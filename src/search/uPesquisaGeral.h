@@ -59,9 +59,8 @@ QString PecaSQLPesquisa(const TPecaSQL& peca, const QString& sSQLAdicional);
 // The cash-account user restriction: the accounts whose user column names the user or is empty.
 QString CXRestricaoUsuario(const QString& tabela, const QString& coluna, const QString& alias);
 
-// A data-module dataset by name: the core's own, or one a later subsystem registers.
+// A data-module dataset by name (TdmGlobal::DataSetPorNome, else the core's own scratch queries).
 db::DataSet* DataSetPesquisaPorNome(const QString& nome);
-void RegistrarDataSetPesquisa(const QString& nome, std::function<db::DataSet*()> fn);
 
 class TfmPesquisaGeral final : public ui::Form {
 public:
