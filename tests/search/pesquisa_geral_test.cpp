@@ -271,6 +271,33 @@ TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
               (QStringList{QString::fromUtf8("Código\tRamo"), "001\tFERRAGENS", "002\tFERRAMENTAS TALHAS", ""}));
 }
 
+TEST_F(PesquisaGeral, CliqueNoTituloSalvaALayoutDaTabelaQueVoltaNaProximaAbertura)
+{
+    ui::ScriptedInteraction tela;
+    tela.AnswerQuestion("Cancelar");
+    Roteiro r;
+    int colunasDepois = -1;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        g->Columns(1).Title = "Ramo de Atividade";
+        g->ApplyColumns();
+        g->OnTitleClick(g->Columns(0));
+        d->close();
+    }).Depois([&](QWidget* d) {
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        colunasDepois = g->ColumnCount();
+        EXPECT_EQ(g->Columns(1).Title, "Ramo de Atividade");
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "dbgdPesqDinamica_ramo.ini"));
+    SelecionaPesquisaGeral(tpRamoPai, a, b, c, "Cod_Ramo");
+    EXPECT_EQ(colunasDepois, 2);
+    EXPECT_EQ(tela.Pending(), 0) << "the title click asked the column question";
+}
+
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
 {
     for (TTipoPesquisa t : {tpProduto, tpContatoCliente, tpDravePreview, tpAtecDefeito, tpAtecEquipamento}) {
