@@ -323,7 +323,7 @@ QString TfmPesquisaGeral::Pesquisar()
     const bool conta = Param("UGCONTAREGISTROPESQ") != "S";
     if (conta) {
         try {
-            db::Query contagem(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+            db::Query contagem(quConsulta.GetDatabase(), quConsulta.GetTransaction());
             contagem.SetSQLText(sql.TextoContagem());
             for (const auto& [nome, valor] : sql.parametros)
                 if (sql.TextoContagem().contains(":" + nome))
@@ -335,7 +335,8 @@ QString TfmPesquisaGeral::Pesquisar()
         }
         ui::StatusPanels* st = StatusBar();
         st->Panels(1).SetText("Registros Encontrados: " + total);
-        if (st->Panels(0).Text().trimmed().isEmpty())
+        // the postal-code kinds read another database and hide the bar
+        if (st->Panels(0).Text().trimmed().isEmpty() && quConsulta.GetDatabase() == &dmGlobal->Database1)
             st->Panels(0).SetText("Total de Registros: " +
                                   QString::number(dmGlobal->ContadorDados({}, PesqNomeTabela, {})));
     }

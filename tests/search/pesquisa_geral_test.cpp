@@ -298,6 +298,36 @@ TEST_F(PesquisaGeral, CliqueNoTituloSalvaALayoutDaTabelaQueVoltaNaProximaAbertur
     EXPECT_EQ(tela.Pending(), 0) << "the title click asked the column question";
 }
 
+TEST_F(PesquisaGeral, CidadesDoCepNaBaseDeCepDoModuloSemOPacote)
+{
+    ui::ScriptedInteraction tela;
+    dm->CEPGravarCaminhoDados(Pasta() + "nao_existe.gdb");
+    {
+        TfmPesquisaGeral f;
+        EXPECT_FALSE(f.PreencherArraysPesquisa(tpCepCidade, false));
+        EXPECT_EQ(tela.LastMessage(), QString::fromUtf8("Módulo Mor3Cep70 não instalado."));
+    }
+    const QString cep = Pasta() + "cep.fdb";
+    {
+        db::Database banco;
+        banco.DatabaseName = cep;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.CreateDatabase(1);
+        banco.ExecuteImmediate("create table LOCALIDADES (LOC_NU integer not null primary key, LOC_NO varchar(72))");
+        banco.ExecuteImmediate("insert into LOCALIDADES values (1, 'CURITIBA')");
+        banco.ExecuteImmediate("insert into LOCALIDADES values (2, 'CASCAVEL')");
+        banco.Close();
+    }
+    dm->CEPGravarCaminhoDados(cep);
+    TfmPesquisaGeral f;
+    ASSERT_TRUE(f.PreencherArraysPesquisa(tpCepCidade, false));
+    EXPECT_EQ(f.Campos, (QStringList{"LOC_NU", "LOC_NO"})) << "the table's key and name from the postal-code database";
+    f.mdCampo[1]->SetText("curi");
+    f.bbPesquisaClick();
+    EXPECT_EQ(f.quConsulta.RecordCount(), 1);
+    EXPECT_FALSE(f.StatusBar()->isVisibleTo(&f)) << "the postal-code kinds hide the status bar";
+}
+
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
 {
     for (TTipoPesquisa t : {tpProduto, tpContatoCliente, tpDravePreview, tpAtecDefeito, tpAtecEquipamento}) {
