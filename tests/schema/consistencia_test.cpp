@@ -466,6 +466,24 @@ TEST_P(Consistencia, PacoteDaAssistenciaPreencheSoNumerosInteiros)
                       "'ACNUMEROCONTRATO'"), 50);
 }
 
+TEST_P(Consistencia, RequisicoesDoLayoutAntigoGuardamAsLinhas)
+{
+    // the items of the older layout numbered in INSEQUENCIA (the older layout's column, in place of INITSEQUENCIA)
+    copia->Exec("alter table ACEC11INIT add INSEQUENCIA smallint");
+    copia->Exec("alter table ACEC11INIT drop constraint " + ChavePK("ACEC11INIT"));
+    copia->Exec("alter table ACEC11INIT drop INITSEQUENCIA");
+    copia->Exec("insert into ACEC11IN (INCODIGO, INID, INCONTATO) values (1, 'P', 'Ana')");
+    copia->Exec("insert into ACEC11INIT (INCODIGO, INSEQUENCIA, PRCODIGO) values (1, 1, 'P1')");
+    copia->Exec("insert into ACEC11INIT (INCODIGO, INSEQUENCIA, PRCODIGO) values (1, 2, 'P2')");
+    RegistroPassos::Instancia().ExecutarDatado(Novo(), "Atualizacao26032004");
+    EXPECT_EQ(Linhas("select INCODIGO, INITSEQUENCIA, PRCODIGO from ACEC11INIT order by INITSEQUENCIA"), "1 1 P1, 1 2 P2");
+    EXPECT_EQ(Linhas("select INCODIGO, INCONTATO from ACEC11IN"), "1 Ana");
+    EXPECT_FALSE(TemColuna("ACEC11INIT", "INSEQUENCIA"));
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_EQ(avisos.last(), QString("Operação efetuada com sucesso."));
+    EXPECT_EQ(Erros(), 0);
+}
+
 TEST_P(Consistencia, DialetoNuncaMuda)
 {
     Atualizacao02012004(Novo(), false);

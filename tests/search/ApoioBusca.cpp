@@ -125,10 +125,9 @@ namespace {
 
 QStringList Parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
 
-// What the catalogue's later steps add and the tests need: the idle minutes of EA, the branch-enabling
-// table with its branch column, and two more branches.
+// What the catalogue's later steps add and the tests need: the branch-enabling table with its branch column,
+// and two more branches (EA's idle minutes come with the new database).
 const char* const complemento[] = {
-    "alter table EA add TEMPOOCIOSO smallint",
     "create table AUGC02HL (HLCODIGO integer not null primary key, HLID varchar(1), HLCHAVE varchar(20), "
     "HLLOCAL varchar(2))",
     "update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
