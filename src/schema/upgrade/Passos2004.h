@@ -17,6 +17,7 @@ void Atualizacao22012004(Esquema& e, bool force);
 void Atualizacao03032004(Esquema& e, bool force);
 void Atualizacao15032004(Esquema& e, bool force);
 void Atualizacao26032004(Esquema& e, bool force);
+void CriarUpdateProducao12092005(Esquema& e, bool force);
 // Its sixty columns in order (the sentinel AATC03AE.AETIPO last).
 const std::vector<ColunaPasso>& ColunasAtualizacao22012004();
 
