@@ -7,6 +7,11 @@
 #include "platform/db/Errors.h"
 #include <utility>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+#include <sys/types.h>
+#include "support/TestDatabase.h"
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -265,3 +270,34 @@ INSTANTIATE_TEST_SUITE_P(Dialetos, NovoBanco, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
 } // namespace teste
+
+// newdb killed at any moment leaves no target or a whole one, and the next run succeeds.
+TEST(NovoBancoInterrompido, NuncaDeixaUmBancoPelaMetade)
+{
+    const QString newdb = qEnvironmentVariable("MOR3_BUILD_DIR") + "/bin/newdb";
+    ASSERT_TRUE(QFileInfo::exists(newdb)) << newdb.toStdString();
+    QTemporaryDir dir;
+    const QString alvo = dir.path() + "/novo.fdb";
+    for (int ms : {100, 400, 1200, 3000}) {
+        QProcess p;
+        p.start(newdb, {alvo});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const bool terminou = p.waitForFinished(ms);
+        if (!terminou) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished(10000);
+        }
+        if (QFileInfo::exists(alvo)) {
+            EXPECT_TRUE(terminou) << "killed after " << ms << " ms: only a finished run leaves the target";
+            EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+            QFile::remove(alvo);
+        }
+    }
+    QProcess p;
+    p.start(newdb, {alvo});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(alvo));
+    EXPECT_FALSE(QFileInfo::exists(alvo + ".parcial")) << "the leftover of a killed run is removed";
+    EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+}
