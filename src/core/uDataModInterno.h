@@ -15,6 +15,7 @@ struct TdmGlobal::Impl {
     std::map<QString, db::DataSet*> dataSets;   // by upper-case name
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
+    int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
 };
 
 namespace dm {

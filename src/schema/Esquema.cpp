@@ -104,12 +104,32 @@ void Esquema::MostraErro(const QString& texto) const
         ctx_.MostraErro(texto);
 }
 
+void Esquema::Andamento(const QString& texto) const
+{
+    Log("TdmGlobal.PreparaSplashForm", texto);
+    if (ctx_.Andamento)
+        ctx_.Andamento(texto);
+}
+
 QString Esquema::MostraPergunta(const QString& pergunta, const QStringList& respostas) const
 {
     QString r = ctx_.MostraPergunta ? ctx_.MostraPergunta(pergunta, respostas) : respostas.value(0);
     Log("MostraPergunta", "Pergunta:" + pergunta);
     Log("MostraPergunta", "Resposta:" + r);
     return r;
+}
+
+void Esquema::MostraFalhaCriacao(const QString& nome)
+{
+    QString causa;
+    try {
+        if (ultimaFalha_)
+            std::rethrow_exception(ultimaFalha_);
+    } catch (const std::exception& e) {
+        causa = TratarExcecao(e);
+    } catch (...) {
+    }
+    MostraErro("Não foi possível criar " + nome + ".\r Causa do Erro " + causa);
 }
 
 QString Esquema::TratarExcecao(const std::exception& e) const
@@ -422,6 +442,7 @@ bool Esquema::ExecutaScriptSQL(const QString& script)
         s.ExecuteScript(script);
         return true;
     } catch (const std::exception& e) {
+        ultimaFalha_ = std::current_exception();
         TratarExcecaoBanco("ExecutaScriptSQL", &e, s.FailedStatement);
         return false;
     }

@@ -35,6 +35,7 @@ namespace schema {
 //   AbrirEmpresa                           reopens quEmpresa (closing action of the upgrade run)
 //   Cursor                                 hourglass on (true) / default (false)
 //   Reconectar                             closes and opens Database1 (restart frame of the dated steps)
+//   Andamento                              a line for the start-up splash's progress panel; empty: traced only
 struct Contexto {
     db::Database* Database1 = nullptr;
     db::Transaction* IBTransaction1 = nullptr;
@@ -58,6 +59,7 @@ struct Contexto {
     std::function<void()> AbrirEmpresa;
     std::function<void(bool espera)> Cursor;
     std::function<void()> Reconectar;
+    std::function<void(const QString& texto)> Andamento;
 };
 
 // An existence test that cannot ask answers Desconhecido; no drop ever follows an unknown answer.
@@ -113,12 +115,17 @@ public:
     void MostraErro(const QString& texto) const;
     QString TratarExcecao(const std::exception& e) const;
     QString MostraPergunta(const QString& pergunta, const QStringList& respostas) const;
+    void Andamento(const QString& texto) const;
+    // After a failed ExecutaScriptSQL: the error "Não foi possível criar <nome>." with the failure's cause.
+    void MostraFalhaCriacao(const QString& nome);
 
     // ---- schema-change operations
     void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});
     void CriarIndexTabela(const QString& tabela, const QString& indice, const QString& colunas,
                           bool descendente = false, bool computado = false, bool unico = false);
-    void CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao);
+    // The description is stored without accents unless manterAcentos.
+    void CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao,
+                                     bool manterAcentos = false);
     bool CriarTrigger(const QString& nome, const QString& tabela, const QString& corpo, const QString& evento);
     void CriarTriggerRegInsUp(const QString& tabela);
 
@@ -163,6 +170,7 @@ private:
     std::unique_ptr<Retrato> cat_;
     bool relatando_ = false;
     QString ultimoErro_;                  // translated text of the last failed catalogue read
+    std::exception_ptr ultimaFalha_;      // the last failure of ExecutaScriptSQL (its cause, when asked)
     void PadraoTratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra);
     bool ExecutarDireto(const QString& sql, bool tocar = true);   // one DDL statement, committed-retaining; raises
     void RecriarChave(const QString& tabela, const QString& chave, const QStringList& colunas,
