@@ -22,6 +22,7 @@
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <QStringLiteral>
 
 class QComboBox;
 class QLineEdit;

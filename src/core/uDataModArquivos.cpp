@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <QFileDevice>
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QDateTime>
+#include <QVariantList>
 
 namespace {
 

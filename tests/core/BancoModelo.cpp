@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <memory>
 
 void BancoModelo::SetUp()
 {
@@ -44,6 +45,14 @@ void BancoModelo::TearDown()
     dm = nullptr;
     tela.reset();
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
+}
+
+void BancoModelo::Coluna(const QString& tabela, const QString& definicao)
+{
+    const QString nome = definicao.section(' ', 0, 0).toUpper();
+    if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela.toUpper() +
+              "' and rdb$field_name = '" + nome + "'").toInt() == 0)
+        Executa("alter table " + tabela + " add " + definicao);
 }
 
 void BancoModelo::Executa(const QString& sql)

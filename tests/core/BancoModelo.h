@@ -19,6 +19,8 @@ protected:
     virtual void PreparaBanco() {}
     // One statement on a connection of its own, committed at once (fixture rows, a test's extra column).
     void Executa(const QString& sql);
+    // A test's extra column, added only while the template lacks it ("TABELA", "COLUNA TIPO").
+    void Coluna(const QString& tabela, const QString& definicao);
     // The first column of the first row, read on a connection of its own (only committed rows).
     QVariant Valor(const QString& sql);
     int Erros() { return Valor("select count(*) from ARQLOGEXCEPT").toInt(); }

@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QByteArray>
+#include <QSize>
+#include <QStringLiteral>
 
 namespace {
 
@@ -114,7 +117,8 @@ protected:
     // the picture and its path (columns the template lacks)
     void PreparaBanco() override
     {
-        Executa("alter table AUGC70FT add FTFOTO blob sub_type 0, add FTCAMINHO varchar(200)");
+        Coluna("AUGC70FT", "FTFOTO blob sub_type 0");
+        Coluna("AUGC70FT", "FTCAMINHO varchar(200)");
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QStringLiteral>
 
 namespace {
 
@@ -32,7 +33,8 @@ protected:
     // the company's decimals, three for quantities and four for prices (columns the template lacks)
     void PreparaBanco() override
     {
-        Executa("alter table EA add UGDECIMALQTDE integer, add UGDECIMALVALORPROD integer");
+        Coluna("EA", "UGDECIMALQTDE integer");
+        Coluna("EA", "UGDECIMALVALORPROD integer");
         Executa("update EA set UGDECIMALQTDE = 3, UGDECIMALVALORPROD = 4");
     }
 };

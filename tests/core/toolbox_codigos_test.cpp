@@ -5,6 +5,8 @@
 #include <string>
 #include <QDate>
 #include <QString>
+#include <QChar>
+#include <QStringLiteral>
 
 namespace {
 
@@ -64,16 +66,21 @@ protected:
     // lock, the operation password, the bank-account flag, the unit's fraction flag and the day quotes
     void PreparaBanco() override
     {
-        Executa("alter table EA add PRGENERICO1 varchar(20), add PRGENERICO2 varchar(20), add OFVERIFICA varchar(1), "
-                "add CBFECHAMES varchar(1)");
+        for (const char* c : {"PRGENERICO1 varchar(20)", "PRGENERICO2 varchar(20)", "OFVERIFICA varchar(1)",
+                              "CBFECHAMES varchar(1)"})
+            Coluna("EA", c);
         Executa("update EA set PRGENERICO1 = 'GEN01', PRGENERICO2 = '', OFVERIFICA = 'S', CBFECHAMES = 'E'");
-        Executa("alter table AFVC0901 add OFSENHA varchar(200)");
-        Executa("alter table ACXC9001 add CONTA_DE_BANCO varchar(1)");
-        Executa("alter table UNMED add UMFRACIONA varchar(1)");
-        QString dias;
-        for (int d = 1; d <= 31; ++d)
-            dias += QString("%1add D%2 double precision").arg(d == 1 ? "" : ", ").arg(d, 2, 10, QChar('0'));
-        Executa("alter table AGPC7601 " + dias);
+        Coluna("AFVC0901", "OFSENHA varchar(200)");
+        Coluna("ACXC9001", "CONTA_DE_BANCO varchar(1)");
+        Coluna("UNMED", "UMFRACIONA varchar(1)");
+        // the daily rates of the currency table, where the template does not have them yet
+        if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = 'AGPC7601' "
+                  "and rdb$field_name = 'D01'").toInt() == 0) {
+            QString dias;
+            for (int d = 1; d <= 31; ++d)
+                dias += QString("%1add D%2 double precision").arg(d == 1 ? "" : ", ").arg(d, 2, 10, QChar('0'));
+            Executa("alter table AGPC7601 " + dias);
+        }
     }
 };
 
