@@ -104,6 +104,13 @@ void Esquema::MostraErro(const QString& texto) const
         ctx_.MostraErro(texto);
 }
 
+void Esquema::Andamento(const QString& texto) const
+{
+    Log("TdmGlobal.PreparaSplashForm", texto);
+    if (ctx_.Andamento)
+        ctx_.Andamento(texto);
+}
+
 QString Esquema::MostraPergunta(const QString& pergunta, const QStringList& respostas) const
 {
     QString r = ctx_.MostraPergunta ? ctx_.MostraPergunta(pergunta, respostas) : respostas.value(0);

@@ -35,6 +35,7 @@ namespace schema {
 //   AbrirEmpresa                           reopens quEmpresa (closing action of the upgrade run)
 //   Cursor                                 hourglass on (true) / default (false)
 //   Reconectar                             closes and opens Database1 (restart frame of the dated steps)
+//   Andamento                              a line for the start-up splash's progress panel; empty: traced only
 struct Contexto {
     db::Database* Database1 = nullptr;
     db::Transaction* IBTransaction1 = nullptr;
@@ -58,6 +59,7 @@ struct Contexto {
     std::function<void()> AbrirEmpresa;
     std::function<void(bool espera)> Cursor;
     std::function<void()> Reconectar;
+    std::function<void(const QString& texto)> Andamento;
 };
 
 // An existence test that cannot ask answers Desconhecido; no drop ever follows an unknown answer.
@@ -113,6 +115,7 @@ public:
     void MostraErro(const QString& texto) const;
     QString TratarExcecao(const std::exception& e) const;
     QString MostraPergunta(const QString& pergunta, const QStringList& respostas) const;
+    void Andamento(const QString& texto) const;
 
     // ---- schema-change operations
     void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});

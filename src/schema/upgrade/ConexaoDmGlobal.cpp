@@ -50,6 +50,7 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
         dm.Database1.Close();
         dm.Database1.Open();
     };
+    c.Andamento = [&dm](const QString& texto) { dm.PreparaSplashForm(0, texto, "paAndamento"); };
     c.LogWeb = [&dm](const QString& origem, const QString& mensagem, int codigo) { dm.LogWeb(origem, mensagem, codigo); };
     return c;
 }
