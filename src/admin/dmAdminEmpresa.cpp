@@ -33,7 +33,7 @@ const bool parteRegistrada = [] {
 [[noreturn]] void Encerra(const QString& mensagem)
 {
     MostraAviso(mensagem);
-    EncerrarPrograma();
+    EncerrarPrograma(SaidaFilial);
     throw db::EAbort();
 }
 

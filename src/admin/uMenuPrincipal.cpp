@@ -139,6 +139,9 @@ void ExecutarComando(TfmPrincipal& janela, const ItemMenuPrincipal& item)
     case TipoComando::DraveCreator:
         janela.miPrincATecDraveCreatorClick(item.nome);
         break;
+    case TipoComando::Pesquisa:
+        janela.AbrirRegistroPesquisado(c, item.nome);
+        break;
     }
 }
 

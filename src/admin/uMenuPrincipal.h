@@ -22,6 +22,12 @@ enum class TipoComando {
     Programa,       // an outside program of the program folder
     DravePreview,   // the report tool's search of the parent menu's area
     DraveCreator,   // the screen designer's search of the parent menu's area
+    Pesquisa,       // picks a record, runs the item that opens its window, loads the record there
+};
+
+// The records a Pesquisa command picks and loads.
+enum class RegistroPesquisa {
+    Produto, Cliente, Fornecedor, OrdemServico, Conhecimento, CTe, NotaFiscal, CtbLancamento, CtbConta,
 };
 
 // The variants of rule A.
@@ -45,7 +51,10 @@ struct ComandoMenu {
     AlvoMenu alvo;                          // Janela, Irma, RegraB, RegraC; the newer window of RegraA
     AlvoMenu antigo;                        // the older window of RegraA
     RegraRelatorio regra = RegraRelatorio::Padrao;
-    const char* item = nullptr;             // Executa: the item run; Programa: the file; Impressao: the steps
+    const char* item = nullptr;             // Executa: the item run; Programa: the file; Impressao: the steps;
+                                            // Pesquisa: the item that opens the record's window
+    const char* itemOutroTipo = nullptr;    // Pesquisa: the item for a record whose kind is not "F" (when given)
+    RegistroPesquisa registro = RegistroPesquisa::Produto;   // Pesquisa: what is picked
     void (TfmPrincipal::*especial)() = nullptr;
     void (TfmPrincipal::*grade)(const QString& nomeItem) = nullptr;
     int numero = 0;                         // Patrimonio: the kind; Impressao: the layout kind

@@ -49,6 +49,16 @@ ComandoMenu Grade(void (TfmPrincipal::*handler)(const QString&))
     c.grade = handler;
     return c;
 }
+// Picks the record, then runs `item` (or `itemOutroTipo` for a record whose kind is not "F") and loads it.
+ComandoMenu Pesquisa(RegistroPesquisa registro, const char* item, const char* itemOutroTipo = nullptr)
+{
+    ComandoMenu c;
+    c.tipo = TipoComando::Pesquisa;
+    c.registro = registro;
+    c.item = item;
+    c.itemOutroTipo = itemOutroTipo;
+    return c;
+}
 AlvoMenu AlvoJanela(const char* classe) { return {classe, nullptr, nullptr, ModoJanela::PrimeiroUso}; }
 AlvoMenu AlvoIrma(const char* codigo, const char* janela) { return {nullptr, codigo, janela, ModoJanela::PrimeiroUso}; }
 ComandoMenu RegraA(RegraRelatorio regra, AlvoMenu novo, AlvoMenu antigo)
@@ -106,7 +116,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     // ---- &Produtos
     {.nome = "miPrincProdutos", .caption = "&Produtos", .pai = "", .comando = Submenu(), .hint = "Produtos"},
     {.nome = "miPrincProdutosCadSimples", .caption = "Cadastro", .pai = "miPrincProdutos", .comando = Janela("TfmProdutoSimplificado"), .oculto = true},
-    {.nome = "miPrincProdutosPesqSimples", .caption = "Pesquisa", .pai = "miPrincProdutos", .comando = Especial(&TfmPrincipal::miPrincProdutosPesqSimplesClick), .oculto = true},
+    {.nome = "miPrincProdutosPesqSimples", .caption = "Pesquisa", .pai = "miPrincProdutos", .comando = Pesquisa(RegistroPesquisa::Produto, "miPrincProdutosCadSimples"), .oculto = true},
     {.nome = "miPrincProdutosCad", .caption = "Cadastros", .pai = "miPrincProdutos", .comando = Submenu()},
     {.nome = "miPrincProdutosCadProduto", .caption = "Produto", .pai = "miPrincProdutosCad", .comando = Especial(&TfmPrincipal::miPrincProdutosCadProdutoClick)},
     {.nome = "miPrincProdutosCadGrupo", .caption = "Grupo", .pai = "miPrincProdutosCad", .comando = Irma("Prd", "fmGrupo")},
@@ -127,7 +137,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "MiCaractGradePadrao1", .caption = "MiCaractGradePadrao", .pai = "MiCadCaracteristicas", .comando = Grade(&TfmPrincipal::MiCaractGradePadrao1Click), .oculto = true},
     {.nome = "MiPredefinicaoGrades", .caption = "Predefinição de Grades", .pai = "MiGrade", .comando = Submenu()},
     {.nome = "MiPredefinicaoPadrao", .caption = "MiPredefinicaoPadrao", .pai = "MiPredefinicaoGrades", .comando = Grade(&TfmPrincipal::MiPredefinicaoPadraoClick)},
-    {.nome = "miPrincProdutosPesquisa", .caption = "Pesquisa Produto", .pai = "miPrincProdutosCad", .comando = Especial(&TfmPrincipal::miPrincProdutosPesquisaClick)},
+    {.nome = "miPrincProdutosPesquisa", .caption = "Pesquisa Produto", .pai = "miPrincProdutosCad", .comando = Pesquisa(RegistroPesquisa::Produto, "miPrincProdutosCadProduto")},
     {.nome = "miPrincProdutosAtualiza", .caption = "Atualização de Preços", .pai = "miPrincProdutos", .comando = Submenu()},
     {.nome = "miPrincProdutosReajusteSelecao", .caption = "Reajuste Por Seleção", .pai = "miPrincProdutosAtualiza", .comando = Irma("Prd", "fmProdutoReajuste")},
     {.nome = "miPrincProdutosReajusteColecao", .caption = "Reajuste Por Coleção/Arquivo", .pai = "miPrincProdutosAtualiza", .comando = Irma("Prd", "fmColecaoAtualiza")},
@@ -165,7 +175,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "miPrincATecOrdemServico", .caption = "Ordem de Serviço", .pai = "miPrincATec", .comando = RegraC("Tec", "fmAssOrdemServico")},
     {.nome = "miPrincATecPV", .caption = "Pedido de Vendas", .pai = "miPrincATec", .comando = Item("miPrincFaturamentoPedido")},
     {.nome = "miPrincATecNF", .caption = "Nota Fiscal", .pai = "miPrincATec", .comando = Item("miPrincFaturamentoNF")},
-    {.nome = "miPrincATecPesqOS", .caption = "Pesquisa de OS", .pai = "miPrincATec", .comando = Especial(&TfmPrincipal::miPrincATecPesqOSClick)},
+    {.nome = "miPrincATecPesqOS", .caption = "Pesquisa de OS", .pai = "miPrincATec", .comando = Pesquisa(RegistroPesquisa::OrdemServico, "miPrincATecOrdemServico")},
     {.nome = "miPrincATecAndamentoOS", .caption = "Andamento da OS", .pai = "miPrincATec", .comando = Irma("Tec", "fmAssAndamento")},
     {.nome = "miPrincATecRelatorioOS", .caption = "Relatório de OS", .pai = "miPrincATec", .comando = Irma("Tec", "fmAssOSSelecaoRel")},
     {.nome = "miPrincATecBaixa", .caption = "Baixa de Peças", .pai = "miPrincATec", .comando = Irma("Tec", "fmAssBaixaPecas")},
@@ -192,7 +202,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "miPrincTransFaturarColetas", .caption = "Faturamento Coletas", .pai = "miPrincTrans", .comando = Irma("Tra", "fmTraFaturamentoColetas")},
     {.nome = "miPrincTransHistoricoConhec", .caption = "Histórico do Conhecimento", .pai = "miPrincTrans", .comando = Irma("Tra", "fmTraConhecimentosSuspensao")},
     {.nome = "miPrincTransPesqConhec", .caption = "Pesquisa Conhecimento", .pai = "miPrincTrans", .comando = Especial(&TfmPrincipal::miPrincTransPesqConhecClick)},
-    {.nome = "miPrincTransPesqNota", .caption = "Pesquisa Nota", .pai = "miPrincTrans", .comando = Especial(&TfmPrincipal::miPrincTransPesqNotaClick)},
+    {.nome = "miPrincTransPesqNota", .caption = "Pesquisa Nota", .pai = "miPrincTrans", .comando = Pesquisa(RegistroPesquisa::NotaFiscal, "miPrincTransNF")},
     {.nome = "miPrincTransRelCustos", .caption = "Relatório de Custos", .pai = "miPrincTrans", .comando = Irma("Tra", "fmTraSelecaoRelCustos")},
     {.nome = "miPrincTransRel", .caption = "Relatórios Gerenciais", .pai = "miPrincTrans", .comando = Irma("Tra", "fmTraConhecimentoRelatorios")},
     {.nome = "miPrincTransDravePreviewLinha", .caption = "-", .pai = "miPrincTrans", .comando = Submenu(), .oculto = true},
@@ -245,7 +255,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     // ---- &Clientes
     {.nome = "miPrincCliente", .caption = "&Clientes", .pai = "", .comando = Submenu(), .hint = "Clientes"},
     {.nome = "miPrincClienteCadSimples", .caption = "Cadastro", .pai = "miPrincCliente", .comando = Janela("TfmClienteSimplificado"), .oculto = true},
-    {.nome = "miPrincClientePesqSimples", .caption = "Pesquisa", .pai = "miPrincCliente", .comando = Especial(&TfmPrincipal::miPrincClientePesqSimplesClick), .oculto = true},
+    {.nome = "miPrincClientePesqSimples", .caption = "Pesquisa", .pai = "miPrincCliente", .comando = Pesquisa(RegistroPesquisa::Cliente, "miPrincClienteCadSimples"), .oculto = true},
     {.nome = "miPrincClienteCad", .caption = "Cadastro", .pai = "miPrincCliente", .comando = Submenu()},
     {.nome = "miPrincClienteCadPFisica", .caption = "Pessoa Física", .pai = "miPrincClienteCad", .comando = Janela("TfmClienteFisica")},
     {.nome = "miPrincClienteCadJuridica", .caption = "Pessoa Jurídica", .pai = "miPrincClienteCad", .comando = Janela("TfmClienteJuridica")},
@@ -254,7 +264,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "miPrincClienteCadTrocaCodigo", .caption = "Troca de Código", .pai = "miPrincClienteCad", .comando = Irma("Cli", "fmClienteTrocaCodigo")},
     {.nome = "miPrincClienteContato", .caption = "Contato com Clientes", .pai = "miPrincCliente", .comando = Irma("Cli", "fmClienteContato")},
     {.nome = "miPrincClientePesqCompras", .caption = "Pesquisa Compras", .pai = "miPrincCliente", .comando = Irma("Cli", "fmClienteCompras")},
-    {.nome = "miPrincClientePesqGeral", .caption = "Pesquisa Geral", .pai = "miPrincCliente", .comando = Especial(&TfmPrincipal::miPrincClientePesqGeralClick)},
+    {.nome = "miPrincClientePesqGeral", .caption = "Pesquisa Geral", .pai = "miPrincCliente", .comando = Pesquisa(RegistroPesquisa::Cliente, "miPrincClienteCadPFisica", "miPrincClienteCadJuridica")},
     {.nome = "miPrincClienteRelCad", .caption = "Relatório do Cadastro", .pai = "miPrincCliente", .comando = Irma("Rep", "fmClienteRelatorioCadastro")},
     {.nome = "miPrincClientePesqRelAtivoInativo", .caption = "Relatório Ativos/Inativos", .pai = "miPrincCliente", .comando = Irma("Rep", "fmClienteRelatorioAtivoInativo")},
     {.nome = "miPrincCliDravePreviewLinha", .caption = "-", .pai = "miPrincCliente", .comando = Submenu(), .oculto = true},
@@ -263,7 +273,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     // ---- For&necedores
     {.nome = "miPrincFornecedores", .caption = "For&necedores", .pai = "", .comando = Submenu(), .hint = "Fornecedores"},
     {.nome = "miPrincFornecedoresCadSimples", .caption = "Cadastro", .pai = "miPrincFornecedores", .comando = Janela("TfmFornecedorSimplificado"), .oculto = true},
-    {.nome = "miPrincFornecedoresPesqSimples", .caption = "Pesquisa", .pai = "miPrincFornecedores", .comando = Especial(&TfmPrincipal::miPrincFornecedoresPesqSimplesClick), .oculto = true},
+    {.nome = "miPrincFornecedoresPesqSimples", .caption = "Pesquisa", .pai = "miPrincFornecedores", .comando = Pesquisa(RegistroPesquisa::Fornecedor, "miPrincFornecedorCadFornecedor"), .oculto = true},
     {.nome = "miPrincFornecedorCad", .caption = "Cadastro", .pai = "miPrincFornecedores", .comando = Submenu()},
     {.nome = "miPrincFornecedorCadFornecedor", .caption = "Fornecedores", .pai = "miPrincFornecedorCad", .comando = Janela("TfmFornecedor")},
     {.nome = "miPrincFornecedorCadStatus", .caption = "Status", .pai = "miPrincFornecedorCad", .comando = Irma("For", "fmFornecedorStatus")},
@@ -391,9 +401,9 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "miContabilidadeEmpresa", .caption = "Empresas", .pai = "miContabilidadeCadastros", .comando = Janela("TfmEmpresaProcessada", ModoJanela::NovaModal)},
     {.nome = "miContabilidadeLcto", .caption = "Lançamentos", .pai = "miPrincContabilidade", .comando = Especial(&TfmPrincipal::miContabilidadeLctoClick)},
     {.nome = "miContabilidadeRelatoriosCtb", .caption = "Relatórios Contábeis", .pai = "miPrincContabilidade", .comando = RegraA(RegraRelatorio::Fiscal, AlvoIrma("Ctb", "fmCtbRelatoriosNovo"), AlvoIrma("Ctb", "fmCtbRelatorios"))},
-    {.nome = "miContabilidadePesqLcto", .caption = "Pesquisa Lançamentos", .pai = "miPrincContabilidade", .comando = Especial(&TfmPrincipal::miContabilidadePesqLctoClick)},
+    {.nome = "miContabilidadePesqLcto", .caption = "Pesquisa Lançamentos", .pai = "miPrincContabilidade", .comando = Pesquisa(RegistroPesquisa::CtbLancamento, "miContabilidadeLcto")},
     {.nome = "miContabilidadePesqLote", .caption = "Pesquisa Lotes", .pai = "miPrincContabilidade", .comando = Irma("Ctb", "fmCtbLancamentoLote")},
-    {.nome = "miContabilidadePesqPlanoContas", .caption = "Pesquisa Plano de Contas", .pai = "miPrincContabilidade", .comando = Especial(&TfmPrincipal::miContabilidadePesqPlanoContasClick)},
+    {.nome = "miContabilidadePesqPlanoContas", .caption = "Pesquisa Plano de Contas", .pai = "miPrincContabilidade", .comando = Pesquisa(RegistroPesquisa::CtbConta, "miContabilidadePlanoContas")},
     {.nome = "miContabilidadeImpTermo", .caption = "Impressão de Termos", .pai = "miPrincContabilidade", .comando = Irma("Ctb", "fmCtbTermo")},
     {.nome = "miContabilidadeRotinaMensal", .caption = "Rotinas Contábeis", .pai = "miPrincContabilidade", .comando = Irma("Ctb", "fmCtbRotinaMensal")},
     {.nome = "miContabilidadeLalur", .caption = "Livro Apuração Lucro Real", .pai = "miPrincContabilidade", .comando = Irma("Ctb", "fmCtbLalur"), .oculto = true},

@@ -68,6 +68,7 @@ struct BotaoPrincipal {
     bool oculto;
     const char* item;                       // the menu item it runs, or nullptr
     void (TfmPrincipal::*click)();          // its own handler, or nullptr (a command not in the module yet)
+    const char* comando = nullptr;          // the item whose command it runs whatever that item's state
 };
 
 // toPrincipal in order; separators after "Desconecta" and "Atualizar" and before "Internet"
@@ -76,8 +77,8 @@ const BotaoPrincipal kBotoes[] = {
     {"ttDesconecta", "Desconecta", "Desconectar", false, nullptr, &TfmPrincipal::ttDesconectaClick},
     {"ttAtualizar", "Atualizar", "Atualizar", false, nullptr, &TfmPrincipal::ttAtualizarClick},
     {"ttClientes", "Cliente", "Clientes", false, "miPrincClientePesqGeral", nullptr},
-    {"ttFornecedores", "Fornecedor", "Fornecedores", false, nullptr, &TfmPrincipal::miPrincFornecedoresPesqSimplesClick},
-    {"ttProdutos", "Produto", "Produtos", false, nullptr, &TfmPrincipal::miPrincProdutosPesquisaClick},
+    {"ttFornecedores", "Fornecedor", "Fornecedores", false, nullptr, nullptr, "miPrincFornecedoresPesqSimples"},
+    {"ttProdutos", "Produto", "Produtos", false, nullptr, nullptr, "miPrincProdutosPesquisa"},
     {"ttVendas", "Venda", "Pedido de Vendas", false, nullptr, &TfmPrincipal::miPrincFaturamentoPedidoClick},
     {"ttCompras", "Compra", "Ordem de Compra", false, nullptr, nullptr},
     {"ttPesquisaSaida", "Saída", "Saída de Mercadoria", false, nullptr, nullptr},
@@ -253,6 +254,8 @@ void TfmPrincipal::CriarBotoes()
         if (b.click) {
             auto click = b.click;
             botao.OnClick = [this, click] { (this->*click)(); };
+        } else if (const ItemMenuPrincipal* linha = b.comando ? ItemDaTabela(b.comando) : nullptr) {
+            botao.OnClick = [this, linha] { ExecutarComando(*this, *linha); };
         } else if (!b.item) {
             const QString hint = botao.Hint;
             botao.OnClick = [hint] { MostrarJanelaIndisponivel(hint); };
@@ -718,7 +721,14 @@ void TfmPrincipal::tmrCompatibilidadeFormsTimer()
             QGuiApplication::applicationState() == Qt::ApplicationActive) {
             modal->raise();
             modal->activateWindow();
+            // a platform that never lets a window come forward (no display) is not asked forever
+            if (QApplication::activeWindow() != modal && ++recusasFrente_ >= 3) {
+                Log("[TfmPrincipal.tmrCompatibilidadeFormsTimer]", "A janela não pode ser trazida à frente.");
+                return;
+            }
         }
+        if (QApplication::activeWindow() == modal)
+            recusasFrente_ = 0;
     } catch (...) {
     }
     tmrCompatibilidadeForms.SetEnabled(true);

@@ -20,6 +20,7 @@
 class QLabel;
 class QToolBar;
 class QAction;
+struct ComandoMenu;
 
 class TfmPrincipal : public QMainWindow {
 public:
@@ -35,6 +36,7 @@ public:
     ui::Timer tiTempo{nullptr, 5000, false};
     ui::Timer TiAppMemory{nullptr, 800000, true};
     ui::Timer tmrCompatibilidadeForms{nullptr, 100, false};
+    int recusasFrente_ = 0;   // times in a row the platform refused to bring the modal window forward
     QString HelpFile;
 
     void FormCreate();
@@ -67,23 +69,16 @@ public:
 
     // ---- the menu commands that do more than open a window (the item's name plus "Click")
     void miPrincProdutosCadProdutoClick();
-    void miPrincProdutosPesqSimplesClick();
-    void miPrincProdutosPesquisaClick();
     void miPrincProdutosCalculoPrecoClick();
     void miTiposdeCaracteristicasClick();
     void MiPredefinicaoPadraoClick(const QString& nomeItem);
     void MiCaractGradePadrao1Click(const QString& nomeItem);
     void miPrincATecContCadastroClick();
-    void miPrincATecPesqOSClick();
     void miPrincATecEntradaEquipClick();
     void miPrincTransManifestoClick();
     void miPrincTransPesqConhecClick();
-    void miPrincTransPesqNotaClick();
     void miPrincFaturamentoPedidoClick();
     void miPrincFaturamentoSituacaoNFeClick();
-    void miPrincClientePesqSimplesClick();
-    void miPrincClientePesqGeralClick();
-    void miPrincFornecedoresPesqSimplesClick();
     void miPrincFornecedoresContatoClick();
     void miPrincForOrcamentosPendentesClick();
     void miPrincFornecedorCotacaoClick();
@@ -91,8 +86,6 @@ public:
     void miPrincLFiscalMovClick();
     void miPrincLFiscalLctoEPPClick();
     void miContabilidadeLctoClick();
-    void miContabilidadePesqLctoClick();
-    void miContabilidadePesqPlanoContasClick();
     void miPrincOutroUsuariosClick();
     void miPrincOutroDadosClick();
     void AlterarSenhaUsuario();
@@ -114,6 +107,8 @@ public:
     void miPrincATecDraveCreatorClick(const QString& nomeItem);
     // The eight items of "Configurações de Impressão": the personalised layout of a kind.
     void ConfigurarImpressao(int tipo, const QStringList& passos);
+    // The search items: pick the record, open its window through its item, load the record there.
+    void AbrirRegistroPesquisado(const ComandoMenu& comando, const char* itemClicado);
 
     // Redraws the menu bar and the toolbar from Menu.
     void Redesenhar();
@@ -130,7 +125,6 @@ private:
     void PassosPorParametro();
     void ItensDeGrade();
     QString Param(const QString& campo) const;
-    void AbrirFornecedorEscolhido();
     struct Desenho;
     std::unique_ptr<Desenho> desenho;
 };

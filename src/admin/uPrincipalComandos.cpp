@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <QDate>
 #include <QString>
@@ -62,6 +64,79 @@ QString Endereco(const QString& chave)
     return valor;
 }
 
+// ---- the records the search items pick and load
+
+struct Escolha {
+    QString chave;
+    QString tipo;      // the customer's kind ("F": natural person)
+};
+
+// Answers nullopt while the picker's subsystem is missing, false when the user gave up.
+template <class Fn, class... Args>
+std::optional<bool> Escolher(const Fn& fn, Args&&... args)
+{
+    if (!fn)
+        return std::nullopt;
+    return fn(std::forward<Args>(args)...);
+}
+
+std::optional<bool> SelecionaNumero(bool (*seleciona)(int&), Escolha& e)
+{
+    int numero = 0;
+    if (!seleciona(numero))
+        return false;
+    e.chave = QString::number(numero);
+    return true;
+}
+
+// The open processing company's code, which the account's window is loaded under.
+QString EmpresaProcessada()
+{
+    if (dmGlobal && dmGlobal->quEmpProc.Active() && !dmGlobal->quEmpProc.IsEmpty())
+        if (const db::Field* f = dmGlobal->quEmpProc.FindField("PACODIGO"))
+            return f->AsString();
+    return {};
+}
+
+struct PesquisaRegistro {
+    std::optional<bool> (*seleciona)(Escolha& e);
+    void (*carrega)(const Escolha& e);
+    const char* itemIndisponivel;     // whose caption titles the placeholder; nullptr: the item clicked
+};
+
+std::optional<bool> SelecionaProduto(Escolha& e) { return Escolher(ServicosPrincipal().SelecionaProduto, e.chave); }
+std::optional<bool> SelecionaCliente(Escolha& e) { return Escolher(ServicosPrincipal().SelecionaCliente, e.chave, e.tipo); }
+std::optional<bool> SelecionaFornecedor(Escolha& e)
+{
+    QString nome;
+    return Escolher(ServicosPrincipal().SelecionaFornecedor, e.chave, nome, ParametroEmpresa("UGRECUPERAPESQ") != "N");
+}
+std::optional<bool> SelecionaConta(Escolha& e)
+{
+    QString texto;
+    return pacotes::SelecionaCtbConta(e.chave, texto);
+}
+
+// In the order of RegistroPesquisa.
+const PesquisaRegistro pesquisas[] = {
+    {SelecionaProduto, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregarProduto, e.chave); }, nullptr},
+    {SelecionaCliente, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregaCliente, e.chave); }, nullptr},
+    {SelecionaFornecedor, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregaPrestador, e.chave); },
+     "miPrincFornecedorCadFornecedor"},
+    {[](Escolha& e) { return SelecionaNumero(pacotes::SelecionaOrdemServico, e); },
+     [](const Escolha& e) { pacotes::CarregaOrdemServico(e.chave.toInt()); }, nullptr},
+    {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaConhecimento(e.chave); },
+     [](const Escolha& e) { pacotes::CarregaConhecimento(e.chave); }, nullptr},
+    {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaCTe(e.chave); },
+     [](const Escolha& e) { pacotes::CteCarregaConhecimento(e.chave); }, nullptr},
+    {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaNotaFiscal(e.chave); },
+     [](const Escolha& e) { pacotes::CarregaNotaFiscal(e.chave); }, nullptr},
+    {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaCtbLancamento(e.chave); },
+     [](const Escolha& e) { pacotes::CarregaCtbLancamento(e.chave); }, nullptr},
+    {SelecionaConta, [](const Escolha& e) { pacotes::CarregaCtbConta(e.chave, EmpresaProcessada()); }, nullptr},
+};
+static_assert(std::size(pesquisas) == size_t(RegistroPesquisa::CtbConta) + 1);
+
 bool Visivel(TMenuModelo& menu, const char* nome)
 {
     const TMenuModelo::Item* i = menu.Encontrar(nome);
@@ -69,6 +144,23 @@ bool Visivel(TMenuModelo& menu, const char* nome)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the search items
+
+void TfmPrincipal::AbrirRegistroPesquisado(const ComandoMenu& comando, const char* itemClicado)
+{
+    const PesquisaRegistro& p = pesquisas[size_t(comando.registro)];
+    Escolha escolha;
+    const std::optional<bool> escolheu = p.seleciona(escolha);
+    if (!escolheu) {
+        MostrarJanelaIndisponivel(Legenda(p.itemIndisponivel ? p.itemIndisponivel : itemClicado));
+        return;
+    }
+    if (!*escolheu)
+        return;
+    Menu.Executar(comando.itemOutroTipo && escolha.tipo != "F" ? comando.itemOutroTipo : comando.item);
+    p.carrega(escolha);
+}
 
 // ---------------------------------------------------------------- Produtos
 
@@ -82,34 +174,6 @@ void TfmPrincipal::miPrincProdutosCadProdutoClick()
     }
     AbrirJanelaModulo(Param("PRGRADE") == "M" ? "TfmProdutoArvoreCaracteristica" : "TfmProduto",
                       ModoJanela::PrimeiroUso, Legenda("miPrincProdutosCadProduto"));
-}
-
-void TfmPrincipal::miPrincProdutosPesqSimplesClick()
-{
-    const auto& selecionar = ServicosPrincipal().SelecionaProduto;
-    if (!selecionar) {
-        MostrarJanelaIndisponivel(Legenda("miPrincProdutosPesqSimples"));
-        return;
-    }
-    QString codigo;
-    if (!selecionar(codigo))
-        return;
-    Menu.Executar("miPrincProdutosCadSimples");
-    Carregar(ServicosPrincipal().CarregarProduto, codigo);
-}
-
-void TfmPrincipal::miPrincProdutosPesquisaClick()
-{
-    const auto& selecionar = ServicosPrincipal().SelecionaProduto;
-    if (!selecionar) {
-        MostrarJanelaIndisponivel(Legenda("miPrincProdutosPesquisa"));
-        return;
-    }
-    QString codigo;
-    if (!selecionar(codigo))
-        return;
-    Menu.Executar("miPrincProdutosCadProduto");
-    Carregar(ServicosPrincipal().CarregarProduto, codigo);
 }
 
 void TfmPrincipal::miPrincProdutosCalculoPrecoClick()
@@ -159,15 +223,6 @@ void TfmPrincipal::miPrincATecContCadastroClick()
     pacotes::ShowJanela("Tec", Param("ATOPCAOCONTRATO") == "E" ? "fmAssContratosLocEquip" : "fmAssContratos");
 }
 
-void TfmPrincipal::miPrincATecPesqOSClick()
-{
-    int numero = 0;
-    if (!pacotes::SelecionaOrdemServico(numero))
-        return;
-    Menu.Executar("miPrincATecOrdemServico");
-    pacotes::CarregaOrdemServico(numero);
-}
-
 void TfmPrincipal::miPrincATecEntradaEquipClick()
 {
     // this module's own entry knows only the main window: the user gets "Janela não encontrada!"
@@ -187,27 +242,12 @@ void TfmPrincipal::miPrincTransManifestoClick()
 
 void TfmPrincipal::miPrincTransPesqConhecClick()
 {
-    QString numero;
-    if (Param("CTE") == "S") {
-        if (!pacotes::SelecionaCTe(numero))
-            return;
-        Menu.Executar("miPrincTransCTeEmissao");
-        pacotes::CteCarregaConhecimento(numero);
-    } else {
-        if (!pacotes::SelecionaConhecimento(numero))
-            return;
-        Menu.Executar("miPrincTransConhec");
-        pacotes::CarregaConhecimento(numero);
-    }
-}
-
-void TfmPrincipal::miPrincTransPesqNotaClick()
-{
-    QString numero;
-    if (!pacotes::SelecionaNotaFiscal(numero))
-        return;
-    Menu.Executar("miPrincTransNF");
-    pacotes::CarregaNotaFiscal(numero);
+    ComandoMenu c;
+    c.tipo = TipoComando::Pesquisa;
+    const bool cte = Param("CTE") == "S";
+    c.registro = cte ? RegistroPesquisa::CTe : RegistroPesquisa::Conhecimento;
+    c.item = cte ? "miPrincTransCTeEmissao" : "miPrincTransConhec";
+    AbrirRegistroPesquisado(c, "miPrincTransPesqConhec");
 }
 
 void TfmPrincipal::miPrincFaturamentoPedidoClick()
@@ -240,53 +280,6 @@ void TfmPrincipal::miPrincFaturamentoSituacaoNFeClick()
 }
 
 // ---------------------------------------------------------------- Clientes, Fornecedores
-
-void TfmPrincipal::miPrincClientePesqSimplesClick()
-{
-    const auto& selecionar = ServicosPrincipal().SelecionaCliente;
-    if (!selecionar) {
-        MostrarJanelaIndisponivel(Legenda("miPrincClientePesqSimples"));
-        return;
-    }
-    QString codigo, tipo;
-    if (!selecionar(codigo, tipo))
-        return;
-    Menu.Executar("miPrincClienteCadSimples");
-    Carregar(ServicosPrincipal().CarregaCliente, codigo);
-}
-
-void TfmPrincipal::miPrincClientePesqGeralClick()
-{
-    const auto& selecionar = ServicosPrincipal().SelecionaCliente;
-    if (!selecionar) {
-        MostrarJanelaIndisponivel(Legenda("miPrincClientePesqGeral"));
-        return;
-    }
-    QString codigo, tipo;
-    if (!selecionar(codigo, tipo))
-        return;
-    Menu.Executar(tipo == "F" ? "miPrincClienteCadPFisica" : "miPrincClienteCadJuridica");
-    Carregar(ServicosPrincipal().CarregaCliente, codigo);
-}
-
-void TfmPrincipal::AbrirFornecedorEscolhido()
-{
-    const auto& selecionar = ServicosPrincipal().SelecionaFornecedor;
-    if (!selecionar) {
-        MostrarJanelaIndisponivel(Legenda("miPrincFornecedorCadFornecedor"));
-        return;
-    }
-    QString codigo, nome;
-    if (!selecionar(codigo, nome, Param("UGRECUPERAPESQ") != "N"))
-        return;
-    Menu.Executar("miPrincFornecedorCadFornecedor");
-    Carregar(ServicosPrincipal().CarregaPrestador, codigo);
-}
-
-void TfmPrincipal::miPrincFornecedoresPesqSimplesClick()
-{
-    AbrirFornecedorEscolhido();
-}
 
 void TfmPrincipal::miPrincFornecedoresContatoClick()
 {
@@ -326,28 +319,6 @@ void TfmPrincipal::miPrincLFiscalLctoEPPClick()
 void TfmPrincipal::miContabilidadeLctoClick()
 {
     pacotes::ShowJanela("Ctb", Param("CAD_UN_PLF") == "C" ? "fmCtbLancamentoCorrelacionados" : "fmCtbLancamento");
-}
-
-void TfmPrincipal::miContabilidadePesqLctoClick()
-{
-    QString lancamento;
-    if (!pacotes::SelecionaCtbLancamento(lancamento))
-        return;
-    Menu.Executar("miContabilidadeLcto");
-    pacotes::CarregaCtbLancamento(lancamento);
-}
-
-void TfmPrincipal::miContabilidadePesqPlanoContasClick()
-{
-    QString conta, texto;
-    if (!pacotes::SelecionaCtbConta(conta, texto))
-        return;
-    Menu.Executar("miContabilidadePlanoContas");
-    QString empresa;
-    if (dmGlobal && dmGlobal->quEmpProc.Active() && !dmGlobal->quEmpProc.IsEmpty())
-        if (const db::Field* f = dmGlobal->quEmpProc.FindField("PACODIGO"))
-            empresa = f->AsString();
-    pacotes::CarregaCtbConta(conta, empresa);
 }
 
 // ---------------------------------------------------------------- Outros

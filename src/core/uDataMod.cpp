@@ -11,6 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <QSettings>
 #include <array>
 #include <dlfcn.h>
@@ -92,11 +96,69 @@ DesprotegerFn& FuncaoDesprotecao()
 
 qint64 Agora() { return TickAtual(); }
 
-const char* const nomesEtapas[] = {
-    "Atualizacao", "AbrirEmpresa", "VersaoModulo", "PainelStatus", "Permissoes", "MenuArvore",
-    "AvisoContasPagar", "AvisoSolicitacao", "JanelaInicial", "TempoOcioso", "LocaisEstoque", "ModosLote",
-    "Repositorio", "Lembretes", "ConsultaServidor", "AbreUsuarioLogado"};
+// Name of each step and whether it only informs: a step that only informs may fail and the start goes on;
+// any other failing step ends the session, so no menu ever opens without its permissions.
+struct DadosEtapa {
+    const char* nome;
+    bool informativa;
+};
+const DadosEtapa nomesEtapas[] = {
+    {"Atualizacao", false},      {"AbrirEmpresa", false},    {"VersaoModulo", false},
+    {"PainelStatus", false},     {"Permissoes", false},      {"MenuArvore", false},
+    {"AvisoContasPagar", true},  {"AvisoSolicitacao", true}, {"JanelaInicial", true},
+    {"TempoOcioso", false},      {"LocaisEstoque", false},   {"ModosLote", false},
+    {"Repositorio", true},       {"Lembretes", true},        {"ConsultaServidor", true},
+    {"AbreUsuarioLogado", false}};
 static_assert(std::size(nomesEtapas) == size_t(EtapaConexao::Quantidade));
+
+// The database path of line 1 of the station file; raises on a path no server or engine could take.
+QString CaminhoBancoArqCam(const QString& linha0)
+{
+    const QString caminho = linha0.trimmed();
+    // a drive letter ("C:\\dados") would be read as a host named "C"; control bytes and very long lines
+    // never name a database either
+    static const QRegularExpression letraUnidade(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    const bool controle = std::any_of(linha0.begin(), linha0.end(), [](QChar c) { return c.unicode() < 32 && c != '\t'; });
+    if (linha0.startsWith('\\') || caminho.isEmpty() || letraUnidade.match(caminho).hasMatch() || controle ||
+        linha0.size() > 255)
+        throw db::EDatabaseError(
+            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em "
+                           "seguida o caminho do arquivo de dados.") +
+            "\r" + QStringLiteral("Caminho informado: ") + (linha0.size() > 255 ? linha0.left(255) + "..." : linha0));
+    if (caminho.compare("DADOSADM.GDB", Qt::CaseInsensitive) == 0)
+        return ArquivoPrograma(caminho);
+    // no server named: the embedded engine opens the file itself, which must be a regular file
+    const int doisPontos = caminho.indexOf(':');
+    if (doisPontos < 0 && QFileInfo::exists(caminho) && !QFileInfo(caminho).isFile())
+        throw db::EDatabaseError(QStringLiteral("O caminho do banco de dados não é um arquivo: ") + caminho + "\r" +
+                                 QStringLiteral("Verifique a linha 1 do arquivo \"ArqCam.ini\"."));
+    return caminho;
+}
+
+const qint64 codigosServidorInacessivel[] = {335544721, 335544726, 335544727, 335544375};
+const qint64 codigoLogin = 335544472;
+const qint64 codigosArquivoBanco[] = {335544344, 335544323};
+
+// The first connection refused is not a lost one: say what could not be reached and where it is set.
+QString TextoFalhaConexao(const std::exception& e, const QString& caminho)
+{
+    const QString linha1 = QStringLiteral("Verifique a linha 1 do arquivo \"ArqCam.ini\": ") + caminho;
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    if (ib && std::any_of(std::begin(codigosServidorInacessivel), std::end(codigosServidorInacessivel),
+                          [&](qint64 c) { return ib->HasCode(c); }))
+        return QStringLiteral("Não foi possível conectar ao servidor do banco de dados: a conexão foi recusada ou o "
+                              "servidor não foi encontrado.") + "\r" + linha1;
+    if (ib && std::any_of(std::begin(codigosArquivoBanco), std::end(codigosArquivoBanco),
+                          [&](qint64 c) { return ib->HasCode(c); }))
+        return TraduzirExcecao(e) + "\r" + linha1;
+    return TraduzirExcecao(e);
+}
+
+int CodigoFalhaConexao(const std::exception& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    return ib && ib->HasCode(codigoLogin) ? SaidaLogin : SaidaConexao;
+}
 
 } // namespace
 
@@ -108,7 +170,8 @@ qint64 TickAtual()
 
 void RegistrarParteDataModule(const QString& nome, FabricaParte fabrica) { FabricasPartes()[nome] = std::move(fabrica); }
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn) { Etapas()[size_t(etapa)] = std::move(fn); }
-const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)]; }
+const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)].nome; }
+bool EtapaInformativa(EtapaConexao e) { return nomesEtapas[size_t(e)].informativa; }
 void RegistrarLogin(LoginFn fn) { FuncaoLogin() = std::move(fn); }
 void RegistrarAoDesconectar(EtapaFn fn) { FuncaoAoDesconectar() = std::move(fn); }
 void RegistrarSplash(SplashFn fn) { FuncaoSplash() = std::move(fn); }
@@ -121,12 +184,27 @@ QString ArquivoPrograma(const QString& nome)
     return os::FindFileNoCase(sCaminhoSistema, n.replace('\\', '/'));
 }
 
-QStringList LerLinhasArquivo(const QString& caminho)
+namespace {
+// UTF-8 when the bytes are valid UTF-8 (a Linux editor, scripts/run), otherwise Latin-1 (the old stations).
+QString DecodificaTexto(const QByteArray& bytes, bool* utf8)
 {
+    QStringDecoder decodificador(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = decodificador(bytes);
+    const bool valido = !decodificador.hasError();
+    if (utf8)
+        *utf8 = valido;
+    return valido ? texto : QString::fromLatin1(bytes);
+}
+} // namespace
+
+QStringList LerLinhasArquivo(const QString& caminho, bool* utf8)
+{
+    if (utf8)
+        *utf8 = false;
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly))
         return {};
-    QString texto = QString::fromLatin1(f.readAll());
+    QString texto = DecodificaTexto(f.readAll(), utf8);
     texto.replace("\r\n", "\n").replace('\r', '\n');
     if (texto.endsWith('\n'))
         texto.chop(1);
@@ -135,15 +213,25 @@ QStringList LerLinhasArquivo(const QString& caminho)
     return texto.split('\n');
 }
 
-bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas)
+// Written beside the target and renamed over it, so a kill during the write never leaves it half-written.
+bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas, bool utf8)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
         return false;
     QByteArray dados;
     for (const QString& l : linhas)
-        dados += l.toLatin1() + "\r\n";
-    return f.write(dados) == dados.size();
+        dados += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
+    if (f.write(dados) != dados.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool ExecucaoDesassistida()
+{
+    return qEnvironmentVariableIsSet("MOR3_DESASSISTIDO") || qEnvironmentVariableIsSet("MOR3_FECHAR_APOS_EXIBIR");
 }
 
 QString Get_Nome_Computador()
@@ -244,8 +332,10 @@ TdmGlobal::TdmGlobal(QObject* parent)
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&QuTransSel, &quExec, &quAux, &quTmp, &quLaco, &quLacoAux,
                                                                &quLacoAux2, &QuCampo, &QuContadorDados, &quEmpresa,
                                                                &quCadEmp, &quEmpProc, &QuHabFilial, &QuUsuario,
-                                                               &QuEmpresaSelecionada})
+                                                               &QuEmpresaSelecionada}) {
         LigarTrace(*ds);
+        RegistrarDataSet(*ds);
+    }
     auto commitRetem = [this](db::DataSet&) {
         if (IBTransaction1.InTransaction())
             IBTransaction1.CommitRetaining();
@@ -333,6 +423,21 @@ void TdmGlobal::AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> pa
     d->partes[nome] = std::move(parte);
 }
 
+db::DataSet* TdmGlobal::DataSetPorNome(const QString& nome) const
+{
+    auto it = d->dataSets.find(nome.trimmed().toUpper());
+    return it == d->dataSets.end() ? nullptr : it->second;
+}
+
+void TdmGlobal::RegistrarDataSet(db::DataSet& ds) { d->dataSets[ds.Name.trimmed().toUpper()] = &ds; }
+
+void TdmGlobal::RemoverDataSet(db::DataSet& ds)
+{
+    auto it = d->dataSets.find(ds.Name.trimmed().toUpper());
+    if (it != d->dataSets.end() && it->second == &ds)
+        d->dataSets.erase(it);
+}
+
 void TdmGlobal::RegistrarCarregador(const QString& tabela, CarregadorRegistro fn)
 {
     d->carregadores[tabela.toUpper()] = std::move(fn);
@@ -379,7 +484,7 @@ void TdmGlobal::LerLinhaComando(const QStringList& argumentos)
                 if (m.compare(quinto, Qt::CaseInsensitive) == 0)
                     sModoLote = m;
             sChaveModoLote = argumentos.value(6).trimmed();
-        } else {
+        } else if (!quinto.startsWith('-')) {   // a switch ("-LIGALOG") is never a window code
             sJanelaLinhaComando = quinto;
             sChaveLinhaComando = argumentos.value(6).trimmed();
         }
@@ -401,15 +506,18 @@ void TdmGlobal::DataModuleCreate()
     for (auto& [nome, fabrica] : FabricasPartes())
         if (!d->partes.count(nome) && fabrica)
             AdicionarParte(nome, fabrica(*this));
+    d->codigoFalhaInicio = SaidaNormal;
     try {
         Database1.Open();
         bPrimeiraConexao = false;
     } catch (const std::exception& e) {
         if (!OperacaoAbortada(e)) {
             TratarExcecaoBanco("DataModuleCreate", e, "Falha na conexão com o banco de dados");
-            ::MostraAviso(TraduzirExcecao(e));
+            ::MostraAviso(TextoFalhaConexao(e, Database1.DatabaseName));
         }
-        EncerrarPrograma();
+        // whoever ended the session with its own message and code already did; the rest ends here
+        if (!ProgramaEncerrado())
+            EncerrarPrograma(d->codigoFalhaInicio != SaidaNormal ? d->codigoFalhaInicio : CodigoFalhaConexao(e));
         throw db::EAbort();
     }
 }
@@ -423,18 +531,16 @@ void TdmGlobal::Database1BeforeConnect()
         sScroll = LerLinhasArquivo(scroll).value(0).trimmed();
 
     const QString arqCam = ArquivoPrograma("ArqCam.ini");
+    d->codigoFalhaInicio = SaidaArquivoEstacao;
     if (!QFileInfo::exists(arqCam))
         throw db::EDatabaseError(QStringLiteral("Arquivo de abertura do banco de dados não encontrado."));
+    if (!QFileInfo(arqCam).isFile() || !QFileInfo(arqCam).isReadable())
+        throw db::EDatabaseError(QStringLiteral("Não foi possível ler o arquivo de abertura do banco de dados: ") +
+                                 arqCam);
     const QStringList linhas = LerLinhasArquivo(arqCam);
     const QString linha0 = linhas.value(0);
-    if (linha0.startsWith('\\'))
-        throw db::EDatabaseError(
-            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em "
-                           "seguida o caminho do arquivo de dados.") +
-            "\r" + QStringLiteral("Caminho informado: ") + linha0);
-    QString caminho = linha0.trimmed();
-    if (caminho.compare("DADOSADM.GDB", Qt::CaseInsensitive) == 0)
-        caminho = ArquivoPrograma(caminho);
+    const QString caminho = CaminhoBancoArqCam(linha0);
+    d->codigoFalhaInicio = SaidaNormal;
     IbServerName = caminho;
     IbDatabaseName = caminho;
     Database1.DatabaseName = caminho;
@@ -469,7 +575,7 @@ void TdmGlobal::Database1BeforeConnect()
         t("Login automático: " + IbUserName);
     } else if (FuncaoLogin()) {
         if (!FuncaoLogin()(*this)) {
-            EncerrarPrograma();
+            EncerrarPrograma(SaidaLogin);
             throw db::EAbort();
         }
     }
@@ -509,17 +615,30 @@ void TdmGlobal::Database1AfterConnect()
             }
             if (const EtapaFn& fn = Etapas()[i]) {
                 t(QString("Etapa: ") + NomeEtapaConexao(etapa));
-                fn(*this);
+                try {
+                    fn(*this);
+                } catch (const std::exception& e) {
+                    if (!EtapaInformativa(etapa) || OperacaoAbortada(e))
+                        throw;
+                    TratarExcecaoBanco("Database1AfterConnect", e, NomeEtapaConexao(etapa));
+                    ::MostraAviso(TraduzirExcecao(e));
+                }
             }
             if (etapa == EtapaConexao::Atualizacao)
                 quEmpresa.Open();
         }
         dUltimaConexao = QDateTime::currentDateTime();
+        LogCabecalho();   // now the header can name the database and its version
     } catch (const std::exception& e) {
-        if (OperacaoAbortada(e))
-            return;   // a step ended the action (or the session) after its own message
-        TratarExcecaoBanco("Database1AfterConnect", e, "Carregar Janela Principal)");
-        ::MostraAviso(QStringLiteral("Falha ao carregar Janela Principal.") + "\n" + TraduzirExcecao(e));
+        // a start that failed part-way ends the session: the main window never opens without every step
+        if (!OperacaoAbortada(e)) {
+            TratarExcecaoBanco("Database1AfterConnect", e, "Carregar Janela Principal)");
+            ::MostraAviso(QStringLiteral("Falha ao carregar Janela Principal.") + "\n" + TraduzirExcecao(e) + "\n" +
+                          QStringLiteral("O sistema será encerrado."));
+        }
+        if (!ProgramaEncerrado())
+            EncerrarPrograma(SaidaEtapaInicio);
+        throw db::EAbort();
     }
 }
 

@@ -20,7 +20,11 @@
 #include <QDate>
 #include <QList>
 #include <QTime>
+#include <QVariant>
+#include <QVariantList>
 
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // ---------------------------------------------------------------- parts and after-connect steps
@@ -59,6 +63,8 @@ enum class EtapaConexao {
     Quantidade
 };
 const char* NomeEtapaConexao(EtapaConexao e);
+// True for a step that only informs (its failure is reported and the start goes on).
+bool EtapaInformativa(EtapaConexao e);
 using EtapaFn = std::function<void(TdmGlobal&)>;
 // Replaces the hook of a step (an empty function removes it).
 void RegistrarEtapaConexao(EtapaConexao etapa, EtapaFn fn);
@@ -112,6 +118,11 @@ public:
     TdmParte* Parte(const QString& nome) const;
     template <class T> T* ParteDe(const QString& nome) const { return dynamic_cast<T*>(Parte(nome)); }
     void AdicionarParte(const QString& nome, std::unique_ptr<TdmParte> parte);
+    // Datasets by name: the data module's own and those its parts register (rules of one part that read the
+    // current row of another part's dataset find it here). nullptr when no dataset has that name.
+    db::DataSet* DataSetPorNome(const QString& nome) const;
+    void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
+    void RemoverDataSet(db::DataSet& ds);
 
     // ---- start-up
     void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1
@@ -165,6 +176,31 @@ public:
     QString RegistroAnteriorProximo(const QString& tabela, const QString& colunaChave, const QString& direcao,
                                     const QString& colunaOrdem, const QString& valorAtual,
                                     const QString& condicaoExtra = {}, bool maiusculo = false);
+    // The first row's date (invalid when there is no row, the value is null or the statement fails).
+    QDateTime CarregaData(const QString& coluna, const QString& tabela, const QString& condicao,
+                          db::Query* query = nullptr);
+    // Both columns of the first row; 0 for no row, a null column or a failure.
+    void Carrega2Numero(const QString& coluna1, const QString& coluna2, const QString& tabela, const QString& condicao,
+                        db::Query* query, double& valor1, double& valor2);
+    double CarregaNumeroDinamico(const QString& colunas, const QString& tabela, const QString& condicao,
+                                 db::Transaction* transacao, db::Database* banco);
+    // Every row as first column + separator + second column, rows joined by the separator, then three blanks;
+    // after a failure what was gathered.
+    QString CarregaVariosDados2Col(const QString& colunas, const QString& tabela, const QString& condicao,
+                                   db::Query* query = nullptr, const QString& separador = ",");
+    // Reopens the query on the select and moves to its first row; a failure is traced and the query stays closed.
+    void CarregaQuery(const QString& colunas, const QString& from, const QString& condicao, db::Query& query);
+    // The table's column names in table order joined by the separator, without CODPK and the excluded ones
+    // (a name equal to `excluido`, or written in it as " NAME,"); with quantidade > 0 only positions 0..quantidade.
+    QString RetornarCampos(const QString& tabela, const QString& separador, const QString& excluido = {},
+                           int quantidade = 0);
+    QString RetornarCamposVariosExceto(const QString& tabela, const QString& separador, const QStringList& excluidos);
+    // For each row of the two columns: juncao + " (" + condicao1 comparacao value1 + " and " + condicao2
+    // comparacao value2 + ")", values as quoted literals, joined by the separator; "" after a failure.
+    QString RetornaSQLCondicaoCampo(const QString& coluna1, const QString& coluna2, const QString& colunaCondicao1,
+                                    const QString& colunaCondicao2, const QString& juncao, const QString& comparacao,
+                                    const QString& separador, const QString& tabela, const QString& where,
+                                    db::Query* query = nullptr);
 
     // ---- statements
     bool ExecutaSQL(const QString& sql, bool abrir = false);
@@ -177,6 +213,25 @@ public:
     bool UpdateCampoValor(const QString& tabela, const QString& coluna, double valor, const QString& condicao);
     bool UpdateCampoValorCommit(const QString& tabela, const QString& coluna, double valor,
                                 const QString& condicao);
+    // One column by the parameter pParam on Trans_up, committed at once.
+    bool UpdateCampoVariavelCommit(const QString& tabela, const QString& coluna, const QVariant& valor,
+                                   const QString& condicao);
+    // Two columns by the parameters pParam1 and pParam2 on the main transaction, no commit.
+    bool Update2Campos(const QString& tabela, const QString& coluna1, const QVariant& valor1, const QString& coluna2,
+                       const QVariant& valor2, const QString& condicao);
+    bool Update2CampoValorCommit(const QString& tabela, const QString& coluna1, const QString& coluna2, double valor1,
+                                 double valor2, const QString& condicao);
+    // One row with a parameter per column, values bound in order, on the query (quExec when none); with the
+    // flag the query's transaction is commit-retained. False after the report (and the permission notice).
+    bool InsertTable(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+                     db::Query* query = nullptr, bool comitar = false);
+    // "UPDATE table SET column = :column, ..." + condition, values bound in order; as InsertTable.
+    bool EditTable(const QString& tabela, const QString& condicao, const QStringList& colunas,
+                   const QVariantList& valores, db::Query* query = nullptr, bool comitar = false);
+    // Runs a statement on the query with the values bound to its parameters in order; with the flag the query's
+    // transaction is commit-retained. Traced and reported under `rotina` (permission notice shown); false then.
+    bool ExecutaNaQuery(const QString& rotina, const QString& sql, db::Query& query, const QVariantList& valores = {},
+                        bool comitar = false);
     bool DeletaRegistros(const QString& tabela, const QString& condicao);
     bool DeletaRegistrosCommit(const QString& tabela, const QString& condicao);
     bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& coluna);
@@ -213,6 +268,30 @@ public:
     // Sum over the selected rows (bookmarks) of a grid's dataset.
     static double LacoDeSomaSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados,
                                         const QString& campo);
+    // Display formats by field kind and name (quantities by EA.UGDECIMALQTDE, prices by UGDECIMALVALORPROD,
+    // the time columns "hh:mm", dates "dd/mm/yy"); text fields are left alone.
+    void SetaMascaraField(db::DataSet& ds);
+    // The same for the fields that have no display format yet.
+    void SetaMascaraFieldSemDisplay(db::DataSet& ds);
+    // The display mask of 0 to 10 decimals; "###,###,###,###,##0.00" for any other number.
+    static QString RetornaMascaraCasasDecimais(int casas);
+    // Fields of the target without a caption take the caption of the source field of the same origin.
+    static void SetaDisplayLabel(db::DataSet& origem, db::DataSet& destino);
+    // Captions in lower case with a capital first letter.
+    static void SetaDisplayLabelMinusculo(db::DataSet& ds);
+    // The combo's items become the captions of the dataset's fields, in field order.
+    static void CarregaCamposTabelaManterOrdem(db::DataSet& ds, QComboBox* combo);
+    // Empties the window's edits: every edit-family control (masked, date, number edits, memos) with the flag,
+    // plain line edits only without it.
+    static void LimpaEdit(QWidget* janela, bool todos);
+    static void GerarListaComponente(QWidget*) {}
+    // The filter of a window: program folder + window name + suffix + "Filtro.ini", one block per edit, number
+    // edit, check box, radio group and combo box. A date is kept as days from the day it was saved.
+    void CarregarFiltroJanela(QWidget* janela, const QString& sufixo = {});
+    void SalvarFiltroJanela(QWidget* janela, const QString& sufixo = {});
+    // Runs pending events while `janela` is the active window; then, when the main window is active,
+    // focuses `retornarFoco`.
+    static void AguardaJanelaRetornaFoco(QWidget* janela, QWidget* retornarFoco);
     // SetText rules of fields.
     void ValidaData(db::Field& campo, const QString& texto);
     void ValidaHora(db::Field& campo, const QString& texto);
@@ -225,6 +304,14 @@ public:
     // ---- SQL text builders
     static void LimpaFiltro(db::Query& query);
     static void AlocaFiltro(const QString& condicao, db::Query& query);
+    // The condition after the last WHERE of the outer statement (never inside a sub-select).
+    static void AlocaFiltroFinal(const QString& condicao, db::Query& query);
+    // The join right after the FROM part, before the outer WHERE, GROUP BY or ORDER BY.
+    static void AlocaLigacao(const QString& ligacao, db::Query& query);
+    // Only for the master user with the SQL display switch on: keeps the query's statement in
+    // "MorSQL/<name>_Base.sql" and, when "MorSQL/<name>.sql" holds a select that only its owner can change,
+    // runs that instead (traced). Otherwise nothing.
+    void SQLCarregaInstrucaoBase(const QString& nome, db::Query& query);
     // " and ..." condition, or "" when nothing applies. tipo: the field's type; operador "I", "=", "E", "F",
     // "N", "C", "G". Values are written through the literal builders.
     QString AdicionaFiltro(const QString& campo, const QString& valor1, const QString& valor2, db::FieldType tipo,
@@ -256,6 +343,25 @@ public:
     // The address of the error reports (setting "LogWeb/Endereco").
     static QString EnderecoLogWeb();
 
+    // ---- users, operation passwords, currencies and units
+    // False for a master user; else true when the logged-in user is a seller's user (AUGC0501, FTIPO 'V').
+    bool UsuarioVendedor();
+    // Only when OFVERIFICA is "S" or "A" and the operation has a password (AFVC0901.OFSENHA, kept as a hash):
+    // the prompt; cancelled: silent abort; wrong: "Senha inválida." (abort). A clear password of an older
+    // database is accepted once and replaced by its hash.
+    void VerificaSenhaOperacao(const QString& codigoOperacao);
+    // The quote of the currency on the date (AGPC7601: one row per currency and month, columns D01..D31). A missing
+    // or zero quote: with `retroceder` the days before are tried, back to the currency's first month; else
+    // "Cotação da moeda não informada, dia dd/mm. Operação Abortada!" and the action ends. 0 when the currency
+    // has no row at all.
+    double CotacaoMoeda(const QString& moeda, const QDate& data, bool retroceder);
+    // The quote of the day, 0 when missing, no message.
+    double CotacaoMoedaZero(const QString& moeda, const QDate& data);
+    // A positive fractional quantity of a unit whose UMFRACIONA (UNMED, by DESCRICAO) is "N" becomes its integer
+    // part, with the notice when `mostrar`; with `abortar` the notice's abort is absorbed (the integer part is
+    // still answered). Any failure answers the quantity unchanged.
+    double VerificaUnidadeFracionamento(const QString& unidade, bool mostrar, bool abortar, double quantidade);
+
     // ---- message boxes (members as the Parts name them)
     void MostraAviso(const QString& texto, bool abortar = false) { ::MostraAviso(texto, abortar); }
     [[noreturn]] void MostraErro(const QString& texto) { ::MostraErro(texto); }
@@ -278,6 +384,31 @@ public:
     void CEPGravarCaminhoDados(const QString& caminho);
     bool CEPConectarBaseDadosCEP(db::Database& banco);
 
+    // The fixed-width text file of a dataset, one line (CR LF) per row from the first: each field followed by a
+    // blank; texts without line breaks padded to their size; integers with digitosInteiros + 1 digits; reals as
+    // whole hundredths (decimais 2, 11 digits) or ten-thousandths (4, 13 digits), "-" first when negative;
+    // date-times "ddmmyy", or "hh:mm" when shown so (six blanks when empty); date-only and time-only fields are
+    // left out. prefixo000 puts "000" before every number. False after the report.
+    bool GeraTexto(db::DataSet& ds, const QString& arquivo, int decimais, int digitosInteiros, bool novoArquivo,
+                   bool prefixo000 = false);
+    // With `ler`: the line at the index (0-based; "" when the file or the line is missing), nothing written.
+    // Else writes and answers "": with arquivoInteiro the file becomes the one line; otherwise the line at the
+    // index is replaced (missing lines added empty; index 0 or below appends). A failure is only reported.
+    QString SalvarEmArquivoTexto(const QString& arquivo, const QString& texto, bool ler, int linha,
+                                 bool arquivoInteiro);
+    // The file's lines, in order, into the edits' texts (null entries skipped); a missing file changes nothing.
+    static void CarregarLinhasTXT(const QString& arquivo, const QList<QLineEdit*>& controles);
+    // The shared save dialog: callers set Filter ("Texto (*.txt)|*.txt") and Title, run Execute and read
+    // FileName, then put Filter back to "" and Title to "Salvar".
+    struct DialogoSalvar {
+        QString Filter;
+        QString Title = QStringLiteral("Salvar");
+        QString InitialDir;
+        QString FileName;
+        bool Execute();                       // true when a file was chosen
+    };
+    DialogoSalvar s_SalvarArquivo;
+
     // station-file values read at connection (lines 14 and 16 of "ArqCam.ini")
     QString sJanelaAbertura, sClienteAbertura;
     QString sLoginAutomatico;      // the credential of line 12 (unprotected), "" when none
@@ -289,3 +420,20 @@ private:
 };
 
 extern TdmGlobal* dmGlobal;
+
+// ---------------------------------------------------------------- codes and permissions of the toolbox
+// "999" or the company's generic products PRGENERICO1 / PRGENERICO2 (upper case).
+bool ProdutoGenerico(const QString& codigoProduto);
+// A cash-flow account of 100 or below (or not a number), or one whose ACXC9001.CONTA_DE_BANCO is "S".
+bool VerificaContaCxBanco(const QString& conta);
+// The date itself, or the first day after it that the holiday agenda (AUGC3301, AGID "F") does not hold:
+// the agenda is the configuration (weekends count only when they were entered as holidays).
+QDate ProximoDiaUtilPorConfiguracao(const QDate& data);
+// True when AUGC71PE holds no price permission (PEID 'V') for the user, or for the user's group when
+// UGPERMISSAOMENU is "G" and the login took one. A failed read counts as no permission.
+bool UsuarioSemPermissaoPreco(const QString& usuario);
+// True when the user holds the menu permission of the product-origin item (its name a setting).
+bool UsuarioPermitidoOrigem(const QString& usuario);
+// True, after the notice, when the date lies before the processing company's PADATAPROCESSO under CBFECHAMES:
+// "T" every module; "N" the accounting module "CB"; "E" every module but "PV" and "OS". The caller decides.
+bool VerificaBloqueioAlteracao(const QDate& data, const QString& modulo);

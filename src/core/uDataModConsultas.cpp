@@ -664,3 +664,287 @@ void TdmGlobal::CompletaQuery(db::Query& query)
     if (estavaAberta)
         query.Open();
 }
+
+// ---------------------------------------------------------------- more lookups
+QDateTime TdmGlobal::CarregaData(const QString& coluna, const QString& tabela, const QString& condicao,
+                                 db::Query* query)
+{
+    const QString sql = TextoSelect(coluna, tabela, condicao);
+    Log("[CarregaData]", sql);
+    QDateTime r;
+    try {
+        const QVariant v = PrimeiroValor(QueryConsulta(*this, query), sql, !query);
+        if (!v.isNull()) {
+            r = v.toDateTime();
+            if (!r.isValid() && v.toDate().isValid())
+                r = v.toDate().startOfDay();
+        }
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaData", e, sql);
+        r = QDateTime();
+    }
+    Log("[CarregaData]", "Resultado:" + r.toString("dd/MM/yyyy hh:mm:ss"));
+    return r;
+}
+
+void TdmGlobal::Carrega2Numero(const QString& coluna1, const QString& coluna2, const QString& tabela,
+                               const QString& condicao, db::Query* query, double& valor1, double& valor2)
+{
+    const QString sql = " Select " + coluna1 + ", " + coluna2 + "  from " + tabela + "\n" + condicao;
+    TraceScope t("[Carrega2Numero]");
+    t(sql);
+    valor1 = valor2 = 0;
+    try {
+        db::Query& q = QueryConsulta(*this, query);
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        if (!q.IsEmpty() && q.FieldCount() >= 2) {
+            valor1 = q.Fields(0).AsFloat();
+            valor2 = q.Fields(1).AsFloat();
+        }
+        if (!query)
+            q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("Carrega2Numero", e, sql);
+        valor1 = valor2 = 0;
+    }
+    t("Resultado:" + QString::number(valor1, 'g', 15) + ";" + QString::number(valor2, 'g', 15));
+}
+
+double TdmGlobal::CarregaNumeroDinamico(const QString& colunas, const QString& tabela, const QString& condicao,
+                                        db::Transaction* transacao, db::Database* banco)
+{
+    db::Query q(banco ? banco : &Database1, transacao ? transacao : &IBTransaction1, "quCarregaNumeroDinamico");
+    return CarregaNumero(colunas, tabela, condicao, &q);
+}
+
+QString TdmGlobal::CarregaVariosDados2Col(const QString& colunas, const QString& tabela, const QString& condicao,
+                                          db::Query* query, const QString& separador)
+{
+    const QString sql = TextoSelect(colunas, tabela, condicao);
+    Log("[CarregaVariosDados2Col]", sql);
+    db::Query& q = query ? *query : quAux;
+    QStringList linhas;
+    try {
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.Fields(0).AsString() + separador + (q.FieldCount() > 1 ? q.Fields(1).AsString() : QString());
+        q.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaVariosDados2Col", e, sql);
+        try {
+            q.Close();
+        } catch (...) {
+        }
+    }
+    const QString r = linhas.join(separador) + "   ";
+    Log("[CarregaVariosDados2Col]", "Resultado:" + r);
+    return r;
+}
+
+void TdmGlobal::CarregaQuery(const QString& colunas, const QString& from, const QString& condicao, db::Query& query)
+{
+    const QString sql = " Select " + colunas + "  from " + from + "\n" + condicao;
+    Log("[CarregaQuery]", sql);
+    try {
+        query.Close();
+        query.SetSQLText(sql);
+        query.Open();
+        query.First();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // the caller looks at the query: a failure leaves it closed, with one trace line
+        Log("[CarregaQuery]", QStringLiteral("Falha ignorada: ") + QString::fromUtf8(e.what()));
+        try {
+            query.Close();
+        } catch (...) {
+        }
+    }
+}
+
+namespace {
+
+// The column names of a table in table order (from a one-row select); raises the database error.
+QStringList ColunasDaTabela(db::Query& q, const QString& tabela)
+{
+    q.Close();
+    q.SetSQLText("Select First 1 * from " + tabela);
+    q.Open();
+    QStringList nomes;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        nomes << q.Fields(i).FieldName;
+    q.Close();
+    return nomes;
+}
+
+QString JuntaColunas(const QString& rotina, db::Query& q, const QString& tabela, const QString& separador,
+                     int quantidade, const std::function<bool(const QString&)>& excluir)
+{
+    TraceScope t("[" + rotina + "]");
+    QStringList nomes;
+    try {
+        const QStringList todas = ColunasDaTabela(q, tabela);
+        for (int i = 0; i < todas.size(); ++i) {
+            if (quantidade > 0 && i > quantidade)
+                break;
+            if (!excluir(todas[i].toUpper()))
+                nomes << todas[i];
+        }
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, tabela);
+        nomes.clear();
+    }
+    const QString r = nomes.join(separador);
+    t("Resultado:" + r);
+    return r;
+}
+
+} // namespace
+
+QString TdmGlobal::RetornarCampos(const QString& tabela, const QString& separador, const QString& excluido,
+                                  int quantidade)
+{
+    const QString fora = excluido.toUpper();
+    db::Query q(&Database1, &IBTransaction1, "quRetornarCampos");
+    return JuntaColunas("RetornarCampos", q, tabela, separador, quantidade, [&fora](const QString& nome) {
+        return nome == "CODPK" || nome == fora.trimmed() || fora.contains(" " + nome + ",");
+    });
+}
+
+QString TdmGlobal::RetornarCamposVariosExceto(const QString& tabela, const QString& separador,
+                                              const QStringList& excluidos)
+{
+    QStringList fora;
+    for (const QString& e : excluidos)
+        fora << e.trimmed().toUpper();
+    return JuntaColunas("RetornarCamposVariosExceto", QuCampo, tabela, separador, 0,
+                        [&fora](const QString& nome) { return nome == "CODPK" || fora.contains(nome); });
+}
+
+QString TdmGlobal::RetornaSQLCondicaoCampo(const QString& coluna1, const QString& coluna2,
+                                           const QString& colunaCondicao1, const QString& colunaCondicao2,
+                                           const QString& juncao, const QString& comparacao, const QString& separador,
+                                           const QString& tabela, const QString& where, db::Query* query)
+{
+    const QString sql = TextoSelect(coluna1 + ", " + coluna2, tabela, where);
+    TraceScope t("[RetornaSQLCondicaoCampo]");
+    t(sql);
+    db::Query proprio(&Database1, &IBTransaction1, "quRetornaSQLCondicaoCampo");
+    db::Query& q = query ? *query : proprio;
+    QStringList partes;
+    try {
+        q.Close();
+        q.SetSQLText(sql);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            partes << juncao + " (" + colunaCondicao1 + " " + comparacao + " " + StrToSQL(q.Fields(0).AsString()) +
+                          " and " + colunaCondicao2 + " " + comparacao + " " + StrToSQL(q.Fields(1).AsString()) + ")";
+        q.Close();
+    } catch (const std::exception& e) {
+        // half a condition would widen or narrow the caller's statement: nothing at all
+        TratarExcecaoBanco("RetornaSQLCondicaoCampo", e, sql);
+        partes.clear();
+    }
+    const QString r = partes.join(separador);
+    t("Resultado:" + r);
+    return r;
+}
+
+// ---------------------------------------------------------------- more statements
+bool TdmGlobal::ExecutaNaQuery(const QString& rotina, const QString& sql, db::Query& query,
+                               const QVariantList& valores, bool comitar)
+{
+    TraceScope t("[" + rotina + "]");
+    try {
+        query.Close();
+        query.SetSQLText(sql);
+        db::Params& params = query.GetParams();
+        if (params.Count() < valores.size())
+            throw db::EDatabaseError(QStringLiteral("Há mais valores que colunas no comando."));
+        for (int i = 0; i < valores.size(); ++i)
+            params[i].SetValue(valores[i]);
+        t(GetSQLtextComParametros(query, true));
+        query.ExecSQL();
+        if (comitar) {
+            db::Transaction* tr = query.GetTransaction();
+            if (tr && tr->InTransaction())
+                tr->CommitRetaining();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        QString texto = sql;
+        try {
+            texto = GetSQLtextComParametros(query, true);
+        } catch (...) {
+        }
+        TratarExcecaoBanco(rotina, e, texto);
+        const QString permissao = TratarSemPermissao(e);
+        if (!permissao.isEmpty())
+            ::MostraAviso(permissao);
+        return false;
+    }
+}
+
+bool TdmGlobal::InsertTable(const QString& tabela, const QStringList& colunas, const QVariantList& valores,
+                            db::Query* query, bool comitar)
+{
+    if (colunas.isEmpty() || colunas.size() != valores.size()) {
+        TratarExcecaoBanco("InsertTable", nullptr,
+                           QStringLiteral("Colunas e valores em número diferente para a tabela ") + tabela);
+        return false;
+    }
+    QStringList parametros;
+    for (const QString& c : colunas)
+        parametros << ":" + c.trimmed();
+    const QString sql = "insert into " + tabela + " (" + colunas.join(", ") + ") values (" + parametros.join(", ") + ")";
+    return ExecutaNaQuery("InsertTable", sql, query ? *query : quExec, valores, comitar);
+}
+
+bool TdmGlobal::EditTable(const QString& tabela, const QString& condicao, const QStringList& colunas,
+                          const QVariantList& valores, db::Query* query, bool comitar)
+{
+    if (colunas.isEmpty() || colunas.size() != valores.size()) {
+        TratarExcecaoBanco("EditTable", nullptr,
+                           QStringLiteral("Colunas e valores em número diferente para a tabela ") + tabela);
+        return false;
+    }
+    QStringList sets;
+    for (const QString& c : colunas)
+        sets << c.trimmed() + " = :" + c.trimmed();
+    const QString sql = "UPDATE " + tabela + " SET " + sets.join(", ") + " " + condicao;
+    return ExecutaNaQuery("EditTable", sql, query ? *query : quExec, valores, comitar);
+}
+
+bool TdmGlobal::UpdateCampoVariavelCommit(const QString& tabela, const QString& coluna, const QVariant& valor,
+                                          const QString& condicao)
+{
+    return Executar(*this, "UpdateCampoVariavelCommit",
+                    "Update " + tabela + " Set " + coluna + " = :pParam " + condicao, false, true,
+                    [&valor](db::Query& q) { q.ParamByName("pParam").SetValue(valor); });
+}
+
+bool TdmGlobal::Update2Campos(const QString& tabela, const QString& coluna1, const QVariant& valor1,
+                              const QString& coluna2, const QVariant& valor2, const QString& condicao)
+{
+    return Executar(*this, "Update2Campos",
+                    "Update " + tabela + " Set " + coluna1 + " = :pParam1, " + coluna2 + " = :pParam2 " + condicao,
+                    false, false, [&](db::Query& q) {
+                        q.ParamByName("pParam1").SetValue(valor1);
+                        q.ParamByName("pParam2").SetValue(valor2);
+                    });
+}
+
+bool TdmGlobal::Update2CampoValorCommit(const QString& tabela, const QString& coluna1, const QString& coluna2,
+                                        double valor1, double valor2, const QString& condicao)
+{
+    return Executar(*this, "Update2CampoValorCommit",
+                    "Update " + tabela + " Set " + coluna1 + " = :Valor1, " + coluna2 + " = :Valor2 " + condicao,
+                    false, true, [&](db::Query& q) {
+                        q.ParamByName("Valor1").SetAsFloat(valor1);
+                        q.ParamByName("Valor2").SetAsFloat(valor2);
+                    });
+}

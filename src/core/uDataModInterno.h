@@ -12,8 +12,10 @@
 struct TdmGlobal::Impl {
     std::map<QString, std::unique_ptr<TdmParte>> partes;
     std::map<QString, CarregadorRegistro> carregadores;
+    std::map<QString, db::DataSet*> dataSets;   // by upper-case name
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
+    int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
 };
 
 namespace dm {

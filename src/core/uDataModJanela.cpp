@@ -203,7 +203,8 @@ bool TdmGlobal::GravaLinhasArqCam(int minimoLinhas, const QList<std::pair<int, Q
                                   const QString& rotina)
 {
     const QString arquivo = ArquivoPrograma("ArqCam.ini");
-    QStringList linhas = LerLinhasArquivo(arquivo);
+    bool utf8 = false;
+    QStringList linhas = LerLinhasArquivo(arquivo, &utf8);
     for (const auto& [linha, valor] : valores)
         minimoLinhas = std::max(minimoLinhas, linha + 1);
     while (linhas.size() < minimoLinhas)
@@ -214,7 +215,7 @@ bool TdmGlobal::GravaLinhasArqCam(int minimoLinhas, const QList<std::pair<int, Q
         Log('[' + rotina + ']', "Arquivo não gravado (-NaoGravar): " + arquivo);
         return false;
     }
-    if (!GravarLinhasArquivo(arquivo, linhas)) {
+    if (!GravarLinhasArquivo(arquivo, linhas, utf8)) {   // back in the encoding it was read in
         TratarExcecaoBanco(rotina, nullptr, QStringLiteral("Falha ao gravar ") + arquivo);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/uDataModInterno.h"
 #include <QApplication>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include "platform/os/Station.h"
@@ -46,7 +47,9 @@ QString ArquivoDoLog(const QString& sufixo)
     if (s.isEmpty() && dm::NomePrograma() != "SISTEMA")
         s = "_" + dm::NomePrograma();
     QString pasta = sCaminhoSistema + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd");
-    return pasta + "/" + inicioArquivoLog.toString("hh_mm_ss_zzz") + s + ".txt";
+    // the process id too: two stations sharing the program folder never write one file
+    return pasta + "/" + inicioArquivoLog.toString("hh_mm_ss_zzz") + "_" +
+           QString::number(QCoreApplication::applicationPid()) + s + ".txt";
 }
 
 // Traces hold statements and personal data: only the owner reads them.
@@ -57,6 +60,11 @@ void CriarPastaPrivada(const QString& pasta)
 }
 
 } // namespace
+
+void LogCabecalho()
+{
+    Log("[Conexao]", CabecalhoLog());
+}
 
 QString ArquivoLogAtual()
 {

@@ -54,7 +54,10 @@ bool GeralProprio()
 bool EmpresaAberta() { return dmGlobal && dmGlobal->quEmpresa.Active() && !dmGlobal->quEmpresa.IsEmpty(); }
 
 // The module's own notice and question box, unless the company asks for the standard ones.
-bool CaixaPropria() { return (GeralProprio() || !EmpresaAberta()) && !dm::ProgramaAgente(); }
+bool CaixaPropria()
+{
+    return (GeralProprio() || !EmpresaAberta()) && !dm::ProgramaAgente() && !ExecucaoDesassistida();
+}
 
 } // namespace
 
@@ -82,7 +85,7 @@ void MostraErro(const QString& texto)
     Log(tag, "Mensagem:" + texto);
     if (!bDesligarMensagens) {
         DevolveFoco foco;
-        if (GeralProprio() && !dm::ProgramaAgente() && Caixas().Erro)
+        if (GeralProprio() && !dm::ProgramaAgente() && !ExecucaoDesassistida() && Caixas().Erro)
             Caixas().Erro(texto);
         else
             ui::interaction().Message(ui::MessageKind::Error, texto);

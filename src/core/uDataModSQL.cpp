@@ -5,6 +5,10 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include <QRegularExpression>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -131,6 +135,93 @@ void TdmGlobal::AlocaFiltro(const QString& condicao, db::Query& query)
     }
     query.Close();
     query.SetSQLText(sql);
+}
+
+void TdmGlobal::AlocaFiltroFinal(const QString& condicao, db::Query& query)
+{
+    if (condicao.trimmed().isEmpty())
+        return;
+    QString sql = query.SQLText();
+    // the last WHERE of the outer statement (a UNION has one per select); a sub-select's never counts
+    int w = -1;
+    for (int i = PosicaoPalavraExterna(sql, "WHERE"); i >= 0; i = PosicaoPalavraExterna(sql, "WHERE", i + 5))
+        w = i;
+    if (w < 0) {
+        AlocaFiltro(condicao, query);
+        return;
+    }
+    const int inicio = w + 5;
+    const int fim = FimDaCondicao(sql, inicio);
+    const QString anterior = sql.mid(inicio, fim - inicio);
+    const bool temOr = PosicaoPalavraExterna(anterior, "OR") >= 0;
+    const QString resto = temOr ? " (" + anterior.trimmed() + ")" + (fim < sql.size() ? " " : "") : anterior;
+    sql = sql.left(inicio) + " " + EntreParentesesSeTemOr(condicao) + " and " + resto + sql.mid(fim);
+    query.Close();
+    query.SetSQLText(sql);
+}
+
+void TdmGlobal::AlocaLigacao(const QString& ligacao, db::Query& query)
+{
+    if (ligacao.trimmed().isEmpty())
+        return;
+    QString sql = query.SQLText();
+    const int from = PosicaoPalavraExterna(sql, "FROM");
+    int fim = int(sql.size());
+    for (const char* p : {"WHERE", "GROUP", "ORDER", "PLAN", "ROWS", "UNION"}) {
+        const int i = PosicaoPalavraExterna(sql, p, from < 0 ? 0 : from);
+        if (i >= 0 && i < fim)
+            fim = i;
+    }
+    QString antes = sql.left(fim);
+    while (antes.endsWith(' ') || antes.endsWith('\n') || antes.endsWith('\r') || antes.endsWith('\t'))
+        antes.chop(1);
+    sql = antes + " " + ligacao.trimmed() + " " + sql.mid(fim);
+    query.Close();
+    query.SetSQLText(sql);
+}
+
+void TdmGlobal::SQLCarregaInstrucaoBase(const QString& nome, db::Query& query)
+{
+    TraceScope t("[TdmGlobal.SQLCarregaInstrucaoBase]");
+    // only the master user's diagnostic run reads or writes statement files; a name is a plain file name
+    static const QRegularExpression nomeValido("^[A-Za-z0-9_]+$");
+    if (!bDetectarErroSQL || !UsuarioMestre() || !nomeValido.match(nome).hasMatch())
+        return;
+    const QString pasta = sCaminhoSistema + "MorSQL/";
+    try {
+        QDir().mkpath(pasta);
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile base(pasta + nome + "_Base.sql");
+        if (base.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            base.write(query.SQLText().toUtf8());
+            base.close();
+            base.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QFileInfo outro(pasta + nome + ".sql");
+        if (!outro.exists())
+            return;
+        // a file others can change, or one that writes, is never run
+        const auto perm = outro.permissions();
+        if (perm & (QFile::WriteGroup | QFile::WriteOther)) {
+            t(QStringLiteral("Arquivo ignorado (outros usuários podem alterá-lo): ") + outro.filePath());
+            return;
+        }
+        QFile f(outro.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        const QString texto = QString::fromUtf8(f.readAll()).trimmed();
+        if (!texto.startsWith("select", Qt::CaseInsensitive) || texto.contains(';')) {
+            t(QStringLiteral("Arquivo ignorado (não é uma consulta): ") + outro.filePath());
+            return;
+        }
+        query.Close();
+        query.SetSQLText(texto);
+        t(QStringLiteral("Instrução substituída por ") + outro.filePath());
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("SQLCarregaInstrucaoBase", e, nome);
+    }
 }
 
 void TdmGlobal::AlocaOrderBy(const QString& ordem, db::Query& query, bool reabrir)

@@ -44,6 +44,7 @@ enum : qint64 {
     isc_unavailable = 335544375,
     isc_foreign_key = 335544466,
     isc_login = 335544472,
+    isc_bad_db_format = 335544323,
     isc_except = 335544517,
     isc_shutdown = 335544528,
     isc_check_constraint = 335544558,
@@ -202,6 +203,8 @@ QString TraduzPorCodigo(const db::EIBError& e)
             return textoConexaoPerdida;
     if (tem(isc_login))
         return "Usuário ou senha inválidos.";
+    if (tem(isc_bad_db_format))
+        return "O arquivo informado não é um banco de dados válido. Verifique o caminho do banco de dados.";
     if (tem(isc_io_error))
         return "Não foi possível abrir o arquivo do banco de dados. Verifique o caminho informado.";
     if (tem(isc_unavailable))
@@ -285,8 +288,12 @@ QString TraduzirExcecao(const std::exception& e)
                 }
         }
     }
-    if (texto.isEmpty())
+    if (texto.isEmpty()) {
         texto = mensagem.trimmed();
+        // the server's own words are English: the user gets a Portuguese lead-in before them
+        if (dynamic_cast<const db::EIBError*>(&e) && !texto.isEmpty())
+            texto = QStringLiteral("Erro do banco de dados:\r") + texto;
+    }
     const QString origem = OrigemDoErro(mensagem);
     if (!origem.isEmpty())
         texto += "\rOrigem: " + origem + '.';
@@ -299,12 +306,14 @@ void EfeitosExcecaoServidor(const std::exception& e)
         MostraAviso(textoOperacaoInvalida);
         return;
     }
-    if (TemCodigo(e, codigosConexaoPerdida, std::size(codigosConexaoPerdida))) {
+    // before the first connection a network error is a refused one: the caller says so, nothing is lost
+    if (TemCodigo(e, codigosConexaoPerdida, std::size(codigosConexaoPerdida)) && dmGlobal &&
+        dmGlobal->Database1.Connected()) {
         const auto* ib = dynamic_cast<const db::EIBError*>(&e);
         const QString causa = ib->HasCode(isc_bug_check) ? textoFalhaInterna : textoConexaoPerdida;
         Log("[TratarExcecao]", "Encerrando: " + causa);
         MostraAviso(textoAtencaoEncerrar.arg(causa));
-        EncerrarPrograma();
+        EncerrarPrograma(SaidaConexao);
     }
 }
 
@@ -361,18 +370,26 @@ void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QS
 
 // ---------------------------------------------------------------- the way out
 
+namespace {
+bool encerrado = false;
+}
+
 void SetFuncaoEncerramento(FuncaoEncerramento funcao)
 {
     Encerramento() = std::move(funcao);
+    encerrado = false;
 }
 
-void EncerrarPrograma()
+bool ProgramaEncerrado() { return encerrado; }
+
+void EncerrarPrograma(int codigo)
 {
-    Log("[EncerrarPrograma]", "Programa encerrado.");
+    Log("[EncerrarPrograma]", QString("Programa encerrado (código %1).").arg(codigo));
     std::fflush(nullptr);
+    encerrado = true;
     if (Encerramento()) {
-        Encerramento()(0);
+        Encerramento()(codigo);
         return;
     }
-    std::_Exit(0);
+    std::_Exit(codigo);
 }

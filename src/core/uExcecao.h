@@ -21,8 +21,19 @@ inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, c
     TratarExcecaoBanco(rotina, &e, textoExtra);
 }
 
-// Ends the process at once with exit code 0 after a trace line (the one orderly way out).
+// Exit codes of the program: 0 only for an orderly end, one code per way a start can fail.
+enum CodigoSaida : int {
+    SaidaNormal = 0,
+    SaidaArquivoEstacao = 2,   // "ArqCam.ini" missing, unreadable or naming an invalid path
+    SaidaConexao = 3,          // the database could not be reached or opened, or the connection was lost
+    SaidaLogin = 4,            // login refused or cancelled
+    SaidaFilial = 5,           // no branch the user may work in
+    SaidaEtapaInicio = 6,      // a start-up step failed
+};
+// Ends the process at once with the code after a trace line (the one way out).
 // Tests install another function; then EncerrarPrograma returns after calling it.
-void EncerrarPrograma();
+void EncerrarPrograma(int codigo = SaidaNormal);
+// True once EncerrarPrograma ran in this session (a test's function was called); SetFuncaoEncerramento resets it.
+bool ProgramaEncerrado();
 using FuncaoEncerramento = std::function<void(int codigo)>;
 void SetFuncaoEncerramento(FuncaoEncerramento funcao);   // empty = end the process

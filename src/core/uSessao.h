@@ -1,6 +1,7 @@
 #pragma once
 // The session of a station: run globals, the trace, the message boxes, rounding and the text-to-number and
 // date conversions. Most files need only this; the data module itself is core/uDataMod.h.
+#include <QChar>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -55,6 +56,8 @@ private:
     QString tag_;
     int nivel_ = 0;
 };
+// The trace header line (database, its version, module, station, users), written again once connected.
+void LogCabecalho();
 // The current trace file's path ("" before the first line of the run).
 QString ArquivoLogAtual();
 
@@ -101,6 +104,18 @@ double Corta2Casas(double v);     // "0.000" then the last digit dropped
 double Arredonda2Monetario(double v);
 double Arredonda4Monetario(double v);
 QString TiraPontos(const QString& s);
+// By mode: 1 two decimals, 2 one, 3 units; 4 to 8 tens up to hundreds of thousands (each only when the value is
+// above that step, else the next lower mode); 9 up to the next multiple of 5 (a multiple of 5 stays).
+double Arredondamento(int modo, double valor);
+// Fixed-width texts: cut to the first `tamanho` characters, or padded to it.
+QString RetornaCampoTamanho(const QString& texto, int tamanho);                           // blanks on the right
+QString RetornaCampoTamanhoDireita(const QString& texto, int tamanho);                    // blanks on the left
+QString RetornaCampoTamanhoCaracter(const QString& texto, int tamanho, QChar caracter);   // the character on the left
+QString RetornaCampoTamanhoCaracterEsquerda(const QString& texto, int tamanho, QChar caracter);   // on the right
+// Electronic series: exactly two characters, the first "E" (NF-e), "S" (NFS-e) or "C" (NFC-e).
+bool SerieNFe(const QString& serie);
+bool SerieNFSe(const QString& serie);
+bool SerieNFCe(const QString& serie);
 QString TiraPontoBarra(const QString& s);
 QString DigitoVerificadoEAN13(const QString& doze);
 int RetornaColuna(const QString& campo, const QStringList& colunasDaGrade);   // -1 when none
@@ -110,6 +125,9 @@ QDate TextoParaData(const QString& texto);
 std::optional<double> TextoParaNumero(const QString& texto);
 
 // ---------------------------------------------------------------- station
+// True in a run nobody answers (MOR3_DESASSISTIDO, set by the host on a platform without a display, or
+// MOR3_FECHAR_APOS_EXIBIR): messages go to standard error and nothing waits for a user.
+bool ExecucaoDesassistida();
 QString Get_Nome_Computador();                             // lower case
 QString NomeUsuarioSistema();                              // operating-system user
 
@@ -117,6 +135,7 @@ QString NomeUsuarioSistema();                              // operating-system u
 // A file of the program folder found without regard to case ("uFol.txt" and "Ufol.txt" are one file);
 // the path in the program folder spelled as given when none exists.
 QString ArquivoPrograma(const QString& nome);
-// The lines of a text file (Latin-1, CR LF or LF); empty when the file does not exist.
-QStringList LerLinhasArquivo(const QString& caminho);
-bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas);
+// Lines of a text file, read as UTF-8 when it is valid UTF-8, else as Latin-1 (utf8 tells which).
+QStringList LerLinhasArquivo(const QString& caminho, bool* utf8 = nullptr);
+// Lines ended by CR LF in Latin-1 (or UTF-8); replaces the file only once everything is written.
+bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas, bool utf8 = false);

@@ -22,6 +22,7 @@ static QString Concessoes(Grants g, const QString& tabela)
     case Grants::PublicSysdbaSystemuser: return para("PUBLIC") + "\n" + para("SYSDBA") + "\n" + para("SYSTEMUSER");
     case Grants::PublicSystemuser: return para("PUBLIC") + "\n" + para("SYSTEMUSER");
     case Grants::SystemuserSysdba: return para("SYSTEMUSER") + "\n" + para("SYSDBA");
+    case Grants::SysdbaPublic: return para("SYSDBA") + "\n" + para("PUBLIC");
     }
     return {};
 }
@@ -83,6 +84,10 @@ void Esquema::Criar(const TableDef& def)
         MostraAviso("FALHA ao criar " + tabela + ".");
         return;
     }
+    if (!criou && def.failureCause) {
+        MostraFalhaCriacao(tabela);
+        return;
+    }
 
     if (!chave.isEmpty() && !chaveDentro) {
         ExecutaScriptSQL("ALTER TABLE " + tabela + " ADD " + (nomeChave.isEmpty() ? QString() : "CONSTRAINT " + nomeChave + " ")
@@ -118,7 +123,7 @@ void Esquema::Criar(const TableDef& def)
     CriarDescriptionCampoTabela(tabela, {}, def.description);
     for (const auto& c : def.columns)
         if (def.form != Form::ColumnWise || linhas.contains(linha(c)))
-            CriarDescriptionCampoTabela(tabela, QString(c.name).toUpper(), c.description);
+            CriarDescriptionCampoTabela(tabela, QString(c.name).toUpper(), c.description, def.keepAccents);
 
     if (def.grants != Grants::None)
         ExecutaScriptSQL(Concessoes(def.grants, tabela));
@@ -143,6 +148,10 @@ static bool CriarVersionado(Esquema& e, const Def& def, const char* genero, Exis
         return false;
     if (def.mark ? existeVersao() : existe())
         return false;
+    if constexpr (requires { def.keyGenerator; })
+        if (def.keyGenerator && !e.ExisteGenerator(def.keyGenerator)
+            && e.ExecutaScriptSQL(QString("CREATE GENERATOR ") + def.keyGenerator + ";"))
+            e.CommitRetaining();
     if (def.dropFirst && existe()) {
         if (e.ExecutaScriptSQL(QString("DROP ") + genero + " " + def.name + ";"))
             e.CommitRetaining();
@@ -152,6 +161,9 @@ static bool CriarVersionado(Esquema& e, const Def& def, const char* genero, Exis
     if (!e.ExecutaScriptSQL(TermoSet(e.Dialeto(def.text)))) {
         if (def.failureNotice)
             e.MostraAviso(QString("FALHA ao criar ") + def.name + ".");
+        if constexpr (requires { def.failureCause; })
+            if (def.failureCause)
+                e.MostraFalhaCriacao(def.name);
         return false;
     }
     e.CommitRetaining();

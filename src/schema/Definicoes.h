@@ -31,11 +31,14 @@
 //   Description{"..."} of the table; column descriptions are the third item of each column.
 //   MasterOnly{}       the creator does nothing unless UsuarioMestre.
 //   FailureNotice{}    a failed CREATE shows "FALHA ao criar <name>." and skips the rest.
+//   FailureCause{}     a failed CREATE shows the error "Não foi possível criar <name>." with its cause
+//                      (MostraErro, which ends the action) and skips the rest.
+//   KeepAccents{}      column descriptions are stored as written (a window builds captions from them).
 //   Creator{"CriarTabelaX"} the trace tag (default "CriarTabela" + table).
 //   After{R"(statements; ...)"} a script run at the end (extra grants, seed rows), through ExecutaScriptSQL.
 //
 // Grants: Grants::Public ("older" tables), Grants::PublicSysdbaSystemuser ("newer" ones), Grants::None;
-//   a few tables grant to Grants::PublicSystemuser or Grants::SystemuserSysdba, in that order.
+//   a few tables grant to Grants::PublicSystemuser, Grants::SystemuserSysdba or Grants::SysdbaPublic, in that order.
 //
 // Column types, view, procedure and trigger texts may hold two dialect pieces:
 //   {TIMESTAMP}  TIMESTAMP in dialect 3, DATE in dialect 1
@@ -46,13 +49,14 @@
 // "--VERSAO_TR:1.00"); the object is created or altered exactly when its stored source lacks the mark.
 // Their text is the whole statement, "CREATE OR ALTER PROCEDURE ..." / "CREATE OR ALTER TRIGGER ...", without
 // terminator; the engine wraps it in SET TERM ^. A definition without a mark (nullptr) is created when missing.
+// A procedure's KeyGenerator{"GEN_X"} is created (when missing) just before the procedure, which uses it.
 #include <initializer_list>
 #include <vector>
 #include <utility>
 
 namespace schema {
 
-enum class Grants { None, Public, PublicSysdbaSystemuser, PublicSystemuser, SystemuserSysdba };
+enum class Grants { None, Public, PublicSysdbaSystemuser, PublicSystemuser, SystemuserSysdba, SysdbaPublic };
 enum class StampTrigger { No, Yes };
 enum class Form { ColumnWise, Full, Classic };
 
@@ -90,6 +94,8 @@ struct TestColumn { const char* column; };
 struct Description { const char* text; };
 struct MasterOnly {};
 struct FailureNotice {};
+struct FailureCause {};
+struct KeepAccents {};
 struct Creator { const char* name; };
 struct After { const char* script; };
 
@@ -114,6 +120,8 @@ public:
     const char* description = "";
     bool masterOnly = false;
     bool failureNotice = false;
+    bool failureCause = false;
+    bool keepAccents = false;
     const char* creator = nullptr;
     const char* after = nullptr;
 
@@ -129,6 +137,8 @@ private:
     void Set(Description d) { description = d.text; }
     void Set(MasterOnly) { masterOnly = true; }
     void Set(FailureNotice) { failureNotice = true; }
+    void Set(FailureCause) { failureCause = true; }
+    void Set(KeepAccents) { keepAccents = true; }
     void Set(Creator c) { creator = c.name; }
     void Set(After a) { after = a.script; }
 };
@@ -138,6 +148,8 @@ private:
 struct ObjectGrants { std::vector<const char*> statements; };
 // Drop an existing object of the same name first (DROP PROCEDURE / DROP TRIGGER after its existence test).
 struct DropFirst {};
+// The generator a procedure's text uses.
+struct KeyGenerator { const char* name; };
 
 class ProcedureDef {
 public:
@@ -153,13 +165,17 @@ public:
     std::vector<const char*> grants;
     bool dropFirst = false;
     bool failureNotice = false;
+    bool failureCause = false;
     bool masterOnly = false;
+    const char* keyGenerator = nullptr;
     const char* creator = nullptr;    // trace tag; default "CriarSTP" + name
 
 private:
     void Set(ObjectGrants g) { grants = std::move(g.statements); }
     void Set(DropFirst) { dropFirst = true; }
     void Set(FailureNotice) { failureNotice = true; }
+    void Set(FailureCause) { failureCause = true; }
+    void Set(KeyGenerator g) { keyGenerator = g.name; }
     void Set(MasterOnly) { masterOnly = true; }
     void Set(Creator c) { creator = c.name; }
 };

@@ -119,6 +119,19 @@ QString Esquema::MostraPergunta(const QString& pergunta, const QStringList& resp
     return r;
 }
 
+void Esquema::MostraFalhaCriacao(const QString& nome)
+{
+    QString causa;
+    try {
+        if (ultimaFalha_)
+            std::rethrow_exception(ultimaFalha_);
+    } catch (const std::exception& e) {
+        causa = TratarExcecao(e);
+    } catch (...) {
+    }
+    MostraErro("Não foi possível criar " + nome + ".\r Causa do Erro " + causa);
+}
+
 QString Esquema::TratarExcecao(const std::exception& e) const
 {
     return ctx_.TratarExcecao ? ctx_.TratarExcecao(e) : db::ExceptionMessage(e);
@@ -429,6 +442,7 @@ bool Esquema::ExecutaScriptSQL(const QString& script)
         s.ExecuteScript(script);
         return true;
     } catch (const std::exception& e) {
+        ultimaFalha_ = std::current_exception();
         TratarExcecaoBanco("ExecutaScriptSQL", &e, s.FailedStatement);
         return false;
     }

@@ -116,12 +116,16 @@ public:
     QString TratarExcecao(const std::exception& e) const;
     QString MostraPergunta(const QString& pergunta, const QStringList& respostas) const;
     void Andamento(const QString& texto) const;
+    // After a failed ExecutaScriptSQL: the error "Não foi possível criar <nome>." with the failure's cause.
+    void MostraFalhaCriacao(const QString& nome);
 
     // ---- schema-change operations
     void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});
     void CriarIndexTabela(const QString& tabela, const QString& indice, const QString& colunas,
                           bool descendente = false, bool computado = false, bool unico = false);
-    void CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao);
+    // The description is stored without accents unless manterAcentos.
+    void CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao,
+                                     bool manterAcentos = false);
     bool CriarTrigger(const QString& nome, const QString& tabela, const QString& corpo, const QString& evento);
     void CriarTriggerRegInsUp(const QString& tabela);
 
@@ -166,6 +170,7 @@ private:
     std::unique_ptr<Retrato> cat_;
     bool relatando_ = false;
     QString ultimoErro_;                  // translated text of the last failed catalogue read
+    std::exception_ptr ultimaFalha_;      // the last failure of ExecutaScriptSQL (its cause, when asked)
     void PadraoTratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra);
     bool ExecutarDireto(const QString& sql, bool tocar = true);   // one DDL statement, committed-retaining; raises
     void RecriarChave(const QString& tabela, const QString& chave, const QStringList& colunas,

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <QString>
@@ -43,22 +44,16 @@ double AtualizarConexao(db::Database& banco)
     return relogio.nsecsElapsed() / 1e6;
 }
 
-ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto, const std::function<void(const QString&)>& relato)
+namespace {
+// Creates the database at the path, its base schema, the first connection's upgrade and the company row.
+void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
+              const std::function<void(const QString&)>& diz)
 {
-    auto diz = [&](const QString& s) {
-        if (relato)
-            relato(s);
-    };
-    if (QFileInfo::exists(caminho))
-        throw db::EDatabaseError("O arquivo " + caminho + " já existe; nada foi alterado.");
-    if (dialeto != 1 && dialeto != 3)
-        throw db::EDatabaseError("Dialeto SQL inválido: " + QString::number(dialeto) + " (use 1 ou 3).");
-    ResultadoNovoBanco r;
     db::Database banco;
-    banco.DatabaseName = caminho;
+    banco.DatabaseName = parcial;
     banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
     banco.CreateDatabase(dialeto);
-    diz(QString("Banco criado: %1 (dialeto %2, %3)").arg(caminho).arg(dialeto).arg(banco.ServerVersion()));
+    diz(QString("Banco criado: %1 (dialeto %2, %3)").arg(parcial).arg(dialeto).arg(banco.ServerVersion()));
     {
         Esquema e(ContextoDe(banco));
         r.tabelasBase = base::CriarBase(e);
@@ -92,6 +87,36 @@ ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto, const std
     if (r.errosRegistrados)
         diz(QString("Atenção: %1 erro(s) registrado(s) em ARQLOGEXCEPT").arg(r.errosRegistrados));
     banco.Close();
+}
+} // namespace
+
+ResultadoNovoBanco CriarNovoBanco(const QString& caminho, int dialeto, const std::function<void(const QString&)>& relato)
+{
+    auto diz = [&](const QString& s) {
+        if (relato)
+            relato(s);
+    };
+    if (QFileInfo::exists(caminho))
+        throw db::EDatabaseError("O arquivo " + caminho + " já existe; nada foi alterado.");
+    if (dialeto != 1 && dialeto != 3)
+        throw db::EDatabaseError("Dialeto SQL inválido: " + QString::number(dialeto) + " (use 1 ou 3).");
+    // built under a temporary name beside the target and renamed only once whole, so an interrupted run
+    // leaves no target at all; the leftover of an earlier interrupted run is removed first
+    const QString parcial = caminho + ".parcial";
+    if (QFileInfo::exists(parcial) && !QFile::remove(parcial))
+        throw db::EDatabaseError("Não foi possível remover o arquivo incompleto " + parcial + ".");
+    ResultadoNovoBanco r;
+    try {
+        Preenche(parcial, dialeto, r, diz);
+    } catch (...) {
+        QFile::remove(parcial);
+        throw;
+    }
+    if (!QFile::rename(parcial, caminho)) {
+        QFile::remove(parcial);
+        throw db::EDatabaseError("Não foi possível dar ao banco criado o nome " + caminho + ".");
+    }
+    diz("Banco pronto: " + caminho);
     return r;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
 #include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
 #include <exception>
 #include <QString>
 #include <QStringList>
@@ -53,10 +55,11 @@ void Esquema::CriarIndexTabela(const QString& tabela, const QString& indice, con
     CommitRetaining();
 }
 
-void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao)
+void Esquema::CriarDescriptionCampoTabela(const QString& tabela, const QString& campo, const QString& descricao,
+                                          bool manterAcentos)
 {
     Rastro r(*this, "CriarDescriptionCampoTabela");
-    const QString texto = RemoveAcento(descricao);
+    const QString texto = manterAcentos ? descricao : RemoveAcento(descricao);
     if (texto.isEmpty()) {
         r("Descriçao Vazia");
         return;
@@ -395,12 +398,23 @@ void Esquema::DarPermissaoSTP()
     CommitRetaining();
 }
 
+// In a short no-wait transaction of its own: several stations starting together after an upgrade would
+// otherwise wait on each other's grants; a conflict means another station is granting the same, and whatever
+// is still missing is granted at the next connection.
 void Esquema::ConcederUsoGeradores()
 {
     static const QRegularExpression identificador("^[A-Z][A-Z0-9_$]*$");
+    static const qint64 conflitos[] = {335544345, 335544336, 335544878};   // lock conflict, deadlock, update conflict
+    const auto conflito = [](const std::exception& e) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        return ib && std::any_of(std::begin(conflitos), std::end(conflitos), [&](qint64 c) { return ib->HasCode(c); });
+    };
+    db::Transaction t(ctx_.Database1);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait"};
     QStringList geradores;
     try {
-        db::Query q(ctx_.Database1, ctx_.IBTransaction1);
+        t.StartTransaction();
+        db::Query q(ctx_.Database1, &t);
         q.SetSQLText("select trim(g.rdb$generator_name) from rdb$generators g "
                      "where coalesce(g.rdb$system_flag, 0) = 0 "
                      "and (g.rdb$owner_name = current_user or current_user = 'SYSDBA') "
@@ -413,18 +427,28 @@ void Esquema::ConcederUsoGeradores()
                 geradores << n;
         }
         q.Close();
+        if (geradores.isEmpty()) {
+            t.Commit();
+            return;
+        }
+        Rastro r(*this, "TfmAtualizacao.ConcederUsoGeradores");
+        for (const QString& g : geradores) {
+            q.SetSQLText("GRANT USAGE ON GENERATOR " + g + " TO PUBLIC");
+            q.ExecSQL();
+        }
+        t.Commit();
     } catch (const std::exception& e) {
+        try {
+            if (t.InTransaction())
+                t.Rollback();
+        } catch (...) {
+        }
+        if (conflito(e)) {
+            Log("[ConcederUsoGeradores]", "Concessão em andamento em outra estação: " + db::ExceptionMessage(e));
+            return;
+        }
         TratarExcecaoBanco("ConcederUsoGeradores", &e);
-        return;
     }
-    if (geradores.isEmpty())
-        return;
-    Rastro r(*this, "TfmAtualizacao.ConcederUsoGeradores");
-    QString script;
-    for (const QString& g : geradores)
-        script += "GRANT USAGE ON GENERATOR " + g + " TO PUBLIC;\n";
-    ExecutaScriptSQL(script);
-    CommitRetaining();
 }
 
 } // namespace schema

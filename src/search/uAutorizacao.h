@@ -9,13 +9,6 @@
 #include <QStringList>
 #include <QTime>
 #include <functional>
-#include <optional>
-#include <memory>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QObject>
-#include <QResizeEvent>
-#include <QWidget>
 
 namespace db { class DataSet; class Query; }
 namespace ui { class DBGrid; }

@@ -18,12 +18,16 @@
 #include <utility>
 #include <vector>
 #include <QChar>
+#include <QList>
 #include <QVariantMap>
 
+class QComboBox;
 class QImage;
 class QLabel;
+class QListWidget;
+namespace ui { class DBGrid; }
 
-namespace db { class DataSet; class Database; class Query; class Transaction; }
+namespace db { class DataSet; class Database; class MemTable; class Query; class Transaction; }
 
 // The value chosen by the condition.
 template <class A, class B>
@@ -67,6 +71,29 @@ bool VersaoMaior(const QString& primeira, const QString& segunda);
 double CalcularFormula(const QString& codigoFormula, db::DataSet& dataset);
 // Evaluates an arithmetic expression (numbers, + - * /, parentheses); nullopt when it is not one.
 std::optional<double> AvaliarExpressao(const QString& expressao);
+
+// ---------------------------------------------------------------- datasets, lists and grids
+
+// Clears the list and adds the caption of every field in field order (item index = field index); a failure
+// (also no dataset) is reported under "CarregaCamposTabela" and leaves what was added.
+void CarregaCamposTabela(db::DataSet* dataset, QComboBox* combo);
+void CarregaCamposTabela(db::DataSet* dataset, QListWidget* lista);
+void CarregaCamposTabelaAdic(db::DataSet* dataset, QListWidget* lista);   // adds without clearing
+// The name of the first field whose caption is exactly the text; "" when none.
+QString GetFieldbyDisplay(const QString& rotulo, const db::DataSet& dataset);
+// Pick lists of the columns ANTIPOENDERECO and ANUF of the grid.
+void SetPickList(ui::DBGrid& grade);
+// Append (or edit the current row), set the field of that index and post; a failure shows the notice and
+// ends the action.
+void AdicionaRegistroClientDataSet(db::DataSet& dataset, const QString& texto, int indice);
+void EditaRegistroClientDataSet(db::DataSet& dataset, const QString& texto, int indice);
+// The same for memory tables (opened when closed); an index past the fields is only traced; a failure shows
+// the notice without ending the action.
+void AdicionaRegistroMemoryTable(db::MemTable& tabela, const QVariant& valor, int indice);
+void EditaRegistroMemoryTable(db::DataSet& tabela, const QVariant& valor, int indice);
+void AdicionaListaPorArray(const QStringList& textos, QStringList& lista);
+// When the list's current item is one of the indexes, unticks the other items of that group.
+void CkListMarcarUnico(QListWidget* lista, const QList<int>& indices);
 
 // ---------------------------------------------------------------- code domains
 
@@ -121,6 +148,13 @@ bool CarregaImagem(const QString& arquivo, QLabel* imagem);
 // before-open rule.
 void CarregaImagemCliente(db::Query& quFoto, const QString& codigoCliente, const QString& tipo);
 void CarregaImagemProduto(db::Query& quFoto, const QString& codigo, const QString& tipo);
+// Pictures for the report engine's picture object (a QImage): a name holding ".BMP", ".JPG" or ".JPEG" (any
+// case) of an existing file is loaded; any other name, or a missing file, leaves the picture as it was.
+bool CarregaQRImagem(const QString& arquivo, QImage& imagem);
+bool CarregaRLImagem(const QString& arquivo, QImage& imagem);
+// The record's stored picture of the kind ("P" products) at that position (0 = the first, AUGC70FT by
+// FTSEQUENCIA): the picture kept in FTFOTO, else the file FTCAMINHO names. False when there is none.
+bool CarregaQRImagemTabela(const QString& codigo, const QString& tipo, int indice, QImage& imagem);
 bool SetJPGECompression(int qualidade, const QString& origem, const QString& destino);
 bool SetBMPCompression(int qualidade, const QString& origem, const QString& destino);
 // Prints a text file on the default printer; to "<file>.pdf" beside it when there is none.
@@ -151,6 +185,17 @@ bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
 // ---------------------------------------------------------------- database helpers
 
 bool ExisteGenerator(const QString& nome);
+// Rows of a table, or of a FROM text ("from A join B ... where ..."), through "Select count(*)"; 0 after a report.
+int TotalRegistros(const QString& tabelaOuFrom);
+// " update table set column = value condition" on the query (the value already an SQL literal, see StrToSQL);
+// with the flag the query's transaction is commit-retained. False after the report.
+bool UpdateCampoQu(const QString& tabela, const QString& coluna, const QString& valor, const QString& condicao,
+                   db::Query& query, bool comitar = false);
+bool DeletaRegistrosQu(const QString& tabela, const QString& condicao, db::Query& query, bool comitar = false);
+// The table's column names (read on the query) joined by the separator, without the excluded column
+// (compared in upper case); with limite > 0 only positions 0..limite.
+QString RetornarCamposQu(const QString& tabela, const QString& separador, const QString& excluido, int limite,
+                         db::Query& query);
 // A query on the given (or the main) transaction and connection with the data module's trace handlers.
 // nullptr after a message when it cannot be made.
 std::unique_ptr<db::Query> CriarIBQueryCompleta(db::Transaction* transacao = nullptr, db::Database* conexao = nullptr);

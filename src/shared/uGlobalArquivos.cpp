@@ -2,6 +2,8 @@
 #include "shared/uGlobal.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
+#include "platform/report/Printing.h"
+#include "platform/report/XlsxBook.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -263,18 +265,17 @@ bool ImprimirArquivo(const QString& arquivo)
         MostraAviso("Arquivo não encontrado:\r" + arquivo);
         return false;
     }
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Monospace", 9));
-    doc.setPlainText(QString::fromLatin1(f.readAll()));
-    QPrinter printer;
-    const QString padrao = os::DefaultPrinterName();
-    if (!padrao.isEmpty()) {
-        printer.setPrinterName(padrao);
-    } else {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(arquivo + ".pdf");
-        t("Sem impressora padrão: " + arquivo + ".pdf");
+    // The file's bytes go to the current printer unchanged (matrix-printer codes included), as one job.
+    const QByteArray bytes = f.readAll();
+    QString impressora = report::SelectedPrinter();
+    if (impressora.isEmpty()) impressora = os::DefaultPrinterName();
+    if (impressora.isEmpty()) impressora = "PRN";            // the port of the current printer, mapped in the settings
+    try {
+        report::RawPrinter::Send(impressora, bytes);
+    } catch (const report::EReportError& e) {
+        t("Não imprimiu em " + impressora + ": " + e.Message());
+        MostraAviso(e.Message());
+        return false;
     }
-    doc.print(&printer);
     return true;
 }

@@ -535,3 +535,59 @@ void CarregaImagemProduto(db::Query& quFoto, const QString& codigo, const QStrin
         MostraAviso("Falha ao tentar carregar a imagem.\r" + TraduzirExcecao(e));
     }
 }
+
+int TotalRegistros(const QString& tabelaOuFrom)
+{
+    TraceScope t("[TotalRegistros]");
+    const QString origem = tabelaOuFrom.trimmed();
+    const QString sql = "Select count(*) " + (origem.startsWith("from ", Qt::CaseInsensitive) ? origem : "from " + origem);
+    t(sql);
+    int r = 0;
+    try {
+        r = ValorUnicoSQL(sql).toInt();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TotalRegistros", e, sql);
+        r = 0;
+    }
+    t("Resultado:" + QString::number(r));
+    return r;
+}
+
+bool UpdateCampoQu(const QString& tabela, const QString& coluna, const QString& valor, const QString& condicao,
+                   db::Query& query, bool comitar)
+{
+    return dmGlobal->ExecutaNaQuery("UpdateCampoQu", " update " + tabela + " set " + coluna + " = " + valor + " " + condicao,
+                                    query, {}, comitar);
+}
+
+bool DeletaRegistrosQu(const QString& tabela, const QString& condicao, db::Query& query, bool comitar)
+{
+    return dmGlobal->ExecutaNaQuery("DeletaRegistrosQu", "Delete From " + tabela + " " + condicao, query, {}, comitar);
+}
+
+QString RetornarCamposQu(const QString& tabela, const QString& separador, const QString& excluido, int limite,
+                         db::Query& query)
+{
+    TraceScope t("[RetornarCamposQu]");
+    const QString fora = excluido.trimmed().toUpper();
+    QStringList nomes;
+    try {
+        query.Close();
+        query.SetSQLText("Select First 1 * from " + tabela);
+        query.Open();
+        for (int i = 0; i < query.FieldCount(); ++i) {
+            if (limite > 0 && i > limite)
+                break;
+            const QString nome = query.Fields(i).FieldName;
+            if (nome.toUpper() != fora)
+                nomes << nome;
+        }
+        query.Close();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("RetornarCamposQu", e, tabela);
+        nomes.clear();
+    }
+    const QString r = nomes.join(separador);
+    t("Resultado:" + r);
+    return r;
+}

@@ -247,6 +247,12 @@ bool ExecutaLogin(TdmGlobal& dm)
     TraceScope t("[TfmLogin]");
     if (dm.ArgumentosLinhaComando.value(1).compare("-NaoGravar", Qt::CaseInsensitive) == 0)
         bNaoGravarArquivo = true;
+    if (ExecucaoDesassistida()) {
+        // nobody could type the password: the run ends as a refused login instead of waiting
+        MostraAviso(QStringLiteral("Login necessário e não há usuário para informá-lo (execução sem usuário)."));
+        t(QStringLiteral("Cancelado"));
+        return false;
+    }
     TfmLogin janela(dm);
     fmLogin = &janela;
     const bool confirmado = janela.ShowModal() == ui::mrOk;

@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/MessageHook.h"
+#include "platform/ui/UnattendedInteraction.h"
 #include "shared/uGlobal.h"
 #include "shared/uPrincipal.h"
 #include "shared/uReci.h"
@@ -142,6 +143,10 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
     PastaSistemaDoAmbiente();
     TraceScope t("[ConfiguracoesIniciais]");
+    // nobody answers a window in this run: every message to standard error, every question cancelled
+    static ui::UnattendedInteraction desassistida;
+    if (ExecucaoDesassistida())
+        ui::SetInteraction(&desassistida);
     // the one message hook of the application: the general mode until a window asks for another
     ui::InstallMessageHook();
     try {
@@ -163,7 +168,26 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
             TratarExcecaoBanco("ConfiguracoesIniciais", e);
             MostraAviso("Falha ao iniciar o sistema.\n" + TraduzirExcecao(e));
         }
+        // a start that did not finish never leaves the program running without its main window
+        if (!ProgramaEncerrado())
+            EncerrarPrograma(SaidaEtapaInicio);
     }
+}
+
+// The orderly end of a session asked by the system (SIGTERM, SIGINT): what the main window's close does,
+// without any question: pending work committed, the connection closed, the engine shut down, exit code 0.
+extern "C" void EncerrarPorSinal()
+{
+    Log("[EncerrarPorSinal]", "Encerramento pedido pelo sistema operacional.");
+    try {
+        if (dmGlobal && dmGlobal->Database1.Connected() && dmGlobal->IBTransaction1.InTransaction())
+            dmGlobal->IBTransaction1.CommitRetaining();
+    } catch (const std::exception& e) {
+        Log("[EncerrarPorSinal]", db::ExceptionMessage(e));
+    }
+    // the engine's shutdown closes every attachment and its threads in one go
+    db::ShutdownEngine();
+    EncerrarPrograma(SaidaNormal);
 }
 
 extern "C" void CriarDataUg()

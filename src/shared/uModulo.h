@@ -11,4 +11,7 @@ __attribute__((visibility("default"))) void ShowJanelaUg(const char* windowName)
 // true: writes today's date to "Testebpl.txt" in the program folder and ends the program;
 // false: the automated test of the module's windows.
 __attribute__((visibility("default"))) void DispararRotinasTesteAutomatizado(bool gravarArquivo);
+// The orderly end asked by the operating system (SIGTERM, SIGINT): commit-retain, disconnect, engine shut down,
+// exit code 0, no question asked.
+__attribute__((visibility("default"))) void EncerrarPorSinal();
 }

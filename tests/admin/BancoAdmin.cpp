@@ -82,7 +82,13 @@ bool BancoAdmin::Conectar(const QString& usuario, const QString& grupo)
         IbUserGroup = grupo;
         return true;
     });
-    dm->DataModuleCreate();
+    try {
+        dm->DataModuleCreate();
+    } catch (const db::EAbort&) {
+        // a start that failed part-way ends the session with its code
+        EXPECT_NE(codigoEncerramento, -1) << "an aborted start ends the program";
+        return false;
+    }
     EXPECT_TRUE(dm->Database1.Connected());
     return codigoEncerramento == -1;
 }

@@ -60,7 +60,7 @@ TEST_P(EscolhaDaFilial, AbreAFilialPermitidaOuEncerra)
         EXPECT_TRUE(continuou);
         EXPECT_EQ(dm->FilialAtual(), c.abre);
     } else {
-        EXPECT_EQ(codigoEncerramento, 0) << "the program ends";
+        EXPECT_EQ(codigoEncerramento, SaidaFilial) << "the program ends";
         EXPECT_EQ(dm->FilialAtual(), "") << "no branch is open";
         ASSERT_FALSE(tela->MessageTexts().isEmpty());
         EXPECT_TRUE(tela->MessageTexts().first().startsWith(QString::fromUtf8(c.mensagem)))
@@ -101,7 +101,7 @@ TEST_F(BancoAdmin, FalhaNaEscolhaEncerraSemAbrirFilial)
     // the permission rows cannot be read: the choice fails and no branch is opened
     Executa("revoke all on AUGC71PE from public");
     EXPECT_FALSE(Conectar("ANA"));
-    EXPECT_EQ(codigoEncerramento, 0);
+    EXPECT_EQ(codigoEncerramento, SaidaFilial);
     EXPECT_EQ(dm->FilialAtual(), "");
     ASSERT_FALSE(tela->MessageTexts().isEmpty());
     EXPECT_TRUE(tela->MessageTexts().first().startsWith(QString::fromUtf8("Falha ao escolher a filial do login.\n")));

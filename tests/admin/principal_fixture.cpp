@@ -5,58 +5,53 @@
 #include "platform/os/os.h"
 #include "platform/ui/Guard.h"
 #include "schema/NovoBanco.h"
+#include "schema/catalogue/auxiliares.h"
+#include "schema/catalogue/grades.h"
 #include "shared/uGlobal.h"
 #include <QFile>
 #include <memory>
+#include <vector>
+#include <QTemporaryDir>
 #include <QString>
 
 namespace {
 
-// The company parameters the main window reads, as the forced upgrade declares them.
-const char* const colunasEmpresa[] = {
-    "UGESPECIFICOEMPRESA INTEGER", "UGROMANEIO INTEGER", "LOGO01 BLOB SUB_TYPE 0 SEGMENT SIZE 80",
-    "TIPO_IMP VARCHAR(1)", "PRMARCA VARCHAR(1)", "UGCOTACAOAUTOMATICA VARCHAR(1)", "NFE VARCHAR(1)",
-    "NFSE VARCHAR(1)", "CTE VARCHAR(1)", "UGMENUPRINCIPAL VARCHAR(1)", "ATOPCAOCONTRATO VARCHAR(1)",
-    "PVITEMCOTADO VARCHAR(1)", "CXCNAB VARCHAR(1)", "UGINTERNET VARCHAR(1)", "AV_BANDEIRA VARCHAR(1)",
-    "GNRE VARCHAR(1)", "NFCE VARCHAR(1)", "PRGRADE VARCHAR(1)", "ATUTILIZACONTRATOS VARCHAR(1)",
-    "UGPERMISSAOMENU VARCHAR(1)", "OPCAOLOGON VARCHAR(1)", "UGOUTROSRELATORIOS VARCHAR(1)",
-    "NFOCULTASERIEF VARCHAR(1)", "UGCONTROLEORCAMENTO VARCHAR(1)", "UGCALCULOCMVSP VARCHAR(1)",
-    "PRAPLICACAO VARCHAR(1)", "MDFE VARCHAR(1)", "CAD_UN_PLF VARCHAR(1)", "LFOPERACAOITEM VARCHAR(1)",
-    "UGSALVASELECAO VARCHAR(1)", "ATAVISASOLICITA VARCHAR(1)", "UGRECUPERAPESQ VARCHAR(1)",
-    "DRAVECONTROL VARCHAR(1)", "UGREPOSITORIODADOS VARCHAR(500)", "UGHORAVERAOINI TIMESTAMP",
-    "UGHORAVERAOFIM TIMESTAMP", "UGDATADRAVE TIMESTAMP",
+// The company parameters the main window reads, which the template lacks yet (candidates for the base schema).
+const std::vector<test::ColunaExtra> colunasEmpresa = {
+    {"EA", "UGESPECIFICOEMPRESA INTEGER"}, {"EA", "UGROMANEIO INTEGER"},
+    {"EA", "LOGO01 BLOB SUB_TYPE 0 SEGMENT SIZE 80"}, {"EA", "TIPO_IMP VARCHAR(1)"}, {"EA", "PRMARCA VARCHAR(1)"},
+    {"EA", "UGCOTACAOAUTOMATICA VARCHAR(1)"}, {"EA", "NFE VARCHAR(1)"}, {"EA", "NFSE VARCHAR(1)"},
+    {"EA", "CTE VARCHAR(1)"}, {"EA", "UGMENUPRINCIPAL VARCHAR(1)"}, {"EA", "ATOPCAOCONTRATO VARCHAR(1)"},
+    {"EA", "PVITEMCOTADO VARCHAR(1)"}, {"EA", "CXCNAB VARCHAR(1)"}, {"EA", "UGINTERNET VARCHAR(1)"},
+    {"EA", "AV_BANDEIRA VARCHAR(1)"}, {"EA", "GNRE VARCHAR(1)"}, {"EA", "NFCE VARCHAR(1)"},
+    {"EA", "PRGRADE VARCHAR(1)"}, {"EA", "ATUTILIZACONTRATOS VARCHAR(1)"}, {"EA", "UGPERMISSAOMENU VARCHAR(1)"},
+    {"EA", "OPCAOLOGON VARCHAR(1)"}, {"EA", "UGOUTROSRELATORIOS VARCHAR(1)"}, {"EA", "NFOCULTASERIEF VARCHAR(1)"},
+    {"EA", "UGCONTROLEORCAMENTO VARCHAR(1)"}, {"EA", "UGCALCULOCMVSP VARCHAR(1)"}, {"EA", "PRAPLICACAO VARCHAR(1)"},
+    {"EA", "MDFE VARCHAR(1)"}, {"EA", "CAD_UN_PLF VARCHAR(1)"}, {"EA", "LFOPERACAOITEM VARCHAR(1)"},
+    {"EA", "UGSALVASELECAO VARCHAR(1)"}, {"EA", "ATAVISASOLICITA VARCHAR(1)"}, {"EA", "UGRECUPERAPESQ VARCHAR(1)"},
+    {"EA", "DRAVECONTROL VARCHAR(1)"}, {"EA", "UGREPOSITORIODADOS VARCHAR(500)"},
+    {"EA", "UGHORAVERAOINI TIMESTAMP"}, {"EA", "UGHORAVERAOFIM TIMESTAMP"}, {"EA", "UGDATADRAVE TIMESTAMP"},
 };
 
-struct EsquemaPrincipal {
-    static constexpr int Dialect = 3;
-    static void Build(test::TestDatabase& t)
-    {
-        const QString arquivo = t.Path() + ".novo";
-        QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
-        t.Db().Close();
-        QFile::remove(t.Path());
-        QFile::rename(arquivo, t.Path());
-        t.Db().Open();
-        // the base already declares some of them
-        for (const char* c : colunasEmpresa) {
-            const QString nome = QString(c).section(' ', 0, 0);
-            if (t.Scalar("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'EA' and "
-                         "RDB$FIELD_NAME = '" + nome + "'").toInt() == 0)
-                t.Exec(QString("alter table EA add ") + c);
-        }
-        t.Exec("create table AUGC11CT (TPCODIGO integer not null primary key, TPDESCRICAO varchar(60))");
-        t.Exec("create table EALOGPARAMS (LPCODIGO integer not null primary key, LPFILIAL varchar(2) not null,"
-               " LPCAMPO varchar(70) not null, LPOLDVALUE varchar(150) not null, LPNEWVALUE varchar(150) not null,"
-               " LPMOTIVO varchar(250) not null, LPUSUARIO varchar(50) not null, LPDATAMODIFICACAO timestamp)");
-    }
-};
+QString ModeloPrincipal()
+{
+    static QTemporaryDir pasta;
+    static const QString caminho = [] {
+        const QString c = pasta.filePath("modelo.fdb");
+        if (!test::CopiaModeloNovo(c, {&schema::AUGC11CT, &schema::EALOGPARAMS}, colunasEmpresa))
+            return QString();
+        return c;
+    }();
+    return caminho;
+}
 
 } // namespace
 
 void PrincipalTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
-    copia = test::TemplateOf<EsquemaPrincipal>().Copy();
+    ASSERT_FALSE(ModeloPrincipal().isEmpty());
+    copia = test::TestDatabase::CopyOf(ModeloPrincipal(), 3);
     test::PreparaSessao(pasta.path());
     IbUserName = "SYSDBA";
     IbPassword = "masterkey";

@@ -165,6 +165,50 @@ TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
     EXPECT_EQ(Chamadas("Mor3Tec70", "CarregaOrdemServico")[0].args, QVariantList{1234});
 }
 
+// The search items: the record picked runs the item of its window and is loaded there; while the picker's
+// subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
+TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
+{
+    TfmPrincipal& j = Janela();
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pesquisa Geral");
+    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Fornecedores");
+
+    QString tipo = "J";
+    bool escolhe = true;
+    QStringList carregados;
+    ServicosPrincipal().SelecionaCliente = [&](QString& codigo, QString& t) {
+        codigo = "00042";
+        t = tipo;
+        return escolhe;
+    };
+    ServicosPrincipal().CarregaCliente = [&](const QString& codigo) { carregados << codigo; };
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Jurídica");
+    tipo = "F";
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Física");
+    EXPECT_EQ(carregados, (QStringList{"00042", "00042"}));
+    escolhe = false;
+    fmJanelaIndisponivel->setWindowTitle({});
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "");
+    EXPECT_EQ(carregados.size(), 2);
+
+    // the toolbar's button runs the item's command even with the item hidden
+    bool restaurar = false;
+    ServicosPrincipal().SelecionaFornecedor = [&](QString& codigo, QString&, bool r) {
+        codigo = "00007";
+        restaurar = r;
+        return true;
+    };
+    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregados << codigo; };
+    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_TRUE(restaurar);
+    EXPECT_EQ(carregados.last(), "00007");
+}
+
 TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)
 {
     Janela();

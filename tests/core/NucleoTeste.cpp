@@ -1,10 +1,12 @@
 #include "support/TestDatabase.h"
 #include "support/SessaoTeste.h"
+#include "support/ModeloNovoBanco.h"
 #include "NucleoTeste.h"
 #include "platform/os/os.h"
 #include "shared/uGlobal.h"
 #include <QFile>
 #include <memory>
+#include <vector>
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
@@ -16,36 +18,28 @@
 
 namespace {
 
-const char* const scriptModelo = R"(
-create table EA (CODIGO varchar(2) not null primary key, NOME varchar(60), CICCGC varchar(20),
-  UGGERAL varchar(1), UGFILTRAFILIAL varchar(1), TEMPOOCIOSO integer, UGUTILIZAINTEGRA varchar(1),
-  UGTIRAPRINT varchar(1), UGDATAVERSAO timestamp, PRABRECODIGO varchar(1), UGSETAS varchar(1),
-  UGDRAVECONTROL varchar(1), UGLETRA varchar(1));
-create generator Gen_ALSequencia;
-create table ARQLOG (USUARIO varchar(30), ACAO varchar(500), OBSERVACAO varchar(500), TABELA varchar(15),
-  DATA timestamp, HORA time, ID_SEQUENCIA integer not null, CHAVE varchar(150), ID_FUNCAO varchar(1),
-  FUNCAO varchar(50), INSTRUCAOSQL varchar(150), constraint UNQ_ARQLOG_SEQ unique (ID_SEQUENCIA));
-create table ARQLOGEXCEPT (EXCCODIGO integer not null, EXCPROCEDIMENTO varchar(80),
-  EXCEXCECAO blob sub_type 0 segment size 80, EXCUSUARIO varchar(50), EXCDATA timestamp, EXCFILIAL varchar(2),
-  EXCUSERMAQUINA varchar(80), EXCMAQUINA varchar(80), EXCVERSAOSISTEMA timestamp,
-  EXCPRINT blob sub_type 0 segment size 8192);
-alter table ARQLOGEXCEPT add constraint PK_ARQLOGEXCEPT primary key (EXCCODIGO);
-create generator GEN_ARQLOGEXCEPT_ID;
-set term ^ ;
-create trigger arqlogexcept_bi for ARQLOGEXCEPT active before insert position 0 as
-begin
-  if (new.EXCCODIGO is null) then new.EXCCODIGO = gen_id(GEN_ARQLOGEXCEPT_ID, 1);
-end^
-set term ; ^
-create index IDX_ARQLOGEXCEPT_EXCDATA on ARQLOGEXCEPT (EXCDATA);
-create table CLIENTE_T (CODIGO varchar(5) not null primary key, NOME varchar(40), VALOR double precision,
-  QTDE integer, LOCAL_EMPRESA varchar(2));
-insert into EA (CODIGO, NOME, CICCGC, UGGERAL, UGFILTRAFILIAL, TEMPOOCIOSO, UGUTILIZAINTEGRA, UGTIRAPRINT)
-  values ('01', 'Empresa Teste', '12.345.678/0001-90', '2', 'N', 0, 'N', 'N');
-insert into CLIENTE_T values ('00001', 'ANA D''AVILA', 10.5, 3, '01');
-insert into CLIENTE_T values ('00002', 'BRUNO', 20.25, 7, '01');
-insert into CLIENTE_T values ('00007', 'CARLA', 0, 1, '02');
-)";
+// What the data module reads and the new-database template lacks yet, each a candidate for the base schema.
+const std::vector<test::ColunaExtra> colunasExtras = {
+    {"EA", "UGFILTRAFILIAL VARCHAR(1)"}, {"EA", "TEMPOOCIOSO INTEGER"}, {"EA", "UGUTILIZAINTEGRA VARCHAR(1)"},
+    {"EA", "UGTIRAPRINT VARCHAR(1)"},    {"EA", "UGDATAVERSAO TIMESTAMP"}, {"EA", "PRABRECODIGO VARCHAR(1)"},
+    {"EA", "UGSETAS VARCHAR(1)"},        {"EA", "UGDRAVECONTROL VARCHAR(1)"}, {"EA", "UGLETRA VARCHAR(1)"},
+    {"ARQLOG", "CHAVE VARCHAR(150)"},    {"ARQLOG", "ID_FUNCAO VARCHAR(1)"}, {"ARQLOG", "FUNCAO VARCHAR(50)"},
+    {"ARQLOG", "INSTRUCAOSQL VARCHAR(150)"},
+};
+
+// The audit texts as wide as the data module writes them, the company row, and two small tables (test data).
+const QStringList comandosModelo = {
+    "alter table ARQLOG alter ACAO type varchar(500)",
+    "alter table ARQLOG alter OBSERVACAO type varchar(500)",
+    "update EA set NOME = 'Empresa Teste', CICCGC = '12.345.678/0001-90', UGGERAL = '2', UGFILTRAFILIAL = 'N', "
+    "TEMPOOCIOSO = 0, UGUTILIZAINTEGRA = 'N', UGTIRAPRINT = 'N' where CODIGO = '01'",
+    "create table CLIENTE_T (CODIGO varchar(5) not null primary key, NOME varchar(40), VALOR double precision, "
+    "QTDE integer, LOCAL_EMPRESA varchar(2))",
+    "insert into CLIENTE_T values ('00001', 'ANA D''AVILA', 10.5, 3, '01')",
+    "insert into CLIENTE_T values ('00002', 'BRUNO', 20.25, 7, '01')",
+    "insert into CLIENTE_T values ('00007', 'CARLA', 0, 1, '02')",
+    "create table NOTA_T (TEXTO varchar(40))",   // a table without a primary key
+};
 
 QTemporaryDir& PastaModelo()
 {
@@ -54,24 +48,13 @@ QTemporaryDir& PastaModelo()
 }
 QString CaminhoModelo() { return PastaModelo().filePath("modelo.fdb"); }
 
-QStringList parametrosTeste() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
-
 } // namespace
 
 void NucleoTeste::SetUpTestSuite()
 {
     if (QFile::exists(CaminhoModelo()))
         return;
-    db::Database banco;
-    banco.DatabaseName = CaminhoModelo();
-    banco.Params = parametrosTeste();
-    banco.CreateDatabase(3);
-    db::Transaction t(&banco);
-    db::Script s(&banco, &t);
-    s.ExecuteScript(QString::fromUtf8(scriptModelo));
-    if (t.InTransaction())
-        t.Commit();
-    banco.Close();
+    ASSERT_TRUE(test::CopiaModeloNovo(CaminhoModelo(), {}, colunasExtras, comandosModelo));
 }
 
 void NucleoTeste::SetUp()
@@ -88,8 +71,11 @@ void NucleoTeste::SetUp()
     bPrimeiroLog = false;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });
-    // the module registers its login window at load; these tests answer the login themselves
+    // the module registers its login window and the upgrade step at load; these tests check the data module
+    // alone and answer the login themselves
     RegistrarLogin({});
+    for (int i = 0; i < int(EtapaConexao::Quantidade); ++i)
+        RegistrarEtapaConexao(EtapaConexao(i), {});
     dm = std::make_unique<TdmGlobal>();
     dm->ArgumentosLinhaComando = {"SISTEMA"};
 }

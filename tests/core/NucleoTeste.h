@@ -1,7 +1,7 @@
 #pragma once
-// The data module's test database: a template made once per binary (the company table, the audit and error
-// tables as the schema describes them, and a small register), copied for each test into the test's own
-// program folder, with the scripted interaction installed and the program's end recorded.
+// The data module's test database: the new-database template with the columns it lacks yet and a small
+// register, copied for each test into the test's own program folder, with the scripted interaction installed
+// and the program's end recorded.
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"

@@ -172,7 +172,7 @@ TEST_F(NucleoTeste, ExistenciaDeTabelaCampoIndiceEChave)
     EXPECT_TRUE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "idx_arqlogexcept_excdata"));
     EXPECT_FALSE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "NAO_HA"));
     EXPECT_TRUE(dm->VerificaExistenciaTabelaChavePrimaria("ARQLOGEXCEPT", "PK_ARQLOGEXCEPT"));
-    EXPECT_FALSE(dm->VerificaExistenciaTabelaChavePrimaria("ARQLOG", ""));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaChavePrimaria("NOTA_T", ""));
 }
 
 TEST_F(NucleoTeste, CodigoCadastralDisponivel)

@@ -1,7 +1,10 @@
 // Start-up: the station file, the command line, the login hand-off and the after-connect steps.
 #include "NucleoTeste.h"
 #include "platform/os/Protect.h"
+#include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QByteArray>
 #include <functional>
 #include <string>
 #include <QString>
@@ -49,7 +52,7 @@ TEST_P(InicioArqCam, LeOArquivoDaEstacao)
     } else {
         EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
         EXPECT_FALSE(dm->Database1.Connected());
-        EXPECT_EQ(codigoEncerramento, 0) << "a failed first connection ends the program";
+        EXPECT_EQ(codigoEncerramento, SaidaArquivoEstacao) << "a bad station file ends the program with its code";
     }
     if (QString(c.mensagem).isEmpty()) {
         EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join(" | ").toStdString();
@@ -74,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o "
                    "caminho do arquivo de dados.\rCaminho informado: \\\\servidor\\dados\\dadosadm.gdb",
                    "", ""},
+        CasoArqCam{"letra_de_unidade_recusada",
+                   [](const QString&) { return QStringList{"C:\\dados\\P1.FDB", "x", "SYSDBA"}; }, false,
+                   "Caminho do banco de dados inválido!", "", ""},
+        CasoArqCam{"linha_com_byte_nulo",
+                   [](const QString& b) { return QStringList{b + QChar(0) + "x", "x", "SYSDBA"}; }, false,
+                   "Caminho do banco de dados inválido!", "", ""},
+        CasoArqCam{"linha_longa_demais",
+                   [](const QString&) { return QStringList{"/dados/" + QString(300, 'a') + ".fdb", "x", "SYSDBA"}; },
+                   false, "Caminho do banco de dados inválido!", "", ""},
+        CasoArqCam{"linha_vazia", [](const QString&) { return QStringList{"", "x", "SYSDBA"}; }, false,
+                   "Caminho do banco de dados inválido!", "", ""},
+        CasoArqCam{"pasta_no_lugar_do_banco", [](const QString& b) { return QStringList{b.section('/', 0, -2), "x", "SYSDBA"}; },
+                   false, "O caminho do banco de dados não é um arquivo", "", ""},
         CasoArqCam{"arquivo_ausente", [](const QString&) { return QStringList{}; }, false,
                    "Arquivo de abertura do banco de dados não encontrado.", "", ""},
         CasoArqCam{"doze_linhas_sem_erro",
@@ -132,7 +148,7 @@ TEST_F(NucleoTeste, LoginCanceladoEncerraOPrograma)
     GravaArqCam({caminhoBanco, "", "SYSDBA"});
     RegistrarLogin([](TdmGlobal&) { return false; });
     EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
-    EXPECT_EQ(codigoEncerramento, 0);
+    EXPECT_EQ(codigoEncerramento, SaidaLogin);
     EXPECT_FALSE(dm->Database1.Connected());
 }
 
@@ -187,7 +203,9 @@ TEST_F(NucleoTeste, EtapasDepoisDeConectarNaOrdemRegistrada)
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 
-TEST_F(NucleoTeste, EtapaQueFalhaEhInformadaEOResto_EhPulado)
+// A start that fails part-way fails closed: the session ends with its code and the later steps (the menu,
+// the main window) never run.
+TEST_F(NucleoTeste, EtapaQueFalhaEncerraASessaoSemAsEtapasSeguintes)
 {
     QStringList ordem;
     RegistrarEtapaConexao(EtapaConexao::VersaoModulo, [&](TdmGlobal&) { ordem << "VersaoModulo"; });
@@ -196,13 +214,78 @@ TEST_F(NucleoTeste, EtapaQueFalhaEhInformadaEOResto_EhPulado)
         throw db::EDatabaseError("Falha de teste nas permissões");
     });
     RegistrarEtapaConexao(EtapaConexao::AbreUsuarioLogado, [&](TdmGlobal&) { ordem << "AbreUsuarioLogado"; });
-    Conectar();
+    GravaArqCam({caminhoBanco, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) { return IbPassword = "masterkey", true; });
+    EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
     EXPECT_EQ(ordem, (QStringList{"VersaoModulo", "Permissoes"}));
-    EXPECT_TRUE(dm->Database1.Connected()) << "the connection stays open";
+    EXPECT_EQ(codigoEncerramento, SaidaEtapaInicio);
     ASSERT_EQ(tela->MessageTexts().size(), 1);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Falha ao carregar Janela Principal.\n")));
     EXPECT_TRUE(tela->LastMessage().contains(QString::fromUtf8("Falha de teste nas permissões")));
+    EXPECT_TRUE(tela->LastMessage().contains(QString::fromUtf8("O sistema será encerrado.")));
     EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'Database1AfterConnect'").toInt(), 1);
+}
+
+// A step that only informs (the reminders, the payables notice) reports its failure and the start goes on.
+TEST_F(NucleoTeste, EtapaInformativaQueFalhaEhInformadaEASessaoSegue)
+{
+    QStringList ordem;
+    RegistrarEtapaConexao(EtapaConexao::Lembretes, [&](TdmGlobal&) {
+        ordem << "Lembretes";
+        throw db::EDatabaseError("Falha de teste nos lembretes");
+    });
+    RegistrarEtapaConexao(EtapaConexao::AbreUsuarioLogado, [&](TdmGlobal&) { ordem << "AbreUsuarioLogado"; });
+    Conectar();
+    EXPECT_EQ(ordem, (QStringList{"Lembretes", "AbreUsuarioLogado"}));
+    EXPECT_EQ(codigoEncerramento, -1);
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->LastMessage().contains(QString::fromUtf8("Falha de teste nos lembretes")));
+    for (int i = 0; i < int(EtapaConexao::Quantidade); ++i) {
+        const auto e = EtapaConexao(i);
+        EXPECT_EQ(EtapaInformativa(e), e == EtapaConexao::AvisoContasPagar || e == EtapaConexao::AvisoSolicitacao ||
+                                           e == EtapaConexao::JanelaInicial || e == EtapaConexao::Repositorio ||
+                                           e == EtapaConexao::Lembretes || e == EtapaConexao::ConsultaServidor)
+            << NomeEtapaConexao(e);
+    }
+}
+
+// The station file in UTF-8 (a Linux editor, scripts/run) or in Latin-1 (older stations): an accented path
+// connects either way, and a line written back keeps the file's encoding.
+TEST_F(NucleoTeste, ArquivoDaEstacaoEmUtf8OuLatin1)
+{
+    const QString pastaAcentuada = Pasta() + QString::fromUtf8("Açúcar");
+    ASSERT_TRUE(QDir().mkpath(pastaAcentuada));
+    const QString banco = pastaAcentuada + "/dados.fdb";
+    ASSERT_TRUE(QFile::copy(caminhoBanco, banco));
+    for (bool utf8 : {true, false}) {
+        QFile f(Pasta() + "ArqCam.ini");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString texto = banco + "\r\n[Ultimo_Usuario_Conectado]\r\nSYSDBA\r\n";
+        f.write(utf8 ? texto.toUtf8() : texto.toLatin1());
+        f.close();
+        bool lidoUtf8 = !utf8;
+        EXPECT_EQ(LerLinhasArquivo(f.fileName(), &lidoUtf8).value(0), banco);
+        EXPECT_EQ(lidoUtf8, utf8);
+        dm->CEPGravarCaminhoDados(QString::fromUtf8("/dados/cep/São Paulo.fdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        EXPECT_TRUE(bytes.contains(utf8 ? banco.toUtf8() : banco.toLatin1())) << "written back as it was read";
+        EXPECT_TRUE(bytes.contains(utf8 ? QString::fromUtf8("São Paulo").toUtf8() : QString::fromUtf8("São Paulo").toLatin1()));
+    }
+    RegistrarLogin([](TdmGlobal&) { return IbPassword = "masterkey", true; });
+    dm->DataModuleCreate();
+    EXPECT_TRUE(dm->Database1.Connected());
+    EXPECT_EQ(dm->Database1.DatabaseName, banco);
+}
+
+TEST_F(NucleoTeste, PastaNoLugarDoArquivoDaEstacao)
+{
+    ASSERT_TRUE(QDir().mkpath(Pasta() + "ArqCam.ini"));
+    EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
+    EXPECT_EQ(codigoEncerramento, SaidaArquivoEstacao);
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível ler o arquivo de abertura")));
 }
 
 TEST_F(NucleoTeste, DesconectarLimpaOUsuarioEReconectarRodaAsEtapasDeNovo)

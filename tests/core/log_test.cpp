@@ -1,5 +1,6 @@
 // The trace file's lines, the audit rows and the error report sent over HTTP.
 #include "NucleoTeste.h"
+#include <QCoreApplication>
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include <QDir>
@@ -36,7 +37,7 @@ TEST_F(NucleoTeste, TraceComNiveisNoFormatoDoArquivo)
         RotinaInterna();
     }
     Log("[Solta]", "nivel zero");
-    const QString esperado = Pasta() + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd") + "/08_30_15_123.txt";
+    const QString esperado = Pasta() + "SqlQuery/" + QDate::currentDate().toString("yyyy_MM_dd") + "/08_30_15_123_" + QString::number(QCoreApplication::applicationPid()) + ".txt";
     EXPECT_EQ(ArquivoLogAtual(), esperado);
     const QStringList linhas = LerTrace().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(linhas.size(), 8);
@@ -66,9 +67,11 @@ TEST_F(NucleoTeste, TraceDesligadoNaoEscreveEOutroProgramaTemSufixo)
     os::SetExecutableName("NFCE");
     bGravaLog = true;
     Log("[X]", "ponto de venda");
-    EXPECT_TRUE(ArquivoLogAtual().endsWith("/08_30_15_123_NFCE.txt")) << ArquivoLogAtual().toStdString();
+    // the process id in the name: two stations sharing the program folder never write one file
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    EXPECT_TRUE(ArquivoLogAtual().endsWith("/08_30_15_123_" + pid + "_NFCE.txt")) << ArquivoLogAtual().toStdString();
     Log("[X]", "outro arquivo", "_Integracao");
-    EXPECT_TRUE(ArquivoLogAtual().endsWith("/08_30_15_123_Integracao.txt"));
+    EXPECT_TRUE(ArquivoLogAtual().endsWith("/08_30_15_123_" + pid + "_Integracao.txt"));
 }
 
 TEST_F(NucleoTeste, TraceDaConsultaComSQLESemSenha)

@@ -4,7 +4,14 @@
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Quadros.h"
+#include "platform/db/Errors.h"
+#include <utility>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+#include <sys/types.h>
+#include "support/TestDatabase.h"
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -17,13 +24,21 @@ using namespace schema;
 
 namespace teste {
 
+// Each test starts from an empty registry and leaves the steps' own registrations as it found them.
 class Atualizacao : public BancoEsquema {
 protected:
+    void SetUp() override
+    {
+        BancoEsquema::SetUp();
+        guardado = RegistroPassos::Instancia().Salvar();
+        RegistroPassos::Instancia().LimparCorpos();
+    }
     void TearDown() override
     {
-        RegistroPassos::Instancia().LimparCorpos();
+        RegistroPassos::Instancia().Restaurar(std::move(guardado));
         BancoEsquema::TearDown();
     }
+    RegistroPassos::Copia guardado;
     std::map<QString, int> rodou;
     CorpoPasso Conta(const QString& nome, CorpoPasso mais = {})
     {
@@ -83,18 +98,40 @@ TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
     EXPECT_EQ(empresasAbertas, 1);
 }
 
+TEST_P(Atualizacao, PassoQueFalhaERelatadoEARodadaSegue)
+{
+    // a gate of its own that stays open while its sentinel is missing
+    RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", Conta("DEFAULT", [](Esquema&, bool) {
+        throw db::EDatabaseError("falha do passo");
+    }), {}, [](Esquema& e) { return !e.VerificaExistenciaTabelaCampo("ACEC1301", "TSTSENTINELA"); });
+    RegistroPassos::Instancia().Definir("Atualizacao2013", Conta("2013"));
+    EXPECT_NO_THROW(Atualizacao01122003(e(), false));
+    EXPECT_EQ(rodou["2013"], 1) << "a failing step does not keep the later ones from running";
+    EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc"),
+              "TfmAtualizacao.AtualizacaoDEFAULT");
+    Atualizacao01122003(Novo(), false);
+    EXPECT_EQ(rodou["DEFAULT"], 2) << "its sentinel was not written: the next run tries it again";
+}
+
 TEST_P(Atualizacao, ExcecaoQueEscapaFechaARodadaEChegaAoChamador)
 {
-    RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", [](Esquema&, bool) {
-        throw db::EDatabaseError("falha do passo");
-    }, {}, [](Esquema&) { return true; });     // the template has its sentinel
+    // the silent abort (the master-user stop) passes the per-step catch and ends the run
+    RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", [](Esquema&, bool) { throw db::EAbort(); }, {},
+                                        [](Esquema&) { return true; });
     RegistroPassos::Instancia().Definir("Atualizacao2013", Conta("2013"));
-    EXPECT_THROW(Atualizacao01122003(e(), false), db::EDatabaseError);
+    EXPECT_THROW(Atualizacao01122003(e(), false), db::EAbort);
     EXPECT_EQ(empresasAbertas, 1) << "quEmpresa is opened again also when a step raises";
     EXPECT_EQ(rodou["2013"], 0);
 
     AtualizarNaConexao(Novo());
     EXPECT_EQ(empresasAbertas, 2);
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << "a silent abort writes no error row";
+
+    // anything else that escapes the run is reported at connection
+    RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", Conta("DEFAULT"));
+    auto& e2 = Novo();
+    e2.Ctx().AbrirEmpresa = [] { throw db::EDatabaseError("quEmpresa"); };
+    AtualizarNaConexao(e2);
     ASSERT_FALSE(avisos.isEmpty());
     EXPECT_TRUE(avisos.last().startsWith("Falha ao carregar Janela Principal.\n")) << avisos.last().toStdString();
     EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc"), "Database1AfterConnect");
@@ -234,3 +271,34 @@ INSTANTIATE_TEST_SUITE_P(Dialetos, NovoBanco, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
 } // namespace teste
+
+// newdb killed at any moment leaves no target or a whole one, and the next run succeeds.
+TEST(NovoBancoInterrompido, NuncaDeixaUmBancoPelaMetade)
+{
+    const QString newdb = qEnvironmentVariable("MOR3_BUILD_DIR") + "/bin/newdb";
+    ASSERT_TRUE(QFileInfo::exists(newdb)) << newdb.toStdString();
+    QTemporaryDir dir;
+    const QString alvo = dir.path() + "/novo.fdb";
+    for (int ms : {100, 400, 1200, 3000}) {
+        QProcess p;
+        p.start(newdb, {alvo});
+        ASSERT_TRUE(p.waitForStarted(10000));
+        const bool terminou = p.waitForFinished(ms);
+        if (!terminou) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished(10000);
+        }
+        if (QFileInfo::exists(alvo)) {
+            EXPECT_TRUE(terminou) << "killed after " << ms << " ms: only a finished run leaves the target";
+            EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+            QFile::remove(alvo);
+        }
+    }
+    QProcess p;
+    p.start(newdb, {alvo});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(alvo));
+    EXPECT_FALSE(QFileInfo::exists(alvo + ".parcial")) << "the leftover of a killed run is removed";
+    EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
+}

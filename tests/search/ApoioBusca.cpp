@@ -3,6 +3,7 @@
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
+#include "schema/catalogue/auxiliares.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,32 +124,31 @@ void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod) { QTest::keyClick(w
 
 namespace {
 
-QStringList Parametros() { return {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"}; }
-
-// What the catalogue's later steps add and the tests need: the idle minutes of EA, the branch-enabling
-// table with its branch column, and two more branches.
-const char* const complemento[] = {
-    "alter table EA add TEMPOOCIOSO smallint",
-    "create table AUGC02HL (HLCODIGO integer not null primary key, HLID varchar(1), HLCHAVE varchar(20), "
-    "HLLOCAL varchar(2))",
-    "update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
-    "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
-};
-
+// The idle minutes of EA and the branch of the enabling rows, which the template lacks yet (candidates for
+// the base schema); the branch-enabling table from the catalogue; two more branches (test data).
 QString Modelo()
 {
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        QFile::copy(test::ModeloNovoBanco(3).arquivo, p);
-        db::Database banco;
-        banco.DatabaseName = p;
-        banco.Params = Parametros();
-        banco.Open();
-        for (const char* sql : complemento)
-            banco.ExecuteImmediate(QString::fromUtf8(sql));
-        banco.Close();
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL},
+                                   {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
+                                    // columns the upgrade steps bring that the search tests read
+                                    {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
+                                    {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
+                                    {"EA", "UGRECUPERAPESQ VARCHAR(1)"}, {"EA", "UGFORNECEDORCTB VARCHAR(1)"},
+                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+                                    {"AUGC0501", "FOCLASSIFICACAO VARCHAR(1)"}, {"AUGC0501", "FLOCAL VARCHAR(2)"},
+                                    {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
+                                    {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
+                                    {"AUGC0501", "FFONE1 VARCHAR(20)"}, {"AUGC0501", "FFONE2 VARCHAR(20)"},
+                                    {"AUGC0501", "FFAX VARCHAR(20)"}, {"AUGC0501", "FCONTATO VARCHAR(40)"}},
+                                   {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
+                                    "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
+                                    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), "
+                                    "LBDESCRICAO varchar(60))"}))
+            return QString();
         return p;
     }();
     return caminho;
@@ -158,6 +158,7 @@ QString Modelo()
 
 void SessaoBusca::SetUp()
 {
+    ASSERT_FALSE(Modelo().isEmpty());
     banco = test::TestDatabase::CopyOf(Modelo(), 3);
     test::PreparaSessao(banco->Folder());
     bPrimeiroLog = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The routine library's test database: a template made once per binary (the error table, the code table,
-// the company row and a few tables whose constraints fail on purpose), copied for each test, with a data
+// The routine library's test database: the new-database template with the catalogue's code tables, the
+// columns it lacks yet and a few tables whose constraints fail on purpose, copied for each test, with a data
 // module connected to the copy and the scripted interaction installed.
 #include "core/uDataMod.h"
 #include "platform/db/db.h"

@@ -165,11 +165,21 @@ TEST_F(ArquivosEProcessos, CompressaoJPEG)
     EXPECT_FALSE(SetJPGECompression(50, Pasta() + "/nada.jpg", Pasta() + "/x.jpg"));
 }
 
-TEST_F(ArquivosEProcessos, ImprimeEmPDFSemImpressora)
+TEST_F(ArquivosEProcessos, ImprimeOsBytesDoArquivoSemAlteracao)
 {
     if (!os::DefaultPrinterName().isEmpty())
         GTEST_SKIP() << "há impressora padrão nesta estação";
-    ASSERT_TRUE(SalvarLinhasTXT(Pasta() + "/relatorio.txt", {"linha 1", "linha 2"}));
-    EXPECT_TRUE(ImprimirArquivo(Pasta() + "/relatorio.txt"));
-    EXPECT_TRUE(QFile::exists(Pasta() + "/relatorio.txt.pdf"));
+    // no printer: the port of the current printer, mapped to a file in the settings
+    os::WriteSetting("Impressoras/Dispositivos", "PRN=file:" + Pasta() + "/porta.prn");
+    const QByteArray bytes = QByteArray("\x1bW1") + "TOTAL" + QByteArray("\x1bW0") + "\r\nlinha 2\r\n";
+    {
+        QFile f(Pasta() + "/relatorio.lst");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    EXPECT_TRUE(ImprimirArquivo(Pasta() + "/relatorio.lst"));
+    QFile porta(Pasta() + "/porta.prn");
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    EXPECT_EQ(porta.readAll(), bytes);
+    os::DeleteSetting("Impressoras/Dispositivos");
 }

@@ -155,7 +155,7 @@ TEST_F(EfeitosDoServidor, EstruturaProtegidaMostraOperacaoInvalidaESegue)
     }
 }
 
-TEST_F(EfeitosDoServidor, ConexaoPerdidaAvisaEEncerraComZero)
+TEST_F(EfeitosDoServidor, ConexaoPerdidaAvisaEEncerraComOCodigoDaConexao)
 {
     for (qint64 codigo : {335544721LL, 335544726LL, 335544727LL, 335544856LL, 335544333LL}) {
         tela->Clear();
@@ -165,7 +165,7 @@ TEST_F(EfeitosDoServidor, ConexaoPerdidaAvisaEEncerraComZero)
         ASSERT_EQ(tela->MessageTexts().size(), 1) << codigo;
         EXPECT_TRUE(tela->LastMessage().startsWith("ATENÇÃO!")) << codigo;
         EXPECT_TRUE(tela->LastMessage().contains("será fechado"));
-        EXPECT_EQ(codigoEncerramento, 0) << codigo;
+        EXPECT_EQ(codigoEncerramento, SaidaConexao) << codigo;
     }
 }
 
@@ -182,7 +182,17 @@ TEST_F(EfeitosDoServidor, RelatorioDeErroGravaAntesDeEncerrar)
     const db::EIBError e("connection shutdown", -902, {335544856});
     TratarExcecaoBanco("TarefaDeFundo", e);
     EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'TarefaDeFundo'").toInt(), 1);
-    EXPECT_EQ(codigoEncerramento, 0);
+    EXPECT_EQ(codigoEncerramento, SaidaConexao);
+}
+
+// Before a connection exists nothing can be lost: a refused server is told by the caller, the program goes on.
+TEST_F(EfeitosDoServidor, SemConexaoUmErroDeRedeNaoEncerra)
+{
+    dmGlobal->Database1.Close();
+    const db::EIBError e("Unable to complete network request to host \"127.0.0.1\".", -902, {335544721});
+    TratarExcecao(e);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_EQ(codigoEncerramento, -1);
 }
 
 // ---------------------------------------------------------------- the error table

@@ -249,7 +249,7 @@ TEST_F(Login, CanceladoEncerraOProgramaEOsGanchosRodam)
     EXPECT_THROW(dm->DataModuleCreate(), db::EAbort);
     EXPECT_EQ(aviso, "Informe o usuário.");
     EXPECT_TRUE(continuouAberto);
-    EXPECT_EQ(codigoEncerramento, 0) << "a cancelled login ends the program";
+    EXPECT_EQ(codigoEncerramento, SaidaLogin) << "a cancelled login ends the program";
     EXPECT_FALSE(dm->Database1.Connected());
     EXPECT_EQ(ganchos, (QStringList{"mostrar", "fechar"}));
     EXPECT_EQ(ArqCam(), (QStringList{banco, "[Ultimo_Usuario_Conectado]", "JOAO"})) << "nothing written";

@@ -1,5 +1,9 @@
 #include "ModeloNovoBanco.h"
 #include "schema/NovoBanco.h"
+#include "schema/Esquema.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,6 +16,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 namespace test {
 
@@ -83,6 +88,51 @@ ModeloNovo ModeloNovoBanco(int dialeto)
     if (it == feitos.end())
         it = feitos.emplace(dialeto, Construir(dialeto)).first;
     return it->second;
+}
+
+bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
+                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
+{
+    if (!QFile::copy(ModeloNovoBanco(3).arquivo, destino))
+        return false;
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    db::Database banco;
+    banco.DatabaseName = destino;
+    banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+    banco.Open();
+    if (!catalogo.empty()) {
+        db::Transaction principal(&banco), up(&banco);
+        schema::Contexto c;
+        c.Database1 = &banco;
+        c.IBTransaction1 = &principal;
+        c.Trans_up = &up;
+        c.IbUserName = "SYSDBA";
+        schema::Esquema e(c);
+        for (const schema::TableDef* t : catalogo)
+            e.Criar(*t);
+        e.CommitRetaining();
+        if (principal.InTransaction())
+            principal.Commit();
+    }
+    for (const ColunaExtra& c : colunas) {
+        const QString nome = QString::fromLatin1(c.definicao).section(' ', 0, 0).toUpper();
+        db::Transaction t(&banco);
+        t.StartTransaction();
+        db::Query q(&banco, &t);
+        q.SetSQLText("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C");
+        q.ParamByName("T").SetAsString(QString::fromLatin1(c.tabela).toUpper());
+        q.ParamByName("C").SetAsString(nome);
+        q.Open();
+        const bool tem = q.Fields(0).AsInteger() > 0;
+        q.Close();
+        t.Commit();
+        if (!tem)
+            banco.ExecuteImmediate(QString("alter table %1 add %2").arg(c.tabela, QString::fromUtf8(c.definicao)));
+    }
+    for (const QString& sql : comandos)
+        banco.ExecuteImmediate(sql);
+    banco.Close();
+    return true;
 }
 
 } // namespace test

@@ -2,6 +2,10 @@
 // The new-database template of each dialect (base schema, whole upgrade chain, first connection), built
 // once per build of the module into the build folder and shared by every test binary and CTest entry.
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace schema { class TableDef; }
 
 namespace test {
 
@@ -13,5 +17,18 @@ struct ModeloNovo {
 // Builds the template when this build of the module has none yet (under a lock, so parallel entries
 // wait for the one that builds it) and answers its file.
 ModeloNovo ModeloNovoBanco(int dialeto);
+
+// A column a test needs that the schema does not declare yet (a candidate for the base schema).
+struct ColunaExtra {
+    const char* tabela;
+    const char* definicao;    // "UGTIRAPRINT VARCHAR(1)"
+};
+
+// Copies the dialect-3 template to `destino`, creates the catalogue's tables given through the schema engine
+// (those the upgrade chain does not create yet), adds each extra column that is still missing (so the fixture
+// keeps working once the schema declares it) and runs the statements given (the test's own rows and tables).
+// False when the copy failed.
+bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
+                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos = {});
 
 } // namespace test

@@ -1,7 +1,8 @@
 #include "DataSet.h"
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <mutex>
+#include <new>
 #include <unordered_set>
 #include <functional>
 #include <memory>
@@ -64,6 +65,122 @@ bool SameNumber(double a, double b)
 
 } // namespace
 
+namespace rowstore {
+
+// Row storage comes in blocks of 64 KiB. A dataset that closes gives its blocks back, and the next open takes
+// them again (up to 16 MiB kept for the process), so a large result fetched again reuses memory already touched
+// instead of faulting in fresh pages one by one.
+constexpr size_t kBlockSize = 64 * 1024;
+using Block = std::unique_ptr<unsigned char[]>;
+
+class BlockPool {
+public:
+    static Block Take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex());
+            auto& list = blocks();
+            if (!list.empty()) {
+                Block b = std::move(list.back());
+                list.pop_back();
+                return b;
+            }
+        }
+        return std::make_unique_for_overwrite<unsigned char[]>(kBlockSize);
+    }
+    static void Give(std::vector<Block>& given)
+    {
+        std::lock_guard<std::mutex> lock(mutex());
+        auto& list = blocks();
+        for (Block& b : given)
+            if (list.size() < kKept)
+                list.push_back(std::move(b));
+        given.clear();
+    }
+private:
+    static constexpr size_t kKept = 16 * 1024 * 1024 / kBlockSize;
+    static std::mutex& mutex() { static std::mutex m; return m; }
+    static std::vector<Block>& blocks() { static std::vector<Block> b; return b; }
+};
+
+// The rows of a dataset, many to a block; their addresses stay put until Clear.
+class RowStore {
+public:
+    RowStore() = default;
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+    ~RowStore() { Clear(); }
+
+    RowBuffer& Add()
+    {
+        if (blocks_.empty() || inLast_ == kPerBlock) {
+            blocks_.push_back(BlockPool::Take());
+            inLast_ = 0;
+        }
+        return *new (blocks_.back().get() + inLast_++ * sizeof(RowBuffer)) RowBuffer();
+    }
+    void Clear()
+    {
+        for (size_t b = 0; b < blocks_.size(); ++b) {
+            const size_t n = b + 1 == blocks_.size() ? inLast_ : kPerBlock;
+            for (size_t i = 0; i < n; ++i)
+                std::launder(reinterpret_cast<RowBuffer*>(blocks_[b].get() + i * sizeof(RowBuffer)))->~RowBuffer();
+        }
+        BlockPool::Give(blocks_);
+        inLast_ = 0;
+    }
+private:
+    static constexpr size_t kPerBlock = kBlockSize / sizeof(RowBuffer);
+    std::vector<Block> blocks_;
+    size_t inLast_ = 0;
+};
+
+// The bytes of packed rows, one after another; a row larger than a block gets a block of its own.
+class ByteStore {
+public:
+    ByteStore() = default;
+    ByteStore(const ByteStore&) = delete;
+    ByteStore& operator=(const ByteStore&) = delete;
+    ~ByteStore() { Clear(); }
+
+    unsigned char* Space(size_t capacity)
+    {
+        if (capacity > kBlockSize) {
+            big_.push_back(std::make_unique_for_overwrite<unsigned char[]>(capacity));
+            bigOpen_ = true;
+            return big_.back().get();
+        }
+        bigOpen_ = false;
+        if (blocks_.empty() || used_ + capacity > kBlockSize) {
+            blocks_.push_back(BlockPool::Take());
+            used_ = 0;
+        }
+        return blocks_.back().get() + used_;
+    }
+    // Keeps `used` bytes of the last Space; returns where they are.
+    const unsigned char* Keep(size_t used)
+    {
+        if (bigOpen_)
+            return big_.back().get();
+        const unsigned char* p = blocks_.back().get() + used_;
+        used_ += used;
+        return p;
+    }
+    void Clear()
+    {
+        BlockPool::Give(blocks_);
+        big_.clear();
+        used_ = 0;
+        bigOpen_ = false;
+    }
+private:
+    std::vector<Block> blocks_, big_;
+    size_t used_ = 0;
+    bool bigOpen_ = false;
+};
+
+} // namespace rowstore
+
 struct FieldEntry {
     std::unique_ptr<Field> field;
     bool persistent = false;
@@ -84,7 +201,9 @@ struct DataSet::Impl {
     bool computed = false;              // calculated or lookup fields exist
 
     DataSetState state = DataSetState::dsInactive;
-    std::deque<RowBuffer> storage;                  // the rows themselves: one allocation per many rows
+    rowstore::RowStore storage;                     // the rows themselves, many to a block
+    rowstore::ByteStore packedBytes;                // the bytes of the rows not yet decoded
+    std::shared_ptr<const RowDecoder> decoder;      // of the packed rows
     std::vector<RowBuffer*> rows;                   // every buffered row, in dataset order
     std::vector<RowBuffer*> view;                   // the visible ones (filter applied)
     int cur = -1;
@@ -106,7 +225,19 @@ struct DataSet::Impl {
     std::vector<DataSet*> details;
 
     bool Editing() const { return state == DataSetState::dsEdit || state == DataSetState::dsInsert; }
-    RowBuffer* Current() const { return cur >= 0 && cur < int(view.size()) ? view[size_t(cur)] : nullptr; }
+    RowBuffer* Current() const { return cur >= 0 && cur < int(view.size()) ? Ready(view[size_t(cur)]) : nullptr; }
+
+    // Decodes a packed row; every path that reads or hands out a row's values passes here first.
+    RowBuffer* Ready(RowBuffer* row) const
+    {
+        if (row && row->packed) {
+            decoder->Decode(row->packed, row->values);
+            row->packed = nullptr;
+            if (row->values.size() < slotCount)
+                row->values.resize(slotCount);
+        }
+        return row;
+    }
 
     void Fire(const Event& e)
     {
@@ -218,7 +349,8 @@ struct DataSet::Impl {
     {
         view.clear();
         rows.clear();
-        storage.clear();
+        storage.Clear();
+        packedBytes.Clear();
         cur = -1;
         bof = eof = true;
         modified = false;
@@ -251,14 +383,14 @@ struct DataSet::Impl {
         while (i >= int(view.size()))
             if (!FetchVisibleRow())
                 return nullptr;
-        return view[size_t(i)];
+        return Ready(view[size_t(i)]);
     }
 
     // ---- calculated fields, lookups and filter: fields read `row` while these run
     struct ProbeScope {
         ProbeScope(Impl& d, RowBuffer* row, bool calc) : d(d), savedProbe(d.probe), savedState(d.state), calc(calc)
         {
-            d.probe = row;
+            d.probe = d.Ready(row);
             if (calc) {
                 d.calculating = true;
                 d.state = DataSetState::dsCalcFields;
@@ -282,6 +414,7 @@ struct DataSet::Impl {
     {
         if ((!computed && !self.OnCalcFields) || calculating)
             return;
+        Ready(&row);
         if (row.values.size() < slotCount)
             row.values.resize(slotCount);
         ProbeScope scope(*this, &row, true);
@@ -419,7 +552,7 @@ struct DataSet::Impl {
         if (append)
             self.FetchAllRows();
         FinishLayout();
-        RowBuffer* p = &storage.emplace_back();
+        RowBuffer* p = &storage.Add();
         p->values.resize(slotCount);
         p->id = ++nextId;
         RowBuffer* at = append ? nullptr : Current();
@@ -464,6 +597,7 @@ struct DataSet::Impl {
         fetchedAll = true;
         probe = nullptr;
         ResetRows();
+        decoder.reset();
         RemoveDynamicFields();
     }
 };
@@ -618,10 +752,34 @@ int DataSet::DataFieldCount() const
 void DataSet::AppendFetchedRow(const QVector<QVariant>& dataValues)
 {
     d->FinishLayout();
-    RowBuffer* row = &d->storage.emplace_back();
+    RowBuffer* row = &d->storage.Add();
     row->values = dataValues;
     if (row->values.size() < d->slotCount)
         row->values.resize(d->slotCount);
+    row->id = ++d->nextId;
+    d->CalcRow(*row);
+    const bool visible = d->Accepts(*row);
+    d->rows.push_back(row);
+    if (visible)
+        d->view.push_back(row);
+}
+
+void DataSet::SetRowDecoder(std::shared_ptr<const RowDecoder> decoder)
+{
+    d->decoder = std::move(decoder);
+}
+
+unsigned char* DataSet::PackedRowSpace(size_t capacity)
+{
+    return d->packedBytes.Space(capacity);
+}
+
+void DataSet::AppendPackedRow(size_t used, QVector<QVariant> early)
+{
+    d->FinishLayout();
+    RowBuffer* row = &d->storage.Add();
+    row->packed = d->packedBytes.Keep(used);
+    row->values = std::move(early);
     row->id = ++d->nextId;
     d->CalcRow(*row);
     const bool visible = d->Accepts(*row);
@@ -639,6 +797,8 @@ void DataSet::FetchAllRows()
 void DataSet::SortRows(const std::function<bool(const RowBuffer&, const RowBuffer&)>& less)
 {
     RowBuffer* current = d->Current();
+    for (RowBuffer* r : d->rows)
+        d->Ready(r);
     std::unordered_set<RowBuffer*> visible(d->view.begin(), d->view.end());
     std::stable_sort(d->rows.begin(), d->rows.end(),
                      [&less](const RowBuffer* a, const RowBuffer* b) { return less(*a, *b); });
@@ -673,6 +833,7 @@ std::vector<QVector<QVariant>> DataSet::SnapshotRows(DataSet& source)
     source.FetchAllRows();
     out.reserve(source.d->view.size());
     for (RowBuffer* r : source.d->view) {
+        source.d->Ready(r);
         QVector<QVariant> values;
         values.reserve(int(source.d->fields.size()));
         for (const FieldEntry& e : source.d->fields) {
@@ -1318,7 +1479,7 @@ DataSet* DataSet::MasterSource() const
 
 QVariant DataSet::GetFieldData(const Field& field) const
 {
-    const RowBuffer* row = d->probe ? d->probe : d->Current();
+    const RowBuffer* row = d->Ready(d->probe ? d->probe : d->Current());
     if (!row || field.FieldNo < 0 || field.FieldNo >= row->values.size())
         return {};
     return row->values[field.FieldNo];

@@ -55,9 +55,20 @@ public:
 };
 
 // One row of the buffer: a value per field slot (data fields, then calculated fields).
+// A row a source fetched packed holds its bytes until a field of it is read; the dataset decodes it then,
+// so every row handed to the Internal* overrides has its values.
 struct RowBuffer {
     QVector<QVariant> values;
-    qint64 id = 0;             // bookmark
+    qint64 id = 0;                              // bookmark
+    const unsigned char* packed = nullptr;      // not yet decoded (in the dataset's row storage)
+};
+
+// Turns a packed row of a source (DataSet::AppendPackedRow) into values, one per data field; values may
+// already hold cells the source read at fetch time, which it keeps.
+class RowDecoder {
+public:
+    virtual ~RowDecoder() = default;
+    virtual void Decode(const unsigned char* packed, QVector<QVariant>& values) const = 0;
 };
 
 class DataSet {
@@ -195,6 +206,12 @@ protected:
                            const QString& origin = {});
     // Adds a fetched row; values are in the order the data fields were defined.
     void AppendFetchedRow(const QVector<QVariant>& dataValues);
+    // The decoder of the packed rows of this open (kept until the rows go).
+    void SetRowDecoder(std::shared_ptr<const RowDecoder> decoder);
+    // Room for a packed row of up to `capacity` bytes in the row storage, then the row itself (its first
+    // `used` bytes); cells read at fetch time (blobs) come in `early`, the rest is decoded on first read.
+    unsigned char* PackedRowSpace(size_t capacity);
+    void AppendPackedRow(size_t used, QVector<QVariant> early = {});
     // Number of data fields (columns of the source).
     int DataFieldCount() const;
     // Sorts the buffered rows (used by MemTable); the current row is kept.

@@ -17,7 +17,7 @@ namespace db {
 using namespace Firebird;
 
 struct Database::Impl {
-    IAttachment* att = nullptr;
+    fb::Ref<IAttachment> att;
     std::vector<Transaction*> transactions;
     std::vector<std::pair<void*, std::function<void()>>> clients;
 };
@@ -33,9 +33,9 @@ QString NormalName(QString name)
 }
 
 // DPB of the connection parameters. Unknown names are refused so that a typing slip is not silently ignored.
-IXpbBuilder* BuildDpb(fb::Status* st, const Database& db, int dialect)
+fb::Ref<IXpbBuilder> BuildDpb(fb::Status* st, const Database& db, int dialect)
 {
-    IXpbBuilder* dpb = fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+    fb::Ref<IXpbBuilder> dpb(fb::Util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0));
     bool charsetGiven = false;
     for (const QString& entry : db.Params) {
         int eq = entry.indexOf('=');
@@ -57,7 +57,6 @@ IXpbBuilder* BuildDpb(fb::Status* st, const Database& db, int dialect)
         else if (name == "sql_dialect")
             ;   // the dialect comes from SQLDialect
         else {
-            dpb->dispose();
             throw EDatabaseError(QString("Unknown connection parameter '%1'").arg(name));
         }
     }
@@ -124,18 +123,10 @@ void Database::Open()
         BeforeConnect(*this);
     const QString secret = Secret();
     fb::Call([&](fb::Status* st) {
-        IXpbBuilder* dpb = BuildDpb(st, *this, SQLDialect);
-        IProvider* provider = fb::M()->getDispatcher();
-        try {
-            d->att = provider->attachDatabase(st, DatabaseName.toLocal8Bit().constData(),
-                                              dpb->getBufferLength(st), dpb->getBuffer(st));
-        } catch (...) {
-            dpb->dispose();
-            provider->release();
-            throw;
-        }
-        dpb->dispose();
-        provider->release();
+        fb::Ref<IXpbBuilder> dpb = BuildDpb(st, *this, SQLDialect);
+        fb::Ref<IProvider> provider(fb::M()->getDispatcher());
+        d->att.reset(provider->attachDatabase(st, DatabaseName.toLocal8Bit().constData(),
+                                              dpb->getBufferLength(st), dpb->getBuffer(st)));
     }, secret);
     int dbDialect = DBSQLDialect();
     if (dbDialect < SQLDialect)
@@ -162,19 +153,13 @@ void Database::Close()
     for (auto& [key, release] : std::vector(d->clients))
         release();
     d->clients.clear();
-    IAttachment* att = d->att;
-    d->att = nullptr;
-    try {
-        fb::Call([&](fb::Status* st) { att->detach(st); }, Secret());
-    } catch (const EIBError&) {
-        att->release();
-        throw;
-    }
+    fb::Ref<IAttachment> att = std::move(d->att);   // closed from here on, even when detach fails
+    fb::Call([&](fb::Status* st) { att.End([st](IAttachment* a) { a->detach(st); }); }, Secret());
     if (AfterDisconnect)
         AfterDisconnect(*this);
 }
 
-bool Database::Connected() const { return d->att != nullptr; }
+bool Database::Connected() const { return bool(d->att); }
 
 void Database::SetConnected(bool connected)
 {
@@ -219,20 +204,12 @@ void Database::CreateDatabase(int dialect, int pageSize, const QString& charset)
     if (BeforeConnect)
         BeforeConnect(*this);
     fb::Call([&](fb::Status* st) {
-        IXpbBuilder* dpb = BuildDpb(st, *this, dialect);
-        IProvider* provider = fb::M()->getDispatcher();
-        try {
-            dpb->insertInt(st, isc_dpb_page_size, pageSize);
-            dpb->insertString(st, isc_dpb_set_db_charset, charset.toLatin1().constData());
-            d->att = provider->createDatabase(st, DatabaseName.toLocal8Bit().constData(),
-                                              dpb->getBufferLength(st), dpb->getBuffer(st));
-        } catch (...) {
-            dpb->dispose();
-            provider->release();
-            throw;
-        }
-        dpb->dispose();
-        provider->release();
+        fb::Ref<IXpbBuilder> dpb = BuildDpb(st, *this, dialect);
+        fb::Ref<IProvider> provider(fb::M()->getDispatcher());
+        dpb->insertInt(st, isc_dpb_page_size, pageSize);
+        dpb->insertString(st, isc_dpb_set_db_charset, charset.toLatin1().constData());
+        d->att.reset(provider->createDatabase(st, DatabaseName.toLocal8Bit().constData(),
+                                              dpb->getBufferLength(st), dpb->getBuffer(st)));
     }, Secret());
     SQLDialect = dialect;
     if (AfterConnect)
@@ -241,7 +218,7 @@ void Database::CreateDatabase(int dialect, int pageSize, const QString& charset)
 
 void Database::DropDatabase()
 {
-    IAttachment* att = Handle();
+    Handle();   // refuses a closed database before any event runs
     if (BeforeDisconnect)
         BeforeDisconnect(*this);
     for (Transaction* t : std::vector<Transaction*>(d->transactions))
@@ -250,8 +227,7 @@ void Database::DropDatabase()
     for (auto& [key, release] : std::vector(d->clients))
         release();
     d->clients.clear();
-    fb::Call([&](fb::Status* st) { att->dropDatabase(st); }, Secret());
-    d->att = nullptr;
+    fb::Call([&](fb::Status* st) { d->att.End([st](IAttachment* a) { a->dropDatabase(st); }); }, Secret());
     if (AfterDisconnect)
         AfterDisconnect(*this);
 }
@@ -305,18 +281,13 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
         return;
     }
     fb::Call([&](fb::Status* st) {
-        ITransaction* tr = att->startTransaction(st, 0, nullptr);
+        fb::Ref<ITransaction> tr(att->startTransaction(st, 0, nullptr));
         try {
-            att->execute(st, tr, unsigned(text.size()), text.constData(), unsigned(SQLDialect), nullptr, nullptr,
-                         nullptr, nullptr);
-            tr->commit(st);
+            att->execute(st, tr.get(), unsigned(text.size()), text.constData(), unsigned(SQLDialect), nullptr,
+                         nullptr, nullptr, nullptr);
+            tr.End([st](ITransaction* t) { t->commit(st); });
         } catch (...) {
-            fb::Status rb;
-            try {
-                tr->rollback(&rb);
-            } catch (const FbException&) {
-                tr->release();
-            }
+            fb::EndQuietly(tr, [](ITransaction* t, fb::Status* rb) { t->rollback(rb); });
             throw;
         }
     }, Secret());
@@ -326,7 +297,7 @@ IAttachment* Database::Handle() const
 {
     if (!d->att)
         throw EDatabaseError("Database not connected");
-    return d->att;
+    return d->att.get();
 }
 
 void Database::RegisterTransaction(Transaction* t)

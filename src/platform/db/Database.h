@@ -69,5 +69,8 @@ private:
 
 // The Firebird master interface of the process.
 Firebird::IMaster* Master();
+// Shuts the client library and the embedded engine down (every attachment closed, its threads ended), as a
+// process must before it ends on a signal; errors are ignored: the process is ending.
+void ShutdownEngine(unsigned timeoutMs = 3000);
 
 } // namespace db

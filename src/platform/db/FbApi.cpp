@@ -11,13 +11,27 @@ Firebird::IMaster* Master()
     return master;
 }
 
+void ShutdownEngine(unsigned timeoutMs)
+{
+    try {
+        fb::Status status;
+        Firebird::IProvider* provider = Master()->getDispatcher();
+        try {
+            provider->shutdown(&status, timeoutMs, fb_shutrsn_app_stopped);
+        } catch (...) {
+        }
+        provider->release();
+    } catch (...) {
+    }
+}
+
 namespace fb {
 
 Firebird::IMaster* M() { return Master(); }
 Firebird::IUtil* Util() { return Master()->getUtilInterface(); }
 
-Status::Status() : Firebird::ThrowStatusWrapper(Master()->getStatus()) {}
-Status::~Status() { dispose(); }
+detail::StatusHolder::StatusHolder() : owned(Master()->getStatus()) {}
+Status::Status() : Firebird::ThrowStatusWrapper(owned.get()) {}
 
 void Raise(Firebird::IStatus* status, const QString& secret)
 {

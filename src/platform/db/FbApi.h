@@ -5,20 +5,92 @@
 #include <QString>
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <type_traits>
 
 namespace db::fb {
 
 Firebird::IMaster* M();
 Firebird::IUtil* Util();
 
+// Owns one object of the OO API and lets it go on scope exit: dispose() for builders and statuses,
+// release() for the reference-counted rest (attachments, transactions, statements, cursors, blobs, metadata).
+// The closing calls (free, close, commit, rollback, detach, dropDatabase) release the object themselves when
+// they succeed: End runs one and forgets the object; when it fails the holder still owns it.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    explicit Ref(T* p) : p_(p) {}
+    ~Ref() { reset(); }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    Ref(Ref&& other) noexcept : p_(other.p_) { other.p_ = nullptr; }
+    Ref& operator=(Ref&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            p_ = other.p_;
+            other.p_ = nullptr;
+        }
+        return *this;
+    }
+
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
+    explicit operator bool() const { return p_ != nullptr; }
+
+    void reset(T* p = nullptr)
+    {
+        if (p_) {
+            if constexpr (std::is_base_of_v<Firebird::IDisposable, T>)
+                p_->dispose();
+            else
+                p_->release();
+        }
+        p_ = p;
+    }
+
+    // Runs the closing call close(T*); the object is gone when it returns, still owned when it throws.
+    template <class F>
+    void End(F&& close)
+    {
+        close(p_);
+        p_ = nullptr;
+    }
+
+private:
+    T* p_ = nullptr;
+};
+
+namespace detail {
+struct StatusHolder {
+    Ref<Firebird::IStatus> owned;
+    StatusHolder();
+};
+} // namespace detail
+
 // A throwing status that disposes of itself.
-class Status : public Firebird::ThrowStatusWrapper {
+class Status : private detail::StatusHolder, public Firebird::ThrowStatusWrapper {
 public:
     Status();
-    ~Status();
     Status(const Status&) = delete;
     Status& operator=(const Status&) = delete;
 };
+
+// Ends the object with its closing call; when that fails (the attachment or transaction went first)
+// the object is only released. Never throws a Firebird failure.
+template <class T, class F>
+void EndQuietly(Ref<T>& object, F&& close)
+{
+    if (!object)
+        return;
+    Status st;
+    try {
+        object.End([&](T* p) { close(p, &st); });
+    } catch (const Firebird::FbException&) {
+        object.reset();
+    }
+}
 
 // The EIBError of a failed call: message, SQLCODE, every error code and the SQLSTATE.
 // Text equal to a secret (a password) is masked out of the message.

@@ -489,4 +489,55 @@ QDateTime ParseDateTime(const QString& text, bool timeAlone)
     return QDateTime(d, t);
 }
 
+QString FormatPattern(const QString& pattern, const QVariant& value, const QString& currencySymbol)
+{
+    QString out;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') { out += pattern[i]; continue; }
+        if (i + 1 < pattern.size() && pattern[i + 1] == '%') { out += '%'; ++i; continue; }
+        int j = i + 1;
+        bool left = false;
+        if (j < pattern.size() && pattern[j] == '-') { left = true; ++j; }
+        int width = 0, precision = -1;
+        while (j < pattern.size() && pattern[j].isDigit()) width = width * 10 + pattern[j++].digitValue();
+        if (j < pattern.size() && pattern[j] == '.') {
+            precision = 0;
+            ++j;
+            while (j < pattern.size() && pattern[j].isDigit()) precision = precision * 10 + pattern[j++].digitValue();
+        }
+        if (j >= pattern.size()) { out += pattern.mid(i); break; }
+        const QChar kind = pattern[j].toLower();
+        const double v = value.toDouble();
+        QString piece;
+        auto grouped = [&](int decimals) {
+            const QString fixed = FixedPointText(std::abs(v), decimals);
+            const int dot = fixed.indexOf('.');
+            QString s = Group(dot < 0 ? fixed : fixed.left(dot), '.');
+            if (dot >= 0) s += ',' + fixed.mid(dot + 1);
+            return (RoundTo(v, decimals) < 0 ? QString("-") : QString()) + s;
+        };
+        switch (kind.unicode()) {
+        case 'n': piece = grouped(precision < 0 ? 2 : precision); break;
+        case 'm': {
+            const QString g = grouped(precision < 0 ? 2 : precision);
+            piece = g.startsWith('-') ? "-" + currencySymbol + g.mid(1) : currencySymbol + g;
+            break;
+        }
+        case 'f': piece = FixedPointText(v, precision < 0 ? 2 : precision).replace('.', ','); break;
+        case 'g': piece = GeneralText(v, ','); break;
+        case 'd': {
+            piece = QString::number(qint64(std::llround(v)));
+            if (precision > 0 && piece.size() < precision) piece = piece.rightJustified(precision, '0');
+            break;
+        }
+        case 's': piece = value.toString(); if (precision >= 0) piece = piece.left(precision); break;
+        default: piece = pattern.mid(i, j - i + 1); break;
+        }
+        if (piece.size() < width) piece = left ? piece.leftJustified(width) : piece.rightJustified(width);
+        out += piece;
+        i = j;
+    }
+    return out;
+}
+
 } // namespace db

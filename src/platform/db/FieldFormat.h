@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <QVariant>
 
 namespace db {
 
@@ -11,6 +12,10 @@ namespace db {
 // quoted literals, up to three sections "positive;negative;zero". Halves round away from zero.
 // An empty format gives the general form with a decimal comma ("1234,5").
 QString FormatFloat(const QString& format, double value);
+// Format patterns of the classic Format function, with Brazilian separators: "%[width][.precision]X" where X is
+// n (grouped number), m (currency: symbol + grouped number), f (fixed), g (general), d (integer), s (text);
+// "%%" is a percent sign, other text is kept. "%2.2n" 1234.5 -> "1.234,50"; "%2.2m" -> "R$ 1.234,50".
+QString FormatPattern(const QString& pattern, const QVariant& value, const QString& currencySymbol = "R$ ");
 // Delphi-style date format: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss z zzz, "/" ":",
 // quoted literals; m after h means minutes. Month and day names in Portuguese.
 QString FormatDateTime(const QString& format, const QDateTime& value);

@@ -103,10 +103,29 @@ struct Query::Impl {
     Transaction* bound = nullptr;          // the transaction the open dataset is attached to
     Params params;
     QString parsedText;
+    QStringList parsedSql, preparedSql;    // SQL as last parsed and prepared: one look tells it is unchanged
     bool parsed = false;
+    QVector<QVariant> values;              // the parameter values of one execution, reused
     std::unique_ptr<fb::Statement> stmt;
     std::vector<int> positions;            // param index of each "?"
     int rowsAffected = -1;
+    fb::Statement* counting = nullptr;     // the statement of an ExecSQL whose count is not asked yet
+
+    // quiet: the statement is about to go, a failure to count leaves -1
+    void SettleCount(bool quiet = true)
+    {
+        if (!counting)
+            return;
+        fb::Statement* s = counting;
+        counting = nullptr;
+        try {
+            rowsAffected = s->RowsAffected();
+        } catch (const EDatabaseError&) {
+            rowsAffected = -1;
+            if (!quiet)
+                throw;
+        }
+    }
     bool pendingRow = false;               // a procedure's single output row waits for the first fetch
     std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
 };
@@ -162,12 +181,15 @@ void Query::SetTransaction(Transaction* transaction)
 
 Params& Query::GetParams()
 {
+    if (q->parsed && SQL == q->parsedSql)
+        return q->params;
     const QString text = SQLText();
     if (!q->parsed || text != q->parsedText) {
         q->params.ParseFrom(text);
         q->parsedText = text;
         q->parsed = true;
     }
+    q->parsedSql = SQL;
     return q->params;
 }
 
@@ -195,9 +217,13 @@ void Query::Prepare()
 {
     Database& db = NeedDatabase(GetDatabase());
     Transaction& tr = NeedTransaction(GetTransaction());
-    const QString text = SQLText();
-    if (q->stmt && q->stmt->Prepared() && q->stmt->Text() == text)
+    if (q->stmt && q->stmt->Prepared() && SQL == q->preparedSql)
         return;
+    const QString text = SQLText();
+    if (q->stmt && q->stmt->Prepared() && q->stmt->Text() == text) {
+        q->preparedSql = SQL;
+        return;
+    }
     if (text.trimmed().isEmpty())
         throw EDatabaseError("SQL statement is empty");
     Params& params = GetParams();
@@ -210,11 +236,14 @@ void Query::Prepare()
             ++index;
         q->positions.push_back(index);
     }
+    q->SettleCount();
     q->stmt = std::move(stmt);
+    q->preparedSql = SQL;
 }
 
 void Query::Unprepare()
 {
+    q->SettleCount();
     q->stmt.reset();
     q->posting.clear();
 }
@@ -245,22 +274,29 @@ void Query::ExecSQL()
         return;
     }
     Transaction& tr = NeedTransaction(GetTransaction());
-    QVector<QVariant> values;
-    values.reserve(qsizetype(q->positions.size()));
+    QVector<QVariant>& values = q->values;
+    values.resize(qsizetype(q->positions.size()));
     Params& params = GetParams();
-    for (int pos : q->positions)
-        values.append(params[pos].Value);
+    for (size_t i = 0; i < q->positions.size(); ++i)
+        values[qsizetype(i)] = params[q->positions[i]].Value;
     q->stmt->Bind(tr, values);
     if (q->stmt->IsSelect()) {
         q->stmt->OpenCursor(tr);
         q->stmt->CloseCursor();
+        q->counting = nullptr;
         q->rowsAffected = 0;
         return;
     }
-    q->rowsAffected = q->stmt->Execute(tr);
+    q->counting = nullptr;
+    q->stmt->Execute(tr);
+    q->counting = q->stmt.get();
 }
 
-int Query::RowsAffected() const { return q->rowsAffected; }
+int Query::RowsAffected() const
+{
+    q->SettleCount(false);
+    return q->rowsAffected;
+}
 
 void Query::FetchAll() { FetchAllRows(); }
 
@@ -287,7 +323,9 @@ void Query::InternalOpen()
         stmt.OpenCursor(tr);
         q->pendingRow = false;
     } else {
-        q->rowsAffected = stmt.Execute(tr);
+        stmt.Execute(tr);
+        q->counting = nullptr;
+        q->rowsAffected = stmt.RowsAffected();
         q->pendingRow = true;
     }
     // field names as the server gives them; a repeated name gets a suffix so each stays reachable
@@ -301,6 +339,7 @@ void Query::InternalOpen()
         DefineDataField(unique, c.fieldType, c.size, -c.scale, !c.nullable,
                         c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
     }
+    SetRowDecoder(stmt.Layout());
     tr.AttachDataSet(this);
     q->bound = &tr;
 }
@@ -314,9 +353,14 @@ bool Query::InternalFetch()
     } else if (!q->stmt->Fetch()) {
         return false;
     }
-    QVector<QVariant> values;
-    q->stmt->ReadRow(values);
-    AppendFetchedRow(values);
+    // the row stays in the message's own form until a field of it is read
+    const fb::Statement& stmt = *q->stmt;
+    unsigned char* space = PackedRowSpace(stmt.Layout()->Capacity());
+    const size_t used = stmt.PackRow(space);
+    QVector<QVariant> blobs;
+    if (stmt.Layout()->HasBlobs())
+        stmt.ReadBlobs(blobs);
+    AppendPackedRow(used, std::move(blobs));
     return true;
 }
 
@@ -370,7 +414,9 @@ int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuf
     for (const QString& name : stmt.ParamNames())
         values.append(PostingValue(*this, name, row, oldRow));
     stmt.Bind(tr, values);
-    q->rowsAffected = stmt.Execute(tr);
+    stmt.Execute(tr);
+    q->counting = nullptr;
+    q->rowsAffected = stmt.RowsAffected();
     // an update or delete that found no row would drop the user's change without a word
     const bool keyed = stmt.Type() == isc_info_sql_stmt_update || stmt.Type() == isc_info_sql_stmt_delete;
     if (oldRow && keyed && q->rowsAffected == 0)

@@ -23,66 +23,55 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
 {
     const QString secret = s.Password;
     return fb::Call([&](fb::Status* st) {
-        IXpbBuilder* attach = fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0);
-        IXpbBuilder* start = nullptr;
-        IService* svc = nullptr;
-        IProvider* provider = fb::M()->getDispatcher();
+        fb::Ref<IXpbBuilder> attach(fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0));
+        fb::Ref<IProvider> provider(fb::M()->getDispatcher());
+        fb::Ref<IService> svc;
+        fb::Ref<IXpbBuilder> start;
         QString output;
-        try {
-            attach->insertString(st, isc_spb_user_name, s.UserName.toUtf8().constData());
-            if (!s.Password.isEmpty())
-                attach->insertString(st, isc_spb_password, s.Password.toUtf8().constData());
-            attach->insertTag(st, isc_spb_utf8_filename);   // every text of the exchange in UTF-8
-            const QByteArray name = (s.ServerName.isEmpty() ? QString("service_mgr")
-                                                            : s.ServerName + ":service_mgr").toLatin1();
-            svc = provider->attachServiceManager(st, name.constData(), attach->getBufferLength(st),
-                                                 attach->getBuffer(st));
-            start = fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0);
-            start->insertTag(st, action);
-            fill(st, start);
-            svc->start(st, start->getBufferLength(st), start->getBuffer(st));
-            // output until the service has none left; a failure of the action comes back here
-            std::vector<unsigned char> buffer(65000);
-            for (bool more = true; more;) {
-                more = false;
-                svc->query(st, 0, nullptr, 1, &infoItem, unsigned(buffer.size()), buffer.data());
-                const unsigned char* p = buffer.data();
-                const unsigned char* end = p + buffer.size();
-                while (p < end && *p != isc_info_end) {
-                    const unsigned char item = *p++;
-                    if (item == isc_info_truncated || item == isc_info_data_not_ready) {
-                        more = true;
-                        continue;
-                    }
-                    if (p + 2 > end)
-                        break;
-                    const int length = fb::InfoInt(p, 2);
-                    p += 2;
-                    if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
-                        if (length > 0) {
-                            output += QString::fromUtf8(reinterpret_cast<const char*>(p), length);
-                            if (item == isc_info_svc_line)
-                                output += '\n';
-                            more = true;
-                        }
-                    } else if (item == isc_info_svc_get_users && raw) {
-                        raw->append(reinterpret_cast<const char*>(p), length);
-                        more = length > 0;
-                    }
-                    p += length;
+        attach->insertString(st, isc_spb_user_name, s.UserName.toUtf8().constData());
+        if (!s.Password.isEmpty())
+            attach->insertString(st, isc_spb_password, s.Password.toUtf8().constData());
+        attach->insertTag(st, isc_spb_utf8_filename);   // every text of the exchange in UTF-8
+        const QByteArray name = (s.ServerName.isEmpty() ? QString("service_mgr")
+                                                        : s.ServerName + ":service_mgr").toLatin1();
+        svc.reset(provider->attachServiceManager(st, name.constData(), attach->getBufferLength(st),
+                                                 attach->getBuffer(st)));
+        start.reset(fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_START, nullptr, 0));
+        start->insertTag(st, action);
+        fill(st, start.get());
+        svc->start(st, start->getBufferLength(st), start->getBuffer(st));
+        // output until the service has none left; a failure of the action comes back here
+        std::vector<unsigned char> buffer(65000);
+        for (bool more = true; more;) {
+            more = false;
+            svc->query(st, 0, nullptr, 1, &infoItem, unsigned(buffer.size()), buffer.data());
+            const unsigned char* p = buffer.data();
+            const unsigned char* end = p + buffer.size();
+            while (p < end && *p != isc_info_end) {
+                const unsigned char item = *p++;
+                if (item == isc_info_truncated || item == isc_info_data_not_ready) {
+                    more = true;
+                    continue;
                 }
+                if (p + 2 > end)
+                    break;
+                const int length = fb::InfoInt(p, 2);
+                p += 2;
+                if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
+                    if (length > 0) {
+                        output += QString::fromUtf8(reinterpret_cast<const char*>(p), length);
+                        if (item == isc_info_svc_line)
+                            output += '\n';
+                        more = true;
+                    }
+                } else if (item == isc_info_svc_get_users && raw) {
+                    raw->append(reinterpret_cast<const char*>(p), length);
+                    more = length > 0;
+                }
+                p += length;
             }
-        } catch (...) {
-            if (start) start->dispose();
-            attach->dispose();
-            if (svc) svc->release();
-            provider->release();
-            throw;
         }
-        start->dispose();
-        attach->dispose();
-        svc->detach(st);
-        provider->release();
+        svc.End([st](IService* service) { service->detach(st); });
         return output;
     }, secret);
 }

@@ -270,6 +270,57 @@ bool TextBool(const QString& s)
     return t == "S" || t == "T" || t == "TRUE" || t == "1" || t == "Y" || t == "SIM";
 }
 
+// A value of the message (not null, not a blob) as the dataset gives it.
+QVariant DecodeCell(const Column& c, const unsigned char* p, bool utf8)
+{
+    auto get = [p](auto x) { std::memcpy(&x, p, sizeof x); return x; };
+    switch (c.type) {
+    case SQL_VARYING: {
+        auto len = get(ISC_USHORT());
+        const char* s = reinterpret_cast<const char*>(p + sizeof(ISC_USHORT));
+        if ((c.charset & 0xFF) == kOctets)
+            return QByteArray(s, len);
+        return ToText(s, len, utf8);
+    }
+    case SQL_TEXT: {
+        const char* s = reinterpret_cast<const char*>(p);
+        int len = int(c.length);
+        if ((c.charset & 0xFF) == kOctets)
+            return QByteArray(s, len);
+        while (len > 0 && s[len - 1] == ' ')   // CHAR comes padded; callers compare the text itself
+            --len;
+        return ToText(s, len, utf8);
+    }
+    case SQL_SHORT: return c.scale < 0 ? QVariant(double(get(ISC_SHORT())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_SHORT())));
+    case SQL_LONG: return c.scale < 0 ? QVariant(double(get(ISC_LONG())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_LONG())));
+    case SQL_INT64: return c.scale < 0 ? QVariant(double(get(ISC_INT64())) / double(Pow10(-c.scale))) : QVariant(qint64(get(ISC_INT64())));
+    case SQL_FLOAT: return double(get(float()));
+    case SQL_DOUBLE: case SQL_D_FLOAT: return get(double());
+    case SQL_TYPE_DATE: return DecodeDate(get(ISC_DATE()));
+    case SQL_TYPE_TIME: return DecodeTime(get(ISC_TIME()));
+    case SQL_TIMESTAMP: {
+        auto ts = get(ISC_TIMESTAMP());
+        return QDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
+    }
+    case SQL_BOOLEAN: return bool(get(FB_BOOLEAN()));
+    default:
+        return {};
+    }
+}
+
+// Bytes of a value in the message (text: the most it holds); blobs and unknown types keep none in a packed row.
+size_t CellSize(const Column& c)
+{
+    switch (c.type) {
+    case SQL_VARYING: return sizeof(ISC_USHORT) + c.length;
+    case SQL_TEXT: case SQL_SHORT: case SQL_LONG: case SQL_INT64: case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT:
+    case SQL_TYPE_DATE: case SQL_TYPE_TIME: case SQL_TIMESTAMP: case SQL_BOOLEAN:
+        return c.length;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 Statement::Statement(Database& db) : db_(db) {}
@@ -283,20 +334,19 @@ void Statement::Free()
     if (!stmt_)
         return;
     db_.UnregisterClient(this);
-    CloseCursor();
-    if (inMeta_) inMeta_->release();
-    if (outMeta_) outMeta_->release();
-    inMeta_ = outMeta_ = nullptr;
-    Status st;
     try {
-        stmt_->free(&st);
-    } catch (const FbException&) {
-        stmt_->release();
+        RowsAffected();   // the count outlives the statement
+    } catch (const EDatabaseError&) {
+        affected_ = -1;
     }
-    stmt_ = nullptr;
+    CloseCursor();
+    inMeta_.reset();
+    outMeta_.reset();
+    EndQuietly(stmt_, [](IStatement* s, Status* st) { s->free(st); });
     inputs_.clear();
     columns_.clear();
     paramNames_.clear();
+    layout_.reset();
 }
 
 void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
@@ -310,18 +360,17 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
     IAttachment* att = db_.Handle();
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
-        stmt_ = att->prepare(st, t, unsigned(bytes.size()), bytes.constData(), unsigned(db_.SQLDialect),
-                             IStatement::PREPARE_PREFETCH_METADATA);
+        stmt_.reset(att->prepare(st, t, unsigned(bytes.size()), bytes.constData(), unsigned(db_.SQLDialect),
+                                 IStatement::PREPARE_PREFETCH_METADATA));
         type_ = stmt_->getType(st);
-        IMessageMetadata* in = stmt_->getInputMetadata(st);
-        inputs_ = Describe(st, in);
-        in->release();
-        outMeta_ = stmt_->getOutputMetadata(st);
-        columns_ = Describe(st, outMeta_);
+        inputs_ = Describe(st, Ref(stmt_->getInputMetadata(st)).get());
+        outMeta_.reset(stmt_->getOutputMetadata(st));
+        columns_ = Describe(st, outMeta_.get());
         outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
     }, secret_);
     text_ = sql;
     paramNames_ = names;
+    layout_ = std::make_shared<const RowLayout>(columns_, utf8_);
     std::vector<unsigned> capacity;
     for (const Column& c : inputs_)
         capacity.push_back(c.length);
@@ -332,16 +381,11 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
 // The input message: text goes as VARCHAR of the capacity needed (the server converts to the column).
 void Statement::BuildInput(const std::vector<unsigned>& capacity)
 {
-    if (inMeta_) {
-        inMeta_->release();
-        inMeta_ = nullptr;
-    }
+    inMeta_.reset();
     if (inputs_.empty())
         return;
     Call([&](Status* st) {
-        IMessageMetadata* in = stmt_->getInputMetadata(st);
-        IMetadataBuilder* b = in->getBuilder(st);
-        in->release();
+        Ref<IMetadataBuilder> b(Ref(stmt_->getInputMetadata(st))->getBuilder(st));
         for (unsigned i = 0; i < inputs_.size(); ++i) {
             Column& c = inputs_[i];
             if (c.type == SQL_TEXT || c.type == SQL_VARYING) {
@@ -358,8 +402,7 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
                 c.length = sizeof(ISC_INT64);
             }
         }
-        inMeta_ = b->getMetadata(st);
-        b->release();
+        inMeta_.reset(b->getMetadata(st));
         for (unsigned i = 0; i < inputs_.size(); ++i) {
             inputs_[i].offset = inMeta_->getOffset(st, i);
             inputs_[i].nullOffset = inMeta_->getNullOffset(st, i);
@@ -371,25 +414,31 @@ void Statement::BuildInput(const std::vector<unsigned>& capacity)
 void Statement::Bind(Transaction& tr, const QVector<QVariant>& values)
 {
     // Text longer than the message holds: the message grows (the server still refuses what the column can't hold).
-    bool grow = false;
-    std::vector<unsigned> capacity;
-    for (int i = 0; i < int(inputs_.size()); ++i) {
-        unsigned need = inputs_[size_t(i)].length;
-        if (inputs_[size_t(i)].type == SQL_VARYING && i < values.size() && !values[i].isNull()) {
-            const QVariant& v = values[i];
-            unsigned len = unsigned(v.typeId() == QMetaType::QByteArray ? v.toByteArray().size()
-                                                                        : FromText(v.toString(), utf8_).size());
-            if (len > need) {
-                if (len > 32765)
-                    throw EDatabaseError(QString("Text too long for parameter '%1'")
-                                             .arg(i < paramNames_.size() ? paramNames_[i] : QString::number(i + 1)));
-                need = qMin(32765u, qMax(len, need * 2));
-                grow = true;
-            }
+    // Text short enough to fit at the most bytes a character takes is not measured.
+    const unsigned mostPerChar = utf8_ ? 3 : 1;
+    std::vector<unsigned> capacity;                   // filled only when the message grows
+    for (int i = 0; i < int(inputs_.size()) && i < values.size(); ++i) {
+        const Column& c = inputs_[size_t(i)];
+        const QVariant& v = values[i];
+        if (c.type != SQL_VARYING || v.isNull())
+            continue;
+        const bool text = v.typeId() == QMetaType::QString;
+        if (text && unsigned(static_cast<const QString*>(v.constData())->size()) * mostPerChar <= c.length)
+            continue;
+        unsigned len = unsigned(v.typeId() == QMetaType::QByteArray ? v.toByteArray().size()
+                                : text && !utf8_ ? static_cast<const QString*>(v.constData())->size()
+                                                 : FromText(v.toString(), utf8_).size());
+        if (len > c.length) {
+            if (len > 32765)
+                throw EDatabaseError(QString("Text too long for parameter '%1'")
+                                         .arg(i < paramNames_.size() ? paramNames_[i] : QString::number(i + 1)));
+            if (capacity.empty())
+                for (const Column& each : inputs_)
+                    capacity.push_back(each.length);
+            capacity[size_t(i)] = qMin(32765u, qMax(len, c.length * 2));
         }
-        capacity.push_back(need);
     }
-    if (grow)
+    if (!capacity.empty())
         BuildInput(capacity);
     for (int i = 0; i < int(inputs_.size()); ++i)
         WriteInput(inputs_[size_t(i)], i < values.size() ? values[i] : QVariant(), tr, i);
@@ -407,6 +456,17 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
     *nullFlag = 0;
     switch (c.type) {
     case SQL_VARYING: {
+        if (v.typeId() == QMetaType::QString && !utf8_) {
+            // Latin-1 straight into the message, '?' for what it cannot hold, as QString::toLatin1
+            const QString& text = *static_cast<const QString*>(v.constData());
+            const ushort* from = text.utf16();
+            auto len = ISC_USHORT(text.size());
+            std::memcpy(p, &len, sizeof len);
+            unsigned char* to = p + sizeof len;
+            for (ISC_USHORT k = 0; k < len; ++k)
+                to[k] = from[k] > 0xff ? '?' : static_cast<unsigned char>(from[k]);
+            break;
+        }
         QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray()
                          : v.typeId() == QMetaType::QDate    ? v.toDate().toString("yyyy-MM-dd").toLatin1()
                          : v.typeId() == QMetaType::QDateTime
@@ -446,17 +506,12 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
         IAttachment* att = db_.Handle();
         ITransaction* t = tr.Handle();
         Call([&](Status* st) {
-            IBlob* blob = att->createBlob(st, t, &id, 0, nullptr);
-            try {
-                for (qsizetype off = 0; off < bytes.size(); off += 32768) {
-                    auto n = unsigned(qMin<qsizetype>(32768, bytes.size() - off));
-                    blob->putSegment(st, n, bytes.constData() + off);
-                }
-                blob->close(st);
-            } catch (...) {
-                blob->release();
-                throw;
+            Ref<IBlob> blob(att->createBlob(st, t, &id, 0, nullptr));
+            for (qsizetype off = 0; off < bytes.size(); off += 32768) {
+                auto n = unsigned(qMin<qsizetype>(32768, bytes.size() - off));
+                blob->putSegment(st, n, bytes.constData() + off);
             }
+            blob.End([st](IBlob* b) { b->close(st); });
         }, secret_);
         std::memcpy(p, &id, sizeof id);
         break;
@@ -466,17 +521,27 @@ void Statement::WriteInput(const Column& c, const QVariant& v, Transaction& tr, 
     }
 }
 
-int Statement::Execute(Transaction& tr)
+void Statement::Execute(Transaction& tr)
 {
     ITransaction* t = tr.Handle();
-    int affected = 0;
+    counted_ = true;
+    affected_ = -1;
     CallWith(st_, [&](Status* st) {
-        stmt_->execute(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_,
+        stmt_->execute(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, columns_.empty() ? nullptr : outMeta_.get(),
                        columns_.empty() ? nullptr : outBuf_.data());
-        affected = int(stmt_->getAffectedRecords(st));
     }, secret_);
+    counted_ = false;
     cursorTr_ = t;
-    return affected;
+}
+
+int Statement::RowsAffected() const
+{
+    if (!counted_ && stmt_) {
+        counted_ = true;
+        affected_ = CallWith(st_, [&](Status* st) { return int(stmt_->getAffectedRecords(st)); }, secret_);
+    }
+    counted_ = true;
+    return affected_;
 }
 
 void Statement::OpenCursor(Transaction& tr)
@@ -484,7 +549,7 @@ void Statement::OpenCursor(Transaction& tr)
     CloseCursor();
     ITransaction* t = tr.Handle();
     Call([&](Status* st) {
-        rs_ = stmt_->openCursor(st, t, inMeta_, inMeta_ ? inBuf_.data() : nullptr, outMeta_, 0);
+        rs_.reset(stmt_->openCursor(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, outMeta_.get(), 0));
     }, secret_);
     cursorTr_ = t;
 }
@@ -502,15 +567,7 @@ bool Statement::Fetch()
 
 void Statement::CloseCursor()
 {
-    if (!rs_)
-        return;
-    Status st;
-    try {
-        rs_->close(&st);
-    } catch (const FbException&) {
-        rs_->release();   // the transaction or attachment went first
-    }
-    rs_ = nullptr;
+    EndQuietly(rs_, [](IResultSet* rs, Status* st) { rs->close(st); });
 }
 
 void Statement::ReadRow(QVector<QVariant>& values) const
@@ -529,61 +586,90 @@ QVariant Statement::ReadColumn(const Column& c) const
     const unsigned char* p = base + c.offset;
     auto get = [p](auto x) { std::memcpy(&x, p, sizeof x); return x; };
     switch (c.type) {
-    case SQL_VARYING: {
-        auto len = get(ISC_USHORT());
-        const char* s = reinterpret_cast<const char*>(p + sizeof(ISC_USHORT));
-        if ((c.charset & 0xFF) == kOctets)
-            return QByteArray(s, len);
-        return ToText(s, len, utf8_);
-    }
-    case SQL_TEXT: {
-        const char* s = reinterpret_cast<const char*>(p);
-        int len = int(c.length);
-        if ((c.charset & 0xFF) == kOctets)
-            return QByteArray(s, len);
-        while (len > 0 && s[len - 1] == ' ')   // CHAR comes padded; callers compare the text itself
-            --len;
-        return ToText(s, len, utf8_);
-    }
-    case SQL_SHORT: return c.scale < 0 ? QVariant(double(get(ISC_SHORT())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_SHORT())));
-    case SQL_LONG: return c.scale < 0 ? QVariant(double(get(ISC_LONG())) / double(Pow10(-c.scale))) : QVariant(int(get(ISC_LONG())));
-    case SQL_INT64: return c.scale < 0 ? QVariant(double(get(ISC_INT64())) / double(Pow10(-c.scale))) : QVariant(qint64(get(ISC_INT64())));
-    case SQL_FLOAT: return double(get(float()));
-    case SQL_DOUBLE: case SQL_D_FLOAT: return get(double());
-    case SQL_TYPE_DATE: return DecodeDate(get(ISC_DATE()));
-    case SQL_TYPE_TIME: return DecodeTime(get(ISC_TIME()));
-    case SQL_TIMESTAMP: {
-        auto ts = get(ISC_TIMESTAMP());
-        return QDateTime(DecodeDate(ts.timestamp_date), DecodeTime(ts.timestamp_time));
-    }
-    case SQL_BOOLEAN: return bool(get(FB_BOOLEAN()));
     case SQL_BLOB: {
         ISC_QUAD id = get(ISC_QUAD());
         QByteArray bytes;
         IAttachment* att = db_.Handle();
         Call([&](Status* st) {
-            IBlob* blob = att->openBlob(st, cursorTr_, &id, 0, nullptr);
-            try {
-                char chunk[32768];
-                for (;;) {
-                    unsigned got = 0;
-                    int r = blob->getSegment(st, sizeof chunk, chunk, &got);
-                    if (r == IStatus::RESULT_NO_DATA)
-                        break;
-                    bytes.append(chunk, qsizetype(got));
-                }
-                blob->close(st);
-            } catch (...) {
-                blob->release();
-                throw;
+            Ref<IBlob> blob(att->openBlob(st, cursorTr_, &id, 0, nullptr));
+            char chunk[32768];
+            for (;;) {
+                unsigned got = 0;
+                int r = blob->getSegment(st, sizeof chunk, chunk, &got);
+                if (r == IStatus::RESULT_NO_DATA)
+                    break;
+                bytes.append(chunk, qsizetype(got));
             }
+            blob.End([st](IBlob* b) { b->close(st); });
         }, secret_);
         if (c.subType == 1)
             return ToText(bytes.constData(), int(bytes.size()), utf8_);
         return bytes;
     }
     default:
-        return {};
+        return DecodeCell(c, p, utf8_);
+    }
+}
+
+void Statement::ReadBlobs(QVector<QVariant>& values) const
+{
+    values.resize(qsizetype(columns_.size()));
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].type == SQL_BLOB)
+            values[qsizetype(i)] = ReadColumn(columns_[i]);
+}
+
+RowLayout::RowLayout(std::vector<Column> columns, bool utf8) : columns_(std::move(columns)), utf8_(utf8)
+{
+    for (const Column& c : columns_) {
+        hasBlobs_ = hasBlobs_ || c.type == SQL_BLOB;
+        capacity_ += 1 + CellSize(c);
+    }
+}
+
+size_t RowLayout::Pack(const unsigned char* message, unsigned char* out) const
+{
+    unsigned char* p = out;
+    for (const Column& c : columns_) {
+        const bool null = *reinterpret_cast<const ISC_SHORT*>(message + c.nullOffset) != 0;
+        *p++ = null ? 1 : 0;
+        if (null)
+            continue;
+        const unsigned char* cell = message + c.offset;
+        size_t n = CellSize(c);
+        if (c.type == SQL_VARYING) {
+            ISC_USHORT len;
+            std::memcpy(&len, cell, sizeof len);
+            n = sizeof len + len;
+        }
+        std::memcpy(p, cell, n);
+        p += n;
+    }
+    return size_t(p - out);
+}
+
+void RowLayout::Decode(const unsigned char* packed, QVector<QVariant>& values) const
+{
+    if (values.size() < qsizetype(columns_.size()))
+        values.resize(qsizetype(columns_.size()));
+    const unsigned char* p = packed;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const Column& c = columns_[i];
+        if (*p++) {
+            if (c.type != SQL_BLOB)
+                values[qsizetype(i)] = QVariant();
+            continue;
+        }
+        if (c.type == SQL_BLOB)
+            continue;   // read at fetch time
+        values[qsizetype(i)] = DecodeCell(c, p, utf8_);
+        size_t n = CellSize(c);
+        if (c.type == SQL_VARYING) {
+            ISC_USHORT len;
+            std::memcpy(&len, p, sizeof len);
+            n = sizeof len + len;
+        }
+        p += n;
     }
 }
 

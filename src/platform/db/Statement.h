@@ -1,10 +1,12 @@
 #pragma once
 // Private: one prepared statement with its input and output messages, used by Query, UpdateSQL posting and Script.
 #include "FbApi.h"
+#include "DataSet.h"
 #include "Field.h"
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 #include <vector>
 #include <cstdint>
 #include <QString>
@@ -36,6 +38,23 @@ struct Column {
     int size = 0;                     // characters for text
 };
 
+// Fetched rows as the dataset keeps them until a field reads them: per column a null byte, then the value's
+// bytes as the message holds them (text: its length and only the bytes it uses; blobs: nothing, they are read
+// at fetch time while the transaction holds them).
+class RowLayout final : public RowDecoder {
+public:
+    RowLayout(std::vector<Column> columns, bool utf8);
+    size_t Capacity() const { return capacity_; }          // the largest packed row
+    bool HasBlobs() const { return hasBlobs_; }
+    size_t Pack(const unsigned char* message, unsigned char* out) const;   // bytes written
+    void Decode(const unsigned char* packed, QVector<QVariant>& values) const override;
+private:
+    std::vector<Column> columns_;
+    bool utf8_;
+    bool hasBlobs_ = false;
+    size_t capacity_ = 0;
+};
+
 class Statement {
 public:
     explicit Statement(Database& db);
@@ -45,7 +64,7 @@ public:
 
     // Prepares in the transaction given (started when needed). parseParams: ":NAME" become positional.
     void Prepare(Transaction& tr, const QString& sql, bool parseParams = true);
-    bool Prepared() const { return stmt_ != nullptr; }
+    bool Prepared() const { return bool(stmt_); }
     void Free();                                  // drops the server statement (and its cursor)
     const QString& Text() const { return text_; }
 
@@ -59,23 +78,29 @@ public:
     // Writes the values (one per position) into the input message; blobs are created in tr.
     void Bind(Transaction& tr, const QVector<QVariant>& values);
     // Runs a statement without cursor; output (a procedure's row, RETURNING) is kept for ReadRow.
-    // Returns the rows affected.
-    int Execute(Transaction& tr);
+    void Execute(Transaction& tr);
+    // The rows the last Execute affected: asked of the server once, when first wanted (or before the
+    // statement goes), so an execution costs one call to the server, not two. -1 when it cannot be told.
+    int RowsAffected() const;
     void OpenCursor(Transaction& tr);
-    bool CursorOpen() const { return rs_ != nullptr; }
+    bool CursorOpen() const { return bool(rs_); }
     bool Fetch();                                 // next row into the output message; false at the end (cursor closed)
     void CloseCursor();
     void ReadRow(QVector<QVariant>& values) const;   // the output message as values, one per column
+    // The packed form of the output rows (made at Prepare); PackRow writes the current row, ReadBlobs its blob
+    // columns (values sized to the columns, the others null).
+    const std::shared_ptr<const RowLayout>& Layout() const { return layout_; }
+    size_t PackRow(unsigned char* out) const { return layout_->Pack(reinterpret_cast<const unsigned char*>(outBuf_.data()), out); }
+    void ReadBlobs(QVector<QVariant>& values) const;
     QString Plan();
 
 private:
     Database& db_;
     QString text_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IResultSet* rs_ = nullptr;
-    Firebird::ITransaction* cursorTr_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
+    Ref<Firebird::IStatement> stmt_;
+    Ref<Firebird::IResultSet> rs_;
+    Firebird::ITransaction* cursorTr_ = nullptr;       // not owned: the Transaction's
+    Ref<Firebird::IMessageMetadata> inMeta_, outMeta_;
     std::vector<Column> inputs_, columns_;
     std::vector<std::uint64_t> inBuf_, outBuf_;       // 8-byte aligned message buffers
     QStringList paramNames_;
@@ -83,6 +108,9 @@ private:
     bool utf8_ = false;
     QString secret_;                                   // masked out of messages
     mutable Status st_;                                // reused by the calls made per row
+    mutable int affected_ = -1;
+    mutable bool counted_ = true;                      // affected_ is of the last Execute
+    std::shared_ptr<const RowLayout> layout_;
 
     void BuildInput(const std::vector<unsigned>& textCapacity);
     QVariant ReadColumn(const Column& c) const;

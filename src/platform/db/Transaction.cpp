@@ -14,7 +14,7 @@ namespace db {
 using namespace Firebird;
 
 struct Transaction::Impl {
-    ITransaction* tr = nullptr;
+    fb::Ref<ITransaction> tr;
     Database* registeredWith = nullptr;
     std::vector<DataSet*> datasets;
 };
@@ -57,10 +57,7 @@ Transaction::~Transaction()
         } catch (...) {
         }
     }
-    if (d->tr) {
-        d->tr->release();
-        d->tr = nullptr;
-    }
+    d->tr.reset();
     for (DataSet* ds : std::vector<DataSet*>(d->datasets))
         ds->Close();
     if (d->registeredWith)
@@ -94,8 +91,8 @@ void Transaction::StartTransaction()
         tpb.push_back(it->tag);
     }
     fb::Call([&](fb::Status* st) {
-        d->tr = att->startTransaction(st, tpb.size() > 1 ? unsigned(tpb.size()) : 0u,
-                                      tpb.size() > 1 ? tpb.data() : nullptr);
+        d->tr.reset(att->startTransaction(st, tpb.size() > 1 ? unsigned(tpb.size()) : 0u,
+                                          tpb.size() > 1 ? tpb.data() : nullptr));
     }, DefaultDatabase->Secret());
 }
 
@@ -103,14 +100,13 @@ namespace {
 
 // A hard end: the datasets bound to the transaction are closed first (their cursors die with it).
 template <class End>
-void HardEnd(ITransaction*& tr, std::vector<DataSet*>& datasets, const QString& secret, End end)
+void HardEnd(fb::Ref<ITransaction>& tr, std::vector<DataSet*>& datasets, const QString& secret, End end)
 {
     if (!tr)
         throw EDatabaseError("Transaction is not active");
     for (DataSet* ds : std::vector<DataSet*>(datasets))
         ds->Close();
-    fb::Call([&](fb::Status* st) { end(st, tr); }, secret);
-    tr = nullptr;
+    fb::Call([&](fb::Status* st) { tr.End([&](ITransaction* t) { end(st, t); }); }, secret);
 }
 
 } // namespace
@@ -141,13 +137,13 @@ void Transaction::RollbackRetaining()
     fb::Call([&](fb::Status* st) { d->tr->rollbackRetaining(st); }, DefaultDatabase->Secret());
 }
 
-bool Transaction::InTransaction() const { return d->tr != nullptr; }
+bool Transaction::InTransaction() const { return bool(d->tr); }
 
 ITransaction* Transaction::Handle()
 {
     if (!d->tr)
         StartTransaction();
-    return d->tr;
+    return d->tr.get();
 }
 
 void Transaction::AttachDataSet(DataSet* ds)
@@ -162,10 +158,7 @@ void Transaction::ForgetDatabase(Database* database)
 {
     if (d->registeredWith == database) {
         d->registeredWith = nullptr;
-        if (d->tr) {
-            d->tr->release();
-            d->tr = nullptr;
-        }
+        d->tr.reset();
     }
     if (DefaultDatabase == database)
         DefaultDatabase = nullptr;

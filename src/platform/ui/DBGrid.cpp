@@ -244,8 +244,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (role == Qt::ForegroundRole)
             return style.Foreground.isValid() ? QVariant(style.Foreground) : QVariant();
         if (!style.Bold)
-            return {};
-        QFont font = grid_->font();
+            return column->ParentFont ? QVariant() : QVariant(column->Font);
+        QFont font = column->ParentFont ? grid_->font() : column->Font;
         font.setBold(true);
         return font;
     }
@@ -300,6 +300,22 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role != Qt::DisplayRole) {
+        const GridColumn* column = ColumnOf(section);
+        if (!column)
+            return {};
+        switch (role) {
+        case Qt::TextAlignmentRole:
+            return column->TitleAlignment ? QVariant::fromValue(int((column->TitleAlignment & Qt::AlignHorizontal_Mask) |
+                                                                    Qt::AlignVCenter))
+                                          : QVariant();
+        case Qt::BackgroundRole: return column->TitleColor.isValid() ? QVariant(column->TitleColor) : QVariant();
+        case Qt::ForegroundRole:
+            return column->TitleFontColor.isValid() ? QVariant(column->TitleFontColor) : QVariant();
+        case Qt::FontRole: return column->TitleParentFont ? QVariant() : QVariant(column->TitleFont);
+        default: return {};
+        }
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal) {
@@ -519,7 +535,26 @@ std::vector<GridColumnLayout> DBGrid::SaveLayout() const
         if (!c)
             continue;
         const int width = c->Visible ? header->sectionSize(logical) : c->Width;
-        out.push_back({c->FieldName, c->Title, width, c->Visible});
+        GridColumnLayout l;
+        l.FieldName = c->FieldName;
+        l.Title = c->Title;
+        l.Width = width;
+        l.Visible = c->Visible;
+        l.ReadOnly = c->ReadOnly;
+        l.Alignment = c->Alignment;
+        l.Color = c->Color;
+        l.FontColor = c->FontColor;
+        l.Font = c->Font;
+        l.ParentFont = c->ParentFont;
+        l.PickList = c->PickList;
+        l.PickListFirstChar = c->PickListFirstChar;
+        l.EllipsisButton = c->EllipsisButton;
+        l.TitleAlignment = c->TitleAlignment;
+        l.TitleColor = c->TitleColor;
+        l.TitleFontColor = c->TitleFontColor;
+        l.TitleFont = c->TitleFont;
+        l.TitleParentFont = c->TitleParentFont;
+        out.push_back(l);
     }
     return out;
 }
@@ -552,6 +587,36 @@ void DBGrid::LoadLayout(const std::vector<GridColumnLayout>& layout)
     for (const GridColumn& c : current)
         ordered.push_back(c);
     columns_ = ordered;
+    defaultColumns_ = false;
+    model_->Reset();
+}
+
+void DBGrid::ReplaceColumns(const std::vector<GridColumnLayout>& layout)
+{
+    std::vector<GridColumn> columns;
+    for (const GridColumnLayout& l : layout) {
+        GridColumn c;
+        c.FieldName = l.FieldName;
+        c.Title = l.Title;
+        c.Width = l.Width;
+        c.Visible = l.Visible;
+        c.ReadOnly = l.ReadOnly;
+        c.Alignment = l.Alignment;
+        c.Color = l.Color;
+        c.FontColor = l.FontColor;
+        c.Font = l.Font;
+        c.ParentFont = l.ParentFont;
+        c.PickList = l.PickList;
+        c.PickListFirstChar = l.PickListFirstChar;
+        c.EllipsisButton = l.EllipsisButton;
+        c.TitleAlignment = l.TitleAlignment;
+        c.TitleColor = l.TitleColor;
+        c.TitleFontColor = l.TitleFontColor;
+        c.TitleFont = l.TitleFont;
+        c.TitleParentFont = l.TitleParentFont;
+        columns.push_back(c);
+    }
+    columns_ = columns;
     defaultColumns_ = false;
     model_->Reset();
 }

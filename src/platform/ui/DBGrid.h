@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QTableView>
 #include <functional>
 #include <set>
@@ -32,19 +33,41 @@ struct GridColumn {
     Qt::Alignment Alignment = {};     // {} = the field's (numbers to the right)
     QColor Color;                     // cell background; invalid = the grid's
     QColor FontColor;
+    QFont Font;                       // used only when ParentFont is false
+    bool ParentFont = true;           // the grid's font
     QStringList PickList;             // a drop-down editor offering these texts
     bool PickListFirstChar = true;    // the pick list stores the first character of the chosen text
     bool EllipsisButton = false;      // an editor button that runs OnEditButtonClick
+    Qt::Alignment TitleAlignment = {};   // {} = left
+    QColor TitleColor;                // title background; invalid = the grid's
+    QColor TitleFontColor;
+    QFont TitleFont;                  // used only when TitleParentFont is false
+    bool TitleParentFont = true;
     db::Field* Field = nullptr;       // resolved while the dataset is open
     QString Caption() const;
 };
 
-// One column of a saved grid layout (the file format belongs to whoever stores it).
+// One column of a saved grid layout, with every stored property of a column (the file format belongs to
+// whoever stores it).
 struct GridColumnLayout {
     QString FieldName;
     QString Title;
     int Width = -1;
     bool Visible = true;
+    bool ReadOnly = false;
+    Qt::Alignment Alignment = {};
+    QColor Color;
+    QColor FontColor;
+    QFont Font;
+    bool ParentFont = true;
+    QStringList PickList;
+    bool PickListFirstChar = true;
+    bool EllipsisButton = false;
+    Qt::Alignment TitleAlignment = {};
+    QColor TitleColor;
+    QColor TitleFontColor;
+    QFont TitleFont;
+    bool TitleParentFont = true;
 };
 
 // The colours and font of one cell (the cell-colour callback fills it).
@@ -110,6 +133,9 @@ public:
 
     std::vector<GridColumnLayout> SaveLayout() const;               // columns in display order
     void LoadLayout(const std::vector<GridColumnLayout>& layout);   // unknown fields are skipped
+    // The whole column collection becomes the layout's, every property as stored (fields the dataset
+    // lacks stay as unbound columns, as a loaded collection does).
+    void ReplaceColumns(const std::vector<GridColumnLayout>& layout);
 
     // ---- options
     bool ReadOnly = false;             // no cell editing

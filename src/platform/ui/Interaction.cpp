@@ -2,6 +2,8 @@
 #include "Edits.h"
 #include "Guard.h"
 #include "QtInteraction.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
@@ -335,6 +337,33 @@ QString QtInteraction::OpenFileName(const QString& title, const QString& folder,
 QString QtInteraction::SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getSaveFileName(Owner(), title, folder, filter);
+}
+
+bool QtInteraction::SelectPrinter(PrintOptions& options)
+{
+    QPrinter printer;
+    if (!options.Printer.isEmpty()) printer.setPrinterName(options.Printer);
+    printer.setCopyCount(options.Copies);
+    printer.setCollateCopies(options.Collate);
+    if (options.FromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(options.FromPage, options.ToPage > 0 ? options.ToPage : options.FromPage);
+    }
+    printer.setDuplex(options.Duplex == 1 ? QPrinter::DuplexLongSide : options.Duplex == 2 ? QPrinter::DuplexShortSide
+                                                                                          : QPrinter::DuplexNone);
+    printer.setColorMode(options.Grey ? QPrinter::GrayScale : QPrinter::Color);
+    QPrintDialog dialog(&printer, Owner());
+    dialog.setWindowTitle("Configurar Impressora");
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options.Printer = printer.printerName();
+    options.Copies = printer.copyCount();
+    options.Collate = printer.collateCopies();
+    options.FromPage = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 0;
+    options.ToPage = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
+    options.Duplex = printer.duplex() == QPrinter::DuplexLongSide ? 1 : printer.duplex() == QPrinter::DuplexShortSide ? 2 : 0;
+    options.Grey = printer.colorMode() == QPrinter::GrayScale;
+    return true;
 }
 
 } // namespace ui

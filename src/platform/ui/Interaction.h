@@ -12,6 +12,22 @@ namespace ui {
 
 enum class MessageKind { Information, Warning, Error };
 
+// What a print job asks for: the printer set-up dialog shows and changes it (report printing).
+struct PrintOptions {
+    QString Printer;              // by name (compared case-insensitively); "" = the default printer
+    bool ShowDialog = false;      // the printer set-up dialog before printing
+    int Copies = 1;
+    bool Collate = true;
+    int FromPage = 0, ToPage = 0; // 0 = every page
+    int Duplex = 0;               // 0 none, 1 long edge, 2 short edge
+    bool Grey = false;
+    QString PaperName;            // "A4", "Letter"…; "" = the report's page
+    double PaperWidth = 0, PaperLength = 0;   // mm, a custom paper when > 0
+    int PaperSource = 0;
+    bool UseDriverDefaults = false;           // the default printer's paper and duplex
+    bool RememberPrinter = false;             // restore the application's selected printer afterwards
+};
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -47,6 +63,9 @@ public:
     // File dialogs; "" when cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
     virtual QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
+
+    // The printer set-up dialog over the options; false when cancelled.
+    virtual bool SelectPrinter(PrintOptions& options) { (void)options; return true; }
 
     // True when a person answers in windows on the screen; an application shows its own windows only then.
     virtual bool ShowsWindows() const { return false; }

@@ -35,6 +35,7 @@ public:
                                             const std::function<void(int, bool)>& toggled = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
+    bool SelectPrinter(PrintOptions& options) override;
     bool ShowsWindows() const override { return true; }
 };
 

@@ -32,6 +32,7 @@ QString PromptKindName(PromptKind kind)
     case PromptKind::MaskedText: return "masked text prompt";
     case PromptKind::Selection: return "selection";
     case PromptKind::Checks: return "check list";
+    case PromptKind::Printer: return "printer set-up";
     }
     return "prompt";
 }
@@ -88,6 +89,23 @@ ScriptedInteraction& ScriptedInteraction::AnswerLogin(const QString& user, const
 {
     return Push(PromptKind::Login, QStringList{user, password});
 }
+ScriptedInteraction& ScriptedInteraction::AnswerPrinter(const PrintOptions& options)
+{
+    printerAnswers_.push_back(options);
+    return Push(PromptKind::Printer, int(printerAnswers_.size() - 1));
+}
+
+bool ScriptedInteraction::SelectPrinter(PrintOptions& options)
+{
+    history_ << Shown{PromptKind::Printer, MessageKind::Information, options.Printer, {}, {}, {}, {}};
+    Reply reply = Take(PromptKind::Printer, options.Printer);
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return false;
+    options = printerAnswers_.at(size_t(reply.value.toInt()));
+    return true;
+}
+
 ScriptedInteraction& ScriptedInteraction::AnswerMaskedText(const QString& value)
 {
     return Push(PromptKind::MaskedText, value);

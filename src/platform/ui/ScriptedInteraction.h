@@ -5,6 +5,7 @@
 #include "Interaction.h"
 #include <QVariant>
 #include <deque>
+#include <vector>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -16,7 +17,7 @@
 namespace ui {
 
 enum class PromptKind { Message, Question, Text, Password, Number, Date, Period, OpenFile, SaveFile, Texts, Login,
-                        MaskedText, Selection, Checks };
+                        MaskedText, Selection, Checks, Printer };
 
 // One thing the code showed or asked.
 struct Shown {
@@ -53,6 +54,8 @@ public:
     // The items ticked when confirmed: every mark that changes is toggled first, in list order, as a user's
     // clicks would (each must be offered).
     ScriptedInteraction& AnswerChecks(const QStringList& ticked);
+    // The printer set-up dialog: the options as the user leaves them.
+    ScriptedInteraction& AnswerPrinter(const PrintOptions& options);
     ScriptedInteraction& Cancel(PromptKind kind);          // the next prompt of that kind is cancelled
 
     // ---- what happened
@@ -89,6 +92,7 @@ public:
                                             const std::function<void(int, bool)>& toggled = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
+    bool SelectPrinter(PrintOptions& options) override;
 
 private:
     struct Reply {
@@ -103,6 +107,7 @@ private:
 
     Interaction* previous_;
     std::deque<Reply> script_;
+    std::vector<PrintOptions> printerAnswers_;
     QList<Shown> history_;
     QStringList failures_;
 };

@@ -89,6 +89,17 @@ int CriarBase(Esquema& e)
         if (const TableDef* t = Tabela(s.tabela))
             criar(*t);
     }
+    // a step's own layout replaces the base's short one; what the base's layout holds beyond it is added, since
+    // other subsystems read those columns
+    for (const auto& s : Suprimentos())
+        if (const TableDef* t = Tabela(s.tabela); t && e.VerificaExistenciaTabelaCampo(t->name, {})) {
+            for (const auto& c : t->columns)
+                if (e.ExisteCampo(t->name, c.name) == Existencia::Nao)
+                    e.CriarCampoTabela(t->name, QString(c.name) + " " + c.type, c.description);
+            for (const auto& i : t->indexes)
+                e.CriarIndexTabela(t->name, i.name, i.columns, i.flags & Index::Descending,
+                                   i.flags & Index::Computed, i.flags & Index::Unique);
+        }
     for (const auto& c : Colunas())
         e.CriarCampoTabela(c.tabela, c.definicao, c.descricao);
     for (const char* g : {"GEN_ALSEQUENCIA"})
@@ -97,6 +108,8 @@ int CriarBase(Esquema& e)
     for (const char* role : {"PRODUCAO"})
         if (!e.ExisteRole(role) && e.ExecutaScriptSQL(QString("CREATE ROLE ") + role + ";"))
             e.CommitRetaining();
+    // what a forced run adds, so that a new database holds it and a forced run later finds it in place
+    ExecutarSoForcados(e);
     r(QString("Tabelas criadas: %1").arg(criadas));
     return criadas;
 }

@@ -2,7 +2,9 @@
 // and steps read, alter or index and never add. Keys are the ones the consistency step expects, so that
 // its key rebuilds (which drop columns) never start on a new database.
 #include "Base.h"
+#include "schema/catalogue/devolucoes.h"
 #include "schema/catalogue/erros.h"
+#include "schema/catalogue/fiscal_livros.h"
 
 namespace schema::base {
 namespace {
@@ -13,6 +15,7 @@ const DomainDef DOCEP{"DOCEP", "VARCHAR(9)"};
 const DomainDef DOTELEFONE{"DOTELEFONE", "VARCHAR(20)"};
 const DomainDef DOTIPOLANCAMENTO{"DOTIPOLANCAMENTO", "VARCHAR(1)"};
 const DomainDef DOCONTACONTABIL{"DOCONTACONTABIL", "INTEGER"};
+const DomainDef DOCPFCNPJ{"DOCPFCNPJ", "VARCHAR(18)"};     // the transport vehicles' owner tax number
 
 #define BASE(nome, chave, ...) \
     const TableDef nome{#nome, Grants::Public, {__VA_ARGS__}, Form::Full, PrimaryKey{chave}, Creator{"Base"}}
@@ -285,7 +288,7 @@ const Registro registroTabelas{
      &ACLC01LIPR, &ALFC30IM, &AVEC85VO, &AUGC70OB,
      &ACXC94XP, &AUGC90CY, &ACEC11PD, &AUGC70FT, &AVEC85VEME, &AUGC16RT, &AUGC05CV, &AUGC03RR, &ACEM16CG,
      &ACEC15NC, &ACEM15OE, &ACEC11PRGR, &AUGC40RBIT, &AATC05ACCL},
-    {&DOVALOR, &DOCODIGOPRODUTO, &DOCEP, &DOTELEFONE, &DOTIPOLANCAMENTO, &DOCONTACONTABIL},
+    {&DOVALOR, &DOCODIGOPRODUTO, &DOCEP, &DOTELEFONE, &DOTIPOLANCAMENTO, &DOCONTACONTABIL, &DOCPFCNPJ},
     {   // the error table as its later steps leave it, so error rows carry every column from the start
         {"ARQLOGEXCEPT", "EXCUSERMAQUINA VARCHAR(80)", "usuario logado na maquina"},
         {"ARQLOGEXCEPT", "EXCMAQUINA VARCHAR(80)", "Nome da maquina"},
@@ -314,6 +317,18 @@ const Registro registroTabelas{
         {"ACEC15NC", "Atualizacao16082006"}, {"ACEM15OE", "Atualizacao16082006"}, {"ACEC11PRGR", "Atualizacao16082006"},
         {"AUGC40RBIT", "Atualizacao16082006"}, {"AATC05ACCL", "Atualizacao16082006"},
     }};
+
+// The return items without the reference column: the consistency step adds it last as its sentinel, and the
+// returns' own creator completes the layout.
+const TableDef ADEC01DEIT_BASE{"ADEC01DEIT", Grants::PublicSysdbaSystemuser, {
+    {"DECODIGO", "INTEGER NOT NULL"}, {"DELOCAL", "VARCHAR(2) DEFAULT '01' NOT NULL"},
+    {"DEITSEQUENCIA", "INTEGER NOT NULL"},
+}, Form::Full, PrimaryKey{"DELOCAL, DECODIGO, DEITSEQUENCIA", "PK_ADEC01DEIT"}, Creator{"Base"}};
+
+// What the consistency step reaches on a new database: the returns (its key rebuild and its sentinel live there)
+// and the fiscal-book documents its delete trigger names.
+const Registro registroConsistencia{{&ADEC01DE, &ADEC01DEIT_BASE, &ALFM20NF, &ALFM20IT}, {},
+                                    {{"ALFM2001", "FMNFCODIGO INTEGER"}}};
 
 } // namespace
 } // namespace schema::base

@@ -2,9 +2,6 @@
 #include "texto_gerado.h"
 #include "schema/Esquema.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Script.h"
-#include "platform/db/Transaction.h"
-#include <exception>
 #include <initializer_list>
 #include <utility>
 #include <QString>
@@ -13,7 +10,7 @@
 namespace schema {
 
 // The calculation window builds its grid captions from these descriptions, so they keep their accents.
-const TableDef ACEM14MCSP{"ACEM14MCSP", Grants::None, {
+const TableDef ACEM14MCSP{"ACEM14MCSP", Grants::SysdbaPublic, {
     {"SPCOD", "INTEGER NOT NULL", "Identificador"},
     {"MCUSUARIO", "VARCHAR(30) NOT NULL", "Usuario"},
     {"PRCODIGO", "VARCHAR(11) NOT NULL", "Cód. Produto"},
@@ -52,9 +49,9 @@ const TableDef ACEM14MCSP{"ACEM14MCSP", Grants::None, {
     {"PER_IPI", "DOVALOR", "Percentual IPI"},
     {"PER_ICMS", "DOVALOR", "Percentual ICMS"},
     {"VALOR_PE", "DOVALOR", "Valor Ponto de Equilibrio"},
-}, Form::Full, TestColumn{"SPCOD"}, PrimaryKey{"SPCOD"}, Creator{"Cria_ACEM14MCSP"}};
+}, Form::Full, TestColumn{"SPCOD"}, PrimaryKey{"SPCOD"}, KeepAccents{}, FailureCause{}, Creator{"Cria_ACEM14MCSP"}};
 
-const TableDef ACEM14MCRCSP{"ACEM14MCRCSP", Grants::None, {
+const TableDef ACEM14MCRCSP{"ACEM14MCRCSP", Grants::SysdbaPublic, {
     {"RCSPCOD", "INTEGER NOT NULL"},
     {"MCUSUARIO", "VARCHAR(30) NOT NULL"},
     {"PRCODIGO", "VARCHAR(11) NOT NULL"},
@@ -93,7 +90,8 @@ const TableDef ACEM14MCRCSP{"ACEM14MCRCSP", Grants::None, {
     {"PER_IPI", "DOVALOR"},
     {"PER_ICMS", "DOVALOR"},
     {"VALOR_PE", "DOVALOR"},
-}, Form::Full, TestColumn{"RCSPCOD"}, PrimaryKey{"RCSPCOD"}, Creator{"Cria_ACEM14MCRCSP"}};
+}, Form::Full, TestColumn{"RCSPCOD"}, PrimaryKey{"RCSPCOD"}, FailureCause{}, Creator{"Cria_ACEM14MCRCSP"},
+   After{"ALTER TABLE ACEM14MCRCSP ADD CONSTRAINT UNQ1_ACEM14MCRCSP UNIQUE (PRCODIGO, PXCODIGO, MCUSUARIO);"}};
 
 namespace {
 
@@ -344,130 +342,60 @@ END)";
 
 } // namespace
 
-#define GRANT_PROC(direitos, tabela, proc) "GRANT " direitos " ON " tabela " TO PROCEDURE " proc
-
-const ProcedureDef SPACEM14MCSP_INSERE{"SPACEM14MCSP_INSERE", "VERSAO_SP:1.2", TextoGerado(TextoInsere()),
-    ObjectGrants{{GRANT_PROC("SELECT, INSERT", "ACEM14MCSP", "SPACEM14MCSP_INSERE"),
-                  GRANT_PROC("SELECT", "ACEC1101", "SPACEM14MCSP_INSERE"),
-                  GRANT_PROC("SELECT", "ACEC11PD", "SPACEM14MCSP_INSERE"),
-                  GRANT_PROC("SELECT", "ACEM14IT", "SPACEM14MCSP_INSERE"),
-                  GRANT_PROC("SELECT", "AFVC0901", "SPACEM14MCSP_INSERE"),
+const ProcedureDef SPACEM14MCSP_INSERE{"SPACEM14MCSP_INSERE", nullptr, TextoGerado(TextoInsere()),
+    ObjectGrants{{"GRANT SELECT, INSERT ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_INSERE",
+                  "GRANT SELECT ON ACEC1101 TO PROCEDURE SPACEM14MCSP_INSERE",
+                  "GRANT SELECT ON ACEC11PD TO PROCEDURE SPACEM14MCSP_INSERE",
+                  "GRANT SELECT ON ACEM14IT TO PROCEDURE SPACEM14MCSP_INSERE",
+                  "GRANT SELECT ON AFVC0901 TO PROCEDURE SPACEM14MCSP_INSERE",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_INSERE TO SYSDBA"}},
-    Creator{"Cria_SPACEM14MCSP_INSERE"}};
+    KeyGenerator{"GEN_ACEM14MCSP_ID"}, FailureCause{}, Creator{"Cria_SPACEM14MCSP_INSERE"}};
 
-const ProcedureDef SPACEM14MCSP_CALCULA{"SPACEM14MCSP_CALCULA", "VERSAO_SP:1.0", TEXTO_CALCULA,
-    ObjectGrants{{GRANT_PROC("SELECT, UPDATE", "ACEM14MCSP", "SPACEM14MCSP_CALCULA"),
-                  GRANT_PROC("SELECT", "EA", "SPACEM14MCSP_CALCULA"),
+const ProcedureDef SPACEM14MCSP_CALCULA{"SPACEM14MCSP_CALCULA", nullptr, TEXTO_CALCULA,
+    ObjectGrants{{"GRANT SELECT, UPDATE ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_CALCULA",
+                  "GRANT SELECT ON EA TO PROCEDURE SPACEM14MCSP_CALCULA",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_CALCULA TO SYSDBA",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_CALCULA TO PUBLIC"}},
-    Creator{"Cria_SPACEM14MCSP_CALCULA"}};
+    FailureCause{}, Creator{"Cria_SPACEM14MCSP_CALCULA"}};
 
-const ProcedureDef SPACEM14MCSP_SALVAR{"SPACEM14MCSP_SALVAR", "VERSAO_SP:1.0", TextoGerado(TextoSalvar()),
-    ObjectGrants{{GRANT_PROC("SELECT", "ACEM14MCSP", "SPACEM14MCSP_SALVAR"),
-                  GRANT_PROC("SELECT, INSERT, DELETE", "ACEM14MCRCSP", "SPACEM14MCSP_SALVAR"),
+const ProcedureDef SPACEM14MCSP_SALVAR{"SPACEM14MCSP_SALVAR", nullptr, TextoGerado(TextoSalvar()),
+    ObjectGrants{{"GRANT SELECT ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_SALVAR",
+                  "GRANT SELECT, INSERT, DELETE ON ACEM14MCRCSP TO PROCEDURE SPACEM14MCSP_SALVAR",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_SALVAR TO PUBLIC",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_SALVAR TO SYSDBA"}},
-    Creator{"Cria_SPACEM14MCSP_SALVAR"}};
+    KeyGenerator{"GEN_ACEM14MCRCSP_ID"}, FailureCause{}, Creator{"Cria_SPACEM14MCSP_SALVAR"}};
 
-const ProcedureDef SPACEM14MCSP_CARREGAR{"SPACEM14MCSP_CARREGAR", "VERSAO_SP:1.0", TextoGerado(TextoCarregar()),
-    ObjectGrants{{GRANT_PROC("SELECT, UPDATE", "ACEM14MCSP", "SPACEM14MCSP_CARREGAR"),
-                  GRANT_PROC("SELECT", "ACEM14MCRCSP", "SPACEM14MCSP_CARREGAR"),
+const ProcedureDef SPACEM14MCSP_CARREGAR{"SPACEM14MCSP_CARREGAR", nullptr, TextoGerado(TextoCarregar()),
+    ObjectGrants{{"GRANT SELECT, UPDATE ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_CARREGAR",
+                  "GRANT SELECT ON ACEM14MCRCSP TO PROCEDURE SPACEM14MCSP_CARREGAR",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_CARREGAR TO PUBLIC",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_CARREGAR TO SYSDBA"}},
-    Creator{"Cria_SPACEM14MCSP_CARREGAR"}};
+    FailureCause{}, Creator{"Cria_SPACEM14MCSP_CARREGAR"}};
 
-const ProcedureDef SPACEM14MCSP_ATUALIZAVENDA{"SPACEM14MCSP_ATUALIZAVENDA", "VERSAO_SP:1.0", TEXTO_ATUALIZAVENDA,
-    ObjectGrants{{GRANT_PROC("SELECT", "ACEM14MCSP", "SPACEM14MCSP_ATUALIZAVENDA"),
-                  GRANT_PROC("SELECT, UPDATE", "ACEC1101", "SPACEM14MCSP_ATUALIZAVENDA"),
-                  GRANT_PROC("SELECT, UPDATE", "ACEC11PD", "SPACEM14MCSP_ATUALIZAVENDA"),
+const ProcedureDef SPACEM14MCSP_ATUALIZAVENDA{"SPACEM14MCSP_ATUALIZAVENDA", nullptr, TEXTO_ATUALIZAVENDA,
+    ObjectGrants{{"GRANT SELECT ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_ATUALIZAVENDA",
+                  "GRANT SELECT, UPDATE ON ACEC1101 TO PROCEDURE SPACEM14MCSP_ATUALIZAVENDA",
+                  "GRANT SELECT, UPDATE ON ACEC11PD TO PROCEDURE SPACEM14MCSP_ATUALIZAVENDA",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_ATUALIZAVENDA TO PUBLIC",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_ATUALIZAVENDA TO SYSDBA"}},
-    Creator{"Cria_SPACEM14MCSP_ATUALIZAVENDA"}};
+    FailureCause{}, Creator{"Cria_SPACEM14MCSP_ATUALIZAVENDA"}};
 
-const ProcedureDef SPACEM14MCSP_ATUALIZACUSTO{"SPACEM14MCSP_ATUALIZACUSTO", "VERSAO_SP:1.0", TEXTO_ATUALIZACUSTO,
-    ObjectGrants{{GRANT_PROC("SELECT", "ACEM14MCSP", "SPACEM14MCSP_ATUALIZACUSTO"),
-                  GRANT_PROC("SELECT, UPDATE", "ACEC1101", "SPACEM14MCSP_ATUALIZACUSTO"),
+const ProcedureDef SPACEM14MCSP_ATUALIZACUSTO{"SPACEM14MCSP_ATUALIZACUSTO", nullptr, TEXTO_ATUALIZACUSTO,
+    ObjectGrants{{"GRANT SELECT ON ACEM14MCSP TO PROCEDURE SPACEM14MCSP_ATUALIZACUSTO",
+                  "GRANT SELECT, UPDATE ON ACEC1101 TO PROCEDURE SPACEM14MCSP_ATUALIZACUSTO",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_ATUALIZACUSTO TO PUBLIC",
                   "GRANT EXECUTE ON PROCEDURE SPACEM14MCSP_ATUALIZACUSTO TO SYSDBA"}},
-    Creator{"Cria_SPACEM14MCSP_ATUALIZACUSTO"}};
+    FailureCause{}, Creator{"Cria_SPACEM14MCSP_ATUALIZACUSTO"}};
 
-#undef GRANT_PROC
-
-namespace {
-
-// Runs one object's script in the main transaction; the statements before a failure stay done, the failure
-// is reported with the object's name.
-void Rodar(Esquema& e, const QString& nome, const QString& script)
-{
-    Contexto& c = e.Ctx();
-    db::Script s(c.Database1, c.IBTransaction1);
-    s.AutoDDL = false;
-    try {
-        e.Log("IBScript", script);
-        e.CommitRetaining();
-        if (!c.IBTransaction1->InTransaction())
-            c.IBTransaction1->StartTransaction();
-        s.ExecuteScript(script);
-        e.CommitRetaining();
-        e.DescartarCatalogo();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& ex) {
-        e.DescartarCatalogo();
-        e.TratarExcecaoBanco("IBScriptExecuteError", &ex, s.FailedStatement);
-        e.MostraErro("Não foi possível criar " + nome + ".\r Causa do Erro " + e.TratarExcecao(ex));
-    }
-}
-
-QString ScriptTabela(const TableDef& t, bool descricoes, const QString& restricoes = {})
-{
-    QStringList linhas;
-    for (const ColumnDef& c : t.columns)
-        linhas << QString("  %1 %2").arg(c.name, c.type);
-    QString s = QString("CREATE TABLE %1 (\n%2\n);\n").arg(t.name, linhas.join(",\n"))
-                + QString("ALTER TABLE %1 ADD CONSTRAINT PK_%1 PRIMARY KEY (%2);\n").arg(t.name, t.primaryKey.columns)
-                + restricoes;
-    if (descricoes)
-        for (const ColumnDef& c : t.columns)
-            s += QString("COMMENT ON COLUMN %1.%2 IS %3;\n").arg(t.name, c.name, StrToSQL(c.description));
-    return s + QString("GRANT ALL ON %1 TO SYSDBA;\nGRANT ALL ON %1 TO PUBLIC;\n").arg(t.name);
-}
-
-void CriarTabela(Esquema& e, const TableDef& t, bool descricoes, const QString& restricoes = {})
-{
-    Rastro r(e, t.creator);
-    if (!e.VerificaExistenciaTabelaCampo(t.name, t.testColumn))
-        Rodar(e, t.name, ScriptTabela(t, descricoes, restricoes));
-}
-
-// Created when missing, never compared with a version; the generator of its keys first.
-void CriarProcedimento(Esquema& e, const ProcedureDef& p, const char* gerador = nullptr)
-{
-    Rastro r(e, p.creator);
-    if (e.ExisteProcedure(p.name))
-        return;
-    if (gerador && !e.ExisteGenerator(gerador) && e.ExecutaScriptSQL(QString("CREATE GENERATOR %1;").arg(gerador)))
-        e.CommitRetaining();
-    QString script = "SET TERM ^ ;\n" + QString(p.text).trimmed() + "\n^\nSET TERM ; ^\n";
-    for (const char* g : p.grants)
-        script += QString(g) + ";\n";
-    Rodar(e, p.name, script);
-}
-
-} // namespace
-
-void Cria_ACEM14MCSP(Esquema& e) { CriarTabela(e, ACEM14MCSP, true); }
-void Cria_ACEM14MCRCSP(Esquema& e)
-{
-    CriarTabela(e, ACEM14MCRCSP, false,
-                "ALTER TABLE ACEM14MCRCSP ADD CONSTRAINT UNQ1_ACEM14MCRCSP UNIQUE (PRCODIGO, PXCODIGO, MCUSUARIO);\n");
-}
-void Cria_SPACEM14MCSP_INSERE(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_INSERE, "GEN_ACEM14MCSP_ID"); }
-void Cria_SPACEM14MCSP_CALCULA(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_CALCULA); }
-void Cria_SPACEM14MCSP_SALVAR(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_SALVAR, "GEN_ACEM14MCRCSP_ID"); }
-void Cria_SPACEM14MCSP_CARREGAR(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_CARREGAR); }
-void Cria_SPACEM14MCSP_ATUALIZAVENDA(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_ATUALIZAVENDA); }
-void Cria_SPACEM14MCSP_ATUALIZACUSTO(Esquema& e) { CriarProcedimento(e, SPACEM14MCSP_ATUALIZACUSTO); }
+// Each is created when missing and never compared with a version (the marks in the texts are for a reader).
+void Cria_ACEM14MCSP(Esquema& e) { e.Criar(ACEM14MCSP); }
+void Cria_ACEM14MCRCSP(Esquema& e) { e.Criar(ACEM14MCRCSP); }
+void Cria_SPACEM14MCSP_INSERE(Esquema& e) { e.Criar(SPACEM14MCSP_INSERE); }
+void Cria_SPACEM14MCSP_CALCULA(Esquema& e) { e.Criar(SPACEM14MCSP_CALCULA); }
+void Cria_SPACEM14MCSP_SALVAR(Esquema& e) { e.Criar(SPACEM14MCSP_SALVAR); }
+void Cria_SPACEM14MCSP_CARREGAR(Esquema& e) { e.Criar(SPACEM14MCSP_CARREGAR); }
+void Cria_SPACEM14MCSP_ATUALIZAVENDA(Esquema& e) { e.Criar(SPACEM14MCSP_ATUALIZAVENDA); }
+void Cria_SPACEM14MCSP_ATUALIZACUSTO(Esquema& e) { e.Criar(SPACEM14MCSP_ATUALIZACUSTO); }
 
 // The tables first: the procedures refer to them. A creator that fails reports it and the next one still runs.
 void CriarStoredProcedureCMV(Esquema& e)

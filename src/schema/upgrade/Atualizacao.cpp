@@ -134,15 +134,35 @@ static void ExecutarPasso(Esquema& e, const Passo& p, bool force)
     if (!p.corpo && !p.antes)
         return;     // not written yet
     Rastro r(e, "TfmAtualizacao." + p.nome);
-    if (p.antes)
-        p.antes(e, force);
-    if (!p.corpo)
-        return;
-    bool abrir = force || p.etapa == Etapa::SoForcado || p.tabelaSentinela.isEmpty();
-    if (!abrir)
-        abrir = p.portao ? p.portao(e) : !e.VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela);
-    if (abrir)
-        p.corpo(e, force);
+    // A failing step is reported and the run goes on; its sentinel, written last, stays missing, so the next
+    // run tries it again. The silent abort (the master-user stop) ends the run.
+    try {
+        if (p.antes)
+            p.antes(e, force);
+        if (!p.corpo)
+            return;
+        bool abrir = force || p.etapa == Etapa::SoForcado || p.tabelaSentinela.isEmpty();
+        if (!abrir)
+            abrir = p.portao ? p.portao(e) : !e.VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela);
+        if (abrir)
+            p.corpo(e, force);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("TfmAtualizacao." + p.nome, &ex);
+        try {
+            e.CommitRetaining();
+        } catch (...) {
+        }
+        e.DescartarCatalogo();
+    }
+}
+
+void ExecutarSoForcados(Esquema& e)
+{
+    for (const auto& p : RegistroPassos::Instancia().Passos())
+        if (p.etapa == Etapa::SoForcado)
+            ExecutarPasso(e, p, true);
 }
 
 void Atualizacao01122003(Esquema& e, bool force)

@@ -54,8 +54,19 @@ public:
     // Runs a registered dated step; false (and a trace) when none is registered under that name.
     bool ExecutarDatado(Esquema& e, const QString& nome, bool force = false) const;
 
-    // Tests only: empties every body (the fixed list stays).
+    // Tests only: empties every body (the fixed list stays); Salvar/Restaurar keep and bring back what the
+    // steps' own files registered, so a test that empties the registry leaves it whole for the next one.
     void LimparCorpos();
+    struct Copia {
+        std::vector<Passo> passos;
+        std::vector<std::pair<QString, CorpoPasso>> datados;
+    };
+    Copia Salvar() const { return {passos_, datados_}; }
+    void Restaurar(Copia c)
+    {
+        passos_ = std::move(c.passos);
+        datados_ = std::move(c.datados);
+    }
 
 private:
     RegistroPassos();
@@ -77,6 +88,9 @@ inline constexpr const char* CAMPO_PORTAO_CADEIA = "MVTELEENTREGA";
 // The upgrade run. Closing actions (cursor, commit-retaining, quEmpresa opened) run also when a step raises;
 // the exception then passes on to the caller.
 void Atualizacao01122003(Esquema& e, bool force);
+
+// The forced-only steps once, in their order, each in its own catch (a new database runs them after its base).
+void ExecutarSoForcados(Esquema& e);
 
 // What the data module's after-connect event runs: the dialect and generation into the context, quEmpresa
 // closed by the caller, the run unforced. Errors are traced under "Database1AfterConnect" and shown as

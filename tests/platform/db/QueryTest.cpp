@@ -161,6 +161,72 @@ TEST_F(DbTest, FetchesLazilyInBothDirections)
     EXPECT_EQ(rows, 200);
 }
 
+// Rows are kept as fetched and decoded when first read: every type, nulls and blobs read the same after the
+// cursor is gone, after the query was given another statement, and in any order.
+TEST_F(DbTest, RowsReadTheSameWhenDecodedLater)
+{
+    Exec("update CLIENTE set OBS = 'Observação ' || ID, FOTO = x'00FF10', VALOR = ID * 1.25, QTDE = -0.5, "
+         "PESO = 2.5e10, TAXA = 0.25, PEQUENO = -ID, INTEIRO = ID * 1000, GRANDE = 9000000000 + ID, "
+         "NASC = '2024-02-29', HORA = '13:45:10.5', MOMENTO = '2024-12-31 23:59:59.25', ATIVO = (ID = 2) "
+         "where ID < 3");
+    auto read = [](db::Query& q) {
+        QStringList row;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            row << (q.Fields(i).IsNull() ? QString("<null>") : q.Fields(i).Value().toString());
+        return row.join('|');
+    };
+    db::Query eager(&Db(), &Tr());
+    eager.SetSQLText("select * from CLIENTE order by ID");
+    eager.Open();
+    QStringList expected;
+    for (; !eager.Eof(); eager.Next())
+        expected << read(eager);
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_EQ(expected[0].section('|', 1, 3), "Ana|ANA|Observação 1");
+    EXPECT_EQ(expected[2].section('|', 3, 3), "<null>");
+
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select * from CLIENTE order by ID");
+    q.Open();
+    q.FetchAll();
+    q.SetSQLText("select ID from CLIENTE");
+    q.Prepare();   // the rows of the open result keep their own layout
+    q.Last();
+    EXPECT_EQ(read(q), expected[2]);
+    q.Prior();
+    EXPECT_EQ(read(q), expected[1]);
+    q.First();
+    EXPECT_EQ(read(q), expected[0]);
+    EXPECT_EQ(q.FieldByName("FOTO").AsBytes(), QByteArray::fromHex("00FF10"));
+    EXPECT_TRUE(q.Locate("NOME", "Carla"));
+    EXPECT_EQ(q.RecNo(), 3);
+}
+
+// The count of an ExecSQL is its own, whenever it is asked.
+TEST_F(DbTest, RowsAffectedIsOfTheLastExecution)
+{
+    db::Transaction tr(&Db());
+    db::Query upd(&Db(), &tr);
+    upd.SetSQLText("update CLIENTE set NOME = NOME where ID <= :ID");
+    upd.ParamByName("ID").SetAsInteger(2);
+    upd.ExecSQL();
+    tr.Commit();
+    EXPECT_EQ(upd.RowsAffected(), 2);
+    upd.ParamByName("ID").SetAsInteger(0);
+    upd.ExecSQL();
+    upd.ParamByName("ID").SetAsInteger(3);
+    upd.ExecSQL();
+    upd.SetSQLText("delete from PEDIDO where NUMERO = 999");
+    upd.Prepare();                       // another statement: the count is still of the last ExecSQL
+    EXPECT_EQ(upd.RowsAffected(), 3);
+    upd.ExecSQL();
+    EXPECT_EQ(upd.RowsAffected(), 0);
+    upd.SetSQLText("delete from PEDIDO where NUMERO = 20");
+    upd.ExecSQL();
+    Db().Close();                        // the statement goes with the connection, the count stays
+    EXPECT_EQ(upd.RowsAffected(), 1);
+}
+
 TEST_F(DbTest, FieldTypesAsFirebirdGivesThem)
 {
     db::Query q(&Db(), &Tr());

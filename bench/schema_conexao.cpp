@@ -1,0 +1,161 @@
+// What the upgrade costs a station at connection, with the steps the module registers:
+//   forcada:      a whole forced run on a copy of a new database;
+//   atualizada:   open, the connection's upgrade on an up-to-date database, close;
+//   so_conexao:   a bare open and close of the same file.
+// The aim is atualizada < 3 x so_conexao; the ratio and the catalogue queries of one connection are printed.
+// Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set.
+#include "platform/db/db.h"
+#include "schema/Esquema.h"
+#include "schema/NovoBanco.h"
+#include "schema/upgrade/Atualizacao.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+QString pasta, modelo;            // the new database, never opened by the runs
+QString servidor, senha;          // "" = embedded
+struct Medida { double ns = 0; long n = 0; int consultas = 0; };
+std::map<std::string, Medida> medidas;
+
+void Modo(bool remoto) { servidor = remoto ? qEnvironmentVariable("MOR3_FB_SERVER") : QString(); }
+
+void Abrir(db::Database& b, const QString& arquivo)
+{
+    b.DatabaseName = servidor.isEmpty() ? arquivo : servidor + ":" + arquivo;
+    b.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+    if (!servidor.isEmpty())
+        b.Params << "password=" + senha;
+    b.Open();
+}
+
+schema::Contexto ContextoDe(db::Database& b)
+{
+    schema::Contexto c;
+    c.Database1 = &b;
+    c.iDialetoDB = b.DBSQLDialect();
+    c.iVersaoFB = schema::GeracaoServidor(b.ServerVersion());
+    c.IbUserName = b.ParamValue("user_name");
+    return c;
+}
+
+QString Copia(const QString& nome)
+{
+    const QString arquivo = pasta + "/" + nome;
+    QFile::remove(arquivo);
+    QFile::copy(modelo, arquivo);
+    return arquivo;
+}
+
+void Forcada(benchmark::State& state, bool remoto)
+{
+    Modo(remoto);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString arquivo = Copia("forcada.fdb");
+        state.ResumeTiming();
+        db::Database b;
+        Abrir(b, arquivo);
+        {
+            schema::Esquema e(ContextoDe(b));
+            schema::Atualizacao01122003(e, true);
+            e.CommitRetaining();
+            state.counters["consultas_catalogo"] = e.ConsultasCatalogo();
+        }
+        b.Close();
+    }
+}
+
+void Atualizada(benchmark::State& state, bool remoto, const std::string& chave)
+{
+    Modo(remoto);
+    const QString arquivo = Copia("atualizada.fdb");
+    auto& m = medidas[chave];
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        db::Database b;
+        Abrir(b, arquivo);
+        {
+            schema::Esquema e(ContextoDe(b));
+            schema::AtualizarNaConexao(e);
+            e.CommitRetaining();
+            m.consultas = e.ConsultasCatalogo();
+        }
+        b.Close();
+        m.ns += double(t.nsecsElapsed());
+        ++m.n;
+    }
+    state.counters["consultas_catalogo"] = m.consultas;
+}
+
+void SoConexao(benchmark::State& state, bool remoto, const std::string& chave)
+{
+    Modo(remoto);
+    const QString arquivo = Copia("atualizada.fdb");
+    auto& m = medidas[chave];
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        db::Database b;
+        Abrir(b, arquivo);
+        b.Close();
+        m.ns += double(t.nsecsElapsed());
+        ++m.n;
+    }
+}
+
+void Registrar(bool remoto)
+{
+    const std::string m = remoto ? "/servidor" : "/embutido";
+    benchmark::RegisterBenchmark(("Conexao/forcada" + m).c_str(), Forcada, remoto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Atualizada, remoto, "atualizada" + m)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), SoConexao, remoto, "so_conexao" + m)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void Razao(const std::string& m)
+{
+    const auto a = medidas["atualizada" + m], s = medidas["so_conexao" + m];
+    if (!a.n || !s.n)
+        return;
+    const double ma = a.ns / a.n / 1e6, ms = s.ns / s.n / 1e6;
+    std::printf("%s: atualizada %.2f ms, so_conexao %.2f ms, razao %.2f (meta < 3), consultas ao catalogo %d\n",
+                m.c_str() + 1, ma, ms, ma / ms, a.consultas);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    pasta = dir.path();
+    modelo = pasta + "/novo.fdb";
+    QElapsedTimer t;
+    t.start();
+    const auto r = schema::CriarNovoBanco(modelo, 3);
+    std::printf("banco novo: %.0f ms (primeira conexao %.0f ms, %d erro(s) registrado(s))\n", t.nsecsElapsed() / 1e6,
+                r.msAtualizacao, r.errosRegistrados);
+    senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
+    Registrar(false);
+    const bool remoto = !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty();
+    if (remoto)
+        Registrar(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Razao("/embutido");
+    if (remoto)
+        Razao("/servidor");
+    return 0;
+}

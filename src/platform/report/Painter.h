@@ -1,0 +1,15 @@
+#pragma once
+// The one page painter: draws a prepared page on any paint device (PDF writer, printer, preview image),
+// in millimetre coordinates. Nothing is drawn differently for the screen.
+#include "Prepared.h"
+#include <QImage>
+#include <QPainter>
+
+namespace report {
+
+// Draws the page with its top-left corner at the painter's origin; pxPerMm is the device's pixels per mm.
+void PaintPage(QPainter& painter, const Page& page, double pxPerMm);
+// The page as an image at a resolution (dots per inch), white background.
+QImage RenderPage(const Page& page, double dpi);
+
+} // namespace report

@@ -1,0 +1,166 @@
+#include "Printing.h"
+#include "Export.h"
+#include "Painter.h"
+#include "Trace.h"
+#include "XlsxBook.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
+#include "platform/os/Station.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QByteArray>
+#include <QIODevice>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+
+namespace report {
+
+namespace {
+QString& Selected()
+{
+    static QString name;
+    return name;
+}
+} // namespace
+
+QString SelectedPrinter() { return Selected(); }
+void SetSelectedPrinter(const QString& name) { Selected() = name; }
+
+QString ResolvePrinter(const QString& name)
+{
+    if (!name.isEmpty())
+        for (const QString& p : os::PrinterNames())
+            if (p.compare(name, Qt::CaseInsensitive) == 0) return p;
+    const QString fallback = !Selected().isEmpty() && os::PrinterExists(Selected()) ? Selected() : os::DefaultPrinterName();
+    if (!name.isEmpty()) Trace(QString("Impressora %1 não instalada; usada a impressora padrão %2.").arg(name, fallback));
+    return fallback;
+}
+
+void ApplyOptions(QPrinter& printer, const PrintOptions& o, const QSizeF& pageMm)
+{
+    printer.setCopyCount(std::max(1, o.Copies));
+    printer.setCollateCopies(o.Collate);
+    if (o.FromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(o.FromPage, o.ToPage > 0 ? o.ToPage : o.FromPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    if (!o.UseDriverDefaults)
+        printer.setDuplex(o.Duplex == 1 ? QPrinter::DuplexLongSide : o.Duplex == 2 ? QPrinter::DuplexShortSide
+                                                                                 : QPrinter::DuplexNone);
+    printer.setColorMode(o.Grey ? QPrinter::GrayScale : QPrinter::Color);
+    QSizeF paper = pageMm;
+    if (o.PaperWidth > 0 && o.PaperLength > 0) paper = QSizeF(o.PaperWidth, o.PaperLength);
+    else if (!o.PaperName.isEmpty() && PaperSize(o.PaperName).isValid()) paper = PaperSize(o.PaperName);
+    const bool landscape = paper.width() > paper.height();
+    const QSizeF portrait = landscape ? paper.transposed() : paper;
+    if (!o.UseDriverDefaults)
+        printer.setPageLayout(QPageLayout(QPageSize(portrait, QPageSize::Millimeter, {}, QPageSize::FuzzyMatch),
+                                          landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer.setFullPage(true);
+}
+
+PrintResult Print(const PreparedReport& report, PrintOptions options, const QString& reportName)
+{
+    if (!report.Finished)
+        throw EReportError("O relatório ainda está sendo preparado; aguarde o fim para imprimir.");
+    PrintResult result;
+    if (options.ShowDialog && !ui::interaction().SelectPrinter(options)) return result;
+    const int first = options.FromPage > 0 ? std::min(options.FromPage, report.PageCount()) : 1;
+    const int last = options.ToPage > 0 ? std::min(options.ToPage, report.PageCount()) : report.PageCount();
+    if (os::PrinterNames().isEmpty()) {
+        QString folder = os::ReadSettingString("Relatorios/PastaImpressao", os::ProgramFolder() + "/Impressoes/");
+        QDir().mkpath(folder);
+        QString base = reportName.isEmpty() ? QString("Relatorio") : reportName;
+        base.replace(QRegularExpression("[\\\\/:*?\"<>|]"), "_");
+        const QString file = QDir(folder).filePath(base + "_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");
+        PreparedReport part;
+        part.Title = report.Title;
+        part.Author = report.Author;
+        part.Subject = report.Subject;
+        for (int i = first; i <= last; ++i) part.Pages.push_back(report.Pages[size_t(i - 1)]);
+        ExportPdf(part, file);
+        ui::interaction().Message(ui::MessageKind::Information,
+                                  QString("Nenhuma impressora instalada. O relatório foi gravado em %1.").arg(file));
+        result.kind = PrintResult::Kind::PdfFile;
+        result.file = file;
+        result.pages = part.PageCount();
+        return result;
+    }
+    const QString previous = Selected();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(ResolvePrinter(options.Printer));
+    printer.setDocName(report.Title.isEmpty() ? reportName : report.Title);
+    ApplyOptions(printer, options, report.Pages.empty() ? QSizeF(210, 297) : report.Pages.front().size);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EReportError(QString("Não foi possível imprimir em %1.").arg(printer.printerName()));
+    const double k = printer.resolution() / kMmPerInch;
+    for (int i = first; i <= last; ++i) {
+        if (i > first) printer.newPage();
+        PaintPage(painter, report.Pages[size_t(i - 1)], k);
+        ++result.pages;
+    }
+    painter.end();
+    if (options.RememberPrinter) Selected() = previous;
+    else Selected() = printer.printerName();
+    result.kind = PrintResult::Kind::Printer;
+    result.printer = printer.printerName();
+    return result;
+}
+
+QString RawPrinter::Target(const QString& device)
+{
+    const QVariant v = os::ReadSetting("Impressoras/Dispositivos");
+    QStringList entries = v.toStringList();
+    if (entries.size() <= 1) entries = v.toString().split(QRegularExpression("[;\\r\\n]+"), Qt::SkipEmptyParts);
+    for (const QString& e : entries) {
+        const int eq = e.indexOf('=');
+        if (eq > 0 && e.left(eq).trimmed().compare(device.trimmed(), Qt::CaseInsensitive) == 0) return e.mid(eq + 1).trimmed();
+    }
+    for (const QString& p : os::PrinterNames())
+        if (p.compare(device.trimmed(), Qt::CaseInsensitive) == 0) return "cups:" + p;
+    return {};
+}
+
+void RawPrinter::Send(const QString& device, const QByteArray& bytes)
+{
+    const QString target = Target(device);
+    if (target.startsWith("file:", Qt::CaseInsensitive)) {
+        const QString path = target.mid(5);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+            throw EReportError(QString("Não foi possível gravar o arquivo %1: %2.").arg(path, f.errorString()));
+        return;
+    }
+    if (target.startsWith("cups:", Qt::CaseInsensitive)) {
+        const QString queue = target.mid(5);
+        QProcess lp;
+        lp.start("lp", {"-d", queue, "-o", "raw"});       // no shell: the queue is one argument
+        if (!lp.waitForStarted(10000))
+            throw EReportError(QString("Impressora %1 não encontrada.").arg(device));
+        lp.write(bytes);
+        lp.closeWriteChannel();
+        if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+            const QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+            throw EReportError(why.isEmpty() ? QString("Impressora %1 não encontrada.").arg(device) : why);
+        }
+        return;
+    }
+    throw EReportError(QString("Impressora %1 não encontrada.").arg(device));
+}
+
+} // namespace report

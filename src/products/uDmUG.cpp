@@ -1,0 +1,634 @@
+// The second data module: its components as data (statements, update objects, persistent fields), the
+// handler family its editable datasets share, wired from one table of their values, and the open routines.
+#include "products/uDmUG.h"
+#include "products/uDmUGInterno.h"
+#include "admin/uJanelasModulo.h"
+#include "core/uDrvDev.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+#include <QStringLiteral>
+#include <QVariant>
+#include <exception>
+
+TDmUG* DmUG = nullptr;
+
+namespace {
+
+const QString nomeParte = QStringLiteral("DmUG");
+
+// ---------------------------------------------------------------- components as data
+enum : unsigned {
+    Obrigatorio = 1,   // required (the keys, and what the table marks so)
+    Oculto = 2,        // not shown in grids
+    NaoGravado = 4,    // read from a join, computed by the statement or kept by triggers: never written
+};
+
+struct CampoDef {
+    const char* nome;
+    db::FieldType tipo;
+    int tamanho;
+    const char* rotulo;
+    unsigned opcoes = 0;
+    const char* formato = "";
+};
+
+struct DataSetDef {
+    db::Query TDmUG::*query;
+    db::UpdateSQL TDmUG::*atualizacao;   // nullptr: read-only
+    const char* tabela;
+    const char* alias;                    // of the table in the statement ("" when none)
+    QStringList selecao;                  // select list and from/join lines
+    QStringList resto;                    // conditions and ordering of the design statement
+    QStringList chave;
+    std::vector<CampoDef> campos;
+};
+
+constexpr db::FieldType I = db::FieldType::ftInteger, S = db::FieldType::ftString, F = db::FieldType::ftFloat,
+                        P = db::FieldType::ftSmallint, D = db::FieldType::ftDateTime;
+const char* const ident = "Identificador do Registro";
+
+const std::vector<CampoDef> camposCaracteristicas{
+    {"CARCODIGO", I, 0, ident, Obrigatorio},
+    {"CARDESCRICAO", S, 100, "Descrição"},
+    {"CARTIPO", S, 100, "Tipo"},
+    {"TPCODIGO", I, 0, "Código do Tipo da Caracteristica"},
+    {"CARNUMERO", S, 20, "Número"},
+    {"CARORDEM", I, 0, "Ordenação"},
+};
+
+const std::vector<CampoDef> camposCidades{
+    {"CODIGO", S, 4, "Código", Obrigatorio}, {"NOME", S, 30, "Nome"}, {"ESTADO", S, 2, "UF"}, {"RCID", S, 1, ""}};
+
+const QStringList selecaoCidades{"select cid.nome, cid.codigo, cid.estado, cid.rcid", "from augc1601 cid"};
+const QStringList restoCidades{
+    "where ((cid.rcId = 'C') or ( coalesce(cid.rcId,'')='') or ( coalesce(cid.rcId,'')=' '))", "order by cid.nome"};
+
+const std::vector<DataSetDef>& Definicoes()
+{
+    static const std::vector<DataSetDef> d{
+        {&TDmUG::QuCaracteristicas, &TDmUG::UsCaracteristicas, "AUGC11CAR", "car", {"Select car.* from augc11car car"},
+         {"order by car.cartipo, car.cardescricao"}, {"CARCODIGO"}, camposCaracteristicas},
+        {&TDmUG::quCaracXProd, &TDmUG::usCaracXProd, "ACEC11CP", "cp",
+         {"Select cp.*, car.cardescricao", "from acec11cp cp", "join augc11car car on car.carcodigo=cp.carcodigo"},
+         {"order by cp.cpnivel"}, {"CPCODIGO"},
+         {{"CPCODIGO", I, 0, ident, Obrigatorio},
+          {"PRCODIGO", S, 11, "Código do Produto"},
+          {"CARCODIGO", I, 0, "Código da Caracteristica"},
+          {"CPNIVEL", I, 0, "Nivel da Ramificação"},
+          {"CPCODIGOPAI", I, 0, "Código da Ramificação \"Pai\""},
+          {"CPINATIVO", S, 1, "Inativo"},
+          {"CARDESCRICAO", S, 100, "Descrição da Caracteristica", NaoGravado},
+          {"PRCODIGONOVO", S, 11, "Cód. Prod. Criado para a Caract."},
+          {"PRCODIGOPAI", S, 11, "Cód. Prod Pai"}}},
+        {&TDmUG::QuTipoCaract, &TDmUG::usTipoCaract, "AUGC11CT", "tp", {"Select tp.* from augc11ct tp"},
+         {"order by tp.tpdescricao"}, {"TPCODIGO"},
+         {{"TPCODIGO", I, 0, ident, Obrigatorio},
+          {"TPDESCRICAO", S, 100, "Descrição do Tipo"},
+          {"TPORDEM", I, 0, "Ordenação"}}},
+        {&TDmUG::quReceberBX, &TDmUG::usReceberBX, "ACRC50BX", "", {"select * from acrc50bx"}, {},
+         {"NUMERO_DOCUMENTO", "SEQUENCIA", "SITUACAO", "CRNOSSONUMERO"},
+         {{"NUMERO_DOCUMENTO", S, 6, "", Obrigatorio},
+          {"SEQUENCIA", P, 0, "", Obrigatorio},
+          {"SITUACAO", P, 0, "", Obrigatorio},
+          {"CRNOSSONUMERO", S, 20, "", Obrigatorio},
+          {"DATA_VENCIMENTO", D, 0, ""}}},
+        {&TDmUG::quSaidaDocsRef, &TDmUG::usSaidaDocsRef, "ACEM14DFR", "dfr", {"select dfr.*", "from acem14dfr dfr"},
+         {"where dfr.dfrdocumento = :documento", "and dfr.dfrdata = :data", "and dfr.dfrlocal = :local",
+          "and dfr.dfroperacao = :operacao", "and dfr.dfrserie_doc = :serie", "and dfr.dfrcodcli = :codcli"},
+         {"DFRCODIGO"},
+         {{"DFRCODIGO", I, 0, "Código", Obrigatorio},
+          {"DFRTIPO", S, 1, "Tipo"},
+          {"DFRDOCUMENTO", S, 6, "Documento", Obrigatorio | Oculto},
+          {"DFRCODCLI", S, 6, "Cód. Cli.", Obrigatorio | Oculto},
+          {"DFRSERIE_DOC", S, 6, "Série", Obrigatorio | Oculto},
+          {"DFROPERACAO", S, 6, "Operação", Obrigatorio | Oculto},
+          {"DFRLOCAL", S, 6, "Local", Obrigatorio | Oculto},
+          {"DFRDATA", D, 0, "Data", Obrigatorio | Oculto},
+          {"DFRNFEIDNOTA", S, 100, "Chave NF-e"},
+          {"DFRMOD", S, 2, "Modelo"},
+          {"DFRUF", S, 2, "UF"},
+          {"DFRAAMM", S, 4, "Ano/Mês"},
+          {"DFRCPFCNPJ", S, 14, "CPF/CNPJ"},
+          {"DFRIE", S, 14, "IE"},
+          {"DFRSERIE", S, 3, "Série"},
+          {"DFRNF", S, 9, "Número da NF"},
+          {"DFRREFCTE", S, 100, "Chave CTe"},
+          {"DFRECF", S, 3, "ECF - Sequencial"},
+          {"DFRCOO", S, 6, "COO - Contador de Order de Operação"},
+          {"UGINSERIDOREG", D, 0, "", Oculto | NaoGravado},
+          {"UGMODIFICADOREG", D, 0, "", Oculto | NaoGravado}}},
+        {&TDmUG::QuGrade, &TDmUG::UsGrade, "AUGC11GR", "gr",
+         {"select gr.*, ct.tpdescricao", "from AUGC11GR gr", "join augc11ct ct on (ct.tpcodigo=gr.tpcodigo)"},
+         {"order by gr.grsigla, gr.grdescricao"}, {"GRCODIGO"},
+         {{"GRCODIGO", I, 0, ident, Obrigatorio},
+          {"GRSIGLA", S, 10, "Sigla"},
+          {"GRDESCRICAO", S, 70, "Descrição"},
+          {"GRATIVO", S, 1, "Ativo"},
+          {"TPCODIGO", I, 0, "Código do Tipo de Caracteristica"},
+          {"TPDESCRICAO", S, 100, "Descrição do tipo de Caracteristica", NaoGravado},
+          {"CARCODIGOPADRAO", I, 0, "Cód. Caract. Padrão"},
+          {"GRNUMERO", I, 0, "Número", 0, "000000"}}},
+        {&TDmUG::QuGradeItem, &TDmUG::usGradeItem, "AUGC11GRIT", "grit",
+         {"select grit.*, car.cardescricao, car.carnumero", "from AUGC11GRIT grit",
+          "join augc11Car car on (car.carcodigo=grit.carcodigo)"},
+         {"order by grit.gritordem, car.cardescricao"}, {"GRITCODIGO"},
+         {{"GRITCODIGO", I, 0, ident, Obrigatorio},
+          {"GRCODIGO", I, 0, "Código da Grade"},
+          {"CARCODIGO", I, 0, "Código da Caracteristica"},
+          {"GRITATIVO", S, 1, "Ativo(S\\N)"},
+          {"GRITORDEM", I, 0, "Ordenação"},
+          {"CARDESCRICAO", S, 100, "Descrição da Caracteristica", NaoGravado},
+          {"CARNUMERO", S, 20, "Numeração Caracteristica", NaoGravado}}},
+        {&TDmUG::QuSubGrupo, &TDmUG::UsSubGrupo, "ACEC12SG", "sg",
+         {"Select sg.*, sg.SGNUMERO||' - '||sg.SGDESCRICAO as Descricao", "from ACEC12SG sg"},
+         {"order by sg.sgnumero, sg.sgdescricao"}, {"SGCODIGO"},
+         {{"SGCODIGO", I, 0, "Código", Obrigatorio},
+          {"GRCODIGO", S, 3, "Código do Grupo"},
+          {"SGNUMERO", S, 20, "Número do SubGrupo"},
+          {"SGATIVO", S, 1, "Ativo(S\\N)"},
+          {"SGDESCRICAO", S, 80, "Descrição"},
+          {"DESCRICAO", S, 103, "", NaoGravado}}},
+        {&TDmUG::QuCaractPadrao, nullptr, "AUGC11CAR", "car", {"Select car.* from augc11car car"},
+         {"order by car.cartipo, car.cardescricao"}, {},
+         std::vector<CampoDef>(camposCaracteristicas.begin(), camposCaracteristicas.begin() + 5)},
+        {&TDmUG::quTmp, nullptr, "", "", {}, {}, {}, {}},
+        {&TDmUG::quCidades, nullptr, "AUGC1601", "cid", selecaoCidades, restoCidades, {}, camposCidades},
+        {&TDmUG::QuCidadesAux, nullptr, "AUGC1601", "cid", selecaoCidades, restoCidades, {},
+         {{"CODIGO", S, 4, "", Obrigatorio}, {"NOME", S, 30, ""}, {"ESTADO", S, 2, ""}, {"RCID", S, 1, ""}}},
+        {&TDmUG::quCep, nullptr, "", "", {}, {}, {}, {}},
+        {&TDmUG::QuProdCBQ, &TDmUG::UsProdCBQ, "ACEC11CBQ", "cbq", {"Select cbq.*", "from ACEC11CBQ cbq"},
+         {"order by cbq.cbqquantidade"}, {"CBQCODIGO"},
+         {{"CBQCODIGO", I, 0, "Código", Obrigatorio},
+          {"PRCODIGO", S, 11, "Código Produto"},
+          {"CBQEAN", S, 50, "Código de Barras (EAN)"},
+          {"CBQQUANTIDADE", F, 0, "Quantidade", 0, "#,##0.##"}}},
+    };
+    return d;
+}
+
+// Insert of the stored columns, modify located by the old key, delete by the old key, and refresh of one
+// row by its key with the dataset's own select list.
+void MontaAtualizacao(const DataSetDef& d, db::UpdateSQL& u)
+{
+    QStringList colunas, valores, atribuicoes, chaveAntiga, chaveAtual;
+    for (const CampoDef& c : d.campos) {
+        if (c.opcoes & NaoGravado)
+            continue;
+        colunas << c.nome;
+        valores << QString(":") + c.nome;
+        atribuicoes << QString("%1 = :%1").arg(c.nome);
+    }
+    const QString prefixo = *d.alias ? QString(d.alias) + "." : QString();
+    for (const QString& k : d.chave) {
+        chaveAntiga << QString("%1 = :OLD_%1").arg(k);
+        chaveAtual << QString("%1%2 = :%2").arg(prefixo, k);
+    }
+    u.InsertSQL = {QString("insert into %1 (%2)").arg(d.tabela, colunas.join(", ")),
+                   "values (" + valores.join(", ") + ")"};
+    u.ModifySQL = {QString("update %1 set %2").arg(d.tabela, atribuicoes.join(", ")),
+                   "where " + chaveAntiga.join(" and ")};
+    u.DeleteSQL = {QString("delete from %1").arg(d.tabela), "where " + chaveAntiga.join(" and ")};
+    u.RefreshSQL = d.selecao;
+    u.RefreshSQL << "where " + chaveAtual.join(" and ");
+}
+
+void DefineCampos(const DataSetDef& d, db::Query& q)
+{
+    for (const CampoDef& c : d.campos) {
+        db::Field& f = q.AddField(c.nome, c.tipo, c.tamanho);
+        f.DisplayLabel = QString::fromUtf8(c.rotulo);
+        f.Required = c.opcoes & Obrigatorio;
+        f.Visible = !(c.opcoes & Oculto);
+        f.DisplayFormat = c.formato;
+    }
+}
+
+// ---------------------------------------------------------------- the handler family
+struct Familia {
+    db::Query TDmUG::*query;
+    const char* tabela;
+    const char* textoExclusao;    // kept at BeforeDelete ({FIELD} = the field's text)
+    const char* acaoExclusao;     // + the kept text
+    const char* acaoGravacao;     // AfterPost action, remark and key
+    const char* observacao;
+    const char* chave;
+    const char* colunaChave;      // drawn by CodigoCadastralDisponivel with its condition
+    const char* condicaoChave;
+    dmug::Regras (*regras)();
+};
+
+const Familia familias[] = {
+    {&TDmUG::QuTipoCaract, "AUGC11CT", "{TPCODIGO}/{TPDESCRICAO}", "Deletou Tipo Caracteristica ",
+     "Alterou Tipo Caracteristica {TPCODIGO}", " NOME:{TPDESCRICAO}", "{TPCODIGO}", "TPCODIGO", " Where TPcodigo >0 ",
+     dmug::RegrasTipoCaract},
+    {&TDmUG::QuCaracteristicas, "AUGC11CAR", "{CARCODIGO}/{CARDESCRICAO}", "Deletou Categoria ",
+     "Alterou Categoria {CARCODIGO}", " NOME:{CARDESCRICAO}", "{CARCODIGO}", "CARCODIGO", " Where carcodigo >0 ",
+     dmug::RegrasCaracteristicas},
+    {&TDmUG::quCaracXProd, "ACEC11CP", "{CPCODIGO}", "Deletou Ramificação ", "Alterou Ramificação {CPCODIGO}", "",
+     "{CPCODIGO}", "CPCODIGO", " Where CPCODIGO >0 ", dmug::RegrasCaracXProd},
+    {&TDmUG::QuGrade, "AUGC11GR", "{GRCODIGO}", "Deletou Grade ", "Alterou Grade {GRCODIGO}", "", "{GRCODIGO}",
+     "GRCODIGO", " Where GRCODIGO >0 ", dmug::RegrasGrade},
+    {&TDmUG::QuGradeItem, "AUGC11GRIT", "{GRITCODIGO}", "Deletou Item da Grade ",
+     "Alterou Item da Grade {GRITCODIGO}", "", "{GRITCODIGO}", "GRITCODIGO", " Where GRITCODIGO >0 ",
+     dmug::RegrasGradeItem},
+    {&TDmUG::QuSubGrupo, "ACEC12SG", "{SGCODIGO}/{SGDESCRICAO}", "Deletou SubGrupo ", "Alterou SubGrupo {SGCODIGO}",
+     " NOME:{SGDESCRICAO}", "{SGCODIGO}", "SGCODIGO", " Where SGCODIGO >0 ", dmug::RegrasSubGrupo},
+    {&TDmUG::QuProdCBQ, "ACEC11CBQ", "{CBQCODIGO}/{CBQEAN}-{CBQQUANTIDADE}", "Deletou Cód. EAN ",
+     "Alterou Cód. EAN {CBQEAN}", " Quant:{CBQQUANTIDADE}", "{CBQCODIGO}", "CBQCODIGO", " Where CBQCODIGO >0 ",
+     dmug::RegrasProdCBQ},
+};
+
+// The queries whose opening fetches a few rows ahead.
+db::Query TDmUG::*const avancamSete[] = {&TDmUG::QuSubGrupo, &TDmUG::QuCaractPadrao, &TDmUG::quCidades,
+                                                &TDmUG::QuCidadesAux};
+
+// The template's {FIELD} parts replaced by the fields' texts of the current row.
+QString Preenche(const QString& modelo, db::DataSet& ds)
+{
+    static const QRegularExpression campo(QStringLiteral("\\{([A-Z_0-9]+)\\}"));
+    QString r;
+    int de = 0;
+    for (auto it = campo.globalMatch(modelo); it.hasNext();) {
+        const auto m = it.next();
+        r += modelo.mid(de, m.capturedStart() - de) + ds.FieldByName(m.captured(1)).AsString();
+        de = int(m.capturedEnd());
+    }
+    return r + modelo.mid(de);
+}
+
+void CommitRetem()
+{
+    if (dmGlobal->IBTransaction1.InTransaction())
+        dmGlobal->IBTransaction1.CommitRetaining();
+}
+
+void Roda(const dmug::Regra& r, TDmUG& m, db::DataSet& ds)
+{
+    if (r)
+        r(m, ds);
+}
+
+void LigarFamilia(TDmUG& m, const Familia& f)
+{
+    db::Query& q = m.*f.query;
+    auto regras = std::make_shared<dmug::Regras>(f.regras());
+    const QString tabela = f.tabela;
+    q.AfterScroll = [&m, regras](db::DataSet& ds) {
+        DrvDevVerificarEvento(ds, "AFTERSCROLL");
+        Roda(regras->rolado, m, ds);
+    };
+    q.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
+    if (regras->fechado)
+        q.AfterClose = [&m, regras](db::DataSet& ds) { regras->fechado(m, ds); };
+    q.OnNewRecord = [&m, regras](db::DataSet& ds) {
+        TdmGlobal::ZerarFloatField(ds);
+        Roda(regras->novo, m, ds);
+    };
+    q.BeforePost = [&m, regras](db::DataSet& ds) {
+        Roda(regras->antesSalvar, m, ds);
+        DrvDevVerificarEvento(ds, "BEFOREPOST");
+    };
+    const QString texto = f.textoExclusao;
+    q.BeforeDelete = [&m, regras, texto](db::DataSet& ds) {
+        Roda(regras->antesExcluir, m, ds);
+        sCodigoExcluido = Preenche(texto, ds);
+        DrvDevVerificarEvento(ds, "BEFOREDELETE");
+    };
+    const QString acao = f.acaoGravacao, observacao = f.observacao, chave = f.chave;
+    q.AfterPost = [&m, regras, tabela, acao, observacao, chave](db::DataSet& ds) {
+        CommitRetem();
+        DrvDevVerificarEvento(ds, "AFTERPOST");
+        dmGlobal->GravaLogComChave(IbUserName, Preenche(acao, ds), Preenche(observacao, ds), tabela,
+                                   QDate::currentDate(), QTime::currentTime(), Preenche(chave, ds));
+        Roda(regras->salvoDepois, m, ds);
+    };
+    const QString acaoExclusao = f.acaoExclusao;
+    q.AfterDelete = [&m, regras, tabela, acaoExclusao](db::DataSet& ds) {
+        CommitRetem();
+        DrvDevVerificarEvento(ds, "AFTERDELETE");
+        Roda(regras->excluidoAntesLog, m, ds);
+        dmGlobal->GravaLog(IbUserName, acaoExclusao + sCodigoExcluido, "", tabela, QDate::currentDate(),
+                           QTime::currentTime());
+        Roda(regras->excluidoDepois, m, ds);
+    };
+}
+
+void LigarTraces(TDmUG& m)
+{
+    for (const DataSetDef& d : Definicoes()) {
+        db::Query& q = m.*d.query;
+        q.BeforeOpen = [](db::DataSet& ds) {
+            const QString tag = "[" + ds.Name + "Open]";
+            Log(tag, "***INICIO");
+            if (auto* query = dynamic_cast<db::Query*>(&ds))
+                Log(tag, GetSQLtextComParametros(*query));
+        };
+        bool avanca = false;
+        for (auto membro : avancamSete)
+            avanca = avanca || membro == d.query;
+        q.AfterOpen = [avanca](db::DataSet& ds) {
+            Log("[" + ds.Name + "Open]", "***FIM");
+            if (avanca) {
+                ds.MoveBy(7);
+                ds.First();
+            }
+        };
+    }
+}
+
+const bool parteRegistrada = [] {
+    RegistrarParteDataModule(nomeParte, [](TdmGlobal& dm) { return std::make_unique<TDmUG>(dm); });
+    return true;
+}();
+
+// Opens a query on a statement built line by line.
+void AbreCom(db::Query& q, const QStringList& sql)
+{
+    q.Close();
+    q.SQL = sql;
+    q.Open();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the module
+QList<QPair<int, QString>> TiposCaracteristica()
+{
+    QList<QPair<int, QString>> tipos;
+    if (!DmUG)
+        return tipos;
+    db::Query& q = DmUG->QuTipoCaract;
+    DmUG->AbreTipoCaracteristicas(-1, " tp.tpcodigo desc");
+    for (q.First(); !q.Eof(); q.Next())
+        tipos.append({q.FieldByName("TPCODIGO").AsInteger(), q.FieldByName("TPDESCRICAO").AsString()});
+    return tipos;
+}
+
+TDmUG::TDmUG(TdmGlobal& dm)
+    : QuCaracteristicas(&dm.Database1, &dm.IBTransaction1, "QuCaracteristicas"),
+      quCaracXProd(&dm.Database1, &dm.IBTransaction1, "quCaracXProd"),
+      QuTipoCaract(&dm.Database1, &dm.IBTransaction1, "QuTipoCaract"),
+      quReceberBX(&dm.Database1, &dm.IBTransaction1, "quReceberBX"),
+      quSaidaDocsRef(&dm.Database1, &dm.IBTransaction1, "quSaidaDocsRef"),
+      QuGrade(&dm.Database1, &dm.IBTransaction1, "QuGrade"),
+      QuGradeItem(&dm.Database1, &dm.IBTransaction1, "QuGradeItem"),
+      QuSubGrupo(&dm.Database1, &dm.IBTransaction1, "QuSubGrupo"),
+      QuCaractPadrao(&dm.Database1, &dm.IBTransaction1, "QuCaractPadrao"),
+      quTmp(&dm.Database1, &dm.IBTransaction1, "quTmp"),
+      quCidades(&dm.Database1, &dm.IBTransaction1, "quCidades"),
+      QuCidadesAux(&dm.Database1, &dm.IBTransaction1, "QuCidadesAux"),
+      DbCep("DbCep"),
+      TransCep(&DbCep, "TransCep"),
+      quCep(nullptr, nullptr, "quCep"),
+      QuProdCBQ(&dm.Database1, &dm.IBTransaction1, "QuProdCBQ"),
+      dm_(dm)
+{
+    (void)parteRegistrada;
+    if (!DmUG)
+        DmUG = this;
+}
+
+TDmUG::~TDmUG()
+{
+    // the rules of one dataset reach others: none may run while the module goes
+    for (const DataSetDef& d : Definicoes()) {
+        db::Query& q = this->*d.query;
+        q.BeforeOpen = q.AfterOpen = q.BeforeClose = q.AfterClose = q.AfterScroll = nullptr;
+        q.OnNewRecord = q.BeforePost = q.AfterPost = q.BeforeDelete = q.AfterDelete = q.AfterCancel = nullptr;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            q.Fields(i).OnChange = nullptr;
+    }
+    try {
+        if (DbCep.Connected())
+            DbCep.Close();
+    } catch (...) {
+    }
+    if (DmUG == this) {
+        DmUG = nullptr;
+        ServicosPrincipal().TiposCaracteristica = nullptr;
+    }
+}
+
+void TDmUG::DataModuleCreate(TdmGlobal&)
+{
+    for (const DataSetDef& d : Definicoes()) {
+        db::Query& q = this->*d.query;
+        q.SQL = d.selecao + d.resto;
+        DefineCampos(d, q);
+        if (d.atualizacao) {
+            MontaAtualizacao(d, this->*d.atualizacao);
+            q.UpdateObject = &(this->*d.atualizacao);
+        }
+    }
+    LigarTraces(*this);
+    for (const Familia& f : familias)
+        LigarFamilia(*this, f);
+    dmug::LigarCamposCaracteristicas(*this);
+    dmug::LigarCamposGrades(*this);
+    dmug::LigarSaidaDocsRef(*this);
+    dmug::LigarReceberBX(*this);
+
+    if (DmUG == this)
+        ServicosPrincipal().TiposCaracteristica = ::TiposCaracteristica;
+
+    DbCep.SQLDialect = 1;
+    DbCep.DefaultTransaction = &TransCep;
+    TransCep.Params = QStringList{"read_committed", "rec_version", "nowait"};
+    TransCep.DefaultDatabase = &DbCep;
+}
+
+QString TDmUG::CondicaoPadraoDaGrade(int grade)
+{
+    return " and  carcodigo in (select carcodigo from AUGC11GRIT ii where ii.GRCODIGO=" + QString::number(grade) + ")";
+}
+
+// ---------------------------------------------------------------- open routines
+void TDmUG::AbreTipoCaracteristicas(int tipo, const QString& ordem)
+{
+    TraceScope t("[TDmUG.AbreTipoCaracteristicas]");
+    QStringList sql{" Select tp.* ", " from augc11ct tp ", " Where 1=1 "};
+    if (tipo >= 0)
+        sql << " and tp.tpcodigo =" + QString::number(tipo);
+    sql << (ordem.trimmed().isEmpty() ? QString(" order by tp.tpordem,tp.tpdescricao") : " order by " + ordem);
+    AbreCom(QuTipoCaract, sql);
+}
+
+namespace {
+
+QStringList SqlCaracteristicas(int codigo, int tipo, const QString& condicao, const QString& ordem)
+{
+    QStringList sql{" Select car.* ", " from augc11car car ", " join augc11ct tp on tp.tpcodigo=car.tpcodigo ",
+                    " Where 1=1 "};
+    if (codigo >= 0)
+        sql << " and car.carcodigo =" + QString::number(codigo);
+    if (tipo >= 0)
+        sql << " and car.tpcodigo =" + QString::number(tipo);
+    sql << condicao << ordem;
+    return sql;
+}
+
+} // namespace
+
+void TDmUG::AbreCaracteristicas(int codigo, int tipo, const QString& condicao)
+{
+    TraceScope t("[TDmUG.AbreCaracteristicas]");
+    AbreCom(QuCaracteristicas, SqlCaracteristicas(codigo, tipo, condicao,
+                                                  " order by tp.tpordem,tp.tpdescricao,car.carordem,car.cardescricao"));
+}
+
+void TDmUG::AbreCaracteristicasPadrao(int codigo, int tipo, const QString& condicao)
+{
+    TraceScope t("[TDmUG.AbreCaracteristicasPadrao]");
+    AbreCom(QuCaractPadrao,
+            SqlCaracteristicas(codigo, tipo, condicao, " order by tp.tpordem,tp.tpdescricao,car.cardescricao"));
+}
+
+void TDmUG::AbreCaractXProd(const QString& produto)
+{
+    TraceScope t("[TDmUG.AbreCaractXProd]");
+    QStringList sql{" Select cp.*, car.cardescricao ", " from acec11cp cp ",
+                    " join augc11car car on car.carcodigo=cp.carcodigo ", " Where 1=1 "};
+    if (!produto.isEmpty())
+        sql << " and cp.prcodigo =" + StrToSQL(produto);
+    sql << " order by cp.cpnivel";
+    AbreCom(quCaracXProd, sql);
+}
+
+void TDmUG::AbreGrade(int codigo, int tipo)
+{
+    TraceScope t("[TDmUG.AbreGrade]");
+    QStringList sql{" select gr.*, ct.tpdescricao ", " from AUGC11GR gr ", " join augc11ct ct on (ct.tpcodigo=gr.tpcodigo) ",
+                    " Where 1=1 "};
+    if (codigo >= 0)
+        sql << " and gr.grcodigo =" + QString::number(codigo);
+    if (tipo >= 0)
+        sql << " and gr.tpcodigo =" + QString::number(tipo);
+    sql << " order by gr.grsigla, gr.grdescricao ";
+    AbreCom(QuGrade, sql);
+}
+
+void TDmUG::AbreItemGrade(int grade)
+{
+    TraceScope t("[TDmUG.AbreItemGrade]");
+    QStringList sql{" select grit.*, car.cardescricao, car.carnumero ", " from AUGC11GRIT grit ",
+                    " join AUGC11CAR car on (car.carcodigo=grit.carcodigo) ", " Where 1=1 "};
+    if (grade >= 0)
+        sql << " and grit.grcodigo =" + QString::number(grade);
+    if (QuGradeItem.Tag == 0)
+        sql << " and coalesce(grit.GRITATIVO,'S') <>'N'";
+    sql << " order by grit.gritordem, car.cardescricao ";
+    AbreCom(QuGradeItem, sql);
+}
+
+void TDmUG::AbreSubGrupo(const QString& grupo)
+{
+    TraceScope t("[TDmUG.AbreSubGrupo]");
+    AbreCom(QuSubGrupo, {" Select sg.*, ", " sg.SGNUMERO||' - '||sg.SGDESCRICAO as Descricao ", " from ACEC12SG sg ",
+                         " Where 1=1 ", " and sg.grcodigo =" + StrToSQL(grupo), " order by sg.sgnumero, sg.sgdescricao "});
+}
+
+void TDmUG::AbreSaidaDocsRef()
+{
+    db::Query& q = quSaidaDocsRef;
+    q.Close();
+    q.ParamByName("documento").SetAsString(dmug::ValorGlobal("quMov", "DOCUMENTO"));
+    const db::DataSet* mov = dmug::DataSetGlobal("quMov");
+    if (mov && mov->Active() && !mov->IsEmpty() && !mov->FieldByName("DATA").IsNull())
+        q.ParamByName("data").SetAsDateTime(mov->FieldByName("DATA").AsDateTime());
+    else
+        q.ParamByName("data").Clear();
+    q.ParamByName("local").SetAsString(dmug::ValorGlobal("quMov", "LOCAL_DOC"));
+    q.ParamByName("operacao").SetAsString(dmug::ValorGlobal("quMov", "OPERACAO_DOC"));
+    q.ParamByName("serie").SetAsString(dmug::ValorGlobal("quMov", "SERIE_DOC"));
+    q.ParamByName("codcli").SetAsString(dmug::ValorGlobal("quMov", "COD_CLI"));
+    q.Open();
+}
+
+void TDmUG::AbreCBQ(const QString& produto)
+{
+    TraceScope t("[AbreCBQ]");
+    try {
+        QStringList sql{" Select cbq.* ", " from ACEC11CBQ cbq ", " where 1=1 "};
+        if (!produto.isEmpty())
+            sql << "and cbq.prcodigo=" + StrToSQL(produto);
+        sql << "order by cbq.cbqquantidade";
+        AbreCom(QuProdCBQ, sql);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("AbreCBQ", e);
+        if (!OperacaoAbortada(e))
+            dm_.MostraAviso("Falha ao abrir dados do Código de barras X Quantidades\r" + TratarExcecao(e));
+    }
+}
+
+void TDmUG::CarregaCidadeCombo()
+{
+    TraceScope t("[tdmGlobal.CarregaCidade]");
+    quCidades.Close();
+    quCidades.Open();
+    QuCidadesAux.Close();
+    QuCidadesAux.Open();
+}
+
+// ---------------------------------------------------------------- helpers of the rules
+namespace dmug {
+
+void Recusa(const QString& mensagem)
+{
+    dmGlobal->MostraAviso(mensagem, true);
+    throw db::EAbort();
+}
+
+bool Vazio(const db::Field& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+QString Texto(db::DataSet& ds, const char* campo) { return ds.FieldByName(campo).AsString(); }
+QString Numero(db::DataSet& ds, const char* campo) { return QString::number(ds.FieldByName(campo).AsInteger()); }
+bool Inserindo(db::DataSet& ds) { return ds.State() == db::DataSetState::dsInsert; }
+
+int ProximoCodigo(const QString& coluna, const QString& tabela, const QString& condicao)
+{
+    bool ok = false;
+    const int codigo = dmGlobal->CodigoCadastralDisponivel(coluna, tabela, "0", 99999999999LL, condicao).toInt(&ok);
+    return ok ? codigo : 0;
+}
+
+QString ProximoNumeroTexto(const QString& coluna, const QString& tabela, const QString& colunaDono,
+                           const QString& dono)
+{
+    try {
+        return QString::number(dmGlobal->MaximoDado(coluna, tabela, colunaDono, dono) + 1);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool ValorMudou(const db::Field& f)
+{
+    const QVariant antigo = f.OldValue(), atual = f.Value();
+    if (db::IsNullValue(antigo) || db::IsNullValue(atual))
+        return db::IsNullValue(antigo) != db::IsNullValue(atual);
+    return antigo.toString() != atual.toString();
+}
+
+db::DataSet* DataSetGlobal(const QString& nome) { return dmGlobal ? dmGlobal->DataSetPorNome(nome) : nullptr; }
+
+QString ValorGlobal(const QString& dataset, const QString& campo)
+{
+    db::DataSet* ds = DataSetGlobal(dataset);
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return {};
+    db::Field* f = ds->FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
+} // namespace dmug

@@ -1,0 +1,116 @@
+#include "search/uPopupPesquisa.h"
+#include "core/uSessao.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Interaction.h"
+#include "shared/uXls.h"
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPoint>
+#include <QPointer>
+#include <QTextStream>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+std::function<void(ui::DBGrid&, bool)>& ImpressaoGrade()
+{
+    static std::function<void(ui::DBGrid&, bool)> f;
+    return f;
+}
+
+QPointer<ui::DBGrid>& GradeDoPopup()
+{
+    static QPointer<ui::DBGrid> g;
+    return g;
+}
+
+} // namespace
+
+void RegistrarImpressaoGrade(std::function<void(ui::DBGrid& grade, bool visualizar)> imprimir)
+{
+    ImpressaoGrade() = std::move(imprimir);
+}
+
+QMenu* puPesq()
+{
+    static QMenu* menu = [] {
+        auto* m = new QMenu;
+        m->setObjectName("puPesq");
+        auto acao = [m](const char* nome, const char* texto, std::function<void(ui::DBGrid&)> fn) {
+            QAction* a = m->addAction(QString::fromUtf8(texto));
+            a->setObjectName(nome);
+            ui::OnTriggered(a, m, [fn] {
+                if (GradeDoPopup())
+                    fn(*GradeDoPopup());
+            });
+        };
+        acao("miPesqVisualizar", "Visualizar Impressão", [](ui::DBGrid& g) { ImpressaoGrade()(g, true); });
+        acao("miPesqImprimir", "Imprimir", [](ui::DBGrid& g) { ImpressaoGrade()(g, false); });
+        acao("miPesqExpTexto", "Exportar para Texto", [](ui::DBGrid& g) {
+            const QString arquivo = ui::interaction().SaveFileName("Exportar para Texto", {}, "Texto (*.txt)");
+            if (arquivo.isEmpty())
+                return;
+            if (ExportaGradeTexto(g, arquivo))
+                MostraAviso("Exportação para Texto concluída com sucesso!");
+            else
+                MostraAviso("Não foi possível exportar para " + arquivo);
+        });
+        acao("miPesqExpExcel", "Exportar para Excel", [](ui::DBGrid& g) { miPesqExpExcelClick(g); });
+        return m;
+    }();
+    const bool imprime = bool(ImpressaoGrade());
+    for (const char* nome : {"miPesqVisualizar", "miPesqImprimir"})
+        if (QAction* a = menu->findChild<QAction*>(nome))
+            a->setEnabled(imprime);
+    return menu;
+}
+
+void MostraPopupPesquisa(ui::DBGrid& grade, const QPoint& posicao)
+{
+    GradeDoPopup() = &grade;
+    puPesq()->popup(grade.viewport()->mapToGlobal(posicao));
+}
+
+bool ExportaGradeTexto(ui::DBGrid& grade, const QString& arquivo)
+{
+    db::DataSet* ds = grade.DataSet();
+    QFile f(arquivo);
+    if (!ds || !ds->Active() || !f.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        return false;
+    QTextStream out(&f);
+    QStringList titulos;
+    QList<int> colunas;
+    for (int i = 0; i < grade.ColumnCount(); ++i)
+        if (grade.Columns(i).Visible && grade.Columns(i).Field) {
+            titulos << grade.Columns(i).Caption();
+            colunas << i;
+        }
+    out << titulos.join('\t') << '\n';
+    const db::Bookmark atual = ds->GetBookmark();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        QStringList linha;
+        for (int i : colunas)
+            linha << grade.Columns(i).Field->DisplayText();
+        out << linha.join('\t') << '\n';
+    }
+    if (atual && ds->BookmarkValid(atual))
+        ds->GotoBookmark(atual);
+    out.flush();
+    return f.error() == QFile::NoError;
+}
+
+void miPesqExpExcelClick(ui::DBGrid& grade)
+{
+    const QString arquivo = ui::interaction().SaveFileName("Exportar para Excel", {}, "Excel (*.xlsx)");
+    if (arquivo.isEmpty())
+        return;
+    // success is told only when the file was written
+    if (GridToExcelFile(&grade, arquivo))
+        MostraAviso("Exportação para Excel concluída com sucesso!");
+    else
+        MostraAviso("Não foi possível exportar para Excel.");
+}

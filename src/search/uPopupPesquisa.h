@@ -1,0 +1,21 @@
+#pragma once
+// The search grids' popup menu puPesq: print preview and print (through the report layer's grid print
+// once it is registered), text and spreadsheet export of the grid it was opened on.
+#include <QString>
+#include <functional>
+
+class QMenu;
+class QPoint;
+namespace ui {
+class DBGrid;
+}
+
+// Shows the popup for the grid at a position of the grid's viewport.
+void MostraPopupPesquisa(ui::DBGrid& grade, const QPoint& posicao);
+QMenu* puPesq();
+// The report layer's grid print (preview true: "Visualizar Impressão"); the two print items are disabled
+// until it is registered.
+void RegistrarImpressaoGrade(std::function<void(ui::DBGrid& grade, bool visualizar)> imprimir);
+// The exports, also for tests: a tab-separated text of the visible columns, and the spreadsheet.
+bool ExportaGradeTexto(ui::DBGrid& grade, const QString& arquivo);
+void miPesqExpExcelClick(ui::DBGrid& grade);

@@ -1,0 +1,484 @@
+// The consistency step and the first steps of the chain and of a forced run, on real databases: the new
+// database holds what they make, an older layout reaches it, rows survive the key rebuilds, a second forced run
+// changes nothing, and the server-side rules they add work.
+#include "BancoEsquema.h"
+#include "schema/catalogue/produtos.h"
+#include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Consistencia.h"
+#include "schema/upgrade/Passos2003.h"
+#include "schema/upgrade/Passos2004.h"
+#include "platform/db/Errors.h"
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+using namespace schema;
+
+namespace teste {
+
+class Consistencia : public BancoEsquema {
+protected:
+    bool TemColuna(const QString& tabela, const QString& coluna)
+    {
+        return Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela.toUpper()
+                       + "' and rdb$field_name = '" + coluna.toUpper() + "'") == 1;
+    }
+    bool TemRestricao(const QString& nome)
+    {
+        return Inteiro("select count(*) from rdb$relation_constraints where rdb$constraint_name = '" + nome + "'") == 1;
+    }
+    bool TemGatilho(const QString& nome)
+    {
+        return Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = '" + nome.toUpper() + "'") == 1;
+    }
+    QString ChavePK(const QString& tabela)
+    {
+        return Valor("select rdb$constraint_name from rdb$relation_constraints where rdb$relation_name = '" + tabela
+                     + "' and rdb$constraint_type = 'PRIMARY KEY'");
+    }
+    static QString Coluna(const char* definicao) { return QString(definicao).trimmed().section(' ', 0, 0).toUpper(); }
+    // The chain up to the consistency step, unforced, as a connection runs it.
+    void RodarConexao() { Atualizacao01122003(Novo(), false); }
+    int Erros() { return Inteiro("select count(*) from ARQLOGEXCEPT"); }
+    // What one listing has that the other lacks, for a readable failure.
+    static QStringList Diferenca(const QStringList& a, const QStringList& b)
+    {
+        QStringList d;
+        for (const QString& l : a)
+            if (!b.contains(l))
+                d << "- " + l.left(200);
+        for (const QString& l : b)
+            if (!a.contains(l))
+                d << "+ " + l.left(200);
+        return d;
+    }
+};
+
+// ---- what the steps register and what a new database holds
+
+TEST_P(Consistencia, PassosRegistrados)
+{
+    const auto& r = RegistroPassos::Instancia();
+    for (const char* nome : {"Atualizacao09102003", "AtualizacaoDEFAULT", "Atualizacao24042003", "Atualizacao03092003",
+                             "Atualizacao08102003", "Atualizacao17112003", "Atualizacao22102003", "Atualizacao31102003",
+                             "Atualizacao13112003", "Atualizacao21112003"}) {
+        ASSERT_NE(r.Encontrar(nome), nullptr) << nome;
+        EXPECT_TRUE(r.Encontrar(nome)->corpo) << nome;
+    }
+    for (const char* nome : {"Atualizacao09102003", "VerificarTriggerAUGC50NS", "VerificarTriggerModificacao",
+                             "CriarCamposUgOriginado", "Atualizacao24042003", "Atualizacao03092003",
+                             "Atualizacao04092003", "Atualizacao08092003", "Atualizacao09092003", "Atualizacao02102003",
+                             "Atualizacao08102003", "Atualizacao10102003", "Atualizacao21102003", "Atualizacao22102003",
+                             "Atualizacao30102003", "Atualizacao31102003", "Atualizacao13112003", "Atualizacao17112003",
+                             "Atualizacao19112003", "Atualizacao21112003", "Atualizacao25112003"})
+        EXPECT_TRUE(r.TemDatado(nome)) << nome;
+}
+
+TEST_P(Consistencia, BancoNovoTemOQueOsPassosListam)
+{
+    EXPECT_EQ(Erros(), 0);
+    // 09102003: eleven columns (the twelfth request repeats the seventh), two tables, a key and three foreign keys
+    QStringList colunas;
+    for (const auto& c : ColunasAtualizacao09102003())
+        colunas << QString(c.tabela) + "." + Coluna(c.definicao);
+    colunas.removeDuplicates();
+    EXPECT_EQ(colunas.size(), 11);
+    for (const auto& c : ColunasAtualizacao09102003())
+        EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << " " << c.definicao;
+    for (const char* k : {"PK_AATC05AC", "PK_AUGC03CO", "FK_AUGC03COCL", "FK_AUGC03COAE", "FK_AUGC03COAC"})
+        EXPECT_TRUE(TemRestricao(k)) << k;
+    EXPECT_EQ(Inteiro("select count(*) from rdb$ref_constraints where rdb$constraint_name starting with 'FK_AUGC03CO' "
+                      "and rdb$update_rule = 'CASCADE' and rdb$delete_rule = 'SET NULL'"), 3);
+
+    // the consistency step: CADCOM (12 columns), the eight AFVC0901 columns, the change dates, the sentinel last
+    const auto& cons = ColunasConsistencia();
+    ASSERT_EQ(cons.size(), 12u + 8u + 2u + 1u);
+    EXPECT_EQ(QString(cons.back().tabela) + "." + Coluna(cons.back().definicao), "ADEC01DEIT.DEITREFERENCIADOCUMENTO");
+    for (const auto& c : cons)
+        EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << " " << c.definicao;
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'CADCOM'"), 12);
+    for (const char* t : {"TR_ACEC1101PRATIVOINS", "TR_ACEC1101PRATIVOUPD", "TR_ALFM2001_EXMVTO", "TR_RRCODIGO"})
+        EXPECT_TRUE(TemGatilho(t)) << t;
+    EXPECT_EQ(Inteiro("select count(*) from rdb$generators where rdb$generator_name = 'GEN_RRCODIGO'"), 1);
+    for (const auto& r : ReconstrucoesChave())
+        if (r.chave) {
+            EXPECT_TRUE(TemRestricao(r.chave)) << r.chave;
+        }
+    for (const char* k : {"PK_ADEC01DE", "PK_ADEC01DEIT", "PK_ACEC1101_CODIGO"})
+        EXPECT_TRUE(TemRestricao(k)) << k;
+
+    // 24042003: nine accounting tables (and the history table), 03092003: seven transport tables, two generators
+    for (const auto* t : TabelasAtualizacao24042003())
+        for (const auto& c : t->columns)
+            EXPECT_TRUE(TemColuna(t->name, c.name)) << t->name << "." << c.name;
+    EXPECT_EQ(TabelasAtualizacao24042003().size(), 9u);
+    EXPECT_EQ(Inteiro("select count(*) from rdb$generators where rdb$generator_name = 'GEN_LCSEQUENCIA'"), 1);
+    EXPECT_EQ(TabelasAtualizacao03092003().size(), 7u);
+    for (const auto* t : TabelasAtualizacao03092003())
+        for (const auto& c : t->columns)
+            if (QString(c.name) != "TFTIPOCOBRANCA") {   // 31102003 takes it away while no row holds one
+                EXPECT_TRUE(TemColuna(t->name, c.name)) << t->name << "." << c.name;
+            }
+    for (const char* g : {"GEN_TCCODIGO", "GEN_TNCODIGO"})
+        EXPECT_EQ(Inteiro(QString("select count(*) from rdb$generators where rdb$generator_name = '%1'").arg(g)), 1) << g;
+    EXPECT_TRUE(TemRestricao("FK_ACVC04TNITTN"));
+    // 08102003: the print layouts, 21 rows of layout 2
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR = 2"), 21);
+    EXPECT_EQ(Linhas("select IPHORIZONTAL, IPVERTICAL, coalesce(IPFONTECOR, '-'), coalesce(IPFONTENEGRITO, '-') "
+                     "from AUGC11IP where IPCODIGO = 46"), "210.00 290.00 - -");
+    // the column packages of the forced list, which a new database runs once
+    for (const char* passo : {"Atualizacao17112003", "Atualizacao22102003", "Atualizacao31102003", "Atualizacao13112003",
+                              "Atualizacao21112003"}) {
+        ASSERT_FALSE(Pacote2003(passo).colunas.empty()) << passo;
+        for (const auto& c : Pacote2003(passo).colunas)
+            EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << passo << " " << c.tabela << "." << c.definicao;
+    }
+    EXPECT_EQ(Pacote2003("Atualizacao22102003").colunas.size(), 30u);
+    EXPECT_EQ(Pacote2003("Atualizacao13112003").colunas.size(), 22u);
+    EXPECT_EQ(Inteiro("select rdb$field_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'EA' and rf.rdb$field_name = 'SENHAEXCLUSAOOS'"),
+              200) << "room for the protected form";
+}
+
+TEST_P(Consistencia, SegundaRodadaForcadaNaoMudaNada)
+{
+    Atualizacao01122003(Novo(), true);
+    const QStringList antes = Metadados();
+    const int erros = Erros();
+    Atualizacao01122003(Novo(), true);
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList());
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR = 2"), 21);
+    EXPECT_EQ(Erros(), erros);
+    EXPECT_EQ(erros, 0);
+}
+
+// ---- interrupted before the sentinel: the next connection completes and the result is the same
+
+TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
+{
+    const QStringList inteiro = Metadados();
+    // 09102003 stopped after its tenth column, the consistency step after its fiscal-book trigger
+    copia->Exec("drop table AUGC03CO");
+    copia->Exec("alter table AATC01AOIT drop FOCONSECIONARIA");
+    copia->Exec("alter table AATC01AO drop TVCODIGO");
+    copia->Exec("alter table AUGC0501 drop FODATAALTERACAO");
+    copia->Exec("alter table AUGC0301 drop CLDATAALTERACAO");
+    copia->Exec("alter table ADEC01DEIT drop DEITREFERENCIADOCUMENTO");
+    copia->Exec("drop trigger TR_ACEC1101PRATIVOUPD");
+    copia->Exec("drop trigger TR_ACEC1101PRATIVOINS");
+    RodarConexao();
+    EXPECT_EQ(Erros(), 0);
+    EXPECT_EQ(Diferenca(inteiro, Metadados()), QStringList());
+}
+
+// ---- key rebuilds on older layouts keep every row
+
+TEST_P(Consistencia, ItensRepetidosGanhamSequenciasNovasEAChave)
+{
+    copia->Exec("alter table ACEM14IT drop constraint PK_ACEM14IT_LOCAL");
+    copia->Exec("alter table ACEM14IT drop MELOCAL");
+    const char* ins = "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, CODIGOPRODUTO) values ";
+    copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'A')");
+    copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'B')");
+    copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'C')");
+    copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 1, 'D')");
+    copia->Exec(QString(ins) + "(99, 'C2', 5, '1', 40, 'E')");
+    QStringList andamento;
+    Novo().Ctx().Andamento = [&](const QString& t) { andamento << t; };
+    CorpoAtualizacaoDEFAULT(e(), true);
+    EXPECT_EQ(andamento, QStringList{"Criando Chave de Movimento. Aguarde um momento..."});
+    EXPECT_EQ(Linhas("select CODIGOPRODUTO, SEQUENCIA, MELOCAL from ACEM14IT order by CODIGOPRODUTO"),
+              "A 3 01, B 41 01, C 42 01, D 1 01, E 40 01");
+    EXPECT_EQ(ChavePK("ACEM14IT"), "PK_ACEM14IT_LOCAL");
+}
+
+TEST_P(Consistencia, ReconstrucoesGuardamOsValores)
+{
+    // the till number of ACEMAUX1 goes through a work column
+    copia->Exec("alter table ACEMAUX1 drop constraint PK_ACEMAUX1");
+    copia->Exec("alter table ACEMAUX1 drop FILIAL");
+    copia->Exec("alter table ACEMAUX1 alter CAIXA drop not null");
+    copia->Exec("insert into ACEMAUX1 (CODIGO, SEQ, CAIXA) values (1, 1, '05')");
+    copia->Exec("insert into ACEMAUX1 (CODIGO, SEQ, CAIXA) values (1, 2, null)");
+    // the agenda keyed on a code nobody filled: AGCODIGO from CODIGO (a test column of the older layout)
+    copia->Exec("alter table AUGC3301 drop constraint PK_AUGC3301");
+    copia->Exec("alter table AUGC3301 drop AGCODIGO");
+    copia->Exec("alter table AUGC3301 drop CLCODIGO");
+    copia->Exec("alter table AUGC3301 add CODIGO varchar(10)");
+    copia->Exec("insert into AUGC3301 (CODIGO, AGID) values ('7', 'F')");
+    copia->Exec("insert into AUGC3301 (CODIGO, AGID) values ('9', 'A')");
+    // returns: the items take the highest location of their return
+    copia->Exec("alter table ADEC01DEIT drop constraint PK_ADEC01DEIT");
+    copia->Exec("alter table ADEC01DEIT drop DELOCAL");
+    copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (1, '02')");
+    copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (2, '03')");
+    copia->Exec("insert into ADEC01DEIT (DECODIGO, DEITSEQUENCIA) values (1, 1)");
+    copia->Exec("insert into ADEC01DEIT (DECODIGO, DEITSEQUENCIA) values (2, 1)");
+    // the rates' key column
+    copia->Exec("alter table AFVCALIQ drop constraint PK_AFVCALIQ");
+    copia->Exec("alter table AFVCALIQ drop CHAVE");
+    copia->Exec("insert into AFVCALIQ (CODIGO, ALIQUOTA) values ('SP', 18)");
+    // the retentions' code, added as a required column to a table that holds rows
+    copia->Exec("alter table AUGC16RT drop constraint PK_AUGC16RT");
+    copia->Exec("alter table AUGC16RT drop RTCODIGO");
+    copia->Exec("insert into AUGC16RT (FOCODIGO, RCCODIGO) values ('F1', 'R1')");
+    copia->Exec("insert into AUGC16RT (FOCODIGO, RCCODIGO) values ('F1', 'R2')");
+
+    CorpoAtualizacaoDEFAULT(Novo(), true);
+    EXPECT_EQ(Linhas("select CODIGO, SEQ, CAIXA from ACEMAUX1 order by SEQ"), "1 1 05, 1 2 00");
+    EXPECT_FALSE(TemColuna("ACEMAUX1", "CAIXATMP"));
+    EXPECT_EQ(ChavePK("ACEMAUX1"), "PK_ACEMAUX1");
+    EXPECT_EQ(Linhas("select AGCODIGO, AGID from AUGC3301 order by AGCODIGO"), "7 F, 9 A");
+    EXPECT_FALSE(TemColuna("AUGC3301", "CODIGO"));
+    EXPECT_TRUE(TemColuna("AUGC3301", "CLCODIGO")) << "its gate, so it does not run again";
+    EXPECT_EQ(ChavePK("AUGC3301"), "PK_AUGC3301");
+    EXPECT_EQ(Linhas("select DECODIGO, DELOCAL from ADEC01DEIT order by DECODIGO"), "1 02, 2 03");
+    EXPECT_EQ(ChavePK("ADEC01DEIT"), "PK_ADEC01DEIT");
+    EXPECT_EQ(ChavePK("ADEC01DE"), "PK_ADEC01DE");
+    EXPECT_EQ(Linhas("select CODIGO, CHAVE, ALIQUOTA from AFVCALIQ"), "SP 0 18.00");
+    EXPECT_EQ(ChavePK("AFVCALIQ"), "PK_AFVCALIQ");
+    EXPECT_EQ(Linhas("select RTCODIGO, RCCODIGO from AUGC16RT order by RCCODIGO"), "1 R1, 2 R2");
+    EXPECT_EQ(ChavePK("AUGC16RT"), "PK_AUGC16RT");
+    EXPECT_EQ(Erros(), 0) << Linhas("select substring(EXCEXCECAO from 1 for 600) from ARQLOGEXCEPT", "\n").toStdString();
+
+    // codes that are not numbers: the rows are numbered in code order
+    copia->Exec("alter table AUGC3301 drop constraint PK_AUGC3301");
+    copia->Exec("alter table AUGC3301 drop CLCODIGO");
+    copia->Exec("alter table AUGC3301 drop AGCODIGO");
+    copia->Exec("alter table AUGC3301 add CODIGO varchar(10)");
+    copia->Exec("update AUGC3301 set CODIGO = iif(AGID = 'F', 'B', 'A')");
+    CorpoAtualizacaoDEFAULT(Novo(), true);
+    EXPECT_EQ(Linhas("select AGCODIGO, AGID from AUGC3301 order by AGCODIGO"), "1 A, 2 F");
+}
+
+TEST_P(Consistencia, ChaveRecusadaDevolveAAntiga)
+{
+    // cheques keyed without their sequence; two cheques differ only in their note (columns of the older key)
+    copia->Exec("alter table ARQCHE01 drop constraint PK_ARQCHE01");
+    copia->Exec("alter table ARQCHE01 drop CHSEQUENCIA");
+    copia->Exec("alter table ARQCHE01 alter OBSERVACAO set not null");
+    copia->Exec("alter table ARQCHE01 add constraint PK_ARQCHE01_ANTIGA primary key (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE, OBSERVACAO)");
+    copia->Exec("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE, OBSERVACAO) values ('001', '1', '10', 'a')");
+    copia->Exec("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE, OBSERVACAO) values ('001', '1', '10', 'b')");
+    CorpoAtualizacaoDEFAULT(Novo(), true);
+    EXPECT_EQ(Inteiro("select count(*) from ARQCHE01"), 2) << "no row is lost";
+    EXPECT_GE(Erros(), 1) << "the refusal is reported";
+    EXPECT_FALSE(TemRestricao("PK_ARQCHE01"));
+    EXPECT_EQ(ChavePK("ARQCHE01"), "PK_ARQCHE01_ANTIGA") << "the old key is put back";
+}
+
+// ---- widening: a common user is stopped, the master widens with every value kept
+
+TEST_P(Consistencia, AlargamentoParaOUsuarioComumEOMestreAlarga)
+{
+    copia->Exec("alter table ACEM14MC add MCAUX integer");    // a second column, so the key column can be remade
+    copia->Exec("alter table ACEM14MC drop constraint PK_ACEM14MC");
+    copia->Exec("alter table ACEM14MC drop MCSEQUENCIA");
+    copia->Exec("alter table ACEM14MC add MCSEQUENCIA smallint not null");
+    copia->Exec("alter table ACEM14MC add constraint PK_ACEM14MC primary key (MCSEQUENCIA)");
+    copia->Exec("insert into ACEM14MC (MCSEQUENCIA) values (1)");
+    copia->Exec("insert into ACEM14MC (MCSEQUENCIA) values (300)");
+    auto& comum = Novo();
+    comum.Ctx().IbUserName = "JOAO";
+    EXPECT_THROW(CorpoAtualizacaoDEFAULT(comum, true), db::EAbort);
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_EQ(avisos.last(), AVISO_ATUALIZACAO_PENDENTE);
+    EXPECT_EQ(Inteiro("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'ACEM14MC' and rf.rdb$field_name = 'MCSEQUENCIA'"),
+              7);
+    // the run at connection stops there too, silently
+    auto& conexao = Novo();
+    conexao.Ctx().IbUserName = "JOAO";
+    copia->Exec("alter table ADEC01DEIT drop DEITREFERENCIADOCUMENTO");
+    AtualizarNaConexao(conexao);
+    EXPECT_FALSE(TemColuna("ADEC01DEIT", "DEITREFERENCIADOCUMENTO")) << "the run stopped before the sentinel";
+
+    CorpoAtualizacaoDEFAULT(Novo(), true);
+    EXPECT_EQ(Inteiro("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'ACEM14MC' and rf.rdb$field_name = 'MCSEQUENCIA'"),
+              8);
+    EXPECT_EQ(Linhas("select MCSEQUENCIA from ACEM14MC order by 1"), "1, 300");
+    EXPECT_EQ(ChavePK("ACEM14MC"), "PK_ACEM14MC");
+}
+
+TEST_P(Consistencia, UsuarioComumNumBancoNovoNaoFicaPreso)
+{
+    auto& comum = Novo();
+    comum.Ctx().IbUserName = "JOAO";
+    AtualizarNaConexao(comum);
+    for (const QString& a : avisos)
+        EXPECT_FALSE(a.startsWith("Foram detectadas")) << a.toStdString();
+    EXPECT_EQ(Erros(), 0);
+}
+
+// ---- server-side rules
+
+TEST_P(Consistencia, RegrasDoServidor)
+{
+    // deleting a fiscal-book entry deletes its documents and items
+    copia->Exec("insert into ALFM2001 (CODIGO, FMNFCODIGO) values (1, 77)");
+    copia->Exec("insert into ALFM20NF (FMNFCODIGO) values (77)");
+    copia->Exec("insert into ALFM20IT (FMITCODIGO, FMNFCODIGO) values (1, 77)");
+    copia->Exec("delete from ALFM2001 where CODIGO = 1");
+    EXPECT_EQ(Inteiro("select count(*) from ALFM20NF where FMNFCODIGO = 77"), 0);
+    EXPECT_EQ(Inteiro("select count(*) from ALFM20IT where FMNFCODIGO = 77"), 0);
+    // a product without its active flag is active
+    copia->Exec("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'x')");
+    EXPECT_EQ(Valor("select PRATIVO from ACEC1101 where CODIGO = 'P1'"), "S");
+    copia->Exec("update ACEC1101 set PRATIVO = null where CODIGO = 'P1'");
+    EXPECT_EQ(Valor("select PRATIVO from ACEC1101 where CODIGO = 'P1'"), "S");
+    // deleting a carried invoice deletes its items
+    copia->Exec("insert into ACVC04TN (TNCODIGO) values (5)");
+    copia->Exec("insert into ACVC04TNIT (TNITCODIGO, TNCODIGO) values (1, 5)");
+    copia->Exec("delete from ACVC04TN where TNCODIGO = 5");
+    EXPECT_EQ(Inteiro("select count(*) from ACVC04TNIT"), 0);
+    // a new relation of branch and customer takes its code from the generator
+    copia->Exec("insert into AUGC03RR (ANCODIGO, CLCODIGO, RACODIGO) values (0, 'C', 'R')");
+    EXPECT_GT(Inteiro("select RRCODIGO from AUGC03RR where CLCODIGO = 'C'"), 0);
+}
+
+TEST_P(Consistencia, GatilhoDoLoteDizOMovimento)
+{
+    CriarTabelaNumeroSerie(e());
+    e().CriarCampoTabela("AUGC50NS", "NSMOVIMENTO VARCHAR(1)");    // a later step's column, which the trigger sets
+    VerificarTriggerAUGC50NS(e());
+    ASSERT_TRUE(TemGatilho("TR_NSMOVIMENTOSALVO_V3"));
+    copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (501, '5')");
+    copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (101, '1')");
+    copia->Exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (201, 'C')");
+    struct Caso { int codigo; const char* operacao; const char* serie; const char* movimento; };
+    for (const Caso& c : {Caso{1, "501", "1", "E"}, Caso{2, "201", "AC", "E"}, Caso{3, "101", "1", "S"},
+                          Caso{4, nullptr, "1", "N"}, Caso{5, "201", "1", "N"}}) {
+        copia->Exec(QString("insert into AUGC50NS (NSCODIGO, OFCODIGO, MESERIE) values (%1, %2, '%3')")
+                        .arg(c.codigo).arg(c.operacao ? QString("'%1'").arg(c.operacao) : QString("null"), c.serie));
+        EXPECT_EQ(Valor(QString("select NSMOVIMENTO from AUGC50NS where NSCODIGO = %1").arg(c.codigo)), c.movimento)
+            << c.codigo;
+    }
+}
+
+// ---- the small steps' own cases
+
+TEST_P(Consistencia, CodigoContabilViraNumeroSoQuandoTodosSao)
+{
+    copia->Exec("insert into ALFM2001 (CODIGO, CODIGO_CONTABIL) values (1, '123')");
+    copia->Exec("insert into ALFM2001 (CODIGO, CODIGO_CONTABIL) values (2, '12A')");
+    Atualizacao08092003(Novo(), false);
+    EXPECT_EQ(Linhas("select CODIGO_CONTABIL from ALFM2001 order by CODIGO"), "123, 12A");
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_TRUE(avisos.last().contains("nada foi alterado")) << avisos.last().toStdString();
+
+    copia->Exec("update ALFM2001 set CODIGO_CONTABIL = '' where CODIGO = 2");
+    Atualizacao08092003(Novo(), false);
+    EXPECT_EQ(Linhas("select CODIGO_CONTABIL from ALFM2001 order by CODIGO"), "123, -");
+    EXPECT_EQ(Inteiro("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'ALFM2001' and rf.rdb$field_name = 'CODIGO_CONTABIL'"),
+              8);
+    EXPECT_FALSE(TemColuna("ALFM2001", "TMPCODIGOCONTABIL"));
+}
+
+TEST_P(Consistencia, TipoDeCobrancaComValorFica)
+{
+    copia->Exec("alter table ACVC06TF add TFTIPOCOBRANCA smallint");    // the column of the older layout
+    copia->Exec("insert into ACVC06TF (TFCODIGO, TFTIPOCOBRANCA) values (1, 2)");
+    copia->Exec("alter table AUGC3701 drop ANCELULAR");
+    Atualizacao31102003(Novo(), false);
+    EXPECT_TRUE(TemColuna("ACVC06TF", "TFTIPOCOBRANCA"));
+    EXPECT_TRUE(TemColuna("AUGC3701", "ANCELULAR"));
+
+    copia->Exec("update ACVC06TF set TFTIPOCOBRANCA = null");
+    copia->Exec("alter table AUGC3701 drop ANCELULAR");
+    Atualizacao31102003(Novo(), false);
+    EXPECT_FALSE(TemColuna("ACVC06TF", "TFTIPOCOBRANCA"));
+}
+
+TEST_P(Consistencia, ColunasDoCNABVemMesmoComAlgumaJaPresente)
+{
+    copia->Exec("alter table AUGC0901 drop BCTIPOPESSOA");
+    copia->Exec("alter table AUGC0901 drop BCCNABVALORIOF");
+    Atualizacao22102003(Novo(), false);
+    EXPECT_TRUE(TemColuna("AUGC0901", "BCTIPOPESSOA"));
+    EXPECT_TRUE(TemColuna("AUGC0901", "BCCNABVALORIOF"));
+    EXPECT_TRUE(TemColuna("AUGC0901", "BCCNABJUTOSDIAS")) << "the name as the step spells it";
+    EXPECT_EQ(Erros(), 0);
+}
+
+TEST_P(Consistencia, LayoutSoComATabela)
+{
+    copia->Exec("delete from AUGC11IP");
+    Atualizacao08102003(Novo(), false);
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP"), 0) << "rows come only with the table";
+    copia->Exec("drop table AUGC11IP");
+    Atualizacao08102003(Novo(), false);
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR = 2"), 21);
+    EXPECT_EQ(Inteiro("select count(*) from AUGC11IP where IPIDENTIFICADOR = 3"), 0);
+}
+
+TEST_P(Consistencia, GatilhosDeCarimboDaJanela)
+{
+    int reconexoes = 0;
+    Novo().Ctx().Reconectar = [&] { ++reconexoes; };
+    e().CriarCampoTabela("ARQCHE01", "UGMODIFICADO TIMESTAMP");    // the stamp column a later step adds
+    EXPECT_TRUE(RegistroPassos::Instancia().ExecutarDatado(e(), "VerificarTriggerModificacao"));
+    EXPECT_EQ(reconexoes, 1);
+    ASSERT_TRUE(TemGatilho("TR_CHMODIFICANOVO"));
+    copia->Exec("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE) values ('1', '1', '1')");
+    EXPECT_FALSE(Valor("select UGMODIFICADO from ARQCHE01").isEmpty());
+}
+
+TEST_P(Consistencia, EspecieLongaParaOPassoComTudoGuardado)
+{
+    copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (1, 'NF')");
+    copia->Exec("alter table ALFM2001 alter ESPECIE type varchar(5)");   // an older, wider layout
+    copia->Exec("insert into ALFM2001 (CODIGO, ESPECIE) values (2, 'ABCD')");
+    Atualizacao16122003(Novo(), false);
+    EXPECT_EQ(Linhas("select ESPECIE from ALFM2001 order by CODIGO"), "NF, ABCD");
+    EXPECT_GE(Erros(), 1) << "reported";
+
+    copia->Exec("update ALFM2001 set ESPECIE = 'CTE' where CODIGO = 2");
+    Atualizacao16122003(Novo(), false);
+    EXPECT_EQ(Linhas("select ESPECIE from ALFM2001 order by CODIGO"), "NF, CTE");
+    EXPECT_FALSE(TemColuna("ALFM2001", "TMPESP"));
+}
+
+TEST_P(Consistencia, PacoteDaAssistenciaPreencheSoNumerosInteiros)
+{
+    Atualizacao25112003(Novo(), false);      // CADCOM.IDORIGEM comes with it
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 1, '12', 'A')");
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 2, '12-A', 'A')");
+    copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 3, '7', 'C')");
+    copia->Exec("insert into AATC01AA (AOCODIGO, AOITCODIGO, AACODIGO, AAVALORTOTAL, AAQUANTIDADE) values (1, 1, 1, 30, 3)");
+    copia->Exec("insert into AATC01AA (AOCODIGO, AOITCODIGO, AACODIGO, AAVALORTOTAL, AAQUANTIDADE) values (1, 1, 2, 30, 0)");
+    const int antes = Erros();
+    Atualizacao22012004(Novo(), false);
+    EXPECT_EQ(Linhas("select SEQUENCIA, coalesce(ASCODIGO, -1) from CADCOM order by SEQUENCIA"), "1 12, 2 -1, 3 -1") << "the other rows keep a null code";
+    EXPECT_EQ(Erros(), antes + 1) << "the summary that is no number is reported";
+    EXPECT_EQ(Linhas("select AACODIGO, coalesce(AAVALOR, -1) from AATC01AA order by AACODIGO"), "1 10.00, 2 -1.00");
+    for (const auto& c : ColunasAtualizacao22012004())
+        if (QString(c.tabela) != "AATC01AX") {   // a table no step of this set makes
+            EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << "." << c.definicao;
+        }
+    EXPECT_EQ(ColunasAtualizacao22012004().size(), 60u);
+    for (const char* k : {"PK_AATC01AR", "PK_AATC06ATIT", "PK_AATC05ACVI", "FK_AATC01ARAO"})
+        EXPECT_TRUE(TemRestricao(k)) << k;
+    EXPECT_EQ(Inteiro("select rdb$field_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
+                      "rf.rdb$field_source where rf.rdb$relation_name = 'AATC05AC' and rf.rdb$field_name = "
+                      "'ACNUMEROCONTRATO'"), 50);
+}
+
+TEST_P(Consistencia, DialetoNuncaMuda)
+{
+    Atualizacao02012004(Novo(), false);
+    EXPECT_EQ(banco().DBSQLDialect(), Dialeto());
+    if (Dialeto() == 3) {
+        ASSERT_FALSE(avisos.isEmpty());
+        EXPECT_EQ(avisos.last(), AVISO_DIALETO_3);
+    } else {
+        EXPECT_TRUE(avisos.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, Consistencia, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
+
+} // namespace teste

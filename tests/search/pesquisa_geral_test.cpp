@@ -1,0 +1,295 @@
+// The generic search window on the template database: typing, searching, the counts, the answers, the
+// window files, the keys and every kind's statement accepted by the database.
+#include "ApoioBusca.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "platform/siblings/Siblings.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StatusPanels.h"
+#include "search/uGradeLayout.h"
+#include "search/uPesquisaGeral.h"
+#include "search/uPopupPesquisa.h"
+#include <QAction>
+#include <QMenu>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+using teste::Filho;
+using teste::Roteiro;
+
+class PesquisaGeral : public teste::SessaoBusca {
+protected:
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        RegistrarServicosGradeLayout();
+        iPausaGradeLayout = 1;
+        sCaminhoDbgd = Pasta();
+        for (const char* sql : {"insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'FERRAGENS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('002', 'FERRAMENTAS TALHAS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('003', 'D''ÁVILA MODAS')",
+                                "insert into RAMO (COD_RAMO, DESC_RAMO) values ('004', 'PADARIA')"})
+            Executa(QString::fromUtf8(sql));
+    }
+    void TearDown() override
+    {
+        iPausaGradeLayout = 1000;
+        teste::SessaoBusca::TearDown();
+    }
+    static QString Painel(QWidget* d, int i)
+    {
+        return Filho<ui::StatusPanels>(d, "stInformacao")->Panels(i).Text();
+    }
+    static ui::MaskEdit* Campo(QWidget* d, int i) { return Filho<ui::MaskEdit>(d, "mdCampo" + QString::number(i)); }
+    static void Pesquisa(QWidget* d) { QTest::mouseClick(Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton); }
+};
+
+TEST_F(PesquisaGeral, DigitaPesquisaEConfirmaORamo)
+{
+    Roteiro r;
+    int linhas = -1;
+    QString contagem, total, titulo;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        Campo(d, 1)->SetText("ferr");
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        linhas = g->DataSet()->RecordCount();
+        contagem = Painel(d, 1);
+        total = Painel(d, 0);
+        g->DataSet()->Locate("Cod_Ramo", "002");
+        emit g->doubleClicked(g->currentIndex());
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    QString codigo, descricao = "fica", terceiro = "igual";
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpRamo, codigo, descricao, terceiro, "Cod_Ramo", "desc_Ramo", " "));
+    EXPECT_EQ(titulo, "Pesquisa de Ramos ");
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(contagem, "Registros Encontrados: 2");
+    EXPECT_EQ(total, "Total de Registros: 4");
+    EXPECT_EQ(codigo, "002");
+    EXPECT_EQ(descricao, "FERRAMENTAS TALHAS");
+    EXPECT_EQ(terceiro, "igual") << "a blank answer column leaves its answer";
+}
+
+TEST_F(PesquisaGeral, AspasPorPalavraEContagemDesligada)
+{
+    Parametro("UGCONTAREGISTROPESQ", "S");
+    Roteiro r;
+    QStringList achados;
+    QString contagem = "x";
+    r.Depois([&](QWidget* d) {
+        Campo(d, 1)->SetText(QString::fromUtf8("d'ávila"));
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        achados << QString::number(g->DataSet()->RecordCount());
+        Filho<QWidget>(d, "rgOnde3")->setProperty("checked", true);
+        Campo(d, 1)->SetText("tal fer");
+        Pesquisa(d);
+        achados << QString::number(g->DataSet()->RecordCount());
+        contagem = Painel(d, 1);
+        d->close();
+    });
+    QString a, b, c;
+    EXPECT_FALSE(SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo"));
+    EXPECT_EQ(achados, (QStringList{"1", "1"}));
+    EXPECT_TRUE(contagem.isEmpty()) << "no count under UGCONTAREGISTROPESQ S: " << contagem.toStdString();
+    EXPECT_TRUE(a.isEmpty());
+}
+
+TEST_F(PesquisaGeral, FormaDeListaEF3SemResultado)
+{
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Campo(d, 0)->SetText("001");
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        emit g->activated(g->currentIndex());
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    QString resposta = "antes";
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpRamo, QStringList{"Cod_Ramo", "desc_Ramo"}, "|", resposta));
+    EXPECT_EQ(resposta, "001|FERRAGENS") << "F3 searches again and confirms the first row";
+
+    r.Depois([&](QWidget* d) {
+        Campo(d, 1)->SetText("nada disso");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    QString r1 = "x", r2 = "y", r3 = "z";
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpRamo, r1, r2, r3, "Cod_Ramo", "desc_Ramo", "Cod_Ramo"));
+    EXPECT_TRUE(r1.isEmpty() && r2.isEmpty() && r3.isEmpty());
+}
+
+TEST_F(PesquisaGeral, ArquivoDoCampoAlternativoVoltaNaProximaAbertura)
+{
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "fmramo.ini", {"0", "PAD"}));
+    Roteiro r;
+    QString antes;
+    r.Depois([&](QWidget* d) {
+        auto* cb = Filho<QComboBox>(d, "cbCampos");
+        antes = QString::number(cb->currentIndex()) + "|" + Filho<ui::MaskEdit>(d, "edAlternativo")->Text();
+        Filho<ui::MaskEdit>(d, "edAlternativo")->SetText("FERR");
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpSubRamo, a, b, c, "Cod_Ramo");
+    QFile f(Pasta() + "fmramo.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(f.readAll()).split('\n');
+    EXPECT_EQ(linhas.value(1), "FERR") << "kinds over one table share the file";
+    EXPECT_TRUE(antes.endsWith("|PAD")) << antes.toStdString();
+}
+
+TEST_F(PesquisaGeral, CadaJanelaUsaSuaCopiaDaCondicao)
+{
+    TfmPesquisaGeral externa;
+    ASSERT_TRUE(externa.PreencherArraysPesquisa(tpBanco, false));
+    const QString condicao = externa.instrucaoObrigatoria;
+    ASSERT_TRUE(condicao.contains("bcAtivo"));
+    {
+        TfmPesquisaGeral interna;
+        ASSERT_TRUE(interna.PreencherArraysPesquisa(tpRamo, false));
+        EXPECT_TRUE(sInstrucaoSQLObrigatoria.isEmpty()) << "the inner definition cleared the hand-over";
+    }
+    EXPECT_TRUE(MontaSQLPesquisa(externa.Estado()).Texto().contains(condicao));
+}
+
+TEST_F(PesquisaGeral, F8MostraInativosSemPerderOFiltroDaFilial)
+{
+    Parametro("UGFILTRAFILIAL", "O");
+    for (const char* sql : {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('00001', 'F', 'ATIVO 01', '01')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL, FOCLASSIFICACAO) values ('00002', 'F', 'INATIVO 01', '01', 'Z')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL) values ('00003', 'F', 'ATIVO 02', '02')",
+                            "insert into AUGC0501 (FCOD, FTIPO, FNOME, FLOCAL, FOCLASSIFICACAO) values ('00004', 'T', 'INATIVO 02', '02', '5')"})
+        Executa(sql);
+    Roteiro r;
+    QStringList antes, depois;
+    QString dica;
+    r.Depois([&](QWidget* d) {
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        auto codigos = [&] {
+            QStringList c;
+            for (g->DataSet()->First(); !g->DataSet()->Eof(); g->DataSet()->Next())
+                c << g->DataSet()->FieldByName("FCOD").AsString();
+            return c;
+        };
+        dica = Painel(d, 0);
+        Campo(d, 6)->SetText("");
+        Pesquisa(d);
+        antes = codigos();
+        teste::Tecla(d, Qt::Key_F8);
+        depois = codigos();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpFornecedor, a, b, c, "FCOD");
+    EXPECT_EQ(dica, "F8 - Para Mostrar Inativos");
+    EXPECT_EQ(antes, QStringList{"00001"});
+    EXPECT_EQ(depois, (QStringList{"00001", "00002"})) << "the inactive partner of this branch, never another branch's";
+}
+
+TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
+{
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        EXPECT_TRUE(g->CheckBoxSelection());
+        g->SelectRow(g->DataSet()->BookmarkAt(3), true);
+        g->SelectRow(g->DataSet()->BookmarkAt(1), true);
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    QStringList lista{"antes"};
+    EXPECT_TRUE(SelecionaMultiplosRegistros(tpRamo, "Cod_Ramo", lista));
+    EXPECT_EQ(lista, (QStringList{"antes", "002", "004"}));
+}
+
+TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
+{
+    Roteiro r;
+    bool exportou = false, imprimeDesligado = false;
+    r.Depois([&](QWidget* d) {
+        Campo(d, 1)->SetText("ferr");
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        exportou = ExportaGradeTexto(*g, Pasta() + "ramos.txt");
+        imprimeDesligado = !puPesq()->findChild<QAction*>("miPesqImprimir")->isEnabled();
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+    EXPECT_TRUE(exportou);
+    EXPECT_TRUE(imprimeDesligado);
+    QFile f(Pasta() + "ramos.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n'),
+              (QStringList{QString::fromUtf8("Código\tRamo"), "001\tFERRAGENS", "002\tFERRAMENTAS TALHAS", ""}));
+}
+
+TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
+{
+    for (TTipoPesquisa t : {tpProduto, tpContatoCliente, tpDravePreview, tpAtecDefeito, tpAtecEquipamento}) {
+        QString a, b, c;
+        EXPECT_FALSE(SelecionaPesquisaGeral(t, a, b, c, "X")) << DefinicaoTipo(t).nome;
+    }
+}
+
+TEST_F(PesquisaGeral, TodoTipoComTabelaTemInstrucaoAceitaPeloBanco)
+{
+    ui::ScriptedInteraction tela;
+    QStringList semTabela, recusados, esquema, semJanela;
+    int abertos = 0;
+    for (const TTipoPesquisaDef& def : TiposPesquisa()) {
+        if (!def.tabela)
+            continue;
+        const QString tabela = QString::fromUtf8(def.tabela).trimmed().section(' ', 0, 0).toUpper();
+        if (Linhas("select 1 from rdb$relations where rdb$relation_name = '" + tabela + "'").isEmpty()) {
+            semTabela << def.nome;
+            continue;
+        }
+        sSQLFinal.clear();   // as each window's close does
+        try {
+            TfmPesquisaGeral f;
+            if (!f.PreencherArraysPesquisa(def.valor, false)) {
+                recusados << QString(def.nome) + ": recusado";
+                continue;
+            }
+            try {
+                f.Pesquisar();
+                ++abertos;
+            } catch (const std::exception& e) {
+                const QString erro = TratarExcecao(e);
+                // a column or table a later step of the schema brings is listed, not counted as a fault
+                if (erro.contains("inexistente no banco de dados"))
+                    esquema << QString(def.nome) + " (" + erro + ")";
+                else
+                    recusados << QString(def.nome) + ": " + erro + "\n" + f.quConsulta.SQLText();
+            }
+        } catch (const db::EAbort&) {
+            semJanela << def.nome;
+        }
+    }
+    // kinds whose tables this database does not create (their subsystems' schema is not here)
+    std::cout << "Sem tabela (" << semTabela.size() << "): " << semTabela.join(", ").toStdString() << "\n";
+    std::cout << "Sem coluna ou tabela da junção (" << esquema.size() << "): " << esquema.join(", ").toStdString() << "\n";
+    EXPECT_EQ(semJanela, (QStringList{"TpVeiculo", "TpEquipamentoLocacao", "TpVeicRodalvo"})) << "\"Query Inválida!\"";
+    EXPECT_TRUE(recusados.isEmpty()) << recusados.join("\n").toStdString();
+    EXPECT_GT(abertos, 0);
+}
+
+} // namespace
