@@ -26,6 +26,8 @@
 #include <memory>
 #include <algorithm>
 #include <QVariant>
+#include <QWidget>
+#include <exception>
 
 QString sTrechoPesquisaFornecedor;
 

@@ -39,6 +39,14 @@
 #include <QVariant>
 #include <QWidget>
 #include <map>
+#include <QEvent>
+#include <QIODevice>
+#include <QLatin1String>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <exception>
 
 QString sInstrucaoSQLObrigatoria, sCamposAdicionaisSQL, sSQLFinal, sSQLTemporario;
 QString sPesqEdit0Default, sPesqEdit1Default, sPesqEdit2Default, sPesqEdit3Default, sPesqEdit4Default,

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <QWidget>
 
 class QComboBox;
 class QEvent;

@@ -19,6 +19,12 @@
 #include <QVariant>
 #include <map>
 #include <utility>
+#include <QChar>
+#include <QObject>
+#include <QVariantList>
+#include <vector>
+#include <string>
+#include <exception>
 
 namespace {
 

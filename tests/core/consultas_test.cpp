@@ -141,6 +141,25 @@ TEST_F(NucleoTeste, ExecutaSQLComitaQueFalhaDesfazENaoLevanta)
     EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), "NOVO");
 }
 
+// The value of UpdateCampo is bound: written as a SQL literal it is stored as its text, and a value that
+// tries to close the literal and write another column stays one text.
+TEST_F(NucleoTeste, UpdateCampoLigaOValor)
+{
+    Conectar();
+    struct { const char* valor; const char* gravado; } casos[] = {
+        {"'D''AVILA'", "D'AVILA"},
+        {"'X'', NOME = ''Y'", "X', NOME = 'Y"},
+        {"7", "7"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "NOME", c.valor, "where CODIGO = '00001'"));
+        EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), QString::fromUtf8(c.gravado));
+    }
+    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "VALOR", "null", "where CODIGO = '00001'"));
+    EXPECT_TRUE(Valor("select VALOR from CLIENTE_T where CODIGO = '00001'").isNull());
+    EXPECT_EQ(Valor("select count(*) from CLIENTE_T where NOME = 'Y'").toInt(), 0);
+}
+
 TEST_F(NucleoTeste, ComandosDeAtualizacaoEExclusao)
 {
     Conectar();

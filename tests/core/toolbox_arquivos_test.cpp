@@ -130,8 +130,8 @@ protected:
     // the picture and its path (columns the template lacks)
     void PreparaBanco() override
     {
-        GaranteColuna("AUGC70FT", "FTFOTO", "blob sub_type 0");
-        GaranteColuna("AUGC70FT", "FTCAMINHO", "varchar(200)");
+        Coluna("AUGC70FT", "FTFOTO blob sub_type 0");
+        Coluna("AUGC70FT", "FTCAMINHO varchar(200)");
     }
 };
 

@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <QIODevice>
+#include <QObject>
+#include <string>
 
 namespace {
 

@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <QIODevice>
+#include <exception>
 
 namespace {
 

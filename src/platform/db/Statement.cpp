@@ -17,6 +17,7 @@
 #include <QTime>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 namespace db::fb {
 
