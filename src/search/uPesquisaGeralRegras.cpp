@@ -27,6 +27,7 @@
 #include <vector>
 #include <string>
 #include <exception>
+#include <memory>
 
 namespace {
 
