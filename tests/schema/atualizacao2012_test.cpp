@@ -489,6 +489,8 @@ TEST_P(Passo2012, BaseAntigaChegaAoLayoutDe2012)
             << depois.at(c).padrao.toStdString();
     }
     EXPECT_EQ(Erros(), errosAntes) << TextoDosErros().toStdString();
+    // the consistency step that runs before tells of the fiscal-book trigger it makes on an old base
+    avisos.removeAll(QStringLiteral("Trigger criado TR_ALFM2001_EXMVTO!"));
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
 }
 

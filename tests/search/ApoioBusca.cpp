@@ -152,9 +152,7 @@ QString Modelo()
                                     {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"}},
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
-                                    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), "
-                                    "LBDESCRICAO varchar(60))"}))
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"}))
             return QString();
         return p;
     }();

@@ -2,6 +2,7 @@
 // the merged list. The columns are in the Passo2012<area>.cpp files.
 #include "Passo2012.h"
 #include "Atualizacao.h"
+#include "Consistencia.h"
 #include "schema/catalogue/assistencia.h"
 #include "schema/catalogue/compras.h"
 #include "schema/catalogue/documentos_referenciados.h"
@@ -363,6 +364,14 @@ void Atualizacao2012ouMenos(Esquema& e, bool force)
         return;
     e.Andamento(TEXTO_ANDAMENTO);
     Aplicar(e);
+    // the consistency step, which runs first, makes these only over tables this step creates: on a new
+    // database they are made here
+    if (e.VerificaExistenciaTabelaCampo("ACEM14NE", {}) &&
+        !e.VerificaExistenciaTabelaIndex("ACEM14NE", "ACEM14NECOMPOSTO1X")) {
+        e.ExecutaSQL("CREATE INDEX ACEM14NECOMPOSTO1X ON ACEM14NE (MEDOCUMENTO, MESERIE, MEFILIAL, CLCODIGO)");
+        e.CommitRetaining();
+    }
+    VerificarTriggerAUGC50NS(e);
 }
 
 namespace {
