@@ -32,6 +32,7 @@
 #include <QStringLiteral>
 #include <QTimer>
 #include <QVariant>
+#include <QChar>
 
 // ---------------------------------------------------------------- run globals
 QString IbUserName, IbUserGroup, IbPassword, IbServerName, IbDatabaseName;

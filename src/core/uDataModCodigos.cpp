@@ -16,6 +16,9 @@
 #include <QString>
 #include <QStringLiteral>
 #include <QVariant>
+#include <utility>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 

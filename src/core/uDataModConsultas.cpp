@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QDateTime>
+#include <QVariantList>
 
 namespace {
 
@@ -415,18 +417,34 @@ bool TdmGlobal::ExecutaScriptSQL(const QString& script)
     }
 }
 
+namespace {
+// The value of UpdateCampo as callers write it (a SQL literal: 'texto' with doubled quotes, a number, null)
+// goes to the server as a bound parameter, so no value can change what the statement does.
+void LigaValorLiteral(db::Query& q, const QString& valor)
+{
+    const QString v = valor.trimmed();
+    db::Param& p = q.ParamByName("VALOR");
+    if (v.compare("null", Qt::CaseInsensitive) == 0)
+        p.Clear();
+    else if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\''))
+        p.SetAsString(v.mid(1, v.size() - 2).replace("''", "'"));
+    else
+        p.SetAsString(v);
+}
+} // namespace
+
 bool TdmGlobal::UpdateCampo(const QString& tabela, const QString& coluna, const QString& valor,
                             const QString& condicao)
 {
-    return Executar(*this, "UpdateCampo", "Update " + tabela + " Set " + coluna + " = " + valor + "   " + condicao,
-                    false, false);
+    return Executar(*this, "UpdateCampo", "Update " + tabela + " Set " + coluna + " = :VALOR   " + condicao, false,
+                    false, [&](db::Query& q) { LigaValorLiteral(q, valor); });
 }
 
 bool TdmGlobal::UpdateCampoCommit(const QString& tabela, const QString& coluna, const QString& valor,
                                   const QString& condicao)
 {
-    return Executar(*this, "UpdateCampoCommit",
-                    "update " + tabela + " set " + coluna + " = " + valor + " " + condicao, false, true);
+    return Executar(*this, "UpdateCampoCommit", "update " + tabela + " set " + coluna + " = :VALOR " + condicao,
+                    false, true, [&](db::Query& q) { LigaValorLiteral(q, valor); });
 }
 
 bool TdmGlobal::UpdateCampoData(const QString& tabela, const QString& coluna, const QDate& data,

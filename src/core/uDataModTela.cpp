@@ -23,6 +23,10 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QEventLoop>
+#include <QLatin1String>
+#include <optional>
+#include <initializer_list>
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/siblings/Siblings.h"
 #include <QVariant>
 #include <QVariantList>
+#include <QString>
 
 void DrvDevVerificarEvento(db::DataSet& ds, const QString& evento)
 {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLatin1String>
 #include <QString>
+#include <QObject>
 
 namespace {
 

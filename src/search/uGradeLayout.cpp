@@ -31,6 +31,12 @@
 #include <QWidget>
 #include <stdexcept>
 #include <vector>
+#include <QChar>
+#include <QIODevice>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QObject>
+#include <exception>
 
 int iPausaGradeLayout = 1000;
 

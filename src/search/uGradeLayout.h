@@ -3,6 +3,7 @@
 // title-click service (sorting or the column dialog) that every grid of the module uses, under the company
 // column policy EA.UGALTERACOLUNA.
 #include <QString>
+#include <QChar>
 
 class QAction;
 class QMenu;

@@ -26,6 +26,8 @@
 #include <memory>
 #include <algorithm>
 #include <QVariant>
+#include <QWidget>
+#include <exception>
 
 QString sTrechoPesquisaFornecedor;
 
@@ -226,10 +228,8 @@ protected:
     {
         SalvarConfiguracaoDBGrid(*dbgdPesquisaFornecedor, true);
         gancho = std::make_unique<ui::HookModeScope>(ui::HookMode::Search);
-        if (ParamForn("UGRECUPERAPESQ") == "N") {
-            edTexto->clear();
-            edFilial->clear();
-        }
+        if (ParamForn("UGRECUPERAPESQ") == "N")
+            TdmGlobal::LimpaEdit(this, true);
         if (os::RunningAs("NFCE"))
             edTexto->setFocus();
     }

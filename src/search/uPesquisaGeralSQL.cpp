@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <QChar>
+#include <QMetaType>
+#include <QStringLiteral>
 
 namespace {
 

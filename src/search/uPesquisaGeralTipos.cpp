@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 #include <vector>
+#include <QLatin1String>
 
 namespace {
 

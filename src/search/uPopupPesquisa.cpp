@@ -13,6 +13,10 @@
 #include <QTextStream>
 #include <QString>
 #include <QStringList>
+#include <QIODevice>
+#include <QList>
+#include <functional>
+#include <utility>
 
 namespace {
 

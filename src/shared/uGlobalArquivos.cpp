@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QList>
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringLiteral>
+#include <QDate>
+#include <utility>
 
 namespace {
 

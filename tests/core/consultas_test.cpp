@@ -141,6 +141,25 @@ TEST_F(NucleoTeste, ExecutaSQLComitaQueFalhaDesfazENaoLevanta)
     EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), "NOVO");
 }
 
+// The value of UpdateCampo is bound: written as a SQL literal it is stored as its text, and a value that
+// tries to close the literal and write another column stays one text.
+TEST_F(NucleoTeste, UpdateCampoLigaOValor)
+{
+    Conectar();
+    struct { const char* valor; const char* gravado; } casos[] = {
+        {"'D''AVILA'", "D'AVILA"},
+        {"'X'', NOME = ''Y'", "X', NOME = 'Y"},
+        {"7", "7"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "NOME", c.valor, "where CODIGO = '00001'"));
+        EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), QString::fromUtf8(c.gravado));
+    }
+    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "VALOR", "null", "where CODIGO = '00001'"));
+    EXPECT_TRUE(Valor("select VALOR from CLIENTE_T where CODIGO = '00001'").isNull());
+    EXPECT_EQ(Valor("select count(*) from CLIENTE_T where NOME = 'Y'").toInt(), 0);
+}
+
 TEST_F(NucleoTeste, ComandosDeAtualizacaoEExclusao)
 {
     Conectar();
@@ -265,6 +284,27 @@ TEST_F(NucleoTeste, AbreQueryMoveByFicaNaPrimeiraLinha)
     EXPECT_EQ(dm->quTmp.RecNo(), 1);
     dm->AbreQueryMoveBy("select NAO_HA from CLIENTE_T", dm->quTmp, 1);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Ocorreu um problema ao abrir os dados.\n")));
+}
+
+} // namespace
+
+// The data module's datasets by name: its own and those of its parts.
+namespace {
+
+TEST(DataSetsPorNome, ProprioEDasPartesSemDiferencaDeCaixa)
+{
+    TdmGlobal dm;
+    EXPECT_EQ(dm.DataSetPorNome("quEmpresa"), &dm.quEmpresa);
+    EXPECT_EQ(dm.DataSetPorNome("QUEMPRESA"), &dm.quEmpresa);
+    EXPECT_EQ(dm.DataSetPorNome("quGrupo"), nullptr);
+    db::MemTable grupo("quGrupo"), outro("quGrupo");
+    dm.RegistrarDataSet(grupo);
+    EXPECT_EQ(dm.DataSetPorNome("qugrupo"), &grupo);
+    // only the dataset registered under the name takes it away
+    dm.RemoverDataSet(outro);
+    EXPECT_EQ(dm.DataSetPorNome("quGrupo"), &grupo);
+    dm.RemoverDataSet(grupo);
+    EXPECT_EQ(dm.DataSetPorNome("quGrupo"), nullptr);
 }
 
 } // namespace

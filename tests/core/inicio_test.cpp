@@ -9,6 +9,7 @@
 #include <string>
 #include <QString>
 #include <QStringList>
+#include <QChar>
 
 namespace {
 

@@ -153,15 +153,15 @@ struct CasoArredondamento {
     double esperado;
 };
 
-class Arredondamento : public ::testing::TestWithParam<CasoArredondamento> {};
+class ArredondamentoMonetario : public ::testing::TestWithParam<CasoArredondamento> {};
 
-TEST_P(Arredondamento, AoCentavo)
+TEST_P(ArredondamentoMonetario, AoCentavo)
 {
     EXPECT_DOUBLE_EQ(GetParam().funcao(GetParam().valor), GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Arredondamento,
+    Casos, ArredondamentoMonetario,
     ::testing::Values(CasoArredondamento{"trunc2_meio_para_cima", Trunc2Casas, 1.005, 1.01},
                       CasoArredondamento{"trunc2_binario_enganoso", Trunc2Casas, 2.675, 2.68},
                       CasoArredondamento{"trunc2_negativo", Trunc2Casas, -1.005, -1.01},

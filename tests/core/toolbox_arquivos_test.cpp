@@ -8,12 +8,16 @@
 #include <QIODevice>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QByteArray>
+#include <QSize>
+#include <QStringLiteral>
 
 namespace {
 
@@ -96,6 +100,18 @@ TEST_F(ArquivosToolbox, SalvarEmArquivoTextoLinhaALinha)
     EXPECT_EQ(a.text(), "mantido");
 }
 
+TEST_F(ArquivosToolbox, ExemploDoRelatorioNoMemo)
+{
+    dm->SalvarEmArquivoTexto("Etiqueta03.lst", "linha 1", false, 0, true);
+    dm->SalvarEmArquivoTexto("Etiqueta03.lst", "linha 2", false, 0, false);
+    QPlainTextEdit memo;
+    TdmGlobal::MostraExemploRelatorioMemo(&memo, "Etiqueta", 3);
+    EXPECT_EQ(memo.toPlainText(), "linha 1\nlinha 2");
+    TdmGlobal::MostraExemploRelatorioMemo(&memo, "Etiqueta", 4);
+    EXPECT_EQ(tela->LastMessage(), QStringLiteral("Não foi possível encontrar exemplo."));
+    EXPECT_EQ(memo.toPlainText(), "linha 1\nlinha 2");
+}
+
 TEST_F(ArquivosToolbox, DialogoDeSalvarComOFiltroDoSistema)
 {
     dm->s_SalvarArquivo.Filter = "Excel (*.xlsx)|*.xlsx|Texto|*.txt";
@@ -114,7 +130,8 @@ protected:
     // the picture and its path (columns the template lacks)
     void PreparaBanco() override
     {
-        Executa("alter table AUGC70FT add FTFOTO blob sub_type 0, add FTCAMINHO varchar(200)");
+        GaranteColuna("AUGC70FT", "FTFOTO", "blob sub_type 0");
+        GaranteColuna("AUGC70FT", "FTCAMINHO", "varchar(200)");
     }
 };
 

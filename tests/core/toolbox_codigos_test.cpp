@@ -5,6 +5,8 @@
 #include <string>
 #include <QDate>
 #include <QString>
+#include <QChar>
+#include <QStringLiteral>
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(ArredondamentoPorModo, CasasDezenasEMultiplosDeCinco)
         {5, 1250, 1300},    {5, 94, 90},        {6, 12500, 13000}, {8, 1250000, 1300000},
         {9, 12.3, 15},      {9, 15, 15},        {9, 16, 20},       {0, 7.777, 7.777}};
     for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(Arredondamento(c.modo, c.valor), c.esperado) << c.modo << " " << c.valor;
+        EXPECT_DOUBLE_EQ(::Arredondamento(c.modo, c.valor), c.esperado) << c.modo << " " << c.valor;
 }
 
 class CodigosToolbox : public BancoModelo {
@@ -64,16 +66,16 @@ protected:
     // lock, the operation password, the bank-account flag, the unit's fraction flag and the day quotes
     void PreparaBanco() override
     {
-        Executa("alter table EA add PRGENERICO1 varchar(20), add PRGENERICO2 varchar(20), add OFVERIFICA varchar(1), "
-                "add CBFECHAMES varchar(1)");
+        for (const char* c : {"PRGENERICO1", "PRGENERICO2"})
+            GaranteColuna("EA", c, "varchar(20)");
+        for (const char* c : {"OFVERIFICA", "CBFECHAMES"})
+            GaranteColuna("EA", c, "varchar(1)");
         Executa("update EA set PRGENERICO1 = 'GEN01', PRGENERICO2 = '', OFVERIFICA = 'S', CBFECHAMES = 'E'");
-        Executa("alter table AFVC0901 add OFSENHA varchar(200)");
-        Executa("alter table ACXC9001 add CONTA_DE_BANCO varchar(1)");
-        Executa("alter table UNMED add UMFRACIONA varchar(1)");
-        QString dias;
+        GaranteColuna("AFVC0901", "OFSENHA", "varchar(200)");
+        GaranteColuna("ACXC9001", "CONTA_DE_BANCO", "varchar(1)");
+        GaranteColuna("UNMED", "UMFRACIONA", "varchar(1)");
         for (int d = 1; d <= 31; ++d)
-            dias += QString("%1add D%2 double precision").arg(d == 1 ? "" : ", ").arg(d, 2, 10, QChar('0'));
-        Executa("alter table AGPC7601 " + dias);
+            GaranteColuna("AGPC7601", QString("D%1").arg(d, 2, 10, QChar('0')), "double precision");
     }
 };
 

@@ -8,9 +8,6 @@
 #include <utility>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <csignal>
-#include <sys/types.h>
 #include "support/TestDatabase.h"
 #include <QTemporaryDir>
 #include <map>
@@ -89,7 +86,8 @@ TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
     const TableDef ruim{"TSTRUIM", Grants::Public, {{"RCODIGO", "TIPO_QUE_NAO_EXISTE"}}, PrimaryKey{"RCODIGO"}};
     const TableDef bom{"TSTBOM", Grants::Public, {{"BCODIGO", "INTEGER NOT NULL"}, {"BVALOR", "DOVALOR"}},
                        PrimaryKey{"BCODIGO"}};
-    RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); });
+    RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); }, {},
+                                        [](Esquema&) { return true; });     // the template has its sentinel
     RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); });
     Atualizacao01122003(e(), false);
     EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT"), 1);
@@ -271,33 +269,34 @@ INSTANTIATE_TEST_SUITE_P(Dialetos, NovoBanco, ::testing::Values(1, 3),
 
 } // namespace teste
 
-// newdb killed at any moment leaves no target or a whole one, and the next run succeeds.
+// A new database interrupted at any of its stages leaves no target (the work happens under a temporary
+// name), the leftover of a run that was killed is removed by the next run, and that run succeeds.
+// (Interrupted from inside: a process killed while the embedded engine holds its shared mutexes would
+// wedge every other process of this machine.)
 TEST(NovoBancoInterrompido, NuncaDeixaUmBancoPelaMetade)
 {
-    const QString newdb = qEnvironmentVariable("MOR3_BUILD_DIR") + "/bin/newdb";
-    ASSERT_TRUE(QFileInfo::exists(newdb)) << newdb.toStdString();
     QTemporaryDir dir;
     const QString alvo = dir.path() + "/novo.fdb";
-    for (int ms : {100, 400, 1200, 3000}) {
-        QProcess p;
-        p.start(newdb, {alvo});
-        ASSERT_TRUE(p.waitForStarted(10000));
-        const bool terminou = p.waitForFinished(ms);
-        if (!terminou) {
-            ::kill(pid_t(p.processId()), SIGKILL);
-            p.waitForFinished(10000);
+    struct Interrompe {};
+    for (int etapa = 1; etapa <= 3; ++etapa) {   // created, base schema, first connection
+        int n = 0;
+        try {
+            CriarNovoBanco(alvo, 3, [&](const QString&) {
+                if (++n == etapa)
+                    throw Interrompe{};
+            });
+            ADD_FAILURE() << "the run was not interrupted at stage " << etapa;
+        } catch (const Interrompe&) {
         }
-        if (QFileInfo::exists(alvo)) {
-            EXPECT_TRUE(terminou) << "killed after " << ms << " ms: only a finished run leaves the target";
-            EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
-            QFile::remove(alvo);
-        }
+        EXPECT_FALSE(QFileInfo::exists(alvo)) << "interrupted at stage " << etapa;
+        EXPECT_FALSE(QFileInfo::exists(alvo + ".parcial")) << "interrupted at stage " << etapa;
     }
-    QProcess p;
-    p.start(newdb, {alvo});
-    ASSERT_TRUE(p.waitForFinished(300000));
-    EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
-    EXPECT_TRUE(QFileInfo::exists(alvo));
+    QFile resto(alvo + ".parcial");
+    ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
+    resto.write("metade de um banco");
+    resto.close();
+    const auto r = CriarNovoBanco(alvo, 3);
+    EXPECT_EQ(r.errosRegistrados, 0);
     EXPECT_FALSE(QFileInfo::exists(alvo + ".parcial")) << "the leftover of a killed run is removed";
     EXPECT_EQ(test::ScalarOn(alvo, "select count(*) from EA where CODIGO = '01'").toInt(), 1);
 }

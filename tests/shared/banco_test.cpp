@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
+#include <QIODevice>
 
 class AjudantesBanco : public BancoShared {};
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
+#include <QListWidgetItem>
+#include <QStringLiteral>
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <string>
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QDate>
 #include <QString>
+#include <QByteArray>
+#include <QStringLiteral>
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace test {
 

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace db {
 

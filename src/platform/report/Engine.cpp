@@ -16,6 +16,7 @@
 #include <QPicture>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 #include <map>
 #include <unordered_map>
 #include <QColor>
@@ -512,6 +513,11 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
                 it.rect.setHeight(needed);
                 splittable = true;
             }
+            // the painter clips only a text that overflows its rectangle
+            bool overflows = needed > it.rect.height() + 0.01;
+            for (int l = 0; l < lines.size() && !overflows && o.Clip; ++l)
+                overflows = TextWidthMm(lines[l], o.Font) > it.rect.width() + 0.01;
+            it.clip = o.Clip && overflows;
         }
         if (b.Stretch && (o.AutoStretch) && b.Kind != BandKind::Overlay)
             height = std::max(height, it.rect.bottom());
@@ -602,7 +608,8 @@ bool Engine::PrintBand(Band& b)
     if (!print) return false;
     if (b.Kind == BandKind::Child && b.FirstPageOnly && out_.Pages.size() > 1) return false;
     if (!inPage_) StartPage();
-    if ((b.ForceNewPage) && !Fresh() && !finishing_) { FinishPage(false); StartPage(); }
+    const bool asked = !inHeaders_ && !finishing_ && std::exchange(r_.newPageAsked_, false);
+    if ((b.ForceNewPage || asked) && !Fresh() && !finishing_) { FinishPage(false); StartPage(); }
     if (b.ForceNewColumn && !Fresh() && !finishing_) NewColumnOrPage();
     if (b.Kind == BandKind::Detail || b.Kind == BandKind::SubDetail) Accumulate(b);
     if (b.Visible) {

@@ -113,7 +113,7 @@ void ExportPdf(const PreparedReport& report, const QString& path)
         const double k = 1200 / kMmPerInch;
         for (size_t i = 0; i < report.Pages.size(); ++i) {
             if (i > 0) {
-                pdf.setPageLayout(layoutOf(report.Pages[i]));
+                if (report.Pages[i].size != report.Pages[i - 1].size) pdf.setPageLayout(layoutOf(report.Pages[i]));
                 pdf.newPage();
             }
             PaintPage(painter, report.Pages[i], k);

@@ -31,23 +31,36 @@ void DrawFrame(QPainter& p, const QRectF& r, int sides, const QColor& color, dou
     if (sides & fsBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-void DrawText(QPainter& p, const PageItem& it, const QRectF& r, double k)
+// The painter's font and pen change only when the item's differ from the last one drawn.
+struct TextState {
+    FontSpec font;
+    bool valid = false;
+};
+
+void DrawText(QPainter& p, const PageItem& it, const QRectF& r, double k, TextState& state)
 {
-    QFont f = it.font.ToQFont();
-    p.setFont(f);
-    p.setPen(it.font.Color);
-    const QFontMetricsF fm(f, p.device());
-    const QStringList lines = it.text.split('\n');
+    if (!state.valid || !(state.font == it.font)) {
+        p.setFont(it.font.ToQFont());
+        p.setPen(it.font.Color);
+        state.font = it.font;
+        state.valid = true;
+    }
     const double lh = LineHeightMm(it.font) * k, asc = AscentMm(it.font) * k;
+    if (!it.text.contains('\n') && it.hAlign == HAlign::Left && it.vAlign == VAlign::Top) {
+        p.drawText(QPointF(r.left(), r.top() + asc), it.text);
+        return;
+    }
+    const QStringList lines = it.text.split('\n');
     const double total = lh * double(lines.size());
     double y = r.top();
     if (it.vAlign == VAlign::Center) y += (r.height() - total) / 2;
     else if (it.vAlign == VAlign::Bottom) y += r.height() - total;
     for (const QString& line : lines) {
-        const double w = fm.horizontalAdvance(line);
         double x = r.left();
-        if (it.hAlign == HAlign::Right) x = r.right() - w;
-        else if (it.hAlign == HAlign::Center) x = r.left() + (r.width() - w) / 2;
+        if (it.hAlign == HAlign::Right || it.hAlign == HAlign::Center) {
+            const double w = TextWidthMm(line, it.font) * k;
+            x = it.hAlign == HAlign::Right ? r.right() - w : r.left() + (r.width() - w) / 2;
+        }
         p.drawText(QPointF(x, y + asc), line);
         y += lh;
     }
@@ -78,16 +91,23 @@ void PaintPage(QPainter& p, const Page& page, double k)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF pageRect(0, 0, page.size.width() * k, page.size.height() * k);
+    TextState text;
     for (const PageItem& it : page.items) {
         const QRectF r(it.rect.left() * k, it.rect.top() * k, it.rect.width() * k, it.rect.height() * k);
         if (r.right() < 0 || r.bottom() < 0 || r.left() > pageRect.right() || r.top() > pageRect.bottom()) continue;
-        p.save();
-        if (it.clip && it.type != PageItem::Type::Line) p.setClipRect(r.adjusted(-0.5, -0.5, 0.5, 0.5).intersected(pageRect));
-        else p.setClipRect(pageRect);
+        const bool clip = it.clip && it.type != PageItem::Type::Line && it.type != PageItem::Type::Bars
+                          && it.type != PageItem::Type::Rect;
+        const bool own = clip || it.type == PageItem::Type::Html || it.type == PageItem::Type::Picture
+                         || it.type == PageItem::Type::Bars;
+        if (own) {
+            p.save();
+            text.valid = false;
+        }
+        if (clip) p.setClipRect(r.adjusted(-0.5, -0.5, 0.5, 0.5).intersected(pageRect));
         switch (it.type) {
         case PageItem::Type::Text:
             if (it.background.isValid()) p.fillRect(r, it.background);
-            DrawText(p, it, r, k);
+            DrawText(p, it, r, k, text);
             break;
         case PageItem::Type::Rect:
             p.setPen(it.penWidth > 0 ? QPen(it.penColor, std::max(0.5, it.penWidth * k)) : QPen(Qt::NoPen));
@@ -127,7 +147,11 @@ void PaintPage(QPainter& p, const Page& page, double k)
             break;
         }
         DrawFrame(p, r, it.frameSides, it.frameColor, it.frameWidth, k);
-        p.restore();
+        if (it.type != PageItem::Type::Text || it.frameSides || it.background.isValid()) text.valid = false;
+        if (own) {
+            p.restore();
+            text.valid = false;
+        }
     }
     p.restore();
 }

@@ -361,7 +361,8 @@ db::Field* FindFieldOrCaption(db::DataSet& ds, const QString& name)
 namespace {
 // Metrics at 1200 dpi, as the PDF is written: the layout does not depend on the screen.
 constexpr double kMeasureDpi = 1200;
-QFontMetricsF Metrics(const FontSpec& font)
+// One metrics object per font: measuring is the hot path of layout and painting.
+const QFontMetricsF& Metrics(const FontSpec& font)
 {
     static QImage device = [] {
         QImage img(1, 1, QImage::Format_ARGB32);
@@ -369,7 +370,20 @@ QFontMetricsF Metrics(const FontSpec& font)
         img.setDotsPerMeterY(int(kMeasureDpi / 0.0254 + 0.5));
         return img;
     }();
-    return QFontMetricsF(font.ToQFont(), &device);
+    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
+    static QMutex mutex;
+    static thread_local FontSpec lastSpec;
+    static thread_local std::shared_ptr<QFontMetricsF> last;
+    if (last && lastSpec.Family == font.Family && lastSpec.Size == font.Size && lastSpec.Bold == font.Bold
+        && lastSpec.Italic == font.Italic && lastSpec.Underline == font.Underline)
+        return *last;
+    const QString key = QString("%1|%2|%3%4%5").arg(font.Family).arg(font.Size).arg(font.Bold).arg(font.Italic).arg(font.Underline);
+    QMutexLocker lock(&mutex);
+    auto& m = cache[key];
+    if (!m) m = std::make_shared<QFontMetricsF>(font.ToQFont(), &device);
+    lastSpec = font;
+    last = m;
+    return *m;
 }
 double DevToMm(double v) { return v * kMmPerInch / kMeasureDpi; }
 } // namespace
@@ -384,7 +398,7 @@ QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm
     t.replace("\r\n", "\n").replace('\r', '\n');
     const QStringList hard = t.split('\n');
     if (!wordWrap || widthMm <= 0) return hard;
-    const QFontMetricsF fm = Metrics(font);
+    const QFontMetricsF& fm = Metrics(font);
     const double width = widthMm * kMeasureDpi / kMmPerInch;
     QStringList out;
     for (const QString& line : hard) {

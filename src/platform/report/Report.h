@@ -233,6 +233,8 @@ public:
     PreparedReport& Prepared() { return *prepared_; }
     std::shared_ptr<PreparedReport> SharedPrepared() const { return prepared_; }
     bool Preparing() const { return preparing_; }
+    // From a handler while preparing: the next band starts a new page (an after-print forcing the page).
+    void NewPage() { newPageAsked_ = true; }
     void CancelPreparation() { cancel_ = true; }
     // Called after every page (pages ready so far; the final count when done, with done = true).
     std::function<void(int pages, bool done)> OnProgress;
@@ -267,6 +269,7 @@ private:
     std::shared_ptr<PreparedReport> prepared_;
     bool preparing_ = false;
     bool cancel_ = false;
+    bool newPageAsked_ = false;
 };
 
 // Finds a field by name, then by display label (trailing blanks and no-break spaces ignored); nullptr when absent.

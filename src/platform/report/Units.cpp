@@ -79,6 +79,13 @@ QString DrawnFamily(const QString& family)
 
 QFont FontSpec::ToQFont() const
 {
+    // the last fonts asked for are kept: pages ask for the same few again and again
+    static thread_local FontSpec lastSpec;
+    static thread_local QFont lastFont;
+    static thread_local bool have = false;
+    if (have && lastSpec.Family == Family && lastSpec.Size == Size && lastSpec.Bold == Bold
+        && lastSpec.Italic == Italic && lastSpec.Underline == Underline)
+        return lastFont;
     QFont f(DrawnFamily(Family));
     f.setPointSizeF(Size > 0 ? Size : 1);
     f.setBold(Bold);
@@ -86,6 +93,9 @@ QFont FontSpec::ToQFont() const
     f.setUnderline(Underline);
     f.setKerning(false);                 // widths as the layouts measured them
     f.setHintingPreference(QFont::PreferNoHinting);
+    lastSpec = *this;
+    lastFont = f;
+    have = true;
     return f;
 }
 

@@ -2,6 +2,15 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <QByteArray>
+#include <QDate>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace ui {
 

@@ -13,6 +13,7 @@
 #include <vector>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 
 namespace schema {
 

@@ -5,6 +5,7 @@
 #include "schema/Esquema.h"
 #include <QString>
 #include <vector>
+#include <utility>
 
 namespace schema {
 

@@ -119,6 +119,8 @@ TEST_F(Visualizacao, NavegaPorBotoesETeclasEFechaComOPreviewRetornando)
         const QImage img = pv->PageImage();
         EXPECT_EQ(img.width(), int(210 * 96 / 25.4 + 0.5));
         img.save(qEnvironmentVariable("MOR3_BUILD_DIR", QDir::tempPath()) + "/report_pages/visualizacao.png");
+        w->resize(1000, 700);
+        w->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR", QDir::tempPath()) + "/report_pages/janela_visualizacao.png");
         verificou = true;
         w->btFechar->click();
     });
