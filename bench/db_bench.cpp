@@ -205,11 +205,18 @@ int main(int argc, char** argv)
                           "insert into B3 values (:i, 'Produto número ' || :i, :i * 0.01); i = i + 1; end end")
                       .arg(kRows));
 
-    // three repetitions unless the command line asks otherwise
+    // Five repetitions, the raw and the Query runs taking turns in random order (the load of a shared machine
+    // drifts; runs far apart in time would compare different loads), unless the command line says otherwise.
     std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=3";
-    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::strstr(a, "benchmark_repetitions"); }))
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    auto given = [&](const char* flag) {
+        return std::any_of(args.begin(), args.end(), [flag](const char* a) { return std::strstr(a, flag); });
+    };
+    if (!given("benchmark_repetitions"))
         args.insert(args.begin() + 1, repetitions);
+    if (!given("benchmark_enable_random_interleaving"))
+        args.insert(args.begin() + 1, interleaving);
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     const int iterations = 5;
