@@ -97,7 +97,8 @@ TEST_P(Consistencia, BancoNovoTemOQueOsPassosListam)
     EXPECT_EQ(QString(cons.back().tabela) + "." + Coluna(cons.back().definicao), "ADEC01DEIT.DEITREFERENCIADOCUMENTO");
     for (const auto& c : cons)
         EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << " " << c.definicao;
-    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'CADCOM'"), 12);
+    // its twelve, and the two of the 2012 layout (MGCODIGO, AOITCODIGO)
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'CADCOM'"), 14);
     for (const char* t : {"TR_ACEC1101PRATIVOINS", "TR_ACEC1101PRATIVOUPD", "TR_ALFM2001_EXMVTO", "TR_RRCODIGO"})
         EXPECT_TRUE(TemGatilho(t)) << t;
     EXPECT_EQ(Inteiro("select count(*) from rdb$generators where rdb$generator_name = 'GEN_RRCODIGO'"), 1);
