@@ -251,6 +251,7 @@ protected:
         }
         e().CommitRetaining();
         Novo();
+        avisos.clear();     // the earlier steps' own notices
     }
 
     struct Real {
