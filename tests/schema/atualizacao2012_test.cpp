@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <utility>
+#include <QStringLiteral>
 
 using namespace schema;
 using namespace schema::passo2012;
