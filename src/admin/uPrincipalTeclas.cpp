@@ -129,7 +129,7 @@ void ConsultaDigitada(TfmPrincipal&)
         MostraAviso("Retorno:\r" + (q.Eof() ? QString() : q.Fields(0).AsString()));
 }
 
-// Where the version report finds a file of the Parts' names on this platform: the name itself, else the
+// Where the version report finds a file of the Windows names on this platform: the name itself, else the
 // host program without ".exe", or "lib<package>.so" for a package.
 QString ArquivoDeVersao(const QString& nome)
 {

@@ -84,7 +84,7 @@ public:
     // Tests: while the function answers true, every read of the system tables fails.
     void SimularFalhaCatalogo(std::function<bool()> falhar);
 
-    // ---- existence and version tests (failure answers as their Parts give them)
+    // ---- existence and version tests (each with its own answer on failure)
     bool VerificaExistenciaTabelaCampo(const QString& tabela, const QString& campo);         // false on failure
     bool VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice);        // true on failure
     bool VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome);  // true on failure
