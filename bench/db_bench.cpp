@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <algorithm>
 #include <cstring>
 #include <malloc.h>
 #include <map>
@@ -145,32 +146,51 @@ void InsertRaw(benchmark::State& state)
     }
 }
 
-// Keeps the mean time of each benchmark to print the ratios at the end.
+// Keeps the best time (over the repetitions) of each benchmark to print the ratios at the end: on a shared,
+// noisy machine the fastest run is the one least disturbed by others.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> real, cpu;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) {
-                real[run.run_name.function_name] = run.GetAdjustedRealTime();
-                cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
-            }
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            if (!real.count(name) || run.GetAdjustedRealTime() < real[name])
+                real[name] = run.GetAdjustedRealTime();
+            if (!cpu.count(name) || run.GetAdjustedCPUTime() < cpu[name])
+                cpu[name] = run.GetAdjustedCPUTime();
+        }
     }
-    void PrintRatios(const char* heading)
+    double Ratio(const std::map<std::string, double>& t, const char* query, const char* raw) const
     {
-        auto ratio = [](std::map<std::string, double>& t, const char* a, const char* b) {
-            return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
-        };
-        std::printf("%s\n", heading);
-        std::printf("  fetch  100000 rows: Query / raw = %.2f wall, %.2f cpu (aim <= 1.50)\n",
-                    ratio(real, "FetchQuery", "FetchRaw"), ratio(cpu, "FetchQuery", "FetchRaw"));
-        std::printf("  insert 100000 rows: Query / raw = %.2f wall, %.2f cpu (aim <= 1.30)\n",
-                    ratio(real, "InsertQuery", "InsertRaw"), ratio(cpu, "InsertQuery", "InsertRaw"));
-        std::fflush(stdout);
+        auto q = t.find(query), r = t.find(raw);
+        return q != t.end() && r != t.end() && r->second > 0 ? q->second / r->second : 0.0;
     }
 };
+
+void PrintRatios(const RatioReporter& fresh, const RatioReporter& kept)
+{
+    struct Line { const char* what; const char* query; const char* raw; double aim; };
+    const Line lines[] = {
+        {"fetch  100,000 rows of 3 columns", "FetchQuery", "FetchRaw", 1.50},
+        {"insert 100,000 rows, one prepared", "InsertQuery", "InsertRaw", 1.30},
+    };
+    std::printf("\nQuery / raw OO API, best of the repetitions (wall, cpu):\n");
+    std::printf("  %-34s %-18s %-18s %s\n", "", "default heap", "heap kept", "aim");
+    bool met = true;
+    for (const Line& l : lines) {
+        const double wall = fresh.Ratio(fresh.real, l.query, l.raw), cpu = fresh.Ratio(fresh.cpu, l.query, l.raw);
+        met = met && wall > 0 && wall <= l.aim;
+        std::printf("  %-34s %5.2fx  %5.2fx    %5.2fx  %5.2fx    <= %.2fx %s\n", l.what, wall, cpu,
+                    kept.Ratio(kept.real, l.query, l.raw), kept.Ratio(kept.cpu, l.query, l.raw), l.aim,
+                    wall > 0 && wall <= l.aim ? "met" : "MISSED");
+    }
+    std::printf("  the aims hold for the default heap's wall time: %s\n", met ? "yes" : "NO");
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -185,7 +205,20 @@ int main(int argc, char** argv)
                           "insert into B3 values (:i, 'Produto número ' || :i, :i * 0.01); i = i + 1; end end")
                       .arg(kRows));
 
-    benchmark::Initialize(&argc, argv);
+    // Five repetitions, the raw and the Query runs taking turns in random order (the load of a shared machine
+    // drifts; runs far apart in time would compare different loads), unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    auto given = [&](const char* flag) {
+        return std::any_of(args.begin(), args.end(), [flag](const char* a) { return std::strstr(a, flag); });
+    };
+    if (!given("benchmark_repetitions"))
+        args.insert(args.begin() + 1, repetitions);
+    if (!given("benchmark_enable_random_interleaving"))
+        args.insert(args.begin() + 1, interleaving);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
     const int iterations = 5;
     benchmark::RegisterBenchmark("FetchRaw", FetchRaw)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("FetchQuery", FetchQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);
@@ -200,8 +233,7 @@ int main(int argc, char** argv)
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
     RatioReporter kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
-    first.PrintRatios("default heap:");
-    kept.PrintRatios("heap kept between iterations:");
+    PrintRatios(first, kept);
     tdb = nullptr;
     return 0;
 }

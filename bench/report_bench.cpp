@@ -21,6 +21,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <QChar>
+#include <QDate>
+#include <QFont>
+#include <QMarginsF>
+#include <QPointF>
+#include <QString>
+#include <QTime>
+#include <utility>
 
 namespace {
 

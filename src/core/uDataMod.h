@@ -26,6 +26,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // ---------------------------------------------------------------- parts and after-connect steps
@@ -399,6 +400,9 @@ public:
                                  bool arquivoInteiro);
     // The file's lines, in order, into the edits' texts (null entries skipped); a missing file changes nothing.
     static void CarregarLinhasTXT(const QString& arquivo, const QList<QLineEdit*>& controles);
+    // The example "<prefix><number as two digits>.lst" of the program folder into the memo; "Não foi possível
+    // encontrar exemplo." when there is none.
+    static void MostraExemploRelatorioMemo(QPlainTextEdit* memo, const QString& prefixo, int numero);
     // The shared save dialog: callers set Filter ("Texto (*.txt)|*.txt") and Title, run Execute and read
     // FileName, then put Filter back to "" and Title to "Salvar".
     struct DialogoSalvar {

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <cmath>
 #include <exception>
 #include <QByteArray>
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -164,6 +166,18 @@ void TdmGlobal::CarregarLinhasTXT(const QString& arquivo, const QList<QLineEdit*
     for (int i = 0; i < controles.size() && i < linhas.size(); ++i)
         if (controles[i])
             controles[i]->setText(linhas[i]);
+}
+
+void TdmGlobal::MostraExemploRelatorioMemo(QPlainTextEdit* memo, const QString& prefixo, int numero)
+{
+    if (!memo)
+        return;
+    const QString arquivo = ArquivoPrograma(prefixo + QString("%1").arg(numero, 2, 10, QChar('0')) + ".lst");
+    if (!QFile::exists(arquivo)) {
+        ::MostraAviso(QStringLiteral("Não foi possível encontrar exemplo."));
+        return;
+    }
+    memo->setPlainText(LerLinhasArquivo(arquivo).join('\n'));
 }
 
 bool TdmGlobal::DialogoSalvar::Execute()

@@ -145,48 +145,72 @@ QString CapturaTela()
 
 } // namespace
 
-void TdmGlobal::GravaLogExcecao(const QString& rotina, const QStringList& excecao)
+void GravaLinhaExcecao(db::Query& q, db::Transaction& t, const LinhaExcecao& l)
 {
-    QString print;
-    if (ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
-        print = CapturaTela();
-
-    db::Query& q = QuTransUpExec;
+    QStringList colunas{"EXCPROCEDIMENTO", "EXCEXCECAO", "EXCUSUARIO", "EXCDATA", "EXCFILIAL"};
+    QStringList valores{":EXCPROCEDIMENTO", ":EXCEXCECAO", "current_user", "current_timestamp", ":EXCFILIAL"};
+    if (l.temColunasMaquina) {
+        colunas << "EXCUSERMAQUINA" << "EXCMAQUINA";
+        valores << ":EXCUSERMAQUINA" << ":EXCMAQUINA";
+    }
+    if (l.temColunaVersao) {
+        colunas << "EXCVERSAOSISTEMA";
+        valores << ":EXCVERSAOSISTEMA";
+    }
+    if (l.temColunaPrint) {
+        colunas << "EXCPRINT";
+        valores << ":EXCPRINT";
+    }
     try {
         q.Close();
-        q.SetTransaction(&Trans_up);
-        q.SetSQLText(R"(insert into ARQLOGEXCEPT
-  (EXCPROCEDIMENTO, EXCEXCECAO, EXCUSUARIO, EXCDATA, EXCFILIAL, EXCUSERMAQUINA, EXCMAQUINA, EXCVERSAOSISTEMA, EXCPRINT)
-values
-  (:EXCPROCEDIMENTO, :EXCEXCECAO, current_user, current_timestamp, :EXCFILIAL, :EXCUSERMAQUINA, :EXCMAQUINA,
-   :EXCVERSAOSISTEMA, :EXCPRINT))");
+        q.SetTransaction(&t);
+        q.SetSQLText("insert into ARQLOGEXCEPT\n  (" + colunas.join(", ") + ")\nvalues\n  (" + valores.join(", ") + ")");
         // cut to the columns' sizes: a long name must not cost the row
-        q.ParamByName("EXCPROCEDIMENTO").SetAsString(rotina.left(80));
-        q.ParamByName("EXCEXCECAO").SetAsBlob(excecao.join("\r\n").toUtf8());
-        q.ParamByName("EXCFILIAL").SetAsString(FilialAtual().left(2));
-        q.ParamByName("EXCUSERMAQUINA").SetAsString(Get_Nome_Computador().left(80));
-        q.ParamByName("EXCMAQUINA").SetAsString(NomeUsuarioSistema().left(80));
-        const QDateTime versao = dm::DataArquivoModulo();
-        if (versao.isValid())
-            q.ParamByName("EXCVERSAOSISTEMA").SetAsDateTime(versao);
-        else
-            q.ParamByName("EXCVERSAOSISTEMA").Clear();
-        if (print.isEmpty())
-            q.ParamByName("EXCPRINT").Clear();
-        else
-            q.ParamByName("EXCPRINT").SetAsBlob(print.toUtf8());
-        if (!Trans_up.InTransaction())
-            Trans_up.StartTransaction();
+        q.ParamByName("EXCPROCEDIMENTO").SetAsString(l.rotina.left(80));
+        q.ParamByName("EXCEXCECAO").SetAsBlob(l.excecao);
+        q.ParamByName("EXCFILIAL").SetAsString(l.filial.left(2));
+        if (l.temColunasMaquina) {
+            q.ParamByName("EXCUSERMAQUINA").SetAsString(l.userMaquina.left(80));
+            q.ParamByName("EXCMAQUINA").SetAsString(l.maquina.left(80));
+        }
+        if (l.temColunaVersao) {
+            if (l.versaoSistema.isValid())
+                q.ParamByName("EXCVERSAOSISTEMA").SetAsDateTime(l.versaoSistema);
+            else
+                q.ParamByName("EXCVERSAOSISTEMA").Clear();
+        }
+        if (l.temColunaPrint) {
+            if (l.print.isEmpty())
+                q.ParamByName("EXCPRINT").Clear();
+            else
+                q.ParamByName("EXCPRINT").SetAsBlob(l.print);
+        }
+        if (!t.InTransaction())
+            t.StartTransaction();
         q.ExecSQL();
-        Trans_up.Commit();
+        t.Commit();
     } catch (...) {
         try {
-            if (Trans_up.InTransaction())
-                Trans_up.Rollback();
+            if (t.InTransaction())
+                t.Rollback();
         } catch (...) {
         }
         throw;
     }
+}
+
+void TdmGlobal::GravaLogExcecao(const QString& rotina, const QStringList& excecao)
+{
+    LinhaExcecao l;
+    if (ParamEmpresa("UGTIRAPRINT").toUpper().startsWith('S'))
+        l.print = CapturaTela().toUtf8();
+    l.rotina = rotina;
+    l.excecao = excecao.join("\r\n").toUtf8();
+    l.filial = FilialAtual();
+    l.userMaquina = Get_Nome_Computador();
+    l.maquina = NomeUsuarioSistema();
+    l.versaoSistema = dm::DataArquivoModulo();
+    GravaLinhaExcecao(QuTransUpExec, Trans_up, l);
 }
 
 void TdmGlobal::GravaLogComChave(const QString& usuario, const QString& acao, const QString& observacao,

@@ -508,6 +508,11 @@ void TdmGlobal::AdicionaFieldDraveCreatorAlias(db::Query& query, const QString& 
         try {
             if (coluna.isEmpty() || ExisteTField(coluna, query))
                 continue;
+            // the name read from the table goes into the select list: only a real column of the table may
+            if (!VerificaExistenciaTabelaCampo(tabela, coluna)) {
+                Log("[TdmGlobal.AdicionaFieldDraveCreatorAlias]", "Coluna inexistente ignorada: " + coluna);
+                continue;
+            }
             AlocaSelect(prefixo + "." + coluna, query);
             CriarTField(coluna, tabela, cy.FieldByName("CYNOME").AsString(), cy.FieldByName("CYMASCARA").AsString(),
                         query);

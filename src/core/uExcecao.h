@@ -1,8 +1,12 @@
 #pragma once
 // Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <exception>
 #include <functional>
+
+namespace db { class Query; class Transaction; }
 
 // True for the silent abort (db::EAbort, or a message holding "operation aborted").
 bool OperacaoAbortada(const std::exception& e);
@@ -20,6 +24,22 @@ inline void TratarExcecaoBanco(const QString& rotina, const std::exception& e, c
 {
     TratarExcecaoBanco(rotina, &e, textoExtra);
 }
+
+// One row of the error table ARQLOGEXCEPT. The texts are cut to their columns' sizes; an invalid date and an
+// empty picture are written as null. A column an older table lacks yet is left out when its flag says so.
+struct LinhaExcecao {
+    QString rotina;                      // EXCPROCEDIMENTO
+    QByteArray excecao;                  // EXCEXCECAO, already encoded by the caller
+    QString filial;                      // EXCFILIAL
+    QString userMaquina, maquina;        // EXCUSERMAQUINA, EXCMAQUINA
+    QDateTime versaoSistema;             // EXCVERSAOSISTEMA
+    QByteArray print;                    // EXCPRINT
+    bool temColunasMaquina = true;
+    bool temColunaVersao = true;
+    bool temColunaPrint = true;
+};
+// Inserts the row through `q` in `t` (started when needed) and commits it; on failure rolls `t` back and raises.
+void GravaLinhaExcecao(db::Query& q, db::Transaction& t, const LinhaExcecao& linha);
 
 // Exit codes of the program: 0 only for an orderly end, one code per way a start can fail.
 enum CodigoSaida : int {

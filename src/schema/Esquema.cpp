@@ -1,5 +1,6 @@
 #include "Esquema.h"
 #include "Retrato.h"
+#include "core/uExcecao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -149,8 +150,8 @@ void Esquema::TratarExcecaoBanco(const QString& rotina, const std::exception* e,
     }
 }
 
-// The error report of the shared helpers, kept here until the data module wires its own: a trace block and
-// one ARQLOGEXCEPT row in Trans_up, committed at once.
+// The error report without a data module (a new database, the schema tests): a trace block and one
+// ARQLOGEXCEPT row in Trans_up through core's writer, committed at once.
 void Esquema::PadraoTratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& extra)
 {
     QString nome = rotina;
@@ -175,41 +176,22 @@ void Esquema::PadraoTratarExcecaoBanco(const QString& rotina, const std::excepti
         + "\nClasse da exceção:" + classe
         + (extra.isEmpty() ? QString() : "\n" + extra)
         + "\n" + texto;
-    QStringList colunas{"EXCPROCEDIMENTO", "EXCEXCECAO", "EXCUSUARIO", "EXCDATA", "EXCFILIAL"};
-    QStringList valores{":PROC", ":EXC", "CURRENT_USER", "CURRENT_TIMESTAMP", ":FILIAL"};
-    const bool maquina = ExisteCampo("ARQLOGEXCEPT", "EXCMAQUINA") == Existencia::Sim;
-    const bool versao = ExisteCampo("ARQLOGEXCEPT", "EXCVERSAOSISTEMA") == Existencia::Sim;
-    if (maquina) {
-        colunas << "EXCUSERMAQUINA" << "EXCMAQUINA";
-        valores << ":USERMAQ" << ":MAQ";
-    }
-    if (versao && ctx_.VersaoSistema.isValid()) {
-        colunas << "EXCVERSAOSISTEMA";
-        valores << ":VERSAO";
-    }
+    LinhaExcecao l;
+    l.rotina = nome;
+    l.excecao = excecao.toLatin1();
+    l.filial = ctx_.Filial;
+    l.userMaquina = ctx_.Maquina;
+    l.maquina = ctx_.UsuarioMaquina;
+    l.versaoSistema = ctx_.VersaoSistema;
+    l.temColunasMaquina = ExisteCampo("ARQLOGEXCEPT", "EXCMAQUINA") == Existencia::Sim;
+    l.temColunaVersao = ctx_.VersaoSistema.isValid()
+                        && ExisteCampo("ARQLOGEXCEPT", "EXCVERSAOSISTEMA") == Existencia::Sim;
+    l.temColunaPrint = false;   // no window to picture here
     try {
-        db::Transaction* t = ctx_.Trans_up;
-        if (!t->InTransaction())
-            t->StartTransaction();
-        db::Query q(ctx_.Database1, t);
-        q.SetSQLText("insert into ARQLOGEXCEPT (" + colunas.join(", ") + ") values (" + valores.join(", ") + ")");
-        q.ParamByName("PROC").SetAsString(nome.left(80));
-        q.ParamByName("EXC").SetAsBlob(excecao.toLatin1());
-        q.ParamByName("FILIAL").SetAsString(ctx_.Filial.left(2));
-        if (maquina) {
-            q.ParamByName("USERMAQ").SetAsString(ctx_.Maquina.left(80));
-            q.ParamByName("MAQ").SetAsString(ctx_.UsuarioMaquina.left(80));
-        }
-        if (versao && ctx_.VersaoSistema.isValid())
-            q.ParamByName("VERSAO").SetAsDateTime(ctx_.VersaoSistema);
-        q.ExecSQL();
-        t->Commit();
+        db::Query q(ctx_.Database1, ctx_.Trans_up);
+        GravaLinhaExcecao(q, *ctx_.Trans_up, l);
     } catch (...) {
-        try {
-            if (ctx_.Trans_up->InTransaction())
-                ctx_.Trans_up->Rollback();
-        } catch (...) {
-        }
+        // the report never raises; the row is lost, the trace above keeps the error
     }
 }
 
@@ -250,12 +232,20 @@ bool Esquema::VerificaExistenciaTabelaCampo(const QString& tabela, const QString
     return x == Existencia::Sim;
 }
 
+// The table has the named index or key (any one when the name is empty); raises when the system tables
+// cannot be read.
+template <class Conjunto>
+static bool TemNaRelacao(Retrato& cat, const QString& tabela, const QString& nome, Conjunto Retrato::Relacao::*membro)
+{
+    const Retrato::Relacao* r = cat.BuscarRelacaoComIndices(tabela.trimmed().toUpper());
+    const QString n = nome.trimmed().toUpper();
+    return r && (n.isEmpty() ? !(r->*membro).empty() : (r->*membro).count(n) > 0);
+}
+
 bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString& indice)
 {
     try {
-        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
-        const QString i = indice.trimmed().toUpper();
-        return r && (i.isEmpty() ? !r->indices.empty() : r->indices.count(i) > 0);
+        return TemNaRelacao(*cat_, tabela, indice, &Retrato::Relacao::indices);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("VerificaExistenciaTabelaIndex", &e);
         MostraAviso("Não foi possível verificar a existência do index " + indice + " da tabela " + tabela + "\n"
@@ -267,9 +257,7 @@ bool Esquema::VerificaExistenciaTabelaIndex(const QString& tabela, const QString
 bool Esquema::VerificaExistenciaTabelaChavePrimaria(const QString& tabela, const QString& nome)
 {
     try {
-        const auto* r = cat_->BuscarRelacaoComIndices(tabela.trimmed().toUpper());
-        const QString n = nome.trimmed().toUpper();
-        return r && (n.isEmpty() ? !r->chaves.empty() : r->chaves.count(n) > 0);
+        return TemNaRelacao(*cat_, tabela, nome, &Retrato::Relacao::chaves);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("VerificaExistenciaTabelaChavePrimaria", &e);
         return true;

@@ -228,10 +228,8 @@ protected:
     {
         SalvarConfiguracaoDBGrid(*dbgdPesquisaFornecedor, true);
         gancho = std::make_unique<ui::HookModeScope>(ui::HookMode::Search);
-        if (ParamForn("UGRECUPERAPESQ") == "N") {
-            edTexto->clear();
-            edFilial->clear();
-        }
+        if (ParamForn("UGRECUPERAPESQ") == "N")
+            TdmGlobal::LimpaEdit(this, true);
         if (os::RunningAs("NFCE"))
             edTexto->setFocus();
     }

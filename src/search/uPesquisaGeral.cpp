@@ -59,12 +59,6 @@ namespace {
 QString* const presetsPesquisa[] = {&sPesqEdit0Default, &sPesqEdit1Default, &sPesqEdit2Default, &sPesqEdit3Default,
                                     &sPesqEdit4Default, &sPesqEdit5Default, &sPesqEdit6Default};
 
-std::map<QString, std::function<db::DataSet*()>>& DataSetsRegistrados()
-{
-    static std::map<QString, std::function<db::DataSet*()>> m;
-    return m;
-}
-
 QString Param(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
 
 // The window's own entry: the previous search window comes back when this one ends.
@@ -102,19 +96,15 @@ db::DataSet* DataSetPesquisaPorNome(const QString& nome)
 {
     if (!dmGlobal)
         return nullptr;
+    if (db::DataSet* ds = dmGlobal->DataSetPorNome(nome))
+        return ds;
     const std::pair<const char*, db::DataSet*> proprios[] = {
         {"quExec", &dmGlobal->quExec}, {"quAux", &dmGlobal->quAux}, {"quTmp", &dmGlobal->quTmp},
         {"quEmpresa", &dmGlobal->quEmpresa}, {"quEmpProc", &dmGlobal->quEmpProc}};
     for (const auto& [n, ds] : proprios)
         if (nome.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
             return ds;
-    const auto it = DataSetsRegistrados().find(nome.toUpper());
-    return it == DataSetsRegistrados().end() ? nullptr : it->second();
-}
-
-void RegistrarDataSetPesquisa(const QString& nome, std::function<db::DataSet*()> fn)
-{
-    DataSetsRegistrados()[nome.toUpper()] = std::move(fn);
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- the window
@@ -333,7 +323,7 @@ QString TfmPesquisaGeral::Pesquisar()
     const bool conta = Param("UGCONTAREGISTROPESQ") != "S";
     if (conta) {
         try {
-            db::Query contagem(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+            db::Query contagem(quConsulta.GetDatabase(), quConsulta.GetTransaction());
             contagem.SetSQLText(sql.TextoContagem());
             for (const auto& [nome, valor] : sql.parametros)
                 if (sql.TextoContagem().contains(":" + nome))
@@ -345,7 +335,8 @@ QString TfmPesquisaGeral::Pesquisar()
         }
         ui::StatusPanels* st = StatusBar();
         st->Panels(1).SetText("Registros Encontrados: " + total);
-        if (st->Panels(0).Text().trimmed().isEmpty())
+        // the postal-code kinds read another database and hide the bar
+        if (st->Panels(0).Text().trimmed().isEmpty() && quConsulta.GetDatabase() == &dmGlobal->Database1)
             st->Panels(0).SetText("Total de Registros: " +
                                   QString::number(dmGlobal->ContadorDados({}, PesqNomeTabela, {})));
     }

@@ -2,7 +2,9 @@
 // The generic search window: finds one record, or several, of any kind of TTipoPesquisa and hands the
 // chosen columns back to the caller. Each call works on its own window; the kind's definition comes from
 // the kinds' data (search/uPesquisaGeralTipos.h) and the statement from search/uPesquisaGeralSQL.h.
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Form.h"
 #include "search/uPesquisaGeralSQL.h"
 #include "search/uPesquisaGeralTipos.h"
@@ -59,9 +61,8 @@ QString PecaSQLPesquisa(const TPecaSQL& peca, const QString& sSQLAdicional);
 // The cash-account user restriction: the accounts whose user column names the user or is empty.
 QString CXRestricaoUsuario(const QString& tabela, const QString& coluna, const QString& alias);
 
-// A data-module dataset by name: the core's own, or one a later subsystem registers.
+// A data-module dataset by name (TdmGlobal::DataSetPorNome, else the core's own scratch queries).
 db::DataSet* DataSetPesquisaPorNome(const QString& nome);
-void RegistrarDataSetPesquisa(const QString& nome, std::function<db::DataSet*()> fn);
 
 class TfmPesquisaGeral final : public ui::Form {
 public:
@@ -110,6 +111,8 @@ protected:
 private:
     void Confirma();
     void ExibeColunas();          // the kind's result columns shown as text
+    std::unique_ptr<db::Database> bancoCep;          // the module's own postal-code database, when used
+    std::unique_ptr<db::Transaction> transacaoCep;
     std::unique_ptr<Ui::TfmPesquisaGeral> ui_;
     std::unique_ptr<ui::HookModeScope> gancho_;
     QList<QComboBox*> combos_;

@@ -17,7 +17,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <QChar>
 #include <QObject>
@@ -25,6 +27,7 @@
 #include <vector>
 #include <string>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -88,7 +91,7 @@ QString RegraOperacao()
 
 // The field catalogue of a kind (display label, name, type, size), only the fields that are columns of
 // the kind's table.
-QList<TCampoCatalogo> Catalogo(const TTipoPesquisaDef& def, const QString& tabela)
+QList<TCampoCatalogo> Catalogo(const TTipoPesquisaDef& def, const QString& tabela, db::Query& base)
 {
     db::DataSet* ds = nullptr;
     if (def.origem == TOrigemCatalogo::Modulo) {
@@ -107,7 +110,7 @@ QList<TCampoCatalogo> Catalogo(const TTipoPesquisaDef& def, const QString& tabel
         return r;
     const QStringList colunas = [&] {
         QStringList c;
-        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+        db::Query q(base.GetDatabase(), base.GetTransaction());
         q.SetSQLText("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :T");
         q.ParamByName("T").SetAsString(tabela.toUpper());
         q.Open();
@@ -124,10 +127,10 @@ QList<TCampoCatalogo> Catalogo(const TTipoPesquisaDef& def, const QString& tabel
 }
 
 // The columns of the table that are not text (upper-cased), for the "S" fields compared with a collation.
-QStringList ColunasNaoTexto(const QString& tabela)
+QStringList ColunasNaoTexto(const QString& tabela, db::Query& base)
 {
     QStringList c;
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    db::Query q(base.GetDatabase(), base.GetTransaction());
     q.SetSQLText("select trim(rf.rdb$field_name) from rdb$relation_fields rf join rdb$fields f on "
                  "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = :T and f.rdb$field_type not in "
                  "(14, 37, 261)");
@@ -140,10 +143,11 @@ QStringList ColunasNaoTexto(const QString& tabela)
 
 // The default definition of a kind the data does not describe: the table's key as "Código" and its first
 // name or description column, both as search fields and grid columns.
-TCamposTipoDef CamposPadrao(const QString& tabela, const QString& apelido, std::vector<std::string>& guarda)
+TCamposTipoDef CamposPadrao(const QString& tabela, const QString& apelido, std::deque<std::string>& guarda,
+                            db::Query& base)
 {
     TCamposTipoDef d;
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    db::Query q(base.GetDatabase(), base.GetTransaction());
     q.SetSQLText("select trim(s.rdb$field_name) from rdb$relation_constraints c join rdb$index_segments s on "
                  "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = :T and c.rdb$constraint_type = "
                  "'PRIMARY KEY' order by s.rdb$field_position");
@@ -165,12 +169,14 @@ TCamposTipoDef CamposPadrao(const QString& tabela, const QString& apelido, std::
             descricao = c;
     if (chave.isEmpty() && !texto.isEmpty())
         chave = texto.first();
+    for (const QString& c : texto)
+        if (descricao.isEmpty() && c != chave)
+            descricao = c;                     // no name column: the first other text column
     const QString prefixo = apelido.isEmpty() ? QString() : apelido + ".";
     auto guardar = [&](const QString& s) {
         guarda.push_back(s.toStdString());
         return guarda.back().c_str();
     };
-    guarda.reserve(8);
     if (!chave.isEmpty()) {
         d.campos.push_back({guardar(prefixo + chave), "Código", 'S', 0, 0});
         d.grade.push_back({guardar(chave), "Código", 70});
@@ -264,8 +270,16 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
         auto* b = dynamic_cast<db::Database*>(banco.value<QObject*>());
         auto* tr = dynamic_cast<db::Transaction*>(transacao.value<QObject*>());
         if (!b || !tr) {
-            MostraAviso("Módulo Mor3Cep70 não instalado.");
-            return false;
+            // without the package, the module's own postal-code database on a connection of this window
+            if (!bancoCep)
+                bancoCep = std::make_unique<db::Database>();
+            if (!dmGlobal->CEPConectarBaseDadosCEP(*bancoCep)) {
+                MostraAviso("Módulo Mor3Cep70 não instalado.");
+                return false;
+            }
+            transacaoCep = std::make_unique<db::Transaction>(bancoCep.get());
+            b = bancoCep.get();
+            tr = transacaoCep.get();
         }
         quConsulta.SetDatabase(b);
         quConsulta.SetTransaction(tr);
@@ -277,11 +291,12 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
     const QString tabela = branco < 0 ? espec : espec.left(branco);
     const QString apelido = branco < 0 ? QString() : espec.mid(branco + 1).trimmed();
 
-    static std::vector<std::string> guarda;   // texts of the default definitions, kept for the run
+    static std::deque<std::string> guarda;   // texts of the default definitions (stable while they are copied)
+    guarda.clear();
     const TCamposTipoDef* campos = CamposTipo(tipo);
     TCamposTipoDef padrao;
     if (!campos) {
-        padrao = CamposPadrao(tabela, apelido, guarda);
+        padrao = CamposPadrao(tabela, apelido, guarda, quConsulta);
         campos = &padrao;
     }
     Campos.clear(); Titulos.clear(); Tipos.clear(); Tamanhos.clear(); Pesquisas.clear();
@@ -380,7 +395,7 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
 
     camposNaoTexto.clear();
     try {
-        const QStringList naoTexto = ColunasNaoTexto(tabela);
+        const QStringList naoTexto = ColunasNaoTexto(tabela, quConsulta);
         for (int i = 0; i < Campos.size(); ++i) {
             QString coluna = Campos[i].trimmed();
             if (coluna.contains('.'))
@@ -388,7 +403,7 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
             if (Tipos.value(i) == "S" && naoTexto.contains(coluna.toUpper()))
                 camposNaoTexto << Campos[i].toUpper();
         }
-        CamposTabela = Catalogo(def, tabela);
+        CamposTabela = Catalogo(def, tabela, quConsulta);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaGeral.PreencherArraysPesquisa", e);
     }

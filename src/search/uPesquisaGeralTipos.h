@@ -210,8 +210,8 @@ struct TCamposTipoDef {
 // piece the session gives (funcao names it, texto is its argument). The piece marked `inativo` is the one
 // that the show-inactive keys drop.
 struct TPecaSQL {
-    const char* funcao;
-    const char* texto;
+    const char* funcao = "";
+    const char* texto = "";
     bool inativo = false;
 };
 struct TPainelDef {
@@ -220,12 +220,12 @@ struct TPainelDef {
     const char* texto;           // nullptr: unchanged
 };
 struct TRegraTipoDef {
-    std::vector<TTipoPesquisa> tipos;
-    std::vector<TPecaSQL> cond;
-    std::vector<TPecaSQL> final;
-    std::vector<TPecaSQL> extra;
+    std::vector<TTipoPesquisa> tipos = {};
+    std::vector<TPecaSQL> cond = {};
+    std::vector<TPecaSQL> final = {};
+    std::vector<TPecaSQL> extra = {};
     int paineisAdicionados = 0;
-    std::vector<TPainelDef> paineis;
+    std::vector<TPainelDef> paineis = {};
     const char* teclaInativos = "";   // "F7" or "F8": clears the inactive piece and searches
     bool multipla = false;            // the grid selects several rows
 };

@@ -47,14 +47,6 @@ void BancoModelo::TearDown()
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
 }
 
-void BancoModelo::Coluna(const QString& tabela, const QString& definicao)
-{
-    const QString nome = definicao.section(' ', 0, 0).toUpper();
-    if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela.toUpper() +
-              "' and rdb$field_name = '" + nome + "'").toInt() == 0)
-        Executa("alter table " + tabela + " add " + definicao);
-}
-
 void BancoModelo::Executa(const QString& sql)
 {
     test::ExecOn(caminhoBanco, sql);
@@ -85,4 +77,12 @@ QString BancoModelo::LerTrace() const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+void BancoModelo::GaranteColuna(const QString& tabela, const QString& coluna, const QString& tipo)
+{
+    if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela +
+              "' and rdb$field_name = '" + coluna + "'")
+            .toInt() == 0)
+        Executa("alter table " + tabela + " add " + coluna + " " + tipo);
 }

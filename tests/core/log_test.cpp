@@ -1,6 +1,7 @@
 // The trace file's lines, the audit rows and the error report sent over HTTP.
 #include "NucleoTeste.h"
 #include <QCoreApplication>
+#include <algorithm>
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include <QDir>
@@ -91,6 +92,10 @@ TEST_F(NucleoTeste, TraceDaConsultaComSQLESemSenha)
 // ---------------------------------------------------------------- audit rows
 TEST_F(NucleoTeste, GravaLogCortaAsLargurasENumeraPeloGerador)
 {
+    const auto LarguraChave = [&] {
+        return Valor("select f.rdb$character_length from rdb$relation_fields r join rdb$fields f on f.rdb$field_name = "
+                     "r.rdb$field_source where r.rdb$relation_name = 'ARQLOG' and r.rdb$field_name = 'CHAVE'").toInt();
+    };
     Conectar();
     const QString longo = QString(600, 'x');
     const QDate data(2026, 12, 16);
@@ -109,7 +114,8 @@ TEST_F(NucleoTeste, GravaLogCortaAsLargurasENumeraPeloGerador)
     EXPECT_EQ(Valor("select char_length(ACAO) || '/' || char_length(OBSERVACAO) || '/' || char_length(CHAVE) || '/' || "
                     "ID_FUNCAO || '/' || char_length(FUNCAO) from ARQLOG where ID_FUNCAO is not null")
                   .toString(),
-              "50/50/150/A/50");
+              QString("50/50/%1/A/50").arg(std::min(150, LarguraChave())))
+        << "the key is cut at 150 or at the column's width when the database holds a narrower one";
     EXPECT_EQ(Valor("select count(distinct ID_SEQUENCIA) from ARQLOG").toInt(), 3);
     EXPECT_EQ(Valor("select max(ID_SEQUENCIA) from ARQLOG").toInt(), Valor("select gen_id(Gen_ALSequencia, 0) from rdb$database").toInt());
     EXPECT_EQ(Valor("select HORA from ARQLOG where ACAO = 'Alteração'").toTime(), hora);

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLocale>
 #include <QDate>
 #include <QDateTime>
@@ -99,6 +100,18 @@ TEST_F(ArquivosToolbox, SalvarEmArquivoTextoLinhaALinha)
     EXPECT_EQ(a.text(), "mantido");
 }
 
+TEST_F(ArquivosToolbox, ExemploDoRelatorioNoMemo)
+{
+    dm->SalvarEmArquivoTexto("Etiqueta03.lst", "linha 1", false, 0, true);
+    dm->SalvarEmArquivoTexto("Etiqueta03.lst", "linha 2", false, 0, false);
+    QPlainTextEdit memo;
+    TdmGlobal::MostraExemploRelatorioMemo(&memo, "Etiqueta", 3);
+    EXPECT_EQ(memo.toPlainText(), "linha 1\nlinha 2");
+    TdmGlobal::MostraExemploRelatorioMemo(&memo, "Etiqueta", 4);
+    EXPECT_EQ(tela->LastMessage(), QStringLiteral("Não foi possível encontrar exemplo."));
+    EXPECT_EQ(memo.toPlainText(), "linha 1\nlinha 2");
+}
+
 TEST_F(ArquivosToolbox, DialogoDeSalvarComOFiltroDoSistema)
 {
     dm->s_SalvarArquivo.Filter = "Excel (*.xlsx)|*.xlsx|Texto|*.txt";
@@ -117,8 +130,8 @@ protected:
     // the picture and its path (columns the template lacks)
     void PreparaBanco() override
     {
-        Coluna("AUGC70FT", "FTFOTO blob sub_type 0");
-        Coluna("AUGC70FT", "FTCAMINHO varchar(200)");
+        GaranteColuna("AUGC70FT", "FTFOTO", "blob sub_type 0");
+        GaranteColuna("AUGC70FT", "FTCAMINHO", "varchar(200)");
     }
 };
 

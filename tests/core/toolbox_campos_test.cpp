@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,8 @@ protected:
     // the company's decimals, three for quantities and four for prices (columns the template lacks)
     void PreparaBanco() override
     {
-        Coluna("EA", "UGDECIMALQTDE integer");
-        Coluna("EA", "UGDECIMALVALORPROD integer");
+        GaranteColuna("EA", "UGDECIMALQTDE", "integer");
+        GaranteColuna("EA", "UGDECIMALVALORPROD", "integer");
         Executa("update EA set UGDECIMALQTDE = 3, UGDECIMALVALORPROD = 4");
     }
 };
@@ -191,3 +192,30 @@ TEST_F(BancoModelo, FiltroDaJanelaVoltaComADataRelativa)
 }
 
 } // namespace
+
+// The columns the user's field table adds to a select list are checked against the table first: a name
+// that is no column of it never reaches the statement.
+class CamposDoCriador : public BancoModelo {
+protected:
+    void PreparaBanco() override
+    {
+        // the field table's columns the upgrade steps bring
+        for (const auto& [c, tipo] : {std::pair{"CYID", "varchar(1)"}, {"CYNOME", "varchar(60)"},
+                                      {"CYTABELA", "varchar(31)"}, {"CYNOMEFISICO", "varchar(60)"},
+                                      {"CYMASCARA", "varchar(30)"}})
+            GaranteColuna("AUGC90CY", c, tipo);
+    }
+};
+TEST_F(CamposDoCriador, SoColunasDaTabelaEntramNoSelect)
+{
+    Executa("insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYNOMEFISICO) values (9001, 'C', 'Nome', 'EA', 'NOME')");
+    Executa("insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYNOMEFISICO) values "
+            "(9002, 'C', 'Senha', 'EA', '(select first 1 USERSENHA from AUGC01USER)')");
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("select E.CODIGO from EA E");
+    dm->AdicionaFieldDraveCreatorAlias(q, "EA", "E");
+    EXPECT_TRUE(q.SQLText().contains("E.NOME")) << q.SQLText().toStdString();
+    EXPECT_FALSE(q.SQLText().contains("AUGC01USER")) << q.SQLText().toStdString();
+    q.Open();
+    EXPECT_FALSE(q.Eof());
+}

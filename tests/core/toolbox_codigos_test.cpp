@@ -66,21 +66,16 @@ protected:
     // lock, the operation password, the bank-account flag, the unit's fraction flag and the day quotes
     void PreparaBanco() override
     {
-        for (const char* c : {"PRGENERICO1 varchar(20)", "PRGENERICO2 varchar(20)", "OFVERIFICA varchar(1)",
-                              "CBFECHAMES varchar(1)"})
-            Coluna("EA", c);
+        for (const char* c : {"PRGENERICO1", "PRGENERICO2"})
+            GaranteColuna("EA", c, "varchar(20)");
+        for (const char* c : {"OFVERIFICA", "CBFECHAMES"})
+            GaranteColuna("EA", c, "varchar(1)");
         Executa("update EA set PRGENERICO1 = 'GEN01', PRGENERICO2 = '', OFVERIFICA = 'S', CBFECHAMES = 'E'");
-        Coluna("AFVC0901", "OFSENHA varchar(200)");
-        Coluna("ACXC9001", "CONTA_DE_BANCO varchar(1)");
-        Coluna("UNMED", "UMFRACIONA varchar(1)");
-        // the daily rates of the currency table, where the template does not have them yet
-        if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = 'AGPC7601' "
-                  "and rdb$field_name = 'D01'").toInt() == 0) {
-            QString dias;
-            for (int d = 1; d <= 31; ++d)
-                dias += QString("%1add D%2 double precision").arg(d == 1 ? "" : ", ").arg(d, 2, 10, QChar('0'));
-            Executa("alter table AGPC7601 " + dias);
-        }
+        GaranteColuna("AFVC0901", "OFSENHA", "varchar(200)");
+        GaranteColuna("ACXC9001", "CONTA_DE_BANCO", "varchar(1)");
+        GaranteColuna("UNMED", "UMFRACIONA", "varchar(1)");
+        for (int d = 1; d <= 31; ++d)
+            GaranteColuna("AGPC7601", QString("D%1").arg(d, 2, 10, QChar('0')), "double precision");
     }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "schema/catalogue/cartoes.h"
 #include "schema/catalogue/previsao_compensacao.h"
+#include "schema/catalogue/produtos.h"
 #include "schema/catalogue/razao_pagar.h"
 #include "schema/catalogue/razao_receber.h"
 #include "schema/catalogue/valores_baixados.h"
@@ -30,10 +31,7 @@ void PrepararTitulos(schema::Esquema& e)
         {"ACXC94XP", "CPSEQUENCIA VARCHAR(2)"}, {"ACXC94XP", "CRSEQUENCIA DOVALOR"},
         {"ACXC94XP", "XPVALOR DOVALOR"}, {"ACXC94XP", "XPDATA DATE"}, {"ACXC94XP", "XPTIPO VARCHAR(1)"},
     };
-    if (!e.VerificaExistenciaTabelaCampo("AUGC72ID", {})) {
-        e.ExecutaScriptSQL("CREATE TABLE AUGC72ID (IDCODIGO INTEGER NOT NULL PRIMARY KEY, IDTEXTO VARCHAR(100));");
-        e.CommitRetaining();
-    }
+    schema::CriarTabelaIdentificadores(e);   // the catalogue's table, which the upgrade chain does not create yet
     for (const auto& [tabela, definicao] : colunas)
         e.CriarCampoTabela(tabela, definicao);
     if (!e.ExisteGenerator("GEN_XPCODIGO") && e.ExecutaScriptSQL("CREATE GENERATOR GEN_XPCODIGO;"))

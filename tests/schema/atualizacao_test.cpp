@@ -86,7 +86,8 @@ TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
     const TableDef ruim{"TSTRUIM", Grants::Public, {{"RCODIGO", "TIPO_QUE_NAO_EXISTE"}}, PrimaryKey{"RCODIGO"}};
     const TableDef bom{"TSTBOM", Grants::Public, {{"BCODIGO", "INTEGER NOT NULL"}, {"BVALOR", "DOVALOR"}},
                        PrimaryKey{"BCODIGO"}};
-    RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); });
+    RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); }, {},
+                                        [](Esquema&) { return true; });     // the template has its sentinel
     RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); });
     Atualizacao01122003(e(), false);
     EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT"), 1);

@@ -1,6 +1,7 @@
 // Column counts of the definitions against the counts the table layouts give, and every defined column in
 // the database once its creator has run (stamp columns added by the creator's stamp trigger on top).
 #include "catalogo_tabelas2_apoio.h"
+#include "schema/upgrade/Passo2012.h"
 #include <string>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,10 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
             esperadas += COLUNAS_ACRESCIDAS_AUGC80SP;
         if (tabela == "ARQLOGEXCEPT")
             esperadas += 4;      // the base gives the error table its later columns
+        for (const auto& l : passo2012::Lista())     // and the 2012 layout its own
+            if (l.coluna && tabela == l.coluna->tabela
+                && !TemColuna(*c.def, QString(l.coluna->definicao).section(' ', 0, 0).toLatin1().constData()))
+                ++esperadas;
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'").arg(tabela)),
                   esperadas) << c.def->name;
         for (const auto& col : c.def->columns)

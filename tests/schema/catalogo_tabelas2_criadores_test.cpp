@@ -85,8 +85,7 @@ TEST_P(CatalogoTabelas2, GeradoresChavesGrantsEDescricoes)
 
 TEST_P(CatalogoTabelas2, TabelaCompletaGanhaAsColunasQueFaltam)
 {
-    // the table as an older database holds it: three columns only
-    copia->Exec("drop table ADEC01DE");
+    copia->Exec("drop table ADEC01DE");     // an older, shorter copy of the returns instead
     copia->Exec("create table ADEC01DE (DECODIGO integer not null, DELOCAL varchar(2) not null,"
                            " DEOBSERVACAO varchar(200))");
     copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL, DEOBSERVACAO) values (7, '01', 'mantida')");

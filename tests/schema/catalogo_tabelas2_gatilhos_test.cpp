@@ -62,7 +62,8 @@ TEST_P(CatalogoTabelas2Gatilhos, ItemGuardaOUsuarioQueOInseriu)
 
 TEST_P(CatalogoTabelas2Gatilhos, FalhaDoGatilhoNaoEAnunciadaComoSucesso)
 {
-    CriarTriggerSalvaUsuarioAcem14it(e());     // MEITUSUARIO not added yet
+    copia->Exec("alter table ACEM14IT drop MEITUSUARIO");     // as before the 2012 layout added it
+    CriarTriggerSalvaUsuarioAcem14it(Novo());
     EXPECT_EQ(avisos, QStringList{"FALHA ao criar TR_ACEM14ITSALVAUSUARIO."});
 }
 

@@ -71,7 +71,10 @@ TEST_P(Consistencia, PassosRegistrados)
                              "Atualizacao04092003", "Atualizacao08092003", "Atualizacao09092003", "Atualizacao02102003",
                              "Atualizacao08102003", "Atualizacao10102003", "Atualizacao21102003", "Atualizacao22102003",
                              "Atualizacao30102003", "Atualizacao31102003", "Atualizacao13112003", "Atualizacao17112003",
-                             "Atualizacao19112003", "Atualizacao21112003", "Atualizacao25112003"})
+                             "Atualizacao19112003", "Atualizacao21112003", "Atualizacao25112003", "Atualizacao04122003",
+                             "Atualizacao16122003", "Atualizacao30122003", "Atualizacao02012004", "Atualizacao22012004",
+                             "Atualizacao03032004", "Atualizacao15032004", "Atualizacao26032004",
+                             "CriarUpdateProducao12092005"})
         EXPECT_TRUE(r.TemDatado(nome)) << nome;
 }
 
@@ -97,7 +100,8 @@ TEST_P(Consistencia, BancoNovoTemOQueOsPassosListam)
     EXPECT_EQ(QString(cons.back().tabela) + "." + Coluna(cons.back().definicao), "ADEC01DEIT.DEITREFERENCIADOCUMENTO");
     for (const auto& c : cons)
         EXPECT_TRUE(TemColuna(c.tabela, Coluna(c.definicao))) << c.tabela << " " << c.definicao;
-    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'CADCOM'"), 12);
+    EXPECT_GE(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'CADCOM'"), 12)
+        << "its twelve, and what later steps of the chain add";
     for (const char* t : {"TR_ACEC1101PRATIVOINS", "TR_ACEC1101PRATIVOUPD", "TR_ALFM2001_EXMVTO", "TR_RRCODIGO"})
         EXPECT_TRUE(TemGatilho(t)) << t;
     EXPECT_EQ(Inteiro("select count(*) from rdb$generators where rdb$generator_name = 'GEN_RRCODIGO'"), 1);
@@ -136,6 +140,10 @@ TEST_P(Consistencia, BancoNovoTemOQueOsPassosListam)
     }
     EXPECT_EQ(Pacote2003("Atualizacao22102003").colunas.size(), 30u);
     EXPECT_EQ(Pacote2003("Atualizacao13112003").colunas.size(), 22u);
+    // the layouts that the base takes from their steps: the SMS agenda, the requests, the production work tables
+    for (const char* c : {"AUGC34MA.MAHORAULTIMOENVIO", "ACEC11IN.INOBSERVACAO", "ACEC11INIT.INITRESPOSTA",
+                          "AGPC10OPFS.OPFSCUSTO", "AGPC10OPCM.OPCMGENERICO", "AGPC10OPFU.OPFUFINALIZADO"})
+        EXPECT_TRUE(TemColuna(QString(c).section('.', 0, 0), QString(c).section('.', 1))) << c;
     EXPECT_EQ(Inteiro("select rdb$field_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
                       "rf.rdb$field_source where rf.rdb$relation_name = 'EA' and rf.rdb$field_name = 'SENHAEXCLUSAOOS'"),
               200) << "room for the protected form";
@@ -464,6 +472,24 @@ TEST_P(Consistencia, PacoteDaAssistenciaPreencheSoNumerosInteiros)
     EXPECT_EQ(Inteiro("select rdb$field_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
                       "rf.rdb$field_source where rf.rdb$relation_name = 'AATC05AC' and rf.rdb$field_name = "
                       "'ACNUMEROCONTRATO'"), 50);
+}
+
+TEST_P(Consistencia, RequisicoesDoLayoutAntigoGuardamAsLinhas)
+{
+    // the items of the older layout numbered in INSEQUENCIA (the older layout's column, in place of INITSEQUENCIA)
+    copia->Exec("alter table ACEC11INIT add INSEQUENCIA smallint");
+    copia->Exec("alter table ACEC11INIT drop constraint " + ChavePK("ACEC11INIT"));
+    copia->Exec("alter table ACEC11INIT drop INITSEQUENCIA");
+    copia->Exec("insert into ACEC11IN (INCODIGO, INID, INCONTATO) values (1, 'P', 'Ana')");
+    copia->Exec("insert into ACEC11INIT (INCODIGO, INSEQUENCIA, PRCODIGO) values (1, 1, 'P1')");
+    copia->Exec("insert into ACEC11INIT (INCODIGO, INSEQUENCIA, PRCODIGO) values (1, 2, 'P2')");
+    RegistroPassos::Instancia().ExecutarDatado(Novo(), "Atualizacao26032004");
+    EXPECT_EQ(Linhas("select INCODIGO, INITSEQUENCIA, PRCODIGO from ACEC11INIT order by INITSEQUENCIA"), "1 1 P1, 1 2 P2");
+    EXPECT_EQ(Linhas("select INCODIGO, INCONTATO from ACEC11IN"), "1 Ana");
+    EXPECT_FALSE(TemColuna("ACEC11INIT", "INSEQUENCIA"));
+    ASSERT_FALSE(avisos.isEmpty());
+    EXPECT_EQ(avisos.last(), QString("Operação efetuada com sucesso."));
+    EXPECT_EQ(Erros(), 0);
 }
 
 TEST_P(Consistencia, DialetoNuncaMuda)

@@ -4,6 +4,9 @@
 #include "schema/catalogue/erros.h"
 #include "schema/Retrato.h"
 #include <string>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 
@@ -268,6 +271,20 @@ TEST_P(Criadores, CriadorQueFalhaGravaARQLOGEXCEPTESegue)
     EXPECT_EQ(Valor("select first 1 EXCFILIAL from ARQLOGEXCEPT order by EXCCODIGO"), "01");
     EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'TSTPEDIDO'"), 1);
     EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'TSTRUIM'"), 0);
+}
+
+// A database from before the station and version columns still gets its error rows.
+TEST_P(Criadores, FalhaNumaTabelaDeErrosAntigaAindaGravaALinha)
+{
+    for (const char* coluna : {"EXCUSERMAQUINA", "EXCMAQUINA", "EXCVERSAOSISTEMA", "EXCPRINT"})
+        copia->Exec(QString("alter table ARQLOGEXCEPT drop ") + coluna);
+    auto& antigo = Novo();
+    antigo.Ctx().VersaoSistema = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+    const int antes = Inteiro("select count(*) from ARQLOGEXCEPT");
+    EXPECT_FALSE(antigo.ExecutaScriptSQL("CREATE TABLE TSTRUIM (A TIPO_QUE_NAO_EXISTE);"));
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), antes + 1);
+    EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO || '/' || EXCFILIAL from ARQLOGEXCEPT order by EXCCODIGO desc"),
+              "ExecutaScriptSQL/01");
 }
 
 TEST_P(Criadores, PermissoesSoParaOUsuarioMestre)

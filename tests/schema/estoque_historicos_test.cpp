@@ -19,8 +19,10 @@ protected:
         CriarTabelaACECE11HP(e());
         copia->Exec("alter table ACEC11HP add HPOPERACAO VARCHAR(1)");   // the yearly step adds it
         CriarTabelaSalvaEstoqueLocal(e());
-        for (const char* c : {"POPRECOCUSTO", "POPRECOVENDA", "POPRECOMEDIO"})
-            copia->Exec(QString("alter table ACEC11PO add %1 DOUBLE PRECISION").arg(c));
+        for (const char* c : {"POPRECOCUSTO", "POPRECOVENDA", "POPRECOMEDIO"})     // the 2012 layout adds them
+            if (Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACEC11PO'"
+                                " and rdb$field_name = '%1'").arg(c)) == 0)
+                copia->Exec(QString("alter table ACEC11PO add %1 DOUBLE PRECISION").arg(c));
         Novo();
         CriarTriggerTR_ACEC1101_HP(e());
         CriarTriggerTR_ACEC11PO_HP(e());

@@ -142,12 +142,17 @@ QString Modelo()
                                     {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
                                     {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
                                     {"AUGC0501", "FFONE1 VARCHAR(20)"}, {"AUGC0501", "FFONE2 VARCHAR(20)"},
-                                    {"AUGC0501", "FFAX VARCHAR(20)"}, {"AUGC0501", "FCONTATO VARCHAR(40)"}},
+                                    {"AUGC0501", "FFAX VARCHAR(20)"}, {"AUGC0501", "FCONTATO VARCHAR(40)"},
+                                    {"AUGC0301", "NOME_FANTASIA VARCHAR(60)"}, {"AUGC0301", "CIDADE VARCHAR(40)"},
+                                    {"AUGC0301", "TELEFONE1 VARCHAR(20)"}, {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
+                                    {"AUGC0301", "CGC_CNPJ VARCHAR(20)"}, {"AUGC0301", "CLSOBRENOME VARCHAR(50)"},
+                                    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"}, {"AUGC0301", "FOCODIGOOUTRO VARCHAR(5)"},
+                                    {"AUGC0301", "COBRANCA VARCHAR(3)"}, {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
+                                    {"AUGC0301", "ENDERECO VARCHAR(60)"}, {"AUGC0301", "BAIRRO VARCHAR(30)"},
+                                    {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"}},
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
-                                    "create table AUGC05LB (LBCODIGO integer not null primary key, FOCODIGO varchar(5), "
-                                    "LBDESCRICAO varchar(60))"}))
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"}))
             return QString();
         return p;
     }();

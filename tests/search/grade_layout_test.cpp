@@ -285,8 +285,9 @@ TEST_P(CliqueTitulo, PoliticaDecideOQueOCliqueFaz)
         EXPECT_TRUE(q->Active());
         EXPECT_EQ(q->FieldByName("CODIGO").AsString(), "02") << "FILIAL CENTRO first";
     }
-    if (QString(c.espera) == "nada")
+    if (QString(c.espera) == "nada") {
         EXPECT_TRUE(tela.History().isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CliqueTitulo,

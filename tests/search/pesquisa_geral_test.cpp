@@ -204,6 +204,34 @@ TEST_F(PesquisaGeral, F8MostraInativosSemPerderOFiltroDaFilial)
     EXPECT_EQ(depois, (QStringList{"00001", "00002"})) << "the inactive partner of this branch, never another branch's";
 }
 
+TEST_F(PesquisaGeral, ContaAsLinhasDaPropriaPesquisaEF8MostraInativos)
+{
+    for (const char* sql : {"insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00001', 'ANA', 'F')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00002', 'BRUNO', 'J')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00003', 'CARLA')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00004', 'DAVI', '5')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, TIPO_CLIENTE) values ('00005', 'EVA', 'Z')"})
+        Executa(sql);
+    Roteiro r;
+    QString ativos, todos, dica;
+    r.Depois([&](QWidget* d) {
+        dica = Painel(d, 0);
+        Pesquisa(d);
+        ativos = Painel(d, 1);
+        teste::Tecla(d, Qt::Key_F8);
+        todos = Painel(d, 1);
+        Campo(d, 0)->SetText("00001");
+        Pesquisa(d);
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    QString resposta;
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpCliente, QStringList{"codigo_cliente", "nome"}, "|", resposta));
+    EXPECT_EQ(dica, "F8 - Para Mostrar Inativos") << "a key hint in panel 0: no table total";
+    EXPECT_EQ(ativos, "Registros Encontrados: 3");
+    EXPECT_EQ(todos, "Registros Encontrados: 5");
+    EXPECT_EQ(resposta, "00001|ANA");
+}
+
 TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
 {
     Roteiro r;
@@ -241,6 +269,63 @@ TEST_F(PesquisaGeral, MenuDaGradeExportaOTextoEDesligaAImpressaoSemORelatorio)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n'),
               (QStringList{QString::fromUtf8("Código\tRamo"), "001\tFERRAGENS", "002\tFERRAMENTAS TALHAS", ""}));
+}
+
+TEST_F(PesquisaGeral, CliqueNoTituloSalvaALayoutDaTabelaQueVoltaNaProximaAbertura)
+{
+    ui::ScriptedInteraction tela;
+    tela.AnswerQuestion("Cancelar");
+    Roteiro r;
+    int colunasDepois = -1;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        g->Columns(1).Title = "Ramo de Atividade";
+        g->ApplyColumns();
+        g->OnTitleClick(g->Columns(0));
+        d->close();
+    }).Depois([&](QWidget* d) {
+        auto* g = Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        colunasDepois = g->ColumnCount();
+        EXPECT_EQ(g->Columns(1).Title, "Ramo de Atividade");
+        d->close();
+    });
+    QString a, b, c;
+    SelecionaPesquisaGeral(tpRamo, a, b, c, "Cod_Ramo");
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "dbgdPesqDinamica_ramo.ini"));
+    SelecionaPesquisaGeral(tpRamoPai, a, b, c, "Cod_Ramo");
+    EXPECT_EQ(colunasDepois, 2);
+    EXPECT_EQ(tela.Pending(), 0) << "the title click asked the column question";
+}
+
+TEST_F(PesquisaGeral, CidadesDoCepNaBaseDeCepDoModuloSemOPacote)
+{
+    ui::ScriptedInteraction tela;
+    dm->CEPGravarCaminhoDados(Pasta() + "nao_existe.gdb");
+    {
+        TfmPesquisaGeral f;
+        EXPECT_FALSE(f.PreencherArraysPesquisa(tpCepCidade, false));
+        EXPECT_EQ(tela.LastMessage(), QString::fromUtf8("Módulo Mor3Cep70 não instalado."));
+    }
+    const QString cep = Pasta() + "cep.fdb";
+    {
+        db::Database banco;
+        banco.DatabaseName = cep;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.CreateDatabase(1);
+        banco.ExecuteImmediate("create table LOCALIDADES (LOC_NU integer not null primary key, LOC_NO varchar(72))");
+        banco.ExecuteImmediate("insert into LOCALIDADES values (1, 'CURITIBA')");
+        banco.ExecuteImmediate("insert into LOCALIDADES values (2, 'CASCAVEL')");
+        banco.Close();
+    }
+    dm->CEPGravarCaminhoDados(cep);
+    TfmPesquisaGeral f;
+    ASSERT_TRUE(f.PreencherArraysPesquisa(tpCepCidade, false));
+    EXPECT_EQ(f.Campos, (QStringList{"LOC_NU", "LOC_NO"})) << "the table's key and name from the postal-code database";
+    f.mdCampo[1]->SetText("curi");
+    f.bbPesquisaClick();
+    EXPECT_EQ(f.quConsulta.RecordCount(), 1);
+    EXPECT_FALSE(f.StatusBar()->isVisibleTo(&f)) << "the postal-code kinds hide the status bar";
 }
 
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)

@@ -281,8 +281,9 @@ TEST(TiposPesquisa, CatalogoCompletoNaOrdem)
             subSelect = QString(c.campo).contains("where Con.acCodigo");
     EXPECT_TRUE(subSelect) << "the sub-select names the table by its alias";
     for (const TCampoPesquisaDef& c : CamposTipo(tpFormula)->campos)
-        if (QString(c.campo) == "CFFORMULA")
+        if (QString(c.campo) == "CFFORMULA") {
             EXPECT_EQ(c.tipo, 'S') << "a formula is text, not a date";
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <unordered_set>
@@ -99,8 +100,9 @@ public:
     }
 private:
     static constexpr size_t kKept = 16 * 1024 * 1024 / kBlockSize;
-    static std::mutex& mutex() { static std::mutex m; return m; }
-    static std::vector<Block>& blocks() { static std::vector<Block> b; return b; }
+    // never destroyed: datasets of static objects may give their blocks back at exit
+    static std::mutex& mutex() { static auto* m = new std::mutex; return *m; }
+    static std::vector<Block>& blocks() { static auto* b = new std::vector<Block>; return *b; }
 };
 
 // The rows of a dataset, many to a block; their addresses stay put until Clear.
@@ -135,7 +137,8 @@ private:
     size_t inLast_ = 0;
 };
 
-// The bytes of packed rows, one after another; a row larger than a block gets a block of its own.
+// The bytes of packed rows, one after another. A row that may be large (wide text columns) is packed aside
+// and only the bytes it used are kept; one larger than a block gets a block of its own.
 class ByteStore {
 public:
     ByteStore() = default;
@@ -145,23 +148,26 @@ public:
 
     unsigned char* Space(size_t capacity)
     {
-        if (capacity > kBlockSize) {
-            big_.push_back(std::make_unique_for_overwrite<unsigned char[]>(capacity));
-            bigOpen_ = true;
-            return big_.back().get();
+        aside_ = capacity > kBlockSize / 16;
+        if (aside_) {
+            if (scratch_.size() < capacity)
+                scratch_.resize(capacity);
+            return scratch_.data();
         }
-        bigOpen_ = false;
-        if (blocks_.empty() || used_ + capacity > kBlockSize) {
-            blocks_.push_back(BlockPool::Take());
-            used_ = 0;
-        }
-        return blocks_.back().get() + used_;
+        return Room(capacity);
     }
     // Keeps `used` bytes of the last Space; returns where they are.
     const unsigned char* Keep(size_t used)
     {
-        if (bigOpen_)
-            return big_.back().get();
+        if (aside_) {
+            aside_ = false;
+            if (used > kBlockSize) {
+                big_.push_back(std::make_unique_for_overwrite<unsigned char[]>(used));
+                std::memcpy(big_.back().get(), scratch_.data(), used);
+                return big_.back().get();
+            }
+            std::memcpy(Room(used), scratch_.data(), used);
+        }
         const unsigned char* p = blocks_.back().get() + used_;
         used_ += used;
         return p;
@@ -170,13 +176,23 @@ public:
     {
         BlockPool::Give(blocks_);
         big_.clear();
+        scratch_ = {};
         used_ = 0;
-        bigOpen_ = false;
+        aside_ = false;
     }
 private:
+    unsigned char* Room(size_t n)
+    {
+        if (blocks_.empty() || used_ + n > kBlockSize) {
+            blocks_.push_back(BlockPool::Take());
+            used_ = 0;
+        }
+        return blocks_.back().get() + used_;
+    }
     std::vector<Block> blocks_, big_;
+    std::vector<unsigned char> scratch_;
     size_t used_ = 0;
-    bool bigOpen_ = false;
+    bool aside_ = false;
 };
 
 } // namespace rowstore

@@ -52,7 +52,9 @@ fb::Ref<IXpbBuilder> BuildDpb(fb::Status* st, const Database& db, int dialect)
         else if (name == "lc_ctype") {
             dpb->insertString(st, isc_dpb_lc_ctype, value.constData());
             charsetGiven = true;
-        } else if (name == "sql_dialect")
+        } else if (name == "force_write")   // 0: asynchronous writes from now on (owner only)
+            dpb->insertInt(st, isc_dpb_force_write, value.toInt());
+        else if (name == "sql_dialect")
             ;   // the dialect comes from SQLDialect
         else {
             throw EDatabaseError(QString("Unknown connection parameter '%1'").arg(name));

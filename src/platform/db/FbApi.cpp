@@ -15,12 +15,8 @@ void ShutdownEngine(unsigned timeoutMs)
 {
     try {
         fb::Status status;
-        Firebird::IProvider* provider = Master()->getDispatcher();
-        try {
-            provider->shutdown(&status, timeoutMs, fb_shutrsn_app_stopped);
-        } catch (...) {
-        }
-        provider->release();
+        fb::Ref<Firebird::IProvider> provider(Master()->getDispatcher());
+        provider->shutdown(&status, timeoutMs, fb_shutrsn_app_stopped);
     } catch (...) {
     }
 }

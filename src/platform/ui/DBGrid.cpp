@@ -664,12 +664,7 @@ void DBGrid::SelectRow(db::Bookmark bookmark, bool on)
         selected_.insert(bookmark);
     else
         selected_.erase(bookmark);
-    if (checkBoxes_)
-        emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
-    else
-        SelectionToView();
-    if (OnSelectionChange)
-        Guarded(OnSelectionChange);
+    SelectionChanged();
 }
 
 void DBGrid::SetCurrentRowSelected(bool on)
@@ -696,17 +691,18 @@ void DBGrid::SelectAllRows()
     model_->fetchMore({});
     for (int row = 0; row < ds->BufferedRowCount(); ++row)
         selected_.insert(ds->BookmarkAt(row));
-    if (checkBoxes_)
-        emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
-    else
-        SelectionToView();
-    if (OnSelectionChange)
-        Guarded(OnSelectionChange);
+    SelectionChanged();
 }
 
 void DBGrid::ClearSelectedRows()
 {
     selected_.clear();
+    SelectionChanged();
+}
+
+// The marks or the view's selection redrawn, then the grid's handler.
+void DBGrid::SelectionChanged()
+{
     if (checkBoxes_)
         emit model_->dataChanged(model_->index(0, 0), model_->index(std::max(0, model_->rows_ - 1), 0));
     else

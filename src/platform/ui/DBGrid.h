@@ -187,6 +187,7 @@ private:
     void SyncToDataSet();              // the view's current row follows the dataset
     void SelectionFromView();
     void SelectionToView();
+    void SelectionChanged();
     int ModelColumnOf(int columnIndex) const { return columnIndex + (checkBoxes_ ? 1 : 0); }
     void Guarded(const std::function<void()>& fn);
     int PageRows() const;

@@ -8,8 +8,8 @@ namespace {
 
 const Registro registroEstoque{{}, {}, {
     {"EA", "UGCRT INTEGER"},
-    {"EA", "PVIMPOSTO VARCHAR(1)"},
-    {"EA", "OCTOTALITEM VARCHAR(1)"},
+    {"EA", "PVIMPOSTO VARCHAR(1) DEFAULT 'N'"},
+    {"EA", "OCTOTALITEM VARCHAR(1) DEFAULT 'N'"},
     {"ACEM14IT", "MEITVALORDESCONTO DOVALOR"},
     {"ACEM14IT", "MEITVALORSUBST DOVALOR"},
     {"ACEM14IT", "MEITFRETERATEADO DOVALOR"},

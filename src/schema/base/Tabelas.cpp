@@ -133,7 +133,7 @@ BASE(AUGC0401, "CODIGO",
     {"CODIGO", "INTEGER NOT NULL"}, {"NOME_NOVO", "VARCHAR(60)"}, {"NOME_ANTERIOR", "VARCHAR(60)"});
 BASE(RAMO, "COD_RAMO", {"COD_RAMO", "VARCHAR(5) NOT NULL"}, {"DESC_RAMO", "VARCHAR(40)"});
 BASE_PK(AUGC3301, "AGCODIGO", "PK_AUGC3301",
-    {"AGCODIGO", "INTEGER NOT NULL"}, {"AGID", "VARCHAR(1)"}, {"AGDATA", "{TIMESTAMP}"}, {"AGHORA", "{TIMESTAMP}"},
+    {"AGCODIGO", "INTEGER NOT NULL"}, {"AGID", "VARCHAR(1) DEFAULT 'A'"}, {"AGDATA", "{TIMESTAMP}"}, {"AGHORA", "{TIMESTAMP}"},
     {"CLCODIGO", "VARCHAR(5)"}, {"FOCODIGOVENDEDOR", "VARCHAR(5)"}, {"COMPROMISSO", "VARCHAR(200)"});
 
 // ---- finance
@@ -296,7 +296,9 @@ const Registro registroTabelas{
         {"ARQLOGEXCEPT", "EXCPRINT BLOB SUB_TYPE 0 SEGMENT SIZE 8192", "Print no momento do erro."},
     },
     {
-        {"AGPC7601", "Atualizacao24042003"}, {"ACBC15PC", "Atualizacao24042003"}, {"AUGC01PA", "Atualizacao24042003"},
+        // AUGC01PA is not supplied by its step: the base holds its current layout (the processed companies'
+        // subsystem registers it), which later steps reach from the step's older one
+        {"AGPC7601", "Atualizacao24042003"}, {"ACBC15PC", "Atualizacao24042003"},
         {"ACBC15DC", "Atualizacao24042003"}, {"ACBC21SC", "Atualizacao24042003"}, {"ACBC22FC", "Atualizacao24042003"},
         {"ACBM19LC", "Atualizacao24042003"}, {"ACBM19TM", "Atualizacao24042003"}, {"ACBM19VC", "Atualizacao24042003"},
         {"AUGC40RB", "Atualizacao17112003"}, {"ALFC29EF", "Atualizacao06062003"}, {"ACEC11DA", "Atualizacao13062003"},

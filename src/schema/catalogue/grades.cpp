@@ -40,8 +40,8 @@ const TableDef ACEC11CP{"ACEC11CP", Grants::PublicSysdbaSystemuser, {
             {"IDX_ACEC11CP_CPCODIGOPAI", "CPCODIGOPAI"}}},
    StampTrigger::Yes, Description{"Tabela Armazena a Arvore de caracteristicas de um produto."}};
 
-#define DESCRICAO_GRADE \
-    "Tabela para armazenamento do pre cadastro da grade (tipos de grade existentes para importancao n cadastro do produto)"
+static const char* const descricaoGrade =
+    "Tabela para armazenamento do pre cadastro da grade (tipos de grade existentes para importancao n cadastro do produto)";
 
 const TableDef AUGC11GR{"AUGC11GR", Grants::PublicSysdbaSystemuser, {
     {"GRCODIGO",    "INTEGER NOT NULL", "Chave primaria"},
@@ -50,7 +50,7 @@ const TableDef AUGC11GR{"AUGC11GR", Grants::PublicSysdbaSystemuser, {
     {"GRATIVO",     "VARCHAR(1)", "Se grade está ativa ou não"},
     {"TPCODIGO",    "INTEGER", "FK AUGC11CT - codigo do tipo de caracteristica"},
 }, Form::Full, TestColumn{"GRCODIGO"}, PrimaryKey{"GRCODIGO"},
-   Indexes{{{"IDX_AUGC11GR_TPCODIGO", "TPCODIGO"}}}, Description{DESCRICAO_GRADE}};
+   Indexes{{{"IDX_AUGC11GR_TPCODIGO", "TPCODIGO"}}}, Description{descricaoGrade}};
 
 const TableDef AUGC11GRIT{"AUGC11GRIT", Grants::PublicSysdbaSystemuser, {
     {"GRITCODIGO", "INTEGER NOT NULL", "Chave primaria"},
@@ -59,9 +59,7 @@ const TableDef AUGC11GRIT{"AUGC11GRIT", Grants::PublicSysdbaSystemuser, {
     {"GRITATIVO",  "VARCHAR(1)", "Se Caracteristica está ativa ou não"},
 }, Form::Full, TestColumn{"GRITCODIGO"}, PrimaryKey{"GRITCODIGO"},
    Indexes{{{"IDX_AUGC11GRIT_CARCODIGO", "CARCODIGO"}, {"IDX_AUGC11GRIT_GRCODIGO", "GRCODIGO"}}},
-   Description{DESCRICAO_GRADE}};
-
-#undef DESCRICAO_GRADE
+   Description{descricaoGrade}};
 
 const TableDef ACEC12SG{"ACEC12SG", Grants::PublicSysdbaSystemuser, {
     {"SGCODIGO", "INTEGER NOT NULL", "Chave primaria"},

@@ -3,6 +3,7 @@
 #include "Passos2004.h"
 #include "Apoio.h"
 #include "schema/catalogue/estoque_local.h"
+#include "schema/catalogue/layouts.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include <exception>
@@ -102,6 +103,59 @@ void CodigoDasVisitas(Esquema& e)
     if (!recusadas.isEmpty())
         e.TratarExcecaoBanco("TfmAtualizacao.Atualizacao22012004", nullptr,
                              "CADCOM: RESUMIDA não é um número inteiro; ASCODIGO ficou vazio em " + recusadas.join(", "));
+}
+
+const TableDef AUGC34MA{"AUGC34MA", Grants::None, {
+    {"MACODIGO", "SMALLINT NOT NULL"}, {"MAID", "CHAR(1) NOT NULL"}, {"MATEXTO", "VARCHAR(50)"},
+    {"MAMSGCODIGO", "SMALLINT"}, {"MAHORA", "TIMESTAMP"}, {"MADATA", "TIMESTAMP DEFAULT {NOW}"},
+    {"MADIA", "VARCHAR(2) DEFAULT '01'"}, {"MASEMDOM", "VARCHAR(1) DEFAULT 'N'"}, {"MASEMSEG", "VARCHAR(1) DEFAULT 'N'"},
+    {"MASEMTER", "VARCHAR(1) DEFAULT 'N'"}, {"MASEMQUA", "VARCHAR(1) DEFAULT 'N'"},
+    {"MASEMQUI", "VARCHAR(1) DEFAULT 'N'"}, {"MASEMSEX", "VARCHAR(1) DEFAULT 'N'"},
+    {"MASEMSAB", "VARCHAR(1) DEFAULT 'N'"}, {"MAFREQUENCIA", "VARCHAR(1) DEFAULT 'D'"},
+    {"MANUMREG", "SMALLINT DEFAULT 0"}, {"MATIPO", "VARCHAR(1)"}, {"MACONDICAO", "VARCHAR(1)"},
+    {"MAENVIO", "VARCHAR(1)"}, {"MAFONES", "BLOB SUB_TYPE 0 SEGMENT SIZE 80"}, {"RPCODIGO", "INTEGER"},
+    {"MADATAULTIMOENVIO", "TIMESTAMP"}, {"MAHORAULTIMOENVIO", "TIMESTAMP"},
+}, Form::Classic, PrimaryKey{"MACODIGO, MAID", ""}, Creator{"TfmAtualizacao.Atualizacao03032004"}};
+
+const TableDef ACVC07TM{"ACVC07TM", Grants::None, {
+    {"TMCODIGO", "INTEGER NOT NULL"}, {"TMIDENTIFICADOR", "VARCHAR(1) NOT NULL"}, {"TMDATAEMISSAO", "TIMESTAMP"},
+    {"TMHORAEMISSAO", "TIMESTAMP"}, {"TMDESTINO", "VARCHAR(30)"}, {"TMVALORPAGO", "DOVALOR"},
+    {"TMPLACA", "VARCHAR(8)"}, {"FOCODIGOMOTORISTA", "VARCHAR(5)"}, {"CLCLIENTEFATURA", "VARCHAR(5)"},
+}, Form::Classic, PrimaryKey{"TMCODIGO, TMIDENTIFICADOR", ""}, Creator{"TfmAtualizacao.Atualizacao15032004"}};
+const std::vector<ColunaPasso> colunasFrete = {
+    {"ACVC03TC", "TCPARTICVALORTOTAL DOVALOR"}, {"ACVC03TC", "TCFRETEVALORPESO DOVALOR"},
+    {"ACVC03TC", "TCFRETEPARTICPERCENTUAL DOVALOR"}, {"ACVC03TC", "TCFRETEMINIMO DOVALOR"},
+};
+
+const TableDef ACEC11IN{"ACEC11IN", Grants::None, {
+    {"INCODIGO", "INTEGER NOT NULL"}, {"INID", "VARCHAR(1) DEFAULT 'P' NOT NULL"}, {"FOCODIGO", "VARCHAR(5)"},
+    {"INCONTATO", "VARCHAR(50)"}, {"INASSUNTO", "VARCHAR(50) DEFAULT 'V'"},
+    {"INEMAIL", "BLOB SUB_TYPE TEXT SEGMENT SIZE 80"}, {"INTEXTO", "VARCHAR(200)"},
+    {"INOBSERVACAO", "BLOB SUB_TYPE TEXT SEGMENT SIZE 80"},
+}, Form::Classic, PrimaryKey{"INCODIGO", ""}, Creator{"TfmAtualizacao.Atualizacao26032004"}};
+const TableDef ACEC11INIT{"ACEC11INIT", Grants::None, {
+    {"INCODIGO", "INTEGER NOT NULL"}, {"INITSEQUENCIA", "SMALLINT NOT NULL"}, {"PRCODIGO", "VARCHAR(11)"},
+    {"CLCODIGO", "VARCHAR(5)"}, {"INITIDENTIFICACAO", "VARCHAR(30)"}, {"INITDUVIDA", "VARCHAR(200)"},
+    {"INITRESPOSTA", "VARCHAR(200)"},
+}, Form::Classic, PrimaryKey{"INCODIGO, INITSEQUENCIA", ""}, Creator{"TfmAtualizacao.Atualizacao26032004"}};
+
+// The columns of the old table that carry over: same name, and the item sequence under its older name.
+OrigemColuna OrigemDe(Esquema& e, const char* tabela)
+{
+    QStringList antigas;
+    for (const auto& d : {ACEC11IN, ACEC11INIT})
+        if (QString(d.name) == tabela)
+            for (const auto& c : d.columns)
+                if (Existe(e, tabela, c.name))
+                    antigas << QString(c.name).toUpper();
+    const bool sequenciaAntiga = Existe(e, tabela, "INSEQUENCIA");
+    return [antigas, sequenciaAntiga](const QString& coluna) {
+        if (antigas.contains(coluna))
+            return coluna;
+        if (coluna == "INITSEQUENCIA" && sequenciaAntiga)
+            return QString("INSEQUENCIA");
+        return QString();
+    };
 }
 
 } // namespace
@@ -224,6 +278,43 @@ void Atualizacao02012004(Esquema& e, bool)
     Rastro r(e, "[TfmAtualizacao.Atualizacao02012004]");
     if (e.iDialetoDB() == 3)
         e.MostraAviso(AVISO_DIALETO_3);
+}
+
+void Atualizacao03032004(Esquema& e, bool)
+{
+    Rastro r(e, "[TfmAtualizacao.Atualizacao03032004]");
+    e.Criar(AUGC34MA);
+}
+
+void Atualizacao15032004(Esquema& e, bool force)
+{
+    Rastro r(e, "[TfmAtualizacao.Atualizacao15032004]");
+    if (!force && Existe(e, "ACVC03TC", "TCPARTICVALORTOTAL"))
+        return;
+    AplicarColunas(e, colunasFrete);
+    e.Criar(ACVC07TM);
+    AplicarColunas(e, {{"ACVC05TO", "TOVALORPAGO DOVALOR"}});
+}
+
+// The requests of the earlier layout keep their rows: they are carried into the new layout through work tables
+// (the old tables go only once every row is copied), not dropped with them.
+void Atualizacao26032004(Esquema& e, bool)
+{
+    Rastro r(e, "[TfmAtualizacao.Atualizacao26032004]");
+    RetomarLayout(e, ACEC11IN);
+    RetomarLayout(e, ACEC11INIT);
+    if (Existe(e, "ACEC11INIT", "INSEQUENCIA")) {
+        const bool cabecalhos = !Existe(e, "ACEC11IN") || SubstituirLayout(e, ACEC11IN, OrigemDe(e, "ACEC11IN"));
+        if (cabecalhos && SubstituirLayout(e, ACEC11INIT, OrigemDe(e, "ACEC11INIT")))
+            e.MostraAviso("Operação efetuada com sucesso.");
+        return;
+    }
+    if (e.ExisteTabela("ACEC11INIT") == Existencia::Nao) {
+        e.Criar(ACEC11IN);
+        e.Criar(ACEC11INIT);
+        if (Existe(e, "ACEC11INIT"))
+            e.MostraAviso("Operação efetuada com sucesso!");
+    }
 }
 
 void Atualizacao22012004(Esquema& e, bool force)

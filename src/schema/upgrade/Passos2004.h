@@ -14,6 +14,10 @@ void Atualizacao16122003(Esquema& e, bool force);
 void Atualizacao30122003(Esquema& e, bool force);
 void Atualizacao02012004(Esquema& e, bool force);
 void Atualizacao22012004(Esquema& e, bool force);
+void Atualizacao03032004(Esquema& e, bool force);
+void Atualizacao15032004(Esquema& e, bool force);
+void Atualizacao26032004(Esquema& e, bool force);
+void CriarUpdateProducao12092005(Esquema& e, bool force);
 // Its sixty columns in order (the sentinel AATC03AE.AETIPO last).
 const std::vector<ColunaPasso>& ColunasAtualizacao22012004();
 

@@ -200,6 +200,20 @@ TEST_F(DbTest, RowsReadTheSameWhenDecodedLater)
     EXPECT_EQ(q.FieldByName("FOTO").AsBytes(), QByteArray::fromHex("00FF10"));
     EXPECT_TRUE(q.Locate("NOME", "Carla"));
     EXPECT_EQ(q.RecNo(), 3);
+
+    // wide rows: kept by the bytes they use, one larger than a block of storage on its own
+    db::Query wide(&Db(), &Tr());
+    wide.SetSQLText("select ID, cast(NOME as varchar(8000)) as CURTO, rpad('', 15000 * (ID - 1), 'x') as A, "
+                    "rpad('', 15000 * (ID - 1), 'y') as B, rpad('', 15000 * (ID - 1), 'z') as C "
+                    "from CLIENTE order by ID");
+    wide.Open();
+    wide.FetchAll();
+    for (int id = 3; id >= 1; --id) {
+        ASSERT_TRUE(wide.Locate("ID", id));
+        EXPECT_EQ(wide.FieldByName("CURTO").AsString(), QStringList({"Ana", "Bruno", "Carla"})[id - 1]);
+        EXPECT_EQ(wide.FieldByName("C").AsString(), QString(15000 * (id - 1), 'z'));
+        EXPECT_EQ(wide.FieldByName("A").AsString().size(), 15000 * (id - 1));
+    }
 }
 
 // The count of an ExecSQL is its own, whenever it is asked.

@@ -7,6 +7,15 @@
 #include "platform/ui/DBGrid.h"
 #include <QBuffer>
 #include <QImage>
+#include <QByteArray>
+#include <QColor>
+#include <QIODevice>
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <tuple>
 
 using namespace report;
 

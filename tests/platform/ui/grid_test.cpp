@@ -303,7 +303,11 @@ TEST_F(Grid, LayoutSavedAndLoaded)
     EXPECT_EQ(saved[2].FieldName, "DESCRICAO");
     EXPECT_EQ(saved[2].Width, 150);
     saved[1].Visible = false;
-    saved.push_back({"NAO_EXISTE", "X", 10, true});
+    ui::GridColumnLayout desconhecida;
+    desconhecida.FieldName = "NAO_EXISTE";
+    desconhecida.Title = "X";
+    desconhecida.Width = 10;
+    saved.push_back(desconhecida);
 
     ui::DBGrid other(&produtos);
     other.LoadLayout(saved);
