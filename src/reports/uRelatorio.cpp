@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <QString>
+#include <memory>
 
 QString sGridToRelSubTitulo;
 TqrRelatorio* qrRelatorio = nullptr;

@@ -28,6 +28,13 @@
 #include <iterator>
 #include <optional>
 #include <utility>
+#include <QDialog>
+#include <QIODevice>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
 QString sNomeArquivoPDF;
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <QWidget>
 
 class QKeyEvent;
 class QLabel;

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <QString>
+#include <memory>
 
 namespace teste {
 

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <QEvent>
+#include <QIODevice>
 
 namespace {
 
