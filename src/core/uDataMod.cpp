@@ -53,6 +53,8 @@ int iNivelLog = 0;
 qint64 iTempoOcioso = 0;
 QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
 int iAuxiliarGeral = 0;
+QString sEmailDestino, sEmailAssunto, sEmailRepositorio, sEmailNomeArqDestino;
+int iOCImpressaoCorrente = 0;
 double rAuxiliarGeral = 0;
 QStringList slAuxGeral;
 QString sCodigoExcluido, sAuxiliarExclusao, sAuxiliarExclusaoACEM1401;

@@ -33,6 +33,9 @@ extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on
 // scratch values kept between uses (prompts write their answers here)
 extern QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
 extern int iAuxiliarGeral;
+// e-mail defaults a report's caller sets before a preview (the viewer empties all but the recipient)
+extern QString sEmailDestino, sEmailAssunto, sEmailRepositorio, sEmailNomeArqDestino;
+extern int iOCImpressaoCorrente;      // the purchase order being printed, 0 when none
 extern double rAuxiliarGeral;
 extern QStringList slAuxGeral;
 extern QString sCodigoExcluido, sAuxiliarExclusao, sAuxiliarExclusaoACEM1401;

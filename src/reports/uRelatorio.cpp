@@ -1,0 +1,282 @@
+#include "uRelatorio.h"
+#include "uVisualizadorRelatorio.h"
+#include "core/uDataMod.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/report/Printing.h"
+#include "platform/ui/DBGrid.h"
+#include "shared/uGlobal.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <QString>
+#include <memory>
+
+QString sGridToRelSubTitulo;
+TqrRelatorio* qrRelatorio = nullptr;
+
+namespace {
+
+constexpr double kPx = 25.4 / 96.0;                 // the design's pixels
+
+QString EmpresaCampo(const char* campo)
+{
+    if (!dmGlobal || !dmGlobal->quEmpresa.Active()) return {};
+    db::Field* f = dmGlobal->quEmpresa.FindField(campo);
+    return f ? f->AsString().trimmed() : QString();
+}
+
+QString TituloJanelaAtiva()
+{
+    QWidget* w = QApplication::activeWindow();
+    return w ? w->windowTitle() : QString();
+}
+
+// The dataset's controls disabled while the report runs, and the layout id emptied afterwards.
+class Execucao {
+public:
+    explicit Execucao(db::DataSet& ds) : ds_(ds)
+    {
+        if (!ds_.Active()) ds_.Open();
+        ds_.DisableControls();
+    }
+    ~Execucao()
+    {
+        ds_.EnableControls();
+        sIdRelatorio.clear();
+        qrRelatorio = nullptr;
+    }
+private:
+    db::DataSet& ds_;
+};
+
+// One column: a bold label in the header band and a data text in the detail band at (x, y) pixels,
+// wrapping to a new line when the column would pass the width.
+struct Posicao { int x = 0, y = 0; };
+void Coluna(TqrRelatorio& r, Posicao& p, int largura, int limite, int avanco, const QString& nomeLabel,
+            const QString& nomeTexto, const QString& titulo, const QString& campo)
+{
+    report::Band* cab = r.FindBand("qrbnCabecalho");
+    report::Band* reg = r.FindBand("qrbnRegistros");
+    if (largura + p.x > limite && largura < limite) {
+        cab->Grow(4.5);
+        reg->Grow(4.5);
+        p.x = 0;
+        p.y += 16;
+    }
+    report::ReportObject& t = reg->AddDataText(nomeTexto, p.x * kPx, p.y * kPx, largura * kPx, "", campo);
+    t.Font = reg->Objects().front()->Font;
+    report::ReportObject& l = cab->AddLabel(nomeLabel, p.x * kPx, p.y * kPx, titulo, largura * kPx);
+    l.Font = cab->Objects().front()->Font;
+    l.Font.Bold = true;
+    p.x += avanco + 20;
+}
+
+int LarguraColuna(ui::DBGrid& g, int i)
+{
+    const ui::GridColumn& c = g.Columns(i);
+    if (c.Width > 0) return c.Width;
+    const int w = g.horizontalHeader()->sectionSize(i);
+    return w > 0 ? w : ui::DBGrid::DisplayChars(c) * 7 + 4;
+}
+
+void Mostra(TqrRelatorio& r, bool visualizar)
+{
+    if (visualizar) {
+        UsaVisualizador(r);
+        r.Preview();
+    } else {
+        r.Print(report::PrintOptions{});
+    }
+}
+
+void Cabecalho(TqrRelatorio& r, const QString& titulo)
+{
+    r.FindObject("qrlaNomeSistema")->Text = "Morvanto 3";
+    r.FindObject("qrlaNomePrograma")->Text = "Pesquisa";
+    r.FindObject("qrlaTitulo")->Text = titulo;
+}
+
+void Grade(ui::DBGrid& grade, bool visualizar, const QString* titulo, const QString* subtitulo,
+           const QString* rodape, const QString* observacao)
+{
+    db::DataSet* ds = grade.DataSet();
+    if (!ds) throw std::runtime_error("A grade não tem dados.");
+    Execucao exec(*ds);
+    TqrRelatorio r;
+    qrRelatorio = &r;
+    sIdRelatorio = "_" + grade.objectName();
+    if (!ds->Name.isEmpty()) r.SetDataSet(ds->Name, ds);
+    r.FindBand("qrbnRegistros")->DataSet = ds;
+    Cabecalho(r, titulo ? *titulo : TituloJanelaAtiva());
+    report::ReportObject* sub = r.FindObject("qrlaSubTitulo");
+    if (subtitulo) {
+        sub->Enabled = true;
+        sub->Text = *subtitulo;
+    } else if (!sGridToRelSubTitulo.trimmed().isEmpty()) {
+        sub->Font.Size = 6;
+        sub->Enabled = true;
+        sub->Text = sGridToRelSubTitulo;
+    }
+    sGridToRelSubTitulo.clear();
+    if (rodape) {
+        report::ReportObject* ro = r.FindObject("qrlaRodape");
+        ro->Enabled = true;
+        ro->Text = *rodape;
+    }
+    if (observacao && !observacao->trimmed().isEmpty()) {
+        report::ReportObject* me = r.FindObject("qrmeObservacao");
+        report::ReportObject* ro = r.FindObject("qrlaRodape");
+        me->Text = *observacao;
+        me->Enabled = true;
+        me->Font.Family = "Courier New";
+        r.MoveObject(*me, *r.FindBand("qrbnRodape"), ro->Top + 14 * kPx);
+        me->Left = ro->Left;
+    }
+    Posicao p;
+    for (int i = 0; i < grade.ColumnCount(); ++i) {
+        const ui::GridColumn& c = grade.Columns(i);
+        if (!c.Visible) continue;
+        const int w = LarguraColuna(grade, i);
+        Coluna(r, p, w, 730, w, {}, {}, c.Caption(), c.FieldName);
+    }
+    Mostra(r, visualizar);
+}
+
+} // namespace
+
+TqrRelatorio::TqrRelatorio(bool horizontal) : report::Report("qrRelatorio"), horizontal_(horizontal)
+{
+    Page.SetCustom(215.9, 279.4);
+    Page.Landscape = horizontal;
+    Page.TopMargin = Page.BottomMargin = Page.LeftMargin = Page.RightMargin = 5;
+    Page.FirstPageHeader = Page.LastPageFooter = Page.PrintIfEmpty = true;
+    const double w = LarguraBanda();
+    const double dir = horizontal ? 232 * kPx : 0;     // the right-hand heading controls
+    using report::BandKind;
+    using report::ObjectKind;
+    report::Band& ti = AddBand(BandKind::Title, "qrbnTitulo", 66 * kPx);
+    report::ReportObject& tit = ti.AddLabel("qrlaTitulo", 0, 1, {}, w);
+    tit.Alignment = report::HAlign::Center;
+    tit.Font.Size = 12;
+    tit.Font.Bold = tit.Font.Underline = true;
+    ti.AddLabel("QRLabelEmpresa", 0, 9 * kPx, "Empresa:", 18);
+    ti.AddLabel("qrlaEmpresa", 18, 9 * kPx, EmpresaCampo("NOME"), 110);
+    ti.AddLabel("QRLabelCNPJ", 0, 25 * kPx, "CNPJ:", 18);
+    ti.AddLabel("qrlaCNPJ", 18, 25 * kPx, EmpresaCampo("CICCGC"), 60);
+    ti.AddLabel("QRLabelSistema", 0, 41 * kPx, "Sistema:  ", 18);
+    ti.AddLabel("qrlaNomeSistema", 18, 41 * kPx, {}, 50);
+    ti.AddLabel("QRLabelPrograma", 70, 41 * kPx, "Programa : ", 20);
+    ti.AddLabel("qrlaNomePrograma", 90, 41 * kPx, {}, 40);
+    ti.AddLabel("QRLabelData", 150 + dir, 9 * kPx, "Data Emissão", 25);
+    ti.Add(ObjectKind::SystemData, "qrsdData", 176 + dir, 9 * kPx, 28, 5).System = report::SystemKind::Date;
+    ti.AddLabel("QRLabelHora", 150 + dir, 25 * kPx, "Hora Emissão", 25);
+    ti.Add(ObjectKind::SystemData, "qrsdHora", 176 + dir, 25 * kPx, 28, 5).System = report::SystemKind::Time;
+    report::ReportObject& sub = ti.AddLabel("qrlaSubTitulo", 0, 52 * kPx, {}, w);
+    sub.Alignment = report::HAlign::Center;
+    sub.Font.Bold = true;
+    sub.Enabled = false;
+
+    report::Band& cab = AddBand(BandKind::ColumnHeader, "qrbnCabecalho", 21 * kPx);
+    report::Band& reg = AddBand(BandKind::Detail, "qrbnRegistros", 19 * kPx);
+    for (int i = 1; i <= 10; ++i) {
+        report::ReportObject& l = cab.AddLabel(QString("QRLabel%1").arg(i), 0, 0, {}, 20);
+        l.Font.Size = 9;
+        l.Font.Bold = true;
+        l.Enabled = false;
+        report::ReportObject& t = reg.Add(ObjectKind::DataText, QString("QRDBText%1").arg(i), 0, 0, 20, 5);
+        t.Font.Size = 9;
+        t.Enabled = false;
+    }
+    report::Band& ro = AddBand(BandKind::Summary, "qrbnRodape", 24 * kPx);
+    ro.AddLabel("QRLabelTotal", 0, 1, "Total Registros", 30).Font.Bold = true;
+    report::ReportObject& n = ro.Add(ObjectKind::SystemData, "qrsdTotal", 31, 1, 25, 5);
+    n.System = report::SystemKind::RecordCount;
+    n.Font.Bold = true;
+    for (int i = 5; i <= 10; ++i) {
+        report::ReportObject& e = ro.Add(ObjectKind::Expression, QString("QRExpr%1").arg(i), 60 + (i - 5) * 22, 1, 22, 5);
+        e.Alignment = report::HAlign::Right;
+        e.Mask = "###,###,##0.00";
+        e.ResetAfterPrint = true;
+        e.Enabled = false;
+        e.Font.Bold = true;
+    }
+    report::ReportObject& rod = ro.AddLabel("qrlaRodape", 0, 8, {}, w);
+    rod.Enabled = false;
+    rod.Font.Bold = true;
+    report::Band& pe = AddBand(BandKind::PageFooter, "qrbnFooter", 28 * kPx);
+    report::ReportObject& pg = pe.Add(ObjectKind::SystemData, "qrsdPagina", w - 35, 1, 35, 5);
+    pg.System = report::SystemKind::PageNumber;
+    pg.Text = "Página: ";
+    pg.Alignment = report::HAlign::Right;
+    pe.Add(ObjectKind::Memo, "qrmeObservacao", 0, 1, w - 40, 5).Enabled = false;
+}
+
+double TqrRelatorio::LarguraBanda() const { return (horizontal_ ? 1018 : 778) * kPx; }
+
+void TqrRelatorio::NovaFonte(const report::FontSpec& fonte) { SetFontAll(fonte); }
+
+void TqrRelatorio::qrbnOcultarEstoqueLocalZero(report::Band& band, bool& imprime)
+{
+    db::DataSet* ds = band.DataSet;
+    imprime = ds && ds->FieldByName("TOTAL").AsFloat() > 0;
+}
+
+void TqrRelatorio::qrbnOcultarPrevisaoZero(report::Band& band, bool& imprime)
+{
+    db::DataSet* ds = band.DataSet;
+    imprime = ds && ds->FieldByName("PREVISAO").AsFloat() > 0;
+}
+
+void TqrRelatorio::qrbnLimitaRegistroPagina(report::Band& band, bool&, int registro)
+{
+    if (band.DataSet && band.DataSet->RecNo() == registro) NewPage();
+}
+
+report::Element* AchaParent(const QString& nome, report::Report& relatorio) { return relatorio.FindElement(nome); }
+
+void GridtoRelatorio(ui::DBGrid& grade, bool visualizar)
+{
+    Grade(grade, visualizar, nullptr, nullptr, nullptr, nullptr);
+}
+
+void GridtoRelatorioComInfo(ui::DBGrid& grade, bool visualizar, const QString& titulo, const QString& subtitulo,
+                            const QString& rodape, const QString& observacao)
+{
+    Grade(grade, visualizar, &titulo, &subtitulo, &rodape, &observacao);
+}
+
+void QuerytoRelatorio(db::DataSet& query, bool visualizar) { QuerytoRelatorioComId(query, visualizar, {}); }
+
+void QuerytoRelatorioComId(db::DataSet& query, bool visualizar, const QString& id)
+{
+    Execucao exec(query);
+    TqrRelatorio r;
+    qrRelatorio = &r;
+    sIdRelatorio = id.trimmed().isEmpty() ? "_" + query.Name : id;
+    if (!query.Name.isEmpty()) r.SetDataSet(query.Name, &query);
+    r.FindBand("qrbnRegistros")->DataSet = &query;
+    Cabecalho(r, TituloJanelaAtiva());
+    Posicao p;
+    for (int i = 0; i < query.FieldCount(); ++i) {
+        db::Field& f = query.Fields(i);
+        const int chars = f.DisplayWidth > 0 ? f.DisplayWidth : std::max(4, f.Size > 0 ? f.Size : 10);
+        // The wrap test adds the display width in characters; the advance is three pixels a character.
+        Posicao antes = p;
+        if (p.x + chars > 730 && chars < 730) { antes.x = 0; antes.y += 16; }
+        const QString n = QString("%1x%2").arg(antes.x).arg(antes.y);
+        Coluna(r, p, chars, 730, 3 * chars, "qrla" + n, "qrte" + n, f.Caption(), f.FieldName);
+    }
+    Mostra(r, visualizar);
+}
+
+void MostrarRelatorio(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool liberar)
+{
+    if (imprimir) relatorio->Print(report::PrintOptions{});
+    else if (modal) relatorio->PreviewModal();
+    else relatorio->Preview();
+    if (liberar) relatorio.reset();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program's report viewer: every banded report previewed on screen shows here, with paging, zoom,
+// print, printer and paper set-up, save and export in nine forms, open of a saved report and e-mail.
+#include "platform/report/Preview.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Form.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// The base name of the PDF attachment a caller gives to VisualizaRelatorio.
+extern QString sNomeArquivoPDF;
+
+// What the viewer hands to the report e-mail window: recipients, subject, message body and attachments.
+struct EnvioEmailRelatorio {
+    QString Destino, Assunto, Corpo;
+    QStringList Arquivos;
+};
+// The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
+void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
+
+class TfmVisualizadorRelatorio final : public ui::Form {
+public:
+    // The report stays the caller's; the window shows what it prepared.
+    explicit TfmVisualizadorRelatorio(report::Report& relatorio, QWidget* parent = nullptr);
+    ~TfmVisualizadorRelatorio() override;
+
+    report::Report& Relatorio() const { return relatorio_; }
+    // The nine entries of the save dialog, 1-based; the extension is added once.
+    static const QStringList& FiltrosSalvar();
+    // Writes the report as entry `indice` of the save dialog to `arquivo` (its extension forced on it);
+    // answers the file written.
+    QString SalvarRelatorio(const QString& arquivo, int indice);
+    bool QuickReportToPDF(const QString& arquivo, bool sobrescrever);
+    void TamanhoPapel(int largura, int altura);      // hundredths of a millimetre
+    void MargemPapel(double superior, double esquerda);
+    void SalvarConfiguracaoVer(const QString& substituir);
+    void SetarConfiguracoesImpressora();
+    void IrParaPagina(int pagina);                    // a page beyond 1..last is ignored
+    int UltimaPagina() const { return ultimaPagina_; }
+    QString Estado() const;                           // panel 0
+
+    QPushButton *sbPrimeira, *sbAnterior, *sbProx, *sbUltima, *bbImprimir, *sbConfig, *bbFontes, *bbPapel,
+        *sbAbrir, *sbSalvar, *sbEmail, *bbSair;
+    QSpinBox* sdZoom;
+    report::PreviewWidget* qrpvVisualizador;
+    report::PrintOptions Impressora;
+    report::PrintResult UltimaImpressao;
+
+protected:
+    void FormShow() override;
+    void FormClose(ui::CloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
+
+private:
+    void PaginaAtual();
+    void PaginasDisponiveis(int paginas);
+    void bbImprimirClick();
+    void sbConfigClick();
+    void bbPapelClick();
+    void sbSalvarClick();
+    void sbAbrirClick();
+    void sbEmailClick();
+    void Reprepara();
+    report::Report& relatorio_;
+    int ultimaPagina_ = 0;
+};
+
+// Shows the prepared report in the viewer (or, with the company's PVINTEGRAPENDENCIA "V", in the engine's
+// standard preview) and returns when the window closes. A non-empty pdfName becomes sNomeArquivoPDF.
+void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName = {});
+// Makes a report preview in this viewer (its Preview() calls VisualizaRelatorio).
+void UsaVisualizador(report::Report& relatorio);
