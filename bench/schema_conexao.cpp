@@ -74,7 +74,9 @@ void Forcada(benchmark::State& state, bool remoto)
     }
 }
 
-void Atualizada(benchmark::State& state, bool remoto, const std::string& chave)
+// An up-to-date database opened and closed, with the connection's upgrade run between (or, for the
+// baseline, without it).
+void Conexao(benchmark::State& state, bool remoto, const std::string& chave, bool atualiza)
 {
     Modo(remoto);
     const QString arquivo = Copia("atualizada.fdb");
@@ -84,7 +86,7 @@ void Atualizada(benchmark::State& state, bool remoto, const std::string& chave)
         t.start();
         db::Database b;
         Abrir(b, arquivo);
-        {
+        if (atualiza) {
             schema::Esquema e(ContextoDe(b));
             schema::AtualizarNaConexao(e);
             e.CommitRetaining();
@@ -94,32 +96,17 @@ void Atualizada(benchmark::State& state, bool remoto, const std::string& chave)
         m.ns += double(t.nsecsElapsed());
         ++m.n;
     }
-    state.counters["consultas_catalogo"] = m.consultas;
-}
-
-void SoConexao(benchmark::State& state, bool remoto, const std::string& chave)
-{
-    Modo(remoto);
-    const QString arquivo = Copia("atualizada.fdb");
-    auto& m = medidas[chave];
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        db::Database b;
-        Abrir(b, arquivo);
-        b.Close();
-        m.ns += double(t.nsecsElapsed());
-        ++m.n;
-    }
+    if (atualiza)
+        state.counters["consultas_catalogo"] = m.consultas;
 }
 
 void Registrar(bool remoto)
 {
     const std::string m = remoto ? "/servidor" : "/embutido";
     benchmark::RegisterBenchmark(("Conexao/forcada" + m).c_str(), Forcada, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Atualizada, remoto, "atualizada" + m)
+    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Conexao, remoto, "atualizada" + m, true)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), SoConexao, remoto, "so_conexao" + m)
+    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), Conexao, remoto, "so_conexao" + m, false)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -96,6 +96,18 @@ bool DataInformada(const QString& s)
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
 }
 
+// The statement with the condition placed first in the condition of the WHERE at position w.
+QString CondicaoAposWhere(const QString& sql, int w, const QString& condicao)
+{
+    const int inicio = w + 5;
+    const int fim = FimDaCondicao(sql, inicio);
+    const QString anterior = sql.mid(inicio, fim - inicio);
+    // "a or b" next to the new condition would change its meaning: keep each side whole
+    const bool temOr = PosicaoPalavraExterna(anterior, "OR") >= 0;
+    const QString resto = temOr ? " (" + anterior.trimmed() + ")" + (fim < sql.size() ? " " : "") : anterior;
+    return sql.left(inicio) + " " + EntreParentesesSeTemOr(condicao) + " and " + resto + sql.mid(fim);
+}
+
 } // namespace
 
 void TdmGlobal::LimpaFiltro(db::Query& query)
@@ -117,13 +129,7 @@ void TdmGlobal::AlocaFiltro(const QString& condicao, db::Query& query)
     QString sql = query.SQLText();
     const int w = PosicaoPalavraExterna(sql, "WHERE");
     if (w >= 0) {
-        const int inicio = w + 5;
-        const int fim = FimDaCondicao(sql, inicio);
-        const QString anterior = sql.mid(inicio, fim - inicio);
-        // "a or b" next to the new condition would change its meaning: keep each side whole
-        const bool temOr = PosicaoPalavraExterna(anterior, "OR") >= 0;
-        const QString resto = temOr ? " (" + anterior.trimmed() + ")" + (fim < sql.size() ? " " : "") : anterior;
-        sql = sql.left(inicio) + " " + EntreParentesesSeTemOr(condicao) + " and " + resto + sql.mid(fim);
+        sql = CondicaoAposWhere(sql, w, condicao);
     } else {
         int p = PosicaoPalavraExterna(sql, "GROUP");
         if (p < 0)
@@ -150,12 +156,7 @@ void TdmGlobal::AlocaFiltroFinal(const QString& condicao, db::Query& query)
         AlocaFiltro(condicao, query);
         return;
     }
-    const int inicio = w + 5;
-    const int fim = FimDaCondicao(sql, inicio);
-    const QString anterior = sql.mid(inicio, fim - inicio);
-    const bool temOr = PosicaoPalavraExterna(anterior, "OR") >= 0;
-    const QString resto = temOr ? " (" + anterior.trimmed() + ")" + (fim < sql.size() ? " " : "") : anterior;
-    sql = sql.left(inicio) + " " + EntreParentesesSeTemOr(condicao) + " and " + resto + sql.mid(fim);
+    sql = CondicaoAposWhere(sql, w, condicao);
     query.Close();
     query.SetSQLText(sql);
 }

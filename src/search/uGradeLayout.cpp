@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
 #include "search/uAutorizacao.h"
+#include <functional>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -82,20 +83,15 @@ QString SemCaminho(QString nome)
     return nome;
 }
 
-bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)
+// The attempts of a load or a save: each failure reported (or, on the last attempt, given to the caller
+// when the variant asks), a pause between them, the warning after the last one.
+bool Tenta(const VarianteLayout& v, const TraceScope& t, const QString& aviso, const std::function<void()>& acao)
 {
-    const QString arquivo = ArquivoLayoutGrade(chave);
-    if (!QFileInfo::exists(arquivo))
-        return false;
-    t("Vai Carregar :" + grade.objectName() + "(" + arquivo + ")");
     for (int n = 1; n <= v.tentativas; ++n) {
         try {
             if (v.tracaTentativas)
                 t("Tentativas:" + QString::number(n));
-            QFile f(arquivo);
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error(("Cannot open file \"" + arquivo + "\". " + f.errorString()).toStdString());
-            AplicaTextoLayoutGrade(grade, QString::fromUtf8(f.readAll()));
+            acao();
             if (v.tracaTentativas)
                 t("Sucesso.");
             return true;
@@ -106,10 +102,24 @@ bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, 
                 TratarExcecaoBanco(v.nome, e);
             QThread::msleep(iPausaGradeLayout);
             if (n == v.tentativas)
-                MostraAviso("Falha ao Carregar Configurações.\r" + TratarExcecao(e), false);
+                MostraAviso(aviso + "\r" + TratarExcecao(e), false);
         }
     }
     return false;
+}
+
+bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)
+{
+    const QString arquivo = ArquivoLayoutGrade(chave);
+    if (!QFileInfo::exists(arquivo))
+        return false;
+    t("Vai Carregar :" + grade.objectName() + "(" + arquivo + ")");
+    return Tenta(v, t, "Falha ao Carregar Configurações.", [&] {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error(("Cannot open file \"" + arquivo + "\". " + f.errorString()).toStdString());
+        AplicaTextoLayoutGrade(grade, QString::fromUtf8(f.readAll()));
+    });
 }
 
 void Salvar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)
@@ -118,26 +128,11 @@ void Salvar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, co
         return;
     const QString arquivo = ArquivoLayoutGrade(chave);
     t("Vai Salvar :" + grade.objectName() + "(" + arquivo + ")");
-    for (int n = 1; n <= v.tentativas; ++n) {
-        try {
-            if (v.tracaTentativas)
-                t("Tentativas:" + QString::number(n));
-            QSaveFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly) || f.write(TextoLayoutGrade(grade).toUtf8()) < 0 || !f.commit())
-                throw std::runtime_error(("Cannot create file \"" + arquivo + "\". " + f.errorString()).toStdString());
-            if (v.tracaTentativas)
-                t("Sucesso.");
-            return;
-        } catch (const std::exception& e) {
-            if (v.ultimaAoChamador && n == v.tentativas)
-                throw;
-            if (!v.ultimaAoChamador)
-                TratarExcecaoBanco(v.nome, e);
-            QThread::msleep(iPausaGradeLayout);
-            if (n == v.tentativas)
-                MostraAviso("Falha ao Salvar Configurações.\r" + TratarExcecao(e), false);
-        }
-    }
+    Tenta(v, t, "Falha ao Salvar Configurações.", [&] {
+        QSaveFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly) || f.write(TextoLayoutGrade(grade).toUtf8()) < 0 || !f.commit())
+            throw std::runtime_error(("Cannot create file \"" + arquivo + "\". " + f.errorString()).toStdString());
+    });
 }
 
 bool Executa(const VarianteLayout& v, ui::DBGrid& grade, bool carregar, const QString& chave)
