@@ -315,9 +315,10 @@ const Registro registroTabelas{
         {"AUGC70OB", "Atualizacao12082003"},
         {"ACXC94XP", "Atualizacao16082006"}, {"AUGC90CY", "Atualizacao16082006"}, {"ACEC11PD", "Atualizacao16082006"},
         {"AUGC70FT", "Atualizacao16082006"}, {"AVEC85VEME", "Atualizacao16082006"}, {"AUGC16RT", "Atualizacao16082006"},
-        {"AUGC05CV", "Atualizacao16082006"}, {"AUGC03RR", "Atualizacao16082006"}, {"ACEM16CG", "Atualizacao16082006"},
+        {"AUGC05CV", "Atualizacao16082006"}, {"ACEM16CG", "Atualizacao16082006"},
         {"ACEC15NC", "Atualizacao16082006"}, {"ACEM15OE", "Atualizacao16082006"}, {"ACEC11PRGR", "Atualizacao16082006"},
         {"AUGC40RBIT", "Atualizacao16082006"}, {"AATC05ACCL", "Atualizacao16082006"},
+        {"AATC05ACIT", "Atualizacao16082006"},   // last: the step reads the tables supplied above
     }};
 
 // The return items without the reference column: the consistency step adds it last as its sentinel, and the
