@@ -1,0 +1,125 @@
+#pragma once
+// The partners' part of the data module: the customer record (quCliente), the partner record of suppliers,
+// carriers, sellers and the other kinds (quPrestador) with its lists, the business contacts (quContato), the
+// personal contacts (quAniversariante) and the lines of business (quRamo). Each dataset works on dmGlobal's
+// Database1 and IBTransaction1 and carries its own rules, wired once in DataModuleCreate. Windows and other
+// subsystems reach the part through dmParceiros.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TdmParceiros : public TdmParte {
+public:
+    explicit TdmParceiros(TdmGlobal& dm);
+    ~TdmParceiros() override;
+    void DataModuleCreate(TdmGlobal& dm) override;
+
+    // ---- datasets
+    db::Query quCliente;            // AUGC0301: the 152 stored columns and DataUltimaCompra
+    db::Query QuUltCompraTmp;       // the newest exit document of a customer
+    db::Query quClienteConsulta;    // code and name of the customers (look-up lists)
+    db::Query quPrestador;          // AUGC0501
+    db::Query quVendedor, quTransportador, quRepresentante, quFornecedor;   // read-only partner lists
+    db::Query quContato;            // CADCOM with the customer's name and phones
+    db::Query quAniversariante;     // AUGC3701 with the seller and the linked party
+    db::Query quRamo;               // RAMO, the lines of business
+    db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante;
+
+    // ---- loaders
+    // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
+    void CarregaCliente(const QString& codigo);
+    // Reopens quPrestador on the code (all partners when empty); a failure is a warning, nothing more.
+    void CarregaPrestador(const QString& codigo);
+    // Reopens quContato on the contacts of a code; origem "C", "F" or "O" sets the origin mode 0, 1 or 2.
+    void CarregaContato(const QString& codigo, const QString& origem);
+    // Reopens quAniversariante on the month (1..12; any other month: every contact) and the extra condition.
+    void CarregaAniversariantesDoMes(int mes, const QString& condicao = {});
+    // Reopens quVendedor: one seller, or every seller, with an extra condition and ordering written by code.
+    void CarregaVendedores(const QString& codigo = {}, const QString& condicao = {}, const QString& ordem = {});
+    // Rebuilds and opens quFornecedor (code and name); inactive partners only when asked.
+    void AbrequFornecedor(const QString& condicao, bool incluirInativos = false);
+    // Opens quClienteConsulta with an extra condition written by code.
+    void AbrequClienteConsulta(const QString& condicao = {});
+    void AbrequRamo();
+
+    // ---- customer rules (dataset and field events)
+    void quClienteNewRecord(db::DataSet& ds);
+    void quClienteBeforePost(db::DataSet& ds);
+    void quClienteAfterPost(db::DataSet& ds);
+    void quClienteBeforeDelete(db::DataSet& ds);
+    void quClienteAfterDelete(db::DataSet& ds);
+    void quClienteCalcFields(db::DataSet& ds);
+    // The repeated tax-number question; "Abrir Cliente" loads the other customer once the caller has returned.
+    void ClienteValidaCNPJRepetido(const QString& codigo, const QString& cnpj);
+    // The required and repeated tax-number rule of a register being posted (customers and partners).
+    void VerificaCadastroCNPJ(const QString& cnpj, const QString& coluna, const QString& tabela, db::DataSet& ds,
+                              const QString& tipo, const QString& condicao);
+    void ClienteRegistroEvolucaoCredito(const QString& codigo);
+    // A CADCOM action row when CLCONTATORESTRITO is "A" (a new customer, or a changed kind).
+    void ClienteRegistroAcao(db::DataSet& ds, const QString& tipo, const QString& codigo);
+    // The questions that delete what hangs on a deleted customer or partner.
+    void VerificaExclusaoContatosPessoais(const QString& categoria, const QString& codigo);
+    void VerificaExclusaoRamos(const QString& codigo);
+    void VerificaExclusaoContatosNegocios(const QString& codigo, const QString& origem);
+    // The cash account and contract of a new customer, through the finance subsystem's service.
+    void ClienteAbreContratoConta(const QString& codigo, const QString& nome, bool mostrarContas);
+    // Undoes what a customer's deletion changed in other tables (the row's own delete was refused).
+    void DesfazPontoExclusao();
+    // CLENDERECO / FOENDERECO when the company issues electronic invoices, else ENDERECO / FENDERECO.
+    QString RetornaCampoEndereco(const QString& tipo);
+
+    // ---- partner rules
+    void quPrestadorNewRecord(db::DataSet& ds);
+    void quPrestadorBeforePost(db::DataSet& ds);
+    void quPrestadorAfterPost(db::DataSet& ds);
+    void quPrestadorBeforeDelete(db::DataSet& ds);
+    void quPrestadorAfterDelete(db::DataSet& ds);
+    void quPrestadorAfterScroll(db::DataSet& ds);
+    // Masks of a foreign supplier (none) or of a Brazilian one, and the tax-number entry check off or on.
+    void SetaMascaraFornecedorInternacional(bool internacional);
+
+    // ---- business contacts
+    void quContatoNewRecord(db::DataSet& ds);
+    void quContatoBeforePost(db::DataSet& ds);
+    void quContatoAfterPost(db::DataSet& ds);
+    void quContatoBeforeDelete(db::DataSet& ds);
+    void quContatoAfterDelete(db::DataSet& ds);
+
+    // ---- personal contacts
+    void quAniversarianteNewRecord(db::DataSet& ds);
+    void quAniversarianteBeforePost(db::DataSet& ds);
+    void quAniversarianteAfterPost(db::DataSet& ds);
+    void quAniversarianteBeforeDelete(db::DataSet& ds);
+    void quAniversarianteAfterDelete(db::DataSet& ds);
+    void quAniversarianteCalcFields(db::DataSet& ds);
+    void ContatoPessoalValidaCPFCadastrado();
+
+    TdmGlobal& Dm() const { return dm_; }
+
+private:
+    friend struct RegrasParceiros;
+    void Comita();
+    TdmGlobal& dm_;
+    bool pontoSalvamento_ = false;     // a customer's deletion is under way inside its savepoint
+    QString clienteAbrir_;             // the customer that "Abrir Cliente" loads once the handler has returned
+};
+
+// Services of later subsystems (empty until they register): the cash account and contract of a new customer
+// (code, name, show the accounts window); the fiscal-document check before a customer ("C") or partner ("F")
+// is deleted, which may abort.
+std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaCliente();
+std::function<void(const QString& tipo, const QString& codigo)>& ServicoNotaFiscalParceiro();
+
+// True when a typed release code matches a partner's stored FOVENDEDORREGISTRO (kept as its hash).
+bool VerificaCodigoLiberacao(const QString& digitado, const QString& gravado);
+
+// The module's one instance, created with the global data module (nullptr before and after it).
+extern TdmParceiros* dmParceiros;
+
+// Changes a key value in one column of one table on the main transaction (no commit); false when the table
+// has no such column. A failure is reported and shown; with `abortar` the action then ends silently,
+// otherwise the error reaches the caller. Offered to the sibling packages.
+__attribute__((visibility("default"))) bool TrocaCodigo(const QString& tabela, const QString& coluna, const QString& atual,
+                                                      const QString& novo, const QString& condicao, bool abortar);
