@@ -59,6 +59,9 @@ QString Modelo()
         adiciona("AATC05AC", "CLCODIGO VARCHAR(5)");
         adiciona("AATC01AO", "CLCODIGO VARCHAR(5)");
         adiciona("AUGC1601", "CLMANTENEDOR VARCHAR(5)");
+        adiciona("AUGC0501", "UGINSERIDOREG TIMESTAMP");   // the stamps a partner's insert writes empty
+        adiciona("AUGC0501", "UGMODIFICADOREG TIMESTAMP");
+        adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
         const QString c = pastaModelo.filePath("modelo.fdb");
         // the web password is widened to hold its hash, and the contacts' code comes from its generator
         EXPECT_TRUE(test::CopiaModeloNovo(c, {}, colunas,
