@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <list>
 #include <vector>
+#include <memory>
+#include <utility>
 
 namespace {
 
