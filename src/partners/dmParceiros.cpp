@@ -226,6 +226,7 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasCliente(*this);
     LigarRegrasPrestador(*this);
     LigarRegrasContatos(*this);
+    LigarRegrasCEP(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo})

@@ -67,6 +67,13 @@ public:
     void ClienteAbreContratoConta(const QString& codigo, const QString& nome, bool mostrarContas);
     // Undoes what a customer's deletion changed in other tables (the row's own delete was refused).
     void DesfazPontoExclusao();
+    // The state registration, dots, slashes and hyphens removed. With messages: an empty number or state
+    // aborts after "UF ou Inscrição Estadual inválidos!", otherwise the verdict is shown and the answer is true;
+    // without messages only a valid registration answers true.
+    bool ValidaInscricaoEstadual(const QString& inscricao, const QString& uf, bool mensagens);
+    // The address of a postal code by the first letter of USA_WEBSERVICECEP ("R", "V", else the own
+    // database); false when not found. The own database answers true for an empty code, the results untouched.
+    bool RetornaDadosCEP(const QString& cep, QString& rua, QString& bairro, QString& cidade, QString& uf);
     // CLENDERECO / FOENDERECO when the company issues electronic invoices, else ENDERECO / FENDERECO.
     QString RetornaCampoEndereco(const QString& tipo);
 

@@ -4,6 +4,8 @@
 #include "partners/dmParceiros.h"
 #include "partners/dmParceirosInterno.h"
 #include "partners/uEntradasParceiros.h"
+#include "partners/uInscricaoEstadual.h"
+#include "partners/uSPED.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -98,6 +100,9 @@ void TdmParceiros::quClienteBeforePost(db::DataSet& ds)
             ds.FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString("J");
         if (inserindo)
             dm_.VerificaChavePrimaria("codigo_cliente", "augc0301", codigo.Text());
+        if (Empresa("UGSPED") == "C")
+            if (const QString sped = SPEDValidaCadastroParticipante(ds); !sped.trimmed().isEmpty())
+                MostraAvisoExtenso("Validações SPED", sped, true, "Confirmação");
         if (!ds.FieldByName("CLENDERECO").AsString().trimmed().isEmpty())
             ds.FieldByName("ENDERECO").SetAsString(ds.FieldByName("CLENDERECO").AsString() + ", " +
                                                    ds.FieldByName("CLENDNUMERO").AsString());
@@ -222,6 +227,27 @@ void TdmParceiros::VerificaCadastroCNPJ(const QString& cnpj, const QString& colu
         throw db::EAbort();
     if (regra == "R" || regra == "X" || regra == "2")
         MostraErro("O sistema está configurado para não aceitar CNPJ repetido.");
+}
+
+bool TdmParceiros::ValidaInscricaoEstadual(const QString& inscricao, const QString& uf, bool mensagens)
+{
+    TraceScope t("[TdmGlobal.ValidaInscricaoEstadual]");
+    if (mensagens && (inscricao.trimmed().isEmpty() || uf.trimmed().isEmpty()))
+        MostraAviso("UF ou Inscrição Estadual inválidos!", true);
+    const int r = ConsisteInscricaoEstadual(TiraPontoBarra(inscricao), uf);
+    auto erro = [](const QString& texto) {
+        if (!bDesligarMensagens)
+            ui::interaction().Message(ui::MessageKind::Error, texto);
+    };
+    if (r == 0) {
+        if (mensagens)
+            MostraAviso("Inscrição válida para " + uf);
+        return true;
+    }
+    if (!mensagens)
+        return false;
+    erro(r == 1 ? "Inscrição inválida para " + uf : QString("Parâmetros inválidos"));
+    return true;
 }
 
 void TdmParceiros::ClienteRegistroEvolucaoCredito(const QString&)

@@ -53,5 +53,6 @@ void LigarTraceAbertura(db::Query& q);
 void LigarRegrasCliente(TdmParceiros& p);
 void LigarRegrasPrestador(TdmParceiros& p);
 void LigarRegrasContatos(TdmParceiros& p);
+void LigarRegrasCEP(TdmParceiros& p);
 
 } // namespace parceiros

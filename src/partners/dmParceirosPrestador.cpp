@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "partners/uSPED.h"
 #include "platform/os/Protect.h"
 #include "shared/uGlobal.h"
 #include <QDate>
@@ -267,6 +268,9 @@ void TdmParceiros::quPrestadorBeforePost(db::DataSet& ds)
     }
     ds.FieldByName("FODATAALTERACAO").SetAsDate(QDate::currentDate());
     ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
+    if (Empresa("UGSPED") == "C")
+        if (const QString sped = SPEDValidaCadastroParticipante(ds); !sped.trimmed().isEmpty())
+            MostraAvisoExtenso("Validações SPED", sped, true, "Confirmação");
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }
 
