@@ -77,6 +77,15 @@ public:
     // CLENDERECO / FOENDERECO when the company issues electronic invoices, else ENDERECO / FENDERECO.
     QString RetornaCampoEndereco(const QString& tipo);
 
+    // ---- mirror records (UGUNIRCLIFOR)
+    // Creates or brings up to date the partner of supplier kind that mirrors the customer; its code comes back
+    // in codigoFornecedor; with `relacionar` the customer's FOCODIGO names it.
+    void TransformaClienteEmFornecedor(const QString& codigo, bool silencioso, QString& codigoFornecedor,
+                                       bool relacionar);
+    // Creates or brings up to date the customer that mirrors the partner and answers its code ("" when the
+    // user declined); with `gravarVinculo` the partner's CLCODIGO is written at once.
+    QString TransformaFornecedorEmCliente(const QString& fcod, bool silencioso, bool reabrir, bool gravarVinculo);
+
     // ---- partner rules
     void quPrestadorNewRecord(db::DataSet& ds);
     void quPrestadorBeforePost(db::DataSet& ds);

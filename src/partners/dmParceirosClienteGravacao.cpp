@@ -142,6 +142,10 @@ void TdmParceiros::quClienteBeforePost(db::DataSet& ds)
         ClienteRegistroAcao(ds, "C", codigo.AsString());
         if (modo == "E")
             ClienteRegistroEvolucaoCredito(codigo.AsString());
+        if (Empresa("UGUNIRCLIFOR") == "S") {
+            QString fornecedor;
+            TransformaClienteEmFornecedor(codigo.AsString(), true, fornecedor, true);
+        }
         ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     } catch (const std::exception& e) {

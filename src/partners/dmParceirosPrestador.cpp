@@ -268,6 +268,9 @@ void TdmParceiros::quPrestadorBeforePost(db::DataSet& ds)
     }
     ds.FieldByName("FODATAALTERACAO").SetAsDate(QDate::currentDate());
     ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
+    if (Empresa("UGUNIRCLIFOR") == "S")
+        if (const QString cliente = TransformaFornecedorEmCliente(codigo.AsString(), true, false, false); !cliente.isEmpty())
+            ds.FieldByName("CLCODIGO").SetAsString(cliente);
     if (Empresa("UGSPED") == "C")
         if (const QString sped = SPEDValidaCadastroParticipante(ds); !sped.trimmed().isEmpty())
             MostraAvisoExtenso("Validações SPED", sped, true, "Confirmação");
