@@ -129,7 +129,10 @@ std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaClie
 std::function<void(const QString& tipo, const QString& codigo)>& ServicoNotaFiscalParceiro();
 
 // True when a typed release code matches a partner's stored FOVENDEDORREGISTRO (kept as its hash).
+// A clear code of an older database is accepted (compared in constant time).
 bool VerificaCodigoLiberacao(const QString& digitado, const QString& gravado);
+// The same against a partner's stored code; a clear one that matches is replaced by its hash.
+bool VerificaCodigoLiberacaoPrestador(const QString& fcod, const QString& digitado);
 
 // The module's one instance, created with the global data module (nullptr before and after it).
 extern TdmParceiros* dmParceiros;

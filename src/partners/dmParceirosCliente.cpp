@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "platform/os/Protect.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
@@ -171,6 +172,16 @@ void LigarRegrasCliente(TdmParceiros& p)
         }
         MostraAviso("Esta Filial não existe na base de dados.");
         f.Clear();
+    };
+    // the web password is kept only as its one-way hash and never shown
+    q.FieldByName("CLWEBSENHA").OnSetText = [](db::Field& f, const QString& texto) {
+        if (texto.isEmpty())
+            f.Clear();
+        else
+            f.SetAsString(os::HashPassword(texto));
+    };
+    q.FieldByName("CLWEBSENHA").OnGetText = [](db::Field& f, QString& texto, bool) {
+        texto = f.IsNull() ? QString() : QString("********");
     };
     q.FieldByName("CLDESCONTO").OnSetText = [&dm](db::Field& f, const QString& texto) { dm.ValidaNumeroReal(f, texto); };
 

@@ -187,7 +187,22 @@ bool VerificaCodigoLiberacao(const QString& digitado, const QString& gravado)
 {
     if (digitado.isEmpty() || gravado.isEmpty())
         return false;
-    return os::VerifyPassword(digitado, gravado);
+    if (os::IsPasswordHash(gravado))
+        return os::VerifyPassword(digitado, gravado);
+    // a clear code of an older database, compared without revealing where it differs
+    return os::ConstantTimeEquals(digitado.toUtf8(), gravado.toUtf8());
+}
+
+bool VerificaCodigoLiberacaoPrestador(const QString& fcod, const QString& digitado)
+{
+    TdmGlobal& dm = *dmGlobal;
+    const QString condicao = " where FCOD = " + StrToSQL(fcod);
+    const QString gravado = dm.CarregaDado("FOVENDEDORREGISTRO", "AUGC0501", condicao);
+    if (!VerificaCodigoLiberacao(digitado, gravado))
+        return false;
+    if (!os::IsPasswordHash(gravado))
+        dm.UpdateCampoCommit("AUGC0501", "FOVENDEDORREGISTRO", StrToSQL(os::HashPassword(digitado)), condicao);
+    return true;
 }
 
 void TdmParceiros::SetaMascaraFornecedorInternacional(bool internacional)

@@ -65,10 +65,8 @@ QString Modelo()
         adiciona("AUGC0501", "UGMODIFICADOREG TIMESTAMP");
         adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
         const QString c = pastaModelo.filePath("modelo.fdb");
-        // the web password is widened to hold its hash, and the contacts' code comes from its generator
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {}, colunas,
-                                          {"alter table AUGC0301 alter CLWEBSENHA type varchar(200)",
-                                           "create generator GEN_ANCODIGO"}));
+        // the contacts' code comes from its generator
+        EXPECT_TRUE(test::CopiaModeloNovo(c, {}, colunas, {"create generator GEN_ANCODIGO"}));
         return c;
     }();
     return caminho;

@@ -104,6 +104,18 @@ TEST_F(Cliente, EntradasDeTexto)
     EXPECT_EQ(q().FieldByName("CGC_CNPJ").AsString(), "00.000.000/0000-00");
 }
 
+TEST_F(Cliente, SenhaWebGuardadaComoHash)
+{
+    Novo();
+    q().FieldByName("NOME").SetAsString("A");
+    q().FieldByName("CLWEBSENHA").SetText("segredo");
+    EXPECT_EQ(q().FieldByName("CLWEBSENHA").DisplayText(), "********");
+    ASSERT_TRUE(Salva());
+    const QString gravado = Valor("select CLWEBSENHA from AUGC0301").toString();
+    EXPECT_FALSE(gravado.contains("segredo"));
+    EXPECT_TRUE(os::VerifyPassword("segredo", gravado));
+}
+
 TEST_F(Cliente, NomeAlteradoAuditaSoClienteGravadoEMesmoCancelado)
 {
     Novo();

@@ -111,6 +111,16 @@ TEST_F(Prestador, CodigoDeLiberacaoGuardadoComoHash)
     EXPECT_EQ(q().FieldByName("FOVENDEDORREGISTRO").DisplayText(), "********");
 }
 
+TEST_F(Prestador, CodigoEmClaroDeBancoAntigoValeUmaVezEViraHash)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORREGISTRO) values ('00001', 'V', 'V', '777')");
+    EXPECT_FALSE(VerificaCodigoLiberacaoPrestador("00001", "778"));
+    EXPECT_TRUE(VerificaCodigoLiberacaoPrestador("00001", "777"));
+    const QString gravado = Valor("select FOVENDEDORREGISTRO from AUGC0501").toString();
+    EXPECT_NE(gravado, "777");
+    EXPECT_TRUE(VerificaCodigoLiberacaoPrestador("00001", "777"));
+}
+
 TEST_F(Prestador, TipoDefinidoPeloUsuarioEInativosNaLista)
 {
     Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'F', 'Q', 'Q - Quadro')");
