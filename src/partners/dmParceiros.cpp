@@ -127,6 +127,11 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quContato(&dm.Database1, &dm.IBTransaction1, "quContato"),
       quAniversariante(&dm.Database1, &dm.IBTransaction1, "quAniversariante"),
       quRamo(&dm.Database1, &dm.IBTransaction1, "quRamo"),
+      quRamoRel(&dm.Database1, &dm.IBTransaction1, "quRamoRel"),
+      quSubRamo(&dm.Database1, &dm.IBTransaction1, "quSubRamo"),
+      quAgenda(&dm.Database1, &dm.IBTransaction1, "quAgenda"),
+      quObsGeral(&dm.Database1, &dm.IBTransaction1, "quObsGeral"),
+      quFoto(&dm.Database1, &dm.IBTransaction1, "quFoto"),
       dm_(dm)
 {
     (void)parteRegistrada;
@@ -138,11 +143,13 @@ TdmParceiros::~TdmParceiros()
 {
     // the rules of one dataset reach others: none may run while the part goes
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quPrestador, &quVendedor, &quTransportador,
-                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo}) {
+                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
+                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
         q->OnDeleteError = nullptr;
+        q->BeforeInsert = nullptr;
         for (int i = 0; i < q->FieldCount(); ++i) {
             q->Fields(i).OnChange = nullptr;
             q->Fields(i).OnSetText = nullptr;
@@ -218,18 +225,18 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
                      selecaoAniversariante + QStringList{"where an.ANCODIGO = :ANCODIGO"});
     quAniversariante.UpdateObject = &usAniversariante;
 
-    quRamo.SQL = {"select * from RAMO order by cod_ramo"};
-
     for (db::Query* q : {&quClienteConsulta, &quVendedor, &quTransportador, &quFornecedor, &quContato,
-                         &quAniversariante, &quRamo})
+                         &quAniversariante})
         LigarTraceAbertura(*q);
     LigarRegrasCliente(*this);
     LigarRegrasPrestador(*this);
     LigarRegrasContatos(*this);
     LigarRegrasCEP(*this);
+    LigarRegrasRamosAgenda(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quPrestador, &quVendedor, &quTransportador,
-                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo})
+                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
+                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
@@ -329,7 +336,8 @@ void TdmParceiros::AbrequClienteConsulta(const QString& condicao)
 
 void TdmParceiros::AbrequRamo()
 {
-    Reabre(quRamo, {"select * from RAMO order by cod_ramo"});
+    quRamo.Close();
+    quRamo.Open();
 }
 
 QString TdmParceiros::RetornaCampoEndereco(const QString& tipo)

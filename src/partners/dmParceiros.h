@@ -25,7 +25,12 @@ public:
     db::Query quContato;            // CADCOM with the customer's name and phones
     db::Query quAniversariante;     // AUGC3701 with the seller and the linked party
     db::Query quRamo;               // RAMO, the lines of business
-    db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante;
+    db::Query quRamoRel;            // AUGC03RR, further lines of a customer (mode 0) or a contact (mode 1)
+    db::Query quSubRamo;            // the sub-lines of one line (read-only)
+    db::Query quAgenda;             // AUGC3301: holidays (mode 2), a seller's visits (mode 1), appointments
+    db::Query quObsGeral;           // AUGC70OB, the additional notes of any record
+    db::Query quFoto;               // AUGC70FT, the pictures of any record
+    db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto;
 
     // ---- loaders
     // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
@@ -43,6 +48,12 @@ public:
     // Opens quClienteConsulta with an extra condition written by code.
     void AbrequClienteConsulta(const QString& condicao = {});
     void AbrequRamo();
+    // Reopens quRamoRel on a customer's lines (mode 0) or, for a contact code above 0, a contact's (mode 1).
+    void CarregaRelacaoRamos(const QString& cliente, int contato);
+    // Reopens quSubRamo on the sub-lines of a line; an empty code leaves it closed.
+    void CarregarSubRamos(const QString& pai);
+    // Reopens quAgenda: every entry, or one seller's, of one kind, of one date ("" for none), newest first.
+    void CarregaAgenda(const QString& vendedor, const QString& tipo, const QString& data);
 
     // ---- customer rules (dataset and field events)
     void quClienteNewRecord(db::DataSet& ds);

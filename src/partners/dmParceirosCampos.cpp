@@ -387,4 +387,79 @@ const std::vector<CampoDef>& CamposAniversariante()
     return c;
 }
 
+const std::vector<CampoDef>& CamposRamo()
+{
+    static const std::vector<CampoDef> c{
+        {"COD_RAMO", Txt, 3, "Código", Obrigatorio},
+        {"DESC_RAMO", Txt, 35, "Descrição"},
+        {"RAID", Txt, 1, "Identificador"},
+        {"RACOR", Txt, 15, ""},
+        {"RADESCONTOSERV", Dbl, 0, "Desconto Serviço"},
+        {"RADESCONTOPROD", Dbl, 0, "Desconto Produto"},
+        {"RACONSUMOREVENDA", Txt, 1, ""},
+        {"FOCODIGO", Txt, 5, ""},
+        {"RACODRAMOPAI", Txt, 3, "Cód. Ramo Pai"},
+        {"RAPERGUNTARDESCONTO", Txt, 1, ""},
+    };
+    return c;
+}
+
+const std::vector<CampoDef>& CamposRamoRel()
+{
+    static const std::vector<CampoDef> c{
+        {"CLCODIGO", Txt, 5, "Código Cliente", Obrigatorio},
+        {"RACODIGO", Txt, 3, "Código Ramo", Obrigatorio},
+        {"RROBSERVACAO", Txt, 30, "Observação"},
+        {"ANCODIGO", Int, 0, "Código Contato"},
+        {"FOCODIGO", Txt, 5, "Código Fornecedor"},
+        {"RRCONTATO", Txt, 100, "Contato"},
+        {"RRDATA", Dte, 0, "Data"},
+        {"RRCODIGO", Int, 0, "Código Relação", NaoGravado},
+        {"DESC_RAMO", Txt, 35, "Não Disponível", NaoGravado},
+    };
+    return c;
+}
+
+const std::vector<CampoDef>& CamposAgenda()
+{
+    static const std::vector<CampoDef> c{
+        {"AGCODIGO", Int, 0, "Código", Obrigatorio},
+        {"AGID", Txt, 1, "ID"},
+        {"AGDATA", Dte, 0, "Data", 0, "!99/99/99;1;_"},
+        {"AGHORA", Tim, 0, "Hora", 0, "99:99"},
+        {"AGDIASEMANA", Txt, 1, "Dia da Semana"},
+        {"NOME", Txt, 25, "Nome"},
+        {"COMPROMISSO", Txt, 40, "Compromisso"},
+        {"FOCODIGOVENDEDOR", Txt, 5, "Código do Vendedor"},
+        {"CLCODIGO", Txt, 5, "Código Cliente"},
+        {"NOMECLIENTE", Txt, 60, "", NaoGravado},
+    };
+    return c;
+}
+
+const std::vector<CampoDef>& CamposObsGeral()
+{
+    static const std::vector<CampoDef> c{
+        {"OBCODIGO", Txt, 20, "Código", Obrigatorio},
+        {"OBID", Txt, 1, "Identificador", Obrigatorio},
+        {"OBSEQUENCIA", Int, 0, "Sequência"},
+        {"OBTEXTO", Mem, 0, "Texto"},
+    };
+    return c;
+}
+
+const std::vector<CampoDef>& CamposFoto()
+{
+    static const std::vector<CampoDef> c{
+        {"FTCODIGO", Txt, 20, "Código", Obrigatorio},
+        {"FTID", Txt, 1, "ID", Obrigatorio},
+        {"FTSEQUENCIA", Int, 0, "Sequência"},
+        {"FTFOTO", db::FieldType::ftBlob, 0, "Foto (Blob)"},
+        {"FTTIPO", Txt, 4, "Tipo"},
+        {"FTCAMINHO", Txt, 200, "Caminho da Foto"},
+        {"FTTAMANHO", Txt, 1, "Tamanho da Foto"},
+    };
+    return c;
+}
+
 } // namespace parceiros

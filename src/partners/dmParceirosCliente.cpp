@@ -120,13 +120,17 @@ void LigarRegrasCliente(TdmParceiros& p)
         Log(tagCliente, "***INICIO");
         Log(tagCliente, GetSQLtextComParametros(static_cast<db::Query&>(ds)));
     };
-    q.AfterOpen = [](db::DataSet& ds) {
+    q.AfterOpen = [&p](db::DataSet& ds) {
         Log(tagCliente, "***FIM");
         ds.MoveBy(7);
         ds.First();
+        p.CarregarSubRamos(ds.IsEmpty() ? QString() : ds.FieldByName("RAMO").AsString());
     };
-    q.AfterScroll = [](db::DataSet& ds) {
+    q.AfterScroll = [&p](db::DataSet& ds) {
         TraceScope t("[quClienteAfterScroll]");
+        const QString janela = JanelaAtiva();
+        if (janela == "fmClienteJuridica" || janela == "fmClienteFisica")
+            p.CarregarSubRamos(ds.FieldByName("RAMO").AsString());
         DrvDevVerificarEvento(ds, "AFTERSCROLL");
     };
     q.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
@@ -218,7 +222,8 @@ void LigarRegrasCliente(TdmParceiros& p)
         if (!uf.isEmpty())
             ds.FieldByName("ESTADO").SetAsString(uf);
     };
-    q.FieldByName("RAMO").OnChange = [](db::Field& f) {
+    q.FieldByName("RAMO").OnChange = [&p](db::Field& f) {
+        p.CarregarSubRamos(f.AsString());
         const QVariant anterior = f.OldValue();
         if (f.AsString() != (db::IsNullValue(anterior) ? QString() : anterior.toString()))
             f.Owner().FieldByName("RACODIGOSUBRAMO").Clear();

@@ -29,6 +29,11 @@ const std::vector<CampoDef>& CamposCliente();
 const std::vector<CampoDef>& CamposPrestador();
 const std::vector<CampoDef>& CamposContato();
 const std::vector<CampoDef>& CamposAniversariante();
+const std::vector<CampoDef>& CamposRamo();
+const std::vector<CampoDef>& CamposRamoRel();
+const std::vector<CampoDef>& CamposAgenda();
+const std::vector<CampoDef>& CamposObsGeral();
+const std::vector<CampoDef>& CamposFoto();
 
 // The fields of the rows on the dataset (closed).
 void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos);
@@ -54,5 +59,6 @@ void LigarRegrasCliente(TdmParceiros& p);
 void LigarRegrasPrestador(TdmParceiros& p);
 void LigarRegrasContatos(TdmParceiros& p);
 void LigarRegrasCEP(TdmParceiros& p);
+void LigarRegrasRamosAgenda(TdmParceiros& p);
 
 } // namespace parceiros

@@ -28,6 +28,7 @@ QString TipoSQL(const parceiros::CampoDef& c)
     case db::FieldType::ftDate: return "DATE";
     case db::FieldType::ftTime: return "TIME";
     case db::FieldType::ftMemo: return "BLOB SUB_TYPE 1";
+    case db::FieldType::ftBlob: return "BLOB SUB_TYPE 0";
     default: return "TIMESTAMP";
     }
 }
@@ -46,7 +47,10 @@ QString Modelo()
         };
         const std::pair<const char*, const std::vector<parceiros::CampoDef>*> registros[] = {
             {"AUGC0301", &parceiros::CamposCliente()}, {"AUGC0501", &parceiros::CamposPrestador()},
-            {"CADCOM", &parceiros::CamposContato()}, {"AUGC3701", &parceiros::CamposAniversariante()}};
+            {"CADCOM", &parceiros::CamposContato()}, {"AUGC3701", &parceiros::CamposAniversariante()},
+            {"RAMO", &parceiros::CamposRamo()}, {"AUGC03RR", &parceiros::CamposRamoRel()},
+            {"AUGC3301", &parceiros::CamposAgenda()}, {"AUGC70OB", &parceiros::CamposObsGeral()},
+            {"AUGC70FT", &parceiros::CamposFoto()}};
         for (const auto& [tabela, campos] : registros)
             for (const parceiros::CampoDef& c : *campos)
                 if (!(c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)))
