@@ -119,6 +119,9 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
     : quCliente(&dm.Database1, &dm.IBTransaction1, "quCliente"),
       QuUltCompraTmp(&dm.Database1, &dm.IBTransaction1, "QuUltCompraTmp"),
       quClienteConsulta(&dm.Database1, &dm.IBTransaction1, "quClienteConsulta"),
+      quClienteListagem(&dm.Database1, &dm.IBTransaction1, "quClienteListagem"),
+      quClientesVinculados(&dm.Database1, &dm.IBTransaction1, "quClientesVinculados"),
+      quClienteGrupo(&dm.Database1, &dm.IBTransaction1, "quClienteGrupo"),
       quPrestador(&dm.Database1, &dm.IBTransaction1, "quPrestador"),
       quVendedor(&dm.Database1, &dm.IBTransaction1, "quVendedor"),
       quTransportador(&dm.Database1, &dm.IBTransaction1, "quTransportador"),
@@ -142,7 +145,7 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
 TdmParceiros::~TdmParceiros()
 {
     // the rules of one dataset reach others: none may run while the part goes
-    for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quPrestador, &quVendedor, &quTransportador,
+    for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto}) {
         dm_.RemoverDataSet(*q);
@@ -172,8 +175,6 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     quCliente.UpdateObject = &usCliente;
 
     quClienteConsulta.SQL = {"select cli.codigo_cliente, cli.nome from augc0301 cli", "order by cli.nome"};
-    quClienteConsulta.AddField("CODIGO_CLIENTE", db::FieldType::ftString, 5).DisplayLabel = "Código";
-    quClienteConsulta.AddField("NOME", db::FieldType::ftString, 60).DisplayLabel = "Nome";
 
     quPrestador.SQL = {"select Prest.* from augc0501 Prest"};
     DefineCampos(quPrestador, CamposPrestador());
@@ -233,8 +234,9 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasContatos(*this);
     LigarRegrasCEP(*this);
     LigarRegrasRamosAgenda(*this);
+    LigarRegrasSatelites(*this);
 
-    for (db::Query* q : {&quCliente, &quClienteConsulta, &quPrestador, &quVendedor, &quTransportador,
+    for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto})
         dm.RegistrarDataSet(*q);
@@ -327,12 +329,6 @@ void TdmParceiros::AbrequFornecedor(const QString& condicao, bool incluirInativo
     quFornecedor.First();
 }
 
-void TdmParceiros::AbrequClienteConsulta(const QString& condicao)
-{
-    TraceScope t("[TdmGlobal.AbrequClienteConsulta]");
-    Reabre(quClienteConsulta, {"select cli.codigo_cliente, cli.nome from augc0301 cli", "where 1=1", condicao,
-                               "order by cli.nome"});
-}
 
 void TdmParceiros::AbrequRamo()
 {

@@ -19,7 +19,10 @@ public:
     // ---- datasets
     db::Query quCliente;            // AUGC0301: the 152 stored columns and DataUltimaCompra
     db::Query QuUltCompraTmp;       // the newest exit document of a customer
-    db::Query quClienteConsulta;    // code and name of the customers (look-up lists)
+    db::Query quClienteConsulta;    // the customers' consultation list (one row per line-of-business link)
+    db::Query quClienteListagem;    // the customers' short listing
+    db::Query quClientesVinculados; // the branches linked to a main customer (CLCLIENTEPRINCIPAL)
+    db::Query quClienteGrupo;       // AUGC03CLLC, the customer groups
     db::Query quPrestador;          // AUGC0501
     db::Query quVendedor, quTransportador, quRepresentante, quFornecedor;   // read-only partner lists
     db::Query quContato;            // CADCOM with the customer's name and phones
@@ -30,7 +33,8 @@ public:
     db::Query quAgenda;             // AUGC3301: holidays (mode 2), a seller's visits (mode 1), appointments
     db::Query quObsGeral;           // AUGC70OB, the additional notes of any record
     db::Query quFoto;               // AUGC70FT, the pictures of any record
-    db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto;
+    db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto,
+        usClientesVinculados, UsClienteGrupo;
 
     // ---- loaders
     // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
@@ -48,6 +52,14 @@ public:
     // Opens quClienteConsulta with an extra condition written by code.
     void AbrequClienteConsulta(const QString& condicao = {});
     void AbrequRamo();
+    // Opens quClienteListagem: one customer, one branch's, one seller's (empty: no filter); errors are reported.
+    void CarregarListagemCliente(const QString& codigo, const QString& filial, const QString& vendedor);
+    // Shows the customer's remarks, when it has any.
+    void ClienteMostraObservacao(const QString& codigo);
+    // A customer of kind "5" registered from a name alone; false for a blank name.
+    bool ClienteCadastroRapido(const QString& nome, QString& codigo);
+    // Asks normal or consumer; a consumer gets the next negative code ("-0001" downwards) and kind "5".
+    void ClienteVerificaTipoNormalConsumidor(bool inserir);
     // Reopens quRamoRel on a customer's lines (mode 0) or, for a contact code above 0, a contact's (mode 1).
     void CarregaRelacaoRamos(const QString& cliente, int contato);
     // Reopens quSubRamo on the sub-lines of a line; an empty code leaves it closed.
@@ -132,6 +144,11 @@ private:
     bool pontoSalvamento_ = false;     // a customer's deletion is under way inside its savepoint
     QString clienteAbrir_;             // the customer that "Abrir Cliente" loads once the handler has returned
 };
+
+// The e-mail addresses of a customer's personal contacts of a sector, each followed by ";" (" " when none);
+// with `vincular` the auxiliary package is asked to link one. Offered to the sibling packages.
+__attribute__((visibility("default"))) QString GetEmailClienteContato(const QString& codigo, const QString& setor,
+                                                                      bool vincular);
 
 // Services of later subsystems (empty until they register): the cash account and contract of a new customer
 // (code, name, show the accounts window); the fiscal-document check before a customer ("C") or partner ("F")

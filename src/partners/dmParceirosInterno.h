@@ -34,6 +34,8 @@ const std::vector<CampoDef>& CamposRamoRel();
 const std::vector<CampoDef>& CamposAgenda();
 const std::vector<CampoDef>& CamposObsGeral();
 const std::vector<CampoDef>& CamposFoto();
+const std::vector<CampoDef>& CamposClientesVinculados();
+const std::vector<CampoDef>& CamposClienteGrupo();
 
 // The fields of the rows on the dataset (closed).
 void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos);
@@ -60,5 +62,6 @@ void LigarRegrasPrestador(TdmParceiros& p);
 void LigarRegrasContatos(TdmParceiros& p);
 void LigarRegrasCEP(TdmParceiros& p);
 void LigarRegrasRamosAgenda(TdmParceiros& p);
+void LigarRegrasSatelites(TdmParceiros& p);
 
 } // namespace parceiros

@@ -4,6 +4,7 @@
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
+#include "schema/catalogue/vendas.h"
 #include "shared/uGlobal.h"
 #include <QByteArray>
 #include <QFile>
@@ -50,7 +51,8 @@ QString Modelo()
             {"CADCOM", &parceiros::CamposContato()}, {"AUGC3701", &parceiros::CamposAniversariante()},
             {"RAMO", &parceiros::CamposRamo()}, {"AUGC03RR", &parceiros::CamposRamoRel()},
             {"AUGC3301", &parceiros::CamposAgenda()}, {"AUGC70OB", &parceiros::CamposObsGeral()},
-            {"AUGC70FT", &parceiros::CamposFoto()}};
+            {"AUGC70FT", &parceiros::CamposFoto()}, {"AUGC0301", &parceiros::CamposClientesVinculados()},
+            {"AUGC03CLLC", &parceiros::CamposClienteGrupo()}};
         for (const auto& [tabela, campos] : registros)
             for (const parceiros::CampoDef& c : *campos)
                 if (!(c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)))
@@ -70,7 +72,8 @@ QString Modelo()
         adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
         const QString c = pastaModelo.filePath("modelo.fdb");
         // the contacts' code comes from its generator
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {}, colunas, {"create generator GEN_ANCODIGO"}));
+        // the customer groups' table, which the chain does not create yet, comes from the catalogue
+        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC}, colunas, {"create generator GEN_ANCODIGO"}));
         return c;
     }();
     return caminho;
