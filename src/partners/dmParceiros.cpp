@@ -127,6 +127,10 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quTransportador(&dm.Database1, &dm.IBTransaction1, "quTransportador"),
       quRepresentante(&dm.Database1, &dm.IBTransaction1, "quRepresentante"),
       quFornecedor(&dm.Database1, &dm.IBTransaction1, "quFornecedor"),
+      quStatusFornec(&dm.Database1, &dm.IBTransaction1, "quStatusFornec"),
+      quPrestLinha(&dm.Database1, &dm.IBTransaction1, "quPrestLinha"),
+      quPrestIt(&dm.Database1, &dm.IBTransaction1, "quPrestIt"),
+      quRotasVendedor(&dm.Database1, &dm.IBTransaction1, "quRotasVendedor"),
       quContato(&dm.Database1, &dm.IBTransaction1, "quContato"),
       quAniversariante(&dm.Database1, &dm.IBTransaction1, "quAniversariante"),
       quRamo(&dm.Database1, &dm.IBTransaction1, "quRamo"),
@@ -147,7 +151,8 @@ TdmParceiros::~TdmParceiros()
     // the rules of one dataset reach others: none may run while the part goes
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
-                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto}) {
+                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
+                         &quRotasVendedor}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
@@ -235,10 +240,12 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasCEP(*this);
     LigarRegrasRamosAgenda(*this);
     LigarRegrasSatelites(*this);
+    LigarRegrasPrestadorSatelites(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
-                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto})
+                         &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
+                         &quRotasVendedor})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };

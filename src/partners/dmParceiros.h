@@ -25,6 +25,10 @@ public:
     db::Query quClienteGrupo;       // AUGC03CLLC, the customer groups
     db::Query quPrestador;          // AUGC0501
     db::Query quVendedor, quTransportador, quRepresentante, quFornecedor;   // read-only partner lists
+    db::Query quStatusFornec;       // AUGC1501, the supplier status list
+    db::Query quPrestLinha;         // AUGC05LB, a supplier's product lines
+    db::Query quPrestIt;            // AUGC05VD, the sellers descending from a seller
+    db::Query quRotasVendedor;      // AUGC05FORO, a seller's visiting routes
     db::Query quContato;            // CADCOM with the customer's name and phones
     db::Query quAniversariante;     // AUGC3701 with the seller and the linked party
     db::Query quRamo;               // RAMO, the lines of business
@@ -34,7 +38,7 @@ public:
     db::Query quObsGeral;           // AUGC70OB, the additional notes of any record
     db::Query quFoto;               // AUGC70FT, the pictures of any record
     db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto,
-        usClientesVinculados, UsClienteGrupo;
+        usClientesVinculados, UsClienteGrupo, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor;
 
     // ---- loaders
     // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
@@ -52,6 +56,10 @@ public:
     // Opens quClienteConsulta with an extra condition written by code.
     void AbrequClienteConsulta(const QString& condicao = {});
     void AbrequRamo();
+    // Reopens quPrestLinha on a supplier's lines; an empty code lists none, or every line when asked.
+    void CarregaLinhaFornecedor(const QString& codigo, bool todosQuandoVazio);
+    void CarregaPrestadorItem(const QString& codigo);   // the seller's descendants
+    void CarregaRotaVendedor(const QString& codigo);    // the seller's routes (every route for an empty code)
     // Opens quClienteListagem: one customer, one branch's, one seller's (empty: no filter); errors are reported.
     void CarregarListagemCliente(const QString& codigo, const QString& filial, const QString& vendedor);
     // Shows the customer's remarks, when it has any.
@@ -149,6 +157,11 @@ private:
 // with `vincular` the auxiliary package is asked to link one. Offered to the sibling packages.
 __attribute__((visibility("default"))) QString GetEmailClienteContato(const QString& codigo, const QString& setor,
                                                                       bool vincular);
+
+// The name of a seller type ("E" "Externo" ... "D" "Diretor"; "" for any other code), and the six names
+// separated by carriage returns.
+QString RetornaFOVENDEDORTIPO(const QString& tipo);
+QString RetornaFOVENDEDORTIPOLista();
 
 // Services of later subsystems (empty until they register): the cash account and contract of a new customer
 // (code, name, show the accounts window); the fiscal-document check before a customer ("C") or partner ("F")

@@ -63,5 +63,6 @@ void LigarRegrasContatos(TdmParceiros& p);
 void LigarRegrasCEP(TdmParceiros& p);
 void LigarRegrasRamosAgenda(TdmParceiros& p);
 void LigarRegrasSatelites(TdmParceiros& p);
+void LigarRegrasPrestadorSatelites(TdmParceiros& p);
 
 } // namespace parceiros

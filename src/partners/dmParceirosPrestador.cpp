@@ -8,6 +8,8 @@
 #include "core/uSQL.h"
 #include "partners/uSPED.h"
 #include "platform/os/Protect.h"
+#include "platform/siblings/Siblings.h"
+#include <QVariantList>
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
@@ -39,8 +41,6 @@ const ParesPrestador paresPrestador[] = {
     {"FSUBSTITUICAO_TRIB", {{"T", "T - Tributado"}, {"I", "I - Isento"}, {"F", "F - Subst.Tributária"},
                             {"N", "N - Não Tributada"}}},
     {"FJUR_FIS", {{"F", "F - Pessoa Física"}, {"J", "J - Pessoa Jurídica"}}},
-    {"FOVENDEDORTIPO", {{"E", "Externo"}, {"I", "Interno"}, {"A", "Ambos"}, {"S", "Supervisor"}, {"G", "Gerente"},
-                        {"D", "Diretor"}}},
 };
 
 const char* const mascaraCPF = "999.999.999-99;1;_";
@@ -105,6 +105,9 @@ void LigarRegrasPrestador(TdmParceiros& p)
                     texto = QString::fromUtf8(rotulo);
         };
     }
+    q.FieldByName("FOVENDEDORTIPO").OnGetText = [](db::Field& f, QString& texto, bool) {
+        texto = RetornaFOVENDEDORTIPO(f.AsString());
+    };
     q.FieldByName("FOINDPRESTSERV").OnGetText = [](db::Field& f, QString& texto, bool) {
         texto = f.IsNull() ? QString() : f.AsInteger() == 0 ? QString("0 - Não") : f.AsInteger() == 1 ? QString("1 - Sim") : QString();
     };
@@ -341,5 +344,14 @@ void TdmParceiros::quPrestadorAfterScroll(db::DataSet& ds)
 {
     TraceScope t("[quPrestadorAfterScroll]");
     SetaMascaraFornecedorInternacional(ds.FieldByName("FTIPO").AsString() == "I");
+    // the satellites follow the current partner only in the full register window
+    if (JanelaAtiva() == "fmFornecedor") {
+        const QString codigo = ds.FieldByName("FCOD").AsString();
+        CarregaLinhaFornecedor(codigo, false);
+        CarregaPrestadorItem(codigo);
+        CarregaRotaVendedor(codigo);
+        if (Empresa("PVCONTACOMISSAO") == "Q")
+            siblings::Call("Mor3Out70", "CarregaVendedorProduto", QVariantList{QString(), codigo});
+    }
     DrvDevVerificarEvento(ds, "AFTERSCROLL");
 }

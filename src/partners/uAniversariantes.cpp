@@ -46,7 +46,7 @@ constexpr double larguras[] = {20, 70, 40, 30, 20};   // mm
 
 const bool registrada = [] {
     RegistrarJanelaModulo("TfmAniversariantes", fmAniversariantes);
-    RegistrarJanelaTeste("fmAniversariantes", fmAniversariantes);
+    RegistrarJanelaTeste("TfmAniversariantes", fmAniversariantes);
     return true;
 }();
 
@@ -83,8 +83,7 @@ TfmAniversariantes::TfmAniversariantes(QWidget* parent)
     (void)registrada;
     ui_->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    TdmParceiros& p = *dmParceiros;
-    BindFields({&p.quAniversariante});
+    // the combos' option texts are the window's own; the data exist only with a data module
     QStringList textos, letras;
     for (const auto& [t, l] : itensVinculo) {
         textos << QString::fromUtf8(t);
@@ -98,6 +97,10 @@ TfmAniversariantes::TfmAniversariantes(QWidget* parent)
         letras << QString::fromUtf8(t).left(1);
     }
     ui_->dbcbTipoContato->SetItems(textos, letras);
+    if (!dmParceiros)
+        return;
+    TdmParceiros& p = *dmParceiros;
+    BindFields({&p.quAniversariante});
     ui_->dblcRamo->SetListSource(&p.quRamo, "Cod_ramo", "DESC_RAMO");
     ui_->dblcVendedor->SetListSource(&p.quVendedor, "FCOD", "FNOME");
 
@@ -141,6 +144,8 @@ TfmAniversariantes::~TfmAniversariantes() = default;
 
 void TfmAniversariantes::FormShow()
 {
+    if (!dmParceiros)
+        return;
     TdmParceiros& p = *dmParceiros;
     p.AbrequFornecedor("", false);
     p.AbrequClienteConsulta();
@@ -155,12 +160,14 @@ void TfmAniversariantes::FormShow()
 
 void TfmAniversariantes::FormClose(ui::CloseAction& action)
 {
+    action = ui::CloseAction::caFree;
+    if (!dmParceiros)
+        return;
     TdmParceiros& p = *dmParceiros;
     p.quAniversariante.Close();
     for (db::Query* q : {&p.quFornecedor, &p.quClienteConsulta, &p.quRamo, &p.quVendedor})
         q->Close();
     dmGlobal->SalvarConfiguracaoJanela(this);
-    action = ui::CloseAction::caFree;
 }
 
 void TfmAniversariantes::SalvaPendente()

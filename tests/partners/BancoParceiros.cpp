@@ -72,8 +72,12 @@ QString Modelo()
         adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
         const QString c = pastaModelo.filePath("modelo.fdb");
         // the contacts' code comes from its generator
-        // the customer groups' table, which the chain does not create yet, comes from the catalogue
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC}, colunas, {"create generator GEN_ANCODIGO"}));
+        // the customer groups' and routes' tables, which the chain does not create yet, come from the catalogue;
+        // the supplier status table is in neither yet, so the fixture makes it as the partner record reads it
+        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC, &schema::AUGC05FORO}, colunas,
+                                          {"create generator GEN_ANCODIGO",
+                                           "create table AUGC1501 (CODIGO varchar(4) not null primary key, "
+                                           "DESCRICAO varchar(25), OBS varchar(30), FOCODIGO varchar(5))"}));
         return c;
     }();
     return caminho;
