@@ -131,6 +131,8 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quPrestLinha(&dm.Database1, &dm.IBTransaction1, "quPrestLinha"),
       quPrestIt(&dm.Database1, &dm.IBTransaction1, "quPrestIt"),
       quRotasVendedor(&dm.Database1, &dm.IBTransaction1, "quRotasVendedor"),
+      tbSituacaoPV(&dm.Database1, &dm.IBTransaction1, "tbSituacaoPV"),
+      quVeicModPesq(&dm.Database1, &dm.IBTransaction1, "quVeicModPesq"),
       quContato(&dm.Database1, &dm.IBTransaction1, "quContato"),
       quAniversariante(&dm.Database1, &dm.IBTransaction1, "quAniversariante"),
       quRamo(&dm.Database1, &dm.IBTransaction1, "quRamo"),
@@ -152,12 +154,13 @@ TdmParceiros::~TdmParceiros()
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor}) {
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
         q->OnDeleteError = nullptr;
         q->BeforeInsert = nullptr;
+        q->OnFilterRecord = nullptr;
         for (int i = 0; i < q->FieldCount(); ++i) {
             q->Fields(i).OnChange = nullptr;
             q->Fields(i).OnSetText = nullptr;
@@ -241,11 +244,12 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasRamosAgenda(*this);
     LigarRegrasSatelites(*this);
     LigarRegrasPrestadorSatelites(*this);
+    LigarListas(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor})
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };

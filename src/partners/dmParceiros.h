@@ -8,7 +8,11 @@
 #include "platform/db/db.h"
 #include <QString>
 #include <QStringList>
+#include <QDate>
 #include <functional>
+
+class TdmParceiros;
+namespace parceiros { void LigarListas(TdmParceiros& p); }
 
 class TdmParceiros : public TdmParte {
 public:
@@ -29,6 +33,8 @@ public:
     db::Query quPrestLinha;         // AUGC05LB, a supplier's product lines
     db::Query quPrestIt;            // AUGC05VD, the sellers descending from a seller
     db::Query quRotasVendedor;      // AUGC05FORO, a seller's visiting routes
+    db::Query tbSituacaoPV;         // AATC01AS filtered by the situation kind ASID
+    db::Query quVeicModPesq;        // AUGC23EN, the vehicle models, by description
     db::Query quContato;            // CADCOM with the customer's name and phones
     db::Query quAniversariante;     // AUGC3701 with the seller and the linked party
     db::Query quRamo;               // RAMO, the lines of business
@@ -56,6 +62,14 @@ public:
     // Opens quClienteConsulta with an extra condition written by code.
     void AbrequClienteConsulta(const QString& condicao = {});
     void AbrequRamo();
+    // Opens tbSituacaoPV on the situations of one kind ("F" sales orders, "L" customers).
+    void AbreSituacao(const QString& tipo);
+    // The first 50 distinct discount bands the customers hold.
+    QStringList ClienteListaFaixaCadastrada();
+    // Holidays (AGID "F") for every Saturday and/or Sunday, or every day, of a period; answers how many were
+    // added (a day already held is skipped).
+    int AgendaInserirSabadoDomingo(const QDate& de, const QDate& ate, bool sabado, bool domingo);
+    int AgendaInserirDias(const QDate& de, const QDate& ate);
     // Reopens quPrestLinha on a supplier's lines; an empty code lists none, or every line when asked.
     void CarregaLinhaFornecedor(const QString& codigo, bool todosQuandoVazio);
     void CarregaPrestadorItem(const QString& codigo);   // the seller's descendants
@@ -148,6 +162,9 @@ public:
 private:
     friend struct RegrasParceiros;
     void Comita();
+    int InsereFeriados(const QDate& de, const QDate& ate, const std::function<bool(const QDate&)>& dia);
+    friend void parceiros::LigarListas(TdmParceiros& p);
+    QString filtroSituacao_;
     TdmGlobal& dm_;
     bool pontoSalvamento_ = false;     // a customer's deletion is under way inside its savepoint
     QString clienteAbrir_;             // the customer that "Abrir Cliente" loads once the handler has returned
