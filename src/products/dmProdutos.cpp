@@ -39,6 +39,8 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quFabricante(&dm.Database1, &dm.IBTransaction1, "quFabricante"),
       quPesqGrupo(&dm.Database1, &dm.IBTransaction1, "quPesqGrupo"),
       quProdXForn(&dm.Database1, &dm.IBTransaction1, "quProdXForn"),
+      quListaPreco(&dm.Database1, &dm.IBTransaction1, "quListaPreco"),
+      quListaPrecoIt(&dm.Database1, &dm.IBTransaction1, "quListaPrecoIt"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -49,7 +51,7 @@ TdmProdutos::~TdmProdutos()
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
-                                                              &quProdXForn})
+                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this)
         parteProdutos = nullptr;
@@ -59,11 +61,12 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
-                                                              &quProdXForn})
+                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
     dmprod::LigarFornecedor(*this);
+    dmprod::LigarListas(*this);
 }
 
 // ---------------------------------------------------------------- helpers of the rules
@@ -171,6 +174,49 @@ void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, con
         }
         if (abrir)
             abrir(ds);
+    };
+}
+
+void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar)
+{
+    auto tentativas = std::make_shared<int>(0);
+    auto antes = q.BeforePost;
+    q.BeforePost = [antes, tentativas](db::DataSet& ds) {
+        *tentativas = 0;
+        if (antes)
+            antes(ds);
+    };
+    q.OnPostError = [numerar, tentativas](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)) ||
+            ++*tentativas > 5)
+            return;
+        numerar(ds);
+        acao = db::DataAction::daRetry;
+    };
+}
+
+void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(db::DataSet&)> filhos)
+{
+    const QString ponto = "SP_" + nome.toUpper();
+    auto antes = q.BeforeDelete;
+    q.BeforeDelete = [antes, filhos, ponto](db::DataSet& ds) {
+        if (antes)
+            antes(ds);
+        Executa("savepoint " + ponto);
+        filhos(ds);
+    };
+    auto erro = q.OnDeleteError;
+    q.OnDeleteError = [erro, ponto](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
+        Executa("rollback to savepoint " + ponto);
+        if (erro)
+            erro(ds, e, acao);
+    };
+    auto depois = q.AfterDelete;
+    q.AfterDelete = [depois, ponto](db::DataSet& ds) {
+        Executa("release savepoint " + ponto + " only");
+        if (depois)
+            depois(ds);
     };
 }
 

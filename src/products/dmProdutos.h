@@ -65,6 +65,17 @@ public:
     void VerificaRelacaoProdutoFornecedor(const QString& produto, const QString& fornecedor, double preco,
                                           double icms, double ipi, double desconto);
 
+    // ---- price lists (ACEC11LP) and their items (ACEC11LPIT)
+    db::Query quListaPreco, quListaPrecoIt;
+    db::UpdateSQL usListaPreco, usListaPrecoIt;
+    // Every list when the code is 0 or less; a failure is reported and shown, and the caller goes on.
+    void CarregarListaPrecoProduto(int codigo);
+    void CarregarItensListaPrecoProduto(int codigo);
+    // The largest discount of the lists valid today for the product, the customer's line and sub-line of
+    // business and the customer's state; 0 when none (or after a reported failure).
+    double RetornaDescontoListaPreco(const QString& produto, const QString& ramo, const QString& subRamo,
+                                     const QString& cliente);
+
 private:
     friend struct RegrasProdutos;
     TdmGlobal& dm_;
@@ -72,3 +83,8 @@ private:
 
 // The part of the running data module (nullptr before it exists).
 TdmProdutos* dmProdutos();
+
+// Offered to the sibling packages.
+extern "C" {
+__attribute__((visibility("default"))) void CarregarListaPrecoProduto(int codigo);
+}

@@ -19,6 +19,7 @@ using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 void LigarRegistro(TdmProdutos& m);
 void LigarCadastros(TdmProdutos& m);
 void LigarFornecedor(TdmProdutos& m);
+void LigarListas(TdmProdutos& m);
 
 // The first row of a statement with bound values on the main transaction (an empty list when no row).
 QVariantList Linha(const QString& sql, Valores valores = {});
@@ -38,6 +39,14 @@ void LigarTraceAbertura(db::Query& q, std::function<void(db::DataSet&)> depois =
 // are made at the first open from the table's stored columns; refresh is the statement given.
 void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, const QStringList& chave,
                       const QStringList& refresh);
+// Keys taken as the highest value plus one: when the insert meets a key violation (another station took the
+// number), numerar draws the next one and the post is tried again, up to five times. Wraps BeforePost: call
+// after it is set.
+void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar);
+// The children of a row deleted in one unit with it, on the main transaction: filhos runs (after the
+// BeforeDelete set so far) under a savepoint that a failing delete of the row rolls back. Wraps BeforeDelete,
+// OnDeleteError and AfterDelete: call after they are set.
+void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(db::DataSet&)> filhos);
 // Moves 7 rows forward and back to the first (the first page fetched).
 void AvancaSete(db::DataSet& ds);
 // A display list of codes and texts for a field (a code outside it shows "", or `outros` when given).

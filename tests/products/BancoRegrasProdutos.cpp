@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 #include "shared/uGlobal.h"
 #include "schema/catalogue/estoque_local.h"
+#include "schema/catalogue/produtos.h"
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -56,7 +57,10 @@ const std::vector<test::ColunaExtra> colunasRegras{
     {"AUGM2101", "FIPRODUTOIPI DOVALOR"}, {"AUGM2101", "FIPRODUTOISSQN DOVALOR"},
     {"AUGM2101", "FICODIGOFORNECEDOR VARCHAR(30)"}, {"AUGM2101", "FIUSUARIO VARCHAR(30)"},
     {"AUGM2101", "FIDATAALTERACAO DATE"}, {"AUGM2101", "FICOD_OP VARCHAR(5)"},
-    {"ARQLOG", "CHAVE VARCHAR(50)"},
+    {"ARQLOG", "CHAVE VARCHAR(50)"}, {"ACEC1101", "OUTRO_CODIGO VARCHAR(14)"},
+    {"ACEC11LP", "RACODIGOSUBRAMO VARCHAR(33)"}, {"ACEC11LP", "LPEXCETOUF VARCHAR(150)"},
+    {"ACEC11LPIT", "LPITPRECOFINAL DOVALOR"}, {"AUGC0301", "RAMO VARCHAR(5)"},
+    {"AUGC0301", "RACODIGOSUBRAMO VARCHAR(5)"},
 };
 
 QString ModeloRegras()
@@ -64,7 +68,7 @@ QString ModeloRegras()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        test::CopiaModeloNovo(c, {&schema::ACEC11PO}, {});
+        test::CopiaModeloNovo(c, {&schema::ACEC11PO, &schema::ACEC11LP, &schema::ACEC11LPIT}, {});
         // the missing columns of each table in one statement, all in one transaction (one by one is slow)
         db::Database banco;
         banco.DatabaseName = c;
