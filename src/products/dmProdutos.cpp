@@ -41,6 +41,8 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quProdXForn(&dm.Database1, &dm.IBTransaction1, "quProdXForn"),
       quListaPreco(&dm.Database1, &dm.IBTransaction1, "quListaPreco"),
       quListaPrecoIt(&dm.Database1, &dm.IBTransaction1, "quListaPrecoIt"),
+      quProdFx(&dm.Database1, &dm.IBTransaction1, "quProdFx"),
+      QuPXFatorGR(&dm.Database1, &dm.IBTransaction1, "QuPXFatorGR"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -51,7 +53,8 @@ TdmProdutos::~TdmProdutos()
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
-                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt})
+                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
+                                                              &QuPXFatorGR})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this)
         parteProdutos = nullptr;
@@ -61,12 +64,14 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
-                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt})
+                                                              &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
+                                                              &QuPXFatorGR})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
     dmprod::LigarFornecedor(*this);
     dmprod::LigarListas(*this);
+    dmprod::LigarFaixasPreco(*this);
 }
 
 // ---------------------------------------------------------------- helpers of the rules

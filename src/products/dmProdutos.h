@@ -76,6 +76,17 @@ public:
     double RetornaDescontoListaPreco(const QString& produto, const QString& ramo, const QString& subRamo,
                                      const QString& cliente);
 
+    // ---- price bands (ACEC11PX) and band-by-group factors (ACEC11PXGR)
+    db::Query quProdFx, QuPXFatorGR;
+    db::UpdateSQL usProdFx, usPXFatorGR;
+    // One product-price row (ACEC11PD) of the product per band, in band order.
+    void InserirFaixaPrecoProduto(const QString& produto);
+    // Reopens QuPXFatorGR: by factor and band when 0 or above, by group when given.
+    void AbreFaixaXGrupo(int fator, int faixa, const QString& grupo);
+    // Customer 11: the current sales-order item's value below every band of its product needs a releasing
+    // user; a commission above its band's needs the special-operations password. Refusals abort the post.
+    void BloquearAlteracaoValorPorFaixaPreco();
+
 private:
     friend struct RegrasProdutos;
     TdmGlobal& dm_;

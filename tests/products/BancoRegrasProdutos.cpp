@@ -5,6 +5,7 @@
 #include "shared/uGlobal.h"
 #include "schema/catalogue/estoque_local.h"
 #include "schema/catalogue/produtos.h"
+#include "schema/catalogue/grades.h"
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <memory>
 #include <vector>
+#include <stdexcept>
 
 namespace {
 
@@ -60,7 +62,11 @@ const std::vector<test::ColunaExtra> colunasRegras{
     {"ARQLOG", "CHAVE VARCHAR(50)"}, {"ACEC1101", "OUTRO_CODIGO VARCHAR(14)"},
     {"ACEC11LP", "RACODIGOSUBRAMO VARCHAR(33)"}, {"ACEC11LP", "LPEXCETOUF VARCHAR(150)"},
     {"ACEC11LPIT", "LPITPRECOFINAL DOVALOR"}, {"AUGC0301", "RAMO VARCHAR(5)"},
-    {"AUGC0301", "RACODIGOSUBRAMO VARCHAR(5)"},
+    {"AUGC0301", "RACODIGOSUBRAMO VARCHAR(5)"}, {"ACEC11PX", "PXREGRA VARCHAR(1)"},
+    {"ACEC11PX", "PXDESTINO VARCHAR(1)"}, {"ACEC11PX", "PXCONSUMO VARCHAR(1)"}, {"ACEC11PX", "PXSENHA VARCHAR(200)"},
+    {"ACEC11PD", "PDID VARCHAR(1)"}, {"ACEC11PD", "PDFAIXAVENDA VARCHAR(20)"}, {"ACEC11PD", "PDCOMISSAO DOVALOR"},
+    {"ACEC11PD", "CLCODIGO VARCHAR(5)"}, {"ACEC11PXGR", "UGINSERIDOREG TIMESTAMP"},
+    {"ACEC11PXGR", "UGMODIFICADOREG TIMESTAMP"},
 };
 
 QString ModeloRegras()
@@ -68,7 +74,22 @@ QString ModeloRegras()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        test::CopiaModeloNovo(c, {&schema::ACEC11PO, &schema::ACEC11LP, &schema::ACEC11LPIT}, {});
+        // the catalogue's tables the template lacks (those it has are left as the chain made them)
+        std::vector<const schema::TableDef*> tabelas;
+        const QString consulta = pastaModelo.filePath("consulta.fdb");
+        QFile::remove(consulta);
+        if (!test::CopiaModeloNovo(consulta, {}, {}))
+            throw std::runtime_error("could not copy the template");
+        for (const schema::TableDef* t : {&schema::ACEC11PO, &schema::ACEC11LP, &schema::ACEC11LPIT, &schema::ACEC11PX,
+                                          &schema::ACEC11PXGR})
+            if (test::ScalarOn(consulta, QString("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = '%1'")
+                                             .arg(t->name))
+                    .toInt() == 0)
+                tabelas.push_back(t);
+        QFile::remove(consulta);
+        QFile::remove(c);
+        if (!test::CopiaModeloNovo(c, tabelas, {}))
+            throw std::runtime_error("could not copy the template");
         // the missing columns of each table in one statement, all in one transaction (one by one is slow)
         db::Database banco;
         banco.DatabaseName = c;
@@ -91,6 +112,10 @@ QString ModeloRegras()
         }
         for (auto it = porTabela.cbegin(); it != porTabela.cend(); ++it)
             banco.ExecuteImmediate("alter table " + it.key() + " " + it.value().join(", "), &t);
+        // the copy helper's two transactions make the stamp columns of a new ACEC11PXGR conflict with its
+        // creation (added above instead); those reports are the helper's, not the rules'
+        if (!tabelas.empty())
+            banco.ExecuteImmediate("delete from ARQLOGEXCEPT", &t);
         t.Commit();
         banco.Close();
         return c;
@@ -128,7 +153,7 @@ void BancoRegrasProdutos::TearDown()
 {
     if (dm && dm->Database1.Connected()) {
         EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
-            << Valor("select list(EXCPROCEDIMENTO, ' / ') from ARQLOGEXCEPT").toString().toStdString();
+            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') from ARQLOGEXCEPT").toString().toStdString();
     }
     dm.reset();
     RegistrarLogin({});
