@@ -43,6 +43,7 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quListaPrecoIt(&dm.Database1, &dm.IBTransaction1, "quListaPrecoIt"),
       quProdFx(&dm.Database1, &dm.IBTransaction1, "quProdFx"),
       QuPXFatorGR(&dm.Database1, &dm.IBTransaction1, "QuPXFatorGR"),
+      quProdCli(&dm.Database1, &dm.IBTransaction1, "quProdCli"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -54,7 +55,7 @@ TdmProdutos::~TdmProdutos()
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
-                                                              &QuPXFatorGR})
+                                                              &QuPXFatorGR, &quProdCli})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this)
         parteProdutos = nullptr;
@@ -65,13 +66,14 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
-                                                              &QuPXFatorGR})
+                                                              &QuPXFatorGR, &quProdCli})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
     dmprod::LigarFornecedor(*this);
     dmprod::LigarListas(*this);
     dmprod::LigarFaixasPreco(*this);
+    dmprod::LigarProdutosCliente(*this);
 }
 
 // ---------------------------------------------------------------- helpers of the rules

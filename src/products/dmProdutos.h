@@ -87,6 +87,12 @@ public:
     // user; a commission above its band's needs the special-operations password. Refusals abort the post.
     void BloquearAlteracaoValorPorFaixaPreco();
 
+    // ---- product prices by customer, band, group or subgroup (ACEC11PD)
+    db::Query quProdCli;
+    db::UpdateSQL usProdCli;
+    // Reopens quProdCli on the rows of the customer, product and band given (an empty one does not narrow).
+    void CarregaProdutoFaixa(const QString& cliente, const QString& produto, const QString& faixa);
+
 private:
     friend struct RegrasProdutos;
     TdmGlobal& dm_;

@@ -21,6 +21,7 @@ void LigarCadastros(TdmProdutos& m);
 void LigarFornecedor(TdmProdutos& m);
 void LigarListas(TdmProdutos& m);
 void LigarFaixasPreco(TdmProdutos& m);
+void LigarProdutosCliente(TdmProdutos& m);
 
 // The first row of a statement with bound values on the main transaction (an empty list when no row).
 QVariantList Linha(const QString& sql, Valores valores = {});
