@@ -44,6 +44,13 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quProdFx(&dm.Database1, &dm.IBTransaction1, "quProdFx"),
       QuPXFatorGR(&dm.Database1, &dm.IBTransaction1, "QuPXFatorGR"),
       quProdCli(&dm.Database1, &dm.IBTransaction1, "quProdCli"),
+      quProdDesc(&dm.Database1, &dm.IBTransaction1, "quProdDesc"),
+      quProdDescManual(&dm.Database1, &dm.IBTransaction1, "quProdDescManual"),
+      quProdTipo(&dm.Database1, &dm.IBTransaction1, "quProdTipo"),
+      quProdTipoIt(&dm.Database1, &dm.IBTransaction1, "quProdTipoIt"),
+      quProdAplic(&dm.Database1, &dm.IBTransaction1, "quProdAplic"),
+      quProdSim(&dm.Database1, &dm.IBTransaction1, "quProdSim"),
+      quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -55,7 +62,9 @@ TdmProdutos::~TdmProdutos()
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
-                                                              &QuPXFatorGR, &quProdCli})
+                                                              &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
+                                                              &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
+                                                              &quProdPos})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this)
         parteProdutos = nullptr;
@@ -66,7 +75,9 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quProdutos, &quGrupo, &quColecao, &quUnMed,
                                                               &quProdLocal, &quProdGru, &quFabricante, &quPesqGrupo,
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
-                                                              &QuPXFatorGR, &quProdCli})
+                                                              &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
+                                                              &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
+                                                              &quProdPos})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
@@ -74,6 +85,7 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
     dmprod::LigarListas(*this);
     dmprod::LigarFaixasPreco(*this);
     dmprod::LigarProdutosCliente(*this);
+    dmprod::LigarSatelites(*this);
 }
 
 // ---------------------------------------------------------------- helpers of the rules

@@ -93,6 +93,23 @@ public:
     // Reopens quProdCli on the rows of the customer, product and band given (an empty one does not narrow).
     void CarregaProdutoFaixa(const QString& cliente, const QString& produto, const QString& faixa);
 
+    // ---- satellites of the product record
+    db::Query quProdDesc;         // ACEC11DA of the current product; Tag 2: customer rows, 1: "Q", else supplier
+    db::Query quProdDescManual;   // ACEC11DCMA of the product given as COD
+    db::Query quProdTipo;         // main product types (ACEC17PN with PNCODIGOSINONIMO 0 or less)
+    db::Query quProdTipoIt;       // the synonyms of the current main type
+    db::Query quProdAplic;        // ACEC11PRAP with type, model and make
+    db::Query quProdSim;          // ACEC11PRPR with the product and the maker
+    db::Query quProdPos;          // ACEC11PO of one product with the location's description
+    db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim;
+    void CarregarDescricaoManual(const QString& produto);
+    void CarregaProdutoTipoIt(int tipo);
+    void CarregaProdutoTipo(int tipo);           // every type, or those whose PNCODIGOSINONIMO is the type
+    QString RetornaProdutoEspecificacao(const QString& produto);
+    void CarregaProdutoPosicaoEstoque(const QString& produto);
+    void CarregaProdutoAplicacao(const QString& produto);
+    void CarregaProdutoSimilaridade(const QString& produto);
+
 private:
     friend struct RegrasProdutos;
     TdmGlobal& dm_;
@@ -104,4 +121,5 @@ TdmProdutos* dmProdutos();
 // Offered to the sibling packages.
 extern "C" {
 __attribute__((visibility("default"))) void CarregarListaPrecoProduto(int codigo);
+__attribute__((visibility("default"))) void CarregarDescricaoManual(const char* produto);
 }

@@ -22,6 +22,7 @@ void LigarFornecedor(TdmProdutos& m);
 void LigarListas(TdmProdutos& m);
 void LigarFaixasPreco(TdmProdutos& m);
 void LigarProdutosCliente(TdmProdutos& m);
+void LigarSatelites(TdmProdutos& m);
 
 // The first row of a statement with bound values on the main transaction (an empty list when no row).
 QVariantList Linha(const QString& sql, Valores valores = {});

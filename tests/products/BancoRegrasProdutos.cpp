@@ -73,7 +73,14 @@ const std::vector<test::ColunaExtra> colunasRegras{
     {"ACEC11PD", "PDPE DOVALOR"}, {"ACEC11PD", "PDVALORMINIMO DOVALOR"}, {"ACEC11PD", "PDMARGEM DOVALOR"},
     {"ACEC11PD", "PDVALIDADEINICIAL TIMESTAMP"}, {"ACEC11PD", "PDVALIDADEFINAL TIMESTAMP"},
     {"ACEC11PD", "PDVALORPROMOCAO DOVALOR"}, {"ACEC1101", "UNIDADE_MEDIDA VARCHAR(4)"},
-    {"ACEC1101", "PRCODIGOALTERNATIVO VARCHAR(20)"},
+    {"ACEC1101", "PRCODIGOALTERNATIVO VARCHAR(20)"}, {"ACEC11DA", "DAIDENTIFICADOR VARCHAR(1)"},
+    {"ACEC11DA", "DACODIGOEMITENTE VARCHAR(5)"}, {"ACEC11DA", "DACODIGOALTERNATIVO VARCHAR(13)"},
+    {"ACEC11DA", "DADESCRICAO VARCHAR(1000)"}, {"ACEC11DA", "DAQUANTIDADE DOVALOR"}, {"ACEC11DA", "DAVALOR DOVALOR"},
+    {"ACEC11DA", "DADESCONTO DOVALOR"}, {"ACEC11DA", "DACOMISSAO DOVALOR"}, {"ACEC11DA", "DAMARGEMLUCRO DOVALOR"},
+    {"ACEC11DA", "DAESPECIE VARCHAR(30)"}, {"ACEC11DA", "DAUNIDADEMEDIDA VARCHAR(2)"},
+    {"ACEC17PN", "PNGERALOTE VARCHAR(1)"}, {"ACEC17PN", "PNNOMENCLATURA VARCHAR(10)"},
+    {"ACEC17PN", "PNULTSEQLOTE INTEGER"}, {"ACEC11PRPR", "LBCODIGO INTEGER"}, {"ACEC1101", "FOFABRICANTE VARCHAR(5)"},
+    {"ACEC1101", "LOCALIZACAO VARCHAR(3)"}, {"ACEC1101", "ESTOQUE DOVALOR"},
 };
 
 QString ModeloRegras()
@@ -88,7 +95,7 @@ QString ModeloRegras()
         if (!test::CopiaModeloNovo(consulta, {}, {}))
             throw std::runtime_error("could not copy the template");
         for (const schema::TableDef* t : {&schema::ACEC11PO, &schema::ACEC11LP, &schema::ACEC11LPIT, &schema::ACEC11PX,
-                                          &schema::ACEC11PXGR})
+                                          &schema::ACEC11PXGR, &schema::ACEC17PN, &schema::ACEC11PRPR, &schema::ACEC11DCMA})
             if (test::ScalarOn(consulta, QString("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = '%1'")
                                              .arg(t->name))
                     .toInt() == 0)
