@@ -12,6 +12,7 @@
 #include <QStringLiteral>
 #include <QVariantList>
 #include <QVariantMap>
+#include <utility>
 
 namespace {
 
@@ -36,7 +37,7 @@ TdmFiscal* dmFiscal()
     return fiscalAtual;
 }
 
-TdmFiscal::TdmFiscal(TdmGlobal& dm) : dm_(dm), quImposto(&dm.Database1, &dm.IBTransaction1, "quImposto")
+TdmFiscal::TdmFiscal(TdmGlobal& dm) : dm_(dm)
 {
     fiscalAtual = this;
     TipoOperacaoEntrada = [this](const QString& sOperacao) {
@@ -74,17 +75,26 @@ TdmFiscal::~TdmFiscal()
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
 {
-    quImposto.Close();
-    quImposto.SetSQLText(sql);
-    db::Params& p = quImposto.GetParams();
+    // every item runs the same few statements: each is prepared once and kept
+    auto it = consultas_.find(sql);
+    if (it == consultas_.end()) {
+        if (consultas_.size() >= 64)
+            consultas_.clear();
+        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
+        q->SetSQLText(sql);
+        it = consultas_.emplace(sql, std::move(q)).first;
+    }
+    db::Query& q = *it->second;
+    q.Close();
+    db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count() && i < valores.size(); ++i)
         p[i].SetValue(valores[i]);
-    quImposto.Open();
+    q.Open();
     QVariantMap r;
-    if (!quImposto.IsEmpty())
-        for (int i = 0; i < quImposto.FieldCount(); ++i)
-            r.insert(quImposto.Fields(i).FieldName.toUpper(), quImposto.Fields(i).Value());
-    quImposto.Close();
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
+    q.Close();
     return r;
 }
 
@@ -194,7 +204,8 @@ impostos::SaidaIPI TdmFiscal::NFCarregaBaseValorIPI(const impostos::EntradaIPI& 
         c.bPorItem = dm_.ParamEmpresa("NFCALCULAPORITEM") == "S" && dm_.ParamEmpresa("NFCALCULAPORITEMOUTROS") == "I" &&
                      !e.sCodOpIt.trimmed().isEmpty();
         if (c.bPorItem && (e.rPercentualIPI > 0 || c.rIPISelo > 0)) {
-            const QVariantMap op = Operacao(e.sCodOpIt, "*");
+            // the five columns the step uses, not the whole row: the step runs for every item
+            const QVariantMap op = Operacao(e.sCodOpIt, "OFIPIFRETE, OFIPIDESCONTO, OFIPISEGURO, OFIPIOUTROS, VAL_ITEM_IPI");
             c.ofIPIFrete = Tx(op, "OFIPIFRETE");
             c.ofIPIDesconto = Tx(op, "OFIPIDESCONTO");
             c.ofIPISeguro = Tx(op, "OFIPISEGURO");

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <map>
+#include <memory>
 
 class TdmFiscal : public TdmParte {
 public:
@@ -74,7 +76,7 @@ public:
 
 private:
     TdmGlobal& dm_;
-    db::Query quImposto;
+    std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
     impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e, bool bEntrada);
     QVariantMap Operacao(const QString& sCodigo, const QString& sColunas);
     // a single-value lookup: its failure is reported and answers no row
