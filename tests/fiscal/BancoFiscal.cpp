@@ -1,4 +1,5 @@
 #include "BancoFiscal.h"
+#include "ColunasImpostos.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -16,8 +17,8 @@ void BancoFiscal::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    // the guideline-value table comes with this round's upgrade steps; its percent column is not declared yet
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::ACEC11PF}, {{"ACEC11PF", "PFPERCENTUAL DOVALOR"}}));
+    // the guideline-value table and the tax columns come with this round's upgrade steps
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::ACEC11PF}, test::ColunasImpostos()));
     test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
     iVersaoFB = 30;
