@@ -27,6 +27,7 @@ struct CampoVenda {
 
 const std::vector<CampoVenda>& CamposVenda();        // AVEC8501 and its joins
 const std::vector<CampoVenda>& CamposVendaItem();    // AVEC85IT and its joins
+const std::vector<CampoVenda>& CamposTabVenc();      // AFVT0101
 
 // The display format of a format kind ("###,###,##0.00", "###,###,##0.00##", "hh:nn").
 const char* TextoFormato(Formato f);

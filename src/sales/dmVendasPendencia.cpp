@@ -17,17 +17,26 @@
 #include <vector>
 #include <QRegularExpressionMatch>
 #include <QStringLiteral>
+#include <QChar>
+#include <QMetaType>
 
 namespace {
 
 // Runs one statement with its values bound in order, on the main transaction.
 void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {})
 {
+    // each "?" becomes a parameter of its own, bound in order
+    QString texto;
+    int n = 0;
+    for (const QChar c : sql)
+        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quExecVendas");
-    q.SetSQLText(sql);
-    const db::Params& p = q.GetParams();
-    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
-        q.GetParams()[i].SetValue(valores[i]);
+    q.SetSQLText(texto);
+    for (int i = 0; i < n && i < valores.size(); ++i)
+        // an empty text is written as null, as a field stores it
+        q.ParamByName(QString("P%1").arg(i + 1))
+            .SetValue(valores[i].typeId() == QMetaType::QString && valores[i].toString().isEmpty() ? QVariant()
+                                                                                              : valores[i]);
     q.ExecSQL();
 }
 
@@ -288,24 +297,26 @@ QString TdmVendas::InserirPedidoSaldo(const QString& documentoDevolvido, const Q
     const QStringList documentos = DocumentosDoTexto(texto);
     if (documentos.isEmpty())
         MostraAviso(QStringLiteral("Documento Inválido"), true);
-    QStringList marcas(documentos.size(), "?");
-    QVariantList valores;
-    for (const QString& d : documentos)
-        valores << d;
+    QStringList marcas;
+    for (int i = 0; i < documentos.size(); ++i)
+        marcas << QString(":D%1").arg(i + 1);
     const QString lista = "(" + marcas.join(", ") + ")";
+    auto ligaDocumentos = [&documentos](db::Query& q) {
+        for (int i = 0; i < documentos.size(); ++i)
+            q.ParamByName(QString("D%1").arg(i + 1)).SetAsString(documentos[i]);
+    };
     db::Query doc(&dm_.Database1, &dm_.IBTransaction1, "quDocumentoSaldo");
     PedidoNovo p;
     try {
-        doc.SetSQLText("select first 1 TRANSPORTADORA, TABELA_VENCIMENTO, OPERACAO_DOC, LOCAL_DOC, COD_VENDEDOR, COD_CLI "
+        doc.SetSQLText("select first 1 TRANSPORTADORA, TAB_VENC, OPERACAO_DOC, LOCAL_DOC, VENDEDOR_DOC, COD_CLI "
                        "from ACEM1401 where SERIE_DOC = '01' and DOCUMENTO in " + lista);
-        for (int i = 0; i < valores.size(); ++i)
-            doc.GetParams()[i].SetValue(valores[i]);
+        ligaDocumentos(doc);
         doc.Open();
         p.transportadora = doc.FieldByName("TRANSPORTADORA").AsString();
-        p.tabela = doc.FieldByName("TABELA_VENCIMENTO").AsString();
+        p.tabela = doc.FieldByName("TAB_VENC").AsString();
         p.operacao = doc.FieldByName("OPERACAO_DOC").AsString();
         p.filial = doc.FieldByName("LOCAL_DOC").AsString();
-        p.vendedor = doc.FieldByName("COD_VENDEDOR").AsString();
+        p.vendedor = doc.FieldByName("VENDEDOR_DOC").AsString();
         p.cliente = doc.FieldByName("COD_CLI").AsString();
         doc.Close();
     } catch (const std::exception& e) {
@@ -317,15 +328,15 @@ QString TdmVendas::InserirPedidoSaldo(const QString& documentoDevolvido, const Q
     const QString numero = InserirPedidoVenda(p);
     // exit items against the returned document's items of the same product
     doc.SetSQLText("select it.CODIGOPRODUTO, it.QUNATIDADEPRODUTO, it.DESCONTOPRODUTO, it.VALOR_UNITARIOPRODUTO, "
-                   "(select sum(dv.QUNATIDADEPRODUTO) from ACEM14IT dv where dv.DOCUMENTO = ? and dv.SERIE = ? and "
-                   "dv.COD_CLI = ? and dv.COD_OP = ? and upper(dv.CODIGOPRODUTO) = upper(it.CODIGOPRODUTO)) as DEVOLVIDO "
+                   "(select sum(dv.QUNATIDADEPRODUTO) from ACEM14IT dv where dv.DOCUMENTO = :DEVOLVIDO and dv.SERIE = "
+                   ":SERIE and dv.COD_CLI = :CLIENTE and dv.COD_OP = :OPERACAO and upper(dv.CODIGOPRODUTO) = upper(it.CODIGOPRODUTO)) as DEVOLVIDO "
                    "from ACEM14IT it where it.SERIE = '01' and it.DOCUMENTO in " + lista +
                    " and (upper(it.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or it.OBSERVACAO_PRODUTO is null)");
-    const QVariantList devolucao{documentoDevolvido, serie, cliente, operacao};
-    for (int i = 0; i < devolucao.size(); ++i)
-        doc.GetParams()[i].SetValue(devolucao[i]);
-    for (int i = 0; i < valores.size(); ++i)
-        doc.GetParams()[i + 4].SetValue(valores[i]);
+    doc.ParamByName("DEVOLVIDO").SetAsString(documentoDevolvido);
+    doc.ParamByName("SERIE").SetAsString(serie);
+    doc.ParamByName("CLIENTE").SetAsString(cliente);
+    doc.ParamByName("OPERACAO").SetAsString(operacao);
+    ligaDocumentos(doc);
     doc.Open();
     for (; !doc.Eof(); doc.Next()) {
         const double saida = doc.FieldByName("QUNATIDADEPRODUTO").AsFloat();

@@ -26,7 +26,9 @@ using vendas::Formato;
 using vendas::Obrigatorio;
 using vendas::NaoGravado;
 
-const std::vector<vendas::CampoVenda>& CamposTabela()
+} // namespace
+
+const std::vector<vendas::CampoVenda>& vendas::CamposTabVenc()
 {
     static const std::vector<vendas::CampoVenda> c{
         {"CODIGO", tvTxt, 5, "Código", Obrigatorio, Formato::Nenhum},
@@ -88,6 +90,8 @@ const std::vector<vendas::CampoVenda>& CamposTabela()
     };
     return c;
 }
+
+namespace {
 
 // Code lists of the payment-term table: fixed texts, a domain for the codes not listed, and the text of
 // any other code.
@@ -183,9 +187,9 @@ void TdmVendas::CriaTabelasVencimento(TdmGlobal& dm)
 {
     using namespace vendas;
     quTabVenc.SQL = {"select tab.* from AFVT0101 tab", "order by tab.DESCRICAO"};
-    DeclaraCampos(quTabVenc, CamposTabela());
+    DeclaraCampos(quTabVenc, CamposTabVenc());
     QStringList colunas, valores, atribuicoes;
-    for (const CampoVenda& c : CamposTabela())
+    for (const CampoVenda& c : CamposTabVenc())
         if (!(c.opcoes & NaoGravado)) {
             colunas << c.nome;
             valores << QString(":") + c.nome;
@@ -269,7 +273,11 @@ void TdmVendas::CriaTabelasVencimento(TdmGlobal& dm)
             return;
         ds.FieldByName("TVCODIGO").SetAsString(quTabVenc.FieldByName("CODIGO").AsString());
         // the key runs over the whole table, not over one table's days
-        ds.FieldByName("TVDFCODIGO").SetAsInteger(dm.CarregaNumeroInteiro("max(TVDFCODIGO)", "AFVT01TVDF", "") + 1);
+        db::Query q(&dm.Database1, &dm.IBTransaction1, "quMaiorDiaFixo");
+        q.SetSQLText("select coalesce(max(TVDFCODIGO), 0) + 1 from AFVT01TVDF");
+        q.Open();
+        ds.FieldByName("TVDFCODIGO").SetAsInteger(q.Fields(0).AsInteger());
+        q.Close();
     };
     ServicosPrincipal().LocalizaTabVenc = [this](const QString& codigo) { CarregaTabelaVencimento(codigo); };
 }

@@ -50,7 +50,13 @@ const QMap<QString, QString> tabelaDoAlias{{"ope", "AFVC0901"}, {"cli", "AUGC030
 
 // Columns the rules and the fixture read beside the order tables (company options included).
 const char* const colunasRegras[][2] = {
-    {"AUGC0301", "RAMO VARCHAR(5)"},          {"AFVC0901", "OFSOMARFRETE VARCHAR(1)"},
+    {"AUGC0301", "RAMO VARCHAR(5)"},          {"AUGC0301", "ORCTCODIGO INTEGER"},
+    {"ACEM1401", "TRANSPORTADORA VARCHAR(5)"}, {"ACEM1401", "TAB_VENC VARCHAR(2)"},
+    {"ACEM1401", "VENDEDOR_DOC VARCHAR(5)"},  {"ACEC1101", "PERCENTUAL_ICMS DOUBLE PRECISION DEFAULT 0"},
+    {"ACEC1101", "AIQ_IPI DOUBLE PRECISION DEFAULT 0"}, {"AUGC1601", "NOME VARCHAR(30)"},
+    {"EA", "NFSE VARCHAR(1)"},                {"EA", "CIDADE VARCHAR(30)"},
+    {"EA", "OCIMPORTAOBSITEM VARCHAR(1)"},    {"ACEC1101", "OFCODIGO VARCHAR(5)"},
+    {"AFVC0901", "ASSUME_ICMS_SN VARCHAR(1)"}, {"AFVC0901", "VAL_ITEM_IPI VARCHAR(1)"},          {"AFVC0901", "OFSOMARFRETE VARCHAR(1)"},
     {"AFVC0901", "OFICMSZERO VARCHAR(1)"},    {"AFVT0101", "TVCUSTOFINANCEIRO DOUBLE PRECISION DEFAULT 0"},
     {"ACEC1101", "PESO_MERCADORIA DOUBLE PRECISION DEFAULT 0"},
     {"ACEM1401", "COD_PEDIDO VARCHAR(20)"},   {"ACEM1401", "HORA_SAIDA TIMESTAMP"},
@@ -100,6 +106,8 @@ QString Modelo()
                     continue;
                 adiciona(tabelaDoAlias[alias], origem.section('.', 1) + " " + TipoColuna(nullptr, c));
             }
+        for (const vendas::CampoVenda& c : vendas::CamposTabVenc())
+            adiciona("AFVT0101", QString::fromLatin1(c.nome) + " " + TipoColuna(nullptr, c));
         for (const auto& c : colunasRegras)
             adiciona(c[0], c[1]);
         const QString destino = pastaModelo.filePath("modelo.fdb");
@@ -113,6 +121,7 @@ QString Modelo()
              "'AVEC85VO' and rdb$constraint_type = 'PRIMARY KEY' into :c; "
              "if (c is not null) then execute statement 'alter table AVEC85VO drop constraint ' || c; end end",
              "alter table AVEC85VO alter VECODIGO type varchar(20)",
+             "alter table AVEC85IT alter VEITUNIDADE type varchar(4)",
              "execute block as begin if (not exists(select 1 from rdb$relation_constraints where rdb$relation_name = "
              "'AVEC85VO' and rdb$constraint_type = 'PRIMARY KEY')) then execute statement "
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
