@@ -9,7 +9,9 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "shared/uGlobal.h"
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <QVariant>
 #include <exception>
@@ -336,6 +338,54 @@ void TdmVendas::CarregaPedidoVenda(const QString& numero)
         quVendaItem.ParamByName("numero_pedido").SetAsString(quVenda.IsEmpty() ? QString() : numero);
         quVendaItem.Open();
     }
+}
+
+// ---------------------------------------------------------------- item loading
+void TdmVendas::CarregaPedidoVendaItem(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                                       bool ocultarColecao)
+{
+    CarregaPedidoVendaItemAvancado(numero, filtroEntregue, ordem, ocultarColecao, true, {});
+}
+
+void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue,
+                                               const QString& ordem, bool ocultarColecao, bool verificarColecao,
+                                               const QString& condicaoExtra)
+{
+    TraceScope t("[TdmGlobal.CarregaPedidoVendaItemAvancado]");
+    using namespace vendas;
+    QStringList sql{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")};
+    sql << juncoesVendaItem << "where it.numero_pedido = :numero_pedido";
+    if (numero.trimmed().isEmpty())
+        sql << " and 1=2 ";
+    if (!condicaoExtra.trimmed().isEmpty())
+        sql << " " + condicaoExtra;
+    if (ocultarColecao) {
+        // closed-collection lines stay visible on a sales order in the order window under PVCONTACOMISSAO "5"
+        const QWidget* ativa = QApplication::activeWindow();
+        const bool mostrar = verificarColecao && dm_.ParamEmpresa("PVCONTACOMISSAO").trimmed() == "5" && ativa &&
+                             ativa->objectName() == "fmVendas" && quVenda.Active() && !quVenda.IsEmpty() &&
+                             quVenda.FieldByName("AUX2").AsString() == "0";
+        if (!mostrar)
+            sql << "and (it.OBS is null or it.OBS <> 'COLECAO FECHADA')";
+    }
+    const QString entregue = filtroEntregue.trimmed().toUpper();
+    if (entregue == "S" || entregue == "E")
+        sql << "and (it.VEITENTREGA is null or it.VEITENTREGA <> 'E')";
+    sql << (ordem.trimmed().isEmpty() ? QStringLiteral("order by it.VEITORDEM,it.cod") : ordem);
+    quVendaItem.Close();
+    quVendaItem.SQL = sql;
+    quVendaItem.ParamByName("numero_pedido").SetAsString(numero);
+    const bool releitura = dm_.ParamEmpresa("PRMOSTRAESTOQUE").trimmed().toUpper() == "S" ||
+                           dm_.ParamEmpresa("GPPESQPRODCALCULO").trimmed().toUpper() == "M";
+    if (releitura)
+        usVendaItem.RefreshSQL =
+            QStringList{sql.first()} + juncoesVendaItem +
+            QStringList{" Where it.COD = :COD and it.CODIGO = :CODIGO and it.NUMERO_PEDIDO = :NUMERO_PEDIDO "};
+    if (bDetectarErroSQL)
+        ::MostraAviso("Confirmação\n" + GetSQLtextComParametros(quVendaItem, true));
+    quVendaItem.Open();
+    if (db::Field* valor = quVendaItem.FindField("VALOR"))
+        valor->ReadOnly = false;
 }
 
 namespace {

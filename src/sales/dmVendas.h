@@ -107,6 +107,14 @@ public:
     // Reopens quVenda (and its items) on the order; an empty number opens on no order.
     void CarregaPedidoVenda(const QString& numero);
 
+    // The order's items into quVendaItem: delivered items hidden under filter "S"/"E", closed-collection lines
+    // hidden with the flag; `ordem` replaces "order by it.VEITORDEM,it.cod"; a blank number loads none.
+    // `condicaoExtra` is a fragment the calling code writes, never text a user typed.
+    void CarregaPedidoVendaItem(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                                bool ocultarColecao);
+    void CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                                        bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra);
+
     // ---- numbering
     QString ProximoNumeroVendas(const QString& filial, const QString& tipo, const QString& vendedor);
     int SequenciaVendasItem(const QString& numeroPedido);

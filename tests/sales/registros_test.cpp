@@ -187,3 +187,41 @@ TEST_F(Registros, NumeroVazioAbreSemPedido)
 }
 
 } // namespace
+
+namespace {
+
+class CargaItens : public BancoVendas {
+public:
+    void Itens()
+    {
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2) values ('00001', '01', '0')");
+        const char* itens[] = {"(1, 'P1', 'E', null, 3)", "(2, 'P2', null, 'COLECAO FECHADA', 1)",
+                               "(3, 'P3', 'P', null, 2)"};
+        for (const char* i : itens)
+            Executa(QString("insert into AVEC85IT (COD, CODIGO, VEITENTREGA, OBS, VEITORDEM, NUMERO_PEDIDO) values ") +
+                    QString(i).chopped(1) + ", '00001')");
+        Vendas().CarregaPedidoVenda("00001");
+    }
+    QStringList Carregados(const QString& entregue, bool ocultar)
+    {
+        Vendas().CarregaPedidoVendaItem("00001", entregue, "", ocultar);
+        QStringList r;
+        db::Query& it = Vendas().quVendaItem;
+        for (it.First(); !it.Eof(); it.Next())
+            r << it.FieldByName("CODIGO").AsString();
+        return r;
+    }
+};
+
+TEST_F(CargaItens, FiltrosDeEntregueEColecaoEOrdem)
+{
+    Itens();
+    EXPECT_EQ(Carregados("", false), (QStringList{"P2", "P3", "P1"}));   // by VEITORDEM, then COD
+    EXPECT_EQ(Carregados("S", false), (QStringList{"P2", "P3"}));
+    EXPECT_EQ(Carregados("N", true), (QStringList{"P3", "P1"}));
+    EXPECT_FALSE(Vendas().quVendaItem.FieldByName("VALOR").ReadOnly);
+    Vendas().CarregaPedidoVendaItem("", "", "", false);
+    EXPECT_TRUE(Vendas().quVendaItem.IsEmpty());
+}
+
+} // namespace
