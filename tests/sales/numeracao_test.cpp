@@ -100,8 +100,9 @@ TEST_P(NumeracaoFalhas, AvisaEAbortaSemGravar)
     EXPECT_TRUE(textos.last().startsWith(QString::fromUtf8("Não foi possível localizar numero de pedido disponível.\n")))
         << textos.last().toStdString();
     EXPECT_TRUE(textos.last().contains(QString::fromUtf8(c.motivo))) << textos.last().toStdString();
-    if (c.avisoVendedor)
+    if (c.avisoVendedor) {
         EXPECT_EQ(textos.first(), QString::fromUtf8("Nessa opção é obrigatório informar o vendedor."));
+    }
     EXPECT_EQ(Valor("select count(*) from EA where UGLETRAPV is not null and UGLETRAPV <> ''").toInt(), 0);
 }
 
