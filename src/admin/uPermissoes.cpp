@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QLatin1String>
 
 namespace {
 
@@ -116,18 +117,60 @@ void ColunaLiberacaoValida(const QString& coluna)
 
 void DefinirGrupoUsuarioBanco(const QString& usuario, const QString& grupo)
 {
+    ConcedeGrupoUsuario(usuario, grupo);
+    GaranteUsuarioTabela(usuario, grupo.trimmed().toUpper());
+}
+
+} // namespace
+
+void ConcedeGrupoUsuario(const QString& usuario, const QString& grupo)
+{
     const QString g = grupo.trimmed().toUpper();
+    const QString u = usuario.trimmed().toUpper();
     if (!g.isEmpty() && !GrupoExiste(g))
         MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
     TdmGlobal& dm = Dm();
     // a user belongs to one group at most: every other role is taken back first
     for (const QString& role : GruposBanco())
-        dm.ExecutaScriptSQL("REVOKE " + Identificador(role) + " FROM " + Identificador(usuario) + ";");
+        dm.ExecutaScriptSQL("REVOKE " + Identificador(role) + " FROM " + Identificador(u) + ";");
     if (!g.isEmpty())
-        Executa("GRANT " + Identificador(g) + " TO " + Identificador(usuario));
+        Executa("GRANT " + Identificador(g) + " TO " + Identificador(u));
     else if (dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.CommitRetaining();
-    GaranteUsuarioTabela(usuario, g);
+}
+
+namespace {
+
+void CommitRetem()
+{
+    if (Dm().IBTransaction1.InTransaction())
+        Dm().IBTransaction1.CommitRetaining();
+}
+
+// Names of the first column of a statement, trimmed.
+QStringList Nomes(const QString& sql, Parametros parametros = {})
+{
+    auto q = Consulta(sql, parametros);
+    q->Open();
+    QStringList nomes;
+    for (; !q->Eof(); q->Next())
+        nomes << q->Fields(0).AsString().trimmed();
+    q->Close();
+    return nomes;
+}
+
+QStringList ProcedimentosBanco()
+{
+    return Nomes("select rdb$procedure_name from rdb$procedures where coalesce(rdb$system_flag, 0) = 0"
+                 " and rdb$package_name is null order by 1");
+}
+
+// One statement as a script of its own, so that a failing one (reported by ExecutaScriptSQL) does not keep
+// the next from running.
+void ScriptComita(const QString& sql)
+{
+    Dm().ExecutaScriptSQL(sql + ";");
+    CommitRetem();
 }
 
 db::Services& Seguranca()
@@ -405,6 +448,7 @@ void CriarGrupo(const QString& nome)
     if (GrupoExiste(g))
         MostraErro(QStringLiteral("Este grupo já existe. Operação abortada."));
     Executa("CREATE ROLE " + Identificador(g));
+    SetaPermissoesBasicas(g);
 }
 
 void ExcluirGrupo(const QString& nome)
@@ -442,6 +486,7 @@ void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha)
         MostraErro(QStringLiteral("Grupo inexistente: ") + u.MiddleName + QStringLiteral(". Operação abortada."));
     Seguranca().AddUser(u, senha);
     DefinirGrupoUsuarioBanco(u.UserName, u.MiddleName);
+    SetaPermissoesBasicas(u.UserName);
 }
 
 void AlterarUsuario(const db::UserInfo& usuario, const QString& senha)
@@ -466,6 +511,7 @@ void ExcluirUsuario(const QString& nome)
         MostraErro(QStringLiteral("Você não pode excluir este usuário"));
     if (n.isEmpty())
         MostraErro(QStringLiteral("Informe o nome do usuário"));
+    RetiraPrivilegiosUsuario(n);
     Seguranca().DeleteUser(n);
 }
 
@@ -483,4 +529,86 @@ void DefinirGrupoUsuario(const QString& usuario, const QString& grupo)
             s.ModifyUser(u);
         }
     DefinirGrupoUsuarioBanco(n, g);
+}
+
+// ---------------------------------------------------------------- table rights
+
+void SetaPermissoesBasicas(const QString& nome)
+{
+    TraceScope t("[SetaPermissoesBasicas]");
+    const QString n = nome.trimmed().toUpper();
+    if (n.isEmpty())
+        return;
+    const QString para = (GrupoExiste(n) ? QStringLiteral("ROLE ") : QStringLiteral("USER ")) + Identificador(n);
+    auto concede = [&](const QString& objeto, const QString& direitos) {
+        const QString o = Identificador(objeto);
+        Dm().ExecutaScriptSQL("REVOKE ALL ON " + o + " FROM " + para + ";\nGRANT " + direitos + " ON " + o +
+                              " TO " + para + ";");
+        CommitRetem();
+    };
+    // The permission and user tables are written by the administrator only; a common user reads them.
+    struct Basica { const char* tabela; const char* direitos; };
+    static const Basica basicas[] = {
+        {"ARQLOG", "REFERENCES, SELECT, UPDATE, INSERT, DELETE"},
+        {"AUGC01", "REFERENCES, SELECT, UPDATE"},
+        {"AUGC01USER", "REFERENCES, SELECT"},
+        {"EA", "REFERENCES, SELECT, UPDATE"},
+        {"EALOGPARAMS", "ALL"},
+        {"AUGC71PE", "REFERENCES, SELECT"},
+    };
+    for (const Basica& b : basicas)
+        concede(b.tabela, b.direitos);
+    // read-only for everyone: on older servers a grant of ALL here let any user rewrite the system tables
+    for (const QString& tabela : Nomes("select rdb$relation_name from rdb$relations"
+                                       " where rdb$relation_name starting with 'RDB$' order by 1"))
+        concede(tabela, "SELECT");
+    for (const QString& procedimento : ProcedimentosBanco()) {
+        const QString o = "PROCEDURE " + Identificador(procedimento);
+        Dm().ExecutaScriptSQL("REVOKE EXECUTE ON " + o + " FROM " + para + ";\nGRANT EXECUTE ON " + o + " TO " + para + ";");
+        CommitRetem();
+    }
+}
+
+void RetiraPrivilegiosUsuario(const QString& nome)
+{
+    TraceScope t("[RetiraPrivilegiosUsuario]");
+    const QString n = nome.trimmed().toUpper();
+    if (n.isEmpty())
+        return;
+    const QString de = " FROM USER " + Identificador(n);
+    // Firebird 3's system tables are read-only: each right and role the rows hold is revoked instead
+    auto q = Consulta("select distinct rdb$relation_name, rdb$object_type from rdb$user_privileges"
+                      " where rdb$user = :USUARIO and rdb$user_type = 8",
+                      {{"USUARIO", n}});
+    q->Open();
+    QStringList revogacoes;
+    for (; !q->Eof(); q->Next()) {
+        const QString objeto = Identificador(q->Fields(0).AsString().trimmed());
+        switch (q->Fields(1).AsInteger()) {
+        case 13: revogacoes << "REVOKE " + objeto + de; break;
+        case 5: revogacoes << "REVOKE EXECUTE ON PROCEDURE " + objeto + de; break;
+        case 0: revogacoes << "REVOKE ALL ON " + objeto + de; break;
+        default: break;
+        }
+    }
+    q->Close();
+    for (const char* tabela : {"ARQLOG", "AUGC01", "EA", "AUGC71PE"})
+        revogacoes << "REVOKE ALL ON " + Identificador(tabela) + de;
+    for (const QString& procedimento : ProcedimentosBanco())
+        revogacoes << "REVOKE EXECUTE ON PROCEDURE " + Identificador(procedimento) + de;
+    revogacoes.removeDuplicates();
+    for (const QString& r : revogacoes)
+        ScriptComita(r);
+}
+
+QString DescricaoPermissao(const QString& letra)
+{
+    struct Texto { const char* letra; const char* texto; };
+    static const Texto textos[] = {{"I", "Inserção"}, {"U", "Alteração"}, {"D", "Exclusão"},
+                                   {"S", "Visualização"}, {"R", "Referenciar"}, {"X", "Execução"}};
+    const QString l = letra.trimmed();
+    for (const Texto& t : textos)
+        if (l == QLatin1String(t.letra))
+            return QString::fromUtf8(t.texto);
+    return l;
 }

@@ -76,14 +76,30 @@ QString CriticaNomeGrupo(const QString& nome);
 QStringList GruposBanco();
 bool GrupoExiste(const QString& nome);
 // Both raise on a refused name ("Este grupo já existe. Operação abortada.", "Não existe grupo para excluir.
-// Operação abortada.") and on a failure of the server; deleting clears the members' group.
+// Operação abortada.") and on a failure of the server; a new group gets the basic rights, deleting clears
+// the members' group.
 void CriarGrupo(const QString& nome);
 void ExcluirGrupo(const QString& nome);
 // Server accounts through the data module's security service; the middle name holds the group, which is
-// also granted as the role and copied into USERGRUPO. A blank password keeps the old one when changing.
+// also granted as the role and copied into USERGRUPO; a new user gets the basic rights. A blank password
+// keeps the old one when changing. Deleting takes the user's rights back first.
 QList<db::UserInfo> ListarUsuarios();
 void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha);
 void AlterarUsuario(const db::UserInfo& usuario, const QString& senha);
 void ExcluirUsuario(const QString& nome);   // "SYSDBA" and "SYSTEMUSER" are refused
+// The database half of a group move: every role taken back from the user, then the group ("" = none)
+// granted; an unknown group is refused before anything changes.
+void ConcedeGrupoUsuario(const QString& usuario, const QString& grupo);
 // Moves a user into a group ("" = none) in the three places at once.
 void DefinirGrupoUsuario(const QString& usuario, const QString& grupo);
+
+// ---------------------------------------------------------------- table rights
+
+// The rights every user and group needs to run the module at all (a role when a group of that name exists):
+// one revoke and grant script per object, each commit-retained; a failing one is reported and the rest go on.
+void SetaPermissoesBasicas(const QString& nome);
+// Takes back from a user every right and role its rows of RDB$USER_PRIVILEGES hold, and every right on the
+// module's own tables and procedures; failures are reported and passed over.
+void RetiraPrivilegiosUsuario(const QString& nome);
+// The text of a right letter of RDB$USER_PRIVILEGES ("S" "Visualização", ...; any other letter as itself).
+QString DescricaoPermissao(const QString& letra);
