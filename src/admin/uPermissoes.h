@@ -2,7 +2,9 @@
 // Who may use what: the permission rows of AUGC71PE (kinds, numbering, subjects), the user table
 // AUGC01USER with its release flags and release password, and the system's users and groups, which are
 // the server's accounts and the database's SQL roles.
+#include "admin/uTabelasSistema.h"
 #include "platform/db/Services.h"
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,5 +103,37 @@ void SetaPermissoesBasicas(const QString& nome);
 // Takes back from a user every right and role its rows of RDB$USER_PRIVILEGES hold, and every right on the
 // module's own tables and procedures; failures are reported and passed over.
 void RetiraPrivilegiosUsuario(const QString& nome);
+// The rights of a user page's "Tipo de Acesso".
+struct DireitosAcesso {
+    bool visualizar = false, deletar = false, inserir = false, alterar = false;
+};
+// "references" followed by ", select", ", delete", ", insert" and ", update" for the ticked ones.
+QString ListaDireitosUsuario(const DireitosAcesso& d);
+// True for a table or view of the database (names of the catalogue are upper-cased first).
+bool TabelaExiste(const QString& tabela);
+// A user page's "Confirmar": the basic tables, the views and procedures, the individual table (revoked first)
+// and every catalogue table of the ticked modules (the cheque tables with either accounts module) get the
+// right list; failures are passed over. Rights are only added.
+void ConcedeDireitosUsuario(const QString& usuario, const DireitosAcesso& d, const QList<TSistemas>& modulos,
+                            const QString& tabelaIndividual);
+// "Retirar Permissões": every right on the same tables taken back from the user.
+void RetiraDireitosUsuario(const QString& usuario, const QList<TSistemas>& modulos, const QString& tabelaIndividual);
+
+// A row of a group's rights grid: a module row (tabela = its caption, tabelaBanco = its key table), a table
+// of the advanced mode, or a row the user typed (no tabelaBanco).
+struct LinhaDireitosGrupo {
+    QString tabela, tabelaBanco;
+    bool insercao = false, alteracao = false, exclusao = false, visualizacao = false;
+    bool AlgumDireito() const { return insercao || alteracao || exclusao || visualizacao; }
+};
+constexpr int MaximoTabelasModoAvancado = 551;
+// The rows of the grid, flags from the group's current rights on tabelaBanco.
+QList<LinhaDireitosGrupo> LinhasDireitosGrupo(const QString& grupo, bool avancado);
+// "OK": the basic rights, then for every catalogue entry the rights of its module's row, then every row naming
+// an existing table; each revoke and grant commit-retained, failures reported and passed over. passo runs once
+// per catalogue entry.
+void GravaDireitosGrupo(const QString& grupo, const QList<LinhaDireitosGrupo>& linhas,
+                        const std::function<void()>& passo = {});
+
 // The text of a right letter of RDB$USER_PRIVILEGES ("S" "Visualização", ...; any other letter as itself).
 QString DescricaoPermissao(const QString& letra);

@@ -12,12 +12,20 @@
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uUsuario.h"
+#include <QAction>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QModelIndex>
+#include <iterator>
+#include <utility>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPair>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -154,9 +162,11 @@ void ComitaUsuario()
 TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     : ui::Form("fmUsuario", parent),
       cdsUsuarios("cdsUsuarios"),
+      cdsPermissoesRole("cdsPermissoesRole"),
       quGrupos(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quGrupos"),
       quDireitosGrupo(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quDireitosGrupo"),
       quPermissaoPreco(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissaoPreco"),
+      quPermissoesCadastradas(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissoesCadastradas"),
       ui_(std::make_unique<Ui::TfmUsuario>()),
       precoSomente_(precoSomente)
 {
@@ -164,7 +174,8 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     FormCreate();
-    BindFields({&cdsUsuarios, &quGrupos, &quDireitosGrupo, &quPermissaoPreco});
+    BindFields({&cdsUsuarios, &quGrupos, &quDireitosGrupo, &quPermissaoPreco, &quPermissoesCadastradas,
+                &cdsPermissoesRole});
 
     ui::OnClick(ui_->btAdicionar, this, [this] { btAdicionarClick(); });
     ui::OnClick(ui_->btProcurar, this, [this] { btProcurarClick(); });
@@ -183,6 +194,35 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     ui::Connect(ui_->edUsuario, &QLineEdit::editingFinished, this, [this] { edUsuarioExit(); });
     ui::Connect(ui_->edNomeGrupo, &QLineEdit::editingFinished, this,
                 [this] { ui_->edNomeGrupo->setText(RemoveMascaraAcento(ui_->edNomeGrupo->text())); });
+    ui::OnClick(ui_->btnOK, this, [this] { btnOKClick(); });
+    ui::OnClick(ui_->btnRetira, this, [this] { btnRetiraClick(); });
+    ui::OnClick(ui_->btSelecionarTudo, this, [this] { MarcaModulos(true); });
+    ui::OnClick(ui_->btLimpar, this, [this] { MarcaModulos(false); });
+    ui::OnClick(ui_->ckFiltrarUsuario, this, [this] { UsuariosListarPermissao(); });
+    ui::OnClick(ui_->btnConfirmar, this, [this] { btnConfirmarClick(); });
+    ui_->gbIncluirPermissoes->installEventFilter(this);
+    ui::Connect(ui_->dbgPermissoesRole, &QAbstractItemView::clicked, this, [this](const QModelIndex& indice) {
+        const int coluna = indice.column();
+        if (coluna >= 0 && coluna < ui_->dbgPermissoesRole->ColumnCount())
+            AlternaFlag(indice.row(), ui_->dbgPermissoesRole->Columns(coluna).FieldName);
+    });
+    ui_->dbgPermissoesRole->OnKeyDown = [this](QKeyEvent* tecla) {
+        ui::GridColumn* coluna = ui_->dbgPermissoesRole->CurrentColumn();
+        if (coluna && coluna->FieldName != "Tabela" && !tecla->text().isEmpty() && cdsPermissoesRole.Active()) {
+            AlternaFlag(cdsPermissoesRole.CurrentRowIndex(), coluna->FieldName);
+        }
+    };
+    for (const auto& [texto, marcar] : {std::pair{"Marcar Tudo", true}, std::pair{"Desmarcar Tudo", false}}) {
+        auto* acao = new QAction(QString::fromUtf8(texto), ui_->dbgPermissoesRole);
+        ui_->dbgPermissoesRole->addAction(acao);
+        const bool m = marcar;
+        ui::OnTriggered(acao, this, [this, m] { MarcaTudoGrupo(m); });
+    }
+    ui::Connect(ui_->edFiltroTabela, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (!cdsPermissoesRole.Active())
+            return;
+        cdsPermissoesRole.SetFiltered(!texto.trimmed().isEmpty());
+    });
     ui::Connect(ui_->pcPrincipal, &QTabWidget::currentChanged, this, [this](int) {
         if (ui_->pcPrincipal->currentWidget() == ui_->tsGrupos) {
             SelecionaPagina(ui_->tsGrupoCadastro);
@@ -233,6 +273,38 @@ void TfmUsuario::FormCreate()
     ui_->dbgDireitosGrupo->ReadOnly = true;
     ui_->dbgDireitosGrupo->AddColumn("TABELA", QStringLiteral("Tabela"), 260);
     ui_->dbgDireitosGrupo->AddColumn("PERMISSAO", QStringLiteral("Permissão"), 160);
+
+    quPermissoesCadastradas.SetSQLText(
+        "select rdb$user as USUARIO, rdb$privilege as PERMISSAO, rdb$relation_name as TABELAS"
+        " from rdb$user_privileges where (:FILTRAR = 0 or rdb$user = :USUARIO) order by rdb$user, rdb$relation_name");
+    ui_->dbgPermissoesCadastradas->ReadOnly = true;
+    ui_->dbgPermissoesCadastradas->AddColumn("USUARIO", QStringLiteral("Usuário"), 160);
+    ui_->dbgPermissoesCadastradas->AddColumn("PERMISSAO", QStringLiteral("Permissão"), 80);
+    ui_->dbgPermissoesCadastradas->AddColumn("TABELAS", QStringLiteral("Tabelas"), 260);
+
+    // a group's rights grid: flags shown as boxes, toggled by a click or a key
+    cdsPermissoesRole.AddField("Tabela", db::FieldType::ftString, 400);
+    for (const char* flag : {"insercao", "alteracao", "exclusao", "visualizacao"})
+        cdsPermissoesRole.AddField(flag, db::FieldType::ftBoolean).OnGetText = [](db::Field& f, QString& texto, bool) {
+            texto = f.AsBoolean() ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+        };
+    cdsPermissoesRole.AddField("TabelaBanco", db::FieldType::ftString, 500);
+    // "Tabela" is typed only on a row of the user's own
+    cdsPermissoesRole.FieldByName("Tabela").OnValidate = [this](db::Field&) {
+        if (!cdsPermissoesRole.FieldByName("TabelaBanco").AsString().isEmpty())
+            throw db::EAbort();
+    };
+    cdsPermissoesRole.OnFilterRecord = [this](db::DataSet& ds) {
+        return ds.FieldByName("Tabela").AsString().contains(ui_->edFiltroTabela->text().trimmed(), Qt::CaseInsensitive);
+    };
+    ui::DBGrid& gr = *ui_->dbgPermissoesRole;
+    gr.AddColumn("Tabela", QStringLiteral("Tabela"), 200);
+    for (const auto& [campo, titulo] : {std::pair{"visualizacao", "Visualização"}, {"insercao", "Inserção"},
+                                        {"alteracao", "Alteração"}, {"exclusao", "Exclusão"}}) {
+        ui::GridColumn& c = gr.AddColumn(campo, QString::fromUtf8(titulo), 70);
+        c.ReadOnly = true;
+        c.Alignment = Qt::AlignCenter;
+    }
 
     PreparaPermissaoPreco();
     if (precoSomente_) {
@@ -291,7 +363,12 @@ void TfmUsuario::FormShow()
         return;
     }
     MontaColunasUsuarios();
+    ui_->cbTabelaIndividual->clear();
+    ui_->cbTabelaIndividual->addItem(QString());
+    ui_->cbTabelaIndividual->addItems(CarregarTabelas());
     FormActivate();
+    if (ParamUsuario("UGPERMISSAOMENU") != "G")
+        UsuariosListarPermissao();
 }
 
 void TfmUsuario::FormActivate()
@@ -310,6 +387,8 @@ void TfmUsuario::FormClose(ui::CloseAction& action)
     quDireitosGrupo.Close();
     quGrupos.Close();
     quPermissaoPreco.Close();
+    quPermissoesCadastradas.Close();
+    cdsPermissoesRole.Close();
 }
 
 // "Grupo" offers the groups only: another role's text would reach the grant and the middle name.
@@ -597,6 +676,7 @@ void TfmUsuario::GruposAfterScroll()
     quDireitosGrupo.Close();
     quDireitosGrupo.ParamByName("GRUPO").SetValue(grupo);
     quDireitosGrupo.Open();
+    abrePermissoesRole();
 }
 
 void TfmUsuario::btCriarClick()
@@ -627,6 +707,193 @@ void TfmUsuario::btDeletarGrupoClick()
     AbreGrupos();
 }
 
+// ---------------------------------------------------------------- table rights
+
+void TfmUsuario::UsuariosListarPermissao()
+{
+    TraceScope t("[TfmUsuario.UsuariosListarPermissao]");
+    quPermissoesCadastradas.Close();
+    quPermissoesCadastradas.ParamByName("FILTRAR").SetValue(ui_->ckFiltrarUsuario->isChecked() ? 1 : 0);
+    quPermissoesCadastradas.ParamByName("USUARIO").SetValue(ui_->edUsuario->text().trimmed().toUpper());
+    quPermissoesCadastradas.Open();
+}
+
+QList<TSistemas> TfmUsuario::ModulosMarcados()
+{
+    QList<TSistemas> modulos;
+    for (const TSistemaInfo& s : Sistemas)
+        if (auto* caixa = *s.nomeCaixa ? findChild<QCheckBox*>(s.nomeCaixa) : nullptr; caixa && caixa->isChecked())
+            modulos << s.sistema;
+    return modulos;
+}
+
+void TfmUsuario::MarcaModulos(bool marcar)
+{
+    for (const TSistemaInfo& s : Sistemas)
+        if (auto* caixa = *s.nomeCaixa ? findChild<QCheckBox*>(s.nomeCaixa) : nullptr)
+            caixa->setChecked(marcar);
+    for (QCheckBox* c : {ui_->ckVisualizar, ui_->ckDeletar, ui_->ckInserir, ui_->ckAlterar})
+        c->setChecked(marcar);
+}
+
+void TfmUsuario::btnOKClick()
+{
+    TraceScope t("[TfmUsuario.btnOKClick]");
+    const QString usuario = ui_->edUsuario->text().trimmed().toUpper();
+    CriticaNome(CriticaNomeUsuario(usuario), false);
+    auto depois = qScopeGuard([this] {
+        ui::Guard([this] { UsuariosListarPermissao(); UsuariosListar(); });
+    });
+    ui::BusyCursor ampulheta;
+    try {
+        const QString individual = ui_->cbTabelaIndividual->currentText().trimmed();
+        ConcedeDireitosUsuario(usuario,
+                               {ui_->ckVisualizar->isChecked(), ui_->ckDeletar->isChecked(), ui_->ckInserir->isChecked(),
+                                ui_->ckAlterar->isChecked()},
+                               ModulosMarcados(), individual.isEmpty() ? QString() : RetornarNomeTabelas(individual));
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmUsuario.btnOKClick", e);
+        MostraAviso(QStringLiteral("Erro ao disponibilizar permissões!"));
+        return;
+    }
+    MostraAviso(QStringLiteral("Permissão disponibilizada com sucesso!"));
+}
+
+void TfmUsuario::btnRetiraClick()
+{
+    TraceScope t("[TfmUsuario.btnRetiraClick]");
+    const QString usuario = ui_->edUsuario->text().trimmed().toUpper();
+    if (usuario.isEmpty()) {
+        ui_->edUsuario->setFocus();
+        MostraAviso(QStringLiteral("Informe o nome do usuário"), true);
+    }
+    auto depois = qScopeGuard([this] {
+        ui::Guard([this] { UsuariosListarPermissao(); UsuariosListar(); });
+    });
+    ui::BusyCursor ampulheta;
+    try {
+        const QString individual = ui_->cbTabelaIndividual->currentText().trimmed();
+        RetiraDireitosUsuario(usuario, ModulosMarcados(), individual.isEmpty() ? QString() : RetornarNomeTabelas(individual));
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmUsuario.btnRetiraClick", e);
+        MostraAviso(QStringLiteral("Erro ao disponibilizar permissões!"));
+        return;
+    }
+    MostraAviso(QStringLiteral("Permissão retirada com sucesso!"));
+}
+
+void TfmUsuario::abrePermissoesRole()
+{
+    TraceScope t("[TfmUsuario.abrePermissoesRole]");
+    const QString grupo = quGrupos.Active() && !quGrupos.IsEmpty()
+                              ? quGrupos.FieldByName("NOME").AsString().trimmed() : QString();
+    if (cdsPermissoesRole.Active())
+        cdsPermissoesRole.EmptyTable();
+    else
+        cdsPermissoesRole.CreateDataSet();
+    if (grupo.isEmpty())
+        return;
+    cdsPermissoesRole.DisableControls();
+    auto reabilita = qScopeGuard([this] { cdsPermissoesRole.EnableControls(); });
+    for (const LinhaDireitosGrupo& l : LinhasDireitosGrupo(grupo, modoAvancado_)) {
+        cdsPermissoesRole.Append();
+        cdsPermissoesRole.FieldByName("Tabela").SetAsString(l.tabela);
+        cdsPermissoesRole.FieldByName("TabelaBanco").SetAsString(l.tabelaBanco);
+        cdsPermissoesRole.FieldByName("insercao").SetAsBoolean(l.insercao);
+        cdsPermissoesRole.FieldByName("alteracao").SetAsBoolean(l.alteracao);
+        cdsPermissoesRole.FieldByName("exclusao").SetAsBoolean(l.exclusao);
+        cdsPermissoesRole.FieldByName("visualizacao").SetAsBoolean(l.visualizacao);
+        cdsPermissoesRole.Post();
+    }
+    cdsPermissoesRole.First();
+}
+
+void TfmUsuario::AlternaModoAvancado()
+{
+    modoAvancado_ = !modoAvancado_;
+    ui_->gbIncluirPermissoes->setTitle(modoAvancado_ ? QStringLiteral("Incluir Permissões (Modo Avançado)")
+                                                     : QStringLiteral(" Incluir Permissões "));
+    ui_->gbIncluirPermissoes->setStyleSheet(modoAvancado_ ? QStringLiteral("QGroupBox { color: red; }")
+                                                          : QStringLiteral("QGroupBox { color: black; }"));
+    abrePermissoesRole();
+}
+
+bool TfmUsuario::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == ui_->gbIncluirPermissoes && evento->type() == QEvent::MouseButtonDblClick) {
+        ui::Guard([this] { AlternaModoAvancado(); });
+        return true;
+    }
+    return ui::Form::eventFilter(objeto, evento);
+}
+
+void TfmUsuario::AlternaFlag(int linha, const QString& campo)
+{
+    if (campo == "Tabela" || !cdsPermissoesRole.Active() || linha < 0 || !cdsPermissoesRole.FindField(campo))
+        return;
+    if (linha != cdsPermissoesRole.CurrentRowIndex())
+        cdsPermissoesRole.MoveBy(linha - cdsPermissoesRole.CurrentRowIndex());
+    cdsPermissoesRole.Edit();
+    db::Field& f = cdsPermissoesRole.FieldByName(campo);
+    f.SetAsBoolean(!f.AsBoolean());
+    cdsPermissoesRole.Post();
+}
+
+void TfmUsuario::MarcaTudoGrupo(bool marcar)
+{
+    if (!cdsPermissoesRole.Active())
+        return;
+    cdsPermissoesRole.DisableControls();
+    auto reabilita = qScopeGuard([this] { cdsPermissoesRole.EnableControls(); });
+    for (cdsPermissoesRole.First(); !cdsPermissoesRole.Eof(); cdsPermissoesRole.Next()) {
+        cdsPermissoesRole.Edit();
+        for (const char* flag : {"insercao", "alteracao", "exclusao", "visualizacao"})
+            cdsPermissoesRole.FieldByName(flag).SetAsBoolean(marcar);
+        cdsPermissoesRole.Post();
+    }
+    cdsPermissoesRole.First();
+}
+
+void TfmUsuario::btnConfirmarClick()
+{
+    TraceScope t("[TfmUsuario.btnConfirmarClick]");
+    const QString grupo = quGrupos.Active() && !quGrupos.IsEmpty()
+                              ? quGrupos.FieldByName("NOME").AsString().trimmed() : QString();
+    if (grupo.isEmpty())
+        return;
+    if (MostraPergunta(QStringLiteral("Você realmente deseja confirmar as permissões deste grupo?"),
+                       {"Sim", QStringLiteral("Não")}) != "Sim")
+        return;
+    if (cdsPermissoesRole.State() == db::DataSetState::dsEdit || cdsPermissoesRole.State() == db::DataSetState::dsInsert)
+        cdsPermissoesRole.Post();
+    // every row counts, the filter aside
+    const bool filtrado = cdsPermissoesRole.Filtered();
+    cdsPermissoesRole.SetFiltered(false);
+    QList<LinhaDireitosGrupo> linhas;
+    for (cdsPermissoesRole.First(); !cdsPermissoesRole.Eof(); cdsPermissoesRole.Next())
+        linhas.append({cdsPermissoesRole.FieldByName("Tabela").AsString().trimmed(),
+                       cdsPermissoesRole.FieldByName("TabelaBanco").AsString().trimmed(),
+                       cdsPermissoesRole.FieldByName("insercao").AsBoolean(),
+                       cdsPermissoesRole.FieldByName("alteracao").AsBoolean(),
+                       cdsPermissoesRole.FieldByName("exclusao").AsBoolean(),
+                       cdsPermissoesRole.FieldByName("visualizacao").AsBoolean()});
+    cdsPermissoesRole.SetFiltered(filtrado);
+    ui::ProgressWindow& barra = ui::progress();
+    barra.Start(5 + int(std::size(sTabelas)), QString());
+    for (int i = 0; i < 5; ++i)
+        barra.Step();
+    {
+        auto esconde = qScopeGuard([&barra] { barra.Finish(); });
+        GravaDireitosGrupo(grupo, linhas, [&barra] { barra.Step(); });
+    }
+    MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
+    GruposAfterScroll();
+}
+
 // ---------------------------------------------------------------- price permissions
 
 void SelecionaUsuarioPermissaoPreco()
@@ -641,6 +908,11 @@ void SelecionaUsuarioPermissaoPreco()
 
 namespace {
 const bool usuarioRegistrado = [] {
+    QList<QPair<QString, QString>> descricoes;
+    for (const TEstruturaBancoDados& e : sTabelas)
+        if (*e.descricao)
+            descricoes.append({QString::fromUtf8(e.descricao), QString::fromLatin1(e.tabela).toUpper()});
+    RegistrarCatalogoTabelas(descricoes);
     RegistrarJanelaModulo("TfmUsuario", fmUsuario);
     RegistrarJanelaTeste("TfmUsuario", fmUsuario);
     return true;

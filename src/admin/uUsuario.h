@@ -2,7 +2,9 @@
 // The users and groups window of the master user: server accounts with their group, release flags and
 // release password; the groups (SQL roles) with their rights; and, reduced to one page, the list of users
 // who may change unit prices.
+#include "admin/uTabelasSistema.h"
 #include "platform/db/MemTable.h"
+#include <QList>
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
 #include <memory>
@@ -10,7 +12,8 @@
 #include <QWidget>
 
 namespace Ui { class TfmUsuario; }
-class QCloseEvent;
+class QEvent;
+class QObject;
 
 class TfmUsuario final : public ui::Form {
 public:
@@ -24,8 +27,15 @@ public:
     void SetaRoleUsuario(const QString& usuario, const QString& grupo);
     bool RoleExists(const QString& nome);
 
-    db::MemTable cdsUsuarios;
-    db::Query quGrupos, quDireitosGrupo, quPermissaoPreco;
+    // Refills "Permissões Cadastradas" (only the typed user's rows when its box is ticked).
+    void UsuariosListarPermissao();
+    // Refills the selected group's rights grid (module rows, or every table in the advanced mode).
+    void abrePermissoesRole();
+    bool ModoAvancado() const { return modoAvancado_; }
+    void AlternaModoAvancado();
+
+    db::MemTable cdsUsuarios, cdsPermissoesRole;
+    db::Query quGrupos, quDireitosGrupo, quPermissaoPreco, quPermissoesCadastradas;
     db::UpdateSQL usPermissaoPreco;
 
 protected:
@@ -51,10 +61,19 @@ private:
     void btCriarClick();
     void btDeletarGrupoClick();
     void edUsuarioExit();
+    void btnOKClick();
+    void btnRetiraClick();
+    void MarcaModulos(bool marcar);
+    QList<TSistemas> ModulosMarcados();
+    void AlternaFlag(int linha, const QString& campo);
+    void MarcaTudoGrupo(bool marcar);
+    void btnConfirmarClick();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     std::unique_ptr<Ui::TfmUsuario> ui_;
     bool precoSomente_ = false;
     bool listando_ = false;
+    bool modoAvancado_ = false;
 };
 extern TfmUsuario* fmUsuario;
 

@@ -5,6 +5,8 @@
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
+#include "admin/uTabelasSistema.h"
+#include "shared/uGlobal.h"
 #include "core/uSessao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
@@ -12,7 +14,10 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <iterator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -469,6 +474,161 @@ TEST_F(ContasNoServidor, ApenasComPermissaoDeixaDeFora)
     EXPECT_TRUE(Listado());
     EXPECT_EQ(Valor("select count(*) from AUGC01USER where USERNOME = '" + nome + "'").toInt(), 1);
     (void)j;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- table rights
+
+TEST(CatalogoTabelas, EntradasPorModulo)
+{
+    EXPECT_EQ(std::size(sTabelas), 258u);
+    const int esperado[] = {30, 35, 5, 11, 5, 11, 2, 4, 2, 21, 4, 26, 10, 8, 8, 9, 47, 9, 1, 10};
+    for (int m = 0; m < 20; ++m) {
+        int n = 0;
+        for (const TEstruturaBancoDados& e : sTabelas)
+            n += int(e.sistema) == m;
+        EXPECT_EQ(n, esperado[m]) << InfoSistema(TSistemas(m)).linhaGrupo;
+    }
+    EXPECT_EQ(RetornarNomeTabelas("cadastro de produtos"), "ACEC1101");
+    EXPECT_TRUE(CarregarTabelas().contains("Arquivo de Log do Sistema"));
+}
+
+class DireitosTabelas : public JanelaUsuario {
+protected:
+    int Excecoes() { return Valor("select count(*) from ARQLOGEXCEPT ").toInt(); }
+    QString UltimaExcecao() { return Valor("select list(EXCPROCEDIMENTO || ' ' || substring(cast(EXCEXCECAO as varchar(3000)) from 200 for 300), ' ### ') from ARQLOGEXCEPT").toString(); }
+    QCheckBox* Caixa(const char* nome) { return Controle<QCheckBox>(nome); }
+};
+
+TEST_F(DireitosTabelas, UsuarioRecebeEPerdeOsDireitosDosModulosMarcados)
+{
+    // the asset tables belong to a later area; two of them made here
+    Executa("create table AAFC80PF (A integer)");
+    Executa("create table AAFC82PU (A integer)");
+    Janela();
+    Campo("edUsuario")->setText("JOAO");
+    Caixa("ckVisualizar")->setChecked(true);
+    Caixa("ckCPatrimonial")->setChecked(true);
+    Clica("btnOK");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Permissão disponibilizada com sucesso!"));
+    EXPECT_EQ(Privilegios("JOAO", "AAFC80PF"), "RS");
+    EXPECT_EQ(Privilegios("JOAO", "AAFC82PU"), "RS");
+    EXPECT_EQ(Privilegios("JOAO", "ARQLOG"), "DIRSU");
+    EXPECT_EQ(Privilegios("JOAO", "ACEC1101"), "") << "a module not ticked";
+
+    Clica("btLimpar");
+    EXPECT_FALSE(Caixa("ckVisualizar")->isChecked());
+    Caixa("ckInserir")->setChecked(true);
+    Caixa("ckCCreator")->setChecked(true);
+    Clica("btnOK");
+    EXPECT_EQ(Privilegios("JOAO", "AUGC90CY"), "IR");
+    Clica("btnRetira");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Permissão retirada com sucesso!"));
+    EXPECT_EQ(Privilegios("JOAO", "AUGC90CY"), "");
+    EXPECT_EQ(Privilegios("JOAO", "AAFC80PF"), "RS") << "only the ticked modules";
+
+    Clica("btSelecionarTudo");
+    EXPECT_TRUE(Caixa("ckAlterar")->isChecked());
+    EXPECT_TRUE(Caixa("ckCTrans")->isChecked());
+}
+
+TEST_F(DireitosTabelas, GrupoPorModuloChequeComContasAReceberESemDireitoPerdeTudo)
+{
+    Empresa("UGPERMISSAOMENU = 'G'");
+    CriarGrupo("VENDAS");
+    Executa("grant select, update on ACEC1101 to role VENDAS");
+    TfmUsuario& j = Janela();
+    Controle<QTabWidget>("pcPrincipal")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsGrupos"));
+    ASSERT_TRUE(j.quGrupos.Locate("NOME", "VENDAS"));
+    db::MemTable& g = j.cdsPermissoesRole;
+    ASSERT_EQ(g.RecordCount(), 19);
+    g.First();
+    EXPECT_EQ(g.FieldByName("Tabela").AsString(), "Controle de Estoque");
+    EXPECT_EQ(g.FieldByName("TabelaBanco").AsString(), "ACEC1101");
+    EXPECT_TRUE(g.FieldByName("visualizacao").AsBoolean()) << "from the group's current rights";
+    EXPECT_TRUE(g.FieldByName("alteracao").AsBoolean());
+    EXPECT_FALSE(g.FieldByName("insercao").AsBoolean());
+    // clear the stock row, tick "Visualização" of "Contas a Receber"
+    g.Edit();
+    g.FieldByName("visualizacao").SetAsBoolean(false);
+    g.FieldByName("alteracao").SetAsBoolean(false);
+    g.Post();
+    ASSERT_TRUE(g.Locate("Tabela", "Contas a Pagar"));
+    g.Edit();
+    g.FieldByName("insercao").SetAsBoolean(true);
+    g.Post();
+    const int antes = Excecoes();
+    tela->AnswerQuestion("Sim", "confirmar as permissões deste grupo");
+    Clica("btnConfirmar");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Privilegios("VENDAS", "ACEC1101"), "") << "a row without a flag loses every right";
+    EXPECT_EQ(Privilegios("VENDAS", "ACPC6001"), "IR");
+    EXPECT_EQ(Privilegios("VENDAS", "ARQCHE01"), "") << "the cheque tables follow \"Contas a Receber\" only";
+    EXPECT_EQ(Excecoes(), antes) << "missing catalogue tables are skipped without an error row" << UltimaExcecao().toStdString();
+
+    ASSERT_TRUE(g.Locate("Tabela", "Contas a Receber"));
+    j.abrePermissoesRole();
+    ASSERT_TRUE(g.Locate("Tabela", "Contas a Receber"));
+    const int linha = g.CurrentRowIndex();
+    g.First();
+    // a click on the "Visualização" cell toggles it
+    QAbstractItemModel* modelo = Controle<ui::DBGrid>("dbgPermissoesRole")->model();
+    emit Controle<ui::DBGrid>("dbgPermissoesRole")->clicked(modelo->index(linha, 1));
+    EXPECT_TRUE(g.FieldByName("visualizacao").AsBoolean());
+    EXPECT_EQ(g.FieldByName("Tabela").AsString(), "Contas a Receber");
+    tela->AnswerQuestion("Sim");
+    Clica("btnConfirmar");
+    EXPECT_EQ(Privilegios("VENDAS", "ARQCHE01"), "RS");
+    EXPECT_EQ(Privilegios("VENDAS", "ACRC5001"), "RS");
+}
+
+TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
+{
+    Empresa("UGPERMISSAOMENU = 'G'");
+    CriarGrupo("VENDAS");
+    const int existentes = Valor("select count(*) from rdb$relations where rdb$relation_name not in ('EA',"
+                                 " 'EALOGPARAMS', 'ARQLOG', 'AUGC01', 'AUGC71PE') and rdb$relation_name not starting"
+                                 " with 'RDB$' and rdb$relation_name not starting with 'MON$' and rdb$relation_name"
+                                 " not starting with 'SEC$'").toInt();
+    // tables enough for 560 in all
+    Executa(QString("execute block as declare i integer = 0; begin while (i < %1) do begin execute statement"
+                    " 'create table ZZ' || lpad(i, 4, '0') || ' (A integer)'; i = i + 1; end end")
+                .arg(560 - existentes));
+    TfmUsuario& j = Janela();
+    Controle<QTabWidget>("pcPrincipal")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsGrupos"));
+    ASSERT_TRUE(j.quGrupos.Locate("NOME", "VENDAS"));
+    QGroupBox* caixa = Controle<QGroupBox>("gbIncluirPermissoes");
+    j.AlternaModoAvancado();
+    EXPECT_EQ(caixa->title(), QString::fromUtf8("Incluir Permissões (Modo Avançado)"));
+    db::MemTable& g = j.cdsPermissoesRole;
+    EXPECT_EQ(g.RecordCount(), 551);
+    g.Last();
+    EXPECT_EQ(g.FieldByName("Tabela").AsString(), "ZZ" + QString::number(551 - existentes - 1).rightJustified(4, '0'));
+    Campo("edFiltroTabela")->setText("zz0001");
+    EXPECT_EQ(g.RecordCount(), 1);
+    Campo("edFiltroTabela")->clear();
+    g.Append();
+    g.FieldByName("Tabela").SetAsString("NAOTABELA");
+    g.FieldByName("visualizacao").SetAsBoolean(true);
+    g.Post();
+    ASSERT_TRUE(g.Locate("Tabela", "ZZ0001"));
+    g.Edit();
+    g.FieldByName("visualizacao").SetAsBoolean(true);
+    g.Post();
+    g.Edit();
+    EXPECT_THROW(g.FieldByName("Tabela").SetAsString("OUTRA"), db::EAbort) << "a listed table is not retyped";
+    g.Cancel();
+    const int antes = Excecoes();
+    tela->AnswerQuestion("Sim");
+    Clica("btnConfirmar");
+    EXPECT_EQ(Privilegios("VENDAS", "ZZ0001"), "RS");
+    EXPECT_EQ(Excecoes(), antes) << "the typed name that is no table writes nothing" << UltimaExcecao().toStdString();
+    j.AlternaModoAvancado();
+    EXPECT_EQ(caixa->title(), QString::fromUtf8(" Incluir Permissões "));
+    EXPECT_EQ(g.RecordCount(), 19);
 }
 
 } // namespace
