@@ -54,6 +54,12 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
     banco.CreateDatabase(dialeto);
     diz(QString("Banco criado: %1 (dialeto %2, %3)").arg(parcial).arg(dialeto).arg(banco.ServerVersion()));
+    // the build commits at every object: asynchronous writes while it runs, synchronous again once whole
+    const QStringList params = banco.Params;
+    banco.Close();
+    banco.Params = params + QStringList{"force_write=0"};
+    banco.Open();
+    banco.Params = params;
     {
         Esquema e(ContextoDe(banco));
         r.tabelasBase = base::CriarBase(e);
@@ -86,6 +92,9 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     }
     if (r.errosRegistrados)
         diz(QString("Atenção: %1 erro(s) registrado(s) em ARQLOGEXCEPT").arg(r.errosRegistrados));
+    banco.Close();
+    banco.Params = params + QStringList{"force_write=1"};
+    banco.Open();
     banco.Close();
 }
 } // namespace
