@@ -122,6 +122,15 @@ public:
     // CLENDERECO / FOENDERECO when the company issues electronic invoices, else ENDERECO / FENDERECO.
     QString RetornaCampoEndereco(const QString& tipo);
 
+    // ---- notes
+    // The notes dialog over the column of the dataset's current row (at most `limite` characters when above
+    // 0), then the dataset saved and, when asked, closed.
+    void InserirObservacaoMemo(db::DataSet& ds, int limite, const QString& coluna, const QString& titulo, bool fechar);
+    // The additional note of a record (AUGC70OB by code, kind and sequence) in the notes dialog; a missing one
+    // is added first, with the last note of that kind and sequence when the user asks for it.
+    void InserirObservacaoAdicional(const QString& coluna, const QString& codigo, const QString& tipo, int sequencia,
+                                    db::DataSet& notas, bool oferecerUltima, int limite, const QString& titulo);
+
     // ---- mirror records (UGUNIRCLIFOR)
     // Creates or brings up to date the partner of supplier kind that mirrors the customer; its code comes back
     // in codigoFornecedor; with `relacionar` the customer's FOCODIGO names it.
