@@ -292,13 +292,27 @@ void TdmParceiros::CarregaPrestador(const QString& codigo)
 void TdmParceiros::CarregaContato(const QString& codigo, const QString& origem)
 {
     TraceScope t("[TdmGlobal.CarregaContato]");
-    quContato.Close();
     const QString o = origem.trimmed().toUpper();
-    quContato.Tag = o == "F" ? 1 : o == "O" ? 2 : 0;
-    quContato.ParamByName("CodigoCliente").SetAsString(codigo);
-    quContato.Open();
-    if (!codigo.trimmed().isEmpty() && quContato.IsEmpty())
-        t("Não foi possível encontrar contato.");
+    try {
+        quContato.Close();
+        QStringList sql{"select ct.*, cl.NOME, cl.TELEFONE1, cl.TELEFONE2", "from CADCOM ct",
+                        "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = ct.COD_CLI",
+                        "where ct.COD_CLI = :CodigoCliente"};
+        // a customer's contacts include the older rows without origin
+        if (o == "C")
+            sql << " and coalesce(ct.IDORIGEM, '') in ('C', '')";
+        else if (!o.isEmpty())
+            sql << " and ct.IDORIGEM = " + StrToSQL(o);
+        sql << "order by ct.SEQUENCIA";
+        quContato.SQL = sql;
+        quContato.Tag = o == "F" ? 1 : o == "O" ? 2 : 0;
+        quContato.ParamByName("CodigoCliente").SetAsString(codigo);
+        quContato.Open();
+    } catch (const std::exception& e) {
+        if (OperacaoAbortada(e))
+            throw;
+        MostraAviso("Não foi possível encontrar contato." + QString("\n") + TratarExcecao(e));
+    }
 }
 
 void TdmParceiros::CarregaAniversariantesDoMes(int mes, const QString& condicao)
@@ -317,13 +331,15 @@ void TdmParceiros::CarregaAniversariantesDoMes(int mes, const QString& condicao)
 void TdmParceiros::CarregaVendedores(const QString& codigo, const QString& condicao, const QString& ordem)
 {
     TraceScope t("[TdmGlobal.CarregaVendedores]");
-    QStringList sql{"select * from augc0501", "where upper(ftipo) = 'V' "};
-    if (!codigo.trimmed().isEmpty())
-        sql << " and fcod = " + StrToSQL(codigo);
+    QStringList sql{"select * from augc0501 fo", "where upper(fo.ftipo) = 'V' ",
+                    " and coalesce(fo.FOCLASSIFICACAO, '') <> '5'"};
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
-    sql << (ordem.trimmed().isEmpty() ? QString(" order by fnome") : " order by " + ordem);
+    sql << dm_.SQLFiltroFilial("AUGC0501", "fo");
+    sql << (ordem.trimmed().isEmpty() ? QString(" order by fo.fnome") : " order by " + ordem);
     Reabre(quVendedor, sql);
+    if (!codigo.trimmed().isEmpty())
+        quVendedor.Locate("FCOD", codigo);
 }
 
 void TdmParceiros::AbrequFornecedor(const QString& condicao, bool incluirInativos)

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QWidget>
 
 namespace {
 
