@@ -122,6 +122,7 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quClienteListagem(&dm.Database1, &dm.IBTransaction1, "quClienteListagem"),
       quClientesVinculados(&dm.Database1, &dm.IBTransaction1, "quClientesVinculados"),
       quClienteGrupo(&dm.Database1, &dm.IBTransaction1, "quClienteGrupo"),
+      QuCliTab(&dm.Database1, &dm.IBTransaction1, "QuCliTab"),
       quPrestador(&dm.Database1, &dm.IBTransaction1, "quPrestador"),
       quVendedor(&dm.Database1, &dm.IBTransaction1, "quVendedor"),
       quTransportador(&dm.Database1, &dm.IBTransaction1, "quTransportador"),
@@ -154,7 +155,7 @@ TdmParceiros::~TdmParceiros()
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq}) {
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
@@ -245,11 +246,12 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasSatelites(*this);
     LigarRegrasPrestadorSatelites(*this);
     LigarListas(*this);
+    LigarRegrasCliTab(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq})
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
