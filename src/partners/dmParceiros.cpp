@@ -122,6 +122,7 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quClienteListagem(&dm.Database1, &dm.IBTransaction1, "quClienteListagem"),
       quClientesVinculados(&dm.Database1, &dm.IBTransaction1, "quClientesVinculados"),
       quClienteGrupo(&dm.Database1, &dm.IBTransaction1, "quClienteGrupo"),
+      QuCliTab(&dm.Database1, &dm.IBTransaction1, "QuCliTab"),
       quPrestador(&dm.Database1, &dm.IBTransaction1, "quPrestador"),
       quVendedor(&dm.Database1, &dm.IBTransaction1, "quVendedor"),
       quTransportador(&dm.Database1, &dm.IBTransaction1, "quTransportador"),
@@ -154,7 +155,7 @@ TdmParceiros::~TdmParceiros()
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq}) {
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
@@ -245,11 +246,12 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasSatelites(*this);
     LigarRegrasPrestadorSatelites(*this);
     LigarListas(*this);
+    LigarRegrasCliTab(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq})
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
@@ -292,13 +294,27 @@ void TdmParceiros::CarregaPrestador(const QString& codigo)
 void TdmParceiros::CarregaContato(const QString& codigo, const QString& origem)
 {
     TraceScope t("[TdmGlobal.CarregaContato]");
-    quContato.Close();
     const QString o = origem.trimmed().toUpper();
-    quContato.Tag = o == "F" ? 1 : o == "O" ? 2 : 0;
-    quContato.ParamByName("CodigoCliente").SetAsString(codigo);
-    quContato.Open();
-    if (!codigo.trimmed().isEmpty() && quContato.IsEmpty())
-        t("Não foi possível encontrar contato.");
+    try {
+        quContato.Close();
+        QStringList sql{"select ct.*, cl.NOME, cl.TELEFONE1, cl.TELEFONE2", "from CADCOM ct",
+                        "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = ct.COD_CLI",
+                        "where ct.COD_CLI = :CodigoCliente"};
+        // a customer's contacts include the older rows without origin
+        if (o == "C")
+            sql << " and coalesce(ct.IDORIGEM, '') in ('C', '')";
+        else if (!o.isEmpty())
+            sql << " and ct.IDORIGEM = " + StrToSQL(o);
+        sql << "order by ct.SEQUENCIA";
+        quContato.SQL = sql;
+        quContato.Tag = o == "F" ? 1 : o == "O" ? 2 : 0;
+        quContato.ParamByName("CodigoCliente").SetAsString(codigo);
+        quContato.Open();
+    } catch (const std::exception& e) {
+        if (OperacaoAbortada(e))
+            throw;
+        MostraAviso("Não foi possível encontrar contato." + QString("\n") + TratarExcecao(e));
+    }
 }
 
 void TdmParceiros::CarregaAniversariantesDoMes(int mes, const QString& condicao)
@@ -317,13 +333,15 @@ void TdmParceiros::CarregaAniversariantesDoMes(int mes, const QString& condicao)
 void TdmParceiros::CarregaVendedores(const QString& codigo, const QString& condicao, const QString& ordem)
 {
     TraceScope t("[TdmGlobal.CarregaVendedores]");
-    QStringList sql{"select * from augc0501", "where upper(ftipo) = 'V' "};
-    if (!codigo.trimmed().isEmpty())
-        sql << " and fcod = " + StrToSQL(codigo);
+    QStringList sql{"select * from augc0501 fo", "where upper(fo.ftipo) = 'V' ",
+                    " and coalesce(fo.FOCLASSIFICACAO, '') <> '5'"};
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
-    sql << (ordem.trimmed().isEmpty() ? QString(" order by fnome") : " order by " + ordem);
+    sql << dm_.SQLFiltroFilial("AUGC0501", "fo");
+    sql << (ordem.trimmed().isEmpty() ? QString(" order by fo.fnome") : " order by " + ordem);
     Reabre(quVendedor, sql);
+    if (!codigo.trimmed().isEmpty())
+        quVendedor.Locate("FCOD", codigo);
 }
 
 void TdmParceiros::AbrequFornecedor(const QString& condicao, bool incluirInativos)

@@ -27,6 +27,7 @@ public:
     db::Query quClienteListagem;    // the customers' short listing
     db::Query quClientesVinculados; // the branches linked to a main customer (CLCLIENTEPRINCIPAL)
     db::Query quClienteGrupo;       // AUGC03CLLC, the customer groups
+    db::Query QuCliTab;             // AUGC03CLTV with its due-date table (AFVT0101)
     db::Query quPrestador;          // AUGC0501
     db::Query quVendedor, quTransportador, quRepresentante, quFornecedor;   // read-only partner lists
     db::Query quStatusFornec;       // AUGC1501, the supplier status list
@@ -44,7 +45,7 @@ public:
     db::Query quObsGeral;           // AUGC70OB, the additional notes of any record
     db::Query quFoto;               // AUGC70FT, the pictures of any record
     db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto,
-        usClientesVinculados, UsClienteGrupo, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor;
+        usClientesVinculados, UsClienteGrupo, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor, UsCliTab;
 
     // ---- loaders
     // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
@@ -62,6 +63,8 @@ public:
     // Opens quClienteConsulta with an extra condition written by code.
     void AbrequClienteConsulta(const QString& condicao = {});
     void AbrequRamo();
+    // Opens QuCliTab on the links of one id, code and kind, and makes them the defaults of new rows.
+    void CarregaClientesTabelasVencimento(const QString& id, const QString& codigoVinculo, const QString& tipoVinculo);
     // Opens tbSituacaoPV on the situations of one kind ("F" sales orders, "L" customers).
     void AbreSituacao(const QString& tipo);
     // The first 50 distinct discount bands the customers hold.
@@ -121,6 +124,15 @@ public:
     bool RetornaDadosCEP(const QString& cep, QString& rua, QString& bairro, QString& cidade, QString& uf);
     // CLENDERECO / FOENDERECO when the company issues electronic invoices, else ENDERECO / FENDERECO.
     QString RetornaCampoEndereco(const QString& tipo);
+
+    // ---- notes
+    // The notes dialog over the column of the dataset's current row (at most `limite` characters when above
+    // 0), then the dataset saved and, when asked, closed.
+    void InserirObservacaoMemo(db::DataSet& ds, int limite, const QString& coluna, const QString& titulo, bool fechar);
+    // The additional note of a record (AUGC70OB by code, kind and sequence) in the notes dialog; a missing one
+    // is added first, with the last note of that kind and sequence when the user asks for it.
+    void InserirObservacaoAdicional(const QString& coluna, const QString& codigo, const QString& tipo, int sequencia,
+                                    db::DataSet& notas, bool oferecerUltima, int limite, const QString& titulo);
 
     // ---- mirror records (UGUNIRCLIFOR)
     // Creates or brings up to date the partner of supplier kind that mirrors the customer; its code comes back

@@ -36,6 +36,7 @@ const std::vector<CampoDef>& CamposObsGeral();
 const std::vector<CampoDef>& CamposFoto();
 const std::vector<CampoDef>& CamposClientesVinculados();
 const std::vector<CampoDef>& CamposClienteGrupo();
+const std::vector<CampoDef>& CamposCliTab();
 
 // The fields of the rows on the dataset (closed).
 void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos);
@@ -64,5 +65,6 @@ void LigarRegrasCEP(TdmParceiros& p);
 void LigarRegrasRamosAgenda(TdmParceiros& p);
 void LigarRegrasSatelites(TdmParceiros& p);
 void LigarRegrasPrestadorSatelites(TdmParceiros& p);
+void LigarRegrasCliTab(TdmParceiros& p);
 
 } // namespace parceiros

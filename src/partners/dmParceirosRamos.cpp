@@ -5,12 +5,14 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "partners/uObs.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <exception>
+#include <memory>
 #include <utility>
 
 using namespace parceiros;
@@ -331,4 +333,51 @@ void TdmParceiros::CarregaAgenda(const QString& vendedor, const QString& tipo, c
     sql << "Order by Ag.agData Desc";
     quAgenda.SQL = sql;
     quAgenda.Open();
+}
+
+void TdmParceiros::InserirObservacaoMemo(db::DataSet& ds, int limite, const QString& coluna, const QString& titulo,
+                                         bool fechar)
+{
+    TraceScope t("[TdmGlobal.InserirObservacaoMemo]");
+    {
+        auto d = std::make_unique<TfmObservacao>();
+        if (!titulo.isEmpty())
+            d->setWindowTitle(titulo);
+        d->Vincula(ds, coluna, limite);
+        d->ShowModal();
+    }
+    dm_.SalvarAlteracoes(ds);
+    if (fechar)
+        ds.Close();
+}
+
+void TdmParceiros::InserirObservacaoAdicional(const QString& coluna, const QString& codigo, const QString& tipo,
+                                              int sequencia, db::DataSet& notas, bool oferecerUltima, int limite,
+                                              const QString& titulo)
+{
+    TraceScope t("[TdmGlobal.InserirObservacaoAdicional]");
+    auto* q = dynamic_cast<db::Query*>(&notas);
+    if (!q)
+        return;
+    q->Close();
+    q->SQL = sqlObsGeral;
+    q->ParamByName("ObCodigo").SetAsString(codigo);
+    q->ParamByName("obId").SetAsString(tipo);
+    q->ParamByName("obSequencia").SetAsInteger(sequencia);
+    q->Open();
+    if (q->IsEmpty()) {
+        QString ultima;
+        if (oferecerUltima && MostraPergunta("Deseja carregar última observação digitada?", {"Sim", "Não"}) == "Sim")
+            ultima = dm_.CarregaDado("first 1 OBTEXTO", "AUGC70OB",
+                                     " where OBID = " + StrToSQL(tipo) + " and OBSEQUENCIA = " +
+                                         QString::number(sequencia) + " order by OBCODIGO desc");
+        q->Append();
+        q->FieldByName("OBCODIGO").SetAsString(codigo);
+        q->FieldByName("OBID").SetAsString(tipo);
+        q->FieldByName("OBSEQUENCIA").SetAsInteger(sequencia);
+        if (!ultima.isEmpty())
+            q->FieldByName(coluna).SetAsString(ultima);
+        q->Post();
+    }
+    InserirObservacaoMemo(*q, limite, coluna, titulo, true);
 }

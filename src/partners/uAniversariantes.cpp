@@ -133,6 +133,13 @@ TfmAniversariantes::TfmAniversariantes(QWidget* parent)
     });
     ui::OnClick(ui_->btRamos, this, [] { MostrarJanelaIndisponivel("Ramos"); });
     ui::Connect(ui_->dbcbTipoVinculo, &QComboBox::activated, this, [this](int) { AtualizaVinculo(); });
+    // the link list follows the contact's category as the rows change
+    rolagemAnterior_ = p.quAniversariante.AfterScroll;
+    p.quAniversariante.AfterScroll = [this](db::DataSet& ds) {
+        if (rolagemAnterior_)
+            rolagemAnterior_(ds);
+        AtualizaVinculo();
+    };
     ui::Connect(ui_->dbgdContatos, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex&) { dbgdContatosDblClick(); });
 
@@ -140,7 +147,11 @@ TfmAniversariantes::TfmAniversariantes(QWidget* parent)
     p.CarregaAniversariantesDoMes(0);
 }
 
-TfmAniversariantes::~TfmAniversariantes() = default;
+TfmAniversariantes::~TfmAniversariantes()
+{
+    if (dmParceiros)
+        dmParceiros->quAniversariante.AfterScroll = rolagemAnterior_;
+}
 
 void TfmAniversariantes::FormShow()
 {

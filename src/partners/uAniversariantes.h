@@ -3,6 +3,7 @@
 // them by birth month, prints the birthday list and asks the report package for mailing labels.
 #include "platform/ui/Form.h"
 #include <QString>
+#include <functional>
 #include <memory>
 #include <QWidget>
 
@@ -31,6 +32,7 @@ private:
     void btPesquisaDetalhadaClick();
     void dbgdContatosDblClick();
     std::unique_ptr<Ui::fmAniversariantes> ui_;
+    std::function<void(db::DataSet&)> rolagemAnterior_;
 };
 extern TfmAniversariantes* fmAniversariantes;
 

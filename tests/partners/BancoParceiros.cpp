@@ -4,6 +4,7 @@
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
+#include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/vendas.h"
 #include "shared/uGlobal.h"
 #include <QByteArray>
@@ -57,6 +58,10 @@ QString Modelo()
             for (const parceiros::CampoDef& c : *campos)
                 if (!(c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)))
                     adiciona(tabela, QString(c.nome) + " " + TipoSQL(c));
+        // the due-date table's columns the customer links read through their join
+        for (const parceiros::CampoDef& c : parceiros::CamposCliTab())
+            if (c.opcoes & parceiros::NaoGravado)
+                adiciona("AFVT0101", QString(c.nome) + " VARCHAR(20)");
         for (const char* c : {"UGCNPJOBRIGATORIO", "CLCODIGOLACUNA", "UGUNIRCLIFOR", "UGUTILIZAINTEGRA",
                               "CLCONTATORESTRITO", "PVUSUARIOVENDEDOR", "UGCLCEPAUTOMATICO", "USA_WEBSERVICECEP",
                               "UGTIRAMASCARA"})
@@ -72,9 +77,9 @@ QString Modelo()
         adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
         const QString c = pastaModelo.filePath("modelo.fdb");
         // the contacts' code comes from its generator
-        // the customer groups' and routes' tables, which the chain does not create yet, come from the catalogue;
+        // the customer groups', routes' and due-date links' tables, which the chain does not create yet, come from the catalogue;
         // the supplier status table is in neither yet, so the fixture makes it as the partner record reads it
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC, &schema::AUGC05FORO}, colunas,
+        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC, &schema::AUGC05FORO, &schema::AUGC03CLTV}, colunas,
                                           {"create generator GEN_ANCODIGO",
                                            "create table AUGC1501 (CODIGO varchar(4) not null primary key, "
                                            "DESCRICAO varchar(25), OBS varchar(30), FOCODIGO varchar(5))"}));

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QWidget>
 
 namespace {
 
@@ -50,6 +51,16 @@ TEST_F(JanelaAniversariantes, CadastroPeloMenuMesERelatorio)
     f.findChild<QPushButton*>("btSalvar")->click();
     EXPECT_EQ(Conta("AUGC3701", "where ANCPF = '529.982.247-25'"), 1);
     Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA) values (900, 'JOAO MAIO', '1970-05-02')");
+
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00005', 'FORNECEDOR', 'F')");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANVINCULOCATEGORIA) values (901, 'ZECA FORN', '1970-06-02', 'F')");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANVINCULOCATEGORIA) values (902, 'ZICO OUTROS', '1970-07-02', 'O')");
+    auto* vinculo = f.findChild<QWidget*>("dblcVinculo");
+    ASSERT_NE(vinculo, nullptr);
+    f.findChild<QRadioButton*>("rbMes6")->click();
+    EXPECT_TRUE(vinculo->isEnabled());   // a supplier's contact lists the partners
+    f.findChild<QRadioButton*>("rbMes7")->click();
+    EXPECT_FALSE(vinculo->isEnabled());  // category "O" has no link list
 
     f.findChild<QRadioButton*>("rbMes4")->click();
     ASSERT_EQ(q.RecordCount(), 1);

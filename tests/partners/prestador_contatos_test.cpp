@@ -242,3 +242,31 @@ TEST_F(Aniversariante, MesDeAniversarioETipos)
 }
 
 } // namespace
+
+namespace {
+
+class Carregadores : public BancoParceiros {};
+
+TEST_F(Carregadores, ContatosPorOrigemEVendedoresAtivos)
+{
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, IDORIGEM) values ('00001', 1, current_date, 'C')");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA) values ('00001', 2, current_date)");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, IDORIGEM) values ('00001', 3, current_date, 'F')");
+    P().CarregaContato("00001", "C");
+    EXPECT_EQ(P().quContato.RecordCount(), 2);
+    EXPECT_EQ(P().quContato.Tag, 0);
+    P().CarregaContato("00001", "F");
+    EXPECT_EQ(P().quContato.RecordCount(), 1);
+    EXPECT_EQ(P().quContato.Tag, 1);
+    P().CarregaContato("00001", "");
+    EXPECT_EQ(P().quContato.RecordCount(), 3);
+
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'BRUNO', 'V')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00002', 'ANA', 'V')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00003', 'CARLA', 'V', '5')");
+    P().CarregaVendedores("00001");
+    EXPECT_EQ(P().quVendedor.RecordCount(), 2);
+    EXPECT_EQ(P().quVendedor.FieldByName("FNOME").AsString(), "BRUNO");
+}
+
+} // namespace

@@ -125,3 +125,30 @@ TEST_F(Satelites, GrupoNumeradoMaisUm)
 }
 
 } // namespace
+
+namespace {
+
+class CliTab : public BancoParceiros {};
+
+TEST_F(CliTab, VinculoPadroesMensagensETabelaInvalida)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('30', '30 DIAS')");
+    P().CarregaClientesTabelasVencimento("CT", "00001", "C");
+    db::Query& q = P().QuCliTab;
+    q.Append();
+    EXPECT_EQ(q.FieldByName("CLTVID").AsString(), "CT");
+    EXPECT_EQ(q.FieldByName("CLTVCODVINCULO").AsString(), "00001");
+    q.FieldByName("TVCODIGO").SetAsString("99");
+    EXPECT_THROW(q.Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Tabela De Vencimento Inválida.");
+    q.FieldByName("TVCODIGO").SetAsString("30");
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "30 DIAS");
+    q.FieldByName("CLTVTIPOVINCULO").Clear();
+    EXPECT_THROW(q.Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Você deve informar o Tipo do Vinculo");
+    q.FieldByName("CLTVTIPOVINCULO").SetAsString("C");
+    q.Post();
+    EXPECT_EQ(Valor("select CLTVCODIGO || TVCODIGO from AUGC03CLTV").toString(), "130");
+}
+
+} // namespace

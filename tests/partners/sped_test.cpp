@@ -116,6 +116,22 @@ TEST_F(Sped, ProdutosEOperacoes)
     EXPECT_EQ(SPEDValidaCadastroOperacoes(o), "");
 }
 
+TEST_F(Sped, InscricaoInvalidaRecusaOClienteJuridico)
+{
+    Empresa("UGSPED = 'C'");
+    ClienteJ("110.042.490.115");
+    cli().FieldByName("NOME").SetAsString("A");
+    EXPECT_THROW(cli().Post(), db::EAbort);
+    const QString m = tela->MessageTexts().join('|');
+    EXPECT_TRUE(m.contains("Validações SPED")) << m.toStdString();
+    EXPECT_TRUE(m.contains("A Inscrição Estadual informada é inválida.")) << m.toStdString();
+    EXPECT_EQ(Conta("AUGC0301"), 0);
+    cli().FieldByName("CLIE").SetAsString("110.042.490.114");
+    cli().Post();
+    EXPECT_EQ(Conta("AUGC0301"), 1);
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
 TEST_F(Sped, VerificacaoQueFalhaRecusaAGravacao)
 {
     Executa("alter table AUGC1601 drop RCIBGEPAIS");
