@@ -121,7 +121,7 @@ QVariantMap TdmFiscal::Operacao(const QString& sCodigo, const QString& sColunas)
 }
 
 // ---------------------------------------------------------------- rates
-impostos::ConfigPercentuais TdmFiscal::LerPercentuais(const impostos::EntradaPercentuais& e, bool bEntrada)
+impostos::ConfigPercentuais TdmFiscal::LerPercentuais(const impostos::EntradaPercentuais& e)
 {
     impostos::ConfigPercentuais c;
     const QVariantMap doc = LerConsulta("Carrega2Numero",
@@ -158,7 +158,6 @@ impostos::ConfigPercentuais TdmFiscal::LerPercentuais(const impostos::EntradaPer
         o.TIPO_OP = Tx(op, "TIPO_OP");
         c.operacaoItem = o;
     }
-    (void)bEntrada;
     return c;
 }
 
@@ -168,12 +167,12 @@ impostos::SaidaPercentuais TdmFiscal::NFCarregaPercentualIPIeICMS(const impostos
     TraceScope t(tag);
     if (e.sServico == "S")
         return impostos::CalculaPercentuais(e, {}, false, tag);
-    return impostos::CalculaPercentuais(e, LerPercentuais(e, false), false, tag);
+    return impostos::CalculaPercentuais(e, LerPercentuais(e), false, tag);
 }
 
 impostos::SaidaPercentuais TdmFiscal::NFCarregaPercentualIPIeICMSEntrada(const impostos::EntradaPercentuais& e)
 {
-    return impostos::CalculaPercentuais(e, LerPercentuais(e, true), true, Tag("NFCarregaPercentualIPIeICMSEntrada"));
+    return impostos::CalculaPercentuais(e, LerPercentuais(e), true, Tag("NFCarregaPercentualIPIeICMSEntrada"));
 }
 
 impostos::SaidaISSQN TdmFiscal::NFCarregaPercentualISSQN(const impostos::EntradaISSQN& e)

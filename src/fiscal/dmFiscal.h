@@ -77,7 +77,7 @@ public:
 private:
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
-    impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e, bool bEntrada);
+    impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e);
     QVariantMap Operacao(const QString& sCodigo, const QString& sColunas);
     // a single-value lookup: its failure is reported and answers no row
     QVariantMap LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores = {});
