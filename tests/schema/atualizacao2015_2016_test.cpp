@@ -6,7 +6,9 @@
 #include "schema/upgrade/PassosAnuais.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/TestDatabase.h"
+#include "platform/os/Settings.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
@@ -31,6 +33,7 @@ using schema::anual::Acoes2016;
 using schema::anual::Aplicar;
 using schema::anual::Atualizacao2015;
 using schema::anual::Atualizacao2016;
+using schema::anual::BlocoChaveLocalEstoque;
 using schema::anual::BlocoDataDocumentoNSPendente;
 using schema::anual::CriarGeneratorsLFConversao;
 using schema::anual::CAMPO_TRABALHO_PONTUACAO;
@@ -590,6 +593,40 @@ TEST_P(Passos2015e2016, ChaveRecusadaFicaAAntigaAvisaETentaDeNovo)
     e().CommitRetaining();
     EXPECT_EQ(Chave("ACEC11BL", "PK_ACEC11BL"), "BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO") << TextoDosErros().toStdString();
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+}
+
+// The maker's own installation (its tax number, or a database on one of its servers) is not reported to the
+// web; both are settings with no default.
+TEST_P(Passos2015e2016, ChaveRecusadaNaInstalacaoDoFabricanteNaoVaiParaAWeb)
+{
+    static QTemporaryDir configuracoes;
+    os::SetSettingsFolder(configuracoes.path());
+    copia->Exec("alter table ACEC11BL drop constraint PK_ACEC11BL");
+    copia->Exec("alter table ACEC11BL drop LECODIGO");
+    copia->Exec("alter table ACEC11BL add constraint PK_ACEC11BL primary key (BLLOCAL, BLCODIGOPRODUTO, BLDATA)");
+    // a table of the test whose foreign key holds the old key in place
+    copia->Exec(QString("create table TSTREFBL (BLLOCAL varchar(2) not null, BLCODIGOPRODUTO varchar(11) not null,"
+                        " BLDATA %1 not null, foreign key (BLLOCAL, BLCODIGOPRODUTO, BLDATA) references ACEC11BL)")
+                    .arg(Dialeto() == 3 ? "timestamp" : "date"));
+    copia->Exec("update EA set CICCGC = '12345678000190'");
+    struct Caso { const char* chave; QString valor; bool daWeb; };
+    const Caso casos[] = {
+        {schema::anual::CONFIG_CNPJ_FABRICANTE, "", true},
+        {schema::anual::CONFIG_CNPJ_FABRICANTE, "12.345.678/0001-90", false},
+        {schema::anual::CONFIG_SERVIDORES_FABRICANTE, "servidor-a;" + QFileInfo(banco().DatabaseName).path(), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor.toStdString());
+        os::WriteSetting(c.chave, c.valor);
+        Novo();
+        QStringList web;
+        e().Ctx().LogWeb = [&](const QString& o, const QString& m, int) { web << o + "|" + m; };
+        avisos.clear();
+        BlocoChaveLocalEstoque(e());
+        EXPECT_EQ(avisos.size(), 1) << "the notice in any case";
+        EXPECT_EQ(web.size(), c.daWeb ? 1 : 0);
+        os::DeleteSetting(c.chave);
+    }
 }
 
 TEST_P(Passos2015e2016, FalhaDoPreenchimentoDasDatasNaoParaOPasso)

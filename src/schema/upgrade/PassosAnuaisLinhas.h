@@ -32,7 +32,7 @@ inline Acao Bloco(int numero, int ate, const char* nome, void (*rotina)(Esquema&
 #define CRIADOR(numero, rotina) Criador(numero, #rotina, &rotina)
 // A creator whose object reads a column an earlier step brings ("TABLE.COLUMN").
 #define CRIADOR_COM(numero, rotina, requer) Criador(numero, #rotina, &rotina, requer)
-// A step of another piece of work, registered by name; passed over with a trace while it is not there.
+// A routine other work registers by name (a dated step); passed over with a trace while it is not there.
 #define DATADO(numero, rotina) Criador(numero, #rotina, nullptr)
 #define BLOCO(numero, ate, rotina) Bloco(numero, ate, #rotina, &rotina)
 // A block that adds a column (the row lists it) and is finished by a later connection while rotina##Pendente.
