@@ -318,6 +318,8 @@ TfmPesquisa::TfmPesquisa(QWidget* parent)
     ui::Connect(dbgdPesquisa, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (PopupMenu)
             PopupMenu->exec(dbgdPesquisa->viewport()->mapToGlobal(p));
+        else if (PopupGeral)
+            MostraPopupGeral(*dbgdPesquisa, p);
         else if (PopupPesq)
             MostraPopupPesquisa(*dbgdPesquisa, p);
     });
