@@ -5,6 +5,7 @@
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
 #include "admin/uPermissoes.h"
+#include "core/uSQL.h"
 #include "platform/os/Station.h"
 #include "search/uPergunta.h"
 #include "shared/uGlobal.h"
@@ -321,6 +322,14 @@ void TdmAdmin::AbreEmpresaProcessadaFilial(const QString& filial)
 QString TdmAdmin::SelecionaFilial(const QString& mensagem, const QString& condicao)
 {
     TraceScope t("[TdmGlobal.SelecionaFilial]");
+    // the condition comes from another package and is written into the statement: only comparisons of
+    // the company record's columns may be in it
+    if (!CondicaoSomenteColunas(condicao, dm_.ColunasDasTabelas({{"EA", "EA"}}, true))) {
+        Log("[TdmGlobal.SelecionaFilial]", "Condição recusada: " + condicao);
+        ::MostraAviso(QStringLiteral("A condição da escolha de filial não é válida: use apenas comparações "
+                                     "das colunas do cadastro da empresa."));
+        return {};
+    }
     auto q = Consulta(dm_, "quSelecionaFilial", "select CODIGO, NOME from EA where 1 = 1 " + condicao + " order by CODIGO");
     q->Open();
     q->FetchAll();

@@ -19,6 +19,7 @@
 #include <utility>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
@@ -323,6 +324,16 @@ public:
     static void AlocaSelect(const QString& colunas, db::Query& query);
     QString SQLFiltroFilial(const QString& tabela, const QString& alias);
     void AdicionaFieldDraveCreatorAlias(db::Query& query, const QString& tabela, const QString& alias);
+    // The columns of the tables as "ALIAS.COLUNA" (and bare "COLUNA" too when the flag is set), upper case:
+    // the names a filter condition may compare (CondicaoSomenteColunas).
+    QSet<QString> ColunasDasTabelas(const QList<std::pair<QString, QString>>& aliasTabela, bool semAlias = false);
+    // Fills the cost work table ACEM14MCSP through SPACEM14MCSP_INSERE (kind 1: the product, or the products the
+    // filter selects; 2: every product; 3: the items of the entry document); with the flag the table is emptied
+    // first. The filter must hold only comparisons of the product's (pd), its bands' (px) and the bands' (fx)
+    // columns: any other text is refused before it reaches the database.
+    void InsereSPACEM14MCSP(const QString& produto, const QString& documento, const QString& serie,
+                            const QString& cliente, const QString& operacao, const QString& filial, int tipo,
+                            bool limpar, const QString& filtro);
 
     // ---- audit and integration rows
     void GravaLog(const QString& usuario, const QString& acao, const QString& observacao, const QString& tabela,

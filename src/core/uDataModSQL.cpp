@@ -524,3 +524,55 @@ void TdmGlobal::AdicionaFieldDraveCreatorAlias(db::Query& query, const QString& 
         }
     }
 }
+
+QSet<QString> TdmGlobal::ColunasDasTabelas(const QList<std::pair<QString, QString>>& aliasTabela, bool semAlias)
+{
+    QSet<QString> r;
+    db::Query q(&Database1, &IBTransaction1, "quColunasDasTabelas");
+    q.SetSQLText("select rdb$field_name from rdb$relation_fields where rdb$relation_name = :TABELA");
+    for (const auto& [alias, tabela] : aliasTabela) {
+        q.Close();
+        q.ParamByName("TABELA").SetAsString(tabela.trimmed().toUpper());
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString coluna = q.Fields(0).AsString().trimmed().toUpper();
+            r.insert(alias.trimmed().toUpper() + "." + coluna);
+            if (semAlias)
+                r.insert(coluna);
+        }
+    }
+    q.Close();
+    return r;
+}
+
+void TdmGlobal::InsereSPACEM14MCSP(const QString& produto, const QString& documento, const QString& serie,
+                                   const QString& cliente, const QString& operacao, const QString& filial, int tipo,
+                                   bool limpar, const QString& filtro)
+{
+    TraceScope t("[TdmGlobal.InsereSPACEM14MCSP]");
+    // the procedure appends the filter to its statement as text: only column comparisons may travel in it
+    if (filtro.size() > 1000)
+        throw db::EDatabaseError(QStringLiteral("O filtro da inclusão de produtos passa de 1.000 caracteres."));
+    if (!CondicaoSomenteColunas(filtro, ColunasDasTabelas({{"PD", "ACEC1101"}, {"PX", "ACEC11PD"},
+                                                           {"FX", "ACEC11PX"}})))
+        throw db::EDatabaseError(QStringLiteral("O filtro da inclusão de produtos não é válido: use apenas "
+                                                "comparações das colunas do produto e das faixas de preço."));
+    if (limpar)
+        ExecutaNaQuery("InsereSPACEM14MCSP", "delete from ACEM14MCSP", spOutros);
+    if (bDetectarErroSQL)
+        ::MostraAviso(filtro);
+    spOutros.Close();
+    spOutros.SetSQLText("execute procedure SPACEM14MCSP_INSERE(:I_PRCODIGO, :I_ITDOCUMETO, :I_ITSERIE, :I_ITMELOCAL, "
+                        ":I_ITCOD_CLI, :I_ITCOD_OP, :I_TIPO, :I_FILTRO)");
+    spOutros.ParamByName("I_PRCODIGO").SetAsString(produto);
+    spOutros.ParamByName("I_ITDOCUMETO").SetAsString(documento);
+    spOutros.ParamByName("I_ITSERIE").SetAsString(serie);
+    spOutros.ParamByName("I_ITMELOCAL").SetAsString(filial);
+    spOutros.ParamByName("I_ITCOD_CLI").SetAsString(cliente);
+    spOutros.ParamByName("I_ITCOD_OP").SetAsString(operacao);
+    spOutros.ParamByName("I_TIPO").SetAsInteger(tipo);
+    spOutros.ParamByName("I_FILTRO").SetAsString(filtro);
+    spOutros.ExecSQL();
+    IBTransaction1.CommitRetaining();
+    spOutros.Close();
+}

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <QByteArray>
 #include <QChar>
+#include <QLatin1String>
+#include <QList>
+#include <QSet>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -156,4 +159,162 @@ QString GetSQLtextComFields(db::DataSet& dataset, bool forcar)
         r += QString("\n-- %1;%2;%3 = %4").arg(valor.size()).arg(f.Size).arg(f.FieldName, StrToSQL(valor));
     }
     return r;
+}
+
+namespace {
+
+// The words of a condition: names (a dotted alias.column is one), quoted texts, numbers and operators.
+struct PalavraCondicao {
+    enum Tipo { Nome, Texto, Numero, Simbolo } tipo;
+    QString texto;
+};
+
+bool SepararCondicao(const QString& s, QList<PalavraCondicao>& r)
+{
+    const int n = int(s.size());
+    auto nome = [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$'; };
+    for (int i = 0; i < n;) {
+        const QChar c = s.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == '\'') {
+            QString t;
+            int j = i + 1;
+            for (;; ++j) {
+                if (j >= n)
+                    return false;
+                if (s.at(j) == '\'') {
+                    if (j + 1 < n && s.at(j + 1) == '\'') {
+                        t += '\'';
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                t += s.at(j);
+            }
+            r.append({PalavraCondicao::Texto, t});
+            i = j + 1;
+        } else if (c.isDigit() || (c == '-' && i + 1 < n && s.at(i + 1).isDigit())) {
+            int j = i + 1;
+            while (j < n && (s.at(j).isDigit() || s.at(j) == '.'))
+                ++j;
+            if (j < n && nome(s.at(j)))
+                return false;
+            r.append({PalavraCondicao::Numero, s.mid(i, j - i)});
+            i = j;
+        } else if (c.isLetter() || c == '_') {
+            int j = i;
+            while (j < n && (nome(s.at(j)) || (s.at(j) == '.' && j + 1 < n && nome(s.at(j + 1)) && j > i)))
+                ++j;
+            r.append({PalavraCondicao::Nome, s.mid(i, j - i).toUpper()});
+            i = j;
+        } else {
+            static const char* const simbolos[] = {"<>", "!=", "<=", ">=", "^=", "=", "<", ">", "(", ")", ","};
+            bool achou = false;
+            for (const char* sb : simbolos) {
+                const QString t = QString::fromLatin1(sb);
+                if (s.mid(i, t.size()) == t) {
+                    r.append({PalavraCondicao::Simbolo, t});
+                    i += int(t.size());
+                    achou = true;
+                    break;
+                }
+            }
+            if (!achou)
+                return false;
+        }
+    }
+    return true;
+}
+
+class LeitorCondicao {
+public:
+    LeitorCondicao(const QList<PalavraCondicao>& p, const QSet<QString>& colunas) : p_(p), colunas_(colunas) {}
+
+    bool Tudo()
+    {
+        while (i_ < p_.size())
+            if (!Conector() || !Expressao())
+                return false;
+        return true;
+    }
+
+private:
+    bool Palavra(const char* w)
+    {
+        if (i_ < p_.size() && p_[i_].tipo != PalavraCondicao::Texto && p_[i_].texto == QLatin1String(w)) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool Conector() { return Palavra("AND") || Palavra("OR"); }
+    bool Operando()
+    {
+        if (i_ >= p_.size())
+            return false;
+        const PalavraCondicao& w = p_[i_++];
+        return w.tipo == PalavraCondicao::Texto || w.tipo == PalavraCondicao::Numero ||
+               (w.tipo == PalavraCondicao::Nome && (w.texto == "NULL" || colunas_.contains(w.texto)));
+    }
+    bool Expressao()
+    {
+        while (Palavra("NOT")) {}
+        if (Palavra("(")) {
+            if (!Expressao())
+                return false;
+            while (Conector())
+                if (!Expressao())
+                    return false;
+            return Palavra(")");
+        }
+        return Comparacao();
+    }
+    // A comparison starts with a column: a comparison of two literals has no place in a filter.
+    bool Comparacao()
+    {
+        if (i_ >= p_.size() || p_[i_].tipo != PalavraCondicao::Nome || !colunas_.contains(p_[i_].texto))
+            return false;
+        ++i_;
+        for (const char* op : {"=", "<>", "!=", "<=", ">=", "^=", "<", ">"})
+            if (Palavra(op))
+                return Operando();
+        if (Palavra("IS")) {
+            Palavra("NOT");
+            return Palavra("NULL");
+        }
+        Palavra("NOT");
+        if (Palavra("LIKE") || Palavra("CONTAINING"))
+            return Operando();
+        if (Palavra("STARTING")) {
+            Palavra("WITH");
+            return Operando();
+        }
+        if (Palavra("BETWEEN"))
+            return Operando() && Palavra("AND") && Operando();
+        if (Palavra("IN")) {
+            if (!Palavra("(") || !Operando())
+                return false;
+            while (Palavra(","))
+                if (!Operando())
+                    return false;
+            return Palavra(")");
+        }
+        return false;
+    }
+
+    const QList<PalavraCondicao>& p_;
+    const QSet<QString>& colunas_;
+    qsizetype i_ = 0;
+};
+
+} // namespace
+
+bool CondicaoSomenteColunas(const QString& condicao, const QSet<QString>& colunas)
+{
+    QList<PalavraCondicao> palavras;
+    if (!SepararCondicao(condicao, palavras))
+        return false;
+    return LeitorCondicao(palavras, colunas).Tudo();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // SQL literals and the statement text of traces: the one way a value is written into a statement.
 #include <QDate>
+#include <QSet>
 #include <QDateTime>
 #include <QString>
 
@@ -16,3 +17,8 @@ inline QString DateToSQL(const QDateTime& data) { return DateToSQL(data.date());
 QString GetSQLtextComParametros(db::Query& query, bool forcar = false);
 // The dataset's statement (or name) and its current field values, under the same switches.
 QString GetSQLtextComFields(db::DataSet& dataset, bool forcar = false);
+
+// True when the condition holds only comparisons of the given columns ("ALIAS.COLUNA" or "COLUNA", upper case)
+// with literals or with each other, each begun by "and" or "or", with not and parentheses: what the windows'
+// filter builders write. Sub-queries, functions, comments and separators never pass; an empty text passes.
+bool CondicaoSomenteColunas(const QString& condicao, const QSet<QString>& colunas);

@@ -138,6 +138,20 @@ TEST_F(BancoAdmin, SelecionaFilialPerguntaEntreAsFiliaisDaCondicao)
     EXPECT_EQ(dm->FilialAtual(), "01") << "the record is not changed";
 }
 
+TEST_F(BancoAdmin, SelecionaFilialRecusaCondicaoQueNaoSejaDeColunas)
+{
+    Filiais({"01", "02"}, false);
+    ASSERT_TRUE(Conectar());
+    for (const char* c : {" or 1=1", " and CODIGO in (select USERNOME from AUGC01USER)", " and CODIGO = '01' --",
+                          " and NOME_QUE_NAO_EXISTE = 1", " and upper(NOME) = 'X'"}) {
+        SCOPED_TRACE(c);
+        tela->Clear();
+        EXPECT_EQ(SelecionaFilial("Qual filial?", c), "");
+        ASSERT_EQ(tela->History().size(), 1);
+        EXPECT_TRUE(tela->History().last().text.startsWith("A condição da escolha de filial não é válida"));
+    }
+}
+
 // ---------------------------------------------------------------- session folders
 
 struct CasoPastas {
