@@ -500,4 +500,56 @@ TEST_F(LotesGrade, ConsignacaoRecusaDiferencaECancelarNaoGrava)
     EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00050'"), QStringList{"0"});
 }
 
+// ---------------------------------------------------------------- pending items of a customer
+
+TEST_F(AcoesGrade, PendenteSoSaiDepoisQueOItemEntrouNoPedido)
+{
+    ui::ScriptedInteraction it;
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 1, 'P1', 2)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 2, 'P2', 2)");
+    Registra("quVenda", {"NUMERO_PEDIDO"}, {"00042"});
+    // P1 goes in, P2 is refused by the order rules
+    ServicosPesquisa().InseriProdutoPendencia = [&](const QString& pedido, int item, const QString& produto, double q,
+                                                    double, const QString& origem) {
+        EXPECT_EQ(item, -1);
+        EXPECT_EQ(origem, "Pendência");
+        if (produto == "P2")
+            return true;   // answers true but the item is not there
+        dm->ExecutaSQL("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values (" + StrToSQL(pedido) + ", 1, " +
+                       StrToSQL(produto) + ", " + QString::number(q) + ")");
+        return true;
+    };
+    db::MemTable g("quPendentes");
+    for (const char* c : {"numero_pedido", "codigo"})
+        g.AddField(c, db::FieldType::ftString, 20);
+    for (const char* c : {"quantidade", "Disp", "DESCONTO"})
+        g.AddField(c, db::FieldType::ftFloat);
+    g.CreateDataSet();
+    for (const char* p : {"P1", "P2"}) {
+        g.Append();
+        g.FieldByName("numero_pedido").SetAsString("00010");
+        g.FieldByName("codigo").SetAsString(p);
+        g.FieldByName("quantidade").SetAsFloat(2);
+        g.FieldByName("Disp").SetAsFloat(5);
+        g.Post();
+    }
+    QPointer<TfmPesquisa> f = new TfmPesquisa();
+    f->tpdTipoCorrente = tpdPedidoPendenteCliente;
+    f->SetDataSet(&g);
+    f->dbgdPesquisa->SelectAllRows();
+    it.AnswerQuestion("Inserir", "Deseja  carregar pedido pendente ou inserir produtos selecionados?");
+    f->Show();
+    f->miSelecionarClick();
+    EXPECT_EQ(Linhas("select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00010'"), QStringList{"P2"});
+    EXPECT_EQ(Linhas("select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00042'"), QStringList{"P1"});
+    // "Cancelar" still closes
+    QPointer<TfmPesquisa> outra = new TfmPesquisa();
+    outra->tpdTipoCorrente = tpdPedidoPendenteCliente;
+    outra->SetDataSet(&g);
+    outra->Show();
+    it.AnswerQuestion("Cancelar");
+    outra->miSelecionarClick();
+    EXPECT_FALSE(outra && outra->isVisible());
+}
+
 } // namespace
