@@ -440,7 +440,7 @@ TEST_F(Banco, RetencaoDosServicosDoMes)
 // ---------------------------------------------------------------- document level
 TEST_F(Banco, ImpostosDoDocumentoPelaOperacao)
 {
-    Operacao(1, "ASSUME_ICMS_SN = 'N', OFICMSFRETE = 'S', OFCALCPIS = 'S', OFPIS = 1.65");
+    Operacao(1, "ASSUME_ICMS_SN = 'N', OFICMSFRETE = 'S', OFCALCPIS = 'S', OFPIS = 1.65, OFSRVPIS = 'N'");
     Operacao(2, "OFICMSZERO = 'N'");
     Produto("P1");
     Produto("P2");

@@ -24,7 +24,6 @@ TEST_F(Ramos, CodigoNumericoDuplicadoETextos)
     EXPECT_THROW(r().FieldByName("COD_RAMO").SetText("1a"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Código do ramo deve ser numérico.");
     r().FieldByName("DESC_RAMO").SetAsString("VAREJO");
-    r().FieldByName("RAID").Clear();
     EXPECT_EQ(r().FieldByName("RAID").DisplayText(), "C - Cliente");
     r().Post();
     r().Append();

@@ -1,6 +1,7 @@
 // Columns of the step that gathers the layouts of the releases before 2006: the company options, then documents,
 // orders, finance and fiscal tables, then registers, products, production and the rest, each table in its own
 // order. The columns that a data move adds ({NOW} is the dialect's current time) are the step's own code.
+// Release words and passwords are kept in protected form (a hash, or an encrypted text), which takes 200.
 #include "Passo2006.h"
 #include <vector>
 
@@ -166,12 +167,12 @@ const std::vector<ColunaPasso>& Colunas()
         {"EA", "NFIMPRIMIROBS varchar( 1) DEFAULT 'N'"},
         {"EA", "NFIMPRESSAO VARCHAR(1) DEFAULT 'N'"},
         {"EA", "NFCONFEREESTOQUE VARCHAR(1) DEFAULT 'N'"},
-        {"EA", "SENHAEXCLUSAOCLFO varchar(10)"},
-        {"EA", "SENHACONSIGNACAO varchar(10)"},
+        {"EA", "SENHAEXCLUSAOCLFO VARCHAR(200)"},
+        {"EA", "SENHACONSIGNACAO VARCHAR(200)"},
         {"EA", "SENHACLIENTEATRASO VARCHAR(1) DEFAULT 'N'"},
-        {"EA", "SENHACAIXA varchar(10)"},
-        {"EA", "SENHAATUALIZAPV varchar(10)"},
-        {"EA", "SENHACLIENTE varchar(10)"},
+        {"EA", "SENHACAIXA VARCHAR(200)"},
+        {"EA", "SENHAATUALIZAPV VARCHAR(200)"},
+        {"EA", "SENHACLIENTE VARCHAR(200)"},
         {"EA", "GPDIVIDEPESO VARCHAR(1) default 'S'"},
         {"EA", "GPMANDAEMAIL VARCHAR(1) DEFAULT 'N'"},
         {"EA", "GPABRERELATORIO VARCHAR(1) DEFAULT 'N'"},
@@ -208,7 +209,7 @@ const std::vector<ColunaPasso>& Colunas()
         {"EA", "OCPERSONAL VARCHAR(1) DEFAULT 'N'"},
         {"EA", "ATREMANUFATURA VARCHAR(1) DEFAULT 'N'"},
         {"EA", "ATPADRAOEQUIP integer"},
-        {"EA", "ATSENHAVALOR VARCHAR(10)"},
+        {"EA", "ATSENHAVALOR VARCHAR(200)"},
         {"EA", "ATTOTALIZADOROS VARCHAR(1)"},
         {"EA", "ATADIANTAOS INTEGER"},
         {"EA", "ATUTILIZACONTRATOS VARCHAR(1)"},
@@ -249,7 +250,7 @@ const std::vector<ColunaPasso>& Colunas()
         {"EA", "LFOPERACAOITEM VARCHAR(1) DEFAULT 'N'"},
         {"EA", "DECLIENTECNPJ VARCHAR(1) DEFAULT 'N'"},
         {"EA", "SMSUSER VARCHAR(15)"},
-        {"EA", "SMSPWD VARCHAR(15)"},
+        {"EA", "SMSPWD VARCHAR(200)"},
         // ACEM1401
         {"ACEM1401", "MEVENCIMENTO TIMESTAMP"},
         {"ACEM1401", "MEVALORIMUNE DOVALOR"},
@@ -634,7 +635,7 @@ const std::vector<ColunaPasso>& Colunas()
         {"AUGC0301", "CLDESCONTO DOVALOR"},
         {"AUGC0301", "CLDIARIOAUXILIAR VARCHAR(1) DEFAULT 'S'"},
         {"AUGC0301", "CLCOMISSAO DOVALOR"},
-        {"AUGC0301", "CLWEBSENHA VARCHAR(10)"},
+        {"AUGC0301", "CLWEBSENHA VARCHAR(200)"},
         {"AUGC0301", "CLWEBUSUARIO VARCHAR(15)"},
         {"AUGC0301", "CLENVIOMENSAGEM varchar(1) DEFAULT 'N'"},
         // AUGC0501
@@ -645,7 +646,7 @@ const std::vector<ColunaPasso>& Colunas()
         {"AUGC0501", "FOCOMPRADOR VARCHAR(5)"},
         {"AUGC0501", "FOREGIAO VARCHAR(4)"},
         {"AUGC0501", "FOVENDEDORFUNCAO VARCHAR(30)"},
-        {"AUGC0501", "FOVENDEDORREGISTRO VARCHAR(20)"},
+        {"AUGC0501", "FOVENDEDORREGISTRO VARCHAR(200)"},
         {"AUGC0501", "FOVENDEDORDESCONTO VARCHAR(1)"},
         {"AUGC0501", "FOPORTADOR VARCHAR(50)"},
         {"AUGC0501", "FOTRANSPORTADOR VARCHAR(5)"},
