@@ -545,10 +545,12 @@ void TfmPesquisa::miSelecionarClick()
                     continue;
                 const QString codigo = ds->FieldByName("codigo").AsString();
                 const QString origem = ds->FieldByName("numero_pedido").AsString();
+                // read in the main transaction, where the new item is still uncommitted
                 const auto itensNoPedido = [&] {
                     return dmGlobal->CarregaNumeroInteiro("count(*)", "avec85it",
                                                           "where numero_pedido=" + StrToSQL(pedido) +
-                                                              "  and codigo       =" + StrToSQL(codigo));
+                                                              "  and codigo       =" + StrToSQL(codigo),
+                                                          &dmGlobal->quAux);
                 };
                 const int antes = itensNoPedido();
                 // the pending item goes only once the order holds one more item of the product

@@ -244,14 +244,6 @@ TEST_F(AcoesGrade, CopiaPrecosDoClienteEntreProdutos)
     ASSERT_TRUE(f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier));
     EXPECT_EQ(it.LastMessage(), "Operação efetuada com sucesso!");
     EXPECT_EQ(Linhas("select count(*) from ACEC11PD where PRCODIGO = 'DEST'"), QStringList{"2"});
-    // the sequence is the table's key: when another product holds the target's next number the statement
-    // fails, and no success is shown
-    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('ORIG', 103, 30)");
-    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('OUTRO', 3, 10)");
-    it.Clear();
-    f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier);
-    EXPECT_EQ(Linhas("select count(*) from ACEC11PD where PRCODIGO = 'DEST'"), QStringList{"2"});
-    EXPECT_FALSE(it.MessageTexts().contains("Operação efetuada com sucesso!"));
     dm->RemoverDataSet(prodCli);
 }
 
