@@ -318,6 +318,8 @@ TfmPesquisa::TfmPesquisa(QWidget* parent)
     ui::Connect(dbgdPesquisa, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         if (PopupMenu)
             PopupMenu->exec(dbgdPesquisa->viewport()->mapToGlobal(p));
+        else if (PopupGeral)
+            MostraPopupGeral(*dbgdPesquisa, p);
         else if (PopupPesq)
             MostraPopupPesquisa(*dbgdPesquisa, p);
     });
@@ -543,12 +545,18 @@ void TfmPesquisa::miSelecionarClick()
                     continue;
                 const QString codigo = ds->FieldByName("codigo").AsString();
                 const QString origem = ds->FieldByName("numero_pedido").AsString();
-                // the pending item goes only once the order holds the new item
+                // read in the main transaction, where the new item is still uncommitted
+                const auto itensNoPedido = [&] {
+                    return dmGlobal->CarregaNumeroInteiro("count(*)", "avec85it",
+                                                          "where numero_pedido=" + StrToSQL(pedido) +
+                                                              "  and codigo       =" + StrToSQL(codigo),
+                                                          &dmGlobal->quAux);
+                };
+                const int antes = itensNoPedido();
+                // the pending item goes only once the order holds one more item of the product
                 if (ServicosPesquisa().InseriProdutoPendencia(pedido, -1, codigo, ds->FieldByName("quantidade").AsFloat(),
                                                              ds->FieldByName("DESCONTO").AsFloat(), "Pendência") &&
-                    dmGlobal->CarregaNumeroInteiro("count(*)", "avec85it",
-                                                   "where numero_pedido=" + StrToSQL(pedido) +
-                                                       "  and codigo       =" + StrToSQL(codigo)) > 0)
+                    itensNoPedido() > antes)
                     dmGlobal->ExecutaSQL("delete from avec85it where numero_pedido=" + StrToSQL(origem) +
                                          "  and codigo       =" + StrToSQL(codigo));
             }

@@ -55,6 +55,7 @@ public:
     QMenu* puSeleciona = nullptr;
     QMenu* PopupMenu = nullptr;    // the grid's popup menu (puSeleciona or the opener's)
     bool PopupPesq = false;        // the grid's popup is the search grids' puPesq
+    bool PopupGeral = false;       // the grid's popup is the data module's puGeral
     QAction* miSelecionar = nullptr;
     QAction* MiNulo = nullptr;
     db::MemTable JvMdGeral;

@@ -87,15 +87,31 @@ void CopiaPrecosCliente(TfmPesquisa&)
     db::DataSet* produtos = DataSetPesquisa("quProdutos");
     const QString destino = CampoTecla(produtos, "CODIGO");
     const QString colunas = dmGlobal->RetornarCamposVariosExceto("ACEC11PD", ",", {"PRCODIGO", "PDSEQUENCIA"});
+    // Firebird 3 gives every row of one insert-select the same max()+1: the rows are copied one by one, each
+    // with the Part's statement narrowed to one source row, so each sees the numbers taken before it.
     const QString sql = InstrucaoCopiaPrecosCliente(origem, destino, colunas);
-    if (dmGlobal->ExecutaSQL(sql)) {
-        if (db::DataSet* pc = DataSetPesquisa("quProdCli")) {
-            pc->Close();
-            pc->Open();
-        }
-        ComitaTecla();
-        MostraAviso("Operação efetuada com sucesso!");
+    const QString semBanda = " Where prCodigo = " + StrToSQL(origem) +
+                             " and (select count(*) from acec11pd ss where ss.PXCODIGO = pd.PXCODIGO and ss.prCodigo=" +
+                             StrToSQL(destino) + ") = 0";
+    const QStringList sequencias =
+        dmGlobal->CarregaVariosDados("pd.PDSEQUENCIA", "Acec11pd pd", semBanda + " order by pd.PDSEQUENCIA").split(',', Qt::SkipEmptyParts);
+    const int antes = dmGlobal->CarregaNumeroInteiro("max(PDSEQUENCIA)", "Acec11pd", "where prCodigo = " + StrToSQL(destino));
+    bool ok = true;
+    for (const QString& seq : sequencias)
+        if (!(ok = dmGlobal->ExecutaSQL(sql + " and pd.PDSEQUENCIA = " + QString::number(seq.trimmed().toInt()))))
+            break;
+    if (!ok) {
+        // nothing half-copied stays behind
+        dmGlobal->ExecutaSQL("delete from Acec11pd where prCodigo = " + StrToSQL(destino) + " and PDSEQUENCIA > " +
+                             QString::number(antes));
+        return;
     }
+    if (db::DataSet* pc = DataSetPesquisa("quProdCli")) {
+        pc->Close();
+        pc->Open();
+    }
+    ComitaTecla();
+    MostraAviso("Operação efetuada com sucesso!");
 }
 
 // ---------------------------------------------------------------- 5, 6 vehicles
