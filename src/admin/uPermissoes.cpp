@@ -3,7 +3,9 @@
 // always quoted.
 #include "admin/uPermissoes.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
 #include "shared/uGlobal.h"
 #include <exception>
 #include <initializer_list>
@@ -805,4 +807,52 @@ void GravaDireitosGrupo(const QString& grupo, const QList<LinhaDireitosGrupo>& l
     for (const LinhaDireitosGrupo& l : linhas)
         if (relacoes.contains(l.tabela.trimmed().toUpper()))
             DireitosDaLinha(para, l.tabela.trimmed().toUpper(), l);
+}
+
+// ---------------------------------------------------------------- the system account
+
+void GravaSenhaSystemUser(const QString& senha)
+{
+    os::WriteSetting(chaveSenhaSystemUser, senha.isEmpty() ? QString() : os::Protect(senha));
+}
+
+void CriarUsuarioSystemUser()
+{
+    TraceScope t("[CriarUsuarioSystemUser]");
+    const QString nome = QStringLiteral("SYSTEMUSER");
+    try {
+        db::Services& s = Seguranca();
+        for (const db::UserInfo& u : s.ListUsers())
+            if (u.UserName.trimmed().toUpper() == nome)
+                return;
+        try {
+            const QString protegida = os::ReadSettingString(chaveSenhaSystemUser);
+            if (protegida.trimmed().isEmpty())
+                throw db::EDatabaseError(QStringLiteral("A senha do usuário SYSTEMUSER não está configurada nesta instalação."));
+            s.AddUser({nome, nome, QString(), QString(), false}, os::Unprotect(protegida));
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("CriarUsuarioSystemUser", e);
+            MostraAviso(QStringLiteral("Falha ao criar usuário SYSTEMUSER") + "\n" + TraduzirExcecao(e));
+            return;   // without the account its rights would name nobody
+        }
+        const QString para = "USER " + Identificador(nome);
+        for (const QString& relacao : Nomes("select rdb$relation_name from rdb$relations order by 1")) {
+            const QString o = Identificador(relacao);
+            Dm().ExecutaScriptSQL("Revoke ALL on " + o + " from " + para + ";\ngrant all on " + o + " to " + para + ";");
+            CommitRetem();
+        }
+        for (const QString& procedimento : ProcedimentosBanco()) {
+            const QString o = "PROCEDURE " + Identificador(procedimento);
+            Dm().ExecutaScriptSQL("REVOKE EXECUTE ON " + o + " FROM " + para + ";\nGRANT EXECUTE ON " + o + " TO " + para + ";");
+            CommitRetem();
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CriarUsuarioSystemUser", e);
+        MostraAviso(QStringLiteral("Falha ao criar systemuser. ") + "\n" + QStringLiteral("*Operação Cancelada!") + "\n" +
+                    TraduzirExcecao(e));
+    }
 }

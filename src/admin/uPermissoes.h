@@ -135,5 +135,16 @@ QList<LinhaDireitosGrupo> LinhasDireitosGrupo(const QString& grupo, bool avancad
 void GravaDireitosGrupo(const QString& grupo, const QList<LinhaDireitosGrupo>& linhas,
                         const std::function<void()>& passo = {});
 
+// ---------------------------------------------------------------- the system account
+
+// The installation setting that keeps the system account's password, protected (os::Protect). There is no
+// built-in value: without one the account is not created.
+inline constexpr const char* chaveSenhaSystemUser = "Software/Drave/Mor3/Instalacao\\SenhaSystemUser";
+void GravaSenhaSystemUser(const QString& senha);
+// Creates the server account SYSTEMUSER when the server has none, then gives it every right on every
+// relation and procedure; an existing account is left as it is. Failures are reported and shown, and the
+// caller goes on.
+void CriarUsuarioSystemUser();
+
 // The text of a right letter of RDB$USER_PRIVILEGES ("S" "Visualização", ...; any other letter as itself).
 QString DescricaoPermissao(const QString& letra);

@@ -298,10 +298,10 @@ void TfmUsuario::FormCreate()
         return ds.FieldByName("Tabela").AsString().contains(ui_->edFiltroTabela->text().trimmed(), Qt::CaseInsensitive);
     };
     ui::DBGrid& gr = *ui_->dbgPermissoesRole;
-    gr.AddColumn("Tabela", QStringLiteral("Tabela"), 200);
+    gr.AddColumn("Tabela", QStringLiteral("Tabela"), 170);
     for (const auto& [campo, titulo] : {std::pair{"visualizacao", "Visualização"}, {"insercao", "Inserção"},
                                         {"alteracao", "Alteração"}, {"exclusao", "Exclusão"}}) {
-        ui::GridColumn& c = gr.AddColumn(campo, QString::fromUtf8(titulo), 70);
+        ui::GridColumn& c = gr.AddColumn(campo, QString::fromUtf8(titulo), 74);
         c.ReadOnly = true;
         c.Alignment = Qt::AlignCenter;
     }
@@ -404,9 +404,10 @@ void TfmUsuario::MontaColunasUsuarios()
 {
     ui::DBGrid& g = *ui_->dbgUsuarios;
     g.ClearColumns();
-    for (const auto& [campo, titulo] : {std::pair{"usUser", "Nome de Usuário"}, {"usFirstName", "Primeiro Nome"},
-                                        {"usLastName", "Último Nome"}, {"usGrupo", "Grupo"}})
-        g.AddColumn(campo, QString::fromUtf8(titulo)).ReadOnly = true;
+    struct Fixa { const char* campo; const char* titulo; int largura; };
+    for (const Fixa& f : {Fixa{"usUser", "Nome de Usuário", 130}, Fixa{"usFirstName", "Primeiro Nome", 120},
+                          Fixa{"usLastName", "Último Nome", 120}, Fixa{"usGrupo", "Grupo", 110}})
+        g.AddColumn(f.campo, QString::fromUtf8(f.titulo), f.largura).ReadOnly = true;
     ui::GridColumn& desconto = g.AddColumn("USERLIBERADESCONTO", QStringLiteral("Libera Desconto"));
     desconto.PickList = pickListFlag;
     desconto.Visible = EspecificoEmpresa(21);

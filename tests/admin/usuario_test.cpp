@@ -12,6 +12,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include <QAbstractItemModel>
@@ -629,6 +630,62 @@ TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
     j.AlternaModoAvancado();
     EXPECT_EQ(caixa->title(), QString::fromUtf8(" Incluir Permissões "));
     EXPECT_EQ(g.RecordCount(), 19);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- the system account (loopback server only)
+
+class SystemUser : public ContasNoServidor {
+protected:
+    void SetUp() override
+    {
+        ContasNoServidor::SetUp();
+        if (IsSkipped())
+            return;
+        nome = "SYSTEMUSER";
+        if (NaServidor())
+            GTEST_SKIP() << "the server already has a SYSTEMUSER";
+        criou = true;
+    }
+    void TearDown() override
+    {
+        if (criou && NaServidor()) {
+            dm->SetaPropriedades(dm->IBSecurity);
+            dm->IBSecurity.DeleteUser("SYSTEMUSER");
+        }
+        nome.clear();
+        JanelaUsuario::TearDown();
+    }
+    bool criou = false;
+};
+
+TEST_F(SystemUser, SemSenhaConfiguradaNadaECriado)
+{
+    const QString direitos = "select count(*) from rdb$user_privileges where rdb$user = 'SYSTEMUSER'";
+    const int antes = Valor(direitos).toInt();   // the schema's own grants to the account
+    CriarUsuarioSystemUser();
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao criar usuário SYSTEMUSER\n")) << tela->LastMessage().toStdString();
+    EXPECT_FALSE(NaServidor().has_value());
+    EXPECT_EQ(Valor(direitos).toInt(), antes);
+}
+
+TEST_F(SystemUser, CriadoUmaVezComTodosOsDireitos)
+{
+    GravaSenhaSystemUser("Sys9pass");
+    EXPECT_FALSE(os::ReadSettingString(chaveSenhaSystemUser).contains("Sys9pass")) << "kept protected";
+    CriarUsuarioSystemUser();
+    ASSERT_TRUE(NaServidor().has_value());
+    EXPECT_EQ(NaServidor()->FirstName.trimmed(), "SYSTEMUSER");
+    EXPECT_EQ(Privilegios("SYSTEMUSER", "EA"), "DIRSU");
+    EXPECT_EQ(Valor("select count(*) from rdb$procedures p where coalesce(p.rdb$system_flag, 0) = 0 and not exists"
+                    " (select 1 from rdb$user_privileges u where u.rdb$user = 'SYSTEMUSER' and u.rdb$privilege = 'X'"
+                    " and u.rdb$relation_name = p.rdb$procedure_name)").toInt(), 0);
+    Executa("revoke select on EA from user SYSTEMUSER");
+    CriarUsuarioSystemUser();
+    EXPECT_EQ(Privilegios("SYSTEMUSER", "EA"), "DIRU") << "an existing account keeps its rights as they are";
 }
 
 } // namespace
