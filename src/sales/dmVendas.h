@@ -152,6 +152,13 @@ public:
     // The exit documents typed for InserirPedidoSaldo: one number of 6 digits, or the list '000001','000002';
     // empty when the text is neither.
     static QStringList DocumentosDoTexto(const QString& texto);
+    // Copies a header under the next number of its branch (numbered with its own seller).
+    QString PVRetornaPedidoCopia(const QString& numero);
+    // The balance order: a copy of the header with the items whose requested total exceeds the quantity.
+    QString GerarNovoPedidoComSaldo(const QString& numero);
+    // The items the stock cannot serve go to the order's pending order (made when it has none), as one unit;
+    // answers the pending order's number ("" when every item is served).
+    QString InserirOrcamentoPendencia(const QString& numero);
     // The header inputs of a stored order, and its totals written back to it.
     CabecalhoTotais CabecalhoGravado(const QString& numero);
     void AtualizaTotaisGravados(const QString& numero);
@@ -168,6 +175,8 @@ public:
 private:
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);
+    void Comita();
+    bool emUnidade_ = false;
     QString TextoSituacao(db::DataSet& ds);
     QString tabelaExcluida_, chaveExcluida_;
     QString NumeroPorLetra(const QString& filial, const QString& opcao, const TraceScope& t);
