@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
+#include <unistd.h>
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -51,8 +53,11 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
 {
     db::Database banco;
     banco.DatabaseName = parcial;
-    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+    // Built with asynchronous writes (the file is thrown away when the build fails); the finished database gets
+    // its forced writes back before it takes its name.
+    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1", "force_write=0"};
     banco.CreateDatabase(dialeto);
+    banco.Params.removeLast();
     diz(QString("Banco criado: %1 (dialeto %2, %3)").arg(parcial).arg(dialeto).arg(banco.ServerVersion()));
     {
         Esquema e(ContextoDe(banco));
@@ -87,6 +92,13 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     if (r.errosRegistrados)
         diz(QString("Atenção: %1 erro(s) registrado(s) em ARQLOGEXCEPT").arg(r.errosRegistrados));
     banco.Close();
+    banco.Params << "force_write=1";
+    banco.Open();
+    banco.Close();
+    // the pages written asynchronously reach the disk before the file is renamed into place
+    QFile arquivo(parcial);
+    if (!arquivo.open(QIODevice::ReadWrite) || ::fsync(arquivo.handle()) != 0)
+        throw db::EDatabaseError("Não foi possível gravar no disco o banco criado " + parcial + ".");
 }
 } // namespace
 

@@ -116,7 +116,7 @@ static QString ModeloBase(int dialeto)
     const QString p = pasta.path() + QString("/base%1.fdb").arg(dialeto);
     db::Database banco;
     banco.DatabaseName = p;
-    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1", "force_write=0"};
     banco.CreateDatabase(dialeto);
     {
         Contexto c;

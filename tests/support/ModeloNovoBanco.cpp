@@ -71,6 +71,14 @@ ModeloNovo Construir(int dialeto)
         QFile::remove(pasta + "/" + velho);
     const QString parcial = base + ".parcial.fdb";
     const auto r = schema::CriarNovoBanco(parcial, dialeto);
+    // Copies of the template are thrown away after each test: they need not wait for the disk at every commit.
+    {
+        db::Database banco;
+        banco.DatabaseName = parcial;
+        banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "force_write=0"};
+        banco.Open();
+        banco.Close();
+    }
     if (!erros.open(QIODevice::WriteOnly) || erros.write(QByteArray::number(r.errosRegistrados)) < 0)
         throw std::runtime_error("could not write the test template's error count");
     erros.close();

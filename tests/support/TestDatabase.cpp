@@ -52,9 +52,10 @@ TestDatabase::TestDatabase(int dialect) : dialect_(dialect)
     path_ = QDir(dir_.path()).filePath("test.fdb");
     db_ = std::make_unique<db::Database>("dbTest");
     db_->DatabaseName = path_;
-    db_->Params = EmbeddedParams();
+    db_->Params = EmbeddedParams() << "force_write=0";   // a throwaway file: no waiting for the disk
     db_->SQLDialect = dialect;
     db_->CreateDatabase(dialect);
+    db_->Params = EmbeddedParams();
     tr_ = std::make_unique<db::Transaction>(db_.get(), "trTest");
     db_->DefaultTransaction = tr_.get();
 }
