@@ -3,6 +3,7 @@
 // account, the supervisor list, the payment-term tables, order numbering and the order totals.
 // Other subsystems reach it through dmVendas() (or dmGlobal->ParteDe<TdmVendas>("Vendas")).
 #include "core/uDataMod.h"
+#include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
 #include <QDateTime>
 #include <QString>
@@ -13,7 +14,7 @@
 
 // ---------------------------------------------------------------- module values of the sales order
 extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
-extern double rFatorCodigoBarras;       // quantity of the last multi-quantity bar code
+// rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
