@@ -3,17 +3,18 @@
 // account, the supervisor list, the payment-term tables, order numbering and the order totals.
 // Other subsystems reach it through dmVendas() (or dmGlobal->ParteDe<TdmVendas>("Vendas")).
 #include "core/uDataMod.h"
+#include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include "core/uDataModProdutos.h"   // rFatorCodigoBarras, set by the bar-code lookup
 #include <functional>
 #include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------- module values of the sales order
 extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
+// rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
@@ -152,6 +153,13 @@ public:
     // The exit documents typed for InserirPedidoSaldo: one number of 6 digits, or the list '000001','000002';
     // empty when the text is neither.
     static QStringList DocumentosDoTexto(const QString& texto);
+    // Copies a header under the next number of its branch (numbered with its own seller).
+    QString PVRetornaPedidoCopia(const QString& numero);
+    // The balance order: a copy of the header with the items whose requested total exceeds the quantity.
+    QString GerarNovoPedidoComSaldo(const QString& numero);
+    // The items the stock cannot serve go to the order's pending order (made when it has none), as one unit;
+    // answers the pending order's number ("" when every item is served).
+    QString InserirOrcamentoPendencia(const QString& numero);
     // The header inputs of a stored order, and its totals written back to it.
     CabecalhoTotais CabecalhoGravado(const QString& numero);
     void AtualizaTotaisGravados(const QString& numero);
@@ -168,6 +176,8 @@ public:
 private:
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);
+    void Comita();
+    bool emUnidade_ = false;
     QString TextoSituacao(db::DataSet& ds);
     QString tabelaExcluida_, chaveExcluida_;
     QString NumeroPorLetra(const QString& filial, const QString& opcao, const TraceScope& t);

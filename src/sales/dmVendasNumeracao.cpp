@@ -236,7 +236,13 @@ void TdmVendas::GravaLetraPedido(const QString& filial, const QString& letra)
 int TdmVendas::SequenciaVendasItem(const QString& numeroPedido)
 {
     TraceScope t("[TdmGlobal.SequenciaVendasItem]");
-    const int maior = int(std::trunc(dm_.CarregaNumero("Max(Cod)", "Avec85it", "where numero_pedido = " + StrToSQL(numeroPedido))));
+    // read in the main transaction, so that items a unit of work inserted a moment ago count
+    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quSequenciaItem");
+    q.SetSQLText("Select Max(Cod) from Avec85it Where numero_pedido = :N");
+    q.ParamByName("N").SetAsString(numeroPedido);
+    q.Open();
+    const int maior = int(std::trunc(q.Fields(0).AsFloat()));
+    q.Close();
     const int r = maior > 0 ? maior + 1 : 1;
     t("Resultado: " + QString::number(r));
     return r;

@@ -48,6 +48,13 @@ QVariant DataOuNulo(const QDateTime& d)
 
 } // namespace
 
+// While a flow runs as one unit the builders leave the commit to it.
+void TdmVendas::Comita()
+{
+    if (!emUnidade_)
+        dm_.IBTransaction1.CommitRetaining();
+}
+
 // ---------------------------------------------------------------- header values written back
 CabecalhoTotais TdmVendas::CabecalhoGravado(const QString& numero)
 {
@@ -120,7 +127,7 @@ QString TdmVendas::InserirPedidoVenda(const PedidoNovo& p)
                 {numero, p.cliente, p.vendedor, QDate::currentDate(), p.operacao, p.tabela, p.transportadora,
                  p.representante, p.baixa.left(1), p.documento, p.serie, p.filial, DataOuNulo(p.dataEntrega),
                  p.operador, cidade, condicao});
-        dm_.IBTransaction1.CommitRetaining();
+        Comita();
         t("Resultado: " + numero);
         return numero;
     } catch (const db::EAbort&) {
@@ -152,10 +159,11 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
             cfop = prod.FieldByName("OFCODIGO").AsString();
         prod.Close();
         if (i.taxasOperacao) {
-            const QString operacao = dm_.CarregaDado("OPERACAO", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(i.pedido));
+            // read in the caller's transaction: the header may be part of the same unit
             db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoItem");
-            op.SetSQLText("select ASSUME_ICMS_SN, VAL_ITEM_IPI, ICMS from AFVC0901 where COD_OP = :O");
-            op.ParamByName("O").SetAsString(operacao);
+            op.SetSQLText("select op.ASSUME_ICMS_SN, op.VAL_ITEM_IPI, op.ICMS from AVEC8501 ped "
+                          "join AFVC0901 op on op.COD_OP = ped.OPERACAO where ped.NUMERO_PEDIDO = :N");
+            op.ParamByName("N").SetAsString(i.pedido);
             op.Open();
             if (!op.IsEmpty()) {
                 if (op.FieldByName("ASSUME_ICMS_SN").AsString() != "S")
@@ -195,7 +203,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
                 "insert into AVEC85IT (" + colunas.join(", ") + ", UGMODIFICADO) values (" + marcas.join(", ") +
                     ", current_timestamp)",
                 valores);
-        dm_.IBTransaction1.CommitRetaining();
+        Comita();
         if (!pendencia) {
             const QString obs = dm_.ParamEmpresa("OCIMPORTAOBSITEM").trimmed().toUpper();
             if (obs == "P" || obs == "A")
@@ -203,7 +211,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
         }
         // the whole header, freight and taxes included, not only the items' sum
         AtualizaTotaisGravados(i.pedido);
-        dm_.IBTransaction1.CommitRetaining();
+        Comita();
         if (i.aviso)
             MostraAviso("Produto código \"" + i.produto + "\"" +
                         (pendencia ? " enviado para Pendência nº " : " inserido no pedido nº ") + i.pedido + ". \n" +
@@ -213,6 +221,8 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
     } catch (const std::exception& e) {
         TratarExcecaoBanco(pendencia ? "InseriProdutoPendencia" : "InserirPedidoVendaItem", e);
         MostraAviso("Não foi possível inserir produto código " + i.produto + "\n" + TraduzirExcecao(e));
+        if (emUnidade_)
+            throw db::EAbort();   // inside one unit nothing may stay half written
     }
     t("Resultado: " + QString::number(cod));
     return cod;
@@ -233,7 +243,7 @@ void TdmVendas::ImportaObservacaoAdicional(const QString& codigoOrigem, const QS
             "insert into AUGC70OB (OBCODIGO, OBSEQUENCIA, OBID, OBTEXTO) select ?, ?, ?, OBTEXTO from AUGC70OB "
             "where OBCODIGO = ? and OBSEQUENCIA = ? and OBID = ?",
             {codigoDestino, sequenciaDestino.toInt(), tipoDestino, codigoOrigem, sequenciaOrigem.toInt(), tipoOrigem});
-    dm_.IBTransaction1.CommitRetaining();
+    Comita();
 }
 
 void TdmVendas::InserirObservacaoAdicionalTabela(const QString& codigo, const QString& sequencia, const QString& tipo,
@@ -354,4 +364,147 @@ QString TdmVendas::InserirPedidoSaldo(const QString& documentoDevolvido, const Q
     doc.Close();
     MostraAviso("Operação efetuada com sucesso! Pedido de venda nº " + numero);
     return numero;
+}
+
+// ---------------------------------------------------------------- copy of a header
+QString TdmVendas::PVRetornaPedidoCopia(const QString& numero)
+{
+    TraceScope t("[TdmGlobal.PVRetornaPedidoCopia]");
+    try {
+        const QString filial = dm_.CarregaDado("VELOCAL", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(numero));
+        // the source's seller numbers the copy, so that the seller scheme works
+        const QString vendedor =
+            dm_.CarregaDado("CODIGO_VENDEDOR", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(numero));
+        const QString novo = ProximoNumeroVendas(filial, "0", vendedor);
+        const QString colunas = dm_.RetornarCampos("AVEC8501", ", ", "NUMERO_PEDIDO");
+        Executa(dm_, "insert into AVEC8501 (NUMERO_PEDIDO, " + colunas + ") select cast(? as varchar(20)), " + colunas +
+                         " from AVEC8501 where NUMERO_PEDIDO = ?",
+                {novo, numero});
+        Comita();
+        t("Resultado: " + novo);
+        return novo;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.PVRetornaPedidoCopia", e);
+        MostraAviso(QStringLiteral("Não foi possível gerar novo pedido.") + "\n" + TraduzirExcecao(e), true);
+        throw db::EAbort();
+    }
+}
+
+// ---------------------------------------------------------------- balance order after partial invoicing
+QString TdmVendas::GerarNovoPedidoComSaldo(const QString& numero)
+{
+    TraceScope t("[TdmGlobal.GerarNovoPedidoComSaldo]");
+    const QString novo = PVRetornaPedidoCopia(numero);
+    QString colunas = dm_.RetornarCampos("AVEC85IT", ", ", "NUMERO_PEDIDO");
+    QStringList lista = colunas.split(", ");
+    QStringList origem;
+    for (const QString& c : lista) {
+        const QString n = c.trimmed().toUpper();
+        if (n == "QUANTIDADE" || n == "VEITENTREGATOTAL")
+            origem << "VEITENTREGATOTAL - QUANTIDADE";
+        else if (n == "VEPEDIDOORIGEM")
+            origem << "NUMERO_PEDIDO";
+        else
+            origem << c.trimmed();
+    }
+    Executa(dm_, "insert into AVEC85IT (NUMERO_PEDIDO, " + colunas + ") select cast(? as varchar(20)), " + origem.join(", ") +
+                     " from AVEC85IT where NUMERO_PEDIDO = ? and VEITENTREGATOTAL > QUANTIDADE",
+            {novo, numero});
+    AtualizaTotaisGravados(novo);
+    Comita();
+    t("Resultado: " + novo);
+    return novo;
+}
+
+// ---------------------------------------------------------------- pending order of the missing stock
+QString TdmVendas::InserirOrcamentoPendencia(const QString& numero)
+{
+    TraceScope t("[TdmGlobal.InserirOrcamentoPendencia]");
+    db::Query itens(&dm_.Database1, &dm_.IBTransaction1, "quItensPendencia");
+    QStringList sql{"select it.COD, it.CODIGO, prod.DESCRICAO, it.QUANTIDADE, coalesce(prod.ESTOQUE, 0) as ESTOQUE,",
+                    "  coalesce(prod.QTDE_PRODUCAO, 0) as RESERVADO,",
+                    "  it.QUANTIDADE - (coalesce(prod.ESTOQUE, 0) - coalesce(prod.QTDE_PRODUCAO, 0)) as FALTA,",
+                    "  it.VEITCFOP, it.VALOR, it.DESCONTO, it.LECODIGO, prod.COD_EMB_COLECAO",
+                    "from AVEC85IT it join ACEC1101 prod on prod.CODIGO = it.CODIGO",
+                    "where it.NUMERO_PEDIDO = :N and (prod.COM_FAB_S_FS is null or prod.COM_FAB_S_FS <> '7')"};
+    if (dm_.ParamEmpresa("UGDESABILITARESERVA").trimmed().toUpper() != "E")
+        sql << "and (it.QUANTIDADE > coalesce(prod.ESTOQUE, 0) - coalesce(prod.QTDE_PRODUCAO, 0)"
+            << "     or it.QUANTIDADE > coalesce(prod.ESTOQUE, 0))";
+    sql << "order by it.COD";
+    itens.SQL = sql;
+    itens.ParamByName("N").SetAsString(numero);
+    itens.Open();
+    if (itens.IsEmpty())
+        return {};
+    itens.FetchAll();
+
+    // the whole flow is one unit: a failure leaves the source order and every pending item as they were
+    emUnidade_ = true;
+    QString pendencia;
+    try {
+        db::Query cab(&dm_.Database1, &dm_.IBTransaction1, "quOrigemPendencia");
+        cab.SetSQLText("select * from AVEC8501 where NUMERO_PEDIDO = :N");
+        cab.ParamByName("N").SetAsString(numero);
+        cab.Open();
+        pendencia = cab.FieldByName("VECODIGOPENDENCIA").AsString().trimmed();
+        if (pendencia.isEmpty() ||
+            dm_.CarregaNumeroInteiro("count(*)", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(pendencia)) == 0) {
+            PedidoNovo p;
+            p.cliente = cab.FieldByName("CODIGO_CLIENTE").AsString();
+            p.vendedor = cab.FieldByName("CODIGO_VENDEDOR").AsString();
+            p.transportadora = cab.FieldByName("CODIG_TRANSPORTADORA").AsString();
+            p.tabela = cab.FieldByName("TABELA_VENCIMENTO").AsString();
+            p.filial = cab.FieldByName("VELOCAL").AsString();
+            p.operador = cab.FieldByName("OPERADOR").AsString();
+            p.condicaoTributaria = cab.FieldByName("ORCTCODIGO").AsInteger();
+            p.dataEntrega = cab.FieldByName("DATA_ENTREGA").AsDateTime();
+            p.operacao = "00000";
+            pendencia = InserirPedidoVenda(p);
+        }
+        const QVariant entrega = cab.FieldByName("DATA_ENTREGA").Value();
+        cab.Close();
+        if (dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R")
+            Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            const double quantidade = itens.FieldByName("QUANTIDADE").AsFloat();
+            const double estoque = itens.FieldByName("ESTOQUE").AsFloat();
+            const double falta = itens.FieldByName("FALTA").AsFloat();
+            ItemNovo i;
+            i.produto = itens.FieldByName("CODIGO").AsString();
+            i.pedido = pendencia;
+            i.quantidade = estoque >= 0 ? falta : quantidade;
+            i.desconto = itens.FieldByName("DESCONTO").AsFloat();
+            i.preco = itens.FieldByName("VALOR").AsFloat();
+            i.local = itens.FieldByName("LECODIGO").AsString();
+            i.cfop = itens.FieldByName("VEITCFOP").AsString();
+            i.taxasOperacao = true;
+            InseriProdutoPendencia(i);
+            // each source line by its own sequence: other lines of the same product keep their quantities
+            const int cod = itens.FieldByName("COD").AsInteger();
+            if (quantidade > i.quantidade)
+                Executa(dm_,
+                        "update AVEC85IT set QUANTIDADE = ?, TOTAL_UNIT = cast(? as double precision) * (VALOR - VALOR * coalesce(DESCONTO, 0) / "
+                        "100) where NUMERO_PEDIDO = ? and COD = ?",
+                        {quantidade - i.quantidade, quantidade - i.quantidade, numero, cod});
+            else
+                Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {numero, cod});
+        }
+        Executa(dm_, "update AVEC8501 set AUX2 = '0', VECODIGOPENDENCIA = ? where NUMERO_PEDIDO = ?", {pendencia, numero});
+        Executa(dm_, "update AVEC8501 set DATA_ENTREGA = ? where NUMERO_PEDIDO = ?", {entrega, pendencia});
+        // both orders' totals by the one computation (freight, IPI and expenses included)
+        AtualizaTotaisGravados(pendencia);
+        AtualizaTotaisGravados(numero);
+        emUnidade_ = false;
+        dm_.IBTransaction1.CommitRetaining();
+    } catch (...) {
+        emUnidade_ = false;
+        dm_.IBTransaction1.RollbackRetaining();
+        throw;
+    }
+    itens.Close();
+    CarregaPedidoVenda(numero);
+    MostraAviso("Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: " + pendencia);
+    return pendencia;
 }

@@ -54,6 +54,8 @@ bool ValoresPedido::Tem(const QString& coluna) const
 // ---------------------------------------------------------------- operation rules of the totals
 bool vendas::RetornaFreteCobrar(const QString& operacao, const QString& frete)
 {
+    if (operacao.trimmed().isEmpty())
+        return true;   // no operation, no OFSOMARFRETE to say otherwise
     const QString somar = dmGlobal->CarregaDado("OFSOMARFRETE", "AFVC0901", "where COD_OP = " + StrToSQL(operacao))
                               .trimmed()
                               .toUpper();
@@ -68,6 +70,8 @@ namespace {
 
 bool OperacaoZeraICMS(const QString& operacao)
 {
+    if (operacao.trimmed().isEmpty())
+        return false;
     const bool zera = dmGlobal->CarregaDado("OFICMSZERO", "AFVC0901", "where COD_OP = " + StrToSQL(operacao))
                           .trimmed()
                           .toUpper() == "T";

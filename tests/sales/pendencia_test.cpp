@@ -119,3 +119,73 @@ TEST_F(Construtores, ObservacaoAdicionalCopiadaESubstituida)
 }
 
 } // namespace
+
+namespace {
+
+class Pendencias : public Construtores {
+public:
+    void Orcamento(const QString& pendenciaAntiga = {})
+    {
+        Empresa("PVNUMERO = '1'");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, QTDE_PRODUCAO) values ('P1', 'Um', 3, 0)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, QTDE_PRODUCAO) values ('P2', 'Dois', -1, 0)");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, VECODIGOPENDENCIA) values "
+                "('0000000005', '01', '1', '00001', " + (pendenciaAntiga.isEmpty() ? "null" : "'" + pendenciaAntiga + "'") +
+                ")");
+        const char* itens[] = {"(1, 'P1', 2, 10, 20)", "(2, 'P1', 5, 10, 50)", "(3, 'P2', 4, 5, 20)"};
+        for (const char* i : itens)
+            Executa(QString("insert into AVEC85IT (COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, NUMERO_PEDIDO) values ") +
+                    QString(i).chopped(1) + ", '0000000005')");
+    }
+    QString Linhas(const QString& pedido)
+    {
+        return Valor("select list(COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer), ' ') from (select * from "
+                     "AVEC85IT where NUMERO_PEDIDO = '" + pedido + "' order by COD)")
+            .toString();
+    }
+};
+
+TEST_F(Pendencias, SoALinhaQueFaltaMudaEEstoqueNegativoVaiInteiro)
+{
+    Orcamento();
+    const QString p = Vendas().InserirOrcamentoPendencia("0000000005");
+    ASSERT_FALSE(p.isEmpty());
+    EXPECT_EQ(Linhas("0000000005"), "1:P1:2 2:P1:3");   // the short line keeps 5 - 2; the other line is untouched
+    EXPECT_EQ(Linhas(p), "1:P1:2 2:P2:4");
+    EXPECT_EQ(Valor("select AUX2 || '|' || VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '0000000005'").toString(),
+              "0|" + p);
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + p + "'").toString(), "00000");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: ") + p);
+}
+
+TEST_F(Pendencias, PendenciaExcluidaDaLugarAUmaNova)
+{
+    Orcamento("0000000099");
+    const QString p = Vendas().InserirOrcamentoPendencia("0000000005");
+    EXPECT_NE(p, "0000000099");
+    EXPECT_EQ(Valor("select VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '0000000005'").toString(), p);
+}
+
+TEST_F(Pendencias, FalhaDeixaTudoComoEstava)
+{
+    Orcamento();
+    // the pending item of P2 (quantity 4) cannot be written, after P1's went in and its source line changed
+    Executa("alter table AVEC85IT add constraint CK_TESTE_PENDENCIA check (QUANTIDADE <> 4 or NUMERO_PEDIDO = '0000000005')");
+    errosEsperados = 1;
+    EXPECT_THROW(Vendas().InserirOrcamentoPendencia("0000000005"), db::EAbort);
+    EXPECT_EQ(Linhas("0000000005"), "1:P1:2 2:P1:5 3:P2:4");
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 1);
+}
+
+TEST_F(Pendencias, SaldoSoDosItensComTotalRequisitadoMaior)
+{
+    Orcamento();
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 1");   // 5 requested, 2 invoiced
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 2");   // 5 requested, 5 invoiced
+    const QString s = Vendas().GerarNovoPedidoComSaldo("0000000005");
+    EXPECT_EQ(Linhas(s), "1:P1:3");
+    EXPECT_EQ(Valor("select VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '" + s + "'").toString(), "0000000005");
+    EXPECT_EQ(Valor("select CODIGO_CLIENTE from AVEC8501 where NUMERO_PEDIDO = '" + s + "'").toString(), "00001");
+}
+
+} // namespace

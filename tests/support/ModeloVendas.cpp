@@ -117,6 +117,13 @@ QString test::ModeloVendas()
              "if (c is not null) then execute statement 'alter table AVEC85VO drop constraint ' || c; end end",
              "alter table AVEC85VO alter VECODIGO type varchar(20)",
              "alter table AVEC85IT alter VEITUNIDADE type varchar(4)",
+             // order links are as wide as the order number
+             "alter table AVEC8501 alter VECODIGOPENDENCIA type varchar(20)",
+             "alter table AVEC8501 alter VECODIGODESTINO type varchar(20)",
+             "alter table AVEC85IT alter VEPEDIDOORIGEM type varchar(20)",
+             "execute block as begin if (exists(select 1 from rdb$relations where rdb$relation_name = 'AVEC85ITRA')) "
+             "then begin execute statement 'alter table AVEC85ITRA alter VECODIGOORIGEM type varchar(20)'; "
+             "execute statement 'alter table AVEC85ITRA alter VECODIGODESTINO type varchar(20)'; end end",
              "execute block as begin if (not exists(select 1 from rdb$relation_constraints where rdb$relation_name = "
              "'AVEC85VO' and rdb$constraint_type = 'PRIMARY KEY')) then execute statement "
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
