@@ -2,6 +2,8 @@
 // the database once its creator has run (stamp columns added by the creator's stamp trigger on top).
 #include "catalogo_tabelas2_apoio.h"
 #include "schema/upgrade/Passo2012.h"
+#include "schema/upgrade/PassosAnuais.h"
+#include <set>
 #include <string>
 #include <QString>
 #include <QStringList>
@@ -86,9 +88,23 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
             esperadas += COLUNAS_ACRESCIDAS_AUGC80SP;
         if (tabela == "ARQLOGEXCEPT")
             esperadas += 4;      // the base gives the error table its later columns
-        for (const auto& l : passo2012::Lista())     // and the 2012 layout its own
-            if (l.coluna && tabela == l.coluna->tabela
-                && !TemColuna(*c.def, QString(l.coluna->definicao).section(' ', 0, 0).toLatin1().constData()))
+        std::set<QString> acrescidas;     // the 2012, 2015 and 2016 layouts' own
+        for (const auto& l : passo2012::Lista())
+            if (l.coluna && tabela == l.coluna->tabela)
+                acrescidas.insert(QString(l.coluna->definicao).section(' ', 0, 0).toUpper());
+        bool carimbada = false;
+        for (const auto* lista : {&anual::Acoes2015(), &anual::Acoes2016()})
+            for (const anual::Acao& a : *lista)
+                if (tabela == a.tabela) {
+                    if (a.tipo == anual::Tipo::Carimbos)
+                        carimbada = true;
+                    else if (a.tipo == anual::Tipo::Coluna || (a.tipo == anual::Tipo::Bloco && *a.definicao))
+                        acrescidas.insert(QString(a.definicao).section(' ', 0, 0).toUpper());
+                }
+        if (carimbada && c.def->stamp != StampTrigger::Yes && !TemColuna(*c.def, "UGINSERIDOREG"))
+            acrescidas.insert({"UGINSERIDOREG", "UGMODIFICADOREG"});
+        for (const QString& n : acrescidas)
+            if (!TemColuna(*c.def, n.toLatin1().constData()))
                 ++esperadas;
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'").arg(tabela)),
                   esperadas) << c.def->name;

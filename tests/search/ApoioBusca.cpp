@@ -137,7 +137,7 @@ QString Modelo()
                                     {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
                                     {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
                                     {"EA", "UGRECUPERAPESQ VARCHAR(1)"}, {"EA", "UGFORNECEDORCTB VARCHAR(1)"},
-                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGDRAVECONTROL VARCHAR(1)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
                                     {"AUGC0501", "FOCLASSIFICACAO VARCHAR(1)"}, {"AUGC0501", "FLOCAL VARCHAR(2)"},
                                     {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
                                     {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
