@@ -21,7 +21,6 @@
 #include <initializer_list>
 
 double rLimitePedido = -1;
-double rFatorCodigoBarras = 0;
 bool bSalvandoPedidoVendas = false;
 QString sPVProdutoReferente;
 int iPVSequenciaReferente = 0;

@@ -13,7 +13,7 @@
 
 // ---------------------------------------------------------------- module values of the sales order
 extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
-extern double rFatorCodigoBarras;       // quantity of the last multi-quantity bar code
+extern double rFatorCodigoBarras;       // quantity of the last multi-quantity bar code (defined with the toolbox in core)
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
