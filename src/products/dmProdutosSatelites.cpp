@@ -243,6 +243,16 @@ void LigarAplicacoesESimilares(TdmProdutos& m)
     dmprod::LigarAtualizacao(a, m.usProdAplic, "ACEC11PRAP", {"PRAPSEQUENCIA"},
                              QStringList(selecaoProdAplic) << "where ap.PRAPSEQUENCIA = :PRAPSEQUENCIA");
     a.AddField("PRAPATIVO", db::FieldType::ftString, 0);
+    a.AddField("PNCODIGO", db::FieldType::ftInteger, 0).OnChange = [](db::Field& f) {
+        if (f.AsInteger() > 0)
+            f.Owner().FieldByName("PNDESCRICAO").SetValue(
+                dmprod::Valor("select PNDESCRICAO from ACEC17PN where PNCODIGO = :C", {{"C", f.AsInteger()}}));
+    };
+    a.AddField("ENCODIGO", db::FieldType::ftInteger, 0).OnChange = [](db::Field& f) {
+        if (f.AsInteger() > 0)
+            f.Owner().FieldByName("ENDESCRICAO").SetValue(
+                dmprod::Valor("select ENDESCRICAO from AUGC23EN where ENCODIGO = :C", {{"C", f.AsInteger()}}));
+    };
     dmprod::DominioExibicao(a.FieldByName("PRAPATIVO"), "SIMNAO");
     a.OnNewRecord = [](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "ONNEWRECORD");

@@ -6,6 +6,7 @@
 #include "schema/catalogue/estoque_local.h"
 #include "schema/catalogue/produtos.h"
 #include "schema/catalogue/grades.h"
+#include "schema/catalogue/veiculos.h"
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -81,6 +82,7 @@ const std::vector<test::ColunaExtra> colunasRegras{
     {"ACEC17PN", "PNGERALOTE VARCHAR(1)"}, {"ACEC17PN", "PNNOMENCLATURA VARCHAR(10)"},
     {"ACEC17PN", "PNULTSEQLOTE INTEGER"}, {"ACEC11PRPR", "LBCODIGO INTEGER"}, {"ACEC1101", "FOFABRICANTE VARCHAR(5)"},
     {"ACEC1101", "LOCALIZACAO VARCHAR(3)"}, {"ACEC1101", "ESTOQUE DOVALOR"},
+    {"ACEC11PRAP", "ENITCODIGO INTEGER"}, {"ACEC11PRAP", "PRAPATIVO VARCHAR(1)"},
 };
 
 QString ModeloRegras()
@@ -95,7 +97,8 @@ QString ModeloRegras()
         if (!test::CopiaModeloNovo(consulta, {}, {}))
             throw std::runtime_error("could not copy the template");
         for (const schema::TableDef* t : {&schema::ACEC11PO, &schema::ACEC11LP, &schema::ACEC11LPIT, &schema::ACEC11PX,
-                                          &schema::ACEC11PXGR, &schema::ACEC17PN, &schema::ACEC11PRPR, &schema::ACEC11DCMA})
+                                          &schema::ACEC11PXGR, &schema::ACEC17PN, &schema::ACEC11PRPR, &schema::ACEC11DCMA,
+                                          &schema::ACEC11PRAP, &schema::AUGC23EN, &schema::AUGC24ER})
             if (test::ScalarOn(consulta, QString("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = '%1'")
                                              .arg(t->name))
                     .toInt() == 0)

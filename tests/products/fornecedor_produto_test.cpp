@@ -120,8 +120,9 @@ TEST_P(EntradaFornecedor, AEntradaAtualizaOuIncluiARelacao)
     P().VerificaRelacaoProdutoFornecedor("P1", "00007", 12.346, 18, 5, 2);
     EXPECT_EQ(tela->Pending(), 0);
     EXPECT_EQ(Conta("AUGM2101"), c.linhas);
-    if (c.linhas)
+    if (c.linhas) {
         EXPECT_DOUBLE_EQ(Valor("select PCO_VENDA from AUGM2101").toDouble(), c.preco);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -115,6 +115,50 @@ TEST_F(SatelitesProduto, UmPacoteIrmaoRecarregaAsDescricoesManuais)
     P().quProdDescManual.Cancel();
 }
 
+TEST_F(SatelitesProduto, AplicacaoExigeTipoEModeloEAuditaAAtivacao)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'X')");
+    Executa("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO) values (4, 'FILTRO', 0)");
+    Executa("insert into AUGC24ER (ERCODIGO, ERDESCRICAO) values (1, 'FIAT')");
+    Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO, ERCODIGO) values (9, 'UNO', 1)");
+    P().CarregarProduto("P1");
+    P().CarregaProdutoAplicacao("P1");
+    db::Query& a = P().quProdAplic;
+    a.Append();
+    EXPECT_EQ(Eventos("quProdAplic").value(0), "ONNEWRECORD");
+    a.FieldByName("PRAPATIVO").SetAsString("S");
+    EXPECT_THROW(a.Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Tipo de Produto Inválido");
+    a.FieldByName("PNCODIGO").SetAsInteger(4);
+    EXPECT_EQ(a.FieldByName("PNDESCRICAO").AsString(), "FILTRO");
+    EXPECT_THROW(a.Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Modelo Inválido");
+    a.FieldByName("ENCODIGO").SetAsInteger(9);
+    EXPECT_EQ(a.FieldByName("ENDESCRICAO").AsString(), "UNO");
+    a.Post();
+    EXPECT_EQ(a.FieldByName("PRCODIGO").AsString(), "P1");
+    EXPECT_EQ(Conta("ACEC11PRAP", "where PRCODIGO = 'P1' and PRAPSEQUENCIA = 1"), 1);
+    EXPECT_EQ(Auditoria().value(0), "Ativou aplicação 0||ACEC11PRAP|") << "written before the checks and the numbering";
+}
+
+TEST_F(SatelitesProduto, OPrecoSimuladoDaDescricaoVemDoItemDoPedido)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'X')");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DADESCONTO) values ('P1', 1, 'C', 12.5)");
+    db::MemTable item("quVendaItem");
+    item.AddField("VALOR", db::FieldType::ftFloat);
+    item.CreateDataSet();
+    item.Append();
+    item.FieldByName("VALOR").SetAsFloat(33.33);
+    item.Post();
+    dm->RegistrarDataSet(item);
+    P().CarregarProduto("P1");
+    P().quProdDesc.Open();
+    EXPECT_DOUBLE_EQ(P().quProdDesc.FieldByName("daPrecoSimulado").AsFloat(), 29.16);
+    P().quProdDesc.Close();
+    dm->RemoverDataSet(item);
+}
+
 TEST_F(SatelitesProduto, AEspecificacaoDoProduto)
 {
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('P1', 'P', 2, 'Aço inox')");
