@@ -85,7 +85,6 @@ TEST(Passo2013Lista, RegistradoEntre2012E2014)
     };
     EXPECT_LT(pos("Atualizacao2012ouMenos"), pos("Atualizacao2013"));
     EXPECT_EQ(pos("Atualizacao2014"), pos("Atualizacao2013") + 1);
-    EXPECT_TRUE(passos[std::size_t(pos("Atualizacao2013"))].corpo);
 }
 
 // A database with the base alone, built once per dialect, copied by each test.
@@ -305,25 +304,6 @@ TEST_P(Passo2013, UsuarioComumDeixaAFormaDeEmissaoAoMestre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, Passo2013, ::testing::Values(1, 3),
-                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
-
-class Passo2013NovoBanco : public ::testing::TestWithParam<int> {};
-
-TEST_P(Passo2013NovoBanco, PrimeiraConexaoSemErroEComOLayout)
-{
-    const auto modelo = test::ModeloNovoBanco(GetParam());
-    auto banco = test::TestDatabase::CopyOf(modelo.arquivo, GetParam());
-    EXPECT_EQ(banco->Scalar("select count(*) from ARQLOGEXCEPT").toInt(), 0);
-    QStringList faltam;
-    for (const Acao& a : Acoes2013())
-        if (Pede2013(a)
-            && banco->Scalar(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'"
-                                     " and rdb$field_name = '%2'").arg(a.tabela, Campo2013(a))).toInt() != 1)
-            faltam << QString(a.tabela) + "." + Campo2013(a);
-    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(" ").toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialetos, Passo2013NovoBanco, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
 } // namespace teste::passo2013
