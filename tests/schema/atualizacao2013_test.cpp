@@ -87,43 +87,10 @@ TEST(Passo2013Lista, RegistradoEntre2012E2014)
     EXPECT_EQ(pos("Atualizacao2014"), pos("Atualizacao2013") + 1);
 }
 
-// A database with the base alone, built once per dialect, copied by each test.
-QString BaseSo2013(int dialeto)
-{
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(dialeto); it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/base-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.CreateDatabase(dialeto);
-    banco.Close();
-    banco.Params << "force_write=0";
-    banco.Open();
-    banco.Close();
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        base::CriarBase(e);
-        e.ConcederUsoGeradores();
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
-}
 
 class Passo2013 : public BancoEsquema {
 protected:
-    void SetUp() override { AbrirCopia(BaseSo2013(Dialeto())); }
+    void SetUp() override { AbrirCopia(BaseSo(Dialeto())); }
     void Reabrir()
     {
         esquema.reset();
@@ -132,7 +99,7 @@ protected:
         principal.reset();
         separada.reset();
         copia.reset();
-        AbrirCopia(BaseSo2013(Dialeto()));
+        AbrirCopia(BaseSo(Dialeto()));
     }
 
     // The chain's steps before 2013, as an unforced run gives them.
