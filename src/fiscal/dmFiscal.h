@@ -72,6 +72,22 @@ public:
     double QuantidadeLocalProdutoFilial(const QString& sFilial, const QString& sProduto);
     double QuantidadeLocal(const QString& sProduto, const QString& sLocal);
 
+    // ---- stored documents
+    // Before a partner's delete ("C" customer, "F" supplier): its documents kept, deleted (their products'
+    // positions recomputed on the caller's transaction) or the delete cancelled (silent abort).
+    void VerificaExistenciaNotaFiscalFornecedorCliente(const QString& sTipo, const QString& sCodigo);
+    // New number and series of a document and of every row that names it; refusals abort after their message.
+    void AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QString& sNumeroAntigo, const QString& sOperacao,
+                                   const QString& sCliente, const QString& sNovaSerie, const QString& sSerieAntiga,
+                                   const QString& sFilial);
+
+    // ---- electronic documents: the package's answer ("B" refuses); the stand-in answers "" (go on)
+    QString NFEExecutarProcedimento(const QString& sAcao, const QString& sSQL);
+    QString NFSEExecutarProcedimento(const QString& sAcao, const QString& sSQL);
+    QString NFCEExecutarProcedimento(const QString& sAcao, const QString& sSQL);
+    bool NFCCancelaNota(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                        const QString& sOperacao, const QString& sFilial);
+
     // ---- kits and hidden compositions
     // GPGERAPV "K" and the product's unit "CJ".
     bool BaixaKitHabilitada(const QString& sProduto);
@@ -138,6 +154,9 @@ public:
 
 private:
     void PreparaGravacaoDocumentos();
+    double CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar);
+    double CalculaPosicaoColecao(const QString& sCodigo, bool bComitar);
+    double PosicaoEstoqueSemComitar(const QString& sCodigo) { return CalculaPosicaoEstoque(sCodigo, false); }
     void AtualizaColunasExtrasItem(const ItemDocumentoNovo& i);
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);

@@ -128,14 +128,25 @@ void TdmFiscal::SubtraiEstoque(const QString& sCodigo, double rQuantidade)
 // ---------------------------------------------------------------- position of a product
 double TdmFiscal::PosicaoEstoque(const QString& sCodigo)
 {
+    return CalculaPosicaoEstoque(sCodigo, true);
+}
+
+double TdmFiscal::PosicaoColecao(const QString& sCodigo)
+{
+    return CalculaPosicaoColecao(sCodigo, true);
+}
+
+// Without bComitar the writes wait for the caller's commit (a delete that has not committed yet).
+double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
+{
     TraceScope t("TdmGlobal.PosicaoEstoque");
     ControlesDesligados controles(dm_.DataSetPorNome("quProdutos"));
-    if (dm_.IBTransaction1.InTransaction())
+    if (bComitar && dm_.IBTransaction1.InTransaction())
         dm_.IBTransaction1.CommitRetaining();
     const QString codigo = sCodigo.toUpper();
     double resultado = 0;
     if (sCodigo.size() > 3 && codigo.left(3) == "COL") {
-        resultado = PosicaoColecao(codigo);
+        resultado = CalculaPosicaoColecao(codigo, bComitar);
     } else if (dm_.ParamEmpresa("PRSALVARPOSICAO") == "S") {
         resultado = EstNr(Ler("select ESTOQUE from ACEC1101 where CODIGO = :CODIGO", {sCodigo}), "ESTOQUE");
     } else {
@@ -174,15 +185,15 @@ double TdmFiscal::PosicaoEstoque(const QString& sCodigo)
             const QString colecao = EstTx(Ler("select COD_EMB_COLECAO from ACEC1101 where CODIGO = :CODIGO", {codigo}),
                                           "COD_EMB_COLECAO");
             if (!colecao.isEmpty())
-                PosicaoColecao("COL" + colecao);
+                CalculaPosicaoColecao("COL" + colecao, bComitar);
         }
     }
-    if (dm_.IBTransaction1.InTransaction())
+    if (bComitar && dm_.IBTransaction1.InTransaction())
         dm_.IBTransaction1.CommitRetaining();
     return resultado;
 }
 
-double TdmFiscal::PosicaoColecao(const QString& sCodigo)
+double TdmFiscal::CalculaPosicaoColecao(const QString& sCodigo, bool bComitar)
 {
     TraceScope t("TdmGlobal.PosicaoColecao");
     const QString codigo = sCodigo.toUpper();
@@ -192,7 +203,7 @@ double TdmFiscal::PosicaoColecao(const QString& sCodigo)
     t(sql + " -- COLECAO=" + codigo.mid(3, 3));
     const double posicao = EstNr(Ler(sql, {codigo.mid(3, 3)}), "POSICAO");
     dm_.ExecutaNaQuery("TdmGlobal.PosicaoColecao", "update ACEC1101 set ESTOQUE = :ESTOQUE where CODIGO = :CODIGO",
-                       dm_.quExec, {posicao, codigo}, true);
+                       dm_.quExec, {posicao, codigo}, bComitar);
     t("Resultado:" + Quantidade6(posicao));
     return posicao;
 }

@@ -55,6 +55,7 @@ const Registro registroDocumentos{{}, {}, {
     {"AUGC0501", "FCOMISSAO DOVALOR"},
     {"AUGC0501", "FCTACTB VARCHAR(20)"},
     {"AUGC0301", "CONTA_CONTABIL VARCHAR(20)"},
+    {"AVEC85IT", "VEITENTREGADOCUMENTO VARCHAR(6)"},
 }};
 
 } // namespace
