@@ -16,6 +16,7 @@
 #include <memory>
 #include <QDate>
 #include <QTime>
+#include <QDateTime>
 
 class TdmFiscal : public TdmParte {
 public:
@@ -87,6 +88,28 @@ public:
     QString NFCEExecutarProcedimento(const QString& sAcao, const QString& sSQL);
     bool NFCCancelaNota(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
                         const QString& sOperacao, const QString& sFilial);
+
+    // ---- past positions (hour QTime(0, 0) or invalid: the whole day)
+    double PosicaoEstoquePassadoHora(const QString& sProduto, const QDate& dDataPassada, const QTime& tHora,
+                                     bool bConsignacao, const QString& sFilial, bool bLocaisFilial,
+                                     bool bDocumentosFilial, bool bSemEstoque, bool bIgnorarPosicaoPO,
+                                     const QString& sLocal);
+    double PosicaoEstoquePassado(const QString& sProduto, const QDate& dDataPassada, bool bConsignacao,
+                                 const QString& sFilial, bool bLocaisFilial, bool bDocumentosFilial, bool bSemEstoque,
+                                 const QString& sLocal);
+    double PosicaoEstoquePassadoLocalSomatorioHora(const QString& sProduto, const QDate& dDataPassada,
+                                                   const QTime& tHora, bool bConsignacao, const QString& sFilial,
+                                                   bool bNaoUsado, bool bSemEstoque, bool bIncluirNegativo,
+                                                   bool bIgnorarPosicaoPO);
+    double PosicaoEstoquePassadoLocalSomatorio(const QString& sProduto, const QDate& dDataPassada, bool bConsignacao,
+                                               const QString& sFilial, bool bNaoUsado, bool bSemEstoque,
+                                               bool bIncluirNegativo, bool bIgnorarPosicaoPO);
+    // Sent minus returned on consignment after the count; a failed count read aborts after its notice.
+    double PosicaoEstoqueConsignada(const QString& sProduto, const QDate& dDataPassada, const QString& sFilial,
+                                    bool bLocaisFilial, bool bDocumentosFilial, const QString& sLocal,
+                                    double& rEnviado, double& rDevolvido);
+    double QuantidadeLocalProdutoPassado(const QDateTime& dDataLimite, const QString& sLocal, const QString& sProduto,
+                                         double& rSaldo, double& rEntrada, double& rSaida);
 
     // ---- kits and hidden compositions
     // GPGERAPV "K" and the product's unit "CJ".
