@@ -7,6 +7,7 @@
 #include "fiscal/uDocumentos.h"
 #include "fiscal/uImpostos.h"
 #include "platform/db/db.h"
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -111,6 +112,28 @@ public:
     double QuantidadeLocalProdutoPassado(const QDateTime& dDataLimite, const QString& sLocal, const QString& sProduto,
                                          double& rSaldo, double& rEntrada, double& rSaida);
 
+    // ---- reservation (ACEC1101.QTDE_PRODUCAO); sSQLParametro and sLocalEstoque are written by the calling code
+    double ReservadoEspecifico(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao,
+                               const QString& sSQLParametro, const QString& sLocalEstoque);
+    double Reservado(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao);
+    double ReservadoFilial(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao,
+                           const QString& sFilial);
+    double ReservadoLocalEstoque(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao,
+                                 const QString& sLocal);
+    // sLocais: quoted codes separated by commas
+    double ReservadoLocalEstoqueMultiplo(const QString& sProduto, bool bAtualizarCadastro,
+                                         const QString& sCodigoColecao, const QString& sLocais);
+    double ReservadoAssistenciaTecnica(const QString& sProduto, db::Query& q);
+    double ReservadoOrdemProducao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
+    void ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
+    // On Trans_up, retried; a failure is shown after the fifth attempt and never raised.
+    void AtualizaReservaEstoqueProduto(const QString& sProduto, const QString& sCodigoColecao);
+    // Every product of the order; with bVerificaReserva the negative-availability checks, whose refusals
+    // (silent aborts) reach the caller. Other failures are reported and swallowed.
+    void AtualizaReservaEstoque(const QString& sPedido, bool bVerificaReserva);
+    // The batch modes "Reserva_Geral", "Reserva_Pedido" and "Reserva_Ordem_Producao" (sModoLote); ends the program.
+    void ExecutaModoLoteReserva();
+
     // ---- kits and hidden compositions
     // GPGERAPV "K" and the product's unit "CJ".
     bool BaixaKitHabilitada(const QString& sProduto);
@@ -183,6 +206,8 @@ private:
     void AtualizaColunasExtrasItem(const ItemDocumentoNovo& i);
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);
+    int reservaProfundidade_ = 0;
+    QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
     impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e);

@@ -8,7 +8,7 @@ namespace {
 const Registro registroDocumentos{{}, {}, {
     {"ACEM1401", "ENTRADA_SAIDA VARCHAR(1)"},
     {"ACEM1401", "HORA_SAIDA VARCHAR(10)"},
-    {"ACEM1401", "COD_PEDIDO VARCHAR(10)"},
+    {"ACEM1401", "COD_PEDIDO VARCHAR(20)"},
     {"ACEM1401", "TAB_VENC VARCHAR(5)"},
     {"ACEM1401", "FRETE1_2 VARCHAR(1)"},
     {"ACEM1401", "TRANSPORTADORA VARCHAR(5)"},
