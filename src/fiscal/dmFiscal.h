@@ -112,6 +112,19 @@ public:
     double QuantidadeLocalProdutoPassado(const QDateTime& dDataLimite, const QString& sLocal, const QString& sProduto,
                                          double& rSaldo, double& rEntrada, double& rSaida);
 
+    // ---- consignment and the document's location
+    double RetornaProdutoConsignacaoAcerto(const QString& sProduto, const QString& sDocumento);
+    double RetornaProdutoConsignacaoSaldo(const QString& sProduto, double& rEnviado, double& rAcertado,
+                                          double& rDevolvido);
+    // The return items of a consignment document into the target document (reloaded afterwards).
+    void EntradaConsignacao(const QString& sDocOrigem, const QString& sSerieOrigem, const QString& sClienteOrigem,
+                            const QString& sOperacaoOrigem, const QString& sFilialOrigem, const QString& sDocumento,
+                            const QString& sSerie, const QString& sCliente, const QString& sOperacao,
+                            const QString& sFilial, const QDate& dData);
+    QString DocumentoRetornaLocalEstoque(const QString& sFilial, const QString& sOperacao, bool bDevolucao);
+    // Whole entries of LEUSUARIOS and LELOCAIS (commas, semicolons, blanks or line breaks), any letter case.
+    bool VerificaPermissaoTrocaLocal(const QString& sLocalDestino, const QString& sProduto, const QString& sNumeroSerie);
+
     // ---- reservation (ACEC1101.QTDE_PRODUCAO); sSQLParametro and sLocalEstoque are written by the calling code
     double ReservadoEspecifico(const QString& sProduto, bool bAtualizarCadastro, const QString& sCodigoColecao,
                                const QString& sSQLParametro, const QString& sLocalEstoque);
