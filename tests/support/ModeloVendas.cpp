@@ -4,6 +4,7 @@
 #include "sales/dmVendasCampos.h"
 #include "schema/Definicoes.h"
 #include "schema/catalogue/financeiro.h"
+#include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/orcamentos.h"
 #include "schema/catalogue/vendas.h"
 #include <QByteArray>
@@ -67,7 +68,48 @@ const char* const colunasRegras[][2] = {
     {"EA", "PVTRUNCAVALOR VARCHAR(1)"},       {"EA", "VALORUNITARIONF VARCHAR(1)"},
     {"EA", "NFE VARCHAR(1)"},                 {"EA", "NFQTDEIMPRESSA VARCHAR(1)"},
     {"EA", "NFPERGUNTAVALORIMP VARCHAR(1)"},  {"EA", "MODOPROCURAOPERACAO VARCHAR(1)"},
-    {"EA", "PVMOSTRACMV VARCHAR(1)"}};
+    {"EA", "PVMOSTRACMV VARCHAR(1)"},
+    // the header rules: customer, credit, releases, queue, points, e-mail
+    {"AUGC0301", "LIMITE_CREDITO DOUBLE PRECISION DEFAULT 0"}, {"AUGC0301", "CLDATACREDITO TIMESTAMP"},
+    {"AUGC0301", "CLLCCODIGO INTEGER"},       {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
+    {"AUGC0301", "TIPO_PAGAMENTO VARCHAR(1)"}, {"AUGC0301", "NATUREZA_OPERACAO VARCHAR(5)"},
+    {"AUGC0301", "PXCODIGO VARCHAR(5)"},      {"AUGC0301", "CLDESCONTO DOUBLE PRECISION DEFAULT 0"},
+    {"AUGC0301", "EMAIL VARCHAR(200)"},       {"AUGC0301", "CLENVIOMENSAGEM VARCHAR(1)"},
+    {"AUGC0301", "CLPONTUACAO DOUBLE PRECISION DEFAULT 0"}, {"AUGC0301", "ESTADO VARCHAR(2)"},
+    {"ACRC5001", "SITUACAO_DOCUMENTO VARCHAR(1)"}, {"ACRC5001", "TIPO_DOCUMENTO VARCHAR(2)"},
+    {"ACRC5001", "TVCODIGO VARCHAR(2)"},      {"ACRC5001", "CRSERIE VARCHAR(2)"},
+    {"ACRC5001", "OFCODIGO VARCHAR(5)"},
+    {"ACEM1401", "TOTAL_DOC DOUBLE PRECISION DEFAULT 0"}, {"ACEM1401", "OPERACAOP VARCHAR(2)"},
+    {"ACEM1401", "ORDEM_COMPRA INTEGER"},     {"AFVT0101", "TP_FATURAMENTO VARCHAR(1)"},
+    {"AFVC0901", "TIPO_OP VARCHAR(1)"},       {"ACEM14IT", "AUX1 VARCHAR(20)"},
+    {"AUGC0501", "FOSEGLIMITE VARCHAR(1)"},   {"AUGC0501", "FOSEGATRASO VARCHAR(1)"},
+    {"AUGC0501", "FOSEGBLOQUEADO VARCHAR(1)"}, {"AUGC0501", "FOVENDEDORREGISTRO VARCHAR(200)"},
+    {"AUGC0501", "FOUSUARIO VARCHAR(50)"},    {"AUGC0501", "FOSUPERVISOR VARCHAR(5)"},
+    {"AATC01AS", "ASEMAIL VARCHAR(1)"},       {"AATC01AS", "ASENVIAFILA VARCHAR(1)"},
+    {"AATC01AS", "ASBLOQUEAREDICAO VARCHAR(1)"}, {"AATC01AS", "ASSENHA VARCHAR(200)"},
+    {"AATC01AS", "ASVALIDAESTOQUE VARCHAR(1)"},
+    {"AUGC50NS", "VECODIGO VARCHAR(20)"},     {"AUGC50NS", "NSMOVIMENTO VARCHAR(1)"},
+    {"EA", "CLDEFAULT VARCHAR(1)"},           {"EA", "CLMOSTRACREDITO VARCHAR(1)"},
+    {"EA", "PVIMPEDIRVENDEDOROP VARCHAR(1)"}, {"EA", "BLOQDIASATRASO INTEGER"},
+    {"EA", "SENHACLIENTELIBERA VARCHAR(200)"}, {"EA", "PVUSUARIOVENDEDOR VARCHAR(1)"},
+    {"EA", "AT_PRECO_VENDA VARCHAR(1)"},      {"EA", "PVVENDAOPTV VARCHAR(1)"},
+    {"EA", "PVDESCACRESCTV VARCHAR(1)"},      {"EA", "PVDESCONTOPRCL VARCHAR(1)"},
+    {"EA", "PVPCOANTERIOR VARCHAR(1)"},       {"EA", "PVOPERACAOTABELA VARCHAR(1)"},
+    {"EA", "PRGRUPODESCONTO VARCHAR(1)"},     {"EA", "CRSALVASIMULA VARCHAR(1)"},
+    {"EA", "NFOBSPGTO VARCHAR(1)"},           {"EA", "PVBLOQMINMAXTABVENC VARCHAR(1)"},
+    {"EA", "PVATRASOCLIENTE VARCHAR(1)"},     {"EA", "CLMOSTRAOBS VARCHAR(1)"},
+    {"EA", "NFVERESTADO VARCHAR(1)"},         {"EA", "PVPARCIALUNICO VARCHAR(1)"},
+    {"EA", "PVBAIXARIMPRIMIR VARCHAR(1)"},    {"EA", "ATNOTAPOROS VARCHAR(1)"},
+    {"EA", "OFVERIFICA VARCHAR(1)"},          {"EA", "CRGERAVISTA VARCHAR(1)"},
+    {"EA", "PRLOTERESERVA VARCHAR(1)"},       {"EA", "ATSITUACAONF INTEGER"},
+    {"EA", "ATPECADATA VARCHAR(1)"},          {"EA", "SENHAEXCLUSAOVENDAS VARCHAR(200)"},
+    {"EA", "SENHACONSIGNACAO VARCHAR(200)"},  {"EA", "SENHAMORREL VARCHAR(200)"},
+    {"EA", "PVIMPORTAENTRADA VARCHAR(1)"},    {"EA", "PVOCULTAENTREGUE VARCHAR(1)"},
+    {"EA", "EMAIL VARCHAR(100)"},             {"EA", "HTTP VARCHAR(100)"},
+    {"EA", "PVTRANCARESERVA VARCHAR(1)"},     {"EA", "PVOPERAOBRIGATORIO VARCHAR(1)"},
+    {"EA", "PVABERTURA VARCHAR(1)"},          {"EA", "PVCLIENTEPADRAO VARCHAR(5)"},
+    {"EA", "UGFRETE VARCHAR(1)"},             {"EA", "PVITEMCOTADO VARCHAR(1)"},
+    {"EA", "PVDATAENTREGA VARCHAR(1)"},       {"EA", "CLCODIGOZERO VARCHAR(1)"}};
 
 } // namespace
 
@@ -107,7 +149,8 @@ QString test::ModeloVendas()
             adiciona(c[0], c[1]);
         const QString destino = pastaModelo.filePath("modelo.fdb");
         const bool ok = test::CopiaModeloNovo(
-            destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF}, colunas,
+            destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF, &schema::AUGC03CLLC, &schema::AUGC74AM,
+                      &schema::AVEC85AMVE, &schema::AUGC03VP}, colunas,
             {// the observation's key is as wide as the order number
              "execute block as declare c varchar(63); begin "
              "if (exists(select 1 from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
@@ -128,7 +171,13 @@ QString test::ModeloVendas()
              "'AVEC85VO' and rdb$constraint_type = 'PRIMARY KEY')) then execute statement "
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
              "execute block as begin if (not exists(select 1 from rdb$generators where "
-             "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end"});
+             "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end",
+             // release passwords are kept as hashes, wide enough for their protected form
+             "execute block as declare c varchar(63); begin for select trim(rf.rdb$field_name) from "
+             "rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where "
+             "rf.rdb$relation_name = 'EA' and rf.rdb$field_name in ('SENHACLIENTELIBERA', 'SENHAEXCLUSAOVENDAS', "
+             "'SENHACONSIGNACAO', 'SENHAMORREL') and f.rdb$character_length < 200 into :c do "
+             "execute statement 'alter table EA alter ' || c || ' type varchar(200)'; end"});
         if (!ok)
             qFatal("the sales template could not be made");
         return destino;
