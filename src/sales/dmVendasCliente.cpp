@@ -321,7 +321,7 @@ void TdmVendas::CreditosDoCliente(const QString& cliente)
         if (opcao == "L") {
             const double usado =
                 Valor(dm_, "select Sum(VEVALORCREDITOUTILIZADO) from AVEC8501 where CODIGO_CLIENTE = ? and "
-                           "coalesce(impresso_nf,'') <> 'S' and NUMERO_PEDIDO <> ?",
+                           "coalesce(impresso_nf,'') <> 'S' and NUMERO_PEDIDO is distinct from ?",
                       {cliente, quVenda.FieldByName("NUMERO_PEDIDO").AsString()})
                     .toDouble();
             const double resto = Trunc2Casas(credito - usado);
@@ -354,7 +354,7 @@ void TdmVendas::AbrePedidoEmAberto(const QString& cliente)
             continue;
         const QString numero =
             Valor(dm_, "select first 1 NUMERO_PEDIDO from AVEC8501 where CODIGO_CLIENTE = ? and AUX2 = ? and "
-                       "coalesce(IMPRESSO_NF, '') not in ('S', 'N', 'C') and NUMERO_PEDIDO <> ? order by DATA_EMISSAO "
+                       "coalesce(IMPRESSO_NF, '') not in ('S', 'N', 'C') and NUMERO_PEDIDO is distinct from ? order by DATA_EMISSAO "
                        "desc, NUMERO_PEDIDO desc",
                   {cliente, QString::fromLatin1(a.tipo), quVenda.FieldByName("NUMERO_PEDIDO").AsString()})
                 .toString();

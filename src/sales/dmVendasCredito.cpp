@@ -176,6 +176,11 @@ bool TdmVendas::LimiteCredito(const QString& cliente, double valor, bool mostrar
 void TdmVendas::PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMensagens)
 {
     TraceScope t("[TdmGlobal.PVVerificaBloqueioAtraso]");
+    // the receivables tell the days overdue; while they are not in the module the check passes over
+    if (!ServicosVendas().RetornaQtdeDiasAtraso) {
+        t("RetornaQtdeDiasAtraso: rotina não disponível neste módulo");
+        return;
+    }
     const QVariantList atraso =
         ChamaServicoVendas(ServicosVendas().RetornaQtdeDiasAtraso, "RetornaQtdeDiasAtraso", {cliente}).toList();
     const int dias = atraso.value(0).toInt();

@@ -47,7 +47,9 @@ void TdmVendas::quVendaBeforeDelete(db::DataSet& ds)
                         {"S" + PVRetornaNumeroSimulacao(numero), ds.FieldByName("CODIGO_CLIENTE").AsString(),
                          ds.FieldByName("VELOCAL").AsString()});
     vendas::Executa(dm_, "delete from AVEC85AMVE where VECODIGO = ?", {numero});
-    vendas::Executa(dm_, "update AVEC85OR set PDNUMERO_PEDIDO = null where PDNUMERO_PEDIDO = ?", {numero});
+    // the quotation catalogue exists only where the quotations are in use
+    if (dm_.VerificaExistenciaTabelaCampo("AVEC85OR", "PDNUMERO_PEDIDO"))
+        vendas::Executa(dm_, "update AVEC85OR set PDNUMERO_PEDIDO = null where PDNUMERO_PEDIDO = ?", {numero});
     dm_.MontaChavePrimariaExcluida(chaveVendaExcluida_, ds);
 }
 

@@ -220,7 +220,7 @@ void TdmVendas::PVEnviarEmailPorSituacao(const QString& numero, int situacao)
     if (MostraPergunta("Deseja enviar email ao cliente informando a mudança de situação do pedido?", {"Sim", "Não"}) !=
         "Sim")
         return;
-    if (EnviarEmail(remetente, QStringLiteral("Informação sobre Pedido"), destinatarios, {}, corpo)) {
+    if (EnviarEmail(remetente, QStringLiteral("Informação sobre Pedido"), destinatarios, corpo, {})) {
         if (quVenda.Active() && quVenda.State() == db::DataSetState::dsBrowse && !quVenda.IsEmpty())
             quVenda.Refresh();
         MostraAviso(QStringLiteral("Email com informações do Pedido de Venda enviado para o cliente."));

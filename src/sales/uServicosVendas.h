@@ -14,7 +14,10 @@ struct TServicosVendas {
     using Rotina = std::function<QVariant(QVariantList& argumentos)>;
     // ---- receivables and payables: message and abort while empty
     Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, CarregaParcelasReceber,
-        InseriParcelaReceber, RetornaLimiteCompras, RetornaQtdeDiasAtraso, RetornaCreditoDisponivelVendedor;
+        InseriParcelaReceber, RetornaLimiteCompras, RetornaCreditoDisponivelVendedor;
+    // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
+    // over with a trace (every customer entry runs it)
+    Rotina RetornaQtdeDiasAtraso;
     // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
     // the main transaction back
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;

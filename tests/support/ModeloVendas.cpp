@@ -5,7 +5,9 @@
 #include "schema/Definicoes.h"
 #include "schema/catalogue/financeiro.h"
 #include "schema/catalogue/financeiro_vinculos.h"
+#include "schema/catalogue/devolucoes.h"
 #include "schema/catalogue/orcamentos.h"
+#include "schema/catalogue/ordens_servico.h"
 #include "schema/catalogue/vendas.h"
 #include <QByteArray>
 #include <QMap>
@@ -109,7 +111,84 @@ const char* const colunasRegras[][2] = {
     {"EA", "PVTRANCARESERVA VARCHAR(1)"},     {"EA", "PVOPERAOBRIGATORIO VARCHAR(1)"},
     {"EA", "PVABERTURA VARCHAR(1)"},          {"EA", "PVCLIENTEPADRAO VARCHAR(5)"},
     {"EA", "UGFRETE VARCHAR(1)"},             {"EA", "PVITEMCOTADO VARCHAR(1)"},
-    {"EA", "PVDATAENTREGA VARCHAR(1)"},       {"EA", "CLCODIGOZERO VARCHAR(1)"}};
+    {"EA", "PVDATAENTREGA VARCHAR(1)"},       {"EA", "CLCODIGOZERO VARCHAR(1)"},
+    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"},
+    {"AUGC0301", "OFCODIGOFORAESTADO VARCHAR(5)"},
+    {"AUGC0301", "TABELA_VENCIMENTO VARCHAR(2)"},
+    {"AUGC0301", "TRANSPORTADORA VARCHAR(5)"},
+    {"AUGC0301", "BAIRRO VARCHAR(30)"},
+    {"AUGC0301", "BAIRRO_ENTREGA VARCHAR(30)"},
+    {"AUGC0301", "CEP VARCHAR(10)"},
+    {"AUGC0301", "CEP_ENTREGA VARCHAR(10)"},
+    {"AUGC0301", "CGC_CNPJ VARCHAR(18)"},
+    {"AUGC0301", "CIDADE VARCHAR(30)"},
+    {"AUGC0301", "CIDADE_ENTREGA VARCHAR(30)"},
+    {"AUGC0301", "CLIE VARCHAR(20)"},
+    {"AUGC0301", "ENDERECO VARCHAR(60)"},
+    {"AUGC0301", "ENDERECO_ENTREGA VARCHAR(60)"},
+    {"AUGC0301", "ESTADO_ENTREGA VARCHAR(2)"},
+    {"AUGC0301", "OBSERVACAO VARCHAR(200)"},
+    {"AUGC0301", "TELEFONE1 VARCHAR(20)"},
+    {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
+    {"AUGC0301", "FOCODIGOOUTRO VARCHAR(5)"},
+    {"AUGC0301", "CLTIPOFRETE VARCHAR(1)"},
+    {"AUGC0301", "CLVENDIDO VARCHAR(1)"},
+    {"AUGC0301", "CLTEXTO BLOB SUB_TYPE 1"},
+    {"AUGC0301", "FOCODIGOOPERADOR VARCHAR(20)"},
+    {"AUGC0301", "CLCODIGOENTREGA VARCHAR(5)"},
+    {"AUGC0301", "CLOCOBRIGATORIA VARCHAR(1)"},
+    {"AUGC0301", "CLINSCRICAOGP VARCHAR(20)"},
+    {"AUGC0301", "CLVINCULO VARCHAR(5)"},
+    {"AUGC0301", "CLTIPODOCUMENTO VARCHAR(2)"},
+    {"AUGC0301", "FOREPRESENTADA VARCHAR(5)"},
+    {"AUGC0301", "CONTATO VARCHAR(40)"},
+    {"AUGC0301", "CLFATORSERIEF DOUBLE PRECISION DEFAULT 0"},
+    {"AUGC0301", "CLCLIENTEPRINCIPAL VARCHAR(5)"},
+    {"AUGC1601", "FRETEVALOR DOUBLE PRECISION DEFAULT 0"},
+    {"RAMO", "RACOR VARCHAR(20)"},
+    {"AATC01AO", "AODATASAIDA TIMESTAMP"},
+    {"AATC01AO", "AOHORASAIDA TIMESTAMP"},
+    {"AATC01AO", "AOBAIXA VARCHAR(1)"},
+    {"AATC01AO", "VECODIGO VARCHAR(20)"},
+    {"AATC01AO", "ASCODIGO INTEGER"},
+    {"AATC01AP", "VECODIGO VARCHAR(20)"},
+    {"AATC01AA", "VECODIGO VARCHAR(20)"},
+    {"AATC01AV", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AATC01AX", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AGPC10OP", "VECODIGO VARCHAR(20)"},
+    {"AGPC10OPIT", "PRCODIGO VARCHAR(20)"},
+    {"AFVC0901", "OFCREDITO VARCHAR(1)"},
+    {"AFVC0901", "OFCUPOMFISCAL VARCHAR(1)"},
+    {"AFVC0901", "OFREGRAFILTRO VARCHAR(1)"},
+    {"AFVT0101", "TVCREDITO VARCHAR(1)"},
+    {"AUGC0501", "FCOMISSAO DOUBLE PRECISION DEFAULT 0"},
+    {"ACEC1101", "COM_FAB_S_FS VARCHAR(1)"},
+    {"ACEM14IT", "VALOR_TOTAL_UNIT DOUBLE PRECISION DEFAULT 0"},
+    {"ACEM14IT", "MEITROMANEIO VARCHAR(1)"},
+    {"ACEM14IT", "MEITREFERENCIADOCUMENTO VARCHAR(6)"},
+    {"ACEM14IT", "MEITREFERENCIASERIE VARCHAR(3)"},
+    {"ACEM14IT", "MEITREFERENCIALOCAL VARCHAR(2)"},
+    {"ACEM14IT", "MEITREFERENCIASEQUENCIA INTEGER"},
+    {"ACEM14IT", "MEITQUANTIDADEIMPRESSA DOUBLE PRECISION DEFAULT 0"},
+    {"ACEM14IT", "VEITSEQUENCIA INTEGER"},
+    {"ACEM14IT", "MECHAVE INTEGER"},
+    {"AVEC85LX", "LXID VARCHAR(1)"},
+    {"AVEC85LX", "OPERADOR VARCHAR(20)"},
+    {"AVEC85LX", "FOCODIGOVENDEDOR VARCHAR(5)"},
+    {"ARQCHE01", "CODIGO_EMITENTE VARCHAR(5)"}, {"ARQCHE01", "TIPO_LANCAMENTO VARCHAR(1)"},
+    {"EA", "PVCLIENTEABERTO VARCHAR(1)"},
+    {"EA", "PVORCAMENTOABERTO VARCHAR(1)"},
+    {"EA", "PVAVISAPENDENCIA VARCHAR(1)"},
+    {"EA", "CLDIASAVISOSERASA INTEGER"},
+    {"EA", "NFBLOQUEARUFOPERACAO VARCHAR(1)"},
+    {"EA", "ATOPCAOCONTRATO VARCHAR(1)"},
+    {"EA", "OFCODIGOPADRAO VARCHAR(5)"},
+    {"EA", "GPGERAPV VARCHAR(1)"},
+    {"EA", "UGNSESPECIFICO VARCHAR(1)"},
+    {"EA", "CROPCAO VARCHAR(1)"},
+    {"EA", "PVCOMPLETO VARCHAR(1)"},
+    {"EA", "ESTADO VARCHAR(2)"},
+};
 
 } // namespace
 
@@ -150,7 +229,8 @@ QString test::ModeloVendas()
         const QString destino = pastaModelo.filePath("modelo.fdb");
         const bool ok = test::CopiaModeloNovo(
             destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF, &schema::AUGC03CLLC, &schema::AUGC74AM,
-                      &schema::AVEC85AMVE, &schema::AUGC03VP}, colunas,
+                      &schema::AVEC85AMVE, &schema::AUGC03VP, &schema::AATC01AV, &schema::AATC01AX,
+                      &schema::ADEC01DE}, colunas,
             {// the observation's key is as wide as the order number
              "execute block as declare c varchar(63); begin "
              "if (exists(select 1 from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
