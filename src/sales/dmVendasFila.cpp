@@ -156,8 +156,7 @@ void TdmVendas::AjustaSaldoFila(const QString& numero, bool gerarSaldo)
         GerarNovoPedidoComSaldo(numero);
     quVendaItem.DisableControls();
     try {
-        quVendaItem.First();
-        while (!quVendaItem.Eof()) {
+        for (quVendaItem.First(); !quVendaItem.Eof(); quVendaItem.Next()) {
             const QString produto = quVendaItem.FieldByName("CODIGO").AsString();
             vendas::Executa(dm_,
                             "delete from AGPC10OPIT where PRCODIGO = ? and OPCODIGO in (select OPCODIGO from AGPC10OP "
@@ -167,16 +166,22 @@ void TdmVendas::AjustaSaldoFila(const QString& numero, bool gerarSaldo)
                             "delete from AGPC10OP op where op.VECODIGO = ? and not exists (select 1 from AGPC10OPIT i "
                             "where i.OPCODIGO = op.OPCODIGO)",
                             {numero});
-            if (quVendaItem.FieldByName("QUANTIDADE").AsFloat() == 0) {
-                quVendaItem.Delete();
-                continue;
-            }
-            if (quVendaItem.FieldByName("VEITENTREGATOTAL").AsFloat() > quVendaItem.FieldByName("QUANTIDADE").AsFloat()) {
+            const double quantidade = quVendaItem.FieldByName("QUANTIDADE").AsFloat();
+            if (quantidade != 0 && quVendaItem.FieldByName("VEITENTREGATOTAL").AsFloat() > quantidade) {
                 quVendaItem.Edit();
-                quVendaItem.FieldByName("VEITENTREGATOTAL").SetAsFloat(quVendaItem.FieldByName("QUANTIDADE").AsFloat());
+                quVendaItem.FieldByName("VEITENTREGATOTAL").SetAsFloat(quantidade);
                 quVendaItem.Post();
             }
-            quVendaItem.Next();
+        }
+        // then the items without quantity go
+        for (bool apagou = true; apagou;) {
+            apagou = false;
+            for (quVendaItem.First(); !quVendaItem.Eof(); quVendaItem.Next())
+                if (quVendaItem.FieldByName("QUANTIDADE").AsFloat() == 0) {
+                    quVendaItem.Delete();
+                    apagou = true;
+                    break;
+                }
         }
         quVendaItem.First();
     } catch (...) {
