@@ -199,7 +199,7 @@ void TdmVendas::PVEnviarEmailPorSituacao(const QString& numero, int situacao)
         "ANEMAIL", "AUGC3701",
         " where ANTIPO = 'G' and ANVINCULOCATEGORIA = 'C' and ANVINCULOCODIGO = " + StrToSQL(cliente) +
             " and coalesce(ANEMAIL, '') <> ''",
-        nullptr, ";");
+        nullptr, ";").trimmed();
     if (!contatos.isEmpty())
         destinatarios += (destinatarios.isEmpty() ? QString() : QString(";")) + contatos;
     if (destinatarios.isEmpty()) {

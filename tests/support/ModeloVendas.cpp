@@ -172,9 +172,27 @@ const char* const colunasRegras[][2] = {
     {"ACEM14IT", "MEITQUANTIDADEIMPRESSA DOUBLE PRECISION DEFAULT 0"},
     {"ACEM14IT", "VEITSEQUENCIA INTEGER"},
     {"ACEM14IT", "MECHAVE INTEGER"},
-    {"AVEC85LX", "LXID VARCHAR(1)"},
     {"AVEC85LX", "OPERADOR VARCHAR(20)"},
     {"AVEC85LX", "FOCODIGOVENDEDOR VARCHAR(5)"},
+    {"AVEC85LX", "AUX2 DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "AUX3 DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "BAIXA VARCHAR(1)"},
+    {"AVEC85LX", "COD INTEGER"},
+    {"AVEC85LX", "CODIGO VARCHAR(20)"},
+    {"AVEC85LX", "DATA_EMISSAO TIMESTAMP"},
+    {"AVEC85LX", "DESCONTO DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "ICMS DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "IPI DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AVEC85LX", "OBS VARCHAR(200)"},
+    {"AVEC85LX", "QUANTIDADE DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "TOTAL_UNIT DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "VALOR DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "ASCODIGO INTEGER"},
+    {"AUGC3701", "ANTIPO VARCHAR(1)"},
+    {"AUGC3701", "ANVINCULOCATEGORIA VARCHAR(1)"},
+    {"AUGC3701", "ANVINCULOCODIGO VARCHAR(5)"},
+    {"AUGC3701", "ANEMAIL VARCHAR(100)"},
     {"ARQCHE01", "CODIGO_EMITENTE VARCHAR(5)"}, {"ARQCHE01", "TIPO_LANCAMENTO VARCHAR(1)"},
     {"EA", "PVCLIENTEABERTO VARCHAR(1)"},
     {"EA", "PVORCAMENTOABERTO VARCHAR(1)"},
@@ -252,6 +270,13 @@ QString test::ModeloVendas()
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
              "execute block as begin if (not exists(select 1 from rdb$generators where "
              "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end",
+             // the trash and lost-quotation rows are told apart by a letter, as the upgrade steps give LXID
+             "execute block as declare c varchar(63); begin if (exists(select 1 from rdb$relation_fields rf join "
+             "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'AVEC85LX' and "
+             "rf.rdb$field_name = 'LXID' and f.rdb$field_type = 8)) then begin for select trim(rdb$constraint_name) "
+             "from rdb$relation_constraints where rdb$relation_name = 'AVEC85LX' and rdb$constraint_type = 'PRIMARY KEY' "
+             "into :c do execute statement 'alter table AVEC85LX drop constraint ' || c; execute statement 'alter table "
+             "AVEC85LX drop LXID'; execute statement 'alter table AVEC85LX add LXID VARCHAR(1) DEFAULT ''X'''; end end",
              // release passwords are kept as hashes, wide enough for their protected form
              "execute block as declare c varchar(63); begin for select trim(rf.rdb$field_name) from "
              "rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where "
