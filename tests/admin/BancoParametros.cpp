@@ -18,7 +18,8 @@ QString ModeloParametros()
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("parametros.fdb");
         // with the audit table of the change reasons, which the chain does not make on a new database yet
-        test::CopiaModeloNovo(c, {&schema::EALOGPARAMS}, {});
+        if (!test::CopiaModeloNovo(c, {&schema::EALOGPARAMS}, {}))
+            ADD_FAILURE() << "the new-database template could not be copied";
         QFile::setPermissions(c, QFile::ReadOwner | QFile::WriteOwner);
         const QStringList existentes =
             test::ScalarOn(c, "select list(trim(rdb$field_name), ',') from rdb$relation_fields"
