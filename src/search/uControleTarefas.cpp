@@ -24,6 +24,12 @@
 #include <QTime>
 #include <memory>
 #include <utility>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <QWidget>
+#include <initializer_list>
 
 TfmControleTarefas* fmControleTarefas = nullptr;
 

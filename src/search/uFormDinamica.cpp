@@ -33,6 +33,14 @@
 #include <QResizeEvent>
 #include <QWidget>
 #include <exception>
+#include <QDate>
+#include <QIODevice>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QStringLiteral>
+#include <memory>
+#include <utility>
 
 TfmFormDinamica* fmFormDinamica = nullptr;
 QString sNomeTabelaCorrente, sNomeCampoChave;

@@ -5,6 +5,8 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include <exception>
+#include <QString>
+#include <QStringList>
 
 namespace {
 

@@ -29,6 +29,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <QColor>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
 
 TfmFoto* fmFoto = nullptr;
 int mouse_x = 0, mouse_y = 0;

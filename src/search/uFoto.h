@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <QWidget>
 
 class QCheckBox;
 class QEvent;

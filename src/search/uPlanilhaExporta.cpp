@@ -15,6 +15,8 @@
 #include <QTableWidgetItem>
 #include <exception>
 #include <memory>
+#include <QString>
+#include <QTime>
 
 namespace {
 

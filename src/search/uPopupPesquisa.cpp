@@ -21,6 +21,7 @@
 #include <QList>
 #include <functional>
 #include <utility>
+#include <QObject>
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <QIODevice>
+#include <QWidget>
 
 namespace {
 

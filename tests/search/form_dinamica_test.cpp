@@ -19,6 +19,10 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QSize>
+#include <QTime>
+#include <QWidget>
 
 namespace {
 

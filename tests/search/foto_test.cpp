@@ -24,6 +24,17 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <QByteArray>
+#include <QIODevice>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <utility>
+#include <tuple>
+#include <exception>
+#include <cmath>
 
 namespace {
 

@@ -18,6 +18,9 @@
 #include <QTableWidgetItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QList>
+#include <memory>
+#include <utility>
 
 namespace {
 
