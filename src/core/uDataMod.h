@@ -462,3 +462,7 @@ bool UsuarioPermitidoOrigem(const QString& usuario);
 // True, after the notice, when the date lies before the processing company's PADATAPROCESSO under CBFECHAMES:
 // "T" every module; "N" the accounting module "CB"; "E" every module but "PV" and "OS". The caller decides.
 bool VerificaBloqueioAlteracao(const QDate& data, const QString& modulo);
+// The invoice print-layout file of the layout folder (sCaminhoAcinf, else the program folder): "ACINF" + suffix
+// + ".INI" under NFDADOSRODAPE "I" with a suffix; else the branch's copy for branches other than "01" (made from
+// "ACINF.INI" when missing), or "ACINF.INI" itself.
+QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo);
