@@ -148,6 +148,10 @@ public:
     void ExecutaModoLoteReserva();
 
     // ---- kits and hidden compositions
+    // First-in-first-out cost of an issue: the entries (kinds "5" and "0") newest first; those that the stock
+    // still holds are passed over; from the first one beyond the stock, the units beyond it at each entry's
+    // unit cost until the quantity is covered. Stock not above 0: the product's PCO_CUSTO.
+    double MovRetornaCustoPEPS(const QString& sProduto, double rQuantidade);
     // GPGERAPV "K" and the product's unit "CJ".
     bool BaixaKitHabilitada(const QString& sProduto);
     // The component lines of a composed product sold in an exit document (and their stock subtracted).
