@@ -147,6 +147,13 @@ public:
     // The batch modes "Reserva_Geral", "Reserva_Pedido" and "Reserva_Ordem_Producao" (sModoLote); ends the program.
     void ExecutaModoLoteReserva();
 
+    // ---- automatic accounting entries (CBLOTEDIARIO "1")
+    void CtbVerificarLancamentoAutomaticoItem(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                                              const QString& sOperacao, const QString& sFilial, const QString& sProduto,
+                                              double rQuantidade, double rValorTotal, int iOrdemProducao);
+    // The new correlation code (the highest plus one, the next on a key violation, five attempts).
+    int CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSequencia, int iContrapartida);
+
     // ---- kits and hidden compositions
     // First-in-first-out cost of an issue: the entries (kinds "5" and "0") newest first; those that the stock
     // still holds are passed over; from the first one beyond the stock, the units beyond it at each entry's
