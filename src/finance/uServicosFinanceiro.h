@@ -20,10 +20,13 @@ struct LancamentoCaixa {
 
 // One accounting entry (ACBM19LC) of an item.
 struct LancamentoContabil {
-    QString contaDebito, contaCredito, historico, filial, documento;
+    QString conta;             // PCCODIGO
+    QString empresa;           // PACODIGO, the processing company
+    double valorDebito = 0, valorCredito = 0;
+    QString tipo;              // LCTIPO "C" or "P"
+    QString movimentoTipo = QStringLiteral("PR");
+    QString documento, historico;
     QDate data;
-    double valor = 0;
-    int correlacao = 0;        // LCRECODIGO of the item's correlation record
 };
 
 struct TServicosFinanceiro {

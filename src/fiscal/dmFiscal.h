@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QTime>
 #include <QDateTime>
+#include <QStringList>
 
 class TdmFiscal : public TdmParte {
 public:
@@ -147,7 +148,37 @@ public:
     // The batch modes "Reserva_Geral", "Reserva_Pedido" and "Reserva_Ordem_Producao" (sModoLote); ends the program.
     void ExecutaModoLoteReserva();
 
+    // ---- automatic accounting entries (CBLOTEDIARIO "1")
+    void CtbVerificarLancamentoAutomaticoItem(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                                              const QString& sOperacao, const QString& sFilial, const QString& sProduto,
+                                              double rQuantidade, double rValorTotal, int iOrdemProducao);
+    // The new correlation code (the highest plus one, the next on a key violation, five attempts).
+    int CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSequencia, int iContrapartida);
+
+    // ---- lots and serial numbers (AUGC50NS)
+    QString RetornaDescricaoLoteOuNs();   // "Lote" or "Número de Série"
+    // The row writer: values bound; a new row's key from GEN_NSCODIGO. Failures are reported and swallowed.
+    void AtualizarNumeroSerieTabela(int iNSCodigo, const QString& sNSNumero, const QStringList& colunas,
+                                    const QVariantList& valores, bool bRegistroCompleto = false);
+    // The mandatory entry of one line's lots; "Abortar" aborts the caller, "OK" asks the line again.
+    void NumeroSerieProdutoObrigatorio(const QString& sProduto, const LinhaNumeroSerie& l, double rQuantidade,
+                                       bool bApenasDisponiveis);
+    // Automatic rows of one document line: "E" the next lot number, "S" the oldest lots first.
+    void NumeroSerieAutomatico(const QString& sProduto, const QString& sMovimento, const LinhaNumeroSerie& l,
+                               double rQuantidade);
+    void NumeroSerieAutomaticoRegistrarSaidas(const QString& sProduto, const LinhaNumeroSerie& l, double rQuantidade);
+    void NumeroSerieAutomaticoInserirRegistro(const QString& sProduto, const QString& sNumero, const LinhaNumeroSerie& l,
+                                              const QString& sMovimento, double rQuantidade);
+    bool VerificaNSLancado(const QString& sDocumento, const QString& sSerie, const QString& sOperacao,
+                           const QString& sCliente, const QString& sFilial, const QString& sPedido);
+    QString RetornaGetTextVencimentoLoteNs(const QString& sProduto, const QDateTime& dVencimento,
+                                           const QString& sIndeterminado);
+
     // ---- kits and hidden compositions
+    // First-in-first-out cost of an issue: the entries (kinds "5" and "0") newest first; those that the stock
+    // still holds are passed over; from the first one beyond the stock, the units beyond it at each entry's
+    // unit cost until the quantity is covered. Stock not above 0: the product's PCO_CUSTO.
+    double MovRetornaCustoPEPS(const QString& sProduto, double rQuantidade);
     // GPGERAPV "K" and the product's unit "CJ".
     bool BaixaKitHabilitada(const QString& sProduto);
     // The component lines of a composed product sold in an exit document (and their stock subtracted).
@@ -241,3 +272,13 @@ QString LocaisEstoqueFilial(const QString& sFilial);
 // The next number of a per-printer counter file: the last number stands on line index 246; the read, the
 // increment and the write happen under a lock beside the file. Raises on a line that is not a number.
 QString ProximoNumeroContador(const QString& arquivo);
+
+// The auxiliary package's lot and serial-number entries (the stand-in answers 0, "" or false).
+double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, double rQuantidade);
+QString RetornaProxNSDisponivel(const QString& sProduto);
+QString RetornaRegrasValidacaoNumeroSerie(const QString& sProduto, const QString& sNumero, const QString& sLocal,
+                                          const QString& sStatus);
+QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l);
+bool SelecionaNumerosSerie(const QString& sProduto, int iQuantidade, const LinhaNumeroSerie& l, QString& sNumeros);
+// The quantity in stock of each lot of a product (:PRODUTO): NSNUMERO, QUANTIDADE.
+QString SQLQuantidadeLoteEstoque();

@@ -629,6 +629,9 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
                             dm_.ParamEmpresa("NFDADOSRODAPE") == "T" || BaixaKitHabilitada(i.produto)))
         BaixaCompostoOcultoDocumento(i.filial, i.documento, i.cliente, i.serie, i.operacao, i.local, i.produto, i.data,
                                      i.hora, i.quantidade, i.quantidade, i.sequenciaOrigem);
+    if (dm_.ParamEmpresa("CBLOTEDIARIO") == "1")
+        CtbVerificarLancamentoAutomaticoItem(i.documento, i.cliente, i.serie, i.operacao, i.filial, i.produto,
+                                             i.quantidade, i.total, i.ordemProducao);
     return true;
 }
 

@@ -452,3 +452,55 @@ void TdmFiscal::BaixaCompostoOcultoDocumento(const QString& sFilial, const QStri
         SubtraiEstoque(c.codigo, quantidade);
     }
 }
+
+double TdmFiscal::MovRetornaCustoPEPS(const QString& sProduto, double rQuantidade)
+{
+    TraceScope t("TdmGlobal.MovRetornaCustoPEPS");
+    PosicaoEstoque(sProduto);
+    const QVariantMap pr = Ler("select ESTOQUE, PCO_CUSTO from ACEC1101 where CODIGO = :C", {sProduto});
+    const double estoque = EstNr(pr, "ESTOQUE");
+    if (estoque <= 0)
+        return EstNr(pr, "PCO_CUSTO");
+    struct Entrada { QString documento; double quantidade, total; };
+    std::vector<Entrada> entradas;
+    {
+        auto q = dm_.CriarIbQuery();
+        q->SetSQLText("select It.DOCUMENTO, It.QUNATIDADEPRODUTO, It.VALOR_TOTAL_UNIT from ACEM14IT It"
+                      " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :P"
+                      " and (It.BAIXA <> 'C' or It.BAIXA is null) and Ope.TIPO_OP in ('5', '0')"
+                      " order by It.DATA desc, It.HORAMOVIMENTO desc, It.SEQUENCIA desc");
+        q->ParamByName("P").SetAsString(sProduto);
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            entradas.push_back({q->Fields(0).AsString(), q->Fields(1).AsFloat(), q->Fields(2).AsFloat()});
+        q->Close();
+    }
+    if (entradas.empty()) {
+        MostraAviso("Não foi possível localizar nenhuma entrada de mercadoria para cálculo de PEPS do produto " +
+                    sProduto);
+        return 0;
+    }
+    double acumulado = 0, coberto = 0, custo = 0;
+    for (const Entrada& e : entradas) {
+        if (coberto >= rQuantidade)
+            break;
+        const double antes = acumulado;
+        acumulado += e.quantidade;
+        if (bDetectarErroSQL)
+            MostraAviso("Estoque: " + QString::number(estoque) + "\rDocumento Entrada: " + e.documento +
+                        "\rQuantidade Documento: " + QString::number(e.quantidade));
+        if (acumulado <= estoque || e.quantidade <= 0)
+            continue;
+        // the units of this entry that lie beyond the stock
+        const double alem = acumulado - std::max(antes, estoque);
+        const double usado = std::min(alem, rQuantidade - coberto);
+        const double unitario = e.total / e.quantidade;
+        if (bDetectarErroSQL)
+            MostraAviso("Utilizado do Documento: " + QString::number(usado) + "\rCusto Unitário: " +
+                        QString::number(unitario));
+        custo += usado * unitario;
+        coberto += usado;
+    }
+    t("Resultado:" + QString::number(custo, 'f', 6));
+    return custo;
+}

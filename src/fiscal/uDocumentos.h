@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <QVariantMap>
 
 struct DocumentoNovo {
     QDate data;                       // 1  DATA
@@ -85,4 +86,13 @@ struct ItemDocumentoNovo {
     int acerto = 0;                   // 32 MEACERTO
     QString colunasExtras;            // 33 ",COL1,COL2"
     QString valoresExtras;            // 34 ",'01',3"
+};
+
+// The owner line of lot and serial-number rows (a document item or a sales-order item) as the entry window
+// and the automatic rows take it; other owner keys (purchase, production, contract, return) pass in `outras`.
+struct LinhaNumeroSerie {
+    QString pedidoVenda, documento, serie, operacao, cliente, filial, local;
+    QDate data;
+    int sequencia = 0;
+    QVariantMap outras;
 };

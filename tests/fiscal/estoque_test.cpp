@@ -157,3 +157,39 @@ TEST_F(Estoque, ColunasDeEstoqueDasPesquisas)
 }
 
 } // namespace
+
+namespace {
+
+class CustoPEPS : public BancoDocumentos {
+protected:
+    void SetUp() override
+    {
+        BancoDocumentos::SetUp();
+        Operacao(5, "TIPO_OP = '5'");
+        Produto("P1", "PCO_CUSTO = 7.5");
+    }
+};
+
+TEST_F(CustoPEPS, UnidadesAlemDoEstoqueNoCustoDeCadaEntrada)
+{
+    // newest first: 10 @ 5.00, 10 @ 4.00, 10 @ 3.00; a count leaves 12 in stock
+    Item("P1", 5, "01", 10, QDate(2026, 1, 1), QTime(8, 0), "VALOR_TOTAL_UNIT = 30");
+    Item("P1", 5, "01", 10, QDate(2026, 1, 2), QTime(8, 0), "VALOR_TOTAL_UNIT = 40");
+    Item("P1", 5, "01", 10, QDate(2026, 1, 3), QTime(8, 0), "VALOR_TOTAL_UNIT = 50");
+    Balanco("P1", 12, QDate(2026, 1, 4), QTime(8, 0));
+    struct Caso { double quantidade, custo; };
+    for (const Caso& c : {Caso{5, 20.00}, Caso{10, 38.00}, Caso{18, 62.00}})
+        EXPECT_NEAR(Fiscal().MovRetornaCustoPEPS("P1", c.quantidade), c.custo, 1e-9) << c.quantidade;
+}
+
+TEST_F(CustoPEPS, SemEstoqueOCustoDoCadastro)
+{
+    Balanco("P1", 0, QDate(2026, 1, 4), QTime(8, 0));
+    EXPECT_DOUBLE_EQ(Fiscal().MovRetornaCustoPEPS("P1", 3), 7.5);
+    Balanco("P1", 4, QDate(2026, 1, 5), QTime(8, 0));
+    EXPECT_DOUBLE_EQ(Fiscal().MovRetornaCustoPEPS("P1", 3), 0);
+    EXPECT_EQ(tela->LastMessage(),
+              "Não foi possível localizar nenhuma entrada de mercadoria para cálculo de PEPS do produto P1");
+}
+
+} // namespace

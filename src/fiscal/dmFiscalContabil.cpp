@@ -1,0 +1,136 @@
+// Automatic accounting entries of document items: the product's account against the cost-of-goods account,
+// tied together by a correlation record.
+#include "fiscal/dmFiscal.h"
+#include "fiscal/uOperacoes.h"
+#include "finance/uServicosFinanceiro.h"
+#include "core/uDataModInterno.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+
+int TdmFiscal::CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSequencia, int iContrapartida)
+{
+    TraceScope t("TdmGlobal.CtbInserirRegistroCorrelacionado");
+    const QString sql = "insert into ACBM19LCRE (LCRECODIGO, PACODIGO, LCCODIGO, LCCONTRAPARTIDASEQ)"
+                        " values (:LCRECODIGO, :PACODIGO, :LCCODIGO, :LCCONTRAPARTIDASEQ)";
+    // the highest code plus one; another station that took it first makes the insert fail: take the next
+    for (int tentativa = 1;; ++tentativa) {
+        const int codigo = Ler("select max(LCRECODIGO) as M from ACBM19LCRE").value("M").toInt() + 1;
+        try {
+            db::Query& q = dm_.quExec;
+            q.Close();
+            q.SetSQLText(sql);
+            q.ParamByName("LCRECODIGO").SetAsInteger(codigo);
+            q.ParamByName("PACODIGO").SetValue(sEmpresa);
+            q.ParamByName("LCCODIGO").SetAsInteger(iSequencia);
+            q.ParamByName("LCCONTRAPARTIDASEQ").SetAsInteger(iContrapartida);
+            t(GetSQLtextComParametros(q));
+            q.ExecSQL();
+            dm_.IBTransaction1.CommitRetaining();
+            return codigo;
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+            const bool chaveRepetida = ib && (ib->SQLCode() == -803 || QString::fromUtf8(e.what()).contains("PRIMARY"));
+            if (chaveRepetida && tentativa < 5)
+                continue;
+            TratarExcecaoBanco("CtbInserirRegistroCorrelacionado", e, sql);
+            MostraErro("Falha ao Inserir Registro Correlacionado\r" + TratarExcecao(e));
+        }
+    }
+}
+
+void TdmFiscal::CtbVerificarLancamentoAutomaticoItem(const QString& sDocumento, const QString& sCliente,
+                                                     const QString& sSerie, const QString& sOperacao,
+                                                     const QString& sFilial, const QString& sProduto,
+                                                     double rQuantidade, double rValorTotal, int iOrdemProducao)
+{
+    TraceScope t("TdmGlobal.CtbVerificarLancamentoAutomaticoItem");
+    const bool producao = sSerie == "PR";
+    if (!producao && sSerie != "F" && !SerieNFe(sSerie))
+        return;
+    // only a production document needs its order (invoices never carry one)
+    if (producao && iOrdemProducao <= 0) {
+        MostraAviso("Ordem de Produção não Encontrada");
+        return;
+    }
+    const QString conta = Ler("select PCCODIGO from ACEC1101 where CODIGO = :C", {sProduto}).value("PCCODIGO").toString().trimmed();
+    if (conta.toDouble() <= 0) {
+        MostraAviso("Produto (" + sProduto + ") não possui conta contábil vinculada! Nenhum lançamento será realizado.");
+        return;
+    }
+    const db::Field* fEmpresa = dm_.quEmpProc.Active() ? dm_.quEmpProc.FindField("PACODIGO") : nullptr;
+    const db::Field* fCusto = dm_.quEmpProc.Active() ? dm_.quEmpProc.FindField("PCCODIGOCREDITOCUSTO") : nullptr;
+    const QString empresa = fEmpresa ? fEmpresa->AsString().trimmed() : QString();
+    const QString contaCusto = fCusto ? fCusto->AsString().trimmed() : QString();
+    if (contaCusto.toDouble() <= 0) {
+        MostraAviso("O código da conta de custo de mercadoria não foi informado! Nenhum lançamento será realizado.");
+        return;
+    }
+
+    const auto gravaCorrelacao = [&](int correlacao, int sequencia) {
+        const auto grava = [&](const QString& sql, const QVariantList& v) {
+            db::Query& q = dm_.QuTransUpExec;
+            try {
+                q.Close();
+                q.SetSQLText(sql);
+                for (int i = 0; i < v.size(); ++i)
+                    q.GetParams()[i].SetValue(v[i]);
+                q.ExecSQL();
+                dm_.Trans_up.Commit();
+            } catch (const std::exception& e) {
+                if (dm_.Trans_up.InTransaction())
+                    dm_.Trans_up.Rollback();
+                TratarExcecaoBanco("CtbVerificarLancamentoAutomaticoItem", e, sql);
+            }
+        };
+        grava("update ACBM19LC set LCRECODIGO = :R where PACODIGO = :E and PCCODIGO = :C and LCSEQUENCIA = :S",
+              {correlacao, empresa, conta, sequencia});
+        grava("update ACEM1401 set LCRECODIGO = :R where DOCUMENTO = :D and SERIE_DOC = :S and LOCAL_DOC = :F"
+              " and COD_CLI = :C and OPERACAO_DOC = :O", {correlacao, sDocumento, sSerie, sFilial, sCliente, sOperacao});
+        grava("update ACEM14IT set LCRECODIGO = :R, LCSEQUENCIA = :Q where DOCUMENTO = :D and SERIE = :S"
+              " and MELOCAL = :F and COD_CLI = :C and COD_OP = :O",
+              {correlacao, sequencia, sDocumento, sSerie, sFilial, sCliente, sOperacao});
+    };
+
+    LancamentoContabil l;
+    l.conta = conta;
+    l.empresa = empresa;
+    l.documento = sDocumento;
+    l.data = QDate::currentDate();
+    if (producao) {
+        l.historico = "Lançamento automático gerado pela ordem de produção " + QString::number(iOrdemProducao);
+        const int daOrdem = Ler("select first 1 LCRECODIGO from ACEM1401 where QTDE_ANTERIOR_BALANCO = :O"
+                                " and LCRECODIGO is not null order by LCRECODIGO", {iOrdemProducao})
+                                .value("LCRECODIGO").toInt();
+        if (TipoOperacaoEntrada(sOperacao)) {
+            l.valorDebito = rValorTotal;
+            l.tipo = "C";
+        } else {
+            l.valorCredito = MovRetornaCustoPEPS(sProduto, rQuantidade);
+            l.tipo = "P";
+        }
+        const int sequencia = InserirCtbLancamento(l);
+        const int correlacao = daOrdem > 0 ? daOrdem : CtbInserirRegistroCorrelacionado(empresa, sequencia, 0);
+        gravaCorrelacao(correlacao, sequencia);
+        return;
+    }
+    l.historico = "Lançamento automático gerado pela saida de mercadoria " + sDocumento;
+    l.valorCredito = rValorTotal;
+    l.tipo = "P";
+    const int sequencia = InserirCtbLancamento(l);
+    gravaCorrelacao(CtbInserirRegistroCorrelacionado(empresa, sequencia, 0), sequencia);
+    LancamentoContabil contrapartida = l;
+    contrapartida.conta = contaCusto;
+    contrapartida.valorCredito = 0;
+    contrapartida.valorDebito = rValorTotal;
+    contrapartida.tipo = "C";
+    InserirCtbLancamento(contrapartida);
+}
