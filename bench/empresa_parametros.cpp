@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <vector>
+#include <string>
 
 namespace {
 

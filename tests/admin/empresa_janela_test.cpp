@@ -22,11 +22,14 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
+#include "platform/ui/Form.h"
 #include <utility>
 #include <QColor>
 #include <QIODevice>
 #include <QList>
+#include <QWidget>
 
 namespace {
 
@@ -307,6 +310,41 @@ TEST_F(JanelaEmpresa, ArquivosDaEstacao)
     j.laAjustarScrollClick();
     EXPECT_EQ(LerLinhasArquivo(Pasta() + "Scroll.ini"), QStringList{"120"});
     EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General) << "the previous hook mode is back";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelaEmpresa, OCaminhoDoUsuarioGravaEReencontraOParametro)
+{
+    TfmEmpresa& j = Abrir();
+    j.Abas()->setCurrentIndex(Aba("Venda/Orçamento"));
+    auto* repouso = Controle<ui::DBComboBox>("dbcbREPOUSO");
+    ASSERT_NE(repouso, nullptr);
+    bool listaAberta = false;
+    QTimer::singleShot(0, [&] {
+        // the price-permission list opens modally on "U"
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fmUsuario" && w->isVisible()) {
+                listaAberta = true;
+                static_cast<ui::Form*>(w)->Close();
+            }
+    });
+    const int escolha = repouso->findText("U - Alterável Por Usuário");
+    repouso->setCurrentIndex(escolha);
+    emit repouso->activated(escolha);   // as the user's pick arrives
+    EXPECT_TRUE(listaAberta);
+    tela->AnswerText("Liberar preços por usuário no pedido");
+    dm->SalvarAlteracoes(dm->quEmpresa);
+    EXPECT_EQ(Ea("REPOUSO"), "U");
+    EXPECT_EQ(Valor("select count(*) from EALOGPARAMS where LPCAMPO = 'REPOUSO' and LPNEWVALUE = 'U'").toInt(), 1);
+
+    delete janela;
+    janela = new TfmEmpresa();
+    janela->show();
+    janela->Abas()->setCurrentIndex(Aba("Venda/Orçamento"));
+    EXPECT_EQ(Controle<ui::DBComboBox>("dbcbREPOUSO")->currentText(), "U - Alterável Por Usuário");
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Field.h"
 #include "platform/os/Protect.h"
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
+#include "support/ModeloNovoBanco.h"
+#include "support/TestDatabase.h"
 #include <ostream>
 #include <QString>
 #include <QStringList>
@@ -249,6 +253,60 @@ TEST_F(ParametrosNoRegistro, UmaFilialNovaMostraOsTextosDosPadroes)
     EXPECT_EQ(dm->quEmpresa.FieldByName("NFALIQUOTAUNICA").DisplayText(), "E - Impostos de Entrada");
     EXPECT_EQ(dm->quEmpresa.FieldByName("CRDATAEMISSAONF").DisplayText(), "Emissão");
     EXPECT_EQ(dm->quEmpresa.FieldByName("OCTOTALITEM").DisplayText(), "B - Total = Bruto + IPI");
+}
+
+} // namespace
+
+namespace {
+
+// Every catalogue field the new database has is an EA column of the catalogue's type (the password columns and
+// SMSPWD are wider, to hold their protected form); the upgrade steps add the others.
+TEST(CatalogoParametros, ColunasDoBancoNovoTemOTipoDoCatalogo)
+{
+    QTemporaryDir pasta;
+    const QString banco = pasta.filePath("tipos.fdb");
+    ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, banco));
+    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    const QStringList colunas =
+        test::ScalarOn(banco, "select list(trim(rf.rdb$field_name) || ':' || f.rdb$field_type || ':' ||"
+                              " coalesce(f.rdb$character_length, 0), ',') from rdb$relation_fields rf"
+                              " join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"
+                              " where rf.rdb$relation_name = 'EA'")
+            .toString()
+            .split(',');
+    QStringList diferentes;
+    int presentes = 0;
+    for (const QString& c : colunas) {
+        const QStringList p = c.split(':');
+        const empresa::CampoParametro* campo = CampoParametroPorNome(p.value(0));
+        if (!campo)
+            continue;
+        ++presentes;
+        const int tipo = p.value(1).toInt(), tamanho = p.value(2).toInt();
+        QString esperado;
+        switch (campo->tipo) {
+        case empresa::TipoParametro::Texto: esperado = tipo == 37 && (tamanho == campo->tamanho ||
+                                                                        (empresa::CampoSigiloso(campo->Nome()) &&
+                                                                         tamanho >= campo->tamanho))
+                                                           ? "" : "VARCHAR"; break;
+        case empresa::TipoParametro::Inteiro: esperado = tipo == 8 ? "" : "INTEGER"; break;
+        case empresa::TipoParametro::Pequeno: esperado = tipo == 7 ? "" : "SMALLINT"; break;
+        case empresa::TipoParametro::Real: esperado = tipo == 27 ? "" : "DOUBLE"; break;
+        case empresa::TipoParametro::Data: esperado = tipo == 12 || tipo == 35 ? "" : "DATE"; break;
+        case empresa::TipoParametro::Blob: esperado = tipo == 261 ? "" : "BLOB"; break;
+        }
+        if (!esperado.isEmpty())
+            diferentes << c + " (" + campo->TipoSQL() + ")";
+    }
+    // the base database declares four itself, wider or of another type than the catalogue, and an upgrade step
+    // adds ULT_NF with 6 characters where the catalogue gives 10
+    const QStringList doBancoBase = {"NOME:37:60 (VARCHAR(50))", "CICCGC:37:18 (VARCHAR(20))",
+                                     "SENHACLIENTEATRASO:37:20 (VARCHAR(1))", "UGCRT:8:0 (VARCHAR(1))",
+                                     "ULT_NF:37:6 (VARCHAR(10))"};
+    for (const QString& b : doBancoBase)
+        diferentes.removeAll(b);
+    EXPECT_GT(presentes, 0);
+    EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(", ").toStdString();
 }
 
 } // namespace

@@ -93,10 +93,10 @@ TEST(MenuTabela, AcusaClasseErradaEListaDesatualizada)
                                    "miErrado: TfmNotaFsical is neither registered nor a window to come"}));
 
     TfmJanelaIndisponivel* global = nullptr;
-    RegistrarJanelaModulo("TfmSobre", global);
+    RegistrarJanelaModulo("TfmMoeda", global);
     EXPECT_EQ(Faltas(TabelaMenuPrincipal(), PorFazer()),
-              QStringList({"TfmSobre is registered now: take it off the list of windows to come"}));
-    RegistrarJanelaModulo("TfmSobre", JanelaModulo{});
+              QStringList({"TfmMoeda is registered now: take it off the list of windows to come"}));
+    RegistrarJanelaModulo("TfmMoeda", JanelaModulo{});
     EXPECT_TRUE(Faltas(TabelaMenuPrincipal(), PorFazer()).isEmpty());
 }
 
