@@ -1,0 +1,21 @@
+// The dated steps of the manual upgrade window's older lines, reachable by name (the window, the base, other
+// steps).
+#include "Atualizacao.h"
+#include "PassosManuais.h"
+
+namespace schema {
+namespace {
+
+const DefineDatado datado06112002{"Atualizacao06112002", Atualizacao06112002};
+const DefineDatado datado16122002{"Atualizacao16122002", Atualizacao16122002};
+const DefineDatado datado26122002{"Atualizacao26122002", Atualizacao26122002};
+const DefineDatado datado27122002{"Atualizacao27122002", Atualizacao27122002};
+const DefineDatado datado05012003{"Atualizacao05012003", Atualizacao05012003};
+const DefineDatado datado07012003{"Atualizacao07012003", Atualizacao07012003};
+const DefineDatado datado14012003{"Atualizacao14012003", Atualizacao14012003};
+const DefineDatado datado26012003{"Atualizacao26012003", Atualizacao26012003};
+const DefineDatado datado10122004{"Atualizacao10122004", Atualizacao10122004};
+const DefineDatado datado03022010{"Atualizacao03022010", Atualizacao03022010};
+
+} // namespace
+} // namespace schema
