@@ -156,6 +156,95 @@ TEST_P(Manuais, ProcedimentosDeEstoque)
                       "rdb$procedure_source containing 'SP_VERSAO'"), 0);
 }
 
+// ---- lines 9, 12 and 13
+
+TEST_P(Manuais, SubtracaoDeEstoqueEFreteDasCidades)
+{
+    if (Inteiro("select count(*) from rdb$procedures where rdb$procedure_name = 'SPSUBTRAIESTOQUE'") == 1)
+        copia->Exec("drop procedure SPSUBTRAIESTOQUE");
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), 9));
+    EXPECT_EQ(avisos, QStringList{SUCESSO_REINICIO_2});
+    EXPECT_EQ(reconexoes, 1);
+    copia->Exec("insert into ACEC1101 (CODIGO, ESTOQUE) values ('P1', 10)");
+    copia->Exec("execute procedure SPSUBTRAIESTOQUE('P1', 3)");
+    EXPECT_EQ(Linhas("select ESTOQUE from ACEC1101 where CODIGO = 'P1'"), "7.00");
+    avisos.clear();
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), 9));
+    EXPECT_EQ(erros, QStringList{ERRO_ATUALIZACAO});
+    EXPECT_EQ(reconexoes, 1);
+
+    for (const char* c : {"FRETEVALOR", "FRETETIPO"})
+        if (Existe(QString("AUGC1601.") + c))
+            copia->Exec(QString("alter table AUGC1601 drop ") + c);
+    avisos.clear();
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), 12));
+        EXPECT_TRUE(Existe("AUGC1601.FRETEVALOR") && Existe("AUGC1601.FRETETIPO"));
+        EXPECT_TRUE(avisos.isEmpty());
+        EXPECT_EQ(reconexoes, 1) << "no restart";
+    }
+}
+
+struct CasoCodigoMsg {
+    const char* nome;
+    QStringList preparo;   // an older layout of the message code, with its rows
+    bool sucesso;
+    const char* depois;    // the codes afterwards, by CODIGO
+};
+
+TEST_P(Manuais, CodigoDaMensagemGuardaOsValores)
+{
+    const char* const linhas = "insert into ALFM2001 (CODIGO, CODIGO_MSG) values (1, 'A1'); "
+                               "insert into ALFM2001 (CODIGO, CODIGO_MSG) values (2, '7'); "
+                               "insert into ALFM2001 (CODIGO) values (3)";
+    const std::vector<CasoCodigoMsg> casos = {
+        {"mais estreita", {"alter table ALFM2001 drop CODIGO_MSG", "alter table ALFM2001 add CODIGO_MSG varchar(2)"},
+         true, "1 A1, 2 7, 3 -"},
+        {"sobra de uma rodada que falhou",
+         {"alter table ALFM2001 drop CODIGO_MSG", "alter table ALFM2001 add CODIGO_MSG varchar(2)", "@",
+          "alter table ALFM2001 add CODMSGTMP varchar(3)", "update ALFM2001 set CODMSGTMP = CODIGO_MSG",
+          "alter table ALFM2001 drop CODIGO_MSG"},
+         true, "1 A1, 2 7, 3 -"},
+        {"código longo", {"alter table ALFM2001 alter CODIGO_MSG type varchar(5)", "@",
+                          "update ALFM2001 set CODIGO_MSG = 'ABCD' where CODIGO = 2"},
+         false, "1 A1, 2 ABCD, 3 -"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        copia->Exec("delete from ALFM2001");
+        bool linhasFeitas = false;
+        for (const QString& p : c.preparo) {
+            if (p == "@") {
+                for (const QString& l : QString(linhas).split("; "))
+                    copia->Exec(l);
+                linhasFeitas = true;
+            } else {
+                copia->Exec(p);
+            }
+        }
+        if (!linhasFeitas)
+            for (const QString& l : QString(linhas).split("; "))
+                copia->Exec(l);
+        avisos.clear();
+        erros.clear();
+        reconexoes = 0;
+        EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), 13));
+        if (c.sucesso) {
+            EXPECT_EQ(avisos, QStringList{SUCESSO_REINICIO_2});
+            EXPECT_EQ(reconexoes, 1);
+            EXPECT_EQ(Inteiro("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on "
+                              "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'ALFM2001' and "
+                              "rf.rdb$field_name = 'CODIGO_MSG'"), 3);
+        } else {
+            EXPECT_EQ(erros, QStringList{"Erro! Atualização não foi realizada, ou já tenha sido executada nesse banco "
+                                         "de dados. "});
+            EXPECT_EQ(reconexoes, 0);
+        }
+        EXPECT_EQ(Linhas("select CODIGO, coalesce(trim(CODIGO_MSG), '-') from ALFM2001 order by CODIGO"), c.depois);
+        EXPECT_FALSE(Existe("ALFM2001.CODMSGTMP"));
+    }
+}
+
 // ---- line 67: the performance indexes
 
 TEST_P(Manuais, IndicesDePerformanceUmaVezCadaNome)

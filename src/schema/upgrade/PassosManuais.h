@@ -15,6 +15,11 @@ void Atualizacao07012003(Esquema& e, bool force);
 void Atualizacao14012003(Esquema& e, bool force);
 void Atualizacao26012003(Esquema& e, bool force);
 
+// ---- February to April 2003
+void Atualizacao19022003(Esquema& e, bool force);
+void Atualizacao20032003(Esquema& e, bool force);
+void Atualizacao16042003(Esquema& e, bool force);
+
 // ---- 10122004: the performance indexes
 struct IndicePerformance {
     int numero;

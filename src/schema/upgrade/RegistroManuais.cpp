@@ -14,6 +14,9 @@ const DefineDatado datado05012003{"Atualizacao05012003", Atualizacao05012003};
 const DefineDatado datado07012003{"Atualizacao07012003", Atualizacao07012003};
 const DefineDatado datado14012003{"Atualizacao14012003", Atualizacao14012003};
 const DefineDatado datado26012003{"Atualizacao26012003", Atualizacao26012003};
+const DefineDatado datado19022003{"Atualizacao19022003", Atualizacao19022003};
+const DefineDatado datado20032003{"Atualizacao20032003", Atualizacao20032003};
+const DefineDatado datado16042003{"Atualizacao16042003", Atualizacao16042003};
 const DefineDatado datado10122004{"Atualizacao10122004", Atualizacao10122004};
 const DefineDatado datado03022010{"Atualizacao03022010", Atualizacao03022010};
 
