@@ -245,6 +245,44 @@ TEST_P(Manuais, CodigoDaMensagemGuardaOsValores)
     }
 }
 
+// ---- lines 17, 18, 30 and 32: columns without a restart
+
+struct CasoColunas {
+    int linha;
+    std::vector<const char*> colunas;   // TABLE.COLUMN, dropped first where the template has them
+    int avisosNaSegunda;                // "Erro! Não foi possível criar campo: " per script that fails
+};
+
+TEST_P(Manuais, ColunasSemReinicio)
+{
+    const std::vector<CasoColunas> casos = {
+        {17, {"AVEC85IT.AUX4", "AVEC85IT.AUX5", "AVEC85IT.AUX6", "AVEC85IT.AUX7", "AVEC85IT.AUX8", "AVEC85IT.AUX9",
+              "AVEC85IT.OBS2", "AVEC85IT.OBS3"}, 2},
+        {18, {"ADEC01DEIT.DEITQUANTIDADEVENDIDA"}, 0},
+        {30, {"ADEC01DE.DEREFERENCIADOCUMENTO", "ADEC01DE.DEREFERENCIASERIE", "AVEC8501.VEREFERENCIADOCUMENTO",
+              "AVEC8501.VEREFERENCIASERIE"}, 0},
+        {32, {"AUGC0501.FPLACA"}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        for (const char* o : c.colunas)
+            if (Existe(o))
+                copia->Exec("alter table " + QString(o).section('.', 0, 0) + " drop " + QString(o).section('.', 1));
+        avisos.clear();
+        reconexoes = 0;
+        // lines below 60 ask first; the default answer of the test engine is the first one, "Sim"
+        EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), c.linha));
+        for (const char* o : c.colunas)
+            EXPECT_TRUE(Existe(o)) << o;
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join(" | ").toStdString();
+        EXPECT_EQ(ExecutarLinhaAtualizacao(Janela(), c.linha), true);
+        EXPECT_EQ(avisos.size(), c.avisosNaSegunda);
+        for (const QString& a : avisos)
+            EXPECT_TRUE(a.startsWith("Erro! Não foi possível criar campo: ")) << a.toStdString();
+        EXPECT_EQ(reconexoes, 0);
+    }
+}
+
 // ---- line 67: the performance indexes
 
 TEST_P(Manuais, IndicesDePerformanceUmaVezCadaNome)

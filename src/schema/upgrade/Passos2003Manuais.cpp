@@ -1,5 +1,6 @@
-// The dated steps of February to April 2003 that touch no table a new database takes from them: the stock
-// subtraction procedure, the cities' freight columns and the fiscal book's message code.
+// The dated steps of February to June 2003 that touch no table a new database takes from them: the stock
+// subtraction procedure, the cities' freight columns, the fiscal book's message code, the order items'
+// auxiliary columns and the returned items' quantity sold.
 #include "PassosManuais.h"
 #include "Apoio.h"
 #include "Quadros.h"
@@ -122,6 +123,34 @@ void Atualizacao16042003(Esquema& e, bool)
     if (e.Ctx().Reconectar)
         e.Ctx().Reconectar();
     e.DescartarCatalogo();
+}
+
+// Two scripts, each in its own handler, each stopping at its first failing column.
+void Atualizacao22052003(Esquema& e, bool)
+{
+    const QStringList scripts = {
+        "ALTER TABLE AVEC85IT ADD Aux4 DOUBLE PRECISION;\nALTER TABLE AVEC85IT ADD Aux5 DOUBLE PRECISION;\n"
+        "ALTER TABLE AVEC85IT ADD Aux6 DOUBLE PRECISION;",
+        "ALTER TABLE AVEC85IT ADD Aux7 DOUBLE PRECISION;\nALTER TABLE AVEC85IT ADD Aux8 DOUBLE PRECISION;\n"
+        "ALTER TABLE AVEC85IT ADD Aux9 DOUBLE PRECISION;\nALTER TABLE AVEC85IT ADD Obs2 VARCHAR(100);\n"
+        "ALTER TABLE AVEC85IT ADD Obs3 VARCHAR(100);",
+    };
+    for (const QString& script : scripts)
+        QuadroPorObjeto(e, "Erro! Não foi possível criar campo: ", [&] {
+            db::Script s(e.Ctx().Database1, e.Ctx().IBTransaction1);
+            try {
+                s.ExecuteScript(script);
+            } catch (...) {
+                e.DescartarCatalogo();
+                throw;
+            }
+            e.DescartarCatalogo();
+        });
+}
+
+void Atualizacao23052003(Esquema& e, bool)
+{
+    Script(e, "ALTER TABLE ADEC01DEIT ADD deitQuantidadeVendida DOUBLE PRECISION");
 }
 
 } // namespace schema

@@ -20,6 +20,12 @@ void Atualizacao19022003(Esquema& e, bool force);
 void Atualizacao20032003(Esquema& e, bool force);
 void Atualizacao16042003(Esquema& e, bool force);
 
+// ---- May to September 2003
+void Atualizacao22052003(Esquema& e, bool force);
+void Atualizacao23052003(Esquema& e, bool force);
+void Atualizacao07082003(Esquema& e, bool force);
+void Atualizacao02092003(Esquema& e, bool force);
+
 // ---- 10122004: the performance indexes
 struct IndicePerformance {
     int numero;

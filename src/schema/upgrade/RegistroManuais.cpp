@@ -17,6 +17,10 @@ const DefineDatado datado26012003{"Atualizacao26012003", Atualizacao26012003};
 const DefineDatado datado19022003{"Atualizacao19022003", Atualizacao19022003};
 const DefineDatado datado20032003{"Atualizacao20032003", Atualizacao20032003};
 const DefineDatado datado16042003{"Atualizacao16042003", Atualizacao16042003};
+const DefineDatado datado22052003{"Atualizacao22052003", Atualizacao22052003};
+const DefineDatado datado23052003{"Atualizacao23052003", Atualizacao23052003};
+const DefineDatado datado07082003{"Atualizacao07082003", Atualizacao07082003};
+const DefineDatado datado02092003{"Atualizacao02092003", Atualizacao02092003};
 const DefineDatado datado10122004{"Atualizacao10122004", Atualizacao10122004};
 const DefineDatado datado03022010{"Atualizacao03022010", Atualizacao03022010};
 
