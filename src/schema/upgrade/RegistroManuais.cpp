@@ -21,6 +21,12 @@ const DefineDatado datado22052003{"Atualizacao22052003", Atualizacao22052003};
 const DefineDatado datado23052003{"Atualizacao23052003", Atualizacao23052003};
 const DefineDatado datado07082003{"Atualizacao07082003", Atualizacao07082003};
 const DefineDatado datado02092003{"Atualizacao02092003", Atualizacao02092003};
+const DefineDatado datado26112003{"Atualizacao26112003", Atualizacao26112003};
+const DefineDatado datado01032004{"Atualizacao01032004", Atualizacao01032004};
+const DefineDatado datado18012005{"Atualizacao18012005", Atualizacao18012005};
+const DefineDatado datado07062004{"Atualizacao07062004", Atualizacao07062004};
+const DefineDatado datado09122004{"Atualizacao09122004", Atualizacao09122004};
+const DefineDatado datado25012005{"Atualizacao25012005", Atualizacao25012005};
 const DefineDatado datado10122004{"Atualizacao10122004", Atualizacao10122004};
 const DefineDatado datado03022010{"Atualizacao03022010", Atualizacao03022010};
 
