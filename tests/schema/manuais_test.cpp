@@ -283,6 +283,63 @@ TEST_P(Manuais, ColunasSemReinicio)
     }
 }
 
+// ---- lines 15 and 16: tables made anew only while empty
+
+TEST_P(Manuais, DevolucoesComLinhasFicam)
+{
+    copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (7, '01')");
+    copia->Exec("delete from ADEC01DEIT");
+    if (Inteiro("select count(*) from rdb$generators where rdb$generator_name = 'GEN_DECODIGO'") == 0)
+        copia->Exec("create generator gen_deCodigo");
+    copia->Exec("set generator gen_deCodigo to 41");
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(Janela(), 15));
+    EXPECT_EQ(Inteiro("select count(*) from ADEC01DE"), 1) << "the return is kept";
+    EXPECT_TRUE(Existe("ADEC01DE.DELOCAL"));
+    EXPECT_EQ(avisos, QStringList{"Tabelas com devoluções não foram reconstruídas: ADEC01DE"});
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ADEC01DEIT'"), 9)
+        << "the empty items table is made in its 2003 layout";
+    EXPECT_EQ(Inteiro("select gen_id(gen_deCodigo, 0) from rdb$database"), 41);
+    copia->Exec("insert into ACEC1101 (CODIGO, ESTOQUE) values ('P1', 10)");
+    copia->Exec("execute procedure SPSOMAESTOQUE('P1', 3)");
+    EXPECT_EQ(BancoEsquema::Linhas("select ESTOQUE from ACEC1101 where CODIGO = 'P1'"), "13.00");
+    EXPECT_EQ(reconexoes, 0);
+}
+
+TEST_P(Manuais, ContabilidadePorEmpresaGuardaOsLancamentos)
+{
+    QStringList perguntas;
+    QString resposta = "Não";
+    Janela().Ctx().MostraPergunta = [&](const QString& p, const QStringList&) {
+        perguntas << p;
+        return p.startsWith("Essa atualização") ? QString("Sim") : resposta;
+    };
+    const QStringList antes = Metadados();
+    const int registros = Inteiro("select count(*) from ARQLOG");
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(e(), 16));
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_EQ(perguntas[1], "Serão destruídas tabelas da contabilidade para sua reconstrução. Seu nome de usuário será "
+                            "armazenado por segurança. Deseja cotinuar?");
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList()) << "\"Não\" drops nothing";
+
+    copia->Exec("insert into ACBM19LC (PCCODIGO, LCSEQUENCIA, PACODIGO) values ('1', 1, 1)");
+    resposta = "Sim";
+    avisos.clear();
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(e(), 16));
+    EXPECT_EQ(avisos, QStringList{"Tabelas com lançamentos não foram reconstruídas: ACBM19LC"});
+    EXPECT_EQ(Inteiro("select count(*) from ACBM19LC"), 1);
+    for (const char* t : {"ACBC15DC", "ACBC21SC", "ACBC22FC", "ACBM19TM"}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_constraints rc join rdb$index_segments s on "
+                                  "s.rdb$index_name = rc.rdb$index_name where rc.rdb$relation_name = '%1' and "
+                                  "rc.rdb$constraint_type = 'PRIMARY KEY' and s.rdb$field_name = 'PACODIGO'").arg(t)), 1)
+            << "the processed company in the key";
+    }
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACBM19TM'"), 14);
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOG"), registros + 1) << "the user who confirmed it";
+    EXPECT_EQ(Valor("select ACAO from ARQLOG order by ID_SEQUENCIA desc rows 1"),
+              "Reconstrução da contabilidade multiempresa");
+}
+
 // ---- line 67: the performance indexes
 
 TEST_P(Manuais, IndicesDePerformanceUmaVezCadaNome)

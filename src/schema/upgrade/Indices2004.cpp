@@ -2,6 +2,7 @@
 // book and purchasing, and one unique key of the document items in place of two older indexes.
 #include "PassosManuais.h"
 #include "Apoio.h"
+#include "platform/db/Transaction.h"
 #include <exception>
 #include <vector>
 #include <QString>

@@ -21,6 +21,10 @@ void Atualizacao19022003(Esquema& e, bool force);
 void Atualizacao20032003(Esquema& e, bool force);
 void Atualizacao16042003(Esquema& e, bool force);
 
+// ---- the returns in their 2003 layout, and the accounting tables per company
+void Atualizacao25042003(Esquema& e, bool force);
+void Atualizacao21052003(Esquema& e, bool force);
+
 // ---- May to September 2003
 void Atualizacao22052003(Esquema& e, bool force);
 void Atualizacao23052003(Esquema& e, bool force);

@@ -17,6 +17,8 @@ const DefineDatado datado26012003{"Atualizacao26012003", Atualizacao26012003};
 const DefineDatado datado19022003{"Atualizacao19022003", Atualizacao19022003};
 const DefineDatado datado20032003{"Atualizacao20032003", Atualizacao20032003};
 const DefineDatado datado16042003{"Atualizacao16042003", Atualizacao16042003};
+const DefineDatado datado25042003{"Atualizacao25042003", Atualizacao25042003};
+const DefineDatado datado21052003{"Atualizacao21052003", Atualizacao21052003};
 const DefineDatado datado22052003{"Atualizacao22052003", Atualizacao22052003};
 const DefineDatado datado23052003{"Atualizacao23052003", Atualizacao23052003};
 const DefineDatado datado07082003{"Atualizacao07082003", Atualizacao07082003};
