@@ -5,6 +5,10 @@
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
 #include "admin/uPermissoes.h"
+#include "admin/uJanelasModulo.h"
+#include "core/uDataMod.h"
+#include "platform/db/Errors.h"
+#include "schema/upgrade/Atualizacao.h"
 #include "core/uSQL.h"
 #include "platform/os/Station.h"
 #include "search/uPergunta.h"
@@ -402,4 +406,19 @@ void RegistrarEtapasAdmin()
         if (TdmAdmin* parte = dmAdmin())
             parte->AbreUsuarioLogado();
     });
+    // the print set-up items seed their layouts through the named upgrade step before the window opens
+    ServicosPrincipal().PassoAtualizacao = [](const QString& passo) {
+        if (!dmGlobal)
+            return;
+        schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
+        try {
+            schema::RegistroPassos::Instancia().ExecutarDatado(e, passo);
+            e.CommitRetaining();
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& ex) {
+            e.TratarExcecaoBanco("TfmAtualizacao." + passo, &ex);
+            e.MostraAviso(e.TratarExcecao(ex));
+        }
+    };
 }

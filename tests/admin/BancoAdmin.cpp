@@ -22,7 +22,9 @@ QString Modelo()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        QFile::copy(test::ModeloNovoBanco(3).arquivo, c);
+        // a new database carries the privileged user's first menu permissions; these tests number and read
+        // permissions from an empty table
+        test::CopiaModeloNovo(c, {}, {}, {"delete from AUGC71PE"});
         return c;
     }();
     return caminho;

@@ -17,8 +17,16 @@ void Atualizacao22012004(Esquema& e, bool force);
 void Atualizacao03032004(Esquema& e, bool force);
 void Atualizacao15032004(Esquema& e, bool force);
 void Atualizacao26032004(Esquema& e, bool force);
+void Atualizacao31032004(Esquema& e, bool force);
 void CriarUpdateProducao12092005(Esquema& e, bool force);
 // Its sixty columns in order (the sentinel AATC03AE.AETIPO last).
 const std::vector<ColunaPasso>& ColunasAtualizacao22012004();
+
+// The privileged user's first menu permissions: PECODIGO is the position (from 1).
+struct PermissaoInicial {
+    const char* objeto;     // PENOMEOBJETO, the main-window menu item
+    const char* legenda;    // PENOMECAMPO
+};
+const std::vector<PermissaoInicial>& PermissoesIniciais();
 
 } // namespace schema

@@ -45,6 +45,7 @@ const DefineDatado datado22012004{"Atualizacao22012004", Atualizacao22012004};
 const DefineDatado datado03032004{"Atualizacao03032004", Atualizacao03032004};
 const DefineDatado datado15032004{"Atualizacao15032004", Atualizacao15032004};
 const DefineDatado datado26032004{"Atualizacao26032004", Atualizacao26032004};
+const DefineDatado datado31032004{"Atualizacao31032004", Atualizacao31032004};
 const DefineDatado datadoProducao12092005{"CriarUpdateProducao12092005", CriarUpdateProducao12092005};
 const DefineDatado datadoAUGC50NS{"VerificarTriggerAUGC50NS", [](Esquema& e, bool) { VerificarTriggerAUGC50NS(e); }};
 const DefineDatado datadoModificacao{"VerificarTriggerModificacao", [](Esquema& e, bool) { VerificarTriggerModificacao(e); }};
