@@ -2,6 +2,7 @@
 #include "principal_fixture.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
+#include "partners/uClienteCadastro.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +170,17 @@ TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
 // subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
 TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
 {
+    // the customer picker and windows are the placeholder here
+    ServicosPrincipal().SelecionaCliente = nullptr;
+    RegistrarJanelaModulo("TfmClienteFisica", JanelaModulo{});
+    RegistrarJanelaModulo("TfmClienteJuridica", JanelaModulo{});
+    struct Repoe {
+        ~Repoe()
+        {
+            RegistrarJanelaModulo("TfmClienteFisica", fmClienteFisica);
+            RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
+        }
+    } repoe;
     TfmPrincipal& j = Janela();
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pesquisa Geral");
