@@ -18,7 +18,7 @@ const char* const janelasPorFazer[] = {
     "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmControleTarefas", "TfmDevolucao",
-    "TfmEmpresaProcessada", "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
+    "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmSobre", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",

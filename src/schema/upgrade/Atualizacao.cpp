@@ -191,6 +191,8 @@ void Atualizacao01122003(Esquema& e, bool force)
     };
     try {
         e.CommitRetaining();
+        // first: the steps' grants to every user holding rights then reach the administrator too
+        e.ProtegerTabelasRestritas();
         const auto& passos = RegistroPassos::Instancia().Passos();
         // a step's block that the server refused or a cut run left unfinished is taken up again
         auto pendente = [&] {
