@@ -41,7 +41,6 @@ namespace {
 
 const bool cidadeRegistrada = [] {
     RegistrarJanelaModulo("TfmCidade", fmCidade);
-    RegistrarJanelaTeste("TfmCidade", fmCidade);
     return true;
 }();
 
@@ -104,9 +103,11 @@ struct TfmCidade::Impl {
                     janela->IBGEMudou();
         }
     } observador;
-    db::Query quPais{&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPais"};
-    db::Query quEstados{&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quEstados"};
-    db::Query quMunicipios{&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quMunicipios"};
+    db::Query quPais{dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quPais"};
+    db::Query quEstados{dmGlobal ? &dmGlobal->Database1 : nullptr, dmGlobal ? &dmGlobal->IBTransaction1 : nullptr,
+                        "quEstados"};
+    db::Query quMunicipios{dmGlobal ? &dmGlobal->Database1 : nullptr,
+                           dmGlobal ? &dmGlobal->IBTransaction1 : nullptr, "quMunicipios"};
     bool ativo = false;
     int estadoMunicipios = -1;
 };

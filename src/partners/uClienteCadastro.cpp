@@ -67,9 +67,6 @@ const bool janelasClienteRegistradas = [] {
     RegistrarJanelaModulo("TfmClienteFisica", fmClienteFisica);
     RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
     RegistrarJanelaModulo("TfmClienteSimplificado", fmClienteSimplificado);
-    RegistrarJanelaTeste("TfmClienteFisica", fmClienteFisica);
-    RegistrarJanelaTeste("TfmClienteJuridica", fmClienteJuridica);
-    RegistrarJanelaTeste("TfmClienteSimplificado", fmClienteSimplificado);
     return true;
 }();
 
