@@ -121,9 +121,12 @@ void LigarRegrasCidades(TdmParceiros& p)
         const db::Field& pais = ds.FieldByName("RCIBGEPAIS");
         const bool brasil = !pais.IsNull() && pais.AsInteger() == 1058;
         if (documentos && ds.FieldByName("RCID").AsString() == "C") {
-            if (inserindo && brasil &&
-                dm.ContadorDados("RCIBGECIDADE", "AUGC1601", ds.FieldByName("RCIBGECIDADE").AsString(),
-                                 " and RCIBGEESTADO = " + QString::number(ds.FieldByName("RCIBGEESTADO").AsInteger())) > 0)
+            const db::Field& cidade = ds.FieldByName("RCIBGECIDADE");
+            const db::Field& estado = ds.FieldByName("RCIBGEESTADO");
+            if (inserindo && brasil && !cidade.IsNull() && !estado.IsNull() &&
+                dm.CarregaNumeroInteiro("count(*)", "AUGC1601",
+                                        "where RCIBGECIDADE = " + QString::number(cidade.AsInteger()) +
+                                            " and RCIBGEESTADO = " + QString::number(estado.AsInteger())) > 0)
                 Recusa("Cidade do IBGE ja cadastrada. Operação Abortada.");
             if (pais.IsNull())
                 Recusa("Informe o pais referente a este cadastro. Operação Abortada.");

@@ -5,23 +5,27 @@
 #include "admin/dmAdmin.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
+#include "admin/uPermissoes.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
 #include "sales/dmVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
+#include "search/uAutorizacao.h"
 #include "search/uPesquisaListas.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
@@ -32,6 +36,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,7 +48,10 @@
 #include <QTextStream>
 #include <QToolButton>
 #include <QUrl>
+#include <QTime>
 #include <QVariant>
+#include <optional>
+#include <utility>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -59,9 +67,6 @@ const bool janelasClienteRegistradas = [] {
     RegistrarJanelaModulo("TfmClienteFisica", fmClienteFisica);
     RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
     RegistrarJanelaModulo("TfmClienteSimplificado", fmClienteSimplificado);
-    RegistrarJanelaTeste("TfmClienteFisica", fmClienteFisica);
-    RegistrarJanelaTeste("TfmClienteJuridica", fmClienteJuridica);
-    RegistrarJanelaTeste("TfmClienteSimplificado", fmClienteSimplificado);
     return true;
 }();
 
@@ -479,6 +484,17 @@ void TfmClienteCadastro::LigaBotoes()
             l->setCursor(Qt::PointingHandCursor);
             l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
         }
+    for (const auto& [legenda, acao] : std::initializer_list<std::pair<QLabel*, std::function<void()>>>{
+             {ui_->laAlterarLimite, [this] { AlterarLimiteCredito(); }},
+             {ui_->laVerPontuacao, [this] { VerPontuacao(); }},
+             {ui_->laGerarCredito, [] {
+                  // the manual credit belongs to the receivables rules, which are not in the module yet
+                  Log("[TfmClienteCadastro]", "GeraCreditoCliente ausente");
+                  MostrarJanelaIndisponivel("Gerar Crédito para o Cliente");
+              }}}) {
+        legenda->setCursor(Qt::PointingHandCursor);
+        legenda->installEventFilter(new CliqueLegenda(legenda, acao));
+    }
     ui_->laCEP->setCursor(Qt::PointingHandCursor);
     ui_->laCEP->installEventFilter(new CliqueLegenda(ui_->laCEP, [this] {
         QGuiApplication::clipboard()->setText(ui_->dbedCep->text());
@@ -543,6 +559,7 @@ void TfmClienteCadastro::FormShow()
 {
     if (tipo_ != JanelaCliente::Simplificado) {
         TraceScope t(tipo_ == JanelaCliente::Fisica ? "[TfmClienteFisica.FormShow]" : "");
+        ui_->laVerPontuacao->setVisible(Param("UGCONTROLEPONTUACAO").toInt() > 0);
         const bool pontos = Param("AT_PRECO_VENDA") == "O";
         ui_->laPontuacao->setVisible(pontos);
         ui_->dbedPontuacao->setVisible(pontos);
@@ -554,6 +571,9 @@ void TfmClienteCadastro::FormShow()
 
 bool TfmClienteCadastro::event(QEvent* e)
 {
+    // a modal window of its own above it moves the focus back and forth: the lists stay as they are
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return ui::Form::event(e);
     if (e->type() == QEvent::WindowActivate && !d->ativo && dmParceiros)
         ui::Guard([this] { FormActivate(); });
     else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmParceiros && !d->fechando)
@@ -1050,4 +1070,95 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
     Log("[TfmClienteCadastro.FormKeyDown]", "MostrarControleTarefasTabela ausente");
     MostrarJanelaIndisponivel("Controle de Tarefas");
     return true;
+}
+
+void TfmClienteCadastro::AlterarLimiteCredito()
+{
+    db::Query& q = ClienteAtual();
+    if (!q.Active() || q.IsEmpty() || q.FieldByName("CODIGO_CLIENTE").AsString().isEmpty())
+        MostraAviso("Selecione um cliente válido.", true);
+    dmGlobal->SalvarAlteracoes(q);
+    const QString codigo = q.FieldByName("CODIGO_CLIENTE").AsString();
+    const QString nome = q.FieldByName("NOME").AsString();
+    bool liberado = false;
+    if (Param("PVIMPEDIRVENDEDOROP") == "U") {
+        QString senha;
+        if (!SelecionaSenha("Segurança", "Informe senha para alteração de limite de crédito:", senha) ||
+            senha.trimmed().isEmpty())
+            throw db::EAbort();
+        // the release code is kept as a salted hash: each releasing partner's is verified in turn
+        const QStringList codigos = dmGlobal->CarregaVariosDados("FCOD", "AUGC0501", "where FOSEGLIMITE = 'S'")
+                                        .split(',', Qt::SkipEmptyParts);
+        int conferem = 0;
+        for (const QString& fcod : codigos)
+            conferem += VerificaCodigoLiberacaoPrestador(fcod.trimmed(), senha.trimmed()) ? 1 : 0;
+        if (conferem == 0)
+            throw db::EAbort();
+        liberado = true;
+    }
+    const QString usuarioLimite = Param("CLUSERLIMITE");
+    const bool podeSempre = UsuarioMestre() || (!usuarioLimite.isEmpty() && usuarioLimite == IbUserName);
+    QString liberou;
+    if (!podeSempre && !liberado &&
+        dmGlobal->CarregaNumeroInteiro("count(*)", "AUGC01USER", "where coalesce(USERLIBERALIMCREDITO, 'N') = 'S'") > 0) {
+        if (!SelecionaLogin("Senha de Lib. do Usuário", sAuxiliarGeral, sAuxiliarGeral2))
+            MostraAviso("Operação Abortada!", true);
+        const bool libera = LiberaComSenha(sAuxiliarGeral, sAuxiliarGeral2, "USERLIBERALIMCREDITO");
+        sAuxiliarGeral2.clear();
+        if (!libera)
+            MostraAviso("Usuário não encontrado ou sem permissão para continuar a operação!", true);
+        liberou = sAuxiliarGeral.trimmed().toUpper();
+        dmGlobal->GravaLog(liberou, "Liberou alteração do limite de crédito: " + IbUserName, codigo + "-->" + nome,
+                           "AUGC0301", QDate::currentDate(), QTime::currentTime());
+        liberado = true;
+    }
+    if (!podeSempre && !liberado)
+        throw db::EAbort();
+    EmEdicao();
+    const std::optional<QString> texto = ui::interaction().PromptText(
+        "Limite de Crédito", "Digite abaixo o limite de crédito do cliente:",
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q.FieldByName("LIMITE_CREDITO").AsFloat(), 'f', 2));
+    if (!texto) {
+        q.Cancel();
+        return;
+    }
+    const double anterior = q.FieldByName("LIMITE_CREDITO").AsFloat();
+    try {
+        bool ok = false;
+        const double valor = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(texto->trimmed(), &ok);
+        if (!ok)
+            throw std::runtime_error(("'" + *texto + "' não é um número.").toStdString());
+        q.FieldByName("LIMITE_CREDITO").SetAsFloat(valor);
+        q.Post();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraErro("Valor digitado não é válido.\n" + QString::fromUtf8(e.what()));
+    }
+    // the audit row names who released the change, or the logged-in user when nobody had to
+    dmGlobal->GravaLog(liberou.isEmpty() ? IbUserName : liberou,
+                       "Lim. Créd. Alt.: " + IbUserName + "(" + db::FormatFloat("#,##0.00", anterior) + " para " +
+                           *texto + ")",
+                       codigo + "-->" + nome, "AUGC0301", QDate::currentDate(), QTime::currentTime());
+}
+
+void TfmClienteCadastro::VerPontuacao()
+{
+    db::Query& q = ClienteAtual();
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const QString codigo = StrToSQL(q.FieldByName("CODIGO_CLIENTE").AsString());
+    const QString escolha = MostraPergunta("Deseja visualizar?", {"Movimento", "Saldo", "Cancelar"});
+    if (escolha == "Movimento") {
+        MostrarSQLGenerico("Movimentação de Pontuação",
+                           "select vppontoscredito as credito, vppontosdebito as debito, uginseridoreg as data, "
+                           "crnumerodocumento as Doc_Entrada, docdocumento as Doc_saida" +
+                               QString(tipo_ != JanelaCliente::Simplificado ? ", vpmotivo as Motivo" : "") +
+                               " from AUGC03VP where clcodigo = " + codigo +
+                               " and (coalesce(vppontoscredito, 0) <> 0 or coalesce(vppontosdebito, 0) <> 0)");
+    } else if (escolha == "Saldo") {
+        const double saldo = dmGlobal->CarregaNumero(
+            "sum(coalesce(vppontoscredito, 0) - coalesce(vppontosdebito, 0))", "AUGC03VP", "where clcodigo = " + codigo);
+        MostraAviso(db::FormatFloat("#,##0.00", saldo));
+    }
 }

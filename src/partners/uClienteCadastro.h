@@ -35,6 +35,10 @@ public:
     void sbTransfClick();
     // The fiscal condition items: 0 Contribuinte, 1 Isento, 2 Não Contribuinte, 3 Não Contribuinte Com IE.
     void CondicaoFiscal(int item);
+    // "Alterar Limite de Crédito": the releases, the new limit typed with the decimal comma, the audit rows.
+    void AlterarLimiteCredito();
+    // "Ver Pontuação": the points movements or the balance.
+    void VerPontuacao();
     // The tab the verbs return to.
     void PrimeiraAba();
     QTabWidget& Abas();

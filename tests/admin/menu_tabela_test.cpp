@@ -16,7 +16,7 @@ namespace {
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
     "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
-    "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto", "TfmCidade",
+    "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
     "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",

@@ -1,9 +1,9 @@
 // The main menu drawn from its table, the routes that run an item, and the report and access rules.
-#include "partners/uClienteCadastro.h"
 #include "principal_fixture.h"
 #include "admin/uEmpresaProcessada.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
+#include "partners/uClienteCadastro.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -172,6 +172,17 @@ TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
 // subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
 TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
 {
+    // the customer picker and windows are the placeholder here
+    ServicosPrincipal().SelecionaCliente = nullptr;
+    RegistrarJanelaModulo("TfmClienteFisica", JanelaModulo{});
+    RegistrarJanelaModulo("TfmClienteJuridica", JanelaModulo{});
+    struct Repoe {
+        ~Repoe()
+        {
+            RegistrarJanelaModulo("TfmClienteFisica", fmClienteFisica);
+            RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
+        }
+    } repoe;
     TfmPrincipal& j = Janela();
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pesquisa Geral");
@@ -188,12 +199,10 @@ TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSelet
     };
     ServicosPrincipal().CarregaCliente = [&](const QString& codigo) { carregados << codigo; };
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
-    ASSERT_NE(fmClienteJuridica, nullptr) << "the company register opens";
-    fmClienteJuridica->Close();
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Jurídica");
     tipo = "F";
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
-    ASSERT_NE(fmClienteFisica, nullptr) << "the person register opens";
-    fmClienteFisica->Close();
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Física");
     EXPECT_EQ(carregados, (QStringList{"00042", "00042"}));
     escolhe = false;
     fmJanelaIndisponivel->setWindowTitle({});

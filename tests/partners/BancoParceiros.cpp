@@ -75,7 +75,7 @@ QString Modelo()
                                                                                : QString("TIMESTAMP")));
         for (const char* c : {"UGCNPJOBRIGATORIO", "CLCODIGOLACUNA", "UGUNIRCLIFOR", "UGUTILIZAINTEGRA",
                               "CLCONTATORESTRITO", "PVUSUARIOVENDEDOR", "UGCLCEPAUTOMATICO", "USA_WEBSERVICECEP",
-                              "UGTIRAMASCARA"})
+                              "UGTIRAMASCARA", "CTE", "NFE", "NFSE", "UGCIDADEFIXA"})
             adiciona("EA", QString(c) + " VARCHAR(1)");
         adiciona("EA", "UGESPECIFICOEMPRESA INTEGER");
         adiciona("EA", "SENHACLIENTE VARCHAR(200)");

@@ -6,6 +6,8 @@
 #include "partners/uClienteCadastro.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/db.h"
+#include "admin/uPermissoes.h"
+#include "platform/os/Protect.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
@@ -325,5 +327,88 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoJanela{"TfmClienteSimplificado", "Cadastro de Clientes Simplificado", "J",
                                  "11.222.333/0001-81", 4}),
     [](const ::testing::TestParamInfo<CasoJanela>& i) { return std::string(i.param.classe); });
+
+} // namespace
+
+namespace {
+
+// "Alterar Limite de Crédito": who may change it, the decimal comma, and the user the audit row names.
+class LimiteCredito : public PesquisaCliente {
+public:
+    TfmClienteCadastro& Abre()
+    {
+        IbUserName = "OPERADOR";   // not a master user
+        GravaCliente("00001", "CLIENTE LIMITE", "PESSOA_FISICAOUJURIDICA, LIMITE_CREDITO", "'J', 100");
+        AbrirJanelaModulo("TfmClienteJuridica", ModoJanela::PrimeiroUso, "Pessoa Jurídica");
+        P().CarregaCliente("00001");
+        return *fmClienteJuridica;
+    }
+    double Limite() { return Valor("select LIMITE_CREDITO from AUGC0301 where CODIGO_CLIENTE = '00001'").toDouble(); }
+    QString Linha(const QString& acao)
+    {
+        return Valor("select USUARIO from ARQLOG where ACAO starting with '" + acao + "'").toString().trimmed();
+    }
+};
+
+TEST_F(LimiteCredito, LiberacoesEValores)
+{
+    TfmClienteCadastro& f = Abre();
+    Executa("insert into AUGC01USER (USERCODIGO, USERNOME, USERLIBERALIMCREDITO, USERSENHA1) values (90, 'GERENTE', "
+            "'S', '" + ResumoSenhaLiberacao("abc") + "')");
+
+    // a wrong release login: the limit stays
+    tela->AnswerLogin("GERENTE", "errada");
+    EXPECT_THROW(f.AlterarLimiteCredito(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Usuário não encontrado ou sem permissão para continuar a operação!");
+    EXPECT_DOUBLE_EQ(Limite(), 100);
+
+    // the release login, then a value with a decimal point: refused, the customer stays in edit
+    tela->AnswerLogin("GERENTE", "abc").AnswerText("1500.50");
+    EXPECT_THROW(f.AlterarLimiteCredito(), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Valor digitado não é válido.\n"));
+    EXPECT_NE(P().quCliente.State(), db::DataSetState::dsBrowse);
+    P().quCliente.Cancel();
+    EXPECT_DOUBLE_EQ(Limite(), 100);
+
+    tela->AnswerLogin("GERENTE", "abc").AnswerText("1500,50");
+    f.AlterarLimiteCredito();
+    EXPECT_DOUBLE_EQ(Limite(), 1500.5);
+    EXPECT_EQ(Linha("Liberou alteração do limite de crédito: "), "GERENTE");
+    EXPECT_EQ(Linha("Lim. Créd. Alt.: "), "GERENTE");   // the releasing user, not a leftover text
+    EXPECT_EQ(tela->Pending(), 0);
+
+    // the one user allowed by CLUSERLIMITE: no release asked, the logged-in user audited
+    Executa("delete from ARQLOG");
+    Empresa("CLUSERLIMITE = '" + IbUserName + "'");
+    tela->AnswerText("200");
+    f.AlterarLimiteCredito();
+    EXPECT_DOUBLE_EQ(Limite(), 200);
+    EXPECT_EQ(Linha("Lim. Créd. Alt.: "), IbUserName.trimmed());
+
+    // the seller release code under PVIMPEDIRVENDEDOROP "U", matched against the stored hashes
+    Empresa("CLUSERLIMITE = null, PVIMPEDIRVENDEDOROP = 'U'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSEGLIMITE, FOVENDEDORREGISTRO) values ('00050', 'SUPERVISOR', "
+            "'V', 'S', '" + os::HashPassword("7788") + "')");
+    tela->AnswerPassword("1111");
+    EXPECT_THROW(f.AlterarLimiteCredito(), db::EAbort);   // silent
+    tela->AnswerPassword("7788").AnswerText("300");
+    f.AlterarLimiteCredito();
+    EXPECT_DOUBLE_EQ(Limite(), 300);
+
+    // nobody may release: the action ends without a word
+    Empresa("PVIMPEDIRVENDEDOROP = 'N'");
+    Executa("update AUGC01USER set USERLIBERALIMCREDITO = 'N'");
+    tela->Clear();
+    EXPECT_THROW(f.AlterarLimiteCredito(), db::EAbort);
+    EXPECT_TRUE(tela->History().isEmpty());
+}
+
+TEST_F(LimiteCredito, SaldoDePontosSemMovimento)
+{
+    TfmClienteCadastro& f = Abre();
+    tela->AnswerQuestion("Saldo", "Deseja visualizar?");
+    f.VerPontuacao();
+    EXPECT_EQ(tela->LastMessage(), "0,00");
+}
 
 } // namespace
