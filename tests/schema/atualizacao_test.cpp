@@ -49,6 +49,8 @@ protected:
 
 TEST_P(Atualizacao, PortoesEPassosSoForcados)
 {
+    copia->Exec("alter table EA drop REINF");     // the template has the 2018 layout; the test step adds it
+    Novo();
     auto& r = RegistroPassos::Instancia();
     r.Definir("Atualizacao24042003", Conta("24042003"));
     r.Definir("Atualizacao2013", Conta("2013", [](Esquema& e, bool) {

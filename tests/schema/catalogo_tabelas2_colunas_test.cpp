@@ -2,6 +2,8 @@
 // the database once its creator has run (stamp columns added by the creator's stamp trigger on top).
 #include "catalogo_tabelas2_apoio.h"
 #include "schema/upgrade/Passo2012.h"
+#include "schema/upgrade/Passos2017e2018.h"
+#include <set>
 #include <string>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,10 @@ class CatalogoTabelas2Banco : public BancoEsquema {};
 
 TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
 {
+    // the tables the template has: the 2017 and 2018 steps ran over them
+    std::set<QString> noModelo;
+    for (const QStringList& l : Celulas("select trim(rdb$relation_name) from rdb$relations", ""))
+        noModelo.insert(l[0]);
     ColunasDasEtapasAnteriores(e());
     for (const auto& c : CriadoresSegundaMetade())
         c.criar(e());
@@ -89,6 +95,27 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
         for (const auto& l : passo2012::Lista())     // and the 2012 layout its own
             if (l.coluna && tabela == l.coluna->tabela
                 && !TemColuna(*c.def, QString(l.coluna->definicao).section(' ', 0, 0).toLatin1().constData()))
+                ++esperadas;
+        // and the 2017 and 2018 layouts theirs: the columns the definition lacks, and the stamps
+        std::set<QString> dosPassos;
+        for (const auto* lista : {&passos1718::Lista2017(), &passos1718::Lista2018()}) {
+            if (!noModelo.count(tabela) || tabela == "ARQLOGEXCEPT")    // the error table's: counted above
+                break;
+            for (const auto& l : *lista) {
+                if (l.coluna && tabela == l.coluna->tabela)
+                    dosPassos.insert(QString(l.coluna->definicao).section(' ', 0, 0).toUpper());
+                if (l.acao->tipo == passos1718::Tipo::Carimbos && tabela == l.acao->tabela)
+                    dosPassos.insert({"UGINSERIDOREG", "UGMODIFICADOREG"});
+            }
+        }
+        if (tabela == "AUGC80SP")
+            for (const auto& campo : AUGC80SP_CAMPOS)
+                dosPassos.erase(QString(campo.name).toUpper());
+        if (c.def->stamp == StampTrigger::Yes)
+            for (const char* carimbo : {"UGINSERIDOREG", "UGMODIFICADOREG"})
+                dosPassos.erase(carimbo);
+        for (const QString& campo : dosPassos)
+            if (!TemColuna(*c.def, campo.toLatin1().constData()))
                 ++esperadas;
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'").arg(tabela)),
                   esperadas) << c.def->name;

@@ -39,6 +39,7 @@ RegistroPassos::RegistroPassos()
         {"Atualizacao2016", Etapa::Cadeia, "AATC01AS", "ASBLOQUEAREDICAO"},
         {"Atualizacao2017", Etapa::Cadeia, "ACXM80MV", "MVTELEENTREGA"},
         {"Atualizacao2018", Etapa::Sempre, "EA", "REINF"},
+        {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
     };
     for (const auto& l : lista)
         passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}});
@@ -184,6 +185,7 @@ void Atualizacao01122003(Esquema& e, bool force)
         if (c.AbrirEmpresa)
             c.AbrirEmpresa();
     };
+    const int alteracoesAntes = e.AlteracoesEsquema();
     try {
         e.CommitRetaining();
         const auto& passos = RegistroPassos::Instancia().Passos();
@@ -199,7 +201,9 @@ void Atualizacao01122003(Esquema& e, bool force)
         for (const auto& p : passos)
             if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
-        e.ConcederUsoGeradores();
+        // the grants read the catalogue: an up-to-date database, where nothing was created, skips them
+        if (force || e.AlteracoesEsquema() != alteracoesAntes)
+            e.ConcederUsoGeradores();
     } catch (...) {
         try {
             fechamento();
