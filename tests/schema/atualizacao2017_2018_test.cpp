@@ -601,6 +601,32 @@ TEST_P(Passos1718, ParcelaAntigaDoRazaoSoSaiQuandoNinguemDependeDela)
     EXPECT_EQ(Valor("select SEQUENCIA from ACPC60LC"), "2");
 }
 
+TEST_P(Passos1718, CodigoDaEmpresaNasContasPreenchidoAntesDeObrigatorio)
+{
+    for (const bool comLinhas : {false, true}) {
+        SCOPED_TRACE(comLinhas ? "com linhas" : "vazia");
+        Reabrir(Modelo(Dialeto()));
+        // ACBC22FC of an older layout, without PACODIGO (its key made over FCCODIGO alone for the case)
+        const QString chave = NomeDaChave("ACBC22FC");
+        if (!chave.isEmpty())
+            copia->Exec("alter table ACBC22FC drop constraint " + chave);
+        copia->Exec("alter table ACBC22FC drop PACODIGO");
+        copia->Exec("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA) values (3, 'S')");
+        copia->Exec("insert into AUGC01PA (PACODIGO, PAEMPRESAATIVA) values (1, 'N')");
+        if (comLinhas)
+            for (const char* f : {"1", "2"})
+                copia->Exec(QString("insert into ACBC22FC (FCCODIGO, PCCODIGO, CCCODIGO, FCPERIODO, MOMOEDA)"
+                                    " values (%1, 1, 1, '2018', 'R$')").arg(f));
+        Novo();
+        p17::Atualizacao2018(e(), true);
+        e().CommitRetaining();
+        EXPECT_EQ(Inteiro("select coalesce(rdb$null_flag, 0) from rdb$relation_fields"
+                          " where rdb$relation_name = 'ACBC22FC' and rdb$field_name = 'PACODIGO'"), 1);
+        if (comLinhas)
+            EXPECT_EQ(Linhas("select FCCODIGO, PACODIGO from ACBC22FC order by FCCODIGO"), "1 3, 2 3");
+    }
+}
+
 // ---- a common user
 
 TEST_P(Passos1718, UsuarioComumSoPerguntaOsPortoes)
