@@ -33,6 +33,10 @@ public:
     // Callers that give quEmpProc a statement of their own switch the station file's rule off while they
     // open it (the per-branch opening, the processing companies window).
     bool bRegraAberturaEmpProc = true;
+    // ---- branch enabling (AUGC02HL rows through QuHabFilial)
+    void QuHabFilialBeforePost(db::DataSet& ds);
+    void QuHabFilialAfterOpen(db::DataSet& ds);
+
     // The update object of quEmpProc, by PACODIGO.
     db::UpdateSQL usEmpProc;
 
@@ -41,6 +45,8 @@ private:
     void AbreEmpresaProcessadaFilial(const QString& filial);
     void ConfiguraCamposEmpProc(db::DataSet& ds);
     void PreparaEmpProc(TdmGlobal& dm);
+    void PreparaHabFilial(TdmGlobal& dm);
+    int tentativasHabFilial_ = 0;
     TdmGlobal& dm_;
     QString sEmpProcExcluida;   // "code/name" of the row being deleted, for its audit row
 };
@@ -59,6 +65,11 @@ QString ArquivoEmpresaProcessadaAtiva();
 bool GravaEmpresaProcessadaAtiva(const QString& codigo);
 // Line 2 of the station file as a code; nullopt when the file or the line is missing or not a number.
 std::optional<int> EmpresaProcessadaAtivaEstacao();
+
+// The branches in which a record is enabled: a check list of every branch whose ticks and unticks are
+// stored at once. tipo is one of "P" product, "F" partner, "C" customer, "X" cash-flow account, "T" term
+// table, "L" stock location, "O" operation; any other opens nothing.
+void HabFilialInsDel(const QString& tipo, const QString& chave);
 
 // The company subsystem's after-connect steps (AbrirEmpresa, Permissoes, AbreUsuarioLogado); the part
 // registers them at start-up, tests that clear the steps register them again.

@@ -134,6 +134,8 @@ TdmAdmin::~TdmAdmin()
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = nullptr;
     }
     dm_.quEmpProc.UpdateObject = nullptr;
+    dm_.QuHabFilial.BeforePost = dm_.QuHabFilial.AfterOpen = nullptr;
+    dm_.QuHabFilial.OnPostError = nullptr;
 }
 
 void TdmAdmin::DataModuleCreate(TdmGlobal& dm)
@@ -141,6 +143,7 @@ void TdmAdmin::DataModuleCreate(TdmGlobal& dm)
     dm.quEmpresa.BeforeOpen = [this](db::DataSet& ds) { quEmpresaBeforeOpen(ds); };
     dm.quEmpresa.AfterOpen = [this](db::DataSet& ds) { quEmpresaAfterOpen(ds); };
     PreparaEmpProc(dm);
+    PreparaHabFilial(dm);
 }
 
 // ---------------------------------------------------------------- branch choice

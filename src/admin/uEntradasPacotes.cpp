@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QObject>
 
 namespace pacotes {
 
@@ -22,6 +23,12 @@ const struct {
     {"NFEExecutarProcedimento", siblings::EntryKind::Other},
     {"NFSEExecutarProcedimento", siblings::EntryKind::Other},
     {"QueryDaTabela", siblings::EntryKind::Other},
+    {"SelecionarDeveloper", siblings::EntryKind::Window},
+    {"AbrirPesquisaReferentePelaGrid", siblings::EntryKind::Window},
+    {"AbrirProdutoMovimentoItem", siblings::EntryKind::Window},
+    {"LFGerarContaRetencaoCorrente", siblings::EntryKind::Other},
+    {"NSGerarNumeroPorFaixaCorrente", siblings::EntryKind::Other},
+    {"RetornaLoteEmEstoque", siblings::EntryKind::Other},
 };
 
 const bool tiposDeclarados = [] {
@@ -128,6 +135,40 @@ bool SelecionaPesquisaDravePreview(const QString& colunaChave, QString& codigo)
         return false;
     codigo = a.value(1).toString();
     return true;
+}
+
+void SelecionarDeveloper(QObject* formAtivo, QObject* janela)
+{
+    Chamar("Mor3Cpr70", "SelecionarDeveloper", {QVariant::fromValue(formAtivo), QVariant::fromValue(janela)});
+}
+void AbrirPesquisaReferentePelaGrid(QObject* grade)
+{
+    Chamar("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid", {QVariant::fromValue(grade)});
+}
+bool SelecionaDefeitoMulti(QObject* dataSet)
+{
+    return Chamar("Mor3Tec70", "SelecionaDefeitoMulti", {QVariant::fromValue(dataSet)}).toBool();
+}
+bool SelecionaEquipamento(int& codigo)
+{
+    QVariantList a{codigo};
+    if (!Chamar("Mor3Tec70", "SelecionaEquipamento", a).toBool())
+        return false;
+    codigo = a.value(0).toInt();
+    return true;
+}
+void LFGerarContaRetencaoCorrente() { Chamar("Mor3Ctb70", "LFGerarContaRetencaoCorrente"); }
+void AbrirProdutoMovimentoItem(const QString& produto, const QString& ramo, const QString& ramoFinal)
+{
+    Chamar("Mor3Prd70", "AbrirProdutoMovimentoItem", {produto, ramo, ramoFinal});
+}
+void NSGerarNumeroPorFaixaCorrente(const QString& inicial, const QString& final)
+{
+    Chamar("Mor3Out70", "NSGerarNumeroPorFaixaCorrente", {inicial, final});
+}
+double RetornaLoteEmEstoque(const QString& produto, const QString& lote, const QString& extra)
+{
+    return Chamar("Mor3Out70", "RetornaLoteEmEstoque", {produto, lote, extra}).toDouble();
 }
 
 void CarregaOrdemServico(int numero) { Chamar("Mor3Tec70", "CarregaOrdemServico", {numero}); }

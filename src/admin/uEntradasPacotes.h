@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class QObject;
+
 namespace pacotes {
 
 // ShowJanela<code> of the package of that code with the window name; "MDFe" is ShowJanelaMDFe of Mor3Cte70.
@@ -49,6 +51,22 @@ void AbreCadastroEAIE(const QString& filial);                           // Mor3O
 // Report tool (Mor3Cpr70).
 void AbrePesquisaDravePreview(const QString& area);
 void EmitirRelatorioDravePreview(int codigo, const QVariant& a, int b, const QVariant& c, int d);
+// ---- the grid window's entries
+// The developer tool on the active form and the grid window (Mor3Cpr70).
+void SelecionarDeveloper(QObject* formAtivo, QObject* janela);
+// The search the grid's current column refers to (Mor3Cpr70).
+void AbrirPesquisaReferentePelaGrid(QObject* grade);
+// Defects written by the picker into the given dataset; equipment code (Mor3Tec70).
+bool SelecionaDefeitoMulti(QObject* dataSet);
+bool SelecionaEquipamento(int& codigo);
+// The withholding account of the current fiscal entry (Mor3Ctb70).
+void LFGerarContaRetencaoCorrente();
+// The product movement of a branch of activity (Mor3Prd70).
+void AbrirProdutoMovimentoItem(const QString& produto, const QString& ramo, const QString& ramoFinal);
+// The serial numbers of a range for the current line; the lot's balance in stock (Mor3Out70).
+void NSGerarNumeroPorFaixaCorrente(const QString& inicial, const QString& final);
+double RetornaLoteEmEstoque(const QString& produto, const QString& lote, const QString& extra);
+
 // The global data module's dataset of that name as the package asks for it (QueryDaTabela answers it).
 QVariant QueryDaTabela(const QString& nomeDataSet);
 

@@ -3,7 +3,9 @@
 // always quoted.
 #include "admin/uPermissoes.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
 #include "shared/uGlobal.h"
 #include <exception>
 #include <initializer_list>
@@ -16,6 +18,9 @@
 #include <QStringList>
 #include <QStringLiteral>
 #include <QVariant>
+#include <QHash>
+#include <functional>
+#include <QLatin1String>
 
 namespace {
 
@@ -116,18 +121,60 @@ void ColunaLiberacaoValida(const QString& coluna)
 
 void DefinirGrupoUsuarioBanco(const QString& usuario, const QString& grupo)
 {
+    ConcedeGrupoUsuario(usuario, grupo);
+    GaranteUsuarioTabela(usuario, grupo.trimmed().toUpper());
+}
+
+} // namespace
+
+void ConcedeGrupoUsuario(const QString& usuario, const QString& grupo)
+{
     const QString g = grupo.trimmed().toUpper();
+    const QString u = usuario.trimmed().toUpper();
     if (!g.isEmpty() && !GrupoExiste(g))
         MostraErro(QStringLiteral("Grupo inexistente: ") + g + QStringLiteral(". Operação abortada."));
     TdmGlobal& dm = Dm();
     // a user belongs to one group at most: every other role is taken back first
     for (const QString& role : GruposBanco())
-        dm.ExecutaScriptSQL("REVOKE " + Identificador(role) + " FROM " + Identificador(usuario) + ";");
+        dm.ExecutaScriptSQL("REVOKE " + Identificador(role) + " FROM " + Identificador(u) + ";");
     if (!g.isEmpty())
-        Executa("GRANT " + Identificador(g) + " TO " + Identificador(usuario));
+        Executa("GRANT " + Identificador(g) + " TO " + Identificador(u));
     else if (dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.CommitRetaining();
-    GaranteUsuarioTabela(usuario, g);
+}
+
+namespace {
+
+void CommitRetem()
+{
+    if (Dm().IBTransaction1.InTransaction())
+        Dm().IBTransaction1.CommitRetaining();
+}
+
+// Names of the first column of a statement, trimmed.
+QStringList Nomes(const QString& sql, Parametros parametros = {})
+{
+    auto q = Consulta(sql, parametros);
+    q->Open();
+    QStringList nomes;
+    for (; !q->Eof(); q->Next())
+        nomes << q->Fields(0).AsString().trimmed();
+    q->Close();
+    return nomes;
+}
+
+QStringList ProcedimentosBanco()
+{
+    return Nomes("select rdb$procedure_name from rdb$procedures where coalesce(rdb$system_flag, 0) = 0"
+                 " and rdb$package_name is null order by 1");
+}
+
+// One statement as a script of its own, so that a failing one (reported by ExecutaScriptSQL) does not keep
+// the next from running.
+void ScriptComita(const QString& sql)
+{
+    Dm().ExecutaScriptSQL(sql + ";");
+    CommitRetem();
 }
 
 db::Services& Seguranca()
@@ -405,6 +452,7 @@ void CriarGrupo(const QString& nome)
     if (GrupoExiste(g))
         MostraErro(QStringLiteral("Este grupo já existe. Operação abortada."));
     Executa("CREATE ROLE " + Identificador(g));
+    SetaPermissoesBasicas(g);
 }
 
 void ExcluirGrupo(const QString& nome)
@@ -442,6 +490,7 @@ void AdicionarUsuario(const db::UserInfo& usuario, const QString& senha)
         MostraErro(QStringLiteral("Grupo inexistente: ") + u.MiddleName + QStringLiteral(". Operação abortada."));
     Seguranca().AddUser(u, senha);
     DefinirGrupoUsuarioBanco(u.UserName, u.MiddleName);
+    SetaPermissoesBasicas(u.UserName);
 }
 
 void AlterarUsuario(const db::UserInfo& usuario, const QString& senha)
@@ -466,6 +515,7 @@ void ExcluirUsuario(const QString& nome)
         MostraErro(QStringLiteral("Você não pode excluir este usuário"));
     if (n.isEmpty())
         MostraErro(QStringLiteral("Informe o nome do usuário"));
+    RetiraPrivilegiosUsuario(n);
     Seguranca().DeleteUser(n);
 }
 
@@ -483,4 +533,326 @@ void DefinirGrupoUsuario(const QString& usuario, const QString& grupo)
             s.ModifyUser(u);
         }
     DefinirGrupoUsuarioBanco(n, g);
+}
+
+// ---------------------------------------------------------------- table rights
+
+void SetaPermissoesBasicas(const QString& nome)
+{
+    TraceScope t("[SetaPermissoesBasicas]");
+    const QString n = nome.trimmed().toUpper();
+    if (n.isEmpty())
+        return;
+    const QString para = (GrupoExiste(n) ? QStringLiteral("ROLE ") : QStringLiteral("USER ")) + Identificador(n);
+    auto concede = [&](const QString& objeto, const QString& direitos) {
+        const QString o = Identificador(objeto);
+        Dm().ExecutaScriptSQL("REVOKE ALL ON " + o + " FROM " + para + ";\nGRANT " + direitos + " ON " + o +
+                              " TO " + para + ";");
+        CommitRetem();
+    };
+    // The permission and user tables are written by the administrator only; a common user reads them.
+    struct Basica { const char* tabela; const char* direitos; };
+    static const Basica basicas[] = {
+        {"ARQLOG", "REFERENCES, SELECT, UPDATE, INSERT, DELETE"},
+        {"AUGC01", "REFERENCES, SELECT, UPDATE"},
+        {"AUGC01USER", "REFERENCES, SELECT"},
+        {"EA", "REFERENCES, SELECT, UPDATE"},
+        {"EALOGPARAMS", "ALL"},
+        {"AUGC71PE", "REFERENCES, SELECT"},
+    };
+    // a table this database lacks is passed over, not reported
+    const QStringList relacoes = Nomes("select rdb$relation_name from rdb$relations");
+    for (const Basica& b : basicas)
+        if (relacoes.contains(b.tabela))
+            concede(b.tabela, b.direitos);
+    // read-only for everyone: on older servers a grant of ALL here let any user rewrite the system tables
+    for (const QString& tabela : Nomes("select rdb$relation_name from rdb$relations"
+                                       " where rdb$relation_name starting with 'RDB$' order by 1"))
+        concede(tabela, "SELECT");
+    for (const QString& procedimento : ProcedimentosBanco()) {
+        const QString o = "PROCEDURE " + Identificador(procedimento);
+        Dm().ExecutaScriptSQL("REVOKE EXECUTE ON " + o + " FROM " + para + ";\nGRANT EXECUTE ON " + o + " TO " + para + ";");
+        CommitRetem();
+    }
+}
+
+void RetiraPrivilegiosUsuario(const QString& nome)
+{
+    TraceScope t("[RetiraPrivilegiosUsuario]");
+    const QString n = nome.trimmed().toUpper();
+    if (n.isEmpty())
+        return;
+    const QString de = " FROM USER " + Identificador(n);
+    // Firebird 3's system tables are read-only: each right and role the rows hold is revoked instead
+    auto q = Consulta("select distinct rdb$relation_name, rdb$object_type from rdb$user_privileges"
+                      " where rdb$user = :USUARIO and rdb$user_type = 8",
+                      {{"USUARIO", n}});
+    q->Open();
+    QStringList revogacoes;
+    for (; !q->Eof(); q->Next()) {
+        const QString objeto = Identificador(q->Fields(0).AsString().trimmed());
+        switch (q->Fields(1).AsInteger()) {
+        case 13: revogacoes << "REVOKE " + objeto + de; break;
+        case 5: revogacoes << "REVOKE EXECUTE ON PROCEDURE " + objeto + de; break;
+        case 0: revogacoes << "REVOKE ALL ON " + objeto + de; break;
+        default: break;
+        }
+    }
+    q->Close();
+    for (const char* tabela : {"ARQLOG", "AUGC01", "EA", "AUGC71PE"})
+        revogacoes << "REVOKE ALL ON " + Identificador(tabela) + de;
+    for (const QString& procedimento : ProcedimentosBanco())
+        revogacoes << "REVOKE EXECUTE ON PROCEDURE " + Identificador(procedimento) + de;
+    revogacoes.removeDuplicates();
+    for (const QString& r : revogacoes)
+        ScriptComita(r);
+}
+
+QString DescricaoPermissao(const QString& letra)
+{
+    struct Texto { const char* letra; const char* texto; };
+    static const Texto textos[] = {{"I", "Inserção"}, {"U", "Alteração"}, {"D", "Exclusão"},
+                                   {"S", "Visualização"}, {"R", "Referenciar"}, {"X", "Execução"}};
+    const QString l = letra.trimmed();
+    for (const Texto& t : textos)
+        if (l == QLatin1String(t.letra))
+            return QString::fromUtf8(t.texto);
+    return l;
+}
+
+// ---------------------------------------------------------------- table rights by module
+
+namespace {
+
+QString NomeTabela(const char* tabela) { return QString::fromLatin1(tabela).toUpper(); }
+
+// The tables and views of the database, read once per run.
+QStringList RelacoesBanco()
+{
+    return Nomes("select rdb$relation_name from rdb$relations order by 1");
+}
+
+// The catalogue tables of the modules; a cheque table goes with either accounts module.
+QStringList TabelasDosModulos(const QList<TSistemas>& modulos)
+{
+    const bool cheque = modulos.contains(TSistemas::CPagar) || modulos.contains(TSistemas::CReceber);
+    QStringList tabelas;
+    for (const TEstruturaBancoDados& e : sTabelas)
+        if (modulos.contains(e.sistema) || (cheque && e.sistema == TSistemas::CCheque))
+            tabelas << NomeTabela(e.tabela);
+    return tabelas;
+}
+
+// A statement whose failure is passed over without a word (the user page's scripts).
+void ExecutaIgnorando(const QString& sql)
+{
+    try {
+        auto q = Consulta(sql);
+        q->ExecSQL();
+    } catch (const std::exception&) {
+        if (Dm().IBTransaction1.InTransaction())
+            Dm().IBTransaction1.RollbackRetaining();
+    }
+}
+
+// A statement whose failure is reported to the error log; the caller goes on.
+void ExecutaRelatando(const QString& rotina, const QString& sql)
+{
+    try {
+        Executa(sql);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, sql);
+        if (Dm().IBTransaction1.InTransaction())
+            Dm().IBTransaction1.RollbackRetaining();
+    }
+}
+
+QString ListaDireitosGrupo(const LinhaDireitosGrupo& l)
+{
+    QString d = "references";
+    if (l.visualizacao) d += ", select";
+    if (l.insercao) d += ", insert";
+    if (l.alteracao) d += ", update";
+    if (l.exclusao) d += ", delete";
+    return d;
+}
+
+void DireitosDaLinha(const QString& para, const QString& tabela, const LinhaDireitosGrupo& l)
+{
+    const QString t = Identificador(tabela);
+    ExecutaRelatando("GravaDireitosGrupo", "REVOKE ALL ON " + t + " FROM " + para);
+    if (l.AlgumDireito())
+        ExecutaRelatando("GravaDireitosGrupo", "GRANT " + ListaDireitosGrupo(l) + " ON " + t + " TO " + para);
+}
+
+} // namespace
+
+QString ListaDireitosUsuario(const DireitosAcesso& d)
+{
+    QString lista = "references";
+    if (d.visualizar) lista += ", select";
+    if (d.deletar) lista += ", delete";
+    if (d.inserir) lista += ", insert";
+    if (d.alterar) lista += ", update";
+    return lista;
+}
+
+bool TabelaExiste(const QString& tabela)
+{
+    return !tabela.trimmed().isEmpty() &&
+           Valor("select count(*) from rdb$relations where rdb$relation_name = :TABELA",
+                 {{"TABELA", tabela.trimmed().toUpper()}}).toInt() > 0;
+}
+
+void ConcedeDireitosUsuario(const QString& usuario, const DireitosAcesso& d, const QList<TSistemas>& modulos,
+                            const QString& tabelaIndividual)
+{
+    TraceScope t("[ConcedeDireitosUsuario]");
+    const QString para = " TO USER " + Identificador(usuario.trimmed().toUpper());
+    const QString lista = ListaDireitosUsuario(d);
+    ExecutaIgnorando("GRANT REFERENCES, SELECT, UPDATE, INSERT, DELETE ON ARQLOG" + para);
+    for (const char* tabela : {"AUGC01", "EA", "AUGC71PE"})
+        ExecutaIgnorando("GRANT REFERENCES, SELECT, UPDATE ON " + Identificador(tabela) + para);
+    CommitRetem();
+    const QStringList relacoes = RelacoesBanco();
+    for (const char* visao : {"V_CXRECMEDATRASO", "V_CXPAGMEDATRASO", "V_CXMENSAL"})
+        if (relacoes.contains(visao))
+            ExecutaIgnorando("GRANT ALL ON " + Identificador(visao) + para);
+    for (const QString& procedimento : ProcedimentosBanco())
+        ExecutaIgnorando("GRANT EXECUTE ON PROCEDURE " + Identificador(procedimento) + para);
+    CommitRetem();
+    const QString individual = tabelaIndividual.trimmed().toUpper();
+    if (!individual.isEmpty() && relacoes.contains(individual)) {
+        ExecutaIgnorando("REVOKE ALL ON " + Identificador(individual) + " FROM USER " + Identificador(usuario.trimmed().toUpper()));
+        ExecutaIgnorando("GRANT " + lista + " ON " + Identificador(individual) + para);
+        CommitRetem();
+    }
+    for (const QString& tabela : TabelasDosModulos(modulos))
+        if (relacoes.contains(tabela)) {
+            ExecutaIgnorando("GRANT " + lista + " ON " + Identificador(tabela) + para);
+            CommitRetem();
+        }
+}
+
+void RetiraDireitosUsuario(const QString& usuario, const QList<TSistemas>& modulos, const QString& tabelaIndividual)
+{
+    TraceScope t("[RetiraDireitosUsuario]");
+    const QString de = " FROM USER " + Identificador(usuario.trimmed().toUpper());
+    const QStringList relacoes = RelacoesBanco();
+    QStringList tabelas = TabelasDosModulos(modulos);
+    if (!tabelaIndividual.trimmed().isEmpty())
+        tabelas << tabelaIndividual.trimmed().toUpper();
+    for (const QString& tabela : tabelas)
+        if (relacoes.contains(tabela))
+            ExecutaIgnorando("REVOKE ALL ON " + Identificador(tabela) + de);
+    CommitRetem();
+}
+
+QList<LinhaDireitosGrupo> LinhasDireitosGrupo(const QString& grupo, bool avancado)
+{
+    TraceScope t("[LinhasDireitosGrupo]");
+    QList<LinhaDireitosGrupo> linhas;
+    if (avancado) {
+        const QStringList tabelas = Nomes(
+            "select rdb$relation_name from rdb$relations where rdb$relation_name not in"
+            " ('EA', 'EALOGPARAMS', 'ARQLOG', 'AUGC01', 'AUGC71PE') and rdb$relation_name not starting with 'RDB$'"
+            " and rdb$relation_name not starting with 'MON$' and rdb$relation_name not starting with 'SEC$'"
+            " order by 1");
+        for (const QString& tabela : tabelas.mid(0, MaximoTabelasModoAvancado))
+            linhas.append({tabela, tabela});
+    } else {
+        for (TSistemas s : OrdemGradeGrupo)
+            linhas.append({QString::fromUtf8(InfoSistema(s).linhaGrupo), QString::fromLatin1(InfoSistema(s).tabelaChave)});
+    }
+    auto q = Consulta("select rdb$relation_name, rdb$privilege from rdb$user_privileges"
+                      " where rdb$user = :GRUPO and rdb$user_type = 13",
+                      {{"GRUPO", grupo.trimmed().toUpper()}});
+    q->Open();
+    QHash<QString, QString> direitos;
+    for (; !q->Eof(); q->Next())
+        direitos[q->Fields(0).AsString().trimmed()] += q->Fields(1).AsString().trimmed();
+    q->Close();
+    for (LinhaDireitosGrupo& l : linhas) {
+        const QString d = direitos.value(l.tabelaBanco.isEmpty() ? l.tabela : l.tabelaBanco);
+        l.insercao = d.contains('I');
+        l.alteracao = d.contains('U');
+        l.exclusao = d.contains('D');
+        l.visualizacao = d.contains('S');
+    }
+    return linhas;
+}
+
+void GravaDireitosGrupo(const QString& grupo, const QList<LinhaDireitosGrupo>& linhas, const std::function<void()>& passo)
+{
+    TraceScope t("[GravaDireitosGrupo]");
+    const QString g = grupo.trimmed().toUpper();
+    if (!GrupoExiste(g))
+        throw db::EAbort();
+    SetaPermissoesBasicas(g);
+    const QString para = "ROLE " + Identificador(g);
+    const QStringList relacoes = RelacoesBanco();
+    for (const TEstruturaBancoDados& e : sTabelas) {
+        if (passo)
+            passo();
+        const QString linha = QString::fromUtf8(InfoSistema(e.sistema).linhaGrupo);
+        const QString tabela = NomeTabela(e.tabela);
+        for (const LinhaDireitosGrupo& l : linhas)
+            if (l.tabela == linha) {
+                if (relacoes.contains(tabela))
+                    DireitosDaLinha(para, tabela, l);
+                break;
+            }
+    }
+    // rows naming a table (advanced mode and typed rows); any other text is no table and writes nothing
+    for (const LinhaDireitosGrupo& l : linhas)
+        if (relacoes.contains(l.tabela.trimmed().toUpper()))
+            DireitosDaLinha(para, l.tabela.trimmed().toUpper(), l);
+}
+
+// ---------------------------------------------------------------- the system account
+
+void GravaSenhaSystemUser(const QString& senha)
+{
+    os::WriteSetting(chaveSenhaSystemUser, senha.isEmpty() ? QString() : os::Protect(senha));
+}
+
+void CriarUsuarioSystemUser()
+{
+    TraceScope t("[CriarUsuarioSystemUser]");
+    const QString nome = QStringLiteral("SYSTEMUSER");
+    try {
+        db::Services& s = Seguranca();
+        for (const db::UserInfo& u : s.ListUsers())
+            if (u.UserName.trimmed().toUpper() == nome)
+                return;
+        try {
+            const QString protegida = os::ReadSettingString(chaveSenhaSystemUser);
+            if (protegida.trimmed().isEmpty())
+                throw db::EDatabaseError(QStringLiteral("A senha do usuário SYSTEMUSER não está configurada nesta instalação."));
+            s.AddUser({nome, nome, QString(), QString(), false}, os::Unprotect(protegida));
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("CriarUsuarioSystemUser", e);
+            MostraAviso(QStringLiteral("Falha ao criar usuário SYSTEMUSER") + "\n" + TraduzirExcecao(e));
+            return;   // without the account its rights would name nobody
+        }
+        const QString para = "USER " + Identificador(nome);
+        for (const QString& relacao : Nomes("select rdb$relation_name from rdb$relations order by 1")) {
+            const QString o = Identificador(relacao);
+            Dm().ExecutaScriptSQL("Revoke ALL on " + o + " from " + para + ";\ngrant all on " + o + " to " + para + ";");
+            CommitRetem();
+        }
+        for (const QString& procedimento : ProcedimentosBanco()) {
+            const QString o = "PROCEDURE " + Identificador(procedimento);
+            Dm().ExecutaScriptSQL("REVOKE EXECUTE ON " + o + " FROM " + para + ";\nGRANT EXECUTE ON " + o + " TO " + para + ";");
+            CommitRetem();
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CriarUsuarioSystemUser", e);
+        MostraAviso(QStringLiteral("Falha ao criar systemuser. ") + "\n" + QStringLiteral("*Operação Cancelada!") + "\n" +
+                    TraduzirExcecao(e));
+    }
 }

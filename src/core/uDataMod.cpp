@@ -351,26 +351,7 @@ TdmGlobal::TdmGlobal(QObject* parent)
                                         "where HLCODIGO = :OLD_HLCODIGO"};
     usHabFilial.DeleteSQL = QStringList{"delete from AUGC02HL where HLCODIGO = :OLD_HLCODIGO"};
     QuHabFilial.UpdateObject = &usHabFilial;
-    // a new row is numbered after the highest one when it is posted
-    auto numeraHabFilial = [this](db::DataSet& ds) {
-        ds.FieldByName("HLCODIGO").SetAsInteger(CarregaNumeroInteiro("coalesce(max(HLCODIGO), 0) + 1", "AUGC02HL", "", &quAux));
-    };
-    auto tentativas = std::make_shared<int>(0);
-    QuHabFilial.BeforePost = [numeraHabFilial, tentativas](db::DataSet& ds) {
-        *tentativas = 0;
-        if (ds.State() == db::DataSetState::dsInsert)
-            numeraHabFilial(ds);
-    };
-    // another station took that number meanwhile: the next free one, a few times, instead of losing the row
-    QuHabFilial.OnPostError = [numeraHabFilial, tentativas](db::DataSet& ds, db::EDatabaseError& e,
-                                                            db::DataAction& acao) {
-        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)) ||
-            ++*tentativas > 5)
-            return;
-        numeraHabFilial(ds);
-        acao = db::DataAction::daRetry;
-    };
+    // the rules of a row (refusals, numbering) belong to the administration part of the data module
 
     for (db::Services* s : {&IBBackup, &IBRestore, &IBValidate, &IBStat, &IBLog, &IBProperties, &IBConfigService,
                             &IBSecurity})

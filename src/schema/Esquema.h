@@ -122,6 +122,8 @@ public:
 
     // ---- schema-change operations
     void CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao = {});
+    // The missing ones of several columns of one table ({definition, description}), in one statement.
+    void CriarCamposTabela(const QString& tabela, const std::vector<std::pair<QString, QString>>& colunas);
     void CriarIndexTabela(const QString& tabela, const QString& indice, const QString& colunas,
                           bool descendente = false, bool computado = false, bool unico = false);
     // The description is stored without accents unless manterAcentos.

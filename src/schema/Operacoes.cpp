@@ -7,6 +7,9 @@
 #include "platform/db/Script.h"
 #include "platform/db/Transaction.h"
 #include <QRegularExpression>
+#include <QSet>
+#include <utility>
+#include <vector>
 #include <algorithm>
 #include <iterator>
 #include <exception>
@@ -38,6 +41,59 @@ void Esquema::CriarCampoTabela(const QString& tabela, const QString& definicao, 
             if (ctx_.IBTransaction1->InTransaction())
                 ctx_.IBTransaction1->RollbackRetaining();
         } catch (...) {
+        }
+    }
+}
+
+void Esquema::CriarCamposTabela(const QString& tabela, const std::vector<std::pair<QString, QString>>& colunas)
+{
+    // Every ALTER TABLE makes a new format of the table and a table takes at most 255 of them, so the missing
+    // columns go in one statement; when the server refuses it, each is tried on its own and the refused reported.
+    Rastro r(*this, "CriarCamposTabela");
+    struct Nova {
+        QString campo, definicao, tipo, descricao;
+    };
+    std::vector<Nova> novas;
+    QSet<QString> vistas;
+    for (const auto& [definicao, descricao] : colunas) {
+        const QString def = definicao.trimmed();
+        const int branco = def.indexOf(QRegularExpression("\\s"));
+        const QString campo = branco < 0 ? def : def.left(branco);
+        if (vistas.contains(campo.toUpper()) || VerificaExistenciaTabelaCampo(tabela, campo))
+            continue;
+        vistas.insert(campo.toUpper());
+        novas.push_back({campo, def, TipoNoDialeto(branco < 0 ? QString() : def.mid(branco).trimmed()), descricao});
+    }
+    constexpr size_t porComando = 100;
+    for (size_t i = 0; i < novas.size(); i += porComando) {
+        const size_t fim = std::min(novas.size(), i + porComando);
+        bool feito = false;
+        if (fim - i > 1) {
+            QStringList adicoes;
+            for (size_t j = i; j < fim; ++j)
+                adicoes << "ADD " + novas[j].campo + " " + novas[j].tipo;
+            db::Script s(ctx_.Database1, ctx_.IBTransaction1);
+            s.AutoDDL = true;
+            try {
+                s.ExecuteScript("ALTER TABLE " + tabela + " " + adicoes.join(", "));
+                for (size_t j = i; j < fim; ++j)
+                    cat_->AnotarColuna(tabela.trimmed().toUpper(), novas[j].campo.toUpper());
+                CommitRetaining();
+                feito = true;
+            } catch (const std::exception& e) {
+                r(QString("Comando único recusado, coluna a coluna: ") + e.what());
+                try {
+                    if (ctx_.IBTransaction1->InTransaction())
+                        ctx_.IBTransaction1->RollbackRetaining();
+                } catch (...) {
+                }
+            }
+        }
+        for (size_t j = i; j < fim; ++j) {
+            if (!feito)
+                CriarCampoTabela(tabela, novas[j].definicao, novas[j].descricao);
+            else
+                CriarDescriptionCampoTabela(tabela, novas[j].campo, RemoveAcento(novas[j].descricao));
         }
     }
 }

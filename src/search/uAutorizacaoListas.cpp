@@ -28,6 +28,7 @@
 #include <QListWidgetItem>
 #include <QObject>
 #include <QPoint>
+#include <QSignalBlocker>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -362,7 +363,15 @@ void TfmAutorizacao::CklopcoesClickCheck(QListWidgetItem* item)
 {
     if (TipoLista != TpHabFilial || !item)
         return;
-    GravaHabilitacaoFilial(sIdReferencia, sChaveReferencia, item->text(), item->checkState() == Qt::Checked);
+    const bool marcado = item->checkState() == Qt::Checked;
+    try {
+        GravaHabilitacaoFilial(sIdReferencia, sChaveReferencia, item->text(), marcado);
+    } catch (...) {
+        // what was not stored is not shown as done: the box returns to the stored state after the message
+        const QSignalBlocker bloqueio(Cklopcoes);
+        item->setCheckState(marcado ? Qt::Unchecked : Qt::Checked);
+        throw;
+    }
 }
 
 void TfmAutorizacao::MarcarTodas(bool marcar)

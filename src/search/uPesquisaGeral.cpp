@@ -51,6 +51,7 @@
 QString sInstrucaoSQLObrigatoria, sCamposAdicionaisSQL, sSQLFinal, sSQLTemporario;
 QString sPesqEdit0Default, sPesqEdit1Default, sPesqEdit2Default, sPesqEdit3Default, sPesqEdit4Default,
     sPesqEdit5Default, sPesqEdit6Default, sPesqInfoDefault;
+QString sPesqCondicaoLoteDefault;
 QString sClienteAuxiliar, sFiltroCadastroFornecedor;
 TfmPesquisaGeral* fmPesquisaGeral = nullptr;
 

@@ -35,6 +35,9 @@ class MaskEdit;
 extern QString sInstrucaoSQLObrigatoria, sCamposAdicionaisSQL, sSQLFinal, sSQLTemporario;
 extern QString sPesqEdit0Default, sPesqEdit1Default, sPesqEdit2Default, sPesqEdit3Default, sPesqEdit4Default,
     sPesqEdit5Default, sPesqEdit6Default, sPesqInfoDefault;
+// A condition the lot kinds add to their lot condition (the serial-number window copies its own in for
+// one search and clears it afterwards).
+extern QString sPesqCondicaoLoteDefault;
 // The auxiliary customer of the order kind and the partner filter of the register (set by their callers).
 extern QString sClienteAuxiliar, sFiltroCadastroFornecedor;
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <exception>
 #include <memory>
+#include <QStringLiteral>
 
 namespace {
 
@@ -58,6 +59,9 @@ QString CondicaoLote()
         if (cond.isEmpty())
             cond = "where (1=1)";
         cond += " and num.NSVENCIMENTO > " + DateToSQL(QDateTime::currentDateTime());
+    }
+    if (!sPesqCondicaoLoteDefault.trimmed().isEmpty()) {
+        cond = (cond.isEmpty() ? QStringLiteral("where (1=1)") : cond) + " and (" + sPesqCondicaoLoteDefault + ")";
     }
     return cond;
 }

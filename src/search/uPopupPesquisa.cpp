@@ -1,4 +1,5 @@
 #include "search/uPopupPesquisa.h"
+#include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -117,4 +118,53 @@ void miPesqExpExcelClick(ui::DBGrid& grade)
         MostraAviso("Exportação para Excel concluída com sucesso!");
     else
         MostraAviso("Não foi possível exportar para Excel.");
+}
+
+QMenu* puGeral()
+{
+    static QMenu* menu = [] {
+        auto* m = new QMenu;
+        m->setObjectName("puGeral");
+        auto acao = [m](const char* nome, const char* texto, std::function<void(ui::DBGrid&)> fn) {
+            QAction* a = m->addAction(QString::fromUtf8(texto));
+            a->setObjectName(nome);
+            ui::OnTriggered(a, m, [fn] {
+                if (GradeDoPopup())
+                    fn(*GradeDoPopup());
+            });
+        };
+        // each acts on the dataset of the grid the menu was opened on
+        const auto naGrade = [](void (TdmGlobal::*verbo)(db::DataSet&)) {
+            return [verbo](ui::DBGrid& g) {
+                if (g.DataSet())
+                    (dmGlobal->*verbo)(*g.DataSet());
+            };
+        };
+        acao("miGeralNovo", "&Novo", naGrade(&TdmGlobal::InserirRegistro));
+        acao("miGeralSalvar", "&Salvar", naGrade(&TdmGlobal::SalvarAlteracoes));
+        acao("miGeralCancelar", "&Cancelar", naGrade(&TdmGlobal::CancelarAlteracoes));
+        acao("miGeralExcluir", "&Excluir", naGrade(&TdmGlobal::ExcluirRegistro));
+        m->addSeparator();
+        acao("miGeralImprimir", "&Imprimir", [](ui::DBGrid& g) { ImpressaoGrade()(g, false); });
+        acao("miGeralVisualizar", "&Visualizar", [](ui::DBGrid& g) { ImpressaoGrade()(g, true); });
+        acao("miGeralTexto", "Texto", [](ui::DBGrid& g) {
+            if (QAction* a = puPesq()->findChild<QAction*>("miPesqExpTexto")) {
+                GradeDoPopup() = &g;
+                a->trigger();
+            }
+        });
+        acao("miGeralExcel", "Excel", [](ui::DBGrid& g) { miPesqExpExcelClick(g); });
+        return m;
+    }();
+    const bool imprime = bool(ImpressaoGrade());
+    for (const char* nome : {"miGeralImprimir", "miGeralVisualizar"})
+        if (QAction* a = menu->findChild<QAction*>(nome))
+            a->setEnabled(imprime);
+    return menu;
+}
+
+void MostraPopupGeral(ui::DBGrid& grade, const QPoint& posicao)
+{
+    GradeDoPopup() = &grade;
+    puGeral()->popup(grade.viewport()->mapToGlobal(posicao));
 }

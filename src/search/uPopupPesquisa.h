@@ -13,6 +13,10 @@ class DBGrid;
 // Shows the popup for the grid at a position of the grid's viewport.
 void MostraPopupPesquisa(ui::DBGrid& grade, const QPoint& posicao);
 QMenu* puPesq();
+// The data module's general grid popup: new, save, cancel and delete on the grid's dataset, print and
+// preview (disabled until the report layer's grid print is registered), text and spreadsheet export.
+QMenu* puGeral();
+void MostraPopupGeral(ui::DBGrid& grade, const QPoint& posicao);
 // The report layer's grid print (preview true: "Visualizar Impressão"); the two print items are disabled
 // until it is registered.
 void RegistrarImpressaoGrade(std::function<void(ui::DBGrid& grade, bool visualizar)> imprimir);

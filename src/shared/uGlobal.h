@@ -1,4 +1,6 @@
 #pragma once
+#include <QPair>
+#include <QList>
 // The module's routine library: text, number, date and domain helpers, files and processes, mail and
 // downloads, small database helpers. Exception reporting and SQL literals are the core's, and come with it.
 #include "core/uExcecao.h"
@@ -141,8 +143,12 @@ void AjustaJanelas(bool minimizar, bool modo, int& nivel);
 void BeepErro(bool beepSistema = true);
 void BeepOK(bool beepSistema = true);
 int InfoUsuariosConectado(QString& texto);
+// The display names of the table catalogue (its described entries, then the screen-designer tables of kind
+// "P") and the physical table of one of them. The catalogue belongs to the administration, which registers
+// its (description, table) pairs at start-up.
 QStringList CarregarTabelas();
 QString RetornarNomeTabelas(const QString& nomeExibicao);
+void RegistrarCatalogoTabelas(QList<QPair<QString, QString>> descricoesTabelas);
 bool CarregaImagem(const QString& arquivo, QLabel* imagem);
 // Reopen the pictures dataset (AUGC70FT rows of the code and kind, in sequence order) without its own
 // before-open rule.

@@ -16,6 +16,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QList>
+#include <QPair>
+#include <utility>
 
 namespace {
 
@@ -438,22 +441,30 @@ int InfoUsuariosConectado(QString& texto)
     return quantidade;
 }
 
+namespace {
+QList<QPair<QString, QString>>& CatalogoTabelas()
+{
+    static QList<QPair<QString, QString>> catalogo;
+    return catalogo;
+}
+} // namespace
+
+void RegistrarCatalogoTabelas(QList<QPair<QString, QString>> descricoesTabelas)
+{
+    CatalogoTabelas() = std::move(descricoesTabelas);
+}
+
 QStringList CarregarTabelas()
 {
     TraceScope t("[CarregarTabelas]");
     QStringList lista;
+    for (const auto& [descricao, tabela] : CatalogoTabelas())
+        if (!descricao.trimmed().isEmpty())
+            lista << descricao.trimmed();
     if (!BancoConectado())
         return lista;
     try {
         db::Query q(&dmGlobal->Database1, &dmGlobal->TransSel);
-        q.SetSQLText("select cast(rdb$description as varchar(500)) from rdb$relations "
-                     "where coalesce(rdb$system_flag, 0) = 0 and rdb$description is not null "
-                     "order by rdb$relation_name");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            if (!q.Fields(0).AsString().trimmed().isEmpty())
-                lista << q.Fields(0).AsString().trimmed();
-        q.Close();
         q.SetSQLText("select CYNOME from AUGC90CY where CYID = 'P' order by CYNOME");
         q.Open();
         for (; !q.Eof(); q.Next())
@@ -468,15 +479,17 @@ QStringList CarregarTabelas()
 QString RetornarNomeTabelas(const QString& nomeExibicao)
 {
     TraceScope t("[RetornarNomeTabelas]");
+    const QString procurado = nomeExibicao.trimmed().toUpper();
+    for (const auto& [descricao, tabela] : CatalogoTabelas())
+        if (!descricao.trimmed().isEmpty() && descricao.trimmed().toUpper() == procurado) {
+            t("Resultado:" + tabela);
+            return tabela;
+        }
     if (!BancoConectado())
         return {};
     try {
-        QString r = ValorUnicoSQL("select first 1 rdb$relation_name from rdb$relations "
-                                  "where upper(cast(rdb$description as varchar(500))) = :P1",
-                                  {nomeExibicao.trimmed().toUpper()}).toString().trimmed();
-        if (r.isEmpty())
-            r = ValorUnicoSQL("select first 1 CYTABELA from AUGC90CY where CYID = 'P' and upper(trim(CYNOME)) = :P1",
-                              {nomeExibicao.trimmed().toUpper()}).toString().trimmed();
+        const QString r = ValorUnicoSQL("select first 1 CYTABELA from AUGC90CY where CYID = 'P' and upper(trim(CYNOME)) = :P1",
+                                        {procurado}).toString().trimmed();
         t("Resultado:" + r);
         return r;
     } catch (const std::exception& e) {

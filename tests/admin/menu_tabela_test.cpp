@@ -15,7 +15,7 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmAniversariantes", "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
+    "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto", "TfmCidade",
     "TfmClienteFisica", "TfmClienteJuridica", "TfmClienteSimplificado", "TfmControleTarefas", "TfmDevolucao",
     "TfmEmpresaProcessada", "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",

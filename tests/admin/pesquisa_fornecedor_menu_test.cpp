@@ -42,9 +42,6 @@ protected:
     {
         PrincipalTeste::SetUp();
         RegistrarPesquisaFornecedorPrincipal();
-        // the partners' classification and the search options come with later steps of the schema
-        Executa("alter table AUGC0501 add FOCLASSIFICACAO varchar(1)");
-        Executa("alter table EA add UGPESQAVANCADA varchar(1)");
         for (const char* sql : {"insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'JOSE DA SILVA')",
                                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00002', 'F', 'MARIA SILVA')",
                                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00003', 'T', 'PEDRO SOUZA')"})

@@ -74,7 +74,11 @@ TEST_P(Atualizacao, PortoesEPassosSoForcados)
     EXPECT_EQ(rodou["2018"], 2);
 
     // once the chain's own sentinel exists, only the 2018 step's gate is asked
-    copia->Exec("create table ACXM80MV (MVCODIGO integer not null, MVTELEENTREGA varchar(1))");
+    if (Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'ACXM80MV'") == 0)
+        copia->Exec("create table ACXM80MV (MVCODIGO integer not null)");
+    if (Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACXM80MV'"
+                " and rdb$field_name = 'MVTELEENTREGA'") == 0)
+        copia->Exec("alter table ACXM80MV add MVTELEENTREGA varchar(1)");
     auto& e2 = Novo();
     r.Definir("Atualizacao2013", Conta("2013"));
     Atualizacao01122003(e2, false);

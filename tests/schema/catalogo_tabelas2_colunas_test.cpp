@@ -2,6 +2,7 @@
 // the database once its creator has run (stamp columns added by the creator's stamp trigger on top).
 #include "catalogo_tabelas2_apoio.h"
 #include "schema/upgrade/Passo2012.h"
+#include "schema/upgrade/PassosAnuais.h"
 #include "schema/upgrade/Passos2017e2018.h"
 #include <set>
 #include <string>
@@ -92,10 +93,21 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
             esperadas += COLUNAS_ACRESCIDAS_AUGC80SP;
         if (tabela == "ARQLOGEXCEPT")
             esperadas += 4;      // the base gives the error table its later columns
-        for (const auto& l : passo2012::Lista())     // and the 2012 layout its own
-            if (l.coluna && tabela == l.coluna->tabela
-                && !TemColuna(*c.def, QString(l.coluna->definicao).section(' ', 0, 0).toLatin1().constData()))
-                ++esperadas;
+        std::set<QString> acrescidas;     // the 2012, 2015 and 2016 layouts' own
+        for (const auto& l : passo2012::Lista())
+            if (l.coluna && tabela == l.coluna->tabela)
+                acrescidas.insert(QString(l.coluna->definicao).section(' ', 0, 0).toUpper());
+        bool carimbada = false;
+        for (const auto* lista : {&anual::Acoes2015(), &anual::Acoes2016()})
+            for (const anual::Acao& a : *lista)
+                if (tabela == a.tabela) {
+                    if (a.tipo == anual::Tipo::Carimbos)
+                        carimbada = true;
+                    else if (a.tipo == anual::Tipo::Coluna || (a.tipo == anual::Tipo::Bloco && *a.definicao))
+                        acrescidas.insert(QString(a.definicao).section(' ', 0, 0).toUpper());
+                }
+        if (carimbada && c.def->stamp != StampTrigger::Yes && !TemColuna(*c.def, "UGINSERIDOREG"))
+            acrescidas.insert({"UGINSERIDOREG", "UGMODIFICADOREG"});
         // and the 2017 and 2018 layouts theirs: the columns the definition lacks, and the stamps
         std::set<QString> dosPassos;
         for (const auto* lista : {&passos1718::Lista2017(), &passos1718::Lista2018()}) {
@@ -114,8 +126,9 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
         if (c.def->stamp == StampTrigger::Yes)
             for (const char* carimbo : {"UGINSERIDOREG", "UGMODIFICADOREG"})
                 dosPassos.erase(carimbo);
-        for (const QString& campo : dosPassos)
-            if (!TemColuna(*c.def, campo.toLatin1().constData()))
+        acrescidas.insert(dosPassos.begin(), dosPassos.end());   // a column counts once
+        for (const QString& n : acrescidas)
+            if (!TemColuna(*c.def, n.toLatin1().constData()))
                 ++esperadas;
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = '%1'").arg(tabela)),
                   esperadas) << c.def->name;

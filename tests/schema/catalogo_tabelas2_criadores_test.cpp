@@ -126,6 +126,7 @@ TEST_P(CatalogoTabelas2, ChavesERestricoesDasTabelas)
 
 TEST_P(CatalogoTabelas2, CriacaoQueFalhaMostraOAvisoENadaMais)
 {
+    copia->Exec("drop table EANFE");                          // the 2015 step made it
     copia->Exec("create table EANFE (OUTRACOISA integer)");   // no NFEFILIAL: the creator tries
     Novo();
     CriarTabelaEANFE(e());

@@ -168,6 +168,7 @@ TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
     const QStringList inteiro = Metadados();
     // 09102003 stopped after its tenth column, the consistency step after its fiscal-book trigger
     copia->Exec("drop table AUGC03CO");
+    copia->Exec("alter table AATC01AS drop ASBLOQUEAREDICAO");   // nor had the later steps run (2016's sentinel)
     copia->Exec("alter table AATC01AOIT drop FOCONSECIONARIA");
     copia->Exec("alter table AATC01AO drop TVCODIGO");
     copia->Exec("alter table AUGC0501 drop FODATAALTERACAO");
@@ -191,6 +192,11 @@ TEST_P(Consistencia, ItensRepetidosGanhamSequenciasNovasEAChave)
                           "procedure SPACEM14MCSP_INSERE"})
         copia->Exec(QString("drop ") + o);
     copia->Exec("alter table ACEM14IT drop constraint PK_ACEM14IT_LOCAL");
+    // the apportionment triggers of a later layout read MELOCAL; an older layout had neither
+    for (const char* t : {"TR_ACEM1401RATEIODESPESAS", "TR_ACEM1401RATEIOSEGURO", "TR_ACEM1401RATEIOFRETE",
+                          "TR_ACEM1401RATEIODESCONTO"})
+        if (Inteiro(QString("select count(*) from rdb$triggers where rdb$trigger_name = '%1'").arg(t)) == 1)
+            copia->Exec(QString("drop trigger %1").arg(t));
     copia->Exec("alter table ACEM14IT drop MELOCAL");
     const char* ins = "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, CODIGOPRODUTO) values ";
     copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'A')");

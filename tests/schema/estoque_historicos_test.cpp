@@ -17,7 +17,9 @@ protected:
     {
         BancoEsquema::SetUp();
         CriarTabelaACECE11HP(e());
-        copia->Exec("alter table ACEC11HP add HPOPERACAO VARCHAR(1)");   // the yearly step adds it
+        if (Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACEC11HP'"
+                    " and rdb$field_name = 'HPOPERACAO'") == 0)
+            copia->Exec("alter table ACEC11HP add HPOPERACAO VARCHAR(1)");   // the yearly step adds it
         CriarTabelaSalvaEstoqueLocal(e());
         for (const char* c : {"POPRECOCUSTO", "POPRECOVENDA", "POPRECOMEDIO"})     // the 2012 layout adds them
             if (Inteiro(QString("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACEC11PO'"

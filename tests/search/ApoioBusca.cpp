@@ -4,6 +4,7 @@
 #include "platform/os/os.h"
 #include "schema/NovoBanco.h"
 #include "schema/catalogue/auxiliares.h"
+#include "schema/catalogue/produtos.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,13 +132,18 @@ QString Modelo()
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL},
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS},
                                    {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
                                     // columns the upgrade steps bring that the search tests read
                                     {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
                                     {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
                                     {"EA", "UGRECUPERAPESQ VARCHAR(1)"}, {"EA", "UGFORNECEDORCTB VARCHAR(1)"},
-                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+                                    {"EA", "UGESPECIFICOEMPRESA VARCHAR(3)"}, {"EA", "UGDRAVECONTROL VARCHAR(1)"},
+                                    // what the grid window's lot, forecast and contract rules read
+                                    {"EA", "CRPREVISAOCX VARCHAR(1)"}, {"EA", "UGNSPORUNIDADE VARCHAR(1)"},
+                                    {"EA", "UGNSESPECIFICO VARCHAR(1)"}, {"EA", "UGALTERALISTA VARCHAR(1)"}, {"AUGC50NS", "ACITCODIGO INTEGER"},
+                                    {"AUGC50NS", "NSNUMEROCOMPLEMENTAR VARCHAR(50)"}, {"AUGC50NS", "NSSEQUENCIA INTEGER"},
+                                    {"AATC05AC", "ACCONTRATANTE VARCHAR(5)"}, {"AATC05AC", "ACLOCAL VARCHAR(2)"}, {"EA", "UGTIRAMASCARA VARCHAR(1)"},
                                     {"AUGC0501", "FOCLASSIFICACAO VARCHAR(1)"}, {"AUGC0501", "FLOCAL VARCHAR(2)"},
                                     {"AUGC0501", "FNOME_FANTASIA VARCHAR(60)"}, {"AUGC0501", "FCIDADE VARCHAR(40)"},
                                     {"AUGC0501", "FOBS VARCHAR(200)"}, {"AUGC0501", "FCNPJ_CIC VARCHAR(20)"},
@@ -152,7 +158,11 @@ QString Modelo()
                                     {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"}},
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
-                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')"}))
+                                    "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",
+                                    // the contract register of a sibling package, when no step has made it
+                                    "execute block as begin if (not exists(select 1 from RDB$RELATIONS where "
+                                    "RDB$RELATION_NAME = 'AATC05AC')) then execute statement 'create table AATC05AC "
+                                    "(ACCODIGO INTEGER NOT NULL PRIMARY KEY, ACCONTRATANTE VARCHAR(5), ACLOCAL VARCHAR(2))'; end"}))
             return QString();
         return p;
     }();

@@ -282,6 +282,30 @@ TEST_F(ListasBanco, HabilitacaoDeFiliaisGravaCadaMarcaNaHora)
         << "every branch once: a branch already ticked gets no second row";
 }
 
+// A tick whose row could not be stored is not left shown as done.
+TEST_F(ListasBanco, HabilitacaoQueFalhaVoltaAMarcaGravada)
+{
+    dm->QuHabFilial.ParamByName("hlid").SetAsString("P");
+    dm->QuHabFilial.ParamByName("hlchave").SetAsString("");
+    dm->QuHabFilial.Open();
+    Qt::CheckState depois = Qt::Checked;
+    QString aviso;
+    Roteiro r;
+    r.Depois([&](QWidget* d) {
+         Item(d, centro)->setCheckState(Qt::Checked);   // no key: the row is refused
+         depois = Item(d, centro)->checkState();
+         Clica(d, "OK");
+     }).Depois([&](QWidget* m) {
+        for (QLabel* l : m->findChildren<QLabel*>())
+            aviso += l->text();
+        m->close();
+    });
+    SelecionaListaCheck(TpHabFilial, "Filiais Habilitadas", " Filial X Produto ", filiais, {}, "P", "");
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8("Você deve informar a chave referêncial"))) << aviso.toStdString();
+    EXPECT_EQ(depois, Qt::Unchecked);
+    EXPECT_EQ(Linhas("select HLLOCAL from AUGC02HL"), QStringList{});
+}
+
 // Two stations enabling branches at once: the number another one took meanwhile is passed over.
 TEST_F(ListasBanco, HabilitacaoNumeraDepoisDeOutraEstacao)
 {

@@ -430,6 +430,8 @@ void Query::InternalPost(RowBuffer& row, const RowBuffer* oldRow, bool inserting
         RunPosting(UpdateObject ? UpdateObject->InsertSQL : QStringList(), row, nullptr, "insert");
     else
         RunPosting(UpdateObject ? UpdateObject->ModifySQL : QStringList(), row, oldRow, "modify");
+    if (ForcedRefresh)
+        InternalRefresh(row);
 }
 
 void Query::InternalDelete(const RowBuffer& row)

@@ -72,6 +72,7 @@ public:
     QString SQLText() const { return SQL.join('\n'); }
     void SetSQLText(const QString& text);
     UpdateSQL* UpdateObject = nullptr;
+    bool ForcedRefresh = false;                       // every post re-reads the row with the refresh statement
 
     Database* GetDatabase() const;
     void SetDatabase(Database* database);

@@ -533,6 +533,18 @@ DBLookupComboBox::~DBLookupComboBox()
         listSource_->RemoveObserver(&listLink_);
 }
 
+void DBLookupComboBox::SetListSource(db::DataSet* listSource, const QString& keyField, const QString& listField)
+{
+    if (listSource_)
+        listSource_->RemoveObserver(&listLink_);
+    listSource_ = listSource;
+    keyField_ = keyField;
+    listField_ = listField;
+    if (listSource_)
+        listSource_->AddObserver(&listLink_);
+    ReloadList();
+}
+
 void DBLookupComboBox::ListLink::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
 {
     if (event == db::DataEvent::ActiveChange || event == db::DataEvent::DataSetChange ||

@@ -158,7 +158,11 @@ class DBLookupComboBox : public QComboBox {
 public:
     DBLookupComboBox(db::DataSet* dataSet, const QString& fieldName, db::DataSet* listSource,
                      const QString& keyField, const QString& listField, QWidget* parent = nullptr);
+    // For Qt Designer forms: the list is given afterwards with SetListSource.
+    explicit DBLookupComboBox(QWidget* parent = nullptr) : DBLookupComboBox(nullptr, {}, nullptr, {}, {}, parent) {}
     ~DBLookupComboBox() override;
+    // Lists another dataset's rows (nullptr: none) and shows the field's value again.
+    void SetListSource(db::DataSet* listSource, const QString& keyField, const QString& listField);
     FieldLink& Link() { return link_; }
     QVariant KeyValue() const;             // the key of the row shown (null when none)
     void SetKeyValue(const QVariant& key); // chooses as the user would (the field is written)

@@ -305,8 +305,11 @@ bool Form::RunClose(int result)
     if (!Guard([&] { allowed = FormCloseQuery(); }) || !allowed)
         return false;
     CloseAction action = DefaultCloseAction;
+    closeResult_ = mrNone;
     if (!Guard([&] { FormClose(action); }) || action == CloseAction::caNone)
         return false;
+    if (closeResult_ != mrNone)
+        result = closeResult_;
     modalResult_ = result == mrNone ? int(mrCancel) : result;
     if (SaveLayoutOnClose)
         Guard([&] { SaveLayout(); });

@@ -99,6 +99,8 @@ protected:
     virtual void FormShow() {}
     virtual bool FormCloseQuery() { return true; }          // false keeps the form open
     virtual void FormClose(CloseAction& action) { (void)action; }
+    // From FormClose: the result the closing window returns, whatever closed it.
+    void SetCloseResult(int result) { closeResult_ = result; }
     // Key preview: true consumes the key (the control never sees it).
     virtual bool FormKeyDown(QKeyEvent* event) { (void)event; return false; }
     virtual void LoadLayout();                              // calls LoadLayoutHook
@@ -125,6 +127,7 @@ private:
     QPointer<QWidget> previous_;
     std::vector<std::function<void()>> onDestroyed_;
     int modalResult_ = mrNone;
+    int closeResult_ = mrNone;
     bool modal_ = false;
     bool shownOnce_ = false;
     bool closing_ = false;

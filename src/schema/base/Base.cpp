@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 
 namespace schema::base {
@@ -77,6 +78,12 @@ int CriarBase(Esquema& e)
     for (const TableDef* t : Tabelas())
         if (!suprida(t->name))
             criar(*t);
+    // a step may create several supplied tables (and others): each supplied table made here counts once
+    QStringList faltavam;
+    for (const auto& s : Suprimentos())
+        if (!e.VerificaExistenciaTabelaCampo(s.tabela, {}))
+            faltavam << s.tabela;
+    const int antes = criadas;
     QSet<QString> rodadas;
     for (const auto& s : Suprimentos()) {
         if (e.VerificaExistenciaTabelaCampo(s.tabela, {}))
@@ -84,11 +91,13 @@ int CriarBase(Esquema& e)
         if (RegistroPassos::Instancia().TemDatado(s.rotina) && !rodadas.contains(s.rotina)) {
             rodadas.insert(s.rotina);
             RegistroPassos::Instancia().ExecutarDatado(e, s.rotina, false);
-            criadas += e.VerificaExistenciaTabelaCampo(s.tabela, {}) ? 1 : 0;
         }
         if (const TableDef* t = Tabela(s.tabela))
             criar(*t);
     }
+    criadas = antes;
+    for (const QString& t : faltavam)
+        criadas += e.VerificaExistenciaTabelaCampo(t, {}) ? 1 : 0;
     // a step's own layout replaces the base's short one; what the base's layout holds beyond it is added, since
     // other subsystems read those columns
     for (const auto& s : Suprimentos())

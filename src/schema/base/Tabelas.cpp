@@ -122,7 +122,8 @@ BASE(AUGC0301, "CODIGO_CLIENTE",
     {"CODIGO_CLIENTE", "VARCHAR(5) NOT NULL"}, {"NOME", "VARCHAR(60)"}, {"DATA_NASCIMENTO", "VARCHAR(10)"},
     {"EMAIL", "VARCHAR(60)"}, {"ENDERECO_COBRANCA", "VARCHAR(50)"}, {"CIDADE_ENTREGA", "VARCHAR(30)"},
     {"CIDADE_COBRANCA", "VARCHAR(30)"}, {"NUMERO_IDENTIDADE", "VARCHAR(20)"}, {"ENDERECO_ENTREGA", "VARCHAR(50)"},
-    {"BAIRRO_ENTREGA", "VARCHAR(30)"}, {"CLWEBSENHA", "VARCHAR(60)"}, {"TELEFONE_COBRANCA", "DOTELEFONE"},
+    {"BAIRRO_ENTREGA", "VARCHAR(30)"}, {"CLWEBSENHA", "VARCHAR(200)"},   // web password: room for its hash
+    {"TELEFONE_COBRANCA", "DOTELEFONE"},
     {"ESTADO", "VARCHAR(2)"}, {"CEP", "DOCEP"});
 BASE(AUGC0501, "FCOD, FTIPO",
     {"FCOD", "VARCHAR(5) NOT NULL"}, {"FTIPO", "VARCHAR(1) NOT NULL"}, {"FNOME", "VARCHAR(60)"},
@@ -315,9 +316,10 @@ const Registro registroTabelas{
         {"AUGC70OB", "Atualizacao12082003"},
         {"ACXC94XP", "Atualizacao16082006"}, {"AUGC90CY", "Atualizacao16082006"}, {"ACEC11PD", "Atualizacao16082006"},
         {"AUGC70FT", "Atualizacao16082006"}, {"AVEC85VEME", "Atualizacao16082006"}, {"AUGC16RT", "Atualizacao16082006"},
-        {"AUGC05CV", "Atualizacao16082006"}, {"AUGC03RR", "Atualizacao16082006"}, {"ACEM16CG", "Atualizacao16082006"},
+        {"AUGC05CV", "Atualizacao16082006"}, {"ACEM16CG", "Atualizacao16082006"},
         {"ACEC15NC", "Atualizacao16082006"}, {"ACEM15OE", "Atualizacao16082006"}, {"ACEC11PRGR", "Atualizacao16082006"},
         {"AUGC40RBIT", "Atualizacao16082006"}, {"AATC05ACCL", "Atualizacao16082006"},
+        {"AATC05ACIT", "Atualizacao16082006"},   // last: the step reads the tables supplied above
     }};
 
 // The return items without the reference column: the consistency step adds it last as its sentinel, and the

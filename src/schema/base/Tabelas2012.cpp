@@ -71,7 +71,7 @@ const TableDef CADCOM{"CADCOM", Grants::None, {
 
 const Registro registro2012{
     {&ACPC9601, &ADEC01DE, &ADEC01DEIT, &CADCOM, &AUGC11IP, &AATC05ACIT}, {}, {},
-    {{"AUGC11IP", "Atualizacao08102003"}, {"AATC05ACIT", "Atualizacao16082006"}}};
+    {{"AUGC11IP", "Atualizacao08102003"}}};
 
 } // namespace
 } // namespace schema::base

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace schema::passos {
@@ -82,12 +84,22 @@ QString ChavePrimaria(Esquema& e, const QString& tabela)
 // A column of a table that does not exist (made by a later step, or of an older layout) is not added.
 void AplicarColunas(Esquema& e, const std::vector<ColunaPasso>& colunas)
 {
+    // table by table, in the order each first appears; each table's columns in their own order
+    std::vector<QString> ordem;
+    std::map<QString, std::vector<std::pair<QString, QString>>> porTabela;
     for (const auto& c : colunas) {
-        if (e.ExisteTabela(c.tabela) == Existencia::Nao) {
-            e.Log("CriarCampoTabela", QString("Tabela %1 não existe; %2 não foi criado.").arg(c.tabela, c.definicao));
+        auto& lista = porTabela[c.tabela];
+        if (lista.empty())
+            ordem.push_back(c.tabela);
+        lista.emplace_back(c.definicao, c.descricao);
+    }
+    for (const QString& tabela : ordem) {
+        if (e.ExisteTabela(tabela) == Existencia::Nao) {
+            for (const auto& [definicao, descricao] : porTabela[tabela])
+                e.Log("CriarCampoTabela", QString("Tabela %1 não existe; %2 não foi criado.").arg(tabela, definicao));
             continue;
         }
-        e.CriarCampoTabela(c.tabela, c.definicao, c.descricao);
+        e.CriarCamposTabela(tabela, porTabela[tabela]);
     }
 }
 

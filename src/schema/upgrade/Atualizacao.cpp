@@ -42,7 +42,7 @@ RegistroPassos::RegistroPassos()
         {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
     };
     for (const auto& l : lista)
-        passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}});
+        passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});
 
     // Gates the sentinel column alone does not express.
     auto& tec = passos_[18];
@@ -63,7 +63,8 @@ RegistroPassos& RegistroPassos::Instancia()
     return r;
 }
 
-void RegistroPassos::Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes, PortaoPasso portao)
+void RegistroPassos::Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes, PortaoPasso portao,
+                             PortaoPasso pendente)
 {
     for (auto& p : passos_)
         if (p.nome == nome) {
@@ -72,6 +73,8 @@ void RegistroPassos::Definir(const QString& nome, CorpoPasso corpo, CorpoPasso a
                 p.antes = std::move(antes);
             if (portao)
                 p.portao = std::move(portao);
+            if (pendente)
+                p.pendente = std::move(pendente);
             return;
         }
     throw std::logic_error(("unknown upgrade step " + nome).toStdString());
@@ -118,9 +121,11 @@ void RegistroPassos::LimparCorpos()
     datados_.clear();
 }
 
-DefinePasso::DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes, PortaoPasso portao)
+DefinePasso::DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes, PortaoPasso portao,
+                         PortaoPasso pendente)
 {
-    RegistroPassos::Instancia().Definir(nome, std::move(corpo), std::move(antes), std::move(portao));
+    RegistroPassos::Instancia().Definir(nome, std::move(corpo), std::move(antes), std::move(portao),
+                                        std::move(pendente));
 }
 
 DefineDatado::DefineDatado(const char* nome, CorpoPasso corpo)
@@ -189,7 +194,13 @@ void Atualizacao01122003(Esquema& e, bool force)
     try {
         e.CommitRetaining();
         const auto& passos = RegistroPassos::Instancia().Passos();
-        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
+        // a step's block that the server refused or a cut run left unfinished is taken up again
+        auto pendente = [&] {
+            return std::any_of(passos.begin(), passos.end(), [&](const Passo& p) {
+                return p.etapa == Etapa::Cadeia && p.corpo && p.pendente && p.pendente(e);
+            });
+        };
+        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA) || pendente()) {
             if (force)
                 for (const auto& p : passos)
                     if (p.etapa == Etapa::SoForcado)

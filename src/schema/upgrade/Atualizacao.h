@@ -38,6 +38,7 @@ struct Passo {
     CorpoPasso antes;                          // runs before the gate, whatever it says
     CorpoPasso corpo;
     PortaoPasso portao;                        // replaces the sentinel test when given
+    PortaoPasso pendente;                      // a guarded block with work left: opens the chain on its own
 };
 
 class RegistroPassos {
@@ -45,7 +46,8 @@ public:
     static RegistroPassos& Instancia();
 
     // Fills a step of the fixed list; raises std::logic_error for a name the run does not know.
-    void Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {});
+    void Definir(const QString& nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {},
+                 PortaoPasso pendente = {});
     const std::vector<Passo>& Passos() const { return passos_; }
     const Passo* Encontrar(const QString& nome) const;
 
@@ -75,7 +77,8 @@ private:
 };
 
 struct DefinePasso {
-    DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {});
+    DefinePasso(const char* nome, CorpoPasso corpo, CorpoPasso antes = {}, PortaoPasso portao = {},
+                PortaoPasso pendente = {});
 };
 struct DefineDatado {
     DefineDatado(const char* nome, CorpoPasso corpo);

@@ -58,7 +58,8 @@ Acao Criador(int depois, const char* nome, void (*criador)(Esquema&))
 bool EhSenha(const QString& tabela, const QString& campo)
 {
     static const char* const senhas[][2] = {
-        {"EA", "SENHAALTERACAOCR"}, {"EA", "SENHAMORREL"}, {"AFVC0901", "OFSENHA"}, {"ACEC11PX", "PXSENHA"}};
+        {"EA", "SENHAALTERACAOCR"}, {"EA", "SENHAMORREL"}, {"AFVC0901", "OFSENHA"}, {"ACEC11PX", "PXSENHA"},
+        {"AUGC0301", "CLWEBSENHA"}, {"AUGC0501", "FOVENDEDORREGISTRO"}};
     return std::any_of(std::begin(senhas), std::end(senhas), [&](const auto& s) {
         return tabela.compare(s[0], Qt::CaseInsensitive) == 0 && campo.compare(s[1], Qt::CaseInsensitive) == 0;
     });

@@ -174,3 +174,25 @@ TEST_F(DbTest, DetailFollowsTheMastersScroll)
     detail.First();
     EXPECT_DOUBLE_EQ(detail.FieldByName("TOTAL").AsFloat(), 100.10);
 }
+
+TEST_F(Posting, ForcedRefreshReadsEveryPostedRowAgain)
+{
+    // a refresh statement that tells its reading apart from the posted value
+    upd.RefreshSQL = QStringList{"select ID, upper(NOME) as NOME, SIGLA, VALOR, OBS from CLIENTE where ID = :ID"};
+    q.Open();
+    ASSERT_TRUE(q.Locate("ID", 1));
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Ana Maria");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ana Maria");   // without the switch the row stays as posted
+    q.ForcedRefresh = true;
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Ana Lucia");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "ANA LUCIA");
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(41);
+    q.FieldByName("NOME").SetAsString("novo");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "NOVO");
+}

@@ -1,0 +1,122 @@
+// The product list window over 100,000 products: AbreCadastroListagem until the window shows its first rows
+// (closed as soon as it is up), against the bare "Select tabtemp.* from ACEC1101 tabtemp" on a plain query
+// fetching the same first page, in the same run. Prints the ratio; aim: within 2x the baseline.
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "platform/ui/DBGrid.h"
+#include "search/uPesquisa.h"
+#include "search/uPesquisaListas.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QString>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 100000;
+std::unique_ptr<TdmGlobal> dm;
+double tempoJanela = 0, tempoBase = 0;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO) values (:C, :D)");
+        for (int i = 0; i < kProdutos; ++i) {
+            q.ParamByName("C").SetAsString(QString::number(i).rightJustified(6, '0'));
+            q.ParamByName("D").SetAsString("PRODUTO " + QString::number(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    test::PreparaSessao(pasta);
+    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) {
+        IbPassword = "masterkey";
+        return true;
+    });
+    SetFuncaoEncerramento([](int) {});
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+}
+
+void Janela(benchmark::State& state)
+{
+    db::Query produtos(&dm->Database1, &dm->IBTransaction1, "quProdutos");
+    produtos.SetSQLText("select CODIGO, DESCRICAO from ACEC1101 where CODIGO = '000001'");
+    produtos.Open();
+    for (auto _ : state) {
+        // closed once the list is up and its first page drawn
+        QTimer::singleShot(0, [] {
+            if (fmPesquisa) {
+                benchmark::DoNotOptimize(fmPesquisa->dbgdPesquisa->model()->rowCount());
+                fmPesquisa->Close();
+            }
+        });
+        AbreCadastroListagem("Produtos", "ACEC1101", "", produtos);
+    }
+}
+
+void Base(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("Select tabtemp.* from ACEC1101 tabtemp");
+        q.Open();
+        for (int i = 0; i < ui::DataSetModel::InitialRows && !q.Eof(); ++i)
+            q.Next();
+    }
+}
+
+class Razao : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.benchmark_name().rfind("Janela", 0) == 0)
+                tempoJanela = r.GetAdjustedRealTime();
+            if (r.benchmark_name().rfind("Base", 0) == 0)
+                tempoBase = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Janela/lista_produtos", Janela)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Base/lista_produtos", Base)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Razao relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    if (tempoBase > 0)
+        std::printf("Razao janela/base: %.2f (meta: ate 2)\n", tempoJanela / tempoBase);
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}

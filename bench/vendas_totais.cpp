@@ -1,0 +1,136 @@
+// The header totals of one order of 500 items (PedidoVendaAtualizarTotalizador: the item and weight
+// aggregates, the lookups of the operation and the company options, the writes into quVenda) against the
+// two bare aggregate statements on the same rows, in the same run. Aim: within 2x the baseline.
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "sales/dmVendas.h"
+#include "support/ModeloVendas.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+#include <string>
+
+namespace {
+
+constexpr int kItens = 500;
+std::unique_ptr<TdmGlobal> dm;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloVendas(), arquivo);
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into AFVC0901 (COD_OP, OFSOMARFRETE) values (1, 'S')");
+        q.ExecSQL();
+        q.SetSQLText("insert into AVEC8501 (NUMERO_PEDIDO, OPERACAO, FRETE, DESCONTO_GERAL, AUX1, VELOCAL) "
+                     "values ('0000000001', '00001', '1', 5, 15, '01')");
+        q.ExecSQL();
+        q.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS, VEITCMV) "
+                     "values ('0000000001', :C, :P, 2, 10.5, 21, 10, 18, 6)");
+        for (int i = 1; i <= kItens; ++i) {
+            q.ParamByName("C").SetAsInteger(i);
+            q.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    test::PreparaSessao(pasta);
+    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) {
+        IbUserName = "SYSDBA";
+        IbPassword = "masterkey";
+        return true;
+    });
+    SetFuncaoEncerramento([](int) {});
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+    dmVendas()->CarregaPedidoVenda("0000000001");
+}
+
+void Totalizador(benchmark::State& state)
+{
+    for (auto _ : state) {
+        dmVendas()->PedidoVendaAtualizarTotalizador();
+        benchmark::DoNotOptimize(dmVendas()->quVenda.FieldByName("VALOR_TOTAL").AsFloat());
+    }
+    dmVendas()->quVenda.Cancel();
+}
+
+void Agregados(benchmark::State& state)
+{
+    const QString itens =
+        "select sum(it.TOTAL_UNIT), sum(it.QUANTIDADE * it.VEITCMV), sum(it.TOTAL_UNIT * it.ICMS / 100), "
+        "sum(cast(it.TOTAL_UNIT * it.IPI / 100 as numeric(11,2))), sum(it.VEITVALORICMS), sum(it.VEITBASEICMS), "
+        "sum(it.VEITVALORIPI), sum(it.VEITVALORSUBST), sum(it.VEITBASESUBST), sum(it.VEITBASEIPI), sum(it.VEITPIS), "
+        "sum(it.VEITIR), sum(it.VEITINSS), sum(it.VEITCSLL), sum(it.VEITCOFINS), sum(it.VEITVALORDESCCOND), "
+        "sum(it.VEITBASEFCP), sum(it.VEITBASEFCPST), sum(it.VEITVALORFCPST), sum(it.VEITIPIDEVOLVIDO), "
+        "sum(it.VEITVALORICMSUFDEST), sum(it.VEITVALORICMSUFREMET), sum(it.VEITVALORICMSFCPDEST), "
+        "sum(it.VEITVALORRENTABILIDADE), sum(it.VEITVALORICMSRENTABILIDADE), sum(it.TOTAL_UNIT * "
+        "coalesce(it.VEITCOMISSAO, 0) / 100), sum(it.VEITVALORDESCONTO), sum(it.VEITVALORBRUTOITEM) "
+        "from AVEC85IT it left outer join AFVC0901 op on op.COD_OP = it.VEITCFOP where it.NUMERO_PEDIDO = :N";
+    const QString pesos = "select sum(prod.PESO_MERCADORIA * it.QUANTIDADE), sum(prod.PESO_BRUTO * it.QUANTIDADE), "
+                          "sum(it.QUANTIDADE) from AVEC85IT it left outer join ACEC1101 prod on prod.CODIGO = it.CODIGO "
+                          "where it.NUMERO_PEDIDO = :N";
+    for (auto _ : state)
+        for (const QString& sql : {itens, pesos}) {
+            db::Query q(&dm->Database1, &dm->IBTransaction1);
+            q.SetSQLText(sql);
+            q.ParamByName("N").SetAsString("0000000001");
+            q.Open();
+            benchmark::DoNotOptimize(q.Fields(0).AsFloat());
+        }
+}
+
+// Prints the ratio of the two runs' mean times after they ran.
+class Razao : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            (r.benchmark_name().find("Totalizador") != std::string::npos ? totalizador_ : base_) = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (base_ > 0)
+            std::printf("Razão totalizador / agregados: %.2f (meta: até 2)\n", totalizador_ / base_);
+    }
+private:
+    double totalizador_ = 0, base_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Totalizador/500_itens", Totalizador)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Agregados/500_itens", Agregados)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Razao razao;
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}

@@ -1,0 +1,121 @@
+#include "core/uDataModProdutos.h"
+#include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "core/uExcecao.h"
+#include "platform/db/Query.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include <QVariantList>
+
+bool bProdutoNovoCorrente = false;
+double rFatorCodigoBarras = 0;
+
+namespace {
+
+// The first row's columns of a statement with bound values, on the main transaction; empty when no row.
+QVariantList LinhaProdutoParametrizada(const QString& sql,
+                                       std::initializer_list<std::pair<const char*, QVariant>> valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quCodigoProduto");
+    q.SetSQLText(sql);
+    for (const auto& [nome, valor] : valores)
+        q.ParamByName(QString::fromLatin1(nome)).SetValue(valor);
+    q.Open();
+    QVariantList r;
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r << q.Fields(i).Value();
+    q.Close();
+    return r;
+}
+
+} // namespace
+
+QString NomeJanelaAtiva() { return dm::NomeJanelaAtiva(); }
+
+QString RetornaCodigoProduto(const QString& digitado, const QString& fornecedor, QString& produto,
+                             double& quantidade)
+{
+    TraceScope t("TdmGlobal.RetornaCodigoProduto");
+    quantidade = 0;
+    rFatorCodigoBarras = 0;
+    const QString texto = digitado.trimmed().toUpper();
+    produto.clear();
+    if (texto.isEmpty() || !dmGlobal)
+        return produto;
+    const QString modo = dmGlobal->ParamEmpresa("I_ITENS_NF").trimmed();
+    try {
+        QVariantList linha;
+        if (modo == "1") {
+            linha = LinhaProdutoParametrizada("select first 1 CODIGO from ACEC1101 where upper(OUTRO_CODIGO) = :T",
+                                              {{"T", texto}});
+            if (linha.isEmpty() && dmGlobal->ParamEmpresa("PRMULTCODBARRAS").trimmed().toUpper() == "S") {
+                linha = LinhaProdutoParametrizada(
+                    "select first 1 PRCODIGO, CBQQUANTIDADE from ACEC11CBQ where upper(CBQEAN) = :T", {{"T", texto}});
+                if (!linha.isEmpty()) {
+                    quantidade = linha.value(1).toDouble();
+                    rFatorCodigoBarras = quantidade;
+                }
+            }
+        } else if (modo == "2") {
+            linha = LinhaProdutoParametrizada(
+                "select first 1 CODIGO from ACEC1101 where upper(PRCODIGOFORNECEDOR) = :T", {{"T", texto}});
+        } else if (modo == "3") {
+            linha = LinhaProdutoParametrizada("select first 1 CODIGO from ACEC1101 where upper(COMPLEMENTO_DESC) = :T",
+                                              {{"T", texto}});
+        } else if (modo == "4") {
+            linha = LinhaProdutoParametrizada("select first 1 PRODUTO from AUGM2101 where upper(FICODIGOFORNECEDOR) = :T "
+                                              "and FORNECEDOR = :F",
+                                              {{"T", texto}, {"F", fornecedor.trimmed()}});
+        } else {
+            linha = {texto};
+        }
+        if (!linha.isEmpty())
+            produto = linha.first().toString().trimmed().toUpper();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.RetornaCodigoProduto", e, texto);
+        produto.clear();
+    }
+    return produto;
+}
+
+void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const QString& condicao)
+{
+    TraceScope t("TdmGlobal.CarregaGrupo");
+    ds.Close();
+    QStringList sql{"select gr.* from ACEC1201 gr", "where 1 = 1"};
+    if (!pai.trimmed().isEmpty())
+        sql << "and gr.GRCODIGOPAI = :PAI";
+    if (!grupo.trimmed().isEmpty())
+        sql << "and gr.CODIGO = :GRUPO";
+    if (!condicao.trimmed().isEmpty())
+        sql << condicao;
+    sql << "order by gr.DESCRICAO";
+    ds.SQL = sql;
+    if (!pai.trimmed().isEmpty())
+        ds.ParamByName("PAI").SetAsString(pai.trimmed());
+    if (!grupo.trimmed().isEmpty())
+        ds.ParamByName("GRUPO").SetAsString(grupo.trimmed());
+    ds.Open();
+}
+
+void CarregaFabricantesTipo(int tipo)
+{
+    TraceScope t("TdmGlobal.CarregaFabricantesTipo");
+    auto* q = dmGlobal ? dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quFabricante")) : nullptr;
+    if (!q)
+        return;
+    q->Close();
+    QStringList sql{"select f.FCOD, f.FNOME from AUGC0501 f", "where f.FTIPO = 'B'"};
+    if (tipo > 0)
+        sql << "and exists (select 1 from AUGC05LB lb where lb.FCOD = f.FCOD and lb.PNCODIGO = :TIPO)";
+    sql << "order by f.FNOME";
+    q->SQL = sql;
+    if (tipo > 0)
+        q->ParamByName("TIPO").SetAsInteger(tipo);
+    q->Open();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The toolbox routines and unit globals that the product rules share: the product-code lookup of typed
+// texts, the group and maker loaders, and the active window's name that some rules test.
+#include <QString>
+
+namespace db { class Query; }
+
+// Set by the opening count of a new product; cleared by the product's after-post handling.
+extern bool bProdutoNovoCorrente;
+// The quantity a bar code of ACEC11CBQ stands for, found by RetornaCodigoProduto (0 when none).
+extern double rFatorCodigoBarras;
+
+// The object name of the active window ("fmProduto"), "" when none is active.
+QString NomeJanelaAtiva();
+
+// A typed text as a product code, by the company's code-entry option I_ITENS_NF: "1" the product's other
+// code (OUTRO_CODIGO), then a bar code of ACEC11CBQ when PRMULTCODBARRAS is "S" (its quantity goes into
+// quantidade and rFatorCodigoBarras); "2" the code at the preferred supplier (PRCODIGOFORNECEDOR); "3" the
+// description complement; "4" the supplier's own code of AUGM2101 for the given supplier; any other the text
+// itself. The answer is upper case, "" when nothing matches; a failure is reported and answers "".
+QString RetornaCodigoProduto(const QString& digitado, const QString& fornecedor, QString& produto,
+                             double& quantidade);
+
+// Reopens the group dataset on the groups of the parent and code given (an empty one does not narrow),
+// plus the extra condition written by the calling code (" and ...").
+void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const QString& condicao);
+
+// Reopens the makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the makers
+// whose product lines (AUGC05LB) have that product type. Ordered by name.
+void CarregaFabricantesTipo(int tipo);

@@ -1,0 +1,125 @@
+#pragma once
+// The products part of the data module: the product record and the services that documents, orders and
+// costs call, and the registers a product is classified by (groups, collections, units, stock locations,
+// extra groups, makers). Every dataset works on dmGlobal's Database1 and IBTransaction1; the windows of the
+// product subsystems bind to them and other parts find quProdutos and quGrupo by name.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include <QString>
+#include <functional>
+
+class TdmProdutos : public TdmParte {
+public:
+    explicit TdmProdutos(TdmGlobal& dm);
+    ~TdmProdutos() override;
+    void DataModuleCreate(TdmGlobal& dm) override;
+
+    // ---- the product record (ACEC1101). Tag 9 while the save of a new product runs, 0 otherwise; the
+    // CODIGO field's Tag is 10 when the window already formed the code itself.
+    db::Query quProdutos;
+    db::UpdateSQL usProdutos;
+    // Reopens quProdutos on the product (an empty code opens it empty); a failure is reported and shown,
+    // and the caller goes on.
+    void CarregarProduto(const QString& codigo);
+
+    // ---- product services
+    // With filtro "P": a product of another branch (or of none, while a branch is given) ends the caller's
+    // post with the message.
+    void ProdutoVerificaFilialPermitida(const QString& produto, const QString& filial, const QString& filtro);
+    // The quantity rounded up to the product's purchase (compra) or sales (venda) multiple; with avisar the
+    // user may keep the typed one after the release password.
+    double VerificaQuantidadeMultiplaProduto(const QString& produto, double quantidade, bool compra, bool venda,
+                                             bool avisar);
+    // After a document item of that packaging number was deleted: the product's last packaging number
+    // falls back to the newest other one.
+    void AtualizaProdutoUltimaEmbalagem(const QString& produto, double embalagem);
+    // True when the entry named is the product's newest entry that counts for its cost.
+    bool VerificaUltimaNotaEntradaItem(const QString& documento, const QString& serie, const QString& local,
+                                       const QString& operacao, const QString& cliente, const QString& produto);
+    // The product's preferred supplier as a relation row, when the company asks for it and none exists.
+    void InserirFornecedorPreferencialProduto(const QString& produto, const QString& fornecedor);
+
+    // ---- registers
+    db::Query quGrupo;        // ACEC1201 with DESCRICAOGRUPOPAI and DESCCOMBO
+    db::Query quColecao;      // ACEC1301
+    db::Query quUnMed;        // UNMED
+    db::Query quProdLocal;    // ACEC1401
+    db::Query quProdGru;      // ACEC11PRGR of the current product, with the group's DESCRICAO
+    db::Query quFabricante;   // makers (read only)
+    db::Query quPesqGrupo;    // the group search dataset (CarregaGrupo)
+    db::UpdateSQL usGrupo, usColecao, usUnMed, usProdLocal, usProdGru;
+    // The SPED check of a unit symbol (the partners subsystem sets it): the problems found, "" when none.
+    std::function<QString(const QString& unidade)> SPEDValidaCadastroUnidadesMedida;
+
+    // ---- product and supplier relation (AUGM2101). Tag 0: opened from a product; 1: from a supplier or
+    // a product list.
+    db::Query quProdXForn;
+    db::UpdateSQL usProdXForn;
+    // Reopens quProdXForn narrowed by the product, the supplier and the list of quoted codes given.
+    // The list is quoted codes separated by commas, written by the calling code.
+    void CarregaProdutoXFornecedor(const QString& produto, const QString& fornecedor, const QString& lista);
+    // The number of relation rows of the product and supplier.
+    int ExisteRelacaoProdutoFornecedor(const QString& produto, const QString& fornecedor);
+    // An entry item's terms into the relation: updated, or inserted after the question, as EA.NFATUALIZAPRODFORN
+    // says.
+    void VerificaRelacaoProdutoFornecedor(const QString& produto, const QString& fornecedor, double preco,
+                                          double icms, double ipi, double desconto);
+
+    // ---- price lists (ACEC11LP) and their items (ACEC11LPIT)
+    db::Query quListaPreco, quListaPrecoIt;
+    db::UpdateSQL usListaPreco, usListaPrecoIt;
+    // Every list when the code is 0 or less; a failure is reported and shown, and the caller goes on.
+    void CarregarListaPrecoProduto(int codigo);
+    void CarregarItensListaPrecoProduto(int codigo);
+    // The largest discount of the lists valid today for the product, the customer's line and sub-line of
+    // business and the customer's state; 0 when none (or after a reported failure).
+    double RetornaDescontoListaPreco(const QString& produto, const QString& ramo, const QString& subRamo,
+                                     const QString& cliente);
+
+    // ---- price bands (ACEC11PX) and band-by-group factors (ACEC11PXGR)
+    db::Query quProdFx, QuPXFatorGR;
+    db::UpdateSQL usProdFx, usPXFatorGR;
+    // One product-price row (ACEC11PD) of the product per band, in band order.
+    void InserirFaixaPrecoProduto(const QString& produto);
+    // Reopens QuPXFatorGR: by factor and band when 0 or above, by group when given.
+    void AbreFaixaXGrupo(int fator, int faixa, const QString& grupo);
+    // Customer 11: the current sales-order item's value below every band of its product needs a releasing
+    // user; a commission above its band's needs the special-operations password. Refusals abort the post.
+    void BloquearAlteracaoValorPorFaixaPreco();
+
+    // ---- product prices by customer, band, group or subgroup (ACEC11PD)
+    db::Query quProdCli;
+    db::UpdateSQL usProdCli;
+    // Reopens quProdCli on the rows of the customer, product and band given (an empty one does not narrow).
+    void CarregaProdutoFaixa(const QString& cliente, const QString& produto, const QString& faixa);
+
+    // ---- satellites of the product record
+    db::Query quProdDesc;         // ACEC11DA of the current product; Tag 2: customer rows, 1: "Q", else supplier
+    db::Query quProdDescManual;   // ACEC11DCMA of the product given as COD
+    db::Query quProdTipo;         // main product types (ACEC17PN with PNCODIGOSINONIMO 0 or less)
+    db::Query quProdTipoIt;       // the synonyms of the current main type
+    db::Query quProdAplic;        // ACEC11PRAP with type, model and make
+    db::Query quProdSim;          // ACEC11PRPR with the product and the maker
+    db::Query quProdPos;          // ACEC11PO of one product with the location's description
+    db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim;
+    void CarregarDescricaoManual(const QString& produto);
+    void CarregaProdutoTipoIt(int tipo);
+    void CarregaProdutoTipo(int tipo);           // every type, or those whose PNCODIGOSINONIMO is the type
+    QString RetornaProdutoEspecificacao(const QString& produto);
+    void CarregaProdutoPosicaoEstoque(const QString& produto);
+    void CarregaProdutoAplicacao(const QString& produto);
+    void CarregaProdutoSimilaridade(const QString& produto);
+
+private:
+    friend struct RegrasProdutos;
+    TdmGlobal& dm_;
+};
+
+// The part of the running data module (nullptr before it exists).
+TdmProdutos* dmProdutos();
+
+// Offered to the sibling packages.
+extern "C" {
+__attribute__((visibility("default"))) void CarregarListaPrecoProduto(int codigo);
+__attribute__((visibility("default"))) void CarregarDescricaoManual(const char* produto);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the files of the products part share (not for other folders): the wiring of each capability and the
+// small helpers of their rules.
+#include "products/dmProdutos.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+#include <functional>
+#include <vector>
+#include <QVariantList>
+
+namespace dmprod {
+
+using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
+
+// Wiring of each capability, called from DataModuleCreate.
+void LigarRegistro(TdmProdutos& m);
+void LigarCadastros(TdmProdutos& m);
+void LigarFornecedor(TdmProdutos& m);
+void LigarListas(TdmProdutos& m);
+void LigarFaixasPreco(TdmProdutos& m);
+void LigarProdutosCliente(TdmProdutos& m);
+void LigarSatelites(TdmProdutos& m);
+
+// The first row of a statement with bound values on the main transaction (an empty list when no row).
+QVariantList Linha(const QString& sql, Valores valores = {});
+QVariant Valor(const QString& sql, Valores valores = {});
+// A statement with bound values on the main transaction, without commit; raises on failure.
+int Executa(const QString& sql, Valores valores = {});
+void CommitRetem();
+bool Vazio(const db::Field& f);                        // null or blank
+QString Texto(db::DataSet& ds, const char* campo);     // trimmed text of the field
+bool Inserindo(db::DataSet& ds);
+// Shows the refusal and ends the post or delete silently; the row stays as it is.
+[[noreturn]] void Recusa(const QString& mensagem);
+// The open traces of a dataset: "***INICIO" and the statement with its parameters before, "***FIM" after,
+// under "[" + name + "Open]"; `depois` runs after the "***FIM".
+void LigarTraceAbertura(db::Query& q, std::function<void(db::DataSet&)> depois = {});
+// The query posts through the update object, whose insert, modify and delete statements (by the old key)
+// are made at the first open from the table's stored columns; refresh is the statement given.
+void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, const QStringList& chave,
+                      const QStringList& refresh);
+// Keys taken as the highest value plus one: when the insert meets a key violation (another station took the
+// number), numerar draws the next one and the post is tried again, up to five times. Wraps BeforePost: call
+// after it is set.
+void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar);
+// The children of a row deleted in one unit with it, on the main transaction: filhos runs (after the
+// BeforeDelete set so far) under a savepoint that a failing delete of the row rolls back. Wraps BeforeDelete,
+// OnDeleteError and AfterDelete: call after they are set.
+void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(db::DataSet&)> filhos);
+// Moves 7 rows forward and back to the first (the first page fetched).
+void AvancaSete(db::DataSet& ds);
+// A display list of codes and texts for a field (a code outside it shows "", or `outros` when given).
+struct ItemLista {
+    const char* codigo;
+    const char* texto;
+};
+void ListaExibicao(db::Field& f, const std::vector<ItemLista>& itens, const char* outros = nullptr);
+// The display of a domain of the shared helpers ("SIMNAO", "TIPOTRIBUTO").
+void DominioExibicao(db::Field& f, const QString& dominio);
+
+} // namespace dmprod

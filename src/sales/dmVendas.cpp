@@ -1,0 +1,397 @@
+// The sales part of the data module: its datasets declared from the field tables, the statements and
+// update objects written from them, the header code lists, the handlers of the observation, the seller
+// discount account and the supervisor list, and the order loader.
+#include "sales/dmVendas.h"
+#include "sales/dmVendasCampos.h"
+#include "sales/dmVendasInterno.h"
+#include "admin/uJanelasModulo.h"
+#include "core/uDrvDev.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "shared/uGlobal.h"
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <QStringList>
+#include <QVariant>
+#include <exception>
+#include <memory>
+#include <vector>
+#include <QStringLiteral>
+#include <initializer_list>
+
+double rLimitePedido = -1;
+bool bSalvandoPedidoVendas = false;
+QString sPVProdutoReferente;
+int iPVSequenciaReferente = 0;
+
+namespace {
+
+const QString nomeParteVendas = QStringLiteral("Vendas");
+
+// ---------------------------------------------------------------- header code lists
+// Stored code -> shown text; `entrada` reads the same list backwards for a typed text ("" in a column
+// that takes no typed text; the rule of the column decides what a text outside the list does).
+struct CodigoTexto {
+    const char* codigo;
+    const char* texto;
+    bool entrada = true;
+};
+enum class Lista { Fixa, Dominio, PrimeiroCaracter, Inteiro };
+struct ListaCodigos {
+    const char* coluna;
+    Lista tipo;
+    std::vector<CodigoTexto> codigos;   // Fixa and Inteiro
+    const char* dominio = "";           // Dominio and PrimeiroCaracter
+    const char* outro = nullptr;        // text of any code outside the list (nullptr: empty)
+    bool temEntrada = false;
+};
+
+const std::vector<ListaCodigos>& ListasCabecalho()
+{
+    static const std::vector<ListaCodigos> l{
+        // AUX2's text entry belongs to the order-kind rule; "Lista de Presente" has no entry
+        {"AUX2", Lista::Fixa, {{"0", "Pedido de Venda"}, {"1", "Orçamento"}, {"2", "Fornecimento"}, {"3", "Amostras"},
+                               {"4", "Lista de Presente", false}}},
+        {"VENDEDOR_EMPRESA", Lista::Fixa, {{"E", "Pela Empresa"}, {"V", "Pelo Vendedor"}, {"I", "Pela Internet"}}, "",
+         nullptr, true},
+        {"VEREDESPACHOTIPO", Lista::Fixa, {{"1", "1 - CIF"}, {"2", "2 - FOB"}}},
+        {"VEENVIOUEMAILSIT", Lista::Fixa, {{"S", "Sim"}, {"N", "Não"}}},
+        {"VETELEENTREGA", Lista::Fixa, {{"S", "Sim"}, {"B", "Baixado"}}, "", "Não"},
+        {"VESERIENF", Lista::Fixa, {{"01", "Formulário"}, {"E1", "Eletrônico"}}, "", nullptr, true},
+        {"VEINDPRES", Lista::Inteiro,
+         {{"0", "0 - Não se aplica"}, {"1", "1 - Operação Presencial"}, {"2", "2 - Operação não Presencial, pela Internet"},
+          {"3", "3 - Operação não Presencial, Teleatendimento"}, {"4", "4 - NFC-e em operação com entrega em domicílio"},
+          {"9", "9 - Operação não presencial, outros"}},
+         "", nullptr, true},
+        {"FRETE", Lista::PrimeiroCaracter, {}, "FRETE", nullptr, true},
+        {"VEFRETEREDESPACHO", Lista::PrimeiroCaracter, {}, "FRETE", nullptr, true},
+        {"VECREDITO", Lista::Dominio, {}, "SIMNAO"},
+        {"VERECIBO", Lista::Dominio, {}, "SIMNAO"},
+        {"VECONSUMIDORFINAL", Lista::Dominio, {}, "SIMNAO"},
+        {"TIPO_PAGAMENTO", Lista::Dominio, {}, "CLIENTEPAGAMENTO"},
+        {"VETIPOPAGAMENTO", Lista::Dominio, {}, "CRTIPO"},
+    };
+    return l;
+}
+
+QString TextoDoCodigo(const ListaCodigos& l, const db::Field& f)
+{
+    if (f.IsNull() && l.tipo != Lista::Fixa)
+        return {};
+    const QString codigo = l.tipo == Lista::Inteiro ? QString::number(f.AsInteger()) : f.AsString();
+    if (l.tipo == Lista::Dominio || l.tipo == Lista::PrimeiroCaracter)
+        return RetornaSituacaoEquivalente(codigo, QString::fromLatin1(l.dominio));
+    for (const CodigoTexto& c : l.codigos)
+        if (codigo == QString::fromUtf8(c.codigo))
+            return QString::fromUtf8(c.texto);
+    return l.outro ? QString::fromUtf8(l.outro) : QString();
+}
+
+void EntradaDoTexto(const ListaCodigos& l, db::Field& f, const QString& texto)
+{
+    switch (l.tipo) {
+    case Lista::PrimeiroCaracter:
+        f.SetAsString(texto.left(1));
+        return;
+    case Lista::Inteiro: {
+        bool ok = false;
+        const int n = texto.section('-', 0, 0).trimmed().toInt(&ok);
+        f.SetAsInteger(ok ? n : 0);
+        return;
+    }
+    case Lista::Fixa:
+        for (const CodigoTexto& c : l.codigos)
+            if (c.entrada && texto == QString::fromUtf8(c.texto)) {
+                f.SetAsString(QString::fromUtf8(c.codigo));
+                return;
+            }
+        return;   // other texts change nothing
+    case Lista::Dominio:
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- statements from the field tables
+QStringList SelecaoJuncoes(const std::vector<vendas::CampoVenda>& campos, bool semColunasOperacao)
+{
+    QStringList colunas;
+    for (const vendas::CampoVenda& c : campos) {
+        if (!(c.opcoes & vendas::NaoGravado) || !*c.origem)
+            continue;
+        const QString nome = QString::fromLatin1(c.nome);
+        if (semColunasOperacao && QStringList{"DESC_OP_NF", "COD_OP", "COD_NATUREZA", "DESC_RAMO"}.contains(nome))
+            continue;
+        const QString origem = QString::fromLatin1(c.origem);
+        colunas << (origem.section('.', 1).compare(nome, Qt::CaseInsensitive) == 0 ? origem : origem + " as " + nome);
+    }
+    return colunas;
+}
+
+QStringList ColunasGravadas(const std::vector<vendas::CampoVenda>& campos)
+{
+    QStringList r;
+    for (const vendas::CampoVenda& c : campos)
+        if (!(c.opcoes & (vendas::NaoGravado | vendas::Calculado)))
+            r << QString::fromLatin1(c.nome);
+    return r;
+}
+
+void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas, const QStringList& chave)
+{
+    QStringList valores, atribuicoes, antiga;
+    for (const QString& c : colunas) {
+        valores << ":" + c;
+        atribuicoes << c + " = :" + c;
+    }
+    for (const QString& k : chave)
+        antiga << k + " = :OLD_" + k;
+    u.InsertSQL = {"insert into " + tabela + " (" + colunas.join(", ") + ")", "values (" + valores.join(", ") + ")"};
+    u.ModifySQL = {"update " + tabela + " set " + atribuicoes.join(", "), "where " + antiga.join(" and ")};
+    u.DeleteSQL = {"delete from " + tabela, "where " + antiga.join(" and ")};
+}
+
+const QStringList juncoesVenda{
+    "from AVEC8501 ped",
+    "left outer join AFVC0901 ope on ope.cod_op = ped.operacao",
+    "left outer join AUGC0301 cli on cli.codigo_cliente = ped.codigo_cliente",
+    "left outer join AUGC0301 ent on ent.codigo_cliente = ped.codigo_entrega",
+    "left outer join RAMO ramo on ramo.cod_ramo = cli.ramo",
+    "left outer join AFVT0101 tab on tab.codigo = ped.tabela_vencimento"};
+
+const QStringList juncoesVendaItem{
+    "from AVEC85IT it",
+    "left outer join ACEC1101 prod on prod.codigo = it.codigo",
+    "left outer join ACEC1201 gru on gru.codigo = it.GRCODIGO",
+    "left outer join ACEC1301 mar on mar.codigo = prod.Cod_Emb_Colecao"};
+
+} // namespace
+
+// ---------------------------------------------------------------- field declaration
+void vendas::DeclaraCampos(db::DataSet& ds, const std::vector<CampoVenda>& campos)
+{
+    for (const CampoVenda& c : campos) {
+        if (c.opcoes & NaoDeclarado)
+            continue;
+        db::Field& f = ds.AddField(QString::fromLatin1(c.nome), c.tipo, c.tamanho,
+                                   (c.opcoes & Calculado) ? db::FieldKind::fkCalculated : db::FieldKind::fkData);
+        f.DisplayLabel = QString::fromUtf8(c.rotulo);
+        f.Required = c.opcoes & Obrigatorio;
+        f.ReadOnly = c.opcoes & SoLeitura;
+        f.DisplayFormat = QString::fromLatin1(TextoFormato(c.formato));
+        if (c.formato == Formato::Hora)
+            f.EditMask = QStringLiteral("!90:00;1;_");
+    }
+}
+
+// ---------------------------------------------------------------- the part
+TdmVendas* dmVendas() { return dmGlobal ? dmGlobal->ParteDe<TdmVendas>(nomeParteVendas) : nullptr; }
+
+TdmVendas::TdmVendas(TdmGlobal& dm)
+    : quVenda(&dm.Database1, &dm.IBTransaction1, "quVenda"),
+      quVendaItem(&dm.Database1, &dm.IBTransaction1, "quVendaItem"),
+      quVendaObs(&dm.Database1, &dm.IBTransaction1, "quVendaObs"),
+      quVendaItemDS(&dm.Database1, &dm.IBTransaction1, "quVendaItemDS"),
+      quVendSuper(&dm.Database1, &dm.IBTransaction1, "quVendSuper"),
+      QuTotalizaVenda(&dm.Database1, &dm.IBTransaction1, "QuTotalizaVenda"),
+      quTabVenc(&dm.Database1, &dm.IBTransaction1, "quTabVenc"),
+      quTabVencDF(&dm.Database1, &dm.IBTransaction1, "quTabVencDF"),
+      dm_(dm)
+{
+}
+
+TdmVendas::~TdmVendas()
+{
+    ServicosPrincipal().CarregaPedidoVenda = nullptr;
+    ServicosPrincipal().LocalizaTabVenc = nullptr;
+    for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
+                                                             &quVendSuper, &quTabVenc, &quTabVencDF})
+        dm_.RemoverDataSet(*ds);
+}
+
+void TdmVendas::DataModuleCreate(TdmGlobal& dm)
+{
+    using namespace vendas;
+    // ---- header
+    quVenda.SQL = QStringList{"select ped.*, " + SelecaoJuncoes(CamposVenda(), false).join(", ")} + juncoesVenda +
+                  QStringList{"where ped.numero_pedido = :pcod"};
+    DeclaraCampos(quVenda, CamposVenda());
+    MontaGravacao(usVenda, "AVEC8501", ColunasGravadas(CamposVenda()), {"NUMERO_PEDIDO"});
+    usVenda.RefreshSQL = QStringList{"select ped.*, " + SelecaoJuncoes(CamposVenda(), true).join(", ")} +
+                         juncoesVenda + QStringList{"where ped.NUMERO_PEDIDO = :NUMERO_PEDIDO"};
+    quVenda.UpdateObject = &usVenda;
+    dm.LigarTrace(quVenda);
+    quVenda.OnCalcFields = [this](db::DataSet& ds) { quVendaCalcFields(ds); };
+    for (const ListaCodigos& l : ListasCabecalho()) {
+        db::Field& f = quVenda.FieldByName(QString::fromLatin1(l.coluna));
+        f.OnGetText = [&l](db::Field& campo, QString& texto, bool) { texto = TextoDoCodigo(l, campo); };
+        if (l.temEntrada)
+            f.OnSetText = [&l](db::Field& campo, const QString& texto) { EntradaDoTexto(l, campo, texto); };
+    }
+
+    // ---- items: follow the header; every post re-reads the row
+    quVendaItem.SQL = QStringList{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")} +
+                      juncoesVendaItem + QStringList{"where it.numero_pedido = :numero_pedido", "order by It.cod"};
+    DeclaraCampos(quVendaItem, CamposVendaItem());
+    quVendaItem.FieldByName("MARGEM_LUCRO").DisplayLabel = QStringLiteral("Margem de Lucro (Parâmetro)");
+    MontaGravacao(usVendaItem, "AVEC85IT", ColunasGravadas(CamposVendaItem()), {"COD", "CODIGO", "NUMERO_PEDIDO"});
+    usVendaItem.RefreshSQL = QStringList{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")} +
+                             juncoesVendaItem +
+                             QStringList{"where it.COD = :COD and it.CODIGO = :CODIGO and it.NUMERO_PEDIDO = :NUMERO_PEDIDO"};
+    quVendaItem.UpdateObject = &usVendaItem;
+    quVendaItem.ForcedRefresh = true;
+    quVendaItem.SetMasterSource(&quVenda);
+    dm.LigarTrace(quVendaItem);
+    quVendaItem.OnCalcFields = [this](db::DataSet& ds) { quVendaItemCalcFields(ds); };
+
+    // ---- observation
+    quVendaObs.SetSQLText("select * from AVEC85VO where VECODIGO = :veCodigo");
+    db::Field& veCodigo = quVendaObs.AddField("VECODIGO", db::FieldType::ftString, 20);
+    veCodigo.DisplayLabel = QStringLiteral("Código");
+    veCodigo.Required = true;
+    quVendaObs.AddField("VOTEXTO", db::FieldType::ftMemo).DisplayLabel = QStringLiteral("Observação");
+    usVendaObs.InsertSQL = {"insert into AVEC85VO (VECODIGO, VOTEXTO) values (:VECODIGO, :VOTEXTO)"};
+    usVendaObs.ModifySQL = {"update AVEC85VO set VECODIGO = :VECODIGO, VOTEXTO = :VOTEXTO where VECODIGO = :OLD_VECODIGO"};
+    usVendaObs.DeleteSQL = {"delete from AVEC85VO where VECODIGO = :OLD_VECODIGO"};
+    quVendaObs.UpdateObject = &usVendaObs;
+    dm.LigarTrace(quVendaObs);
+    {
+        auto trace = quVendaObs.BeforeOpen;
+        quVendaObs.BeforeOpen = [this, trace](db::DataSet& ds) {
+            quVendaObs.ParamByName("veCodigo").SetAsString(
+                quVenda.Active() && !quVenda.IsEmpty() ? quVenda.FieldByName("NUMERO_PEDIDO").AsString() : QString());
+            if (trace)
+                trace(ds);
+        };
+    }
+    quVendaObs.BeforePost = [this](db::DataSet& ds) {
+        ds.FieldByName("VECODIGO").SetAsString(quVenda.FieldByName("NUMERO_PEDIDO").AsString());
+    };
+
+    // ---- seller discount account
+    quVendaItemDS.SQL = {
+        "select ds.ITDSTIPO, ds.PRCODIGO, fo.FNOME, ds.VECODIGO as NUMERO_PEDIDO, ds.ITUSUARIO, ds.ITDATA,",
+        "  coalesce(ped.DATA_EMISSAO, ds.ITDATA, cast('01/01/2000' as timestamp)) as DATA_EMISSAO,",
+        "  coalesce(prod.DESCRICAO, 'ACERTO') as DESCRICAO,",
+        "  sum(ds.ITDSVALORDEBITO) as DEBITO, sum(ds.ITDSVALORCREDITO) as CREDITO,",
+        "  sum(case when ds.PRCODIGO = 'ACERTO' then ds.ITDSVALOR else 0 end) as VALORACERTO,",
+        "  sum(ds.ITDSDESCONTO) as DESCONTO",
+        "from AVEC85ITDS ds",
+        "left outer join AVEC8501 ped on ped.NUMERO_PEDIDO = ds.VECODIGO",
+        "left outer join ACEC1101 prod on prod.CODIGO = ds.PRCODIGO",
+        "left outer join AUGC0501 fo on fo.FCOD = ds.FCOD and fo.FTIPO = 'V'",
+        "where ds.FCOD = :Vendedor",
+        "  and ((ped.DATA_EMISSAO between :dDataIni and :dDataFim) or (ds.ITDATA between :dDataIni and :dDataFim)",
+        "    or (ped.DATA_EMISSAO is null and ds.ITDATA is null",
+        "        and cast('01/01/2000' as timestamp) between :dDataIni and :dDataFim))",
+        "group by ds.ITDSTIPO, ds.PRCODIGO, fo.FNOME, ds.VECODIGO, ds.ITUSUARIO, ds.ITDATA,",
+        "  coalesce(ped.DATA_EMISSAO, ds.ITDATA, cast('01/01/2000' as timestamp)), coalesce(prod.DESCRICAO, 'ACERTO')",
+        "order by 7, 4"};
+    for (const char* c : {"DEBITO", "CREDITO", "VALORACERTO", "DESCONTO"})
+        quVendaItemDS.AddField(c, db::FieldType::ftFloat).DisplayFormat = TextoFormato(Formato::Moeda);
+    quVendaItemDS.AddField("ITDSTIPO", db::FieldType::ftString, 1);
+    quVendaItemDS.AddField("FNOME", db::FieldType::ftString, 60);
+    quVendaItemDS.AddField("NUMERO_PEDIDO", db::FieldType::ftString, 20);
+    quVendaItemDS.AddField("PRCODIGO", db::FieldType::ftString, 11);
+    quVendaItemDS.AddField("DESCRICAO", db::FieldType::ftString, 40);
+    quVendaItemDS.AddField("ITUSUARIO", db::FieldType::ftString, 50);
+    quVendaItemDS.AddField("DATA_EMISSAO", db::FieldType::ftDateTime).DisplayFormat = TextoFormato(Formato::Data);
+    dm.LigarTrace(quVendaItemDS);
+
+    // ---- supervisors
+    quVendSuper.SQL = {"select FCOD, FNOME from AUGC0501",
+                       "where FTIPO = 'V' and FOVENDEDORTIPO = 'S' and coalesce(FOCLASSIFICACAO, '') <> '5'",
+                       "order by FNOME"};
+    quVendSuper.AddField("FCOD", db::FieldType::ftString, 5).Required = true;
+    quVendSuper.AddField("FNOME", db::FieldType::ftString, 60);
+    dm.LigarTrace(quVendSuper);
+    quVendSuper.AfterOpen = [](db::DataSet& ds) {
+        Log("[" + ds.Name + "Open]", "***FIM");
+        ds.MoveBy(7);   // fetches the first rows of the list
+        ds.First();
+    };
+
+    CriaTabelasVencimento(dm);
+    for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
+                                                             &quVendSuper, &quTabVenc, &quTabVencDF})
+        dm.RegistrarDataSet(*ds);
+    ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
+}
+
+// ---------------------------------------------------------------- loader
+void TdmVendas::CarregaPedidoVenda(const QString& numero)
+{
+    TraceScope t("[TdmGlobal.CarregaPedidoVenda]");
+    t("Pedido: " + numero);
+    quVenda.Close();
+    quVenda.ParamByName("pcod").SetAsString(numero);
+    try {
+        quVenda.Open();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaPedidoVenda", e, numero);
+        // the fields made at run time go with the close; the declared ones stay
+        quVenda.Close();
+        quVenda.Open();
+    }
+    if (!quVendaItem.Active()) {
+        quVendaItem.ParamByName("numero_pedido").SetAsString(quVenda.IsEmpty() ? QString() : numero);
+        quVendaItem.Open();
+    }
+}
+
+// ---------------------------------------------------------------- item loading
+void TdmVendas::CarregaPedidoVendaItem(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                                       bool ocultarColecao)
+{
+    CarregaPedidoVendaItemAvancado(numero, filtroEntregue, ordem, ocultarColecao, true, {});
+}
+
+void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue,
+                                               const QString& ordem, bool ocultarColecao, bool verificarColecao,
+                                               const QString& condicaoExtra)
+{
+    TraceScope t("[TdmGlobal.CarregaPedidoVendaItemAvancado]");
+    using namespace vendas;
+    QStringList sql{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")};
+    sql << juncoesVendaItem << "where it.numero_pedido = :numero_pedido";
+    if (numero.trimmed().isEmpty())
+        sql << " and 1=2 ";
+    if (!condicaoExtra.trimmed().isEmpty())
+        sql << " " + condicaoExtra;
+    if (ocultarColecao) {
+        // closed-collection lines stay visible on a sales order in the order window under PVCONTACOMISSAO "5"
+        const QWidget* ativa = QApplication::activeWindow();
+        const bool mostrar = verificarColecao && dm_.ParamEmpresa("PVCONTACOMISSAO").trimmed() == "5" && ativa &&
+                             ativa->objectName() == "fmVendas" && quVenda.Active() && !quVenda.IsEmpty() &&
+                             quVenda.FieldByName("AUX2").AsString() == "0";
+        if (!mostrar)
+            sql << "and (it.OBS is null or it.OBS <> 'COLECAO FECHADA')";
+    }
+    const QString entregue = filtroEntregue.trimmed().toUpper();
+    if (entregue == "S" || entregue == "E")
+        sql << "and (it.VEITENTREGA is null or it.VEITENTREGA <> 'E')";
+    sql << (ordem.trimmed().isEmpty() ? QStringLiteral("order by it.VEITORDEM,it.cod") : ordem);
+    quVendaItem.Close();
+    quVendaItem.SQL = sql;
+    quVendaItem.ParamByName("numero_pedido").SetAsString(numero);
+    const bool releitura = dm_.ParamEmpresa("PRMOSTRAESTOQUE").trimmed().toUpper() == "S" ||
+                           dm_.ParamEmpresa("GPPESQPRODCALCULO").trimmed().toUpper() == "M";
+    if (releitura)
+        usVendaItem.RefreshSQL =
+            QStringList{sql.first()} + juncoesVendaItem +
+            QStringList{" Where it.COD = :COD and it.CODIGO = :CODIGO and it.NUMERO_PEDIDO = :NUMERO_PEDIDO "};
+    if (bDetectarErroSQL)
+        ::MostraAviso("Confirmação\n" + GetSQLtextComParametros(quVendaItem, true));
+    quVendaItem.Open();
+    if (db::Field* valor = quVendaItem.FindField("VALOR"))
+        valor->ReadOnly = false;
+}
+
+namespace {
+struct RegistroParteVendas {
+    RegistroParteVendas()
+    {
+        RegistrarParteDataModule(nomeParteVendas, [](TdmGlobal& dm) { return std::make_unique<TdmVendas>(dm); });
+    }
+} registroParteVendas;
+} // namespace

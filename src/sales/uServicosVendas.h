@@ -1,0 +1,45 @@
+#pragma once
+// The routines of subsystems that are not in the module yet, as the sales rules call them. Each member is
+// filled by its subsystem when it lands (tests install their own). While a member is empty the caller
+// shows "Rotina não disponível neste módulo: " + the routine's name and ends the action silently, having
+// written nothing, unless the member's comment gives another answer.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+
+namespace db { class DataSet; }
+
+struct TServicosVendas {
+    using Rotina = std::function<QVariant(QVariantList& argumentos)>;
+    // ---- receivables and payables: message and abort while empty
+    Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, CarregaParcelasReceber,
+        InseriParcelaReceber, RetornaLimiteCompras, RetornaQtdeDiasAtraso, RetornaCreditoDisponivelVendedor;
+    // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
+    // the main transaction back
+    std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
+    // discount against the seller's credit: nothing while empty
+    std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
+    // ---- fiscal rules: 0; the warning skipped; 1 while empty
+    std::function<double(const QString& produto, const QString& expressao)> RetornaImpostosUltimaCompra;
+    std::function<void(db::DataSet& item)> NFVerificaDocumentoGarantia;
+    std::function<double(db::DataSet& item)> RetornaQuantidadeMedidaNotaItem;
+    // ---- fiscal rule lookup: message and abort while empty (only where the company options ask for it)
+    Rotina VerificaVendaEstadoCFOP, RetornaOperacaoRegraFiscal;
+    // ---- invoicing windows and pickers: placeholder window / message and abort while empty
+    Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
+        TfmObservacao;
+    // ---- finance window: the step is skipped with a trace line while empty
+    Rotina TfmReceberAcerto;
+    // ---- product windows: message and abort while empty
+    Rotina SelecionaProdutoCodigoFabricante, SelecionaProdutoDescricao;
+    // ---- reports: the report engine's own preview, the applier skipped, a placeholder for "pve15"
+    Rotina VisualizaRelatorio, GridtoRelatorio, GridtoRelatorioComTotal, TqrRelatorio, AplicaPosicionamentoPagina,
+        RelatorioPve15;
+};
+TServicosVendas& ServicosVendas();
+
+// "Rotina não disponível neste módulo: " + the name, then the silent abort.
+[[noreturn]] void RotinaNaoDisponivel(const QString& nome);
+// The member's answer, or the message and the silent abort while it is empty.
+QVariant ChamaServicoVendas(const TServicosVendas::Rotina& rotina, const QString& nome, QVariantList argumentos = {});

@@ -1,0 +1,86 @@
+#pragma once
+// The yearly steps 2015 and 2016 (Atualizacao2015, Atualizacao2016) as data: each step is one ordered list of
+// rows (a column, the insert/update stamps of a table, a creator, a size change, a generator, a guarded block),
+// applied in order by one routine. The rows carry the step's own action numbers: 2015 groups its rows in 46
+// numbered actions, 2016 numbers every action from 1 to 334.
+#include "schema/Esquema.h"
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace schema::anual {
+
+enum class Tipo {
+    Coluna,      // CriarCampoTabela (table, definition, description)
+    Carimbos,    // CriarTriggerRegInsUp (table)
+    Criador,     // a catalogue routine that tests its own object
+    Tamanho,     // AlterarTamanhoCampo, which never shortens
+    Gerador,     // a numbering generator made at 0 when missing
+    Bloco        // a guarded block; when it adds a column, that column is in the row
+};
+
+struct Acao {
+    int numero;                      // the action's number in its step
+    Tipo tipo;
+    const char* tabela = "";
+    const char* definicao = "";      // column name and type
+    const char* descricao = "";      // "" passes no description
+    const char* campo = "";          // Tamanho: the column
+    const char* tamanho = "";        // Tamanho: the new size
+    const char* nome = "";           // routine or generator
+    void (*rotina)(Esquema&) = nullptr;
+    int ate = 0;                     // the last number the row stands for (a block, a generator's two lines)
+    bool (*pendente)(Esquema&) = nullptr;   // Bloco: work left that a later connection must finish
+    const char* requer = "";         // Criador: "TABLE.COLUMN" an earlier step brings; passed over without it
+};
+
+const std::vector<Acao>& Acoes2015();
+const std::vector<Acao>& Acoes2016();
+
+// A column of a table the database does not have (one a step still to be written brings) is passed over with
+// a trace, as the stamps of such a table are, instead of leaving an error row at every run.
+// The rows of a step in order; depoisDaLinha (tests) gets each row's index after it ran and may raise, as a
+// dropped connection would.
+void Aplicar(Esquema& e, const std::vector<Acao>& acoes, const std::function<void(std::size_t)>& depoisDaLinha = {});
+
+inline constexpr const char* TABELA_SENTINELA_2015 = "EANFE";
+inline constexpr const char* CAMPO_SENTINELA_2015 = "NFEFILIAL";
+inline constexpr const char* TABELA_SENTINELA_2016 = "AATC01AS";
+inline constexpr const char* CAMPO_SENTINELA_2016 = "ASBLOQUEAREDICAO";
+
+// The steps' bodies (registered under their names): the trace, the gate, the rows; with the sentinel in
+// place and no force, only the guarded blocks that still have work.
+void Atualizacao2015(Esquema& e, bool force);
+void Atualizacao2016(Esquema& e, bool force);
+
+// The guarded blocks, each safe to run again; those with a Pendente test are finished by a later connection
+// when a run was cut short inside them or the server refused their work.
+void BlocoPautaFiscal(Esquema& e);
+void BlocoDataDocumentoNS(Esquema& e);
+bool BlocoDataDocumentoNSPendente(Esquema& e);
+void BlocoChaveLocalEstoque(Esquema& e);
+bool BlocoChaveLocalEstoquePendente(Esquema& e);
+void BlocoDataNascimento(Esquema& e);
+bool BlocoDataNascimentoPendente(Esquema& e);
+void BlocoClientePontuacao(Esquema& e);
+bool BlocoClientePontuacaoPendente(Esquema& e);
+void CriarGeneratorsLFConversao(Esquema& e);
+
+// A step's guarded blocks that still have work (their rows' Pendente tests); ran alone when the step's
+// sentinel exists and the run is not forced.
+bool Pendente(Esquema& e, const std::vector<Acao>& acoes);
+void AplicarPendentes(Esquema& e, const std::vector<Acao>& acoes);
+
+// The fills of other work, by name (registered dated steps); each done at most once per database.
+inline constexpr const char* FILL_MEDATA = "AtualizacaoDataDocumentoAugc50ns";
+inline constexpr const char* FILL_NASCIMENTO = "AjustaCLDATANASCIMENTO";
+// The work column that carries the loyalty rows' customers while CLCODIGO changes type.
+inline constexpr const char* CAMPO_TRABALHO_PONTUACAO = "CLCODIGOTEXTO";
+
+// The installation is the maker's own (its tax number, or a database on one of its servers): both are
+// settings with no default, so without them nothing counts as the maker's.
+bool InstalacaoDoFabricante(Esquema& e);
+inline constexpr const char* CONFIG_CNPJ_FABRICANTE = "Atualizacao/CNPJFabricante";
+inline constexpr const char* CONFIG_SERVIDORES_FABRICANTE = "Atualizacao/ServidoresFabricante";
+
+} // namespace schema::anual

@@ -1,0 +1,37 @@
+#pragma once
+// What the grid window's files share: the key rules, the column-button rules and the helpers the actions
+// use. Only src/search includes it.
+#include "search/uPesquisa.h"
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class DataSet;
+class Query;
+}
+
+// The key rules in their order; the first that matches runs. True when one ran.
+bool ExecutaRegraTeclaPesquisa(TfmPesquisa& f, int tecla, Qt::KeyboardModifiers modificadores);
+// The number of the rule a key would run (1-based), 0 when none; nothing runs.
+int RegraTeclaPesquisa(const TfmPesquisa& f, int tecla, Qt::KeyboardModifiers modificadores);
+// The column-button rules in their order; answers the number of the rule that ran (0 none).
+int ExecutaBotaoColunaPesquisa(TfmPesquisa& f);
+
+// A dataset of the data module or its parts by name (nullptr when none is registered).
+db::DataSet* DataSetPesquisa(const QString& nome);
+// The routine of a later subsystem is missing: traced and told, nothing changes.
+void RotinaAusente(const QString& rotina);
+// Edit state before a write: always, or only when the row is browsing.
+void EditaSeNavegando(db::DataSet& ds);
+// Text of a status panel, "" when the window has no such panel.
+QString TextoPainel(const TfmPesquisa& f, int painel);
+void DefineTextoPainel(TfmPesquisa& f, int painel, const QString& texto);
+
+// The serial-number switch of the window: a new list of the same query in the window (Part of the key rules).
+void TrocaListaNumeroSerie(TfmPesquisa& f, const QStringList& linhas, const QString& textoPainel,
+                           void (TfmPesquisa::*duploClique)(), const QString& tituloColuna, const QString& campoColuna);
+
+// The statement that copies a product's customer prices to another product (the target's bands are kept).
+QString InstrucaoCopiaPrecosCliente(const QString& origem, const QString& destino, const QString& colunas);
+// The order-items statement of the delivery date, up to the date literal.
+QString InstrucaoItensEntrega();

@@ -1,0 +1,272 @@
+// The partner record and the business and personal contacts on a real database.
+#include "BancoParceiros.h"
+#include "platform/db/db.h"
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Prestador : public BancoParceiros {
+public:
+    db::Query& q() { return P().quPrestador; }
+    void Novo()
+    {
+        P().CarregaPrestador("00000");
+        q().Append();
+    }
+    bool Salva()
+    {
+        try {
+            q().Post();
+            return true;
+        } catch (const db::EAbort&) {
+            return false;
+        }
+    }
+};
+
+TEST_F(Prestador, NovoComOsPadroes)
+{
+    Novo();
+    EXPECT_EQ(q().FieldByName("FTIPO").AsString(), "F");
+    EXPECT_EQ(q().FieldByName("FJUR_FIS").AsString(), "J");
+    EXPECT_EQ(q().FieldByName("FOPAIS").AsString(), "BRASIL");
+    EXPECT_EQ(q().FieldByName("FLOCAL").AsString(), "01");
+    EXPECT_EQ(q().FieldByName("FOSIMPLES").AsString(), "N");
+    EXPECT_EQ(q().FieldByName("FODIARIOAUXILIAR").AsString(), "S");
+    EXPECT_EQ(q().FieldByName("FCOMISSAO").AsFloat(), 0.0);
+}
+
+TEST_F(Prestador, CodigoDigitado)
+{
+    Novo();
+    q().FieldByName("FCOD").SetText("7");
+    EXPECT_EQ(q().FieldByName("FCOD").AsString(), "00007");
+    EXPECT_THROW(q().FieldByName("FCOD").SetText("A7"), db::EAbort);
+    EXPECT_EQ(q().FieldByName("FCOD").AsString(), "00007");
+    EXPECT_TRUE(tela->LastMessage().startsWith("Código do fornecedor deve ser constituído apenas por números.\n"));
+    errosEsperados = 1;
+    q().Cancel();
+    Empresa("FOLETRA = 'M'");
+    Novo();
+    q().FieldByName("FCOD").SetText("M0001");
+    EXPECT_EQ(q().FieldByName("FCOD").AsString(), "M0001");
+}
+
+TEST_F(Prestador, NumeroRepetidoRecusadoEntreFornecedoresAceitoParaTransportadora)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FCNPJ_CIC) values ('00001', 'A', 'F', '11.222.333/0001-81')");
+    Empresa("UGCNPJOBRIGATORIO = 'R'");
+    for (const char* tipo : {"F", "T"}) {
+        Novo();
+        q().FieldByName("FNOME").SetAsString("B");
+        q().FieldByName("FTIPO").SetAsString(tipo);
+        tela->Clear();
+        if (QString(tipo) == "F")
+            tela->AnswerQuestion("Sim", "CNPJ/CPF já cadastrado");
+        q().FieldByName("FCNPJ_CIC").OnChange = nullptr;   // the check of the save itself
+        q().FieldByName("FCNPJ_CIC").SetAsString("11.222.333/0001-81");
+        EXPECT_EQ(Salva(), QString(tipo) == "T") << tipo;
+        if (q().State() != db::DataSetState::dsBrowse)
+            q().Cancel();
+    }
+    EXPECT_EQ(Conta("AUGC0501", "where FCNPJ_CIC = '11.222.333/0001-81'"), 2);
+}
+
+TEST_F(Prestador, EnderecoContaEPrevidencia)
+{
+    Novo();
+    q().FieldByName("FNOME").SetAsString("A");
+    q().FieldByName("FOENDERECO").SetAsString("RUA A");
+    q().FieldByName("FOENDNUMERO").SetAsString("10");
+    q().FieldByName("FOENDCOMPLEMENTO").SetAsString("FUNDOS");
+    q().FieldByName("FCTACTB").SetText("123");
+    EXPECT_EQ(q().FieldByName("FCTACTB").AsString(), "000123");
+    q().FieldByName("FCTACTB").SetText("1.2");
+    EXPECT_EQ(q().FieldByName("FCTACTB").AsString(), "000123");
+    EXPECT_EQ(tela->LastMessage(), "Conta Contábil do fornecedor inválida: \"1.2\"");
+    q().FieldByName("FOINDPRESTSERV").SetText("1 - Sim");
+    EXPECT_EQ(q().FieldByName("FOINDPRESTSERV").AsInteger(), 1);
+    q().FieldByName("FOINDPRESTSERV").SetAsInteger(2);
+    EXPECT_EQ(q().FieldByName("FOINDPRESTSERV").DisplayText(), "");
+    ASSERT_TRUE(Salva());
+    EXPECT_EQ(Valor("select FENDERECO from AUGC0501").toString(), "RUA A, 10 -  FUNDOS");
+    EXPECT_EQ(Auditoria().last(), "Alterou Fornecedor 00001-A||AUGC0501|00001");
+}
+
+TEST_F(Prestador, CodigoDeLiberacaoGuardadoComoHash)
+{
+    Novo();
+    q().FieldByName("FNOME").SetAsString("VEND");
+    q().FieldByName("FTIPO").SetAsString("V");
+    q().FieldByName("FOVENDEDORREGISTRO").SetText("4321");
+    ASSERT_TRUE(Salva());
+    const QString gravado = Valor("select FOVENDEDORREGISTRO from AUGC0501").toString();
+    EXPECT_NE(gravado, "4321");
+    EXPECT_FALSE(gravado.contains("4321"));
+    EXPECT_TRUE(VerificaCodigoLiberacao("4321", gravado));
+    EXPECT_FALSE(VerificaCodigoLiberacao("4322", gravado));
+    EXPECT_EQ(q().FieldByName("FOVENDEDORREGISTRO").DisplayText(), "********");
+}
+
+TEST_F(Prestador, CodigoEmClaroDeBancoAntigoValeUmaVezEViraHash)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOVENDEDORREGISTRO) values ('00001', 'V', 'V', '777')");
+    EXPECT_FALSE(VerificaCodigoLiberacaoPrestador("00001", "778"));
+    EXPECT_TRUE(VerificaCodigoLiberacaoPrestador("00001", "777"));
+    const QString gravado = Valor("select FOVENDEDORREGISTRO from AUGC0501").toString();
+    EXPECT_NE(gravado, "777");
+    EXPECT_TRUE(VerificaCodigoLiberacaoPrestador("00001", "777"));
+}
+
+TEST_F(Prestador, TipoDefinidoPeloUsuarioEInativosNaLista)
+{
+    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'F', 'Q', 'Q - Quadro')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00001', 'ATIVO', 'Q', '1')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00002', 'INATIVO', 'F', '5')");
+    P().CarregaPrestador("00001");
+    EXPECT_EQ(q().FieldByName("FTIPO").DisplayText(), "Q - Quadro");
+    P().AbrequFornecedor("", false);
+    EXPECT_EQ(P().quFornecedor.RecordCount(), 1);
+    P().AbrequFornecedor("", true);
+    EXPECT_EQ(P().quFornecedor.RecordCount(), 2);
+}
+
+class Contato : public BancoParceiros {
+public:
+    db::Query& q() { return P().quContato; }
+};
+
+TEST_F(Contato, DatasPorOrigemENumeracao)
+{
+    GravaCliente("00001", "CLI", "TELEFONE1", "'1133334444'");
+    P().CarregaCliente("00001");
+    P().CarregaContato("00001", "C");
+    q().Append();
+    EXPECT_TRUE(q().FieldByName("DATA_SOLICITADA").IsNull());
+    EXPECT_EQ(q().FieldByName("DATA_VISITA").AsDate(), QDate::currentDate());
+    EXPECT_EQ(q().FieldByName("COD_CLI").AsString(), "00001");
+    EXPECT_EQ(q().FieldByName("TELEFONE1").AsString(), "1133334444");
+    q().Post();
+    q().Append();
+    q().Post();
+    EXPECT_EQ(Valor("select list(SEQUENCIA) from CADCOM").toString(), "1,2");
+    EXPECT_EQ(Valor("select first 1 IDORIGEM from CADCOM").toString(), "C");
+    q().Delete();
+    EXPECT_EQ(Auditoria().last(), "Deletou Contato |00001/2/|CADCOM|");
+}
+
+TEST_F(Contato, SoAPrimeiraMensagemQuandoFaltamCodigoEData)
+{
+    P().CarregaContato("", "O");
+    q().Append();
+    q().FieldByName("DATA_VISITA").Clear();
+    EXPECT_THROW(q().Post(), db::EAbort);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Cliente/Fornecedor não informada. Gravação abortada!"});
+}
+
+TEST_F(Contato, RestritoNaoAlteraGravado)
+{
+    GravaCliente("00001", "CLI");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA) values ('00001', 1, current_date)");
+    Empresa("CLCONTATORESTRITO = 'S'");
+    P().CarregaCliente("00001");
+    P().CarregaContato("00001", "C");
+    q().Edit();
+    q().FieldByName("RESUMIDA").SetAsString("mudou");
+    EXPECT_THROW(q().Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Não é possível alterar registro");
+    q().Cancel();
+    q().Append();
+    q().Post();
+    EXPECT_EQ(Conta("CADCOM"), 2);
+}
+
+TEST_F(Contato, MovidoParaOutroCodigoVaiParaOFim)
+{
+    GravaCliente("00001", "A");
+    GravaCliente("00002", "B");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA) values ('00001', 1, current_date)");
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA) values ('00002', %1, current_date)").arg(i));
+    P().CarregaContato("00001", "C");
+    q().Edit();
+    q().FieldByName("COD_CLI").SetAsString("00002");
+    EXPECT_EQ(q().FieldByName("SEQUENCIA").AsInteger(), 4);
+    EXPECT_EQ(q().FieldByName("NOME").AsString(), "B");
+}
+
+class Aniversariante : public BancoParceiros {
+public:
+    db::Query& q() { return P().quAniversariante; }
+};
+
+TEST_F(Aniversariante, CpfRepetidoListaOsOutrosEPergunta)
+{
+    GravaCliente("00001", "CLI", "ENDERECO, CIDADE", "'RUA X', 'CIDADE Y'");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANCPF, ANVINCULOCODIGO) values (90, 'ANA', '529.982.247-25', '00001')");
+    P().CarregaAniversariantesDoMes(0);
+    q().Append();
+    q().FieldByName("ANNOME").SetAsString("BIA");
+    q().FieldByName("ANCPF").SetText("529.982.247-26");
+    EXPECT_TRUE(q().FieldByName("ANCPF").IsNull());
+    EXPECT_EQ(tela->LastMessage(), "CPF. Inválido !");
+    q().FieldByName("ANCPF").SetText("529.982.247-25");
+    q().FieldByName("ANVINCULOCATEGORIA").SetText("Cliente");
+    q().FieldByName("ANVINCULOCODIGO").SetAsString("00001");
+    tela->AnswerQuestion("Não", "90  -  ANA - Código Cliente:00001");
+    EXPECT_THROW(q().Post(), db::EAbort);
+    tela->AnswerQuestion("Sim", "Contato Pessoal já cadastrado");
+    q().Post();
+    EXPECT_EQ(Conta("AUGC3701"), 2);
+    EXPECT_EQ(q().FieldByName("ANVINCULOCATEGORIA").AsString(), "C");
+    P().CarregaAniversariantesDoMes(0, " and an.ANNOME = 'BIA'");
+    EXPECT_EQ(q().FieldByName("VICIDADE").AsString(), "CIDADE Y");
+    EXPECT_EQ(q().FieldByName("ANTIPOENDERECO").AsString(), "Rua");
+}
+
+TEST_F(Aniversariante, MesDeAniversarioETipos)
+{
+    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'T', 'Z', 'Z - Zelador')");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANTIPO) values (1, 'ABRIL', '2000-04-10', 'Z')");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANTIPO) values (2, 'MAIO', '2000-05-10', 'C')");
+    P().CarregaAniversariantesDoMes(4);
+    ASSERT_EQ(q().RecordCount(), 1);
+    EXPECT_EQ(q().FieldByName("ANTIPO").DisplayText(), "Z - Zelador");
+    P().CarregaAniversariantesDoMes(0);
+    EXPECT_EQ(q().RecordCount(), 2);
+    q().Last();
+    EXPECT_EQ(q().FieldByName("ANTIPO").DisplayText(), "C - Comprador");
+}
+
+} // namespace
+
+namespace {
+
+class Carregadores : public BancoParceiros {};
+
+TEST_F(Carregadores, ContatosPorOrigemEVendedoresAtivos)
+{
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, IDORIGEM) values ('00001', 1, current_date, 'C')");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA) values ('00001', 2, current_date)");
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, DATA_VISITA, IDORIGEM) values ('00001', 3, current_date, 'F')");
+    P().CarregaContato("00001", "C");
+    EXPECT_EQ(P().quContato.RecordCount(), 2);
+    EXPECT_EQ(P().quContato.Tag, 0);
+    P().CarregaContato("00001", "F");
+    EXPECT_EQ(P().quContato.RecordCount(), 1);
+    EXPECT_EQ(P().quContato.Tag, 1);
+    P().CarregaContato("00001", "");
+    EXPECT_EQ(P().quContato.RecordCount(), 3);
+
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'BRUNO', 'V')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00002', 'ANA', 'V')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00003', 'CARLA', 'V', '5')");
+    P().CarregaVendedores("00001");
+    EXPECT_EQ(P().quVendedor.RecordCount(), 2);
+    EXPECT_EQ(P().quVendedor.FieldByName("FNOME").AsString(), "BRUNO");
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The sales part's test database: the new-database template with the order columns that this round's
+// upgrade steps add, copied for each test into the test's own program folder; the data module connects to
+// the copy as the program does, with the scripted interaction installed.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "sales/dmVendas.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class BancoVendas : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    // One statement on a connection of its own, committed.
+    void Executa(const QString& sql);
+    // The first column of the first row on a connection of its own (committed rows only).
+    QVariant Valor(const QString& sql);
+    // Sets company parameters of the branch row and reopens the company record.
+    void Empresa(const QString& atribuicao);
+    TdmVendas& Vendas() { return *dmVendas(); }
+
+    int errosEsperados = 0;   // ARQLOGEXCEPT rows the test expects
+    QTemporaryDir pasta;
+    QString caminhoBanco;
+    std::unique_ptr<ui::ScriptedInteraction> tela;
+    std::unique_ptr<TdmGlobal> dm;
+};

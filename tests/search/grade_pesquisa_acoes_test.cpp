@@ -1,0 +1,547 @@
+// What the grid window's column buttons, keys and serial-number handlers write, and the lots and serial
+// numbers of document lines, on the real tables (the routines of later subsystems as small registered
+// entries).
+#include "ApoioBusca.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "platform/siblings/Siblings.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StatusPanels.h"
+#include "search/uGradeLayout.h"
+#include "search/uPesquisa.h"
+#include "search/uPesquisaInterno.h"
+#include "search/uPesquisaNumeroSerie.h"
+#include "search/uServicosPesquisa.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QMap>
+#include <QApplication>
+#include <memory>
+#include <QList>
+#include <QWidget>
+#include <vector>
+#include <utility>
+
+namespace {
+
+using teste::Filho;
+using teste::Roteiro;
+
+class AcoesGrade : public teste::SessaoBusca {
+protected:
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        iPausaGradeLayout = 1;
+        salvos = ServicosPesquisa();
+        fmPesquisa = nullptr;
+    }
+    void TearDown() override
+    {
+        ServicosPesquisa() = salvos;
+        for (db::MemTable* m : registrados)
+            dm->RemoverDataSet(*m);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::SessaoBusca::TearDown();
+    }
+    // A memory dataset of the data module, by name, with text fields and one row.
+    db::MemTable& Registra(const QString& nome, const QStringList& campos, const QStringList& valores = {})
+    {
+        auto m = std::make_unique<db::MemTable>(nome);
+        for (const QString& c : campos)
+            m->AddField(c, db::FieldType::ftString, 60);
+        m->CreateDataSet();
+        m->Append();
+        for (int i = 0; i < valores.size(); ++i)
+            m->Fields(i).SetAsString(valores[i]);
+        m->Post();
+        dm->RegistrarDataSet(*m);
+        registrados << m.get();
+        tabelas.push_back(std::move(m));
+        return *registrados.last();
+    }
+    // The button of the column of that field (or index) in a window of the kind over the dataset.
+    int Botao(TfmPesquisa& f, int coluna)
+    {
+        f.dbgdPesquisa->setCurrentIndex(f.dbgdPesquisa->model()->index(0, coluna));
+        return ExecutaBotaoColunaPesquisa(f);
+    }
+    TServicosPesquisa salvos;
+    QList<db::MemTable*> registrados;
+    std::vector<std::unique_ptr<db::MemTable>> tabelas;
+};
+
+// ---------------------------------------------------------------- column buttons
+
+TEST_F(AcoesGrade, BotaoDaColunaPorRegra)
+{
+    ui::ScriptedInteraction it;
+    ServicosPesquisa().SelecionaCliente = [](QString& c) { c = "00077"; return true; };
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'T', 'TRANSPORTES')");
+    // FOCODIGO of the city-by-carrier grid writes into quCidXTransp, not into the grid's dataset
+    db::MemTable& cid = Registra("quCidXTransp", {"FOCODIGO", "RCCODIGO"});
+    db::MemTable grade("quGrade");
+    grade.AddField("FOCODIGO", db::FieldType::ftString, 5);
+    grade.AddField("OUTRA", db::FieldType::ftString, 5);
+    grade.CreateDataSet();
+    grade.Append();
+    grade.Post();
+    {
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdCidadesXTransportadoras;
+        f.SetDataSet(&grade);
+        Roteiro r;
+        r.Depois([](QWidget* d) {
+            Filho<QLineEdit>(d, "edTexto")->setText("TRANSPORTES");
+            teste::Tecla(d, Qt::Key_F3);
+        });
+        EXPECT_EQ(Botao(f, 0), 9);
+        EXPECT_EQ(cid.FieldByName("FOCODIGO").AsString(), "00020");
+        EXPECT_TRUE(grade.FieldByName("FOCODIGO").AsString().isEmpty());
+    }
+    // every column of the seller's agenda opens the customer picker into quAgenda
+    db::MemTable& agenda = Registra("quAgenda", {"CLCODIGO", "AGDATA"});
+    db::MemTable dias("quDias");
+    dias.AddField("AGDIASEMANA", db::FieldType::ftString, 1);
+    dias.AddField("AGHORA", db::FieldType::ftString, 5);
+    dias.CreateDataSet();
+    dias.Append();
+    dias.Post();
+    for (int coluna : {0, 1}) {
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdAgendaVendedor;
+        f.SetDataSet(&dias);
+        EXPECT_EQ(Botao(f, coluna), 19);
+        EXPECT_EQ(agenda.FieldByName("CLCODIGO").AsString(), "00077");
+        agenda.Cancel();
+    }
+    // the forecast instead of the account search when CRPREVISAOCX is "S"
+    Parametro("CRPREVISAOCX", "S");
+    db::MemTable& fixo = Registra("quFixo", {"XCCODIGO", "CODIGO_FORNECEDOR"});
+    QString tipoPrevisao;
+    ServicosPesquisa().SelecionaCXPrevisao = [&](const QString& t, db::DataSet&, QString& conta) {
+        tipoPrevisao = t;
+        conta = "000123";
+        return true;
+    };
+    {
+        db::MemTable g("quFixoGrade");
+        g.AddField("XCCODIGO", db::FieldType::ftString, 6);
+        g.CreateDataSet();
+        g.Append();
+        g.Post();
+        TfmPesquisa f;
+        f.tpdTipoCorrente = tpdCPPagamentoFixo;
+        f.SetDataSet(&g);
+        EXPECT_EQ(Botao(f, 0), 4);
+        EXPECT_EQ(tipoPrevisao, "X");
+        EXPECT_EQ(fixo.FieldByName("XCCODIGO").AsString(), "000123");
+    }
+}
+
+TEST_F(AcoesGrade, BotoesQueEscreviamSemEdicaoEditamALinha)
+{
+    ui::ScriptedInteraction it;
+    ServicosPesquisa().SelecionaCliente = [](QString& c) { c = "00077"; return true; };
+    // rule 32: column 4 of the service-tax entries writes EMITENTE into a browsing row
+    db::MemTable g("quISS");
+    for (const char* c : {"C0", "C1", "C2", "C3", "EMITENTE", "DACODIGOEMITENTE"})
+        g.AddField(c, db::FieldType::ftString, 10);
+    g.CreateDataSet();
+    g.Append();
+    g.Post();
+    TfmPesquisa f;
+    f.bLancamentosISS = true;
+    f.SetDataSet(&g);
+    ASSERT_EQ(g.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Botao(f, 4), 32);
+    EXPECT_EQ(g.FieldByName("EMITENTE").AsString(), "00077");
+    g.Post();
+    // rule 31: the customer-or-supplier question, then the discount emitter
+    f.bLancamentosISS = false;
+    f.bDescontoEmitente = true;
+    it.AnswerQuestion("Clientes", "Deseja efetuar pesquisa de clientes ou fornecedores?");
+    EXPECT_EQ(Botao(f, 1), 31);
+    EXPECT_EQ(g.FieldByName("DACODIGOEMITENTE").AsString(), "00077");
+}
+
+TEST_F(AcoesGrade, RamoDoContatoMantemOTipo)
+{
+    ui::ScriptedInteraction it;
+    Registra("quAniversariante", {"ANCODIGO"}, {"12"});
+    QString contato;
+    TfmPesquisa f;
+    ServicosPesquisa().SelecionaRamoContato = [&](const QString& c) {
+        contato = c;
+        f.tpdTipoCorrente = tpdRamoContato;   // as the branch list's opener does
+    };
+    db::MemTable g("quContatos");
+    g.AddField("RACODIGO", db::FieldType::ftString, 5);
+    g.CreateDataSet();
+    g.Append();
+    g.Post();
+    f.tpdTipoCorrente = tpdAbreContato;
+    f.SetDataSet(&g);
+    EXPECT_EQ(Botao(f, 0), 41);
+    EXPECT_EQ(contato, "12");
+    EXPECT_EQ(f.tpdTipoCorrente, tpdAbreContato);
+}
+
+TEST_F(AcoesGrade, PickerCanceladoNaoEscreve)
+{
+    ui::ScriptedInteraction it;
+    ServicosPesquisa().SelecionaCliente = [](QString&) { return false; };
+    db::MemTable g("quCli");
+    g.AddField("CLCODIGO", db::FieldType::ftString, 5);
+    g.CreateDataSet();
+    g.Append();
+    g.FieldByName("CLCODIGO").SetAsString("00001");
+    g.Post();
+    TfmPesquisa f;
+    f.SetDataSet(&g);
+    EXPECT_EQ(Botao(f, 0), 13);
+    EXPECT_EQ(g.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(g.FieldByName("CLCODIGO").AsString(), "00001");
+}
+
+// ---------------------------------------------------------------- keys of sales and products
+
+TEST_F(AcoesGrade, CopiaPrecosDoClienteEntreProdutos)
+{
+    ui::ScriptedInteraction it;
+    const QString colunas = dm->RetornarCamposVariosExceto("ACEC11PD", ",", {"PRCODIGO", "PDSEQUENCIA"});
+    EXPECT_EQ(InstrucaoCopiaPrecosCliente("O'1", "D1", "PXCODIGO"),
+              " Insert Into Acec11pd (PRCODIGO, PXCODIGO, PDSEQUENCIA)  Select 'D1', PXCODIGO,  Coalesce( (select "
+              "max(ss.PDSEQUENCIA)+1 from Acec11pd ss where ss.prCodigo='D1') , 1) from Acec11pd  pd  Where prCodigo = "
+              "'O''1' and (select count(*) from acec11pd ss where ss.PXCODIGO = pd.PXCODIGO and ss.prCodigo='D1') = 0");
+    ASSERT_TRUE(colunas.contains("PXCODIGO")) << colunas.toStdString();
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('ORIG', 'ORIGEM')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('DEST', 'DESTINO')");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('ORIG', 101, 10)");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PXCODIGO) values ('ORIG', 102, 20)");
+    Registra("quProdutos", {"CODIGO"}, {"DEST"});
+    db::Query prodCli(&dm->Database1, &dm->IBTransaction1, "quProdCli");
+    prodCli.SetSQLText("select PRCODIGO, PXCODIGO from ACEC11PD where PRCODIGO = 'DEST'");
+    dm->RegistrarDataSet(prodCli);
+    ServicosPesquisa().SelecionaProduto = [](QString& c, QString&) { c = "ORIG"; return true; };
+    std::unique_ptr<TfmPesquisa> f(new TfmPesquisa());
+    f->tpdTipoCorrente = tpdClienteXProduto;
+    ASSERT_TRUE(f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier));
+    EXPECT_EQ(it.LastMessage(), "Operação efetuada com sucesso!");
+    // two copied rows, two sequences (the statement numbers them as it inserts on Firebird 3)
+    EXPECT_EQ(Linhas("select PDSEQUENCIA, PXCODIGO from ACEC11PD where PRCODIGO = 'DEST' order by PXCODIGO"),
+              (QStringList{"1|10", "2|20"}));
+    // every band already there: nothing inserted, still the message
+    it.Clear();
+    ASSERT_TRUE(f->ExecutaTecla(Qt::Key_F8, Qt::NoModifier));
+    EXPECT_EQ(it.LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_EQ(Linhas("select count(*) from ACEC11PD where PRCODIGO = 'DEST'"), QStringList{"2"});
+    dm->RemoverDataSet(prodCli);
+}
+
+// ---------------------------------------------------------------- fixed payments
+
+TEST_F(AcoesGrade, PagamentosFixosChamamOGerador)
+{
+    ui::ScriptedInteraction it;
+    QStringList chamadas;
+    ServicosPesquisa().GerarContaAutomatica = [&](const QString& p, const QString& t, const QString& fr, const QString& i) {
+        chamadas << QStringList{p, t, fr, i}.join("|");
+    };
+    ServicosPesquisa().GerarContaAutomaticaUnica = [&](const QString& p, const QString& t, const QString& fr, const QString& i,
+                                                      ui::DBGrid&) { chamadas << "U|" + QStringList{p, t, fr, i}.join("|"); };
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdCPPagamentoFixo;
+    f.JvMdGeral.Append();
+    f.JvMdGeral.Post();
+    f.SetDataSet(&f.JvMdGeral);
+    it.AnswerQuestion("Individual").AnswerText("01/05");
+    f.ExecutaTecla(Qt::Key_F8, Qt::NoModifier);
+    it.AnswerQuestion("Período").AnswerText("01/05").AnswerText("03/05");
+    f.ExecutaTecla(Qt::Key_F8, Qt::NoModifier);
+    it.AnswerDate(QDate(2026, 1, 10)).AnswerDate(QDate(2026, 3, 10));
+    f.ExecutaTecla(Qt::Key_F2, Qt::NoModifier);
+    it.AnswerDate(QDate(2026, 1, 10)).Cancel(ui::PromptKind::Date);
+    f.ExecutaTecla(Qt::Key_F9, Qt::NoModifier);   // cancelled: nothing
+    it.AnswerDate(QDate(2026, 1, 10)).AnswerDate(QDate(2026, 3, 10));
+    f.ExecutaTecla(Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(chamadas, (QStringList{"01/05|P|P|", "03/05|P|M|01/05", "10/03/2026|P|I|10/01/2026",
+                                     "U|10/03/2026|P|S|10/01/2026"}));
+    EXPECT_TRUE(f.dbgdPesquisa->CurrentRowSelected()) << "F12 marks the current row";
+    for (const ui::Shown& s : it.History())
+        if (s.kind == ui::PromptKind::Date || s.kind == ui::PromptKind::Text) {
+            EXPECT_EQ(s.title, "Geração automática de contas");
+        }
+}
+
+// ---------------------------------------------------------------- serial-number handlers
+
+class NumeroSerieGrade : public AcoesGrade {
+protected:
+    void SetUp() override
+    {
+        AcoesGrade::SetUp();
+        for (const char* sql : {
+                 "insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('PNS', 'PRODUTO NS', 'O')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSQUANTIDADE) values (1, 'S1', 'PNS', 'D', 1)",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSQUANTIDADE) values (2, 'S1', 'PNS', 'D', 1)",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, VECODIGO) values (3, 'S2', 'PNS', 'D', '00009')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS) values (4, 'S3', 'PNS', 'I')",
+                 "set generator GEN_NSCODIGO to 100"})
+            Executa(QString::fromUtf8(sql));
+        consulta = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quNumSer");
+        consulta->SetSQLText("select ns.NSCODIGO, ns.NSNUMERO, ns.PRCODIGO, ns.VECODIGO from AUGC50NS ns where ns.NSCODIGO = 1");
+        us.ModifySQL = QStringList{"update AUGC50NS set VECODIGO = :VECODIGO where NSCODIGO = :OLD_NSCODIGO"};
+        consulta->UpdateObject = &us;
+    }
+    void TearDown() override
+    {
+        consulta.reset();
+        AcoesGrade::TearDown();
+    }
+    db::UpdateSQL us;
+    std::unique_ptr<db::Query> consulta;
+};
+
+TEST_F(NumeroSerieGrade, PedidoAnexaEDepoisRetira)
+{
+    ui::ScriptedInteraction it;
+    Registra("quVenda", {"NUMERO_PEDIDO"}, {"00042"});
+    ServicosPesquisa().AtualizarNumeroSerieTabela = [&](int codigo, const QString&, const QStringList& c, const QStringList& v) {
+        dm->ExecutaSQL("update AUGC50NS set " + c[0] + " = " + StrToSQL(v[0]) + " where NSCODIGO = " + QString::number(codigo));
+    };
+    db::Query& ns = *consulta;
+    ns.Open();
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdNumeroSerie;
+    f.SetDataSet(&ns);
+    f.UsarDuploClique(&TfmPesquisa::dbgdPesquisaDblClickSelecaoNS);
+    f.dbgdPesquisa->OnDblClick();
+    EXPECT_EQ(it.LastMessage(), "Número de Série S1 inserido no pedido de venda.");
+    EXPECT_EQ(ns.FieldByName("VECODIGO").AsString(), "00042");
+    ns.Post();
+    f.dbgdPesquisa->OnDblClick();
+    EXPECT_EQ(it.LastMessage(), "Número de Série S1 retirado do pedido de venda.");
+    ns.Post();
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Linhas("select VECODIGO from AUGC50NS where NSCODIGO = 1"), QStringList{""});
+}
+
+TEST_F(NumeroSerieGrade, OrdemDeServicoCopiaCadaLinhaContratoUmaVez)
+{
+    ui::ScriptedInteraction it;
+    ContextoNumeroSerie() = {"000123", "1", "00005", "01"};
+    Executa("insert into AATC05AC (ACCODIGO, ACCONTRATANTE, ACLOCAL) values (3, '00005', '02')");
+    db::Query& ns = *consulta;
+    ns.Open();
+    TfmPesquisa f;
+    f.SetDataSet(&ns);
+    f.OrdemServicoNS = 7;
+    f.ContratoNS = 3;
+    f.ItemNS = 1;
+    f.dbgdPesquisaDblClickSelecaoNSOrdemServico();
+    EXPECT_EQ(it.LastMessage(), "Número de Série S1 inserido na Ordem de Serviço.");
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Linhas("select NSSTATUS, AOCODIGO, MEDOCUMENTO, CLCODIGO from AUGC50NS where AOCODIGO = 7"),
+              (QStringList{"R|7|000123|00005", "R|7|000123|00005"}));
+    f.dbgdPesquisaDblClickSelecaoNSContrato();
+    EXPECT_EQ(it.LastMessage(), "Número de Série S1 inserido no Contrado.");
+    EXPECT_EQ(Linhas("select NSSTATUS, CLCODIGO, MELOCAL from AUGC50NS where ACCODIGO = 3 and AOCODIGO is null"),
+              QStringList{"I|00005|02"});
+    EXPECT_EQ(Linhas("select NSSTATUS from AUGC50NS where NSCODIGO in (1, 2)"), (QStringList{"I", "I"}));
+}
+
+TEST_F(NumeroSerieGrade, DevolucaoSemNumeroNaoMudaNada)
+{
+    ui::ScriptedInteraction it;
+    for (const char* numero : {"12A", ""}) {
+        EXPECT_THROW(MostrarNSDocumentoCompraDevolucao("PNS", numero, "01", true), db::EAbort);
+        EXPECT_EQ(it.LastMessage(), "Não é possível realizar a pesquisa, pois número da devolução não foi informado");
+    }
+}
+
+// ---------------------------------------------------------------- lots and serial numbers of order lines
+
+TEST_F(NumeroSerieGrade, SerieAnexaRecusaOcupadoEReanexaDepoisDeLimpar)
+{
+    ui::ScriptedInteraction it;
+    it.AnswerText("S2").AnswerText("S3").AnswerText("S1");   // S1 has two rows: both attached
+    InformaNumeroSerieNF("PNS", "00042", 1, 2);
+    EXPECT_TRUE(it.MessageTexts().contains("Número de Série não disponível no sistema!"));
+    EXPECT_EQ(Linhas("select VECODIGO from AUGC50NS where NSNUMERO = 'S1' order by NSCODIGO"), (QStringList{"00042", "00042"}));
+    EXPECT_EQ(Linhas("select VECODIGO from AUGC50NS where NSNUMERO = 'S2'"), QStringList{"00009"});
+    // the line is complete: "Limpar" detaches, the final check offers to start again, and the number is free
+    it.Clear();
+    it.AnswerQuestion("Limpar", "já conferido. Deseja continuar?")
+        .AnswerQuestion("OK", "informado é diferente da quantidade de produto movimentada!")
+        .AnswerText("S1");
+    InformaNumeroSerieNF("PNS", "00042", 1, 2);
+    EXPECT_EQ(Linhas("select VECODIGO from AUGC50NS where NSNUMERO = 'S1' order by NSCODIGO"), (QStringList{"00042", "00042"}));
+    EXPECT_EQ(it.Pending(), 0);
+    EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+}
+
+TEST_F(NumeroSerieGrade, AbortarDeixaOQueFoiGravadoSemJanelaEComGanchoGeral)
+{
+    ui::ScriptedInteraction it;
+    it.Cancel(ui::PromptKind::Text);
+    EXPECT_THROW(InformaNumeroSerieNF("PNS", "00042", 1, 1), db::EAbort);
+    EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == "fmPesquisa" && w->isVisible());
+    // nothing to do for a product without the obligation or without quantity
+    InformaNumeroSerieNF("PNS", "00042", 1, 0);
+    Executa("update ACEC1101 set PRGERANS = 'N' where CODIGO = 'PNS'");
+    InformaNumeroSerieNF("PNS", "00042", 1, 1);
+}
+
+class LotesGrade : public AcoesGrade {
+protected:
+    void SetUp() override
+    {
+        AcoesGrade::SetUp();
+        for (const char* sql : {
+                 "insert into ACEC1101 (CODIGO, DESCRICAO, PRGERANS) values ('PL', 'PRODUTO LOTE', 'O')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO, "
+                 "NSFABRICACAO) values (1, 'L2', 'PL', 'D', 'E', 1, '2026-06-30', '2026-01-01')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO, "
+                 "NSFABRICACAO) values (2, 'L1', 'PL', 'D', 'E', 5, '2025-12-31', '2025-01-01')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO, "
+                 "NSFABRICACAO) values (3, 'L1', 'PL', 'D', 'S', 2, '2025-12-31', '2025-01-01')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE) values "
+                 "(4, 'L3', 'PL', 'D', 'E', 4)",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO) values "
+                 "(5, 'L4', 'PL', 'D', 'E', 1, '2027-01-01')",
+                 "insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSSTATUS, NSMOVIMENTO, NSQUANTIDADE, NSVENCIMENTO) values "
+                 "(6, 'L4', 'PL', 'D', 'S', 1, '2027-01-01')"})
+            Executa(QString::fromUtf8(sql));
+    }
+    // Fills "Utilizar" of each listed lot (by Coluna1) and closes the window.
+    static Roteiro::Passo Utiliza(QMap<QString, double> quantidades)
+    {
+        return [quantidades](QWidget* d) {
+            auto* f = static_cast<TfmPesquisa*>(d);
+            db::MemTable& m = f->JvMdGeral;
+            for (m.First(); !m.Eof(); m.Next()) {
+                m.Edit();
+                m.FieldByName("nColuna2").SetAsFloat(quantidades.value(m.FieldByName("Coluna1").AsString()));
+                m.Post();
+            }
+            f->Close();
+        };
+    }
+};
+
+TEST_F(LotesGrade, LotesDisponiveisEscolhidos)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList listados;
+    r.Depois([&](QWidget* d) {
+        db::MemTable& m = static_cast<TfmPesquisa*>(d)->JvMdGeral;
+        for (m.First(); !m.Eof(); m.Next())
+            listados << m.FieldByName("Coluna1").AsString() + "=" + m.FieldByName("nColuna1").AsString();
+        Utiliza({{"L1", 2.5}, {"L2", 1}, {"L3", 0}})(d);
+    });
+    EXPECT_EQ(RetornaNumeroSerieDisponivel("PL", 3.5), "L1#2,50#31/12/2025#01/01/2025;L2#1,00#30/06/2026#01/01/2026");
+    EXPECT_EQ(listados, (QStringList{"L3=4", "L1=3", "L2=1"})) << "by expiry, no date first; L4 has nothing left";
+    // a lot without dates gives the zero date; a cancelled choice gives ""
+    r.Depois(Utiliza({{"L3", 1}}));
+    EXPECT_EQ(RetornaNumeroSerieDisponivel("PL", 1), "L3#1,00#30/12/1899#30/12/1899");
+    r.Depois(Utiliza({}));
+    it.AnswerQuestion("Cancelar", "Quantidade informada diferente da quantidade requisitada.");
+    EXPECT_EQ(RetornaNumeroSerieDisponivel("PL", 1), "");
+    EXPECT_EQ(RetornaNumeroSerieDisponivel("PL", 0), "");
+}
+
+TEST_F(LotesGrade, ConsignacaoRecusaDiferencaECancelarNaoGrava)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList saldos;
+    r.Depois([&](QWidget* d) {
+        db::MemTable& m = static_cast<TfmPesquisa*>(d)->JvMdGeral;
+        const QMap<QString, double> usar{{"L1", 5}, {"L3", 4}, {"L2", 0.999}};
+        for (m.First(); !m.Eof(); m.Next()) {
+            saldos << m.FieldByName("Coluna1").AsString() + "=" + m.FieldByName("nColuna3").AsString();
+            m.Edit();
+            m.FieldByName("nColuna1").SetAsFloat(usar.value(m.FieldByName("Coluna1").AsString()));
+            m.Post();
+        }
+        m.First();
+        m.Edit();
+        m.FieldByName("nColuna1").SetAsFloat(99);   // above its balance: refused when the window closes
+        static_cast<TfmPesquisa*>(d)->Close();
+    });
+    r.Depois([](QWidget* d) { static_cast<TfmPesquisa*>(d)->Close(); });
+    // 9.999 against 10 is refused though both read 10,00 in the message; then "Cancelar"
+    it.AnswerQuestion("OK", "Quantidade informada diferente da quantidade requisitada.")
+        .AnswerQuestion("Cancelar", "Quantidade informada diferente da quantidade requisitada.");
+    EXPECT_THROW(InformaNSLoteAcertoConsignacao("PL", "", "00050", -1, 1, 10, " and NSMOVIMENTO = 'E'"), db::EAbort);
+    EXPECT_EQ(saldos, (QStringList{"L2=1", "L1=5", "L3=4", "L4=1"}));
+    EXPECT_TRUE(it.MessageTexts().contains("A quantidade deve ser menor que o saldo."));
+    EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00050'"), QStringList{"0"});
+}
+
+// ---------------------------------------------------------------- pending items of a customer
+
+TEST_F(AcoesGrade, PendenteSoSaiDepoisQueOItemEntrouNoPedido)
+{
+    ui::ScriptedInteraction it;
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 1, 'P1', 2)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 2, 'P2', 2)");
+    Registra("quVenda", {"NUMERO_PEDIDO"}, {"00042"});
+    // P1 goes in, P2 is refused by the order rules
+    ServicosPesquisa().InseriProdutoPendencia = [&](const QString& pedido, int item, const QString& produto, double q,
+                                                    double, const QString& origem) {
+        EXPECT_EQ(item, -1);
+        EXPECT_EQ(origem, "Pendência");
+        if (produto == "P2")
+            return true;   // answers true but the item is not there
+        dm->ExecutaSQL("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values (" + StrToSQL(pedido) + ", 1, " +
+                       StrToSQL(produto) + ", " + QString::number(q) + ")");
+        return true;
+    };
+    db::MemTable g("quPendentes");
+    for (const char* c : {"numero_pedido", "codigo"})
+        g.AddField(c, db::FieldType::ftString, 20);
+    for (const char* c : {"quantidade", "Disp", "DESCONTO"})
+        g.AddField(c, db::FieldType::ftFloat);
+    g.CreateDataSet();
+    for (const char* p : {"P1", "P2"}) {
+        g.Append();
+        g.FieldByName("numero_pedido").SetAsString("00010");
+        g.FieldByName("codigo").SetAsString(p);
+        g.FieldByName("quantidade").SetAsFloat(2);
+        g.FieldByName("Disp").SetAsFloat(5);
+        g.Post();
+    }
+    QPointer<TfmPesquisa> f = new TfmPesquisa();
+    f->tpdTipoCorrente = tpdPedidoPendenteCliente;
+    f->SetDataSet(&g);
+    f->dbgdPesquisa->SelectAllRows();
+    it.AnswerQuestion("Inserir", "Deseja  carregar pedido pendente ou inserir produtos selecionados?");
+    f->Show();
+    f->miSelecionarClick();
+    EXPECT_EQ(Linhas("select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00010'"), QStringList{"P2"});
+    EXPECT_EQ(Linhas("select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00042'"), QStringList{"P1"});
+    // "Cancelar" still closes
+    QPointer<TfmPesquisa> outra = new TfmPesquisa();
+    outra->tpdTipoCorrente = tpdPedidoPendenteCliente;
+    outra->SetDataSet(&g);
+    outra->Show();
+    it.AnswerQuestion("Cancelar");
+    outra->miSelecionarClick();
+    EXPECT_FALSE(outra && outra->isVisible());
+}
+
+} // namespace
