@@ -27,6 +27,12 @@ protected:
     void SetUp() override
     {
         BancoEsquema::SetUp();
+        // a database from before the chain's last step: its gate is open
+        if (Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACXM80MV'"
+                    " and rdb$field_name = 'MVTELEENTREGA'") == 1) {
+            copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
+            Novo();
+        }
         guardado = RegistroPassos::Instancia().Salvar();
         RegistroPassos::Instancia().LimparCorpos();
     }
