@@ -1,5 +1,5 @@
 // The satellite lists of the product record: alternative descriptions per partner, manual descriptions,
-// product types and their synonyms, applications, similar products, the specification text and the stock
+// product types and their synonyms, applications, similar products, the technical text and the stock
 // positions per location.
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"

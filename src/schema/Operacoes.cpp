@@ -18,14 +18,21 @@
 
 namespace schema {
 
+namespace {
+// "NOME TIPO ..." -> the column's name and the rest of its definition.
+std::pair<QString, QString> SepararDefinicao(const QString& definicao)
+{
+    const QString def = definicao.trimmed();
+    const int branco = def.indexOf(QRegularExpression("\\s"));
+    return {branco < 0 ? def : def.left(branco), branco < 0 ? QString() : def.mid(branco).trimmed()};
+}
+} // namespace
+
 void Esquema::CriarCampoTabela(const QString& tabela, const QString& definicao, const QString& descricao)
 {
     Rastro r(*this, "CriarCampoTabela");
-    const QString def = definicao.trimmed();
-    const int branco = def.indexOf(QRegularExpression("\\s"));
-    const QString campo = branco < 0 ? def : def.left(branco);
-    QString tipo = branco < 0 ? QString() : def.mid(branco).trimmed();
-    tipo = TipoNoDialeto(tipo);
+    const auto [campo, resto] = SepararDefinicao(definicao);
+    const QString tipo = TipoNoDialeto(resto);
     try {
         if (VerificaExistenciaTabelaCampo(tabela, campo)) {
             r("Campo já existente.");
@@ -56,13 +63,11 @@ void Esquema::CriarCamposTabela(const QString& tabela, const std::vector<std::pa
     std::vector<Nova> novas;
     QSet<QString> vistas;
     for (const auto& [definicao, descricao] : colunas) {
-        const QString def = definicao.trimmed();
-        const int branco = def.indexOf(QRegularExpression("\\s"));
-        const QString campo = branco < 0 ? def : def.left(branco);
+        const auto [campo, resto] = SepararDefinicao(definicao);
         if (vistas.contains(campo.toUpper()) || VerificaExistenciaTabelaCampo(tabela, campo))
             continue;
         vistas.insert(campo.toUpper());
-        novas.push_back({campo, def, TipoNoDialeto(branco < 0 ? QString() : def.mid(branco).trimmed()), descricao});
+        novas.push_back({campo, definicao.trimmed(), TipoNoDialeto(resto), descricao});
     }
     constexpr size_t porComando = 100;
     for (size_t i = 0; i < novas.size(); i += porComando) {

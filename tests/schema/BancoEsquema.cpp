@@ -1,5 +1,6 @@
 #include "BancoEsquema.h"
 #include "schema/NovoBanco.h"
+#include "schema/base/Base.h"
 #include "support/ModeloNovoBanco.h"
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,52 @@ QString Modelo(int dialeto)
     const auto m = test::ModeloNovoBanco(dialeto);
     EXPECT_EQ(m.errosRegistrados, 0) << "template of dialect " << dialeto;
     return m.arquivo;
+}
+
+QString BaseSo(int dialeto)
+{
+    static QTemporaryDir pasta;
+    static std::map<int, QString> feitos;
+    auto it = feitos.find(dialeto);
+    if (it != feitos.end())
+        return it->second;
+    const QString arquivo = QString("%1/base-d%2.fdb").arg(pasta.path()).arg(dialeto);
+    QFile::remove(arquivo);     // left by a build that failed
+    db::Database banco;
+    banco.DatabaseName = arquivo;
+    banco.Params = test::EmbeddedParams();
+    banco.CreateDatabase(dialeto);
+    banco.Close();
+    banco.Params << "force_write=0";     // the copies too: every addition commits
+    banco.Open();
+    banco.Close();
+    banco.Params = test::EmbeddedParams();
+    banco.Open();
+    {
+        schema::Contexto c;
+        c.Database1 = &banco;
+        c.iDialetoDB = dialeto;
+        c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
+        c.IbUserName = "SYSDBA";
+        schema::Esquema e(c);
+        schema::base::CriarBase(e);
+        e.ConcederUsoGeradores();
+        e.CommitRetaining();
+    }
+    banco.Close();
+    return feitos.emplace(dialeto, arquivo).first->second;
+}
+
+QStringList Diferenca(const QStringList& a, const QStringList& b)
+{
+    QStringList d;
+    for (const QString& l : a)
+        if (!b.contains(l))
+            d << "- " + l;
+    for (const QString& l : b)
+        if (!a.contains(l))
+            d << "+ " + l;
+    return d;
 }
 
 void BancoEsquema::SetUp()

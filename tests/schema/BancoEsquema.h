@@ -22,6 +22,11 @@ namespace teste {
 
 // The template file of a dialect, made once per binary.
 QString Modelo(int dialeto);
+// A database with the base alone, as an old installation had it before its first upgrade (the generators'
+// grants given): built once per dialect, copied by each test.
+QString BaseSo(int dialeto);
+// The lines only one of two metadata listings has: "- " those of the first, "+ " those of the second.
+QStringList Diferenca(const QStringList& a, const QStringList& b);
 
 class BancoEsquema : public ::testing::TestWithParam<int> {
 protected:

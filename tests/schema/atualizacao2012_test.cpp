@@ -152,75 +152,8 @@ const std::set<QString> TIPO_DA_BASE = {"EA.UGCRT"};
 const std::set<QString> SO_MESTRE = {"AATC03AECL", "AFVC10OR", "AFVC10ORIT", "AATC01AQ", "ACEC11PX", "ACEC11PRFO",
                                      "ACEC11POCO"};
 
-// A database with the base alone, as an old installation had it before its first 2012 connection: built
-// once per dialect, copied by each test.
-QString BaseSo(int dialeto)
-{
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    auto it = feitos.find(dialeto);
-    if (it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/base-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);     // left by a build that failed
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.CreateDatabase(dialeto);
-    banco.Close();
-    banco.Params << "force_write=0";     // the copies too: every addition commits
-    banco.Open();
-    banco.Close();
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        base::CriarBase(e);
-        e.ConcederUsoGeradores();
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
-}
 
-// The lines only one of two metadata listings has.
-QStringList Diferenca(const QStringList& a, const QStringList& b)
-{
-    QStringList d;
-    for (const QString& l : a)
-        if (!b.contains(l))
-            d << "- " + l;
-    for (const QString& l : b)
-        if (!a.contains(l))
-            d << "+ " + l;
-    return d;
-}
 
-// The new-database template with asynchronous writes, made once per dialect (a forced run commits 1,350 times).
-QString ModeloAssincrono(int dialeto)
-{
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    auto it = feitos.find(dialeto);
-    if (it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/novo-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    if (!QFile::copy(Modelo(dialeto), arquivo))
-        throw std::runtime_error("could not copy the template");
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams() << "force_write=0";
-    banco.Open();
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
-}
 
 class Passo2012 : public BancoEsquema {
 protected:
@@ -498,7 +431,7 @@ TEST_P(Passo2012, BaseAntigaChegaAoLayoutDe2012)
 
 TEST_P(Passo2012, SegundaRodadaNaoMudaNada)
 {
-    Reabrir(ModeloAssincrono(Dialeto()));
+    Reabrir(Modelo(Dialeto()));
     const QStringList antes = Metadados();
     const int erros = Erros();
     QStringList andamento;
@@ -684,7 +617,7 @@ TEST_P(Passo2012, SemAUGC01PAOBlocoEPuladoEAsOutrasDuasSaoRegistradas)
 TEST_P(Passo2012, UsuarioComumNaoFicaDeFora)
 {
     // after CriarNovoBanco: nothing to do, no notice, no error row
-    Reabrir(ModeloAssincrono(Dialeto()));
+    Reabrir(Modelo(Dialeto()));
     const int errosNovo = Erros();
     {
         auto joao = copia->NewConnection();

@@ -176,75 +176,12 @@ TEST(Passos2015e2016Lista, RegistradosEntre2014E2017)
 
 // ---- databases
 
-// A database with the base alone, built once per dialect, copied by each test.
-QString BaseSoAnual(int dialeto)
-{
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(dialeto); it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/base-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.CreateDatabase(dialeto);
-    banco.Close();
-    banco.Params << "force_write=0";
-    banco.Open();
-    banco.Close();
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        base::CriarBase(e);
-        e.ConcederUsoGeradores();
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
-}
 
-// The new-database template with asynchronous writes (a forced run commits at every column).
-QString ModeloAssincronoAnual(int dialeto)
-{
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(dialeto); it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/novo-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    if (!QFile::copy(Modelo(dialeto), arquivo))
-        throw std::runtime_error("could not copy the template");
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams() << "force_write=0";
-    banco.Open();
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
-}
 
-QStringList DiferencaAnual(const QStringList& a, const QStringList& b)
-{
-    QStringList d;
-    for (const QString& l : a)
-        if (!b.contains(l))
-            d << "- " + l;
-    for (const QString& l : b)
-        if (!a.contains(l))
-            d << "+ " + l;
-    return d;
-}
 
 class Passos2015e2016 : public BancoEsquema {
 protected:
-    void SetUp() override { AbrirCopia(ModeloAssincronoAnual(Dialeto())); }
+    void SetUp() override { AbrirCopia(Modelo(Dialeto())); }
     void TearDown() override
     {
         if (registroGuardado) {
@@ -394,7 +331,7 @@ protected:
 
 TEST_P(Passos2015e2016, BaseAntigaChegaAosLayoutsDe2015E2016)
 {
-    Reabrir(BaseSoAnual(Dialeto()));
+    Reabrir(BaseSo(Dialeto()));
     CadeiaAte("Atualizacao2015");
     const int erros = Erros();
     auto antes = Colunas();
@@ -446,7 +383,7 @@ TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)
               (QStringList{"[Atualizacao2015] ***INICIO", "[Atualizacao2015] ***FIM", "[Atualizacao2016] ***INICIO",
                            "[Atualizacao2016] ***FIM"}));
     EXPECT_TRUE(rastro.filter("CriarCampoTabela").isEmpty());
-    EXPECT_EQ(DiferencaAnual(antes, Metadados()), QStringList{});
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList{});
 
     Novo();
     rastro.clear();
@@ -456,7 +393,7 @@ TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)
     EXPECT_EQ(rastro.filter("[CriarCampoTabela] Campo já existente.").size(),
               rastro.filter("[CriarCampoTabela] ***INICIO").size());
     EXPECT_TRUE(rastro.filter("TfmAtualizacao.ClientePontuacao").isEmpty());
-    EXPECT_EQ(DiferencaAnual(antes, Metadados()), QStringList{});
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList{});
     EXPECT_EQ(Inteiro("select gen_id(GEN_NFSELOTE, 0) from rdb$database"), 5);
     EXPECT_EQ(e().VerificaTipoCampo("AUGC03VP", "CLCODIGO"), 37);
     EXPECT_EQ(Erros(), erros) << TextoDosErros().toStdString();
@@ -465,7 +402,7 @@ TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    Reabrir(BaseSoAnual(Dialeto()));
+    Reabrir(BaseSo(Dialeto()));
     CadeiaAte("Atualizacao2015");
     Atualizacao2015(e(), false);
     Atualizacao2016(e(), false);
@@ -474,7 +411,7 @@ TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 
     for (const auto* lista : {&Acoes2015(), &Acoes2016()}) {
         SCOPED_TRACE(lista == &Acoes2015() ? "2015" : "2016");
-        Reabrir(BaseSoAnual(Dialeto()));
+        Reabrir(BaseSo(Dialeto()));
         CadeiaAte("Atualizacao2015");
         if (lista == &Acoes2016()) {
             Atualizacao2015(e(), false);
@@ -493,7 +430,7 @@ TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
         Atualizacao2015(Novo(), false);
         Atualizacao2016(e(), false);
         e().CommitRetaining();
-        EXPECT_EQ(DiferencaAnual(inteira, Metadados()), QStringList{});
+        EXPECT_EQ(Diferenca(inteira, Metadados()), QStringList{});
     }
 }
 
@@ -527,7 +464,7 @@ TEST_P(Passos2015e2016, CorteDentroDosBlocosRetomadoNaProximaConexao)
     EXPECT_EQ(Linhas("select VPCODIGO, CLCODIGO from AUGC03VP"), "1 00012");
     EXPECT_EQ(Chave("ACEC11BL", "PK_ACEC11BL"), "BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO");
     // the catalogue made CLCODIGO NOT NULL and indexed; the step's own column is neither, as in an old base
-    QStringList diferenca = DiferencaAnual(inteira, Metadados());
+    QStringList diferenca = Diferenca(inteira, Metadados());
     diferenca.removeIf([](const QString& l) {
         return l.contains("AUGC03VP|CLCODIGO") || l.contains("IDX_AUGC03VP_CLCODIGO")
                || (l.contains("|AUGC03VP|") && l.startsWith("- PRV")) || (l.contains("|AUGC03VP|") && l.startsWith("+ PRV"));

@@ -41,6 +41,13 @@ protected:
         RegistroPassos::Instancia().Restaurar(std::move(guardado));
         BancoEsquema::TearDown();
     }
+    // a database from before the 2013 layout (the template has its sentinel)
+    void SemSentinela2013()
+    {
+        if (Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AVEC8501'"
+                    " and rdb$field_name = 'VEENVIOUEMAILSIT'") == 1)
+            copia->Exec("alter table AVEC8501 drop VEENVIOUEMAILSIT");
+    }
     RegistroPassos::Copia guardado;
     std::map<QString, int> rodou;
     CorpoPasso Conta(const QString& nome, CorpoPasso mais = {})
@@ -56,6 +63,7 @@ protected:
 TEST_P(Atualizacao, PortoesEPassosSoForcados)
 {
     copia->Exec("alter table EA drop REINF");     // the template has the 2018 layout; the test step adds it
+    SemSentinela2013();
     Novo();
     auto& r = RegistroPassos::Instancia();
     r.Definir("Atualizacao24042003", Conta("24042003"));
@@ -113,6 +121,7 @@ TEST_P(Atualizacao, PassoQueFalhaERelatadoEARodadaSegue)
     RegistroPassos::Instancia().Definir("AtualizacaoDEFAULT", Conta("DEFAULT", [](Esquema&, bool) {
         throw db::EDatabaseError("falha do passo");
     }), {}, [](Esquema& e) { return !e.VerificaExistenciaTabelaCampo("ACEC1301", "TSTSENTINELA"); });
+    SemSentinela2013();
     RegistroPassos::Instancia().Definir("Atualizacao2013", Conta("2013"));
     EXPECT_NO_THROW(Atualizacao01122003(e(), false));
     EXPECT_EQ(rodou["2013"], 1) << "a failing step does not keep the later ones from running";

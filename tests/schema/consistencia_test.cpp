@@ -197,6 +197,11 @@ TEST_P(Consistencia, ItensRepetidosGanhamSequenciasNovasEAChave)
                           "TR_ACEM1401RATEIODESCONTO"})
         if (Inteiro(QString("select count(*) from rdb$triggers where rdb$trigger_name = '%1'").arg(t)) == 1)
             copia->Exec(QString("drop trigger %1").arg(t));
+    // and so do the stock procedures of the 2013 layout (the balance empties its body first)
+    for (const QString& p : Linhas("select distinct trim(rdb$dependent_name) from rdb$dependencies"
+                                   " where rdb$depended_on_name = 'ACEM14IT' and rdb$field_name = 'MELOCAL'"
+                                   " and rdb$dependent_type = 5").split(", ", Qt::SkipEmptyParts))
+        copia->Exec(QString("alter procedure %1 as begin end").arg(p));
     copia->Exec("alter table ACEM14IT drop MELOCAL");
     const char* ins = "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, CODIGOPRODUTO) values ";
     copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'A')");

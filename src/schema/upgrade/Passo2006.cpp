@@ -179,23 +179,16 @@ void Gerador(Esquema& e, const char* nome)
         e.CommitRetaining();
 }
 
-// The release switch for late customers becomes its own column.
-void SenhaClienteLibera(Esquema& e)
+// A column that takes, once, the values of an older column: added only while missing, then filled where the
+// older column exists.
+void ColunaCopiada(Esquema& e, const char* tabela, const char* definicao, const char* origem)
 {
-    if (Existe(e, "EA", "SENHACLIENTELIBERA"))
+    const QString coluna = QString(definicao).section(' ', 0, 0);
+    if (Existe(e, tabela, coluna))
         return;
-    e.CriarCampoTabela("EA", "SENHACLIENTELIBERA VARCHAR(10) DEFAULT 'N'");
-    if (ExistemTodas(e, "EA", {"SENHACLIENTELIBERA", "SENHACLIENTEATRASO"}) && e.ExecutaSQL("UPDATE EA SET SENHACLIENTELIBERA = SENHACLIENTEATRASO"))
-        e.CommitRetaining();
-}
-
-// The bank's number out of its code.
-void NumeroBanco(Esquema& e)
-{
-    if (Existe(e, "AUGC0901", "BCNUMERO"))
-        return;
-    e.CriarCampoTabela("AUGC0901", "BCNUMERO VARCHAR(3)");
-    if (ExistemTodas(e, "AUGC0901", {"BCNUMERO", "CODIGO_BANCO"}) && e.ExecutaSQL("UPDATE AUGC0901 SET BCNUMERO = CODIGO_BANCO"))
+    e.CriarCampoTabela(tabela, definicao);
+    if (ExistemTodas(e, tabela, {coluna, origem})
+        && e.ExecutaSQL(QString("UPDATE %1 SET %2 = %3").arg(tabela, coluna, origem)))
         e.CommitRetaining();
 }
 
@@ -265,17 +258,6 @@ void CarteiraBanco(Esquema& e)
             return;
     }
     e.MostraAviso("Alterado Campo Código Carteira do Banco com Sucesso!");
-}
-
-// The customer's state registration under its short name.
-void InscricaoCliente(Esquema& e)
-{
-    if (Existe(e, "AUGC0301", "CLIE"))
-        return;
-    e.CriarCampoTabela("AUGC0301", "CLIE VARCHAR(20)");
-    e.CommitRetaining();
-    if (ExistemTodas(e, "AUGC0301", {"CLIE", "INSCRICAO_ESTADUAL"}) && e.ExecutaSQL("UPDATE AUGC0301 SET CLIE = INSCRICAO_ESTADUAL"))
-        e.CommitRetaining();
 }
 
 // Every customer and partner is in Brazil until told otherwise.
@@ -425,13 +407,13 @@ void Atualizacao16082006(Esquema& e, bool)
     AplicarColunas(e, primeiras);
     Datado(e, "Atualizacao08102003");
     ColunasDe(e, "AUGC11IP");
-    SenhaClienteLibera(e);
+    ColunaCopiada(e, "EA", "SENHACLIENTELIBERA VARCHAR(10) DEFAULT 'N'", "SENHACLIENTEATRASO");
     Datado(e, "CriarUpdateProducao12092005");
     ColunasDe(e, "AGPC10OPFS");
     ColunasDe(e, "AGPC10OPCM");
     Datado(e, "CriarCamposUgOriginado");
     e.AlterarTamanhoCampo("AUGC0301", "EMAIL", "100");
-    NumeroBanco(e);
+    ColunaCopiada(e, "AUGC0901", "BCNUMERO VARCHAR(3)", "CODIGO_BANCO");
     SequenciaItemPedido(e);
     FormulasGrupo(e);
     EstoquePorLocal(e);
@@ -439,7 +421,7 @@ void Atualizacao16082006(Esquema& e, bool)
     e.DarPermissaoSTP();
     Datado(e, "Atualizacao06062003");
     ColunasDe(e, "ALFC29EF");
-    InscricaoCliente(e);
+    ColunaCopiada(e, "AUGC0301", "CLIE VARCHAR(20)", "INSCRICAO_ESTADUAL");
     Pais(e);
     DescontoPecas(e);
     CodigoPagamento(e);

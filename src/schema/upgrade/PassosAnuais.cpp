@@ -2,6 +2,7 @@
 #include "PassosAnuais.h"
 #include "PassosAnuaisInterno.h"
 #include "Atualizacao.h"
+#include "Apoio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -75,7 +76,8 @@ void AplicarAcao(Esquema& e, const Acao& a)
         CriarGeradorZerado(e, a.nome);
         return;
     case Tipo::Bloco:
-        a.rotina(e);
+        if (a.rotina)       // without one: a further column of the block in the row above
+            a.rotina(e);
         return;
     }
 }
@@ -86,6 +88,29 @@ void Aplicar(Esquema& e, const std::vector<Acao>& acoes, const std::function<voi
         AplicarAcao(e, acoes[i]);
         if (depoisDaLinha)
             depoisDaLinha(i);
+    }
+}
+
+void AplicarEmGrupos(Esquema& e, const std::vector<Acao>& acoes, const std::function<void(std::size_t)>& depoisDaLinha)
+{
+    for (std::size_t i = 0; i < acoes.size();) {
+        if (acoes[i].tipo != Tipo::Coluna) {
+            AplicarAcao(e, acoes[i]);
+            if (depoisDaLinha)
+                depoisDaLinha(i);
+            ++i;
+            continue;
+        }
+        std::vector<ColunaPasso> grupo;
+        std::size_t fim = i;
+        for (; fim < acoes.size() && acoes[fim].tipo == Tipo::Coluna; ++fim)
+            grupo.push_back({acoes[fim].tabela, acoes[fim].definicao, acoes[fim].descricao});
+        passos::AplicarColunas(e, grupo);
+        for (; i < fim; ++i) {
+            AlargarSenha(e, acoes[i]);
+            if (depoisDaLinha)
+                depoisDaLinha(i);
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The yearly steps 2015 and 2016 (Atualizacao2015, Atualizacao2016) as data: each step is one ordered list of
+// The yearly steps 2013, 2015 and 2016 (Atualizacao2013, Atualizacao2015, Atualizacao2016) as data: each step is one ordered list of
 // rows (a column, the insert/update stamps of a table, a creator, a size change, a generator, a guarded block),
 // applied in order by one routine. The rows carry the step's own action numbers: 2015 groups its rows in 46
 // numbered actions, 2016 numbers every action from 1 to 334.
@@ -34,6 +34,7 @@ struct Acao {
     const char* requer = "";         // Criador: "TABLE.COLUMN" an earlier step brings; passed over without it
 };
 
+const std::vector<Acao>& Acoes2013();
 const std::vector<Acao>& Acoes2015();
 const std::vector<Acao>& Acoes2016();
 
@@ -43,6 +44,16 @@ const std::vector<Acao>& Acoes2016();
 // dropped connection would.
 void Aplicar(Esquema& e, const std::vector<Acao>& acoes, const std::function<void(std::size_t)>& depoisDaLinha = {});
 
+// As Aplicar, but each run of consecutive column rows adds the missing columns of each of its tables in one
+// statement (passos::AplicarColunas).
+void AplicarEmGrupos(Esquema& e, const std::vector<Acao>& acoes,
+                     const std::function<void(std::size_t)>& depoisDaLinha = {});
+
+// The card-brand triggers read the cash forecast's type, which a later step brings; until then they are passed
+// over (a forced run or a new database makes them once the column is there).
+inline constexpr const char* COLUNA_PREVISAO_BANDEIRA = "ACXC94XP.XPTIPO";
+inline constexpr const char* TABELA_SENTINELA_2013 = "AVEC8501";
+inline constexpr const char* CAMPO_SENTINELA_2013 = "VEENVIOUEMAILSIT";
 inline constexpr const char* TABELA_SENTINELA_2015 = "EANFE";
 inline constexpr const char* CAMPO_SENTINELA_2015 = "NFEFILIAL";
 inline constexpr const char* TABELA_SENTINELA_2016 = "AATC01AS";
@@ -50,11 +61,19 @@ inline constexpr const char* CAMPO_SENTINELA_2016 = "ASBLOQUEAREDICAO";
 
 // The steps' bodies (registered under their names): the trace, the gate, the rows; with the sentinel in
 // place and no force, only the guarded blocks that still have work.
+void Atualizacao2013(Esquema& e, bool force);
 void Atualizacao2015(Esquema& e, bool force);
 void Atualizacao2016(Esquema& e, bool force);
 
 // The guarded blocks, each safe to run again; those with a Pendente test are finished by a later connection
 // when a run was cut short inside them or the server refused their work.
+void BlocoCustoMedio2013(Esquema& e);
+void BlocoValidadeProduto2013(Esquema& e);
+void BlocoInseridoAUGC3701(Esquema& e);
+void BlocoIndiceUnidade(Esquema& e);
+void BlocoFormaEmissaoNFe(Esquema& e);      // master user only
+void BlocoCarimbosAUGC19CC(Esquema& e);     // its row and the next list the two columns it adds
+void BlocoDataBaseRecebimentos(Esquema& e);
 void BlocoPautaFiscal(Esquema& e);
 void BlocoDataDocumentoNS(Esquema& e);
 bool BlocoDataDocumentoNSPendente(Esquema& e);
