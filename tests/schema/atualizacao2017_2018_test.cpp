@@ -117,6 +117,7 @@ QString AntesDe2017(int dialeto)
         Esquema e(c);
         base::CriarBase(e);
         e.CommitRetaining();
+        TabelasDosPassosAnteriores(e);
         for (const auto& p : RegistroPassos::Instancia().Passos()) {
             if (p.nome == "Atualizacao2017")
                 break;
@@ -127,7 +128,6 @@ QString AntesDe2017(int dialeto)
             if (p.corpo)
                 p.corpo(e, false);
         }
-        TabelasDosPassosAnteriores(e);
         e.ConcederUsoGeradores();
         e.CommitRetaining();
     }
@@ -389,11 +389,14 @@ TEST_P(Passos1718, BaseAntigaChegaA2017EDepoisA2018)
     EXPECT_EQ(NomeDaChave("ACEM14MT"), CHAVE_ACEM14MT);
     EXPECT_EQ(ColunasDaChave("ACEM14MT"), "MEDOCUMENTO,PRCODIGO,MISEQUENCIA,MTUSUARIO");
 
-    // a second run, forced, changes nothing
+    // the two steps again, forced, change nothing (a whole forced run would also bring the forced-only steps,
+    // which this older database never had)
     const QStringList feito = Metadados();
     avisos.clear();
     Novo();
-    Atualizacao01122003(e(), true);
+    p17::Atualizacao2017(e(), true);
+    p17::Atualizacao2018(e(), true);
+    e().CommitRetaining();
     EXPECT_EQ(SoEmUm(feito, Metadados()), QStringList{});
     EXPECT_EQ(avisos, QStringList{AVISO_2018});
 }

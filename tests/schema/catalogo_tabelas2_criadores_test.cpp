@@ -25,6 +25,11 @@ protected:
 
 TEST_P(CatalogoTabelas2, SegundaExecucaoNaoMudaOCatalogo)
 {
+    esquema.reset();
+    principal.reset();
+    separada.reset();
+    copia.reset();
+    AbrirCopia(BaseSo(Dialeto()));
     ColunasDasEtapasAnteriores(e());
     const QStringList antes = Metadados();
     CriarTodos(e());

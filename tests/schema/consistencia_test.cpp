@@ -169,6 +169,7 @@ TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
     // 09102003 stopped after its tenth column, the consistency step after its fiscal-book trigger
     copia->Exec("drop table AUGC03CO");
     copia->Exec("alter table AATC01AS drop ASBLOQUEAREDICAO");   // nor had the later steps run (2016's sentinel)
+    copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");      // nor the chain's last step (the chain's gate)
     copia->Exec("alter table AATC01AOIT drop FOCONSECIONARIA");
     copia->Exec("alter table AATC01AO drop TVCODIGO");
     copia->Exec("alter table AUGC0501 drop FODATAALTERACAO");

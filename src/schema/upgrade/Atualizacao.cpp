@@ -164,6 +164,14 @@ static void ExecutarPasso(Esquema& e, const Passo& p, bool force)
     }
 }
 
+bool CadeiaComTrabalhoPendente(Esquema& e)
+{
+    const auto& passos = RegistroPassos::Instancia().Passos();
+    return std::any_of(passos.begin(), passos.end(), [&](const Passo& p) {
+        return p.etapa == Etapa::Cadeia && p.corpo && p.pendente && p.pendente(e);
+    });
+}
+
 void ExecutarSoForcados(Esquema& e)
 {
     for (const auto& p : RegistroPassos::Instancia().Passos())
@@ -194,13 +202,7 @@ void Atualizacao01122003(Esquema& e, bool force)
     try {
         e.CommitRetaining();
         const auto& passos = RegistroPassos::Instancia().Passos();
-        // a step's block that the server refused or a cut run left unfinished is taken up again
-        auto pendente = [&] {
-            return std::any_of(passos.begin(), passos.end(), [&](const Passo& p) {
-                return p.etapa == Etapa::Cadeia && p.corpo && p.pendente && p.pendente(e);
-            });
-        };
-        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA) || pendente()) {
+        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
             if (force)
                 for (const auto& p : passos)
                     if (p.etapa == Etapa::SoForcado)

@@ -2,6 +2,7 @@
 // and 2018 steps.
 #include "Passos2017e2018.h"
 #include "Apoio.h"
+#include "Atualizacao.h"
 #include "platform/db/Errors.h"
 #include <QString>
 #include <cstddef>
@@ -91,6 +92,18 @@ bool TabelaPresente(Esquema& e, const char* tabela, const char* oQue)
     return false;
 }
 
+// The chain's gate waits while a block of an earlier step has work left, so the next connection runs the
+// chain again and finishes it.
+bool PortaoSegurado(Esquema& e, const ColunaPasso& c)
+{
+    if (QString(c.tabela).compare(TABELA_PORTAO_CADEIA, Qt::CaseInsensitive) != 0 || NomeDe(c) != CAMPO_PORTAO_CADEIA
+        || e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA) || !CadeiaComTrabalhoPendente(e))
+        return false;
+    e.Log("Atualizacao2017", QString("%1.%2 não criado: a cadeia tem blocos a terminar na próxima conexão.")
+                                 .arg(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA));
+    return true;
+}
+
 } // namespace
 
 std::vector<Linha> Expandir(const std::vector<Acao>& acoes, const std::vector<ColunaPasso>& colunas)
@@ -136,7 +149,7 @@ void Aplicar(Esquema& e, const std::vector<Linha>& linhas, bool force,
         switch (a.tipo) {
         case Tipo::Colunas:
         case Tipo::Repetir:
-            if (!TabelaPresente(e, l.coluna->tabela, l.coluna->definicao))
+            if (!TabelaPresente(e, l.coluna->tabela, l.coluna->definicao) || PortaoSegurado(e, *l.coluna))
                 break;
             if (const Preenchida* p = PreenchidaDe(*l.coluna))
                 AdicionarPreenchida(e, *l.coluna, *p);
