@@ -3,7 +3,9 @@
 // choice, session folders, the branch's processing company) and of the processing companies quEmpProc,
 // the branch question for the sibling packages and the logged-in user's row.
 #include "core/uDataMod.h"
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class TdmAdmin : public TdmParte {
@@ -21,6 +23,15 @@ public:
     QString SelecionaFilial(const QString& mensagem, const QString& condicao);
     // Reopens QuUsuario on the AUGC01USER row of the connection's current user.
     void AbreUsuarioLogado();
+
+    // ---- posting the company record (its parameters' rules, the checks, the change reasons)
+    // At each opening: the texts of the parameters, the change rules of their fields and usEmpresa.
+    void LigarRegrasEmpresa(db::DataSet& ds);
+    void quEmpresaBeforePost(db::DataSet& ds);
+    void quEmpresaAfterPost(db::DataSet& ds);
+    void quEmpresaAfterCancel(db::DataSet& ds);
+    // The record's update object, by CODIGO, over the columns the opening found.
+    db::UpdateSQL usEmpresa;
 
     // ---- processing companies (AUGC01PA; the active one stays open in quEmpProc)
     void quEmpProcBeforeOpen(db::DataSet& ds);
@@ -48,7 +59,11 @@ private:
     void PreparaHabFilial(TdmGlobal& dm);
     int tentativasHabFilial_ = 0;
     TdmGlobal& dm_;
-    QString sEmpProcExcluida;   // "code/name" of the row being deleted, for its audit row
+    QString sEmpProcExcluida;
+    struct Alteracao {
+        QString campo, antigo, novo;
+    };
+    QList<Alteracao> alteracoesEmpresa_;   // taken at the check before the post, asked about after it   // "code/name" of the row being deleted, for its audit row
 };
 
 // The part of dmGlobal (nullptr when there is no data module or it was made without its parts).
@@ -59,6 +74,9 @@ QString SelecionaFilial(const QString& mensagem, const QString& condicao);
 // Reopens quEmpProc on one processing company; its opening rule still runs (in station and branch modes
 // an existing "EmpProcA.ini" decides the row).
 void CarregaEmpresaProcessada(const QString& codigo);
+
+// The texts of a coded column of AUGC01PA, in their order (empty for a column without codes).
+QStringList TextosEmpProc(const QString& coluna);
 
 // The station file of the active processing company: "[Empresa_Processada_Ativa_Estação_Local]" and the code.
 QString ArquivoEmpresaProcessadaAtiva();

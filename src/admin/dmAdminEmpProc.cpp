@@ -285,6 +285,15 @@ const QString tabelaEmpProc = "AUGC01PA";
 
 } // namespace
 
+QStringList TextosEmpProc(const QString& coluna)
+{
+    QStringList textos;
+    if (const CampoCodificado* c = Codificado(coluna))
+        for (const Opcao& o : c->opcoes)
+            textos << QString::fromUtf8(o.texto);
+    return textos;
+}
+
 // ---------------------------------------------------------------- the station file
 
 QString ArquivoEmpresaProcessadaAtiva() { return ArquivoPrograma("EmpProcA.ini"); }

@@ -133,6 +133,8 @@ TdmAdmin::~TdmAdmin()
         q->BeforeOpen = q->AfterOpen = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = nullptr;
     }
+    dm_.quEmpresa.AfterCancel = nullptr;
+    dm_.quEmpresa.UpdateObject = nullptr;
     dm_.quEmpProc.UpdateObject = nullptr;
     dm_.QuHabFilial.BeforePost = dm_.QuHabFilial.AfterOpen = nullptr;
     dm_.QuHabFilial.OnPostError = nullptr;
@@ -142,6 +144,9 @@ void TdmAdmin::DataModuleCreate(TdmGlobal& dm)
 {
     dm.quEmpresa.BeforeOpen = [this](db::DataSet& ds) { quEmpresaBeforeOpen(ds); };
     dm.quEmpresa.AfterOpen = [this](db::DataSet& ds) { quEmpresaAfterOpen(ds); };
+    dm.quEmpresa.BeforePost = [this](db::DataSet& ds) { quEmpresaBeforePost(ds); };
+    dm.quEmpresa.AfterPost = [this](db::DataSet& ds) { quEmpresaAfterPost(ds); };
+    dm.quEmpresa.AfterCancel = [this](db::DataSet& ds) { quEmpresaAfterCancel(ds); };
     PreparaEmpProc(dm);
     PreparaHabFilial(dm);
 }
@@ -227,6 +232,7 @@ void TdmAdmin::EscolheFilial(db::Query& q)
 void TdmAdmin::quEmpresaAfterOpen(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quEmpresaAfterOpen]");
+    LigarRegrasEmpresa(ds);
     const db::Field* campoCodigo = ds.FindField("CODIGO");
     const QString filial = ds.IsEmpty() || !campoCodigo ? QString() : campoCodigo->AsString().trimmed();
     if (filial.isEmpty())

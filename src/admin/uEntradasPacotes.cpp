@@ -25,6 +25,7 @@ const struct {
     {"QueryDaTabela", siblings::EntryKind::Other},
     {"SelecionarDeveloper", siblings::EntryKind::Window},
     {"AbrirPesquisaReferentePelaGrid", siblings::EntryKind::Window},
+    {"AbrirPesquisaReferenteTabela", siblings::EntryKind::Picker},
     {"AbrirProdutoMovimentoItem", siblings::EntryKind::Window},
     {"LFGerarContaRetencaoCorrente", siblings::EntryKind::Other},
     {"NSGerarNumeroPorFaixaCorrente", siblings::EntryKind::Other},
@@ -144,6 +145,16 @@ void SelecionarDeveloper(QObject* formAtivo, QObject* janela)
 void AbrirPesquisaReferentePelaGrid(QObject* grade)
 {
     Chamar("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid", {QVariant::fromValue(grade)});
+}
+bool AbrirPesquisaReferenteTabela(const QString& tabela, const QString& campoMostra, const QString& campoRetorno,
+                                  QString& resultado1, QString& resultado2)
+{
+    QVariantList a{tabela, campoMostra, campoRetorno, resultado1, resultado2};
+    if (!Chamar("Mor3Cpr70", "AbrirPesquisaReferenteTabela", a).toBool())
+        return false;
+    resultado1 = a.value(3).toString();
+    resultado2 = a.value(4).toString();
+    return true;
 }
 bool SelecionaDefeitoMulti(QObject* dataSet)
 {

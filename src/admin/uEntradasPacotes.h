@@ -56,6 +56,9 @@ void EmitirRelatorioDravePreview(int codigo, const QVariant& a, int b, const QVa
 void SelecionarDeveloper(QObject* formAtivo, QObject* janela);
 // The search the grid's current column refers to (Mor3Cpr70).
 void AbrirPesquisaReferentePelaGrid(QObject* grade);
+// The search of a table by its key column (shown and returned); true with the chosen key in both results.
+bool AbrirPesquisaReferenteTabela(const QString& tabela, const QString& campoMostra, const QString& campoRetorno,
+                                  QString& resultado1, QString& resultado2);
 // Defects written by the picker into the given dataset; equipment code (Mor3Tec70).
 bool SelecionaDefeitoMulti(QObject* dataSet);
 bool SelecionaEquipamento(int& codigo);

@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
+#include "schema/Restritas.h"
 #include "shared/uGlobal.h"
 #include <exception>
 #include <initializer_list>
@@ -106,8 +107,15 @@ void SubstituiSenhaClara(const QString& usuario, const QString& senha, const QSt
     if (os::IsPasswordHash(gravada.section(';', 0, 0)))
         return;
     try {
-        Executa("update AUGC01USER set USERSENHA1 = :SENHA where USERNOME = :USUARIO",
-                {{"SENHA", ResumoSenhaLiberacao(senha)}, {"USUARIO", usuario}});
+        // a common login may not write AUGC01USER: the procedure does this one replacement for it; a database
+        // that no administrator has opened since still grants the write itself
+        if (Valor("select count(*) from rdb$procedures where rdb$procedure_name = :NOME",
+                  {{"NOME", QString(schema::kProcedureSenhaLiberacao)}}).toInt() > 0)
+            Executa(QString("execute procedure ") + schema::kProcedureSenhaLiberacao + "(:USUARIO, :ATUAL, :SENHA)",
+                    {{"USUARIO", usuario}, {"ATUAL", gravada}, {"SENHA", ResumoSenhaLiberacao(senha)}});
+        else
+            Executa("update AUGC01USER set USERSENHA1 = :SENHA where USERNOME = :USUARIO",
+                    {{"SENHA", ResumoSenhaLiberacao(senha)}, {"USUARIO", usuario}});
     } catch (const std::exception& e) {
         TratarExcecaoBanco("SubstituiSenhaClara", e);
     }
@@ -553,7 +561,7 @@ void SetaPermissoesBasicas(const QString& nome)
     // The permission and user tables are written by the administrator only; a common user reads them.
     struct Basica { const char* tabela; const char* direitos; };
     static const Basica basicas[] = {
-        {"ARQLOG", "REFERENCES, SELECT, UPDATE, INSERT, DELETE"},
+        {"ARQLOG", "REFERENCES, SELECT, INSERT"},   // the log is added to, never rewritten
         {"AUGC01", "REFERENCES, SELECT, UPDATE"},
         {"AUGC01USER", "REFERENCES, SELECT"},
         {"EA", "REFERENCES, SELECT, UPDATE"},
@@ -681,8 +689,9 @@ void DireitosDaLinha(const QString& para, const QString& tabela, const LinhaDire
 {
     const QString t = Identificador(tabela);
     ExecutaRelatando("GravaDireitosGrupo", "REVOKE ALL ON " + t + " FROM " + para);
-    if (l.AlgumDireito())
-        ExecutaRelatando("GravaDireitosGrupo", "GRANT " + ListaDireitosGrupo(l) + " ON " + t + " TO " + para);
+    const QString direitos = schema::DireitosConcedidos(tabela, ListaDireitosGrupo(l));
+    if (l.AlgumDireito() && !direitos.isEmpty())
+        ExecutaRelatando("GravaDireitosGrupo", "GRANT " + direitos + " ON " + t + " TO " + para);
 }
 
 } // namespace
@@ -710,9 +719,15 @@ void ConcedeDireitosUsuario(const QString& usuario, const DireitosAcesso& d, con
     TraceScope t("[ConcedeDireitosUsuario]");
     const QString para = " TO USER " + Identificador(usuario.trimmed().toUpper());
     const QString lista = ListaDireitosUsuario(d);
-    ExecutaIgnorando("GRANT REFERENCES, SELECT, UPDATE, INSERT, DELETE ON ARQLOG" + para);
+    // on the log and permission tables only what a common login may hold
+    auto concede = [&](const QString& tabela, const QString& direitos) {
+        const QString cabem = schema::DireitosConcedidos(tabela, direitos);
+        if (!cabem.isEmpty())
+            ExecutaIgnorando("GRANT " + cabem + " ON " + Identificador(tabela) + para);
+    };
+    concede("ARQLOG", "REFERENCES, SELECT, UPDATE, INSERT, DELETE");
     for (const char* tabela : {"AUGC01", "EA", "AUGC71PE"})
-        ExecutaIgnorando("GRANT REFERENCES, SELECT, UPDATE ON " + Identificador(tabela) + para);
+        concede(tabela, "REFERENCES, SELECT, UPDATE");
     CommitRetem();
     const QStringList relacoes = RelacoesBanco();
     for (const char* visao : {"V_CXRECMEDATRASO", "V_CXPAGMEDATRASO", "V_CXMENSAL"})
@@ -724,12 +739,12 @@ void ConcedeDireitosUsuario(const QString& usuario, const DireitosAcesso& d, con
     const QString individual = tabelaIndividual.trimmed().toUpper();
     if (!individual.isEmpty() && relacoes.contains(individual)) {
         ExecutaIgnorando("REVOKE ALL ON " + Identificador(individual) + " FROM USER " + Identificador(usuario.trimmed().toUpper()));
-        ExecutaIgnorando("GRANT " + lista + " ON " + Identificador(individual) + para);
+        concede(individual, lista);
         CommitRetem();
     }
     for (const QString& tabela : TabelasDosModulos(modulos))
         if (relacoes.contains(tabela)) {
-            ExecutaIgnorando("GRANT " + lista + " ON " + Identificador(tabela) + para);
+            concede(tabela, lista);
             CommitRetem();
         }
 }
@@ -840,7 +855,11 @@ void CriarUsuarioSystemUser()
         const QString para = "USER " + Identificador(nome);
         for (const QString& relacao : Nomes("select rdb$relation_name from rdb$relations order by 1")) {
             const QString o = Identificador(relacao);
-            Dm().ExecutaScriptSQL("Revoke ALL on " + o + " from " + para + ";\ngrant all on " + o + " to " + para + ";");
+            QString direitos = QStringLiteral("all");
+            for (const schema::TabelaRestrita& r : schema::TabelasRestritas())
+                if (relacao.trimmed() == QLatin1String(r.tabela))
+                    direitos = schema::DireitosRestritos(r);   // the logs and permissions are the administrator's
+            Dm().ExecutaScriptSQL("Revoke ALL on " + o + " from " + para + ";\ngrant " + direitos + " on " + o + " to " + para + ";");
             CommitRetem();
         }
         for (const QString& procedimento : ProcedimentosBanco()) {

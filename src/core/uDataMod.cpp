@@ -48,6 +48,7 @@ bool bGravaLog = false, bDesligarMensagens = false, bDetectarErroSQL = false, bG
      bAutoExecucaoExterna = false, bModoDraveControlAtivo = false, bModoConfiguraMenuAtivo = false,
      bTesteAutomatizado = false, bNaoGravarArquivo = false, bPrimeiroLog = false;
 bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
+bool bAtualizarEstoque = false;
 QDateTime dDataInicializacao;
 int iNivelLog = 0;
 qint64 iTempoOcioso = 0;

@@ -89,6 +89,10 @@ void RegistrarAvisoExtenso(AvisoExtensoFn fn);
 // os::Unprotect unless another is registered.
 using DesprotegerFn = std::function<QString(const QString& protegido)>;
 void RegistrarDesprotecaoCredencial(DesprotegerFn fn);
+// The picture window of InserirImagem (the picture unit registers it): shows the dataset's picture column,
+// or the file its FTCAMINHO names when emArquivo, modally under the caption.
+using JanelaFotoFn = std::function<void(db::DataSet& ds, const QString& campo, bool emArquivo, const QString& titulo)>;
+void RegistrarJanelaFoto(JanelaFotoFn fn);
 
 // ---------------------------------------------------------------- the data module
 class TdmGlobal : public QObject {
@@ -424,6 +428,11 @@ public:
         bool Execute();                       // true when a file was chosen
     };
     DialogoSalvar s_SalvarArquivo;
+    // The picture of one record: the AUGC70FT row FTCODIGO = chave, FTID = tipo, FTSEQUENCIA = sequencia of the
+    // picture query (parameters ftCodigo, ftId, ftSequencia), appended empty when missing, in the picture
+    // window; afterwards saved and closed. Nothing for a blank key; a failure is reported and shown.
+    void InserirImagem(const QString& campo, const QString& chave, const QString& tipo, int sequencia,
+                       db::Query& quFoto, const QString& titulo);
 
     // station-file values read at connection (lines 14 and 16 of "ArqCam.ini")
     QString sJanelaAbertura, sClienteAbertura;
@@ -453,3 +462,7 @@ bool UsuarioPermitidoOrigem(const QString& usuario);
 // True, after the notice, when the date lies before the processing company's PADATAPROCESSO under CBFECHAMES:
 // "T" every module; "N" the accounting module "CB"; "E" every module but "PV" and "OS". The caller decides.
 bool VerificaBloqueioAlteracao(const QDate& data, const QString& modulo);
+// The invoice print-layout file of the layout folder (sCaminhoAcinf, else the program folder): "ACINF" + suffix
+// + ".INI" under NFDADOSRODAPE "I" with a suffix; else the branch's copy for branches other than "01" (made from
+// "ACINF.INI" when missing), or "ACINF.INI" itself.
+QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo);

@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "platform/os/Station.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
 #include <QFile>
@@ -188,4 +189,20 @@ bool TdmGlobal::DialogoSalvar::Execute()
         return false;
     FileName = escolhido;
     return true;
+}
+
+QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo)
+{
+    const QString pasta = sCaminhoAcinf.trimmed().isEmpty() ? sCaminhoSistema : sCaminhoAcinf;
+    const QString modelo = os::FindFileNoCase(pasta, QStringLiteral("ACINF.INI"));
+    const QString s = sufixo.trimmed();
+    if (dmGlobal && dmGlobal->ParamEmpresa("NFDADOSRODAPE") == "I" && !s.isEmpty())
+        return os::FindFileNoCase(pasta, "ACINF" + s + ".INI");
+    const QString filial = !s.isEmpty() ? s : dmGlobal ? dmGlobal->FilialAtual().trimmed() : QString();
+    if (filial.isEmpty() || filial == "01")
+        return modelo;
+    const QString copia = os::FindFileNoCase(pasta, "ACINF" + filial + ".INI");
+    if (!QFile::exists(copia) && QFile::exists(modelo))
+        QFile::copy(modelo, copia);
+    return copia;
 }

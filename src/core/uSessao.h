@@ -27,6 +27,8 @@ extern int iVersaoFB;                 // 15, 25 or 30
 extern bool bGravaLog, bDesligarMensagens, bDetectarErroSQL, bGerarDicionarioDados, bAutoExecucaoExterna,
     bModoDraveControlAtivo, bModoConfiguraMenuAtivo, bTesteAutomatizado, bNaoGravarArquivo, bPrimeiroLog;
 extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
+// Set by the routines that add items to a document: closing quMov with items posts the header (stock update).
+extern bool bAtualizarEstoque;
 extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
 extern int iNivelLog;                 // nesting level of the trace
 extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on TickAtual's clock

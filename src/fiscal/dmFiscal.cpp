@@ -37,7 +37,12 @@ TdmFiscal* dmFiscal()
     return fiscalAtual;
 }
 
-TdmFiscal::TdmFiscal(TdmGlobal& dm) : dm_(dm)
+TdmFiscal::TdmFiscal(TdmGlobal& dm)
+    : quMov(&dm.Database1, &dm.IBTransaction1, "quMov"),
+      quMovItem(&dm.Database1, &dm.IBTransaction1, "quMovItem"),
+      quOperacao(&dm.Database1, &dm.IBTransaction1, "quOperacao"),
+      QuInsACEM1401(&dm.Database1, &dm.IBTransaction1, "QuInsACEM1401"),
+      dm_(dm)
 {
     fiscalAtual = this;
     TipoOperacaoEntrada = [this](const QString& sOperacao) {
@@ -69,6 +74,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm) : dm_(dm)
 
 TdmFiscal::~TdmFiscal()
 {
+    for (db::Query* q : {&quMov, &quMovItem, &quOperacao})
+        dm_.RemoverDataSet(*q);
     if (fiscalAtual == this)
         fiscalAtual = nullptr;
 }

@@ -93,6 +93,12 @@ std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaClie
     return f;
 }
 
+std::function<bool(QString&, QString&, QString&, QString&, QString&)>& ServicoSelecionaCEP()
+{
+    static std::function<bool(QString&, QString&, QString&, QString&, QString&)> f;
+    return f;
+}
+
 std::function<void(const QString&, const QString&)>& ServicoNotaFiscalParceiro()
 {
     static std::function<void(const QString&, const QString&)> f;
@@ -142,6 +148,10 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quAgenda(&dm.Database1, &dm.IBTransaction1, "quAgenda"),
       quObsGeral(&dm.Database1, &dm.IBTransaction1, "quObsGeral"),
       quFoto(&dm.Database1, &dm.IBTransaction1, "quFoto"),
+      quCidades(&dm.Database1, &dm.IBTransaction1, "quCidades"),
+      quRegiao(&dm.Database1, &dm.IBTransaction1, "quRegiao"),
+      quRegiaoPesq(&dm.Database1, &dm.IBTransaction1, "quRegiaoPesq"),
+      quCidXTransp(&dm.Database1, &dm.IBTransaction1, "quCidXTransp"),
       dm_(dm)
 {
     (void)parteRegistrada;
@@ -155,7 +165,8 @@ TdmParceiros::~TdmParceiros()
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab}) {
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab, &quCidades, &quRegiao,
+                         &quRegiaoPesq, &quCidXTransp}) {
         dm_.RemoverDataSet(*q);
         q->BeforeOpen = q->AfterOpen = q->BeforeClose = q->AfterClose = q->AfterScroll = nullptr;
         q->OnNewRecord = q->BeforePost = q->AfterPost = q->BeforeDelete = q->AfterDelete = q->OnCalcFields = nullptr;
@@ -247,11 +258,13 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasPrestadorSatelites(*this);
     LigarListas(*this);
     LigarRegrasCliTab(*this);
+    LigarRegrasCidades(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
                          &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
-                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab})
+                         &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab, &quCidades, &quRegiao,
+                         &quRegiaoPesq, &quCidXTransp})
         dm.RegistrarDataSet(*q);
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };

@@ -13,6 +13,10 @@
 
 class TdmParceiros;
 namespace parceiros { void LigarListas(TdmParceiros& p); }
+namespace ui { class DBEdit; class DBLookupComboBox; }
+
+// The text of a city row's identifier: "C" "Cidade", "R" "Região", anything else "".
+QString quCidadesRCIDGetText(const QString& rcid);
 
 class TdmParceiros : public TdmParte {
 public:
@@ -44,8 +48,11 @@ public:
     db::Query quAgenda;             // AUGC3301: holidays (mode 2), a seller's visits (mode 1), appointments
     db::Query quObsGeral;           // AUGC70OB, the additional notes of any record
     db::Query quFoto;               // AUGC70FT, the pictures of any record
+    db::Query quCidades;            // AUGC1601: cities (RCID "C") and regions ("R"), ordered by name
+    db::Query quRegiao, quRegiaoPesq;   // the regions: every column (read-only) / code and name for lookups
+    db::Query quCidXTransp;         // AUGC16RT of one city (:rcCodigo) with the city's and carrier's names
     db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto,
-        usClientesVinculados, UsClienteGrupo, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor, UsCliTab;
+        usClientesVinculados, UsClienteGrupo, usCidades, usCidXTransp, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor, UsCliTab;
 
     // ---- loaders
     // Reopens quCliente on the code with the seller restriction; an empty code or "00000" opens it empty.
@@ -91,6 +98,16 @@ public:
     void CarregarSubRamos(const QString& pai);
     // Reopens quAgenda: every entry, or one seller's, of one kind, of one date ("" for none), newest first.
     void CarregaAgenda(const QString& vendedor, const QString& tipo, const QString& data);
+
+    // Reopens quCidades: one code or all; tipo "C" cities and rows without identifier, "R" those and the
+    // regions, anything else every row.
+    void CarregaCidade(const QString& codigo, const QString& tipo);
+    // Reopens quCidXTransp on the carriers and destinations of a city.
+    void CarregaTransportadoradaCidade(const QString& codigo);
+    // Sets up a register window's city controls by UGCIDADEFIXA: the city box on RCCODIGO ("S", "C") or the
+    // text edit on the named field; "C" and "2" also load the regions and the city list.
+    void VerificaTipoCadastroCidade(const QString& campo, db::DataSet& ds, ui::DBLookupComboBox* caixa,
+                                    ui::DBEdit* edit, ui::DBLookupComboBox* regiao);
 
     // ---- customer rules (dataset and field events)
     void quClienteNewRecord(db::DataSet& ds);
@@ -197,6 +214,10 @@ QString RetornaFOVENDEDORTIPOLista();
 // is deleted, which may abort.
 std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaCliente();
 std::function<void(const QString& tipo, const QString& codigo)>& ServicoNotaFiscalParceiro();
+
+// The postal-code picker (postal code, street, district, city, state; true when chosen); empty until the
+// postal-code search registers it.
+std::function<bool(QString& cep, QString& rua, QString& bairro, QString& cidade, QString& uf)>& ServicoSelecionaCEP();
 
 // True when a typed release code matches a partner's stored FOVENDEDORREGISTRO (kept as its hash).
 // A clear code of an older database is accepted (compared in constant time).

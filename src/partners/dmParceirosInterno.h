@@ -37,6 +37,8 @@ const std::vector<CampoDef>& CamposFoto();
 const std::vector<CampoDef>& CamposClientesVinculados();
 const std::vector<CampoDef>& CamposClienteGrupo();
 const std::vector<CampoDef>& CamposCliTab();
+const std::vector<CampoDef>& CamposCidade();
+const std::vector<CampoDef>& CamposCidXTransp();
 
 // The fields of the rows on the dataset (closed).
 void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos);
@@ -66,5 +68,6 @@ void LigarRegrasRamosAgenda(TdmParceiros& p);
 void LigarRegrasSatelites(TdmParceiros& p);
 void LigarRegrasPrestadorSatelites(TdmParceiros& p);
 void LigarRegrasCliTab(TdmParceiros& p);
+void LigarRegrasCidades(TdmParceiros& p);
 
 } // namespace parceiros

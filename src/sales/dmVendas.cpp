@@ -196,6 +196,8 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
       QuTotalizaVenda(&dm.Database1, &dm.IBTransaction1, "QuTotalizaVenda"),
       quTabVenc(&dm.Database1, &dm.IBTransaction1, "quTabVenc"),
       quTabVencDF(&dm.Database1, &dm.IBTransaction1, "quTabVencDF"),
+      quAmbientes(&dm.Database1, &dm.IBTransaction1, "quAmbientes"),
+      quAmbientesPedido(&dm.Database1, &dm.IBTransaction1, "quAmbientesPedido"),
       dm_(dm)
 {
 }
@@ -205,7 +207,8 @@ TdmVendas::~TdmVendas()
     ServicosPrincipal().CarregaPedidoVenda = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
-                                                             &quVendSuper, &quTabVenc, &quTabVencDF})
+                                                             &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
+                                                             &quAmbientesPedido})
         dm_.RemoverDataSet(*ds);
 }
 
@@ -312,8 +315,11 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
 
     CriaTabelasVencimento(dm);
+    CriaAmbientes(dm);
+    LigaRegrasCabecalho(dm);
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
-                                                             &quVendSuper, &quTabVenc, &quTabVencDF})
+                                                             &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
+                                                             &quAmbientesPedido})
         dm.RegistrarDataSet(*ds);
     ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
 }

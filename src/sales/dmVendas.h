@@ -5,9 +5,11 @@
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -18,6 +20,10 @@ extern double rLimitePedido;            // the current customer's remaining cred
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
+extern QString sClienteLimitePedido;    // the customer rLimitePedido was computed for
+extern bool bIgnorarBloqueioSituacao;   // the situation's edit lock is not asked
+extern QString sSQLPesqClienteFiltro;   // seller code preset by the search windows for the seller restriction
+extern bool bGerarLogLiberacao;         // an overdue customer was released: the invoicing records it
 
 // Header values an order's totals produce, in the order they are written; only the columns the
 // computation sets appear (with PVIMPOSTO other than "S" the ST value and the withheld taxes are absent).
@@ -170,10 +176,170 @@ public:
     void CarregaTabelaVencimentoDF(const QString& codigo);
     void TVCalcularMediasDD();
 
+    // ---- credit and overdue
+    // True when the sale fits the customer's credit; with messages the refusal is shown and may be released.
+    // A failed computation shows its notice and aborts (never a pass).
+    bool LimiteCredito(const QString& cliente, double valor, bool mostrarMensagens);
+    // Returns when the customer may buy; aborts otherwise.
+    void PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMensagens);
+    // The releasing partner (login form titled "Segurança") with the right `direito` and its release password;
+    // the audit row on success; "Senha inválida." and abort otherwise (a cancelled prompt aborts silently).
+    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente);
+
+    // ---- seller restrictions: the condition appended for the logged-in user ("" when none applies)
+    QString RestricaoVendedor(const QString& coluna);
+    QString RestricaoVendedorOuRepresentada(const QString& colunaVendedor, const QString& colunaRepresentante);
+    void VerificaRestricaoVendedor(const QString& coluna, const QString& segundaColuna, db::Query& query);
+    void VerificaRestricaoVendedorOuRepresentada(const QString& colunaVendedor, const QString& colunaRepresentante,
+                                                 db::Query& query);
+    double PVRetornaVendaVendedor(const QString& vendedor, const QDate& data);
+    void CarregarUltimoPedidoUsuario(const QString& usuario);
+
+    // ---- customer and operation lookups
+    QString TipoOperacao(const QString& operacao);       // TIPO_OP; "" for an empty code
+    bool TipoOperacaoEntrada(const QString& operacao);   // kinds "0", "5", "A", "D"
+    QString TipoPagamentoCliente(const QString& cliente);
+    QString RamoCliente(const QString& cliente);
+    bool ClienteValido(const QString& cliente);
+    bool TabelaVencimentoValida(const QString& tabela);  // false for an empty code
+
+    // ---- payment terms on the order
+    void quVendaTABELA_VENCIMENTOChange(db::Field& campo);
+    void AtualizaVendaItemPrecoTabelaVencimento(const QString& numero, const QString& tabela);
+    // Refuses (message and abort) an order value outside the table's minimum or maximum.
+    void PVValidaTabelaVencimento(const QString& tabela, double valor);
+    void PVValidacaoOperacaoTabela();
+    void RetornaMenorTabelaVencimento();
+    bool VendaPrazoTabela(const QString& tabela);
+    // True for a credit sale to a customer who pays cash or by cheque.
+    bool VendaPrazoClienteOperacaoTabela(const QString& cliente, const QString& operacao, const QString& tabela);
+    // " 30,60 Dias", or the table's description for no instalment or a single one due on its issue date.
+    QString RetornaDiasVencimento(const QString& documento, const QString& cliente, const QString& filial,
+                                  const QString& tabela);
+
+    // ---- instalment simulation (document "S" + the simulation number, the customer, VELOCAL)
+    void PVSimularParcelamento(bool automatico);
+    // Aborts with its message when the stored simulation no longer fits the order (or redoes it under "R"/"V").
+    void PVVerificaSimulacaoDiferenteCR(const QString& numero);
+    void CRVerificaAproveitamentoSimulacao(const QString& simulacao, const QString& documento, const QString& cliente,
+                                           const QString& operacao, const QString& filial, const QString& serie);
+
+    // ---- print queue
+    // Validates the order and toggles its queue state; true only when it was put into the queue.
+    bool EnviaPedidoFilaAbreNota(const QString& numero);
+    void EnviarPedidoVendaReserva(const QString& numero);
+    void RetiraPedidoVendaReserva(const QString& numero);
+    void PVVerificaPedidoFaturado(const QString& numero);
+    // tipo "Saida" (the sales order) or "Entrada" (the return order of the branch); another kind changes nothing.
+    void AtualizaPedidoImpresso(const QString& filial, const QString& numero, const QString& tipo);
+    void AbreSituacaoPedidoVenda(const QString& numero, const QString& documento, const QString& serie,
+                                 const QString& cliente, const QString& operacao, const QString& filial,
+                                 bool cancelarItens);
+    void VerificaVinculoRomaneioAcem14it(const QString& documento, const QString& serie, const QString& filial,
+                                         const QString& cliente, const QString& operacao, const QString& marca);
+
+    // ---- whole orders
+    // Deletes the order (its stock-update document when the user says so); items and header as one unit.
+    void ExcluirPedidoVendaCorrente(const QString& numero);
+    void PVVerificaItemPedidoVendaEntregue(const QString& numero, const QString& produto, const QString& documento,
+                                           int sequencia, const QDateTime& data1, const QDateTime& data2,
+                                           bool atualizarTotais, bool recalcularImposto);
+    void VerificaVendaConsignada(const QString& cliente, const QString& operacao);
+    void quVendaBeforeDelete(db::DataSet& ds);
+    void quVendaAfterDelete(db::DataSet& ds);
+
+    // ---- loyalty points, situation e-mail
+    void PVGravaRegistroPontuacao(const QString& numero);
+    void GerarCreditoPontuacaoCliente();   // on the current quCliente record
+    void InserePONTUACAO(const QString& tipo, const QString& cliente, const QString& crDocumento,
+                         const QString& crCliente, const QString& crFilial, const QString& documento,
+                         const QString& docCliente, const QString& docSerie, const QString& docFilial,
+                         const QString& docOperacao, double crSequencia, double pontos, const QDateTime& docData);
+    double SaldoPontuacao(const QString& cliente);   // points rows only
+    void PVEnviarEmailPorSituacao(const QString& numero, int situacao);
+
+    // ---- environments of an order
+    db::Query quAmbientes;          // AUGC74AM
+    db::Query quAmbientesPedido;    // AVEC85AMVE of one order
+    db::UpdateSQL usAmbientes, usAmbientesPedido;
+    void CarregarAmbientesPedido(const QString& numero);
+    void CarregarAmbientesCadastro();
+
+    // ---- the customer on the order
+    void quVendaCODIGO_CLIENTESetText(db::Field& campo, const QString& texto);
+    void quVendaCODIGO_CLIENTEValidate(db::Field& campo);
+    void quVendaCODIGO_CLIENTEChange(db::Field& campo);
+    // The "Serasa" button: the credit bureau's page (setting Vendas/EnderecoSerasa).
+    void AbrirSerasa();
+
+    // ---- header events (wired in LigaRegrasCabecalho)
+    void quVendaNewRecord(db::DataSet& ds);
+    void quVendaBeforeOpen(db::DataSet& ds);
+    void quVendaAfterOpen(db::DataSet& ds);
+    void quVendaBeforeClose(db::DataSet& ds);
+    void quVendaAfterClose(db::DataSet& ds);
+    void quVendaAfterScroll(db::DataSet& ds);
+    void quVendaBeforeEdit(db::DataSet& ds);
+    void quVendaBeforePost(db::DataSet& ds);
+    void quVendaAfterPost(db::DataSet& ds);
+    // Returns when the order may change; aborts otherwise (also called by the item rules).
+    void ImpedirAlteracaoPedidoReservado(const QString& numero, const QString& opcao, const QString& vendedor,
+                                         const QString& impresso, const QString& situacaoNF, int situacao);
+    void quVendaAUX2SetText(db::Field& campo, const QString& texto);
+    void quVendaAUX2Validate(db::Field& campo);
+    void PVVerificaTrocaOrcamento();
+
+    // field rules the header's rule table calls
+    void quVendaOPERACAOChange(db::Field& campo);
+    void CotacoesAJustificar(db::Field& campo, bool vendedor);
+    void ComissaoParceiro(const QString& codigo, const QString& coluna);
+    void EnderecoEntrega(const QString& codigo);
+    void LocalDosItens(const QString& filial);
+    void TotaisAutomaticos();
+    TdmGlobal& Dm() { return dm_; }
+
+    // ---- customer routines
+    void PVAtivarCliente(const QString& cliente);
+    double RetornaVendidoServicoClienteMes(const QString& cliente, const QString& coluna, int chaveDocumento,
+                                           int sequencia, const QString& condicaoExtra);
+    void PVClienteVerificaRetencaoServico(const QString& numero, const QString& cliente);
+    void VerificaDiasTivorna(const QString& cliente);
+
+    // The customer number of the company (UGESPECIFICOEMPRESA) and a company option, trimmed.
+    int NumeroCliente() const;
+    QString Opcao(const QString& coluna) const;
+
     // The sales-order window's data-change hook (it registers one while it exists).
     std::function<void(db::DataSet& ds)> dsvendaDataChange;
 
 private:
+    void LigaRegrasCabecalho(TdmGlobal& dm);
+    void GravacaoCabecalho(db::DataSet& ds);
+    void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);
+    void RestauraValoresGravados(db::DataSet& ds);
+    bool situacaoMudou_ = false, recalculando_ = false;
+    QString numeroUltimaEdicao_;
+    // the amounts of the last credit computation (the sale included in the debt)
+    double ultimoLimite_ = 0, ultimoDebito_ = 0, ultimoNaoDesdobrado_ = 0;
+    bool ValidaClienteDoPedido(db::Field& campo);
+    void CreditosDoCliente(const QString& cliente);
+    void AbrePedidoEmAberto(const QString& cliente);
+    void ClienteBloqueado(const QString& cliente, const QString& tipo);
+    QVariant situacaoAntesDaEdicao_, aux2AntesDaEdicao_;
+    bool semValidacaoAux2_ = false;
+    void GarantePedidoCarregado(const QString& numero);
+    void RecarregaItensFila(const QString& numero);
+    void AjustaSaldoFila(const QString& numero, bool gerarSaldo);
+    void ExcluiOrdemProducaoPedido(const QString& numero);
+    void ExcluiDocumentoPedido(db::Query& documento, const QString& numero);
+    void InsereLinhaPontuacao(const QString& tipo, const QString& pedido, const QString& cliente, double credito,
+                              double debito);
+    void CriaAmbientes(TdmGlobal& dm);
+    QString resumoExcluido_, chaveVendaExcluida_;
+    void LimitaDescontoItensTabela(const QString& numero, const QString& tabela);
+    void FinalizaSimulacao(const QString& documento, const QString& cliente, const QString& filial,
+                           const QString& tabela);
+    QString CodigoRestricaoVendedor(int tipo, bool filtroPreparado, bool coalesceUsuario);
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);
     void Comita();
@@ -187,3 +353,9 @@ private:
 
 // The sales part of the module's data module; nullptr before the data module exists.
 TdmVendas* dmVendas();
+
+// The points ledger row, offered to the sibling packages.
+__attribute__((visibility("default"))) void InserePONTUACAO(
+    const QString& tipo, const QString& cliente, const QString& crDocumento, const QString& crCliente,
+    const QString& crFilial, const QString& documento, const QString& docCliente, const QString& docSerie,
+    const QString& docFilial, const QString& docOperacao, double crSequencia, double pontos, const QDateTime& docData);

@@ -20,25 +20,9 @@
 #include <QChar>
 #include <QMetaType>
 
-namespace {
+using vendas::Executa;
 
-// Runs one statement with its values bound in order, on the main transaction.
-void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {})
-{
-    // each "?" becomes a parameter of its own, bound in order
-    QString texto;
-    int n = 0;
-    for (const QChar c : sql)
-        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
-    db::Query q(&dm.Database1, &dm.IBTransaction1, "quExecVendas");
-    q.SetSQLText(texto);
-    for (int i = 0; i < n && i < valores.size(); ++i)
-        // an empty text is written as null, as a field stores it
-        q.ParamByName(QString("P%1").arg(i + 1))
-            .SetValue(valores[i].typeId() == QMetaType::QString && valores[i].toString().isEmpty() ? QVariant()
-                                                                                              : valores[i]);
-    q.ExecSQL();
-}
+namespace {
 
 QVariant DataOuNulo(const QDateTime& d)
 {

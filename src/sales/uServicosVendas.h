@@ -14,7 +14,10 @@ struct TServicosVendas {
     using Rotina = std::function<QVariant(QVariantList& argumentos)>;
     // ---- receivables and payables: message and abort while empty
     Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, CarregaParcelasReceber,
-        InseriParcelaReceber, RetornaLimiteCompras, RetornaQtdeDiasAtraso, RetornaCreditoDisponivelVendedor;
+        InseriParcelaReceber, RetornaLimiteCompras, RetornaCreditoDisponivelVendedor;
+    // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
+    // over with a trace (every customer entry runs it)
+    Rotina RetornaQtdeDiasAtraso;
     // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
     // the main transaction back
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
@@ -29,6 +32,13 @@ struct TServicosVendas {
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmObservacao;
+    // ---- stock rules and fiscal documents of this round (placeholder and abort while empty)
+    // AtualizaReservaEstoque(order, check); CarregarDocumento(document, series, customer, operation, branch);
+    // ExcluirDocumento(): deletes the loaded document through its own rules (stock and titles reversed);
+    // ListaUltimasCompras(customer, count): skipped with a trace while empty.
+    std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
+    Rotina CarregarDocumento, ExcluirDocumento, ExcluirParcelaReceber;
+    std::function<void(const QString& cliente, int quantidade)> ListaUltimasCompras;
     // ---- finance window: the step is skipped with a trace line while empty
     Rotina TfmReceberAcerto;
     // ---- product windows: message and abort while empty

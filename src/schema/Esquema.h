@@ -154,6 +154,9 @@ public:
     // user can insert nothing there (error and audit rows included).
     void ConcederUsoGeradores();
     QString ListaUsuariosComPrivilegio();
+    // The administrator's connection takes from every other login the writes it may not do on the log and
+    // permission tables (Restritas.h) and makes the release-password procedure; one query when all is in place.
+    void ProtegerTabelasRestritas();
 
     // ---- definitions
     void Criar(const TableDef& def);

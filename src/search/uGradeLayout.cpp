@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "platform/ui/Guard.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"

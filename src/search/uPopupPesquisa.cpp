@@ -5,7 +5,10 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
+#include "search/uPlanilhaExporta.h"
 #include "shared/uXls.h"
+#include <QApplication>
+#include <QTableWidget>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -18,6 +21,7 @@
 #include <QList>
 #include <functional>
 #include <utility>
+#include <QObject>
 
 namespace {
 
@@ -65,6 +69,16 @@ QMenu* puPesq()
                 MostraAviso("Não foi possível exportar para " + arquivo);
         });
         acao("miPesqExpExcel", "Exportar para Excel", [](ui::DBGrid& g) { miPesqExpExcelClick(g); });
+        // a focused text grid is exported cell by cell, whatever grid the menu was opened on
+        if (QAction* excel = m->findChild<QAction*>("miPesqExpExcel")) {
+            QObject::disconnect(excel, nullptr, m, nullptr);
+            ui::OnTriggered(excel, m, [] {
+                if (auto* texto = qobject_cast<QTableWidget*>(QApplication::focusWidget()))
+                    miPesqExpExcelTextoClick(*texto);
+                else if (GradeDoPopup())
+                    miPesqExpExcelClick(*GradeDoPopup());
+            });
+        }
         return m;
     }();
     const bool imprime = bool(ImpressaoGrade());
@@ -115,6 +129,17 @@ void miPesqExpExcelClick(ui::DBGrid& grade)
         return;
     // success is told only when the file was written
     if (GridToExcelFile(&grade, arquivo))
+        MostraAviso("Exportação para Excel concluída com sucesso!");
+    else
+        MostraAviso("Não foi possível exportar para Excel.");
+}
+
+void miPesqExpExcelTextoClick(QTableWidget& grade)
+{
+    const QString arquivo = ui::interaction().SaveFileName("Exportar para Excel", {}, "Excel (*.xls)");
+    if (arquivo.isEmpty())
+        return;
+    if (StringGridtoExcel(grade, arquivo))
         MostraAviso("Exportação para Excel concluída com sucesso!");
     else
         MostraAviso("Não foi possível exportar para Excel.");

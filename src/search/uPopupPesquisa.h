@@ -6,6 +6,7 @@
 
 class QMenu;
 class QPoint;
+class QTableWidget;
 namespace ui {
 class DBGrid;
 }
@@ -23,3 +24,5 @@ void RegistrarImpressaoGrade(std::function<void(ui::DBGrid& grade, bool visualiz
 // The exports, also for tests: a tab-separated text of the visible columns, and the spreadsheet.
 bool ExportaGradeTexto(ui::DBGrid& grade, const QString& arquivo);
 void miPesqExpExcelClick(ui::DBGrid& grade);
+// A text grid through StringGridtoExcel: the success notice only when the file was written.
+void miPesqExpExcelTextoClick(QTableWidget& grade);

@@ -17,8 +17,8 @@ namespace {
 const char* const janelasPorFazer[] = {
     "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto", "TfmCidade",
-    "TfmClienteFisica", "TfmClienteJuridica", "TfmClienteSimplificado", "TfmControleTarefas", "TfmDevolucao",
-    "TfmEmpresaProcessada", "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
+    "TfmControleTarefas", "TfmDevolucao",
+    "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmSobre", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",

@@ -1,5 +1,6 @@
 // The main menu drawn from its table, the routes that run an item, and the report and access rules.
 #include "principal_fixture.h"
+#include "admin/uEmpresaProcessada.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QEvent>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -212,8 +214,17 @@ TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSelet
 TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)
 {
     Janela();
-    EXPECT_TRUE(Executar("miPrincRHEmpProc"));   // runs "Empresa" of Patrimônio
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Empresa");
+    // runs "Empresa" of Patrimônio: the processing companies window, modal
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (fmEmpresaProcessada) {
+            aberta = fmEmpresaProcessada->windowTitle();
+            fmEmpresaProcessada->Close();
+        }
+    });
+    EXPECT_TRUE(Executar("miPrincRHEmpProc"));
+    EXPECT_TRUE(aberta.startsWith("Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: "))
+        << aberta.toStdString();
     EXPECT_TRUE(Executar("miPrincATecCadServico"));   // runs "Produto"
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Produto");
     Janela().Menu.Encontrar("miPrincOutroGeral")->Visivel = true;

@@ -226,7 +226,7 @@ TEST_F(JanelaUsuario, CriarGrupoComDireitosBasicosEListaDeDireitos)
     tela->AnswerQuestion("Sim", "criar o grupo VENDAS");
     Clica("btCriar");
     EXPECT_TRUE(GrupoExiste("VENDAS"));
-    EXPECT_EQ(Privilegios("VENDAS", "ARQLOG"), "DIRSU");
+    EXPECT_EQ(Privilegios("VENDAS", "ARQLOG"), "IRS") << "the log is added to, never rewritten";
     EXPECT_EQ(Privilegios("VENDAS", "AUGC01"), "RSU");
     EXPECT_EQ(Privilegios("VENDAS", "EA"), "RSU");
     EXPECT_EQ(Privilegios("VENDAS", "AUGC01USER"), "RS") << "common users only read the user table";
@@ -436,7 +436,7 @@ TEST_F(ContasNoServidor, AdicionarProcurarModificarDeletar)
     EXPECT_EQ(Valor("select USERGRUPO from AUGC01USER where USERNOME = '" + nome + "'").toString(), "VENDAS");
     EXPECT_EQ(Valor("select count(*) from rdb$user_privileges where rdb$user = '" + nome +
                     "' and rdb$relation_name = 'VENDAS' and rdb$object_type = 13").toInt(), 1);
-    EXPECT_EQ(Privilegios(nome, "ARQLOG"), "DIRSU");
+    EXPECT_EQ(Privilegios(nome, "ARQLOG"), "IRS") << "the log is added to, never rewritten";
     EXPECT_EQ(Privilegios(nome, "AUGC01USER"), "RS");
     EXPECT_EQ(Privilegios(nome, "RDB$RELATIONS"), "S");
     EXPECT_TRUE(Listado());
@@ -517,7 +517,7 @@ TEST_F(DireitosTabelas, UsuarioRecebeEPerdeOsDireitosDosModulosMarcados)
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Permissão disponibilizada com sucesso!"));
     EXPECT_EQ(Privilegios("JOAO", "AAFC80PF"), "RS");
     EXPECT_EQ(Privilegios("JOAO", "AAFC82PU"), "RS");
-    EXPECT_EQ(Privilegios("JOAO", "ARQLOG"), "DIRSU");
+    EXPECT_EQ(Privilegios("JOAO", "ARQLOG"), "IRS");
     EXPECT_EQ(Privilegios("JOAO", "ACEC1101"), "") << "a module not ticked";
 
     Clica("btLimpar");
@@ -680,6 +680,8 @@ TEST_F(SystemUser, CriadoUmaVezComTodosOsDireitos)
     ASSERT_TRUE(NaServidor().has_value());
     EXPECT_EQ(NaServidor()->FirstName.trimmed(), "SYSTEMUSER");
     EXPECT_EQ(Privilegios("SYSTEMUSER", "EA"), "DIRSU");
+    EXPECT_EQ(Privilegios("SYSTEMUSER", "AUGC71PE"), "RS") << "the permissions are the administrator's";
+    EXPECT_EQ(Privilegios("SYSTEMUSER", "ARQLOGEXCEPT"), "IRS");
     EXPECT_EQ(Valor("select count(*) from rdb$procedures p where coalesce(p.rdb$system_flag, 0) = 0 and not exists"
                     " (select 1 from rdb$user_privileges u where u.rdb$user = 'SYSTEMUSER' and u.rdb$privilege = 'X'"
                     " and u.rdb$relation_name = p.rdb$procedure_name)").toInt(), 0);

@@ -12,13 +12,16 @@
 #include <QTime>
 #include <memory>
 #include <QVariant>
+#include <vector>
 
 void BancoFiscal::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
     // the guideline-value table and the tax columns come with this round's upgrade steps
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::ACEC11PF}, test::ColunasImpostos()));
+    std::vector<test::ColunaExtra> colunas = test::ColunasImpostos();
+    colunas.insert(colunas.end(), colunasAdicionais.begin(), colunasAdicionais.end());
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::ACEC11PF}, colunas));
     test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
     iVersaoFB = 30;

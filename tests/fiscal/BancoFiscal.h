@@ -5,9 +5,11 @@
 #include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "support/ModeloNovoBanco.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +31,8 @@ public:
     QString Pasta() const { return pasta.path() + "/"; }
     TdmFiscal& Fiscal() { return *dmFiscal(); }
 
+    // columns a derived fixture needs beside the tax columns (set before SetUp)
+    std::vector<test::ColunaExtra> colunasAdicionais;
     QTemporaryDir pasta;
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;

@@ -1,4 +1,5 @@
 #include "BancoParceiros.h"
+#include "sales/dmVendasCampos.h"
 #include "partners/dmParceirosInterno.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
@@ -53,7 +54,8 @@ QString Modelo()
             {"RAMO", &parceiros::CamposRamo()}, {"AUGC03RR", &parceiros::CamposRamoRel()},
             {"AUGC3301", &parceiros::CamposAgenda()}, {"AUGC70OB", &parceiros::CamposObsGeral()},
             {"AUGC70FT", &parceiros::CamposFoto()}, {"AUGC0301", &parceiros::CamposClientesVinculados()},
-            {"AUGC03CLLC", &parceiros::CamposClienteGrupo()}};
+            {"AUGC03CLLC", &parceiros::CamposClienteGrupo()}, {"AUGC1601", &parceiros::CamposCidade()},
+            {"AUGC16RT", &parceiros::CamposCidXTransp()}};
         for (const auto& [tabela, campos] : registros)
             for (const parceiros::CampoDef& c : *campos)
                 if (!(c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)))
@@ -62,6 +64,15 @@ QString Modelo()
         for (const parceiros::CampoDef& c : parceiros::CamposCliTab())
             if (c.opcoes & parceiros::NaoGravado)
                 adiciona("AFVT0101", QString(c.nome) + " VARCHAR(20)");
+        // the due-date list of the customer windows reads the sales record's columns of AFVT0101
+        for (const vendas::CampoVenda& c : vendas::CamposTabVenc())
+            if (!c.origem || !*c.origem)
+                adiciona("AFVT0101", QString::fromLatin1(c.nome) + " " +
+                                         (c.tipo == db::FieldType::ftString    ? QString("VARCHAR(%1)").arg(c.tamanho)
+                                          : c.tipo == db::FieldType::ftFloat   ? QString("DOUBLE PRECISION")
+                                          : c.tipo == db::FieldType::ftInteger ? QString("INTEGER")
+                                          : c.tipo == db::FieldType::ftSmallint ? QString("SMALLINT")
+                                                                               : QString("TIMESTAMP")));
         for (const char* c : {"UGCNPJOBRIGATORIO", "CLCODIGOLACUNA", "UGUNIRCLIFOR", "UGUTILIZAINTEGRA",
                               "CLCONTATORESTRITO", "PVUSUARIOVENDEDOR", "UGCLCEPAUTOMATICO", "USA_WEBSERVICECEP",
                               "UGTIRAMASCARA"})

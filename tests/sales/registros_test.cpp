@@ -12,9 +12,12 @@ class Registros : public BancoVendas {
 public:
     void PedidoComCodigos()
     {
+        // a customer and an operation, as the save gate asks of every order
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
+        Executa("insert into AFVC0901 (COD_OP) values (1)");
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, VETELEENTREGA, VEINDPRES, VENDEDOR_EMPRESA, "
-                "VESERIENF, VEREDESPACHOTIPO, VEENVIOUEMAILSIT, VECREDITO, FRETE, VEPROJETO) values "
-                "('00001', '01', '4', 'X', 3, 'E', 'E1', '2', 'S', 'S', '1', 'PRJ-7')");
+                "VESERIENF, VEREDESPACHOTIPO, VEENVIOUEMAILSIT, VECREDITO, FRETE, VEPROJETO, CODIGO_CLIENTE, OPERACAO) "
+                "values ('00001', '01', '4', 'X', 3, 'E', 'E1', '2', 'S', 'S', '1', 'PRJ-7', '00001', '1')");
         Vendas().CarregaPedidoVenda("00001");
     }
     db::Field& Campo(const char* c) { return Vendas().quVenda.FieldByName(c); }

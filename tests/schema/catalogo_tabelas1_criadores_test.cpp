@@ -206,4 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Dialetos, CatalogoCriado1, ::testing::Values(1, 3),
 INSTANTIATE_TEST_SUITE_P(Dialetos, CatalogoTabelas1, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
+// The files register in no fixed order: the layout a new database gets may never depend on it.
+TEST(RegistroBase, CadaTabelaComUmLayoutDeCadaTipo)
+{
+    EXPECT_EQ(schema::base::ConflitosRegistro(), QStringList());
+    EXPECT_EQ(schema::base::Tabela("ADEC01DEIT")->columns.size(), 3u)
+        << "the return items without the consistency step's sentinel";
+}
+
 } // namespace teste

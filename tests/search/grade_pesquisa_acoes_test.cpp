@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/MessageHook.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"

@@ -4,7 +4,10 @@
 #include "sales/dmVendasCampos.h"
 #include "schema/Definicoes.h"
 #include "schema/catalogue/financeiro.h"
+#include "schema/catalogue/financeiro_vinculos.h"
+#include "schema/catalogue/devolucoes.h"
 #include "schema/catalogue/orcamentos.h"
+#include "schema/catalogue/ordens_servico.h"
 #include "schema/catalogue/vendas.h"
 #include <QByteArray>
 #include <QMap>
@@ -67,7 +70,143 @@ const char* const colunasRegras[][2] = {
     {"EA", "PVTRUNCAVALOR VARCHAR(1)"},       {"EA", "VALORUNITARIONF VARCHAR(1)"},
     {"EA", "NFE VARCHAR(1)"},                 {"EA", "NFQTDEIMPRESSA VARCHAR(1)"},
     {"EA", "NFPERGUNTAVALORIMP VARCHAR(1)"},  {"EA", "MODOPROCURAOPERACAO VARCHAR(1)"},
-    {"EA", "PVMOSTRACMV VARCHAR(1)"}};
+    {"EA", "PVMOSTRACMV VARCHAR(1)"},
+    // the header rules: customer, credit, releases, queue, points, e-mail
+    {"AUGC0301", "LIMITE_CREDITO DOUBLE PRECISION DEFAULT 0"}, {"AUGC0301", "CLDATACREDITO TIMESTAMP"},
+    {"AUGC0301", "CLLCCODIGO INTEGER"},       {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
+    {"AUGC0301", "TIPO_PAGAMENTO VARCHAR(1)"}, {"AUGC0301", "NATUREZA_OPERACAO VARCHAR(5)"},
+    {"AUGC0301", "PXCODIGO VARCHAR(5)"},      {"AUGC0301", "CLDESCONTO DOUBLE PRECISION DEFAULT 0"},
+    {"AUGC0301", "EMAIL VARCHAR(200)"},       {"AUGC0301", "CLENVIOMENSAGEM VARCHAR(1)"},
+    {"AUGC0301", "CLPONTUACAO DOUBLE PRECISION DEFAULT 0"}, {"AUGC0301", "ESTADO VARCHAR(2)"},
+    {"ACRC5001", "SITUACAO_DOCUMENTO VARCHAR(1)"}, {"ACRC5001", "TIPO_DOCUMENTO VARCHAR(2)"},
+    {"ACRC5001", "TVCODIGO VARCHAR(2)"},      {"ACRC5001", "CRSERIE VARCHAR(2)"},
+    {"ACRC5001", "OFCODIGO VARCHAR(5)"},
+    {"ACEM1401", "TOTAL_DOC DOUBLE PRECISION DEFAULT 0"}, {"ACEM1401", "OPERACAOP VARCHAR(2)"},
+    {"ACEM1401", "ORDEM_COMPRA INTEGER"},     {"AFVT0101", "TP_FATURAMENTO VARCHAR(1)"},
+    {"AFVC0901", "TIPO_OP VARCHAR(1)"},       {"ACEM14IT", "AUX1 VARCHAR(20)"},
+    {"AUGC0501", "FOSEGLIMITE VARCHAR(1)"},   {"AUGC0501", "FOSEGATRASO VARCHAR(1)"},
+    {"AUGC0501", "FOSEGBLOQUEADO VARCHAR(1)"}, {"AUGC0501", "FOVENDEDORREGISTRO VARCHAR(200)"},
+    {"AUGC0501", "FOUSUARIO VARCHAR(50)"},    {"AUGC0501", "FOSUPERVISOR VARCHAR(5)"},
+    {"AATC01AS", "ASEMAIL VARCHAR(1)"},       {"AATC01AS", "ASENVIAFILA VARCHAR(1)"},
+    {"AATC01AS", "ASBLOQUEAREDICAO VARCHAR(1)"}, {"AATC01AS", "ASSENHA VARCHAR(200)"},
+    {"AATC01AS", "ASVALIDAESTOQUE VARCHAR(1)"},
+    {"AUGC50NS", "VECODIGO VARCHAR(20)"},     {"AUGC50NS", "NSMOVIMENTO VARCHAR(1)"},
+    {"EA", "CLDEFAULT VARCHAR(1)"},           {"EA", "CLMOSTRACREDITO VARCHAR(1)"},
+    {"EA", "PVIMPEDIRVENDEDOROP VARCHAR(1)"}, {"EA", "BLOQDIASATRASO INTEGER"},
+    {"EA", "SENHACLIENTELIBERA VARCHAR(200)"}, {"EA", "PVUSUARIOVENDEDOR VARCHAR(1)"},
+    {"EA", "AT_PRECO_VENDA VARCHAR(1)"},      {"EA", "PVVENDAOPTV VARCHAR(1)"},
+    {"EA", "PVDESCACRESCTV VARCHAR(1)"},      {"EA", "PVDESCONTOPRCL VARCHAR(1)"},
+    {"EA", "PVPCOANTERIOR VARCHAR(1)"},       {"EA", "PVOPERACAOTABELA VARCHAR(1)"},
+    {"EA", "PRGRUPODESCONTO VARCHAR(1)"},     {"EA", "CRSALVASIMULA VARCHAR(1)"},
+    {"EA", "NFOBSPGTO VARCHAR(1)"},           {"EA", "PVBLOQMINMAXTABVENC VARCHAR(1)"},
+    {"EA", "PVATRASOCLIENTE VARCHAR(1)"},     {"EA", "CLMOSTRAOBS VARCHAR(1)"},
+    {"EA", "NFVERESTADO VARCHAR(1)"},         {"EA", "PVPARCIALUNICO VARCHAR(1)"},
+    {"EA", "PVBAIXARIMPRIMIR VARCHAR(1)"},    {"EA", "ATNOTAPOROS VARCHAR(1)"},
+    {"EA", "OFVERIFICA VARCHAR(1)"},          {"EA", "CRGERAVISTA VARCHAR(1)"},
+    {"EA", "PRLOTERESERVA VARCHAR(1)"},       {"EA", "ATSITUACAONF INTEGER"},
+    {"EA", "ATPECADATA VARCHAR(1)"},          {"EA", "SENHAEXCLUSAOVENDAS VARCHAR(200)"},
+    {"EA", "SENHACONSIGNACAO VARCHAR(200)"},  {"EA", "SENHAMORREL VARCHAR(200)"},
+    {"EA", "PVIMPORTAENTRADA VARCHAR(1)"},    {"EA", "PVOCULTAENTREGUE VARCHAR(1)"},
+    {"EA", "EMAIL VARCHAR(100)"},             {"EA", "HTTP VARCHAR(100)"},
+    {"EA", "PVTRANCARESERVA VARCHAR(1)"},     {"EA", "PVOPERAOBRIGATORIO VARCHAR(1)"},
+    {"EA", "PVABERTURA VARCHAR(1)"},          {"EA", "PVCLIENTEPADRAO VARCHAR(5)"},
+    {"EA", "UGFRETE VARCHAR(1)"},             {"EA", "PVITEMCOTADO VARCHAR(1)"},
+    {"EA", "PVDATAENTREGA VARCHAR(1)"},       {"EA", "CLCODIGOZERO VARCHAR(1)"},
+    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"},
+    {"AUGC0301", "OFCODIGOFORAESTADO VARCHAR(5)"},
+    {"AUGC0301", "TABELA_VENCIMENTO VARCHAR(2)"},
+    {"AUGC0301", "TRANSPORTADORA VARCHAR(5)"},
+    {"AUGC0301", "BAIRRO VARCHAR(30)"},
+    {"AUGC0301", "BAIRRO_ENTREGA VARCHAR(30)"},
+    {"AUGC0301", "CEP VARCHAR(10)"},
+    {"AUGC0301", "CEP_ENTREGA VARCHAR(10)"},
+    {"AUGC0301", "CGC_CNPJ VARCHAR(18)"},
+    {"AUGC0301", "CIDADE VARCHAR(30)"},
+    {"AUGC0301", "CIDADE_ENTREGA VARCHAR(30)"},
+    {"AUGC0301", "CLIE VARCHAR(20)"},
+    {"AUGC0301", "ENDERECO VARCHAR(60)"},
+    {"AUGC0301", "ENDERECO_ENTREGA VARCHAR(60)"},
+    {"AUGC0301", "ESTADO_ENTREGA VARCHAR(2)"},
+    {"AUGC0301", "OBSERVACAO VARCHAR(200)"},
+    {"AUGC0301", "TELEFONE1 VARCHAR(20)"},
+    {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
+    {"AUGC0301", "FOCODIGOOUTRO VARCHAR(5)"},
+    {"AUGC0301", "CLTIPOFRETE VARCHAR(1)"},
+    {"AUGC0301", "CLVENDIDO VARCHAR(1)"},
+    {"AUGC0301", "CLTEXTO BLOB SUB_TYPE 1"},
+    {"AUGC0301", "FOCODIGOOPERADOR VARCHAR(20)"},
+    {"AUGC0301", "CLCODIGOENTREGA VARCHAR(5)"},
+    {"AUGC0301", "CLOCOBRIGATORIA VARCHAR(1)"},
+    {"AUGC0301", "CLINSCRICAOGP VARCHAR(20)"},
+    {"AUGC0301", "CLVINCULO VARCHAR(5)"},
+    {"AUGC0301", "CLTIPODOCUMENTO VARCHAR(2)"},
+    {"AUGC0301", "FOREPRESENTADA VARCHAR(5)"},
+    {"AUGC0301", "CONTATO VARCHAR(40)"},
+    {"AUGC0301", "CLFATORSERIEF DOUBLE PRECISION DEFAULT 0"},
+    {"AUGC0301", "CLCLIENTEPRINCIPAL VARCHAR(5)"},
+    {"AUGC1601", "FRETEVALOR DOUBLE PRECISION DEFAULT 0"},
+    {"RAMO", "RACOR VARCHAR(20)"},
+    {"AATC01AO", "AODATASAIDA TIMESTAMP"},
+    {"AATC01AO", "AOHORASAIDA TIMESTAMP"},
+    {"AATC01AO", "AOBAIXA VARCHAR(1)"},
+    {"AATC01AO", "VECODIGO VARCHAR(20)"},
+    {"AATC01AO", "ASCODIGO INTEGER"},
+    {"AATC01AP", "VECODIGO VARCHAR(20)"},
+    {"AATC01AA", "VECODIGO VARCHAR(20)"},
+    {"AATC01AV", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AATC01AX", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AGPC10OP", "VECODIGO VARCHAR(20)"},
+    {"AGPC10OPIT", "PRCODIGO VARCHAR(20)"},
+    {"AFVC0901", "OFCREDITO VARCHAR(1)"},
+    {"AFVC0901", "OFCUPOMFISCAL VARCHAR(1)"},
+    {"AFVC0901", "OFREGRAFILTRO VARCHAR(1)"},
+    {"AFVT0101", "TVCREDITO VARCHAR(1)"},
+    {"AUGC0501", "FCOMISSAO DOUBLE PRECISION DEFAULT 0"},
+    {"ACEC1101", "COM_FAB_S_FS VARCHAR(1)"},
+    {"ACEM14IT", "VALOR_TOTAL_UNIT DOUBLE PRECISION DEFAULT 0"},
+    {"ACEM14IT", "MEITROMANEIO VARCHAR(1)"},
+    {"ACEM14IT", "MEITREFERENCIADOCUMENTO VARCHAR(6)"},
+    {"ACEM14IT", "MEITREFERENCIASERIE VARCHAR(3)"},
+    {"ACEM14IT", "MEITREFERENCIALOCAL VARCHAR(2)"},
+    {"ACEM14IT", "MEITREFERENCIASEQUENCIA INTEGER"},
+    {"ACEM14IT", "MEITQUANTIDADEIMPRESSA DOUBLE PRECISION DEFAULT 0"},
+    {"ACEM14IT", "VEITSEQUENCIA INTEGER"},
+    {"ACEM14IT", "MECHAVE INTEGER"},
+    {"AVEC85LX", "OPERADOR VARCHAR(20)"},
+    {"AVEC85LX", "FOCODIGOVENDEDOR VARCHAR(5)"},
+    {"AVEC85LX", "AUX2 DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "AUX3 DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "BAIXA VARCHAR(1)"},
+    {"AVEC85LX", "COD INTEGER"},
+    {"AVEC85LX", "CODIGO VARCHAR(20)"},
+    {"AVEC85LX", "DATA_EMISSAO TIMESTAMP"},
+    {"AVEC85LX", "DESCONTO DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "ICMS DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "IPI DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "NUMERO_PEDIDO VARCHAR(20)"},
+    {"AVEC85LX", "OBS VARCHAR(200)"},
+    {"AVEC85LX", "QUANTIDADE DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "TOTAL_UNIT DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "VALOR DOUBLE PRECISION DEFAULT 0"},
+    {"AVEC85LX", "ASCODIGO INTEGER"},
+    {"AUGC3701", "ANTIPO VARCHAR(1)"},
+    {"AUGC3701", "ANVINCULOCATEGORIA VARCHAR(1)"},
+    {"AUGC3701", "ANVINCULOCODIGO VARCHAR(5)"},
+    {"AUGC3701", "ANEMAIL VARCHAR(100)"},
+    {"ARQCHE01", "CODIGO_EMITENTE VARCHAR(5)"}, {"ARQCHE01", "TIPO_LANCAMENTO VARCHAR(1)"},
+    {"EA", "PVCLIENTEABERTO VARCHAR(1)"},
+    {"EA", "PVORCAMENTOABERTO VARCHAR(1)"},
+    {"EA", "PVAVISAPENDENCIA VARCHAR(1)"},
+    {"EA", "CLDIASAVISOSERASA INTEGER"},
+    {"EA", "NFBLOQUEARUFOPERACAO VARCHAR(1)"},
+    {"EA", "ATOPCAOCONTRATO VARCHAR(1)"},
+    {"EA", "OFCODIGOPADRAO VARCHAR(5)"},
+    {"EA", "GPGERAPV VARCHAR(1)"},
+    {"EA", "UGNSESPECIFICO VARCHAR(1)"},
+    {"EA", "CROPCAO VARCHAR(1)"},
+    {"EA", "PVCOMPLETO VARCHAR(1)"},
+    {"EA", "ESTADO VARCHAR(2)"},
+};
 
 } // namespace
 
@@ -107,7 +246,9 @@ QString test::ModeloVendas()
             adiciona(c[0], c[1]);
         const QString destino = pastaModelo.filePath("modelo.fdb");
         const bool ok = test::CopiaModeloNovo(
-            destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF}, colunas,
+            destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF, &schema::AUGC03CLLC, &schema::AUGC74AM,
+                      &schema::AVEC85AMVE, &schema::AUGC03VP, &schema::AATC01AV, &schema::AATC01AX,
+                      &schema::ADEC01DE}, colunas,
             {// the observation's key is as wide as the order number
              "execute block as declare c varchar(63); begin "
              "if (exists(select 1 from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "
@@ -128,7 +269,20 @@ QString test::ModeloVendas()
              "'AVEC85VO' and rdb$constraint_type = 'PRIMARY KEY')) then execute statement "
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
              "execute block as begin if (not exists(select 1 from rdb$generators where "
-             "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end"});
+             "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end",
+             // the trash and lost-quotation rows are told apart by a letter, as the upgrade steps give LXID
+             "execute block as declare c varchar(63); begin if (exists(select 1 from rdb$relation_fields rf join "
+             "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'AVEC85LX' and "
+             "rf.rdb$field_name = 'LXID' and f.rdb$field_type = 8)) then begin for select trim(rdb$constraint_name) "
+             "from rdb$relation_constraints where rdb$relation_name = 'AVEC85LX' and rdb$constraint_type = 'PRIMARY KEY' "
+             "into :c do execute statement 'alter table AVEC85LX drop constraint ' || c; execute statement 'alter table "
+             "AVEC85LX drop LXID'; execute statement 'alter table AVEC85LX add LXID VARCHAR(1) DEFAULT ''X'''; end end",
+             // release passwords are kept as hashes, wide enough for their protected form
+             "execute block as declare c varchar(63); begin for select trim(rf.rdb$field_name) from "
+             "rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source where "
+             "rf.rdb$relation_name = 'EA' and rf.rdb$field_name in ('SENHACLIENTELIBERA', 'SENHAEXCLUSAOVENDAS', "
+             "'SENHACONSIGNACAO', 'SENHAMORREL') and f.rdb$character_length < 200 into :c do "
+             "execute statement 'alter table EA alter ' || c || ' type varchar(200)'; end"});
         if (!ok)
             qFatal("the sales template could not be made");
         return destino;

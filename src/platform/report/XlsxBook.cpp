@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 #include <stdexcept>
 #include <utility>
+#include <tuple>
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -44,9 +45,9 @@ void XlsxBook::Check(int error, const char* what) const
 
 lxw_format* XlsxBook::Format(const CellFormat& format)
 {
-    if (!format.bold && format.numberFormat.isEmpty())
+    if (!format.bold && format.numberFormat.isEmpty() && format.fill < 0)
         return nullptr;
-    auto key = std::make_pair(format.bold, format.numberFormat);
+    auto key = std::make_tuple(format.bold, format.numberFormat, format.fill);
     auto it = formats_.find(key);
     if (it != formats_.end())
         return it->second;
@@ -55,6 +56,10 @@ lxw_format* XlsxBook::Format(const CellFormat& format)
         format_set_bold(f);
     if (!format.numberFormat.isEmpty())
         format_set_num_format(f, format.numberFormat.toUtf8().constData());
+    if (format.fill >= 0) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, lxw_color_t(format.fill));
+    }
     formats_[key] = f;
     return f;
 }
@@ -62,7 +67,7 @@ lxw_format* XlsxBook::Format(const CellFormat& format)
 void XlsxBook::WriteText(int row, int column, const QString& text, const CellFormat& format)
 {
     if (text.isEmpty()) {
-        if (format.bold || !format.numberFormat.isEmpty())
+        if (format.bold || !format.numberFormat.isEmpty() || format.fill >= 0)
             Check(worksheet_write_blank(sheet_, row, lxw_col_t(column), Format(format)), "célula");
         return;
     }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <tuple>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +29,7 @@ private:
 struct CellFormat {
     bool bold = false;
     QString numberFormat;
+    int fill = -1;                            // solid background 0xRRGGBB; -1 none
 };
 
 class XlsxBook {
@@ -55,7 +57,7 @@ private:
     QString path_;
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
-    std::map<std::pair<bool, QString>, lxw_format*> formats_;
+    std::map<std::tuple<bool, QString, int>, lxw_format*> formats_;
 };
 
 } // namespace report

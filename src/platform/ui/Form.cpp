@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "DBControls.h"
+#include "DBImage.h"
 #include "DBGrid.h"
 #include "Guard.h"
 #include "platform/db/DataSet.h"
@@ -135,6 +136,8 @@ FieldLink* LinkOf(QWidget* w)
     if (auto* c = dynamic_cast<DBComboBox*>(w))
         return &c->Link();
     if (auto* c = dynamic_cast<DBLookupComboBox*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBImage*>(w))
         return &c->Link();
     return nullptr;
 }

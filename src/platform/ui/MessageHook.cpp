@@ -14,7 +14,7 @@ namespace ui {
 
 namespace {
 
-std::array<MessageHookFn, 2> handlers;
+std::array<MessageHookFn, 3> handlers;
 std::vector<HookMode> modes;
 
 class MessageFilter : public QObject {

@@ -9,7 +9,7 @@ class QObject;
 
 namespace ui {
 
-enum class HookMode { General, Search };
+enum class HookMode { General, Search, Scroll };   // Scroll: the wheel calibration of the parameters
 
 // A mode's handler: true when it consumed the event (the receiver never sees it). It runs guarded.
 using MessageHookFn = std::function<bool(QObject* receiver, QEvent* event)>;

@@ -195,9 +195,9 @@ QString ScriptedInteraction::Question(const QString& text, const QStringList& bu
     return reply.value.isNull() ? QString() : caption;
 }
 
-std::optional<QString> ScriptedInteraction::PromptText(const QString& title, const QString& label, const QString&)
+std::optional<QString> ScriptedInteraction::PromptText(const QString& title, const QString& label, const QString& initial)
 {
-    history_ << Shown{PromptKind::Text, MessageKind::Information, label, title, {}, {}, {}};
+    history_ << Shown{PromptKind::Text, MessageKind::Information, label, title, {}, {initial}, {}};
     Reply reply = Take(PromptKind::Text, label);
     history_.last().answer = reply.value;
     if (reply.value.isNull())

@@ -15,6 +15,7 @@ struct Dados {
     std::vector<const TableDef*> tabelas;
     std::vector<ColunaBase> colunas;
     std::vector<Suprimento> suprimentos;
+    QStringList conflitos;
 };
 Dados& Todos()
 {
@@ -31,9 +32,17 @@ Registro::Registro(std::vector<const TableDef*> tabelas, std::vector<const Domai
         auto it = std::find_if(d.tabelas.begin(), d.tabelas.end(), [&](const TableDef* x) {
             return QString(x->name).compare(t->name, Qt::CaseInsensitive) == 0;
         });
-        if (it != d.tabelas.end())
-            *it = t;
-        else
+        if (it != d.tabelas.end()) {
+            // Files register in no fixed order: the base's short layout (creator "Base") gives way to a
+            // creator's, whichever comes first; two of a kind for one table are a mistake the tests report.
+            const auto daBase = [](const TableDef* x) { return x->creator && QString(x->creator) == "Base"; };
+            if (*it == t)
+                continue;
+            if (daBase(*it) == daBase(t))
+                d.conflitos << t->name;
+            else if (daBase(*it))
+                *it = t;
+        } else
             d.tabelas.push_back(t);
     }
     for (const DomainDef* x : dominios)
@@ -48,6 +57,7 @@ std::vector<const DomainDef*> Dominios() { return Todos().dominios; }
 std::vector<const TableDef*> Tabelas() { return Todos().tabelas; }
 std::vector<ColunaBase> Colunas() { return Todos().colunas; }
 std::vector<Suprimento> Suprimentos() { return Todos().suprimentos; }
+QStringList ConflitosRegistro() { return Todos().conflitos; }
 
 const TableDef* Tabela(const QString& nome)
 {
@@ -117,6 +127,7 @@ int CriarBase(Esquema& e)
     for (const char* role : {"PRODUCAO"})
         if (!e.ExisteRole(role) && e.ExecutaScriptSQL(QString("CREATE ROLE ") + role + ";"))
             e.CommitRetaining();
+    e.ProtegerTabelasRestritas();
     // what a forced run adds, so that a new database holds it and a forced run later finds it in place
     ExecutarSoForcados(e);
     r(QString("Tabelas criadas: %1").arg(criadas));

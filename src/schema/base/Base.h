@@ -4,11 +4,12 @@
 //
 // Extending it: a file of schema/base/ (or of the subsystem that needs the table) registers its definitions
 //   static const schema::base::Registro r{{&EA, &ACEC1101}};
-// A table registered again under the same name replaces the earlier definition (a creator's full layout
-// replaces the base's short one). Tables that only forced or manual dated steps create are listed with that
+// A creator's full layout registered for a table replaces the base's short one (creator "Base"), whatever
+// the order the files register in. Tables that only forced or manual dated steps create are listed with that
 // step (Suprir): the base runs the step when it is registered, and otherwise its own short layout.
 #include "schema/Definicoes.h"
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace schema {
@@ -38,6 +39,8 @@ std::vector<const TableDef*> Tabelas();        // in registration order, replace
 std::vector<ColunaBase> Colunas();
 std::vector<Suprimento> Suprimentos();
 const TableDef* Tabela(const QString& nome);
+// Tables registered twice with layouts of the same kind (both the base's or both a creator's): none expected.
+QStringList ConflitosRegistro();
 
 // Creates what is missing: domains, tables, their extra columns, the generators and roles of the base,
 // then runs the dated steps of the tables only they create. Answers how many tables it created.

@@ -70,7 +70,7 @@ const TableDef CADCOM{"CADCOM", Grants::None, {
 }, Form::Full, PrimaryKey{"COD_CLI, SEQUENCIA", ""}, Creator{"Base"}};
 
 const Registro registro2012{
-    {&ACPC9601, &ADEC01DE, &ADEC01DEIT, &CADCOM, &AUGC11IP, &AATC05ACIT}, {}, {},
+    {&ACPC9601, &ADEC01DE, &CADCOM, &AUGC11IP, &AATC05ACIT}, {}, {},
     {{"AUGC11IP", "Atualizacao08102003"}}};
 
 } // namespace

@@ -201,6 +201,8 @@ void Atualizacao01122003(Esquema& e, bool force)
     const int alteracoesAntes = e.AlteracoesEsquema();
     try {
         e.CommitRetaining();
+        // first: the steps' grants to every user holding rights then reach the administrator too
+        e.ProtegerTabelasRestritas();
         const auto& passos = RegistroPassos::Instancia().Passos();
         if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
             if (force)

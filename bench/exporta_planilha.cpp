@@ -1,0 +1,100 @@
+// GeraExcelFile over 20,000 rows of ten fields against writing the same cells with report::XlsxBook directly,
+// in the same run (each part of a thousand records its own file, as the routine writes). Prints the ratio;
+// aim: within 1.5x the direct writer.
+#include "platform/db/MemTable.h"
+#include "platform/report/XlsxBook.h"
+#include "search/uPlanilhaExporta.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLinhas = 20000, kCampos = 10;
+db::MemTable* dados = nullptr;
+QTemporaryDir* pasta = nullptr;
+double tempoRotina = 0, tempoDireto = 0;
+
+void Prepara()
+{
+    static db::MemTable mem("quExporta");
+    for (int c = 0; c < kCampos; ++c)
+        mem.AddField(QString("CAMPO%1").arg(c), c % 2 ? db::FieldType::ftFloat : db::FieldType::ftString, 20);
+    mem.CreateDataSet();
+    for (int i = 0; i < kLinhas; ++i) {
+        mem.Append();
+        for (int c = 0; c < kCampos; ++c)
+            if (c % 2)
+                mem.Fields(c).SetAsFloat(i * 1.25 + c);
+            else
+                mem.Fields(c).SetAsString(QString("TEXTO %1 %2").arg(i).arg(c));
+        mem.Post();
+    }
+    dados = &mem;
+}
+
+void Rotina(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GeraExcelFile(dados, pasta->filePath("rotina.xls")));
+}
+
+void Direto(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto livro = std::make_unique<report::XlsxBook>(pasta->filePath("direto.xlsx"));
+        int linha = 0, parte = 0;
+        for (int c = 0; c < kCampos; ++c)
+            livro->WriteText(0, c, dados->Fields(c).Caption(), {true, {}, 0xFF0000});
+        for (dados->First(); !dados->Eof();) {
+            ++linha;
+            for (int c = 0; c < kCampos; ++c)
+                livro->WriteText(linha, c, dados->Fields(c).AsString());
+            dados->Next();
+            if (dados->RecNo() % 1000 == 0) {
+                livro->Close();
+                livro = std::make_unique<report::XlsxBook>(pasta->filePath(QString("direto_%1.xlsx").arg(++parte)));
+                linha = 0;
+            }
+        }
+        livro->Close();
+    }
+}
+
+class Razao : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.benchmark_name().rfind("Rotina", 0) == 0)
+                tempoRotina = r.GetAdjustedRealTime();
+            if (r.benchmark_name().rfind("Direto", 0) == 0)
+                tempoDireto = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir p;
+    pasta = &p;
+    Prepara();
+    benchmark::RegisterBenchmark("Rotina/GeraExcelFile", Rotina)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Direto/XlsxBook", Direto)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Razao relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    if (tempoDireto > 0)
+        std::printf("Razao GeraExcelFile/XlsxBook: %.2f (meta: ate 1.5)\n", tempoRotina / tempoDireto);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The customer register windows: person ("fmClienteFisica"), company ("fmClienteJuridica") and the
+// simplified one ("fmClienteSimplificado"). One form, one class; what differs among the three is the kind
+// below and the per-window table of the form's controls.
+#include "platform/ui/Form.h"
+#include <QString>
+#include <memory>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace Ui { class TfmClienteCadastro; }
+class QTabWidget;
+
+enum class JanelaCliente { Fisica, Juridica, Simplificado };
+
+class TfmClienteCadastro : public ui::Form {
+public:
+    TfmClienteCadastro(JanelaCliente tipo, QWidget* parent = nullptr);
+    ~TfmClienteCadastro() override;
+    JanelaCliente Tipo() const { return tipo_; }
+    // "F" for the person window, "J" for the other two: the kind its arrows step through.
+    QString PessoaNavegacao() const { return tipo_ == JanelaCliente::Fisica ? "F" : "J"; }
+
+    // ---- the verbs and header buttons
+    void bbnovoClick();
+    void bbSalvarClick();
+    void bbCancelarClick();
+    void bbExcluirClick();
+    void sbAntProxClick(bool proximo);
+    void sbProxCodClick();
+    void dbedCodigoExit();
+    void bbPesquisaClick();
+    void sbFisJurClick();
+    void sbTransfClick();
+    // The fiscal condition items: 0 Contribuinte, 1 Isento, 2 Não Contribuinte, 3 Não Contribuinte Com IE.
+    void CondicaoFiscal(int item);
+    // The tab the verbs return to.
+    void PrimeiraAba();
+    QTabWidget& Abas();
+    // Runs a picker button of the tabs by its name, as a click does.
+    void Pesquisar(const QString& botao);
+    // The activation and deactivation steps (the window also runs them as it gains and loses focus).
+    void FormActivate();
+    void FormDeactivate();
+
+protected:
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose(ui::CloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Impl;
+    void Configura();
+    void LigaBotoes();
+    void DadosMudaram();
+    void AbaMudou(int indice);
+    bool Editando() const;
+    bool PerguntaSalvar();          // the closing/stepping question; true on "Sim"
+    void CarregaNaJanela(const QString& codigo, const QString& pessoa);
+    void PesquisarCEP(const QString& botao);
+    JanelaCliente tipo_;
+    std::unique_ptr<Impl> d;
+    std::unique_ptr<Ui::TfmClienteCadastro> ui_;
+};
+
+class TfmClienteFisica final : public TfmClienteCadastro {
+public:
+    explicit TfmClienteFisica(QWidget* parent = nullptr) : TfmClienteCadastro(JanelaCliente::Fisica, parent) {}
+};
+class TfmClienteJuridica final : public TfmClienteCadastro {
+public:
+    explicit TfmClienteJuridica(QWidget* parent = nullptr) : TfmClienteCadastro(JanelaCliente::Juridica, parent) {}
+};
+class TfmClienteSimplificado final : public TfmClienteCadastro {
+public:
+    explicit TfmClienteSimplificado(QWidget* parent = nullptr)
+        : TfmClienteCadastro(JanelaCliente::Simplificado, parent) {}
+};
+extern TfmClienteFisica* fmClienteFisica;
+extern TfmClienteJuridica* fmClienteJuridica;
+extern TfmClienteSimplificado* fmClienteSimplificado;
+
+// The site list of the credit-bureau tab (program folder), one address a line.
+QString ArquivoSitesSerasa();

@@ -1,0 +1,53 @@
+// Statements of the sales rules with their values bound in order.
+#include "sales/dmVendasInterno.h"
+#include "core/uDataMod.h"
+#include "platform/db/FieldFormat.h"
+#include <QChar>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace {
+
+// Each "?" becomes a parameter of its own; an empty text is bound as null, as a field stores it.
+void PreparaVendas(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    QString texto;
+    int n = 0;
+    for (const QChar c : sql)
+        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
+    q.SetSQLText(texto);
+    for (int i = 0; i < n && i < valores.size(); ++i)
+        q.ParamByName(QString("P%1").arg(i + 1))
+            .SetValue(valores[i].typeId() == QMetaType::QString && valores[i].toString().isEmpty() ? QVariant()
+                                                                                              : valores[i]);
+}
+
+} // namespace
+
+void vendas::Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quExecVendas");
+    PreparaVendas(q, sql, valores);
+    q.ExecSQL();
+}
+
+QVariant vendas::Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quValorVendas");
+    PreparaVendas(q, sql, valores);
+    q.Open();
+    if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+        return {};
+    return q.Fields(0).AsVariant();
+}
+
+void vendas::Abre(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    PreparaVendas(q, sql, valores);
+    q.Open();
+}
+
+QString vendas::TextoMoeda(double valor) { return db::FormatFloat("###,###,###,###,##0.00", valor); }

@@ -1,0 +1,329 @@
+// The customer picker and the three customer register windows offscreen on a real database: the search
+// statement as a table of cases, the picker's modes and results, and the user's path through each window
+// (new code, save, find by name, code and document, step, delete).
+#include "BancoParceiros.h"
+#include "admin/uJanelasModulo.h"
+#include "partners/uClienteCadastro.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/db/db.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class PesquisaCliente : public BancoParceiros {
+protected:
+    void TearDown() override
+    {
+        for (ui::Form* f : std::initializer_list<ui::Form*>{fmClienteFisica, fmClienteJuridica, fmClienteSimplificado})
+            delete f;
+        BancoParceiros::TearDown();
+    }
+
+public:
+    // Runs the picker; `age` acts on the open window (choose options, search), then it is confirmed.
+    bool Escolhe(QString& nome, QString& codigo, QString& tipo, std::function<void(TfmPesquisaCliente&)> age,
+                 bool confirma = true)
+    {
+        bool abriu = false;
+        QTimer::singleShot(0, [&] {
+            abriu = fmPesquisaCliente != nullptr;
+            if (!abriu)
+                return;
+            age(*fmPesquisaCliente);
+            fmPesquisaCliente->SetModalResult(confirma ? ui::mrOk : ui::mrCancel);
+        });
+        const bool r = SelecionaCliente(nome, codigo, tipo, false);
+        EXPECT_TRUE(abriu);
+        return r;
+    }
+    static void Marca(TfmPesquisaCliente& f, const QString& grupo, int indice)
+    {
+        auto* r = f.findChild<QRadioButton*>(grupo + QString::number(indice));
+        ASSERT_NE(r, nullptr) << grupo.toStdString() << indice;
+        r->setChecked(true);
+        f.EscolheCampo();
+    }
+    static void Busca(TfmPesquisaCliente& f, int campo, int onde, const QString& texto)
+    {
+        Marca(f, "rg1", campo);
+        Marca(f, "rg3", onde);
+        f.Texto().SetText(texto);
+        f.bbOkClick();
+    }
+    static QStringList Codigos(db::Query& q)
+    {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("CODIGO_CLIENTE").AsString();
+        return r;
+    }
+};
+
+// ---------------------------------------------------------------- the statement
+
+TEST_F(PesquisaCliente, SentencaPorCampoEOnde)
+{
+    struct Caso {
+        int campo, onde;
+        const char* texto;
+        const char* trecho;        // in the statement
+        bool comParametro;
+        const char* pcod;
+    };
+    const Caso casos[] = {
+        {0, 1, "joao", "upper((nome  COLLATE PT_PT) COLLATE PT_PT) Containing :pcod", true, "JOAO"},
+        {1, 0, "123", "upper(codigo_cliente COLLATE PT_PT) like :pcod", true, "123%"},
+        {1, 0, "12345", "like :pcod", true, "12345"},
+        {6, 2, "5566", "(Cli.TELEFONE1 like '%5566' or Cli.TELEFONE2 like '%5566' or Cli.FAX like '%5566')", false, ""},
+        {6, 1, "", "Containing :pcod", false, ""},          // blank phone: nothing found
+        {0, 3, "", " from augc0301 Cli where 1=1 ", false, ""},
+        {5, 0, "sp", "upper(estado COLLATE PT_PT) like :pcod", true, "SP"},
+        {0, 3, "d'oeste", "= :pcod", true, "D'OESTE"},
+        {0, 2, "silva", "like :pcod", true, "%SILVA"},
+    };
+    for (const Caso& c : casos) {
+        CriterioPesquisaCliente cr;
+        cr.campo = c.campo;
+        cr.onde = c.onde;
+        cr.texto = c.texto;
+        const SQLPesquisaCliente s = MontaSQLPesquisaCliente(cr);
+        EXPECT_TRUE(s.sql.contains(c.trecho)) << c.texto << "\n" << s.sql.toStdString();
+        EXPECT_EQ(s.comParametro, c.comParametro) << c.texto;
+        if (c.comParametro)
+            EXPECT_EQ(s.pcod.toString(), c.pcod) << c.texto;
+        EXPECT_FALSE(s.sql.contains("d'oeste", Qt::CaseInsensitive));   // typed text never in the statement
+        EXPECT_TRUE(s.sql.contains("and ((tipo_Cliente<>'5' and tipo_Cliente<>'Z' )or tipo_cliente is null)"));
+        EXPECT_TRUE(s.sql.endsWith(" order by nome"));
+    }
+}
+
+TEST_F(PesquisaCliente, ColunaAtrasoComDataDeQuatroDigitosEFiltros)
+{
+    CriterioPesquisaCliente c;
+    c.pessoa = 1;
+    c.filial = "02";
+    c.ordem = 8;
+    SQLPesquisaCliente s = MontaSQLPesquisaCliente(c);
+    EXPECT_TRUE(s.sql.contains("as Atraso"));
+    EXPECT_TRUE(s.sql.contains(QDate::currentDate().toString("MM/dd/yyyy"))) << s.sql.toStdString();
+    EXPECT_TRUE(s.sql.contains(" and pessoa_fisicaoujuridica = 'J'"));
+    EXPECT_TRUE(s.sql.contains(" and local_empresa  = '02'"));
+    EXPECT_TRUE(s.sql.endsWith(" order by cli.ugmodificado"));
+    Empresa("CROPCAO = '1'");
+    EXPECT_FALSE(MontaSQLPesquisaCliente(c).sql.contains("Atraso"));
+}
+
+// ---------------------------------------------------------------- the picker
+
+TEST_F(PesquisaCliente, JanelaOcultaInativosEMantemSemTipo)
+{
+    GravaCliente("00001", "JOAO SEM TIPO");
+    GravaCliente("00002", "JOAO INATIVO", "TIPO_CLIENTE", "'5'");
+    GravaCliente("00003", "JOAO FORNECEDOR", "TIPO_CLIENTE", "'Z'");
+    GravaCliente("00004", "JOAO BOM", "TIPO_CLIENTE, PESSOA_FISICAOUJURIDICA", "'1', 'F'");
+    GravaCliente("00005", "MARIA", "TIPO_CLIENTE", "'1'");
+    TfmPesquisaCliente f;
+    EXPECT_EQ(f.windowTitle(), "Pesquisa Geral de Clientes");
+    EXPECT_EQ(f.Grade().ColumnCount(), 46);
+    Busca(f, 0, 1, "joao");
+    EXPECT_EQ(Codigos(f.Consulta()), (QStringList{"00004", "00001"}));
+    f.findChild<QCheckBox*>("ckOcultarInativo")->setChecked(false);
+    Busca(f, 0, 1, "joao");
+    EXPECT_EQ(Codigos(f.Consulta()).size(), 4);
+    Busca(f, 1, 3, "");
+    EXPECT_EQ(Codigos(f.Consulta()).size(), 5);
+    EXPECT_EQ(sTrechoPesquisaCliente, "");
+    Busca(f, 0, 1, "ninguem");
+    EXPECT_EQ(tela->LastMessage(), "Nenhum registro foi encontrado.");
+}
+
+TEST_F(PesquisaCliente, TamanhoEMascaraPorCampo)
+{
+    TfmPesquisaCliente f;
+    f.Texto().SetText(QString(70, 'A'));
+    Marca(f, "rg1", 1);                       // Código: 5
+    EXPECT_EQ(f.Texto().Text(), "AAAAA");
+    Marca(f, "rg1", 5);                       // Estado: 2
+    EXPECT_EQ(f.Texto().Text(), "AA");
+    Marca(f, "rg4", 2);
+    Marca(f, "rg1", 9);                       // CPF/CNPJ of a person
+    EXPECT_EQ(f.Texto().GetEditMask(), "999.999.999-99;1;_");
+    Marca(f, "rg4", 1);
+    EXPECT_EQ(f.Texto().GetEditMask(), "99.999.999/9999-99;1;_");
+    Marca(f, "rg1", 8);
+    EXPECT_EQ(f.Texto().GetEditMask(), "!99/99/99;1;_");
+    Marca(f, "rg1", 0);
+    EXPECT_EQ(f.Texto().GetEditMask(), "");
+}
+
+TEST_F(PesquisaCliente, AtrasadosEmBrancoSobreVermelhoMenosComCROPCAO1)
+{
+    GravaCliente("00001", "DEVEDOR");
+    GravaCliente("00002", "EM DIA");
+    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, DATA_VENCIMENTO, VALOR_PAGO) "
+            "values ('00001', '000001', 1, '01', '2020-01-10', 0)");
+    auto cores = [&] {
+        TfmPesquisaCliente f;
+        Busca(f, 0, 3, "");
+        QStringList r;
+        db::Query& q = f.Consulta();
+        for (q.First(); !q.Eof(); q.Next()) {
+            ui::CellStyle estilo;
+            f.Grade().OnCellColor(0, f.Grade().Columns(0), estilo);
+            r << q.FieldByName("CODIGO_CLIENTE").AsString() + ":" +
+                     (estilo.Background.isValid() ? estilo.Background.name() + "/" + estilo.Foreground.name() : "");
+        }
+        return r;
+    };
+    EXPECT_EQ(cores(), (QStringList{"00001:#ff0000/#ffffff", "00002:"}));
+    Empresa("CROPCAO = '1'");
+    EXPECT_EQ(cores(), (QStringList{"00001:", "00002:"}));
+}
+
+TEST_F(PesquisaCliente, SelecionaDevolveOuDeixaOsTextos)
+{
+    GravaCliente("00007", "ANA INATIVA", "TIPO_CLIENTE, PESSOA_FISICAOUJURIDICA", "'5', 'f'");
+    QString nome = "x", codigo = "y", tipo = "ATIVO";
+    ASSERT_TRUE(Escolhe(nome, codigo, tipo, [](TfmPesquisaCliente& f) { Busca(f, 0, 1, "ana"); }));
+    EXPECT_EQ(nome, "ANA INATIVA");
+    EXPECT_EQ(codigo, "00007");
+    EXPECT_EQ(tipo, "F");
+
+    tipo = "";
+    ASSERT_TRUE(Escolhe(nome, codigo, tipo, [](TfmPesquisaCliente& f) { Busca(f, 0, 1, "ninguem"); }));
+    EXPECT_EQ(nome + codigo + tipo, "");
+
+    nome = "n";
+    codigo = "c";
+    tipo = "CPF";
+    bool cpf = false;
+    EXPECT_FALSE(Escolhe(nome, codigo, tipo, [&](TfmPesquisaCliente& f) {
+        cpf = f.findChild<QRadioButton*>("rg19")->isChecked();
+    }, false));
+    EXPECT_TRUE(cpf);
+    EXPECT_EQ(nome + codigo + tipo, "ncCPF");
+    EXPECT_EQ(fmPesquisaCliente, nullptr);
+}
+
+// ---------------------------------------------------------------- the register windows
+
+struct CasoJanela {
+    const char* classe;
+    const char* caption;
+    const char* pessoa;
+    const char* documento;
+    int abasVisiveis;
+};
+
+class JanelaCadastroCliente : public PesquisaCliente, public ::testing::WithParamInterface<CasoJanela> {};
+
+TfmClienteCadastro* Aberta(const QString& classe)
+{
+    if (classe == "TfmClienteFisica")
+        return fmClienteFisica;
+    if (classe == "TfmClienteJuridica")
+        return fmClienteJuridica;
+    return fmClienteSimplificado;
+}
+
+int AbasVisiveis(QTabWidget& t)
+{
+    int n = 0;
+    for (int i = 0; i < t.count(); ++i)
+        n += t.isTabVisible(i);
+    return n;
+}
+
+TEST_P(JanelaCadastroCliente, NovoSalvaPesquisaNavegaEExclui)
+{
+    const CasoJanela& c = GetParam();
+    ASSERT_TRUE(JanelaModuloRegistrada(c.classe));
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, PESSOA_FISICAOUJURIDICA) values ('00001', 'AAA PRIMEIRO', '" +
+            QString(c.pessoa) + "')");
+    AbrirJanelaModulo(c.classe, ModoJanela::PrimeiroUso, "Cadastro");
+    TfmClienteCadastro* f = Aberta(c.classe);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8(c.caption));
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(AbasVisiveis(f->Abas()), c.abasVisiveis);
+    db::Query& q = P().quCliente;
+    EXPECT_TRUE(q.Active());
+    EXPECT_TRUE(q.IsEmpty());
+
+    f->findChild<QPushButton*>("bbnovo")->click();
+    EXPECT_TRUE(f->findChild<QWidget*>("dbedCodigo")->isEnabled());
+    EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsString(), "00002");
+    q.FieldByName("NOME").SetAsString("ZULU CLIENTE NOVO");
+    if (f->Tipo() == JanelaCliente::Simplificado)
+        q.FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString(c.pessoa);
+    q.FieldByName("CGC_CNPJ").SetAsString(c.documento);
+    EXPECT_EQ(q.FieldByName("PESSOA_FISICAOUJURIDICA").AsString(), c.pessoa);
+    f->findChild<QPushButton*>("bbSalvar")->click();
+    ASSERT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00002'"), 1) << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select NOME from AUGC0301 where CODIGO_CLIENTE = '00002'").toString(), "ZULU CLIENTE NOVO");
+
+    // found again by name, by code and by document
+    QString nome, codigo, tipo;
+    const std::pair<int, QString> buscas[] = {{0, "zulu"}, {1, "000"}, {9, QString(c.documento).left(6)}};
+    for (const auto& [campo, texto] : buscas) {
+        QTimer::singleShot(0, [&, campo = campo, texto = texto] {
+            ASSERT_NE(fmPesquisaCliente, nullptr);
+            Marca(*fmPesquisaCliente, "rg1", campo);
+            Marca(*fmPesquisaCliente, "rg3", campo == 1 ? 0 : 1);
+            fmPesquisaCliente->Texto().SetText(texto);
+            fmPesquisaCliente->bbOkClick();
+            db::Query& r = fmPesquisaCliente->Consulta();
+            r.Locate("CODIGO_CLIENTE", "00002", {});
+            fmPesquisaCliente->SetModalResult(ui::mrOk);
+        });
+        ASSERT_TRUE(SelecionaCliente(nome, codigo, tipo, false));
+        EXPECT_EQ(codigo, "00002") << texto.toStdString();
+    }
+
+    // previous from the new customer reaches the first, next goes back
+    P().CarregaCliente("00002");
+    f->findChild<QToolButton*>("sbAnt")->click();
+    EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsString(), "00001");
+    f->findChild<QToolButton*>("sbProx")->click();
+    EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsString(), "00002");
+    f->findChild<QToolButton*>("sbProx")->click();
+    EXPECT_TRUE(q.IsEmpty());                        // past the last one: nothing shown
+
+    P().CarregaCliente("00002");
+    tela->AnswerQuestion("Sim", "excluir");
+    f->findChild<QPushButton*>("bbExcluir")->click();
+    EXPECT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00002'"), 0);
+    f->grab().save(Pasta() + QString(c.classe) + ".png");
+    f->findChild<QPushButton*>("bbSair")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Aberta(c.classe), nullptr);
+    EXPECT_FALSE(q.Active());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TresJanelas, JanelaCadastroCliente,
+    ::testing::Values(CasoJanela{"TfmClienteFisica", "Cadastro de Cliente - Pessoa Física", "F", "529.982.247-25", 14},
+                      CasoJanela{"TfmClienteJuridica", "Cadastro de Clientes - Pessoa Jurídica", "J",
+                                 "11.222.333/0001-81", 11},
+                      CasoJanela{"TfmClienteSimplificado", "Cadastro de Clientes Simplificado", "J",
+                                 "11.222.333/0001-81", 4}),
+    [](const ::testing::TestParamInfo<CasoJanela>& i) { return std::string(i.param.classe); });
+
+} // namespace
