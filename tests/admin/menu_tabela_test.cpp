@@ -17,7 +17,7 @@ namespace {
 const char* const janelasPorFazer[] = {
     "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto", "TfmCidade",
-    "TfmControleTarefas", "TfmDevolucao",
+    "TfmDevolucao",
     "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmSobre", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
