@@ -27,6 +27,8 @@
 #include <exception>
 #include <functional>
 #include <vector>
+#include <QLatin1String>
+#include <algorithm>
 
 using vendas::Valor;
 
@@ -106,8 +108,14 @@ void TdmVendas::quVendaNewRecord(db::DataSet& ds)
             ds.FieldByName("CODIGO_CLIENTE").SetAsString(Opcao("PVCLIENTEPADRAO"));
         const QString obrigatorio = Opcao("PVOPERAOBRIGATORIO").toUpper();
         if (obrigatorio != "T") {
-            if (obrigatorio == "U")
-                ds.FieldByName("OPERADOR").SetAsString(IbUserName);
+            if (obrigatorio == "U") {
+                // the operator is read-only for the user under "U": the rule itself fills it
+                db::Field& operador = ds.FieldByName("OPERADOR");
+                const bool soLeitura = operador.ReadOnly;
+                operador.ReadOnly = false;
+                operador.SetAsString(IbUserName);
+                operador.ReadOnly = soLeitura;
+            }
             const QString frete = Opcao("UGFRETE");
             if (frete == "1" || frete == "2")
                 ds.FieldByName("FRETE").SetAsString(frete);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <vector>
+#include <QLatin1String>
 
 bool bIgnorarBloqueioSituacao = false;
 QString sSQLPesqClienteFiltro;
@@ -310,7 +311,8 @@ QString TdmVendas::RestricaoVendedor(const QString& coluna)
         const QString codigo = CodigoRestricaoVendedor(int(r.codigo), r.filtroPreparado, r.coalesceUsuario);
         if (codigo.isEmpty())
             return {};
-        return QString::fromLatin1(r.condicao).arg(coluna, codigo);
+        QString texto = QString::fromLatin1(r.condicao);
+        return texto.replace("%1", coluna).replace("%2", codigo);
     }
     return {};
 }
@@ -331,7 +333,8 @@ QString TdmVendas::RestricaoVendedorOuRepresentada(const QString& colunaVendedor
         const QString codigo = CodigoRestricaoVendedor(int(r.codigo), r.filtroPreparado, r.coalesceUsuario);
         if (codigo.isEmpty())
             return {};
-        return QString::fromLatin1(r.condicao).arg(colunaVendedor, codigo, colunaRepresentante);
+        QString texto = QString::fromLatin1(r.condicao);
+        return texto.replace("%1", colunaVendedor).replace("%3", colunaRepresentante).replace("%2", codigo);
     }
     return {};
 }

@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <QStringLiteral>
 #include <exception>
+#include <QChar>
 
 using vendas::Valor;
 

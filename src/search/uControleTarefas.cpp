@@ -175,9 +175,8 @@ void TfmControleTarefas::bbPesquisaClick()
     dbgdTarefas->SetDataSet(&q);
 }
 
-void TfmControleTarefas::bbImprimirClick()
+std::unique_ptr<TqrRelatorio> RelatorioControleTarefas(db::DataSet& q)
 {
-    db::Query& q = dmGlobal->quLaco;
     auto r = std::make_unique<TqrRelatorio>();
     if (!q.Name.isEmpty())
         r->SetDataSet(q.Name, &q);
@@ -203,7 +202,12 @@ void TfmControleTarefas::bbImprimirClick()
             o->Width = p.largura;
         }
     }
-    std::unique_ptr<report::Report> relatorio = std::move(r);
+    return r;
+}
+
+void TfmControleTarefas::bbImprimirClick()
+{
+    std::unique_ptr<report::Report> relatorio = RelatorioControleTarefas(dmGlobal->quLaco);
     MostrarRelatorio(relatorio, false, true, true);
 }
 
@@ -258,6 +262,9 @@ void TfmControleTarefas::ExcluirClick()
 void TfmControleTarefas::FormClose(ui::CloseAction& action)
 {
     dmGlobal->quLaco.Close();
+    // released now: the next opening builds a fresh window even before this one is deleted
+    if (fmControleTarefas == this)
+        fmControleTarefas = nullptr;
     action = ui::CloseAction::caFree;
 }
 

@@ -6,9 +6,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <QWidget>
 
 class QGroupBox;
+class TqrRelatorio;
+namespace db {
+class DataSet;
+}
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -53,6 +58,8 @@ protected:
 QStringList SQLControleTarefas(const QString& tabela, const QString& usuario, const QString& dataInicial,
                                const QString& dataFinal, const QString& horaInicial, const QString& horaFinal,
                                const QString& acao, int ordem);
+// The print of the rows shown: the run-time list report with the five label and field pairs.
+std::unique_ptr<TqrRelatorio> RelatorioControleTarefas(db::DataSet& q);
 // A backup file name that no file holds yet: program folder + "ct" + "ddmmyyhhmm", then "_2", "_3" ...
 QString ArquivoBackupControleTarefas(const QDateTime& quando);
 

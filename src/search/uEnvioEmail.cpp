@@ -94,5 +94,8 @@ void TfmEnvioEmail::bt_NovoClick()
 
 void TfmEnvioEmail::FormClose(ui::CloseAction& action)
 {
+    // released now: the next opening builds a fresh window even before this one is deleted
+    if (fmEnvioEmail == this)
+        fmEnvioEmail = nullptr;
     action = ui::CloseAction::caFree;
 }

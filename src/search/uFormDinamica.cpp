@@ -460,6 +460,9 @@ void TfmFormDinamica::FormClose(ui::CloseAction& action)
     quDinamico.Close();
     quTmp.Close();
     FecharQueryDinamica();
+    // released now: the next opening builds a fresh window even before this one is deleted
+    if (fmFormDinamica == this)
+        fmFormDinamica = nullptr;
     action = ui::CloseAction::caFree;
 }
 

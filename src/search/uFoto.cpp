@@ -307,6 +307,9 @@ void TfmFoto::FormClose(ui::CloseAction& action)
             linhas << RotuloPosicaoFoto(rotulosPosicaoFoto[i]) + QString::number(valores[i]);
         f.write((linhas.join("\r\n") + "\r\n").toLatin1());
     }
+    // released now: the next opening builds a fresh window even before this one is deleted
+    if (fmFoto == this)
+        fmFoto = nullptr;
     action = ui::CloseAction::caFree;
 }
 

@@ -1,4 +1,5 @@
 // The main menu drawn from its table, the routes that run an item, and the report and access rules.
+#include "partners/uClienteCadastro.h"
 #include "principal_fixture.h"
 #include "admin/uEmpresaProcessada.h"
 #include "admin/uJanelasModulo.h"
@@ -187,10 +188,12 @@ TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSelet
     };
     ServicosPrincipal().CarregaCliente = [&](const QString& codigo) { carregados << codigo; };
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Jurídica");
+    ASSERT_NE(fmClienteJuridica, nullptr) << "the company register opens";
+    fmClienteJuridica->Close();
     tipo = "F";
     EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Física");
+    ASSERT_NE(fmClienteFisica, nullptr) << "the person register opens";
+    fmClienteFisica->Close();
     EXPECT_EQ(carregados, (QStringList{"00042", "00042"}));
     escolhe = false;
     fmJanelaIndisponivel->setWindowTitle({});

@@ -52,6 +52,13 @@ protected:
                               " rdb$field_name = '%1'").arg(QString(coluna).section(' ', 0, 0))).toInt() == 0)
                 Executa(QString("alter table EA add ") + coluna);
         ASSERT_TRUE(Conectar());
+        // The window lists the server's accounts: with a server on this machine they are asked of it, since an
+        // embedded engine would lock the server's own security database and make every login there fail.
+        if (const QString servidor = QString::fromLatin1(qgetenv("MOR3_FB_SERVER")); !servidor.isEmpty()) {
+            IbServerName = servidor + ":" + caminhoBanco;
+            IbUserName = "SYSDBA";
+            IbPassword = QString::fromLatin1(qgetenv("MOR3_FB_PASSWORD"));
+        }
     }
     void TearDown() override
     {

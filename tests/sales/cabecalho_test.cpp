@@ -14,6 +14,9 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <QObject>
+#include <functional>
+#include <exception>
 
 namespace {
 
@@ -94,6 +97,8 @@ TEST_F(Cabecalho, NovoPedidoSobTabelaFreteEListaOperador)
         EXPECT_TRUE(Campo(c).IsNull() || Campo(c).AsString().isEmpty()) << c;
     V().Cancel();
     Empresa("PVOPERAOBRIGATORIO = 'U'");
+    Vendas().CarregaPedidoVenda({});
+    EXPECT_TRUE(Campo("OPERADOR").ReadOnly);
     V().Insert();
     EXPECT_EQ(Campo("OPERADOR").AsString(), "SYSDBA");
     EXPECT_EQ(Campo("FRETE").AsString(), "1");
@@ -261,6 +266,14 @@ TEST_F(Cabecalho, TravasDeEdicao)
     EXPECT_THROW(V().Edit(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
 
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    Empresa("PVTRANCARESERVA = 'A'");
+    EXPECT_THROW(V().Edit(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("O sistema está configurado para não permitir alteração no pedido de "
+                                                     "vendas após o mesmo ter gerado nota fiscal!"));
+    Executa("update AVEC8501 set IMPRESSO_NF = 'N'");
+    Vendas().CarregaPedidoVenda("00042");
     Empresa("PVTRANCARESERVA = 'R'");
     V().Edit();   // the master user edits
     V().Cancel();

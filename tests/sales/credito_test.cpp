@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <vector>
+#include <string>
 
 namespace {
 

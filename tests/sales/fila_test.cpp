@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -195,6 +196,29 @@ TEST_F(Fila, SimulacaoAutomaticaGuardaEConfere)
               QString::fromUtf8("Data de Emissão das parcelas simuladas difere da Data Atual! Operação abortada."));
     Empresa("CRSALVASIMULA = 'R'");
     Vendas().PVVerificaSimulacaoDiferenteCR("0012345");
+}
+
+TEST_F(Fila, OutraTabelaRefazASimulacaoSobV)
+{
+    Empresa("CRSALVASIMULA = 'V'");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')");
+    int simulacoes = 0;
+    ServicosVendas().DesdobraContasReceber = [this, &simulacoes](QVariantList& a) {
+        ++simulacoes;
+        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
+                        "VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO) values ('00001', '%1', 1, '01', %2, '%3', "
+                        "current_date)").arg(a[2].toString()).arg(a[0].toDouble()).arg(a[1].toString()));
+        return QVariant(true);
+    };
+    Pedido("00042", 100);
+    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+            "TVCODIGO, DATA_EMISSAO) values ('00001', 'S00042', 1, '01', 100, '02', current_date)");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().PVVerificaSimulacaoDiferenteCR("00042");
+    EXPECT_EQ(tela->MessageTexts().first(), QString::fromUtf8("O valor de simulação do parcelamento difere do total do "
+                                                              "pedido. O parcelamento será realizado novamente. "));
+    EXPECT_EQ(simulacoes, 1);
+    EXPECT_EQ(Valor("select TVCODIGO from ACRC5001 where NUMERO_DOCUMENTO = 'S00042'").toString(), "01");
 }
 
 TEST_F(Fila, SimulacaoDeTotalZeroApagaOuMarcaAAnterior)

@@ -19,6 +19,8 @@
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
+#include <exception>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "platform/report/Prepared.h"
+#include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisa.h"
 #include <QCoreApplication>
@@ -114,6 +116,20 @@ TEST_F(ControleTarefas, FiltrosDaJanela)
     EXPECT_THROW(janela->bbPesquisaClick(), db::EAbort);
     EXPECT_EQ(tela.LastMessage(), QString::fromUtf8("Hora Inválida"));
     EXPECT_FALSE(dm->quLaco.Active()) << "no search";
+}
+
+TEST_F(ControleTarefas, ImpressaoComOsCincoPares)
+{
+    janela->bbPesquisaClick();
+    std::unique_ptr<TqrRelatorio> r = RelatorioControleTarefas(dm->quLaco);
+    const report::PreparedReport& p = r->Prepare();
+    ASSERT_GE(p.PageCount(), 1);
+    QStringList textos;
+    for (const report::PageItem& i : p.Pages[0].items)
+        textos << i.text;
+    for (const char* t : {"Controle de Tarefas", "Uso Geral", "Pct01", "Data", "Hora", "Usuário", "Ação", "Observação",
+                          "OPERADOR2", "Alterou NOTA", "nota fiscal 12"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_F(ControleTarefas, UsuarioComumNaoExclui)

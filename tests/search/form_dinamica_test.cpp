@@ -248,6 +248,28 @@ TEST_F(FormDinamica, ListaDeCadastrosDoMenu)
     }
     EXPECT_EQ(Linhas("select CY21 from CADDIN"), QStringList{"TRATOR"});
     {
+        // opened again, F3 lists the registration's rows
+        teste::Roteiro r;
+        QStringList listados;
+        r.Depois([&](QWidget* j) {
+            QWidget* campo = j->findChild<ui::DBEdit*>("dbedCY21");
+            ASSERT_NE(campo, nullptr);
+            teste::Foca(campo);
+            teste::Tecla(campo, Qt::Key_F3);   // the list runs modally inside
+            static_cast<TfmFormDinamica*>(j)->Close();
+        });
+        r.Depois([&](QWidget* j) {
+            auto* p = static_cast<TfmPesquisa*>(j);
+            for (db::DataSet* ds = p->DataSet(); ds && !ds->Eof(); ds->Next())
+                listados << ds->FieldByName("CY21").AsString();
+            p->Close();
+        });
+        AbrirFormDinamica("CADDIN", {"CY20"}, {"Número"}, {""}, true);
+        EXPECT_EQ(r.Pendentes(), 0);
+        EXPECT_EQ(listados, QStringList{"TRATOR"}) << r.Vistos().join(",").toStdString() << " / "
+                                                   << tela.MessageTexts().join(",").toStdString();
+    }
+    {
         teste::Roteiro r;
         r.Depois([&](QWidget* j) { static_cast<TfmPesquisa*>(j)->Close(); });
         EXPECT_FALSE(AbrePesquisaDraveCreator("Produtos"));

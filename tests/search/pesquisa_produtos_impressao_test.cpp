@@ -87,9 +87,11 @@ TEST_F(ImpressaoProdutos, ConsultaVaziaImprimeTituloCabecalhoERodape)
     EXPECT_TRUE(nomes.contains("qrlaCodigo"));
     EXPECT_TRUE(nomes.contains("qrsdPagina"));
     EXPECT_FALSE(nomes.contains("qrteCodigo")) << "no detail line";
-    for (const report::PageItem& i : p.Pages[0].items)
-        if (i.objectName == "qrsdPagina")
+    for (const report::PageItem& i : p.Pages[0].items) {
+        if (i.objectName == "qrsdPagina") {
             EXPECT_EQ(i.text, QString::fromUtf8("Página 1"));
+        }
+    }
 }
 
 } // namespace
