@@ -2,12 +2,25 @@
 //   forcada:      a whole forced run on a copy of a new database;
 //   atualizada:   open, the connection's upgrade on an up-to-date database, close;
 //   so_conexao:   a bare open and close of the same file.
+//   completa:     the same on a copy whose chain is complete: the tables that steps not in this build yet
+//                 would make are made through the catalogue and a forced run gives them their columns.
 // The aim is atualizada < 3 x so_conexao; the ratio and the catalogue queries of one connection are printed.
 // Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set.
 #include "platform/db/db.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "schema/catalogue/cartoes.h"
+#include "schema/catalogue/compras.h"
+#include "schema/catalogue/consignacao.h"
+#include "schema/catalogue/contagens.h"
+#include "schema/catalogue/dfe_config.h"
+#include "schema/catalogue/documentos_referenciados.h"
+#include "schema/catalogue/financeiro_vinculos.h"
+#include "schema/catalogue/fluxo_caixa.h"
+#include "schema/catalogue/pdv.h"
+#include "schema/catalogue/produtos.h"
+#include "schema/catalogue/transporte.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,7 +34,7 @@
 
 namespace {
 
-QString pasta, modelo;            // the new database, never opened by the runs
+QString pasta, modelo, completo;  // the new database and its complete copy, never opened by the runs
 QString servidor, senha;          // "" = embedded
 struct Medida { double ns = 0; long n = 0; int consultas = 0; };
 std::map<std::string, Medida> medidas;
@@ -47,12 +60,35 @@ schema::Contexto ContextoDe(db::Database& b)
     return c;
 }
 
-QString Copia(const QString& nome)
+QString Copia(const QString& nome, const QString& de = modelo)
 {
     const QString arquivo = pasta + "/" + nome;
     QFile::remove(arquivo);
-    QFile::copy(modelo, arquivo);
+    QFile::copy(de, arquivo);
     return arquivo;
+}
+
+// The new database with the tables the earlier steps of the chain make (among them the chain gate's own
+// ACXM80MV) and one forced run: an up-to-date database once the whole chain is in the build.
+void Completar(const QString& arquivo)
+{
+    QFile::copy(modelo, arquivo);
+    db::Database b;
+    b.DatabaseName = arquivo;
+    b.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
+    b.Open();
+    {
+        schema::Esquema e(ContextoDe(b));
+        for (const schema::TableDef* t :
+             {&schema::ACXM80MV, &schema::EANFC, &schema::EANFE, &schema::ACRCAUXNFCE, &schema::ACEMAUXNFCE,
+              &schema::ACEMAUXNFCE2, &schema::AFVT01AG, &schema::ACEC11PF, &schema::ACEM14MTIT, &schema::ACEM14REF,
+              &schema::ACEM16CT, &schema::ACOC80COIT, &schema::ACRC50BA, &schema::ACVC03TCCC, &schema::ACXC90HS,
+              &schema::AUGC03VP})
+            e.Criar(*t);
+        schema::Atualizacao01122003(e, true);
+        e.CommitRetaining();
+    }
+    b.Close();
 }
 
 void Forcada(benchmark::State& state, bool remoto)
@@ -76,10 +112,10 @@ void Forcada(benchmark::State& state, bool remoto)
 
 // An up-to-date database opened and closed, with the connection's upgrade run between (or, for the
 // baseline, without it).
-void Conexao(benchmark::State& state, bool remoto, const std::string& chave, bool atualiza)
+void Conexao(benchmark::State& state, bool remoto, const std::string& chave, bool atualiza, bool deCompleto)
 {
     Modo(remoto);
-    const QString arquivo = Copia("atualizada.fdb");
+    const QString arquivo = Copia(deCompleto ? "completa.fdb" : "atualizada.fdb", deCompleto ? completo : modelo);
     auto& m = medidas[chave];
     for (auto _ : state) {
         QElapsedTimer t;
@@ -104,20 +140,25 @@ void Registrar(bool remoto)
 {
     const std::string m = remoto ? "/servidor" : "/embutido";
     benchmark::RegisterBenchmark(("Conexao/forcada" + m).c_str(), Forcada, remoto)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Conexao, remoto, "atualizada" + m, true)
+    benchmark::RegisterBenchmark(("Conexao/atualizada" + m).c_str(), Conexao, remoto, "atualizada" + m, true, false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), Conexao, remoto, "so_conexao" + m, false)
+    benchmark::RegisterBenchmark(("Conexao/completa" + m).c_str(), Conexao, remoto, "completa" + m, true, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Conexao/so_conexao" + m).c_str(), Conexao, remoto, "so_conexao" + m, false, false)
         ->Unit(benchmark::kMillisecond);
 }
 
 void Razao(const std::string& m)
 {
-    const auto a = medidas["atualizada" + m], s = medidas["so_conexao" + m];
-    if (!a.n || !s.n)
-        return;
-    const double ma = a.ns / a.n / 1e6, ms = s.ns / s.n / 1e6;
-    std::printf("%s: atualizada %.2f ms, so_conexao %.2f ms, razao %.2f (meta < 3), consultas ao catalogo %d\n",
-                m.c_str() + 1, ma, ms, ma / ms, a.consultas);
+    const auto s = medidas["so_conexao" + m];
+    for (const char* tipo : {"atualizada", "completa"}) {
+        const auto a = medidas[tipo + m];
+        if (!a.n || !s.n)
+            continue;
+        const double ma = a.ns / a.n / 1e6, ms = s.ns / s.n / 1e6;
+        std::printf("%s: %s %.2f ms, so_conexao %.2f ms, razao %.2f (meta < 3), consultas ao catalogo %d\n",
+                    m.c_str() + 1, tipo, ma, ms, ma / ms, a.consultas);
+    }
 }
 
 } // namespace
@@ -133,6 +174,8 @@ int main(int argc, char** argv)
     const auto r = schema::CriarNovoBanco(modelo, 3);
     std::printf("banco novo: %.0f ms (primeira conexao %.0f ms, %d erro(s) registrado(s))\n", t.nsecsElapsed() / 1e6,
                 r.msAtualizacao, r.errosRegistrados);
+    completo = pasta + "/completo.fdb";
+    Completar(completo);
     senha = qEnvironmentVariable("MOR3_FB_PASSWORD");
     Registrar(false);
     const bool remoto = !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty();

@@ -79,6 +79,7 @@ bool Esquema::UsuarioMestre() const
 
 void Esquema::DescartarCatalogo() { cat_->Descartar(); }
 int Esquema::ConsultasCatalogo() const { return cat_->Consultas(); }
+int Esquema::AlteracoesEsquema() const { return cat_->Alteracoes(); }
 void Esquema::SimularFalhaCatalogo(std::function<bool()> falhar)
 {
     cat_->falhar = std::move(falhar);

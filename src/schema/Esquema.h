@@ -81,6 +81,7 @@ public:
     // ---- snapshot of the system tables
     void DescartarCatalogo();                     // the next test reads the system tables again
     int ConsultasCatalogo() const;                // system-table queries run so far (traces, benchmarks)
+    int AlteracoesEsquema() const;                // schema statements run so far (created, altered, dropped)
     // Tests: while the function answers true, every read of the system tables fails.
     void SimularFalhaCatalogo(std::function<bool()> falhar);
 

@@ -303,6 +303,9 @@ void Retrato::Tocar(const QString& sql)
     if (p.isEmpty())
         return;
     const QString verbo = p.takeFirst();
+    if (verbo == "CREATE" || verbo == "ALTER" || verbo == "DROP" || verbo == "RECREATE"
+        || (verbo == "EXECUTE" && sql.contains("EXECUTE STATEMENT", Qt::CaseInsensitive)))
+        ++alteracoes_;
     static const QSet<QString> semEfeito{"GRANT", "REVOKE", "COMMENT", "INSERT", "DELETE", "SELECT", "SET",
                                          "COMMIT", "ROLLBACK", "DECLARE", "MERGE", "WITH"};
     if (semEfeito.contains(verbo))

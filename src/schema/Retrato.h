@@ -49,6 +49,7 @@ public:
     void Tocar(const QString& sql);
     void Descartar();
     int Consultas() const { return consultas_; }
+    int Alteracoes() const { return alteracoes_; }     // schema statements told so far
     std::function<bool()> falhar;      // tests: true makes every read fail
 
     // After this many names read one by one, a kind is read as a whole.
@@ -70,6 +71,7 @@ private:
     db::Database* db_;
     db::Transaction* tr_;
     int consultas_ = 0;
+    int alteracoes_ = 0;
     Tipo<Relacao> relacoes_;
     Tipo<Objeto> triggers_, procedures_;
     Tipo<bool> generators_, dominios_, roles_;

@@ -834,7 +834,7 @@ const std::vector<TCamposTipoDef> camposTipos = {
      {"Left Outer Join AUGC20EV ev ON (Con.EVCODIGO = ev.EVCODIGO)",
       "Left Outer Join AUGC0501 fo ON (Con.FOMOTORISTA = fo.FCOD)"},
      {{"ECCODIGO", "Código", 70},
-      {"EVCODIGO", "Pneu", 70},
+      {"EPCODIGO", "Pneu", 70},
       {"EVPLACA", "Veículo", 250},
       {"FNOME", "Motorista", 250},
       {"ECPNEUVIDA", "Vida", 0},

@@ -114,7 +114,7 @@ TEST_F(InicioTeste, PacotesIrmaosCriadosPorCliente)
 TEST_F(InicioTeste, ItensDeGradePorTipoDeCaracteristica)
 {
     for (const char* linha : {"(1, 'COR')", "(2, 'TAMANHO')", "(3, 'VOLTAGEM')"})
-        Executa(QString("insert into AUGC11CT values ") + linha);
+        Executa(QString("insert into AUGC11CT (TPCODIGO, TPDESCRICAO) values ") + linha);
     Empresa("PRGRADE = 'M'");
     TfmPrincipal& j = Janela();
     j.Menu.Encontrar("MiGrade")->Visivel = true;   // as the permissions' reset shows it for PRGRADE "M"
@@ -294,7 +294,7 @@ TEST_F(InicioTeste, ConsultaDigitadaRecusaAlteracoesESoLe)
     consulta();
     EXPECT_EQ(tela->LastMessage(), "Retorno:\rEMPRESA 01");
     // the read-only transaction: a statement that would write fails and changes nothing
-    tela->AnswerText("insert into AUGC11CT values (9, 'X')");
+    tela->AnswerText("insert into AUGC11CT (TPCODIGO, TPDESCRICAO) values (9, 'X')");
     consulta();
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao realizar pesquisa:\r"));
     EXPECT_EQ(Valor("select count(*) from AUGC11CT").toInt(), 0);

@@ -451,6 +451,8 @@ TEST_P(Passos2015e2016, CorteDentroDosBlocosRetomadoNaProximaConexao)
     copia->Exec("comment on column ACEC11BL.LECODIGO is 'Codigo do Local de Estoque'");
     // the lots' date fill cut before its end: the column without the mark of a finished fill
     copia->Exec("comment on column AUGC50NS.MEDATA is null");
+    // a run cut there never reached the chain's last step, whose sentinel is the chain's gate
+    copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
     // the loyalty code cut after the integer column was dropped: the customers only in the work column
     copia->Exec("drop index IDX_AUGC03VP_CLCODIGO");
     copia->Exec("alter table AUGC03VP drop CLCODIGO");
@@ -509,12 +511,19 @@ TEST_P(Passos2015e2016, ChaveRecusadaFicaAAntigaAvisaETentaDeNovo)
     copia->Exec(QString("create table TSTREFBL (BLLOCAL varchar(2) not null, BLCODIGOPRODUTO varchar(11) not null,"
                         " BLDATA %1 not null, foreign key (BLLOCAL, BLCODIGOPRODUTO, BLDATA) references ACEC11BL)")
                     .arg(Dialeto() == 3 ? "timestamp" : "date"));
+    // the connection that brings the chain's last step meets the refusal
+    copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
+    auto portaoDaCadeia = [&] {
+        return Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACXM80MV'"
+                       " and rdb$field_name = 'MVTELEENTREGA'");
+    };
     Novo();
     QStringList web;
     e().Ctx().LogWeb = [&](const QString& o, const QString& m, int c) { web << QString("%1|%2|%3").arg(o, m).arg(c); };
-    Atualizacao2015(e(), false);
+    Atualizacao01122003(e(), false);
     e().CommitRetaining();
     EXPECT_EQ(Chave("ACEC11BL", "PK_ACEC11BL"), "BLLOCAL, BLCODIGOPRODUTO, BLDATA");
+    EXPECT_EQ(portaoDaCadeia(), 0) << "the chain's gate waits for the block";
     ASSERT_EQ(avisos.size(), 1);
     EXPECT_EQ(avisos.first(), "Não foi possível atualizar Chave Primária da Tabela ACEC11BL\nFavor executar comandos:\n"
                               "ALTER TABLE ACEC11BL DROP CONSTRAINT PK_ACEC11BL\n"
@@ -530,6 +539,10 @@ TEST_P(Passos2015e2016, ChaveRecusadaFicaAAntigaAvisaETentaDeNovo)
     e().CommitRetaining();
     EXPECT_EQ(Chave("ACEC11BL", "PK_ACEC11BL"), "BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO") << TextoDosErros().toStdString();
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+    EXPECT_EQ(portaoDaCadeia(), 1);
+    // then the connection of an up-to-date database asks the two gates only
+    Atualizacao01122003(Novo(), false);
+    EXPECT_EQ(e().ConsultasCatalogo(), 2);
 }
 
 // The maker's own installation (its tax number, or a database on one of its servers) is not reported to the
@@ -648,6 +661,7 @@ TEST_P(Passos2015e2016, UsuarioComumNaoRecebeAvisoNemErro)
 TEST_P(Passos2015e2016, UsuarioComumCompletaOPasso2016)
 {
     copia->Exec("alter table AATC01AS drop ASBLOQUEAREDICAO");
+    copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");     // nor the later step that closes the chain
     for (const char* g : {"grant alter any table to JOAO", "grant create table to JOAO", "grant create sequence to JOAO",
                           "grant create procedure to JOAO", "grant alter any procedure to JOAO"})
         copia->Exec(g);

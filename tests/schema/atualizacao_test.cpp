@@ -27,6 +27,12 @@ protected:
     void SetUp() override
     {
         BancoEsquema::SetUp();
+        // a database from before the chain's last step: its gate is open
+        if (Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'ACXM80MV'"
+                    " and rdb$field_name = 'MVTELEENTREGA'") == 1) {
+            copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
+            Novo();
+        }
         guardado = RegistroPassos::Instancia().Salvar();
         RegistroPassos::Instancia().LimparCorpos();
     }
@@ -56,7 +62,9 @@ protected:
 
 TEST_P(Atualizacao, PortoesEPassosSoForcados)
 {
+    copia->Exec("alter table EA drop REINF");     // the template has the 2018 layout; the test step adds it
     SemSentinela2013();
+    Novo();
     auto& r = RegistroPassos::Instancia();
     r.Definir("Atualizacao24042003", Conta("24042003"));
     r.Definir("Atualizacao2013", Conta("2013", [](Esquema& e, bool) {

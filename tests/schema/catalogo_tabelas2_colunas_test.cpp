@@ -3,6 +3,7 @@
 #include "catalogo_tabelas2_apoio.h"
 #include "schema/upgrade/Passo2012.h"
 #include "schema/upgrade/PassosAnuais.h"
+#include "schema/upgrade/Passos2017e2018.h"
 #include <set>
 #include <string>
 #include <QString>
@@ -76,6 +77,10 @@ class CatalogoTabelas2Banco : public BancoEsquema {};
 
 TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
 {
+    // the tables the template has: the 2017 and 2018 steps ran over them
+    std::set<QString> noModelo;
+    for (const QStringList& l : Celulas("select trim(rdb$relation_name) from rdb$relations", ""))
+        noModelo.insert(l[0]);
     ColunasDasEtapasAnteriores(e());
     for (const auto& c : CriadoresSegundaMetade())
         c.criar(e());
@@ -103,6 +108,25 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
                 }
         if (carimbada && c.def->stamp != StampTrigger::Yes && !TemColuna(*c.def, "UGINSERIDOREG"))
             acrescidas.insert({"UGINSERIDOREG", "UGMODIFICADOREG"});
+        // and the 2017 and 2018 layouts theirs: the columns the definition lacks, and the stamps
+        std::set<QString> dosPassos;
+        for (const auto* lista : {&passos1718::Lista2017(), &passos1718::Lista2018()}) {
+            if (!noModelo.count(tabela) || tabela == "ARQLOGEXCEPT")    // the error table's: counted above
+                break;
+            for (const auto& l : *lista) {
+                if (l.coluna && tabela == l.coluna->tabela)
+                    dosPassos.insert(QString(l.coluna->definicao).section(' ', 0, 0).toUpper());
+                if (l.acao->tipo == passos1718::Tipo::Carimbos && tabela == l.acao->tabela)
+                    dosPassos.insert({"UGINSERIDOREG", "UGMODIFICADOREG"});
+            }
+        }
+        if (tabela == "AUGC80SP")
+            for (const auto& campo : AUGC80SP_CAMPOS)
+                dosPassos.erase(QString(campo.name).toUpper());
+        if (c.def->stamp == StampTrigger::Yes)
+            for (const char* carimbo : {"UGINSERIDOREG", "UGMODIFICADOREG"})
+                dosPassos.erase(carimbo);
+        acrescidas.insert(dosPassos.begin(), dosPassos.end());   // a column counts once
         for (const QString& n : acrescidas)
             if (!TemColuna(*c.def, n.toLatin1().constData()))
                 ++esperadas;

@@ -25,6 +25,11 @@ protected:
 
 TEST_P(CatalogoTabelas2, SegundaExecucaoNaoMudaOCatalogo)
 {
+    esquema.reset();
+    principal.reset();
+    separada.reset();
+    copia.reset();
+    AbrirCopia(BaseSo(Dialeto()));
     ColunasDasEtapasAnteriores(e());
     const QStringList antes = Metadados();
     CriarTodos(e());
@@ -97,6 +102,7 @@ TEST_P(CatalogoTabelas2, TabelaCompletaGanhaAsColunasQueFaltam)
                       " and rdb$index_name starting with 'IDX_ADEC01DE_'"), 3);
 
     // the create-once form leaves an existing table alone
+    copia->Exec("drop table AFPC34FE");     // made by the 2018 step; an older copy of one column instead
     copia->Exec("create table AFPC34FE (FECODIGO integer not null)");
     Novo();
     CriarTabelaAFPC34FE(e());

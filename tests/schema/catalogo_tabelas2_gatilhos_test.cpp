@@ -86,6 +86,8 @@ TEST_P(CatalogoTabelas2Gatilhos, ItemImportadoDeOutroPedidoERastreado)
 
 TEST_P(CatalogoTabelas2Gatilhos, ScriptDaFolhaDaPastaDoPrograma)
 {
+    copia->Exec("drop table AFPC30FU");     // the 2018 step makes it on the template; here the script does
+    Novo();
     QTemporaryDir dir;
     const QString pasta = dir.path();
     CriarTabelaFuncionario(e(), pasta);
@@ -112,6 +114,8 @@ TEST_P(CatalogoTabelas2Gatilhos, ScriptDaFolhaDaPastaDoPrograma)
 
 TEST_P(CatalogoTabelas2Gatilhos, ScriptDaFolhaQueFalhaLevantaOErro)
 {
+    copia->Exec("drop table AFPC30FU");     // the 2018 step makes it on the template; here the script does
+    Novo();
     QTemporaryDir dir;
     const QString pasta = dir.path();
     Escrever(pasta + "/uFol.txt", "CREATE TABLE AFPC30FU (FUCODIGO INTEGER NOT NULL);\nCREATE TABLE ACEC1101 (X INTEGER);\n");

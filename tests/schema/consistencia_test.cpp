@@ -169,6 +169,7 @@ TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
     // 09102003 stopped after its tenth column, the consistency step after its fiscal-book trigger
     copia->Exec("drop table AUGC03CO");
     copia->Exec("alter table AATC01AS drop ASBLOQUEAREDICAO");   // nor had the later steps run (2016's sentinel)
+    copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");      // nor the chain's last step (the chain's gate)
     copia->Exec("alter table AATC01AOIT drop FOCONSECIONARIA");
     copia->Exec("alter table AATC01AO drop TVCODIGO");
     copia->Exec("alter table AUGC0501 drop FODATAALTERACAO");
@@ -185,6 +186,12 @@ TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
 
 TEST_P(Consistencia, ItensRepetidosGanhamSequenciasNovasEAChave)
 {
+    // the older layout had none of the later objects that read MELOCAL (the 2017 and 2018 steps make them)
+    for (const char* o : {"trigger TR_MEITINSERIITEMREFERENTE", "trigger TR_ACEM1401RATEIODESPESAS",
+                          "trigger TR_ACEM1401RATEIOSEGURO", "trigger TR_ACEM1401RATEIOFRETE",
+                          "trigger TR_ACEM1401RATEIODESCONTO", "procedure SPINSERIACEM14ITREFERENTE",
+                          "procedure SPACEM14MCSP_INSERE"})
+        copia->Exec(QString("drop ") + o);
     copia->Exec("alter table ACEM14IT drop constraint PK_ACEM14IT_LOCAL");
     // the apportionment triggers of a later layout read MELOCAL; an older layout had neither
     for (const char* t : {"TR_ACEM1401RATEIODESPESAS", "TR_ACEM1401RATEIOSEGURO", "TR_ACEM1401RATEIOFRETE",
@@ -229,6 +236,7 @@ TEST_P(Consistencia, ReconstrucoesGuardamOsValores)
     copia->Exec("insert into AUGC3301 (CODIGO, AGID) values ('9', 'A')");
     // returns: the items take the highest location of their return
     copia->Exec("alter table ADEC01DEIT drop constraint PK_ADEC01DEIT");
+    copia->Exec("drop index IDX_ADEC01DEIT_DELOCAL");     // the returns creator of the 2018 step adds it
     copia->Exec("alter table ADEC01DEIT drop DELOCAL");
     copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (1, '02')");
     copia->Exec("insert into ADEC01DE (DECODIGO, DELOCAL) values (2, '03')");

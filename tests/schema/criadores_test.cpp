@@ -185,7 +185,7 @@ TEST_P(Criadores, CriarTriggerRegInsUpMantemColunasEAtualizaMarca)
     e().CriarTriggerRegInsUp("tabela_que_nao_existe");
     EXPECT_EQ(Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = 'TR_TABELA_QUE_NAO_EXISTE_REGINSUP'"), 0);
 
-    copia->Exec("create trigger TR_ACEC1301_REGINSUP for ACEC1301 active before insert position 0 as begin end");
+    copia->Exec("create or alter trigger TR_ACEC1301_REGINSUP for ACEC1301 active before insert position 0 as begin end");
     e().CriarTriggerRegInsUp("acec1301");
     EXPECT_TRUE(Valor("select rdb$trigger_source from rdb$triggers where rdb$trigger_name = 'TR_ACEC1301_REGINSUP'")
                     .contains("VERSAO_TR:1.00"));

@@ -57,7 +57,7 @@ TEST_P(Grades, TabelasEProcedimentoUmaVezSo)
     EXPECT_EQ(Inteiro("select count(*) from rdb$relation_constraints where rdb$constraint_name = 'PK_PECODIGO'"), 1);
     EXPECT_TRUE(e().ExisteTrigger("ACEC11PE_PK", "ACEC11PE"));
     EXPECT_TRUE(e().ExisteTrigger("TR_ACEC11CP_REGINSUP", "ACEC11CP"));
-    EXPECT_FALSE(e().ExisteTrigger("TR_AUGC11GR_REGINSUP", "AUGC11GR"));   // the 2017 step adds that one
+    EXPECT_TRUE(e().ExisteTrigger("TR_AUGC11GR_REGINSUP", "AUGC11GR"));    // the 2017 step adds that one
     EXPECT_EQ(Valor("select rdb$description from rdb$relations where rdb$relation_name = 'ACEC11CP'"),
               "Tabela Armazena a Arvore de caracteristicas de um produto");
     EXPECT_EQ(Inteiro("select count(*) from rdb$user_privileges where rdb$relation_name = 'SPACEC11PE_INSERE'"

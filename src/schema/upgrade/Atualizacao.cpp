@@ -39,6 +39,7 @@ RegistroPassos::RegistroPassos()
         {"Atualizacao2016", Etapa::Cadeia, "AATC01AS", "ASBLOQUEAREDICAO"},
         {"Atualizacao2017", Etapa::Cadeia, "ACXM80MV", "MVTELEENTREGA"},
         {"Atualizacao2018", Etapa::Sempre, "EA", "REINF"},
+        {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
     };
     for (const auto& l : lista)
         passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});
@@ -163,6 +164,14 @@ static void ExecutarPasso(Esquema& e, const Passo& p, bool force)
     }
 }
 
+bool CadeiaComTrabalhoPendente(Esquema& e)
+{
+    const auto& passos = RegistroPassos::Instancia().Passos();
+    return std::any_of(passos.begin(), passos.end(), [&](const Passo& p) {
+        return p.etapa == Etapa::Cadeia && p.corpo && p.pendente && p.pendente(e);
+    });
+}
+
 void ExecutarSoForcados(Esquema& e)
 {
     for (const auto& p : RegistroPassos::Instancia().Passos())
@@ -189,18 +198,13 @@ void Atualizacao01122003(Esquema& e, bool force)
         if (c.AbrirEmpresa)
             c.AbrirEmpresa();
     };
+    const int alteracoesAntes = e.AlteracoesEsquema();
     try {
         e.CommitRetaining();
         // first: the steps' grants to every user holding rights then reach the administrator too
         e.ProtegerTabelasRestritas();
         const auto& passos = RegistroPassos::Instancia().Passos();
-        // a step's block that the server refused or a cut run left unfinished is taken up again
-        auto pendente = [&] {
-            return std::any_of(passos.begin(), passos.end(), [&](const Passo& p) {
-                return p.etapa == Etapa::Cadeia && p.corpo && p.pendente && p.pendente(e);
-            });
-        };
-        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA) || pendente()) {
+        if (force || !e.VerificaExistenciaTabelaCampo(TABELA_PORTAO_CADEIA, CAMPO_PORTAO_CADEIA)) {
             if (force)
                 for (const auto& p : passos)
                     if (p.etapa == Etapa::SoForcado)
@@ -212,7 +216,9 @@ void Atualizacao01122003(Esquema& e, bool force)
         for (const auto& p : passos)
             if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
-        e.ConcederUsoGeradores();
+        // the grants read the catalogue: an up-to-date database, where nothing was created, skips them
+        if (force || e.AlteracoesEsquema() != alteracoesAntes)
+            e.ConcederUsoGeradores();
     } catch (...) {
         try {
             fechamento();

@@ -38,7 +38,7 @@ struct Passo {
     CorpoPasso antes;                          // runs before the gate, whatever it says
     CorpoPasso corpo;
     PortaoPasso portao;                        // replaces the sentinel test when given
-    PortaoPasso pendente;                      // a guarded block with work left: opens the chain on its own
+    PortaoPasso pendente;                      // a guarded block with work left (after its sentinel)
 };
 
 class RegistroPassos {
@@ -87,6 +87,11 @@ struct DefineDatado {
 // The chain gate: the sentinel of the 2017 step.
 inline constexpr const char* TABELA_PORTAO_CADEIA = "ACXM80MV";
 inline constexpr const char* CAMPO_PORTAO_CADEIA = "MVTELEENTREGA";
+
+// A step of the chain has a guarded block with work left (a fill cut short, a key the server refused). The
+// chain's last step holds the chain's gate while it does, so the next connection takes the block up again
+// and an up-to-date database still asks only the two gates.
+bool CadeiaComTrabalhoPendente(Esquema& e);
 
 // The upgrade run. Closing actions (cursor, commit-retaining, quEmpresa opened) run also when a step raises;
 // the exception then passes on to the caller.

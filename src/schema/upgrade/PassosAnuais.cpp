@@ -59,11 +59,11 @@ void AplicarAcao(Esquema& e, const Acao& a)
         e.CriarTriggerRegInsUp(a.tabela);
         return;
     case Tipo::Criador:
-        if (*a.requer && !e.VerificaExistenciaTabelaCampo(QString(a.requer).section('.', 0, 0),
-                                                          QString(a.requer).section('.', 1))) {
-            e.Log("TfmAtualizacao." + QString(a.nome), QString("%1 inexistente: não criado.").arg(a.requer));
-            return;
-        }
+        for (const QString& c : QString(a.requer).split(' ', Qt::SkipEmptyParts))
+            if (!e.VerificaExistenciaTabelaCampo(c.section('.', 0, 0), c.section('.', 1))) {
+                e.Log("TfmAtualizacao." + QString(a.nome), QString("%1 inexistente: não criado.").arg(c));
+                return;
+            }
         if (a.rotina)
             a.rotina(e);
         else

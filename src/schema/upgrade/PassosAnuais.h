@@ -31,7 +31,7 @@ struct Acao {
     void (*rotina)(Esquema&) = nullptr;
     int ate = 0;                     // the last number the row stands for (a block, a generator's two lines)
     bool (*pendente)(Esquema&) = nullptr;   // Bloco: work left that a later connection must finish
-    const char* requer = "";         // Criador: "TABLE.COLUMN" an earlier step brings; passed over without it
+    const char* requer = "";         // Criador: "TABLE.COLUMN ..." earlier steps bring; passed over without one
 };
 
 const std::vector<Acao>& Acoes2013();
@@ -49,9 +49,9 @@ void Aplicar(Esquema& e, const std::vector<Acao>& acoes, const std::function<voi
 void AplicarEmGrupos(Esquema& e, const std::vector<Acao>& acoes,
                      const std::function<void(std::size_t)>& depoisDaLinha = {});
 
-// The card-brand triggers read the cash forecast's type, which a later step brings; until then they are passed
-// over (a forced run or a new database makes them once the column is there).
-inline constexpr const char* COLUNA_PREVISAO_BANDEIRA = "ACXC94XP.XPTIPO";
+// The card-brand triggers read the cash forecast's type, which a later step brings, and the company's card-brand
+// switch; until both are there they are passed over (a forced run or a new database makes them then).
+inline constexpr const char* COLUNA_PREVISAO_BANDEIRA = "ACXC94XP.XPTIPO EA.AV_BANDEIRA";
 inline constexpr const char* TABELA_SENTINELA_2013 = "AVEC8501";
 inline constexpr const char* CAMPO_SENTINELA_2013 = "VEENVIOUEMAILSIT";
 inline constexpr const char* TABELA_SENTINELA_2015 = "EANFE";
