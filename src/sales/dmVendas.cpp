@@ -208,8 +208,17 @@ TdmVendas::~TdmVendas()
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
-                                                             &quAmbientesPedido})
+                                                             &quAmbientesPedido}) {
+        // closed here while every member lives: an order's close rules reach its item datasets, which the
+        // members' own destruction would already have freed
+        ds->BeforeClose = nullptr;
+        ds->AfterClose = nullptr;
+        try {
+            ds->Close();
+        } catch (...) {
+        }
         dm_.RemoverDataSet(*ds);
+    }
 }
 
 void TdmVendas::DataModuleCreate(TdmGlobal& dm)

@@ -298,10 +298,11 @@ TEST(CatalogoParametros, ColunasDoBancoNovoTemOTipoDoCatalogo)
         if (!esperado.isEmpty())
             diferentes << c + " (" + campo->TipoSQL() + ")";
     }
-    // the base database declares four itself, wider or of another type than the catalogue, and an upgrade step
-    // adds ULT_NF with 6 characters where the catalogue gives 10
+    // the base database declares four itself, wider or of another type than the catalogue (the module's own
+    // step widens every SENHACLIENTE* column to the protected width), and an upgrade step adds ULT_NF with 6
+    // characters where the catalogue gives 10
     const QStringList doBancoBase = {"NOME:37:60 (VARCHAR(50))", "CICCGC:37:18 (VARCHAR(20))",
-                                     "SENHACLIENTEATRASO:37:20 (VARCHAR(1))", "UGCRT:8:0 (VARCHAR(1))",
+                                     "SENHACLIENTEATRASO:37:200 (VARCHAR(1))", "UGCRT:8:0 (VARCHAR(1))",
                                      "ULT_NF:37:6 (VARCHAR(10))"};
     for (const QString& b : doBancoBase)
         diferentes.removeAll(b);

@@ -198,7 +198,6 @@ void Atualizacao01122003(Esquema& e, bool force)
         if (c.AbrirEmpresa)
             c.AbrirEmpresa();
     };
-    const int alteracoesAntes = e.AlteracoesEsquema();
     try {
         e.CommitRetaining();
         // first: the steps' grants to every user holding rights then reach the administrator too
@@ -216,9 +215,9 @@ void Atualizacao01122003(Esquema& e, bool force)
         for (const auto& p : passos)
             if (p.etapa == Etapa::Sempre)
                 ExecutarPasso(e, p, force);
-        // the grants read the catalogue: an up-to-date database, where nothing was created, skips them
-        if (force || e.AlteracoesEsquema() != alteracoesAntes)
-            e.ConcederUsoGeradores();
+        // also on an up-to-date database: an upgrade by an older program may have left generators without
+        // their grant, and then a common user can insert nothing (error rows included)
+        e.ConcederUsoGeradores();
     } catch (...) {
         try {
             fechamento();
