@@ -261,6 +261,22 @@ double TdmFiscal::QuantidadeLocalProduto(const QString& sLocal, const QString& s
     return rSaldo;
 }
 
+
+// The product's quantity summed over the stock locations the open query lists (their codes first).
+static double SomaLocais(TdmFiscal& f, db::Query& locaisAbertos, const QString& sProduto)
+{
+    QStringList locais;
+    for (; !locaisAbertos.Eof(); locaisAbertos.Next())
+        locais << locaisAbertos.Fields(0).AsString();
+    locaisAbertos.Close();
+    double total = 0;
+    for (const QString& l : locais) {
+        double saldo = 0, entrada = 0, saida = 0;
+        total += f.QuantidadeLocalProduto(l, sProduto, saldo, entrada, saida);
+    }
+    return total;
+}
+
 double TdmFiscal::QuantidadeLocalProdutoMultiplos(const QString& sLocais, const QString& sProduto)
 {
     TraceScope t("TdmGlobal.QuantidadeLocalProdutoMultiplos");
@@ -278,16 +294,7 @@ double TdmFiscal::QuantidadeLocalProdutoMultiplos(const QString& sLocais, const 
     for (int i = 0; i < valores.size(); ++i)
         q->GetParams()[i].SetValue(valores[i]);
     q->Open();
-    QStringList locais;
-    for (; !q->Eof(); q->Next())
-        locais << q->Fields(0).AsString();
-    q->Close();
-    double total = 0;
-    for (const QString& l : locais) {
-        double saldo = 0, entrada = 0, saida = 0;
-        total += QuantidadeLocalProduto(l, sProduto, saldo, entrada, saida);
-    }
-    return total;
+    return SomaLocais(*this, *q, sProduto);
 }
 
 double TdmFiscal::QuantidadeLocalProdutoFilial(const QString& sFilial, const QString& sProduto)
@@ -297,16 +304,7 @@ double TdmFiscal::QuantidadeLocalProdutoFilial(const QString& sFilial, const QSt
     q->SetSQLText("select CODIGO from ACEC1401 where LEFILIAL = :FILIAL");
     q->ParamByName("FILIAL").SetAsString(sFilial);
     q->Open();
-    QStringList locais;
-    for (; !q->Eof(); q->Next())
-        locais << q->Fields(0).AsString();
-    q->Close();
-    double total = 0;
-    for (const QString& l : locais) {
-        double saldo = 0, entrada = 0, saida = 0;
-        total += QuantidadeLocalProduto(l, sProduto, saldo, entrada, saida);
-    }
-    return total;
+    return SomaLocais(*this, *q, sProduto);
 }
 
 double TdmFiscal::QuantidadeLocal(const QString& sProduto, const QString& sLocal)

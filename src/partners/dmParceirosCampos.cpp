@@ -5,13 +5,6 @@
 
 namespace parceiros {
 
-namespace {
-constexpr db::FieldType Txt = db::FieldType::ftString, Int = db::FieldType::ftInteger,
-                        Sml = db::FieldType::ftSmallint, Dbl = db::FieldType::ftFloat,
-                        Dat = db::FieldType::ftDateTime, Dte = db::FieldType::ftDate, Tim = db::FieldType::ftTime,
-                        Mem = db::FieldType::ftMemo;
-} // namespace
-
 const std::vector<CampoDef>& CamposCliente()
 {
     static const std::vector<CampoDef> c{

@@ -16,32 +16,27 @@
 
 namespace parceiros {
 
-namespace {
-constexpr db::FieldType TxtC = db::FieldType::ftString, IntC = db::FieldType::ftInteger,
-                        DblC = db::FieldType::ftFloat;
-} // namespace
-
 const std::vector<CampoDef>& CamposCidade()
 {
     static const std::vector<CampoDef> c{
-        {"CODIGO", TxtC, 4, "Código", Obrigatorio},
-        {"NOME", TxtC, 30, "Nome"},
-        {"ESTADO", TxtC, 2, "UF"},
-        {"ICMS", DblC, 0, "ICMS %"},
-        {"REPRESENTANTE", TxtC, 5, "Representante"},
-        {"FRETEVALOR", DblC, 0, "Valor Frete", 0, "", "###,###,##0.00"},
-        {"FRETETIPO", TxtC, 1, "Tipo Frete"},
-        {"CLMANTENEDOR", TxtC, 5, "Código Mantenedor"},
-        {"RCATIVO", TxtC, 1, "Ativo (S/N)"},
-        {"RCID", TxtC, 1, "Identificador (Cidade/Região)"},
-        {"REGIAO", TxtC, 4, ""},
-        {"RCFRETEPERC", DblC, 0, "% Frete Sobre Item"},
-        {"RCDESCONTO", DblC, 0, "% Desconto", 0, "", "0.00"},
-        {"RCIBGECIDADE", IntC, 0, "IBGE Cidade"},
-        {"RCIBGEESTADO", IntC, 0, "IBGE  UF"},
-        {"RCIBGEPAIS", IntC, 0, "IBGE País"},
-        {"RCCEPINICIAL", TxtC, 9, "Cep Inicial", 0, "99999-999;0;_"},
-        {"RCCEPFINAL", TxtC, 9, "Cep Final", 0, "99999-999;0;_"},
+        {"CODIGO", Txt, 4, "Código", Obrigatorio},
+        {"NOME", Txt, 30, "Nome"},
+        {"ESTADO", Txt, 2, "UF"},
+        {"ICMS", Dbl, 0, "ICMS %"},
+        {"REPRESENTANTE", Txt, 5, "Representante"},
+        {"FRETEVALOR", Dbl, 0, "Valor Frete", 0, "", "###,###,##0.00"},
+        {"FRETETIPO", Txt, 1, "Tipo Frete"},
+        {"CLMANTENEDOR", Txt, 5, "Código Mantenedor"},
+        {"RCATIVO", Txt, 1, "Ativo (S/N)"},
+        {"RCID", Txt, 1, "Identificador (Cidade/Região)"},
+        {"REGIAO", Txt, 4, ""},
+        {"RCFRETEPERC", Dbl, 0, "% Frete Sobre Item"},
+        {"RCDESCONTO", Dbl, 0, "% Desconto", 0, "", "0.00"},
+        {"RCIBGECIDADE", Int, 0, "IBGE Cidade"},
+        {"RCIBGEESTADO", Int, 0, "IBGE  UF"},
+        {"RCIBGEPAIS", Int, 0, "IBGE País"},
+        {"RCCEPINICIAL", Txt, 9, "Cep Inicial", 0, "99999-999;0;_"},
+        {"RCCEPFINAL", Txt, 9, "Cep Final", 0, "99999-999;0;_"},
     };
     return c;
 }
@@ -49,14 +44,14 @@ const std::vector<CampoDef>& CamposCidade()
 const std::vector<CampoDef>& CamposCidXTransp()
 {
     static const std::vector<CampoDef> c{
-        {"RTCODIGO", IntC, 0, "Sequência", Obrigatorio},
-        {"FOCODIGO", TxtC, 5, "Código Fornecedor", Obrigatorio},
-        {"RCCODIGO", TxtC, 4, "Código Cidade", Obrigatorio},
-        {"RTVALOR", DblC, 0, "Valor", 0, "", "###,###,##0.00##"},
-        {"RTOBSERVACAO", TxtC, 100, "Observação"},
-        {"RCCODIGODESTINO", TxtC, 4, "Código Destino"},
-        {"CIDADE", TxtC, 30, "", NaoGravado},
-        {"TRANSPORTADORA", TxtC, 60, "", NaoGravado},
+        {"RTCODIGO", Int, 0, "Sequência", Obrigatorio},
+        {"FOCODIGO", Txt, 5, "Código Fornecedor", Obrigatorio},
+        {"RCCODIGO", Txt, 4, "Código Cidade", Obrigatorio},
+        {"RTVALOR", Dbl, 0, "Valor", 0, "", "###,###,##0.00##"},
+        {"RTOBSERVACAO", Txt, 100, "Observação"},
+        {"RCCODIGODESTINO", Txt, 4, "Código Destino"},
+        {"CIDADE", Txt, 30, "", NaoGravado},
+        {"TRANSPORTADORA", Txt, 60, "", NaoGravado},
     };
     return c;
 }

@@ -9,6 +9,12 @@
 
 namespace parceiros {
 
+// Short names of the field types the field tables use.
+constexpr db::FieldType Txt = db::FieldType::ftString, Int = db::FieldType::ftInteger,
+                        Sml = db::FieldType::ftSmallint, Dbl = db::FieldType::ftFloat,
+                        Dat = db::FieldType::ftDateTime, Dte = db::FieldType::ftDate, Tim = db::FieldType::ftTime,
+                        Mem = db::FieldType::ftMemo;
+
 enum : unsigned {
     Obrigatorio = 1,
     Calculado = 2,     // computed by the rules, never written

@@ -20,8 +20,6 @@ using namespace parceiros;
 
 namespace {
 
-constexpr db::FieldType Txt = db::FieldType::ftString, Int = db::FieldType::ftInteger, Tim = db::FieldType::ftTime;
-
 const std::pair<const char*, const char*> tiposVendedor[] = {{"E", "Externo"},    {"I", "Interno"}, {"A", "Ambos"},
                                                              {"S", "Supervisor"}, {"G", "Gerente"}, {"D", "Diretor"}};
 

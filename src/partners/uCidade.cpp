@@ -29,6 +29,7 @@
 #include <QTime>
 #include <QToolButton>
 #include <QVariant>
+#include <vector>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -48,12 +49,7 @@ const char* const ufsCidade[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES",
                                  "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "EX"};
 
 // The printed list: caption, field, width in mm.
-struct ColunaCidade {
-    const char* titulo;
-    const char* campo;
-    double largura;
-};
-const ColunaCidade colunasCidade[] = {
+const std::vector<ColunaRelatorio> colunasCidade = {
     {"Código", "CODIGO", 14}, {"Nome", "NOME", 50}, {"Estado", "ESTADO", 12}, {"Regiao", "REGIAO", 14},
     {"ICMS", "ICMS", 14},     {"Representante", "REPRESENTANTE", 22}, {"Valor Frete", "FRETEVALOR", 20},
     {"Tipo Frete", "FRETETIPO", 22},
@@ -323,26 +319,7 @@ void TfmCidade::bbRelatorioClick()
 {
     dmGlobal->SalvarAlteracoes(Cidades());
     db::Query& q = Cidades();
-    auto r = std::make_unique<TqrRelatorio>();
-    r->SetDataSet("quCidades", &q);
-    r->FindBand("qrbnRegistros")->DataSet = &q;
-    r->FindObject("qrlaTitulo")->Text = "Cadastro de Cidades";
-    r->FindObject("qrlaNomeSistema")->Text = "Uso Geral";
-    r->FindObject("qrlaNomePrograma")->Text = "Viz16";
-    report::Band* cab = r->FindBand("qrbnCabecalho");
-    report::Band* reg = r->FindBand("qrbnRegistros");
-    double x = 0;
-    int i = 0;
-    for (const ColunaCidade& c : colunasCidade) {
-        ++i;
-        report::ReportObject& t = reg->AddDataText(QString("qrteCid%1").arg(i), x, 0, c.largura, "", c.campo);
-        t.Font = reg->Objects().front()->Font;
-        report::ReportObject& l = cab->AddLabel(QString("qrlaCid%1").arg(i), x, 0, QString::fromUtf8(c.titulo), c.largura);
-        l.Font = cab->Objects().front()->Font;
-        l.Font.Bold = true;
-        x += c.largura + 2;
-    }
-    std::unique_ptr<report::Report> base = std::move(r);
+    std::unique_ptr<report::Report> base = RelatorioDeColunas(q, "quCidades", "Cadastro de Cidades", "Cid", colunasCidade);
     MostrarRelatorio(base, false, false, true);
 }
 

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <vector>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -84,12 +85,7 @@ const std::pair<const char*, const char*> colunasPesquisaCliente[] = {
 };
 
 // The printed list's columns: caption, field, width in mm.
-struct ColunaImpressa {
-    const char* titulo;
-    const char* campo;
-    double largura;
-};
-const ColunaImpressa colunasImpressas[] = {
+const std::vector<ColunaRelatorio> colunasImpressas = {
     {"Código", "codigo_cliente", 15}, {"Nome", "nome", 60}, {"Endereço", "endereco", 50},
     {"Bairro", "bairro", 25 + 10}, {"Telefone", "telefone1", 25},
 };
@@ -417,29 +413,7 @@ void TfmPesquisaCliente::Imprimir(bool visualizar)
 {
     BloquearPermissaoUsuarioComum();
     db::Query& q = d->quConsulta;
-    std::unique_ptr<report::Report> base;
-    {
-        auto r = std::make_unique<TqrRelatorio>();
-        r->SetDataSet("quConsulta", &q);
-        r->FindBand("qrbnRegistros")->DataSet = &q;
-        r->FindObject("qrlaTitulo")->Text = "Pesquisa de Clientes";
-        r->FindObject("qrlaNomeSistema")->Text = "Uso Geral";
-        r->FindObject("qrlaNomePrograma")->Text = "Viz16";
-        report::Band* cab = r->FindBand("qrbnCabecalho");
-        report::Band* reg = r->FindBand("qrbnRegistros");
-        double x = 0;
-        int i = 0;
-        for (const ColunaImpressa& c : colunasImpressas) {
-            ++i;
-            report::ReportObject& t = reg->AddDataText(QString("qrteCli%1").arg(i), x, 0, c.largura, "", c.campo);
-            t.Font = reg->Objects().front()->Font;
-            report::ReportObject& l = cab->AddLabel(QString("qrlaCli%1").arg(i), x, 0, QString::fromUtf8(c.titulo), c.largura);
-            l.Font = cab->Objects().front()->Font;
-            l.Font.Bold = true;
-            x += c.largura + 2;
-        }
-        base = std::move(r);
-    }
+    std::unique_ptr<report::Report> base = RelatorioDeColunas(q, "quConsulta", "Pesquisa de Clientes", "Cli", colunasImpressas);
     MostrarRelatorio(base, !visualizar, false, true);
 }
 

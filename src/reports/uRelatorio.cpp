@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <QString>
 #include <memory>
+#include <vector>
 
 QString sGridToRelSubTitulo;
 TqrRelatorio* qrRelatorio = nullptr;
@@ -250,6 +251,32 @@ void GridtoRelatorioComInfo(ui::DBGrid& grade, bool visualizar, const QString& t
 }
 
 void QuerytoRelatorio(db::DataSet& query, bool visualizar) { QuerytoRelatorioComId(query, visualizar, {}); }
+
+std::unique_ptr<TqrRelatorio> RelatorioDeColunas(db::DataSet& dados, const QString& nomeDados, const QString& titulo,
+                                                 const QString& prefixo, const std::vector<ColunaRelatorio>& colunas)
+{
+    auto r = std::make_unique<TqrRelatorio>();
+    r->SetDataSet(nomeDados, &dados);
+    r->FindBand("qrbnRegistros")->DataSet = &dados;
+    r->FindObject("qrlaTitulo")->Text = titulo;
+    r->FindObject("qrlaNomeSistema")->Text = "Uso Geral";
+    r->FindObject("qrlaNomePrograma")->Text = "Viz16";
+    report::Band* cab = r->FindBand("qrbnCabecalho");
+    report::Band* reg = r->FindBand("qrbnRegistros");
+    double x = 0;
+    int i = 0;
+    for (const ColunaRelatorio& c : colunas) {
+        ++i;
+        report::ReportObject& t = reg->AddDataText(QString("qrte%1%2").arg(prefixo).arg(i), x, 0, c.largura, "", c.campo);
+        t.Font = reg->Objects().front()->Font;
+        report::ReportObject& l =
+            cab->AddLabel(QString("qrla%1%2").arg(prefixo).arg(i), x, 0, QString::fromUtf8(c.titulo), c.largura);
+        l.Font = cab->Objects().front()->Font;
+        l.Font.Bold = true;
+        x += c.largura + 2;
+    }
+    return r;
+}
 
 void QuerytoRelatorioComId(db::DataSet& query, bool visualizar, const QString& id)
 {

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace db { class DataSet; }
 namespace ui { class DBGrid; }
@@ -39,6 +40,16 @@ void GridtoRelatorioComInfo(ui::DBGrid& grade, bool visualizar, const QString& t
 // Query builders: every field of the query; the id names the layout (empty: "_" + the query's name).
 void QuerytoRelatorio(db::DataSet& query, bool visualizar);
 void QuerytoRelatorioComId(db::DataSet& query, bool visualizar, const QString& id);
+
+// A list of chosen columns of a dataset: title, system and program captions of the layout, then one bold
+// header label and one data text per column, left to right, 2 mm apart. Controls are named prefix + number.
+struct ColunaRelatorio {
+    const char* titulo;   // UTF-8
+    const char* campo;
+    double largura;       // mm
+};
+std::unique_ptr<TqrRelatorio> RelatorioDeColunas(db::DataSet& dados, const QString& nomeDados, const QString& titulo,
+                                                 const QString& prefixo, const std::vector<ColunaRelatorio>& colunas);
 
 // Prints, previews modally or previews a report; `liberar` frees it afterwards.
 void MostrarRelatorio(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool liberar);
