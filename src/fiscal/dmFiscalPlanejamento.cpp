@@ -19,7 +19,10 @@
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 

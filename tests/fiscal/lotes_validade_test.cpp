@@ -24,6 +24,9 @@ protected:
             colunasAdicionais.push_back({"EA", c});
         colunasAdicionais.push_back({"ACEC1101", "PRGERANS VARCHAR(1)"});
         colunasAdicionais.push_back({"AATC05AC", "CLCODIGO VARCHAR(5)"});
+        colunasAdicionais.push_back({"AVEC8501", "OPERACAO VARCHAR(5)"});
+        colunasAdicionais.push_back({"AFVC0901", "OFGARANTIA VARCHAR(1)"});
+        colunasAdicionais.push_back({"EA", "PRDESABILITAVALIDACAONS VARCHAR(1)"});
         colunasAdicionais.push_back({"AATC05AC", "ACNUMEROCONTRATO VARCHAR(10)"});
         BancoDocumentos::SetUp();
         Produto("P1", "PRGERANS = 'O', COM_FAB_S_FS = '2'");
@@ -181,6 +184,19 @@ TEST_F(LotesValidade, ListaDeNumerosDeSerieDoProduto)
     EXPECT_EQ(Valor("select NSSTATUS from AUGC50NS where NSNUMERO = 'X2'").toString(), "D");
     EXPECT_GT(Valor("select NSCODIGO from AUGC50NS where NSNUMERO = 'X2'").toInt(), 0);
     ns.Close();
+}
+
+TEST_F(LotesValidade, PedidoSemBaixaDeEstoqueNaoPedeLotes)
+{
+    Operacao(3, "TIPO_OP = 'C'");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, OPERACAO, VELOCAL) values (1, '3', '01')");
+    Fiscal().PVValidaNumeroSerie("1");
+    EXPECT_EQ(tela->LastMessage(), "Atenção! Operação sem Baixa de Estoque. Os Lotes não serão registrados.");
+    // with the validation switched off and no lot mode the kind is not looked at
+    tela->Clear();
+    Empresa("PRDESABILITAVALIDACAONS = 'D', UGNSPORUNIDADE = 'N'");
+    Fiscal().PVValidaNumeroSerie("1");
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 
 } // namespace
