@@ -126,30 +126,6 @@ const QString nomeDuplica = QStringLiteral("TdmGlobal.DuplicaCadastroOperacaoTra
 
 void TdmFiscal::PreparaOperacao()
 {
-    // persistent fields carry the display texts and the kind guard across every open
-    // the data module may be created again on a new connection: the fields stay declared once
-    const auto declara = [this](const QString& nome) -> db::Field& {
-        db::Field* f = quOperacao.FindField(nome);
-        return f ? *f : quOperacao.AddField(nome, db::FieldType::ftString, 1);
-    };
-    declara("TIPO_OP").DisplayLabel = QStringLiteral("Tipo Operação");
-    quOperacao.FieldByName("TIPO_OP").OnGetText = [](db::Field& f, QString& texto, bool) {
-        texto = LegendaTipoOperacao(f.AsString());
-    };
-    quOperacao.FieldByName("TIPO_OP").OnSetText = [this](db::Field& f, const QString& texto) {
-        quOperacaoTIPO_OPSetText(f, texto);
-    };
-    for (const ListaExibicao& l : ListasExibicaoOperacao())
-        for (const QString& campo : l.campos) {
-            db::Field& f = declara(campo);
-            f.OnGetText = [&l](db::Field& campoLido, QString& texto, bool) {
-                texto.clear();
-                const QString v = campoLido.AsString().trimmed();
-                for (const auto& [codigo, legenda] : l.textos)
-                    if (v == QLatin1String(codigo))
-                        texto = QString::fromUtf8(legenda);
-            };
-        }
     quOperacao.UpdateObject = &usOperacao;
     quOperacao.BeforeOpen = [this, rastro = quOperacao.BeforeOpen](db::DataSet& ds) {
         if (rastro)
@@ -157,6 +133,26 @@ void TdmFiscal::PreparaOperacao()
         if (usOperacao.ModifySQL.isEmpty())
             MontaGravacao(usOperacao, "AFVC0901", dm_.RetornarCampos("AFVC0901", ",").split(',', Qt::SkipEmptyParts),
                           {"COD_OP"});
+    };
+    // the display texts and the kind guard go on the columns the table has, at every open
+    quOperacao.AfterOpen = [this, rastro = quOperacao.AfterOpen](db::DataSet& ds) {
+        if (db::Field* tipo = ds.FindField("TIPO_OP")) {
+            tipo->DisplayLabel = QStringLiteral("Tipo Operação");
+            tipo->OnGetText = [](db::Field& f, QString& texto, bool) { texto = LegendaTipoOperacao(f.AsString()); };
+            tipo->OnSetText = [this](db::Field& f, const QString& texto) { quOperacaoTIPO_OPSetText(f, texto); };
+        }
+        for (const ListaExibicao& l : ListasExibicaoOperacao())
+            for (const QString& campo : l.campos)
+                if (db::Field* f = ds.FindField(campo))
+                    f->OnGetText = [&l](db::Field& campoLido, QString& texto, bool) {
+                        texto.clear();
+                        const QString v = campoLido.AsString().trimmed();
+                        for (const auto& [codigo, legenda] : l.textos)
+                            if (v == QLatin1String(codigo))
+                                texto = QString::fromUtf8(legenda);
+                    };
+        if (rastro)
+            rastro(ds);
     };
     quOperacao.OnNewRecord = [this](db::DataSet& ds) { quOperacaoNewRecord(ds); };
     quOperacao.BeforePost = [this](db::DataSet& ds) { quOperacaoBeforePost(ds); };
