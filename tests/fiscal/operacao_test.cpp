@@ -185,6 +185,21 @@ TEST_F(Operacoes, TipoNaoMudaComDocumentos)
     Op().Cancel();
 }
 
+TEST_F(Operacoes, AlteracaoDeOperacaoEmUsoPerguntaETextosDosCodigos)
+{
+    Documento(1, 1);
+    Documento(2, 1);
+    Empresa("LFOPERACAOITEM = 'O'");
+    tela->AnswerQuestion("Sim", "A Operação [1] está sendo utilizada no cabeçalho de [2] Documentos. Cancelar Alteração?");
+    EXPECT_THROW(Grava("DESC_OP_NF = 'VENDA'"), db::EAbort);
+    Op().Cancel();
+    tela->AnswerQuestion("Não", "cabeçalho").AnswerQuestion("Não", "apuração de impostos em [2] Itens de Documentos");
+    EXPECT_NO_THROW(Grava("BASE_CALC_IPI = 'B', CON_REV = 'X'"));
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Op().FieldByName("BASE_CALC_IPI").DisplayText(), "Base Substituição");
+    EXPECT_EQ(Op().FieldByName("CON_REV").DisplayText(), "");
+}
+
 TEST_F(Operacoes, ExclusaoTransfereDocumentosItensEOperacaoDeImposto)
 {
     for (int n : {1, 2, 3})
