@@ -42,6 +42,7 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quMovItem(&dm.Database1, &dm.IBTransaction1, "quMovItem"),
       quOperacao(&dm.Database1, &dm.IBTransaction1, "quOperacao"),
       QuInsACEM1401(&dm.Database1, &dm.IBTransaction1, "QuInsACEM1401"),
+      quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
       dm_(dm)
 {
     fiscalAtual = this;
@@ -74,7 +75,7 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
-    for (db::Query* q : {&quMov, &quMovItem, &quOperacao})
+    for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this)
         fiscalAtual = nullptr;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 #include <QDate>
 #include <QTime>
 #include <QDateTime>
@@ -31,10 +32,19 @@ public:
     db::Query quMovItem;        // the document's ACEM14IT rows with product, brand and classification
     db::Query quOperacao;       // "select Ope.* from afvc0901 Ope"
     db::Query QuInsACEM1401;    // the header insert of InseriDocumentoAcem1401
-    db::UpdateSQL usMov, usMovItem;
+    db::UpdateSQL usMov, usMovItem, usOperacao;
     bool bMovItemImpostoRatear = false;
     bool bMovItemColecaoAberta = false;
     bool bMovItemProdutoAlterado = false;
+
+    // ---- the operation register's rules (events of quOperacao)
+    void quOperacaoNewRecord(db::DataSet& ds);
+    void quOperacaoBeforePost(db::DataSet& ds);
+    void quOperacaoBeforeDelete(db::DataSet& ds);
+    void quOperacaoAfterDelete(db::DataSet& ds);
+    void quOperacaoTIPO_OPSetText(db::Field& f, const QString& texto);
+    // A copy of an operation under a new code, committed on Trans_up; false when not confirmed.
+    bool DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const QString& sNovo);
 
     // ---- loaders: a failure is reported and leaves the dataset closed
     void CarregarDocumento(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
@@ -113,6 +123,22 @@ public:
     double QuantidadeLocalProdutoPassado(const QDateTime& dDataLimite, const QString& sLocal, const QString& sProduto,
                                          double& rSaldo, double& rEntrada, double& rSaida);
 
+    // ---- planning quantities (dates as typed text; the empty masked date is no date)
+    double RetornaProdutoQuantidadeTransito(const QString& sProduto);
+    // sCondicao is written by the calling code; a failure is reported and shown and counts 0.
+    double RetornaProdutoQuantidadeDevolvida(const QString& sProduto, const QString& sCondicao, const QString& sDe,
+                                             const QString& sAte, db::Query& q);
+    // A date that is not valid: "Data Inválida" (abort).
+    double CalculaQuantidadeEstimada(const QString& sProduto, const QString& sDe, const QString& sAte,
+                                     double Estocagem, int iArredondamento, bool bCotacoes, bool bOutrasSaidas,
+                                     bool bSubtrairEstoque, bool bTipo8, bool bSubtrairOCAberta,
+                                     const QString& sCondicao, bool bRetornarVenda, bool bIncluirMinimo, bool bTipo3,
+                                     bool bSubtrairDevolucoes, bool bOutrasPorSubtipo);
+    // ESTOQUE_MINIMO and ESTOQUE_MAXIMO of the products chosen, from their exits over a period (30 stock days);
+    // each product is committed as it is done. The SQL filter the user types is added to the selection.
+    void ProdutoCalcularEstoqueMinimoMaximo(const QString& sProduto, bool bPerguntarFiltros, bool bPerguntarMaximo,
+                                            bool bMinimoFixo, bool bSilencioso);
+
     // ---- consignment and the document's location
     double RetornaProdutoConsignacaoAcerto(const QString& sProduto, const QString& sDocumento);
     double RetornaProdutoConsignacaoSaldo(const QString& sProduto, double& rEnviado, double& rAcertado,
@@ -171,8 +197,51 @@ public:
                                               const QString& sMovimento, double rQuantidade);
     bool VerificaNSLancado(const QString& sDocumento, const QString& sSerie, const QString& sOperacao,
                            const QString& sCliente, const QString& sFilial, const QString& sPedido);
+    // Asks the lots of every item of a sales order before its stock moves; the order's datasets are closed after.
+    void PVValidaNumeroSerie(const QString& sPedido);
+    // The product's serial numbers (parameters PRCODIGO and STATUS), newest first, with their handlers.
+    db::Query quNSProduto;
+    db::UpdateSQL usNSProduto;
+    void quNSProdutoNewRecord(db::DataSet& ds);
+    void quNSProdutoBeforePost(db::DataSet& ds);
+    void quNSProdutoNSSTATUSGetText(db::Field& f, QString& texto);
+    void quNSProdutoAfterOpen(db::DataSet& ds);
     QString RetornaGetTextVencimentoLoteNs(const QString& sProduto, const QDateTime& dVencimento,
                                            const QString& sIndeterminado);
+
+    // ---- collections ("COL" + code): the items of the collection's products, in description order
+    // Each product's item through InseriItemAcem14it; the next free sequence. A failure aborts after its
+    // message, the items already inserted stay.
+    int BaixaEstoqueColecao(const QString& sColecao, const QString& sDocumento, const QString& sSerie,
+                            const QString& sCliente, const QString& sOperacao, const QDate& dData, double rQuantidade,
+                            int iUltimaSequencia, double rSemEfeito, const QString& sVendedor, bool bPrecoAnterior,
+                            const QString& sObservacao, bool bRecalcularPosicao, const QString& sAux1,
+                            const QString& sFilial);
+    // The ACOC80IT rows of a purchase order, priced by the basis ("CUSTO", "MOEDA", "ANTERIOR", else sale).
+    void AbreColecaoCompras(const QString& sColecao, int iPedido, int iUltimaSequencia, double rQuantidade,
+                            const QString& sBasePreco);
+    // Filled by the purchase-order rules: close their item dataset before the rows are written; afterwards
+    // reopen it on its last row and total that row's order. Empty: only the rows are written.
+    struct ItensCompraColecao {
+        std::function<void()> Fechar;
+        std::function<void()> Reabrir;
+    };
+    ItensCompraColecao ItensCompra;
+
+    // ---- lots by expiry: the earliest-expiring lots with something in stock, one new row per lot taken
+    void InserirItensPedidoPorLoteValidade(double rQuantidade, const QString& sProduto, const QString& sPedido,
+                                           int iSequencia);
+    void InserirItensNfPorLoteValidade(double rQuantidade, const QString& sProduto, const QString& sFilial,
+                                       const QString& sDocumento, const QString& sOperacao, const QString& sSerie,
+                                       const QString& sCliente);
+    void InserirLoteOrdemProducaoValidade(double rQuantidade, const LinhaLoteProducao& p);
+    // The exit rows of a component line: what the line already took is kept (equal: nothing more); more than
+    // asked may be generated again after a question; a purchased raw material splits over lots, any other
+    // product comes out of one lot that holds it all. A shortfall is warned.
+    void BaixarLotePorValidade(double rQuantidade, const LinhaLoteProducao& p);
+    // The automatic lots of the current sales-order item (quVenda, quVendaItem); refusals abort the caller.
+    void PVLancamentoDeLoteAutomatico();
+    void PVLancamentoDeLoteAutomatico(db::DataSet& quVenda, db::DataSet& quVendaItem);
 
     // ---- kits and hidden compositions
     // First-in-first-out cost of an issue: the entries (kinds "5" and "0") newest first; those that the stock
@@ -243,6 +312,25 @@ public:
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
 
 private:
+    // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
+    static void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
+                              const QStringList& chave);
+    void PreparaOperacao();
+    void PreparaNSProduto();
+    struct LoteValidade {
+        QString numero;
+        QVariant vencimento, fabricacao;
+        int sequencia = 0;
+        double disponivel = 0;
+    };
+    // the candidate lots of a product in expiry order (raises on failure)
+    std::vector<LoteValidade> LotesPorValidade(const QString& sProduto, bool bFabricacao, bool bSomenteDisponiveis);
+    static void PercorreLotesValidade(const std::vector<LoteValidade>& lotes, double rQuantidade,
+                                      const std::function<void(const LoteValidade&, double)>& grava);
+    void GravaLoteOrdemProducao(const LoteValidade& l, double rQuantidade, const LinhaLoteProducao& p);
+    void VerificaSituacaoTributariaOperacao(db::DataSet& ds);
+    int ContaDocumentosOperacao(const QString& sColuna, const QString& sTabela, const QVariant& codigo);
+    QString operacaoExcluida_, chaveOperacaoExcluida_;
     void PreparaGravacaoDocumentos();
     double CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar);
     double CalculaPosicaoColecao(const QString& sCodigo, bool bComitar);
@@ -282,3 +370,17 @@ QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l);
 bool SelecionaNumerosSerie(const QString& sProduto, int iQuantidade, const LinhaNumeroSerie& l, QString& sNumeros);
 // The quantity in stock of each lot of a product (:PRODUTO): NSNUMERO, QUANTIDADE.
 QString SQLQuantidadeLoteEstoque();
+// That quantity as an aggregate over a lot's rows (rows of movement "N" left out by the caller).
+QString SQLExpressaoQuantidadeLote();
+
+// Offered to the sibling packages (texts in UTF-8; arguments they do not use are accepted and not read).
+extern "C" {
+__attribute__((visibility("default"))) void InserirLoteOrdemProducaoValidade(
+    double quantidade, double naoUsado, const char* produto, const char* pedido, int ordemProducao, int sequenciaItem,
+    int sequenciaComposicao, const char* filial, const char* documento, const char* operacao, const char* serie,
+    const char* naoUsado2, const char* parceiro);
+__attribute__((visibility("default"))) void BaixarLotePorValidade(
+    double quantidade, const char* produto, const char* pedido, const char* filial, const char* documento,
+    const char* operacao, const char* serie, const char* parceiro, int ordemProducao, int sequenciaItem,
+    int sequenciaComposicao, const char* naoUsado);
+}

@@ -61,8 +61,10 @@ const QString selecaoMovItem = QStringLiteral(
     "left outer join AFVC1201 cf on cf.CODIGO = pr.CLASSIFICACAO_FISCAL");
 
 // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
-void MontaGravacaoDocumento(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
-                            const QStringList& chave)
+} // namespace
+
+void TdmFiscal::MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
+                              const QStringList& chave)
 {
     QStringList valores, atribuicoes, antiga;
     for (const QString& c : colunas) {
@@ -75,6 +77,8 @@ void MontaGravacaoDocumento(db::UpdateSQL& u, const QString& tabela, const QStri
     u.ModifySQL = {"update " + tabela + " set " + atribuicoes.join(", "), "where " + antiga.join(" and ")};
     u.DeleteSQL = {"delete from " + tabela, "where " + antiga.join(" and ")};
 }
+
+namespace {
 
 // One value of the extra-column list: quoted text (quotes doubled inside), a number or null; nothing else.
 bool LiteralSQL(const QString& texto, QVariant& valor)
@@ -147,6 +151,9 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.RegistrarDataSet(*q);
         dm.LigarTrace(*q);
     }
+    PreparaOperacao();
+    PreparaNSProduto();
+    dm.RegistrarDataSet(quNSProduto);
 }
 
 // The update objects take the table's own columns (the joined ones are read only); built at the first load.
@@ -154,9 +161,9 @@ void TdmFiscal::PreparaGravacaoDocumentos()
 {
     if (!usMov.ModifySQL.isEmpty() && !usMovItem.ModifySQL.isEmpty())
         return;
-    MontaGravacaoDocumento(usMov, "ACEM1401", dm_.RetornarCampos("ACEM1401", ",").split(',', Qt::SkipEmptyParts),
+    MontaGravacao(usMov, "ACEM1401", dm_.RetornarCampos("ACEM1401", ",").split(',', Qt::SkipEmptyParts),
                            chaveMov);
-    MontaGravacaoDocumento(usMovItem, "ACEM14IT",
+    MontaGravacao(usMovItem, "ACEM14IT",
                            dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts), chaveMovItem);
 }
 

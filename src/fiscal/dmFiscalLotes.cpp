@@ -8,6 +8,9 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
+#include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
+#include "search/uPesquisaNumeroSerie.h"
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -77,13 +80,18 @@ bool SelecionaNumerosSerie(const QString& sProduto, int iQuantidade, const Linha
     return r.toBool();
 }
 
-QString SQLQuantidadeLoteEstoque()
+QString SQLExpressaoQuantidadeLote()
 {
     return QStringLiteral(
-        "select NSNUMERO, sum(case when NSSTATUS = 'D' and NSMOVIMENTO = 'E' then coalesce(NSQUANTIDADE, 0) else 0 end)"
-        " - sum(case when NSSTATUS = 'D' and NSMOVIMENTO in ('S', 'B') then coalesce(NSQUANTIDADE, 0) else 0 end)"
-        " as QUANTIDADE from AUGC50NS where PRCODIGO = :PRODUTO and coalesce(NSMOVIMENTO, 'N') <> 'N'"
-        " group by NSNUMERO");
+        "sum(case when NSSTATUS = 'D' and NSMOVIMENTO = 'E' then coalesce(NSQUANTIDADE, 0) else 0 end)"
+        " - sum(case when NSSTATUS = 'D' and NSMOVIMENTO in ('S', 'B') then coalesce(NSQUANTIDADE, 0) else 0 end)");
+}
+
+QString SQLQuantidadeLoteEstoque()
+{
+    return "select NSNUMERO, " + SQLExpressaoQuantidadeLote() +
+           " as QUANTIDADE from AUGC50NS where PRCODIGO = :PRODUTO and coalesce(NSMOVIMENTO, 'N') <> 'N'"
+           " group by NSNUMERO";
 }
 
 // ---------------------------------------------------------------- the part's routines
@@ -331,4 +339,140 @@ QString TdmFiscal::RetornaGetTextVencimentoLoteNs(const QString& sProduto, const
         return QStringLiteral("Indeterminado");
     const QString r = dVencimento.isValid() ? dVencimento.toString("dd/MM/yy") : QString("30/12/99");
     return r == "30/12/99" ? QString() : r;
+}
+
+// ---------------------------------------------------------------- the product's serial-number list
+void TdmFiscal::PreparaNSProduto()
+{
+    quNSProduto.SetSQLText(
+        "select ns.NSCODIGO, ns.PRCODIGO, ns.NSNUMERO,\n"
+        " case when ns.VECODIGO = '' then 'D' else ns.NSSTATUS end as NSSTATUS,\n"
+        " ns.LECODIGO, ns.NSPOSICIONAMENTO, ns.NSNUMEROFABRICANTE, ac.ACNUMEROCONTRATO, cli.NOME as CONTRATANTE,\n"
+        " le.DESCRICAO as DESCRICAOLOCAL, ns.MEDOCUMENTO, mov.DATA as DATADOCUMENTO\n"
+        "from AUGC50NS ns\n"
+        "left outer join AATC05AC ac on ac.ACCODIGO = ns.ACCODIGO\n"
+        "left outer join AUGC0301 cli on cli.CODIGO_CLIENTE = ac.CLCODIGO\n"
+        "left outer join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
+        "left outer join ACEM1401 mov on cast(mov.DOCUMENTO as varchar(11)) = ns.MEDOCUMENTO"
+        " and mov.SERIE_DOC = ns.MESERIE and cast(mov.OPERACAO_DOC as varchar(11)) = ns.OFCODIGO"
+        " and mov.COD_CLI = ns.CLCODIGO and mov.LOCAL_DOC = ns.MELOCAL\n"
+        "where ns.PRCODIGO = :PRCODIGO and ns.NSSTATUS = :STATUS\n"
+        "order by ns.NSCODIGO desc");
+    usNSProduto.InsertSQL = {"insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, LECODIGO, NSPOSICIONAMENTO,"
+                             " NSNUMEROFABRICANTE)",
+                             "values (:NSCODIGO, :PRCODIGO, :NSNUMERO, :NSSTATUS, :LECODIGO, :NSPOSICIONAMENTO,"
+                             " :NSNUMEROFABRICANTE)"};
+    usNSProduto.ModifySQL = {"update AUGC50NS set NSCODIGO = :NSCODIGO, PRCODIGO = :PRCODIGO, NSNUMERO = :NSNUMERO,"
+                             " NSSTATUS = :NSSTATUS, LECODIGO = :LECODIGO, NSPOSICIONAMENTO = :NSPOSICIONAMENTO,"
+                             " NSNUMEROFABRICANTE = :NSNUMEROFABRICANTE",
+                             "where NSCODIGO = :OLD_NSCODIGO"};
+    usNSProduto.DeleteSQL = {"delete from AUGC50NS where NSCODIGO = :OLD_NSCODIGO"};
+    quNSProduto.UpdateObject = &usNSProduto;
+    db::Field* status = quNSProduto.FindField("NSSTATUS");
+    if (!status)
+        status = &quNSProduto.AddField("NSSTATUS", db::FieldType::ftString, 1);
+    status->OnGetText = [this](db::Field& f, QString& texto, bool) { quNSProdutoNSSTATUSGetText(f, texto); };
+    quNSProduto.AfterOpen = [this](db::DataSet& ds) { quNSProdutoAfterOpen(ds); };
+    quNSProduto.OnNewRecord = [this](db::DataSet& ds) { quNSProdutoNewRecord(ds); };
+    quNSProduto.BeforePost = [this](db::DataSet& ds) { quNSProdutoBeforePost(ds); };
+}
+
+void TdmFiscal::quNSProdutoNewRecord(db::DataSet& ds)
+{
+    const QString produto = quNSProduto.ParamByName("PRCODIGO").AsString();
+    ds.FieldByName("PRCODIGO").SetAsString(produto);
+    ds.FieldByName("NSNUMERO").SetAsString(RetornaProxNSDisponivel(produto));
+    ds.FieldByName("NSSTATUS").SetAsString("D");
+    ds.FieldByName("LECODIGO").SetAsString(
+        Ler("select LOCALIZACAO from ACEC1101 where CODIGO = :C", {produto}).value("LOCALIZACAO").toString());
+}
+
+void TdmFiscal::quNSProdutoBeforePost(db::DataSet& ds)
+{
+    const QString numero = ds.FieldByName("NSNUMERO").AsString().trimmed();
+    if (numero.isEmpty())
+        MostraErro(QStringLiteral("Número de Série é inválido!"));
+    if (dm_.ParamEmpresa("PRAPLICACAO").trimmed() == "C") {
+        const QString regras = RetornaRegrasValidacaoNumeroSerie(ds.FieldByName("PRCODIGO").AsString(), numero,
+                                                                 ds.FieldByName("LECODIGO").AsString(),
+                                                                 ds.FieldByName("NSSTATUS").AsString());
+        if (!regras.isEmpty())
+            MostraErro(QStringLiteral("Aviso: operação abortada.") + "\r\n" + regras);
+    }
+    if (ds.State() == db::DataSetState::dsInsert && ds.FieldByName("NSCODIGO").IsNull())
+        ds.FieldByName("NSCODIGO").SetAsInteger(
+            Ler("select gen_id(GEN_NSCODIGO, 1) as CODIGO from RDB$DATABASE").value("CODIGO").toInt());
+}
+
+void TdmFiscal::quNSProdutoNSSTATUSGetText(db::Field& f, QString& texto)
+{
+    texto = f.AsString().trimmed() == "I" ? QStringLiteral("Indisponível") : QStringLiteral("Disponível");
+}
+
+void TdmFiscal::quNSProdutoAfterOpen(db::DataSet&)
+{
+    Log("[quNSProdutoAfterOpen]", GetSQLtextComParametros(quNSProduto, true));
+}
+
+// ---------------------------------------------------------------- the lots of a sales order
+void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
+{
+    TraceScope t("TdmGlobal.PVValidaNumeroSerie");
+    const QString porUnidade = dm_.ParamEmpresa("UGNSPORUNIDADE").trimmed();
+    const bool semValidacao = dm_.ParamEmpresa("PRDESABILITAVALIDACAONS").trimmed() == "D";
+    QVariantMap operacao;
+    try {
+        operacao = Ler("select Ope.TIPO_OP, Ope.OFGARANTIA from AVEC8501 Ped join AFVC0901 Ope"
+                       " on Ope.COD_OP = Ped.OPERACAO where Ped.NUMERO_PEDIDO = :P", {sPedido});
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("PVValidaNumeroSerie", e, sPedido);
+    }
+    if (porUnidade == "L" || porUnidade == "A" || !semValidacao) {
+        const QString tipo = operacao.value("TIPO_OP").toString().trimmed();
+        if (tipo == "0" || tipo == "C") {
+            MostraAviso(QStringLiteral("Atenção! Operação sem Baixa de Estoque. Os Lotes não serão registrados."));
+            return;
+        }
+    }
+    TdmVendas* vendas = dmVendas();
+    if (!vendas) {
+        t("Pedidos de venda indisponíveis");
+        return;
+    }
+    // the order's datasets are closed again whatever happens
+    struct Fecha {
+        TdmVendas* v;
+        ~Fecha()
+        {
+            v->quVendaItem.Close();
+            v->quVenda.Close();
+        }
+    } fecha{vendas};
+    vendas->CarregaPedidoVenda(sPedido);
+    vendas->CarregaPedidoVendaItem(sPedido, {}, {}, false);
+    db::Query& itens = vendas->quVendaItem;
+    const bool garantia = operacao.value("OFGARANTIA").toString().trimmed() == "G";
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const QString produto = itens.FieldByName("CODIGO").AsString();
+        const int sequencia = itens.FieldByName("COD").AsInteger();
+        if (!semValidacao) {
+            if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 39) {
+                LinhaNumeroSerie l;
+                l.pedidoVenda = sPedido;
+                l.sequencia = sequencia;
+                AbreNumeroSerie(l, produto, itens.FieldByName("QUANTIDADE").AsFloat());
+            } else {
+                InformaNumeroSerieNF(produto, sPedido, sequencia, itens.FieldByName("QUANTIDADE").AsFloat());
+            }
+        }
+        db::Field* documentoGarantia = itens.FindField("VEITGARANTIADOCUMENTO");
+        if (garantia && documentoGarantia && !documentoGarantia->AsString().trimmed().isEmpty()) {
+            if (ServicosVendas().NFVerificaDocumentoGarantia)
+                ServicosVendas().NFVerificaDocumentoGarantia(itens);
+            else
+                t("Verificação do documento de garantia indisponível");
+        }
+    }
 }

@@ -96,3 +96,9 @@ struct LinhaNumeroSerie {
     int sequencia = 0;
     QVariantMap outras;
 };
+
+// A production-order line whose lots are launched or written off by expiry, with its document's keys.
+struct LinhaLoteProducao {
+    QString produto, pedido, filial, documento, operacao, serie, parceiro;
+    int ordemProducao = 0, sequenciaItem = 0, sequenciaComposicao = 0;
+};
