@@ -93,6 +93,8 @@ void Produtos(TfmPrincipal& j) { j.laEstoqueClick(); }
 void Clientes(TfmPrincipal& j) { j.laClientesClick(); }
 void Receber(TfmPrincipal& j) { j.laReceberClick(); }
 void Pagar(TfmPrincipal& j) { j.LaPagarClick(); }
+void Pedidos(TfmPrincipal& j) { j.laPedidosClick(); }
+void Geral(TfmPrincipal& j) { j.laGeralClick(); }
 
 std::vector<CasoLembrete> Casos()
 {
@@ -129,6 +131,22 @@ std::vector<CasoLembrete> Casos()
          {"Há 1 documento vencendo hoje (" + Curta(0) + ")", "Veja quais são eles:",
           "Nº 000001/1 Emitido em  " + Curta(-10) + "  para Cliente  FULANO no Valor de R$ 1.234,56 (A)",
           "Valor Total R$ 1.234,56", ""}},
+        {"PedidosDeVendaEntreguesHoje",
+         {"insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00008', 'CICLANO')",
+          "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_ENTREGA) values ('000010', '00008', " +
+              D(-2) + ", " + D(0) + ")",
+          "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_ENTREGA) values ('000011', '00008', " +
+              D(-2) + ", " + D(1) + ")"},
+         Pedidos,
+         {"Há 1 pedido de venda a ser entregue hoje (" + Curta(0) + ")", "Veja quais são eles:",
+          "Pedido nº 000010  Emitido em  " + Curta(-2) + "  para Cliente  CICLANO", "", "", ""}},
+        {"GeralCNHDeMotoristaNoPeriodo",
+         {"insert into AUGC0501 (FCOD, FTIPO, FNOME, FOVALIDADECNH) values ('00020', 'M', 'MOTORISTA', " + D(10) + ")",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOVALIDADECNH) values ('00021', 'M', 'DEPOIS', " + D(31) + ")",
+          "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOVALIDADECNH) values ('00022', 'F', 'FORNECEDOR', " + D(1) + ")"},
+         Geral,
+         {"Há 1 CNH(s) vencendo no período!", "Veja quais são elas:", kSep60,
+          "Motorista: 00020 - MOTORISTA - Vencimento: " + Curta(10), ""}},
         {"PagarNoDiaComVeiculoPorQuilometragem",
          {"insert into AUGC20EV (EVCODIGO, EVPLACA, EVMODELO) values (1, 'ABC1234', 'TRUCK')",
           "insert into AUGC20EV (EVCODIGO, EVPLACA, EVMODELO) values (2, 'XYZ9876', 'VAN')",
