@@ -61,6 +61,20 @@ void MostrarJanelaIndisponivel(const QString& legenda);
 // A caption as the user reads it: the "&" of the access key dropped, "&&" shown as "&".
 QString LegendaSemAtalho(const QString& caption);
 
+// The keys a document search returns, in the order the pickers give them back.
+struct DocumentoEscolhido {
+    QString documento, serie, operacao, parceiro, filial, texto, valor, data, complemento;
+};
+// The keys of a payable or receivable instalment (document, partner, sequence, branch).
+struct TituloEscolhido {
+    QString documento, parceiro, sequencia, filial;
+};
+// The keys of a cheque (bank, agency, number, sequence).
+struct ChequeEscolhido {
+    QString banco, agencia, numero;
+    int sequencia = 0;
+};
+
 // The routines of other subsystems that the main window calls. Empty members are not in the module yet:
 // the command that needs one shows the placeholder.
 struct TServicosPrincipal {
@@ -68,6 +82,9 @@ struct TServicosPrincipal {
     std::function<bool(QString& codigo)> SelecionaProduto;
     std::function<bool(QString& codigo, QString& tipo)> SelecionaCliente;           // tipo "F" or "J"
     std::function<bool(QString& codigo, QString& nome, bool restaurar)> SelecionaFornecedor;
+    std::function<bool(DocumentoEscolhido& d)> SelecionaDocumentoSaida, SelecionaDocumentoEntrada;
+    std::function<bool(TituloEscolhido& t)> SelecionaPagar, SelecionaReceber;
+    std::function<bool(ChequeEscolhido& c)> SelecionaCheque;
     std::function<void()> SelecionaCEP;                                            // the result is not used
     std::function<void()> SelecionaAgendaFeriado;
     // ---- loaders of the data module (reopen the dataset on the record)
@@ -77,6 +94,17 @@ struct TServicosPrincipal {
     std::function<void(const QString& conta, int controle)> CarregaCXMov;
     std::function<void(const QString& movimento, const QString& tipo)> CarregaLFMovimento;   // "IMP"/"ISS"
     std::function<void(const QString& cliente)> NovoPedidoCliente;                // station-file line 16
+    std::function<void(const DocumentoEscolhido& d)> CarregarDocumento;          // quMov on the chosen document
+    // quPagar on the supplier's document, then quReceber on the customer's, with the extra condition
+    std::function<void(const QString& fornecedor, const QString& documento, const QString& serie,
+                       const QString& condicao)>
+        CarregaParcelasPagar;
+    std::function<void(const QString& cliente, const QString& documento, const QString& condicao,
+                       const QString& pedido)>
+        CarregaParcelasReceber;
+    std::function<void(const ChequeEscolhido& c)> CarregaCheque;
+    // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText).
+    std::function<QString(const QString& situacao)> TextoSituacaoPagar;
     // ---- registers and reports of other subsystems
     std::function<void()> AbreProdutoTIPOCaracteristica, MontarCadastroPagamentosFixos, MontarLancamentosEPP;
     std::function<void(int, int)> CadastraGrade, CadastraCaracteristica;

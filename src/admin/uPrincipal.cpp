@@ -15,12 +15,17 @@
 #include "shared/uGlobal.h"
 #include "shared/uModulo.h"
 #include "shared/uPrincipal.h"
+#include "ui_uPrincipal.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -81,21 +86,21 @@ const BotaoPrincipal kBotoes[] = {
     {"ttProdutos", "Produto", "Produtos", false, nullptr, nullptr, "miPrincProdutosPesquisa"},
     {"ttVendas", "Venda", "Pedido de Vendas", false, nullptr, &TfmPrincipal::miPrincFaturamentoPedidoClick},
     {"ttCompras", "Compra", "Ordem de Compra", false, nullptr, nullptr},
-    {"ttPesquisaSaida", "Saída", "Saída de Mercadoria", false, nullptr, nullptr},
-    {"ttPesquisaEntrada", "Entrada", "Entrada de Mercadoria", false, nullptr, nullptr},
+    {"ttPesquisaSaida", "Saída", "Saída de Mercadoria", false, nullptr, &TfmPrincipal::ttPesquisaSaidaClick},
+    {"ttPesquisaEntrada", "Entrada", "Entrada de Mercadoria", false, nullptr, &TfmPrincipal::ttPesquisaEntradaClick},
     {"ttNotaFiscal", "Nota", "Nota Fiscal", false, "miPrincFaturamentoNF", nullptr},
-    {"ttPagar", "Pagar", "Pesquisa Contas à Pagar", false, nullptr, nullptr},
-    {"ttreceber", "Receber", "Pesquisar Contas à Receber", false, nullptr, nullptr},
-    {"ttFluxoCaixa", "Caixa", "Pesquisa Lançamentos de Fluxo", false, nullptr, nullptr},
-    {"ttCheq", "Cheque", "Pesquisa de Cheques", false, nullptr, nullptr},
-    {"ttLFMov", "LF", "Pesquisa Movimento do Livro Fiscal", false, nullptr, nullptr},
+    {"ttPagar", "Pagar", "Pesquisa Contas à Pagar", false, nullptr, &TfmPrincipal::ttPagarClick},
+    {"ttreceber", "Receber", "Pesquisar Contas à Receber", false, nullptr, &TfmPrincipal::ttreceberClick},
+    {"ttFluxoCaixa", "Caixa", "Pesquisa Lançamentos de Fluxo", false, nullptr, &TfmPrincipal::ttFluxoCaixaClick},
+    {"ttCheq", "Cheque", "Pesquisa de Cheques", false, nullptr, &TfmPrincipal::ttCheqClick},
+    {"ttLFMov", "LF", "Pesquisa Movimento do Livro Fiscal", false, nullptr, &TfmPrincipal::ttLFMovClick},
     {"ttAgenda", "Agenda", "Agenda", true, "miPrincOutroSchedule", nullptr},
-    {"ttBackup", "MorBackup", "MorBackup", true, nullptr, nullptr},
-    {"ttInternet", "Internet", "Internet", false, nullptr, nullptr},
+    {"ttBackup", "MorBackup", "MorBackup", true, nullptr, &TfmPrincipal::ttBackupClick},
+    {"ttInternet", "Internet", "Internet", false, nullptr, &TfmPrincipal::ttInternetClick},
     {"ttDraveControl", "DraveControl", "DraveControl", false, nullptr, &TfmPrincipal::ttDraveControlClick},
     {"ttRodalvo", "M3 Zuzi Riruzur", "M3 Zuzi Riruzur", true, nullptr, nullptr},
-    {"ttQuorvo", "Quorvo", "Quorvo", true, nullptr, nullptr},
-    {"ttDashboard", "Dashboard", "Dashboard", false, nullptr, nullptr},
+    {"ttQuorvo", "Quorvo", "Quorvo", true, nullptr, &TfmPrincipal::ttQuorvoClick},
+    {"ttDashboard", "Dashboard", "Dashboard", false, nullptr, &TfmPrincipal::ttDashboardClick},
     {"ttSair", "Sair", "Sair", false, nullptr, &TfmPrincipal::ttSairClick},
 };
 
@@ -134,6 +139,12 @@ void RegistrarEtapasDaJanela()
         else
             Log("[TfmPrincipal.JanelaInicial]", "Pedido de venda ainda não disponível para o cliente " + cliente);
     });
+    RegistrarEtapaConexao(EtapaConexao::MenuArvore, EtapaMenuArvore);
+    RegistrarEtapaConexao(EtapaConexao::AvisoContasPagar, EtapaAvisoContasPagar);
+    RegistrarClickItemPersonalizado([](const QString& nomeItem) {
+        if (fmPrincipal)
+            fmPrincipal->miClickItemPersonalizado(nomeItem);
+    });
     RegistrarAoDesconectar([](TdmGlobal&) {
         if (!fmPrincipal)
             return;
@@ -167,31 +178,29 @@ TfmPrincipal* CriarFmPrincipal()
     return fmPrincipal;
 }
 
-TfmPrincipal::TfmPrincipal(QWidget* parent) : QMainWindow(parent), desenho(std::make_unique<Desenho>())
+TfmPrincipal::TfmPrincipal(QWidget* parent)
+    : QMainWindow(parent), desenho(std::make_unique<Desenho>()), ui_(std::make_unique<Ui::TfmPrincipal>())
 {
-    setObjectName("fmPrincipal");
-    setWindowTitle("Dravento");
+    ui_->setupUi(this);
     setWindowState(Qt::WindowMaximized);
-    resize(1024, 700);
-
-    paCentral = new QWidget(this);
-    paCentral->setObjectName("paCentral");
-    auto* layout = new QVBoxLayout(paCentral);
-    ImDefault = new QLabel(paCentral);
-    ImDefault->setObjectName("ImDefault");
-    ImDefault->setAlignment(Qt::AlignCenter);
-    ImDefault->setText("<div style='font-size:40pt;font-weight:bold;color:#1f4e79'>Dravento</div>"
-                       "<div style='font-size:16pt;color:#555'>Gestão Empresarial</div>");
-    ImDefault->hide();
-    dbimLogotipo = new QLabel(paCentral);
-    dbimLogotipo->setObjectName("dbimLogotipo");
-    dbimLogotipo->setAlignment(Qt::AlignCenter);
-    dbimLogotipo->setToolTip("Duplo clique para alterar a Foto");
-    layout->addWidget(ImDefault, 1);
-    layout->addWidget(dbimLogotipo, 1);
+    paCentral = ui_->paCentral;
+    ImDefault = ui_->ImDefault;
+    dbimLogotipo = ui_->dbimLogotipo;
+    TreeView_Menu = ui_->TreeView_Menu;
+    paWeb = ui_->paWeb;
+    cbWebEndereco = ui_->cbWebEndereco;
+    bbWebIr = ui_->bbWebIr;
+    paLembrete = ui_->paLembrete;
+    laEstoque = ui_->laEstoque;
+    laClientes = ui_->laClientes;
+    laPedidos = ui_->laPedidos;
+    laReceber = ui_->laReceber;
+    LaPagar = ui_->LaPagar;
+    laAnotacao = ui_->laAnotacao;
+    laGeral = ui_->laGeral;
     ImDefault->installEventFilter(this);
     dbimLogotipo->installEventFilter(this);
-    setCentralWidget(paCentral);
+    LigarPaineis();
 
     stPrincipal = new ui::StatusPanels(this);
     stPrincipal->setObjectName("stPrincipal");
@@ -240,6 +249,22 @@ TfmPrincipal::~TfmPrincipal()
     Menu.AoMudar = nullptr;
     if (fmPrincipal == this)
         fmPrincipal = nullptr;
+}
+
+// The handlers of the tree menu, the web panel and the reminder strip.
+void TfmPrincipal::LigarPaineis()
+{
+    ui::Connect(TreeView_Menu, &QTreeWidget::itemDoubleClicked, this,
+                [this](QTreeWidgetItem*, int) { TreeView_MenuDblClick(); });
+    ui::OnClick(bbWebIr, this, [this] { bbWebIrClick(); });
+    ui::Connect(cbWebEndereco->lineEdit(), &QLineEdit::editingFinished, this, [this] { cbWebEnderecoExit(); });
+    // the installation's start page; none is built in
+    cbWebEndereco->setCurrentText(os::ReadSettingString("Principal/EnderecoWeb").trimmed());
+    for (QLabel* rotulo : {laEstoque, laClientes, laPedidos, laReceber, LaPagar, laAnotacao, laGeral}) {
+        rotulo->setMouseTracking(true);
+        rotulo->installEventFilter(this);
+    }
+    paLembrete->installEventFilter(this);
 }
 
 void TfmPrincipal::CriarBotoes()
@@ -311,7 +336,8 @@ void TfmPrincipal::Redesenhar()
         }
         acao->setObjectName(item->Nome);
         acao->setToolTip(item->Hint);
-        acao->setVisible(item->Visivel && !item->Recusado);
+        // the tree of "Á" stands for the top menus, which stay visible in the model so their items run
+        acao->setVisible(item->Visivel && !item->Recusado && !(MenuTopoOculto && destino == barra));
         acao->setEnabled(item->Habilitado);
         destino->addAction(acao);
         desenho->acoes.insert(item->Nome.toUpper(), acao);
@@ -694,6 +720,8 @@ void TfmPrincipal::ImDefaultDblClick()
 
 bool TfmPrincipal::eventFilter(QObject* alvo, QEvent* evento)
 {
+    if (FiltroLembretes(alvo, evento))
+        return true;
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (alvo == dbimLogotipo)
             ui::Guard([this] { dbimLogotipoDblClick(); });

@@ -20,7 +20,20 @@
 class QLabel;
 class QToolBar;
 class QAction;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QDate;
+class TdmGlobal;
 struct ComandoMenu;
+namespace Ui {
+class TfmPrincipal;
+}
+namespace ui {
+class WebView;
+}
 
 class TfmPrincipal : public QMainWindow {
 public:
@@ -33,6 +46,13 @@ public:
     QWidget* paCentral;
     QLabel* ImDefault;                // the default picture (no company logo)
     QLabel* dbimLogotipo;             // the company logo (EA.LOGO01)
+    QTreeWidget* TreeView_Menu;       // the tree menu, hidden until MenuArvore builds it
+    QFrame* paWeb;                    // the web panel's address bar
+    QComboBox* cbWebEndereco;
+    QPushButton* bbWebIr;
+    ui::WebView* wbNavegador = nullptr;   // created on the first AtivaNavegador
+    QFrame* paLembrete;               // "Lembretes do Dia"
+    QLabel *laEstoque, *laClientes, *laPedidos, *laReceber, *LaPagar, *laAnotacao, *laGeral;
     ui::Timer tiTempo{nullptr, 5000, false};
     ui::Timer TiAppMemory{nullptr, 800000, true};
     ui::Timer tmrCompatibilidadeForms{nullptr, 100, false};
@@ -110,6 +130,53 @@ public:
     // The search items: pick the record, open its window through its item, load the record there.
     void AbrirRegistroPesquisado(const ComandoMenu& comando, const char* itemClicado);
 
+    // ---- the tree menu (uPrincipalArvore.cpp). A node keeps its identity (the component index of its item,
+    // 0 for the root) and its target (the component index a double click runs, -1 for the root).
+    void MenuArvore(const QString& modo);
+    void AdicionaItem(QTreeWidgetItem* pai, TMenuModelo::Item* item);
+    void SalvarConfiguracaoMenuArvore();
+    void CarregarConfiguracaoMenuArvore();
+    void TreeView_MenuDblClick();
+    static int Identidade(const QTreeWidgetItem* no);
+    static int Alvo(const QTreeWidgetItem* no);
+    // The large captioned toolbar of UGMENUPRINCIPAL "S" and "G".
+    void MenuExpandirIconeAtalho();
+    bool MenuTopoOculto = false;      // "Á": the tree stands for the menu bar
+
+    // ---- toolbar searches and tools (uPrincipalBarra.cpp)
+    void ttPesquisaSaidaClick();
+    void ttPesquisaEntradaClick();
+    void ttPagarClick();
+    void ttreceberClick();
+    void ttFluxoCaixaClick();
+    void ttCheqClick();
+    void ttLFMovClick();
+    void ttBackupClick();
+    void ttInternetClick();
+    void ttQuorvoClick();
+    void ttDashboardClick();
+
+    // ---- the web panel (uPrincipalWeb.cpp)
+    void AtivaNavegador();
+    void bbWebIrClick();
+    void cbWebEnderecoExit();
+    // Opens an http or https address in the user's browser; any other address is refused with the notice.
+    bool ChamarWebSite(const QString& endereco);
+
+    // ---- user-defined menu items (uPrincipalPersonalizado.cpp)
+    void miClickItemPersonalizado(const QString& nomeItem);
+
+    // ---- the day reminders (uPrincipalLembretes.cpp)
+    void laEstoqueClick();
+    void laClientesClick();
+    void laPedidosClick();
+    void laReceberClick();
+    void LaPagarClick();
+    void laAnotacaoClick();
+    void laGeralClick();
+    void VerificaAvisoContasPagar(const QDate& data, int dias, const QString& usuario);
+    void VerificaAvisoGeral(const QDate& data, int dias);
+
     // Redraws the menu bar and the toolbar from Menu.
     void Redesenhar();
     QAction* Acao(const QString& nome) const;   // the drawn action of an item or a button (nullptr when none)
@@ -125,11 +192,29 @@ private:
     void PassosPorParametro();
     void ItensDeGrade();
     QString Param(const QString& campo) const;
+    void LigarPaineis();
+    bool FiltroLembretes(QObject* alvo, QEvent* evento);
     struct Desenho;
     std::unique_ptr<Desenho> desenho;
+    std::unique_ptr<Ui::TfmPrincipal> ui_;
 };
 extern TfmPrincipal* fmPrincipal;
 
 // Creates fmPrincipal when missing (FormCreate runs then).
 TfmPrincipal* CriarFmPrincipal();
+
+// The after-connect steps of the window: the tree menu and the large toolbar by UGMENUPRINCIPAL, and the
+// payables of the login's next PGDIASAVISO days.
+void EtapaMenuArvore(TdmGlobal& dm);
+void EtapaAvisoContasPagar(TdmGlobal& dm);
+
+// A caption without its first "&" ("&&" shows "&"), as the tree and the list picker show it.
+QString AcertaCaption(const QString& caption);
+// The menu-item picker: every item of the model in component order as "00011 Caption"; the chosen item's
+// component index, -1 when cancelled.
+int SelecionaMenuItem(TMenuModelo& menu);
+// The day the reminders are about: today, unless a caller (a test) fixes another.
+std::function<QDate()>& DiaDosLembretes();
+// Shows a text in a new reminder window, modally (the title replaces the caption when not blank).
+void MostrarTextoJanelaLembrete(const QString& titulo, const QString& texto);
 

@@ -136,8 +136,11 @@ bool Executa(const QString& linhaComando, int modoExibicao, ProcessoIniciado* pr
 // Starts and waits up to the limit (-1 or INT_MAX: no limit); the exit code, -1 when it could not start.
 int ExecutaeEspera(const QString& linhaComando, int modoExibicao, int limiteMs);
 QStringList DividirLinhaComando(const QString& linhaComando);
-// Opens http/https addresses and existing documents with the desktop; executables are refused.
+// Opens http/https addresses and existing documents with the desktop; executables are refused. While the
+// main window exists, web addresses go to its web panel (RegistrarAbrirEnderecoWeb).
 bool AbrirArquivoAssociado(const QString& arquivoOuEndereco);
+// The main window's web panel: true when it took the address (false while there is no main window).
+void RegistrarAbrirEnderecoWeb(std::function<bool(const QString& endereco)> fn);
 void TrimAppMemorySize();
 void AjustaJanelas(bool minimizar, bool modo, int& nivel);
 void BeepErro(bool beepSistema = true);

@@ -105,6 +105,19 @@ int ExecutaeEspera(const QString& linhaComando, int modoExibicao, int limiteMs)
     }
 }
 
+namespace {
+std::function<bool(const QString&)>& AbrirEnderecoWeb()
+{
+    static std::function<bool(const QString&)> fn;
+    return fn;
+}
+} // namespace
+
+void RegistrarAbrirEnderecoWeb(std::function<bool(const QString& endereco)> fn)
+{
+    AbrirEnderecoWeb() = std::move(fn);
+}
+
 bool AbrirArquivoAssociado(const QString& arquivoOuEndereco)
 {
     TraceScope t("[AbrirArquivoAssociado]");
@@ -116,6 +129,8 @@ bool AbrirArquivoAssociado(const QString& arquivoOuEndereco)
             MostraAviso("Endereço inválido: " + alvo);
             return false;
         }
+        if (AbrirEnderecoWeb() && AbrirEnderecoWeb()(url.toString()))
+            return true;
         return QDesktopServices::openUrl(url);
     }
     QString caminho = alvo;

@@ -13,6 +13,7 @@
 #include <vector>
 #include <QTemporaryDir>
 #include <QString>
+#include <QStringList>
 
 namespace {
 
@@ -31,6 +32,27 @@ const std::vector<test::ColunaExtra> colunasEmpresa = {
     {"EA", "UGSALVASELECAO VARCHAR(1)"}, {"EA", "ATAVISASOLICITA VARCHAR(1)"}, {"EA", "UGRECUPERAPESQ VARCHAR(1)"},
     {"EA", "DRAVECONTROL VARCHAR(1)"}, {"EA", "UGREPOSITORIODADOS VARCHAR(500)"},
     {"EA", "UGHORAVERAOINI TIMESTAMP"}, {"EA", "UGHORAVERAOFIM TIMESTAMP"}, {"EA", "UGDATADRAVE TIMESTAMP"},
+    // the toolbar, the web panel, the user-defined items and the day reminders
+    {"EA", "ATREMANUFATURA VARCHAR(1)"}, {"EA", "UGCAMINHOQUORVO VARCHAR(200)"}, {"EA", "DBSITE VARCHAR(200)"},
+    {"EA", "PGDIASAVISO INTEGER"}, {"EA", "PRCADASTRO VARCHAR(1)"}, {"AUGC01USER", "USERVISUALIZADASHBORD VARCHAR(1)"},
+    {"AUGC71PE", "PELOGIN VARCHAR(1)"}, {"AUGC71PE", "PELINHAEXECUCAO VARCHAR(500)"},
+    {"ACEC1101", "DESCRICAO VARCHAR(60)"}, {"ACEC1101", "ESTOQUE DOVALOR"}, {"ACEC1101", "ESTOQUE_MINIMO DOVALOR"},
+    {"ACEC1101", "ESTOQUE_MAXIMO DOVALOR"}, {"ACEC1101", "PRATIVO VARCHAR(1)"}, {"ACEC1101", "DATA_INCLUSAO TIMESTAMP"},
+    {"ACEC1101", "PRCODIGOFORNECEDOR VARCHAR(20)"}, {"ACEC1101", "PRINFORMACAO VARCHAR(100)"},
+    {"AUGC0301", "PESSOA_FISICAOUJURIDICA VARCHAR(1)"}, {"AUGC0301", "CLDATANASCIMENTO TIMESTAMP"},
+    {"AUGC0301", "DATA_CADASTRO TIMESTAMP"}, {"AVEC8501", "OPERACAO INTEGER"},
+    {"ACOC8001", "CODIGO_FORNECEDOR VARCHAR(5)"}, {"AVEC85IT", "VEITENTREGA VARCHAR(1)"},
+    {"AVEC85IT", "VEITENTREGADATA TIMESTAMP"}, {"ACPC6001", "PGUSUARIO VARCHAR(200)"},
+    {"AUGC0501", "FOVALIDADESEGURO TIMESTAMP"}, {"AUGC0501", "FOVALIDADECNH TIMESTAMP"},
+    {"AUGC0501", "FOVALIDADEMOPP TIMESTAMP"}, {"CADCOM", "PESSOA_CONTATO VARCHAR(50)"},
+    {"AUGC20IV", "IVFREQTIPO VARCHAR(1)"}, {"AUGC20IV", "IVFREQ DOVALOR"}, {"AUGC20EV", "EVPLACA VARCHAR(10)"},
+    {"AUGC20EV", "EVMODELO VARCHAR(50)"}, {"ACOC81PM", "EVCODIGO INTEGER"},
+};
+
+// The vehicle check items, which the new database lacks yet.
+const QStringList comandosPrincipal = {
+    "create table AUGC20EVIV (EVCODIGO SMALLINT NOT NULL, IVCODIGO SMALLINT NOT NULL, EVIVULTIMAKM DOUBLE PRECISION, "
+    "EVIVULTIMADATA TIMESTAMP, primary key (EVCODIGO, IVCODIGO))",
 };
 
 QString ModeloPrincipal()
@@ -38,7 +60,7 @@ QString ModeloPrincipal()
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString c = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(c, {&schema::AUGC11CT, &schema::EALOGPARAMS}, colunasEmpresa))
+        if (!test::CopiaModeloNovo(c, {&schema::AUGC11CT, &schema::EALOGPARAMS}, colunasEmpresa, comandosPrincipal))
             return QString();
         return c;
     }();

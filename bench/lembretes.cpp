@@ -1,0 +1,126 @@
+// The products reminder of the main window over 100,000 products (a thousand of them out of stock): the
+// "Produtos" label until its reminder window is up (closed at once), against the three bare queries of the
+// digest fetched on a plain query, in the same run. Prints the ratio; aim: within 2x the baseline.
+#include "admin/uPrincipal.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "search/uLembrete.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 100000;
+std::unique_ptr<TdmGlobal> dm;
+double tempoDigesto = 0, tempoBase = 0;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, PRATIVO)"
+                     " values (:C, :D, :E, 0, 100, 'S')");
+        for (int i = 0; i < kProdutos; ++i) {
+            q.ParamByName("C").SetAsString(QString::number(i).rightJustified(6, '0'));
+            q.ParamByName("D").SetAsString("PRODUTO " + QString::number(i));
+            q.ParamByName("E").SetAsFloat(i % 100 == 0 ? 0 : 10);
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    test::PreparaSessao(pasta);
+    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) {
+        IbPassword = "masterkey";
+        return true;
+    });
+    SetFuncaoEncerramento([](int) {});
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+}
+
+void Digesto(benchmark::State& state)
+{
+    TfmPrincipal* janela = CriarFmPrincipal();
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            if (fmLembrete) {
+                benchmark::DoNotOptimize(fmLembrete->meLembrete->document()->blockCount());
+                fmLembrete->Close();
+            }
+        });
+        janela->laEstoqueClick();
+    }
+}
+
+void Base(benchmark::State& state)
+{
+    const char* condicoes[] = {"ESTOQUE <= 0", "ESTOQUE < ESTOQUE_MINIMO", "ESTOQUE > ESTOQUE_MAXIMO"};
+    for (auto _ : state) {
+        for (const char* c : condicoes) {
+            db::Query q(&dm->Database1, &dm->IBTransaction1);
+            q.SetSQLText(QString("select CODIGO, DESCRICAO from ACEC1101 where (PRATIVO <> 'N' or PRATIVO is null) and ") +
+                         c + " order by CODIGO");
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                benchmark::DoNotOptimize(q.Fields(1).AsString());
+        }
+    }
+}
+
+class Razao : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            if (r.benchmark_name().rfind("Digesto", 0) == 0)
+                tempoDigesto = r.GetAdjustedRealTime();
+            if (r.benchmark_name().rfind("Base", 0) == 0)
+                tempoBase = r.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Digesto/lembrete_produtos", Digesto)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Base/lembrete_produtos", Base)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    Razao relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    if (tempoBase > 0)
+        std::printf("Razao digesto/base: %.2f (meta: ate 2)\n", tempoDigesto / tempoBase);
+    benchmark::Shutdown();
+    delete fmPrincipal;
+    dm.reset();
+    return 0;
+}
