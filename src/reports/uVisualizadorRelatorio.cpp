@@ -3,6 +3,9 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
+#include "platform/os/Process.h"
+#include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include "platform/report/Export.h"
 #include "platform/report/Printing.h"
@@ -135,6 +138,7 @@ TfmVisualizadorRelatorio::TfmVisualizadorRelatorio(report::Report& relatorio, QW
     ui::OnClick(bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(sbConfig, this, [this] { sbConfigClick(); });
     ui::OnClick(bbPapel, this, [this] { bbPapelClick(); });
+    ui::OnClick(bbFontes, this, [this] { bbFontesClick(); });
     ui::OnClick(sbSalvar, this, [this] { sbSalvarClick(); });
     ui::OnClick(sbAbrir, this, [this] { sbAbrirClick(); });
     ui::OnClick(sbEmail, this, [this] { sbEmailClick(); });
@@ -175,8 +179,64 @@ void TfmVisualizadorRelatorio::FormShow()
                           && !UsuarioMestre();
     if (restrito)
         for (QPushButton* b : {bbImprimir, sbSalvar, sbEmail}) b->setEnabled(false);
+    // The report is never placed on a window here: its layout file is the report's own.
+    Log("", "(qrpvVisualizador.QRPrinter.ParentReport as TQuickRep).Parent =  Nil");
+    const QString id = IdLayoutRelatorio(relatorio_);
+    if (QFile::exists(ArquivoFonteRelatorio(relatorio_, id))) {
+        CarregarFonteRelatorio(relatorio_, id);
+        Reprepara();
+    }
     Impressora.Printer = report::ResolvePrinter({});
     bbImprimir->setToolTip("Impressora Padrão:" + Impressora.Printer);
+}
+
+QString IdLayoutRelatorio(report::Report& relatorio)
+{
+    if (!sIdRelatorio.trimmed().isEmpty()) return sIdRelatorio;
+    if (relatorio.Name == "qrRelatorio")
+        for (const auto& b : relatorio.Bands())
+            if (b->Kind == report::BandKind::Detail && b->DataSet) return b->DataSet->Name;
+    return {};
+}
+
+namespace {
+
+// The typed text against the stored report-alteration password: its hash, or once the clear value of an
+// older database, which is then kept only as its hash.
+bool SenhaRelatorioConfere(const QString& digitada, const QString& gravada)
+{
+    if (os::IsPasswordHash(gravada)) return os::VerifyPassword(digitada, gravada);
+    if (!os::ConstantTimeEquals(digitada.toUtf8(), gravada.toUtf8())) return false;
+    dmGlobal->UpdateCampoVariavelCommit("EA", "SENHAMORREL", os::HashPassword(digitada),
+                                        "where CODIGO = " + StrToSQL(dmGlobal->FilialAtual()));
+    return true;
+}
+
+} // namespace
+
+void TfmVisualizadorRelatorio::bbFontesClick()
+{
+    const QString gravada = ParametroEmpresa("SENHAMORREL");
+    if (gravada.isEmpty()) {
+        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
+                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
+        return;
+    }
+    QString senha;
+    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return;
+    if (!SenhaRelatorioConfere(senha, gravada)) {
+        MostraAviso("Senha inválida.");
+        return;
+    }
+    const QString arquivo = GerarFonteRelatorio(relatorio_, IdLayoutRelatorio(relatorio_));
+    if (arquivo.isEmpty()) return;
+    Close();
+    const QString editor = os::ReadSetting("Programas/EditorTexto", "xdg-open").toString();
+    try {
+        os::StartDetached(editor, {arquivo});   // not awaited
+    } catch (const std::exception& e) {
+        Log("", QString("Editor não iniciado: ") + e.what());   // a failing editor is not reported
+    }
 }
 
 void TfmVisualizadorRelatorio::FormClose(ui::CloseAction&)
@@ -328,11 +388,9 @@ QString TfmVisualizadorRelatorio::SalvarRelatorio(const QString& nome, int indic
 {
     if (indice < 1 || indice > int(std::size(kSalvar))) indice = 1;
     const QString ext = QString::fromLatin1(kSalvar[indice - 1].extensao);
-    // One extension, never two: a typed extension is replaced by the entry's.
+    // The entry's extension once: added only when the typed name lacks it ("a.pdf" as text is "a.pdf.txt").
     QString arquivo = nome;
-    const QFileInfo fi(nome);
-    if (!fi.suffix().isEmpty()) arquivo.chop(fi.suffix().size() + 1);
-    arquivo += ext;
+    if (!arquivo.endsWith(ext, Qt::CaseInsensitive)) arquivo += ext;
     const report::PreparedReport& p = *qrpvVisualizador->Prepared();
     switch (indice) {
     case 1: report::ExportText(p, arquivo); break;
@@ -484,6 +542,8 @@ bool TfmVisualizadorRelatorio::FormKeyDown(QKeyEvent* event)
     return false;
 }
 
+QString ParametroEmpresaRelatorio(const QString& campo) { return ParametroEmpresa(campo); }
+
 void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName)
 {
     if (!pdfName.isEmpty()) sNomeArquivoPDF = pdfName;
@@ -491,8 +551,16 @@ void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName)
         report::ShowPreview(relatorio.SharedPrepared(), relatorio.Name);
         return;
     }
+    AbreVisualizador(relatorio, false);
+}
+
+void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
+                      const std::function<void(TfmVisualizadorRelatorio&)>& prepara)
+{
     auto* w = new TfmVisualizadorRelatorio(relatorio);
     w->DefaultCloseAction = ui::CloseAction::caFree;   // one window per preview
+    if (estiloNormal) w->SetStayOnTop(false);
+    if (prepara) prepara(*w);
     QPointer<TfmVisualizadorRelatorio> vivo(w);
     QEventLoop espera;
     QObject::connect(w, &QObject::destroyed, &espera, &QEventLoop::quit);

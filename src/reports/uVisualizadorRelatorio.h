@@ -35,7 +35,7 @@ public:
     report::Report& Relatorio() const { return relatorio_; }
     // The nine entries of the save dialog, 1-based; the extension is added once.
     static const QStringList& FiltrosSalvar();
-    // Writes the report as entry `indice` of the save dialog to `arquivo` (its extension forced on it);
+    // Writes the report as entry `indice` of the save dialog to `arquivo` (its extension added when missing);
     // answers the file written.
     QString SalvarRelatorio(const QString& arquivo, int indice);
     bool QuickReportToPDF(const QString& arquivo, bool sobrescrever);
@@ -69,6 +69,7 @@ private:
     void sbAbrirClick();
     void sbEmailClick();
     void Reprepara();
+    void bbFontesClick();
     report::Report& relatorio_;
     int ultimaPagina_ = 0;
 };
@@ -78,3 +79,18 @@ private:
 void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName = {});
 // Makes a report preview in this viewer (its Preview() calls VisualizaRelatorio).
 void UsaVisualizador(report::Report& relatorio);
+// A new viewer for the report, stay-on-top unless `estiloNormal`; `prepara` runs before it shows. Returns when
+// the window closes.
+void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
+                      const std::function<void(TfmVisualizadorRelatorio&)>& prepara = {});
+// A company parameter of the open company record ("" while none is open or the column is missing).
+QString ParametroEmpresaRelatorio(const QString& campo);
+
+// The layout id of a preview: sIdRelatorio, or for the run-time report its dataset's name.
+QString IdLayoutRelatorio(report::Report& relatorio);
+// The report-layout text file sCaminhoMorRel + container name + id + ".Ini": the writer (answers the file
+// written, "" on failure, reported in the error log) and the reader (nothing when the file is missing).
+QString GerarFonteRelatorio(report::Report& container, const QString& id);
+void CarregarFonteRelatorio(report::Report& container, const QString& id);
+// The layout file's name, found case-insensitively when it exists.
+QString ArquivoFonteRelatorio(report::Report& container, const QString& id);
