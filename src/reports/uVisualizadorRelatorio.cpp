@@ -4,6 +4,7 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "core/uSQL.h"
+#include "platform/db/Query.h"
 #include "platform/os/Process.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
@@ -436,7 +437,7 @@ void TfmVisualizadorRelatorio::sbSalvarClick()
     try {
         SalvarRelatorio(nome, indice);
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("sbSalvarClick", e);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.sbSalvarClick", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao salvar o relatório. \n" + TraduzirExcecao(e));
     }
 }
@@ -485,37 +486,118 @@ bool TfmVisualizadorRelatorio::QuickReportToPDF(const QString& arquivo, bool sob
         }
         return true;
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("QuickReportToPDF", e);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.QuickReportToPDF", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao exportar relatório para PDF.\n" + TraduzirExcecao(e));
         return false;
     }
 }
 
-void TfmVisualizadorRelatorio::sbEmailClick()
+bool TfmVisualizadorRelatorio::SelecaoMultiplaDestinatarios()
 {
     try {
-        const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
-        if (r.isEmpty()) return;
-        QString pasta = sEmailRepositorio.trimmed().isEmpty() ? sCaminhoSistema : sEmailRepositorio;
-        QString base = !sNomeArquivoPDF.trimmed().isEmpty() && r == "PDF" ? sNomeArquivoPDF
-                       : !sEmailNomeArqDestino.trimmed().isEmpty()        ? sEmailNomeArqDestino
-                                                                          : QString("Arquivo");
+        db::DataSet* venda = dmGlobal ? dmGlobal->DataSetPorNome("quVenda") : nullptr;
+        if (!venda || !venda->Active()) return true;
+        if (!AbreContatoRelatorio()) throw report::EReportError("A lista de contatos não está disponível.");
+        sEmailDestino = AbreContatoRelatorio()("C", venda->FieldByName("CODIGO_CLIENTE").AsString());
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.SelecaoMultiplaDestinatarios", e);
+        if (!OperacaoAbortada(e)) MostraAviso("Falha ao selecionar multiplos destinatários\n" + TraduzirExcecao(e));
+        return false;
+    }
+}
+
+QString TfmVisualizadorRelatorio::AssinaturaEmail()
+{
+    db::Query& q = dmGlobal->quTmp;
+    q.Close();
+    q.SetSQLText("select fc.foemailassinatura from augc0501 fc where fc.fousuario = :USUARIO");
+    q.ParamByName("USUARIO").SetAsString(IbUserName.trimmed());
+    QString assinatura;
+    try {
+        q.Open();
+        if (!q.Eof()) assinatura = q.Fields(0).AsString();
+    } catch (...) {
+        q.Close();
+        throw;
+    }
+    q.Close();
+    return assinatura;
+}
+
+void TfmVisualizadorRelatorio::sbEmailClick()
+{
+    int nivel = 0;
+    bool minimizadas = false;
+    try {
+        if (sEmailRepositorio.isEmpty() || !QDir(sEmailRepositorio).exists()) sEmailRepositorio = sCaminhoSistema;
+        if (ParametroEmpresa("UGENVIOEMAIL") == "S" && !SelecaoMultiplaDestinatarios()) return;
+        if (sEmailNomeArqDestino.trimmed().isEmpty()) sEmailNomeArqDestino = "Arquivo";
         EnvioEmailRelatorio envio;
         envio.Destino = sEmailDestino;
         envio.Assunto = sEmailAssunto.isEmpty() ? QString("Envio de Relatório Via Email") : sEmailAssunto;
-        const report::PreparedReport& p = *qrpvVisualizador->Prepared();
-        if (r == "Corpo") {
-            envio.Corpo = QString::fromLatin1(report::TextBytes(p));
+        const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
+        if (r.isEmpty()) return;
+        AjustaJanelas(true, true, nivel);
+        minimizadas = true;
+        const QString base = sEmailRepositorio + sEmailNomeArqDestino;
+        if (r == "TXT") {
+            envio.Arquivos = {SalvarRelatorio(base, 1)};
+        } else if (r == "DOC") {
+            envio.Arquivos = {SalvarRelatorio(base, 4)};
+        } else if (r == "Corpo") {
+            Log("", "Anexo:" + base + ".txt");
+            envio.Corpo = LerLinhasArquivo(SalvarRelatorio(base, 1)).join('\n');
         } else {
-            const int indice = r == "TXT" ? 1 : r == "DOC" ? 4 : 8;
-            envio.Arquivos << SalvarRelatorio(pasta + base, indice);
+            const bool doPdf = !sNomeArquivoPDF.trimmed().isEmpty();
+            const QString nome = (doPdf ? sNomeArquivoPDF : sEmailNomeArqDestino) + ".pdf";
+            QuickReportToPDF(sEmailRepositorio + nome, true);
+            envio.Arquivos.clear();
+            if (QFile::exists(sEmailRepositorio + nome)) {
+                envio.Arquivos << sEmailRepositorio + nome;
+            } else if (QFile::exists(nome)) {
+                envio.Arquivos << nome;
+            } else {
+                const QString escolhido = ui::interaction().OpenFileName(
+                    "Abrir Relatório", QDir(sEmailRepositorio).filePath(doPdf ? nome : QString("Output.pdf")),
+                    "Arquivo PDF  (*.pdf);;Arquivo Texto (*.txt);;Todos Arquivos (*.*)");
+                if (!escolhido.isEmpty()) envio.Arquivos << escolhido;
+            }
+        }
+        if (iOCImpressaoCorrente > 0) OCAnexarArquivos(iOCImpressaoCorrente, envio.Arquivos);
+        if (ParametroEmpresa("UGFORNECEDORCTB") == "A") {
+            const QString assinatura = AssinaturaEmail();
+            if (!assinatura.isEmpty()) envio.Corpo = (envio.Corpo.isEmpty() ? QString() : envio.Corpo + "\n") + "\n" + assinatura;
         }
         if (!EnvioEmail()) throw report::EReportError("Janela de envio de e-mail indisponível.");
         EnvioEmail()(envio);
+        AjustaJanelas(false, true, nivel);
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("sbEmailClick", e);
+        if (minimizadas) AjustaJanelas(false, true, nivel);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.sbEmailClick", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao enviar e-mail\n" + TraduzirExcecao(e));
     }
+}
+
+void OCAnexarArquivos(int ordemCompra, QStringList& arquivos)
+{
+    TraceScope t("TdmGlobal.OCAnexarArquivos");
+    std::unique_ptr<db::Query> q = dmGlobal->CriarIbQuery();
+    if (!q) return;
+    q->SetSQLText("select p.PRARQUIVO from ACOC80IT i join ACEC1101 p on p.CODIGO = i.CODIGO "
+                  "where i.NUMERO_PEDIDO = :PEDIDO order by i.SEQ");
+    q->ParamByName("PEDIDO").SetAsInteger(ordemCompra);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const QString arquivo = q->Fields(0).AsString().trimmed();
+        if (!arquivo.isEmpty()) arquivos << arquivo;
+    }
+}
+
+std::function<QString(const QString&, const QString&)>& AbreContatoRelatorio()
+{
+    static std::function<QString(const QString&, const QString&)> abre;
+    return abre;
 }
 
 void TfmVisualizadorRelatorio::IrParaPagina(int pagina)

@@ -26,6 +26,12 @@ struct EnvioEmailRelatorio {
 // The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
 void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
 
+// The contact list of a customer in multiple selection (kind "C", the customer's code): the chosen e-mail
+// addresses. The contact picker registers itself here; until it does, the recipient selection fails.
+std::function<QString(const QString& tipo, const QString& codigo)>& AbreContatoRelatorio();
+// Appends the documents of the products of a purchase order's items (their non-empty file paths).
+void OCAnexarArquivos(int ordemCompra, QStringList& arquivos);
+
 class TfmVisualizadorRelatorio final : public ui::Form {
 public:
     // The report stays the caller's; the window shows what it prepared.
@@ -68,6 +74,8 @@ private:
     void sbSalvarClick();
     void sbAbrirClick();
     void sbEmailClick();
+    bool SelecaoMultiplaDestinatarios();
+    QString AssinaturaEmail();
     void Reprepara();
     void bbFontesClick();
     report::Report& relatorio_;
