@@ -215,29 +215,40 @@ bool SenhaRelatorioConfere(const QString& digitada, const QString& gravada)
 
 } // namespace
 
-void TfmVisualizadorRelatorio::bbFontesClick()
+SenhaAlteracao PedeSenhaAlteracaoRelatorio()
 {
     const QString gravada = ParametroEmpresa("SENHAMORREL");
-    if (gravada.isEmpty()) {
-        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
-                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
-        return;
-    }
+    if (gravada.isEmpty()) return SenhaAlteracao::NaoDefinida;
     QString senha;
-    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return;
-    if (!SenhaRelatorioConfere(senha, gravada)) {
-        MostraAviso("Senha inválida.");
-        return;
-    }
-    const QString arquivo = GerarFonteRelatorio(relatorio_, IdLayoutRelatorio(relatorio_));
-    if (arquivo.isEmpty()) return;
-    Close();
+    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return SenhaAlteracao::Cancelada;
+    return SenhaRelatorioConfere(senha, gravada) ? SenhaAlteracao::Ok : SenhaAlteracao::Invalida;
+}
+
+void AbreNoEditor(const QString& arquivo)
+{
     const QString editor = os::ReadSetting("Programas/EditorTexto", "xdg-open").toString();
     try {
         os::StartDetached(editor, {arquivo});   // not awaited
     } catch (const std::exception& e) {
         Log("", QString("Editor não iniciado: ") + e.what());   // a failing editor is not reported
     }
+}
+
+void TfmVisualizadorRelatorio::bbFontesClick()
+{
+    switch (PedeSenhaAlteracaoRelatorio()) {
+    case SenhaAlteracao::NaoDefinida:
+        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
+                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
+        return;
+    case SenhaAlteracao::Cancelada: return;
+    case SenhaAlteracao::Invalida: MostraAviso("Senha inválida."); return;
+    case SenhaAlteracao::Ok: break;
+    }
+    const QString arquivo = GerarFonteRelatorio(relatorio_, IdLayoutRelatorio(relatorio_));
+    if (arquivo.isEmpty()) return;
+    Close();
+    AbreNoEditor(arquivo);
 }
 
 void TfmVisualizadorRelatorio::FormClose(ui::CloseAction&)
@@ -507,8 +518,15 @@ bool TfmVisualizadorRelatorio::SelecaoMultiplaDestinatarios()
     }
 }
 
-QString TfmVisualizadorRelatorio::AssinaturaEmail()
+void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio)
 {
+    if (!EnvioEmail()) throw report::EReportError("Janela de envio de e-mail indisponível.");
+    EnvioEmail()(envio);
+}
+
+void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio)
+{
+    if (ParametroEmpresa("UGFORNECEDORCTB") != "A") return;
     db::Query& q = dmGlobal->quTmp;
     q.Close();
     q.SetSQLText("select fc.foemailassinatura from augc0501 fc where fc.fousuario = :USUARIO");
@@ -522,7 +540,7 @@ QString TfmVisualizadorRelatorio::AssinaturaEmail()
         throw;
     }
     q.Close();
-    return assinatura;
+    if (!assinatura.isEmpty()) envio.Corpo = (envio.Corpo.isEmpty() ? QString() : envio.Corpo + "\n") + "\n" + assinatura;
 }
 
 void TfmVisualizadorRelatorio::sbEmailClick()
@@ -565,12 +583,8 @@ void TfmVisualizadorRelatorio::sbEmailClick()
             }
         }
         if (iOCImpressaoCorrente > 0) OCAnexarArquivos(iOCImpressaoCorrente, envio.Arquivos);
-        if (ParametroEmpresa("UGFORNECEDORCTB") == "A") {
-            const QString assinatura = AssinaturaEmail();
-            if (!assinatura.isEmpty()) envio.Corpo = (envio.Corpo.isEmpty() ? QString() : envio.Corpo + "\n") + "\n" + assinatura;
-        }
-        if (!EnvioEmail()) throw report::EReportError("Janela de envio de e-mail indisponível.");
-        EnvioEmail()(envio);
+        EnvioEmailRelatorioComAssinatura(envio);
+        EnviaEmailRelatorio(envio);
         AjustaJanelas(false, true, nivel);
     } catch (const std::exception& e) {
         if (minimizadas) AjustaJanelas(false, true, nivel);

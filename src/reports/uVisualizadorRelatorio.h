@@ -25,6 +25,10 @@ struct EnvioEmailRelatorio {
 };
 // The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
 void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
+// Hands the mail to the registered window (EReportError while none is).
+void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio);
+// With the company's UGFORNECEDORCTB "A": an empty line and the user's e-mail signature after the message.
+void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio);
 
 // The contact list of a customer in multiple selection (kind "C", the customer's code): the chosen e-mail
 // addresses. The contact picker registers itself here; until it does, the recipient selection fails.
@@ -75,7 +79,6 @@ private:
     void sbAbrirClick();
     void sbEmailClick();
     bool SelecaoMultiplaDestinatarios();
-    QString AssinaturaEmail();
     void Reprepara();
     void bbFontesClick();
     report::Report& relatorio_;
@@ -93,6 +96,12 @@ void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
                       const std::function<void(TfmVisualizadorRelatorio&)>& prepara = {});
 // A company parameter of the open company record ("" while none is open or the column is missing).
 QString ParametroEmpresaRelatorio(const QString& campo);
+
+// The report-alteration password step: the company's password set, asked (masked) and compared in hashed form.
+enum class SenhaAlteracao { Ok, NaoDefinida, Cancelada, Invalida };
+SenhaAlteracao PedeSenhaAlteracaoRelatorio();
+// The report's file opened in the text editor of setting "Programas/EditorTexto" (default xdg-open), not awaited.
+void AbreNoEditor(const QString& arquivo);
 
 // The layout id of a preview: sIdRelatorio, or for the run-time report its dataset's name.
 QString IdLayoutRelatorio(report::Report& relatorio);
