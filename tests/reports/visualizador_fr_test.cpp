@@ -3,7 +3,10 @@
 // template that is not editable, and the headless PDF and JPEG exports.
 #include "ApoioRelatorios.h"
 #include "core/uSessao.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
 #include "platform/os/Station.h"
+#include "platform/ui/ScriptedInteraction.h"
 #include "platform/report/Template.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
@@ -165,6 +168,27 @@ TEST_F(VisualizadorFR, ExportaSemJanela)
     EXPECT_FALSE(QImage(Pasta() + "direto.jpeg").isNull());
     ExportaPDF(*r, Pasta() + "nao/existe/x.pdf", true);
     EXPECT_TRUE(ui.LastMessage().startsWith(QString::fromUtf8("Não foi possível exportar o relatório para PDF.\n")));
+}
+
+TEST_F(VisualizadorFR, ImprimeSemVisualizar)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    auto r = Modelo("Impresso");
+    os::WriteSetting("Relatorios/PastaImpressao", Pasta() + "impressos");
+    auto dialogos = [&] {
+        int n = 0;
+        for (const auto& s : ui.History()) n += s.kind == ui::PromptKind::Printer;
+        return n;
+    };
+    ui.AnswerPrinter(report::PrintOptions{});
+    ImprimirRelatorioFR(*r, "P");                    // the print dialog
+    EXPECT_EQ(dialogos(), 1);
+    ImprimirRelatorioFR(*r, "");                     // the template's own settings, no dialog
+    ImprimirRelatorioFR(*r, "Matricial");            // a named printer, no dialog
+    EXPECT_EQ(dialogos(), 1);
+    // Without a printer every job went to a PDF, told to the user.
+    EXPECT_EQ(QDir(Pasta() + "impressos").entryList({"*.pdf"}).size(), 3);
+    EXPECT_TRUE(ui.LastMessage().startsWith("Nenhuma impressora instalada."));
 }
 
 } // namespace
