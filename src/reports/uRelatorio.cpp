@@ -1,4 +1,5 @@
 #include "uRelatorio.h"
+#include "uRelatorioInterno.h"
 #include "uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
 #include "platform/db/DataSet.h"
@@ -39,8 +40,9 @@ QString TituloJanelaAtiva()
 // The dataset's controls disabled while the report runs, and the layout id emptied afterwards.
 class Execucao {
 public:
-    explicit Execucao(db::DataSet& ds) : ds_(ds)
+    Execucao(db::DataSet& ds, TqrRelatorio& r, TqrRelatorio*& global) : ds_(ds), global_(global)
     {
+        global_ = &r;
         if (!ds_.Active()) ds_.Open();
         ds_.DisableControls();
     }
@@ -48,32 +50,38 @@ public:
     {
         ds_.EnableControls();
         sIdRelatorio.clear();
-        qrRelatorio = nullptr;
+        global_ = nullptr;
     }
 private:
     db::DataSet& ds_;
+    TqrRelatorio*& global_;
 };
 
-// One column: a bold label in the header band and a data text in the detail band at (x, y) pixels,
-// wrapping to a new line when the column would pass the width.
+// One column: a bold label in the header band and a data text in the detail band at (x, y) pixels. The wrap
+// test adds `teste` to x (a grid's width, a query field's characters); `largura` is the controls' width.
 struct Posicao { int x = 0, y = 0; };
-void Coluna(TqrRelatorio& r, Posicao& p, int largura, int limite, int avanco, const QString& nomeLabel,
-            const QString& nomeTexto, const QString& titulo, const QString& campo)
+Posicao Coluna(TqrRelatorio& r, Posicao& p, int teste, int largura, int limite, bool nomear,
+               const QString& titulo, const QString& campo)
 {
     report::Band* cab = r.FindBand("qrbnCabecalho");
     report::Band* reg = r.FindBand("qrbnRegistros");
-    if (largura + p.x > limite && largura < limite) {
+    if (teste + p.x > limite && teste < limite) {
         cab->Grow(4.5);
         reg->Grow(4.5);
         p.x = 0;
         p.y += 16;
     }
-    report::ReportObject& t = reg->AddDataText(nomeTexto, p.x * kPx, p.y * kPx, largura * kPx, "", campo);
+    const Posicao usada = p;
+    const QString n = QString("%1x%2").arg(p.x).arg(p.y);
+    report::ReportObject& t =
+        reg->AddDataText(nomear ? "qrte" + n : QString(), p.x * kPx, p.y * kPx, largura * kPx, "", campo);
     t.Font = reg->Objects().front()->Font;
-    report::ReportObject& l = cab->AddLabel(nomeLabel, p.x * kPx, p.y * kPx, titulo, largura * kPx);
+    report::ReportObject& l =
+        cab->AddLabel(nomear ? "qrla" + n : QString(), p.x * kPx, p.y * kPx, titulo, largura * kPx);
     l.Font = cab->Objects().front()->Font;
     l.Font.Bold = true;
-    p.x += avanco + 20;
+    p.x += largura + 20;
+    return usada;
 }
 
 int LarguraColuna(ui::DBGrid& g, int i)
@@ -84,14 +92,19 @@ int LarguraColuna(ui::DBGrid& g, int i)
     return w > 0 ? w : ui::DBGrid::DisplayChars(c) * 7 + 4;
 }
 
+report::HAlign AlinhamentoColuna(const ui::GridColumn& c)
+{
+    Qt::Alignment a = c.Alignment;
+    if (!a && c.Field) a = c.Field->Alignment;
+    if (a & Qt::AlignRight) return report::HAlign::Right;
+    if (a & Qt::AlignHCenter) return report::HAlign::Center;
+    return report::HAlign::Left;
+}
+
 void Mostra(TqrRelatorio& r, bool visualizar)
 {
-    if (visualizar) {
-        UsaVisualizador(r);
-        r.Preview();
-    } else {
-        r.Print(report::PrintOptions{});
-    }
+    if (visualizar) r.Preview();
+    else r.Print(report::PrintOptions{});
 }
 
 void Cabecalho(TqrRelatorio& r, const QString& titulo)
@@ -101,56 +114,109 @@ void Cabecalho(TqrRelatorio& r, const QString& titulo)
     r.FindObject("qrlaTitulo")->Text = titulo;
 }
 
-void Grade(ui::DBGrid& grade, bool visualizar, const QString* titulo, const QString* subtitulo,
-           const QString* rodape, const QString* observacao)
+void LigaDados(report::Report& r, db::DataSet& ds)
+{
+    if (!ds.Name.isEmpty()) r.SetDataSet(ds.Name, &ds);
+    for (const auto& b : r.Bands())
+        if (b->Kind == report::BandKind::Detail) {
+            b->DataSet = &ds;
+            break;
+        }
+}
+
+} // namespace
+
+namespace relatorio {
+
+void Grade(TqrRelatorio& r, TqrRelatorio*& global, ui::DBGrid& grade, bool visualizar, const OpcoesGrade& o)
 {
     db::DataSet* ds = grade.DataSet();
     if (!ds) throw std::runtime_error("A grade não tem dados.");
-    Execucao exec(*ds);
-    TqrRelatorio r;
-    qrRelatorio = &r;
+    Execucao exec(*ds, r, global);
     sIdRelatorio = "_" + grade.objectName();
-    if (!ds->Name.isEmpty()) r.SetDataSet(ds->Name, ds);
-    r.FindBand("qrbnRegistros")->DataSet = ds;
-    Cabecalho(r, titulo ? *titulo : TituloJanelaAtiva());
+    LigaDados(r, *ds);
+    Cabecalho(r, o.titulo ? *o.titulo : TituloJanelaAtiva());
     report::ReportObject* sub = r.FindObject("qrlaSubTitulo");
-    if (subtitulo) {
+    if (o.subtitulo) {
         sub->Enabled = true;
-        sub->Text = *subtitulo;
-    } else if (!sGridToRelSubTitulo.trimmed().isEmpty()) {
-        sub->Font.Size = 6;
-        sub->Enabled = true;
-        sub->Text = sGridToRelSubTitulo;
+        sub->Text = *o.subtitulo;
+    } else if (o.subtituloUnico) {
+        if (!o.subtituloUnico->trimmed().isEmpty()) {
+            if (o.subtitulo6) sub->Font.Size = 6;
+            sub->Enabled = true;
+            sub->Text = *o.subtituloUnico;
+        }
+        o.subtituloUnico->clear();
     }
-    sGridToRelSubTitulo.clear();
-    if (rodape) {
+    if (o.rodape) {
         report::ReportObject* ro = r.FindObject("qrlaRodape");
         ro->Enabled = true;
-        ro->Text = *rodape;
+        ro->Text = *o.rodape;
     }
-    if (observacao && !observacao->trimmed().isEmpty()) {
+    if (o.observacao && !o.observacao->trimmed().isEmpty()) {
         report::ReportObject* me = r.FindObject("qrmeObservacao");
         report::ReportObject* ro = r.FindObject("qrlaRodape");
-        me->Text = *observacao;
+        me->Text = me->Text.isEmpty() ? *o.observacao : me->Text + "\n" + *o.observacao;
         me->Enabled = true;
         me->Font.Family = "Courier New";
         r.MoveObject(*me, *r.FindBand("qrbnRodape"), ro->Top + 14 * kPx);
         me->Left = ro->Left;
     }
     Posicao p;
+    report::Band* reg = r.FindBand("qrbnRegistros");
     for (int i = 0; i < grade.ColumnCount(); ++i) {
         const ui::GridColumn& c = grade.Columns(i);
         if (!c.Visible) continue;
         const int w = LarguraColuna(grade, i);
-        Coluna(r, p, w, 730, w, {}, {}, c.Caption(), c.FieldName);
+        Coluna(r, p, w, w, o.limite, false, c.Caption(), c.FieldName);
+        if (o.comoColunas) {
+            report::ReportObject& t = *reg->Objects().back();
+            t.Alignment = AlinhamentoColuna(c);
+            t.Transparent = true;
+            t.Width = w * kPx;
+        }
+    }
+    for (const Soma& s : o.somas) {
+        if (s.texto.isEmpty()) continue;
+        report::ReportObject* e = r.FindObject(QString::fromLatin1(s.objeto));
+        e->Enabled = true;
+        e->Text = s.texto;
+        e->Left = s.esquerda;
+        e->Width = s.largura;
     }
     Mostra(r, visualizar);
 }
 
-} // namespace
-
-TqrRelatorio::TqrRelatorio(bool horizontal) : report::Report("qrRelatorio"), horizontal_(horizontal)
+void Consulta(TqrRelatorio& r, TqrRelatorio*& global, db::DataSet& query, bool visualizar, const QString& id,
+              bool nomear, bool aplicarLayout)
 {
+    Execucao exec(query, r, global);
+    sIdRelatorio = id.trimmed().isEmpty() ? "_" + query.Name : id;
+    LigaDados(r, query);
+    Cabecalho(r, TituloJanelaAtiva());
+    Posicao p;
+    for (int i = 0; i < query.FieldCount(); ++i) {
+        db::Field& f = query.Fields(i);
+        const int chars = f.DisplayWidth > 0 ? f.DisplayWidth : std::max(4, f.Size > 0 ? f.Size : 10);
+        Coluna(r, p, chars, 3 * chars, 730, nomear, f.Caption(), f.FieldName);
+    }
+    if (aplicarLayout) CarregarFonteRelatorio(r, sIdRelatorio);
+    Mostra(r, visualizar);
+}
+
+void Mostrar(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool liberar)
+{
+    if (imprimir) relatorio->Print(report::PrintOptions{});
+    else if (modal) relatorio->PreviewModal();
+    else relatorio->Preview();
+    if (liberar) relatorio.reset();
+}
+
+} // namespace relatorio
+
+TqrRelatorio::TqrRelatorio(const QString& nome, bool horizontal) : report::Report(nome), horizontal_(horizontal)
+{
+    OnPreview = [this](report::Report&, report::PreparedReport&) { QuickRepPreview(); };
     Page.SetCustom(215.9, 279.4);
     Page.Landscape = horizontal;
     Page.TopMargin = Page.BottomMargin = Page.LeftMargin = Page.RightMargin = 5;
@@ -237,20 +303,76 @@ void TqrRelatorio::qrbnLimitaRegistroPagina(report::Band& band, bool&, int regis
     if (band.DataSet && band.DataSet->RecNo() == registro) NewPage();
 }
 
+void TqrRelatorio::QuickRepPreview()
+{
+    const QWidget* ativa = QApplication::activeWindow();
+    const QString janela = ativa ? ativa->objectName() : QString();
+    const bool normal = horizontal_ || janela == "fmPesquisaFornecedor" || janela == "fmFornecedorStatus"
+                        || janela.startsWith("fmPesquisa") || janela == "fmComissao"
+                        || janela == "fmEmpresaProcessada";
+    const bool padrao = ParametroEmpresaRelatorio("PVINTEGRAPENDENCIA") == "U";
+    AbreVisualizador(*this, normal, [this, padrao](TfmVisualizadorRelatorio& v) {
+        if (!padrao) return;
+        // The default printer's paper, and its duplex when the report asks for it.
+        v.Impressora.UseDriverDefaults = true;
+        v.Impressora.Duplex = Page.Duplex ? 2 : 0;
+    });
+}
+
 report::Element* AchaParent(const QString& nome, report::Report& relatorio) { return relatorio.FindElement(nome); }
 
 void GridtoRelatorio(ui::DBGrid& grade, bool visualizar)
 {
-    Grade(grade, visualizar, nullptr, nullptr, nullptr, nullptr);
+    TqrRelatorio r;
+    relatorio::OpcoesGrade o;
+    o.subtituloUnico = &sGridToRelSubTitulo;
+    relatorio::Grade(r, qrRelatorio, grade, visualizar, o);
 }
 
 void GridtoRelatorioComInfo(ui::DBGrid& grade, bool visualizar, const QString& titulo, const QString& subtitulo,
                             const QString& rodape, const QString& observacao)
 {
-    Grade(grade, visualizar, &titulo, &subtitulo, &rodape, &observacao);
+    TqrRelatorio r;
+    relatorio::OpcoesGrade o;
+    o.titulo = &titulo;
+    o.subtitulo = &subtitulo;
+    o.rodape = &rodape;
+    o.observacao = &observacao;
+    relatorio::Grade(r, qrRelatorio, grade, visualizar, o);
+}
+
+void GridtoRelatorioComTotal(ui::DBGrid& grade, bool visualizar, const QString& soma1, const QString& soma2,
+                             double esquerda1, double esquerda2, double largura1, double largura2)
+{
+    TqrRelatorio r;
+    relatorio::OpcoesGrade o;
+    o.subtituloUnico = &sGridToRelSubTitulo;
+    o.comoColunas = true;
+    o.somas = {{"QRExpr5", soma1, esquerda1, largura1}, {"QRExpr8", soma2, esquerda2, largura2}};
+    relatorio::Grade(r, qrRelatorio, grade, visualizar, o);
+}
+
+void GridtoRelatorioCom4Totais(ui::DBGrid& grade, bool visualizar, const QString& soma1, const QString& soma2,
+                               const QString& soma3, const QString& soma4, double esquerda1, double esquerda2,
+                               double esquerda3, double esquerda4, double largura1, double largura2,
+                               double largura3, double largura4)
+{
+    TqrRelatorio r;
+    relatorio::OpcoesGrade o;
+    o.subtituloUnico = &sGridToRelSubTitulo;
+    o.comoColunas = true;
+    o.somas = {{"QRExpr5", soma1, esquerda1, largura1}, {"QRExpr7", soma2, esquerda2, largura2},
+               {"QRExpr8", soma3, esquerda3, largura3}, {"QRExpr9", soma4, esquerda4, largura4}};
+    relatorio::Grade(r, qrRelatorio, grade, visualizar, o);
 }
 
 void QuerytoRelatorio(db::DataSet& query, bool visualizar) { QuerytoRelatorioComId(query, visualizar, {}); }
+
+void QuerytoRelatorioComId(db::DataSet& query, bool visualizar, const QString& id)
+{
+    TqrRelatorio r;
+    relatorio::Consulta(r, qrRelatorio, query, visualizar, id, true, true);
+}
 
 std::unique_ptr<TqrRelatorio> RelatorioDeColunas(db::DataSet& dados, const QString& nomeDados, const QString& titulo,
                                                  const QString& prefixo, const std::vector<ColunaRelatorio>& colunas)
@@ -278,32 +400,52 @@ std::unique_ptr<TqrRelatorio> RelatorioDeColunas(db::DataSet& dados, const QStri
     return r;
 }
 
-void QuerytoRelatorioComId(db::DataSet& query, bool visualizar, const QString& id)
+void InicializarRelatorioDinamico(report::Report& relatorio, report::ReportObject& titulo,
+                                  report::ReportObject& subtitulo, report::ReportObject& sistema,
+                                  report::ReportObject& programa, db::DataSet& dados, const QString& textoTitulo,
+                                  const QString& textoSubtitulo, const QString& codigoPrograma,
+                                  const QString& nomeSistema)
 {
-    Execucao exec(query);
-    TqrRelatorio r;
-    qrRelatorio = &r;
-    sIdRelatorio = id.trimmed().isEmpty() ? "_" + query.Name : id;
-    if (!query.Name.isEmpty()) r.SetDataSet(query.Name, &query);
-    r.FindBand("qrbnRegistros")->DataSet = &query;
-    Cabecalho(r, TituloJanelaAtiva());
-    Posicao p;
-    for (int i = 0; i < query.FieldCount(); ++i) {
-        db::Field& f = query.Fields(i);
-        const int chars = f.DisplayWidth > 0 ? f.DisplayWidth : std::max(4, f.Size > 0 ? f.Size : 10);
-        // The wrap test adds the display width in characters; the advance is three pixels a character.
-        Posicao antes = p;
-        if (p.x + chars > 730 && chars < 730) { antes.x = 0; antes.y += 16; }
-        const QString n = QString("%1x%2").arg(antes.x).arg(antes.y);
-        Coluna(r, p, chars, 730, 3 * chars, "qrla" + n, "qrte" + n, f.Caption(), f.FieldName);
+    sIdRelatorio = "_" + dados.Name;
+    LigaDados(relatorio, dados);
+    titulo.Text = textoTitulo;
+    if (!textoSubtitulo.isEmpty()) {
+        subtitulo.Text = textoSubtitulo;
+        subtitulo.Enabled = true;
     }
-    Mostra(r, visualizar);
+    sistema.Text = nomeSistema;
+    programa.Text = codigoPrograma;
+}
+
+void ConfigurarTexto(report::Report& relatorio, report::ReportObject& label, const QString& legenda,
+                     report::ReportObject& texto, report::HAlign alinhamento, db::DataSet& dados,
+                     const QString& campo, bool tamanhoAutomatico, double largura, double topo, double esquerda,
+                     double altura)
+{
+    if (!dados.Name.isEmpty() && !relatorio.DataSetByName(dados.Name)) relatorio.SetDataSet(dados.Name, &dados);
+    label.Enabled = true;
+    label.Text = legenda;
+    texto.Enabled = true;
+    texto.DataSetName = dados.Name;
+    texto.DataField = campo;
+    texto.Alignment = alinhamento;
+    texto.AutoSize = tamanhoAutomatico;
+    for (report::ReportObject* o : {&label, &texto}) {
+        if (largura > 0) o->Width = largura;
+        if (topo > 0) o->Top = topo;
+        if (esquerda > 0) o->Left = esquerda;
+        if (altura > 0) o->Height = altura;
+    }
+}
+
+void MostrarRelatorio(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool novaInstancia,
+                      bool liberar)
+{
+    if (novaInstancia) relatorio = std::make_unique<TqrRelatorio>();
+    relatorio::Mostrar(relatorio, imprimir, modal, liberar);
 }
 
 void MostrarRelatorio(std::unique_ptr<report::Report>& relatorio, bool imprimir, bool modal, bool liberar)
 {
-    if (imprimir) relatorio->Print(report::PrintOptions{});
-    else if (modal) relatorio->PreviewModal();
-    else relatorio->Preview();
-    if (liberar) relatorio.reset();
+    MostrarRelatorio(relatorio, imprimir, modal, false, liberar);
 }

@@ -3,6 +3,10 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
+#include "platform/db/Query.h"
+#include "platform/os/Process.h"
+#include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include "platform/report/Export.h"
 #include "platform/report/Printing.h"
@@ -135,6 +139,7 @@ TfmVisualizadorRelatorio::TfmVisualizadorRelatorio(report::Report& relatorio, QW
     ui::OnClick(bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(sbConfig, this, [this] { sbConfigClick(); });
     ui::OnClick(bbPapel, this, [this] { bbPapelClick(); });
+    ui::OnClick(bbFontes, this, [this] { bbFontesClick(); });
     ui::OnClick(sbSalvar, this, [this] { sbSalvarClick(); });
     ui::OnClick(sbAbrir, this, [this] { sbAbrirClick(); });
     ui::OnClick(sbEmail, this, [this] { sbEmailClick(); });
@@ -175,8 +180,75 @@ void TfmVisualizadorRelatorio::FormShow()
                           && !UsuarioMestre();
     if (restrito)
         for (QPushButton* b : {bbImprimir, sbSalvar, sbEmail}) b->setEnabled(false);
+    // The report is never placed on a window here: its layout file is the report's own.
+    Log("", "(qrpvVisualizador.QRPrinter.ParentReport as TQuickRep).Parent =  Nil");
+    const QString id = IdLayoutRelatorio(relatorio_);
+    if (QFile::exists(ArquivoFonteRelatorio(relatorio_, id))) {
+        CarregarFonteRelatorio(relatorio_, id);
+        Reprepara();
+    }
     Impressora.Printer = report::ResolvePrinter({});
     bbImprimir->setToolTip("Impressora Padrão:" + Impressora.Printer);
+}
+
+QString IdLayoutRelatorio(report::Report& relatorio)
+{
+    if (!sIdRelatorio.trimmed().isEmpty()) return sIdRelatorio;
+    if (relatorio.Name == "qrRelatorio")
+        for (const auto& b : relatorio.Bands())
+            if (b->Kind == report::BandKind::Detail && b->DataSet) return b->DataSet->Name;
+    return {};
+}
+
+namespace {
+
+// The typed text against the stored report-alteration password: its hash, or once the clear value of an
+// older database, which is then kept only as its hash.
+bool SenhaRelatorioConfere(const QString& digitada, const QString& gravada)
+{
+    if (os::IsPasswordHash(gravada)) return os::VerifyPassword(digitada, gravada);
+    if (!os::ConstantTimeEquals(digitada.toUtf8(), gravada.toUtf8())) return false;
+    dmGlobal->UpdateCampoVariavelCommit("EA", "SENHAMORREL", os::HashPassword(digitada),
+                                        "where CODIGO = " + StrToSQL(dmGlobal->FilialAtual()));
+    return true;
+}
+
+} // namespace
+
+SenhaAlteracao PedeSenhaAlteracaoRelatorio()
+{
+    const QString gravada = ParametroEmpresa("SENHAMORREL");
+    if (gravada.isEmpty()) return SenhaAlteracao::NaoDefinida;
+    QString senha;
+    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return SenhaAlteracao::Cancelada;
+    return SenhaRelatorioConfere(senha, gravada) ? SenhaAlteracao::Ok : SenhaAlteracao::Invalida;
+}
+
+void AbreNoEditor(const QString& arquivo)
+{
+    const QString editor = os::ReadSetting("Programas/EditorTexto", "xdg-open").toString();
+    try {
+        os::StartDetached(editor, {arquivo});   // not awaited
+    } catch (const std::exception& e) {
+        Log("", QString("Editor não iniciado: ") + e.what());   // a failing editor is not reported
+    }
+}
+
+void TfmVisualizadorRelatorio::bbFontesClick()
+{
+    switch (PedeSenhaAlteracaoRelatorio()) {
+    case SenhaAlteracao::NaoDefinida:
+        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
+                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
+        return;
+    case SenhaAlteracao::Cancelada: return;
+    case SenhaAlteracao::Invalida: MostraAviso("Senha inválida."); return;
+    case SenhaAlteracao::Ok: break;
+    }
+    const QString arquivo = GerarFonteRelatorio(relatorio_, IdLayoutRelatorio(relatorio_));
+    if (arquivo.isEmpty()) return;
+    Close();
+    AbreNoEditor(arquivo);
 }
 
 void TfmVisualizadorRelatorio::FormClose(ui::CloseAction&)
@@ -328,11 +400,9 @@ QString TfmVisualizadorRelatorio::SalvarRelatorio(const QString& nome, int indic
 {
     if (indice < 1 || indice > int(std::size(kSalvar))) indice = 1;
     const QString ext = QString::fromLatin1(kSalvar[indice - 1].extensao);
-    // One extension, never two: a typed extension is replaced by the entry's.
+    // The entry's extension once: added only when the typed name lacks it ("a.pdf" as text is "a.pdf.txt").
     QString arquivo = nome;
-    const QFileInfo fi(nome);
-    if (!fi.suffix().isEmpty()) arquivo.chop(fi.suffix().size() + 1);
-    arquivo += ext;
+    if (!arquivo.endsWith(ext, Qt::CaseInsensitive)) arquivo += ext;
     const report::PreparedReport& p = *qrpvVisualizador->Prepared();
     switch (indice) {
     case 1: report::ExportText(p, arquivo); break;
@@ -378,7 +448,7 @@ void TfmVisualizadorRelatorio::sbSalvarClick()
     try {
         SalvarRelatorio(nome, indice);
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("sbSalvarClick", e);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.sbSalvarClick", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao salvar o relatório. \n" + TraduzirExcecao(e));
     }
 }
@@ -427,37 +497,121 @@ bool TfmVisualizadorRelatorio::QuickReportToPDF(const QString& arquivo, bool sob
         }
         return true;
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("QuickReportToPDF", e);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.QuickReportToPDF", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao exportar relatório para PDF.\n" + TraduzirExcecao(e));
         return false;
     }
 }
 
-void TfmVisualizadorRelatorio::sbEmailClick()
+bool TfmVisualizadorRelatorio::SelecaoMultiplaDestinatarios()
 {
     try {
-        const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
-        if (r.isEmpty()) return;
-        QString pasta = sEmailRepositorio.trimmed().isEmpty() ? sCaminhoSistema : sEmailRepositorio;
-        QString base = !sNomeArquivoPDF.trimmed().isEmpty() && r == "PDF" ? sNomeArquivoPDF
-                       : !sEmailNomeArqDestino.trimmed().isEmpty()        ? sEmailNomeArqDestino
-                                                                          : QString("Arquivo");
+        db::DataSet* venda = dmGlobal ? dmGlobal->DataSetPorNome("quVenda") : nullptr;
+        if (!venda || !venda->Active()) return true;
+        if (!AbreContatoRelatorio()) throw report::EReportError("A lista de contatos não está disponível.");
+        sEmailDestino = AbreContatoRelatorio()("C", venda->FieldByName("CODIGO_CLIENTE").AsString());
+        return true;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.SelecaoMultiplaDestinatarios", e);
+        if (!OperacaoAbortada(e)) MostraAviso("Falha ao selecionar multiplos destinatários\n" + TraduzirExcecao(e));
+        return false;
+    }
+}
+
+void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio)
+{
+    if (!EnvioEmail()) throw report::EReportError("Janela de envio de e-mail indisponível.");
+    EnvioEmail()(envio);
+}
+
+void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio)
+{
+    if (ParametroEmpresa("UGFORNECEDORCTB") != "A") return;
+    db::Query& q = dmGlobal->quTmp;
+    q.Close();
+    q.SetSQLText("select fc.foemailassinatura from augc0501 fc where fc.fousuario = :USUARIO");
+    q.ParamByName("USUARIO").SetAsString(IbUserName.trimmed());
+    QString assinatura;
+    try {
+        q.Open();
+        if (!q.Eof()) assinatura = q.Fields(0).AsString();
+    } catch (...) {
+        q.Close();
+        throw;
+    }
+    q.Close();
+    if (!assinatura.isEmpty()) envio.Corpo = (envio.Corpo.isEmpty() ? QString() : envio.Corpo + "\n") + "\n" + assinatura;
+}
+
+void TfmVisualizadorRelatorio::sbEmailClick()
+{
+    int nivel = 0;
+    bool minimizadas = false;
+    try {
+        if (sEmailRepositorio.isEmpty() || !QDir(sEmailRepositorio).exists()) sEmailRepositorio = sCaminhoSistema;
+        if (ParametroEmpresa("UGENVIOEMAIL") == "S" && !SelecaoMultiplaDestinatarios()) return;
+        if (sEmailNomeArqDestino.trimmed().isEmpty()) sEmailNomeArqDestino = "Arquivo";
         EnvioEmailRelatorio envio;
         envio.Destino = sEmailDestino;
         envio.Assunto = sEmailAssunto.isEmpty() ? QString("Envio de Relatório Via Email") : sEmailAssunto;
-        const report::PreparedReport& p = *qrpvVisualizador->Prepared();
-        if (r == "Corpo") {
-            envio.Corpo = QString::fromLatin1(report::TextBytes(p));
+        const QString r = MostraPergunta("Deseja anexar arquivo texto ou no corpo do email?", {"TXT", "Corpo", "DOC", "PDF"});
+        if (r.isEmpty()) return;
+        AjustaJanelas(true, true, nivel);
+        minimizadas = true;
+        const QString base = sEmailRepositorio + sEmailNomeArqDestino;
+        if (r == "TXT") {
+            envio.Arquivos = {SalvarRelatorio(base, 1)};
+        } else if (r == "DOC") {
+            envio.Arquivos = {SalvarRelatorio(base, 4)};
+        } else if (r == "Corpo") {
+            Log("", "Anexo:" + base + ".txt");
+            envio.Corpo = LerLinhasArquivo(SalvarRelatorio(base, 1)).join('\n');
         } else {
-            const int indice = r == "TXT" ? 1 : r == "DOC" ? 4 : 8;
-            envio.Arquivos << SalvarRelatorio(pasta + base, indice);
+            const bool doPdf = !sNomeArquivoPDF.trimmed().isEmpty();
+            const QString nome = (doPdf ? sNomeArquivoPDF : sEmailNomeArqDestino) + ".pdf";
+            QuickReportToPDF(sEmailRepositorio + nome, true);
+            envio.Arquivos.clear();
+            if (QFile::exists(sEmailRepositorio + nome)) {
+                envio.Arquivos << sEmailRepositorio + nome;
+            } else if (QFile::exists(nome)) {
+                envio.Arquivos << nome;
+            } else {
+                const QString escolhido = ui::interaction().OpenFileName(
+                    "Abrir Relatório", QDir(sEmailRepositorio).filePath(doPdf ? nome : QString("Output.pdf")),
+                    "Arquivo PDF  (*.pdf);;Arquivo Texto (*.txt);;Todos Arquivos (*.*)");
+                if (!escolhido.isEmpty()) envio.Arquivos << escolhido;
+            }
         }
-        if (!EnvioEmail()) throw report::EReportError("Janela de envio de e-mail indisponível.");
-        EnvioEmail()(envio);
+        if (iOCImpressaoCorrente > 0) OCAnexarArquivos(iOCImpressaoCorrente, envio.Arquivos);
+        EnvioEmailRelatorioComAssinatura(envio);
+        EnviaEmailRelatorio(envio);
+        AjustaJanelas(false, true, nivel);
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("sbEmailClick", e);
+        if (minimizadas) AjustaJanelas(false, true, nivel);
+        TratarExcecaoBanco("TfmVisualizadorRelatorio.sbEmailClick", e);
         if (!OperacaoAbortada(e)) MostraAviso("Falha ao enviar e-mail\n" + TraduzirExcecao(e));
     }
+}
+
+void OCAnexarArquivos(int ordemCompra, QStringList& arquivos)
+{
+    TraceScope t("TdmGlobal.OCAnexarArquivos");
+    std::unique_ptr<db::Query> q = dmGlobal->CriarIbQuery();
+    if (!q) return;
+    q->SetSQLText("select p.PRARQUIVO from ACOC80IT i join ACEC1101 p on p.CODIGO = i.CODIGO "
+                  "where i.NUMERO_PEDIDO = :PEDIDO order by i.SEQ");
+    q->ParamByName("PEDIDO").SetAsInteger(ordemCompra);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const QString arquivo = q->Fields(0).AsString().trimmed();
+        if (!arquivo.isEmpty()) arquivos << arquivo;
+    }
+}
+
+std::function<QString(const QString&, const QString&)>& AbreContatoRelatorio()
+{
+    static std::function<QString(const QString&, const QString&)> abre;
+    return abre;
 }
 
 void TfmVisualizadorRelatorio::IrParaPagina(int pagina)
@@ -484,6 +638,8 @@ bool TfmVisualizadorRelatorio::FormKeyDown(QKeyEvent* event)
     return false;
 }
 
+QString ParametroEmpresaRelatorio(const QString& campo) { return ParametroEmpresa(campo); }
+
 void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName)
 {
     if (!pdfName.isEmpty()) sNomeArquivoPDF = pdfName;
@@ -491,8 +647,16 @@ void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName)
         report::ShowPreview(relatorio.SharedPrepared(), relatorio.Name);
         return;
     }
+    AbreVisualizador(relatorio, false);
+}
+
+void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
+                      const std::function<void(TfmVisualizadorRelatorio&)>& prepara)
+{
     auto* w = new TfmVisualizadorRelatorio(relatorio);
     w->DefaultCloseAction = ui::CloseAction::caFree;   // one window per preview
+    if (estiloNormal) w->SetStayOnTop(false);
+    if (prepara) prepara(*w);
     QPointer<TfmVisualizadorRelatorio> vivo(w);
     QEventLoop espera;
     QObject::connect(w, &QObject::destroyed, &espera, &QEventLoop::quit);

@@ -25,6 +25,16 @@ struct EnvioEmailRelatorio {
 };
 // The report e-mail window registers itself here; while none is, "Falha ao enviar e-mail" is shown.
 void RegistrarEnvioEmailRelatorio(std::function<void(const EnvioEmailRelatorio&)> envio);
+// Hands the mail to the registered window (EReportError while none is).
+void EnviaEmailRelatorio(const EnvioEmailRelatorio& envio);
+// With the company's UGFORNECEDORCTB "A": an empty line and the user's e-mail signature after the message.
+void EnvioEmailRelatorioComAssinatura(EnvioEmailRelatorio& envio);
+
+// The contact list of a customer in multiple selection (kind "C", the customer's code): the chosen e-mail
+// addresses. The contact picker registers itself here; until it does, the recipient selection fails.
+std::function<QString(const QString& tipo, const QString& codigo)>& AbreContatoRelatorio();
+// Appends the documents of the products of a purchase order's items (their non-empty file paths).
+void OCAnexarArquivos(int ordemCompra, QStringList& arquivos);
 
 class TfmVisualizadorRelatorio final : public ui::Form {
 public:
@@ -35,7 +45,7 @@ public:
     report::Report& Relatorio() const { return relatorio_; }
     // The nine entries of the save dialog, 1-based; the extension is added once.
     static const QStringList& FiltrosSalvar();
-    // Writes the report as entry `indice` of the save dialog to `arquivo` (its extension forced on it);
+    // Writes the report as entry `indice` of the save dialog to `arquivo` (its extension added when missing);
     // answers the file written.
     QString SalvarRelatorio(const QString& arquivo, int indice);
     bool QuickReportToPDF(const QString& arquivo, bool sobrescrever);
@@ -68,7 +78,9 @@ private:
     void sbSalvarClick();
     void sbAbrirClick();
     void sbEmailClick();
+    bool SelecaoMultiplaDestinatarios();
     void Reprepara();
+    void bbFontesClick();
     report::Report& relatorio_;
     int ultimaPagina_ = 0;
 };
@@ -78,3 +90,24 @@ private:
 void VisualizaRelatorio(report::Report& relatorio, const QString& pdfName = {});
 // Makes a report preview in this viewer (its Preview() calls VisualizaRelatorio).
 void UsaVisualizador(report::Report& relatorio);
+// A new viewer for the report, stay-on-top unless `estiloNormal`; `prepara` runs before it shows. Returns when
+// the window closes.
+void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
+                      const std::function<void(TfmVisualizadorRelatorio&)>& prepara = {});
+// A company parameter of the open company record ("" while none is open or the column is missing).
+QString ParametroEmpresaRelatorio(const QString& campo);
+
+// The report-alteration password step: the company's password set, asked (masked) and compared in hashed form.
+enum class SenhaAlteracao { Ok, NaoDefinida, Cancelada, Invalida };
+SenhaAlteracao PedeSenhaAlteracaoRelatorio();
+// The report's file opened in the text editor of setting "Programas/EditorTexto" (default xdg-open), not awaited.
+void AbreNoEditor(const QString& arquivo);
+
+// The layout id of a preview: sIdRelatorio, or for the run-time report its dataset's name.
+QString IdLayoutRelatorio(report::Report& relatorio);
+// The report-layout text file sCaminhoMorRel + container name + id + ".Ini": the writer (answers the file
+// written, "" on failure, reported in the error log) and the reader (nothing when the file is missing).
+QString GerarFonteRelatorio(report::Report& container, const QString& id);
+void CarregarFonteRelatorio(report::Report& container, const QString& id);
+// The layout file's name, found case-insensitively when it exists.
+QString ArquivoFonteRelatorio(report::Report& container, const QString& id);

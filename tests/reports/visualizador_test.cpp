@@ -53,12 +53,13 @@ TEST_F(SessaoRelatorio, CadaEntradaDoSalvarGravaUmArquivoComUmaSoExtensao)
     const Caso casos[] = {
         {1, "rel", "rel.txt", "Linha 50"},
         {2, "rel.htm", "rel.htm", "Linha 50"},
-        {3, "rel.txt", "rel.qrp", ""},
+        {3, "rel.qrp", "rel.qrp", ""},
+        {3, "a.pdf", "a.pdf.qrp", ""},            // another extension stays: one appended
         {4, "rel", "rel.doc", "Linha 50"},
         {5, "rel", "rel.csv", "Linha 50"},
-        {6, "rel.xls", "rel.xlsx", ""},
+        {6, "rel", "rel.xlsx", ""},
         {7, "dados", "dados.txt", "Linha 50"},
-        {8, "rel.txt", "rel.pdf", ""},
+        {8, "rel.pdf", "rel.pdf", ""},
         {9, "rel", "rel.xml", "Linha 50"},
     };
     for (const Caso& c : casos) {
@@ -73,7 +74,7 @@ TEST_F(SessaoRelatorio, CadaEntradaDoSalvarGravaUmArquivoComUmaSoExtensao)
         }
     }
     EXPECT_EQ(ui.LastMessage(), "Operação efetuada com sucesso!");
-    EXPECT_FALSE(QFile::exists(Pasta() + "rel.txt.pdf"));
+    EXPECT_FALSE(QFile::exists(Pasta() + "rel.pdf.pdf"));
     // The PDF holds every row over two pages; the saved report opens with the same pages.
     EXPECT_EQ(apoio::Info(Pasta() + "rel.pdf").pages, 2);
     const QString texto = apoio::Texto(Pasta() + "rel.pdf", 2);
