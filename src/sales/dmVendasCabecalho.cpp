@@ -502,6 +502,8 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
         CarregaPedidoVendaItem(campo("NUMERO_PEDIDO").AsString(), Opcao("PVOCULTAENTREGUE"), {}, aux2 != "0");
     if (aux2Antes == "1" && aux2 == "0" && Opcao("PVABERTURA").toUpper() == "B" && JanelaVendasAtiva())
         PVVerificaTrocaOrcamento();
+    if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "P")
+        PVVerificaAlteracaoOperacaoItem();
     if (ds.FindField("TIPO_CLIENTE") && dmParceiros)
         dmParceiros->ClienteRegistroAcao(ds, "V", cliente);
     if (contaComissao == "T")
