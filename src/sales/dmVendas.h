@@ -316,6 +316,8 @@ public:
     // Posts every item of the order again (operation, rates and the whole item save); a failing item is reported
     // and the loop goes on. The header's handlers are detached meanwhile and always put back.
     void PVLacoGravacaoItem();
+    // The re-save of the items after a header change that affects them, when the order has items.
+    void RevisaItensDoPedido();
     void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
     void quVendaItemCODIGOChange(db::Field& campo);
     void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);

@@ -566,6 +566,11 @@ void TdmVendas::quVendaAfterPost(db::DataSet& ds)
         ExcluiOrdemProducaoPedido(numero);
         dm_.IBTransaction1.CommitRetaining();
     }
+    const QString precoAnterior = Opcao("PVPCOANTERIOR").toUpper();
+    if (precoAnterior == "R" && JanelaVendas())
+        RevisaItensDoPedido();
+    else if (precoAnterior == "C")
+        t("Conversão dos preços em moeda estrangeira: rotina não disponível neste módulo");
     const QString simula = Opcao("CRSALVASIMULA").toUpper();
     if (simula == "I" || simula == "V") {
         PVSimularParcelamento(true);
@@ -744,7 +749,9 @@ void TdmVendas::LigaRegrasCabecalho(TdmGlobal&)
              }
              f.SetAsString(codigo);
          }},
+        {"VELOCAL", EventoCampo::Validacao, [](TdmVendas& s, db::Field&) { s.RevisaItensDoPedido(); }},
         {"VELOCAL", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.LocalDosItens(f.AsString()); }},
+        {"ORCTCODIGO", EventoCampo::Validacao, [](TdmVendas& s, db::Field&) { s.RevisaItensDoPedido(); }},
         {"ORCTCODIGO", EventoCampo::Mudanca,
          [](TdmVendas&, db::Field& f) { Log("[TdmGlobal.quVendaORCTCODIGOChange]", "Alterou condição tributária para " + f.AsString()); }},
         {"DESCONTO_GERAL", EventoCampo::Mudanca, [](TdmVendas& s, db::Field&) { s.TotaisAutomaticos(); }},

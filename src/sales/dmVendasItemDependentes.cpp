@@ -173,6 +173,12 @@ void TdmVendas::quVendaItemAfterDelete(db::DataSet& ds)
 }
 
 // ---------------------------------------------------------------- re-save every item
+void TdmVendas::RevisaItensDoPedido()
+{
+    if (quVendaItem.Active() && !quVendaItem.IsEmpty())
+        PVLacoGravacaoItem();
+}
+
 void TdmVendas::PVLacoGravacaoItem()
 {
     TraceScope t("[TdmGlobal.PVLacoGravacaoItem]");

@@ -991,4 +991,15 @@ TEST_F(Itens, RevisaoDosItensInformaOQueFalha)
     EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
 }
 
+TEST_F(Itens, CondicaoTributariaRevisaOsItens)
+{
+    Pedido();
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 2, "
+            "10, 1)");
+    Vendas().CarregaPedidoVenda("00042");
+    Vendas().quVenda.Edit();
+    Vendas().quVenda.FieldByName("ORCTCODIGO").SetAsInteger(3);
+    EXPECT_DOUBLE_EQ(Gravado("TOTAL_UNIT"), 20);
+}
+
 } // namespace
