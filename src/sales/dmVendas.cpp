@@ -326,6 +326,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     CriaTabelasVencimento(dm);
     CriaAmbientes(dm);
     LigaRegrasCabecalho(dm);
+    LigaRegrasItem();
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido})

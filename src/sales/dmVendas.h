@@ -305,6 +305,72 @@ public:
     void PVClienteVerificaRetencaoServico(const QString& numero, const QString& cliente);
     void VerificaDiasTivorna(const QString& cliente);
 
+    // ---- order items: events of quVendaItem and its fields (wired in LigaRegrasItem)
+    void quVendaItemBeforeInsert(db::DataSet& ds);
+    void quVendaItemNewRecord(db::DataSet& ds);
+    void quVendaItemBeforePost(db::DataSet& ds);
+    void quVendaItemAfterPost(db::DataSet& ds);
+    void quVendaItemBeforeEdit(db::DataSet& ds);
+    void quVendaItemBeforeDelete(db::DataSet& ds);
+    void quVendaItemAfterDelete(db::DataSet& ds);
+    // Posts every item of the order again (operation, rates and the whole item save); a failing item is reported
+    // and the loop goes on. The header's handlers are detached meanwhile and always put back.
+    void PVLacoGravacaoItem();
+    // The re-save of the items after a header change that affects them, when the order has items.
+    void RevisaItensDoPedido();
+    void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
+    void quVendaItemCODIGOChange(db::Field& campo);
+    void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);
+    void quVendaItemQUANTIDADEChange(db::Field& campo);
+    void quVendaItemVALORSetText(db::Field& campo, const QString& texto);
+    void quVendaItemTOTAL_UNITChange(db::Field& campo);
+    void quVendaItemDESCONTOSetText(db::Field& campo, const QString& texto);
+    // The item values from quantity, price and discount (discount, conditional discount and quantity changes).
+    void RecalculaValoresItem(bool comDesconto);
+    // Quantity of the same product on the order's other items.
+    double PVItemQuantidadeJaLancada();
+    // TOTAL_UNIT and its outputs again, unless the total was typed by hand; a failure is only shown.
+    void PVVerificaValorTotalItem();
+
+    // ---- item checks (refusals abort after their message; notices let the save go on)
+    void PVVerificaSenhaCancelamentoItemCorrente();
+    void PVVerificaQuantidadeLimite();
+    void PVVerificaEstoqueMinimo();
+    void VerificaSaldoNFCredito(const QString& documento, const QString& cliente, const QString& operacao,
+                                const QString& local, const QString& serie, const QString& pedido,
+                                const QString& sequencia, double total);
+    // table, columns and condition are written by the calling code, never typed by a user
+    void VerificaVendaProdutoPrecoRepetido(const QString& produto, const QString& colunaCodigo, const QString& tabela,
+                                           const QString& condicao, const QString& colunaQuantidade,
+                                           const QString& colunaValor, const QString& colunaSequencia, double valor,
+                                           int sequencia);
+    void PVVerificaItemPromocao(const QString& produto, double quantidade);
+    void PVVerificaItemRentabilidade();
+    void VerificaGrupoDescontoMaximo(const QString& grupo, double desconto);
+    void VerificaDescontoVendaItemForaEstado(double desconto);
+
+    // ---- the item's operation
+    void OperacaoItemNaEntrada();
+    void PVVerificaOperacaoClienteFilialUF();
+    // Before the order is posted: the items on the previous operation follow the new one when the user agrees.
+    void PVVerificaAlteracaoOperacaoItem();
+    // Aborts with its message when no item of the stored order carries the order's operation.
+    void PVComparaOperacaoItemCabecalho(const QString& numero, const QString& texto);
+
+    // ---- item prices and discounts
+    static bool ProdutoEmPromocao(double precoPromocional, const QDateTime& fim, const QDateTime& inicio);
+    // The promotional price while the promotional quantity is not sold out, else 0.
+    double RetornaValorProdutoEmPromocao(const QString& produto, double quantidade, double preco,
+                                         const QDateTime& inicio);
+    double RetornarPrecoFaixaClienteDesconto(const QString& cliente, const QString& produto);
+    void PVVerificaItemTabelaVencimento(const QString& tabela);
+    void PVVerificaItemTabelaVencimentoDesconto(const QString& tabela);
+    double ArredondaValorUnitario(double valor) const;
+    // Never fails outwards: after a failure the discount reached so far.
+    double DescontoCalculado(const QString& cliente, const QString& operacao, const QString& tabela,
+                             const QString& grupo, double descontoProduto, const QString& produto);
+    void PVItemCalculaPrecoVendaParametroG(const QString& produto);
+
     // The customer number of the company (UGESPECIFICOEMPRESA) and a company option, trimmed.
     int NumeroCliente() const;
     QString Opcao(const QString& coluna) const;
@@ -314,6 +380,21 @@ public:
 
 private:
     void LigaRegrasCabecalho(TdmGlobal& dm);
+    void LigaRegrasItem();
+    void EntradaProduto(db::Query& produto);
+    void FechamentoEntradaProduto();
+    void ComissaoEntrada(db::Query& produto);
+    void PrecoBase(db::Query& produto);
+    void DescontoEntrada(db::Query& produto);
+    void OrigemDoPreco();
+    void MaiorDesconto(db::Query& produto);
+    void PrecoColecao();
+    void FaixaVendedor();
+    void GravacaoItem(db::DataSet& ds);
+    void LimiteCreditoItem(db::DataSet& ds);
+    QString codigoExcluido_, pedidoExcluido_, chaveItemExcluido_;
+    int sequenciaExcluida_ = 0;
+
     void GravacaoCabecalho(db::DataSet& ds);
     void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);
     void RestauraValoresGravados(db::DataSet& ds);

@@ -502,6 +502,8 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
         CarregaPedidoVendaItem(campo("NUMERO_PEDIDO").AsString(), Opcao("PVOCULTAENTREGUE"), {}, aux2 != "0");
     if (aux2Antes == "1" && aux2 == "0" && Opcao("PVABERTURA").toUpper() == "B" && JanelaVendasAtiva())
         PVVerificaTrocaOrcamento();
+    if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "P")
+        PVVerificaAlteracaoOperacaoItem();
     if (ds.FindField("TIPO_CLIENTE") && dmParceiros)
         dmParceiros->ClienteRegistroAcao(ds, "V", cliente);
     if (contaComissao == "T")
@@ -564,6 +566,11 @@ void TdmVendas::quVendaAfterPost(db::DataSet& ds)
         ExcluiOrdemProducaoPedido(numero);
         dm_.IBTransaction1.CommitRetaining();
     }
+    const QString precoAnterior = Opcao("PVPCOANTERIOR").toUpper();
+    if (precoAnterior == "R" && JanelaVendas())
+        RevisaItensDoPedido();
+    else if (precoAnterior == "C")
+        t("Conversão dos preços em moeda estrangeira: rotina não disponível neste módulo");
     const QString simula = Opcao("CRSALVASIMULA").toUpper();
     if (simula == "I" || simula == "V") {
         PVSimularParcelamento(true);
@@ -742,7 +749,9 @@ void TdmVendas::LigaRegrasCabecalho(TdmGlobal&)
              }
              f.SetAsString(codigo);
          }},
+        {"VELOCAL", EventoCampo::Validacao, [](TdmVendas& s, db::Field&) { s.RevisaItensDoPedido(); }},
         {"VELOCAL", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.LocalDosItens(f.AsString()); }},
+        {"ORCTCODIGO", EventoCampo::Validacao, [](TdmVendas& s, db::Field&) { s.RevisaItensDoPedido(); }},
         {"ORCTCODIGO", EventoCampo::Mudanca,
          [](TdmVendas&, db::Field& f) { Log("[TdmGlobal.quVendaORCTCODIGOChange]", "Alterou condição tributária para " + f.AsString()); }},
         {"DESCONTO_GERAL", EventoCampo::Mudanca, [](TdmVendas& s, db::Field&) { s.TotaisAutomaticos(); }},

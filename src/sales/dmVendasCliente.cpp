@@ -141,6 +141,7 @@ void TdmVendas::quVendaCODIGO_CLIENTEValidate(db::Field& campo)
         Valor(dm_, "select count(*) from AVEC8501 where CODIGO_CLIENTE = ? and OPERACAO = '00000'", {codigo}).toInt() > 0 &&
         MostraPergunta("Cliente possui pedidos pendentes. Deseja Visualizar?", {"Sim", "Não"}) == "Sim")
         t("Pendências do cliente: a janela de itens pendentes não está neste módulo");
+    RevisaItensDoPedido();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "C") {
         v.FieldByName("PXCODIGO").SetAsString("0");
         if (Valor(dm_, "select count(*) from ACEC11PX where CLCODIGO = ?", {codigo}).toInt() > 0) {

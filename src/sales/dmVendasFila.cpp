@@ -68,7 +68,8 @@ bool TdmVendas::EnviaPedidoFilaAbreNota(const QString& numero)
             !campo("OBSERVACAO").trimmed().isEmpty())
             MostraAviso("Observações do Cliente:\n" + campo("OBSERVACAO") + "\n" +
                         dm_.CarregaDado("CLTEXTO", "AUGC0301", " where CODIGO_CLIENTE = " + StrToSQL(campo("CODIGO_CLIENTE"))));
-        // the item operations are compared with the header's once the item rules land (NFVERESTADO "C")
+        if (Opcao("NFVERESTADO").toUpper() == "C")
+            PVComparaOperacaoItemCabecalho(numero, {});
         if (QStringList{"S", "I", "R", "V"}.contains(Opcao("CRSALVASIMULA").toUpper()))
             PVVerificaSimulacaoDiferenteCR(numero);
         const QString parcial = Opcao("PVPARCIALUNICO").toUpper();

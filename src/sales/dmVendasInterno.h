@@ -11,6 +11,26 @@ class TdmGlobal;
 
 namespace vendas {
 
+// Detaches a handler for a while and puts it back whatever happens.
+template <class F> class Desligado {
+public:
+    explicit Desligado(F& f) : f_(f), guardado_(f) { f_ = nullptr; }
+    ~Desligado() { f_ = guardado_; }
+    Desligado(const Desligado&) = delete;
+    Desligado& operator=(const Desligado&) = delete;
+private:
+    F& f_;
+    F guardado_;
+};
+
+// A looked-up value as text or number (null: "" or 0), and whether a dataset is being edited or inserted.
+inline QString TextoDe(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+inline double NumeroDe(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+inline bool EmEdicao(const db::DataSet& ds)
+{
+    return ds.State() == db::DataSetState::dsEdit || ds.State() == db::DataSetState::dsInsert;
+}
+
 // Declares the persistent fields of a dataset from its field table.
 void DeclaraCampos(db::DataSet& ds, const std::vector<CampoVenda>& campos);
 

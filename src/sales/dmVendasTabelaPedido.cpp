@@ -284,6 +284,8 @@ void TdmVendas::AtualizaVendaItemPrecoTabelaVencimento(const QString& numero, co
                 v = Trunc2Casas(v);
         }
         quVendaItem.FieldByName("VALOR").SetAsFloat(v);
+        if (atPreco == "G")
+            PVItemCalculaPrecoVendaParametroG(quVendaItem.FieldByName("CODIGO").AsString());
         {
             Desliga<FieldEvento> total(quVendaItem.FieldByName("TOTAL_UNIT").OnChange);
             Desliga<FieldEvento> valorDesconto(quVendaItem.FieldByName("VEITVALORDESCONTO").OnChange);

@@ -1,0 +1,245 @@
+// What follows an order item: after it is stored (totals, reservation, components), before it is edited
+// (the order's lock), before and after it is deleted (its dependent rows go with it, as one unit with the
+// item's own delete), and the re-save of every item of the order.
+#include "sales/dmVendas.h"
+#include "sales/dmVendasInterno.h"
+#include "core/uDrvDev.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "fiscal/dmFiscal.h"
+#include "platform/db/Errors.h"
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <QVariantList>
+#include <QStringLiteral>
+#include <exception>
+#include <functional>
+
+using vendas::Desligado;
+using vendas::EmEdicao;
+using vendas::NumeroDe;
+using vendas::TextoDe;
+using vendas::Valor;
+
+namespace {
+
+const QString pontoExclusaoItem = QStringLiteral("SP_EXCLUSAO_ITEM");
+
+// The product's reserved quantity recomputed and written to the product.
+void AtualizaReserva(const QString& produto, const QString& colecao)
+{
+    if (dmFiscal() && !produto.trimmed().isEmpty())
+        dmFiscal()->Reservado(produto, true, colecao);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- after an item is stored
+void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
+{
+    TraceScope t("quVendaItemAfterPost");
+    auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
+    if (dm_.IBTransaction1.InTransaction())
+        Comita();
+    DrvDevVerificarEvento(ds, "AFTERPOST");
+    PedidoVendaAtualizarTotalizador();
+    if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")
+        AtualizaReserva(item("CODIGO").AsString(), item("COD_EMB_COLECAO").AsString());
+    const QString gera = Opcao("GPGERAPV").toUpper();
+    if ((gera == "S" || gera == "P" || (gera == "X" && quVenda.FieldByName("AUX2").AsString() == "0")) &&
+        quVenda.FieldByName("IMPRESSO_NF").AsString() != "C")
+        t("AtualizaVendaItemOrdemProducao: rotina não disponível neste módulo");
+    const QString generico = Opcao("GPITEMGENERICO").toUpper();
+    if (generico == "C")
+        t("MostrarComposicaoJanela: rotina não disponível neste módulo");
+    if (generico == "S")
+        t("SelecionaComposicaoGenerico: rotina não disponível neste módulo");
+    if (generico == "I" || generico == "D")
+        t("PVItemCarregaCompostos: rotina não disponível neste módulo");
+    if (generico == "X") {
+        try {
+            vendas::Executa(dm_, "update AVEC85IT set QUANTIDADE = ? where NUMERO_PEDIDO = ? and CODIGO <> ? and "
+                                 "VEITCODIGOGENERICO = ?",
+                            {item("VEITENTREGATOTAL").AsFloat(), item("NUMERO_PEDIDO").AsString(), item("CODIGO").AsString(),
+                             item("CODIGO").AsString()});
+            if (dm_.IBTransaction1.InTransaction())
+                dm_.IBTransaction1.CommitRetaining();
+        } catch (const std::exception& e) {
+            MostraAviso("Erro ao confirmar item: " + TratarExcecao(e));
+        }
+    }
+    if (NumeroCliente() == 20 && !ds.IsEmpty())
+        t("RetornaTotalLucro: rotina não disponível neste módulo");
+}
+
+// ---------------------------------------------------------------- before an item is edited
+void TdmVendas::quVendaItemBeforeEdit(db::DataSet&)
+{
+    TraceScope t("quVendaItemBeforeEdit");
+    rFatorCodigoBarras = 0;
+    ImpedirAlteracaoPedidoReservado(quVenda.FieldByName("NUMERO_PEDIDO").AsString(), Opcao("PVTRANCARESERVA"),
+                                    quVenda.FieldByName("CODIGO_VENDEDOR").AsString(),
+                                    quVenda.FieldByName("VEPEDIDOIMPRESSO").AsString(),
+                                    quVenda.FieldByName("IMPRESSO_NF").AsString(),
+                                    quVenda.FieldByName("ASCODIGO").AsInteger());
+}
+
+// ---------------------------------------------------------------- delete
+void TdmVendas::quVendaItemBeforeDelete(db::DataSet& ds)
+{
+    TraceScope t("quVendaItemBeforeDelete");
+    auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
+    DrvDevVerificarEvento(ds, "BEFOREDELETE");
+    quVendaItemBeforeEdit(ds);
+    if (ds.Tag != 9 &&
+        !VerificaValidadeSenha(Opcao("SENHAEXCLUSAOVENDAS"), QStringLiteral("Senha de Exclusão de Pedido de Venda")))
+        throw db::EAbort();
+    const QString n = item("NUMERO_PEDIDO").AsString(), p = item("CODIGO").AsString();
+    const int s = item("COD").AsInteger();
+    codigoExcluido_ = p;
+    sequenciaExcluida_ = s;
+    pedidoExcluido_ = n;
+    // the dependent rows and the item's own delete are one unit: a failure anywhere undoes them all
+    vendas::Executa(dm_, "savepoint " + pontoExclusaoItem);
+    try {
+        const QString gera = Opcao("GPGERAPV").toUpper();
+        const QString origem = item("ORIGEM").AsString();
+        if ((gera == "S" || gera == "P" || gera == "X") && (origem == "2" || origem == "3")) {
+            const QVariant op = Valor(dm_, "select first 1 OPCODIGO from AGPC10OP where VECODIGO = ?", {n});
+            if (!op.isNull()) {
+                vendas::Executa(dm_, "delete from AGPC10OPIT where OPCODIGO = ? and OPITSEQUENCIA = ?", {op, s});
+                vendas::Executa(dm_, "delete from AGPC10OPIT where OPITREFERENTE = ? and OPITREFERENTESEQUENCIA = ?", {p, s});
+            }
+        }
+        vendas::Executa(dm_, "delete from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ? and PRCODIGO = ?", {n, s, p});
+        if (Opcao("AT_PRECO_VENDA").toUpper() == "F")
+            t("PVDeletaItemTabelaFlex: rotina não disponível neste módulo");
+        const QString generico = Opcao("GPITEMGENERICO").toUpper(), grade = Opcao("PRGRADE").toUpper();
+        const QString composicao = QStringLiteral("delete from AVEC85IT where NUMERO_PEDIDO = ? and VEITCODIGOGENERICO = ? and "
+                                                  "OBS = 'COLECAO FECHADA' and ");
+        if (generico == "M" || generico == "A") {
+            vendas::Executa(dm_, composicao + "AUX3 = ?", {n, p, s});
+        } else if (generico == "V") {
+            vendas::Executa(dm_, composicao + "VEITSEQUENCIAGENERICO = ?", {n, p, s});
+        } else if (QStringList{"P", "2", "3", "1"}.contains(generico) || grade == "S" || grade == "M") {
+            if (Opcao("GPLOTECOMPGENERICO").toUpper() == "S")
+                vendas::Executa(dm_, "delete from AUGC50NS ns where ns.MEDOCUMENTO is null and exists (select 1 from AVEC85IT "
+                                     "it where it.NUMERO_PEDIDO = ? and it.VEITCODIGOGENERICO = ? and "
+                                     "it.VEITSEQUENCIAGENERICO = ? and ns.VECODIGO = it.NUMERO_PEDIDO and "
+                                     "ns.VEITSEQUENCIA = it.COD and ns.PRCODIGO = it.CODIGO)",
+                                {n, p, s});
+            vendas::Executa(dm_, composicao + "VEITSEQUENCIAGENERICO = ?", {n, p, s});
+        }
+        const QString ns = Opcao("UGNSPORUNIDADE").toUpper(), especifico = Opcao("UGNSESPECIFICO").toUpper();
+        if (QStringList{"O", "F", "S", "L"}.contains(ns) || especifico == "A" || especifico == "3")
+            vendas::Executa(dm_, "delete from AUGC50NS where VECODIGO = ? and PRCODIGO = ? and coalesce(MEDOCUMENTO, '') = ''",
+                            {n, p});
+        vendas::Executa(dm_, "delete from AUGC70OB where OBID = 'V' and OBCODIGO = ? and OBSEQUENCIA = ?", {n, s});
+        if (Opcao("PVCONTACOMISSAO").toUpper() == "C" && item("VEITSEQUENCIAORIGEM").AsInteger() > 0 &&
+            !item("VEPEDIDOORIGEM").AsString().trimmed().isEmpty())
+            vendas::Executa(dm_, "update AVEC85IT set VEITENTREGAQUANTIDADE = VEITENTREGAQUANTIDADE - ? where NUMERO_PEDIDO = ? "
+                                 "and CODIGO = ? and COD = ?",
+                            {item("QUANTIDADE").AsFloat(), item("VEPEDIDOORIGEM").AsString(), p,
+                             item("VEITSEQUENCIAORIGEM").AsInteger()});
+        chaveItemExcluido_.clear();
+        dm_.MontaChavePrimariaExcluida(chaveItemExcluido_, ds);
+    } catch (...) {
+        vendas::Executa(dm_, "rollback to savepoint " + pontoExclusaoItem);
+        throw;
+    }
+}
+
+void TdmVendas::quVendaItemAfterDelete(db::DataSet& ds)
+{
+    if (bDetectarErroSQL)
+        MostraAviso(QStringLiteral("[quVendaItemAfterDelete]"));
+    DrvDevVerificarEvento(ds, "AFTERDELETE");
+    // inside the whole order's delete the unit commits once at its end
+    if (dm_.IBTransaction1.InTransaction())
+        Comita();
+    dm_.GravaLog(IbUserName,
+                 "Deletou item " + codigoExcluido_ + " Seq " + QString::number(sequenciaExcluida_) + " do pedido de venda " +
+                     pedidoExcluido_,
+                 {}, "AVEC85IT", QDate::currentDate(), QTime::currentTime());
+    if (ds.Tag != 9)   // the order itself goes next
+        PedidoVendaAtualizarTotalizador();
+    if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")
+        AtualizaReserva(codigoExcluido_,
+                        TextoDe(Valor(dm_, "select COD_EMB_COLECAO from ACEC1101 where CODIGO = ?", {codigoExcluido_})));
+    dm_.GravaChavePrimariaExcluida(chaveItemExcluido_, "AVEC85IT");
+}
+
+// ---------------------------------------------------------------- re-save every item
+void TdmVendas::RevisaItensDoPedido()
+{
+    if (quVendaItem.Active() && !quVendaItem.IsEmpty())
+        PVLacoGravacaoItem();
+}
+
+void TdmVendas::PVLacoGravacaoItem()
+{
+    TraceScope t("[TdmGlobal.PVLacoGravacaoItem]");
+    if (!quVendaItem.Active()) {
+        t("QuVendaItem não está ativo");
+        return;
+    }
+    Desligado<db::DataSet::Event> depois(quVenda.AfterPost);
+    Desligado<db::DataSet::Event> antes(quVenda.BeforePost);
+    Desligado<db::DataSet::Event> calculo(quVenda.OnCalcFields);
+    struct Restaura {
+        TdmVendas& s;
+        ~Restaura()
+        {
+            s.Dm().PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
+            s.quVendaItem.EnableControls();
+        }
+    } restaura{*this};
+    quVendaItem.DisableControls();
+    quVendaItem.First();
+    quVendaItem.FetchAll();
+    const int total = quVendaItem.RecordCount();
+    dm_.PreparaSplashForm(total, QStringLiteral("Iniciando a revisão dos itens."), QStringLiteral("Mostrar"));
+    const QString regra = Opcao("NFBLOQUEARUFOPERACAO").toUpper();
+    auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
+    while (!quVendaItem.Eof()) {
+        const QString registro = QString::number(quVendaItem.RecNo());
+        t("***INICIO DO ITEM: " + registro);
+        dm_.PreparaSplashForm(total, "Revisando item " + registro + " de " + QString::number(total),
+                              QStringLiteral("Incrementar"));
+        try {
+            quVendaItem.Edit();
+            if (regra == "C") {
+                PVVerificaOperacaoClienteFilialUF();
+            } else if (regra == "R" || regra == "V") {
+                if (bDetectarErroSQL)
+                    MostraAviso(QStringLiteral("[Verificando Condição Tributária]"));
+                OperacaoItemNaEntrada();
+            } else {
+                t("NÃO Verificou Condição Tributária.");
+            }
+            db::Query produto(&dm_.Database1, &dm_.IBTransaction1, "quProdutoRevisao");
+            vendas::Abre(produto, "select PERCENTUAL_ICMS, AIQ_IPI from ACEC1101 where CODIGO = ?", {item("CODIGO").AsString()});
+            const double icmsProduto = produto.IsEmpty() ? 0 : produto.Fields(0).AsFloat();
+            if ((quVenda.FieldByName("OFISENTOIE").AsString() == "C" &&
+                 quVenda.FieldByName("CLIE").AsString().toUpper() == "ISENTO") ||
+                quVenda.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() != "N")
+                item("ICMS").SetAsFloat(icmsProduto);
+            else
+                item("ICMS").SetAsFloat(quVenda.FieldByName("ICMS").AsFloat());
+            if (quVenda.FieldByName("VAL_ITEM_IPI").AsString() != "N")
+                item("IPI").SetAsFloat(produto.IsEmpty() ? 0 : produto.Fields(1).AsFloat());
+            quVendaItem.Post();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("TdmGlobal.PVLacoGravacaoItem", e);
+            MostraAviso("Não foi possivel efetuar revisão do item de sequência " + item("COD").AsString() + " (" +
+                        item("CODIGO").AsString() + " - " + item("DESCRICAO").AsString() + ")." + "\r" + TratarExcecao(e));
+            // the failed item's pending changes go, so the next one starts clean
+            dm_.CancelarAlteracoes(quVendaItem);
+        }
+        t("***CONCLUIU O ITEM: " + registro);
+        quVendaItem.Next();
+    }
+}
