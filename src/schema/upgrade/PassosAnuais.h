@@ -1,5 +1,5 @@
 #pragma once
-// The yearly steps 2013, 2015 and 2016 (Atualizacao2013, Atualizacao2015, Atualizacao2016) as data: each step is one ordered list of
+// The yearly steps 2013 to 2016 (Atualizacao2013 ... Atualizacao2016) as data: each step is one ordered list of
 // rows (a column, the insert/update stamps of a table, a creator, a size change, a generator, a guarded block),
 // applied in order by one routine. The rows carry the step's own action numbers: 2015 groups its rows in 46
 // numbered actions, 2016 numbers every action from 1 to 334.
@@ -35,6 +35,7 @@ struct Acao {
 };
 
 const std::vector<Acao>& Acoes2013();
+const std::vector<Acao>& Acoes2014();
 const std::vector<Acao>& Acoes2015();
 const std::vector<Acao>& Acoes2016();
 
@@ -54,6 +55,8 @@ void AplicarEmGrupos(Esquema& e, const std::vector<Acao>& acoes,
 inline constexpr const char* COLUNA_PREVISAO_BANDEIRA = "ACXC94XP.XPTIPO EA.AV_BANDEIRA";
 inline constexpr const char* TABELA_SENTINELA_2013 = "AVEC8501";
 inline constexpr const char* CAMPO_SENTINELA_2013 = "VEENVIOUEMAILSIT";
+inline constexpr const char* TABELA_SENTINELA_2014 = "AUGC0901";
+inline constexpr const char* CAMPO_SENTINELA_2014 = "BCCNABSEGMENTOR";
 inline constexpr const char* TABELA_SENTINELA_2015 = "EANFE";
 inline constexpr const char* CAMPO_SENTINELA_2015 = "NFEFILIAL";
 inline constexpr const char* TABELA_SENTINELA_2016 = "AATC01AS";
@@ -62,6 +65,7 @@ inline constexpr const char* CAMPO_SENTINELA_2016 = "ASBLOQUEAREDICAO";
 // The steps' bodies (registered under their names): the trace, the gate, the rows; with the sentinel in
 // place and no force, only the guarded blocks that still have work.
 void Atualizacao2013(Esquema& e, bool force);
+void Atualizacao2014(Esquema& e, bool force);
 void Atualizacao2015(Esquema& e, bool force);
 void Atualizacao2016(Esquema& e, bool force);
 
@@ -73,6 +77,7 @@ void BlocoInseridoAUGC3701(Esquema& e);
 void BlocoIndiceUnidade(Esquema& e);
 void BlocoFormaEmissaoNFe(Esquema& e);      // master user only
 void BlocoCarimbosAUGC19CC(Esquema& e);     // its row and the next list the two columns it adds
+void BlocoDescricaoPautaFiscal2014(Esquema& e);
 void BlocoDataBaseRecebimentos(Esquema& e);
 void BlocoPautaFiscal(Esquema& e);
 void BlocoDataDocumentoNS(Esquema& e);
