@@ -28,6 +28,7 @@
 #include <QPointF>
 #include <QString>
 #include <QTime>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -143,13 +144,25 @@ void PaintImages(benchmark::State& state)
         for (const Page& page : kept->Prepared().Pages) benchmark::DoNotOptimize(RenderPage(page, 96).width());
 }
 
+// Keeps the best time (over the repetitions) of each benchmark: on a shared, noisy machine the fastest run is
+// the one least disturbed by others.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> real;
+    std::map<std::string, double> real, cpu;
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) real[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string& name = run.run_name.function_name;
+            if (!real.count(name) || run.GetAdjustedRealTime() < real[name]) real[name] = run.GetAdjustedRealTime();
+            if (!cpu.count(name) || run.GetAdjustedCPUTime() < cpu[name]) cpu[name] = run.GetAdjustedCPUTime();
+        }
+    }
+    static double Ratio(const std::map<std::string, double>& t, const char* a, const char* b)
+    {
+        auto x = t.find(a), y = t.find(b);
+        return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
     }
 };
 
@@ -176,16 +189,21 @@ int main(int argc, char** argv)
         kept = std::move(r);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("StraightPdf", StraightPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("EnginePdf", EnginePdf)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("PrepareOnly", PrepareOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("PaintImages", PaintImages)->Unit(benchmark::kMillisecond)->Iterations(1);
+    for (auto [name, fn] : {std::pair{"StraightPdf", &StraightPdf}, {"EnginePdf", &EnginePdf},
+                            {"PrepareOnly", &PrepareOnly}, {"PaintImages", &PaintImages}})
+        benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
+            ->ReportAggregatesOnly(false);
     RatioReporter rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    if (rep.real.count("StraightPdf") && rep.real.count("EnginePdf"))
-        std::printf("pages %d; engine/straight PDF: %.2fx; peak memory %.0f MB\n", pagesMade,
-                    rep.real["EnginePdf"] / rep.real["StraightPdf"], u.ru_maxrss / 1024.0);
+    constexpr double aim = 1.5;
+    const double wall = RatioReporter::Ratio(rep.real, "EnginePdf", "StraightPdf");
+    const double cpu = RatioReporter::Ratio(rep.cpu, "EnginePdf", "StraightPdf");
+    std::printf("\nengine / straight QPainter PDF, %d pages, best of the repetitions: wall %.2fx, cpu %.2fx"
+                " (aim <= %.2fx): %s\n", pagesMade, wall, cpu, aim, wall > 0 && wall <= aim ? "met" : "MISSED");
+    std::printf("preparation %.0f ms, page painter on images %.0f ms; peak memory %.0f MB\n",
+                rep.real["PrepareOnly"], rep.real["PaintImages"], u.ru_maxrss / 1024.0);
+    std::fflush(stdout);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QUuid>
-#include <map>
 #include <memory>
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +12,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 
 namespace teste {
@@ -27,36 +25,31 @@ QString Modelo(int dialeto)
 
 QString BaseSo(int dialeto)
 {
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    auto it = feitos.find(dialeto);
-    if (it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/base-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);     // left by a build that failed
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.CreateDatabase(dialeto);
-    banco.Close();
-    banco.Params << "force_write=0";     // the copies too: every addition commits
-    banco.Open();
-    banco.Close();
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        schema::Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        schema::Esquema e(c);
-        schema::base::CriarBase(e);
-        e.ConcederUsoGeradores();
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
+    return test::ModeloDoBuild("base-so", dialeto, [dialeto](const QString& arquivo) {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = test::EmbeddedParams();
+        banco.CreateDatabase(dialeto);
+        banco.Close();
+        banco.Params << "force_write=0";     // the copies too: every addition commits
+        banco.Open();
+        banco.Close();
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        {
+            schema::Contexto c;
+            c.Database1 = &banco;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            schema::Esquema e(c);
+            schema::base::CriarBase(e);
+            e.ConcederUsoGeradores();
+            e.CommitRetaining();
+        }
+        banco.Close();
+        return true;
+    });
 }
 
 QStringList Diferenca(const QStringList& a, const QStringList& b)

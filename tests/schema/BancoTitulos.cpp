@@ -7,14 +7,12 @@
 #include "schema/catalogue/razao_receber.h"
 #include "schema/catalogue/valores_baixados.h"
 #include "schema/NovoBanco.h"
-#include <QDir>
+#include "support/ModeloNovoBanco.h"
 #include <QFile>
-#include <map>
 #include <stdexcept>
 #include <utility>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace teste {
 
@@ -66,43 +64,40 @@ void CriarObjetosTitulos(schema::Esquema& e)
 
 static QString ModeloTitulos(int dialeto)
 {
-    static QTemporaryDir raiz;
-    static std::map<int, QString> modelos;
-    auto it = modelos.find(dialeto);
-    if (it != modelos.end())
-        return it->second;
-    const QString arquivo = raiz.path() + QString("/titulos%1.fdb").arg(dialeto);
-    auto copia = test::TestDatabase::CopyOf(Modelo(dialeto), dialeto);
-    {
-        db::Transaction t(&copia->Db(), "IBTransaction1");
-        t.Params = QStringList{"read_committed", "rec_version", "nowait"};
-        db::Transaction up(&copia->Db(), "Trans_up");
-        up.Params = t.Params;
-        schema::Contexto c;
-        c.Database1 = &copia->Db();
-        c.IBTransaction1 = &t;
-        c.Trans_up = &up;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = schema::GeracaoServidor(copia->Db().ServerVersion());
-        c.IbUserName = "SYSDBA";
-        QStringList rastro;
-        c.Log = [&](const QString& tag, const QString& texto) { rastro << tag + " " + texto; };
+    return test::ModeloDoBuild("titulos", dialeto, [dialeto](const QString& arquivo) {
+        auto copia = test::TestDatabase::CopyOf(Modelo(dialeto), dialeto);
+        bool certo = test::ModeloNovoBanco(dialeto).errosRegistrados == 0;
         {
-            schema::Esquema e(c);
-            PrepararTitulos(e);
-            CriarObjetosTitulos(e);
-            e.CommitRetaining();
+            db::Transaction t(&copia->Db(), "IBTransaction1");
+            t.Params = QStringList{"read_committed", "rec_version", "nowait"};
+            db::Transaction up(&copia->Db(), "Trans_up");
+            up.Params = t.Params;
+            schema::Contexto c;
+            c.Database1 = &copia->Db();
+            c.IBTransaction1 = &t;
+            c.Trans_up = &up;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = schema::GeracaoServidor(copia->Db().ServerVersion());
+            c.IbUserName = "SYSDBA";
+            QStringList rastro;
+            c.Log = [&](const QString& tag, const QString& texto) { rastro << tag + " " + texto; };
+            {
+                schema::Esquema e(c);
+                PrepararTitulos(e);
+                CriarObjetosTitulos(e);
+                e.CommitRetaining();
+            }
+            if (t.InTransaction())
+                t.Commit();
+            const QString erros = copia->Scalar("select count(*) from ARQLOGEXCEPT").toString();
+            EXPECT_EQ(erros, "0") << rastro.join('\n').right(6000).toStdString();
+            certo = certo && erros == "0";
         }
-        if (t.InTransaction())
-            t.Commit();
-        const QString erros = copia->Scalar("select count(*) from ARQLOGEXCEPT").toString();
-        EXPECT_EQ(erros, "0") << rastro.join('\n').right(6000).toStdString();
-    }
-    copia->Db().Close();
-    if (!QFile::copy(copia->Path(), arquivo))
-        throw std::runtime_error("could not keep the receivables template");
-    modelos[dialeto] = arquivo;
-    return arquivo;
+        copia->Db().Close();
+        if (!QFile::copy(copia->Path(), arquivo))
+            throw std::runtime_error("could not keep the receivables template");
+        return certo;
+    });
 }
 
 void BancoTitulos::SetUp()

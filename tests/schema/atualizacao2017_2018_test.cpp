@@ -1,6 +1,7 @@
 // The yearly steps 2017 and 2018: their lists, an older database brought to each layout, the gates of an
 // up-to-date database, second and interrupted runs, the rows the key changes keep, and a common user.
 #include "BancoEsquema.h"
+#include "support/ModeloNovoBanco.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
@@ -19,7 +20,6 @@
 #include "support/TestDatabase.h"
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,79 +60,71 @@ const std::set<QString> SEM_DEFINICAO = {"ACVC03MC", "ACVC03MCDF", "ACVC03MCVP",
 // The template with those tables and one connection after: an up-to-date database. Made once per dialect.
 QString Atualizado(int dialeto)
 {
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(dialeto); it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/atualizado-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    if (!QFile::copy(Modelo(dialeto), arquivo))
-        throw std::runtime_error("could not copy the template");
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        TabelasDosPassosAnteriores(e);
-        Atualizacao01122003(e, true);   // the tables' columns of both layouts, as the chain in order gives them
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
+    return test::ModeloDoBuild("atualizado1718", dialeto, [dialeto](const QString& arquivo) {
+        if (!QFile::copy(Modelo(dialeto), arquivo))
+            throw std::runtime_error("could not copy the template");
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        {
+            Contexto c;
+            c.Database1 = &banco;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            Esquema e(c);
+            TabelasDosPassosAnteriores(e);
+            Atualizacao01122003(e, true);   // the tables' columns of both layouts, as the chain in order gives them
+            e.CommitRetaining();
+        }
+        banco.Close();
+        return test::ModeloNovoBanco(dialeto).errosRegistrados == 0;
+    });
 }
 
 // A database with the base alone brought through the chain's earlier steps (those built so far), unforced:
 // an older installation before its first 2017 connection. Made once per dialect, copied by each test.
 QString AntesDe2017(int dialeto)
 {
-    static QTemporaryDir pasta;
-    static std::map<int, QString> feitos;
-    if (auto it = feitos.find(dialeto); it != feitos.end())
-        return it->second;
-    const QString arquivo = QString("%1/ate2016-d%2.fdb").arg(pasta.path()).arg(dialeto);
-    QFile::remove(arquivo);
-    db::Database banco;
-    banco.DatabaseName = arquivo;
-    banco.Params = test::EmbeddedParams();
-    banco.CreateDatabase(dialeto);
-    banco.Close();
-    banco.Params << "force_write=0";
-    banco.Open();
-    banco.Close();
-    banco.Params = test::EmbeddedParams();
-    banco.Open();
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        base::CriarBase(e);
-        e.CommitRetaining();
-        TabelasDosPassosAnteriores(e);
-        for (const auto& p : RegistroPassos::Instancia().Passos()) {
-            if (p.nome == "Atualizacao2017")
-                break;
-            if (p.etapa != Etapa::Cadeia)
-                continue;
-            if (p.antes)
-                p.antes(e, false);
-            if (p.corpo)
-                p.corpo(e, false);
+    return test::ModeloDoBuild("ate2016", dialeto, [dialeto](const QString& arquivo) {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = test::EmbeddedParams();
+        banco.CreateDatabase(dialeto);
+        banco.Close();
+        banco.Params << "force_write=0";
+        banco.Open();
+        banco.Close();
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        {
+            Contexto c;
+            c.Database1 = &banco;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            Esquema e(c);
+            base::CriarBase(e);
+            e.CommitRetaining();
+            TabelasDosPassosAnteriores(e);
+            for (const auto& p : RegistroPassos::Instancia().Passos()) {
+                if (p.nome == "Atualizacao2017")
+                    break;
+                if (p.etapa != Etapa::Cadeia)
+                    continue;
+                if (p.antes)
+                    p.antes(e, false);
+                if (p.corpo)
+                    p.corpo(e, false);
+            }
+            e.ConcederUsoGeradores();
+            e.CommitRetaining();
         }
-        e.ConcederUsoGeradores();
-        e.CommitRetaining();
-    }
-    banco.Close();
-    return feitos.emplace(dialeto, arquivo).first->second;
+        banco.Close();
+        return true;
+    });
 }
 
 QStringList SoEmUm(const QStringList& a, const QStringList& b)

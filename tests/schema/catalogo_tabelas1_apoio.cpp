@@ -1,6 +1,7 @@
 #include "catalogo_tabelas1_apoio.h"
 #include "schema/base/Base.h"
 #include "schema/NovoBanco.h"
+#include "support/ModeloNovoBanco.h"
 #include "schema/catalogue/assistencia.h"
 #include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/compras.h"
@@ -13,8 +14,6 @@
 #include "schema/catalogue/veiculos.h"
 #include "schema/catalogue/vendas.h"
 #include <QFile>
-#include <QTemporaryDir>
-#include <map>
 #include <memory>
 #include <vector>
 #include <QString>
@@ -108,29 +107,24 @@ void CriarTodasTabelas1(Esquema& e)
 
 static QString ModeloBase(int dialeto)
 {
-    static std::map<int, QString> modelos;
-    auto it = modelos.find(dialeto);
-    if (it != modelos.end())
-        return it->second;
-    static QTemporaryDir pasta;
-    const QString p = pasta.path() + QString("/base%1.fdb").arg(dialeto);
-    db::Database banco;
-    banco.DatabaseName = p;
-    banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1", "force_write=0"};
-    banco.CreateDatabase(dialeto);
-    {
-        Contexto c;
-        c.Database1 = &banco;
-        c.iDialetoDB = banco.DBSQLDialect();
-        c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        base::CriarBase(e);
-        e.CommitRetaining();
-    }
-    banco.Close();
-    modelos[dialeto] = p;
-    return p;
+    return test::ModeloDoBuild("base", dialeto, [dialeto](const QString& p) {
+        db::Database banco;
+        banco.DatabaseName = p;
+        banco.Params = QStringList{"user_name=SYSDBA", "lc_ctype=ISO8859_1", "force_write=0"};
+        banco.CreateDatabase(dialeto);
+        {
+            Contexto c;
+            c.Database1 = &banco;
+            c.iDialetoDB = banco.DBSQLDialect();
+            c.iVersaoFB = GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            Esquema e(c);
+            base::CriarBase(e);
+            e.CommitRetaining();
+        }
+        banco.Close();
+        return true;
+    });
 }
 
 void BaseVazia::SetUp()
@@ -140,31 +134,27 @@ void BaseVazia::SetUp()
 
 static QString ModeloComTabelas(int dialeto)
 {
-    static std::map<int, QString> modelos;
-    auto it = modelos.find(dialeto);
-    if (it != modelos.end())
-        return it->second;
-    static QTemporaryDir pasta;
-    const QString p = pasta.path() + QString("/tabelas%1.fdb").arg(dialeto);
-    auto copia = test::TestDatabase::CopyOf(ModeloBase(dialeto), dialeto);
-    {
-        db::Transaction principal(&copia->Db(), "IBTransaction1");
-        principal.Params = QStringList{"read_committed", "rec_version", "nowait"};
-        Contexto c;
-        c.Database1 = &copia->Db();
-        c.IBTransaction1 = &principal;
-        c.iDialetoDB = dialeto;
-        c.iVersaoFB = GeracaoServidor(copia->Db().ServerVersion());
-        c.IbUserName = "SYSDBA";
-        Esquema e(c);
-        CriarTodasTabelas1(e);
-        if (principal.InTransaction())
-            principal.Commit();
-    }
-    copia->Db().Close();
-    EXPECT_TRUE(QFile::copy(copia->Path(), p));
-    modelos[dialeto] = p;
-    return p;
+    return test::ModeloDoBuild("base-tabelas1", dialeto, [dialeto](const QString& p) {
+        auto copia = test::TestDatabase::CopyOf(ModeloBase(dialeto), dialeto);
+        {
+            db::Transaction principal(&copia->Db(), "IBTransaction1");
+            principal.Params = QStringList{"read_committed", "rec_version", "nowait"};
+            Contexto c;
+            c.Database1 = &copia->Db();
+            c.IBTransaction1 = &principal;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = GeracaoServidor(copia->Db().ServerVersion());
+            c.IbUserName = "SYSDBA";
+            Esquema e(c);
+            CriarTodasTabelas1(e);
+            if (principal.InTransaction())
+                principal.Commit();
+        }
+        copia->Db().Close();
+        const bool copiado = QFile::copy(copia->Path(), p);
+        EXPECT_TRUE(copiado);
+        return copiado;
+    });
 }
 
 void BaseComTabelas1::SetUp()

@@ -4,14 +4,18 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcessEnvironment>
 #include <dlfcn.h>
+#include <functional>
 #include <map>
+#include <utility>
 #include <stdexcept>
 #include <QByteArray>
 #include <QIODevice>
@@ -34,11 +38,26 @@ QString ArquivoModulo()
 
 QString ChaveModulo()
 {
-    QFile f(ArquivoModulo());
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("could not read the module library");
+    static const QString chave = [] {
+        QFile f(ArquivoModulo());
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("could not read the module library");
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        h.addData(&f);
+        return QString::fromLatin1(h.result().toHex().left(16));
+    }();
+    return chave;
+}
+
+// The module's key and this test binary's build (its size and time): a binary's own templates are made by its code.
+QString ChaveBinario()
+{
+    const QFileInfo exe(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
+    h.addData(ChaveModulo().toLatin1());
+    h.addData(exe.filePath().toUtf8());
+    h.addData(QByteArray::number(exe.size()));
+    h.addData(QByteArray::number(exe.lastModified().toMSecsSinceEpoch()));
     return QString::fromLatin1(h.result().toHex().left(16));
 }
 
@@ -89,6 +108,38 @@ ModeloNovo Construir(int dialeto)
 }
 
 } // namespace
+
+QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir)
+{
+    static std::map<std::pair<QString, int>, QString> feitos;
+    if (auto it = feitos.find({nome, dialeto}); it != feitos.end())
+        return it->second;
+    const QString pasta = PastaModelos();
+    // named after the binary too: two binaries' templates of one name must not remove each other
+    const QString proprio = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section('/', -1) + '-' + nome;
+    const QString base = QString("%1/%2-d%3-%4").arg(pasta, proprio).arg(dialeto).arg(ChaveBinario());
+    QLockFile trava(QString("%1/%2-d%3.lock").arg(pasta, proprio).arg(dialeto));
+    trava.setStaleLockTime(30 * 60 * 1000);
+    if (!trava.lock())
+        throw std::runtime_error("could not lock the test template folder");
+    QString arquivo = base + ".fdb";
+    if (!QFile::exists(arquivo)) {
+        // Older templates of this name and dialect belong to earlier builds.
+        for (const QString& velho : QDir(pasta).entryList({QString("%1-d%2-*").arg(proprio).arg(dialeto)}, QDir::Files))
+            QFile::remove(pasta + "/" + velho);
+        const QString parcial = base + ".parcial.fdb";
+        QFile::remove(parcial);     // left by a builder that died
+        const bool certo = construir(parcial);
+        if (!QFile::exists(parcial))
+            throw std::runtime_error("the test template was not written");
+        if (!certo)
+            arquivo = QString("%1.falhou-%2.fdb").arg(base).arg(QCoreApplication::applicationPid());
+        QFile::remove(arquivo);
+        if (!QFile::rename(parcial, arquivo))
+            throw std::runtime_error("could not keep the test template");
+    }
+    return feitos.emplace(std::pair{nome, dialeto}, arquivo).first->second;
+}
 
 ModeloNovo ModeloNovoBanco(int dialeto)
 {

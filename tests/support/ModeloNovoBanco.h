@@ -3,6 +3,7 @@
 // once per build of the module into the build folder and shared by every test binary and CTest entry.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace schema { class TableDef; }
@@ -17,6 +18,12 @@ struct ModeloNovo {
 // Builds the template when this build of the module has none yet (under a lock, so parallel entries
 // wait for the one that builds it) and answers its file.
 ModeloNovo ModeloNovoBanco(int dialeto);
+
+// A template of a test binary's own (a base alone, a state some upgrade steps reached), built once per build of the
+// module and of the binary into the build folder (under a lock, like the new-database template) instead of once
+// per CTest entry. `construir` writes the database at the path given and answers false when its own checks
+// failed: such a file serves this process only, and the next entry builds it again.
+QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir);
 
 // A column a test needs that the schema does not declare yet (a candidate for the base schema).
 struct ColunaExtra {

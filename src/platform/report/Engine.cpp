@@ -112,6 +112,21 @@ private:
     bool inPage_ = false;
     bool finishing_ = false;
     bool inHeaders_ = false;                  // page headers and title: clipped, never moved
+    // Item lists of the bands being laid out, reused from band to band (placing a band may start a page
+    // and print its headers, hence one list per depth).
+    std::vector<std::unique_ptr<std::vector<PageItem>>> scratch_;
+    size_t depth_ = 0;
+    struct Scratch {
+        Engine& e;
+        std::vector<PageItem>& items;
+        explicit Scratch(Engine& en) : e(en), items(en.TakeScratch()) {}
+        ~Scratch() { items.clear(); --e.depth_; }
+    };
+    std::vector<PageItem>& TakeScratch()
+    {
+        if (depth_ == scratch_.size()) scratch_.push_back(std::make_unique<std::vector<PageItem>>());
+        return *scratch_[depth_++];
+    }
 
     QSizeF PageSize() const { return r_.Page.PageSize(); }
     double ColumnWidth() const
@@ -260,6 +275,8 @@ void Engine::StartPage()
     CheckLimit();
     Page p;
     p.size = PageSize();
+    // pages of a report look alike: room for as many items as the last one had, so the list never regrows
+    if (!out_.Pages.empty()) p.items.reserve(out_.Pages.back().items.size());
     out_.Pages.push_back(std::move(p));
     inPage_ = true;
     column_ = 0;
@@ -270,11 +287,11 @@ void Engine::StartPage()
     if (r_.OnStartPage) r_.OnStartPage(r_, n);
     for (Band* b : OfKind(BandKind::Overlay)) {
         if (!b->Visible) continue;
-        std::vector<PageItem> items;
+        Scratch list(*this);
         double h = 0;
         bool split = false;
-        LayBand(*b, items, h, split);
-        Emit(items, 0, 0);
+        LayBand(*b, list.items, h, split);
+        Emit(list.items, 0, 0);
     }
     if (n > 1 || r_.Page.FirstPageHeader)
         for (Band* b : OfKind(BandKind::PageHeader)) PrintBand(*b);
@@ -483,10 +500,12 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
         case ObjectKind::Picture: {
             isText = false;
             it.type = PageItem::Type::Picture;
+            auto picture = std::make_shared<QPicture>();
             if (o.OnDraw) {
-                QPainter p(&it.picture);
+                QPainter p(picture.get());
                 o.OnDraw(p, QRectF(0, 0, o.Width, o.Height));
             }
+            it.picture = std::move(picture);
             break;
         }
         }
@@ -499,13 +518,12 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
                 if (same) text.clear();
             }
             it.type = PageItem::Type::Text;
-            const QStringList lines = BreakLines(text, o.Font, o.Width, o.WordWrap);
-            it.text = lines.join('\n');
+            double widest = 0;
+            const QStringList lines = BreakLines(text, o.Font, o.Width, o.WordWrap, &widest);
+            it.text = lines.size() == 1 ? lines.front() : lines.join('\n');
             if (o.AutoSize) {
-                double w = 0;
-                for (const QString& l : lines) w = std::max(w, TextWidthMm(l, o.Font));
-                if (o.Alignment == HAlign::Right) it.rect.setLeft(it.rect.right() - w);
-                it.rect.setWidth(w);
+                if (o.Alignment == HAlign::Right) it.rect.setLeft(it.rect.right() - widest);
+                it.rect.setWidth(widest);
             }
             const double needed = double(lines.size()) * LineHeightMm(o.Font);
             const bool stretches = o.AutoStretch && b.Stretch;
@@ -514,9 +532,7 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
                 splittable = true;
             }
             // the painter clips only a text that overflows its rectangle
-            bool overflows = needed > it.rect.height() + 0.01;
-            for (int l = 0; l < lines.size() && !overflows && o.Clip; ++l)
-                overflows = TextWidthMm(lines[l], o.Font) > it.rect.width() + 0.01;
+            const bool overflows = needed > it.rect.height() + 0.01 || widest > it.rect.width() + 0.01;
             it.clip = o.Clip && overflows;
         }
         if (b.Stretch && (o.AutoStretch) && b.Kind != BandKind::Overlay)
@@ -613,11 +629,11 @@ bool Engine::PrintBand(Band& b)
     if (b.ForceNewColumn && !Fresh() && !finishing_) NewColumnOrPage();
     if (b.Kind == BandKind::Detail || b.Kind == BandKind::SubDetail) Accumulate(b);
     if (b.Visible) {
-        std::vector<PageItem> items;
+        Scratch list(*this);
         double h = 0;
         bool split = false;
-        LayBand(b, items, h, split);
-        Place(b, items, h, split);
+        LayBand(b, list.items, h, split);
+        Place(b, list.items, h, split);
     }
     current_ = keep;
     AfterBand(b);

@@ -141,9 +141,10 @@ void PaintPage(QPainter& p, const Page& page, double k)
             break;
         }
         case PageItem::Type::Picture:
+            if (!it.picture) break;
             p.translate(r.topLeft());
             p.scale(k, k);
-            p.drawPicture(0, 0, it.picture);
+            p.drawPicture(0, 0, *it.picture);
             break;
         }
         DrawFrame(p, r, it.frameSides, it.frameColor, it.frameWidth, k);

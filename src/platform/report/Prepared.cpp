@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <memory>
 #include <QChar>
 #include <QIODevice>
+#include <QPicture>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -67,7 +69,8 @@ void PreparedReport::Save(const QString& path) const
         for (const PageItem& it : p.items) {
             s << qint32(it.type) << it.rect << it.text << it.font << qint32(it.hAlign) << qint32(it.vAlign)
               << it.background << it.frameColor << qint32(it.frameSides) << it.frameWidth << it.penColor
-              << it.penWidth << it.image << it.keepAspect << it.center << it.stretch << it.bars << it.picture
+              << it.penWidth << it.image << it.keepAspect << it.center << it.stretch << it.bars
+              << (it.picture ? *it.picture : QPicture())
               << it.clip << it.bandName << it.objectName << it.objectKind << qint32(it.bandKind) << qint32(it.line)
               << it.numeric << it.number << it.numberFormat;
         }
@@ -99,12 +102,14 @@ PreparedReport PreparedReport::Open(const QString& path)
         s >> p.size >> n;
         for (qint32 k = 0; k < n && s.status() == QDataStream::Ok; ++k) {
             PageItem it;
+            QPicture picture;
             qint32 type, ha, va, sides, bandKind, line;
             s >> type >> it.rect >> it.text >> it.font >> ha >> va >> it.background >> it.frameColor >> sides
               >> it.frameWidth >> it.penColor >> it.penWidth >> it.image >> it.keepAspect >> it.center >> it.stretch
-              >> it.bars >> it.picture >> it.clip >> it.bandName >> it.objectName >> it.objectKind >> bandKind >> line
+              >> it.bars >> picture >> it.clip >> it.bandName >> it.objectName >> it.objectKind >> bandKind >> line
               >> it.numeric >> it.number >> it.numberFormat;
             it.type = PageItem::Type(type);
+            if (it.type == PageItem::Type::Picture) it.picture = std::make_shared<const QPicture>(picture);
             it.hAlign = HAlign(ha);
             it.vAlign = VAlign(va);
             it.frameSides = sides;

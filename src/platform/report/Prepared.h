@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 #include <memory>
+#include <type_traits>
 #include <vector>
 #include <QColor>
 #include <QSizeF>
@@ -38,7 +39,8 @@ struct PageItem {
     QImage image;                // Image
     bool keepAspect = true, center = false, stretch = true;
     QVector<QRectF> bars;        // Bars: rectangles in mm relative to rect's corner
-    QPicture picture;            // Picture: recorded in mm units
+    // Picture: recorded in mm units; shared and absent from every other item (a picture device is costly to make)
+    std::shared_ptr<const QPicture> picture;
     bool clip = true;
     // Where it came from (for the text, CSV and spreadsheet exports and the XML dump).
     QString bandName, objectName, objectKind;
@@ -48,6 +50,9 @@ struct PageItem {
     double number = 0;
     QString numberFormat;        // the number's display mask, for the spreadsheet
 };
+
+// Pages hold hundreds of thousands of items: a vector that grows must move them, never copy them.
+static_assert(std::is_nothrow_move_constructible_v<PageItem>);
 
 struct Page {
     QSizeF size;                 // mm

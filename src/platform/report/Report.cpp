@@ -5,11 +5,10 @@
 #include "platform/ui/DBGrid.h"
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintDevice>
 #include <QBuffer>
 #include <QByteArray>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QChar>
 #include <QColor>
 #include <QIODevice>
@@ -19,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -155,7 +155,16 @@ bool BandKindFromName(const QString& name, BandKind& kind)
     kind = BandKind(v);
     return true;
 }
-QString ObjectKindName(ObjectKind kind) { return EnumName(kObjectKinds, int(kind)); }
+QString ObjectKindName(ObjectKind kind)
+{
+    // asked once per printed object: the names are made once and shared
+    static const std::vector<QString> names = [] {
+        std::vector<QString> out;
+        for (const char* n : kObjectKinds) out.push_back(QString::fromLatin1(n));
+        return out;
+    }();
+    return int(kind) >= 0 && size_t(kind) < names.size() ? names[size_t(kind)] : QString();
+}
 bool ObjectKindFromName(const QString& name, ObjectKind& kind)
 {
     const int v = EnumValue(kObjectKinds, name, -1);
@@ -361,8 +370,26 @@ db::Field* FindFieldOrCaption(db::DataSet& ds, const QString& name)
 namespace {
 // Metrics at 1200 dpi, as the PDF is written: the layout does not depend on the screen.
 constexpr double kMeasureDpi = 1200;
-// One metrics object per font: measuring is the hot path of layout and painting.
-const QFontMetricsF& Metrics(const FontSpec& font)
+
+// One metrics object per font, with the widths of the texts it measured: a report prints the same few
+// values (a city, a state, a caption) thousands of times, and shaping a text is the hot path of layout.
+struct Measure {
+    QFontMetricsF fm;
+    QHash<QString, qreal> widths;
+    explicit Measure(const QFont& f, QPaintDevice* device) : fm(f, device) {}
+    qreal Width(const QString& text)
+    {
+        if (text.size() > 80) return fm.horizontalAdvance(text);
+        if (const auto it = widths.constFind(text); it != widths.cend()) return *it;
+        if (widths.size() >= 20000) widths.clear();     // a long list of unique texts: start again
+        const qreal w = fm.horizontalAdvance(text);
+        widths.insert(text, w);
+        return w;
+    }
+};
+
+// Per thread, so that the width caches need no lock.
+Measure& Metrics(const FontSpec& font)
 {
     static QImage device = [] {
         QImage img(1, 1, QImage::Format_ARGB32);
@@ -370,17 +397,15 @@ const QFontMetricsF& Metrics(const FontSpec& font)
         img.setDotsPerMeterY(int(kMeasureDpi / 0.0254 + 0.5));
         return img;
     }();
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    static QMutex mutex;
+    static thread_local QHash<QString, std::shared_ptr<Measure>> cache;
     static thread_local FontSpec lastSpec;
-    static thread_local std::shared_ptr<QFontMetricsF> last;
+    static thread_local std::shared_ptr<Measure> last;
     if (last && lastSpec.Family == font.Family && lastSpec.Size == font.Size && lastSpec.Bold == font.Bold
         && lastSpec.Italic == font.Italic && lastSpec.Underline == font.Underline)
         return *last;
     const QString key = QString("%1|%2|%3%4%5").arg(font.Family).arg(font.Size).arg(font.Bold).arg(font.Italic).arg(font.Underline);
-    QMutexLocker lock(&mutex);
     auto& m = cache[key];
-    if (!m) m = std::make_shared<QFontMetricsF>(font.ToQFont(), &device);
+    if (!m) m = std::make_shared<Measure>(font.ToQFont(), &device);
     lastSpec = font;
     last = m;
     return *m;
@@ -388,21 +413,32 @@ const QFontMetricsF& Metrics(const FontSpec& font)
 double DevToMm(double v) { return v * kMmPerInch / kMeasureDpi; }
 } // namespace
 
-double LineHeightMm(const FontSpec& font) { return DevToMm(Metrics(font).height()); }
-double AscentMm(const FontSpec& font) { return DevToMm(Metrics(font).ascent()); }
-double TextWidthMm(const QString& text, const FontSpec& font) { return DevToMm(Metrics(font).horizontalAdvance(text)); }
+double LineHeightMm(const FontSpec& font) { return DevToMm(Metrics(font).fm.height()); }
+double AscentMm(const FontSpec& font) { return DevToMm(Metrics(font).fm.ascent()); }
+double TextWidthMm(const QString& text, const FontSpec& font) { return DevToMm(Metrics(font).Width(text)); }
 
-QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm, bool wordWrap)
+QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm, bool wordWrap, double* widestMm)
 {
     QString t = text;
-    t.replace("\r\n", "\n").replace('\r', '\n');
-    const QStringList hard = t.split('\n');
-    if (!wordWrap || widthMm <= 0) return hard;
-    const QFontMetricsF& fm = Metrics(font);
+    if (t.contains('\r')) t.replace("\r\n", "\n").replace('\r', '\n');
+    QStringList hard = t.split('\n');
+    Measure& m = Metrics(font);
+    qreal widest = 0;
+    if (!wordWrap || widthMm <= 0) {
+        if (widestMm) {
+            for (const QString& line : hard) widest = std::max(widest, m.Width(line));
+            *widestMm = DevToMm(widest);
+        }
+        return hard;
+    }
     const double width = widthMm * kMeasureDpi / kMmPerInch;
     QStringList out;
     for (const QString& line : hard) {
-        if (fm.horizontalAdvance(line) <= width) { out << line; continue; }
+        if (const qreal w = m.Width(line); w <= width) {
+            out << line;
+            widest = std::max(widest, w);
+            continue;
+        }
         QString current;
         int i = 0;
         while (i < line.size()) {
@@ -411,24 +447,28 @@ QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm
             while (j < line.size() && line[j] == ' ') ++j;
             while (j < line.size() && line[j] != ' ') ++j;
             const QString piece = line.mid(i, j - i);
-            if (current.isEmpty() || fm.horizontalAdvance(current + piece) <= width) {
+            if (current.isEmpty() || m.fm.horizontalAdvance(current + piece) <= width) {
                 current += piece;
                 // a single word longer than the width is cut by characters
-                while (fm.horizontalAdvance(current) > width && current.size() > 1) {
+                while (m.fm.horizontalAdvance(current) > width && current.size() > 1) {
                     int k = current.size() - 1;
-                    while (k > 1 && fm.horizontalAdvance(current.left(k)) > width) --k;
+                    while (k > 1 && m.fm.horizontalAdvance(current.left(k)) > width) --k;
                     out << current.left(k);
+                    widest = std::max(widest, m.Width(out.back()));
                     current = current.mid(k);
                 }
             } else {
                 out << current;
+                widest = std::max(widest, m.Width(current));
                 current = piece;
                 while (current.startsWith(' ')) current.remove(0, 1);
             }
             i = j;
         }
         out << current;
+        widest = std::max(widest, m.Width(current));
     }
+    if (widestMm) *widestMm = DevToMm(widest);
     return out;
 }
 

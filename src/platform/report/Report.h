@@ -276,8 +276,10 @@ private:
 db::Field* FindFieldOrCaption(db::DataSet& ds, const QString& name);
 
 // Breaks a text into lines as the engine prints it: CR, LF and CR LF break; runs of blanks are kept;
-// with wordWrap, words move to the next line at the width (mm).
-QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm, bool wordWrap);
+// with wordWrap, words move to the next line at the width (mm). widestMm, when given, receives the width of
+// the widest line.
+QStringList BreakLines(const QString& text, const FontSpec& font, double widthMm, bool wordWrap,
+                       double* widestMm = nullptr);
 // The font's line height and ascent in mm, and a text's width in mm (measured at 1200 dpi).
 double LineHeightMm(const FontSpec& font);
 double AscentMm(const FontSpec& font);

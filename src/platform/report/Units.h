@@ -25,7 +25,7 @@ QString ColorToName(const QColor& color);
 
 // A font as the layouts give it: the family is kept as written and substituted when drawn.
 struct FontSpec {
-    QString Family = "Arial";
+    QString Family = QStringLiteral("Arial");   // static text: a default font costs no allocation
     double Size = 10;          // points
     bool Bold = false;
     bool Italic = false;
