@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "shared/uGlobal.h"
 #include "schema/Esquema.h"
+#include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/documentos_referenciados.h"
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/grades.h"
@@ -28,7 +29,7 @@ void (*const tabelasDaAtualizacao[])(schema::Esquema&) = {
     schema::CriarTabelaAUGC11CT, schema::CriarTabelaAUGC11CAR, schema::CriarTabelaACEC11CP,
     schema::CriarTabelaAUGC11GR, schema::CriarTabelaAUGC11GRIT, schema::CriarTabelaACEC12SG,
     schema::CriarTabelaACEC11PF, schema::CriarTabelaACEC11CBQ, schema::CriarTabelaACRC50BX,
-    schema::CriarTabelaACEM14DFR};
+    schema::CriarTabelaACEM14DFR, schema::CriarTabelaAUGC02HL};
 
 void ColunasDaAtualizacao(schema::Esquema& e)
 {
@@ -48,6 +49,10 @@ void ColunasDaAtualizacao(schema::Esquema& e)
     e.CriarCampoTabela("AUGC1601", "RCID VARCHAR(1)");
     e.CriarCampoTabela("ARQLOG", "CHAVE VARCHAR(50)");
     e.CriarCampoTabela("EA", "UGESPECIFICOEMPRESA INTEGER");
+    // the product search: alternative descriptions and the branch's stock locations
+    e.CriarCampoTabela("ACEC11DA", "DADESCRICAO VARCHAR(1000)");
+    e.CriarCampoTabela("ACEC11DA", "DACODIGOALTERNATIVO VARCHAR(30)");
+    e.CriarCampoTabela("AUGC02HL", "HLLOCAL VARCHAR(2)");
 }
 
 QString Modelo()
