@@ -60,6 +60,8 @@ public:
     void bbInserirClick();
     void InserirProdutoCorrente(bool perguntarQuantidade);
     void miInseriItemCotadoClick();
+    // The FCI files of the result's products with foreign components.
+    void miGerarFCIClick();
 
     // The state the inserting picker hands over.
     struct Insercao {
@@ -104,3 +106,8 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
                             const QString& campoCodigo, const QString& campoValor, const QString& campoDesconto,
                             bool naoNegativo, bool mostrarInserir, const QString& naoUsado,
                             const QString& tabelaPagamento);
+
+// ---- the FCI file of one product (origins "1", "2", "6" and "7" of the components count as foreign)
+QString PastaFCI();                              // the program folder's "FCI/"
+QStringList LinhasFCI(const QString& produto);   // the thirteen records; empty without foreign components
+QString GerarFCI(const QString& produto);        // the file written (UTF-8, CR LF), "" when none

@@ -280,7 +280,7 @@ const std::vector<ItemPopup>& ItensPopup()
              else
                  MostrarJanelaIndisponivel("Observação Adicional (Ctrl+O)");
          }},
-        {"miGerarFCI", "Gerar FCI", [](TfmPesquisaProdutos&) { MostrarJanelaIndisponivel("Gerar FCI"); }},
+        {"miGerarFCI", "Gerar FCI", [](TfmPesquisaProdutos& f) { f.miGerarFCIClick(); }},
         {"miPesquisaLoteNS", "Pesquisa Lote/NS",
          [](TfmPesquisaProdutos& f) {
              db::Query& q = f.quConsulta();

@@ -50,9 +50,14 @@ void ColunasDaAtualizacao(schema::Esquema& e)
     e.CriarCampoTabela("ARQLOG", "CHAVE VARCHAR(50)");
     e.CriarCampoTabela("EA", "UGESPECIFICOEMPRESA INTEGER");
     // the product search: alternative descriptions and the branch's stock locations
-    e.CriarCampoTabela("ACEC11DA", "DADESCRICAO VARCHAR(1000)");
-    e.CriarCampoTabela("ACEC11DA", "DACODIGOALTERNATIVO VARCHAR(30)");
     e.CriarCampoTabela("AUGC02HL", "HLLOCAL VARCHAR(2)");
+    // the insert button's price rules
+    e.CriarCampoTabela("EA", "REPOUSO VARCHAR(1)");
+    e.CriarCampoTabela("EA", "I_CE VARCHAR(1)");
+    e.CriarCampoTabela("EA", "MARGEMMINIMASENHA VARCHAR(200)");
+    // the company's address of the FCI records
+    for (const char* c : {"INSC_EST VARCHAR(20)", "ENDERECO VARCHAR(60)", "CEP VARCHAR(9)", "CIDADE VARCHAR(40)"})
+        e.CriarCampoTabela("EA", c);
 }
 
 QString Modelo()

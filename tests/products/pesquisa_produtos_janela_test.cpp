@@ -3,6 +3,7 @@
 #include "BancoProdutos.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include "platform/os/Protect.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -351,6 +353,94 @@ TEST_F(PesquisaProdutosJanela, TipoEditJuntaOsCodigosEntreAspas)
     NaJanela([](TfmPesquisaProdutos& f) { Busca(f, "ITEM"); });
     EXPECT_TRUE(SelecionaInseriProduto("edit", nullptr, {}, "edLista", {}, {}, false, false, {}, {}));
     EXPECT_EQ(campo->text(), "'A', 'B'");
+}
+
+} // namespace
+
+namespace {
+
+// The insert button of the side views: the simulator's last row (10 % off a sale price of 100) is the floor.
+class InserirDoSimulador : public PesquisaProdutosJanela {
+protected:
+    void SetUp() override
+    {
+        PesquisaProdutosJanela::SetUp();
+        Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
+                "CDV varchar(1), TOTAL double precision)");
+        Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 5, 0, 'D', 0)");
+        Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (2, 10, 0, null, 0)");
+        Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 50");
+        IbUserName = "VENDEDOR";   // a common user: the simulator's floor applies
+    }
+
+public:
+    struct Linha {
+        db::MemTable ds{"quVendaItemTeste"};
+        Linha()
+        {
+            for (const char* c : {"QTDE", "VALOR", "DESC"})
+                ds.AddField(c, db::FieldType::ftFloat);
+            ds.AddField("PRODUTO", db::FieldType::ftString, 11);
+            ds.CreateDataSet();
+        }
+    };
+    // Opens the side views on P1, types the price and discount and presses "&Inserir".
+    void Insere(Linha& l, double preco, double desconto, const QString& tabela = {})
+    {
+        NaJanela([=](TfmPesquisaProdutos& f) {
+            Busca(f, "PARAFUSO");
+            f.findChild<QTabWidget*>("pcPesquisa")->setCurrentWidget(f.Controle("tsOutros"));
+            EXPECT_EQ(f.Simulador().RecordCount(), 2);
+            f.Simulador().Last();
+            EXPECT_DOUBLE_EQ(f.Simulador().FieldByName("Unitario").AsFloat(), 90);
+            f.findChild<ui::NumberEdit*>("edValorVenda")->SetValue(preco);
+            f.findChild<ui::NumberEdit*>("edDescontoPerc")->SetValue(desconto);
+            f.findChild<QPushButton*>("bbInserir")->click();
+            f.SetModalResult(ui::mrCancel);
+        });
+        SelecionaInseriProduto("VENDA", &l.ds, "QTDE", "PRODUTO", "VALOR", "DESC", false, true, {}, tabela);
+    }
+};
+
+TEST_F(InserirDoSimulador, UsuarioComumAbaixoDoPisoPedeSenhaEComASenhaCertaInsere)
+{
+    Empresa("REPOUSO = 'A', MARGEMMINIMASENHA = '" + os::HashPassword("segredo", 1000) + "'");
+    tela->AnswerPassword("segredo").AnswerNumber(3);
+    Linha l;
+    Insere(l, 89.99, 0);
+    QStringList vistos;
+    for (const auto& m : tela->History())
+        vistos << m.title + ": " + m.text;
+    ASSERT_EQ(l.ds.RecordCount(), 1) << vistos.join(" / ").toStdString();
+    EXPECT_EQ(l.ds.FieldByName("PRODUTO").AsString(), "P1");
+    EXPECT_DOUBLE_EQ(l.ds.FieldByName("VALOR").AsFloat(), 89.99);
+    EXPECT_DOUBLE_EQ(l.ds.FieldByName("QTDE").AsFloat(), 3);
+    bool pediu = false;
+    for (const auto& m : tela->History())
+        pediu = pediu || (m.kind == ui::PromptKind::Password && m.title == "Senha para valor menor");
+    EXPECT_TRUE(pediu);
+}
+
+TEST_F(InserirDoSimulador, UsuarioComumSemRepousoNaoPassaDoPiso)
+{
+    Linha l;
+    Insere(l, 89.99, 0);
+    EXPECT_EQ(l.ds.RecordCount(), 0);
+    QStringList mensagens;
+    for (const auto& m : tela->History())
+        mensagens << m.text;
+    EXPECT_TRUE(mensagens.contains("Apenas o administrador do sistema pode selecionar um valor menor que o permitido."))
+        << mensagens.join(" / ").toStdString();
+}
+
+TEST_F(InserirDoSimulador, DescontoDaTabelaDePagamentoSomaAoEscolhido)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCONTO) values ('T1', 2)");
+    tela->AnswerNumber(1);
+    Linha l;
+    Insere(l, 95, 5, "T1");
+    ASSERT_EQ(l.ds.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(l.ds.FieldByName("DESC").AsFloat(), 7);
 }
 
 } // namespace
