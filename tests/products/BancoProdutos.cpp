@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "shared/uGlobal.h"
 #include "schema/Esquema.h"
+#include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/documentos_referenciados.h"
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/grades.h"
@@ -28,7 +29,7 @@ void (*const tabelasDaAtualizacao[])(schema::Esquema&) = {
     schema::CriarTabelaAUGC11CT, schema::CriarTabelaAUGC11CAR, schema::CriarTabelaACEC11CP,
     schema::CriarTabelaAUGC11GR, schema::CriarTabelaAUGC11GRIT, schema::CriarTabelaACEC12SG,
     schema::CriarTabelaACEC11PF, schema::CriarTabelaACEC11CBQ, schema::CriarTabelaACRC50BX,
-    schema::CriarTabelaACEM14DFR};
+    schema::CriarTabelaACEM14DFR, schema::CriarTabelaAUGC02HL};
 
 void ColunasDaAtualizacao(schema::Esquema& e)
 {
@@ -48,6 +49,15 @@ void ColunasDaAtualizacao(schema::Esquema& e)
     e.CriarCampoTabela("AUGC1601", "RCID VARCHAR(1)");
     e.CriarCampoTabela("ARQLOG", "CHAVE VARCHAR(50)");
     e.CriarCampoTabela("EA", "UGESPECIFICOEMPRESA INTEGER");
+    // the product search: alternative descriptions and the branch's stock locations
+    e.CriarCampoTabela("AUGC02HL", "HLLOCAL VARCHAR(2)");
+    // the insert button's price rules
+    e.CriarCampoTabela("EA", "REPOUSO VARCHAR(1)");
+    e.CriarCampoTabela("EA", "I_CE VARCHAR(1)");
+    e.CriarCampoTabela("EA", "MARGEMMINIMASENHA VARCHAR(200)");
+    // the company's address of the FCI records
+    for (const char* c : {"INSC_EST VARCHAR(20)", "ENDERECO VARCHAR(60)", "CEP VARCHAR(9)", "CIDADE VARCHAR(40)"})
+        e.CriarCampoTabela("EA", c);
 }
 
 QString Modelo()
