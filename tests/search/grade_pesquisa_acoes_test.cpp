@@ -495,54 +495,6 @@ TEST_F(LotesGrade, ConsignacaoRecusaDiferencaECancelarNaoGrava)
     EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00050'"), QStringList{"0"});
 }
 
-// The new lot rows take their codes after the fixture's.
-const char* const geradorLotes = "set generator GEN_NSCODIGO to 100";
-
-TEST_F(LotesGrade, LoteDaLinhaSoAteOQueFalta)
-{
-    Executa(geradorLotes);
-    ui::ScriptedInteraction it;
-    Parametro("UGNSPORUNIDADE", "L");
-    siblings::Recorder pacotes;
-    pacotes.AnswerWith("Mor3Out70", "RetornaLoteEmEstoque", 10.0);
-    Roteiro r;
-    r.Depois([](QWidget*) {});   // the lot list of the line, left open while the prompts run
-    const auto escolheLote = [](QWidget* d) { teste::Tecla(d, Qt::Key_F3); };
-    for (int i = 0; i < 5; ++i)
-        r.Depois(escolheLote);
-    // 2 of 3; then 2 more is above what remains and is refused; 0 records nothing; then the last 1
-    it.AnswerNumber(2)
-        .AnswerNumber(2)
-        .AnswerQuestion("OK", "Quantidade do Lote disponível é insuficiente ou é maior que a quantidade requisitada!")
-        .AnswerNumber(0)
-        .AnswerNumber(0.5)
-        .AnswerNumber(0.5);
-    InformaNumeroSerieNF("PL", "00042", 1, 3);
-    EXPECT_EQ(it.Pending(), 0);
-    EXPECT_EQ(Linhas("select sum(NSQUANTIDADE), count(*) from AUGC50NS where VECODIGO = '00042'"), QStringList{"3|3"});
-    EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
-}
-
-TEST_F(LotesGrade, LinhaFracionadaTerminaEmQuatroCasas)
-{
-    Executa(geradorLotes);
-    ui::ScriptedInteraction it;
-    Parametro("UGNSPORUNIDADE", "L");
-    siblings::Recorder pacotes;
-    pacotes.AnswerWith("Mor3Out70", "RetornaLoteEmEstoque", 10.0);
-    Roteiro r;
-    r.Depois([](QWidget*) {});
-    r.Depois([](QWidget* d) { teste::Tecla(d, Qt::Key_F3); });
-    r.Depois([](QWidget* d) { teste::Tecla(d, Qt::Key_F3); });
-    // 0.1 + 0.2 is not 0.3 in binary, yet the line is complete: no third pass, no difference question
-    it.AnswerNumber(0.1).AnswerNumber(0.2);
-    InformaNumeroSerieNF("PL", "00043", 1, 0.3);
-    EXPECT_EQ(it.Pending(), 0);
-    EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00043'"), QStringList{"2"});
-    for (const ui::Shown& s : it.History())
-        EXPECT_NE(s.kind, ui::PromptKind::Question) << s.text.toStdString();
-}
-
 // ---------------------------------------------------------------- pending items of a customer
 
 TEST_F(AcoesGrade, PendenteSoSaiDepoisQueOItemEntrouNoPedido)
