@@ -183,6 +183,12 @@ TdmParceiros::~TdmParceiros()
         dmParceiros = nullptr;
         ServicosPrincipal().CarregaCliente = nullptr;
         ServicosPrincipal().CarregaPrestador = nullptr;
+        ServicosPesquisa().CarregaCliente = nullptr;
+        ServicosPesquisa().CarregaAgenda = nullptr;
+        ServicosPesquisa().CarregaClientesTabelasVencimento = nullptr;
+        ServicosPesquisa().CarregaRelacaoRamos = nullptr;
+        ServicosPesquisa().CarregaTransportadoradaCidade = nullptr;
+        ServicosPesquisa().InserirObservacaoAdicional = nullptr;
     }
 }
 
@@ -269,6 +275,20 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     if (dmParceiros == this) {
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
         ServicosPrincipal().CarregaPrestador = [this](const QString& c) { CarregaPrestador(c); };
+        ServicosPesquisa().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
+        ServicosPesquisa().CarregaAgenda = [this](const QString& v, const QString& t, const QString& d) {
+            CarregaAgenda(v, t, d);
+        };
+        ServicosPesquisa().CarregaClientesTabelasVencimento = [this](const QString& i, const QString& c, const QString& t) {
+            CarregaClientesTabelasVencimento(i, c, t);
+        };
+        ServicosPesquisa().CarregaRelacaoRamos = [this](const QString& c, int contato) { CarregaRelacaoRamos(c, contato); };
+        ServicosPesquisa().CarregaTransportadoradaCidade = [this](const QString& c) { CarregaTransportadoradaCidade(c); };
+        ServicosPesquisa().InserirObservacaoAdicional = [this](const QString& campo, const QString& chave,
+                                                               const QString& origem, int numero, bool ultima,
+                                                               int limite, const QString& titulo) {
+            InserirObservacaoAdicional(campo, chave, origem, numero, quObsGeral, ultima, limite, titulo);
+        };
         dm.RegistrarCarregador("AUGC0301", [this](const QString& c) { CarregaCliente(c); });
         dm.RegistrarCarregador("AUGC0501", [this](const QString& c) { CarregaPrestador(c); });
     }

@@ -364,7 +364,14 @@ void TdmParceiros::InserirObservacaoAdicional(const QString& coluna, const QStri
     q->ParamByName("ObCodigo").SetAsString(codigo);
     q->ParamByName("obId").SetAsString(tipo);
     q->ParamByName("obSequencia").SetAsInteger(sequencia);
-    q->Open();
+    try {
+        q->Open();
+    } catch (const std::exception& e) {
+        if (OperacaoAbortada(e))
+            throw;
+        MostraAviso("Não foi possível localizar observação.\r" + TraduzirExcecao(e));
+        return;
+    }
     if (q->IsEmpty()) {
         QString ultima;
         if (oferecerUltima && MostraPergunta("Deseja carregar última observação digitada?", {"Sim", "Não"}) == "Sim")

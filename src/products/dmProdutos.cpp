@@ -3,6 +3,7 @@
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
+#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QString>
 #include <QStringList>
@@ -66,8 +67,11 @@ TdmProdutos::~TdmProdutos()
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
                                                               &quProdPos})
         dm_.RemoverDataSet(*ds);
-    if (parteProdutos == this)
+    if (parteProdutos == this) {
         parteProdutos = nullptr;
+        ServicosPesquisa().CarregarProduto = nullptr;
+        ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
+    }
 }
 
 void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
@@ -86,6 +90,12 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
     dmprod::LigarFaixasPreco(*this);
     dmprod::LigarProdutosCliente(*this);
     dmprod::LigarSatelites(*this);
+    if (parteProdutos == this) {
+        ServicosPesquisa().CarregarProduto = [this](const QString& c) { CarregarProduto(c); };
+        ServicosPesquisa().CarregaProdutoDescricaoQuantidade = [this](const QString& p, const QString& e, const QString& m) {
+            CarregaProdutoDescricaoQuantidade(p, e, m);
+        };
+    }
 }
 
 // ---------------------------------------------------------------- helpers of the rules

@@ -102,6 +102,10 @@ public:
     db::Query quProdSim;          // ACEC11PRPR with the product and the maker
     db::Query quProdPos;          // ACEC11PO of one product with the location's description
     db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim;
+    // Reopens quProdDesc on the product's rows of a mode: "C" cost prices, "Q" prices by quantity, any other
+    // every row but "Q"; a non-blank emitter narrows to its rows.
+    void CarregaProdutoDescricaoQuantidade(const QString& produto, const QString& emitente, const QString& modo);
+    QString sProdutoDescricaoQuantidade;   // the product that loader opened quProdDesc on ("" = the current product)
     void CarregarDescricaoManual(const QString& produto);
     void CarregaProdutoTipoIt(int tipo);
     void CarregaProdutoTipo(int tipo);           // every type, or those whose PNCODIGOSINONIMO is the type

@@ -6,6 +6,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QString>
@@ -68,7 +69,8 @@ void LigarProdDesc(TdmProdutos& m)
     dmprod::LigarTraceAbertura(q);
     auto rastro = q.BeforeOpen;
     q.BeforeOpen = [&m, rastro](db::DataSet& ds) {
-        static_cast<db::Query&>(ds).ParamByName("PRCODIGO").SetAsString(ProdutoCorrente(m));
+        static_cast<db::Query&>(ds).ParamByName("PRCODIGO").SetAsString(
+            m.sProdutoDescricaoQuantidade.isEmpty() ? ProdutoCorrente(m) : m.sProdutoDescricaoQuantidade);
         rastro(ds);
     };
     dmprod::LigarAtualizacao(q, m.usProdDesc, "ACEC11DA", {"PRCODIGO", "DASEQUENCIA"},
@@ -350,6 +352,30 @@ void LigarSatelites(TdmProdutos& m)
 }
 
 } // namespace dmprod
+
+void TdmProdutos::CarregaProdutoDescricaoQuantidade(const QString& produto, const QString& emitente, const QString& modo)
+{
+    TraceScope t("[TdmGlobal.CarregaProdutoDescricaoQuantidade]");
+    quProdDesc.Close();
+    QStringList sql{" select ", " alt.*, ", " cli.nome as nomecliente, ", " forn.fnome as nomefornecedor ",
+                    " from acec11da alt ",
+                    " left outer join augc0301 cli on (alt.dacodigoemitente = cli.codigo_cliente and alt.daidentificador = 'C') ",
+                    " left outer join augc0501 forn on (alt.dacodigoemitente = forn.fcod and alt.daidentificador = 'F') ",
+                    " where prcodigo = :prcodigo"};
+    if (!emitente.trimmed().isEmpty())
+        sql << " and  alt.dacodigoemitente = " + StrToSQL(emitente);
+    if (modo == "C")
+        sql << "and alt.daidentificador = 'C'";
+    else if (modo == "Q")
+        sql << "and alt.daidentificador = 'Q'";
+    else
+        sql << "and coalesce(alt.daidentificador, '') <> 'Q'";
+    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "1")
+        sql << "order by alt.davalor";
+    quProdDesc.SQL = sql;
+    sProdutoDescricaoQuantidade = produto;
+    quProdDesc.Open();
+}
 
 void TdmProdutos::CarregarDescricaoManual(const QString& produto)
 {

@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "search/uServicosPesquisa.h"
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -416,6 +417,10 @@ TDmUG::~TDmUG()
     if (DmUG == this) {
         DmUG = nullptr;
         ServicosPrincipal().TiposCaracteristica = nullptr;
+        ServicosPesquisa().AbreTipoCaracteristicas = nullptr;
+        ServicosPesquisa().AbreCaracteristicas = nullptr;
+        dm_.RemoverDataSet(QuTipoCaract);
+        dm_.RemoverDataSet(QuCaracteristicas);
     }
 }
 
@@ -438,8 +443,18 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
     dmug::LigarSaidaDocsRef(*this);
     dmug::LigarReceberBX(*this);
 
-    if (DmUG == this)
+    if (DmUG == this) {
         ServicosPrincipal().TiposCaracteristica = ::TiposCaracteristica;
+        // the characteristic registers of the grid window
+        dm_.RegistrarDataSet(QuTipoCaract);
+        dm_.RegistrarDataSet(QuCaracteristicas);
+        ServicosPesquisa().AbreTipoCaracteristicas = [this](int tipo, const QString& ordem) {
+            AbreTipoCaracteristicas(tipo, ordem);
+        };
+        ServicosPesquisa().AbreCaracteristicas = [this](int codigo, int tipo, const QString& condicao) {
+            AbreCaracteristicas(codigo, tipo, condicao);
+        };
+    }
 
     DbCep.SQLDialect = 1;
     DbCep.DefaultTransaction = &TransCep;

@@ -8,6 +8,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QString>
@@ -205,6 +206,9 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
 TdmVendas::~TdmVendas()
 {
     ServicosPrincipal().CarregaPedidoVenda = nullptr;
+    ServicosPesquisa().CarregaPedidoVenda = nullptr;
+    ServicosPesquisa().CarregarAmbientesPedido = nullptr;
+    ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
@@ -332,6 +336,9 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
                                                              &quAmbientesPedido})
         dm.RegistrarDataSet(*ds);
     ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
+    ServicosPesquisa().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
+    ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
+    ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
 }
 
 // ---------------------------------------------------------------- loader

@@ -6,30 +6,12 @@
 #include "platform/ui/DBGrid.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaInterno.h"
 #include <QString>
 #include <QPointer>
 #include <memory>
 
 namespace {
-
-// The shared window while one list routine shows it; the previous one comes back afterwards.
-class JanelaDaLista {
-public:
-    JanelaDaLista() : anterior_(fmPesquisa), janela_(new TfmPesquisa()) { fmPesquisa = janela_; }
-    ~JanelaDaLista()
-    {
-        if (janela_)
-            delete janela_.data();
-        fmPesquisa = anterior_;
-    }
-    TfmPesquisa& operator*() const { return *janela_; }
-    TfmPesquisa* operator->() const { return janela_; }
-    bool Viva() const { return !janela_.isNull(); }
-
-private:
-    TfmPesquisa* anterior_;
-    QPointer<TfmPesquisa> janela_;   // the list kind releases itself when it closes
-};
 
 // Who may edit a list: empty refuses common users, "N" lets them browse only.
 enum class AcessoLista { Recusado, SoLeitura, Edicao };

@@ -35,6 +35,14 @@ struct TServicosPesquisa {
     // Sets the columns of the AUGC50NS row of NSCODIGO (serial number, column names, values).
     std::function<void(int nsCodigo, const QString& numero, const QStringList& colunas, const QStringList& valores)>
         AtualizarNumeroSerieTabela;
+    // Reopens quProdDesc on the product's rows of a mode ("C" cost, "Q" quantity, other: all but "Q"),
+    // narrowed to an emitter when one is given.
+    std::function<void(const QString& produto, const QString& emitente, const QString& modo)>
+        CarregaProdutoDescricaoQuantidade;
+    // The characteristic kinds (QuTipoCaract; a kind below 0 lists all, in the order given) and the
+    // characteristics of a kind (QuCaracteristicas).
+    std::function<void(int tipo, const QString& ordem)> AbreTipoCaracteristicas;
+    std::function<void(int codigo, int tipo, const QString& condicao)> AbreCaracteristicas;
     // "Lote" or "Número de Série" by the company's lot setting.
     std::function<QString()> RetornaDescricaoLoteOuNs;
 
@@ -71,6 +79,20 @@ struct TServicosPesquisa {
     std::function<bool(const QString& tipo, db::DataSet& ds, QString& conta)> SelecionaCXPrevisao;
     // The branches of activity of a contact.
     std::function<void(const QString& contato)> SelecionaRamoContato;
+
+    // The rooms of an order and the room register (quAmbientesPedido, quAmbientes).
+    std::function<void(const QString& pedido)> CarregarAmbientesPedido;
+    std::function<void()> CarregarAmbientesCadastro;
+    // Reopens QuCliTab on the due-date tables of a link (identifier, link code, link kind).
+    std::function<void(const QString& id, const QString& codigo, const QString& tipo)> CarregaClientesTabelasVencimento;
+    // Reopens quCidXTransp on the carriers of a city.
+    std::function<void(const QString& cidade)> CarregaTransportadoradaCidade;
+    // Reopens the tickets query of a fiscal document (document, series, branch, operation, customer).
+    std::function<void(db::DataSet& comandas, const QStringList& chave)> CarregaComandasECF;
+    // Reopens quRamoRel on the lines of business of a customer or of a contact.
+    std::function<void(const QString& cliente, int contato)> CarregaRelacaoRamos;
+    // Reopens quAgenda on the entries of a kind letter, narrowed by salesperson and date when given.
+    std::function<void(const QString& vendedor, const QString& tipo, const QString& data)> CarregaAgenda;
 
     // ---- the remark editor (field, key, origin, number, then the three trailing arguments)
     std::function<void(const QString& campo, const QString& chave, const QString& origem, int numero, bool, int,

@@ -2,7 +2,9 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"
+#include "partners/dmParceirosInterno.h"
 #include "schema/NovoBanco.h"
+#include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/produtos.h"
 #include "shared/uGlobal.h"
@@ -23,6 +25,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <list>
+#include <vector>
 
 namespace teste {
 
@@ -132,8 +136,28 @@ QString Modelo()
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS},
-                                   {{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
+        // the partner records the pickers open (agenda, lines of business, city carriers), as their field lists say
+        static std::list<QByteArray> textos;
+        std::vector<test::ColunaExtra> colunas;
+        const std::pair<const char*, const std::vector<parceiros::CampoDef>*> registros[] = {
+            {"AUGC3301", &parceiros::CamposAgenda()}, {"AUGC03RR", &parceiros::CamposRamoRel()},
+            {"AUGC16RT", &parceiros::CamposCidXTransp()}, {"AUGC1601", &parceiros::CamposCidade()}};
+        for (const auto& [tabela, campos] : registros)
+            for (const parceiros::CampoDef& c : *campos) {
+                if (c.opcoes & (parceiros::Calculado | parceiros::NaoGravado))
+                    continue;
+                const QString tipo = c.tipo == db::FieldType::ftString    ? QString("VARCHAR(%1)").arg(c.tamanho)
+                                     : c.tipo == db::FieldType::ftInteger ? QString("INTEGER")
+                                     : c.tipo == db::FieldType::ftSmallint ? QString("SMALLINT")
+                                     : c.tipo == db::FieldType::ftFloat   ? QString("DOUBLE PRECISION")
+                                     : c.tipo == db::FieldType::ftDate    ? QString("DATE")
+                                     : c.tipo == db::FieldType::ftTime    ? QString("TIME")
+                                     : c.tipo == db::FieldType::ftMemo    ? QString("BLOB SUB_TYPE 1")
+                                                                          : QString("TIMESTAMP");
+                textos.push_back((QString(c.nome) + " " + tipo).toLatin1());
+                colunas.push_back({tabela, textos.back().constData()});
+            }
+        const std::vector<test::ColunaExtra> fixas{{"EA", "TEMPOOCIOSO SMALLINT"}, {"AUGC02HL", "HLLOCAL VARCHAR(2)"},
                                     // columns the upgrade steps bring that the search tests read
                                     {"EA", "UGCONTAREGISTROPESQ VARCHAR(1)"}, {"EA", "UGCREATORPESQUISA VARCHAR(1)"},
                                     {"EA", "UGPESQAVANCADA VARCHAR(1)"}, {"EA", "UGFILTRAFILIAL VARCHAR(1)"},
@@ -155,7 +179,33 @@ QString Modelo()
                                     {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"}, {"AUGC0301", "FOCODIGOOUTRO VARCHAR(5)"},
                                     {"AUGC0301", "COBRANCA VARCHAR(3)"}, {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
                                     {"AUGC0301", "ENDERECO VARCHAR(60)"}, {"AUGC0301", "BAIRRO VARCHAR(30)"},
-                                    {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"}},
+                                    {"AUGC0301", "FAX VARCHAR(20)"}, {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"},
+                                    // what the pickers of prices, contacts and linked customers read
+                                    {"ACEC11DA", "DAIDENTIFICADOR VARCHAR(1)"}, {"ACEC11DA", "DACODIGOEMITENTE VARCHAR(5)"},
+                                    {"ACEC11DA", "DADESCRICAO VARCHAR(1000)"}, {"ACEC11DA", "DAESPECIE VARCHAR(30)"},
+                                    {"ACEC11DA", "DAUNIDADEMEDIDA VARCHAR(2)"}, {"ACEC11DA", "DACODIGOALTERNATIVO VARCHAR(13)"},
+                                    {"AUGC3701", "ANTIPO VARCHAR(1)"}, {"AUGC3701", "ANVINCULOCATEGORIA VARCHAR(2)"},
+                                    {"AUGC3701", "ANVINCULOCODIGO VARCHAR(5)"}, {"AUGC3701", "ANENDERECO VARCHAR(60)"},
+                                    {"AUGC3701", "ANBAIRRO VARCHAR(30)"}, {"AUGC3701", "ANCIDADE VARCHAR(30)"},
+                                    {"AUGC3701", "ANUF VARCHAR(2)"}, {"AUGC0301", "CLCLIENTEPRINCIPAL VARCHAR(5)"},
+                                    {"AUGC0301", "CLWEBUSUARIO VARCHAR(50)"}, {"AUGC0301", "ESTADO VARCHAR(2)"},
+                                    // what the order pickers and the start-up reminders read
+                                    {"AVEC8501", "AUX2 VARCHAR(1)"}, {"AVEC8501", "OPERACAO VARCHAR(5)"},
+                                    {"AVEC8501", "VALOR_TOTAL DOUBLE PRECISION"}, {"AVEC8501", "IMPRESSO_NF VARCHAR(1)"},
+                                    {"AVEC8501", "VECODIGOPENDENCIA VARCHAR(20)"}, {"AVEC8501", "ANCODIGO INTEGER"},
+                                    {"AVEC85IT", "OBS VARCHAR(25)"}, {"AVEC85IT", "VEITENTREGA VARCHAR(1)"},
+                                    {"ACEC1101", "ESTOQUE DOUBLE PRECISION"}, {"ACEC1101", "QTDE_PRODUCAO DOUBLE PRECISION"},
+                                    {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(5)"}, {"ACRC5001", "PEDIDO VARCHAR(20)"},
+                                    {"AUGC0301", "CONTATO VARCHAR(40)"}, {"AUGC3701", "ANEMAIL VARCHAR(90)"},
+                                    {"AUGC0501", "FOUSUARIO VARCHAR(20)"}, {"AUGC0501", "FOVENDEDORTIPO VARCHAR(1)"}};
+        colunas.insert(colunas.end(), fixas.begin(), fixas.end());
+        // the due-date table's columns the customer links read through their join
+        for (const parceiros::CampoDef& c : parceiros::CamposCliTab())
+            if (c.opcoes & parceiros::NaoGravado) {
+                textos.push_back((QString(c.nome) + " VARCHAR(20)").toLatin1());
+                colunas.push_back({"AFVT0101", textos.back().constData()});
+            }
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS, &schema::AUGC03CLTV}, colunas,
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
                                     "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",

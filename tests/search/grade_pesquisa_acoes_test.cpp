@@ -19,6 +19,8 @@
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVariant>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -543,6 +545,179 @@ TEST_F(AcoesGrade, PendenteSoSaiDepoisQueOItemEntrouNoPedido)
     it.AnswerQuestion("Cancelar");
     outra->miSelecionarClick();
     EXPECT_FALSE(outra && outra->isVisible());
+}
+
+// ---------------------------------------------------------------- remarks, quick registration, labels, suppliers
+
+// A memory dataset with the fields given as name:type (S text, F number).
+std::unique_ptr<db::MemTable> TabelaTeste(const QString& nome, const QStringList& campos)
+{
+    auto m = std::make_unique<db::MemTable>(nome);
+    for (const QString& c : campos)
+        if (c.endsWith(":F"))
+            m->AddField(c.chopped(2), db::FieldType::ftFloat);
+        else
+            m->AddField(c.section(':', 0, 0), db::FieldType::ftString, 60);
+    m->CreateDataSet();
+    return m;
+}
+
+void Linha(db::MemTable& m, const QVariantList& valores)
+{
+    m.Append();
+    for (int i = 0; i < valores.size(); ++i)
+        m.Fields(i).SetValue(valores[i]);
+    m.Post();
+}
+
+TEST_F(AcoesGrade, ObservacaoDoVendedorAtrasadoNaJanelaDeNotas)
+{
+    ui::ScriptedInteraction it;
+    ASSERT_TRUE(ServicosPesquisa().InserirObservacaoAdicional) << "the partners register the notes editor";
+    auto g = TabelaTeste("quReceber", {"CODIGO_FILIAL", "NUMERO_DOCUMENTO", "CODIGO_CLIENTE", "SEQUENCIA"});
+    Linha(*g, {"01", "000123", "00005", "1"});
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdCRVendedorAtrasado;
+    f.SetDataSet(g.get());
+    Roteiro r;
+    QString titulo;
+    r.Depois([&](QWidget* d) {
+        titulo = d->windowTitle();
+        EXPECT_NE(Filho<QPlainTextEdit>(d, "dbmeObservacao"), nullptr);
+        db::DataSet* notas = dm->DataSetPorNome("quObsGeral");
+        ASSERT_NE(notas, nullptr);
+        notas->Edit();
+        notas->FieldByName("OBTEXTO").SetAsString("cobrar na sexta");
+        d->close();
+    });
+    f.dbgdPesquisa->OnDblClick();
+    EXPECT_EQ(titulo, "Observação Adicional");
+    EXPECT_EQ(Linhas("select OBID, OBSEQUENCIA, OBTEXTO from AUGC70OB where OBCODIGO = '01000123000051'"),
+              QStringList{"R|4|cobrar na sexta"});
+    EXPECT_EQ(r.Pendentes(), 0);
+}
+
+TEST_F(AcoesGrade, CadastroRapidoNasFaltas)
+{
+    ui::ScriptedInteraction it;
+    Executa("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, LXID) values ('PX', 4, '00000', 'X')");
+    auto p = TabelaTeste("quProdutos", {"CODIGO", "PCO_VENDA:F", "PERCENTUAL_ICMS:F", "AIQ_IPI:F"});
+    Linha(*p, {"P1", 10.005, 18.0, 5.0});
+    Linha(*p, {"P2", 3.0, 0.0, 0.0});
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdCadastroRapido;
+    f.SetDataSet(p.get());
+    // no open order: "00000", the next numbers after what is stored there; a cancelled quantity is 1
+    it.AnswerNumber(2).Cancel(ui::PromptKind::Number);
+    EXPECT_TRUE(ExecutaRegraTeclaPesquisa(f, Qt::Key_F8, Qt::NoModifier));
+    EXPECT_EQ(it.LastMessage(), "Pré-Cadastro(s) inserido(s) nas faltas.");
+    EXPECT_EQ(Linhas("select LXID, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, ICMS, IPI, DESCONTO, "
+                     "coalesce(OBS, 'nulo'), coalesce(CLCODIGO, '') from AVEC85LX where NUMERO_PEDIDO = '00000' and "
+                     "LXID = 'C' order by COD"),
+              (QStringList{"C|5|P1|2|10.01|10.01|18|5|0|nulo|", "C|6|P2|1|3|3|0|0|0|nulo|"}));
+    EXPECT_EQ(Linhas("select count(*) from AVEC85LX where LXHORA is not null and cast(DATA_EMISSAO as date) = current_date"),
+              QStringList{"2"});
+    // with an order open, its number, customer, operator and seller
+    Registra("quVenda", {"NUMERO_PEDIDO", "CODIGO_CLIENTE", "OPERADOR", "CODIGO_VENDEDOR"}, {"00042", "00007", "ANA", "00003"});
+    it.AnswerNumber(1).AnswerNumber(1);
+    ExecutaRegraTeclaPesquisa(f, Qt::Key_F8, Qt::NoModifier);
+    EXPECT_EQ(Linhas("select COD, CODIGO, CLCODIGO, OPERADOR, FOCODIGOVENDEDOR from AVEC85LX where NUMERO_PEDIDO = '00042' "
+                     "order by COD"),
+              (QStringList{"1|P1|00007|ANA|00003", "2|P2|00007|ANA|00003"}));
+}
+
+TEST_F(AcoesGrade, EtiquetasDoDocumentoDeEntradaEDoFornecedor)
+{
+    ui::ScriptedInteraction it;
+    auto itens = TabelaTeste("quMovItem", {"CODIGOPRODUTO", "QUNATIDADEPRODUTO:F"});
+    Linha(*itens, {"P1", 2.0});
+    Linha(*itens, {"P2", 3.5});
+    auto mov = TabelaTeste("quMov", {"DOCUMENTO"});
+    Linha(*mov, {"000010"});
+    dm->RegistrarDataSet(*itens);
+    dm->RegistrarDataSet(*mov);
+    QStringList carregado;
+    ServicosPesquisa().SelecionaDocumentoEntrada = [](QStringList& c) {
+        c = QStringList{"000010", "1", "00020"};
+        return true;
+    };
+    ServicosPesquisa().CarregarDocumento = [&](const QStringList& c) { carregado = c; };
+    auto etiquetas = TabelaTeste("quEtiqueta", {"Codigo", "QunatidadeProduto:F"});
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdEtiquetaProduto;
+    f.SetDataSet(etiquetas.get());
+    EXPECT_TRUE(ExecutaRegraTeclaPesquisa(f, Qt::Key_F3, Qt::NoModifier));
+    EXPECT_EQ(carregado, (QStringList{"000010", "1", "00020"}));
+    QStringList linhas;
+    for (etiquetas->First(); !etiquetas->Eof(); etiquetas->Next())
+        linhas << etiquetas->FieldByName("Codigo").AsString() + "=" +
+                      QString::number(etiquetas->FieldByName("QunatidadeProduto").AsFloat());
+    EXPECT_EQ(linhas, (QStringList{"P1=2", "P2=3.5"}));
+    EXPECT_FALSE(itens->Active());
+    EXPECT_FALSE(mov->Active());
+    dm->RemoverDataSet(*itens);
+    dm->RemoverDataSet(*mov);
+
+    // F4: the products of the supplier chosen in the partner search, one of each
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'F', 'FORNECEDOR ETIQUETA')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COD_FORNECEDOR) values ('E1', 'UM', '00020')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COD_FORNECEDOR) values ('E2', 'DOIS', '00020')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COD_FORNECEDOR) values ('E3', 'OUTRO', '00021')");
+    auto fornecidas = TabelaTeste("quEtiqueta", {"Codigo", "QunatidadeProduto:F"});
+    f.SetDataSet(fornecidas.get());
+    Roteiro r;
+    r.Depois([](QWidget* d) {
+        Filho<QLineEdit>(d, "edTexto")->setText("FORNECEDOR ETIQUETA");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    EXPECT_TRUE(ExecutaRegraTeclaPesquisa(f, Qt::Key_F4, Qt::NoModifier));
+    linhas.clear();
+    for (fornecidas->First(); !fornecidas->Eof(); fornecidas->Next())
+        linhas << fornecidas->FieldByName("Codigo").AsString() + "=" +
+                      QString::number(fornecidas->FieldByName("QunatidadeProduto").AsFloat());
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"E1=1", "E2=1"}));
+}
+
+TEST_F(AcoesGrade, ProdutosDoFornecedor)
+{
+    ui::ScriptedInteraction it;
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'F', 'DISTRIBUIDORA')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR) values ('P1', '00020')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR) values ('P2', '00020')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR) values ('P1', '00021')");
+    auto g = TabelaTeste("quGradeForn", {"FICODIGOFORNECEDOR", "FIPRODUTODESCONTO:F"});
+    Linha(*g, {"XY-10", 0.0});
+    Linha(*g, {"AB-20", 0.0});
+    Linha(*g, {"ab-30", 0.0});
+    TfmPesquisa f;
+    f.bProdutoXFornecedor = true;
+    f.SetDataSet(g.get());
+    // F8: the discount into every row; F10: the first code that begins with the text, whatever its case
+    it.AnswerNumber(7.5).AnswerText("aB");
+    ExecutaRegraTeclaPesquisa(f, Qt::Key_F8, Qt::NoModifier);
+    double soma = 0;
+    for (g->First(); !g->Eof(); g->Next())
+        soma += g->FieldByName("FIPRODUTODESCONTO").AsFloat();
+    EXPECT_DOUBLE_EQ(soma, 22.5);
+    g->Last();
+    ExecutaRegraTeclaPesquisa(f, Qt::Key_F10, Qt::NoModifier);
+    EXPECT_EQ(g->FieldByName("FICODIGOFORNECEDOR").AsString(), "AB-20");
+    // F9: every product of the current supplier goes after the question; the list is read again
+    Registra("quPrestador", {"FCOD"}, {"00020"});
+    db::Query pf(&dm->Database1, &dm->IBTransaction1, "quProdXForn");
+    pf.SetSQLText("select PRODUTO from AUGM2101 where FORNECEDOR = '00020'");
+    pf.Open();
+    dm->RegistrarDataSet(pf);
+    it.AnswerQuestion("Não", "Deseja excluir todos os produtos fornecidos por DISTRIBUIDORA?");
+    ExecutaRegraTeclaPesquisa(f, Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(Linhas("select count(*) from AUGM2101"), QStringList{"3"});
+    it.AnswerQuestion("Sim", "Deseja excluir todos os produtos fornecidos por DISTRIBUIDORA?");
+    ExecutaRegraTeclaPesquisa(f, Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(Linhas("select FORNECEDOR from AUGM2101"), QStringList{"00021"});
+    EXPECT_TRUE(pf.Active());
+    EXPECT_TRUE(pf.IsEmpty());
+    dm->RemoverDataSet(pf);
 }
 
 } // namespace

@@ -1,0 +1,563 @@
+// The pickers and registers that set up the grid window: what each window shows, read from the live window,
+// and what the pickers hand back (the owners' loaders are the ones registered on main).
+#include "ApoioBusca.h"
+#include "admin/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/StatusPanels.h"
+#include "search/uPesquisa.h"
+#include "search/uPesquisaContatos.h"
+#include "search/uPesquisaInterno.h"
+#include "search/uPesquisaLembretes.h"
+#include "search/uPesquisaProdutos.h"
+#include "search/uPesquisaTipos.h"
+#include "search/uPesquisaTransporte.h"
+#include "search/uPesquisaVendas.h"
+#include "search/uServicosPesquisa.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QDate>
+#include <QEvent>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace {
+
+using teste::Roteiro;
+
+class JanelasGrade : public teste::SessaoBusca {
+protected:
+    void SetUp() override
+    {
+        teste::SessaoBusca::SetUp();
+        iPausaGradeLayout = 1;
+        fmPesquisa = nullptr;
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::SessaoBusca::TearDown();
+    }
+};
+
+// The window as its routine left it: kind, caption, client width, columns and panels.
+struct Retrato {
+    QString tipo, titulo;
+    int largura = 0;
+    QStringList colunas, paineis;
+    bool somenteLeitura = false;
+};
+
+Retrato Tira(QWidget* d)
+{
+    auto* f = static_cast<TfmPesquisa*>(d);
+    Retrato r;
+    r.tipo = TipoDinamico(f->tpdTipoCorrente).nome;
+    r.titulo = f->windowTitle();
+    r.largura = f->width();
+    r.somenteLeitura = f->dbgdPesquisa->ReadOnly;
+    for (int i = 0; i < f->dbgdPesquisa->ColumnCount(); ++i) {
+        const ui::GridColumn& c = f->dbgdPesquisa->Columns(i);
+        QString t = c.FieldName + " " + c.Title + " " + QString::number(c.Width);
+        if (!c.Visible)
+            t += " oculta";
+        if (c.EllipsisButton)
+            t += " botao";
+        if (c.ReadOnly)
+            t += " leitura";
+        if (!c.PickList.isEmpty())
+            t += " [" + c.PickList.join(",") + "]";
+        r.colunas << t.trimmed();
+    }
+    for (int i = 0; i < f->stInformacao->Count(); ++i)
+        r.paineis << f->stInformacao->Panels(i).Text();
+    return r;
+}
+
+const QString dias = "[1 - Domingo,2 - Segunda,3 - Terça,4 - Quarta,5 - Quinta,6 - Sexta,7 - Sábado]";
+
+TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PRODUTO UM')");
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE) values ('P1', 1, 'F', '00020')");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE) values ('P1', 2, 'F', '00020')");
+    struct Caso {
+        const char* rotina;
+        std::function<void()> abre;
+        const char* tipo;
+        const char* titulo;
+        QStringList colunas;
+        QStringList paineis;
+        bool somenteLeitura;
+    };
+    QString s;
+    double v = 0, q = 0, d = 0, c = 0;
+    int contato = 0;
+    const Caso casos[] = {
+        {"SelecionaAgendaFeriado", [] { SelecionaAgendaFeriado(); }, "tpdAgendaFeriado", "Agenda de Feriados",
+         {"-1 oculta", "AGDATA Data 50", "COMPROMISSO Feriado 250", "AGDIASEMANA Dia da Semana 150 " + dias},
+         {"F8 - Para inserir sábados e domingos", "F9 - Para inserir Dias"}, false},
+        {"SelecionaAgendaVendedor", [] { SelecionaAgendaVendedor("00003"); }, "tpdAgendaVendedor", "Agenda do Vendedor",
+         {"AGDIASEMANA Dia 70 " + dias, "AGHORA Hora 50", "CLCODIGO Código 50 botao", "NOMECLIENTE Cliente 250"}, {""},
+         false},
+        {"SelecionaProdutoQuantidade", [&] { SelecionaProdutoQuantidade("P1", s, v, q, d, c, true, s); },
+         "tpdProdutoQuantidade", "Preços Diferenciados por Quantidade de Venda",
+         {"daDescricao Descrição 250", "daValor Valor -1", "daQuantidade Quantidade -1",
+          "DAIDENTIFICADOR Quantidade -1 oculta", "daEspecie Espécie -1", "daDesconto % Desconto -1"}, {""}, true},
+        {"SelecionaProdutoQuantidadeCusto", [&] { SelecionaProdutoQuantidadeCusto("P1", s, v, q, d, false); },
+         "tpdProdutoQuantidadeCusto", "Preços Diferenciados por Quantidade de Custo",
+         {"daDescricao Descrição 250", "daValor Valor -1", "daQuantidade Quantidade -1", "-1 oculta",
+          "daDesconto % Desconto -1"}, {""}, false},
+        {"SelecionaProdutoDescAlt", [&] { SelecionaProdutoDescAlt("P1", "00020", s, v, d); }, "tpdProdutoQuantidade",
+         "Preços Diferenciados do Fornecedor",
+         {"daDescricao Descrição 250", "daValor Valor -1", "daQuantidade Quantidade -1", "daDesconto % Desconto -1"},
+         {""}, true},
+        {"SelecionaContatoCliente", [&] { SelecionaContatoCliente("00001", contato); }, "tpdComposicaoGenerica",
+         "Seleção de Compradores", {"anCODIGO Código 50", "anNome Nome 250"}, {""}, true},
+        {"SelecionaContatoClienteEntrega", [&] { SelecionaContatoClienteEntrega("00001", contato); },
+         "tpdComposicaoGenerica", "Seleção de Locais de Entrega",
+         {"anCODIGO Código 50", "anNome Nome 200", "ANENDERECO Endereço 200", "ANBAIRRO Bairro 150",
+          "ANCIDADE Cidade 150", "ANUF UF 50", "ANTELEFONE Telefone 100"}, {""}, true},
+        {"SelecionaContatoClienteCobranca", [&] { SelecionaContatoClienteCobranca("00001", contato); },
+         "tpdComposicaoGenerica", "Seleção de Locais de Cobrança",
+         {"anCODIGO Código 50", "anNome Nome 200", "ANENDERECO Endereço 200", "ANBAIRRO Bairro 150",
+          "ANCIDADE Cidade 150", "ANUF UF 50", "ANTELEFONE Telefone 100"}, {""}, true},
+        {"SelecionaClienteVinculado", [&] { SelecionaClienteVinculado("00001", s); }, "tpdComposicaoGenerica",
+         "Seleção de Clientes Vinculados",
+         {"codigo_cliente Código 50", "CLWEBUSUARIO Agência 50", "nome Nome 250", "endereco Endereço 250",
+          "cidade Cidade 250", "estado estado 50"}, {""}, true},
+        {"RetornaItemSelecionado", [&] { RetornaItemSelecionado("00010", s); }, "tpdSelecionaItemVenda",
+         "Pesquisa Produtos do Pedido 00010",
+         {"codigo Código 50", "DescProd Produto 200", "valor Valor 50", "Quantidade Qtde 50", "Total_unit Total 50",
+          "Estoque Estoque 50"}, {""}, true},
+        {"SelecionaPedidosPendentesCliente", [&] { SelecionaPedidosPendentesCliente(s, "00001"); },
+         "tpdPedidoPendenteCliente", "Pedidos Pendentes do Cliente Código 00001",
+         {"numero_pedido Pedido 40", "codigo Código -1", "descricao Descrição 190", "quantidade Quantidade -1",
+          "Disp Disponível -1", "PedidoOriginal Pedido Original -1"}, {""}, false},
+        {"MostrarAmbientesPedido", [] { MostrarAmbientesPedido("00010"); }, "tpdAmbientesPed", "Ambientes do Pedido",
+         {"AMCODIGO Cód. Ambiente 90 botao", "AMDESCRICAO Desc. Ambiente 150", "AMVEDESCRICAO Ambiente do Pedido 220"},
+         {""}, false},
+        {"MostrarAmbientesCadastro", [] { MostrarAmbientesCadastro(); }, "tpdAmbientesCad", "Cadastro de Ambientes",
+         {"AMDESCRICAO Nome do Ambiente 250"}, {""}, false},
+        {"AbreProdutoTIPOCaracteristica", [] { AbreProdutoTIPOCaracteristica(); }, "tpdProdutoTipoCaracteristica",
+         "Cadastro de Tipos de Caracteristicas", {"TPDESCRICAO Descrição 260", "TPORDEM Ordem 50"}, {""}, false},
+        {"AbreProdutoCaracteristica", [] { AbreProdutoCaracteristica(1); }, "tpdProdutoCaracteristica",
+         "Cadastro de Caracteristicas - COR", {"CARNUMERO Número 100", "CARDESCRICAO Descrição 250"}, {""}, false},
+        {"MontarCadastroCidadesXTransportadoras", [] { MontarCadastroCidadesXTransportadoras(); },
+         "tpdCidadesXTransportadoras", "Cadastro de Cidades X Transportadoras",
+         {"FOCODIGO Código 50 botao", "TRANSPORTADORA Transportadora 300 leitura", "RTVALOR Valor 70",
+          "RTOBSERVACAO Observação 300", "RCCODIGODESTINO Código Destino 80 botao"}, {""}, false},
+        {"MostraClientesXTabelasVencimento", [] { MostraClientesXTabelasVencimento("CT", "00001", "C"); },
+         "tpdClientesXTabelasVencimento", "Cliente X Tabela de Vencimento",
+         {"TVCODIGO Código da Tabela 90 botao", "DESCRICAO Desc. Tabela 350 leitura"}, {""}, false},
+    };
+    for (const Caso& caso : casos) {
+        ui::ScriptedInteraction it;
+        Roteiro r;
+        Retrato visto;
+        r.Depois([&](QWidget* w) {
+            visto = Tira(w);
+            w->close();
+        });
+        caso.abre();
+        EXPECT_EQ(r.Pendentes(), 0) << caso.rotina;
+        EXPECT_EQ(visto.tipo, caso.tipo) << caso.rotina;
+        EXPECT_EQ(visto.titulo, QString::fromUtf8(caso.titulo)) << caso.rotina;
+        EXPECT_EQ(visto.colunas, caso.colunas) << caso.rotina;
+        EXPECT_EQ(visto.paineis, caso.paineis) << caso.rotina;
+        EXPECT_EQ(visto.somenteLeitura, caso.somenteLeitura) << caso.rotina;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // the widths the routines set
+    Roteiro r;
+    int largura = 0;
+    r.Depois([&](QWidget* w) {
+        largura = static_cast<TfmPesquisa*>(w)->width();
+        w->close();
+    });
+    SelecionaClienteVinculado("00001", s);
+    EXPECT_EQ(largura, 580);
+}
+
+// ---------------------------------------------------------------- agenda
+
+TEST_F(JanelasGrade, FeriadosDoMenuGeramDiasEDeixamAAgendaFechada)
+{
+    ui::ScriptedInteraction it;
+    ASSERT_TRUE(ServicosPrincipal().SelecionaAgendaFeriado) << "the main menu's \"Feriados\" opens the calendar";
+    db::DataSet* agenda = dm->DataSetPorNome("quAgenda");
+    ASSERT_NE(agenda, nullptr);
+    Roteiro r;
+    int tag = -1;
+    r.Depois([&](QWidget* w) {
+        tag = agenda->Tag;
+        static_cast<TfmPesquisa*>(w)->ExecutaTecla(Qt::Key_F9, Qt::NoModifier);
+        w->close();
+    });
+    it.AnswerDate(QDate(2026, 3, 1)).AnswerDate(QDate(2026, 3, 3));
+    ServicosPrincipal().SelecionaAgendaFeriado();
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(agenda->Tag, 0);
+    EXPECT_FALSE(agenda->Active());
+    EXPECT_EQ(Linhas("select AGID, extract(day from AGDATA), AGDIASEMANA, COMPROMISSO from AUGC3301 order by AGDATA"),
+              (QStringList{"F|1|1|1 - Domingo", "F|2|2|2 - Segunda"}));
+}
+
+TEST_F(JanelasGrade, AgendaDoVendedorSemCodigoAborta)
+{
+    ui::ScriptedInteraction it;
+    EXPECT_THROW(SelecionaAgendaVendedor(" "), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Código do Vendedor Inválido");
+}
+
+// ---------------------------------------------------------------- prices by quantity
+
+TEST_F(JanelasGrade, PrecosPorQuantidade)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('PQ', 'PRODUTO Q')");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DADESCRICAO, DAVALOR, DAQUANTIDADE, DADESCONTO, "
+            "DACOMISSAO, DAUNIDADEMEDIDA) values ('PQ', 1, 'Q', 'CAIXA 12', 90, 12, 5, 2, 'CX')");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DADESCRICAO, DAVALOR) values ('PQ', 2, 'C', "
+            "'CUSTO', 40)");
+    ui::ScriptedInteraction it;
+    // a code typed in lower case finds the stored product's rows
+    Roteiro r;
+    int linhas = -1;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        linhas = f->DataSet()->RecordCount();
+        f->SetModalResult(ui::mrOk);
+    });
+    QString descricao = "antes", unidade;
+    double valor = 0, quantidade = 0, desconto = 7, comissao = 0;
+    EXPECT_TRUE(SelecionaProdutoQuantidade("pq", descricao, valor, quantidade, desconto, comissao, true, unidade));
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(descricao, "CAIXA 12");
+    EXPECT_DOUBLE_EQ(valor, 90);
+    EXPECT_DOUBLE_EQ(quantidade, 12);
+    EXPECT_DOUBLE_EQ(desconto, 5);
+    EXPECT_DOUBLE_EQ(comissao, 2);
+    EXPECT_EQ(unidade, "CX");
+    EXPECT_FALSE(dm->DataSetPorNome("quProdDesc")->Active());
+    EXPECT_FALSE(dm->DataSetPorNome("quProdutos")->Active()) << "read-only mode closes the product";
+    // closed without choosing: false, the discount 0 and the rest untouched
+    r.Depois([](QWidget* w) { w->close(); });
+    desconto = 7;
+    EXPECT_FALSE(SelecionaProdutoQuantidadeCusto("PQ", descricao, valor, quantidade, desconto, false));
+    EXPECT_DOUBLE_EQ(desconto, 0);
+    EXPECT_EQ(descricao, "CAIXA 12");
+    // no product
+    EXPECT_THROW(SelecionaProdutoQuantidade("", descricao, valor, quantidade, desconto, comissao, true, unidade), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Produto Inválido");
+    EXPECT_THROW(SelecionaProdutoQuantidadeCusto("NAOHA", descricao, valor, quantidade, desconto, true), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Produto Inválido");
+}
+
+TEST_F(JanelasGrade, PrecoDoFornecedorUmaLinhaSemJanelaNenhumaZera)
+{
+    ui::ScriptedInteraction it;
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, DADESCRICAO, DAVALOR, DADESCONTO) "
+            "values ('PF', 1, 'F', '00020', 'FARDO', 33, 4)");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, DADESCRICAO, DAVALOR) values "
+            "('PF', 2, 'Q', '00020', 'QUANTIDADE', 1)");
+    QString descricao;
+    double valor = 9, desconto = 9;
+    EXPECT_TRUE(SelecionaProdutoDescAlt("PF", "00020", descricao, valor, desconto));
+    EXPECT_EQ(descricao, "FARDO");
+    EXPECT_DOUBLE_EQ(valor, 33);
+    EXPECT_DOUBLE_EQ(desconto, 4);
+    descricao = "fica";
+    EXPECT_FALSE(SelecionaProdutoDescAlt("PF", "00099", descricao, valor, desconto));
+    EXPECT_EQ(descricao, "fica");
+    EXPECT_DOUBLE_EQ(valor, 0);
+    EXPECT_DOUBLE_EQ(desconto, 0);
+    EXPECT_THROW(SelecionaProdutoDescAlt("PF", "", descricao, valor, desconto), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Fornecedor Inválido");
+}
+
+// ---------------------------------------------------------------- one customer's contacts
+
+TEST_F(JanelasGrade, ContatosDoClientePorTipo)
+{
+    for (const char* sql : {
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'PRINCIPAL')",
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME, CLCLIENTEPRINCIPAL) values ('00002', 'AGENCIA', '00001')",
+             "insert into AUGC3701 (ANCODIGO, ANNOME, ANTIPO, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (1, 'COMPRADOR', 'C', 'C', '00001')",
+             "insert into AUGC3701 (ANCODIGO, ANNOME, ANTIPO, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (2, 'DEPOSITO', 'L', 'C', '00001')",
+             "insert into AUGC3701 (ANCODIGO, ANNOME, ANTIPO, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (3, 'COBRANCA', '1', 'C', '00001')",
+             "insert into AUGC3701 (ANCODIGO, ANNOME, ANTIPO, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (4, 'DO FORNECEDOR', 'L', 'F', '00001')"})
+        Executa(QString::fromUtf8(sql));
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList vistos;
+    const auto escolhe = [&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+            vistos << f->DataSet()->Fields(0).AsString();
+        f->DataSet()->First();
+        f->dbgdPesquisa->OnDblClick();
+    };
+    for (int i = 0; i < 4; ++i)
+        r.Depois(escolhe);
+    int contato = 0;
+    EXPECT_TRUE(SelecionaContatoCliente("00001", contato));
+    EXPECT_EQ(contato, 1);
+    EXPECT_TRUE(SelecionaContatoClienteEntrega("00001", contato));
+    EXPECT_EQ(contato, 2);
+    EXPECT_TRUE(SelecionaContatoClienteCobranca("00001", contato));
+    EXPECT_EQ(contato, 3);
+    QString vinculado;
+    EXPECT_TRUE(SelecionaClienteVinculado("00001", vinculado));
+    EXPECT_EQ(vinculado, "00002");
+    EXPECT_EQ(vistos, (QStringList{"1", "2", "3", "00002"}));
+    EXPECT_FALSE(dm->quTmp.Active());
+    // a code of blanks: refused where it is trimmed, searched (and nothing found) where it is not
+    for (auto* rotina : {&SelecionaContatoClienteEntrega, &SelecionaContatoClienteCobranca}) {
+        EXPECT_THROW(rotina("  ", contato), db::EAbort);
+        EXPECT_EQ(it.LastMessage(), "Código do Cliente Inválido");
+    }
+    r.Depois([](QWidget* w) { w->close(); });
+    contato = 77;
+    EXPECT_FALSE(SelecionaContatoCliente("  ", contato));
+    EXPECT_EQ(contato, 77);
+    EXPECT_THROW(SelecionaClienteVinculado("", vinculado), db::EAbort);
+}
+
+// ---------------------------------------------------------------- characteristics
+
+TEST_F(JanelasGrade, CaracteristicasDoTipoEscolhido)
+{
+    ui::ScriptedInteraction it;
+    EXPECT_THROW(AbreProdutoCaracteristica(-1), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Você deve inserir primeiro os tipos de caracteristicas");
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 1)");
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 2)");
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (3, 'TECIDO', 3)");
+    Roteiro r;
+    QString titulo;
+    r.Depois([&](QWidget* w) {
+        titulo = w->windowTitle();
+        w->close();
+    });
+    it.AnswerQuestion("2 - TAMANHO", "Você deseja cadastrar caracteristica de que tipo?");
+    AbreProdutoCaracteristica(-1);
+    EXPECT_EQ(titulo, "Cadastro de Caracteristicas - TAMANHO");
+    ASSERT_FALSE(it.History().empty());
+    QStringList botoes;
+    for (const ui::Shown& s : it.History())
+        if (s.kind == ui::PromptKind::Question)
+            botoes = s.buttons;
+    EXPECT_EQ(botoes, (QStringList{"1 - COR", "2 - TAMANHO", "3 - TECIDO"}));
+    // kind 3 without asking; its new row belongs to it
+    it.Clear();
+    db::DataSet* caract = dm->DataSetPorNome("QuCaracteristicas");
+    ASSERT_NE(caract, nullptr);
+    r.Depois([&](QWidget* w) {
+        titulo = w->windowTitle();
+        caract->Append();
+        caract->FieldByName("CARDESCRICAO").SetAsString("LINHO");
+        caract->Post();
+        w->close();
+    });
+    AbreProdutoCaracteristica(3);
+    EXPECT_EQ(titulo, "Cadastro de Caracteristicas - TECIDO");
+    for (const ui::Shown& s : it.History())
+        EXPECT_NE(s.kind, ui::PromptKind::Question);
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Linhas("select TPCODIGO from AUGC11CAR where CARDESCRICAO = 'LINHO'"), QStringList{"3"});
+}
+
+TEST_F(JanelasGrade, TiposDeCaracteristicasDoMenu)
+{
+    ui::ScriptedInteraction it;
+    ASSERT_TRUE(ServicosPrincipal().AbreProdutoTIPOCaracteristica);
+    db::DataSet* tipos = dm->DataSetPorNome("QuTipoCaract");
+    ASSERT_NE(tipos, nullptr);
+    Roteiro r;
+    r.Depois([&](QWidget* w) {
+        tipos->Append();
+        tipos->FieldByName("TPDESCRICAO").SetAsString("COR");
+        w->close();   // the close posts the row
+    });
+    QStringList listados;
+    r.Depois([&](QWidget* w) {
+        for (tipos->First(); !tipos->Eof(); tipos->Next())
+            listados << tipos->FieldByName("TPDESCRICAO").AsString();
+        w->close();
+    });
+    ServicosPrincipal().AbreProdutoTIPOCaracteristica();
+    ServicosPrincipal().AbreProdutoTIPOCaracteristica();
+    EXPECT_EQ(listados, QStringList{"COR"});
+}
+
+// ---------------------------------------------------------------- sales orders
+
+class PedidosGrade : public JanelasGrade {
+protected:
+    void SetUp() override
+    {
+        JanelasGrade::SetUp();
+        for (const char* sql : {
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PRIMEIRO')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'SEGUNDO')",
+                 "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, OPERACAO) values ('00010', '00001', '00000')",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 1, 'P1', 1)",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 2, 'P2', 1)",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values ('00010', 3, 'P1', 1)",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, OBS) values ('00010', 4, 'P2', 1, "
+                 "'COLECAO FECHADA')"})
+            Executa(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(PedidosGrade, ItensDoPedidoBaseNaOrdemDaLista)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList listados;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        db::DataSet& ds = *f->DataSet();
+        for (ds.First(); !ds.Eof(); ds.Next())
+            listados << ds.FieldByName("cod").AsString();
+        // marked third, then first
+        ds.Last();
+        f->dbgdPesquisa->SetCurrentRowSelected(true);
+        ds.First();
+        f->dbgdPesquisa->SetCurrentRowSelected(true);
+        f->SetModalResult(ui::mrOk);
+    });
+    QString itens = "x";
+    EXPECT_TRUE(RetornaItemSelecionado("00010", itens));
+    EXPECT_EQ(listados, (QStringList{"1", "2", "3"})) << "the closed collection's item never shows";
+    EXPECT_EQ(itens, "1,3");
+    EXPECT_FALSE(dm->quTmp.Active());
+    // confirmed with nothing marked
+    r.Depois([](QWidget* w) { static_cast<TfmPesquisa*>(w)->SetModalResult(ui::mrOk); });
+    EXPECT_TRUE(RetornaItemSelecionado("00010", itens));
+    EXPECT_EQ(itens, "");
+    EXPECT_THROW(RetornaItemSelecionado("", itens), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Pedido Inválido!");
+}
+
+TEST_F(PedidosGrade, PendentesDoClienteNaoCarregaComNao)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QString titulo;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        linhas = f->DataSet()->RecordCount();
+        f->dbgdPesquisa->OnDblClick();
+    });
+    QStringList carregados;
+    ServicosPesquisa().CarregaPedidoVenda = [&](const QString& n) { carregados << n; };
+    it.AnswerQuestion("Não", "Deseja Carregar Pedido de Pendência nº 00010?");
+    QString nada;
+    EXPECT_TRUE(SelecionaPedidosPendentesCliente(nada, "00001"));
+    EXPECT_EQ(titulo, "Pedidos Pendentes do Cliente Código 00001");
+    EXPECT_EQ(linhas, 4);
+    EXPECT_TRUE(carregados.isEmpty());
+    r.Depois([](QWidget* w) { static_cast<TfmPesquisa*>(w)->dbgdPesquisa->OnDblClick(); });
+    it.AnswerQuestion("Sim", "Deseja Carregar Pedido de Pendência nº 00010?");
+    EXPECT_TRUE(SelecionaPedidosPendentesCliente(nada, "00001"));
+    EXPECT_EQ(carregados, QStringList{"00010"});
+    EXPECT_THROW(SelecionaPedidosPendentesCliente(nada, ""), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), "Cliente Inválido");
+}
+
+// ---------------------------------------------------------------- start-up reminders
+
+TEST_F(JanelasGrade, PedidosParaFaturarSemArquivoDeMinimo)
+{
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    for (const QString& sql : QStringList{
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ANTIGO')",
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'DE HOJE')",
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00003', 'ZERADO')",
+             "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, VELOCAL, AUX2, VALOR_TOTAL) values "
+             "('00010', '00001', '" + ontem + "', '01', '0', 0)",
+             "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, VELOCAL, AUX2, VALOR_TOTAL) values "
+             "('00011', '00002', '" + hoje + "', '01', '0', 5)",
+             "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, VELOCAL, AUX2, VALOR_TOTAL) values "
+             "('00012', '00003', '" + hoje + "', '01', '0', 0)",
+             "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, VELOCAL, AUX2, VALOR_TOTAL, IMPRESSO_NF) "
+             "values ('00013', '00001', '" + ontem + "', '01', '0', 9, 'S')",
+             "insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO, VELOCAL, AUX2, VALOR_TOTAL) values "
+             "('00014', '00001', '" + ontem + "', '01', '1', 9)"})
+        Executa(sql);
+    ui::ScriptedInteraction it;
+    it.Cancel(ui::PromptKind::Number);
+    Roteiro r;
+    QStringList pedidos;
+    QString titulo;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+            pedidos << f->DataSet()->FieldByName("NUMERO_PEDIDO").AsString();
+        w->close();
+    });
+    VerificaPedidoFaturamentoPorValor("01");
+    EXPECT_EQ(it.LastMessage(), "Valor mínimo de faturamento inválido! Verifique o arquivo ACVMNF.INI e tente novamente.");
+    EXPECT_FALSE(QFile::exists(Pasta() + "ACVMNF.INI")) << "a cancelled prompt writes nothing";
+    EXPECT_EQ(titulo, "Pedidos Liberados Para Faturamento");
+    EXPECT_EQ(pedidos, (QStringList{"00010", "00011"})) << "older than today, or a customer's open total above 0";
+    EXPECT_FALSE(dm->quAux.Active());
+    // the minimum typed is kept; an order of today whose customer's total equals it is left out
+    it.Clear();
+    it.AnswerNumber(5);
+    pedidos.clear();
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+            pedidos << f->DataSet()->FieldByName("NUMERO_PEDIDO").AsString();
+        w->close();
+    });
+    VerificaPedidoFaturamentoPorValor("01");
+    EXPECT_TRUE(QFile::exists(Pasta() + "ACVMNF.INI"));
+    EXPECT_EQ(pedidos, QStringList{"00010"});
+}
+
+TEST_F(JanelasGrade, ContasDoVendedorSomaOValor)
+{
+    for (const char* sql : {
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME, FOUSUARIO) values ('00003', 'V', 'VENDEDOR TRES', 'SYSDBA')",
+             "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00004', 'V', 'OUTRO')",
+             "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE')",
+             "insert into ACRC5001 (CODIGO_FILIAL, NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, VALOR_DOCUMENTO, "
+             "CODIGO_VENDEDOR) values ('01', '000001', '00001', 1, 1000.25, '00003')",
+             "insert into ACRC5001 (CODIGO_FILIAL, NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, VALOR_DOCUMENTO, "
+             "CODIGO_VENDEDOR) values ('01', '000002', '00001', 1, 20, '00004')"})
+        Executa(QString::fromUtf8(sql));
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QString titulo, total, tipo;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        total = f->stInformacao->Panels(0).Text();
+        tipo = f->NomeTipo;
+        linhas = f->DataSet()->RecordCount();
+        w->close();
+    });
+    ASSERT_TRUE(ServicosPrincipal().VerificaVendedorContasReceber) << "the main window's Ctrl+R";
+    ServicosPrincipal().VerificaVendedorContasReceber("SYSDBA");   // the master user sees every salesperson's
+    EXPECT_EQ(titulo, "Contas a Receber Aberta/Atraso - Vendedor: VENDEDOR TRES");
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(total, "Valor Total: 1.020,25");
+    EXPECT_EQ(tipo, "tpdCRVendedorAtrasado");
+    // a user without a partner row sees nothing
+    VerificaVendedorContasReceber("NINGUEM");
+}
+
+} // namespace
