@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -86,7 +87,10 @@ PrintResult Print(const PreparedReport& report, PrintOptions options, const QStr
         QDir().mkpath(folder);
         QString base = reportName.isEmpty() ? QString("Relatorio") : reportName;
         base.replace(QRegularExpression("[\\\\/:*?\"<>|]"), "_");
-        const QString file = QDir(folder).filePath(base + "_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");
+        // Two prints in the same second must not overwrite one another.
+        const QString stem = QDir(folder).filePath(base + "_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss"));
+        QString file = stem + ".pdf";
+        for (int n = 2; QFileInfo::exists(file); ++n) file = stem + "_" + QString::number(n) + ".pdf";
         PreparedReport part;
         part.Title = report.Title;
         part.Author = report.Author;

@@ -83,6 +83,19 @@ TEST_F(Impressao, SemImpressoraGravaPdfNaPastaEAvisa)
     EXPECT_EQ(r.Print(o).kind, PrintResult::Kind::Cancelled);
 }
 
+TEST_F(Impressao, DuasImpressoesSemImpressoraNoMesmoSegundoGuardamAsDuas)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    ui::ScriptedInteraction dlg;
+    os::WriteSetting("Relatorios/PastaImpressao", Caminho("saida2"));
+    ui::PrintOptions o;
+    QStringList arquivos;
+    for (int i = 0; i < 3; ++i) arquivos << r.Print(o).file;   // well inside one second
+    arquivos.removeDuplicates();
+    EXPECT_EQ(arquivos.size(), 3);
+    for (const QString& f : arquivos) EXPECT_EQ(apoio::Info(f).pages, 4) << f.toStdString();
+}
+
 TEST_F(Impressao, OpcoesDoDialogoChegamAoQPrinter)
 {
     QPrinter printer;
