@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QString>
+#include "RazaoDeTempos.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -17,7 +18,6 @@ namespace {
 constexpr int kLinhas = 20000, kCampos = 10;
 db::MemTable* dados = nullptr;
 QTemporaryDir* pasta = nullptr;
-double tempoRotina = 0, tempoDireto = 0;
 
 void Prepara()
 {
@@ -65,20 +65,6 @@ void Direto(benchmark::State& state)
     }
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.benchmark_name().rfind("Rotina", 0) == 0)
-                tempoRotina = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("Direto", 0) == 0)
-                tempoDireto = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,10 +77,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Rotina/GeraExcelFile", Rotina)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Direto/XlsxBook", Direto)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    Razao relatorio;
+    RazaoDeTempos relatorio("Rotina", "Direto");
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (tempoDireto > 0)
-        std::printf("Razao GeraExcelFile/XlsxBook: %.2f (meta: ate 1.5)\n", tempoRotina / tempoDireto);
+    if (relatorio.tempoBase > 0)
+        std::printf("Razao GeraExcelFile/XlsxBook: %.2f (meta: ate 1.5)\n", relatorio.Razao());
     benchmark::Shutdown();
     return 0;
 }

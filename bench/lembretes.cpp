@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QString>
+#include "RazaoDeTempos.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kProdutos = 100000;
 std::unique_ptr<TdmGlobal> dm;
-double tempoDigesto = 0, tempoBase = 0;
 
 void Prepara(const QString& pasta)
 {
@@ -49,16 +49,7 @@ void Prepara(const QString& pasta)
         tr.Commit();
         banco.Close();
     }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbPassword = "masterkey";
-        return true;
-    });
-    SetFuncaoEncerramento([](int) {});
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
 }
 
 void Digesto(benchmark::State& state)
@@ -90,20 +81,6 @@ void Base(benchmark::State& state)
     }
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.benchmark_name().rfind("Digesto", 0) == 0)
-                tempoDigesto = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("Base", 0) == 0)
-                tempoBase = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,10 +92,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Digesto/lembrete_produtos", Digesto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/lembrete_produtos", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    Razao relatorio;
+    RazaoDeTempos relatorio("Digesto", "Base");
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (tempoBase > 0)
-        std::printf("Razao digesto/base: %.2f (meta: ate 2)\n", tempoDigesto / tempoBase);
+    if (relatorio.tempoBase > 0)
+        std::printf("Razao digesto/base: %.2f (meta: ate 2)\n", relatorio.Razao());
     benchmark::Shutdown();
     delete fmPrincipal;
     dm.reset();

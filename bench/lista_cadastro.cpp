@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QString>
 #include <QWidget>
+#include "RazaoDeTempos.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kProdutos = 100000;
 std::unique_ptr<TdmGlobal> dm;
-double tempoJanela = 0, tempoBase = 0;
 
 void Prepara(const QString& pasta)
 {
@@ -47,16 +47,7 @@ void Prepara(const QString& pasta)
         tr.Commit();
         banco.Close();
     }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbPassword = "masterkey";
-        return true;
-    });
-    SetFuncaoEncerramento([](int) {});
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
 }
 
 void Janela(benchmark::State& state)
@@ -87,20 +78,6 @@ void Base(benchmark::State& state)
     }
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.benchmark_name().rfind("Janela", 0) == 0)
-                tempoJanela = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("Base", 0) == 0)
-                tempoBase = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,10 +89,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Janela/lista_produtos", Janela)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/lista_produtos", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    Razao relatorio;
+    RazaoDeTempos relatorio("Janela", "Base");
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (tempoBase > 0)
-        std::printf("Razao janela/base: %.2f (meta: ate 2)\n", tempoJanela / tempoBase);
+    if (relatorio.tempoBase > 0)
+        std::printf("Razao janela/base: %.2f (meta: ate 2)\n", relatorio.Razao());
     benchmark::Shutdown();
     dm.reset();
     return 0;

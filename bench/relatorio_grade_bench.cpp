@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QString>
 #include <QWidget>
+#include "RazaoDeTempos.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -31,7 +32,6 @@ namespace {
 constexpr int kLinhas = 50000;
 std::unique_ptr<TdmGlobal> dm;
 QString pasta;
-double tempoGrade = 0, tempoBase = 0;
 
 void Prepara()
 {
@@ -54,16 +54,7 @@ void Prepara()
         tr.Commit();
         banco.Close();
     }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbPassword = "masterkey";
-        return true;
-    });
-    SetFuncaoEncerramento([](int) {});
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
 }
 
 const char* const kSQL = "select CODIGO, DESCRICAO, PCO_VENDA from ACEC1101 order by CODIGO";
@@ -129,18 +120,6 @@ void Base(benchmark::State& state)
     }
 }
 
-class Razao : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.benchmark_name().rfind("Grade", 0) == 0) tempoGrade = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("Base", 0) == 0) tempoBase = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -153,9 +132,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Grade/GridtoRelatorio_pdf", Grade)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("Base/relatorio_direto_pdf", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
-    Razao relatorio;
+    RazaoDeTempos relatorio("Grade", "Base");
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (tempoBase > 0) std::printf("Razao grade/base: %.2f (meta: ate 1,2)\n", tempoGrade / tempoBase);
+    if (relatorio.tempoBase > 0) std::printf("Razao grade/base: %.2f (meta: ate 1,2)\n", relatorio.Razao());
     benchmark::Shutdown();
     dm.reset();
     return 0;

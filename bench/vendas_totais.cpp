@@ -50,17 +50,7 @@ void Prepara(const QString& pasta)
         tr.Commit();
         banco.Close();
     }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbUserName = "SYSDBA";
-        IbPassword = "masterkey";
-        return true;
-    });
-    SetFuncaoEncerramento([](int) {});
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
     dmVendas()->CarregaPedidoVenda("0000000001");
 }
 

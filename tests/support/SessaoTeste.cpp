@@ -1,8 +1,11 @@
 #include "support/SessaoTeste.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
 #include "platform/os/os.h"
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace test {
 
@@ -24,6 +27,22 @@ void PreparaSessao(const QString& pastaSistema)
         p->clear();
     iDialetoDB = 3;
     bGravaLog = bDesligarMensagens = bDetectarErroSQL = bNaoGravarArquivo = bAutoExecucaoExterna = false;
+}
+
+std::unique_ptr<TdmGlobal> AbreSessaoSysdba(const QString& pastaSistema, const QString& arquivo)
+{
+    PreparaSessao(pastaSistema);
+    GravarLinhasArquivo(pastaSistema + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
+    RegistrarLogin([](TdmGlobal&) {
+        IbUserName = "SYSDBA";
+        IbPassword = "masterkey";
+        return true;
+    });
+    SetFuncaoEncerramento([](int) {});
+    auto dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+    return dm;
 }
 
 } // namespace test
