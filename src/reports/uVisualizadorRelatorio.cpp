@@ -215,13 +215,19 @@ bool SenhaRelatorioConfere(const QString& digitada, const QString& gravada)
 
 } // namespace
 
-SenhaAlteracao PedeSenhaAlteracaoRelatorio()
+bool LiberaAlteracaoRelatorio(const QString& avisoSenhaInvalida)
 {
     const QString gravada = ParametroEmpresa("SENHAMORREL");
-    if (gravada.isEmpty()) return SenhaAlteracao::NaoDefinida;
+    if (gravada.isEmpty()) {
+        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
+                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
+        return false;
+    }
     QString senha;
-    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return SenhaAlteracao::Cancelada;
-    return SenhaRelatorioConfere(senha, gravada) ? SenhaAlteracao::Ok : SenhaAlteracao::Invalida;
+    if (!SelecionaSenha("Senha", "Informe a Senha Para Alteração de Relatórios", senha)) return false;
+    if (SenhaRelatorioConfere(senha, gravada)) return true;
+    MostraAviso(avisoSenhaInvalida);
+    return false;
 }
 
 void AbreNoEditor(const QString& arquivo)
@@ -236,15 +242,7 @@ void AbreNoEditor(const QString& arquivo)
 
 void TfmVisualizadorRelatorio::bbFontesClick()
 {
-    switch (PedeSenhaAlteracaoRelatorio()) {
-    case SenhaAlteracao::NaoDefinida:
-        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
-                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
-        return;
-    case SenhaAlteracao::Cancelada: return;
-    case SenhaAlteracao::Invalida: MostraAviso("Senha inválida."); return;
-    case SenhaAlteracao::Ok: break;
-    }
+    if (!LiberaAlteracaoRelatorio("Senha inválida.")) return;
     const QString arquivo = GerarFonteRelatorio(relatorio_, IdLayoutRelatorio(relatorio_));
     if (arquivo.isEmpty()) return;
     Close();

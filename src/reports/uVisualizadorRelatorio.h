@@ -97,9 +97,9 @@ void AbreVisualizador(report::Report& relatorio, bool estiloNormal,
 // A company parameter of the open company record ("" while none is open or the column is missing).
 QString ParametroEmpresaRelatorio(const QString& campo);
 
-// The report-alteration password step: the company's password set, asked (masked) and compared in hashed form.
-enum class SenhaAlteracao { Ok, NaoDefinida, Cancelada, Invalida };
-SenhaAlteracao PedeSenhaAlteracaoRelatorio();
+// The report-alteration password step: the company's password set, asked (masked) and compared in hashed form;
+// a missing or wrong password is told to the user (with `avisoSenhaInvalida`), a cancel is quiet.
+bool LiberaAlteracaoRelatorio(const QString& avisoSenhaInvalida);
 // The report's file opened in the text editor of setting "Programas/EditorTexto" (default xdg-open), not awaited.
 void AbreNoEditor(const QString& arquivo);
 

@@ -274,15 +274,7 @@ void TfmVisualizadorRelatorioFR::bbFontesClick()
         MostraAviso("Este relatório NÃO é editável");
         return;
     }
-    switch (PedeSenhaAlteracaoRelatorio()) {
-    case SenhaAlteracao::NaoDefinida:
-        MostraAviso("Senha não definida pelo usuário administrador para alteração de relatórios!\n"
-                    "Verificar em Outros > Dados da Empresa > Senha Para Operações Especiais");
-        return;
-    case SenhaAlteracao::Cancelada: return;
-    case SenhaAlteracao::Invalida: MostraAviso("Senha Inválida"); return;
-    case SenhaAlteracao::Ok: break;
-    }
+    if (!LiberaAlteracaoRelatorio("Senha Inválida")) return;
     const QString arquivo = ArquivoModelo();
     try {
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
