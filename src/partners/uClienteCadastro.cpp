@@ -180,11 +180,11 @@ struct Seletor {
     TTipoPesquisa tipo;            // the generic search's kind
     const char* colunas[3];        // result columns (generic search)
     const char* campos[3];         // customer columns written
-    const char* tipoInicial;       // the partner search starts on this kind
-    const char* tipoExigido;       // "" : any partner
-    const char* mensagem;          // shown when the kind differs
-    bool erro;                     // error box (else a message box), both end the action
-    const char* semChecagem;       // windows that accept any partner
+    const char* tipoInicial = "";  // the partner search starts on this kind
+    const char* tipoExigido = "";  // "" : any partner
+    const char* mensagem = "";     // shown when the kind differs
+    bool erro = false;             // error box (else a message box), both end the action
+    const char* semChecagem = "";  // windows that accept any partner
 };
 const Seletor seletores[] = {
     {"bbPesqCid", Busca::Geral, tpCidade, {"NOME", "ESTADO", "CODIGO"}, {"CIDADE", "ESTADO", "RCCODIGO"}},

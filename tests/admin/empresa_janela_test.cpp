@@ -64,8 +64,9 @@ TEST(ListaParametros, TemAsLinhasDeCadaAbaNaOrdem)
     EXPECT_EQ(l[2].Class, "TDBComboBox");
     EXPECT_EQ(l[2].Items, "AC;AL;AM;AP;BA;CE;DF;ES;GO;MA;MG;MS;MT;PA;PB;PE;PI;PR;RJ;RN;RO;RR;RS;SC;SE;SP;TO; ;");
     for (const TParamList& r : l)
-        if (empresa::CampoSenha(r.Field))
+        if (empresa::CampoSenha(r.Field)) {
             EXPECT_EQ(r.Items, "*") << r.Field.toStdString();
+        }
 }
 
 TEST(ListaParametros, CorDoParametroPesquisadoVemDeBGR)

@@ -29,8 +29,9 @@ TEST(CatalogoParametros, TemOs521CamposComNomesUnicos)
     for (const empresa::CampoParametro& c : empresa::CatalogoParametros()) {
         nomes.insert(c.Nome());
         senhas += c.especie == empresa::EspecieParametro::Senha;
-        if (c.aba)
+        if (c.aba) {
             EXPECT_NE(c.legenda, nullptr) << c.campo << " is shown without a caption";
+        }
     }
     EXPECT_EQ(empresa::CatalogoParametros().size(), 521u);
     EXPECT_EQ(nomes.size(), 521);

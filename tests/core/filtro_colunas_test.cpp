@@ -55,7 +55,11 @@ protected:
     void SetUp() override
     {
         BancoModelo::SetUp();
-        schema::Esquema e(schema::Contexto{&dm->Database1, &dm->IBTransaction1, &dm->Trans_up});
+        schema::Contexto c;
+        c.Database1 = &dm->Database1;
+        c.IBTransaction1 = &dm->IBTransaction1;
+        c.Trans_up = &dm->Trans_up;
+        schema::Esquema e(c);
         schema::CriarStoredProcedureCMV(e);
         dm->IBTransaction1.CommitRetaining();
         Executa("insert into ACEC1101 (CODIGO, GRUPO, DESCRICAO) values ('P1', '01', 'PARAFUSO D''AGUA')");

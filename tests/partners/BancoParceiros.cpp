@@ -125,11 +125,12 @@ void BancoParceiros::SetUp()
 
 void BancoParceiros::TearDown()
 {
-    if (dm && dm->Database1.Connected())
+    if (dm && dm->Database1.Connected()) {
         EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
             << Valor("select list(EXCPROCEDIMENTO, ' / ') from ARQLOGEXCEPT")
                    .toString()
                    .toStdString();
+    }
     dm.reset();
     RegistrarLogin({});
     SetFuncaoEncerramento(nullptr);

@@ -108,8 +108,9 @@ TEST_F(PesquisaCliente, SentencaPorCampoEOnde)
         const SQLPesquisaCliente s = MontaSQLPesquisaCliente(cr);
         EXPECT_TRUE(s.sql.contains(c.trecho)) << c.texto << "\n" << s.sql.toStdString();
         EXPECT_EQ(s.comParametro, c.comParametro) << c.texto;
-        if (c.comParametro)
+        if (c.comParametro) {
             EXPECT_EQ(s.pcod.toString(), c.pcod) << c.texto;
+        }
         EXPECT_FALSE(s.sql.contains("d'oeste", Qt::CaseInsensitive));   // typed text never in the statement
         EXPECT_TRUE(s.sql.contains("and ((tipo_Cliente<>'5' and tipo_Cliente<>'Z' )or tipo_cliente is null)"));
         EXPECT_TRUE(s.sql.endsWith(" order by nome"));

@@ -45,8 +45,9 @@ TEST_P(Passo2006, NovoBancoTemTudoESegundaRodadaNaoMudaNada)
                           "TR_CPMODIFICADO"})
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$triggers where rdb$trigger_name = '%1'").arg(t)), 1) << t;
     EXPECT_EQ(TipoDe("ACEM14IT", "VEITSEQUENCIA"), 8) << "an integer";
-    if (Dialeto() == 3)
+    if (Dialeto() == 3) {
         EXPECT_EQ(TipoDe("EA", "UGMULTA"), 27) << "DOVALOR is a double precision in dialect 3";
+    }
 
     const QStringList antes = Metadados();
     Atualizacao16082006(Novo(), true);

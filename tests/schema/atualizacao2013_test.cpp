@@ -165,8 +165,9 @@ TEST_P(Passo2013, BaseAntigaChegaAoLayoutDe2013)
     for (const auto& [t, c] : std::vector<std::pair<const char*, const char*>>{
              {"AUGC0301", "CLDATACADASTRO"}, {"EA", "UGDATAVERSAO"}, {"AVEC85ITDS", "ITDATA"},
              {"ALFM20NF", "FMNFDOCARRECREFDTPAGT"}, {"AUGC39CI", "MEDATA"}})
-        if (Existe(t))
+        if (Existe(t)) {
             EXPECT_EQ(TipoDe(t, c), 35) << t << "." << c;
+        }
     EXPECT_EQ(Valor("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name"
                     " = rf.rdb$field_source where rf.rdb$relation_name = 'ACPC6001' and rf.rdb$field_name = 'PGCNABCODBARRAS'"),
               "48");

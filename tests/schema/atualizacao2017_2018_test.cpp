@@ -253,8 +253,9 @@ TEST(Passos1718Lista, Passo2017ComSuasAcoesEColunas)
     EXPECT_LT(sequencia, gatilho);
     // the NFS-e password gets room for its protected form
     for (const auto& c : p17::Colunas2017())
-        if (CampoDe(c) == "NFSESENHA")
+        if (CampoDe(c) == "NFSESENHA") {
             EXPECT_STREQ(c.definicao, "NFSESENHA VARCHAR(200)");
+        }
 }
 
 TEST(Passos1718Lista, Passo2018ComSeusBlocosEColunas)
@@ -374,8 +375,9 @@ TEST_P(Passos1718, BaseAntigaChegaA2017EDepoisA2018)
     for (const auto& [t, c] : std::vector<std::pair<const char*, const char*>>{
              {"EA", "CXDATAFECHAMENTO"}, {"EA", "UGHORAVERAOINI"}, {"EA", "UGHORAVERAOFIM"},
              {"EA", "UGDATADRAVE"}, {"AATC01AAIT", "AAITDATA"}})
-        if (e().ExisteTabela(t) == Existencia::Sim)
+        if (e().ExisteTabela(t) == Existencia::Sim) {
             EXPECT_EQ(TipoDe(t, c), data) << t << "." << c;
+        }
     for (const char* v : {"V_CXMENSAL", "V_CXRECMEDATRASO", "V_CXPAGMEDATRASO"})
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$relations where upper(rdb$relation_name) = '%1'").arg(v)), 1) << v;
     EXPECT_EQ(NomeDaChave("ACEM14MT"), CHAVE_ACEM14MT);
@@ -617,8 +619,9 @@ TEST_P(Passos1718, CodigoDaEmpresaNasContasPreenchidoAntesDeObrigatorio)
         e().CommitRetaining();
         EXPECT_EQ(Inteiro("select coalesce(rdb$null_flag, 0) from rdb$relation_fields"
                           " where rdb$relation_name = 'ACBC22FC' and rdb$field_name = 'PACODIGO'"), 1);
-        if (comLinhas)
+        if (comLinhas) {
             EXPECT_EQ(Linhas("select FCCODIGO, PACODIGO from ACBC22FC order by FCCODIGO"), "1 3, 2 3");
+        }
     }
 }
 
@@ -679,8 +682,9 @@ TEST_P(Passos1718, PassoDoModuloDepoisDe2018)
     // a new database has it all
     EXPECT_EQ(TipoDe("AVEC85ITDS", "ITDSVALORAPLICADO"), "27");
     EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name = 'AVEC8501VECODIGOPENDENCIAX'"), 1);
-    if (e().ExisteCampo("AVEC8501", "NUMERO_O_COM") == Existencia::Sim)
+    if (e().ExisteCampo("AVEC8501", "NUMERO_O_COM") == Existencia::Sim) {
         EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name = 'AVEC8501NUMERO_O_COMX'"), 1);
+    }
     EXPECT_EQ(tamanho("AUGC0301", "CLWEBSENHA"), 200) << "the base's narrower secret widened";
     EXPECT_EQ(tamanho("EA", "SENHACLIENTEATRASO"), 200);
     EXPECT_EQ(tamanho("EANFSE", "NFSESENHA"), 200);
