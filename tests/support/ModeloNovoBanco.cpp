@@ -25,6 +25,15 @@
 
 namespace test {
 
+QString PastaModelos()
+{
+    const QString build = QProcessEnvironment::systemEnvironment().value("MOR3_BUILD_DIR");
+    const QString pasta = (build.isEmpty() ? QDir::tempPath() + "/mor3-test" : build) + "/test-templates";
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error("could not create the test template folder");
+    return pasta;
+}
+
 namespace {
 
 // The module library this binary runs: its digest keys the templates, so a rebuilt schema gets new ones.
@@ -61,14 +70,6 @@ QString ChaveBinario()
     return QString::fromLatin1(h.result().toHex().left(16));
 }
 
-QString PastaModelos()
-{
-    const QString build = QProcessEnvironment::systemEnvironment().value("MOR3_BUILD_DIR");
-    const QString pasta = (build.isEmpty() ? QDir::tempPath() + "/mor3-test" : build) + "/test-templates";
-    if (!QDir().mkpath(pasta))
-        throw std::runtime_error("could not create the test template folder");
-    return pasta;
-}
 
 ModeloNovo Construir(int dialeto)
 {
@@ -150,8 +151,10 @@ ModeloNovo ModeloNovoBanco(int dialeto)
     return it->second;
 }
 
-bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
-                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
+namespace {
+
+bool MontaCopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
+                          const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
 {
     if (!QFile::copy(ModeloNovoBanco(3).arquivo, destino))
         return false;
@@ -192,6 +195,32 @@ bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::Tab
     for (const QString& sql : comandos)
         banco.ExecuteImmediate(sql);
     banco.Close();
+    return true;
+}
+
+} // namespace
+
+bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
+                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
+{
+    // One template per build for each distinct set of tables, columns and statements: fixtures that ask for
+    // the same set (every test of a fixture, every CTest entry of a binary) copy it instead of redoing it.
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const schema::TableDef* t : catalogo)
+        h.addData(QByteArray("T:") + t->name + '\n');
+    for (const ColunaExtra& c : colunas)
+        h.addData(QByteArray("C:") + c.tabela + ' ' + c.definicao + '\n');
+    for (const QString& sql : comandos)
+        h.addData("S:" + sql.toUtf8() + '\n');
+    bool certo = true;
+    const QString modelo = ModeloDoBuild("copia-" + QString::fromLatin1(h.result().toHex().left(16)), 3,
+                                         [&](const QString& arquivo) {
+                                             certo = MontaCopiaModeloNovo(arquivo, catalogo, colunas, comandos);
+                                             return certo;
+                                         });
+    if (!certo || !QFile::copy(modelo, destino))
+        return false;
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

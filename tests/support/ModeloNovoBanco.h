@@ -10,6 +10,9 @@ namespace schema { class TableDef; }
 
 namespace test {
 
+// The build's folder of test templates (MOR3_BUILD_DIR/test-templates), created when missing.
+QString PastaModelos();
+
 struct ModeloNovo {
     QString arquivo;          // copy it, never open it: other processes copy it too
     int errosRegistrados = 0; // ARQLOGEXCEPT rows the upgrade left when the template was made
@@ -34,6 +37,7 @@ struct ColunaExtra {
 // Copies the dialect-3 template to `destino`, creates the catalogue's tables given through the schema engine
 // (those the upgrade chain does not create yet), adds each extra column that is still missing (so the fixture
 // keeps working once the schema declares it) and runs the statements given (the test's own rows and tables).
+// The result is made once per build for each distinct set of tables, columns and statements, and copied.
 // False when the copy failed.
 bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
                      const std::vector<ColunaExtra>& colunas, const QStringList& comandos = {});

@@ -1,9 +1,11 @@
 // One main for every test binary: a QApplication (offscreen under CTest) and GoogleTest.
+#include "FirebirdTeste.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
+    test::IsolaSegurancaFirebird();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
