@@ -48,8 +48,6 @@ public:
     db::Query quFabricante;   // makers (read only)
     db::Query quPesqGrupo;    // the group search dataset (CarregaGrupo)
     db::UpdateSQL usGrupo, usColecao, usUnMed, usProdLocal, usProdGru;
-    // The SPED check of a unit symbol (the partners subsystem sets it): the problems found, "" when none.
-    std::function<QString(const QString& unidade)> SPEDValidaCadastroUnidadesMedida;
 
     // ---- product and supplier relation (AUGM2101). Tag 0: opened from a product; 1: from a supplier or
     // a product list.

@@ -6,6 +6,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "partners/uSPED.h"
 #include "search/uPesquisaGeral.h"
 #include <QDate>
 #include <QString>
@@ -253,9 +254,11 @@ void LigarUnMed(TdmProdutos& m)
             MostraAviso("Não foi possível localizar próximo código disponível\r" + TraduzirExcecao(e));
         }
     };
-    q.BeforePost = [&m](db::DataSet& ds) {
-        if (dmGlobal->ParamEmpresa("UGSPED").trimmed().toUpper() == "C" && m.SPEDValidaCadastroUnidadesMedida) {
-            const QString erros = m.SPEDValidaCadastroUnidadesMedida(ds.FieldByName("DESCRICAO").AsString().left(4));
+    q.BeforePost = [](db::DataSet& ds) {
+        if (dmGlobal->ParamEmpresa("UGSPED").trimmed().toUpper() == "C") {
+            // an edited unit is not a duplicate of its own stored row
+            const QVariant proprio = ds.State() == db::DataSetState::dsEdit ? ds.FieldByName("CODIGO").OldValue() : QVariant();
+            const QString erros = SPEDValidaCadastroUnidadesMedida(ds.FieldByName("DESCRICAO").AsString().left(4), proprio);
             if (!erros.isEmpty())
                 MostraAvisoExtenso("Validações SPED", erros, true, "Confirmação");
         }

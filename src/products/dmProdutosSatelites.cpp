@@ -7,6 +7,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "search/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QString>
@@ -14,6 +15,7 @@
 #include <QTime>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <QStringLiteral>
 
 namespace {
@@ -292,6 +294,26 @@ void LigarAplicacoesESimilares(TdmProdutos& m)
         const QString c = f.AsString().trimmed();
         if (!c.isEmpty())
             f.Owner().FieldByName("FNOME").SetValue(dmprod::Valor("select FNOME from AUGC0501 where FCOD = :C", {{"C", c}}));
+    };
+    s.AddField("PRPRCODIGOFABRICANTE", db::FieldType::ftString, 0).OnChange = [](db::Field& f) {
+        const QString codigo = f.AsString().trimmed().toUpper();
+        if (codigo.isEmpty()
+            || dmprod::Valor("select count(*) from ACEC1101 where PRATIVO = 'S' and PRCODIGOFORNECEDOR = :F", {{"F", codigo}})
+                       .toInt() <= 0)
+            return;
+        db::DataSet& ds = f.Owner();
+        if (!SelecionaProdutoCodigoFabricante(codigo, ds.FieldByName("PRCODIGO")))
+            return;
+        std::unique_ptr<db::Query> q = dmGlobal->CriarIbQuery();
+        q->SQL = QStringList{"select DESCRICAO, PRDESCRICAOCOMERCIAL, LBCODIGO, FOFABRICANTE from ACEC1101 where CODIGO = :C"};
+        q->ParamByName("C").SetAsString(ds.FieldByName("PRCODIGO").AsString());
+        q->Open();
+        if (q->IsEmpty())
+            return;
+        const bool comercial = dmGlobal->ParamEmpresa("PRSALVARDESCCOM").trimmed().toUpper() == "S";
+        ds.FieldByName("PRPRDESCRICAO").SetValue(q->FieldByName(comercial ? "PRDESCRICAOCOMERCIAL" : "DESCRICAO").AsVariant());
+        ds.FieldByName("LBCODIGO").SetValue(q->FieldByName("LBCODIGO").AsVariant());
+        ds.FieldByName("FOCODIGO").SetValue(q->FieldByName("FOFABRICANTE").AsVariant());
     };
     s.BeforePost = [&m](db::DataSet& ds) {
         const QString produto = ProdutoCorrente(m);

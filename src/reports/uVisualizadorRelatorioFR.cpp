@@ -42,14 +42,23 @@ const EntradaModelo kSalvarModelo[] = {
     {"JPEG (*.jpeg)", "*.jpeg"},
 };
 
-void Exporta(const report::PreparedReport& p, const QString& padrao, const QString& arquivo)
+// The PDF switches: fonts embedded and pictures for print, except on the bank payment form; the background as
+// the caller says.
+report::PdfOptions OpcoesPDF(const report::Report& r, bool fundo)
 {
+    const bool boleto = r.Name == "FrItau" && r.Author == "Boleto";
+    return {!boleto, !boleto, fundo};
+}
+
+void Exporta(report::Report& r, const QString& padrao, const QString& arquivo)
+{
+    const report::PreparedReport& p = r.Prepared();
     if (padrao == "*.txt") report::ExportSimpleText(p, arquivo);
     else if (padrao == "*.htm") report::ExportHtml(p, arquivo);
     else if (padrao == "*.doc") report::ExportRtf(p, arquivo);
     else if (padrao == "*.csv") report::ExportCsv(p, arquivo, ';');
     else if (padrao == "*.xlsx") report::ExportXlsx(p, arquivo);
-    else if (padrao == "*.pdf") report::ExportPdf(p, arquivo);
+    else if (padrao == "*.pdf") report::ExportPdf(p, arquivo, OpcoesPDF(r, true));
     else if (padrao == "*.xml") report::ExportXml(p, arquivo);
     else if (padrao == "*.jpeg") report::ExportImages(p, arquivo, 150, "JPG");
 }
@@ -319,7 +328,7 @@ QString TfmVisualizadorRelatorioFR::SalvarRelatorio(const QString& nome, int ind
     for (const auto& e : kSalvarModelo)
         if (padrao == QLatin1String(e.padrao)) {
             try {
-                Exporta(LerRelatorio().Prepared(), padrao, arquivo);
+                Exporta(LerRelatorio(), padrao, arquivo);
                 return arquivo;
             } catch (const std::exception& ex) {
                 // The user is not told: the save goes on as if written, only the trace keeps it.
@@ -410,7 +419,7 @@ void TfmVisualizadorRelatorioFR::sbEmailClick()
             report::ExportSimpleText(p, base + ".txt");
             envio.Corpo = LerLinhasArquivo(base + ".txt").join('\n');
         } else {
-            report::ExportPdf(p, base + ".pdf");
+            report::ExportPdf(p, base + ".pdf", OpcoesPDF(LerRelatorio(), true));
             if (QFile::exists(base + ".pdf")) envio.Arquivos = {base + ".pdf"};
             else if (QFile::exists(n + ".pdf")) envio.Arquivos = {n + ".pdf"};
             else if (const QString f = ui::interaction().OpenFileName("Abrir Relatório", "Output.pdf",
@@ -496,16 +505,16 @@ void ImprimirRelatorioFR(report::Report& relatorio, const QString& impressora)
     }
 }
 
-void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool)
+void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool fundo)
 {
     ExportaSemJanela(relatorio, arquivo, nullptr, "ExportaPDF", "Não foi possível exportar o relatório para PDF.",
-                     [&](const report::PreparedReport& p) { report::ExportPdf(p, arquivo); });
+                     [&](const report::PreparedReport& p) { report::ExportPdf(p, arquivo, OpcoesPDF(relatorio, fundo)); });
 }
 
-void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool, const QString& filial)
+void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool fundo, const QString& filial)
 {
     ExportaSemJanela(relatorio, arquivo, &filial, "ExportaPDF", "Não foi possível exportar o relatório para PDF.",
-                     [&](const report::PreparedReport& p) { report::ExportPdf(p, arquivo); });
+                     [&](const report::PreparedReport& p) { report::ExportPdf(p, arquivo, OpcoesPDF(relatorio, fundo)); });
 }
 
 void ExportaJPEG(report::Report& relatorio, const QString& arquivo)

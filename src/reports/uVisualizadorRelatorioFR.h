@@ -63,8 +63,9 @@ void ExibirRelatorioFR(report::Report& relatorio);
 void ExibirRelatorioFR(report::Report& relatorio, const QString& filial);
 // Prints without preview: "P" the print dialog, a printer name that printer, "" the template's own settings.
 void ImprimirRelatorioFR(report::Report& relatorio, const QString& impressora);
-// Headless exports of a complete template (no company datasets, override or variables).
-void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool marca);
-void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool marca, const QString& filial);
+// Headless exports of a complete template (no company datasets, override or variables); the PDF draws the
+// fills of bands and objects when `fundo` is set.
+void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool fundo);
+void ExportaPDF(report::Report& relatorio, const QString& arquivo, bool fundo, const QString& filial);
 void ExportaJPEG(report::Report& relatorio, const QString& arquivo);
 void ExportaJPEG(report::Report& relatorio, const QString& arquivo, const QString& filial);

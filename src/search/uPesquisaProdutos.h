@@ -14,7 +14,12 @@ bool SelecionaProdutoDescAlt(const QString& produto, const QString& fornecedor, 
 
 namespace db {
 class DataSet;
+class Field;
 }
+// The active product whose maker's code is the one typed (upper-cased) into the field: none warns
+// "Código no Fabricante Não Encontrado!" and aborts, one is taken, several are chosen in a list; false when
+// the list was closed without a choice.
+bool SelecionaProdutoCodigoFabricante(const QString& codigo, db::Field& campo);
 // Products typed one per row into the product dataset (a new empty product first); true when closed with OK.
 bool InserirCadastroRapido(db::DataSet& produtos, const QString& naoUsado);
 // The register of characteristic kinds; the window's modal result.

@@ -289,6 +289,28 @@ TEST_F(CadastrosProduto, AUnidadeNovaTemOProximoNumeroEOSimboloDiferenteDoCodigo
     EXPECT_EQ(Eventos("quUnMed"), (QStringList{"BEFOREPOST", "AFTERPOST"}));
 }
 
+// With UGSPED "C" a unit symbol already registered is refused by the SPED check, shown in the long notice;
+// the unit being edited is not a duplicate of itself.
+TEST_F(CadastrosProduto, UnidadeRepetidaRecusadaPeloSPED)
+{
+    Empresa("UGSPED = 'C'");
+    Executa("insert into UNMED (CODIGO, DESCRICAO) values ('11', 'KG')");
+    db::Query& q = P().quUnMed;
+    q.Open();
+    q.Insert();
+    q.FieldByName("DESCRICAO").SetAsString("KG");
+    EXPECT_THROW(q.Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Validações SPED\n\n\nAviso: operação abortada.\nUnidade de Medida "
+                                                     "\"KG\" já Cadastrada."));
+    EXPECT_EQ(q.State(), db::DataSetState::dsInsert);
+    q.Cancel();
+    EXPECT_EQ(Conta("UNMED"), 1);
+    q.Locate("CODIGO", "11");
+    q.Edit();
+    q.FieldByName("DESCRICAO").SetAsString("kg");
+    EXPECT_NO_THROW(q.Post());
+}
+
 TEST_F(CadastrosProduto, AColecaoNovaZeraSeusNumerosEExigeCodigoEDescricao)
 {
     db::Query& q = P().quColecao;

@@ -42,6 +42,35 @@ TEST_F(SatelitesProduto, ADescricaoAlternativaGravaAntesOProdutoEmDigitacao)
     EXPECT_EQ(Auditoria().value(0), "Alterou descrição alternativa do produto|Código Produto: NOVO|ACEC11DA|");
 }
 
+// A maker code typed into a similar-product row takes the active product that has it: its description
+// (the commercial one when the company says so), product line and maker; an inactive product is not offered.
+TEST_F(SatelitesProduto, CodigoDoFabricanteTrazOProdutoAtivo)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'X')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRDESCRICAOCOMERCIAL, PRCODIGOFORNECEDOR, FOFABRICANTE, LBCODIGO) "
+            "values ('P2', 'FILTRO', 'FILTRO DE OLEO', 'FO-7', '00009', 4)");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR, PRATIVO) values ('P3', 'VELHO', 'FO-8', 'N')");
+    P().CarregarProduto("P1");
+    P().CarregaProdutoSimilaridade("P1");
+    db::Query& s = P().quProdSim;
+    for (const char* comercial : {"N", "S"}) {
+        SCOPED_TRACE(comercial);
+        Empresa(QString("PRSALVARDESCCOM = '%1'").arg(comercial));
+        s.Append();
+        s.FieldByName("PRPRCODIGOFABRICANTE").SetAsString("fo-7");
+        EXPECT_EQ(s.FieldByName("PRCODIGO").AsString(), "P2");
+        EXPECT_EQ(s.FieldByName("PRPRDESCRICAO").AsString(), QString(comercial) == "S" ? "FILTRO DE OLEO" : "FILTRO");
+        EXPECT_EQ(s.FieldByName("LBCODIGO").AsInteger(), 4);
+        EXPECT_EQ(s.FieldByName("FOCODIGO").AsString(), "00009");
+        s.Cancel();
+    }
+    s.Append();
+    s.FieldByName("PRPRCODIGOFABRICANTE").SetAsString("FO-8");
+    EXPECT_TRUE(s.FieldByName("PRPRDESCRICAO").IsNull());
+    EXPECT_TRUE(s.FieldByName("PRCODIGO").AsString().isEmpty() || s.FieldByName("PRCODIGO").AsString() == "P1");
+    s.Cancel();
+}
+
 struct CasoSimilar {
     const char* nome;
     const char* cadastro;   // PRCADASTRO

@@ -10,6 +10,7 @@
 #include "platform/report/Template.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -168,6 +169,39 @@ TEST_F(VisualizadorFR, ExportaSemJanela)
     EXPECT_FALSE(QImage(Pasta() + "direto.jpeg").isNull());
     ExportaPDF(*r, Pasta() + "nao/existe/x.pdf", true);
     EXPECT_TRUE(ui.LastMessage().startsWith(QString::fromUtf8("Não foi possível exportar o relatório para PDF.\n")));
+}
+
+// The bank payment form ("FrItau" by "Boleto") is written without its fonts and with its pictures at screen
+// resolution, in the headless export and in the viewer's save alike; any other template keeps both; the
+// headless export's flag draws the fills.
+TEST_F(VisualizadorFR, PdfDoBoletoSemFontesEmbutidas)
+{
+    struct Caso { const char* nome; const char* autor; bool fundo; bool fontes; };
+    const Caso casos[] = {{"FrItau", "Boleto", true, false}, {"FrItau", "Outro", true, true},
+                          {"frTeste", "Boleto", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nome) + "/" + c.autor);
+        auto r = Modelo("Boleto Direto", false);
+        r->Name = c.nome;
+        r->Author = c.autor;
+        r->Bands().front()->Color = QColor(0, 0, 255);
+        r->SetVariable("SubTiulo", QString("completo"));
+        const QString pdf = Pasta() + c.nome + c.autor + ".pdf";
+        ExportaPDF(*r, pdf, c.fundo);
+        ASSERT_TRUE(QFile::exists(pdf)) << ui.LastMessage().toStdString();
+        const auto fontes = QString::fromUtf8(apoio::Roda("pdffonts", {pdf})).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(fontes.size() > 2, c.fontes);
+        apoio::Roda("pdftoppm", {"-png", "-r", "24", "-singlefile", pdf, Pasta() + c.nome + c.autor});
+        const QImage pagina(Pasta() + c.nome + c.autor + ".png");
+        ASSERT_FALSE(pagina.isNull());
+        EXPECT_EQ(QColor(pagina.pixel(pagina.width() - 30, 14)) == QColor(0, 0, 255), c.fundo);   // right of the labels
+    }
+    auto r = Modelo("Boleto Salvo", false);
+    r->Name = "FrItau";
+    r->Author = "Boleto";
+    Exibe(*r, [&](TfmVisualizadorRelatorioFR& v) { v.SalvarRelatorio(Pasta() + "salvo", 7); });
+    ASSERT_TRUE(QFile::exists(Pasta() + "salvo.pdf"));
+    EXPECT_EQ(QString::fromUtf8(apoio::Roda("pdffonts", {Pasta() + "salvo.pdf"})).split('\n', Qt::SkipEmptyParts).size(), 2);
 }
 
 TEST_F(VisualizadorFR, ImprimeSemVisualizar)

@@ -217,6 +217,36 @@ TEST_F(JanelasGrade, AgendaDoVendedorSemCodigoAborta)
 
 // ---------------------------------------------------------------- prices by quantity
 
+// Several active products with the maker code typed are chosen in the list; none warns and aborts.
+TEST_F(JanelasGrade, ProdutoPeloCodigoDoFabricante)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR) values ('A1', 'UM', 'XZ-9')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR) values ('A2', 'DOIS', 'XZ-9')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOFORNECEDOR, PRATIVO) values ('A3', 'INATIVO', 'XZ-9', 'N')");
+    ui::ScriptedInteraction it;
+    db::MemTable t("quAlvo");
+    t.AddField("CODIGO", db::FieldType::ftString, 11);
+    t.CreateDataSet();
+    t.Append();
+    Roteiro r;
+    int linhas = -1;
+    QString titulo;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        linhas = f->DataSet()->RecordCount();
+        f->DataSet()->Last();
+        f->SetModalResult(ui::mrOk);
+    });
+    EXPECT_TRUE(SelecionaProdutoCodigoFabricante("xz-9", t.FieldByName("CODIGO")));
+    EXPECT_EQ(titulo, QString::fromUtf8("Pesquisa por Código do Fabricante"));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(t.FieldByName("CODIGO").AsString(), "A2");
+    EXPECT_THROW(SelecionaProdutoCodigoFabricante("NAO-HA", t.FieldByName("CODIGO")), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Código no Fabricante Não Encontrado!"));
+    EXPECT_EQ(t.FieldByName("CODIGO").AsString(), "A2");
+}
+
 TEST_F(JanelasGrade, PrecosPorQuantidade)
 {
     Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('PQ', 'PRODUTO Q')");

@@ -94,31 +94,63 @@ std::vector<std::vector<ExportCell>> PageRows(const Page& page)
     return rows;
 }
 
-void ExportPdf(const PreparedReport& report, const QString& path)
+namespace {
+
+// The page as the PDF switches have it drawn: fills dropped, stretched pictures brought down to the screen
+// resolution of their box.
+Page PdfPage(const Page& page, const PdfOptions& o)
+{
+    Page p{page.size, {}};
+    p.items.reserve(page.items.size());
+    for (const PageItem& it : page.items) {
+        PageItem c = it;
+        if (!o.Background) c.background = QColor();
+        if (!o.PrintOptimized && c.type == PageItem::Type::Image && c.stretch && !c.image.isNull()) {
+            const QSize tela(std::max(1, int(std::lround(MmToPx(c.rect.width())))),
+                             std::max(1, int(std::lround(MmToPx(c.rect.height())))));
+            if (c.image.width() > tela.width() || c.image.height() > tela.height())
+                c.image = c.image.scaled(tela, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        p.items.push_back(std::move(c));
+    }
+    return p;
+}
+
+void PaintPdf(QPdfWriter& pdf, const PreparedReport& report, const PdfOptions& o, const QString& path)
+{
+    pdf.setResolution(1200);
+    const auto layoutOf = [](const Page& p) {
+        return QPageLayout(QPageSize(p.size, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    };
+    if (!report.Pages.empty()) pdf.setPageLayout(layoutOf(report.Pages.front()));
+    QPainter painter;
+    if (!painter.begin(&pdf)) WriteFailed(path, "PDF");
+    const double k = 1200 / kMmPerInch;
+    const bool filtra = !o.Background || !o.PrintOptimized;
+    for (size_t i = 0; i < report.Pages.size(); ++i) {
+        if (i > 0) {
+            if (report.Pages[i].size != report.Pages[i - 1].size) pdf.setPageLayout(layoutOf(report.Pages[i]));
+            pdf.newPage();
+        }
+        // Qt's PDF writer always embeds the fonts it draws with: left out, the glyphs go as outlines
+        if (filtra) PaintPage(painter, PdfPage(report.Pages[i], o), k, !o.EmbedFonts);
+        else PaintPage(painter, report.Pages[i], k, !o.EmbedFonts);
+    }
+    painter.end();
+}
+
+} // namespace
+
+void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptions& options)
 {
     QSaveFile file(path);
     OpenSave(file);
     {
         QPdfWriter pdf(&file);
-        pdf.setResolution(1200);
         pdf.setTitle(report.Title);
         pdf.setCreator(report.Author.isEmpty() ? QString("Mor3Ug70") : report.Author);
-        const auto layoutOf = [](const Page& p) {
-            return QPageLayout(QPageSize(p.size, QPageSize::Millimeter, {}, QPageSize::ExactMatch),
-                               QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        };
-        if (!report.Pages.empty()) pdf.setPageLayout(layoutOf(report.Pages.front()));
-        QPainter painter;
-        if (!painter.begin(&pdf)) WriteFailed(path, "PDF");
-        const double k = 1200 / kMmPerInch;
-        for (size_t i = 0; i < report.Pages.size(); ++i) {
-            if (i > 0) {
-                if (report.Pages[i].size != report.Pages[i - 1].size) pdf.setPageLayout(layoutOf(report.Pages[i]));
-                pdf.newPage();
-            }
-            PaintPage(painter, report.Pages[i], k);
-        }
-        painter.end();
+        PaintPdf(pdf, report, options, path);
     }
     Commit(file);
 }

@@ -11,8 +11,14 @@
 
 namespace report {
 
-// Vector pages, fonts embedded, title, author and subject.
-void ExportPdf(const PreparedReport& report, const QString& path);
+// The PDF export's switches (all on by default).
+struct PdfOptions {
+    bool EmbedFonts = true;      // fonts travel in the file; off: no font in the file, glyphs drawn as outlines
+    bool PrintOptimized = true;  // pictures at their own resolution; off: at screen resolution (96 dpi) of their box
+    bool Background = true;      // fills of bands and objects; off: only text, lines, frames, pictures, bar codes
+};
+// Vector pages, title, author and subject.
+void ExportPdf(const PreparedReport& report, const QString& path, const PdfOptions& options = {});
 
 struct TextLayout {
     double charsPerInch = 10;     // characters per 25.4 mm

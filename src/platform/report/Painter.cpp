@@ -1,6 +1,7 @@
 #include "Painter.h"
 #include "Report.h"
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPen>
 #include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
@@ -35,7 +36,20 @@ void DrawFrame(QPainter& p, const QRectF& r, int sides, const QColor& color, dou
 struct TextState {
     FontSpec font;
     bool valid = false;
+    bool outlines = false;
+    QFont deviceFont;            // outlines: the font at the device's resolution
 };
+
+void Write(QPainter& p, const QPointF& at, const QString& text, const TextState& state)
+{
+    if (!state.outlines) {
+        p.drawText(at, text);
+        return;
+    }
+    QPainterPath path;
+    path.addText(at, state.deviceFont, text);
+    p.fillPath(path, state.font.Color);
+}
 
 void DrawText(QPainter& p, const PageItem& it, const QRectF& r, double k, TextState& state)
 {
@@ -44,10 +58,11 @@ void DrawText(QPainter& p, const PageItem& it, const QRectF& r, double k, TextSt
         p.setPen(it.font.Color);
         state.font = it.font;
         state.valid = true;
+        if (state.outlines) state.deviceFont = QFont(it.font.ToQFont(), p.device());
     }
     const double lh = LineHeightMm(it.font) * k, asc = AscentMm(it.font) * k;
     if (!it.text.contains('\n') && it.hAlign == HAlign::Left && it.vAlign == VAlign::Top) {
-        p.drawText(QPointF(r.left(), r.top() + asc), it.text);
+        Write(p, QPointF(r.left(), r.top() + asc), it.text, state);
         return;
     }
     const QStringList lines = it.text.split('\n');
@@ -61,7 +76,7 @@ void DrawText(QPainter& p, const PageItem& it, const QRectF& r, double k, TextSt
             const double w = TextWidthMm(line, it.font) * k;
             x = it.hAlign == HAlign::Right ? r.right() - w : r.left() + (r.width() - w) / 2;
         }
-        p.drawText(QPointF(x, y + asc), line);
+        Write(p, QPointF(x, y + asc), line, state);
         y += lh;
     }
 }
@@ -84,7 +99,7 @@ void DrawImage(QPainter& p, const PageItem& it, const QRectF& r)
 
 } // namespace
 
-void PaintPage(QPainter& p, const Page& page, double k)
+void PaintPage(QPainter& p, const Page& page, double k, bool outlines)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -92,6 +107,7 @@ void PaintPage(QPainter& p, const Page& page, double k)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF pageRect(0, 0, page.size.width() * k, page.size.height() * k);
     TextState text;
+    text.outlines = outlines;
     for (const PageItem& it : page.items) {
         const QRectF r(it.rect.left() * k, it.rect.top() * k, it.rect.width() * k, it.rect.height() * k);
         if (r.right() < 0 || r.bottom() < 0 || r.left() > pageRect.right() || r.top() > pageRect.bottom()) continue;

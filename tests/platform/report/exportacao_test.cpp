@@ -4,7 +4,11 @@
 #include "platform/report/XlsxBook.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
 #include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <tuple>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -223,6 +227,67 @@ TEST_F(Exportacao, PdfComTituloDoRelatorio)
     ExportPdf(r.Prepared(), Caminho("t.pdf"));
     EXPECT_TRUE(QString::fromUtf8(apoio::Roda("pdfinfo", {Caminho("t.pdf")})).contains("Relatório de Exportação"));
     apoio::GuardaPaginas(Caminho("t.pdf"), "exportacao");
+}
+
+// A page with a coloured band, a 1,000-pixel picture stretched into 20 × 20 mm and a text, written with each
+// PDF switch off in turn and read back: fonts listed by pdffonts, the picture's pixels by pdfimages, the
+// band's colour in the rendered page.
+TEST_F(Exportacao, ChavesDoPdf)
+{
+    Report f("rlChaves");
+    f.Page.SetCustom(100, 60);
+    f.Page.LeftMargin = f.Page.RightMargin = f.Page.TopMargin = f.Page.BottomMargin = 0;
+    Band& b = f.AddBand(BandKind::Title, "bnFundo", 30);
+    b.Color = QColor(0, 0, 255);
+    b.AddLabel("lbTexto", 30, 2, "Texto do fundo", 60);
+    QImage img(1000, 1000, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ReportObject& im = b.Add(ObjectKind::Image, "imFoto", 2, 2, 20, 20);
+    im.Picture = img;
+    f.Prepare();
+    struct Caso { const char* nome; PdfOptions o; bool fontes; int pixels; bool azul; };
+    const Caso casos[] = {
+        {"todas", {}, true, 1000, true},
+        {"sem_fontes", {false, true, true}, false, 1000, true},
+        {"tela", {true, false, true}, true, 76, true},
+        {"sem_fundo", {true, true, false}, true, 1000, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString pdf = Caminho(QString(c.nome) + ".pdf");
+        ExportPdf(f.Prepared(), pdf, c.o);
+        const QStringList fontes = QString::fromUtf8(apoio::Roda("pdffonts", {pdf})).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(fontes.size() > 2, c.fontes) << fontes.join('\n').toStdString();   // two heading lines
+        const QStringList imagens = QString::fromUtf8(apoio::Roda("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(imagens.size(), 3);
+        EXPECT_EQ(imagens[2].simplified().split(' ').value(3).toInt(), c.pixels) << imagens[2].toStdString();
+        apoio::Roda("pdftoppm", {"-png", "-r", "24", "-singlefile", pdf, Caminho(c.nome)});
+        const QImage pagina(Caminho(QString(c.nome) + ".png"));
+        ASSERT_FALSE(pagina.isNull());
+        EXPECT_EQ(QColor(pagina.pixel(pagina.width() / 2, 20)) == QColor(0, 0, 255), c.azul);   // 47 × 21 mm
+        EXPECT_EQ(apoio::Texto(pdf).contains("Texto do fundo"), c.fontes);   // outlines are no text
+    }
+    // the outlines draw the same glyphs in the same place as the embedded font
+    const auto escuros = [&](const char* nome) {
+        apoio::Roda("pdftoppm", {"-png", "-r", "96", "-singlefile", Caminho(QString(nome) + ".pdf"), Caminho(nome)});
+        const QImage p = QImage(Caminho(QString(nome) + ".png")).copy(QRect(110, 0, 260, 40));
+        int n = 0, x0 = 9999, x1 = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (qGray(p.pixel(x, y)) < 128) {
+                    ++n;
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+        return std::tuple(n, x0, x1);
+    };
+    const auto [n1, a1, b1] = escuros("sem_fundo");
+    EXPECT_GT(n1, 100);
+    ExportPdf(f.Prepared(), Caminho("contorno.pdf"), {false, true, false});
+    const auto [n2, a2, b2] = escuros("contorno");
+    EXPECT_NEAR(n2, n1, n1 / 10);
+    EXPECT_NEAR(a2, a1, 1);
+    EXPECT_NEAR(b2, b1, 1);
 }
 
 } // namespace
