@@ -107,6 +107,23 @@ protected:
                      QString::number(seq))
             .toDouble();
     }
+    // An instalment of document doc (customer C0001, branch 01): value, paid, payment date, then further columns.
+    void Parcela(const QString& doc, int seq, double valor, double pago, const QDate& pagamento,
+                 const QString& colunas = {}, const QString& valores = {})
+    {
+        Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, DATA_EMISSAO, "
+                "DATA_VENCIMENTO, DATA_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGO" +
+                (colunas.isEmpty() ? QString() : ", " + colunas) + ") values ('C0001', '" + doc + "', " +
+                QString::number(seq) + ", '01', " + D(dia1) + ", " + D(dia31) + ", " +
+                (pagamento.isValid() ? D(pagamento) : QString("null")) + ", " + QString::number(valor) + ", " +
+                QString::number(pago) + (valores.isEmpty() ? QString() : ", " + valores) + ")");
+    }
+    double ParcelaNum(const QString& doc, int seq, const QString& coluna)
+    {
+        return Valor("select " + coluna + " from ACRC5001 where NUMERO_DOCUMENTO = '" + doc + "' and SEQUENCIA = " +
+                     QString::number(seq))
+            .toDouble();
+    }
     // The per-seller row of a run.
     struct Linha {
         double valor = 0, montante = 0, servico = 0, devolvido = 0, paga = 0, emPagamento = 0;
@@ -418,6 +435,119 @@ TEST_F(Comissao, DevolucaoPosteriorDeItemSemTaxaNaoMudaNada)
     EXPECT_DOUBLE_EQ(l.montante, 200);
     EXPECT_DOUBLE_EQ(l.valor, 20);
     EXPECT_DOUBLE_EQ(l.devolvido, 0);
+}
+
+
+// ---------------------------------------------------------------- commission by the customers' payments
+
+// Rule "C" on a document of 1000.00 whose item earns 50.00 (5 % of the seller); 400.00 paid on the instalment.
+struct CasoPagamento {
+    const char* nome;
+    const char* valorPagamento;   // CVPAGAMENTOVALOR
+    double devolvido;             // a return of the item in the period
+    double taxaVendedor;
+    bool janela;                  // payment window from the 15th to the 31st
+    double esperado;
+};
+class ComissaoPagamento : public Comissao, public ::testing::WithParamInterface<CasoPagamento> {};
+
+TEST_P(ComissaoPagamento, ParcelaRecebeSuaParteDaComissao)
+{
+    const CasoPagamento& c = GetParam();
+    Regra(1, "V", "CVPAGAMENTO, CVPAGAMENTOVALOR", QString("'C', '") + c.valorPagamento + "'");
+    Vendedor("V0001", "ANA", 1, c.taxaVendedor);
+    Documento("1", "V0001", dia10, 1000);
+    Item("1", 1, "P1", 1, 1000, dia10);
+    if (c.devolvido > 0)
+        Devolucao("900", 1, "P1", c.devolvido, dia20, "1");
+    // 100.00 paid on the 12th, outside the window, and 300.00 on the 20th
+    Parcela("1", 1, 1000, 400, dia20, "PAG1, DATA1, PAG2, DATA2",
+            "100, " + D(QDate(2026, 3, 12)) + ", 300, " + D(dia20));
+    if (c.janela) {
+        calc->filtros.pagIni = QDate(2026, 3, 15);
+        calc->filtros.pagFim = dia31;
+    }
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, c.esperado);
+    EXPECT_DOUBLE_EQ(ParcelaNum("1", 1, "CRVALORCOMISSAO"), c.esperado);
+    EXPECT_DOUBLE_EQ(ParcelaNum("1", 1, "CRVLRCOMVEND"), c.esperado);
+    EXPECT_EQ(Valor("select CODIGO_VENDEDOR from ACRC5001").toString(), "V0001");
+    EXPECT_DOUBLE_EQ(Valor("select MECOMISSAOTMP from ACEM1401 where DOCUMENTO = 1").toDouble(), c.esperado);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ComissaoPagamento,
+    ::testing::Values(CasoPagamento{"bruto_pago_na_janela", "B", 0, 5, true, 15.00},     // 300 x 50 / 1000
+                      CasoPagamento{"bruto_sem_datas_conta_o_pago", "B", 0, 5, false, 20.00},   // 400 x 50 / 1000
+                      CasoPagamento{"devolucao_na_taxa", "B", 200, 6.25, false, 25.00},   // 400 x 50 / 800
+                      CasoPagamento{"liquido_conta_a_parcela_inteira", "L", 0, 5, true, 50.00}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Comissao, ParcelaSemNadaPagoSoEListadaNaEmpresa27)
+{
+    Regra(1, "V", "CVPAGAMENTO", "'C'");
+    Vendedor("V0001", "ANA", 1, 5);
+    Documento("1", "V0001", dia10, 1000);
+    Item("1", 1, "P1", 1, 1000, dia10);
+    Parcela("1", 1, 1000, 0, QDate());
+    db::Query lista(&dm->Database1, &dm->IBTransaction1, "quPesq");
+    double comissao = 0, base = 0;
+    auto pesquisa = [&] {
+        calc->DescontarDocumentoAberto(0, {}, "Doc.VENDEDOR_DOC", comissao, base, 100, "V0001", {}, "C", lista, true,
+                                       false, false, true);
+        lista.FetchAll();
+        return lista.RecordCount();
+    };
+    EXPECT_EQ(pesquisa(), 0);
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 0);
+    Empresa("UGESPECIFICOEMPRESA = 27");
+    EXPECT_EQ(pesquisa(), 1);
+    EXPECT_EQ(lista.FieldByName("SEQUENCIA").DisplayFormat, "0");
+    lista.Close();
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 0);
+}
+
+TEST_F(Comissao, FaixaPelosPagamentosComDocumentoDeTotalZeroSegue)
+{
+    Regra(1, "V", "CVPAGAMENTO", "'F'");
+    Faixa(1, 1, 0, 10000, 10);
+    Vendedor("V0001", "ANA", 1, 5);
+    Documento("1", "V0001", dia10, 0);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Parcela("1", 1, 100, 100, dia20);
+    Documento("2", "V0001", dia10, 500);
+    Item("2", 1, "P1", 1, 500, dia10);
+    Parcela("2", 1, 500, 250, dia20);
+    // document 2: base 500 x 250 / 500 = 250, at the band's 10 %
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 25.00);
+    EXPECT_DOUBLE_EQ(ParcelaNum("1", 1, "CRVALORCOMISSAO"), 0);
+    EXPECT_DOUBLE_EQ(ParcelaNum("2", 1, "CRVALORCOMISSAO"), 25.00);
+    EXPECT_EQ(tela->Messages().size(), 0);
+}
+
+TEST_F(Comissao, ParcelaDeFaturaRateiaPelosDocumentosDoVendedor)
+{
+    Regra(1, "V", "CVPAGAMENTO", "'C'");
+    Vendedor("V0001", "ANA", 1, 5);
+    Vendedor("V0002", "BIA", 1, 10);
+    Documento("1", "V0001", dia10, 1000);   // commission 50
+    Item("1", 1, "P1", 1, 1000, dia10);
+    Documento("2", "V0001", dia10, 2000);   // commission 50 on a total of 2000
+    Item("2", 1, "P1", 1, 1000, dia10);
+    Documento("3", "V0002", dia10, 1000);   // another seller's: left out of the rate
+    Item("3", 1, "P1", 1, 1000, dia10);
+    Parcela("1", 1, 1000, 500, dia20, "FACODIGO", "7");
+    Parcela("2", 1, 1000, 0, QDate(), "FACODIGO", "7");
+    Parcela("3", 1, 1000, 0, QDate(), "FACODIGO", "7");
+    int id = 0;
+    for (const char* d : {"1", "2", "3"})
+        Executa(QString("insert into ACRC50FAIT (FAITCODIGO, FACODIGO, FAITCRCODIGOCLIENTE, FAITCRNUMERODOCUMENTO, "
+                        "FAITCRSEQUENCIA, FAITCRLOCAL) values (%1, 7, 'C0001', '%2', 1, '01')")
+                    .arg(++id)
+                    .arg(d));
+    calc->filtros.Marca("ckRateioPagamentosFaturas", true);
+    // (50 + 50) / 3000 of the 500 paid
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 16.67);
+    calc->filtros.Marca("ckRateioPagamentosFaturas", false);
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 25.00);   // the document's own rate, 50 / 1000
 }
 
 // ---------------------------------------------------------------- per seller
