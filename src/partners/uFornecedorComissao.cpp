@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "partners/uFornecedorComissaoImpressao.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
@@ -132,9 +133,9 @@ TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
     ui::OnClick(ui_->btPesquisar, this, [this] { btPesquisarClick(); });
     DefaultButton = ui_->btPesquisar;
     ui::OnClick(ui_->btSair, this, [this] { close(); });
-    ui::OnClick(ui_->btImprimir, this, [] { MostrarJanelaIndisponivel("Imprimir Comissão"); });
-    ui::OnClick(ui_->btVisualizar, this, [] { MostrarJanelaIndisponivel("Visualizar Comissão"); });
-    ui::OnClick(ui_->btGerarPagamentos, this, [] { MostrarJanelaIndisponivel("Gerar Pagamentos"); });
+    ui::OnClick(ui_->btImprimir, this, [this] { ImprimirOuVisualizar(false); });
+    ui::OnClick(ui_->btVisualizar, this, [this] { ImprimirOuVisualizar(true); });
+    ui::OnClick(ui_->btGerarPagamentos, this, [this] { GerarPagamentoComissao(); });
     ui::OnClick(ui_->btSeries, this, [this] { AdicionaSerie(ui_->edSeries); });
     ui::OnClick(ui_->btExcetoSeries, this, [this] { AdicionaSerie(ui_->edExcetoSeries); });
     ui::OnClick(ui_->btPesquisarVendedor, this, [this] { PesquisarVendedor(); });
@@ -328,7 +329,8 @@ void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaCom
                   "Cli.NOME as Cliente, Cli.CODIGO_REPRESENTACAO, Forn.fNome as Vendedor, Doc.Total_Doc, "
                   "Doc.meOperador, Doc.VENDEDOR_DOC, Doc.FOVENDEDORAUX, Tab.Descricao as TabelaVencimento, " +
                   campoConta + " AS MECOMISSAODOCUMENTO, Doc.MECOMISSAODOCUMENTOAUX as CONTAAUX, "
-                  "Sum(Item.Comissao) AS COMISSAOCALCULADA, Sum(Item.Valor_total_unit) as Valor_total_unit" + tabelas;
+                  "Sum(Item.Comissao) AS COMISSAO, Sum(Item.Comissao) AS COMISSAOCALCULADA, "
+                  "Sum(Item.Valor_total_unit) as Valor_total_unit, min(" + campoVendedor + ") as CODIGOVENDEDOR" + tabelas;
         sql += " where (Op.TIPO_OP in ('1', '2', '4', '7' " + extras +
                ") or (Op.TIPO_OP = '8' and Op.OFTIPOOUTRO in ('1', '2', '4', '7')))"
                " and Item.SERIE <> 'AC' and (Doc.OperacaoP <> 'CA' or Doc.OperacaoP is null)"
@@ -401,8 +403,10 @@ bool TfmFornecedorComissao::FormKeyDown(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_F9:
     case Qt::Key_F8:
+        ComissaoGeraPagamentoItem(*ui_->dbgdFornecedorComissao);
+        return true;
     case Qt::Key_F7:
-        MostrarJanelaIndisponivel("Pagar Comissão Vendedor");
+        ComissaoGeraPagamentoParcela(*ui_->dbgdFornecedorComissaoPorParcela);
         return true;
     case Qt::Key_F6:
         if (aba != 4)
@@ -540,4 +544,51 @@ void TfmFornecedorComissao::PesquisarOperacao()
         return;
     const QString atual = ui_->edCodOp->text().trimmed();
     ui_->edCodOp->setText(atual.isEmpty() ? StrToSQL(codigo) : atual + "," + StrToSQL(codigo));
+}
+
+// ---------------------------------------------------------------- prints
+void TfmFornecedorComissao::ImprimirOuVisualizar(bool visualizar)
+{
+    ui_->btImprimir->setEnabled(false);
+    ui_->btVisualizar->setEnabled(false);
+    struct Reativa {
+        Ui::fmFornecedorComissao& u;
+        ~Reativa()
+        {
+            u.btImprimir->setEnabled(true);
+            u.btVisualizar->setEnabled(true);
+        }
+    } reativa{*ui_};
+    const QString r = MostraPergunta("Deseja imprimir relatório de conferência, recibo ou listagem de comissão?",
+                                     {"Relatório", "Recibo", "Listagem", "Relatório CR"});
+    if (r == "Recibo")
+        EmitirRecibo(visualizar);
+    else if (r == "Listagem")
+        EmitirListagemComissao(visualizar);
+    else if (r == "Relatório" || r == "Relatório CR")
+        MostrarJanelaIndisponivel(r == "Relatório" ? "Relatório de Comissão" : "Relatório de Comissão Pelo CR");
+}
+
+void TfmFornecedorComissao::EmitirListagemComissao(bool visualizar)
+{
+    std::unique_ptr<report::Report> r = RelatorioListagemComissao(calc_.cdsComissao);
+    MostrarRelatorio(r, !visualizar, false, true);
+}
+
+void TfmFornecedorComissao::EmitirRecibo(bool visualizar)
+{
+    LerFiltros();
+    auto recibo = std::make_unique<TqrFornecedorComissaoImp>(calc_.cdsComissao, calc_.filtros.dataInicial,
+                                                              calc_.filtros.dataFinal);
+    recibo->rValor = 0;
+    if (ui_->cbTotalizador->currentText() == "Variação Personalizada") {
+        recibo->sTotalizador = ui_->cbTotalizador->currentText();
+        recibo->rIRRF = ui_->edIRRF->AsFloat();
+    }
+    qrFornecedorComissaoImp = recibo.get();
+    struct Libera {
+        ~Libera() { qrFornecedorComissaoImp = nullptr; }
+    } libera;
+    std::unique_ptr<report::Report> r = std::move(recibo);
+    MostrarRelatorio(r, !visualizar, false, true);
 }

@@ -5,12 +5,32 @@
 #include "partners/uFornecedorComissaoCalculo.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
+#include <QDate>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace Ui { class fmFornecedorComissao; }
 namespace ui { class DBGrid; }
 class QCheckBox;
+
+// A commission payable as the payables routine writes it (kind "O", open, "Controle de Comissões").
+struct ParcelaPagarComissao {
+    QString fornecedor, numero, sequencia = "1", local = "1", filial;
+    double valor = 0;
+    QDate emissao, vencimento;
+    QString observacao = "Controle de Comissões";
+};
+// The payables routines, filled by the finance subsystem when it lands (tests install their own). Both write
+// on the main transaction without committing, and answer false after showing their own message. While a member
+// is empty the payment shows "Rotina não disponível neste módulo: " + its name and writes nothing.
+struct TServicosComissao {
+    std::function<bool(const ParcelaPagarComissao& parcela)> InseriParcelaPagar;
+    // Splits the value into the payments of the payment-terms table (branch, number, seller, table, kind "O",
+    // document and emission dates, empty situation, remark).
+    std::function<bool(const ParcelaPagarComissao& parcela, const QString& tabela)> DesdobraContasPagar;
+};
+TServicosComissao& ServicosComissao();
 
 class TfmFornecedorComissao final : public ui::Form {
 public:
@@ -36,6 +56,18 @@ public:
     void TotalizaSelecionado();
     // F4: the current seller's items and his descendants' on tab 1.
     void ItensVendedorDescendentes();
+    // ---- prints
+    // "&Imprimir" (false) and "&Visualizar" (true): the question of report, receipt or listing.
+    void ImprimirOuVisualizar(bool visualizar);
+    void EmitirListagemComissao(bool visualizar);
+    void EmitirRecibo(bool visualizar);
+
+    // ---- commission payables
+    // The payable number of the payments by document and by instalment; false after the refusal's message.
+    void RetornarDocumentoPagamentoComissao(QString& numero);
+    void GerarPagamentoComissao();
+    void ComissaoGeraPagamentoItem(ui::DBGrid& grade);
+    void ComissaoGeraPagamentoParcela(ui::DBGrid& grade);
     Ui::fmFornecedorComissao& Tela() { return *ui_; }
 
 protected:
