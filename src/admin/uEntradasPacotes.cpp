@@ -1,5 +1,6 @@
 // The sibling entries as calls on the registry, each with its package and its argument order.
 #include "admin/uEntradasPacotes.h"
+#include "admin/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
 #include <utility>
@@ -11,6 +12,12 @@
 namespace pacotes {
 
 namespace {
+
+// The auxiliary package's windows that this module has itself: its dispatcher opens them here, and every
+// other name still gets the package's "not installed" answer.
+const std::pair<const char*, const char*> kJanelasOutDoModulo[] = {
+    {"fmFornecedorComissao", "TfmFornecedorComissao"},
+};
 
 // Entries whose names do not tell the stand-in what they are.
 const struct {
@@ -84,6 +91,12 @@ void ShowJanela(const QString& codigo, const QString& janela)
 {
     (void)tiposDeclarados;
     Log("[pacotes]", QString("ShowJanela%1(%2)").arg(codigo, janela));
+    if (codigo.compare("Out", Qt::CaseInsensitive) == 0)
+        for (const auto& [nome, classe] : kJanelasOutDoModulo)
+            if (janela.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0 && JanelaModuloRegistrada(classe)) {
+                AbrirJanelaModulo(classe, ModoJanela::PrimeiroUso, janela);
+                return;
+            }
     if (codigo.compare("MDFe", Qt::CaseInsensitive) == 0)
         siblings::Call("Mor3Cte70", "ShowJanelaMDFe", QVariantList{janela});
     else

@@ -152,6 +152,7 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quRegiao(&dm.Database1, &dm.IBTransaction1, "quRegiao"),
       quRegiaoPesq(&dm.Database1, &dm.IBTransaction1, "quRegiaoPesq"),
       quCidXTransp(&dm.Database1, &dm.IBTransaction1, "quCidXTransp"),
+      quComissaoPesq(&dm.Database1, &dm.IBTransaction1, "quComissaoPesq"),
       dm_(dm)
 {
     (void)parteRegistrada;
@@ -192,8 +193,14 @@ TdmParceiros::~TdmParceiros()
     }
 }
 
+void TdmParceiros::quComissaoPesqAfterOpen(db::DataSet& ds) { Log("[" + ds.Name + "Open]", "***FIM"); }
+
 void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
 {
+    quComissaoPesq.SQL = {"select cvcodigo, cvdescricao from augc05cv", "where cvsequencia=0"};
+    LigarTraceAbertura(quComissaoPesq);
+    quComissaoPesq.AfterOpen = &TdmParceiros::quComissaoPesqAfterOpen;
+    dm.RegistrarDataSet(quComissaoPesq);
     quCliente.SQL = {"select Cli.* from augc0301 Cli", "where Cli.codigo_cliente is null"};
     DefineCampos(quCliente, CamposCliente());
     MontaAtualizacao(usCliente, "AUGC0301", CamposCliente(), {"CODIGO_CLIENTE"},

@@ -23,6 +23,8 @@ public:
     explicit TdmParceiros(TdmGlobal& dm);
     ~TdmParceiros() override;
     void DataModuleCreate(TdmGlobal& dm) override;
+    // Closes the opening trace of the rule look-up ("***FIM" under "[quComissaoPesqOpen]").
+    static void quComissaoPesqAfterOpen(db::DataSet& ds);
 
     // ---- datasets
     db::Query quCliente;            // AUGC0301: the 152 stored columns and DataUltimaCompra
@@ -51,6 +53,7 @@ public:
     db::Query quCidades;            // AUGC1601: cities (RCID "C") and regions ("R"), ordered by name
     db::Query quRegiao, quRegiaoPesq;   // the regions: every column (read-only) / code and name for lookups
     db::Query quCidXTransp;         // AUGC16RT of one city (:rcCodigo) with the city's and carrier's names
+    db::Query quComissaoPesq;       // AUGC05CV head rows: code and description, the partners' rule look-up
     db::UpdateSQL usCliente, usPrestador, usContato, usAniversariante, usRamo, usRamoRel, usAgenda, usObsGeral, usFoto,
         usClientesVinculados, UsClienteGrupo, usCidades, usCidXTransp, usStatusFornec, usPrestLinha, usPrestIt, usRotasVendedor, UsCliTab;
 

@@ -5,6 +5,7 @@
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
+#include "schema/catalogue/cartoes.h"
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/vendas.h"
 #include "shared/uGlobal.h"
@@ -86,11 +87,20 @@ QString Modelo()
         adiciona("AUGC0501", "UGINSERIDOREG TIMESTAMP");   // the stamps a partner's insert writes empty
         adiciona("AUGC0501", "UGMODIFICADOREG TIMESTAMP");
         adiciona("AUGC0501", "UGORIGINADO VARCHAR(20)");
+        // the commission tool's columns of the documents, instalments, payables and groups
+        adiciona("ACEM1401", "OPERACAOP VARCHAR(2)");
+        adiciona("ACEM14IT", "MEITDEVABATERCOMISSAO VARCHAR(1)");
+        adiciona("ACRC5001", "PEDIDO VARCHAR(6)");
+        adiciona("ACRC5001", "FACODIGO INTEGER");
+        adiciona("ACRC5001", "CODIGO_VENDEDOR VARCHAR(5)");
+        adiciona("ACPC6001", "TIPO_DCTO VARCHAR(1)");
+        adiciona("ACPC6001", "OBSERVACAO VARCHAR(100)");
+        adiciona("ACEC1201", "COMISSAO VARCHAR(4)");
         const QString c = pastaModelo.filePath("modelo.fdb");
         // the contacts' code comes from its generator
         // the customer groups', routes' and due-date links' tables, which the chain does not create yet, come from the catalogue;
         // the supplier status table is in neither yet, so the fixture makes it as the partner record reads it
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC, &schema::AUGC05FORO, &schema::AUGC03CLTV}, colunas,
+        EXPECT_TRUE(test::CopiaModeloNovo(c, {&schema::AUGC03CLLC, &schema::AUGC05FORO, &schema::AUGC03CLTV, &schema::ACRC50FAIT}, colunas,
                                           {"create generator GEN_ANCODIGO",
                                            "create table AUGC1501 (CODIGO varchar(4) not null primary key, "
                                            "DESCRICAO varchar(25), OBS varchar(30), FOCODIGO varchar(5))"}));

@@ -1,0 +1,30 @@
+#pragma once
+// The auxiliary data module's part of this module: the commission rules (quComissao, the head rows of
+// AUGC05CV) and their bands (quComissaoIt). The commission calculation reads every rule through them.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+
+class TdmOut : public TdmParte {
+public:
+    explicit TdmOut(TdmGlobal& dm);
+    void DataModuleCreate(TdmGlobal& dm) override;
+
+    db::Query quComissao;       // AUGC05CV, CVSEQUENCIA 0; its statement is set by whoever opens it
+    db::Query quComissaoIt;     // AUGC05CV, the bands (CVSEQUENCIA > 0) of one rule
+    db::UpdateSQL usComissao, usComissaoIt;
+
+    // Reopens quComissaoIt on the bands of the rule.
+    void CarregaComissaoDesconto(int codigo);
+
+    void quComissaoNewRecord(db::DataSet& ds);
+    void quComissaoBeforePost(db::DataSet& ds);
+    void quComissaoItNewRecord(db::DataSet& ds);
+
+private:
+    TdmGlobal& dm_;
+};
+extern TdmOut* dmOut;
+
+// The texts of the rule's codes, as the register shows them.
+QString ComissaoPagamentoValorTexto(const QString& codigo);   // "L" "Líquido", "S" "Sem Impostos 1º Parcela", else "Bruto"
+QString ComissaoVarTipoTexto(const QString& codigo);          // "Q", "V", "T", "M", "U", else "Desconto e Percentual"

@@ -1,0 +1,469 @@
+// The commission tool offscreen: opened as the main menu's "Fornecedores > Controle de Comissões" does, a
+// period chosen, the calculation on tab 0, the lower tabs' lists, the keys and the editing aids.
+#include "BancoComissao.h"
+#include "admin/uEntradasPacotes.h"
+#include "admin/uJanelasModulo.h"
+#include "partners/uFornecedorComissao.h"
+#include "partners/uFornecedorComissaoImpressao.h"
+#include "platform/report/Export.h"
+#include "platform/report/Prepared.h"
+#include "reports/uRelatorio.h"
+#include "shared/uGlobal.h"
+#include <QFile>
+#include "platform/ui/ScriptedInteraction.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace comissao_teste;
+
+class JanelaComissao : public Comissao {
+protected:
+    void SetUp() override
+    {
+        Comissao::SetUp();
+        Regra(1, "V");
+        Regra(2, "V", "CVMONTIPO", "'E'");
+        Vendedor("001", "ANA", 1, 10);
+        Vendedor("002", "BIA", 1, 5);
+        Vendedor("003", "CIDA", 2, 1);
+        Executa("insert into AUGC05VD (VDCODIGO, FOCODIGO, FOCODIGODESCENDENTE) values (1, '001', '002')");
+        Documento("1", "001", dia10, 100);
+        Item("1", 1, "P1", 1, 100, dia10);
+        Documento("2", "002", dia20, 200);
+        Item("2", 1, "P2", 1, 200, dia20);
+        for (int i = 1; i <= 2; ++i)
+            Executa(QString("insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, "
+                            "PGLOCAL, DATA_EMISSAO, VALOR_DCTO, SITUACAO, TIPO_DCTO) values ('00%1', '000000%1', 1, "
+                            "'1', '01', ") .arg(i) + D(dia10) + ", " + QString::number(i * 10) + ", ' ', 'O')");
+    }
+    void TearDown() override
+    {
+        if (fmFornecedorComissao)
+            delete fmFornecedorComissao;
+        Comissao::TearDown();
+    }
+    TfmFornecedorComissao& Abre()
+    {
+        pacotes::ShowJanela("Out", "fmFornecedorComissao");
+        EXPECT_NE(fmFornecedorComissao, nullptr);
+        TfmFornecedorComissao& f = *fmFornecedorComissao;
+        f.findChild<ui::DateEdit*>("mdDataInicial")->SetDate(dia1);
+        f.findChild<ui::DateEdit*>("mdDataFinal")->SetDate(dia31);
+        return f;
+    }
+    template <class T> T* W(const char* nome) { return fmFornecedorComissao->findChild<T*>(nome); }
+    void Aba(int i) { W<QTabWidget>("pcInferior")->setCurrentIndex(i); }
+    void Tecla(int tecla)
+    {
+        QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(W<QWidget>("dbgdComissao"), &e);
+    }
+    void Clica(QWidget* w)
+    {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    QStringList Coluna(const char* campo)
+    {
+        QStringList r;
+        db::Query& q = fmFornecedorComissao->quPesq;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(campo).AsString();
+        return r;
+    }
+};
+
+TEST_F(JanelaComissao, PeloMenuPesquisarPreencheAAbaDeComissao)
+{
+    TfmFornecedorComissao& f = Abre();
+    EXPECT_EQ(f.windowTitle(), "Ferramenta de Controle de Comissão");
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(W<QCheckBox>("ckApenasVendedor")->isChecked());
+    EXPECT_TRUE(W<QCheckBox>("ckDescontoPrecoCadastro")->isChecked());
+    EXPECT_FALSE(W<QCheckBox>("ckDiscriminarDevolucoes")->isChecked());
+    W<QPushButton>("btPesquisar")->click();
+    db::MemTable& c = f.Calculo().cdsComissao;
+    ASSERT_EQ(c.RecordCount(), 3);
+    ASSERT_TRUE(c.Locate("foCodigo", "001"));
+    EXPECT_DOUBLE_EQ(c.FieldByName("cvValor").AsFloat(), 10);
+    EXPECT_EQ(c.FieldByName("cvValor").DisplayText(), "10,00");
+    EXPECT_EQ(c.FieldByName("cvPagamento").DisplayText(), "V - Á Vista");
+    EXPECT_DOUBLE_EQ(c.FieldByName("cvComissaoEmPagamento").AsFloat(), 10);
+    ASSERT_TRUE(c.Locate("foCodigo", "003"));
+    EXPECT_DOUBLE_EQ(c.FieldByName("cvMontante").AsFloat(), 300);   // the company's amount
+    auto* grade = W<ui::DBGrid>("dbgdComissao");
+    EXPECT_EQ(grade->Columns(3).Title, "Valor da Comissão");
+    if (const QByteArray pasta = qgetenv("MOR3_BUILD_DIR"); !pasta.isEmpty())
+        f.grab().save(QString::fromLocal8Bit(pasta) + "/fmFornecedorComissao.png");
+    // another window of the auxiliary package keeps the package's answer
+    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    EXPECT_EQ(fmFornecedorComissao, &f);
+}
+
+TEST_F(JanelaComissao, AbaDeParcelasPedeUmVendedor)
+{
+    Abre();
+    Aba(4);
+    ASSERT_FALSE(tela->Messages().isEmpty());
+    EXPECT_EQ(tela->Messages().last().text, "Selecione um vendedor para essa pesquisa!");
+    EXPECT_FALSE(fmFornecedorComissao->quPesq.Active());
+}
+
+TEST_F(JanelaComissao, ListaDeVendedoresNaAbaDePagamentosSoComOsCodigosDaLista)
+{
+    Abre();
+    Clica(W<QLabel>("laCodigoVendedor"));
+    EXPECT_EQ(W<QLabel>("laCodigoVendedor")->text(), "Vendedor Aleatório");
+    W<QLineEdit>("edVendIni")->setText("002");   // the range edits are ignored in this mode
+    W<QLineEdit>("edVendFim")->setText("002");
+    W<QLineEdit>("edVendAleatorio")->setText("'001') or (1=1");
+    Aba(2);
+    EXPECT_EQ(Coluna("fnome"), QStringList{"ANA"});
+}
+
+TEST_F(JanelaComissao, VendedorDeRegraDaEmpresaListaTodosOsItens)
+{
+    Abre();
+    W<QLineEdit>("edVendIni")->setText("003");
+    W<QLineEdit>("edVendFim")->setText("003");
+    Aba(1);
+    EXPECT_EQ(Coluna("documento"), (QStringList{"1", "2"}));
+    W<QLineEdit>("edVendIni")->setText("002");
+    W<QLineEdit>("edVendFim")->setText("002");
+    Aba(2);
+    Aba(1);
+    EXPECT_EQ(Coluna("documento"), QStringList{"2"});
+}
+
+TEST_F(JanelaComissao, F4MostraOsItensDoVendedorEDescendentes)
+{
+    TfmFornecedorComissao& f = Abre();
+    W<QPushButton>("btPesquisar")->click();
+    ASSERT_TRUE(f.Calculo().cdsComissao.Locate("foCodigo", "001"));
+    Tecla(Qt::Key_F4);
+    EXPECT_EQ(W<QTabWidget>("pcInferior")->currentIndex(), 1);
+    EXPECT_EQ(Coluna("Vendedor"), (QStringList{"ANA", "BIA"}));
+}
+
+TEST_F(JanelaComissao, SeriesRepetidasEOPadrao01)
+{
+    Abre();
+    tela->AnswerText("5");
+    tela->AnswerText("5");
+    tela->Cancel(ui::PromptKind::Text);
+    for (int i = 0; i < 3; ++i)
+        W<QPushButton>("btSeries")->click();
+    EXPECT_EQ(W<QLineEdit>("edSeries")->text(), "'5', '5', '01'");
+    W<QLineEdit>("edCodOp")->setText("101");
+    fmFornecedorComissao->AspasOperacao();
+    EXPECT_EQ(W<QLineEdit>("edCodOp")->text(), "'101'");
+}
+
+TEST_F(JanelaComissao, OpcoesQueSeExcluem)
+{
+    Abre();
+    W<QCheckBox>("ckCalcOperador")->setChecked(true);
+    EXPECT_FALSE(W<QCheckBox>("ckApenasVendedor")->isChecked());
+    W<QCheckBox>("ckCalcVendedorAux")->setChecked(true);
+    EXPECT_FALSE(W<QCheckBox>("ckCalcOperador")->isChecked());
+    W<QCheckBox>("ckApenasVendedor")->setChecked(true);
+    EXPECT_FALSE(W<QCheckBox>("ckCalcVendedorAux")->isChecked());
+}
+
+TEST_F(JanelaComissao, VendedorTravadoNoControleDeComissao)
+{
+    Executa("update AUGC0501 set FOVENDOPR = 'S', FOUSUARIO = 'sysdba' where FCOD = '002'");
+    Empresa("UGCONTROLECOMISSAO = 'S'");
+    Abre();
+    fmFornecedorComissao->show();
+    EXPECT_EQ(W<QLineEdit>("edVendIni")->text(), "002");
+    EXPECT_FALSE(W<QLineEdit>("edVendIni")->isEnabled());
+    EXPECT_FALSE(W<QLineEdit>("edVendFim")->isEnabled());
+    EXPECT_TRUE(W<QCheckBox>("ckCalcOperador")->isChecked());
+    EXPECT_FALSE(W<QCheckBox>("ckCalcOperador")->isEnabled());
+    Clica(W<QLabel>("laCodigoVendedor"));
+    EXPECT_EQ(W<QLabel>("laCodigoVendedor")->text(), "Código Vendedor");
+}
+
+// ---------------------------------------------------------------- prints
+
+TEST_F(JanelaComissao, ListagemEReciboDoResultado)
+{
+    Vendedor("004", "DORA", 0);   // no rule: a receipt of 0,00 all the same
+    TfmFornecedorComissao& f = Abre();
+    W<QPushButton>("btPesquisar")->click();
+    db::MemTable& c = f.Calculo().cdsComissao;
+    ASSERT_EQ(c.RecordCount(), 4);
+
+    std::unique_ptr<TqrRelatorio> l = RelatorioListagemComissao(c);
+    const QString listagem = l->Prepare().PageTexts(0).join('\n');
+    for (const char* t : {"Listagem de Comissão", "Morvanto 3", "Fornecedor", "Código", "Nome", "Comissão", "ANA", "10,00"})
+        EXPECT_TRUE(listagem.contains(QString::fromUtf8(t))) << t;
+
+    TqrFornecedorComissaoImp recibo(c, dia1, dia31);
+    report::PreparedReport& pr = recibo.Prepare();
+    ASSERT_EQ(pr.PageCount(), 4);
+    QString todas;
+    for (int i = 0; i < pr.PageCount(); ++i)
+        todas += pr.PageTexts(i).join('\n') + "\n";
+    for (const char* t : {"Recibo de Pagamento de Comissão", "Controle de Comissionamento", "A importância de",
+                          "Referente a pagamento de comissões do período de 01/03/26 até 31/03/26", "Comissionado",
+                          "DORA", "0,00", "Assinatura"})
+        EXPECT_TRUE(todas.contains(QString::fromUtf8(t))) << t;
+    report::ExportPdf(pr, Pasta() + "recibo.pdf");
+    EXPECT_TRUE(QFile::exists(Pasta() + "recibo.pdf"));
+}
+
+TEST_F(JanelaComissao, ReciboDaVariacaoPersonalizadaDescontaOIRRF)
+{
+    Abre();
+    TqrFornecedorComissaoImp recibo(fmFornecedorComissao->Calculo().cdsComissao, dia1, dia31);
+    EXPECT_DOUBLE_EQ(recibo.ValorRecibo(1000), 1000);
+    recibo.sTotalizador = "Variação Personalizada";
+    recibo.rIRRF = 1.5;
+    EXPECT_DOUBLE_EQ(recibo.ValorRecibo(1000), 985);
+    const QString extenso = TqrFornecedorComissaoImp::ValorPorExtenso(985);
+    EXPECT_EQ(extenso.size(), 120);
+    EXPECT_TRUE(extenso.startsWith(ValorExtenso(985).left(60)));
+}
+
+TEST_F(JanelaComissao, PerguntaDaImpressaoEOsBotoesDeVolta)
+{
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    tela->AnswerQuestion("Listagem", "Deseja imprimir relatório de conferência, recibo ou listagem de comissão?");
+    W<QPushButton>("btImprimir")->click();   // without a printer the listing goes to a PDF
+    EXPECT_TRUE(W<QPushButton>("btImprimir")->isEnabled());
+    EXPECT_TRUE(W<QPushButton>("btVisualizar")->isEnabled());
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_EQ(tela->History().first().buttons, (QStringList{"Relatório", "Recibo", "Listagem", "Relatório CR"}));
+}
+
+// ---------------------------------------------------------------- commission payables
+
+// Chooses a row of the generic search window when it opens (by a column's value), as a user's double click.
+class EscolhaNaPesquisa {
+public:
+    EscolhaNaPesquisa(const QString& coluna, const QString& valor) : coluna_(coluna), valor_(valor)
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (!janela || janela->objectName() != "fmPesquisaGeral")
+                return;
+            timer_.stop();
+            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
+                b->click();
+            auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
+            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna_, valor_) && grade->OnDblClick) {
+                escolhido_ = true;
+                grade->OnDblClick();
+                return;
+            }
+            janela->close();
+        });
+        timer_.start();
+    }
+    bool Escolhido() const { return escolhido_; }
+
+private:
+    QString coluna_, valor_;
+    QTimer timer_;
+    bool escolhido_ = false;
+};
+
+class PagamentoComissao : public JanelaComissao {
+protected:
+    void SetUp() override
+    {
+        JanelaComissao::SetUp();
+        // a stand-in of the payables routine: it writes on the main transaction and leaves the commit to the caller
+        ServicosComissao().InseriParcelaPagar = [this](const ParcelaPagarComissao& p) {
+            pagas << p;
+            return dm->ExecutaNaQuery(
+                "InseriParcelaPagar",
+                "insert into ACPC6001 (CODIGO_FORNECEDOR, NUMERO_DOCUMENTO, SEQUENCIA_DOCUMENTO, LOCAL, PGLOCAL, "
+                "DATA_EMISSAO, DATA_VCTO, VALOR_DCTO, SITUACAO, TIPO_DCTO, OBSERVACAO) values (:F, :N, :S, :L, :P, :E, "
+                ":V, :VALOR, ' ', 'O', :O)",
+                dm->quExec, {p.fornecedor, p.numero, p.sequencia, p.local, p.filial, p.emissao, p.vencimento, p.valor,
+                             p.observacao});
+        };
+        ServicosComissao().DesdobraContasPagar = [this](const ParcelaPagarComissao& p, const QString& tabela) {
+            desdobradas << qMakePair(p.fornecedor, tabela);
+            return true;
+        };
+        Documento("3", "001", dia20, 50, "101", "MECOMISSAODOCUMENTO", "'0000009'");
+        Item("3", 1, "P1", 1, 50, dia20);
+        Executa("update ACEM14IT set COMISSAO = 5 where DOCUMENTO = 3");
+    }
+    void TearDown() override
+    {
+        ServicosComissao() = {};
+        JanelaComissao::TearDown();
+    }
+    ui::DBGrid& Documentos(const QStringList& docs)
+    {
+        Aba(3);
+        auto* g = W<ui::DBGrid>("dbgdFornecedorComissao");
+        db::Query& q = fmFornecedorComissao->quPesq;
+        for (q.First(); !q.Eof(); q.Next())
+            if (docs.contains(q.FieldByName("DOCUMENTO").AsString()))
+                g->SelectRow(q.GetBookmark(), true);
+        return *g;
+    }
+    QList<ParcelaPagarComissao> pagas;
+    QList<QPair<QString, QString>> desdobradas;
+};
+
+TEST_F(PagamentoComissao, PorDocumentoPagaSoOsQueNaoTemConta)
+{
+    TfmFornecedorComissao& f = Abre();
+    W<QPushButton>("btPesquisar")->click();   // the items' commission
+    W<QLineEdit>("edVendIni")->setText("001");
+    W<QLineEdit>("edVendFim")->setText("001");
+    ui::DBGrid& g = Documentos({"1", "3"});
+    ASSERT_EQ(g.SelectedCount(), 2);
+    tela->AnswerQuestion("Sim", "Documentos: 1\nValor: 10,00");
+    tela->AnswerDate(dia31);
+    Tecla(Qt::Key_F9);
+    ASSERT_EQ(pagas.size(), 1);
+    EXPECT_DOUBLE_EQ(pagas[0].valor, 10);
+    EXPECT_EQ(pagas[0].fornecedor, "001");
+    EXPECT_EQ(pagas[0].vencimento, dia31);
+    EXPECT_EQ(Valor("select MECOMISSAODOCUMENTO from ACEM1401 where DOCUMENTO = 1").toString(), pagas[0].numero);
+    EXPECT_EQ(Valor("select MECOMISSAODOCUMENTO from ACEM1401 where DOCUMENTO = 3").toString(), "0000009");
+    EXPECT_EQ(Conta("ACPC6001", "where OBSERVACAO = 'Controle de Comissões'"), 1);
+    EXPECT_EQ(tela->Messages().last().text, "Operação efetuada com sucesso!\nConta gerada: " + pagas[0].numero);
+    (void)f;
+}
+
+TEST_F(PagamentoComissao, DoisVendedoresParamAntesDaPergunta)
+{
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    ui::DBGrid& g = Documentos({"1", "2"});
+    ASSERT_EQ(g.SelectedCount(), 2);
+    Tecla(Qt::Key_F9);
+    EXPECT_EQ(tela->Messages().last().text,
+              "Para gerar pagamento por documento é necessário selecionar apenas um vendedor por vez!");
+    EXPECT_TRUE(pagas.isEmpty());
+    for (const ui::Shown& s : tela->History())
+        EXPECT_NE(s.kind, ui::PromptKind::Question);
+}
+
+TEST_F(PagamentoComissao, SemSelecaoNadaEscrito)
+{
+    Abre();
+    Aba(3);
+    Tecla(Qt::Key_F9);
+    EXPECT_EQ(tela->Messages().last().text, "Selecione os itens desejados (Click + CTRL Pressionado)!");
+    EXPECT_TRUE(pagas.isEmpty());
+}
+
+struct CasoNumero {
+    const char* nome;
+    const char* digitado;
+};
+class NumeroInformado : public PagamentoComissao, public ::testing::WithParamInterface<CasoNumero> {};
+
+TEST_P(NumeroInformado, Recusado)
+{
+    Executa("update ACPC6001 set PGLOCAL = (select first 1 CODIGO from EA)");
+    Abre();
+    W<QCheckBox>("ckInformarDocumento")->setChecked(true);
+    tela->AnswerText(GetParam().digitado);
+    QString numero;
+    try {
+        fmFornecedorComissao->RetornarDocumentoPagamentoComissao(numero);
+        ADD_FAILURE() << "aceito";
+    } catch (const db::EAbort&) {
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(tela->Messages().last().text,
+              "Número da conta inválido, verifique se o número já existe cadastrado! Operação abortada.");
+}
+INSTANTIATE_TEST_SUITE_P(Casos, NumeroInformado,
+                         ::testing::Values(CasoNumero{"ja_usado", "0000001"}, CasoNumero{"oito_caracteres", "12345678"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(PagamentoComissao, FalhaDeUmaMarcaNaoDeixaContaNemMarcas)
+{
+    Documento("4", "001", dia20, 70);
+    Item("4", 1, "P1", 1, 70, dia20);
+    // the mark of document 4 fails inside the server
+    Executa("create trigger TR_TESTE_FALHA for ACEM1401 before update as begin "
+            "if (new.DOCUMENTO = 4 and new.MECOMISSAODOCUMENTO is not null) then new.TOTAL_DOC = 1 / 0; end");
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    W<QLineEdit>("edVendIni")->setText("001");
+    W<QLineEdit>("edVendFim")->setText("001");
+    Documentos({"1", "4"});
+    const int contas = Conta("ACPC6001");
+    tela->AnswerQuestion("Sim");
+    tela->AnswerDate(dia31);
+    Tecla(Qt::Key_F9);
+    errosEsperados = 1;
+    EXPECT_EQ(pagas.size(), 1);
+    EXPECT_EQ(Conta("ACPC6001"), contas);
+    EXPECT_TRUE(Valor("select MECOMISSAODOCUMENTO from ACEM1401 where DOCUMENTO = 1").isNull());
+    EXPECT_TRUE(Valor("select MECOMISSAODOCUMENTO from ACEM1401 where DOCUMENTO = 4").isNull());
+}
+
+TEST_F(PagamentoComissao, PorVendedorSoQuemTemComissaoEParceladoPelaTabela)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('03', 'TRES VEZES')");
+    Executa("update AUGC05CV set CVPAGAMENTO = 'P' where CVCODIGO = 2");
+    Executa("update AUGC0501 set FCOMISSAO = 0 where FCOD = '002'");
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar pagamento da comissão?");
+    tela->AnswerDate(dia31);   // ANA
+    EscolhaNaPesquisa tabela("CODIGO", "03");   // CIDA, by the payment-terms table
+    W<QPushButton>("btGerarPagamentos")->click();
+    EXPECT_TRUE(tabela.Escolhido());
+    ASSERT_EQ(pagas.size(), 1);
+    EXPECT_EQ(pagas[0].fornecedor, "001");
+    EXPECT_DOUBLE_EQ(pagas[0].valor, 10);
+    ASSERT_EQ(desdobradas.size(), 1);
+    EXPECT_EQ(desdobradas[0], qMakePair(QString("003"), QString("03")));
+    EXPECT_EQ(tela->Messages().last().text, "Operação efetuada com sucesso!");
+}
+
+TEST_F(PagamentoComissao, PorParcelaComOsVinculos)
+{
+    Executa("update AUGC05CV set CVPAGAMENTO = 'C' where CVCODIGO = 1");
+    Parcela("1", 1, 100, 100, dia20);
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    ASSERT_DOUBLE_EQ(ParcelaNum("1", 1, "CRVALORCOMISSAO"), 10);
+    W<QLineEdit>("edVendIni")->setText("001");
+    W<QLineEdit>("edVendFim")->setText("001");
+    Aba(4);
+    auto* g = W<ui::DBGrid>("dbgdFornecedorComissaoPorParcela");
+    g->SelectAllRows();
+    ASSERT_EQ(g->SelectedCount(), 1);
+    tela->AnswerQuestion("Sim", "Valor: 10,00");
+    tela->AnswerDate(dia31);
+    Tecla(Qt::Key_F7);
+    ASSERT_EQ(pagas.size(), 1);
+    EXPECT_EQ(Valor("select CRCOMISSAODOCUMENTO from ACRC5001").toString(), pagas[0].numero);
+    EXPECT_EQ(Valor("select REFTIPO || '|' || REFPAGNUMERO_DOCUMENTO || '|' || REFRECNUMERO_DOCUMENTO from ACEM14REF")
+                  .toString(),
+              "V|" + pagas[0].numero + "|1");
+}
+
+} // namespace
