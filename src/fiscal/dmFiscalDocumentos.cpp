@@ -151,6 +151,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.RegistrarDataSet(*q);
         dm.LigarTrace(*q);
     }
+    LigarRegrasDocumento();
     PreparaOperacao();
     PreparaNSProduto();
     dm.RegistrarDataSet(quNSProduto);
