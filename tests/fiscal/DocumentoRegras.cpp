@@ -13,6 +13,8 @@ void DocumentoRegras::SetUp()
                           "MEITVALORTOTALIMPOSTOS DOVALOR", "MEITCUSTOCONSIDERADO DOVALOR"})
         colunasAdicionais.push_back({"ACEM14IT", c});
     colunasAdicionais.push_back({"AFVC0901", "OFPERMITECALCCUSTOMEDIO VARCHAR(1)"});
+    colunasAdicionais.push_back({"EA", "I_CP VARCHAR(1)"});
+    colunasAdicionais.push_back({"EA", "I_CR VARCHAR(1)"});
     colunasAdicionais.push_back({"ACPC6001", "SERIE_DCTO VARCHAR(3)"});
     colunasAdicionais.push_back({"AFVT0101", "QUANTAS_VEZES INTEGER"});
     BancoDocumentos::SetUp();
