@@ -34,6 +34,20 @@ struct TServicosFinanceiro {
     std::function<int(const LancamentoCaixa&)> InseriCXLancamentoCompleto;
     // the entry's LCSEQUENCIA; 0 when none was made (debit and credit both empty)
     std::function<int(const LancamentoContabil&)> InserirCtbLancamento;
+    // ---- the document header's payables and receivables (empty until the finance subsystem lands)
+    // The document's payable instalments into quPagar (partner, document number, condition, series).
+    std::function<void(const QString& sFornecedor, const QString& sDocumento, const QString& sCondicao,
+                       const QString& sSerie)> CarregaParcelasPagar;
+    // The payables of the current entry document, from its payment terms.
+    std::function<void()> GerarEntradaCPagar;
+    // The value of the items whose operations are returns (CPOPCAO "D").
+    std::function<double()> CPVerificarValorOperacaoPorItem;
+    // The returned value booked on the receivables of the returned exit document.
+    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sFilial, double rValor,
+                       const QString& sObservacao)> DevolucaoNotaFiscalContasReceber;
+    // The receivables of an exit document removed before it is cancelled.
+    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                       const QString& sOperacao, const QString& sFilial, double rTotal)> DeletaContasReceberSaida;
 };
 TServicosFinanceiro& ServicosFinanceiro();
 

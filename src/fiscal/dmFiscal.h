@@ -21,6 +21,21 @@
 #include <QDateTime>
 #include <QStringList>
 
+// The tax burden of an item and the per-unit substitution of a product's last entry.
+struct ValorImpostosItem {
+    double total = 0, federal = 0, estadual = 0, municipal = 0;
+};
+struct UltimaEntradaST {
+    double baseST = 0, valorST = 0, baseFCP = 0, percFCPST = 0, valorFCPST = 0, percSTRetido = 0;
+};
+// An item's weights (NFCarregaPesoLiquidoBruto): the product's, the item's and the running totals.
+struct PesoItem {
+    double rPesoBrutoProduto = 0, rPesoLiquidoProduto = 0, rQuantidade = 0, rQuantidadeImpressa = 0;
+    double rTotalPesoBruto = 0, rTotalPesoLiquido = 0, rItemPesoBruto = 0, rItemPesoLiquido = 0;
+    QString sSequencia, sSerie, sFilial, sDocumento, sOperacao, sObservacao, sOpcaoManual;
+};
+class TraceScope;
+
 class TdmFiscal : public TdmParte {
 public:
     explicit TdmFiscal(TdmGlobal& dm);
@@ -308,6 +323,97 @@ public:
                          const QString& sCondicao)>
         RetornaVendidoServicoClienteMes;
 
+    // ---- the document rules: events of quMov and quMovItem (wired at creation)
+    void quMovItemNewRecord(db::DataSet& ds);
+    void quMovItemBeforePost(db::DataSet& ds);
+    void quMovItemAfterPost(db::DataSet& ds);
+    void quMovItemBeforeDelete(db::DataSet& ds);
+    void quMovItemAfterDelete(db::DataSet& ds);
+    void quMovNewRecord(db::DataSet& ds);
+    void quMovDATAChange(db::Field& campo);
+    void quMovBeforePost(db::DataSet& ds);
+    // 1 + the highest line of the current item's document (branch left out)
+    int RetornaSequenciaDocumentoAtual();
+    // The closed-collection lines right after a deleted collection line.
+    void ExcluirColecaoDocumento(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                 const QString& sOperacao, const QString& sColecao, int iSequencia);
+    void NFVerificaExclusaoNSItem(const QString& sDocumento, const QString& sProduto, const QString& sOperacao,
+                                  const QString& sSerie, const QString& sCliente, const QString& sFilial,
+                                  const QString& sPedido);
+    void MovItemNSMovimento();
+    // "NF": the current item's quantity (or its printed quantity); "PV": the sales-order item's; else 0.
+    double RetornaQuantidadeNormalImpressa(const QString& sTipo);
+    void NFAtualizaPesoMedioProduto(const QString& sProduto, const QString& sLocal);
+    int OSAtualizaItemCorrentePelaEntrada();
+    void MovItemTratarValorBruto();
+    void AtualizaEstoqueDocumentoCorrente();
+    // True (after the aborting notice, which returns only while messages are off) when converted.
+    bool VerificaBloqueioConversaoLivro(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                                        const QString& sOperacao, const QString& sFilial);
+    // Neutral until their round: nothing refused, zeros, true.
+    void BloquearNFeAutorizada();
+    void NFCancelamentoNSSatus(const QString& sDocumento, const QString& sSerie, const QString& sOperacao,
+                               const QString& sCliente, const QString& sFilial, const QString& sNaoUsado,
+                               const QString& sPedido, const QString& sNaoUsado2, bool b1, bool b2);
+    ValorImpostosItem NFVerificaValorTotalImpostos(const QString& sProduto, const QString& sClassificacao,
+                                                   const QString& sOrigem, const QString& sTipoOp,
+                                                   const QString& sOperacao, double rValor, const QString& sFilial);
+    UltimaEntradaST NFItemUltimaEntradaSTICMS(const QString& sOperacao, const QString& sOperacaoItem,
+                                              const QString& sProduto, const QDate& dData);
+    bool VerificaVendaEstadoCFOP(const QString& sCliente, const QString& sOperacao);
+    bool VerificaCompraEstadoCFOP(const QString& sFornecedor, const QString& sOperacao, const QString& sFilial);
+    // ---- totals (leave quMov in edit, never post it)
+    void SomaMovItem(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                     const QString& sOperacao, const QString& sFilial, bool bRecalcular);
+    void NFTotalizadorImpostosCorrente(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                       const QString& sOperacao, const QString& sFilial, double& rBaseICMS,
+                                       double& rValorICMS, double& rBaseST, double& rValorST, double& rBaseIPI,
+                                       double& rValorIPI);
+    void CalcularBaseCalculoEIPI(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                 const QString& sOperacao, double& rBaseIPI, double& rValorIPI);
+    void CalcularBaseCalculoEICMS(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                  const QString& sOperacao, double& rBaseICMS, double& rValorICMS, double& rBaseST,
+                                  double& rValorST);
+    void CalcularBaseCalculoImune(const QString& sFilial, const QString& sDocumento, const QString& sSerie,
+                                  const QString& sCliente, const QString& sOperacao, double& rValor);
+    double NFRetornaISSQNSubtrair(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                  const QString& sOperacao, const QString& sFilial);
+    void NFItemCalculoImpostosComRateio();
+    // ---- header services
+    void MovVerificaAlteracaoSerie03(const QString& sSerie);
+    void MovVerificaBalancoGeral(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
+                                 const QString& sOperacao, const QString& sFilial, const QDate& dData);
+    void MovVerificaAlteracaoOperacaoItem();
+    void SalvaMovimentoSemEnventos();
+    // ---- stock counts
+    void InserirProdutosBalancoPorGrupo();
+    void InserirBalancoItemGeral(const QString& sProduto, const QString& sLocalExcluido, double rQuantidadeExcluido,
+                                 bool bRecarregar, bool bSemPergunta, bool bUsarDocumentos, bool bInserirDireto,
+                                 const QString& sDocumentos);
+    void VerificaBalancoInicialProduto(const QString& sProduto);
+    // ---- annulment: cancels a valid document, makes a cancelled one valid again
+    void AnularDocumento(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                         const QString& sOperacao, const QString& sFilial, bool bPerguntar, bool bModoNFSe,
+                         bool bConfirmar);
+    // Routines of later subsystems the document rules call; empty until their owner fills them.
+    std::function<void(bool bInserindo)> NFVerificaMedidaItem;
+    std::function<void(const QString& sOperacao, const QString& sCampo, db::DataSet& ds, const QString& sCliente)>
+        VerificaLocalEstoqueOperacao;
+    std::function<void(const QString& sPrecoAtualizado, const QString& sProduto, double rCusto, double rVenda,
+                       double rCMV, const QDate& dData)>
+        AtualizaPrecoProdutoIndividual;
+    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sOperacao,
+                       const QString& sCliente, const QString& sFilial, const QString& sProduto, int iOrdem)>
+        AtualizaQuantidadeRecebidaOC;
+    std::function<void(const QString& sPedido, const QString& sDocumento, const QString& sSerie,
+                       const QString& sCliente, const QString& sOperacao, const QString& sFilial, bool bItem)>
+        AbreSituacaoPedidoVenda;
+    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sFilial,
+                       const QString& sCliente, const QString& sOperacao, const QString& sVinculo)>
+        VerificaVinculoRomaneioAcem14it;
+    QString sCodigoExcluido, sAuxiliarExclusao;
+    bool bProdutoNovoCorrente = false;
+
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
 
@@ -331,6 +437,14 @@ private:
     void VerificaSituacaoTributariaOperacao(db::DataSet& ds);
     int ContaDocumentosOperacao(const QString& sColuna, const QString& sTabela, const QVariant& codigo);
     QString operacaoExcluida_, chaveOperacaoExcluida_;
+    bool GravacaoItemDocumento(db::DataSet& ds, TraceScope& t);
+    void CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t);
+    void ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool inserindo);
+    void VerificaContasDocumento(db::DataSet& ds, const QString& janela);
+    void LigarRegrasDocumento();
+    void CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirmar);
+    void ValidaDocumento();
+    int iSequenciaExcluida_ = 0, iOrdemCompraExcluida_ = 0;
     void PreparaGravacaoDocumentos();
     double CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar);
     double CalculaPosicaoColecao(const QString& sCodigo, bool bComitar);
@@ -350,6 +464,13 @@ private:
 
 // The fiscal part of dmGlobal (nullptr before the data module exists).
 TdmFiscal* dmFiscal();
+
+void NFCarregaPesoLiquidoBruto(PesoItem& p);
+// The operation's freight switch (OFSOMARFRETE) against the freight type: charged in the total, printed.
+bool RetornaFreteCobrar(const QString& sOperacao, const QString& sTipoFrete);
+bool RetornaFreteImprimir(const QString& sOperacao, const QString& sTipoFrete);
+// The current document header posted without its save rules (the sibling packages use it).
+void SalvaMovimentoSemEnventos();
 
 // The stock select-list item of product searches (with its leading comma), "" when not shown.
 QString RetornaSQLCampoEstoque(const QString& sProduto, const QString& sAlias);
@@ -375,6 +496,11 @@ QString SQLExpressaoQuantidadeLote();
 
 // Offered to the sibling packages (texts in UTF-8; arguments they do not use are accepted and not read).
 extern "C" {
+// Cancels a valid document or makes a cancelled one valid again (texts in UTF-8).
+__attribute__((visibility("default"))) void AnularDocumento(const char* documento, const char* cliente,
+                                                            const char* serie, const char* operacao,
+                                                            const char* filial, bool perguntar, bool modoNFSe,
+                                                            bool confirmar);
 __attribute__((visibility("default"))) void InserirLoteOrdemProducaoValidade(
     double quantidade, double naoUsado, const char* produto, const char* pedido, int ordemProducao, int sequenciaItem,
     int sequenciaComposicao, const char* filial, const char* documento, const char* operacao, const char* serie,

@@ -151,6 +151,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.RegistrarDataSet(*q);
         dm.LigarTrace(*q);
     }
+    LigarRegrasDocumento();
     PreparaOperacao();
     PreparaNSProduto();
     dm.RegistrarDataSet(quNSProduto);
@@ -165,6 +166,10 @@ void TdmFiscal::PreparaGravacaoDocumentos()
                            chaveMov);
     MontaGravacao(usMovItem, "ACEM14IT",
                            dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts), chaveMovItem);
+    // the apportioned re-post and the after-post refresh read the row again, with its product's columns
+    usMovItem.RefreshSQL = {selecaoMovItem, "where it.DOCUMENTO = :OLD_DOCUMENTO and it.SERIE = :OLD_SERIE and"
+                                            " it.COD_CLI = :OLD_COD_CLI and it.COD_OP = :OLD_COD_OP and"
+                                            " it.MELOCAL = :OLD_MELOCAL and it.SEQUENCIA = :OLD_SEQUENCIA"};
 }
 
 void TdmFiscal::CarregarDocumento(const QString& sDocumento, const QString& sCliente, const QString& sSerie,

@@ -1,0 +1,123 @@
+// The header save of a 500-item document with the per-item taxes apportioned (NFCALCULAPORITEM "S",
+// NFCALCULAPORITEMOUTROS "I"): every item re-posted through its save rule, then the totals. Baseline: the
+// same 500 ACEM14IT rows inserted bare in the same process. Aim: within 12x the inserts; the ratio is printed.
+#include "RazaoDeTempos.h"
+#include "core/uDataMod.h"
+#include "fiscal/ColunasImpostos.h"
+#include "fiscal/dmFiscal.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "schema/catalogue/produtos.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include "support/TestDatabase.h"
+#include <QApplication>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kItens = 500;
+int documento = 100;
+TdmGlobal* dm = nullptr;
+QString caminho;
+
+void Preparar(const QString& pasta)
+{
+    caminho = pasta + "/bench.fdb";
+    std::vector<test::ColunaExtra> colunas = test::ColunasImpostos();
+    for (const char* c : {"BCI DOVALOR", "RBCIIPI DOVALOR", "OPERACAOP VARCHAR(2)", "METOTALOUTRASRETENCOES DOVALOR",
+                          "MEVALORDESONERACAO DOVALOR", "MEVALORTOTALIMPOSTOS DOVALOR", "SUBSTBASESELO DOVALOR",
+                          "SUBSTVALORSELO DOVALOR"})
+        colunas.push_back({"ACEM1401", c});
+    for (const char* c : {"MEITBASESUBSTSELO DOVALOR", "MEITVALORSUBSTSELO DOVALOR", "MEITVALOROUTRASRETENCOES DOVALOR",
+                          "MEITVALORTOTALIMPOSTOS DOVALOR", "MEITCUSTOCONSIDERADO DOVALOR"})
+        colunas.push_back({"ACEM14IT", c});
+    test::CopiaModeloNovo(caminho, {&schema::ACEC11PF}, colunas);
+    test::PreparaSessao(pasta);
+    test::ExecOn(caminho, "update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'");
+    test::ExecOn(caminho, "insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI, ICMS, "
+                          "OFSOMARFRETE) values (1, '1', '00', 'C', 'N', 18, 'S')");
+    test::ExecOn(caminho, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, CLIE) values ('C1', 'CLIENTE', 'SP', '1')");
+    for (int i = 0; i < 50; ++i)
+        test::ExecOn(caminho, QString("insert into ACEC1101 (CODIGO, DESCRICAO, TIPO_SUB_TRIB, COM_FAB_S_FS, AIQ_IPI, "
+                                      "PERCENTUAL_ICMS) values ('P%1', 'PRODUTO %1', 'T', '1', 5, 12)")
+                                  .arg(i));
+    dm = new TdmGlobal();
+    dmGlobal = dm;
+    dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
+    dm->Database1.BeforeConnect = nullptr;
+    dm->Database1.AfterConnect = nullptr;
+    dm->Database1.DatabaseName = caminho;
+    dm->Database1.Params = test::EmbeddedParams();
+    dm->Database1.Open();
+    IbUserName = "SYSDBA";
+    dm->quEmpresa.Open();
+    dmFiscal()->DataModuleCreate(*dm);
+}
+
+void InserirItens(int doc)
+{
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
+                 "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, IPI_ITEM, ICMS_ITEM, MEITCFOP, BAIXA) "
+                 "values (:D, 'C1', 1, '01', :S, '01', :P, 10, 100, 1000, 5, 12, '1', 'S')");
+    for (int i = 1; i <= kItens; ++i) {
+        q.ParamByName("D").SetAsInteger(doc);
+        q.ParamByName("S").SetAsInteger(i);
+        q.ParamByName("P").SetAsString(QString("P%1").arg(i % 50));
+        q.ExecSQL();
+    }
+    dm->IBTransaction1.CommitRetaining();
+}
+
+void Insercao(benchmark::State& state)
+{
+    for (auto _ : state)
+        InserirItens(++documento);
+}
+
+void GravacaoCabecalho(benchmark::State& state)
+{
+    TdmFiscal& f = *dmFiscal();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int doc = ++documento;
+        test::ExecOn(caminho, QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA,"
+                                      " MECHAVE, MECALCULOAUTOMATICO, FRETE, FRETE1_2, DESPESAS, VALOR_SEGURO,"
+                                      " DESCONTO_GERAL, TOTAL_DOC) values (%1, '01', '01', 'C1', 1, '2026-03-10', %1,"
+                                      " 'S', 500, '2', 20, 10, 5, 0)")
+                                  .arg(doc));
+        InserirItens(doc);
+        f.CarregarDocumento(QString::number(doc), "C1", "01", "1", "01");
+        f.CarregaDocumentoItem(QString::number(doc), "C1", "01", "1", "01", false);
+        state.ResumeTiming();
+        f.quMov.Edit();
+        f.quMov.FieldByName("FRETE").SetAsFloat(600);
+        f.quMov.Post();
+        dm->IBTransaction1.CommitRetaining();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    ui::ScriptedInteraction tela;
+    Preparar(pasta.path());
+    benchmark::RegisterBenchmark("Insercao500", Insercao)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("GravacaoCabecalho500", GravacaoCabecalho)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::Initialize(&argc, argv);
+    RazaoDeTempos relatorio("GravacaoCabecalho500", "Insercao500");
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    std::printf("Gravacao do cabecalho / insercao: %.2fx (meta: 12x)\n", relatorio.Razao());
+    dmGlobal = nullptr;
+    delete dm;
+    return 0;
+}

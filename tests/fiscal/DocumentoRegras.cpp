@@ -1,0 +1,70 @@
+#include "DocumentoRegras.h"
+#include <QString>
+#include <QVariant>
+
+void DocumentoRegras::SetUp()
+{
+    // the header and item columns the upgrade of this round adds
+    for (const char* c : {"BCI DOVALOR", "RBCIIPI DOVALOR", "OPERACAOP VARCHAR(2)", "METOTALOUTRASRETENCOES DOVALOR",
+                          "MEVALORDESONERACAO DOVALOR", "MEVALORTOTALIMPOSTOS DOVALOR", "SUBSTBASESELO DOVALOR",
+                          "SUBSTVALORSELO DOVALOR", "MENOTAAVULSA VARCHAR(1)"})
+        colunasAdicionais.push_back({"ACEM1401", c});
+    for (const char* c : {"MEITBASESUBSTSELO DOVALOR", "MEITVALORSUBSTSELO DOVALOR", "MEITVALOROUTRASRETENCOES DOVALOR",
+                          "MEITVALORTOTALIMPOSTOS DOVALOR", "MEITCUSTOCONSIDERADO DOVALOR"})
+        colunasAdicionais.push_back({"ACEM14IT", c});
+    colunasAdicionais.push_back({"AFVC0901", "OFPERMITECALCCUSTOMEDIO VARCHAR(1)"});
+    colunasAdicionais.push_back({"EA", "I_CP VARCHAR(1)"});
+    colunasAdicionais.push_back({"EA", "I_CR VARCHAR(1)"});
+    colunasAdicionais.push_back({"ACPC6001", "SERIE_DCTO VARCHAR(3)"});
+    colunasAdicionais.push_back({"AFVT0101", "QUANTAS_VEZES INTEGER"});
+    BancoDocumentos::SetUp();
+    Operacao(1, "TIPO_OP = '1', COD_NATUREZA = '5102'");
+    Operacao(5, "TIPO_OP = '5', COD_NATUREZA = '1102'");
+    Cliente("00001");
+    Produto("P1", "ESTOQUE = 0");
+    Produto("P2", "ESTOQUE = 0");
+}
+
+void DocumentoRegras::Abre(int numero, int operacao, const QString& serie, const QString& extra)
+{
+    Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, MECHAVE,"
+                    " MECALCULOAUTOMATICO, HORA_SAIDA, ENTRADA_SAIDA, FRETE, DESPESAS, VALOR_SEGURO, DESCONTO_GERAL,"
+                    " TOTAL_DOC, TOTAL_PRODUTOS, MEVALORSERVICO) values (%1, '%2', '01', '00001', %3, '2026-03-10', 77,"
+                    " 'S', '10:15', '%4', 0, 0, 0, 0, 0, 0, 0)")
+                .arg(numero)
+                .arg(serie)
+                .arg(operacao)
+                .arg(operacao == 5 ? "E" : "S"));
+    if (!extra.isEmpty())
+        Executa(QString("update ACEM1401 set %1 where DOCUMENTO = %2").arg(extra).arg(numero));
+    Recarrega(numero, operacao, serie);
+}
+
+void DocumentoRegras::Recarrega(int numero, int operacao, const QString& serie)
+{
+    numeroAtual = numero;
+    operacaoAtual = operacao;
+    serieAtual = serie;
+    Fiscal().CarregarDocumento(QString::number(numero), "00001", serie, QString::number(operacao), "01");
+    Fiscal().CarregaDocumentoItem(QString::number(numero), "00001", serie, QString::number(operacao), "01", false);
+}
+
+void DocumentoRegras::NovoItem(const QString& produto, double quantidade, double valor, const Campos& campos)
+{
+    I().Append();
+    I().FieldByName("CODIGOPRODUTO").SetAsString(produto);
+    I().FieldByName("QUNATIDADEPRODUTO").SetAsFloat(quantidade);
+    I().FieldByName("VALOR_UNITARIOPRODUTO").SetAsFloat(valor);
+    I().FieldByName("VALOR_TOTAL_UNIT").SetAsFloat(quantidade * valor);
+    for (const auto& [c, v] : campos)
+        I().FieldByName(c).SetValue(v);
+    I().Post();
+}
+
+QVariant DocumentoRegras::ItemGravado(int sequencia, const QString& coluna, int numero)
+{
+    return Valor(QString("select %1 from ACEM14IT where DOCUMENTO = %2 and SEQUENCIA = %3")
+                     .arg(coluna)
+                     .arg(numero)
+                     .arg(sequencia));
+}

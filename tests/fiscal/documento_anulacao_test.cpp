@@ -1,0 +1,183 @@
+// Annulment through the exported entry the sibling packages call: cancelling (packages, the adjusting
+// document for later counts) and making valid again; and the stock-count services.
+#include "DocumentoRegras.h"
+#include "core/uSessao.h"
+#include "platform/siblings/Siblings.h"
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Anular = void (*)(const char*, const char*, const char*, const char*, const char*, bool, bool, bool);
+
+// The entry as a sibling package finds it: by its exported name in the loaded module.
+Anular EntradaExportada()
+{
+    return reinterpret_cast<Anular>(dlsym(RTLD_DEFAULT, "AnularDocumento"));
+}
+
+class AnulacaoDocumento : public DocumentoRegras {
+protected:
+    void Anula(int numero, int operacao, const QString& serie = "01", bool modoNFSe = false)
+    {
+        const QByteArray n = QByteArray::number(numero), o = QByteArray::number(operacao), s = serie.toUtf8();
+        EntradaExportada()(n.constData(), "00001", s.constData(), o.constData(), "01", true, modoNFSe, true);
+    }
+    QString Estado(int numero = 123)
+    {
+        return Valor(QString("select coalesce(OPERACAOP, '') from ACEM1401 where DOCUMENTO = %1").arg(numero)).toString();
+    }
+    siblings::Recorder pacotes;
+};
+
+TEST_F(AnulacaoDocumento, EntradaExportadaCancelaEValidaDeNovo)
+{
+    ASSERT_NE(EntradaExportada(), nullptr);
+    Operacao(99, "TIPO_OP = 'C'");
+    Balanco("P1", 10, QDate(2026, 3, 1), QTime(8, 0));
+    Abre();
+    NovoItem("P1", 4, 10);
+    Fiscal().AtualizaEstoqueDocumentoCorrente();   // as the header's save does
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 6);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja cancelar Documento \"123\" ?");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "CA");
+    EXPECT_EQ(Valor("select BAIXA from ACEM14IT where DOCUMENTO = 123").toString(), "C");
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 10);
+    EXPECT_EQ(tela->LastMessage(), "Cancelamento realizado com sucesso!");
+    tela->AnswerQuestion("Sim", "O documento \"123\" está cancelado. Deseja torná-lo válido ?");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "");
+    EXPECT_EQ(Valor("select coalesce(BAIXA, '') from ACEM14IT where DOCUMENTO = 123").toString(), "");
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(), 6);
+    EXPECT_EQ(tela->LastMessage(), "Validação realizada com sucesso!");
+}
+
+TEST_F(AnulacaoDocumento, ChaveEmBrancoRecusadaAntesDeCarregar)
+{
+    Abre();
+    Fiscal().quMov.Close();
+    EntradaExportada()("123", "00001", "", "1", "01", true, false, true);
+    EXPECT_EQ(tela->LastMessage(),
+              "Nota inválida para anulação.\rUma ou mais chaves da nota está em branco.\rOperação Abortada.");
+    EXPECT_FALSE(Fiscal().quMov.Active());
+}
+
+TEST_F(AnulacaoDocumento, NFeDenegadaSemChamarOPacote)
+{
+    Empresa("NFE = 'S'");
+    Abre(123, 1, "E1", "MEDENEGADO = 'S'");
+    tela->AnswerQuestion("Sim");
+    Anula(123, 1, "E1");
+    EXPECT_EQ(Estado(), "CA");
+    EXPECT_TRUE(pacotes.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty());
+}
+
+TEST_F(AnulacaoDocumento, ModoNFSeSemChamadaEComAMensagemDoNumero)
+{
+    Empresa("NFSE = 'S'");
+    Abre(123, 1, "S1");
+    tela->AnswerQuestion("Sim");
+    Anula(123, 1, "S1", true);
+    EXPECT_EQ(Estado(), "CA");
+    EXPECT_TRUE(pacotes.CallsOf("Mor3NFS70", "NFSEExecutarProcedimento").isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Cancelamento do NFS-e 123 realizado com sucesso!");
+}
+
+TEST_F(AnulacaoDocumento, AcertoDeSaidaComBalancosPosteriores)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Abre();
+    NovoItem("P1", 4, 10);
+    NovoItem("P1", 2, 10);
+    NovoItem("P2", 3, 10);
+    Balanco("P1", 10, QDate(2026, 3, 20), QTime(8, 0));
+    Balanco("P2", 10, QDate(2026, 3, 21), QTime(8, 0));
+    tela->AnswerQuestion("Sim", "cancelar Documento");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Entrada para acerto desses produtos?");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "CA");
+    const QString acerto = Valor("select DOCUMENTO from ACEM1401 where SERIE_DOC = 'A' and DATA_BALANCO = '123'").toString();
+    ASSERT_FALSE(acerto.isEmpty());
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'A' and CODIGOPRODUTO = 'P1'").toDouble(),
+                     4);
+    EXPECT_EQ(Valor("select COD_OP from ACEM14IT where SERIE = 'A' and CODIGOPRODUTO = 'P2'").toInt(), 5);
+    // made valid again, the adjusting document is kept on "Não"
+    tela->AnswerQuestion("Sim", "está cancelado");
+    tela->AnswerQuestion("Não", "Documento possui um acerto número");
+    Anula(123, 1);
+    EXPECT_EQ(Estado(), "");
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'A'").toInt(), 2);
+}
+
+TEST_F(AnulacaoDocumento, EntradaSemOperacaoDeAcertoAindaCancelada)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Abre(300, 5);
+    NovoItem("P1", 4, 10);
+    Balanco("P1", 10, QDate(2026, 3, 20), QTime(8, 0));
+    tela->AnswerQuestion("Sim", "cancelar Documento");
+    tela->AnswerQuestion("Sim", "Deseja emitir um documento de Saida para acerto");
+    Anula(300, 5);
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        "Não há operação de simples remessa ou outras saídas cadastradas. Operação de Acerto Abortada!"));
+    EXPECT_EQ(Estado(300), "CA");
+}
+
+class BalancoDocumento : public DocumentoRegras {
+protected:
+    siblings::Recorder pacotes;
+};
+
+TEST_F(BalancoDocumento, GeralPelaSomaDosLocais)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('LA', 'LOCAL A', '01')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('LB', 'LOCAL B', '01')");
+    Balanco("P1", 5, QDate(2026, 3, 1), QTime(8, 0), "LA");
+    Balanco("P1", 3, QDate(2026, 3, 1), QTime(8, 0), "LB");
+    Abre(500, 99, "AC");
+    tela->AnswerQuestion("Sim", "Deseja lançar balanço geral do item");
+    Fiscal().InserirBalancoItemGeral("P1", {}, 0, true, false, false, false, {});
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where DOCUMENTO = 500 and coalesce(LECODIGO, '') = ''").toDouble(),
+                     8);
+    // "Não" to the replacement keeps the old general line beside the new one
+    tela->AnswerQuestion("Sim", "Deseja lançar balanço geral do item");
+    tela->AnswerQuestion("Não", "já possui um balanço lançado no estoque geral");
+    Fiscal().InserirBalancoItemGeral("P1", {}, 0, true, false, false, false, {});
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 500 and coalesce(LECODIGO, '') = ''").toInt(), 2);
+}
+
+TEST_F(BalancoDocumento, BalancoInicialDoProdutoNovo)
+{
+    Empresa("LOCALESTOQUE = 'N'");
+    Fiscal().VerificaBalancoInicialProduto("P1");
+    EXPECT_TRUE(Fiscal().bProdutoNovoCorrente);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'AC' and CODIGOPRODUTO = 'P1'").toInt(), 1);
+    EXPECT_EQ(Valor("select OBSERVACAO_PRODUTO from ACEM14IT where SERIE = 'AC'").toString(), "Balanço Automático");
+    EXPECT_EQ(Valor("select DATA from ACEM14IT where SERIE = 'AC'").toDate(), QDate::currentDate().addMonths(-1));
+    EXPECT_EQ(QDate(2026, 3, 31).addMonths(-1), QDate(2026, 2, 28));
+}
+
+TEST_F(BalancoDocumento, BalancoInicialDeProdutoUnico)
+{
+    Empresa("LOCALESTOQUE = 'S', PRAPLICACAO = 'C'");
+    Executa("update ACEC1101 set PRGERANS = 'Ú', LOCALIZACAO = 'LA' where CODIGO = 'P1'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('LA', 'LOCAL A', '01')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, LEFILIAL) values ('LB', 'LOCAL B', '01')");
+    Fiscal().VerificaBalancoInicialProduto("P1");
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'AC'").toInt(), 3);
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'AC' and coalesce(LECODIGO, '') = ''").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'AC' and LECODIGO = 'LA'").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'AC' and LECODIGO = 'LB'").toDouble(), 0);
+    EXPECT_EQ(Valor("select DATA from ACEM14IT where SERIE = 'AC' and coalesce(LECODIGO, '') = ''").toDate(), QDate::currentDate());
+    const auto chamadas = pacotes.CallsOf("Mor3Out70", "SelecionaNumerosSerie");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].args.value(1).toString(), "P1");
+}
+
+} // namespace
