@@ -1,4 +1,5 @@
 #include "BancoRegrasProdutos.h"
+#include "fiscal/ColunasImpostos.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -121,11 +122,20 @@ QString ModeloRegras()
             for (q.Open(); !q.Eof(); q.Next())
                 existentes.insert(q.Fields(0).AsString());
         }
+        QSet<QString> tabelasExistentes;
+        for (const QString& c : existentes)
+            tabelasExistentes.insert(c.section('.', 0, 0));
         QMap<QString, QStringList> porTabela;
-        for (const test::ColunaExtra& e : colunasRegras) {
+        // the document records' tax columns too, which the cost rules load documents with
+        std::vector<test::ColunaExtra> colunas = colunasRegras;
+        colunas.insert(colunas.end(), test::ColunasImpostos().begin(), test::ColunasImpostos().end());
+        for (const test::ColunaExtra& e : colunas) {
             const QString definicao = QString::fromUtf8(e.definicao);
-            if (!existentes.contains(QString(e.tabela) + "." + definicao.section(' ', 0, 0)))
+            const QString nome = QString(e.tabela) + "." + definicao.section(' ', 0, 0).toUpper();
+            if (!existentes.contains(nome) && tabelasExistentes.contains(e.tabela)) {
                 porTabela[e.tabela] << "add " + definicao;
+                existentes.insert(nome);
+            }
         }
         for (auto it = porTabela.cbegin(); it != porTabela.cend(); ++it)
             banco.ExecuteImmediate("alter table " + it.key() + " " + it.value().join(", "), &t);

@@ -1,0 +1,45 @@
+// The costing and pricing part of the data module: its components and the rounding of costs.
+#include "products/dmCustos.h"
+#include "products/dmCustosInterno.h"
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+TdmCustos* parteCustos = nullptr;
+
+const bool parteCustosRegistrada = [] {
+    RegistrarParteDataModule("Custos", [](TdmGlobal& dm) { return std::make_unique<TdmCustos>(dm); });
+    return true;
+}();
+
+} // namespace
+
+TdmCustos* dmCustos() { return parteCustos; }
+
+TdmCustos::TdmCustos(TdmGlobal& dm)
+    : quProdPrecoMedio(&dm.Database1, &dm.IBTransaction1, "quProdPrecoMedio"), dm_(dm)
+{
+    (void)parteCustosRegistrada;
+    parteCustos = this;
+}
+
+TdmCustos::~TdmCustos()
+{
+    dm_.RemoverDataSet(quProdPrecoMedio);
+    if (parteCustos == this)
+        parteCustos = nullptr;
+}
+
+int TdmCustos::CasasCusto() const { return custos::Cliente(33) ? 4 : 2; }
+
+double TdmCustos::ArredondaCusto(double valor) const
+{
+    return CasasCusto() == 4 ? Arredonda4Monetario(valor) : Arredonda2Monetario(valor);
+}
+
+void TdmCustos::DataModuleCreate(TdmGlobal& dm)
+{
+    dm.RegistrarDataSet(quProdPrecoMedio);
+    LigaProdPrecoMedio();
+}

@@ -1,0 +1,41 @@
+// Columns and small tables that the average cost, the price update after an entry, the group formulas and the
+// acquisition cost read and write and that no creator or yearly step of a new database makes yet.
+#include "Base.h"
+
+namespace schema::base {
+namespace {
+
+// the margin table of the markup modes (kind "M" rows)
+const TableDef MARGENS{"MARGENS", Grants::Public, {
+    {"CDV", "VARCHAR(1) NOT NULL"}, {"INDICE", "DOUBLE PRECISION NOT NULL"},
+}, Form::Full, PrimaryKey{"CDV, INDICE"}, Creator{"Base"}};
+
+// the measures of a production-order item, two per row
+const TableDef AGPC10OPME{"AGPC10OPME", Grants::Public, {
+    {"OPCODIGO", "INTEGER NOT NULL"}, {"PRCODIGO", "VARCHAR(11) NOT NULL"}, {"OPITCODIGO", "INTEGER NOT NULL"},
+    {"OPMECODIGO", "INTEGER NOT NULL"}, {"OPMEMEDIDA1", "DOVALOR"}, {"OPMEMEDIDA2", "DOVALOR"},
+}, Form::Full, PrimaryKey{"OPCODIGO, PRCODIGO, OPITCODIGO, OPMECODIGO"}, Creator{"Base"}};
+
+const Registro registroCustos{{&MARGENS, &AGPC10OPME}, {}, {
+    {"EA", "I_CE VARCHAR(1)"},
+    {"EA", "UGESPECIFICOEMPRESA INTEGER"},
+    {"AFVC0901", "OFPERMITECALCCUSTOMEDIO VARCHAR(1)"},
+    {"ACEM1401", "OPERACAOP VARCHAR(2)"},
+    {"ACEM14IT", "MEITCUSTOCONSIDERADO DOVALOR"},
+    {"ACEC1101", "DATA_MODIFICACAO DATE"},
+    {"AFVT0101", "ACRESCIMO DOVALOR"},
+    // the cost-formation rows: "DEFAULT" (sale-side taxes), "MARKUPDEF" (freight) and "MARKUP" (fixed costs)
+    {"ACEM14MC", "PRCODIGO VARCHAR(11)"},
+    {"ACEM14MC", "MCUSUARIO VARCHAR(30)"},
+    {"ACEM14MC", "MCPIS DOVALOR"},
+    {"ACEM14MC", "MCCOFINS DOVALOR"},
+    {"ACEM14MC", "MCCSLL DOVALOR"},
+    {"ACEM14MC", "MCIR DOVALOR"},
+    {"ACEM14MC", "MCIS DOVALOR"},
+    {"ACEM14MC", "MCOUTROS DOVALOR"},
+    {"ACEM14MC", "MCFRETE DOVALOR"},
+    {"ACEM14MC", "MCMARGEMPER DOVALOR"},
+}};
+
+} // namespace
+} // namespace schema::base
