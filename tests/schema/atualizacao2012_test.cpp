@@ -188,6 +188,23 @@ protected:
         avisos.clear();     // the earlier steps' own notices
     }
 
+    // The same on an untouched base-only database, made once per build: a copy of the database it leaves.
+    void CadeiaAteAConsistenciaDoModelo()
+    {
+        Reabrir(test::ModeloDoBuild("ate-consistencia", Dialeto(), [this](const QString& arquivo) {
+            Reabrir(BaseSo(Dialeto()));
+            CadeiaAteAConsistencia();
+            esquema.reset();
+            if (principal->InTransaction())
+                principal->Commit();
+            principal.reset();
+            separada.reset();
+            copia->Db().Close();
+            return QFile::copy(copia->Path(), arquivo);
+        }));
+        avisos.clear();
+    }
+
     struct Real {
         int tipo = 0, caracteres = 0, posicao = 0;
         QString dominio, padrao;
@@ -320,7 +337,7 @@ TEST(Passo2012Lista, RegistradoComoOTerceiroPassoDaCadeia)
 
 TEST_P(Passo2012, BaseAntigaChegaAoLayoutDe2012)
 {
-    CadeiaAteAConsistencia();
+    CadeiaAteAConsistenciaDoModelo();
     const auto antes = Colunas();
     const int errosAntes = Erros();
     std::map<QString, int> tamanhoAntes;
@@ -463,13 +480,12 @@ TEST_P(Passo2012, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passo2012, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    CadeiaAteAConsistencia();
+    CadeiaAteAConsistenciaDoModelo();
     Atualizacao2012ouMenos(e(), false);
     e().CommitRetaining();
     const QStringList inteira = Metadados();
 
-    Reabrir(BaseSo(Dialeto()));
-    CadeiaAteAConsistencia();
+    CadeiaAteAConsistenciaDoModelo();
     struct Queda {};
     const size_t meio = Lista().size() / 2;
     try {

@@ -122,6 +122,23 @@ void CopiaSeguranca(const QString& destino)
         throw std::runtime_error("could not keep the test security database");
 }
 
+// Folders left by test processes that died without removing theirs (each names its process in "dono").
+void RemoveAbandonadas()
+{
+    const QDir tmp(QDir::tempPath());
+    for (const QString& n : tmp.entryList({"mor3-fb-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile dono(tmp.filePath(n + "/dono"));
+        if (!dono.open(QIODevice::ReadOnly))
+            continue;   // still being made, or not ours
+        const QByteArray pid = dono.readAll().trimmed();
+        dono.close();
+        if (pid.isEmpty() || QFileInfo::exists("/proc/" + QString::fromLatin1(pid)))
+            continue;
+        Esvazia(tmp.filePath(n + "/intl"));
+        Esvazia(tmp.filePath(n));
+    }
+}
+
 } // namespace
 
 void IsolaSegurancaFirebird()
@@ -134,6 +151,7 @@ void IsolaSegurancaFirebird()
                              "security database\n");
         return;
     }
+    RemoveAbandonadas();
     QTemporaryDir temporaria(QDir::tempPath() + "/mor3-fb-XXXXXX");
     if (!temporaria.isValid())
         throw std::runtime_error("no temporary folder for the Firebird configuration");
@@ -155,6 +173,10 @@ void IsolaSegurancaFirebird()
             throw std::runtime_error("could not link the Firebird configuration folder");
     }
     const QString seguranca = pasta + "/seguranca.fdb";
+    QFile dono(pasta + "/dono");
+    if (!dono.open(QIODevice::WriteOnly) || dono.write(QByteArray::number(qint64(getpid()))) <= 0)
+        throw std::runtime_error("could not write the Firebird configuration folder's owner");
+    dono.close();
     GravaConfiguracao(raiz, pasta, seguranca);
     qputenv("FIREBIRD", QFile::encodeName(pasta));
     qputenv(VARIAVEL_PASTA, QFile::encodeName(pasta));

@@ -48,12 +48,35 @@ QString ArquivoModulo()
 QString ChaveModulo()
 {
     static const QString chave = [] {
-        QFile f(ArquivoModulo());
+        // The library is large: its digest is computed by the first process of a build and read by the others,
+        // found by the library's place, size and time.
+        const QFileInfo modulo(ArquivoModulo());
+        QCryptographicHash idH(QCryptographicHash::Sha256);
+        idH.addData(modulo.filePath().toUtf8());
+        idH.addData(QByteArray::number(modulo.size()));
+        idH.addData(QByteArray::number(modulo.lastModified().toMSecsSinceEpoch()));
+        const QString guardada = QString("%1/modulo-%2.chave").arg(PastaModelos(),
+                                                                  QString::fromLatin1(idH.result().toHex().left(16)));
+        QFile lida(guardada);
+        if (lida.open(QIODevice::ReadOnly))
+            if (const QByteArray t = lida.readAll().trimmed(); t.size() == 16)
+                return QString::fromLatin1(t);
+        QFile f(modulo.filePath());
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("could not read the module library");
         QCryptographicHash h(QCryptographicHash::Sha256);
         h.addData(&f);
-        return QString::fromLatin1(h.result().toHex().left(16));
+        const QByteArray digesto = h.result().toHex().left(16);
+        // written whole under another name, then renamed: a reader never sees half of it
+        const QString parcial = QString("%1.%2").arg(guardada).arg(QCoreApplication::applicationPid());
+        QFile escrita(parcial);
+        if (escrita.open(QIODevice::WriteOnly) && escrita.write(digesto) == digesto.size()) {
+            escrita.close();
+            QFile::remove(guardada);
+            QFile::rename(parcial, guardada);
+        }
+        QFile::remove(parcial);
+        return QString::fromLatin1(digesto);
     }();
     return chave;
 }
