@@ -513,9 +513,9 @@ protected:
 
 TEST_F(DireitosTabelas, UsuarioRecebeEPerdeOsDireitosDosModulosMarcados)
 {
-    // the asset tables belong to a later area; two of them made here
-    Executa("create table AAFC80PF (A integer)");
-    Executa("create table AAFC82PU (A integer)");
+    // the asset tables: the fixed-asset step makes them on a new database
+    for (const char* t : {"AAFC80PF", "AAFC82PU"})
+        EXPECT_EQ(Valor(QString("select count(*) from rdb$relations where rdb$relation_name = '%1'").arg(t)).toInt(), 1) << t;
     Janela();
     Campo("edUsuario")->setText("JOAO");
     Caixa("ckVisualizar")->setChecked(true);

@@ -64,7 +64,7 @@ class ExibicaoCliente : public Cliente, public ::testing::WithParamInterface<Cas
 
 TEST_P(ExibicaoCliente, MostraOTextoDoCodigo)
 {
-    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'C', 'Q', 'Q - Quadro')");
+    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (1, 'C', 'Q', 'Q - Quadro', 0)");
     Novo();
     q().FieldByName(GetParam().campo).SetAsString(GetParam().valor);
     EXPECT_EQ(q().FieldByName(GetParam().campo).DisplayText(), QString::fromUtf8(GetParam().texto));

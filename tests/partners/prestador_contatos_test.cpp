@@ -123,7 +123,7 @@ TEST_F(Prestador, CodigoEmClaroDeBancoAntigoValeUmaVezEViraHash)
 
 TEST_F(Prestador, TipoDefinidoPeloUsuarioEInativosNaLista)
 {
-    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'F', 'Q', 'Q - Quadro')");
+    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (1, 'F', 'Q', 'Q - Quadro', 0)");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00001', 'ATIVO', 'Q', '1')");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOCLASSIFICACAO) values ('00002', 'INATIVO', 'F', '5')");
     P().CarregaPrestador("00001");
@@ -229,7 +229,7 @@ TEST_F(Aniversariante, CpfRepetidoListaOsOutrosEPergunta)
 
 TEST_F(Aniversariante, MesDeAniversarioETipos)
 {
-    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'T', 'Z', 'Z - Zelador')");
+    Executa("insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (1, 'T', 'Z', 'Z - Zelador', 0)");
     Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANTIPO) values (1, 'ABRIL', '2000-04-10', 'Z')");
     Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANDATA, ANTIPO) values (2, 'MAIO', '2000-05-10', 'C')");
     P().CarregaAniversariantesDoMes(4);

@@ -1,11 +1,14 @@
 #include "BancoEsquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
+#include "schema/upgrade/Atualizacao.h"
 #include "support/ModeloNovoBanco.h"
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QUuid>
 #include <memory>
+#include <stdexcept>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -52,6 +55,67 @@ QString BaseSo(int dialeto)
     });
 }
 
+// The places of the chain the tests start from, in its order: each is made from the one before it, so a step runs
+// once per build whatever the number of places.
+const char* const PARADAS_DA_CADEIA[] = {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataTec",
+                               "AtualizacaoDataTecCont", "Atualizacao2013", "Atualizacao2014", "Atualizacao2015"};
+
+QString BaseAntesDe(int dialeto, const QString& passo)
+{
+    QString anterior;     // the place before this one ("" the base alone)
+    for (const char* p : PARADAS_DA_CADEIA) {
+        if (passo == p)
+            break;
+        anterior = p;
+    }
+    if (!anterior.isEmpty() && std::find(std::begin(PARADAS_DA_CADEIA), std::end(PARADAS_DA_CADEIA), passo) == std::end(PARADAS_DA_CADEIA))
+        anterior.clear();
+    return test::ModeloDoBuild("antes-" + passo, dialeto, [dialeto, passo, anterior](const QString& arquivo) {
+        if (!QFile::copy(anterior.isEmpty() ? BaseSo(dialeto) : BaseAntesDe(dialeto, anterior), arquivo))
+            throw std::runtime_error("could not copy the base template");
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        {
+            db::Transaction principal(&banco, "IBTransaction1"), separada(&banco, "Trans_up");
+            principal.Params = separada.Params = QStringList{"read_committed", "rec_version", "nowait"};
+            principal.DefaultAction = db::TransactionAction::CommitRetaining;
+            schema::Contexto c;
+            c.Database1 = &banco;
+            c.IBTransaction1 = &principal;
+            c.Trans_up = &separada;
+            c.iDialetoDB = dialeto;
+            c.iVersaoFB = schema::GeracaoServidor(banco.ServerVersion());
+            c.IbUserName = "SYSDBA";
+            c.Filial = "01";
+            schema::Esquema e(c);
+            bool depoisDoAnterior = anterior.isEmpty();
+            for (const auto& p : schema::RegistroPassos::Instancia().Passos()) {
+                if (p.nome == passo)
+                    break;
+                if (p.nome == anterior)
+                    depoisDoAnterior = true;
+                if (!depoisDoAnterior)
+                    continue;
+                if (p.etapa != schema::Etapa::Cadeia)
+                    continue;
+                if (p.antes)
+                    p.antes(e, false);
+                if (p.corpo
+                    && (p.portao ? p.portao(e) : !e.VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela)))
+                    p.corpo(e, false);
+                e.CommitRetaining();
+            }
+            if (principal.InTransaction())
+                principal.Commit();
+        }
+        banco.Close();
+        return true;
+    });
+}
+
 QStringList Diferenca(const QStringList& a, const QStringList& b)
 {
     QStringList d;
@@ -79,6 +143,24 @@ void BancoEsquema::AbrirCopia(const QString& modelo)
     separada = std::make_unique<db::Transaction>(bancoPtr, "Trans_up");
     separada->Params = principal->Params;
     Novo();
+}
+
+void BancoEsquema::Reabrir(const QString& modelo)
+{
+    esquema.reset();
+    if (principal && principal->InTransaction())
+        principal->Commit();
+    principal.reset();
+    separada.reset();
+    copia.reset();
+    AbrirCopia(modelo);
+}
+
+void BancoEsquema::CadeiaAntesDe(const QString& passo)
+{
+    Reabrir(BaseAntesDe(Dialeto(), passo));
+    avisos.clear();
+    rastro.clear();
 }
 
 schema::Esquema& BancoEsquema::Novo()

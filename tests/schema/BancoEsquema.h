@@ -25,6 +25,9 @@ QString Modelo(int dialeto);
 // A database with the base alone, as an old installation had it before its first upgrade (the generators'
 // grants given): built once per dialect, copied by each test.
 QString BaseSo(int dialeto);
+// The base alone brought through the chain's steps before `passo`, unforced, as an older installation's
+// connections give them: built once per build and dialect, copied by each test that starts there.
+QString BaseAntesDe(int dialeto, const QString& passo);
 // The lines only one of two metadata listings has: "- " those of the first, "+ " those of the second.
 QStringList Diferenca(const QStringList& a, const QStringList& b);
 
@@ -35,6 +38,10 @@ protected:
     int Dialeto() const { return GetParam(); }
     // Opens this test's own copy of a template file, with the session's two transactions.
     void AbrirCopia(const QString& modelo);
+    // Closes this test's copy and opens a new copy of another template.
+    void Reabrir(const QString& modelo);
+    // This test's copy becomes one of the base alone brought through the chain's steps before `passo`.
+    void CadeiaAntesDe(const QString& passo);
 
     // A new engine on the open copy (a new snapshot), with notices and trace kept.
     schema::Esquema& Novo();

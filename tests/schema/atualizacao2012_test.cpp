@@ -159,16 +159,6 @@ class Passo2012 : public BancoEsquema {
 protected:
     void SetUp() override { AbrirCopia(BaseSo(Dialeto())); }
 
-    void Reabrir(const QString& modelo)
-    {
-        esquema.reset();
-        if (principal && principal->InTransaction())
-            principal->Commit();
-        principal.reset();
-        separada.reset();
-        copia.reset();
-        AbrirCopia(modelo);
-    }
 
     // The chain's steps before this one, as an unforced run gives them (those built so far).
     void CadeiaAteAConsistencia()

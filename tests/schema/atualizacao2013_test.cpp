@@ -91,34 +91,10 @@ TEST(Passo2013Lista, RegistradoEntre2012E2014)
 class Passo2013 : public BancoEsquema {
 protected:
     void SetUp() override { AbrirCopia(BaseSo(Dialeto())); }
-    void Reabrir()
-    {
-        esquema.reset();
-        if (principal && principal->InTransaction())
-            principal->Commit();
-        principal.reset();
-        separada.reset();
-        copia.reset();
-        AbrirCopia(BaseSo(Dialeto()));
-    }
+    void Reabrir() { BancoEsquema::Reabrir(BaseSo(Dialeto())); }
 
-    // The chain's steps before 2013, as an unforced run gives them.
-    void CadeiaAte2013()
-    {
-        for (const auto& p : RegistroPassos::Instancia().Passos()) {
-            if (p.nome == "Atualizacao2013")
-                break;
-            if (p.etapa != Etapa::Cadeia)
-                continue;
-            if (p.antes)
-                p.antes(e(), false);
-            if (p.corpo && (p.portao ? p.portao(e()) : !e().VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela)))
-                p.corpo(e(), false);
-        }
-        e().CommitRetaining();
-        Novo();
-        avisos.clear();
-    }
+    // The chain's steps before 2013, as an unforced run gives them (a copy of the database they make).
+    void CadeiaAte2013() { CadeiaAntesDe("Atualizacao2013"); }
     bool Existe(const QString& tabela, const QString& campo = {})
     {
         if (campo.isEmpty())

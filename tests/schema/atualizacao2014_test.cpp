@@ -93,33 +93,9 @@ TEST(Passo2014Lista, LugarDepoisDe2013)
 class Passo2014 : public BancoEsquema {
 protected:
     void SetUp() override { AbrirCopia(BaseSo(Dialeto())); }
-    void Reabrir()
-    {
-        esquema.reset();
-        if (principal && principal->InTransaction())
-            principal->Commit();
-        principal.reset();
-        separada.reset();
-        copia.reset();
-        AbrirCopia(BaseSo(Dialeto()));
-    }
-    void CadeiaAte2014()
-    {
-        for (const auto& p : RegistroPassos::Instancia().Passos()) {
-            if (p.nome == "Atualizacao2014")
-                break;
-            if (p.etapa != Etapa::Cadeia)
-                continue;
-            if (p.antes)
-                p.antes(e(), false);
-            if (p.corpo && (p.portao ? p.portao(e()) : !e().VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela)))
-                p.corpo(e(), false);
-        }
-        schema::anual::Atualizacao2013(e(), false);     // not in the chain yet
-        e().CommitRetaining();
-        Novo();
-        avisos.clear();
-    }
+    void Reabrir() { BancoEsquema::Reabrir(BaseSo(Dialeto())); }
+    // The chain's steps before 2014, as an unforced run gives them (a copy of the database they make).
+    void CadeiaAte2014() { CadeiaAntesDe("Atualizacao2014"); }
     struct Real {
         int tipo = 0, caracteres = 0;
         QString descricao;

@@ -1,6 +1,7 @@
 // The 2015 and 2016 steps: their lists, a base-only database brought to each layout, second runs, runs cut
 // short (inside the guarded blocks too), rows kept by the blocks, a common user and a new database.
 #include "BancoEsquema.h"
+#include <algorithm>
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/PassosAnuais.h"
@@ -191,34 +192,9 @@ protected:
         BancoEsquema::TearDown();
     }
 
-    void Reabrir(const QString& modelo)
-    {
-        esquema.reset();
-        if (principal && principal->InTransaction())
-            principal->Commit();
-        principal.reset();
-        separada.reset();
-        copia.reset();
-        AbrirCopia(modelo);
-    }
 
-    // The chain's steps before `ate`, as an unforced run gives them (those built so far).
-    void CadeiaAte(const char* ate)
-    {
-        for (const auto& p : RegistroPassos::Instancia().Passos()) {
-            if (p.nome == ate)
-                break;
-            if (p.etapa != Etapa::Cadeia)
-                continue;
-            if (p.antes)
-                p.antes(e(), false);
-            if (p.corpo && (p.portao ? p.portao(e()) : !e().VerificaExistenciaTabelaCampo(p.tabelaSentinela, p.campoSentinela)))
-                p.corpo(e(), false);
-        }
-        e().CommitRetaining();
-        Novo();
-        avisos.clear();
-    }
+    // The chain's steps before `ate`, as an unforced run gives them (a copy of the database they make).
+    void CadeiaAte(const char* ate) { CadeiaAntesDe(ate); }
 
     // Registers a stand-in for another work's dated routine; the registry comes back whole after the test.
     void Substituir(const char* nome, CorpoPasso corpo)
@@ -331,7 +307,6 @@ protected:
 
 TEST_P(Passos2015e2016, BaseAntigaChegaAosLayoutsDe2015E2016)
 {
-    Reabrir(BaseSo(Dialeto()));
     CadeiaAte("Atualizacao2015");
     const int erros = Erros();
     auto antes = Colunas();
@@ -346,7 +321,12 @@ TEST_P(Passos2015e2016, BaseAntigaChegaAosLayoutsDe2015E2016)
               antes.count("AUGC80ECIC.ICDIASENTREGA") ? antes.at("AUGC80ECIC.ICDIASENTREGA").descricao
                                                       : RemoveAcento("Prazo de Entrega em dias para o intervalo de cep"));
     EXPECT_EQ(depois2015.at("ACEC11BL.LECODIGO").descricao, "Codigo do Local de Estoque") << "stored without accents";
-    EXPECT_FALSE(rastro.filter("Tabela ACEC11PF inexistente").isEmpty());
+    // the 2014 step makes the fiscal-guide table now; a base without it has its columns reported
+    const bool tinhaPauta = std::any_of(antes.begin(), antes.end(), [](const auto& c) {
+        return c.first.startsWith("ACEC11PF.");
+    });
+    EXPECT_TRUE(tinhaPauta);
+    EXPECT_EQ(rastro.filter("Tabela ACEC11PF inexistente").isEmpty(), tinhaPauta);
     EXPECT_EQ(Chave("ACEC11BL", "PK_ACEC11BL"), "BLLOCAL, BLCODIGOPRODUTO, BLDATA, LECODIGO");
     EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'EANFE'"
                       " and rdb$field_name = 'NFEFILIAL'"), 1);
@@ -402,7 +382,6 @@ TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)
 
 TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 {
-    Reabrir(BaseSo(Dialeto()));
     CadeiaAte("Atualizacao2015");
     Atualizacao2015(e(), false);
     Atualizacao2016(e(), false);
@@ -411,7 +390,6 @@ TEST_P(Passos2015e2016, RodadaInterrompidaTerminaNaProximaConexao)
 
     for (const auto* lista : {&Acoes2015(), &Acoes2016()}) {
         SCOPED_TRACE(lista == &Acoes2015() ? "2015" : "2016");
-        Reabrir(BaseSo(Dialeto()));
         CadeiaAte("Atualizacao2015");
         if (lista == &Acoes2016()) {
             Atualizacao2015(e(), false);

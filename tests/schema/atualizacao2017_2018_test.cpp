@@ -141,16 +141,6 @@ QStringList SoEmUm(const QStringList& a, const QStringList& b)
 
 class Passos1718 : public BancoEsquema {
 protected:
-    void Reabrir(const QString& modelo)
-    {
-        esquema.reset();
-        if (principal && principal->InTransaction())
-            principal->Commit();
-        principal.reset();
-        separada.reset();
-        copia.reset();
-        AbrirCopia(modelo);
-    }
     // Every column of the user's tables, "TABLE.COLUMN".
     std::set<QString> Colunas()
     {

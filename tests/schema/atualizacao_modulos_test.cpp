@@ -3,6 +3,7 @@
 #include "BancoEsquema.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/PassosModulos.h"
+#include "schema/upgrade/PassosAnuais.h"
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -113,20 +114,8 @@ class PassosModulos : public BancoEsquema {
 protected:
     void SetUp() override { AbrirCopia(BaseSo(Dialeto())); }
 
-    // The chain's steps before `ate`, as an unforced run gives them.
-    void CadeiaAte(const char* ate)
-    {
-        for (const auto& p : RegistroPassos::Instancia().Passos()) {
-            if (p.nome == ate)
-                break;
-            if (p.etapa != Etapa::Cadeia)
-                continue;
-            Passo(p.nome, false);
-        }
-        e().CommitRetaining();
-        Novo();
-        avisos.clear();
-    }
+    // The chain's steps before `ate`, as an unforced run gives them (a copy of the database they make).
+    void CadeiaAte(const char* ate) { CadeiaAntesDe(ate); }
     // One step as the runner gives it (the modules' bodies from their own table).
     void Passo(const QString& nome, bool force)
     {
@@ -176,6 +165,16 @@ protected:
     {
         return Linhas("select EXCPROCEDIMENTO, cast(substring(EXCEXCECAO from 1 for 400) as varchar(400)) from ARQLOGEXCEPT", "\n");
     }
+    // Every column of the user's tables, "TABLE.COLUMN".
+    std::set<QString> Colunas()
+    {
+        std::set<QString> c;
+        for (const QStringList& l : Celulas("select trim(rf.rdb$relation_name) || '.' || trim(rf.rdb$field_name)"
+                                            " from rdb$relation_fields rf join rdb$relations r on r.rdb$relation_name"
+                                            " = rf.rdb$relation_name where coalesce(r.rdb$system_flag, 0) = 0", ""))
+            c.insert(l[0]);
+        return c;
+    }
     // The listed columns of tables that exist but lack them.
     QStringList Faltam()
     {
@@ -193,9 +192,34 @@ TEST_P(PassosModulos, BaseAntigaChegaAosLayoutsDosModulos)
 {
     CadeiaAte("AtualizacaoDataTRA");
     const int erros = Erros();
+    // the prerequisites run before the gates and have listings of their own
+    for (const char* n : PASSOS)
+        if (EtapaDe(n)->antes)
+            EtapaDe(n)->antes(e(), false);
+    e().CommitRetaining();
+    Novo();
+    const std::set<QString> antes = Colunas();
+    std::set<QString> tabelasAntes;
+    for (const QString& c : antes)
+        tabelasAntes.insert(c.section('.', 0, 0));
     rastro.clear();
     Modulos(false);
     EXPECT_EQ(Faltam(), QStringList{});
+    // what the run made: the listed columns that were missing (a stamped table's two included), and the
+    // columns of the tables it created
+    std::set<QString> listadas;
+    for (const auto& pm : schema::modulos::PassosModulos())
+        for (const Acao& a : pm.acoes())
+            if (PedeColunaModulo(a))
+                listadas.insert(QString(a.tabela) + "." + CampoModulo(a));
+            else if (a.tipo == Tipo::Carimbos)
+                for (const char* c : {".UGINSERIDOREG", ".UGMODIFICADOREG"})
+                    listadas.insert(QString(a.tabela) + c);
+    QStringList foraDaListagem;
+    for (const QString& c : Colunas())
+        if (!antes.count(c) && tabelasAntes.count(c.section('.', 0, 0)) && !listadas.count(c))
+            foraDaListagem << c;
+    EXPECT_EQ(foraDaListagem, QStringList{});
     for (const char* t : {"AAFC80PF", "AAFC82PU", "AAFC84PZ", "AAFC86PE", "AAFC87PL", "AAFC89PP", "AAFC90PO", "AAFC91PB",
                           "AAFC91PT", "ACVC03TCUN", "ACVC03TCCE", "ACVC03TCOD", "ACVC03TCTO", "ACVC03TCVP", "ACVC03TCPP",
                           "ACVC03TCSC", "ACVC03TCOB", "ACVC03TCDA", "ACVC03MC", "ACVC03MCCD", "ACVC03MCDF", "ACVC03MCCV",
@@ -274,7 +298,9 @@ TEST_P(PassosModulos, PortaoDosContratosAbreComQualquerTesteComTrabalho)
     CadeiaAte("AtualizacaoDataTRA");
     Modulos(false);
     EXPECT_FALSE(schema::modulos::PortaoTecCont(e()));
-    for (const char* sql : {"alter table AATC05ACITCO drop PRCODIGO", "alter table AATC05ACIT drop AECODIGO"}) {
+    // block 2 alone, the first tail test alone, the second tail test alone
+    for (const char* sql : {"alter table AATC05ACITCO drop PRCODIGO", "drop table AATC05ACCM",
+                            "alter table AATC05ACIT drop AECODIGO"}) {
         copia->Exec(sql);
         Novo();
         EXPECT_TRUE(schema::modulos::PortaoTecCont(e())) << sql;
@@ -398,7 +424,131 @@ TEST_P(PassosModulos, UsuarioComumDeixaOPatrimonioAoMestre)
     EXPECT_TRUE(avisos.contains(schema::modulos::AVISO_PATRIMONIO));
 }
 
+// A run stopped after the first AUGC20EV run and the creators: the next connection skips those columns, the
+// creators find their tables, and the result equals an uninterrupted run.
+TEST_P(PassosModulos, VeiculosInterrompidoDepoisDaPrimeiraRodadaTerminaNaProximaConexao)
+{
+    CadeiaAte("AtualizacaoDataAuto");
+    Passo("AtualizacaoDataAuto", false);
+    const QStringList inteira = Metadados();
+
+    CadeiaAte("AtualizacaoDataAuto");
+    const auto& acoes = schema::modulos::AcoesAuto();
+    const auto criador = [](const Acao& a) { return a.tipo == Tipo::Criador; };
+    const auto primeiroCriador = std::find_if(acoes.begin(), acoes.end(), criador);
+    const auto fimCriadores = std::find_if_not(primeiroCriador, acoes.end(), criador);
+    ASSERT_EQ(primeiroCriador - acoes.begin(), 25);
+    ASSERT_EQ(fimCriadores - primeiroCriador, 16);
+    const std::size_t parada = fimCriadores - acoes.begin();
+    struct Queda {};
+    EXPECT_THROW(schema::anual::AplicarEmGrupos(e(), acoes, [&](std::size_t i) {
+                     if (i + 1 >= parada)
+                         throw Queda{};
+                 }),
+                 Queda);
+    e().CommitRetaining();
+    Novo();
+    for (auto a = acoes.begin(); a != primeiroCriador; ++a)
+        EXPECT_TRUE(Existe("AUGC20EV", CampoModulo(*a))) << CampoModulo(*a).toStdString();
+    EXPECT_FALSE(Existe("ARRAS", "FOVENDEDOR"));
+    const int erros = Erros();
+    Passo("AtualizacaoDataAuto", false);
+    Novo();
+    EXPECT_EQ(Diferenca(inteira, Metadados()), QStringList{});
+    EXPECT_EQ(Erros(), erros) << TextoDosErros().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, PassosModulos, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
+
+// The steps through the runner, on a new database (every step done) whose chain gate is open again.
+class CadeiaDosModulos : public BancoEsquema {
+protected:
+    void SetUp() override
+    {
+        BancoEsquema::SetUp();
+        inteiro = Metadados();
+        copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");
+        Novo();
+        guardado = RegistroPassos::Instancia().Salvar();
+        // the prerequisites keep their bodies and record each call with its force flag
+        for (const auto& [nome, corpo] : guardado.datados)
+            if (std::find(std::begin(PREREQUISITOS), std::end(PREREQUISITOS), nome) != std::end(PREREQUISITOS))
+                RegistroPassos::Instancia().DefinirDatado(nome, [this, n = nome, c = corpo](Esquema& e, bool force) {
+                    chamadas << n + (force ? " forcado" : "");
+                    c(e, force);
+                });
+    }
+    void TearDown() override
+    {
+        RegistroPassos::Instancia().Restaurar(std::move(guardado));
+        BancoEsquema::TearDown();
+    }
+    // The calls of the two steps' prerequisites in the order the runner makes them.
+    static QStringList Esperadas(bool force)
+    {
+        QStringList l;
+        for (const char* n : PREREQUISITOS)
+            if (RegistroPassos::Instancia().TemDatado(n))
+                l << QString(n) + (force ? " forcado" : "");
+        return l;
+    }
+    int Erros() { return Inteiro("select count(*) from ARQLOGEXCEPT"); }
+    static constexpr const char* PREREQUISITOS[] = {"Atualizacao03092003", "Atualizacao19112003",
+                                                    "Atualizacao04122003", "Atualizacao15032004",
+                                                    "CriarTabelaSolicitacaoPecas", "Atualizacao22012004"};
+    RegistroPassos::Copia guardado;
+    QStringList chamadas, inteiro;
+};
+
+TEST_P(CadeiaDosModulos, OsDezCorposEstaoNoRegistro)
+{
+    for (const char* n : {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataCTE",
+                          "AtualizacaoDataMDFE", "AtualizacaoDataPRO", "AtualizacaoDataTec", "AtualizacaoDataTecCont",
+                          "Atualizacao2013", "Atualizacao2014"}) {
+        const schema::Passo* p = RegistroPassos::Instancia().Encontrar(n);
+        ASSERT_NE(p, nullptr) << n;
+        EXPECT_TRUE(p->corpo) << n;
+        EXPECT_EQ(p->etapa, Etapa::Cadeia) << n;
+    }
+}
+
+// An up-to-date database: the unforced run makes only the gates' tests (nothing changes, nothing is shown), and
+// the transport and assistance steps still run their prerequisites first, in order, unforced; a forced run
+// passes the flag on.
+TEST_P(CadeiaDosModulos, PreRequisitosAntesDosPortoesComAForcaPassada)
+{
+    const int erros = Erros();
+    Atualizacao01122003(e(), false);
+    EXPECT_EQ(chamadas, Esperadas(false));
+    EXPECT_EQ(Diferenca(inteiro, Metadados()), QStringList{});
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+    EXPECT_EQ(Erros(), erros);
+    // each step's trace opens and closes, the prerequisites inside their step's
+    auto pos = [&](const QString& linha) { return rastro.indexOf(linha); };
+    for (const char* n : {"AtualizacaoDataTRA", "AtualizacaoDataAuto", "AtualizacaoDataPat", "AtualizacaoDataCTE",
+                          "AtualizacaoDataMDFE", "AtualizacaoDataPRO", "AtualizacaoDataTec", "AtualizacaoDataTecCont"}) {
+        const QString tag = QString("[TfmAtualizacao.") + n + "]";
+        EXPECT_GE(pos(tag + " ***INICIO"), 0) << n;
+        EXPECT_GT(pos(tag + " ***FIM"), pos(tag + " ***INICIO")) << n;
+    }
+    EXPECT_LT(pos("[TfmAtualizacao.AtualizacaoDataTRA] ***INICIO"), pos("[TfmAtualizacao.Atualizacao04122003] ***INICIO"));
+    EXPECT_LT(pos("[TfmAtualizacao.Atualizacao15032004] ***FIM"), pos("[TfmAtualizacao.AtualizacaoDataTRA] ***FIM"));
+    EXPECT_LT(pos("[TfmAtualizacao.AtualizacaoDataTec] ***INICIO"), pos("[TfmAtualizacao.Atualizacao22012004] ***INICIO"));
+    EXPECT_LT(pos("[TfmAtualizacao.Atualizacao22012004] ***FIM"), pos("[TfmAtualizacao.AtualizacaoDataTec] ***FIM"));
+    // the parts-request table's routine belongs to the manual window's work: until it lands its call is traced
+    if (!RegistroPassos::Instancia().TemDatado("CriarTabelaSolicitacaoPecas")) {
+        const int falta = pos("[TfmAtualizacao.CriarTabelaSolicitacaoPecas] Passo não disponível nesta versão.");
+        EXPECT_GT(falta, pos("[TfmAtualizacao.AtualizacaoDataTec] ***INICIO"));
+        EXPECT_LT(falta, pos("[TfmAtualizacao.Atualizacao22012004] ***INICIO"));
+    }
+
+    chamadas.clear();
+    Atualizacao01122003(Novo(), true);
+    EXPECT_EQ(chamadas, Esperadas(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, CadeiaDosModulos, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 
 } // namespace teste::modulos

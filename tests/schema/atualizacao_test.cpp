@@ -108,7 +108,8 @@ TEST_P(Atualizacao, CriadorQueFalhaNaoParaARodada)
                        PrimaryKey{"BCODIGO"}};
     RegistroPassos::Instancia().Definir("Atualizacao2012ouMenos", [&](Esquema& e, bool) { e.Criar(ruim); }, {},
                                         [](Esquema&) { return true; });     // the template has its sentinel
-    RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); });
+    RegistroPassos::Instancia().Definir("Atualizacao2014", [&](Esquema& e, bool) { e.Criar(bom); }, {},
+                                        [](Esquema&) { return true; });     // and the 2014 sentinel
     Atualizacao01122003(e(), false);
     EXPECT_GE(Inteiro("select count(*) from ARQLOGEXCEPT"), 1);
     EXPECT_EQ(Inteiro("select count(*) from rdb$relations where rdb$relation_name = 'TSTBOM'"), 1);

@@ -3,8 +3,10 @@
 #include "catalogo_tabelas2_apoio.h"
 #include "schema/upgrade/Passo2012.h"
 #include "schema/upgrade/PassosAnuais.h"
+#include "schema/upgrade/PassosModulos.h"
 #include "schema/upgrade/Passos2017e2018.h"
 #include <set>
+#include <vector>
 #include <string>
 #include <QString>
 #include <QStringList>
@@ -93,12 +95,16 @@ TEST_P(CatalogoTabelas2Banco, CadaColunaDefinidaEstaNoBanco)
             esperadas += COLUNAS_ACRESCIDAS_AUGC80SP;
         if (tabela == "ARQLOGEXCEPT")
             esperadas += 4;      // the base gives the error table its later columns
-        std::set<QString> acrescidas;     // the 2012, 2015 and 2016 layouts' own
+        std::set<QString> acrescidas;     // the 2012 to 2016 layouts' own and the sibling modules' steps'
         for (const auto& l : passo2012::Lista())
             if (l.coluna && tabela == l.coluna->tabela)
                 acrescidas.insert(QString(l.coluna->definicao).section(' ', 0, 0).toUpper());
         bool carimbada = false;
-        for (const auto* lista : {&anual::Acoes2015(), &anual::Acoes2016()})
+        std::vector<const std::vector<anual::Acao>*> listas = {&anual::Acoes2013(), &anual::Acoes2014(),
+                                                               &anual::Acoes2015(), &anual::Acoes2016()};
+        for (const auto& m : schema::modulos::PassosModulos())
+            listas.push_back(&m.acoes());
+        for (const auto* lista : listas)
             for (const anual::Acao& a : *lista)
                 if (tabela == a.tabela) {
                     if (a.tipo == anual::Tipo::Carimbos)

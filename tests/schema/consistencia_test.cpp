@@ -170,6 +170,8 @@ TEST_P(Consistencia, InterrompidoAntesDaSentinelaCompletaNaProximaConexao)
     copia->Exec("drop table AUGC03CO");
     copia->Exec("alter table AATC01AS drop ASBLOQUEAREDICAO");   // nor had the later steps run (2016's sentinel)
     copia->Exec("alter table ACXM80MV drop MVTELEENTREGA");      // nor the chain's last step (the chain's gate)
+    copia->Exec("alter table AATC01AO drop ANCODIGO");          // nor the assistance step (it adds to AUGC03CO)
+    copia->Exec("alter table AATC03AE drop AETIPO");            // nor its prerequisite package (that too)
     copia->Exec("alter table AATC01AOIT drop FOCONSECIONARIA");
     copia->Exec("alter table AATC01AO drop TVCODIGO");
     copia->Exec("alter table AUGC0501 drop FODATAALTERACAO");
@@ -203,6 +205,11 @@ TEST_P(Consistencia, ItensRepetidosGanhamSequenciasNovasEAChave)
                                    " where rdb$depended_on_name = 'ACEM14IT' and rdb$field_name = 'MELOCAL'"
                                    " and rdb$dependent_type = 5").split(", ", Qt::SkipEmptyParts))
         copia->Exec(QString("alter procedure %1 as begin end").arg(p));
+    // and the card-brand triggers of that layout
+    for (const QString& t : Linhas("select distinct trim(rdb$dependent_name) from rdb$dependencies"
+                                   " where rdb$depended_on_name = 'ACEM14IT' and rdb$field_name = 'MELOCAL'"
+                                   " and rdb$dependent_type = 2").split(", ", Qt::SkipEmptyParts))
+        copia->Exec(QString("drop trigger %1").arg(t));
     copia->Exec("alter table ACEM14IT drop MELOCAL");
     const char* ins = "insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, CODIGOPRODUTO) values ";
     copia->Exec(QString(ins) + "(10, 'C1', 5, '1', 3, 'A')");
@@ -470,6 +477,10 @@ TEST_P(Consistencia, EspecieLongaParaOPassoComTudoGuardado)
 
 TEST_P(Consistencia, PacoteDaAssistenciaPreencheSoNumerosInteiros)
 {
+    // a database from before this package (a new one has it from the assistance step's prerequisites)
+    for (const char* c : {"CADCOM drop ASCODIGO", "AATC01AA drop AAVALOR", "AATC03AE drop AETIPO"})
+        if (TemColuna(QString(c).section(' ', 0, 0), QString(c).section(' ', 2)))
+            copia->Exec(QString("alter table ") + c);
     Atualizacao25112003(Novo(), false);      // CADCOM.IDORIGEM comes with it
     copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 1, '12', 'A')");
     copia->Exec("insert into CADCOM (COD_CLI, SEQUENCIA, RESUMIDA, IDORIGEM) values ('C1', 2, '12-A', 'A')");

@@ -41,11 +41,11 @@ const QStringList comandosModelo = {
     "create trigger TR_PAI_BI for PAI active before insert position 0 as\n"
     "begin\n  if (new.ID < 0) then exception EX_VALOR_NEGATIVO;\nend",
     "update EA set NOME = 'Empresa Teste', UGTIRAPRINT = 'N', SPDVERSAONFE = '4.00' where CODIGO = '01'",
-    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (1, 'R', 'XX', 'XX - Cheque Especial')",
-    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (2, 'P', 'W', 'W - Adiantamento Salarial')",
-    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (3, 'C', 'Q', 'Q - Cliente Quadro')",
-    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (4, 'F', 'Q', 'Q - Quadro')",
-    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO) values (5, 'V', 'M', 'Em Manutenção')",
+    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (1, 'R', 'XX', 'XX - Cheque Especial', 0)",
+    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (2, 'P', 'W', 'W - Adiantamento Salarial', 0)",
+    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (3, 'C', 'Q', 'Q - Cliente Quadro', 0)",
+    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (4, 'F', 'Q', 'Q - Quadro', 0)",
+    "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (5, 'V', 'M', 'Em Manutenção', 0)",
 };
 
 QString Modelo()

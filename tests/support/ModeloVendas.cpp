@@ -277,6 +277,9 @@ QString test::ModeloVendas()
              "alter table AVEC8501 alter VECODIGOPENDENCIA type varchar(20)",
              "alter table AVEC8501 alter VECODIGODESTINO type varchar(20)",
              "alter table AVEC85IT alter VEPEDIDOORIGEM type varchar(20)",
+             // the service-order rows the 2004 step links to an order at its older width
+             "alter table AATC01AP alter VECODIGO type varchar(20)",
+             "alter table AATC01AA alter VECODIGO type varchar(20)",
              "execute block as begin if (exists(select 1 from rdb$relations where rdb$relation_name = 'AVEC85ITRA')) "
              "then begin execute statement 'alter table AVEC85ITRA alter VECODIGOORIGEM type varchar(20)'; "
              "execute statement 'alter table AVEC85ITRA alter VECODIGODESTINO type varchar(20)'; end end",

@@ -87,7 +87,7 @@ void Atualizacao2013(Esquema& e, bool force)
     AplicarEmGrupos(e, Acoes2013());
 }
 
-// Not registered yet: on the new database its objects (the payment-control columns of AUGC72ID, the stock
-// procedures) still break the fixtures of other work; registering it is the next step.
+// The step tests its sentinel itself (after the trace), so its gate stays open.
+const DefinePasso registro2013{"Atualizacao2013", &Atualizacao2013, {}, [](Esquema&) { return true; }};
 
 } // namespace schema::anual

@@ -234,7 +234,7 @@ void Atualizacao2014(Esquema& e, bool force)
     AplicarEmGrupos(e, Acoes2014());
 }
 
-// Not registered yet, as 2013 before it: the chain takes both once the other suites' fixtures are mended
-// (DefinePasso{"Atualizacao2014", &Atualizacao2014, {}, always}, the step testing its sentinel itself).
+// The step tests its sentinel itself, so its gate stays open.
+const DefinePasso registro2014{"Atualizacao2014", &Atualizacao2014, {}, [](Esquema&) { return true; }};
 
 } // namespace schema::anual

@@ -348,8 +348,6 @@ void CorpoPat(Esquema& e, bool)
 
 } // namespace
 
-// Not in the chain yet: on a new database their objects still break fixtures of other suites (see the notes
-// of this work); RegistrarPassosModulos puts them in their places when those are mended.
 const std::vector<EtapaModulo>& EtapasModulos()
 {
     static const std::vector<EtapaModulo> etapas = {
@@ -403,6 +401,10 @@ void RegistrarPassosModulos()
 {
     for (const EtapaModulo& m : EtapasModulos())
         RegistroPassos::Instancia().Definir(m.nome, m.corpo, m.antes, m.portao);
+}
+
+namespace {
+const bool modulosRegistrados = (RegistrarPassosModulos(), true);
 }
 
 } // namespace schema::modulos
