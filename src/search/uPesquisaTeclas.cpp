@@ -334,8 +334,8 @@ void EntregaItens(TfmPesquisa& f)
                 continue;
             const QString condicao = "Where Numero_pedido=" + StrToSQL(ds->FieldByName("Numero_pedido").AsString()) +
                                      "  and Cod          =" + StrToSQL(ds->FieldByName("Cod").AsString());
-            dmGlobal->UpdateCampo("avec85it", "veitEntregaData", "'" + QDate::currentDate().toString("MM/dd/yy") + "'",
-                                  condicao);
+            // today as a date literal: the "mm/dd/yy" text bound to the date column was read day first and lost
+            dmGlobal->UpdateCampoData("avec85it", "veitEntregaData", QDate::currentDate(), condicao);
             dmGlobal->UpdateCampo("avec85it", "veitEntrega", "'I'", condicao);
             ComitaTecla();
         }

@@ -22,12 +22,15 @@
 #include <QPlainTextEdit>
 #include <QVariant>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QMap>
 #include <QApplication>
 #include <memory>
+#include <stdexcept>
 #include <QList>
 #include <QWidget>
 #include <vector>
@@ -70,6 +73,15 @@ protected:
         registrados << m.get();
         tabelas.push_back(std::move(m));
         return *registrados.last();
+    }
+    // A column the template's table lacks ("NOME TYPE"), added when missing.
+    void ColunaSeFalta(const QString& tabela, const QString& definicao)
+    {
+        const QString nome = definicao.section(' ', 0, 0);
+        if (Linhas("select 1 from rdb$relation_fields where rdb$relation_name = '" + tabela + "' and rdb$field_name = '" +
+                   nome + "'")
+                .isEmpty())
+            Executa("alter table " + tabela + " add " + definicao);
     }
     // The button of the column of that field (or index) in a window of the kind over the dataset.
     int Botao(TfmPesquisa& f, int coluna)
@@ -493,6 +505,151 @@ TEST_F(LotesGrade, ConsignacaoRecusaDiferencaECancelarNaoGrava)
     EXPECT_EQ(saldos, (QStringList{"L2=1", "L1=5", "L3=4", "L4=1"}));
     EXPECT_TRUE(it.MessageTexts().contains("A quantidade deve ser menor que o saldo."));
     EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00050'"), QStringList{"0"});
+}
+
+// ---------------------------------------------------------------- serial-number range
+
+// The range generation runs under the search hook, and the general hook is back even when it fails.
+TEST_F(AcoesGrade, FaixaDeNumerosDevolveOGanchoGeralMesmoComFalha)
+{
+    ui::ScriptedInteraction it;
+    ui::HookMode durante = ui::HookMode::General;
+    QVariantList recebidos;
+    siblings::Register("Mor3Out70", "NSGerarNumeroPorFaixaCorrente", [&](QVariantList& a) -> QVariant {
+        durante = ui::CurrentHookMode();
+        recebidos = a;
+        throw std::runtime_error("faixa recusada");
+    });
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdNumeroSerie;
+    DefineTextoPainel(f, 0, "F6 - Gerar Números de Série");
+    it.AnswerText("100").AnswerText("110");
+    try {
+        f.ExecutaTecla(Qt::Key_F6, Qt::NoModifier);
+    } catch (const std::exception&) {
+    }
+    siblings::Unregister("Mor3Out70", "NSGerarNumeroPorFaixaCorrente");
+    EXPECT_EQ(durante, ui::HookMode::Search);
+    EXPECT_EQ(recebidos, (QVariantList{"100", "110"}));
+    EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+}
+
+// ---------------------------------------------------------------- a customer's orders: F10, F11, F12
+
+class PedidosDoCliente : public AcoesGrade {
+protected:
+    void SetUp() override
+    {
+        AcoesGrade::SetUp();
+        ColunaSeFalta("AVEC85IT", "VEITENTREGA CHAR(1) DEFAULT 'I'");
+        ColunaSeFalta("AVEC85IT", "VEITENTREGADATA TIMESTAMP DEFAULT 'NOW'");
+        for (const char* sql : {
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PA', 'PARAFUSO')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PB', 'PORCA')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PC', 'ARRUELA')",
+                 "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PD', 'PARAFUSO D''AGUA')",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITENTREGADATA, VEITENTREGA) values ('00001', 1, 'PA', 1, '2020-01-01', 'F')",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITENTREGADATA, VEITENTREGA) values ('00001', 2, 'PB', 1, '2020-01-01', 'F')",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITENTREGADATA, VEITENTREGA) values ('00001', 3, 'PC', 1, '2020-01-01', 'F')",
+                 "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITENTREGADATA, VEITENTREGA) values "
+                 "('00002', 1, 'PD', 1, '2020-01-01', 'E')"})
+            Executa(sql);
+        q = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quPedidosCliente");
+        f->SQLOriginal = "select Ped.Numero_pedido, Ped.Cod, Ped.VEITENTREGA, Prod.Descricao from AVEC85IT Ped "
+                        "join ACEC1101 Prod on (Prod.Codigo = Ped.Codigo)";
+        q->SetSQLText(f->SQLOriginal);
+        q->Open();
+        f->tpdTipoCorrente = tpdPesquisaClientePedido;
+        f->SetDataSet(q.get());
+        f->dbgdPesquisa->SetMultiSelect(true);
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        q.reset();
+        AcoesGrade::TearDown();
+    }
+    QStringList Descricoes()
+    {
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next())
+            r << q->FieldByName("DESCRICAO").AsString();
+        return r;
+    }
+    std::unique_ptr<db::Query> q;
+    QPointer<TfmPesquisa> f = new TfmPesquisa();   // the kind releases its window on close
+};
+
+// F11 narrows by a piece of the description (a quote stays inside the literal), F12 orders the whole
+// list again, F11 with nothing typed drops the filter.
+TEST_F(PedidosDoCliente, FiltroEOrdemPartemDaInstrucaoOriginal)
+{
+    ui::ScriptedInteraction it;
+    it.AnswerText("d'agua");
+    f->ExecutaTecla(Qt::Key_F11, Qt::NoModifier);
+    EXPECT_EQ(Descricoes(), QStringList{"PARAFUSO D'AGUA"});
+    it.AnswerQuestion(QString::fromUtf8("Descrição"));
+    f->ExecutaTecla(Qt::Key_F12, Qt::NoModifier);
+    EXPECT_EQ(Descricoes(), (QStringList{"ARRUELA", "PARAFUSO", "PARAFUSO D'AGUA", "PORCA"})) << "the filter dropped";
+    it.AnswerText("paraf");
+    f->ExecutaTecla(Qt::Key_F11, Qt::NoModifier);
+    EXPECT_EQ(q->RecordCount(), 2);
+    it.AnswerText("");
+    f->ExecutaTecla(Qt::Key_F11, Qt::NoModifier);
+    EXPECT_EQ(q->RecordCount(), 4);
+}
+
+// F10 delivers the selected "F" rows and the current one when it is an "F" row, loads the order and closes.
+TEST_F(PedidosDoCliente, EntregaSoAsLinhasFSelecionadasEACorrente)
+{
+    ui::ScriptedInteraction it;
+    QStringList carregados;
+    ServicosPesquisa().CarregaPedidoVenda = [&](const QString& p) { carregados << p; };
+    ASSERT_TRUE(q->Locate("DESCRICAO", "PARAFUSO D'AGUA"));
+    f->dbgdPesquisa->SetCurrentRowSelected(true);    // not an "F" row: left alone
+    ASSERT_TRUE(q->Locate("DESCRICAO", "PARAFUSO"));
+    f->dbgdPesquisa->SetCurrentRowSelected(true);
+    ASSERT_TRUE(q->Locate("DESCRICAO", "ARRUELA"));   // the current row
+    f->ExecutaTecla(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_EQ(Linhas("select NUMERO_PEDIDO, COD, VEITENTREGA, iif(cast(VEITENTREGADATA as date) = current_date, 'hoje', "
+                     "'antes') from AVEC85IT order by NUMERO_PEDIDO, COD"),
+              (QStringList{"00001|1|I|hoje", "00001|2|F|antes", "00001|3|I|hoje", "00002|1|E|antes"}));
+    EXPECT_EQ(carregados, QStringList{"00001"});
+}
+
+// ---------------------------------------------------------------- fiscal-book entries
+
+// F9 of the entries without a processing company keeps the rows with a code in the dates typed; a second
+// F9 replaces the first filter.
+TEST_F(AcoesGrade, LancamentosFiscaisPorPeriodoSemEmpresaProcessada)
+{
+    ui::ScriptedInteraction it;
+    db::Query lf(&dm->Database1, &dm->IBTransaction1, "quLFMov");
+    lf.SQL = QStringList{
+        "select * from (select 1 as CODIGO, cast('2026-01-05' as timestamp) as DATA_DOC_FIS, 7 as IAUX2 from rdb$database",
+        "union all select 2, cast('2026-02-05' as timestamp), 8 from rdb$database",
+        "union all select 0, cast('2026-01-06' as timestamp), 7 from rdb$database) lf"};
+    dm->RegistrarDataSet(lf);
+    TfmPesquisa f;
+    f.bLancamentosEPP = true;
+    const auto codigos = [&] {
+        QStringList r;
+        for (lf.First(); !lf.Eof(); lf.Next())
+            r << lf.FieldByName("CODIGO").AsString();
+        return r;
+    };
+    it.AnswerDate(QDate(2026, 1, 1)).AnswerDate(QDate(2026, 1, 31));
+    f.ExecutaTecla(Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(codigos(), QStringList{"1"});
+    EXPECT_FALSE(lf.SQLText().contains("(iAux2=", Qt::CaseInsensitive));
+    it.AnswerDate(QDate(2026, 1, 1)).AnswerDate(QDate(2026, 2, 28));
+    f.ExecutaTecla(Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(codigos(), (QStringList{"1", "2"}));
+    it.AnswerDate(QDate(2026, 1, 1)).Cancel(ui::PromptKind::Date);
+    f.ExecutaTecla(Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(codigos(), (QStringList{"1", "2"})) << "a cancelled date changes nothing";
+    dm->RemoverDataSet(lf);
 }
 
 // ---------------------------------------------------------------- pending items of a customer
