@@ -3,6 +3,7 @@
 // one general count, five locations). Baseline: the bare query that sums the product's entries and exits after the
 // count, in the same process. Aim: within 3x the bare query; the ratio is printed.
 #include "core/uDataMod.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "products/dmCustos.h"
 #include "support/ModeloNovoBanco.h"
@@ -91,6 +92,25 @@ void CustoConsiderado(benchmark::State& state)
     }
 }
 
+// The share of the past position (the stock part's routine) in the average.
+void PosicaoPassada(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dmFiscal()->PosicaoEstoquePassadoHora("P1", dataUltima, QTime(23, 49, 59), false, {},
+                                                                        false, false, false, false, {}));
+        dm->IBTransaction1.CommitRetaining();
+    }
+}
+
+void UltimosCustos(benchmark::State& state)
+{
+    double a = 0, b = 0, c = 0, d = 0;
+    for (auto _ : state) {
+        RetornaUltimos2CustosMedioProduto("P1", {}, "001", dataUltima, QTime(23, 50, 1), a, b, c, d);
+        dm->IBTransaction1.CommitRetaining();
+    }
+}
+
 void Base(benchmark::State& state)
 {
     db::Query q(&dm->Database1, &dm->IBTransaction1);
@@ -119,7 +139,10 @@ int main(int argc, char** argv)
     ui::ScriptedInteraction tela;
     Prepara(pasta.path());
     benchmark::RegisterBenchmark("CustoMedio/considerado_100000_movimentos", CustoConsiderado)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("Posicao/passada_100000_movimentos", PosicaoPassada)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Historico/ultimos_2", UltimosCustos)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/soma_movimentos_apos_contagem", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RazaoDeTempos relatorio("CustoMedio", "Base");
