@@ -163,12 +163,15 @@ double TdmCustos::RetornaCustoMedioProduto(const QString& sProduto, const QDate&
 
 void TdmCustos::GravaLogCustoMedio(const QString& sProduto, const QString& sLocal, double rResultado)
 {
-    double p = CustoAnteriorEntrada(sProduto, sLocal);
     const double g = custos::Numero("select first 1 CUSTOMEDIOATUAL from ACEC11LOG where ACPRODUTO = :PRODUTO "
                                     "order by ACDATA desc",
                                     {{"PRODUTO", sProduto}});
     const double resultado = ArredondaCusto(rResultado);
-    if (resultado == ArredondaCusto(p) || (g != 0 && ArredondaCusto(g) == resultado))
+    // the cost logged last already: the entries need not be read
+    if (g != 0 && ArredondaCusto(g) == resultado)
+        return;
+    double p = CustoAnteriorEntrada(sProduto, sLocal);
+    if (resultado == ArredondaCusto(p))
         return;
     if (g != 0)
         p = g;

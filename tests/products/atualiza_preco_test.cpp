@@ -141,6 +141,25 @@ TEST_F(AtualizaPreco, OpcaoPPulaOperacaoSemCustoMedioEDocumentoQueNaoEUltimo)
     EXPECT_GT(Num("select MEITCUSTOMEDIO from ACEM14IT where DOCUMENTO = 3"), 0);
 }
 
+TEST_F(AtualizaPreco, CustoDosLocaisDaFilialEMediaGeralDoLocal)
+{
+    Opcao("9");
+    Empresa("PRAVISALOCAL = 'P'");
+    Local("001", "01");
+    Local("002", "01");
+    Local("003", "02");
+    for (const char* l : {"001", "002", "003"})
+        Posicao("P1", l, 10);
+    Executa("update ACEC1101 set PCO_CUSTO = 8 where CODIGO = 'P1'");
+    Executa("update ACEM14IT set LECODIGO = '001' where DOCUMENTO = 2");
+    Atualiza();
+    // the stock value's average for the branch's locations, the location's own general average for its row
+    EXPECT_DOUBLE_EQ(Prod("PRCUSTOMEDIO"), 9);
+    EXPECT_DOUBLE_EQ(Num("select POPRECOMEDIO from ACEC11PO where LECODIGO = '002'"), 9);
+    EXPECT_DOUBLE_EQ(Num("select POPRECOMEDIO from ACEC11PO where LECODIGO = '001'"), 10);
+    EXPECT_DOUBLE_EQ(Num("select coalesce(POPRECOMEDIO, 0) from ACEC11PO where LECODIGO = '003'"), 0);
+}
+
 TEST_F(AtualizaPreco, PepsGuardaOCustoEmCentavos)
 {
     Opcao("I");

@@ -365,8 +365,9 @@ protected:
     void SetUp() override
     {
         PesquisaProdutosJanela::SetUp();
-        Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
-                "CDV varchar(1), TOTAL double precision)");
+        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MARGENS'").toInt() == 0)
+            Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
+                    "CDV varchar(1), TOTAL double precision)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 5, 0, 'D', 0)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (2, 10, 0, null, 0)");
         Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 50");

@@ -1,5 +1,6 @@
 // The month's average price, the profit check, the margin colours, the cost history rows and the group formulas.
 #include "BancoCustos.h"
+#include "platform/db/MemTable.h"
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -257,6 +258,30 @@ TEST(FormulaAritmetica, SoNumerosEOperadores)
     EXPECT_FALSE(TdmCustos::FormulaSomenteAritmetica("1;delete from EA"));
     EXPECT_FALSE(TdmCustos::FormulaSomenteAritmetica("1e5"));
     EXPECT_FALSE(TdmCustos::FormulaSomenteAritmetica("1,5"));
+}
+
+} // namespace
+
+namespace {
+
+class MargemMedia : public BancoCustos {};
+
+TEST_F(MargemMedia, MediaDosItensDoPedidoMantemAPosicao)
+{
+    db::MemTable itens("quVendaItem");
+    itens.AddField("MARGEM_LUCRO", db::FieldType::ftFloat);
+    itens.Open();
+    dm->RegistrarDataSet(itens);
+    EXPECT_DOUBLE_EQ(C().RetornaTotalLucro(), 0);
+    for (double m : {10.0, 20.0, 36.0}) {
+        itens.Append();
+        itens.FieldByName("MARGEM_LUCRO").SetAsFloat(m);
+        itens.Post();
+    }
+    itens.SetRecNo(2);
+    EXPECT_DOUBLE_EQ(C().RetornaTotalLucro(), 22);
+    EXPECT_EQ(itens.RecNo(), 2);
+    dm->RemoverDataSet(itens);
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 namespace schema::base {
 namespace {
 
-// the margin table of the markup modes (kind "M" rows)
+// the margin table: kind "M" rows are the markup margins, kind "D" (or none) the product search's simulator
 const TableDef MARGENS{"MARGENS", Grants::Public, {
-    {"CDV", "VARCHAR(1) NOT NULL"}, {"INDICE", "DOUBLE PRECISION NOT NULL"},
-}, Form::Full, PrimaryKey{"CDV, INDICE"}, Creator{"Base"}};
+    {"MAGEM", "INTEGER"}, {"INDICE", "DOUBLE PRECISION"}, {"UNITARIO", "DOUBLE PRECISION"}, {"CDV", "VARCHAR(1)"},
+    {"TOTAL", "DOUBLE PRECISION"},
+}, Form::Full, Creator{"Base"}};
 
 // the measures of a production-order item, two per row
 const TableDef AGPC10OPME{"AGPC10OPME", Grants::Public, {
