@@ -546,6 +546,10 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
                     " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
                         FiltroPeriodoItem("DATA"));
     dm_.IBTransaction1.CommitRetaining();
+    // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
+    const bool haDevolucoes =
+        dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6),
+                                 CondicoesDevolucao(false).mid(1), &dm_.quExec) > 0;
 
     // 5. to 7. the statement
     const QString valorItem = "((" + ComissaoRetornarCampoValorItem() + ") * " + PercentualSQL(percentualMontante) + ")";
@@ -619,7 +623,9 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     std::vector<double> devolucoesItens;
     auto comum = [&](bool valorTotal, double& devItem) {
         const ItemVenda k = ChaveItem(q);
-        devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente, k.operacao, k.filial);
+        devItem = haDevolucoes ? RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
+                                                      k.operacao, k.filial)
+                               : 0;
         const double valor = q.FieldByName("VALORITEM").AsFloat();
         double base = (valorTotal ? q.FieldByName("VALOR_TOTAL_UNIT").AsFloat() : valor) - devItem;
         ComissaoValidacaoBaseItem(base, q);

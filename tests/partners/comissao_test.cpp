@@ -415,6 +415,23 @@ TEST_F(Comissao, ParcelaDeFaturaRateiaPelosDocumentosDoVendedor)
     EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 25.00);   // the document's own rate, 50 / 1000
 }
 
+TEST_F(Comissao, DevolucaoPosteriorSaiUmaVezComPassadaDeServicos)
+{
+    Produto("S1", 0, "7");
+    Regra(1, "V", "CVSERVICO", "'S'");
+    Vendedor("V0001", "ANA", 1, 10);
+    Documento("1", "V0001", QDate(2026, 2, 10), 100, "101", "MECOMISSAODOCUMENTO", "'0000001'");
+    Item("1", 1, "P1", 1, 100, QDate(2026, 2, 10), "101", "MEITCOMISSAOPER", "10");
+    Devolucao("900", 1, "P1", 40, dia20, "1");
+    Documento("2", "V0001", dia10, 400);
+    Item("2", 1, "P2", 1, 200, dia10);
+    Item("2", 2, "S1", 1, 200, dia10);
+    const Linha l = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(l.valor, 36);       // 20 + 20 less the later return's 4, once
+    EXPECT_DOUBLE_EQ(l.montante, 160);
+    EXPECT_DOUBLE_EQ(l.servico, 200);
+}
+
 // ---------------------------------------------------------------- per seller
 
 TEST_F(Comissao, ParceiroSemRegraListadoComZerosESeusPagamentos)
