@@ -511,4 +511,37 @@ TEST_F(Comissao, ListaDeVendedoresTiraOsCodigosEVinculaCadaUm)
     EXPECT_EQ(CondicaoListaComissao("Item.SERIE", "1, 2", false), "");
 }
 
+// ---------------------------------------------------------------- the rule datasets
+
+TEST_F(Comissao, RegraNovaEFaixasNumeradas)
+{
+    Regra(6, "V");
+    ASSERT_NE(dmOut, nullptr);
+    db::Query& r = dmOut->quComissao;
+    r.Close();
+    r.Open();
+    r.Append();
+    EXPECT_EQ(r.FieldByName("CVCODIGO").AsInteger(), 7);
+    EXPECT_EQ(r.FieldByName("CVMONTIPO").AsString(), "V");
+    EXPECT_DOUBLE_EQ(r.FieldByName("CVMONPERCENTUAL").AsFloat(), 100);
+    EXPECT_EQ(r.FieldByName("CVSERVICO").AsString(), "S");
+    EXPECT_EQ(r.FieldByName("CVALIQUOTAMANUAL").AsString(), "N");
+    EXPECT_EQ(r.FieldByName("CVVARTIPO").AsString(), "D");
+    EXPECT_THROW(r.Post(), std::exception);   // "Descrição não informada. Gravação abortada!"
+    r.FieldByName("CVDESCRICAO").SetAsString("NOVA");
+    r.Post();
+    dmOut->CarregaComissaoDesconto(7);
+    db::Query& f = dmOut->quComissaoIt;
+    for (int esperado : {1, 2}) {
+        f.Append();
+        EXPECT_EQ(f.FieldByName("CVCODIGO").AsInteger(), 7);
+        EXPECT_EQ(f.FieldByName("CVSEQUENCIA").AsInteger(), esperado);
+        f.Post();
+        dm->IBTransaction1.CommitRetaining();
+    }
+    EXPECT_EQ(ComissaoPagamentoValorTexto("B"), "Bruto");
+    EXPECT_EQ(ComissaoPagamentoValorTexto(""), "Bruto");
+    EXPECT_EQ(ComissaoVarTipoTexto(""), "Desconto e Percentual");
+}
+
 } // namespace
