@@ -104,6 +104,7 @@ QString SelectComAlias(const QString& colunas, const QString& nomes)
 
 TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
     : ui::Form("fmFornecedorComissao", parent), quPesq(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPesq"),
+      quRelCom(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelCom"),
       ui_(std::make_unique<Ui::fmFornecedorComissao>()), calc_(*dmGlobal)
 {
     (void)registrada;
@@ -114,6 +115,7 @@ TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
     KeyPreview = true;
     dmGlobal->LigarTrace(quPesq);
     quPesq.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
+    dmGlobal->LigarTrace(quRelCom);
     BindFields({&calc_.cdsComissao, &quPesq});
     PoeColunas(ui_->dbgdComissao, colunasComissao);
     ui_->dbgdFornecedorComissao->SetMultiSelect(true);
@@ -566,7 +568,7 @@ void TfmFornecedorComissao::ImprimirOuVisualizar(bool visualizar)
     else if (r == "Listagem")
         EmitirListagemComissao(visualizar);
     else if (r == "Relatório" || r == "Relatório CR")
-        MostrarJanelaIndisponivel(r == "Relatório" ? "Relatório de Comissão" : "Relatório de Comissão Pelo CR");
+        EmitirRelatorio(visualizar, r == "Relatório CR");
 }
 
 void TfmFornecedorComissao::EmitirListagemComissao(bool visualizar)
@@ -590,5 +592,51 @@ void TfmFornecedorComissao::EmitirRecibo(bool visualizar)
         ~Libera() { qrFornecedorComissaoImp = nullptr; }
     } libera;
     std::unique_ptr<report::Report> r = std::move(recibo);
+    MostrarRelatorio(r, !visualizar, false, true);
+}
+
+void TfmFornecedorComissao::SetaVariaveisRelatorio(TqrFornecedorComissaoImpRel& relatorio)
+{
+    const QString vendedor = ui_->edVendIni->text().trimmed();
+    if (vendedor.isEmpty() || vendedor != ui_->edVendFim->text().trimmed() ||
+        calc_.RetornaTipoMontanteVendedor(vendedor).trimmed() != "E")
+        return;
+    db::Query& q = dmGlobal->quAux;
+    q.Close();
+    q.SetSQLText("select Forn.FNOME, Forn.FCOMISSAO, Cv.CVSERVICO, Cv.CVALIQUOTA, Cv.CVCODIGO, Cv.CVSERVICOCOM, "
+                 "Cv.CVMONPERCENTUAL from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and "
+                 "Cv.CVSEQUENCIA = 0 where Forn.FCOD = :FCOD");
+    q.ParamByName("FCOD").SetAsString(vendedor);
+    q.Open();
+    relatorio.bEmpresaUnica = true;
+    relatorio.sVendedorUnico = q.FieldByName("FNOME").AsString().trimmed();
+    relatorio.sServico = q.FieldByName("CVSERVICO").AsString().trimmed();
+    relatorio.sAliquota = q.FieldByName("CVALIQUOTA").AsString().trimmed();
+    relatorio.iCodigoRegra = q.FieldByName("CVCODIGO").AsInteger();
+    relatorio.rComServico = q.FieldByName("CVSERVICOCOM").AsFloat();
+    relatorio.rPercentualMontante = q.FieldByName("CVMONPERCENTUAL").AsFloat();
+    relatorio.rComVendedor = q.FieldByName("FCOMISSAO").AsFloat();
+    q.Close();
+}
+
+void TfmFornecedorComissao::EmitirRelatorio(bool visualizar, bool peloCR)
+{
+    auto relatorio = std::make_unique<TqrFornecedorComissaoImpRel>(quRelCom, calc_);
+    const QString totalizador = ui_->cbTotalizador->currentText().trimmed();
+    relatorio->bVariacaoPersonalizada = totalizador == "Variação Personalizada";
+    SetaVariaveisRelatorio(*relatorio);
+    PesquisarComissao(quRelCom, TTipoPesquisaComissao::tpcProduto, false, peloCR);
+    // printing runs with the report's own defaults: no totaliser, items shown, no IRRF
+    if (visualizar) {
+        relatorio->sTotalizador = totalizador;
+        relatorio->sMostrarItens = "Sim";
+        relatorio->rIRRF = 0;
+        if (relatorio->bVariacaoPersonalizada && !peloCR) {
+            relatorio->sMostrarItens = MostraPergunta("Deseja Mostrar Itens?", {"Sim", "Não"});
+            relatorio->rIRRF = ui_->edIRRF->AsFloat();
+        }
+    }
+    relatorio->bPeloCR = peloCR;
+    std::unique_ptr<report::Report> r = std::move(relatorio);
     MostrarRelatorio(r, !visualizar, false, true);
 }

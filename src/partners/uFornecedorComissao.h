@@ -39,6 +39,7 @@ public:
 
     TCalculoComissao& Calculo() { return calc_; }
     db::Query quPesq;                       // the lower tabs' list (dsFornecedorComissao)
+    db::Query quRelCom;                     // the commission report's items
 
     // The window's filters and options into the calculation.
     void LerFiltros();
@@ -61,6 +62,9 @@ public:
     void ImprimirOuVisualizar(bool visualizar);
     void EmitirListagemComissao(bool visualizar);
     void EmitirRecibo(bool visualizar);
+    // "Relatório" and "Relatório CR" (over the receivables).
+    void EmitirRelatorio(bool visualizar, bool peloCR);
+    void SetaVariaveisRelatorio(class TqrFornecedorComissaoImpRel& relatorio);
 
     // ---- commission payables
     // The payable number of the payments by document and by instalment; false after the refusal's message.

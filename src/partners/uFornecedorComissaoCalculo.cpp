@@ -492,15 +492,28 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
                                             const QString& sequencia, double comissao, double percentual,
                                             double devolucao, bool vendedorAux)
 {
-    db::Query& q = dm_.quExec;
-    q.Close();
-    q.SetSQLText("update ACEM14IT set COMISSAO = " + ValorCentavosSQL(comissao) + ", " +
-                 (vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER") + " = " + ValorCentavosSQL(percentual) +
-                 ", MEITCOMISSAODEVVALOR = " + ValorCentavosSQL(devolucao) + " where DOCUMENTO = " +
-                 StrToSQL(documento) + " and SERIE = " + StrToSQL(serie) + " and COD_OP = " + StrToSQL(operacao) +
-                 " and COD_CLI = " + StrToSQL(cliente) + " and MELOCAL = " + StrToSQL(filial) +
-                 " and SEQUENCIA = " + StrToSQL(sequencia) + " and CODIGOPRODUTO = " + StrToSQL(produto));
-    q.ExecSQL();
+    // one prepared statement per seller column kind: the values go in as whole cents over 100.00, the keys bound
+    std::unique_ptr<db::Query>& q = vendedorAux ? atualizaItemAux_ : atualizaItem_;
+    if (!q) {
+        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quAtualizaComissaoItem");
+        q->SetSQLText(QString("update ACEM14IT set COMISSAO = (:COMISSAO/100.00), ") +
+                      (vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER") +
+                      " = (:PERCENTUAL/100.00), MEITCOMISSAODEVVALOR = (:DEVOLUCAO/100.00) where DOCUMENTO = :DOCUMENTO"
+                      " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI and MELOCAL = :MELOCAL"
+                      " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO");
+    }
+    q->ParamByName("COMISSAO").SetAsLargeInt(Centavos(comissao));
+    q->ParamByName("PERCENTUAL").SetAsLargeInt(Centavos(percentual));
+    q->ParamByName("DEVOLUCAO").SetAsLargeInt(Centavos(devolucao));
+    q->ParamByName("DOCUMENTO").SetAsString(documento);
+    q->ParamByName("SERIE").SetAsString(serie);
+    q->ParamByName("COD_OP").SetAsString(operacao);
+    q->ParamByName("COD_CLI").SetAsString(cliente);
+    q->ParamByName("MELOCAL").SetAsString(filial);
+    q->ParamByName("SEQUENCIA").SetAsString(sequencia);
+    q->ParamByName("PRODUTO").SetAsString(produto);
+    Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
+    q->ExecSQL();
     dm_.IBTransaction1.CommitRetaining();
 }
 
@@ -546,6 +559,10 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
                     " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
                         FiltroPeriodoItem("DATA"));
     dm_.IBTransaction1.CommitRetaining();
+    // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
+    const bool haDevolucoes =
+        dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6),
+                                 CondicoesDevolucao(false).mid(1), &dm_.quExec) > 0;
 
     // 5. to 7. the statement
     const QString valorItem = "((" + ComissaoRetornarCampoValorItem() + ") * " + PercentualSQL(percentualMontante) + ")";
@@ -619,7 +636,9 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     std::vector<double> devolucoesItens;
     auto comum = [&](bool valorTotal, double& devItem) {
         const ItemVenda k = ChaveItem(q);
-        devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente, k.operacao, k.filial);
+        devItem = haDevolucoes ? RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
+                                                      k.operacao, k.filial)
+                               : 0;
         const double valor = q.FieldByName("VALORITEM").AsFloat();
         double base = (valorTotal ? q.FieldByName("VALOR_TOTAL_UNIT").AsFloat() : valor) - devItem;
         ComissaoValidacaoBaseItem(base, q);

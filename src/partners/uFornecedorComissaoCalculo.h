@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class TdmGlobal;
@@ -116,6 +117,7 @@ public:
 
 private:
     TdmGlobal& dm_;
+    std::unique_ptr<db::Query> atualizaItem_, atualizaItemAux_;
     QString FiltroPeriodoItem(const QString& campo) const;
     QString CondicoesDevolucao(bool abater) const;
     double RateioFatura(int fatura, const QString& vendedor);

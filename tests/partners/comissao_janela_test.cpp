@@ -253,6 +253,120 @@ TEST_F(JanelaComissao, PerguntaDaImpressaoEOsBotoesDeVolta)
     EXPECT_EQ(tela->History().first().buttons, (QStringList{"Relatório", "Recibo", "Listagem", "Relatório CR"}));
 }
 
+// The commission report over the window's item search, for one seller (edits from and to).
+class RelatorioComissao : public JanelaComissao {
+protected:
+    QString Imprime(TqrFornecedorComissaoImpRel& r, const QString& vendedor, bool peloCR)
+    {
+        W<QLineEdit>("edVendIni")->setText(vendedor);
+        W<QLineEdit>("edVendFim")->setText(vendedor);
+        fmFornecedorComissao->PesquisarComissao(fmFornecedorComissao->quRelCom, TTipoPesquisaComissao::tpcProduto,
+                                                false, peloCR);
+        r.bPeloCR = peloCR;
+        report::PreparedReport& pr = r.Prepare();
+        QString todas;
+        for (int i = 0; i < pr.PageCount(); ++i)
+            todas += pr.PageTexts(i).join('\n') + "\n";
+        return todas;
+    }
+};
+
+TEST_F(RelatorioComissao, PeloCRMostraOPagoDoDocumentoESomaNoVendedor)
+{
+    Regra(3, "V", "CVPAGAMENTO", "'C'");
+    Vendedor("005", "EVA", 3, 5);
+    Documento("10", "005", dia10, 1000, "101", "MECOMISSAOTMP", "20");
+    Item("10", 1, "P1", 1, 1000, dia10, "101", "COMISSAO, MEITCOMISSAOPER", "50, 5");
+    Parcela("10", 1, 1000, 400, dia20);
+    TfmFornecedorComissao& f = Abre();
+    TqrFornecedorComissaoImpRel r(f.quRelCom, f.Calculo());
+    const QString texto = Imprime(r, "005", true);
+    for (const char* t : {"Relatório de Comissão Pelo CR", "Vendedor: EVA", "Nº NF: 101", "(CR Pago)", "Total Geral",
+                          "Página:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    EXPECT_EQ(texto.count("(CR Pago)"), 1);
+    // the document's paid share, not its items' 50,00, is the seller's and the report's commission
+    EXPECT_DOUBLE_EQ(r.rComissaoGeral, 20);
+    EXPECT_TRUE(texto.contains("\n20,00\n")) << texto.toStdString();
+
+    // the plain report adds the items' commission and has no remark
+    TqrFornecedorComissaoImpRel simples(f.quRelCom, f.Calculo());
+    const QString semCR = Imprime(simples, "005", false);
+    EXPECT_FALSE(semCR.contains("(CR Pago)"));
+    EXPECT_DOUBLE_EQ(simples.rComissaoGeral, 50);
+}
+
+TEST_F(RelatorioComissao, VariacaoPersonalizadaDescontaOIRRFDoVendedor)
+{
+    Regra(4, "V");
+    Vendedor("006", "FABI", 4, 10);
+    Documento("20", "006", dia10, 10000);
+    Item("20", 1, "P1", 1, 10000, dia10, "101", "COMISSAO, MEITCOMISSAOPER", "1000, 10");
+    TfmFornecedorComissao& f = Abre();
+    TqrFornecedorComissaoImpRel r(f.quRelCom, f.Calculo());
+    r.sTotalizador = "Variação Personalizada";
+    r.bVariacaoPersonalizada = true;
+    r.rIRRF = 1.5;
+    const QString texto = Imprime(r, "006", false);
+    EXPECT_TRUE(texto.contains("\n985,00\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("IRRF conforme Lei No. 9.430/96 Art. 67 R$ 15,00"));
+    EXPECT_FALSE(texto.contains("Total NF"));
+    EXPECT_DOUBLE_EQ(r.rComissaoGeral, 1000);
+
+    // without the custom variation (as printing runs) the cell shows the whole commission and no IRRF line
+    TqrFornecedorComissaoImpRel impresso(f.quRelCom, f.Calculo());
+    const QString semIRRF = Imprime(impresso, "006", false);
+    EXPECT_TRUE(semIRRF.contains("\n1.000,00\n"));
+    EXPECT_FALSE(semIRRF.contains("IRRF conforme"));
+}
+
+TEST_F(RelatorioComissao, TresItensNumaFaixaDaoUmaLinhaDeTotais)
+{
+    Regra(5, "D");
+    Faixa(5, 1, 0, 10, 2);
+    Faixa(5, 2, 10.01, 20, 1);
+    Vendedor("007", "GABI", 5);
+    Documento("30", "007", dia10, 600);
+    for (int i = 1; i <= 3; ++i)
+        Item("30", i, "P1", 1, 100 * i, dia10, "101", "COMISSAO, MEITCOMISSAOPER",
+             QString::number(2 * i) + ", 2");
+    TfmFornecedorComissao& f = Abre();
+    TqrFornecedorComissaoImpRel r(f.quRelCom, f.Calculo());
+    r.sTotalizador = "Variações Comissão (Resumido)";
+    const QString texto = Imprime(r, "007", false);
+    const QString linha = FormataDados("600,00", ' ', 18) + FormataDados("00-10%", ' ', 12) +
+                          FormataDados("2,00", ' ', 13) + FormataDados("12,00", ' ', 18);
+    EXPECT_EQ(texto.count(linha), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("|Tot.Venda R$"));
+    EXPECT_EQ(texto.count("00-10%"), 1);
+    EXPECT_TRUE(r.totaisResumo.empty());   // emptied once the seller's footer printed
+}
+
+TEST(FormataDados, CelulasDaTabela)
+{
+    const struct {
+        const char* texto;
+        QChar preenche;
+        int largura;
+        const char* esperado;
+    } casos[] = {
+        {"", '-', 5, "-----"}, {"12,50", ' ', 5, "12,50"}, {"123,50", ' ', 5, ""}, {" 1,00 ", ' ', 6, "  1,00"},
+        {"7", '0', 3, "007"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FormataDados(c.texto, c.preenche, c.largura), QString(c.esperado)) << c.texto;
+}
+
+TEST_F(RelatorioComissao, BotaoRelatorioImprimeSemOAviso)
+{
+    Abre();
+    W<QPushButton>("btPesquisar")->click();
+    tela->AnswerQuestion("Relatório", "Deseja imprimir relatório de conferência, recibo ou listagem de comissão?");
+    W<QPushButton>("btImprimir")->click();   // without a printer the report goes to a PDF
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    EXPECT_TRUE(W<QPushButton>("btImprimir")->isEnabled());
+}
+
 // ---------------------------------------------------------------- commission payables
 
 // Chooses a row of the generic search window when it opens (by a column's value), as a user's double click.

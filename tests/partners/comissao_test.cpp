@@ -415,6 +415,23 @@ TEST_F(Comissao, ParcelaDeFaturaRateiaPelosDocumentosDoVendedor)
     EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 25.00);   // the document's own rate, 50 / 1000
 }
 
+TEST_F(Comissao, DevolucaoPosteriorSaiUmaVezComPassadaDeServicos)
+{
+    Produto("S1", 0, "7");
+    Regra(1, "V", "CVSERVICO", "'S'");
+    Vendedor("V0001", "ANA", 1, 10);
+    Documento("1", "V0001", QDate(2026, 2, 10), 100, "101", "MECOMISSAODOCUMENTO", "'0000001'");
+    Item("1", 1, "P1", 1, 100, QDate(2026, 2, 10), "101", "MEITCOMISSAOPER", "10");
+    Devolucao("900", 1, "P1", 40, dia20, "1");
+    Documento("2", "V0001", dia10, 400);
+    Item("2", 1, "P2", 1, 200, dia10);
+    Item("2", 2, "S1", 1, 200, dia10);
+    const Linha l = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(l.valor, 36);       // 20 + 20 less the later return's 4, once
+    EXPECT_DOUBLE_EQ(l.montante, 160);
+    EXPECT_DOUBLE_EQ(l.servico, 200);
+}
+
 // ---------------------------------------------------------------- per seller
 
 TEST_F(Comissao, ParceiroSemRegraListadoComZerosESeusPagamentos)
@@ -492,6 +509,39 @@ TEST_F(Comissao, ListaDeVendedoresTiraOsCodigosEVinculaCadaUm)
     EXPECT_EQ(CodigosListaComissao("'a', 'b' ,x,'c'"), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(CondicaoListaComissao("Item.SERIE", "'1', '2'", true), " and Item.SERIE not in ('1','2')");
     EXPECT_EQ(CondicaoListaComissao("Item.SERIE", "1, 2", false), "");
+}
+
+// ---------------------------------------------------------------- the rule datasets
+
+TEST_F(Comissao, RegraNovaEFaixasNumeradas)
+{
+    Regra(6, "V");
+    ASSERT_NE(dmOut, nullptr);
+    db::Query& r = dmOut->quComissao;
+    r.Close();
+    r.Open();
+    r.Append();
+    EXPECT_EQ(r.FieldByName("CVCODIGO").AsInteger(), 7);
+    EXPECT_EQ(r.FieldByName("CVMONTIPO").AsString(), "V");
+    EXPECT_DOUBLE_EQ(r.FieldByName("CVMONPERCENTUAL").AsFloat(), 100);
+    EXPECT_EQ(r.FieldByName("CVSERVICO").AsString(), "S");
+    EXPECT_EQ(r.FieldByName("CVALIQUOTAMANUAL").AsString(), "N");
+    EXPECT_EQ(r.FieldByName("CVVARTIPO").AsString(), "D");
+    EXPECT_THROW(r.Post(), std::exception);   // "Descrição não informada. Gravação abortada!"
+    r.FieldByName("CVDESCRICAO").SetAsString("NOVA");
+    r.Post();
+    dmOut->CarregaComissaoDesconto(7);
+    db::Query& f = dmOut->quComissaoIt;
+    for (int esperado : {1, 2}) {
+        f.Append();
+        EXPECT_EQ(f.FieldByName("CVCODIGO").AsInteger(), 7);
+        EXPECT_EQ(f.FieldByName("CVSEQUENCIA").AsInteger(), esperado);
+        f.Post();
+        dm->IBTransaction1.CommitRetaining();
+    }
+    EXPECT_EQ(ComissaoPagamentoValorTexto("B"), "Bruto");
+    EXPECT_EQ(ComissaoPagamentoValorTexto(""), "Bruto");
+    EXPECT_EQ(ComissaoVarTipoTexto(""), "Desconto e Percentual");
 }
 
 } // namespace

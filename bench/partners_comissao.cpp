@@ -1,0 +1,130 @@
+// The commission tool's calculation for 20 sellers over 50,000 document items (rule "V", the seller's own
+// rate, the items written), against the bare sum of the same items' value expression in one statement, in the
+// same run. Prints the ratio; the per-item look-ups and updates dominate; aim: within 10x the baseline.
+#include "core/uDataMod.h"
+#include "partners/uFornecedorComissaoCalculo.h"
+#include "platform/db/db.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QString>
+#include "RazaoDeTempos.h"
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kVendedores = 20;
+constexpr int kItens = 50000;
+constexpr int kItensPorDocumento = 10;
+std::unique_ptr<TdmGlobal> dm;
+std::unique_ptr<TCalculoComissao> calculo;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        {
+            db::Transaction ddl(&banco);
+            db::Query q(&banco, &ddl);
+            // the columns the calculation reads that the upgrade chain does not add yet
+            for (const char* c : {"alter table ACEM1401 add OPERACAOP varchar(2)",
+                                  "alter table ACEM14IT add MEITDEVABATERCOMISSAO varchar(1)",
+                                  "alter table ACPC6001 add TIPO_DCTO varchar(1)"}) {
+                q.SetSQLText(c);
+                q.ExecSQL();
+            }
+            ddl.Commit();
+        }
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        auto exec = [&](const QString& sql) {
+            q.SetSQLText(sql);
+            q.ExecSQL();
+        };
+        exec("insert into AFVC0901 (COD_OP, TIPO_OP) values (101, '1')");
+        exec("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C0001', 'CLIENTE')");
+        exec("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS) values ('P1', 'PRODUTO', '0')");
+        exec("insert into AUGC05CV (CVCODIGO, CVSEQUENCIA, CVDESCRICAO, CVMONTIPO, CVMONPERCENTUAL, CVALIQUOTA, "
+             "CVPAGAMENTO, CVSERVICO, CVVARTIPO, CVALIQUOTAMANUAL) values (1, 0, 'VENDEDOR', 'V', 100, 'V', 'V', 'N', "
+             "'D', 'N')");
+        for (int v = 1; v <= kVendedores; ++v)
+            exec(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, CVCODIGO, FCOMISSAO) values ('%1', 'VENDEDOR %1', "
+                         "'V', 1, 5)")
+                     .arg(v, 3, 10, QChar('0')));
+        db::Query doc(&banco, &tr), item(&banco, &tr);
+        doc.SetSQLText("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                       "VENDEDOR_DOC, TOTAL_DOC) values (:D, '1', '01', 'C0001', 101, '2026-03-10', :V, 1000)");
+        item.SetSQLText("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
+                        "DATA, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (:D, 'C0001', 101, '1', :S, '01', 'P1', "
+                        "'2026-03-10', 1, 100)");
+        for (int d = 1; d <= kItens / kItensPorDocumento; ++d) {
+            doc.ParamByName("D").SetAsInteger(d);
+            doc.ParamByName("V").SetAsString(QString("%1").arg(d % kVendedores + 1, 3, 10, QChar('0')));
+            doc.ExecSQL();
+            for (int s = 1; s <= kItensPorDocumento; ++s) {
+                item.ParamByName("D").SetAsInteger(d);
+                item.ParamByName("S").SetAsInteger(s);
+                item.ExecSQL();
+            }
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    calculo = std::make_unique<TCalculoComissao>(*dm);
+    calculo->filtros.dataInicial = QDate(2026, 3, 1);
+    calculo->filtros.dataFinal = QDate(2026, 3, 31);
+}
+
+void Calculo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        calculo->CalcularComissao();
+        benchmark::DoNotOptimize(calculo->cdsComissao.RecordCount());
+    }
+}
+
+void Base(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("select Doc.VENDEDOR_DOC, sum(((" + calculo->ComissaoRetornarCampoValorItem() +
+                     ") * (10000/10000.00))) from ACEM1401 Doc join ACEM14IT Item on Item.DOCUMENTO = Doc.DOCUMENTO "
+                     "and Item.COD_CLI = Doc.COD_CLI and Item.COD_OP = Doc.OPERACAO_DOC and Item.SERIE = Doc.SERIE_DOC "
+                     "and Item.MELOCAL = Doc.LOCAL_DOC group by Doc.VENDEDOR_DOC");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            benchmark::DoNotOptimize(q.Fields(1).AsFloat());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Calculo/comissao_vendedores", Calculo)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Base/comissao_vendedores", Base)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RazaoDeTempos relatorio("Calculo", "Base");
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    if (relatorio.tempoBase > 0)
+        std::printf("Razao calculo/base: %.2f (meta: ate 10)\n", relatorio.Razao());
+    benchmark::Shutdown();
+    calculo.reset();
+    dm.reset();
+    return 0;
+}
