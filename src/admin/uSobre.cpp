@@ -32,8 +32,11 @@ void TfmSobre::FormCreate()
     const QString arquivo = ArquivoPrograma("sobre.bmp");
     QPixmap figura;
     if (QFileInfo::exists(arquivo) && figura.load(arquivo)) {
-        imLogo->setPixmap(figura.scaled(imLogo->size().boundedTo(QSize(405, 140)), Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation));
+        // centred and proportional, within the picture's room of the window
+        const QSize espaco(405, 140);
+        imLogo->setPixmap(figura.width() > espaco.width() || figura.height() > espaco.height()
+                              ? figura.scaled(espaco, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : figura);
         imLogo->setAlignment(Qt::AlignCenter);
     }
     if (dmGlobal && dmGlobal->quEmpresa.Active())
