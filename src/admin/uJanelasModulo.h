@@ -106,7 +106,7 @@ struct TServicosPrincipal {
     // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText).
     std::function<QString(const QString& situacao)> TextoSituacaoPagar;
     // ---- registers and reports of other subsystems
-    std::function<void()> AbreProdutoTIPOCaracteristica, MontarCadastroPagamentosFixos, MontarLancamentosEPP;
+    std::function<void()> AbreProdutoTIPOCaracteristica;
     std::function<void(int, int)> CadastraGrade, CadastraCaracteristica;
     std::function<void(const QString& area)> AbrePesquisaDraveCreator;
     std::function<void(const QString& usuario)> VerificaVendedorContasReceber, VerificaVendedorOrcamentosPendentes;

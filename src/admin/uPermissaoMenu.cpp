@@ -133,7 +133,7 @@ const std::vector<BotaoPermissao>& BotoesBarraPermissao()
         {"ttCompras", "Compra", {"miPrincFornecOrdemCompra"}},
         {"ttNotaFiscal", "Nota", {"miPrincFaturamentoNF"}},
         {"ttClientes", "Cliente", {"miPrincClientePesqGeral", "miPrincCliente"}},
-        {"ttFornecedores", "Fornecedor", {"miPrincFornecedorCadFornecedor", "miPrincFornecedor"}},
+        {"ttFornecedores", "Fornecedor", {"miPrincFornecedorCadFornecedor", "miPrincFornecedores"}},
         {"ttPesquisaSaida", "Saída", {"miPrincFaturamentoSaida", "miPrincFaturamento"}},
         {"ttPesquisaEntrada", "Entrada", {"miPrincFaturamentoEntrada", "miPrincFaturamento"}},
         {"ttPagar", "Pagar", {"miPrincCPagCadastro", "miPrincCPag"}},

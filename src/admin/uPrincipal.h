@@ -208,11 +208,13 @@ TfmPrincipal* CriarFmPrincipal();
 void EtapaMenuArvore(TdmGlobal& dm);
 void EtapaAvisoContasPagar(TdmGlobal& dm);
 
+// "Pagamentos Fixos": the grid window over quFixo, modal, quFixo closed afterwards. "Lançamentos EPP": a new
+// grid window into fmPesquisa over quLFMov, maximised and left open. The placeholder while the dataset is
+// not in the module.
+void MontarCadastroPagamentosFixos();
+void MontarLancamentosEPP();
 // A caption without its first "&" ("&&" shows "&"), as the tree and the list picker show it.
 QString AcertaCaption(const QString& caption);
-// The menu-item picker: every item of the model in component order as "00011 Caption"; the chosen item's
-// component index, -1 when cancelled.
-int SelecionaMenuItem(TMenuModelo& menu);
 // The day the reminders are about: today, unless a caller (a test) fixes another.
 std::function<QDate()>& DiaDosLembretes();
 // Shows a text in a new reminder window, modally (the title replaces the caption when not blank).

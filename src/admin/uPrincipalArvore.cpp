@@ -1,7 +1,8 @@
 // The tree menu of the main window (a mirror of the main menu that each installation may relabel, prune
-// and retarget), the menu-item picker and the large toolbar.
+// and retarget) and the large toolbar.
 #include "admin/uPrincipal.h"
 #include "admin/uMenuPrincipal.h"
+#include "admin/uParent.h"
 #include "core/uDataMod.h"
 #include "platform/ui/Interaction.h"
 #include "shared/uGlobal.h"
@@ -61,21 +62,6 @@ QString AcertaCaption(const QString& caption)
     if (e >= 0)
         texto.remove(e, 1);
     return texto;
-}
-
-int SelecionaMenuItem(TMenuModelo& menu)
-{
-    TraceScope t("[SelecionaMenuItem]");
-    QList<QStringList> linhas;
-    for (int i = 0; i < menu.Quantidade(); ++i)
-        linhas.append({QString("%1 %2").arg(i, 5, 10, QChar('0')).arg(AcertaCaption(menu.ItemPorIndice(i)->Caption))});
-    const std::optional<QList<int>> escolha =
-        ui::interaction().PromptSelection("Proprietário", {}, {"Item"}, linhas, false);
-    if (!escolha || escolha->isEmpty() || escolha->first() < 0 || escolha->first() >= linhas.size())
-        return -1;
-    bool ok = false;
-    const int indice = linhas.at(escolha->first()).first().left(5).toInt(&ok);
-    return ok ? indice : -1;
 }
 
 int TfmPrincipal::Identidade(const QTreeWidgetItem* no)
@@ -210,8 +196,8 @@ void TfmPrincipal::TreeView_MenuDblClick()
         } else if (no && opcao == "Ocultar") {
             delete no;
         } else if (no && opcao == "Programa") {
-            const int indice = SelecionaMenuItem(Menu);
-            if (indice >= 0)
+            int indice = -1;
+            if (SelecionaMenuItem(indice))
                 no->setData(0, kAlvo, indice);
         }
         SalvarConfiguracaoMenuArvore();

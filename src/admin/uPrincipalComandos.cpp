@@ -299,7 +299,7 @@ void TfmPrincipal::miPrincFornecedorCotacaoClick()
 
 void TfmPrincipal::miPrincCPagFixoClick()
 {
-    Servico(ServicosPrincipal().MontarCadastroPagamentosFixos, "miPrincCPagFixo");
+    MontarCadastroPagamentosFixos();
 }
 
 // ---------------------------------------------------------------- Livro Fiscal, Contabilidade
@@ -313,7 +313,7 @@ void TfmPrincipal::miPrincLFiscalMovClick()
 
 void TfmPrincipal::miPrincLFiscalLctoEPPClick()
 {
-    Servico(ServicosPrincipal().MontarLancamentosEPP, "miPrincLFiscalLctoEPP");
+    MontarLancamentosEPP();
 }
 
 void TfmPrincipal::miContabilidadeLctoClick()

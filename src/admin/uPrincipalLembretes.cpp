@@ -39,7 +39,7 @@ QDate Hoje()
     return DiaDosLembretes() ? DiaDosLembretes()() : QDate::currentDate();
 }
 
-using Parametros = QList<QPair<QString, QVariant>>;
+using ParametrosLembrete = QList<QPair<QString, QVariant>>;
 
 const QString kSeparador60(60, '-');
 const QString kSeparador57(57, '-');
@@ -66,7 +66,7 @@ QString DataLonga(const QVariant& v)
 using Linha = QList<QVariant>;
 
 // Runs the statement on the data module's scratch query and gives back its rows; quTmp is left closed.
-QList<Linha> Consulta(const QString& sql, const Parametros& parametros = {})
+QList<Linha> ConsultaLembrete(const QString& sql, const ParametrosLembrete& parametros = {})
 {
     db::Query& q = dmGlobal->quTmp;
     q.Close();
@@ -140,7 +140,7 @@ void AniversarioCadastro(QStringList& l, const QDate& hoje)
 {
     if (!Existem("AUGC0301", {"DATA_CADASTRO"}))
         return;
-    const QList<Linha> r = Consulta(
+    const QList<Linha> r = ConsultaLembrete(
         "select DATA_CADASTRO, CODIGO_CLIENTE, NOME from AUGC0301 where extract(day from DATA_CADASTRO) = :DIA"
         " and extract(month from DATA_CADASTRO) = :MES and extract(year from DATA_CADASTRO) <> :ANO",
         {{"DIA", hoje.day()}, {"MES", hoje.month()}, {"ANO", hoje.year()}});
@@ -157,7 +157,7 @@ void ProdutosDoDia(QStringList& l)
     l << "Sobre Produtos:" << "";
     const QString ativo = " (PRATIVO <> 'N' or PRATIVO is null) ";
     auto lista = [&](const QString& condicao, const QString& titulo) {
-        const QList<Linha> r = Consulta("select CODIGO, DESCRICAO from ACEC1101 where" + ativo + "and " + condicao +
+        const QList<Linha> r = ConsultaLembrete("select CODIGO, DESCRICAO from ACEC1101 where" + ativo + "and " + condicao +
                                         " order by CODIGO");
         if (r.isEmpty())
             return false;
@@ -176,7 +176,7 @@ void ProdutosDoDia(QStringList& l)
     }
     if (!Existem("ACEC1101", {"DATA_INCLUSAO", "PRCODIGOFORNECEDOR", "PRINFORMACAO"}))
         return;
-    const QList<Linha> novos = Consulta(
+    const QList<Linha> novos = ConsultaLembrete(
         "select PRCODIGOFORNECEDOR, DESCRICAO, PRINFORMACAO from ACEC1101 where DATA_INCLUSAO >= :DESDE order by CODIGO",
         {{"DESDE", hoje.addDays(-3)}});
     if (!novos.isEmpty()) {
@@ -187,7 +187,7 @@ void ProdutosDoDia(QStringList& l)
     }
     if (!Existem("ACEC3201", {"DATA"}))
         return;
-    const QList<Linha> codigos = Consulta(
+    const QList<Linha> codigos = ConsultaLembrete(
         "select CODIGO_ANTERIOR, CODIGO_NOVO from ACEC3201 where DATA >= :DESDE order by DATA", {{"DESDE", hoje.addDays(-3)}});
     if (!codigos.isEmpty()) {
         l << "Alterações de Código:";
@@ -202,7 +202,7 @@ void ClientesDoDia(QStringList& l)
     const QDate hoje = Hoje();
     // birthdays of today and, under PRCADASTRO "3", of the three days before
     QString dias;
-    Parametros p;
+    ParametrosLembrete p;
     const int quantos = ParametroEmpresa("PRCADASTRO") == "3" ? 4 : 1;
     for (int i = 0; i < quantos; ++i) {
         const QDate d = hoje.addDays(-i);
@@ -211,7 +211,7 @@ void ClientesDoDia(QStringList& l)
         p << qMakePair(QString("D%1").arg(i), QVariant(d.day())) << qMakePair(QString("M%1").arg(i), QVariant(d.month()));
     }
     const bool pessoa = Existem("AUGC0301", {"PESSOA_FISICAOUJURIDICA", "CLDATANASCIMENTO"});
-    const QList<Linha> aniversarios = !pessoa ? QList<Linha>() : Consulta(
+    const QList<Linha> aniversarios = !pessoa ? QList<Linha>() : ConsultaLembrete(
         "select CLDATANASCIMENTO, CODIGO_CLIENTE, NOME from AUGC0301 where PESSOA_FISICAOUJURIDICA = 'F' and (" + dias +
             ") order by extract(month from CLDATANASCIMENTO), extract(day from CLDATANASCIMENTO)",
         p);
@@ -221,7 +221,7 @@ void ClientesDoDia(QStringList& l)
             l << "Nascimento: " + DataLonga(c.value(0)) + "  -  " + Texto(c, 1) + "  -  " + Texto(c, 2);
         l << "";
     }
-    const QList<Linha> contatos = Consulta(
+    const QList<Linha> contatos = ConsultaLembrete(
         "select c.DATA_SOLICITADA, cl.NOME, c.PESSOA_CONTATO from CADCOM c left join AUGC0301 cl on cl.CODIGO_CLIENTE = "
         "c.COD_CLI where cast(c.DATA_SOLICITADA as date) in (:HOJE, :AMANHA) order by c.DATA_SOLICITADA",
         {{"HOJE", hoje}, {"AMANHA", hoje.addDays(1)}});
@@ -231,7 +231,7 @@ void ClientesDoDia(QStringList& l)
             l << "Data   : " + Data(c.value(0)) << "Cliente: " + Texto(c, 1) << "Pessoa : " + Texto(c, 2) << kSeparador57;
     }
     l << "";
-    const QList<Linha> fundacao = !pessoa ? QList<Linha>() : Consulta(
+    const QList<Linha> fundacao = !pessoa ? QList<Linha>() : ConsultaLembrete(
         "select CLDATANASCIMENTO, CODIGO_CLIENTE, NOME from AUGC0301 where PESSOA_FISICAOUJURIDICA = 'J' and "
         "extract(day from CLDATANASCIMENTO) = :DIA and extract(month from CLDATANASCIMENTO) = :MES order by NOME",
         {{"DIA", hoje.day()}, {"MES", hoje.month()}});
@@ -248,7 +248,7 @@ void PedidosDoDia(QStringList& l)
 {
     const QDate hoje = Hoje();
     const QString dia = Data(hoje);
-    const QList<Linha> vendas = Consulta(
+    const QList<Linha> vendas = ConsultaLembrete(
         "select p.NUMERO_PEDIDO, p.DATA_EMISSAO, c.NOME from AVEC8501 p left join AUGC0301 c on c.CODIGO_CLIENTE = "
         "p.CODIGO_CLIENTE where cast(p.DATA_ENTREGA as date) = :HOJE order by p.NUMERO_PEDIDO",
         {{"HOJE", hoje}});
@@ -261,7 +261,7 @@ void PedidosDoDia(QStringList& l)
             l << "Pedido nº " + Texto(v, 0) + "  Emitido em  " + Data(v.value(1)) + "  para Cliente  " + Texto(v, 2);
         l << "";
     }
-    const QList<Linha> compras = !Existem("ACOC8001", {"CODIGO_FORNECEDOR"}) ? QList<Linha>() : Consulta(
+    const QList<Linha> compras = !Existem("ACOC8001", {"CODIGO_FORNECEDOR"}) ? QList<Linha>() : ConsultaLembrete(
         "select o.NUMERO_PEDIDO, o.DATA_EMISSAO, f.FNOME from ACOC8001 o left join AUGC0501 f on f.FCOD = "
         "o.CODIGO_FORNECEDOR where cast(o.DATA_ENTREGA as date) = :HOJE order by o.NUMERO_PEDIDO",
         {{"HOJE", hoje}});
@@ -276,7 +276,7 @@ void PedidosDoDia(QStringList& l)
     l << "";
     AniversarioCadastro(l, hoje);
     l << "";
-    const QList<Linha> consignados = !Existem("AVEC8501", {"OPERACAO"}) ? QList<Linha>() : Consulta(
+    const QList<Linha> consignados = !Existem("AVEC8501", {"OPERACAO"}) ? QList<Linha>() : ConsultaLembrete(
         "select p.NUMERO_PEDIDO, p.DATA_EMISSAO, p.DATA_ENTREGA, c.NOME from AVEC8501 p join AFVC0901 op on op.COD_OP = "
         "p.OPERACAO left join AUGC0301 c on c.CODIGO_CLIENTE = p.CODIGO_CLIENTE where op.TIPO_OP = 'B' and "
         "cast(p.DATA_ENTREGA as date) <= :HOJE order by p.NUMERO_PEDIDO",
@@ -287,7 +287,7 @@ void PedidosDoDia(QStringList& l)
             l << "Nº: " + Texto(c, 0) + " - Emissão: " + Data(c.value(1)) + " - Devolução: " + Data(c.value(2)) +
                      " - Cliente: " + Texto(c, 3);
     }
-    const QList<Linha> entregas = !Existem("AVEC85IT", {"VEITENTREGA", "VEITENTREGADATA"}) ? QList<Linha>() : Consulta(
+    const QList<Linha> entregas = !Existem("AVEC85IT", {"VEITENTREGA", "VEITENTREGADATA"}) ? QList<Linha>() : ConsultaLembrete(
         "select p.NUMERO_PEDIDO, p.DATA_EMISSAO, pr.DESCRICAO from AVEC85IT it join AVEC8501 p on p.NUMERO_PEDIDO = "
         "it.NUMERO_PEDIDO left join ACEC1101 pr on pr.CODIGO = it.CODIGO where it.VEITENTREGA = 'F' and "
         "cast(it.VEITENTREGADATA as date) = :HOJE and p.CODIGO_VENDEDOR in (select FCOD from AUGC0501 where "
@@ -306,7 +306,7 @@ void ReceberDoDia(QStringList& l)
     const QDate hoje = Hoje();
     for (const bool amanha : {false, true}) {
         const QDate d = amanha ? hoje.addDays(1) : hoje;
-        const QList<Linha> r = Consulta(
+        const QList<Linha> r = ConsultaLembrete(
             "select r.NUMERO_DOCUMENTO, r.SEQUENCIA, r.DATA_EMISSAO, c.NOME, r.VALOR_DOCUMENTO, r.SITUACAO_DOCUMENTO "
             "from ACRC5001 r left join AUGC0301 c on c.CODIGO_CLIENTE = r.CODIGO_CLIENTE "
             "where cast(r.DATA_VENCIMENTO as date) = :DIA order by r.NUMERO_DOCUMENTO, r.SEQUENCIA",
@@ -343,7 +343,7 @@ const char* const kPagarSelect =
 void PagarPeriodo(QStringList& l, const QDate& data, int dias, const QString& usuario)
 {
     // PGUSUARIO lists the users to warn, each between single quotation marks
-    const QList<Linha> r = Consulta(
+    const QList<Linha> r = ConsultaLembrete(
         QString(kPagarSelect) +
             "where cast(p.DATA_VCTO as date) <= :LIMITE and (p.SITUACAO <> '*' or p.SITUACAO is null) and "
             "p.PGUSUARIO containing :USUARIO order by p.DATA_VCTO, p.SITUACAO",
@@ -375,7 +375,7 @@ void PagarDia(QStringList& saida, const QDate& hoje, bool amanha)
 {
     QStringList l;
     const QDate d = amanha ? hoje.addDays(1) : hoje;
-    const QList<Linha> r = Consulta(QString(kPagarSelect) + "where cast(p.DATA_VCTO as date) = :DIA "
+    const QList<Linha> r = ConsultaLembrete(QString(kPagarSelect) + "where cast(p.DATA_VCTO as date) = :DIA "
                                                              "order by p.NUMERO_DOCUMENTO, p.SEQUENCIA_DOCUMENTO",
                                     {{"DIA", d}});
     if (r.isEmpty())
@@ -403,7 +403,7 @@ void VeiculosDoDia(QStringList& l, const QDate& hoje)
         !Existem("AUGC20EV", {"EVPLACA", "EVMODELO"}) || !Existem("ACOC81PM", {"EVCODIGO", "PMDESTINOODOMETRO"}))
         return;
     // "K" items: the vehicle's highest trip odometer against the last count plus the frequency
-    const QList<Linha> r = Consulta(
+    const QList<Linha> r = ConsultaLembrete(
         "select ev.EVPLACA, ev.EVMODELO, iv.IVDESCRICAO from AUGC20EVIV ei join AUGC20IV iv on iv.IVCODIGO = ei.IVCODIGO "
         "join AUGC20EV ev on ev.EVCODIGO = ei.EVCODIGO where (iv.IVFREQTIPO = 'P' and "
         "cast(ei.EVIVULTIMADATA + iv.IVFREQ as date) <= :HOJE) or (iv.IVFREQTIPO = 'K' and ei.EVIVULTIMAKM + iv.IVFREQ < "
@@ -555,7 +555,7 @@ void TfmPrincipal::VerificaAvisoGeral(const QDate& data, int dias)
     MostrarLembrete([&](QStringList& l) {
         for (const Validade& v : validades) {
             const QString coluna = QString::fromLatin1(v.coluna);
-            const QList<Linha> r = Consulta("select FCOD, FNOME, " + coluna + " from AUGC0501 where FTIPO = 'M' and cast(" +
+            const QList<Linha> r = ConsultaLembrete("select FCOD, FNOME, " + coluna + " from AUGC0501 where FTIPO = 'M' and cast(" +
                                                 coluna + " as date) <= :LIMITE order by " + coluna,
                                             {{"LIMITE", limite}});
             if (r.isEmpty())

@@ -368,7 +368,7 @@ void CheckListImplantacao(TfmPrincipal&)
         }
     }
     ea.Close();
-    SelecionaListaCheck(tpCheckListAuto, "CheckList Implantação", " Parametrizações ", itens,
+    SelecionaListaCheck(tpCheckListManual, "CheckList Implantação", " Parametrizações ", itens,
                         cumpridos.split('\n', Qt::SkipEmptyParts), "CLP");
 }
 

@@ -231,6 +231,7 @@ TfmAutorizacao::TfmAutorizacao(QWidget* parent) : ui::Form("fmAutorizacao", pare
             l->adjustSize();
     BindFields({&JvMD});
     edValor->DisplayFormat = QStringLiteral(",0.##");
+    edValor->DecimalsAlwaysShown = false;
     mdData->SetEditMask(QStringLiteral("!99/99/99;1;_"));
     DefaultButton = bbOk;
     ui::OnClick(bbOk, this, [this] { bbOkClick(); });

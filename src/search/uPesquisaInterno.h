@@ -1,6 +1,7 @@
 #pragma once
 // What the grid window's files share: the key rules, the column-button rules and the helpers the actions
 // use. Only src/search includes it.
+#include "search/uJanelaGrade.h"
 #include "search/uPesquisa.h"
 #include <QString>
 #include <QPointer>
@@ -55,44 +56,6 @@ private:
     QPointer<TfmPesquisa> janela_;
 };
 
-enum TOpcaoColuna : unsigned {
-    colOculta = 1,
-    colSomenteLeitura = 2,
-    colBotao = 4,          // the ellipsis button of the column rules
-};
-
-struct TColunaJanela {
-    const char* campo;      // "" for a column without field
-    const char* titulo;
-    int largura = -1;
-    unsigned opcoes = 0;
-    QStringList lista = {};   // pick list (the field keeps the first character)
-};
-
-struct TPainelJanela {
-    int largura;   // -1 keeps the panel's
-    const char* texto;
-};
-
-enum TOpcaoJanela : unsigned {
-    janSomenteLeitura = 1,    // no editing, whole rows, as the read-only pickers have it
-    janMultiSelecao = 2,
-    janPopupGeral = 4,        // the data module's general popup (new, save, cancel, delete)
-    janPopupSeleciona = 8,    // the window's own "Selecionar"
-};
-
-struct TJanelaGrade {
-    TTipoPesquisaDinamica tipo;
-    QString titulo;
-    int largura = 0;                      // client width; 0 keeps the window's
-    unsigned opcoes = 0;
-    std::vector<TColunaJanela> colunas = {};
-    std::vector<TPainelJanela> paineis = {};   // panel 0 first; more are added
-    const char* layout = nullptr;         // grid layout loaded before the window shows
-};
-
-// Sets the window up as described, over the dataset (nullptr: the window's memory table).
-void MontaJanelaGrade(TfmPesquisa& f, const TJanelaGrade& d, db::DataSet* ds);
 // The seven day texts of the week pick lists.
 const QStringList& DiasDaSemana();
 

@@ -9,6 +9,11 @@
 #include "shared/uPrincipal.h"
 #include "shared/uReci.h"
 #include "shared/uTesteAutomatizado.h"
+#include "platform/ui/Timer.h"
+#include "ui_uSplash.h"
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -26,38 +31,47 @@
 
 namespace {
 
-// The start-up splash until the designed one exists: the application's title, the progress text and a gauge.
-class TSplashForm : public QWidget {
+// The start-up splash: the product picture, the progress text, the gauge and, in the full layout, the
+// blinking notice of an unstable version.
+class TSplashForm : public QWidget, public Ui::TSplashForm {
 public:
     explicit TSplashForm(bool compacto)
-        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          tiTempo(this, 500, false)
     {
-        setObjectName("SplashForm");
-        auto* layout = new QVBoxLayout(this);
-        auto* logo = new QLabel("Mor3Ug70", this);
-        logo->setToolTip(QString::fromUtf8("Mor3Ug70 - Gestão Empresarial"));
-        logo->setAlignment(Qt::AlignCenter);
-        layout->addWidget(logo);
-        status = new QLabel(this);
-        status->setObjectName("lbStatus");
-        layout->addWidget(status);
-        gauge = new QProgressBar(this);
-        gauge->setObjectName("ggProgresso");
-        gauge->setRange(0, 0);
-        gauge->setTextVisible(false);
-        layout->addWidget(gauge);
-        resize(420, compacto ? 160 : 260);
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setApplicationDisplayName(logo->toolTip());
+        setupUi(this);
+        tiTempo.setObjectName("tiTempo");
+        setAttribute(Qt::WA_TranslucentBackground);   // the yellow background is the transparent colour
+        setFixedSize(383, 206);
+        gaProgesso->setRange(0, 0);
+        tiTempo.OnTimer = [this] { tiTempoTimer(); };
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QApplication::setApplicationDisplayName(imLogo->toolTip());
+            if (const QScreen* tela = QGuiApplication::primaryScreen())
+                move(tela->availableGeometry().center() - rect().center());
+            // the active window, when there is one, owns the splash's window
+            if (QWidget* ativa = QApplication::activeWindow()) {
+                winId();
+                if (windowHandle() && ativa->windowHandle())
+                    windowHandle()->setTransientParent(ativa->windowHandle());
+            }
+        }
+        if (!compacto) {
+            paVersaoNE->show();
+            tiTempo.SetEnabled(true);
+        }
     }
     void Status(const QString& texto)
     {
-        status->setText(texto);
+        paAndamento->setText(texto);
         Log("[SplashForm]", texto);
     }
-    QProgressBar* gauge = nullptr;
-private:
-    QLabel* status = nullptr;
+    void tiTempoTimer()
+    {
+        if (!paVersaoNE->isHidden())
+            laVersaoNE->setVisible(laVersaoNE->isHidden());
+    }
+    ui::Timer tiTempo;
 };
 
 TSplashForm* SplashForm = nullptr;
@@ -84,7 +98,8 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
     }
     if (!SplashForm)
         SplashForm = new TSplashForm(true);
-    QProgressBar* g = SplashForm->gauge;
+    SplashForm->paProgesso->show();
+    QProgressBar* g = SplashForm->gaProgesso;
     if (eh("Mostrar")) {
         g->setRange(0, std::max(numero, 0));
         g->setValue(0);
@@ -139,6 +154,14 @@ void PastaSistemaDoAmbiente()
 
 } // namespace
 
+QWidget* MostrarSplash(bool compacto)
+{
+    if (!SplashForm)
+        SplashForm = new TSplashForm(compacto);
+    SplashForm->show();
+    return SplashForm;
+}
+
 extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
 {
     PastaSistemaDoAmbiente();
@@ -151,8 +174,7 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
     ui::InstallMessageHook();
     try {
         if (showSplash && !SplashForm) {
-            SplashForm = new TSplashForm(compactSplash);
-            SplashForm->show();
+            MostrarSplash(compactSplash);
             SplashForm->Status("Carregando janela principal...");
         }
         CriarJanelaPrincipal();

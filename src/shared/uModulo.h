@@ -15,3 +15,8 @@ __attribute__((visibility("default"))) void DispararRotinasTesteAutomatizado(boo
 // exit code 0, no question asked.
 __attribute__((visibility("default"))) void EncerrarPorSinal();
 }
+
+class QWidget;
+// The start-up splash "SplashForm", created when missing and shown; the full (not compact) layout shows the
+// unstable-version notice blinking every 500 ms.
+QWidget* MostrarSplash(bool compacto);

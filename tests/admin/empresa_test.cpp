@@ -2,6 +2,7 @@
 // folders the opening sets.
 #include "BancoAdmin.h"
 #include "admin/dmAdmin.h"
+#include "core/uExcecao.h"
 #include "platform/os/os.h"
 #include <QDir>
 #include <QFileInfo>

@@ -15,12 +15,12 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBackup", "TfmBanco",
-    "TfmBandeira", "TfmBandeiraControle", "TfmCaminhoDB", "TfmCartaCorrecao", "TfmCentroCusto",
+    "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBanco",
+    "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
     "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
-    "TfmReceber", "TfmReceberAcerto", "TfmSobre", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
+    "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",
 };
 

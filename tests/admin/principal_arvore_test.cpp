@@ -2,6 +2,9 @@
 #include "principal_fixture.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
+#include "admin/uParent.h"
+#include <QListWidget>
+#include <QTimer>
 #include "core/uSessao.h"
 #include "platform/ui/Guard.h"
 #include <QAction>
@@ -182,8 +185,14 @@ TEST_F(ArvoreTeste, ProgramaRedirecionaParaOItemEscolhidoERecusadoNaoRoda)
     TfmPrincipal& j = Conecta();
     const int saida = j.Menu.IndiceComponente("miPrincFaturamentoSaida");
     bModoConfiguraMenuAtivo = true;
-    tela->AnswerQuestion("Programa").AnswerSelection({saida});
+    tela->AnswerQuestion("Programa");
+    QTimer::singleShot(0, [saida] {   // the picker: the item's line chosen by a double click
+        ASSERT_NE(fmParent, nullptr);
+        fmParent->lbLista->setCurrentRow(saida);
+        fmParent->lbListaDblClick();
+    });
     DuploClique(j, No(j, "Cidades"));
+    EXPECT_EQ(fmParent, nullptr);
     EXPECT_EQ(TfmPrincipal::Alvo(No(j, "Cidades")), saida);
     bModoConfiguraMenuAtivo = false;
     DuploClique(j, No(j, "Cidades"));

@@ -2,6 +2,8 @@
 // and scripts/run.
 #include "principal_fixture.h"
 #include "shared/uPrincipalLog.h"
+#include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
 #include <QTimer>
 #include "admin/uJanelasModulo.h"
 #include "platform/ui/Guard.h"
@@ -281,6 +283,23 @@ TEST_F(InicioTeste, TeclasDoMestreNaoFazemNadaParaOutrosUsuarios)
     EXPECT_TRUE(leitorAberto) << "the trace reader";
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The implementation checklist is the manual check list: its items are texts, never a statement.
+TEST_F(InicioTeste, CheckListImplantacaoMostraOsItensSemRodarComoSQL)
+{
+    TfmPrincipal& j = Janela();
+    IbUserName = "SYSDBA";
+    os::WriteSetting("Principal/CodigoCheckList", os::HashPassword("4321", 1000));
+    tela->AnswerPassword("4321").AnswerChecks({});
+    EXPECT_TRUE(j.TeclaAtalho(Qt::Key_I, Qt::ControlModifier));
+    ASSERT_FALSE(tela->History().isEmpty());
+    const ui::Shown& lista = tela->History().last();
+    EXPECT_EQ(lista.kind, ui::PromptKind::Checks);
+    EXPECT_EQ(lista.title, QString::fromUtf8("CheckList Implantação"));
+    EXPECT_EQ(lista.items.value(0), "Firebird 2.5");
+    EXPECT_TRUE(lista.items.contains("***Filial 01 - EMPRESA 01"));
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
 }
 
 TEST_F(InicioTeste, ConsultaDigitadaRecusaAlteracoesESoLe)

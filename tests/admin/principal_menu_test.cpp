@@ -3,6 +3,7 @@
 #include "admin/uEmpresaProcessada.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
+#include "admin/uPermissaoMenu.h"
 #include "partners/uClienteCadastro.h"
 #include <QAction>
 #include <QMenu>
@@ -122,6 +123,30 @@ TEST_F(MenuTeste, BotoesDaBarraComOsNomesDasPermissoes)
     EXPECT_FALSE(j.Acao("ttAgenda")->isVisible());
     j.Acao("ttCompras")->trigger();
     EXPECT_EQ(Chamadas("Mor3For70", "ShowJanelaFor").size(), 1);
+}
+
+// Every toolbar link names an item the model has, so refusing that item reaches its button too.
+TEST_F(MenuTeste, CadaLigacaoDaBarraNomeiaUmItemDoMenuERecusarDesabilitaOBotao)
+{
+    TfmPrincipal& j = Janela();
+    for (const BotaoPermissao& b : BotoesBarraPermissao()) {
+        for (const char* item : b.itens) {
+            EXPECT_NE(j.Menu.Encontrar(item), nullptr) << b.nome << " -> " << item;
+        }
+    }
+    for (TMenuModelo::Botao* b : j.Menu.Botoes()) {
+        if (!b->Item.isEmpty()) {
+            EXPECT_NE(j.Menu.Encontrar(b->Item), nullptr) << b->Nome.toStdString();
+        }
+    }
+
+    Executa("update EA set UGPERMISSAOMENU = 'S'");
+    Executa("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) values "
+            "(1, 'M', 'JOAO', 'miPrincFornecedores', 'N')");
+    VerificaPermissaoUsuario("JOAO", "M", j.Menu, false);
+    EXPECT_FALSE(j.Menu.EncontrarBotao("ttFornecedores")->Habilitado);
+    EXPECT_FALSE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_TRUE(j.Menu.EncontrarBotao("ttClientes")->Habilitado);
 }
 
 TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel)

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QCoreApplication>
+#include <utility>
 #include <functional>
 #include <string>
 #include <QDate>
@@ -174,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    0, "", "7", 7}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// Any value shows as typed: decimals only when the value has them (-5 reads "-5", not "-5,000000").
+TEST_F(Autorizacao, ValorQualquerMostraDecimaisSoQuandoExistem)
+{
+    for (const auto& [valor, texto] : {std::pair{-5.0, "-5"}, std::pair{-5.25, "-5,25"}, std::pair{0.0, "0"}}) {
+        QString editado, mostrado;
+        Roteiro r;
+        r.Depois([&](QWidget* d) {
+            auto* edit = Filho<ui::NumberEdit>(d, "edValor");
+            edit->setFocus();
+            QCoreApplication::processEvents();
+            editado = edit->text();
+            edit->clearFocus();
+            QCoreApplication::processEvents();
+            mostrado = edit->text();
+            Clica(d, "Cancelar");
+        });
+        double v = valor;
+        EXPECT_FALSE(SelecionaValorNumericoQualquer("Ajuste", "Informe", v));
+        EXPECT_EQ(editado, QString::fromUtf8(texto)) << valor;
+        EXPECT_EQ(mostrado, QString::fromUtf8(texto)) << valor;
+    }
+}
 
 TEST_F(Autorizacao, ValorComTipoDevolveOTipoEscolhido)
 {

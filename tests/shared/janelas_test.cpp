@@ -5,6 +5,9 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Timer.h"
+#include <QList>
+#include <QSize>
 #include "shared/uAvisoExtenso.h"
 #include "shared/uMensagens.h"
 #include "shared/uModulo.h"
@@ -195,8 +198,8 @@ TEST_F(Janelas, SplashSegueAsAcoesDoPreparaSplashForm)
     QWidget* splash = JanelaDeNome("SplashForm");
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
-    auto* gauge = splash->findChild<QProgressBar*>("ggProgresso");
-    auto* status = splash->findChild<QLabel*>("lbStatus");
+    auto* gauge = splash->findChild<QProgressBar*>("gaProgesso");
+    auto* status = splash->findChild<QLabel*>("paAndamento");
     ASSERT_TRUE(gauge && status);
     EXPECT_EQ(gauge->maximum(), 10);
     EXPECT_EQ(status->text(), "Atualizando estrutura");
@@ -217,6 +220,37 @@ TEST_F(Janelas, SplashSegueAsAcoesDoPreparaSplashForm)
     ASSERT_NE(JanelaDeNome("SplashForm"), nullptr) << "every action but Ocultar creates it when missing";
     dmGlobal->PreparaSplashForm(0, "", "Ocultar");
     Processa();
+}
+
+// The full layout blinks the unstable-version notice every 500 ms; the compact one never shows it, and
+// its ticks change nothing.
+TEST_F(Janelas, SplashCompletoPiscaOAvisoEOCompactoNao)
+{
+    for (const bool compacto : {false, true}) {
+        QWidget* splash = MostrarSplash(compacto);
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->size(), QSize(383, 206));
+        EXPECT_EQ(QApplication::applicationDisplayName(), "Dravento Morvanto 3");
+        auto* painel = splash->findChild<QWidget*>("paVersaoNE");
+        auto* aviso = splash->findChild<QLabel*>("laVersaoNE");
+        auto* tempo = dynamic_cast<ui::Timer*>(splash->findChild<QObject*>("tiTempo"));
+        ASSERT_TRUE(painel && aviso && tempo);
+        EXPECT_EQ(splash->findChild<QLabel*>("paAndamento")->text(), QString::fromUtf8("Verificando Permissão..."));
+        EXPECT_EQ(aviso->text(), QString::fromUtf8("Versão Não Estabilizada!"));
+        EXPECT_EQ(splash->findChild<QLabel*>("laVersaoNEAviso")->text(),
+                  QString::fromUtf8("Uso exclusivo para testes e aprovação de customização."));
+        EXPECT_EQ(tempo->Interval(), 500);
+        EXPECT_EQ(tempo->Enabled(), !compacto);
+        EXPECT_EQ(painel->isHidden(), compacto);
+        QList<bool> visivel;
+        for (int i = 0; i < 3; ++i) {
+            tempo->Fire();
+            visivel << !aviso->isHidden();
+        }
+        EXPECT_EQ(visivel, compacto ? (QList<bool>{true, true, true}) : (QList<bool>{false, true, false}));
+        dmGlobal->PreparaSplashForm(0, "", "Ocultar");
+        Processa();
+    }
 }
 
 // ---------------------------------------------------------------- trace reader

@@ -59,9 +59,12 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
                 p += 2;
                 if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
                     if (length > 0) {
-                        output += QString::fromUtf8(reinterpret_cast<const char*>(p), length);
+                        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(p), length);
+                        output += text;
                         if (item == isc_info_svc_line)
                             output += '\n';
+                        if (s.OnLine)
+                            s.OnLine(text);
                         more = true;
                     }
                 } else if (item == isc_info_svc_get_users && raw) {
@@ -103,6 +106,14 @@ QString Services::Backup(const QString& databasePath, const QString& backupFile)
     return RunService(*this, isc_action_svc_backup, [&](fb::Status* st, IXpbBuilder* spb) {
         spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
         spb->insertString(st, isc_spb_bkp_file, backupFile.toUtf8().constData());
+        if (BlockingFactor > 0)
+            spb->insertInt(st, isc_spb_bkp_factor, BlockingFactor);
+        const int options = (IgnoreChecksums ? isc_spb_bkp_ignore_checksums : 0) |
+                            (IgnoreLimbo ? isc_spb_bkp_ignore_limbo : 0) |
+                            (NoGarbageCollection ? isc_spb_bkp_no_garbage_collect : 0) |
+                            (NonTransportable ? isc_spb_bkp_non_transportable : 0);
+        if (options)
+            spb->insertInt(st, isc_spb_options, options);
         spb->insertTag(st, isc_spb_verbose);
     });
 }
@@ -113,15 +124,24 @@ QString Services::Restore(const QString& backupFile, const QString& databasePath
         spb->insertString(st, isc_spb_bkp_file, backupFile.toUtf8().constData());
         spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
         spb->insertInt(st, isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
+        if (PageSize > 0)
+            spb->insertInt(st, isc_spb_res_page_size, PageSize);
+        if (PageBuffers > 0)
+            spb->insertInt(st, isc_spb_res_buffers, PageBuffers);
         spb->insertTag(st, isc_spb_verbose);
     });
 }
 
 QString Services::Validate(const QString& databasePath)
 {
-    const QString report = RunService(*this, isc_action_svc_validate, [&](fb::Status* st, IXpbBuilder* spb) {
-        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
-    });
+    const QString report = FullValidation
+        ? RunService(*this, isc_action_svc_repair, [&](fb::Status* st, IXpbBuilder* spb) {
+              spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+              spb->insertInt(st, isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_full);
+          })
+        : RunService(*this, isc_action_svc_validate, [&](fb::Status* st, IXpbBuilder* spb) {
+              spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+          });
     // online validation reports every relation; only the lines naming faults matter
     static const QRegularExpression fault(R"(error|corrupt|wrong|fault)", QRegularExpression::CaseInsensitiveOption);
     QStringList faults;
@@ -142,6 +162,95 @@ QString Services::Statistics(const QString& databasePath)
 QString Services::ServerLog()
 {
     return RunService(*this, isc_action_svc_get_fb_log, [](fb::Status*, IXpbBuilder*) {});
+}
+
+void Services::Shutdown(const QString& databasePath, int seconds)
+{
+    RunService(*this, isc_action_svc_properties, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertInt(st, isc_spb_prp_shutdown_db, seconds);
+    });
+}
+
+void Services::Online(const QString& databasePath)
+{
+    RunService(*this, isc_action_svc_properties, [&](fb::Status* st, IXpbBuilder* spb) {
+        spb->insertString(st, isc_spb_dbname, databasePath.toUtf8().constData());
+        spb->insertInt(st, isc_spb_options, isc_spb_prp_db_online);
+    });
+}
+
+ServerProperties Services::Properties()
+{
+    ServerProperties r;
+    const QString secret = Password;
+    fb::Call([&](fb::Status* st) {
+        fb::Ref<IXpbBuilder> attach(fb::Util()->getXpbBuilder(st, IXpbBuilder::SPB_ATTACH, nullptr, 0));
+        fb::Ref<IProvider> provider(fb::M()->getDispatcher());
+        fb::Ref<IService> svc;
+        attach->insertString(st, isc_spb_user_name, UserName.toUtf8().constData());
+        if (!Password.isEmpty())
+            attach->insertString(st, isc_spb_password, Password.toUtf8().constData());
+        attach->insertTag(st, isc_spb_utf8_filename);
+        const QByteArray name = (ServerName.isEmpty() ? QString("service_mgr") : ServerName + ":service_mgr").toLatin1();
+        svc.reset(provider->attachServiceManager(st, name.constData(), attach->getBufferLength(st),
+                                                 attach->getBuffer(st)));
+        const unsigned char items[] = {isc_info_svc_svr_db_info, isc_info_svc_get_env, isc_info_svc_get_env_lock,
+                                       isc_info_svc_get_env_msg, isc_info_svc_user_dbpath, isc_info_svc_get_config,
+                                       isc_info_svc_server_version, isc_info_svc_implementation,
+                                       isc_info_svc_version};
+        std::vector<unsigned char> buffer(32000);
+        svc->query(st, 0, nullptr, sizeof(items), items, unsigned(buffer.size()), buffer.data());
+        const unsigned char* p = buffer.data();
+        const unsigned char* end = p + buffer.size();
+        auto texto = [&](const unsigned char*& q) {
+            const int n = fb::InfoInt(q, 2);
+            q += 2;
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(q), n);
+            q += n;
+            return t;
+        };
+        while (p < end && *p != isc_info_end) {
+            const unsigned char item = *p++;
+            switch (item) {
+            case isc_info_svc_svr_db_info:
+                while (p < end && *p != isc_info_flag_end) {
+                    const unsigned char sub = *p++;
+                    if (sub == isc_spb_num_att) { r.Attachments = fb::InfoInt(p, 4); p += 4; }
+                    else if (sub == isc_spb_num_db) { r.Databases = fb::InfoInt(p, 4); p += 4; }
+                    else if (sub == isc_spb_dbname) r.AttachedFiles << texto(p);
+                    else { p = end; break; }
+                }
+                if (p < end)
+                    ++p;   // the end flag
+                break;
+            case isc_info_svc_get_config: {
+                const int n = fb::InfoInt(p, 2);
+                p += 2;
+                const unsigned char* fim = p + n;
+                while (p + 1 < fim && *p != isc_info_flag_end) {
+                    const int chave = *p++;
+                    const int tamanho = *p++;
+                    r.Configuration.append({chave, fb::InfoInt(p, tamanho)});
+                    p += tamanho;
+                }
+                p = fim;
+                break;
+            }
+            case isc_info_svc_get_env: r.BaseFolder = texto(p); break;
+            case isc_info_svc_get_env_lock: r.LockFolder = texto(p); break;
+            case isc_info_svc_get_env_msg: r.MessageFolder = texto(p); break;
+            case isc_info_svc_user_dbpath: r.SecurityDatabase = texto(p); break;
+            case isc_info_svc_server_version: r.ServerVersion = texto(p); break;
+            case isc_info_svc_implementation: r.Implementation = texto(p); break;
+            case isc_info_svc_version: r.ServiceVersion = fb::InfoInt(p, 4); p += 4; break;
+            default: p = end; break;   // an item this client does not read ends the walk
+            }
+        }
+        svc.End([st](IService* service) { service->detach(st); });
+        return 0;
+    }, secret);
+    return r;
 }
 
 void Services::AddUser(const UserInfo& user, const QString& password)

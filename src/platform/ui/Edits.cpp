@@ -151,6 +151,12 @@ bool NumberEdit::IsValid() const
 QString NumberEdit::EditingText(double value) const
 {
     QString s = db::FixedPointText(db::RoundTo(value, Decimals), Decimals);
+    if (!DecimalsAlwaysShown && s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
 }

@@ -74,6 +74,7 @@ class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
     int Decimals = 2;
+    bool DecimalsAlwaysShown = true;       // false: the typing text shows decimals only when the value has them
     QString DisplayFormat = QStringLiteral(",0.00");
     std::optional<double> Value() const;   // nothing when blank; an invalid text gives nothing too
     double AsFloat() const { return Value().value_or(0.0); }

@@ -1,0 +1,45 @@
+#pragma once
+// The database maintenance window: backup, restore, validation, statistics, the server log and properties,
+// the invalid state registrations and the connected users, through the data module's server services.
+#include "platform/ui/Form.h"
+#include <QString>
+#include <memory>
+
+class QPlainTextEdit;
+class QTabWidget;
+namespace db { class Services; }
+namespace Ui { class TfmBancoDados; }
+
+class TfmBancoDados final : public ui::Form {
+public:
+    explicit TfmBancoDados(QWidget* parent = nullptr);
+    ~TfmBancoDados() override;
+
+    QTabWidget* pcDados = nullptr;
+    QPlainTextEdit *BuMemo = nullptr, *StatsMemo = nullptr, *PropMemo = nullptr;
+
+    void BackupBtnClick();
+    void RestoreBtnClick();
+    void ValidateBtnClick();
+    void StatsBtnClick();
+    void LogBtnClick();
+    void btIEClick();
+    void Button1Click();
+    void PropertiesBtnClick();
+    // Not bound to a control: the forced shutdown of the database and its return online.
+    void ShutdownBtnClick();
+    void StartBtnClick();
+
+    // The database as the services name it: the path part of the connection string when it names a server.
+    static QString BancoDoServico();
+    // The safety copy the restore takes first: today as "DDMMYY" and ".Copy".
+    static QString NomeCopiaSeguranca();
+
+protected:
+    void FormClose(ui::CloseAction& action) override;
+
+private:
+    void FormCreate();
+    std::unique_ptr<Ui::TfmBancoDados> ui_;
+};
+extern TfmBancoDados* fmBancoDados;
