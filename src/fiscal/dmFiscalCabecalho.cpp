@@ -277,7 +277,8 @@ void TdmFiscal::quMovBeforePost(db::DataSet& ds)
     for (const char* c : {"FRETE", "DESCONTO_GERAL", "DESPESAS", "VALOR_SEGURO"})
         if (db::Field* f = ds.FindField(c); f && f->OldValue() != f->Value())
             ds.Tag = 1;
-    t(GetSQLtextComFields(ds));
+    if (bGravaLog)   // the text of every field is long: built only for the trace
+        t(GetSQLtextComFields(ds));
 }
 
 // Steps 23 to 25: the document's payables and receivables against its total.

@@ -539,5 +539,6 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
     DrvDevVerificarEvento(ds, "BEFOREPOST");
     if (ds.FieldByName("VALOR_TOTAL_UNIT").OldValue() != ds.FieldByName("VALOR_TOTAL_UNIT").Value())
         quMov.Tag = 1;
-    t(GetSQLtextComFields(ds));
+    if (bGravaLog)   // the text of every field is long: built only for the trace
+        t(GetSQLtextComFields(ds));
 }

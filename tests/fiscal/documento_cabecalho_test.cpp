@@ -16,6 +16,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -245,6 +246,38 @@ TEST_F(CabecalhoDocumento, BalancoCompletadoComOsLocais)
     EXPECT_EQ(Valor("select SEQUENCIA from ACEM14IT where DOCUMENTO = 500 and CODIGOPRODUTO = 'P2' and"
                     " coalesce(LECODIGO, '') = ''").toInt(), 3);
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+} // namespace
+
+namespace {
+
+// A whole exit typed as the exit window types it: the header's fields, two items, the save; then found again.
+TEST_F(CabecalhoDocumento, SaidaDigitadaGravadaComImpostosETotais)
+{
+    Executa("update AFVC0901 set ICMS = 18, OFSOMARFRETE = 'S' where COD_OP = 1");
+    Empresa("PVTRUNCAVALOR = 'N'");
+    Abre(900, 1, "01", "FRETE1_2 = '2'");
+    for (const auto& [produto, quantidade, valor] : {std::tuple{"P1", "3", "10.005"}, std::tuple{"P2", "2", "7.5"}}) {
+        I().Append();
+        I().FieldByName("CODIGOPRODUTO").SetAsString(produto);
+        I().FieldByName("QUNATIDADEPRODUTO").SetAsString(quantidade);
+        I().FieldByName("VALOR_UNITARIOPRODUTO").SetAsString(valor);
+        I().FieldByName("ICMS_ITEM").SetAsString("18");
+        I().Post();
+    }
+    M().Edit();
+    M().FieldByName("FRETE").SetAsString("10");
+    M().Post();
+    dm->IBTransaction1.CommitRetaining();
+    Fiscal().CarregarDocumento("900", "00001", "01", "1", "01");
+    ASSERT_FALSE(M().IsEmpty());
+    // 30.015 + 15.00 of products and 10 of freight, to the cent
+    EXPECT_DOUBLE_EQ(M().FieldByName("TOTAL_PRODUTOS").AsFloat(), 45.02);
+    EXPECT_DOUBLE_EQ(M().FieldByName("TOTAL_DOC").AsFloat(), 55.02);
+    EXPECT_DOUBLE_EQ(ItemGravado(1, "MEITVALORICMS", 900).toDouble(),
+                     Arredonda2Monetario(ItemGravado(1, "MEITBASEICMS", 900).toDouble() * 0.18));
+    EXPECT_GT(ItemGravado(1, "MEITBASEICMS", 900).toDouble(), 30);
 }
 
 } // namespace
