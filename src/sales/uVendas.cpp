@@ -39,9 +39,11 @@
 #include <QToolButton>
 #include <QVariant>
 #include <QVariantList>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -376,8 +378,8 @@ void TfmVendas::LigaControles()
     ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
-    ui::OnClick(ui_->sbDesconto, this, [] { RotinaNaoDisponivel("sbDescontoClick"); });
-    ui::OnClick(ui_->sbCarregarLixeira, this, [] { RotinaNaoDisponivel("sbCarregarLixeiraClick"); });
+    ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
+    ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
     ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
     ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
@@ -813,6 +815,91 @@ void TfmVendas::bbImprimirClick()
                                                    : "TfmVendasImpressao");
 }
 
+// ---------------------------------------------------------------- order tools
+void TfmVendas::VendaItemDescontoPercentualGeral(bool somar, double percentual)
+{
+    ::VendaItemDescontoPercentualGeral(somar, percentual);
+}
+
+void TfmVendas::sbDescontoClick()
+{
+    TraceScope t("[TfmVendas.sbDescontoClick]");
+    const std::optional<QString> texto = ui::interaction().PromptText(
+        "Aplicar Desconto Percentual",
+        "Digite o valor percentual de desconto que deseja aplicar sobre os produtos do pedido de vendas:");
+    if (!texto)
+        return;
+    const std::optional<double> desconto = TextoParaNumero(texto->trimmed());
+    if (!desconto)
+        MostraAviso(QString::fromUtf8("Valor Inválido"), true);
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    try {
+        Item().Close();
+        TdmGlobal& dm = *dmGlobal;
+        vendas::Executa(dm, "update avec85it set desconto = ? where numero_pedido = ?", {*desconto, numero});
+        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where "
+                            "numero_pedido = ?",
+                        {numero});
+        V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        t(QString("Falha: ") + e.what());
+        MostraAviso(QString::fromUtf8("Não foi possível aplicar percentual de desconto!"));
+    }
+}
+
+void TfmVendas::sbCarregarLixeiraClick()
+{
+    if (Venda().FieldByName("IMPRESSO_NF").AsString() == "N")
+        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da "
+                                      "lixeira"),
+                    true);
+    dmGlobal->SalvarAlteracoes(Venda());
+    CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
+}
+
+void TfmVendas::CarregarProdutosLixeira(const QString& numero)
+{
+    TraceScope t("[TfmVendas.CarregarProdutosLixeira]");
+    const std::optional<QString> lixeira = ui::interaction().PromptText(
+        QString::fromUtf8("Número do Pedido da Lixeira"),
+        QString::fromUtf8("Informe o número do pedido da lixeira que deseja recuperar:"));
+    if (!lixeira)
+        return;
+    const QString origem = lixeira->trimmed();
+    if (origem.size() > 5)
+        MostraErro(QString::fromUtf8("Número Inválido"));
+    TdmGlobal& dm = *dmGlobal;
+    const int total = int(vendas::NumeroDe(
+        vendas::Valor(dm, "Select count(*) as tot from avec85lx Where numero_pedido = ?", {origem})));
+    if (total < 1)
+        MostraAviso("Lixeira não possui esse pedido de venda", true);
+    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para "
+                                         "validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
+                           .arg(total),
+                       {"Sim", "Não"}) != "Sim")
+        throw db::EAbort();
+    EmEdicaoVenda();
+    Venda().FieldByName("OPERACAO").SetAsString("00000");
+    Venda().Post();
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quLixeira");
+    vendas::Abre(q, "select CODIGO, QUANTIDADE, DESCONTO, VALOR from avec85lx where numero_pedido = ? order by COD",
+                 {origem});
+    for (q.First(); !q.Eof(); q.Next()) {
+        ItemNovo item;
+        item.produto = q.FieldByName("CODIGO").AsString();
+        item.pedido = numero;
+        item.quantidade = q.FieldByName("QUANTIDADE").AsFloat();
+        item.desconto = q.FieldByName("DESCONTO").AsFloat();
+        item.preco = q.FieldByName("VALOR").AsFloat();
+        V().InseriProdutoPendencia(item);
+    }
+    dm.IBTransaction1.CommitRetaining();
+    V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
 // ---------------------------------------------------------------- pickers and captions
 void TfmVendas::Pesquisar(const QString& botao)
 {
@@ -1142,4 +1229,92 @@ QString RenumeraPedidoVenda(const QString& atual, const QString& novo)
         TratarExcecaoBanco("dbedNumPedDblClick", e, numero);
         return invalido;
     }
+}
+
+void VendaItemDescontoPercentualGeral(bool somar, double percentual)
+{
+    TraceScope t("[TfmVendas.VendaItemDescontoPercentualGeral]");
+    TdmVendas& v = *dmVendas();
+    TdmGlobal& dm = *dmGlobal;
+    db::Query& venda = v.quVenda;
+    db::Query& itens = v.quVendaItem;
+    const QString numero = venda.FieldByName("NUMERO_PEDIDO").AsString();
+    const int cliente = v.NumeroCliente();
+    itens.Tag = 999;
+    struct Volta {
+        db::Query& q;
+        bool desligados = false;
+        ~Volta()
+        {
+            q.Tag = 0;
+            if (desligados)
+                q.EnableControls();
+        }
+    } volta{itens};
+    if (v.Opcao("PVDESCONTOQTDE").toUpper() == "S") {
+        const double quantidade = vendas::NumeroDe(
+            vendas::Valor(dm, "select sum(quantidade) from AVEC85IT where numero_pedido = ?", {numero}));
+        // without a MARGENS row the limit reads as 0: only the master user may give a discount then
+        const double indice = vendas::NumeroDe(
+            vendas::Valor(dm, "Select First 1 (indice) from margens where total > ? order by total", {quantidade}));
+        if (percentual >= indice && !UsuarioMestre())
+            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo "
+                                         "de ") +
+                       vendas::TextoMoeda(indice) + " para esta quantidade.");
+    }
+    v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);
+    itens.DisableControls();
+    volta.desligados = true;
+    try {
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            itens.Edit();
+            const double atual = itens.FieldByName("DESCONTO").AsFloat();
+            itens.FieldByName("DESCONTO").SetAsFloat(somar && cliente != 3 ? atual + percentual : percentual);
+            itens.FieldByName("AUX2").SetAsFloat(percentual);
+            itens.FieldByName("VEITINFORMACAO").SetAsString("% Desc.: " + vendas::TextoMoeda(percentual));
+            itens.Post();
+        }
+        itens.First();
+    } catch (const std::exception& e) {
+        t(QString(" EXCEPTION --> ") + e.what());
+        MostraAviso(QString::fromUtf8("Não foi possível aplicar percentual de desconto!\r") + typeid(e).name() + ": " +
+                    e.what());
+    }
+    v.PedidoVendaAtualizarTotalizador();
+    if (!vendas::EmEdicao(venda))
+        venda.Edit();
+    if (cliente != 3) {
+        const double valor = vendas::NumeroDe(vendas::Valor(
+            dm, QString("select sum((valor * (%1 / 10000.0)) * quantidade) from AVEC85IT where numero_pedido = ?")
+                    .arg(QString::number(qRound64(percentual * 100))),
+            {numero}));
+        venda.FieldByName("VEVALORDESCONTOITEM").SetAsFloat(Trunc2Casas(valor));
+    } else {
+        const QString soma = "select sum(valor * quantidade * aux2 / 100) from AVEC85IT where numero_pedido = ?";
+        double total = vendas::NumeroDe(vendas::Valor(dm, soma, {numero}));
+        const double fracao = total - std::floor(total);
+        if (fracao > 0) {
+            // the whole-amount rule of this customer: the first item absorbs the cents
+            v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);
+            itens.First();
+            if (!itens.Eof()) {
+                const double valorItem = itens.FieldByName("VALOR").AsFloat();
+                const double n = itens.FieldByName("QUANTIDADE").AsFloat();
+                const double totalItem = itens.FieldByName("TOTAL_UNIT").AsFloat();
+                const double x = itens.FieldByName("AUX2").AsFloat();
+                if (n * valorItem != 0) {
+                    const double k = (n * valorItem - (totalItem - fracao)) / (n * valorItem) * 100;
+                    itens.Edit();
+                    itens.FieldByName("AUX2").SetAsFloat(x - (k - x));
+                    itens.FieldByName("DESCONTO").SetAsFloat(x - (k - x));
+                    itens.Post();
+                }
+            }
+            total = vendas::NumeroDe(vendas::Valor(dm, soma, {numero}));
+            if (!vendas::EmEdicao(venda))
+                venda.Edit();
+        }
+        venda.FieldByName("VEVALORDESCONTOITEM").SetAsFloat(Trunc2Casas(total));
+    }
+    dm.SalvarAlteracoes(venda);
 }

@@ -35,6 +35,11 @@ public:
     void sbAntClick();
     void sbProxClick();
     void bbPesquisarClick();
+    // ---- order tools
+    void VendaItemDescontoPercentualGeral(bool somar, double percentual);
+    void sbDescontoClick();
+    void sbCarregarLixeiraClick();
+    void CarregarProdutosLixeira(const QString& numero);
     // ---- the print queue, the invoice and the prints
     void bbFilaClick();
     void AbrirNotaFiscal();
@@ -88,3 +93,8 @@ void CarregaOperacaoTransacao(const QString& codigo, const QString& condicao, co
 // record linked to the current number refers to. Rewrites header and items as one unit and commits; the
 // refusal's text otherwise ("Número inválido" or the linked-records refusal).
 QString RenumeraPedidoVenda(const QString& atual, const QString& novo);
+
+// One discount percentage on every item of the order quVenda holds (added to each item's own with `somar`),
+// within the quantity limits of MARGENS under PVDESCONTOQTDE "S"; the header's totals and item discount value
+// follow.
+void VendaItemDescontoPercentualGeral(bool somar, double percentual);

@@ -369,6 +369,66 @@ TEST_F(JanelaVendas, ImprimirSemItensRecusa)
     EXPECT_EQ(tela->LastMessage(), "Nenhum item registrado");
 }
 
+// ---------------------------------------------------------------- order tools
+TEST_F(JanelaVendas, DescontoGeralSomaOuSubstitui)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Executa("update AVEC85IT set DESCONTO = 5");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    f.VendaItemDescontoPercentualGeral(true, 10);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT").toDouble(), 15);
+    EXPECT_EQ(Valor("select VEITINFORMACAO from AVEC85IT").toString(), "% Desc.: 10,00");
+    f.VendaItemDescontoPercentualGeral(false, 10);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Valor("select VEVALORDESCONTOITEM from AVEC8501").toDouble(), 1);
+}
+
+TEST_F(JanelaVendas, DescontoDiretoLigadoERecusaTextoQueNaoENumero)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Item("00005", 2);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerText("abc");
+    ui::Guard([&] { f.sbDescontoClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor Inválido"));
+    tela->AnswerText("10");
+    f.sbDescontoClick();
+    // the window's own transaction sees the update at once; the next save commits it
+    EXPECT_EQ(I().RecordCount(), 2);
+    for (I().First(); !I().Eof(); I().Next()) {
+        EXPECT_DOUBLE_EQ(I().FieldByName("DESCONTO").AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(I().FieldByName("TOTAL_UNIT").AsFloat(), 9);
+    }
+}
+
+TEST_F(JanelaVendas, ProdutosDaLixeiraVoltamComoPendencia)
+{
+    Pedido("00005");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00000', '2', 'PENDENCIA')");
+    for (int i = 1; i <= 2; ++i)
+        Executa(QString("insert into AVEC85LX (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, DESCONTO) values "
+                        "('00042', %1, 'P1', %1, 10, 0)")
+                    .arg(i));
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerText("123456");
+    ui::Guard([&] { f.sbCarregarLixeiraClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Número Inválido"));
+    tela->AnswerText("00041");
+    ui::Guard([&] { f.sbCarregarLixeiraClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Lixeira não possui esse pedido de venda"));
+    tela->AnswerText("00042").AnswerQuestion("Sim", "Pedido possui 2 produto(s)");
+    f.sbCarregarLixeiraClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "00000");
+    EXPECT_DOUBLE_EQ(Valor("select sum(QUANTIDADE) from AVEC85IT where NUMERO_PEDIDO = '00005'").toDouble(), 3);
+    EXPECT_EQ(Valor("select count(*) from AVEC85LX").toInt(), 2);   // the trash keeps its rows
+}
+
 // ---------------------------------------------------------------- the grid's area price
 TEST_F(JanelaVendas, PrecoPorAreaEsuasRecusas)
 {
