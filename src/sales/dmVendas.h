@@ -241,6 +241,8 @@ public:
     // ---- whole orders
     // Deletes the order (its stock-update document when the user says so); items and header as one unit.
     void ExcluirPedidoVendaCorrente(const QString& numero);
+    // The order window's delete: the same without the deletion password, fourteen item columns in the trash.
+    void ExcluirPedidoVendaJanela(const QString& numero);
     void PVVerificaItemPedidoVendaEntregue(const QString& numero, const QString& produto, const QString& documento,
                                            int sequencia, const QDateTime& data1, const QDateTime& data2,
                                            bool atualizarTotais, bool recalcularImposto);
@@ -412,6 +414,7 @@ private:
     void RecarregaItensFila(const QString& numero);
     void AjustaSaldoFila(const QString& numero, bool gerarSaldo);
     void ExcluiOrdemProducaoPedido(const QString& numero);
+    void ExcluiPedido(const QString& numero, bool comSenha, const TraceScope& t);
     void ExcluiDocumentoPedido(db::Query& documento, const QString& numero);
     void InsereLinhaPontuacao(const QString& tipo, const QString& pedido, const QString& cliente, double credito,
                               double debito);

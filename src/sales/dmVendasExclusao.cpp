@@ -77,13 +77,25 @@ void TdmVendas::ExcluiOrdemProducaoPedido(const QString& numero)
 void TdmVendas::ExcluirPedidoVendaCorrente(const QString& numero)
 {
     TraceScope t("[TdmGlobal.ExcluirPedidoVendaCorrente]");
+    ExcluiPedido(numero, true, t);
+}
+
+void TdmVendas::ExcluirPedidoVendaJanela(const QString& numero)
+{
+    TraceScope t("[TfmVendas.ExcluirPedidoVendaCorrente]");
+    ExcluiPedido(numero, false, t);
+}
+
+void TdmVendas::ExcluiPedido(const QString& numero, bool comSenha, const TraceScope& t)
+{
     GarantePedidoCarregado(numero);
     if (quVenda.IsEmpty())
         return;
     const QString situacao = quVenda.FieldByName("IMPRESSO_NF").AsString();
     if (situacao == "S" || situacao == "N")
         RetiraPedidoVendaReserva(numero);
-    VerificaValidadeSenha(Opcao("SENHAEXCLUSAOVENDAS"), QStringLiteral("Senha de Exclusão de Pedido de Vendas"));
+    if (comSenha)
+        VerificaValidadeSenha(Opcao("SENHAEXCLUSAOVENDAS"), QStringLiteral("Senha de Exclusão de Pedido de Vendas"));
     GarantePedidoCarregado(numero);
     const QString cliente = quVenda.FieldByName("CODIGO_CLIENTE").AsString();
 
@@ -97,19 +109,28 @@ void TdmVendas::ExcluirPedidoVendaCorrente(const QString& numero)
         ExcluiDocumentoPedido(doc, numero);
 
     try {
-        vendas::Executa(dm_,
-                        "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, "
-                        "NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR, leCodigo, veitComissao, veitNumeroSerie, "
-                        "aoCodigo, veitUnidade, grCodigo, veitMedidaInf1, veitMedidaInf2, veitInformacao, clCodigo, "
-                        "foCodigoVendedor, ofCodigo, tvCodigo, ASCODIGO) "
-                        "select it.AUX2, it.AUX3, it.BAIXA, it.COD, it.CODIGO, it.DATA_EMISSAO, it.DESCONTO, it.ICMS, "
-                        "it.IPI, it.NUMERO_PEDIDO, it.OBS, it.QUANTIDADE, it.TOTAL_UNIT, it.VALOR, it.leCodigo, "
-                        "it.veitComissao, it.veitNumeroSerie, it.aoCodigo, it.veitUnidade, it.grCodigo, "
-                        "it.veitMedidaInf1, it.veitMedidaInf2, it.veitInformacao, ped.CODIGO_CLIENTE, "
-                        "ped.CODIGO_VENDEDOR, ped.OPERACAO, ped.TABELA_VENCIMENTO, ped.ASCODIGO "
-                        "from AVEC85IT it join AVEC8501 ped on ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO "
-                        "where it.NUMERO_PEDIDO = ?",
-                        {numero});
+        if (!comSenha) {   // the window keeps only the fourteen columns of the item
+            vendas::Executa(dm_,
+                            "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, "
+                            "NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR) select AUX2, AUX3, BAIXA, COD, CODIGO, "
+                            "DATA_EMISSAO, DESCONTO, ICMS, IPI, NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR from "
+                            "AVEC85IT where NUMERO_PEDIDO = ?",
+                            {numero});
+        } else {
+            vendas::Executa(dm_,
+                            "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, "
+                            "NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR, leCodigo, veitComissao, veitNumeroSerie, "
+                            "aoCodigo, veitUnidade, grCodigo, veitMedidaInf1, veitMedidaInf2, veitInformacao, clCodigo, "
+                            "foCodigoVendedor, ofCodigo, tvCodigo, ASCODIGO) "
+                            "select it.AUX2, it.AUX3, it.BAIXA, it.COD, it.CODIGO, it.DATA_EMISSAO, it.DESCONTO, it.ICMS, "
+                            "it.IPI, it.NUMERO_PEDIDO, it.OBS, it.QUANTIDADE, it.TOTAL_UNIT, it.VALOR, it.leCodigo, "
+                            "it.veitComissao, it.veitNumeroSerie, it.aoCodigo, it.veitUnidade, it.grCodigo, "
+                            "it.veitMedidaInf1, it.veitMedidaInf2, it.veitInformacao, ped.CODIGO_CLIENTE, "
+                            "ped.CODIGO_VENDEDOR, ped.OPERACAO, ped.TABELA_VENCIMENTO, ped.ASCODIGO "
+                            "from AVEC85IT it join AVEC8501 ped on ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO "
+                            "where it.NUMERO_PEDIDO = ?",
+                            {numero});
+        }
     } catch (const std::exception& e) {
         TratarExcecaoBanco("ExcluirPedidoVendaCorrente", e, "AVEC85LX");
     }

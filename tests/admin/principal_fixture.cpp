@@ -2,6 +2,7 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "admin/uJanelasModulo.h"
+#include "sales/uVendas.h"
 #include "platform/os/os.h"
 #include "platform/ui/Guard.h"
 #include "schema/NovoBanco.h"
@@ -97,6 +98,7 @@ void PrincipalTeste::TearDown()
 {
     delete fmPrincipal;
     delete fmJanelaIndisponivel;
+    delete fmVendas;
     ServicosPrincipal() = TServicosPrincipal();
     SetFuncaoEncerramento(nullptr);
     delete dm;

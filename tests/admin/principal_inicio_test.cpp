@@ -1,6 +1,7 @@
 // The main window's first show by company parameters, its closing and connection commands, the hot keys
 // and scripts/run.
 #include "principal_fixture.h"
+#include "sales/uVendas.h"
 #include "shared/uPrincipalLog.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
@@ -212,7 +213,8 @@ TEST_F(InicioTeste, PedidoDeAberturaPorCodigoEChave)
     ServicosPrincipal().CarregaPedidoVenda = [&](const QString& c) { carregado = c; };
     j.UGVerificaAberturaJanela("avec8501", "000123");
     EXPECT_EQ(carregado, "000123");
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Vendas & Orçamento");
+    ASSERT_NE(fmVendas, nullptr);   // the order window, opened by its menu item
+    EXPECT_TRUE(fmVendas->isVisible());
     j.UGVerificaAberturaJanela("ACEC1101", "  ");   // a key is needed: nothing
     j.UGVerificaAberturaJanela("AATC01AO", "abc");  // opens the window, loads nothing
     EXPECT_TRUE(Chamadas("Mor3Tec70", "CarregaOrdemServico").isEmpty());

@@ -2,6 +2,7 @@
 #include "principal_fixture.h"
 #include "admin/uEmpresaProcessada.h"
 #include "admin/uJanelasModulo.h"
+#include "sales/uVendas.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPermissaoMenu.h"
 #include "partners/uClienteCadastro.h"
@@ -157,8 +158,8 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Emissão de Nota Fiscal");
     EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("ainda não está disponível"));
-    EXPECT_TRUE(Executar("miPrincFaturamentoPedido"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Vendas & Orçamento");   // the one placeholder, reused
+    EXPECT_TRUE(Executar("miPrincFaturamentoDevolucao"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");   // the one placeholder, reused
 
     RegistrarJanelaModulo("TfmNotaFiscal", fmTeste1);
     JanelaTeste<1>::criadas = 0;
@@ -372,6 +373,19 @@ TEST_F(MenuTeste, RegraBRecusaUsuarioComumComSerieOcultaERegraCOTecnicoRestrito)
     EXPECT_EQ(Chamadas("Mor3Tec70", "ShowJanelaTec").size(), 1);
 }
 
+TEST_F(MenuTeste, PedidoDeVendaAbreAJanelaDePedidosComUmPedidoNovo)
+{
+    Janela();
+    EXPECT_TRUE(Executar("miPrincFaturamentoPedido"));
+    ASSERT_NE(fmVendas, nullptr);
+    EXPECT_TRUE(fmVendas->isVisible());
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    EXPECT_EQ(fmVendas->windowTitle(), "Pedido de Vendas & Orçamento");
+    TfmVendas* aberta = fmVendas;
+    EXPECT_TRUE(Janela().Menu.ExecutarBotao("ttVendas"));   // the toolbar: the same window
+    EXPECT_EQ(fmVendas, aberta);
+}
+
 TEST_F(MenuTeste, PedidoDeVendaPerguntaQuandoControlaOrcamentos)
 {
     Janela();
@@ -379,6 +393,7 @@ TEST_F(MenuTeste, PedidoDeVendaPerguntaQuandoControlaOrcamentos)
     tela->AnswerQuestion("Orçamento", "Deseja abrir Pedido de Venda ou Orçamento?");
     EXPECT_TRUE(Executar("miPrincFaturamentoPedido"));
     EXPECT_EQ(Chamadas("Mor3Out70", "ShowJanelaOut")[0].args, QVariantList{"fmOrcamento"});
+    EXPECT_EQ(fmVendas, nullptr);   // the order window stays closed
     // hidden by the permissions: nothing from the toolbar either
     Janela().Menu.Encontrar("miPrincFaturamentoPedido")->Visivel = false;
     EXPECT_TRUE(Janela().Menu.ExecutarBotao("ttVendas"));

@@ -1,0 +1,1320 @@
+// The sales-order window: the header and item datasets of the sales data module, bound to the form's
+// controls; new, save, totals, cancel, delete, renumber, navigation, search, the pickers and the grid tools.
+#include "sales/uVendas.h"
+#include "sales/dmVendas.h"
+#include "sales/dmVendasInterno.h"
+#include "sales/uClienteEndereco.h"
+#include "sales/uPesquisaVendas.h"
+#include "sales/uServicosVendas.h"
+#include "admin/uJanelasModulo.h"
+#include "admin/uPrincipal.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceiros.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
+#include "products/uPesquisaProdutos.h"
+#include "search/uGradeLayout.h"
+#include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaGeral.h"
+#include "search/uPesquisaProdutos.h"
+#include "search/uServicosPesquisa.h"
+#include "shared/uGlobal.h"
+#include "ui_uVendas.h"
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVariant>
+#include <QVariantList>
+#include <cmath>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+TfmVendas* fmVendas = nullptr;
+QString sCodigoAnterior, sCodigoClienteAnterior;
+
+namespace janelavendas {
+
+const bool vendasRegistrada = [] {
+    RegistrarJanelaModulo("TfmVendas", fmVendas);
+    return true;
+}();
+
+// The item grid's 25 columns; the handlers address them by this index.
+enum : unsigned { SoLeitura = 1, Reticencias = 2, Cinza = 4, Oculta = 8 };
+struct ColunaItem {
+    const char* campo;
+    const char* titulo;
+    unsigned opcoes;
+};
+const ColunaItem colunasItens[] = {
+    {"CODIGO", "", Reticencias},
+    {"DESCRICAO", "", SoLeitura | Reticencias},
+    {"VALOR", "", Reticencias},
+    {"QUANTIDADE", "Qtde.", Reticencias},
+    {"UNIDADE_MEDIDA", "Un.Med.", SoLeitura},
+    {"DESCONTO", "% Desc.", 0},
+    {"IPI", "", 0},
+    {"ICMS", "", SoLeitura},
+    {"TOTAL_UNIT", "", SoLeitura},
+    {"ESTOQUE", "", SoLeitura | Cinza},
+    {"RESERVADO", "Reservado", SoLeitura | Cinza},
+    {"OBS", "", 0},
+    {"LECODIGO", "", Reticencias},
+    {"VEITENTREGA", "Entrega (I/F)", 0},
+    {"VEITENTREGADOCUMENTO", "Doc.Entregue", SoLeitura | Cinza},
+    {"VEITENTREGADATA", "Data Entrega", Cinza},
+    {"VEITREFERENCIADOCUMENTO", "", Oculta},
+    {"VEITREFERENCIASERIE", "Série Documento ", Oculta},
+    {"VEITVALORIPI", "Valor Com IPI", SoLeitura | Cinza},
+    {"MARCA", "Marca", 0},
+    {"VEITNUMEROSERIE", "", 0},
+    {"VEITCODIGOGENERICO", "", SoLeitura | Oculta},
+    {"VEITVALORCOMDESCONTO", "Valor C/Desc.", SoLeitura | Cinza},
+    {"VEITCOMISSAO", "", 0},
+    {"VEQUANTIDADEIMPRESSA", "qtde Impressa", 0},
+};
+constexpr int colCodigo = 0, colDescricao = 1, colValor = 2, colQuantidade = 3, colUnidade = 4, colLocal = 12,
+              colEntrega = 13, colReferencia = 16, colVEITENTREGA = 13, colNumeroSerie = 20;
+
+// The pickers of the header: what they search, the partner kind they demand and the column they write.
+enum class Busca { Cliente, Fornecedor, Geral };
+struct SeletorVendas {
+    const char* botao;
+    Busca busca;
+    TTipoPesquisa tipo;
+    const char* retorno;        // the generic search's result column
+    const char* campo;          // the header column written
+    const char* tipoExigido;    // "" : any partner
+    const char* mensagem;
+    bool editaAntes;            // the header goes into edit before the picker opens
+    bool comoTexto;             // written as typed text, so the column's rules run
+    bool posta;                 // the header is posted afterwards
+};
+const SeletorVendas seletores[] = {
+    {"sbPesqCli", Busca::Cliente, {}, "", "CODIGO_CLIENTE", "", "", true, true, false},
+    {"sbPesqVend", Busca::Fornecedor, {}, "", "CODIGO_VENDEDOR", "V", "Fornecedor selecionado não é do tipo Vendedor",
+     true, false, false},
+    {"sbPesqRepres", Busca::Fornecedor, {}, "", "COD_REPRES", "R", "Fornecedor selecionado não é do tipo Representante",
+     true, false, false},
+    {"sbPesqOP", Busca::Geral, tpOperacao, "cod_op", "OPERACAO", "", "", true, false, false},
+    {"sbPesqTab", Busca::Geral, tpTabVenc, "Codigo", "TABELA_VENCIMENTO", "", "", true, true, false},
+    {"sbPesqTrans", Busca::Fornecedor, {}, "", "CODIG_TRANSPORTADORA", "T",
+     "Fornecedor selecionado não é do tipo Transportadora", false, false, false},
+    {"sbPesqLocEnt", Busca::Cliente, {}, "", "CODIGO_ENTREGA", "", "", false, true, false},
+    {"sbPesqRedespacho", Busca::Fornecedor, {}, "", "FOCODIGOREDESPACHO", "T",
+     "Fornecedor selecionado não é do tipo Transportadora", false, false, false},
+    {"sbPesqBco", Busca::Geral, tpBanco, "codigo_banco", "BCCODIGO", "", "", false, false, false},
+    {"sbPesqVendAux", Busca::Fornecedor, {}, "", "FOVENDEDORAUX", "", "", false, false, false},
+    {"sbPesqMSg", Busca::Geral, tpMensagem, "CODIGO", "MGCODIGO", "", "", false, false, true},
+};
+
+// Captions that open a main-menu item.
+const std::pair<const char*, const char*> legendasMenu[] = {
+    {"laVendedor", "miPrincFornecedorCadFornecedor"},   {"laVendedorAux", "miPrincFornecedorCadFornecedor"},
+    {"laRepresentante", "miPrincFornecedorCadFornecedor"}, {"laTransportador", "miPrincFornecedorCadFornecedor"},
+};
+// Captions whose click fills the remark from a message.
+const char* const legendasMensagem[] = {"laObservacoes", "laEndereco", "laEnderecoEntrega", "laComprador",
+                                        "laConferente"};
+
+QString OpcaoJanela(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
+TdmVendas& V() { return *dmVendas(); }
+db::Query& Venda() { return V().quVenda; }
+db::Query& Item() { return V().quVendaItem; }
+
+void EmEdicaoVenda()
+{
+    if (Venda().Active() && Venda().State() == db::DataSetState::dsBrowse)
+        Venda().Edit();
+}
+
+void ExecutaMenu(const char* item)
+{
+    if (fmPrincipal)
+        fmPrincipal->Menu.Executar(item);
+    else
+        Log("[TfmVendas]", QString("menu ausente: ") + item);
+}
+
+// A list that cannot be opened is reported and the activation goes on.
+void AbreLista(const std::function<void()>& abre)
+{
+    try {
+        abre();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
+    }
+}
+
+class CliqueLegenda final : public QObject {
+public:
+    CliqueLegenda(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            ui::Guard([this] { acao_(); });
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            ui::Guard([this] { acao_(); });
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void()> acao_;
+};
+
+// The double click on the read-only order number.
+class DuploClique final : public QObject {
+public:
+    DuploClique(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            ui::Guard([this] { acao_(); });
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void()> acao_;
+};
+
+// The records that name an order by its number: a new number would orphan them. Each "?" is the number
+// (or the simulation's document number).
+struct VinculoPedido {
+    const char* sql;
+    bool simulacao;
+};
+const VinculoPedido vinculosPedido[] = {
+    {"select count(*) from AVEC85VO where VECODIGO = ?", false},
+    {"select count(*) from AUGC70OB where OBID = 'V' and OBCODIGO = ?", false},
+    {"select count(*) from AVEC85VEME where VECODIGO = ? or NUMERO_PEDIDO = ?", false},
+    {"select count(*) from AUGC50NS where VECODIGO = ?", false},
+    {"select count(*) from AGPC10OPIT where OPITVECODIGO = ?", false},
+    {"select count(*) from AVEC8501 where NUMERO_PEDIDO = ? and coalesce(OPCODIGO, 0) > 0", false},
+    {"select count(*) from AVEC85ITDS where VECODIGO = ?", false},
+    {"select count(*) from AVEC85AMVE where VECODIGO = ?", false},
+    {"select count(*) from ACRC5001 where NUMERO_DOCUMENTO = ?", true},
+    {"select count(*) from ACEM1401 where COD_PEDIDO = ?", false},
+    {"select count(*) from AVEC8501 where VECODIGOPENDENCIA = ? or VECODIGODESTINO = ?", false},
+    {"select count(*) from AVEC85IT where VEPEDIDOORIGEM = ?", false},
+    // the order is the pending order of another one, which holds its number
+    {"select count(*) from AVEC8501 o where o.NUMERO_O_COM = ? and exists (select 1 from AVEC8501 p where "
+     "p.NUMERO_PEDIDO = ? and p.OPERACAO = '00000' and p.NUMERO_PEDIDO <> o.NUMERO_PEDIDO)", false},
+};
+
+// The number a prompt gave, or nullopt for a text that is no number (after the message).
+double NumeroDigitado(const QString& texto)
+{
+    const std::optional<double> n = TextoParaNumero(texto.trimmed());
+    if (!n)
+        MostraAviso(QString("Valor %1 inválido.").arg(texto), true);
+    return *n;
+}
+
+} // namespace janelavendas
+
+using namespace janelavendas;
+
+struct TfmVendas::Impl {
+    struct Observador final : db::DataSetObserver {
+        TfmVendas* janela = nullptr;
+        void DataChanged(db::DataSet&, db::DataEvent ev, db::Field*) override
+        {
+            // the totals detach the hook while they write the header; they call it once when done
+            if (!dmVendas() || !dmVendas()->dsvendaDataChange)
+                return;
+            if (ev == db::DataEvent::RecordChange || ev == db::DataEvent::DataSetScroll ||
+                ev == db::DataEvent::ActiveChange || ev == db::DataEvent::DataSetChange)
+                ui::Guard([this] { janela->dsvendaDataChange(); });
+        }
+    } observador;
+    bool ativo = false;
+    bool fechando = false;
+    bool localVisivel = true;
+};
+
+TfmVendas::TfmVendas(QWidget* parent)
+    : ui::Form("fmVendas", parent), d(std::make_unique<Impl>()), ui_(std::make_unique<Ui::TfmVendas>())
+{
+    (void)vendasRegistrada;
+    ui_->setupUi(this);
+    SetCaption(QString::fromUtf8("Pedido de Vendas & Orçamento"));
+    SetStayOnTop(true);
+    KeyPreview = true;
+    DefaultCloseAction = ui::CloseAction::caFree;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (!dmVendas())
+        return;
+    FormCreate();
+}
+
+TfmVendas::~TfmVendas()
+{
+    if (TdmVendas* v = dmVendas()) {
+        v->quVenda.RemoveObserver(&d->observador);
+        v->dsvendaDataChange = nullptr;
+    }
+}
+
+ui::DBGrid& TfmVendas::Itens() { return *ui_->dbgdVendaItens; }
+QTabWidget& TfmVendas::Paginas() { return *ui_->pcVendas; }
+QLabel& TfmVendas::LimiteCredito() { return *ui_->laLimiteCredito; }
+QLabel& TfmVendas::LimiteValor() { return *ui_->laLimiteValor; }
+
+void TfmVendas::FormCreate()
+{
+    TraceScope t("[TfmVendas.FormCreate]");
+    TdmVendas& v = V();
+    ui::DBGrid& g = Itens();
+    for (const ColunaItem& c : colunasItens) {
+        ui::GridColumn& col = g.AddColumn(c.campo, QString::fromUtf8(c.titulo));
+        col.ReadOnly = c.opcoes & SoLeitura;
+        col.EllipsisButton = c.opcoes & Reticencias;
+        col.Visible = !(c.opcoes & Oculta);
+        if (c.opcoes & Cinza)
+            col.Color = QColor(Qt::lightGray);
+    }
+    g.Columns(colEntrega).PickList = QStringList{"Imediata", "Futura", "Entregue"};
+    ui_->dbcbTipo->SetItems({"Pedido de Venda", QString::fromUtf8("Orçamento")}, {"0", "1"});
+    ui_->dbcbVendedorEmpresa->SetItems({"Pela Empresa", "Pelo Vendedor"}, {"E", "V"});
+    ui_->dbcbFrete->SetItems({"Emitente", QString::fromUtf8("Destinatário")}, {"1", "2"});
+    ui_->dbckPrecoAnterior->ValueChecked = "T";
+    ui_->dbckPrecoAnterior->ValueUnchecked = "F";
+    BindFields({&v.quVenda, &v.quVendaItem});
+    if (TdmParceiros* p = dmParceiros) {
+        ui_->dblcCliente->SetListSource(&p->quClienteConsulta, "CODIGO_CLIENTE", "NOME");
+        ui_->dblcVendedor->SetListSource(&p->quVendedor, "FCOD", "FNOME");
+        ui_->dblcVendedorAux->SetListSource(&p->quVendedor, "FCOD", "FNOME");
+        ui_->dblcRepresentante->SetListSource(&p->quRepresentante, "FCOD", "FNOME");
+        ui_->dblcTransportador->SetListSource(&p->quTransportador, "FCOD", "FNOME");
+    }
+    if (TdmFiscal* f = dmFiscal())
+        ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", "DESC_OP_NF");
+    ui_->dblcTabVenc->SetListSource(&v.quTabVenc, "CODIGO", "DESCRICAO");
+    LigaControles();
+    d->observador.janela = this;
+    v.quVenda.AddObserver(&d->observador);
+    v.dsvendaDataChange = [this](db::DataSet&) { dsvendaDataChange(); };
+
+    // 1. the window's and the grid's saved layouts
+    dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
+    SalvarConfiguracaoDBGrid(g, true);
+    // 2. an empty order
+    v.CarregaPedidoVenda({});
+    v.quVenda.Append();
+    sCodigoClienteAnterior.clear();
+    rLimitePedido = 0;
+    // 3. the company parameters
+    ui_->dbckPrecoAnterior->setVisible(OpcaoJanela("PVPCOANTERIOR") != "N");
+    const int colunas = g.ColumnCount();
+    if (OpcaoJanela("UGALTERAUNIDADE") == "S" && colunas > colUnidade) {
+        g.Columns(colUnidade).FieldName = "VEITUNIDADE";
+        g.Columns(colUnidade).ReadOnly = false;
+    }
+    if (colunas > colLocal)
+        g.Columns(colLocal).Visible = OpcaoJanela("LOCALESTOQUE") == "S";
+    for (int i = colEntrega; i <= colEntrega + 2 && i < colunas; ++i)
+        g.Columns(i).Visible = OpcaoJanela("I_PEDIDOS") == "S";
+    const bool completo = OpcaoJanela("PVCOMPLETO") == "C";
+    for (int i = 18; i <= 23; ++i)
+        if (colunas >= i + 1)
+            g.Columns(i).Visible = completo;
+    g.ApplyColumns();
+    // 4. the first page
+    ui_->pcVendas->setCurrentWidget(ui_->tsInformacoes);
+    HabilitaVisualizacaoLocal(false);
+    // 5. a seller's restrictions
+    if (dmGlobal->UsuarioVendedor()) {
+        if (OpcaoJanela("PVIMPEDIRVENDEDORTV") == "S") {
+            ui_->sbPesqTab->setEnabled(false);
+            ui_->dblcTabVenc->setEnabled(false);
+        }
+        if (OpcaoJanela("PVIMPEDIRVENDEDOROP") == "S") {
+            ui_->sbPesqOP->setEnabled(false);
+            ui_->dblcOperacao->setEnabled(false);
+        }
+    }
+    dsvendaDataChange();
+}
+
+void TfmVendas::LigaControles()
+{
+    ui::OnClick(ui_->bbnovo, this, [this] { bbnovoClick2(); });
+    ui::OnClick(ui_->bbSalvar, this, [this] { bbSalvarClick2(); });
+    ui::OnClick(ui_->bbCancelar, this, [this] { bbCancelarClick2(); });
+    ui::OnClick(ui_->bbExcluir, this, [this] { bbExcluirClick2(); });
+    ui::OnClick(ui_->bbPesquisar, this, [this] { bbPesquisarClick(); });
+    ui::OnClick(ui_->sbAnt, this, [this] { sbAntClick(); });
+    ui::OnClick(ui_->sbProx, this, [this] { sbProxClick(); });
+    for (const SeletorVendas& s : seletores)
+        if (auto* b = findChild<QToolButton*>(s.botao))
+            ui::OnClick(b, this, [this, nome = QString(s.botao)] { Pesquisar(nome); });
+    // the stock update, the print queue, the prints and the order tools
+    ui::OnClick(ui_->sbBaixa, this, [] { RotinaNaoDisponivel("Estoque"); });
+    ui::OnClick(ui_->sbBaixaSemPergunta, this, [] { RotinaNaoDisponivel("Estoque"); });
+    ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
+    ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
+    ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
+    ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
+    ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
+    ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
+    ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
+    ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
+    ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
+    for (const auto& [legenda, item] : legendasMenu)
+        if (auto* l = findChild<QLabel*>(legenda)) {
+            l->setCursor(Qt::PointingHandCursor);
+            l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
+        }
+    for (const char* legenda : legendasMensagem)
+        if (auto* l = findChild<QLabel*>(legenda)) {
+            l->setCursor(Qt::PointingHandCursor);
+            l->installEventFilter(new CliqueLegenda(l, [this] { Pesquisar("laObservacoes"); }));
+        }
+    ui_->laCliente->setCursor(Qt::PointingHandCursor);
+    ui_->laCliente->installEventFilter(new CliqueLegenda(ui_->laCliente, [this] { Pesquisar("laCliente"); }));
+    ui_->laLocalEntrega->setCursor(Qt::PointingHandCursor);
+    ui_->laLocalEntrega->installEventFilter(new CliqueLegenda(ui_->laLocalEntrega, [] {
+        db::Field& local = Venda().FieldByName("CODIGO_ENTREGA");
+        SelecionaEndereco(tjeCliente, local.AsString());
+        EmEdicaoVenda();
+        local.SetText(local.AsString());   // the joined address again
+    }));
+    for (QLabel* l : {ui_->laRedespacho, ui_->laFilial}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(new CliqueLegenda(
+            l, [] { SelecionaEndereco(tjeFornecedor, Venda().FieldByName("FOCODIGOREDESPACHO").AsString()); }));
+    }
+    ui_->laOperacao->setCursor(Qt::PointingHandCursor);
+    ui_->laOperacao->installEventFilter(new CliqueLegenda(ui_->laOperacao, [this] { laOperacaoClick(); }));
+    ui::DBGrid& g = Itens();
+    g.OnEditButtonClick = [this](ui::GridColumn&) { dbgdVendaItensEditButtonClick(); };
+    g.OnTitleClick = [this, &g](ui::GridColumn& c) {
+        if (c.FieldName.compare("VEITENTREGA", Qt::CaseInsensitive) == 0) {
+            if (MostraPergunta("Deseja mostrar todos itens do pedido de venda, inclusive os já entregues?",
+                               {"Sim", "Não"}) == "Sim")
+                V().CarregaPedidoVendaItem(Venda().FieldByName("NUMERO_PEDIDO").AsString(), "N", {}, true);
+            return;
+        }
+        if (c.FieldName.compare("VEITNUMEROSERIE", Qt::CaseInsensitive) == 0)
+            RotinaNaoDisponivel("GeraNumeroSeriePedidoVenda");
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (&g.Columns(i) == &c)
+                dbgdGeralTitleClick(g, i);
+    };
+    QObject::connect(ui_->dbgdVendaItens->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+                     [this](const QModelIndex& atual, const QModelIndex& anterior) {
+                         if (anterior.isValid() && anterior.column() == colCodigo && atual.column() != colCodigo)
+                             ui::Guard([this] { dbgdVendaItensColExit(); });
+                     });
+}
+
+// ---------------------------------------------------------------- activation
+void TfmVendas::FormShow() { FormActivate(); }
+
+bool TfmVendas::event(QEvent* e)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return ui::Form::event(e);
+    if (e->type() == QEvent::WindowActivate && !d->ativo && dmVendas())
+        ui::Guard([this] { FormActivate(); });
+    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmVendas() && !d->fechando)
+        ui::Guard([this] { FormDeactivate(); });
+    return ui::Form::event(e);
+}
+
+void TfmVendas::FormActivate()
+{
+    if (!dmVendas() || d->ativo)
+        return;
+    d->ativo = true;
+    TraceScope t("[TfmVendas.FormActivate]");
+    TdmVendas& v = V();
+    if (TdmParceiros* p = dmParceiros) {
+        AbreLista([p] { dmGlobal->AbreQueryMoveBy({}, p->quRepresentante, 3); });
+        AbreLista([p] { dmGlobal->AbreQueryMoveBy({}, p->quTransportador, 3); });
+        AbreLista([p] {
+            p->quVendedor.Close();
+            p->quVendedor.SetSQLText("Select * from Augc0501 Where fTipo = 'V'");
+            p->quVendedor.Open();
+        });
+    }
+    // 2. the operations the order may use
+    QString condicao = "where not(tipo_op in ('5', 'A','0','D')) and (OFCUPOMFISCAL <> 'I' or OFCUPOMFISCAL is null)";
+    const QString regra = OpcaoJanela("NFBLOQUEARUFOPERACAO");
+    if (regra == "R" || regra == "V")
+        condicao += " and OFREGRAFILTRO in ('P','A') ";
+    CarregaOperacaoTransacao({}, condicao, " Order by desc_op_nf ");
+    // 3. a seller's operations
+    if (dmGlobal->UsuarioVendedor()) {
+        if (OpcaoJanela("PVIMPEDIRVENDEDOROP") == "S") {
+            ui_->sbPesqOP->setEnabled(false);
+            ui_->dblcOperacao->setEnabled(false);
+        }
+        if (OpcaoJanela("PVUSUARIOVENDEDOR") == "A")
+            CarregaOperacaoTransacao({}, "where not(tipo_op in ('5', 'A','0','D'))   and (OFCUPOMFISCAL =" + StrToSQL("V") + ") ",
+                                     "Order by desc_op_nf ");
+    }
+    // 4. the operation list's shown column, the payment terms, the items and the customer list
+    const QString lista = RetornaSituacaoEquivalente(OpcaoJanela("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
+    const QString primeira = lista.section(';', 0, 0).trimmed();
+    if (TdmFiscal* f = dmFiscal())
+        ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", primeira.isEmpty() ? "DESC_OP_NF" : primeira);
+    AbreLista([&v] { v.CarregaTabelaVencimento({}); });
+    if (!v.quVendaItem.Active())
+        AbreLista([&v] { v.quVendaItem.Open(); });
+    if (TdmParceiros* p = dmParceiros)
+        AbreLista([p] { p->AbrequClienteConsulta(); });
+    // 5. the unit value typed by hand
+    if (Itens().ColumnCount() > colValor) {
+        const QString repouso = OpcaoJanela("REPOUSO");
+        bool soLeitura = false;
+        if (repouso == "I" || repouso == "G")
+            soLeitura = true;
+        else if (repouso == "U")
+            soLeitura = UsuarioSemPermissaoPreco(IbUserName);
+        Itens().Columns(colValor).ReadOnly = soLeitura;
+        Itens().ApplyColumns();
+    }
+}
+
+void TfmVendas::FormDeactivate()
+{
+    d->ativo = false;
+    TraceScope t("[TfmVendas.FormDeactivate]");
+    auto fecha = [](db::Query& q) {
+        if (q.Active() && q.State() == db::DataSetState::dsBrowse)
+            q.Close();
+    };
+    if (TdmParceiros* p = dmParceiros)
+        for (db::Query* q : {&p->quClienteConsulta, &p->quRepresentante, &p->quTransportador, &p->quVendedor})
+            fecha(*q);
+    fecha(V().quTabVenc);
+    if (TdmFiscal* f = dmFiscal()) {
+        fecha(f->quOperacao);
+        if (f->quOperacao.SQL.size() > 1)
+            f->quOperacao.SQL[1].clear();
+    }
+}
+
+// ---------------------------------------------------------------- the header data change
+void TfmVendas::HabilitaVisualizacaoLocal(bool visivel)
+{
+    d->localVisivel = visivel;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->laEntEndereco, ui_->dbedEntEndereco, ui_->laEntBairro,
+                                                      ui_->dbedEntBairro, ui_->laEntCidade, ui_->dbedEntCidade,
+                                                      ui_->laEntEstado, ui_->dbedEntEstado, ui_->laEntCEP,
+                                                      ui_->dbedEntCEP})
+        w->setVisible(visivel);
+}
+
+void TfmVendas::dsvendaDataChange()
+{
+    db::Query& q = Venda();
+    if (!q.Active())
+        return;
+    // 1. the delivery place's address
+    const bool local = !q.FieldByName("CODIGO_ENTREGA").AsString().trimmed().isEmpty();
+    if (local != d->localVisivel)
+        HabilitaVisualizacaoLocal(local);
+    // 2. a return operation shows the referenced document
+    const QString operacao = q.FieldByName("OPERACAO").AsString();
+    if (operacao != sCodigoAnterior) {
+        sCodigoAnterior = operacao;
+        const QString tipo = V().TipoOperacao(operacao);
+        const bool devolucao = tipo == "9" || tipo == "B";
+        ui::DBGrid& g = Itens();
+        for (int i = colReferencia; i <= colReferencia + 1 && i < g.ColumnCount(); ++i)
+            g.Columns(i).Visible = devolucao;
+        g.ApplyColumns();
+        ui_->laDataEntrega->setText(devolucao ? QString::fromUtf8("Data Devolução") : "Data Entrega");
+    }
+    // 3. the customer's remaining credit, once per customer
+    const QString cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
+    if (cliente == sCodigoClienteAnterior)
+        return;
+    sCodigoClienteAnterior = cliente;
+    TdmGlobal& dm = *dmGlobal;
+    const double limite =
+        vendas::NumeroDe(vendas::Valor(dm, "select limite_credito from AUGC0301 where codigo_cliente = ?", {cliente}));
+    rLimitePedido = -1;
+    if (limite > 0) {
+        double debito = 0;
+        const double receber = vendas::NumeroDe(vendas::Valor(
+            dm, "select sum(valor_documento) from ACRC5001 where codigo_cliente = ? and "
+                "(situacao_documento <> '*' or situacao_documento is null)",
+            {cliente}));
+        if (receber > 0)
+            debito += receber;
+        const double documentos = vendas::NumeroDe(vendas::Valor(
+            dm, "select sum(mov.Total_DOc) from ACEM1401 mov join AFVC0901 ope on ope.cod_op = mov.operacao_doc "
+                "join AFVT0101 tab on tab.codigo = mov.tab_venc where mov.cod_cli = ? and "
+                "(mov.operacaop <> 'F' or mov.operacaop is null) and (mov.ordem_compra is null or mov.ordem_compra = 0) "
+                "and mov.data >= ? and ope.tipo_op = '2' and tab.TP_FATURAMENTO in ('D', 'S')",
+            {cliente, QDate::currentDate().addDays(-7)}));
+        if (documentos > 0)
+            debito += documentos;
+        rLimitePedido = limite - debito;
+        ui_->laLimiteValor->setText("R$ " + vendas::TextoMoeda(rLimitePedido));
+    }
+    ui_->laLimiteCredito->setVisible(limite > 0);
+    ui_->laLimiteValor->setVisible(limite > 0);
+}
+
+// ---------------------------------------------------------------- the verbs
+bool TfmVendas::Editando() const
+{
+    return vendas::EmEdicao(Venda()) || (Item().Active() && vendas::EmEdicao(Item()));
+}
+
+void TfmVendas::PerguntaSalvar()
+{
+    if (MostraPergunta("Deseja salvar alterações?", {"Sim", "Não"}) == "Sim")
+        salvar();
+}
+
+void TfmVendas::Carrega(const QString& numero)
+{
+    V().CarregaPedidoVenda(numero);
+}
+
+void TfmVendas::bbnovoClick2()
+{
+    TraceScope t("[TfmVendas.bbnovoClick2]");
+    try {
+        if (Editando())
+            PerguntaSalvar();
+        Carrega({});
+        Venda().Append();
+        Venda().FieldByName("IMPRESSO_NF").SetAsString({});
+        ui_->dbedCliente->setFocus();
+    } catch (const std::exception& e) {
+        t(QString("Falha ignorada: ") + e.what());
+    }
+}
+
+void TfmVendas::salvar()
+{
+    TraceScope t("[TfmVendas.salvar]");
+    db::Query& q = Venda();
+    if (!q.Active() || q.FieldByName("CODIGO_CLIENTE").IsNull() ||
+        q.FieldByName("CODIGO_CLIENTE").AsString().trimmed().isEmpty())
+        return;
+    try {
+        if (Item().Active() && vendas::EmEdicao(Item()))
+            Item().Post();
+        soma();
+        if (vendas::EmEdicao(q))
+            q.Post();
+    } catch (const db::EAbort&) {
+        t("Gravação interrompida");   // the rules have shown their messages
+    }
+}
+
+void TfmVendas::bbSalvarClick2()
+{
+    salvar();
+    if (OpcaoJanela("GPGERAPV") == "A")
+        RotinaNaoDisponivel("GeraPedidoVendaOrdemProducao");
+}
+
+void TfmVendas::soma()
+{
+    TraceScope t("[TfmVendas.soma]");
+    db::Query& q = Venda();
+    const QString numero = q.Active() ? q.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+    if (numero.trimmed().isEmpty())
+        return;
+    try {
+        db::Query s(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quSomaVenda");
+        vendas::Abre(s,
+                     "select coalesce(sum(valor * quantidade), 0) - coalesce(sum(quantidade * valor * desconto / 100), 0) "
+                     "as Total, coalesce(sum(quantidade * (valor + valor * ipi / 100) * icms / 100), 0) as TotalICMS, "
+                     "coalesce(sum(quantidade * valor * ipi / 100), 0) as TotalIPI from AVEC85IT where numero_pedido = ?",
+                     {numero});
+        const double total = s.FieldByName("Total").AsFloat();
+        const double icms = s.FieldByName("TotalICMS").AsFloat();
+        const double ipi = s.FieldByName("TotalIPI").AsFloat();
+        EmEdicaoVenda();
+        q.FieldByName("VALOR_TOTAL").SetAsFloat(Arredonda4Monetario(total) + q.FieldByName("AUX1").AsFloat());
+        q.FieldByName("VALOR_ICMS").SetAsFloat(Arredonda4Monetario(icms));
+        q.FieldByName("VALOR_IPI").SetAsFloat(Arredonda4Monetario(ipi));
+    } catch (const std::exception& e) {
+        t(QString("Falha: ") + e.what());
+    }
+}
+
+void TfmVendas::bbCancelarClick2() { dmGlobal->CancelarAlteracoes(Venda()); }
+
+void TfmVendas::bbExcluirClick2()
+{
+    db::Query& q = Venda();
+    if (!q.Active() || q.IsEmpty() || q.FieldByName("NUMERO_PEDIDO").AsString().trimmed().isEmpty())
+        return;
+    if (MostraPergunta("Deseja excluir o registro corrente?", {"Sim", "Não"}) != "Sim")
+        return;
+    ExcluirPedidoVendaCorrente(q.FieldByName("NUMERO_PEDIDO").AsString());
+}
+
+void TfmVendas::ExcluirPedidoVendaCorrente(const QString& numero) { V().ExcluirPedidoVendaJanela(numero); }
+
+void TfmVendas::dbedNumPedDblClick()
+{
+    db::Query& q = Venda();
+    const QString atual = q.Active() ? q.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+    if (atual.trimmed().isEmpty())
+        return;
+    if (MostraPergunta("Tem certeza de que deseja alterar o número do pedido de vendas?", {"Sim", "Não"}) != "Sim")
+        return;
+    const std::optional<QString> novo =
+        ui::interaction().PromptText("Pedido de Vendas", QString::fromUtf8("Informe o número do pedido de vendas:"));
+    if (!novo)
+        return;
+    const QString recusa = RenumeraPedidoVenda(atual, *novo);
+    if (!recusa.isEmpty())
+        MostraErro(recusa);
+    Carrega(novo->trimmed());
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+void TfmVendas::Navega(const QString& direcao)
+{
+    db::Query& q = Venda();
+    if (q.State() == db::DataSetState::dsInsert) {
+        q.Cancel();
+    } else if (q.State() == db::DataSetState::dsEdit) {
+        q.Post();
+        if (direcao == ">")
+            dmGlobal->IBTransaction1.CommitRetaining();
+    }
+    QString condicao;
+    const QString oculta = OpcaoJanela("NFOCULTASERIEF");
+    if (!UsuarioMestre() && (oculta == "S" || oculta == "A"))
+        condicao = " and ( select count(*) from acem1401 doc where doc.cod_pedido = AVEC8501.numero_pedido) = 0 ";
+    const QString numero = q.Active() && !q.IsEmpty() ? q.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+    const QString outro = dmGlobal->RegistroAnteriorProximo("AVEC8501", "NUMERO_PEDIDO", direcao, "NUMERO_PEDIDO",
+                                                            numero, condicao + V().RestricaoVendedor("AVEC8501.CODIGO_VENDEDOR"));
+    if (!outro.isEmpty())
+        Carrega(outro);
+}
+
+void TfmVendas::sbAntClick() { Navega("<"); }
+void TfmVendas::sbProxClick() { Navega(">"); }
+
+void TfmVendas::bbPesquisarClick()
+{
+    db::Query& q = Venda();
+    if (q.Active() && !q.FieldByName("CODIGO_CLIENTE").AsString().trimmed().isEmpty() && Editando())
+        PerguntaSalvar();
+    QString numero;
+    if (SelecionaVenda(numero))
+        Carrega(numero);
+}
+
+// ---------------------------------------------------------------- queue, invoice and prints
+void TfmVendas::bbFilaClick()
+{
+    TraceScope t("[TfmVendas.bbFilaClick]");
+    TdmVendas& v = V();
+    // after the reservation only a pick-up order may change: the queue itself must be able to write it
+    const bool solta = OpcaoJanela("PVTRANCARESERVA") == "E";
+    std::optional<vendas::Desligado<db::DataSet::Event>> cabecalho, itens;
+    if (solta) {
+        cabecalho.emplace(v.quVenda.BeforeEdit);
+        itens.emplace(v.quVendaItem.BeforeEdit);
+    }
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (OpcaoJanela("ATNOTAPOROS") == "S")
+        v.PVVerificaPedidoFaturado(numero);
+    salvar();
+    // the stock check per location belongs to the stock rules, which are not in the module yet
+    t("VerificaEstoqueLocalVenda: rotina não disponível");
+    const QString gravado = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (gravado.trimmed().isEmpty())
+        return;
+    if (v.EnviaPedidoFilaAbreNota(gravado)) {
+        cabecalho.reset();
+        itens.reset();
+        AbrirNotaFiscal();
+    }
+}
+
+void TfmVendas::AbrirNotaFiscal()
+{
+    if (OpcaoJanela("NFIMPRESSAO") == "N")
+        return;
+    if (MostraPergunta("Deseja Abrir Nota Fiscal agora?", {"Sim", "Não"}) != "Sim")
+        return;
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    hide();
+    try {
+        Item().Close();
+        Venda().Close();
+        // the invoicing window generates the queued order's invoice; its placeholder until it is in the module
+        if (ServicosVendas().TfmNotaFiscal) {
+            QVariantList a{numero};
+            ServicosVendas().TfmNotaFiscal(a);
+        } else {
+            MostrarJanelaIndisponivel("Emissão de Nota Fiscal");
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+    Close();
+}
+
+void TfmVendas::bbImprimirClick()
+{
+    TraceScope t("[TfmVendas.bbImprimirClick]");
+    db::Query& it = Item();
+    if (!it.Active() || it.IsEmpty())
+        MostraErro("Nenhum item registrado");
+    dmGlobal->SalvarAlteracoes(it);
+    soma();
+    dmGlobal->SalvarAlteracoes(Venda());
+    if (TdmParceiros* p = dmParceiros)
+        if (p->quClienteConsulta.Active() &&
+            p->quClienteConsulta.Locate("CODIGO_CLIENTE", Venda().FieldByName("CODIGO_CLIENTE").AsString()))
+            sEmailDestino = p->quClienteConsulta.FieldByName("EMAIL").AsString();
+    // the print forms belong to the order prints, which are not in the module yet
+    if (MostraPergunta("Deseja impressão rápida?", {"Sim", "Não"}) == "Sim")
+        RotinaNaoDisponivel("TfmVendasImpressaoRapida");
+    if (Venda().FieldByName("AUX2").AsString() == "1")
+        RotinaNaoDisponivel(OpcaoJanela("PVORCAMENTOPERSONAL") == "S" ? "TqrVendasImpressaoPersonalizada"
+                                                                    : "TfmVendasOrcamento");
+    const QString modo = OpcaoJanela("VLR_MVTO");
+    if ((modo == "S" || modo == "A") &&
+        MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
+        return;
+    RotinaNaoDisponivel(modo == "S" || modo == "A" ? "ImpressaoRapidaPedido"
+                        : modo == "P"              ? "TqrVendasImpressaoPersonalizada"
+                                                   : "TfmVendasImpressao");
+}
+
+// ---------------------------------------------------------------- order tools
+void TfmVendas::VendaItemDescontoPercentualGeral(bool somar, double percentual)
+{
+    ::VendaItemDescontoPercentualGeral(somar, percentual);
+}
+
+void TfmVendas::sbDescontoClick()
+{
+    TraceScope t("[TfmVendas.sbDescontoClick]");
+    const std::optional<QString> texto = ui::interaction().PromptText(
+        "Aplicar Desconto Percentual",
+        "Digite o valor percentual de desconto que deseja aplicar sobre os produtos do pedido de vendas:");
+    if (!texto)
+        return;
+    const std::optional<double> desconto = TextoParaNumero(texto->trimmed());
+    if (!desconto)
+        MostraAviso(QString::fromUtf8("Valor Inválido"), true);
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    try {
+        Item().Close();
+        TdmGlobal& dm = *dmGlobal;
+        vendas::Executa(dm, "update avec85it set desconto = ? where numero_pedido = ?", {*desconto, numero});
+        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where "
+                            "numero_pedido = ?",
+                        {numero});
+        V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        t(QString("Falha: ") + e.what());
+        MostraAviso(QString::fromUtf8("Não foi possível aplicar percentual de desconto!"));
+    }
+}
+
+void TfmVendas::sbCarregarLixeiraClick()
+{
+    if (Venda().FieldByName("IMPRESSO_NF").AsString() == "N")
+        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da "
+                                      "lixeira"),
+                    true);
+    dmGlobal->SalvarAlteracoes(Venda());
+    CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
+}
+
+void TfmVendas::CarregarProdutosLixeira(const QString& numero)
+{
+    TraceScope t("[TfmVendas.CarregarProdutosLixeira]");
+    const std::optional<QString> lixeira = ui::interaction().PromptText(
+        QString::fromUtf8("Número do Pedido da Lixeira"),
+        QString::fromUtf8("Informe o número do pedido da lixeira que deseja recuperar:"));
+    if (!lixeira)
+        return;
+    const QString origem = lixeira->trimmed();
+    if (origem.size() > 5)
+        MostraErro(QString::fromUtf8("Número Inválido"));
+    TdmGlobal& dm = *dmGlobal;
+    const int total = int(vendas::NumeroDe(
+        vendas::Valor(dm, "Select count(*) as tot from avec85lx Where numero_pedido = ?", {origem})));
+    if (total < 1)
+        MostraAviso("Lixeira não possui esse pedido de venda", true);
+    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para "
+                                         "validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
+                           .arg(total),
+                       {"Sim", "Não"}) != "Sim")
+        throw db::EAbort();
+    EmEdicaoVenda();
+    Venda().FieldByName("OPERACAO").SetAsString("00000");
+    Venda().Post();
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quLixeira");
+    vendas::Abre(q, "select CODIGO, QUANTIDADE, DESCONTO, VALOR from avec85lx where numero_pedido = ? order by COD",
+                 {origem});
+    for (q.First(); !q.Eof(); q.Next()) {
+        ItemNovo item;
+        item.produto = q.FieldByName("CODIGO").AsString();
+        item.pedido = numero;
+        item.quantidade = q.FieldByName("QUANTIDADE").AsFloat();
+        item.desconto = q.FieldByName("DESCONTO").AsFloat();
+        item.preco = q.FieldByName("VALOR").AsFloat();
+        V().InseriProdutoPendencia(item);
+    }
+    dm.IBTransaction1.CommitRetaining();
+    V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+// ---------------------------------------------------------------- pickers and captions
+void TfmVendas::Pesquisar(const QString& botao)
+{
+    db::Query& q = Venda();
+    const bool recuperar = OpcaoJanela("UGRECUPERAPESQ") != "N";
+    for (const SeletorVendas& s : seletores) {
+        if (botao != s.botao)
+            continue;
+        if (s.editaAntes)
+            EmEdicaoVenda();
+        QString codigo;
+        if (s.busca == Busca::Cliente) {
+            QString nome, pessoa;
+            if (!SelecionaCliente(nome, codigo, pessoa, recuperar))
+                return;
+        } else if (s.busca == Busca::Fornecedor) {
+            QString tipo;
+            if (!SelecionaFornecedor(codigo, tipo, recuperar))
+                return;
+            if (*s.tipoExigido && tipo != s.tipoExigido)
+                MostraErro(QString::fromUtf8(s.mensagem));
+        } else {
+            QString r2, r3;
+            if (!SelecionaPesquisaGeral(s.tipo, codigo, r2, r3, s.retorno))
+                return;
+        }
+        EmEdicaoVenda();
+        if (s.comoTexto)
+            q.FieldByName(s.campo).SetText(codigo);
+        else
+            q.FieldByName(s.campo).SetAsString(codigo);
+        if (s.posta && vendas::EmEdicao(q))
+            q.Post();
+        return;
+    }
+    if (botao == "laObservacoes") {
+        QString codigo, descricao, mensagem;
+        if (!SelecionaPesquisaGeral(tpMensagem, codigo, descricao, mensagem, "CODIGO", "DESCRICAO", "mensagem_1"))
+            return;
+        EmEdicaoVenda();
+        q.FieldByName("ENTREGUE").SetAsString(descricao + mensagem);
+    } else if (botao == "laCliente") {
+        const QString cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
+        if (!dmParceiros)
+            return;
+        dmParceiros->CarregaCliente(cliente);
+        const QString pessoa = dmParceiros->quCliente.Active() && !dmParceiros->quCliente.IsEmpty()
+                                   ? dmParceiros->quCliente.FieldByName("PESSOA_FISICAOUJURIDICA").AsString()
+                                   : QString();
+        if (pessoa == "F")
+            ExecutaMenu("miPrincClienteCadFisica");
+        else if (pessoa == "J")
+            ExecutaMenu("miPrincClienteCadJuridica");
+    }
+}
+
+void TfmVendas::laOperacaoClick()
+{
+    if (ui_->dblcOperacao->isEnabled()) {
+        ExecutaMenu("miPrincFaturamentoCadOperacao");
+        return;
+    }
+    db::Query& q = Venda();
+    TdmGlobal& dm = *dmGlobal;
+    const QString operacao = q.FieldByName("OPERACAO").AsString();
+    if (operacao == "00000") {
+        if (MostraPergunta("Tem certeza de que deseja retirar pedido da pendência?!", {"Sim", "Não"}) != "Sim")
+            return;
+        EmEdicaoVenda();
+        q.FieldByName("OPERACAO").SetText(vendas::TextoDe(vendas::Valor(
+            dm, "select NATUREZA_OPERACAO from AUGC0301 where CODIGO_CLIENTE = ?", {q.FieldByName("CODIGO_CLIENTE").AsString()})));
+        q.Post();
+        return;
+    }
+    db::Query op(&dm.Database1, &dm.IBTransaction1, "quOperacaoAlternativa");
+    vendas::Abre(op, "select OFCODIGOALTERNATIVO, CON_REV from AFVC0901 where COD_OP = ?", {operacao.trimmed().toInt()});
+    const QString alternativa = op.IsEmpty() ? QString() : op.FieldByName("OFCODIGOALTERNATIVO").AsString().trimmed();
+    if (alternativa.isEmpty())
+        return;
+    const QString destino = MostraPergunta("Qual o destino da venda?", {"Consumo", "Revenda"});
+    const QString conRev = op.FieldByName("CON_REV").AsString();
+    if ((destino == "Revenda" && conRev != "R") || (destino == "Consumo" && conRev != "C")) {
+        EmEdicaoVenda();
+        q.FieldByName("OPERACAO").SetAsString(alternativa);
+        q.Post();
+    }
+}
+
+// ---------------------------------------------------------------- the item grid
+void TfmVendas::dbgdVendaItensColExit()
+{
+    db::Query& it = Item();
+    if (!it.Active())
+        return;
+    const QString codigo = it.FieldByName("CODIGO").AsString();
+    if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL")
+        RotinaNaoDisponivel("MostraColecao");
+}
+
+void TfmVendas::ProcuraProdutos(bool f9)
+{
+    db::Query& it = Item();
+    if (!it.Active())
+        it.Open();
+    const QString operacao = f9 ? Venda().FieldByName("OPERACAO").AsString() : QString();
+    if (!SelecionaInseriProduto("VENDA", &it, "quantidade", "Codigo", "valor", "desconto",
+                                OpcaoJanela("ACEITA_NEGATIVO") != "S", true, operacao, {}))
+        return;
+    const QModelIndex atual = Itens().currentIndex();
+    Itens().setCurrentIndex(Itens().model()->index(atual.isValid() ? atual.row() : 0, colQuantidade));
+    Itens().setFocus();
+}
+
+void TfmVendas::dbgdVendaItensEditButtonClick()
+{
+    db::Query& it = Item();
+    if (!it.Active())
+        it.Open();
+    const int coluna = Itens().CurrentColumnIndex();
+    if (coluna == colCodigo) {
+        ProcuraProdutos(false);
+    } else if (coluna == colDescricao) {
+        if (vendas::EmEdicao(it))
+            it.Post();
+        if (!ServicosPesquisa().InserirObservacaoAdicional)
+            RotinaNaoDisponivel("InserirObservacaoAdicional");
+        ServicosPesquisa().InserirObservacaoAdicional("obTexto", Venda().FieldByName("NUMERO_PEDIDO").AsString(), "V",
+                                                      200, false, it.FieldByName("COD").AsInteger(), QString());
+    } else if (coluna == colValor) {
+        ValorPorQuantidade();
+    } else if (coluna == colQuantidade) {
+        RotinaNaoDisponivel("PesquisaProdutoLocal");
+    } else if (coluna == colLocal) {
+        QString local, r2, r3;
+        if (!SelecionaPesquisaGeral(tpLocal, local, r2, r3, "CODIGO"))
+            return;
+        if (!vendas::EmEdicao(it))
+            it.Edit();
+        it.FieldByName("LECODIGO").SetAsString(local);
+    }
+}
+
+void TfmVendas::ValorPorQuantidade()
+{
+    db::Query& it = Item();
+    if (!it.Active() || it.IsEmpty())
+        return;
+    QString descricao, unidade;
+    double valor = 0, quantidade = 0, desconto = 0, comissao = 0;
+    if (!vendas::EmEdicao(it))
+        it.Edit();
+    it.FieldByName("DESCONTO").SetAsFloat(0);
+    if (!SelecionaProdutoQuantidade(it.FieldByName("CODIGO").AsString(), descricao, valor, quantidade, desconto, comissao,
+                                    false, unidade))
+        return;
+    const std::optional<double> lotes =
+        ui::interaction().PromptNumber("Quantidade Produto", "Informe a quantidade desejada:", 1);
+    if (!lotes || quantidade == 0)
+        return;
+    it.FieldByName("VALOR").SetAsFloat(valor / quantidade);
+    it.FieldByName("QUANTIDADE").SetAsFloat(quantidade * *lotes);
+    it.FieldByName("TOTAL_UNIT").SetAsFloat(valor * *lotes);
+    it.FieldByName("OBS").SetAsString(descricao);
+}
+
+void TfmVendas::PrecoArea()
+{
+    db::Query& it = Item();
+    if (!it.Active() || it.FieldByName("CODIGO").AsString().trimmed().isEmpty())
+        MostraAviso(QString::fromUtf8("Informe um produto válido para cálculo do valor"), true);
+    const double preco = it.FieldByName("VALOR").AsFloat();
+    if (preco <= 0)
+        MostraAviso(QString::fromUtf8("O Produto não possui preço unitátio, portanto não é possível calcular valor"), true);
+    const std::optional<QString> largura = ui::interaction().PromptText(
+        QString::fromUtf8("Cálculo do Valor"), QString::fromUtf8("Informe a Largura em centímetros desejada:"));
+    if (!largura)
+        return;
+    const double l = NumeroDigitado(*largura);
+    const std::optional<QString> comprimento = ui::interaction().PromptText(
+        QString::fromUtf8("Cálculo do Valor"), QString::fromUtf8("Informe o Comprimento em centímetros desejado:"));
+    if (!comprimento)
+        return;
+    const double c = NumeroDigitado(*comprimento);
+    if (!vendas::EmEdicao(it))
+        it.Edit();
+    it.FieldByName("QUANTIDADE").SetAsFloat(1);
+    // the Parts' "area" is the perimeter in metres times the price
+    it.FieldByName("VALOR").SetAsFloat((l + c) * 2 * preco / 100);
+}
+
+void TfmVendas::ConverteMoeda()
+{
+    db::Query& it = Item();
+    if (!it.Active() || it.IsEmpty())
+        return;
+    if (MostraPergunta("Deseja converter valor total para moeda associada ao produto?", {"Sim", "Não"}) != "Sim")
+        return;
+    if (vendas::EmEdicao(it))
+        it.Post();
+    vendas::Desligado<db::DataSet::Event> regra(it.BeforePost);
+    TdmGlobal& dm = *dmGlobal;
+    const QString moeda = vendas::TextoDe(
+        vendas::Valor(dm, "select moMoeda from ACEC1101 where CODIGO = ?", {it.FieldByName("CODIGO").AsString()}))
+                              .trimmed();
+    if (moeda.isEmpty())
+        return;
+    double cotacao = dm.CotacaoMoeda(moeda, QDate::currentDate(), false);
+    if (cotacao <= 0)
+        cotacao = 1;
+    const double quantidade = it.FieldByName("QUANTIDADE").AsFloat();
+    it.Edit();
+    const double total = quantidade * it.FieldByName("VALOR").AsFloat() / cotacao;
+    it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
+    if (quantidade != 0)
+        it.FieldByName("VALOR").SetAsFloat(total / quantidade);
+    it.Post();
+}
+
+// ---------------------------------------------------------------- keys and closing
+bool TfmVendas::FormKeyDown(QKeyEvent* e)
+{
+    const bool naGrade = Itens().hasFocus() || Itens().isAncestorOf(QApplication::focusWidget());
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (e->key() == Qt::Key_2) {
+            RotinaNaoDisponivel("Estoque");
+        }
+        return false;
+    }
+    switch (e->key()) {
+    case Qt::Key_F3: ValorPorQuantidade(); return true;
+    case Qt::Key_F4: Pesquisar("sbPesqTrans"); return true;
+    case Qt::Key_F5:
+        if (naGrade)
+            PrecoArea();
+        else
+            Pesquisar("sbPesqTab");
+        return true;
+    case Qt::Key_F6: Pesquisar("sbPesqCli"); return true;
+    case Qt::Key_F8:
+        Itens().CommitEditor();
+        ui_->dbedObservacoes->setFocus();
+        bbSalvarClick2();
+        return true;
+    case Qt::Key_F9: ProcuraProdutos(true); return true;
+    case Qt::Key_F10: ConverteMoeda(); return true;
+    default: return false;
+    }
+}
+
+void TfmVendas::FormClose(ui::CloseAction& action)
+{
+    action = ui::CloseAction::caFree;
+    d->fechando = true;
+    if (!dmVendas())
+        return;
+    TraceScope t("[TfmVendas.FormClose]");
+    ui::DBGrid& g = Itens();
+    if (OpcaoJanela("UGALTERAUNIDADE") == "S" && g.ColumnCount() > colUnidade) {
+        g.Columns(colUnidade).FieldName = "UNIDADE_MEDIDA";
+        g.Columns(colUnidade).ReadOnly = true;
+        g.ApplyColumns();
+    }
+    SalvarConfiguracaoDBGrid(g, false);
+    db::Query& q = Venda();
+    if (q.State() == db::DataSetState::dsInsert)
+        q.Cancel();
+    if (Editando())
+        PerguntaSalvar();
+    Item().Close();
+    q.Close();
+    dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
+    FormDeactivate();
+}
+
+// ---------------------------------------------------------------- routines other windows call
+void CarregaOperacaoTransacao(const QString& codigo, const QString& condicao, const QString& ordem)
+{
+    TraceScope t("[TdmGlobal.CarregaOperacaoTransacao]");
+    TdmFiscal* f = dmFiscal();
+    if (!f)
+        return;
+    db::Query& q = f->quOperacao;
+    try {
+        q.Close();
+        q.SQL = QStringList{"select Ope.* from afvc0901 Ope",
+                            (condicao.trimmed().isEmpty() ? QString("where 1=1 ") : condicao) +
+                                dmGlobal->SQLFiltroFilial("AFVC0901", "Ope") + " " + ordem};
+        q.Open();
+        if (!codigo.trimmed().isEmpty())
+            q.Locate("COD_OP", codigo.trimmed().toInt());
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso(QString::fromUtf8("Falha ao carregar operação\n") + TratarExcecao(e));
+    }
+}
+
+QString RenumeraPedidoVenda(const QString& atual, const QString& novo)
+{
+    TraceScope t("[TfmVendas.dbedNumPedDblClick]");
+    const QString invalido = QString::fromUtf8("Número inválido");
+    const QString numero = novo.trimmed();
+    bool inteiro = false;
+    numero.toInt(&inteiro);
+    TdmGlobal& dm = *dmGlobal;
+    try {
+        if (numero.isEmpty() || numero.size() > 5 || !inteiro ||
+            vendas::NumeroDe(vendas::Valor(dm, "select count(*) from AVEC8501 where NUMERO_PEDIDO = ?", {numero})) > 0)
+            return invalido;
+        // what names the order elsewhere would be orphaned by a new number
+        const QString simulacao = TdmVendas::PVRetornaNumeroSimulacao(atual);
+        for (const VinculoPedido& v : vinculosPedido) {
+            const QString chave = v.simulacao ? simulacao : atual;
+            const QVariantList valores(QString(v.sql).count('?'), chave);
+            if (vendas::NumeroDe(vendas::Valor(dm, v.sql, valores)) > 0)
+                return QString::fromUtf8("Não é possível alterar o número: o pedido possui registros vinculados.");
+        }
+        vendas::Executa(dm, "update AVEC8501 set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
+        vendas::Executa(dm, "update AVEC85IT set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
+        dm.IBTransaction1.CommitRetaining();
+        t("Pedido " + atual + " renumerado para " + numero);
+        return {};
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        dm.IBTransaction1.RollbackRetaining();
+        TratarExcecaoBanco("dbedNumPedDblClick", e, numero);
+        return invalido;
+    }
+}
+
+void VendaItemDescontoPercentualGeral(bool somar, double percentual)
+{
+    TraceScope t("[TfmVendas.VendaItemDescontoPercentualGeral]");
+    TdmVendas& v = *dmVendas();
+    TdmGlobal& dm = *dmGlobal;
+    db::Query& venda = v.quVenda;
+    db::Query& itens = v.quVendaItem;
+    const QString numero = venda.FieldByName("NUMERO_PEDIDO").AsString();
+    const int cliente = v.NumeroCliente();
+    itens.Tag = 999;
+    struct Volta {
+        db::Query& q;
+        bool desligados = false;
+        ~Volta()
+        {
+            q.Tag = 0;
+            if (desligados)
+                q.EnableControls();
+        }
+    } volta{itens};
+    if (v.Opcao("PVDESCONTOQTDE").toUpper() == "S") {
+        const double quantidade = vendas::NumeroDe(
+            vendas::Valor(dm, "select sum(quantidade) from AVEC85IT where numero_pedido = ?", {numero}));
+        // without a MARGENS row the limit reads as 0: only the master user may give a discount then
+        const double indice = vendas::NumeroDe(
+            vendas::Valor(dm, "Select First 1 (indice) from margens where total > ? order by total", {quantidade}));
+        if (percentual >= indice && !UsuarioMestre())
+            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo "
+                                         "de ") +
+                       vendas::TextoMoeda(indice) + " para esta quantidade.");
+    }
+    v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);
+    itens.DisableControls();
+    volta.desligados = true;
+    try {
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            itens.Edit();
+            const double atual = itens.FieldByName("DESCONTO").AsFloat();
+            itens.FieldByName("DESCONTO").SetAsFloat(somar && cliente != 3 ? atual + percentual : percentual);
+            itens.FieldByName("AUX2").SetAsFloat(percentual);
+            itens.FieldByName("VEITINFORMACAO").SetAsString("% Desc.: " + vendas::TextoMoeda(percentual));
+            itens.Post();
+        }
+        itens.First();
+    } catch (const std::exception& e) {
+        t(QString(" EXCEPTION --> ") + e.what());
+        MostraAviso(QString::fromUtf8("Não foi possível aplicar percentual de desconto!\r") + typeid(e).name() + ": " +
+                    e.what());
+    }
+    v.PedidoVendaAtualizarTotalizador();
+    if (!vendas::EmEdicao(venda))
+        venda.Edit();
+    if (cliente != 3) {
+        const double valor = vendas::NumeroDe(vendas::Valor(
+            dm, QString("select sum((valor * (%1 / 10000.0)) * quantidade) from AVEC85IT where numero_pedido = ?")
+                    .arg(QString::number(qRound64(percentual * 100))),
+            {numero}));
+        venda.FieldByName("VEVALORDESCONTOITEM").SetAsFloat(Trunc2Casas(valor));
+    } else {
+        const QString soma = "select sum(valor * quantidade * aux2 / 100) from AVEC85IT where numero_pedido = ?";
+        double total = vendas::NumeroDe(vendas::Valor(dm, soma, {numero}));
+        const double fracao = total - std::floor(total);
+        if (fracao > 0) {
+            // the whole-amount rule of this customer: the first item absorbs the cents
+            v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);
+            itens.First();
+            if (!itens.Eof()) {
+                const double valorItem = itens.FieldByName("VALOR").AsFloat();
+                const double n = itens.FieldByName("QUANTIDADE").AsFloat();
+                const double totalItem = itens.FieldByName("TOTAL_UNIT").AsFloat();
+                const double x = itens.FieldByName("AUX2").AsFloat();
+                if (n * valorItem != 0) {
+                    const double k = (n * valorItem - (totalItem - fracao)) / (n * valorItem) * 100;
+                    itens.Edit();
+                    itens.FieldByName("AUX2").SetAsFloat(x - (k - x));
+                    itens.FieldByName("DESCONTO").SetAsFloat(x - (k - x));
+                    itens.Post();
+                }
+            }
+            total = vendas::NumeroDe(vendas::Valor(dm, soma, {numero}));
+            if (!vendas::EmEdicao(venda))
+                venda.Edit();
+        }
+        venda.FieldByName("VEVALORDESCONTOITEM").SetAsFloat(Trunc2Casas(total));
+    }
+    dm.SalvarAlteracoes(venda);
+}

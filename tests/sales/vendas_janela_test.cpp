@@ -1,0 +1,519 @@
+// The sales-order window offscreen on a real database: opened as the main menu opens it, an order typed,
+// saved, found by part of the customer's name and stepped through; the column set-up by company options, the
+// return operation, the remaining credit, renumbering with its refusals, the window's delete and the grid's
+// area price; and the order search's statement.
+#include "BancoVendas.h"
+#include "admin/uJanelasModulo.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Protect.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageHook.h"
+#include "sales/dmVendas.h"
+#include "sales/uPesquisaVendas.h"
+#include "sales/uServicosVendas.h"
+#include "sales/uVendas.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <string>
+
+namespace {
+
+class JanelaVendas : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana Lima', 'SP', '010')");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'O''Brien Ltda', 'SP')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('9', '9', 'DEVOLUCAO')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P1', 'Produto P1', 10, "
+                "'UN')");
+        Empresa("CLAPENASPERMITIDO = 'N'");
+    }
+    void TearDown() override
+    {
+        delete fmVendas;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rLimitePedido = -1;
+        BancoVendas::TearDown();
+    }
+    TfmVendas& Abre()
+    {
+        AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
+        EXPECT_NE(fmVendas, nullptr);
+        return *fmVendas;
+    }
+    db::Query& V() { return Vendas().quVenda; }
+    db::Query& I() { return Vendas().quVendaItem; }
+    void Pedido(const QString& numero, const QString& cliente = "00001")
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, "
+                        "TABELA_VENCIMENTO, DATA_EMISSAO) values ('%1', '01', '0', '%2', '1', '01', current_date)")
+                    .arg(numero, cliente));
+    }
+    void Item(const QString& numero, int cod)
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                        "('%1', %2, 'P1', 1, 10, 10)")
+                    .arg(numero)
+                    .arg(cod));
+    }
+    QString Numero() { return V().FieldByName("NUMERO_PEDIDO").AsString(); }
+};
+
+// ---------------------------------------------------------------- the user's road
+TEST_F(JanelaVendas, MenuAbreDigitaGravaPesquisaENavega)
+{
+    Pedido("00000", "00002");   // the default numbering starts at 00000
+    TfmVendas& f = Abre();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Pedido de Vendas & Orçamento"));
+    EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
+    EXPECT_TRUE(Numero().isEmpty());
+    EXPECT_EQ(f.Paginas().currentWidget()->objectName(), "tsInformacoes");
+    EXPECT_EQ(f.Itens().ColumnCount(), 25);
+    EXPECT_EQ(f.Itens().toolTip(), "F9 - Pesquisa Produtos");
+
+    V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    V().FieldByName("OPERACAO").SetText("1");
+    V().FieldByName("TABELA_VENCIMENTO").SetText("01");
+    I().Append();
+    I().FieldByName("CODIGO").SetText("p1");
+    I().FieldByName("QUANTIDADE").SetText("3");
+    ui::SendKey(f.findChild<QLineEdit*>("dbedObservacoes"), Qt::Key_F8);
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 2);
+    EXPECT_EQ(Numero(), "00001");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '00001'").toDouble(), 30);
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT").toDouble(), 30);
+    EXPECT_GE(Valor("select count(*) from ARQLOG where ACAO = 'Alterou Pedido de Venda 00001'").toInt(), 1);
+    EXPECT_EQ(V().State(), db::DataSetState::dsBrowse);
+    f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-pedido-vendas.png");   // for a person to look at
+
+    // a new order, then the saved one found by part of the customer's name
+    f.bbnovoClick2();
+    EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        abriu = fmPesquisaVendas != nullptr;
+        if (!abriu)
+            return;
+        CriterioPesquisaVendas c;
+        c.texto = "lim";   // part of "Ana Lima"
+        fmPesquisaVendas->DefineCriterio(c);
+        fmPesquisaVendas->bbOkClick();
+        EXPECT_EQ(fmPesquisaVendas->Consulta().RecordCount(), 1);
+        fmPesquisaVendas->SetModalResult(ui::mrOk);
+    });
+    f.bbPesquisarClick();
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(Numero(), "00001");
+    EXPECT_EQ(I().RecordCount(), 1);
+
+    // previous and next
+    Pedido("00002");
+    Pedido("00003");
+    f.sbAntClick();
+    EXPECT_EQ(Numero(), "00000");
+    f.sbProxClick();
+    EXPECT_EQ(Numero(), "00001");
+    f.sbProxClick();
+    EXPECT_EQ(Numero(), "00002");
+    f.sbProxClick();
+    EXPECT_EQ(Numero(), "00003");
+    f.sbAntClick();
+    EXPECT_EQ(Numero(), "00002");
+}
+
+TEST_F(JanelaVendas, SalvarSemClienteNaoFazNada)
+{
+    TfmVendas& f = Abre();
+    tela->Clear();
+    f.salvar();
+    EXPECT_TRUE(tela->History().isEmpty());
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
+}
+
+// ---------------------------------------------------------------- set-up by the company options
+TEST_F(JanelaVendas, ColunasPelasOpcoesDaEmpresa)
+{
+    {
+        TfmVendas& f = Abre();
+        for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 23})
+            EXPECT_FALSE(f.Itens().Columns(i).Visible) << i;
+        EXPECT_EQ(f.Itens().Columns(4).FieldName, "UNIDADE_MEDIDA");
+        EXPECT_FALSE(f.Itens().Columns(2).ReadOnly);
+        f.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(fmVendas, nullptr);
+    }
+    Empresa("LOCALESTOQUE = 'S', I_PEDIDOS = 'S', PVCOMPLETO = 'C', UGALTERAUNIDADE = 'S', REPOUSO = 'I'");
+    TfmVendas& f = Abre();
+    for (int i : {12, 13, 14, 15, 18, 19, 20, 21, 22, 23})
+        EXPECT_TRUE(f.Itens().Columns(i).Visible) << i;
+    EXPECT_TRUE(f.Itens().Columns(21).Visible);   // hidden at design time, PVCOMPLETO shows it
+    EXPECT_EQ(f.Itens().Columns(4).FieldName, "VEITUNIDADE");
+    EXPECT_FALSE(f.Itens().Columns(4).ReadOnly);
+    EXPECT_TRUE(f.Itens().Columns(2).ReadOnly);
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendas, nullptr);
+}
+
+TEST_F(JanelaVendas, PrecoEditavelSoComPermissaoSobREPOUSOU)
+{
+    Empresa("REPOUSO = 'U'");
+    TfmVendas& f = Abre();
+    EXPECT_TRUE(f.Itens().Columns(2).ReadOnly);   // no price permission row for the user
+    delete fmVendas;
+    Executa("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO) values (1, 'V', 'SYSDBA')");
+    TfmVendas& g = Abre();
+    EXPECT_FALSE(g.Itens().Columns(2).ReadOnly);
+}
+
+TEST_F(JanelaVendas, OperacaoDeDevolucaoMostraAReferencia)
+{
+    TfmVendas& f = Abre();
+    auto* legenda = f.findChild<QLabel*>("laDataEntrega");
+    V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    V().FieldByName("OPERACAO").SetAsString("9");
+    EXPECT_TRUE(f.Itens().Columns(16).Visible);
+    EXPECT_TRUE(f.Itens().Columns(17).Visible);
+    EXPECT_EQ(legenda->text(), QString::fromUtf8("Data Devolução"));
+    V().FieldByName("OPERACAO").SetAsString("1");
+    EXPECT_FALSE(f.Itens().Columns(16).Visible);
+    EXPECT_EQ(legenda->text(), "Data Entrega");
+}
+
+// ---------------------------------------------------------------- the remaining credit
+TEST_F(JanelaVendas, CreditoRestanteDoCliente)
+{
+    Executa("update AUGC0301 set LIMITE_CREDITO = 1000 where CODIGO_CLIENTE = '00001'");
+    Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO) values "
+            "('00001', '000010', 1, '01', 300)");
+    // a credit sale of five days ago on a deferred table, and one too old to count
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, TAB_VENC, TOTAL_DOC) "
+            "values (1, '01', '00001', 1, '01', current_date - 5, '01', 200)");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, TAB_VENC, TOTAL_DOC) "
+            "values (2, '01', '00001', 1, '01', current_date - 30, '01', 999)");
+    TfmVendas& f = Abre();
+    V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    EXPECT_DOUBLE_EQ(rLimitePedido, 500);
+    EXPECT_EQ(f.LimiteValor().text(), "R$ 500,00");
+    EXPECT_FALSE(f.LimiteValor().isHidden());
+    EXPECT_FALSE(f.LimiteCredito().isHidden());
+    EXPECT_TRUE(f.LimiteValor().styleSheet().contains("red"));
+    // the same customer again: not computed again
+    rLimitePedido = 7;
+    V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    EXPECT_DOUBLE_EQ(rLimitePedido, 7);
+    // a customer without a limit
+    V().FieldByName("CODIGO_CLIENTE").SetText("00002");
+    EXPECT_DOUBLE_EQ(rLimitePedido, -1);
+    EXPECT_TRUE(f.LimiteValor().isHidden());
+    EXPECT_TRUE(f.LimiteCredito().isHidden());
+    V().Cancel();
+}
+
+// ---------------------------------------------------------------- renumbering
+struct CasoNumero {
+    const char* nome;
+    const char* digitado;
+    const char* vinculo;   // a statement that links the order elsewhere ("" for none)
+    const char* mensagem;
+};
+class Renumeracao : public JanelaVendas, public ::testing::WithParamInterface<CasoNumero> {};
+
+TEST_P(Renumeracao, RecusaENadaMuda)
+{
+    const CasoNumero& c = GetParam();
+    Pedido("00005");
+    Item("00005", 1);
+    Pedido("00009");
+    if (*c.vinculo)
+        Executa(c.vinculo);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", "alterar o número").AnswerText(c.digitado);
+    ui::Guard([&] { f.dbedNumPedDblClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00005'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00005'").toInt(), 1);
+    EXPECT_EQ(Numero(), "00005");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Renumeracao,
+    ::testing::Values(
+        CasoNumero{"seis_caracteres", "000006", "", "Número inválido"},
+        CasoNumero{"em_uso", "00009", "", "Número inválido"},
+        CasoNumero{"nao_inteiro", "1a", "", "Número inválido"},
+        CasoNumero{"medidas", "00006",
+                   "insert into AVEC85VEME (VEMECODIGO, VECODIGO, NUMERO_PEDIDO, COD, VEITCODIGO, PRCODIGO) values "
+                   "(1, '00005', '00005', 1, 1, 'P1')",
+                   "Não é possível alterar o número: o pedido possui registros vinculados."},
+        CasoNumero{"documento", "00006",
+                   "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, COD_PEDIDO) values "
+                   "(7, 'F', '00001', 1, '01', '00005')",
+                   "Não é possível alterar o número: o pedido possui registros vinculados."},
+        CasoNumero{"pendencia_de_outro", "00006",
+                   "update AVEC8501 set NUMERO_O_COM = case NUMERO_PEDIDO when '00009' then '00005' end, OPERACAO = "
+                   "case NUMERO_PEDIDO when '00005' then '00000' else OPERACAO end",
+                   "Não é possível alterar o número: o pedido possui registros vinculados."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelaVendas, RenumeraCabecalhoEItens)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Item("00005", 2);
+    // the order's own purchase-order number is no link
+    Executa("update AVEC8501 set NUMERO_O_COM = '00005'");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", "alterar o número").AnswerText("6");
+    f.dbedNumPedDblClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where NUMERO_PEDIDO = '6'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '6'").toInt(), 2);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00005'").toInt(), 0);
+    EXPECT_EQ(Numero(), "6");
+    EXPECT_EQ(I().RecordCount(), 2);
+}
+
+// ---------------------------------------------------------------- delete
+TEST_F(JanelaVendas, ExcluiSemSenhaGuardaOsItensENaoApagaODocumento)
+{
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Pedido("00005");
+    Item("00005", 1);
+    Item("00005", 2);
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, COD_PEDIDO) values "
+            "(7, 'F', '00001', 1, '01', '00005')");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", "Deseja excluir o registro corrente?")
+        .AnswerQuestion("Não", "Deseja excluir a atualização de estoque realizada pelo pedido corrente?");
+    f.bbExcluirClick2();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    // the window's trash keeps the fourteen columns only
+    EXPECT_EQ(Valor("select count(*) from AVEC85LX where NUMERO_PEDIDO = '00005' and CLCODIGO is null").toInt(), 2);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 7").toInt(), 1);
+    for (const ui::Shown& s : tela->History())
+        EXPECT_NE(s.kind, ui::PromptKind::Password);
+}
+
+// ---------------------------------------------------------------- the queue and the prints
+TEST_F(JanelaVendas, FilaSemPerguntaDaNotaSobNFIMPRESSAON)
+{
+    QStringList reservas;
+    ServicosVendas().AtualizaReservaEstoque = [&](const QString& p, bool v) { reservas << p + (v ? "+" : "-"); };
+    Empresa("NFIMPRESSAO = 'N'");
+    Pedido("00005");
+    Item("00005", 1);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->Clear();
+    f.findChild<QPushButton*>("bbFila")->click();
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "N");
+    EXPECT_EQ(reservas, QStringList{"00005+"});
+    for (const ui::Shown& s : tela->History())
+        EXPECT_FALSE(s.text.contains("Deseja Abrir Nota Fiscal agora?"));
+    ASSERT_NE(fmVendas, nullptr);
+}
+
+TEST_F(JanelaVendas, FilaAbreANotaEFechaAJanela)
+{
+    ServicosVendas().AtualizaReservaEstoque = [](const QString&, bool) {};
+    QVariantList nota;
+    ServicosVendas().TfmNotaFiscal = [&](QVariantList& a) {
+        nota = a;
+        return QVariant();
+    };
+    Empresa("NFIMPRESSAO = 'S'");
+    Pedido("00005");
+    Item("00005", 1);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", "Deseja Abrir Nota Fiscal agora?");
+    f.bbFilaClick();
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
+    ServicosVendas().TfmNotaFiscal = nullptr;
+    EXPECT_EQ(nota, QVariantList{"00005"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendas, nullptr);
+}
+
+TEST_F(JanelaVendas, ImprimirSemItensRecusa)
+{
+    Pedido("00005");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    ui::Guard([&] { f.bbImprimirClick(); });
+    EXPECT_EQ(tela->LastMessage(), "Nenhum item registrado");
+}
+
+// ---------------------------------------------------------------- order tools
+TEST_F(JanelaVendas, DescontoGeralSomaOuSubstitui)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Executa("update AVEC85IT set DESCONTO = 5");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    f.VendaItemDescontoPercentualGeral(true, 10);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT").toDouble(), 15);
+    EXPECT_EQ(Valor("select VEITINFORMACAO from AVEC85IT").toString(), "% Desc.: 10,00");
+    f.VendaItemDescontoPercentualGeral(false, 10);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO from AVEC85IT").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Valor("select VEVALORDESCONTOITEM from AVEC8501").toDouble(), 1);
+}
+
+TEST_F(JanelaVendas, DescontoDiretoLigadoERecusaTextoQueNaoENumero)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Item("00005", 2);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerText("abc");
+    ui::Guard([&] { f.sbDescontoClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor Inválido"));
+    tela->AnswerText("10");
+    f.sbDescontoClick();
+    // the window's own transaction sees the update at once; the next save commits it
+    EXPECT_EQ(I().RecordCount(), 2);
+    for (I().First(); !I().Eof(); I().Next()) {
+        EXPECT_DOUBLE_EQ(I().FieldByName("DESCONTO").AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(I().FieldByName("TOTAL_UNIT").AsFloat(), 9);
+    }
+}
+
+TEST_F(JanelaVendas, ProdutosDaLixeiraVoltamComoPendencia)
+{
+    Pedido("00005");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00000', '2', 'PENDENCIA')");
+    for (int i = 1; i <= 2; ++i)
+        Executa(QString("insert into AVEC85LX (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, DESCONTO) values "
+                        "('00042', %1, 'P1', %1, 10, 0)")
+                    .arg(i));
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerText("123456");
+    ui::Guard([&] { f.sbCarregarLixeiraClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Número Inválido"));
+    tela->AnswerText("00041");
+    ui::Guard([&] { f.sbCarregarLixeiraClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Lixeira não possui esse pedido de venda"));
+    tela->AnswerText("00042").AnswerQuestion("Sim", "Pedido possui 2 produto(s)");
+    f.sbCarregarLixeiraClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '00005'").toString(), "00000");
+    EXPECT_DOUBLE_EQ(Valor("select sum(QUANTIDADE) from AVEC85IT where NUMERO_PEDIDO = '00005'").toDouble(), 3);
+    EXPECT_EQ(Valor("select count(*) from AVEC85LX").toInt(), 2);   // the trash keeps its rows
+}
+
+// ---------------------------------------------------------------- the grid's area price
+TEST_F(JanelaVendas, PrecoPorAreaEsuasRecusas)
+{
+    Pedido("00005");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    I().Append();
+    ui::Guard([&] { f.PrecoArea(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Informe um produto válido para cálculo do valor"));
+    I().FieldByName("CODIGO").SetText("P1");
+    I().FieldByName("VALOR").SetAsFloat(0);
+    ui::Guard([&] { f.PrecoArea(); });
+    EXPECT_EQ(tela->LastMessage(),
+              QString::fromUtf8("O Produto não possui preço unitátio, portanto não é possível calcular valor"));
+    I().FieldByName("VALOR").SetAsFloat(10);
+    tela->AnswerText("abc");
+    ui::Guard([&] { f.PrecoArea(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor abc inválido."));
+    tela->AnswerText("50").AnswerText("30");
+    f.PrecoArea();
+    EXPECT_DOUBLE_EQ(I().FieldByName("QUANTIDADE").AsFloat(), 1);
+    EXPECT_DOUBLE_EQ(I().FieldByName("VALOR").AsFloat(), 16);
+    I().Cancel();
+}
+
+// ---------------------------------------------------------------- the order search
+TEST_F(JanelaVendas, PesquisaLigaOTextoEFiltra)
+{
+    Pedido("00001", "00001");
+    Pedido("00002", "00002");
+    Pedido("00003", "00001");
+    Executa("update AVEC8501 set DATA_EMISSAO = '2024-12-31 10:30' where NUMERO_PEDIDO = '00003'");
+    Executa("update AVEC8501 set AUX2 = '1' where NUMERO_PEDIDO = '00002'");
+    struct Caso {
+        const char* nome;
+        std::function<void(CriterioPesquisaVendas&)> ajusta;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"aspas", [](CriterioPesquisaVendas& c) { c.texto = "o'brien"; c.tipo = 3; }, {"00002"}},
+        {"igual_vazio", [](CriterioPesquisaVendas& c) { c.modo = 3; }, {"00001", "00002", "00003"}},
+        {"data", [](CriterioPesquisaVendas& c) { c.campo = 2; c.texto = "31/12/24"; }, {"00003"}},
+        {"decrescente", [](CriterioPesquisaVendas& c) { c.ordem = 1; c.ordenacao = 1; c.tipo = 3; },
+         {"00002", "00003", "00001"}},
+        {"comecando", [](CriterioPesquisaVendas& c) { c.texto = "ana"; c.modo = 1; }, {"00001", "00003"}},
+        {"orcamento", [](CriterioPesquisaVendas& c) { c.tipo = 1; }, {"00002"}},
+    };
+    TfmPesquisaVendas p;
+    for (const Caso& c : casos) {
+        CriterioPesquisaVendas cr;
+        c.ajusta(cr);
+        const SQLPesquisaVendas s = MontaSQLPesquisaVendas(cr);
+        EXPECT_FALSE(s.sql.contains("brien", Qt::CaseInsensitive)) << c.nome;
+        p.DefineCriterio(cr);
+        p.bbOkClick();
+        QStringList achados;
+        for (p.Consulta().First(); !p.Consulta().Eof(); p.Consulta().Next())
+            achados << p.Consulta().FieldByName("NUMERO_PEDIDO").AsString();
+        if (QString(c.nome) != "decrescente")
+            achados.sort();
+        EXPECT_EQ(achados, c.esperados) << c.nome;
+    }
+    // a date that is no date: the message, and the grid keeps its rows
+    CriterioPesquisaVendas cr;
+    cr.campo = 2;
+    cr.texto = "32/13/24";
+    p.DefineCriterio(cr);
+    p.bbOkClick();
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível efetuar a pesquisa.\r")));
+    EXPECT_EQ(p.Consulta().RecordCount(), 1);
+}
+
+TEST_F(JanelaVendas, PesquisaOcultaPedidoComDocumentoAoUsuarioComum)
+{
+    Pedido("00001");
+    Pedido("00002");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, COD_PEDIDO) values "
+            "(7, 'F', '00001', 1, '01', '00001')");
+    Empresa("NFOCULTASERIEF = 'A'");
+    IbUserName = "JOAO";
+    CriterioPesquisaVendas cr;
+    const SQLPesquisaVendas s = MontaSQLPesquisaVendas(cr);
+    IbUserName = "SYSDBA";
+    EXPECT_TRUE(s.sql.contains("not exists (select 1 from ACEM1401 d where d.cod_pedido = Ped.numero_pedido)"));
+    EXPECT_FALSE(MontaSQLPesquisaVendas(cr).sql.contains("from ACEM1401 d"));   // the master user sees them
+}
+
+} // namespace
