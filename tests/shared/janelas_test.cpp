@@ -412,7 +412,8 @@ TEST_F(Janelas, DispararRotinasTesteAutomatizadoTestaAsJanelasRegistradas)
     EXPECT_TRUE(FmTesteAutomatizado->isVisible()) << "the results stay on screen";
     EXPECT_EQ(FmTesteAutomatizado->Testadas(), doModulo.size() + 2);
     EXPECT_EQ(FmTesteAutomatizado->ListaFalhas(),
-              QStringList{"TfmJanelaFalha: Falha ao abrir a janela de teste."});
+              QStringList{"TfmJanelaFalha: Falha ao abrir a janela de teste."})
+        << FmTesteAutomatizado->ListaFalhas().join(" | ").toStdString();
     EXPECT_EQ(TfmJanelaBoa::criadas, antes + 1);
     EXPECT_EQ(fmJanelaBoa, nullptr);
     EXPECT_EQ(fmMensagens, nullptr);

@@ -36,6 +36,9 @@ const Registro registroCustos{{&MARGENS, &AGPC10OPME}, {}, {
     {"ACEM14MC", "MCOUTROS DOVALOR"},
     {"ACEM14MC", "MCFRETE DOVALOR"},
     {"ACEM14MC", "MCMARGEMPER DOVALOR"},
+    // read by the seller commission tool when it opens: the payable's document kind, the customer's seller
+    {"ACPC6001", "TIPO_DCTO VARCHAR(1)"},
+    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"},
 }};
 
 } // namespace
