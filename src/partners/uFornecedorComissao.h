@@ -69,6 +69,9 @@ public:
     // ---- commission payables
     // The payable number of the payments by document and by instalment; false after the refusal's message.
     void RetornarDocumentoPagamentoComissao(QString& numero);
+    // The seller's confirmation and due date, then the payable to write; aborts on a refusal.
+    ParcelaPagarComissao ConfirmaPagamentoVendedor(const QString& vendedor, const QString& nome, int documentos,
+                                                   double total);
     void GerarPagamentoComissao();
     void ComissaoGeraPagamentoItem(ui::DBGrid& grade);
     void ComissaoGeraPagamentoParcela(ui::DBGrid& grade);

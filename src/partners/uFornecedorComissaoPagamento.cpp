@@ -81,6 +81,25 @@ void TfmFornecedorComissao::RetornarDocumentoPagamentoComissao(QString& numero)
     numero = texto;
 }
 
+ParcelaPagarComissao TfmFornecedorComissao::ConfirmaPagamentoVendedor(const QString& vendedor, const QString& nome,
+                                                                      int documentos, double total)
+{
+    if (MostraPergunta("Tem certeza de que deseja gerar pagamento ao vendedor?\nVendedor: " + nome +
+                           "\nDocumentos: " + QString::number(documentos) + "\nValor: " +
+                           db::FormatFloat("###,###,###,###,##0.00", total),
+                       {"Sim", "Não"}) != "Sim")
+        throw db::EAbort();
+    ParcelaPagarComissao p;
+    if (!PerguntaVencimento(p.vencimento))
+        throw db::EAbort();
+    RetornarDocumentoPagamentoComissao(p.numero);
+    p.fornecedor = vendedor.left(6);
+    p.filial = Filial();
+    p.valor = total;
+    p.emissao = QDate::currentDate();
+    return p;
+}
+
 void TfmFornecedorComissao::GerarPagamentoComissao()
 {
     TraceScope t("[TfmFornecedorComissao.GerarPagamentoComissao]");
@@ -157,19 +176,7 @@ void TfmFornecedorComissao::ComissaoGeraPagamentoItem(ui::DBGrid& grade)
             }
         }
     }
-    if (MostraPergunta("Tem certeza de que deseja gerar pagamento ao vendedor?\nVendedor: " + nome +
-                           "\nDocumentos: " + QString::number(documentos) + "\nValor: " +
-                           db::FormatFloat("###,###,###,###,##0.00", total),
-                       {"Sim", "Não"}) != "Sim")
-        throw db::EAbort();
-    ParcelaPagarComissao p;
-    if (!PerguntaVencimento(p.vencimento))
-        throw db::EAbort();
-    RetornarDocumentoPagamentoComissao(p.numero);
-    p.fornecedor = vendedor.left(6);
-    p.filial = Filial();
-    p.valor = total;
-    p.emissao = QDate::currentDate();
+    const ParcelaPagarComissao p = ConfirmaPagamentoVendedor(vendedor, nome, documentos, total);
     UnidadeDeTrabalho([&] {
         if (!InserePagar(p))
             return false;
@@ -221,19 +228,7 @@ void TfmFornecedorComissao::ComissaoGeraPagamentoParcela(ui::DBGrid& grade)
     }
     if (total <= 0)
         MostraAviso("Não foi encontrado valor a pagar de comissão!", true);
-    if (MostraPergunta("Tem certeza de que deseja gerar pagamento ao vendedor?\nVendedor: " + nome +
-                           "\nDocumentos: " + QString::number(documentos) + "\nValor: " +
-                           db::FormatFloat("###,###,###,###,##0.00", total),
-                       {"Sim", "Não"}) != "Sim")
-        throw db::EAbort();
-    ParcelaPagarComissao p;
-    if (!PerguntaVencimento(p.vencimento))
-        throw db::EAbort();
-    RetornarDocumentoPagamentoComissao(p.numero);
-    p.fornecedor = vendedor.left(6);
-    p.filial = Filial();
-    p.valor = total;
-    p.emissao = QDate::currentDate();
+    const ParcelaPagarComissao p = ConfirmaPagamentoVendedor(vendedor, nome, documentos, total);
     UnidadeDeTrabalho([&] {
         if (!InserePagar(p))
             return false;
