@@ -299,6 +299,9 @@ TEST_F(BancoDadosTeste, ServidorPropriedadesLogEDesligamento)
         return m;
     };
     dm->Database1.Close();
+    // closing the connection logs the user out; the service still runs as the administrator
+    IbUserName = "SYSDBA";
+    IbPassword = senha;
     janela->ShutdownBtnClick();
     EXPECT_EQ(modo(), 1) << "multi-user maintenance: only SYSDBA and the owner attach";
     janela->StartBtnClick();
