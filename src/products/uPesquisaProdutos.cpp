@@ -262,7 +262,12 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
     KeyPreview = true;
     WindowPosition = ui::Position::poScreenCenter;
     SaveLayoutOnClose = false;
-    BindFields({&q, &d->cdsSimula});
+    LigarVisoesOutros();
+    {
+        QList<db::DataSet*> dados{&q, &d->cdsSimula};
+        dados += DataSetsVisoes();
+        BindFields(dados);
+    }
     DefaultButton = ui_->bbPesquisa;
 
     ui::DBGrid& g = *ui_->dbgdPesquisaProdutos;
@@ -1049,10 +1054,16 @@ void TfmPesquisaProdutos::PesquisaProdutoHistorico(const QString& codigo)
     db::Query& q = d->quConsulta;
     if (!q.Active() || q.IsEmpty())
         return;
-    PesquisaOutrosSimulador(q.FieldByName("PCO_VENDA").AsFloat(), q.FieldByName("PCO_CUSTO").AsFloat());
+    PesquisaOutrosSimulador(q.FieldByName("PCO_VENDA").AsFloat(), CustoBaseSimulador());
     ui_->laDescricaoOutros->setText(q.FieldByName("DESCRICAO").AsString());
     ui_->laLocalValor->setText(pesqprod::Param("PVLOCALIZACAO") == "P" ? q.FieldByName("PRPOSICIONAMENTO").AsString()
                                                              : q.FieldByName("LOCALIZACAODESCRICAO").AsString());
+    ui_->laUnidadeValor->setText(q.FieldByName("UNIDADE_MEDIDA").AsString());
+    ui_->laDisponivelValor->setText(q.FieldByName("Disponivel").DisplayText());
+    ui_->laPrecoVendaValor->setText(q.FieldByName("PCO_VENDA").DisplayText());
+    ui_->pcOutros->setCurrentWidget(ui_->tsOutCompra);
+    PesquisaOutrosCompras(codigo);
+    LegendaOrdensCompra(codigo);
     ui_->edValorVenda->SetValue(q.FieldByName("PCO_VENDA").AsFloat());
     ui_->edDescontoPerc->SetValue(q.FieldByName("DESCONTO").AsFloat());
 }

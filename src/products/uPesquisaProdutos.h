@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "products/uPesquisaProdutosSQL.h"
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <memory>
 
@@ -12,7 +13,13 @@ namespace db { class DataSet; class MemTable; class Query; }
 namespace ui { class DBGrid; struct CellStyle; class StatusPanels; }
 
 class TfmPesquisaProdutos;
-namespace pesqprod { bool Calculos(TfmPesquisaProdutos& f, bool ligados); }
+namespace pesqprod {
+bool Calculos(TfmPesquisaProdutos& f, bool ligados);
+struct VisoesOutros;
+struct ApagaVisoes {
+    void operator()(VisoesOutros* v) const;
+};
+} // namespace pesqprod
 
 class TfmPesquisaProdutos final : public ui::Form {
 public:
@@ -55,6 +62,21 @@ public:
     void PesquisaProdutoHistorico(const QString& codigo);
     void PesquisaOutrosSimulador(double precoVenda, double precoCusto);
     db::MemTable& Simulador();
+    // The views of the inner tabs (purchase orders by code, sales orders, movements, suppliers, similar
+    // products, reserved production orders between two codes).
+    void pcOutrosChange();
+    void PesquisaOutrosCompras(const QString& codigo);
+    void PesquisaOutrosVenda(const QString& codigo);
+    void PesquisaOutrosMovimento(const QString& codigo);
+    void PesquisaOutrosFornecedores(const QString& codigo, db::Query& q);
+    void PesquisaSimilares(const QString& codigo);
+    void PesquisaReservaOrdemProducao(const QString& de, const QString& ate);
+    // A row of the discount table (the base cost is the simulator's choice); the double click removes one.
+    void InserirMargem(double desconto, double preco, double base);
+    void ExcluirMargem();
+    void dbgdOutCompraDblClick();
+    void dbgdOutPedidosDblClick();
+    db::Query& Visao(const QString& nome);   // quOutros, quOutMov, quOutFornecedores, quSimilares, quPesqOP
 
     // ---- the inserting picker's paths
     void bbInserirClick();
@@ -85,6 +107,11 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+    std::unique_ptr<pesqprod::VisoesOutros, pesqprod::ApagaVisoes> visoes_;
+    void LigarVisoesOutros();
+    QList<db::DataSet*> DataSetsVisoes();
+    double CustoBaseSimulador();
+    void LegendaOrdensCompra(const QString& codigo);
     std::unique_ptr<Ui::TfmPesquisaProdutos> ui_;
     friend struct Impl;
     friend bool pesqprod::Calculos(TfmPesquisaProdutos&, bool);

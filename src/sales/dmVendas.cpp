@@ -207,6 +207,7 @@ TdmVendas::~TdmVendas()
 {
     ServicosPrincipal().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
+    ServicosPesquisa().quVendaAUX2GetText = nullptr;
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
@@ -337,6 +338,14 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         dm.RegistrarDataSet(*ds);
     ServicosPrincipal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
     ServicosPesquisa().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
+    ServicosPesquisa().quVendaAUX2GetText = [](const QString& codigo) {
+        for (const ListaCodigos& l : ListasCabecalho())
+            if (qstrcmp(l.coluna, "AUX2") == 0)
+                for (const CodigoTexto& c : l.codigos)
+                    if (codigo == QString::fromLatin1(c.codigo))
+                        return QString::fromUtf8(c.texto);
+        return QString();
+    };
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
 }

@@ -49,6 +49,10 @@ struct TServicosPesquisa {
     // ---- partners and sales orders
     std::function<void(const QString& codigo)> CarregaCliente;
     std::function<void(const QString& numeroPedido)> CarregaPedidoVenda;
+    // The order kind (AUX2) as the sales order shows it ("Pedido de Venda", "Orçamento" ...).
+    std::function<QString(const QString& codigo)> quVendaAUX2GetText;
+    // Loads a purchase order into the purchase datasets.
+    std::function<void(const QString& numeroPedido)> CarregarCompras;
     // Merges the orders selected in the grid (grid, its dataset, drop the unselected items, the company's
     // variant, the last switch as the order rules define it).
     std::function<void(ui::DBGrid& grade, db::DataSet& ds, bool excluirNaoSelecionados, bool especifico, bool ultimo)>

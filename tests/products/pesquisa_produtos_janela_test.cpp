@@ -10,6 +10,8 @@
 #include "products/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -38,6 +40,24 @@ public:
                 (valores.isEmpty() ? "" : ", " + valores) + ")");
     }
     static QString StrToSQLTeste(const QString& s) { return "'" + QString(s).replace("'", "''") + "'"; }
+    void ColunaSeFalta(const QString& tabela, const QString& definicao)
+    {
+        if (Valor("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '" + tabela +
+                  "' and RDB$FIELD_NAME = '" + definicao.section(' ', 0, 0) + "'").toInt() == 0)
+            Executa("alter table " + tabela + " add " + definicao);
+    }
+    // The columns of older layouts that the side views of the purchase orders read when the tab opens.
+    void ColunasDasVisoes()
+    {
+        ColunaSeFalta("ACOC80IT", "VALOR_UNITARIO double precision");
+        ColunaSeFalta("ACOC80IT", "DATA_RECEBIMENTO timestamp");
+        ColunaSeFalta("ACOC80IT", "OBSERVACAO varchar(60)");
+        ColunaSeFalta("ACOC80IT", "ENTREGA timestamp");
+        ColunaSeFalta("ACOC8001", "BAIXADO varchar(1)");
+        ColunaSeFalta("AVEC85IT", "OBS varchar(60)");
+        ColunaSeFalta("AVEC8501", "AUX2 varchar(1)");
+        ColunaSeFalta("AVEC8501", "IMPRESSO_NF varchar(1)");
+    }
     static ui::MaskEdit& Edit(TfmPesquisaProdutos& f, const char* nome) { return *f.findChild<ui::MaskEdit*>(nome); }
     static void Tecla(TfmPesquisaProdutos& f, int tecla, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -365,6 +385,7 @@ protected:
     void SetUp() override
     {
         PesquisaProdutosJanela::SetUp();
+        ColunasDasVisoes();
         if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MARGENS'").toInt() == 0)
             Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
                     "CDV varchar(1), TOTAL double precision)");
@@ -442,6 +463,169 @@ TEST_F(InserirDoSimulador, DescontoDaTabelaDePagamentoSomaAoEscolhido)
     Insere(l, 95, 5, "T1");
     ASSERT_EQ(l.ds.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(l.ds.FieldByName("DESC").AsFloat(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// The side views of "Outras Informações" on one product, P1, and a second one, P2.
+class VisoesOutras : public PesquisaProdutosJanela {
+protected:
+    void SetUp() override
+    {
+        PesquisaProdutosJanela::SetUp();
+        ColunasDasVisoes();
+        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MARGENS'").toInt() == 0)
+            Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
+                    "CDV varchar(1), TOTAL double precision)");
+        Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 10, 0, 'D', 0)");
+        Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (7, 3, 0, 'M', 0)");   // not shown
+        Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 50");
+        Produto("P2", "PARAFUSO LONGO", "PCO_VENDA, PCO_CUSTO", "40, 0");
+        const QString recente = QDate::currentDate().addMonths(-2).toString("yyyy-MM-dd");
+        const QString antiga = QDate::currentDate().addMonths(-7).toString("yyyy-MM-dd");
+        Executa("insert into ACOC8001 (NUMERO_PEDIDO, DATA_EMISSAO, BAIXADO) values (1, '" + recente + "', 'E')");
+        Executa("insert into ACOC8001 (NUMERO_PEDIDO, DATA_EMISSAO) values (2, '" + antiga + "')");
+        Executa("insert into ACOC8001 (NUMERO_PEDIDO, DATA_EMISSAO) values (3, '" + recente + "')");
+        Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA) values (1, 1, 'P1', 5, 2)");
+        Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA) values (2, 1, 'P1', 5, 0)");
+        Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, QUANTIDADE_RECEBIDA) values (3, 1, 'P1', 4, 4)");
+        Executa("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE) values (3, 2, 'P2', 9)");
+        for (const char* pedido : {"'V1', '1', null", "'V2', '0', 'N'", "'V3', '0', 'S'"}) {
+            Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, IMPRESSO_NF, DATA_EMISSAO) values (%1, '%2')")
+                        .arg(QString::fromLatin1(pedido), recente));
+            Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE) values (%1, 1, 'P1', 1)")
+                        .arg(QString::fromLatin1(pedido).section(',', 0, 0)));
+        }
+    }
+    // Runs `age` on the window's side views of the first row found for "PARAFUSO" (P1), then cancels.
+    void NasVisoes(std::function<void(TfmPesquisaProdutos&)> age)
+    {
+        NaJanela([age](TfmPesquisaProdutos& f) {
+            Busca(f, "PARAFUSO");
+            f.findChild<QTabWidget*>("pcPesquisa")->setCurrentWidget(f.Controle("tsOutros"));
+            age(f);
+            if (fmPesquisaProdutos)
+                f.SetModalResult(ui::mrCancel);
+        });
+        QString codigo, descricao;
+        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+        SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false);
+    }
+    static QStringList Linhas(db::DataSet& ds, const QString& campo) { return BancoProdutos::Coluna(ds, campo); }
+    static void Aba(TfmPesquisaProdutos& f, const char* aba)
+    {
+        f.findChild<QTabWidget*>("pcOutros")->setCurrentWidget(f.Controle(aba));
+    }
+};
+
+TEST_F(VisoesOutras, OrdensDeCompraAbertasRecentesOuTodasELegendaDoCodigoNoFornecedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('F1', 'B', 'FORNECEDOR UM')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR) values ('P1', 'F1', 'XP-1')");
+    QStringList recentes, todas, outroCodigo;
+    QString legenda;
+    double simulado = 0;
+    NasVisoes([&](TfmPesquisaProdutos& f) {
+        recentes = Linhas(f.Visao("quOutros"), "NUMERO_PEDIDO");
+        legenda = f.findChild<QGroupBox*>("gbOutCompra")->title();
+        f.findChild<QCheckBox*>("ckMovimentacoesCompletas")->setChecked(true);
+        Aba(f, "tsOutPedidos");
+        Aba(f, "tsOutCompra");
+        todas = Linhas(f.Visao("quOutros"), "NUMERO_PEDIDO");
+        // another code typed: its orders, while the simulator still prices the current row
+        Edit(f, "edCodigoOutros").SetText("P2");
+        f.PesquisaOutrosCompras("P2");
+        outroCodigo = Linhas(f.Visao("quOutros"), "NUMERO_PEDIDO");
+        f.Simulador().First();
+        simulado = f.Simulador().FieldByName("Unitario").AsFloat();
+    });
+    EXPECT_EQ(recentes, QStringList{"1"}) << "fully received and older orders are left out";
+    EXPECT_EQ(todas, (QStringList{"1", "2"}));
+    EXPECT_EQ(legenda, QString::fromUtf8("Código No Fornecedor: XP-1"));
+    EXPECT_EQ(outroCodigo, QStringList{"3"});
+    EXPECT_DOUBLE_EQ(simulado, 90);
+}
+
+TEST_F(VisoesOutras, PedidosDeVendaSoOsNaoFaturadosComOTipoEscrito)
+{
+    QStringList pedidos, tipos;
+    NasVisoes([&](TfmPesquisaProdutos& f) {
+        Aba(f, "tsOutPedidos");
+        db::Query& q = f.Visao("quOutros");
+        pedidos = Linhas(q, "NUMERO_PEDIDO");
+        for (q.First(); !q.Eof(); q.Next())
+            tipos << q.FieldByName("AUX2").DisplayText();
+    });
+    pedidos.sort();
+    EXPECT_EQ(pedidos, (QStringList{"V1", "V2"})) << "an order already turned into a document is left out";
+    EXPECT_TRUE(tipos.contains(QString::fromUtf8("Orçamento")) || tipos.contains("1")) << tipos.join(",").toStdString();
+}
+
+TEST_F(VisoesOutras, MovimentosNomeiamClienteOuFornecedorPeloTipoDaOperacao)
+{
+    for (const char* c : {"VALOR_UNITARIOPRODUTO double precision", "DESCONTOPRODUTO double precision",
+                          "VALOR_TOTAL_UNIT double precision", "VENDEDOR varchar(5)", "DOCUMENTO varchar(6)",
+                          "SERIE varchar(3)", "BAIXA varchar(1)", "COD_CLI varchar(6)", "COD_OP varchar(5)",
+                          "QUNATIDADEPRODUTO double precision", "DATA timestamp"})
+        ColunaSeFalta("ACEM14IT", QString::fromLatin1(c));
+    ColunaSeFalta("AFVC0901", "TIPO_OP varchar(1)");
+    ColunaSeFalta("AFVC0901", "DESC_OP_NF varchar(60)");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C1', 'CLIENTE UM')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('C1', 'B', 'FORNECEDOR C1')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '0', 'COMPRA')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (2, '1', 'VENDA')");
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+    int seq = 0;
+    for (const char* linha : {"1, 'NF'", "2, 'NF'", "2, 'AC'"})
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, MELOCAL, SEQUENCIA, CODIGOPRODUTO, COD_CLI, COD_OP, SERIE, "
+                        "DATA, QUNATIDADEPRODUTO) values ('000001', '01', %1, 'P1', 'C1', %2, '%3', 1)")
+                    .arg(++seq)
+                    .arg(QString::fromLatin1(linha))
+                    .arg(hoje));
+    QStringList nomes;
+    NasVisoes([&](TfmPesquisaProdutos& f) {
+        Aba(f, "tsOutMov");
+        nomes = Linhas(f.Visao("quOutMov"), "ClienteOuFornecedor");
+    });
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"CLIENTE UM", "FORNECEDOR C1"})) << "series AC is left out";
+}
+
+TEST_F(VisoesOutras, MargemAcimaDaMaximaSoParaOMestreEExclusaoPeloDuploClique)
+{
+    IbUserName = "VENDEDOR";
+    NasVisoes([](TfmPesquisaProdutos& f) { f.InserirMargem(15, 100, 50); });
+    EXPECT_EQ(tela->LastMessage(),
+              QString::fromUtf8("Apenas o usuário mestre possui permissão para inserir margem de lucro maior que a máxima."));
+    EXPECT_EQ(Conta("MARGENS"), 2);
+
+    IbUserName = "SYSDBA";
+    int linhas = 0;
+    NasVisoes([&](TfmPesquisaProdutos& f) {
+        f.InserirMargem(15, 100, 50);
+        linhas = f.Simulador().RecordCount();
+    });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(linhas, 2);
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select MAGEM || ' ' || cast(UNITARIO as integer) || ' ' || CDV from MARGENS where INDICE = 15")
+                  .toString(),
+              "8 85 D");
+
+    tela->AnswerQuestion("Sim", "excluir registro");
+    NasVisoes([&](TfmPesquisaProdutos& f) {
+        db::MemTable& s = f.Simulador();
+        for (s.First(); !s.Eof() && s.FieldByName("Indice").AsFloat() != 15; s.Next()) {
+        }
+        ASSERT_FALSE(s.Eof());
+        f.ExcluirMargem();
+        linhas = f.Simulador().RecordCount();
+    });
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(Conta("MARGENS", "where INDICE = 15"), 0);
 }
 
 } // namespace
