@@ -22,6 +22,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
+#include "sales/dmVendas.h"
 #include "search/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaListas.h"
@@ -843,6 +844,24 @@ void TfmPesquisaProdutos::quConsultaCalcFields(db::DataSet& ds)
         set("Embarcado", d->Numero("select sum(OCITEMBARCADO) from ACOC80IT where CODIGO = ? and "
                                    "coalesce(QUANTIDADE_RECEBIDA, 0) = 0",
                                    {codigo}));
+    // 8. the price of the open sales order's customer, or the promotion's while it lasts
+    if (pesqprod::Param("PVDESCONTOPRCL") == "I" && dmVendas())
+        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active() && !venda->IsEmpty()) {
+            TdmVendas& v = *dmVendas();
+            double preco = v.RetornarPrecoFaixaClienteDesconto(venda->FieldByName("CODIGO_CLIENTE").AsString(), codigo);
+            const db::Field* promocional = ds.FindField("PRPRECOPROMOCIONAL");
+            const db::Field* fim = ds.FindField("PRDATAPROMOCAO");
+            const db::Field* inicio = ds.FindField("PRINICIOPROMOCAO");
+            const db::Field* quantidade = ds.FindField("PRQUANTIDADEPROMOCAO");
+            if (promocional && fim && inicio &&
+                TdmVendas::ProdutoEmPromocao(promocional->AsFloat(), fim->AsDateTime(), inicio->AsDateTime())) {
+                const double valor = v.RetornaValorProdutoEmPromocao(codigo, quantidade ? quantidade->AsFloat() : 0,
+                                                                     promocional->AsFloat(), inicio->AsDateTime());
+                if (valor > 0)
+                    preco = valor;
+            }
+            set("PrecoPedidoVenda", preco);
+        }
     d->quAux.Close();
 }
 

@@ -628,4 +628,42 @@ TEST_F(VisoesOutras, MargemAcimaDaMaximaSoParaOMestreEExclusaoPeloDuploClique)
     EXPECT_EQ(Conta("MARGENS", "where INDICE = 15"), 0);
 }
 
+// With a sales order open the result prices each product for the order's customer, or at its promotion.
+TEST_F(PesquisaProdutosJanela, PrecoDoPedidoAbertoPeloClienteOuPelaPromocao)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C1', 'CLIENTE UM')");
+    Produto("P1", "PARAFUSO", "PCO_VENDA", "100");
+    Produto("P2", "PARAFUSO LONGO", "PCO_VENDA, PRPRECOPROMOCIONAL", "50, 40");
+    db::MemTable venda("quVenda");
+    venda.AddField("CODIGO_CLIENTE", db::FieldType::ftString, 5);
+    venda.CreateDataSet();
+    venda.Append();
+    venda.FieldByName("CODIGO_CLIENTE").SetAsString("C1");
+    venda.Post();
+    dm->RegistrarDataSet(venda);
+    struct Retira {
+        TdmGlobal& dm;
+        db::MemTable& ds;
+        ~Retira() { dm.RemoverDataSet(ds); }
+    } retira{*dm, venda};
+    auto precos = [this] {
+        QStringList p;
+        NaJanela([&p](TfmPesquisaProdutos& f) {
+            Busca(f, "PARAFUSO");
+            db::Query& q = f.quConsulta();
+            for (q.First(); !q.Eof(); q.Next())
+                p << q.FieldByName("CODIGOPROD").AsString() + "=" + QString::number(q.FieldByName("PrecoPedidoVenda").AsFloat());
+            f.SetModalResult(ui::mrCancel);
+        });
+        QString codigo, descricao;
+        double custo = 0, v = 0, icms = 0, ipi = 0, desconto = 0;
+        SelecionaProduto(codigo, descricao, custo, v, icms, ipi, desconto, false);
+        p.sort();
+        return p;
+    };
+    EXPECT_EQ(precos(), (QStringList{"P1=0", "P2=0"})) << "only with the customer's price bands";
+    Empresa("PVDESCONTOPRCL = 'I'");
+    EXPECT_EQ(precos(), (QStringList{"P1=100", "P2=40"}));
+}
+
 } // namespace
