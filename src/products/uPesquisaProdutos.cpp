@@ -237,6 +237,8 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
     q.AfterScroll = [this](db::DataSet&) {
         if (ui_->pcPesquisa->currentWidget() == ui_->tsResultado)
             insercao.detalhesVistos = false;
+        if (!ui_->imgFotoProduto->isHidden())
+            CarregaImagemProdutoCorrente();
     };
     q.AfterOpen = [this](db::DataSet& ds) {
         for (const auto& [campo, formato] : formatos)
@@ -406,6 +408,48 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
     pesqprod::MostraAba(*ui_->pcPesquisa, ui_->tsCaracteristicas, pesqprod::Param("PRGRADE") == "M");
     d->fciGerada = false;
     CkCarregaMultiplasCaracteristicas();
+    if (pesqprod::Param("PRPESQUISALUCRO") == "F" && pesqprod::Param("PRFOTOGRAVA") == "N")
+        VerificaFotoProduto(true);
+    // the free column chosen from a filtered list of its captions
+    ui_->edAlternativo->installEventFilter(pesqprod::FiltroDuploClique(this, [this] {
+        QStringList legendas;
+        for (int i = 0; i < ui_->cbCampos->count(); ++i)
+            legendas << ui_->cbCampos->itemText(i);
+        QString escolhido;
+        if (SelecionaFitraLista("Pesquisa de Campo", "Filtro", legendas, escolhido))
+            ui_->cbCampos->setCurrentIndex(ui_->cbCampos->findText(escolhido));
+    }));
+}
+
+void TfmPesquisaProdutos::VerificaFotoProduto(bool criar)
+{
+    ui_->imgFotoProduto->setVisible(criar);
+    ui_->dbgdPesquisaProdutos->resize(criar ? ui_->imgFotoProduto->x() : ui_->tsResultado->width(),
+                                      ui_->dbgdPesquisaProdutos->height());
+}
+
+void TfmPesquisaProdutos::CarregaImagemProdutoCorrente()
+{
+    QLabel* foto = ui_->imgFotoProduto;
+    db::Query& q = d->quConsulta;
+    foto->clear();
+    if (!q.Active() || q.IsEmpty())
+        return;
+    const QString codigo = q.FieldByName("CODIGOPROD").AsString().trimmed();
+    d->quAux.Close();
+    d->quAux.SetSQLText("select FTCAMINHO from AUGC70FT where FTCODIGO = :CODIGO and FTID = 'P' order by FTSEQUENCIA");
+    d->quAux.ParamByName("CODIGO").SetValue(codigo);
+    d->quAux.Open();
+    const bool temFoto = !d->quAux.Eof();
+    const QString caminho = temFoto ? d->quAux.Fields(0).AsString().trimmed() : QString();
+    d->quAux.Close();
+    if (!temFoto || pesqprod::Param("PRFOTOGRAVA") != "N")
+        return;
+    const QString pasta = pesqprod::Param("PRCAMINHOFOTO").trimmed();
+    if (!pasta.isEmpty() && QFile::exists(pasta + codigo + ".JPG"))
+        CarregaImagem(pasta + codigo + ".JPG", foto);
+    else if (!caminho.isEmpty())
+        CarregaImagem(caminho, foto);
 }
 
 TfmPesquisaProdutos::~TfmPesquisaProdutos()

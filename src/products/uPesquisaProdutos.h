@@ -57,6 +57,9 @@ public:
     void ExportarTexto(const QString& arquivo);   // the chosen name without ".txt"
     void ExportarExcel(const QString& arquivo);
     bool ColecaoVisivel() const;                  // "Mostrar &Produtos da Coleção" for the current code
+    // The picture box beside the result (250 wide) and the current product's picture in it.
+    void VerificaFotoProduto(bool criar);
+    void CarregaImagemProdutoCorrente();
 
     // ---- the side views' header and the discount simulator
     void PesquisaProdutoHistorico(const QString& codigo);

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -664,6 +666,40 @@ TEST_F(PesquisaProdutosJanela, PrecoDoPedidoAbertoPeloClienteOuPelaPromocao)
     EXPECT_EQ(precos(), (QStringList{"P1=0", "P2=0"})) << "only with the customer's price bands";
     Empresa("PVDESCONTOPRCL = 'I'");
     EXPECT_EQ(precos(), (QStringList{"P1=100", "P2=40"}));
+}
+
+// With pictures kept as files, the box beside the result shows the current product's picture, or none.
+TEST_F(PesquisaProdutosJanela, FotoDoProdutoPeloCaminhoAutomatico)
+{
+    ColunaSeFalta("AUGC70FT", "FTCAMINHO varchar(200)");
+    for (const char* c : {"PRPESQUISALUCRO varchar(1)", "PRFOTOGRAVA varchar(1)", "PRCAMINHOFOTO varchar(100)"})
+        ColunaSeFalta("EA", QString::fromLatin1(c));
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Unprepare();   // the company record reads the new columns
+    Produto("P1", "PARAFUSO");
+    Produto("P2", "PARAFUSO LONGO");
+    Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA) values ('P1', 'P', 1)");
+    QImage imagem(8, 8, QImage::Format_RGB32);
+    imagem.fill(Qt::red);
+    ASSERT_TRUE(imagem.save(Pasta() + "P1.JPG", "JPG"));
+    Empresa("PRPESQUISALUCRO = 'F', PRFOTOGRAVA = 'N', PRCAMINHOFOTO = '" + Pasta() + "'");
+    bool visivel = false, comFoto = false, semFoto = true;
+    NaJanela([&](TfmPesquisaProdutos& f) {
+        Busca(f, "PARAFUSO");
+        auto* foto = f.findChild<QLabel*>("imgFotoProduto");
+        visivel = !foto->isHidden();
+        f.quConsulta().First();
+        comFoto = !foto->pixmap().isNull();
+        f.quConsulta().Next();
+        semFoto = foto->pixmap().isNull();
+        f.SetModalResult(ui::mrCancel);
+    });
+    QString codigo, descricao;
+    double custo = 0, v = 0, icms = 0, ipi = 0, desconto = 0;
+    SelecionaProduto(codigo, descricao, custo, v, icms, ipi, desconto, false);
+    EXPECT_TRUE(visivel);
+    EXPECT_TRUE(comFoto);
+    EXPECT_TRUE(semFoto) << "a product without picture rows clears the box";
 }
 
 } // namespace
