@@ -18,7 +18,7 @@ const char* const janelasPorFazer[] = {
     "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
-    "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
+    "TfmFaturaRelatorios", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",
