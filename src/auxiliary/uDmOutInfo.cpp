@@ -34,7 +34,7 @@ const CampoInfo camposInfoIt[] = {
     {"INCODIGO", db::FieldType::ftInteger, 0, "Código da Informação", true},
     {"INITSEQUENCIA", db::FieldType::ftSmallint, 0, "Sequência", true},
     {"PRCODIGO", db::FieldType::ftString, 11, "Código do Produto", true},
-    {"INITDESCRICAO", db::FieldType::ftString, 70, "Descrição do Produto", false},
+    {"INITDESCRICAO", db::FieldType::ftString, 70, "Descrição do Produto", true},
     {"CLCODIGO", db::FieldType::ftString, 5, "Código do Cliente", true},
     {"INITIDENTIFICACAO", db::FieldType::ftString, 30, "Nº Identificador", true},
     {"INITDUVIDA", db::FieldType::ftString, 200, "Dúvida", true},
@@ -127,13 +127,11 @@ void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
         DrvDevVerificarEvento(ds, "AFTERDELETE");
     };
 
-    quInfoIt.SetSQLText("select it.*, pr.DESCRICAO as INITDESCRICAO, cl.NOME as CLIENTE from ACEC11INIT it "
-                        "left outer join ACEC1101 pr on pr.CODIGO = it.PRCODIGO "
+    quInfoIt.SetSQLText("select it.*, cl.NOME as CLIENTE from ACEC11INIT it "
                         "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = it.CLCODIGO "
                         "where it.INCODIGO = :inCodigo order by it.PRCODIGO");
     DeclaraCamposInfo(quInfoIt, usInfoIt, "ACEC11INIT", camposInfoIt, {"INCODIGO", "INITSEQUENCIA"},
-                      "select it.*, pr.DESCRICAO as INITDESCRICAO, cl.NOME as CLIENTE from ACEC11INIT it "
-                      "left outer join ACEC1101 pr on pr.CODIGO = it.PRCODIGO "
+                      "select it.*, cl.NOME as CLIENTE from ACEC11INIT it "
                       "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = it.CLCODIGO "
                       "where it.INCODIGO = :INCODIGO and it.INITSEQUENCIA = :INITSEQUENCIA");
     dm.LigarTrace(quInfoIt);
