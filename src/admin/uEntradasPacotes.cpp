@@ -15,8 +15,13 @@ namespace {
 
 // The auxiliary package's windows that this module has itself: its dispatcher opens them here, and every
 // other name still gets the package's "not installed" answer.
-const std::pair<const char*, const char*> kJanelasOutDoModulo[] = {
-    {"fmFornecedorComissao", "TfmFornecedorComissao"},
+const struct {
+    const char* nome;
+    const char* classe;
+    ModoJanela modo;
+} kJanelasOutDoModulo[] = {
+    {"fmFornecedorComissao", "TfmFornecedorComissao", ModoJanela::PrimeiroUso},
+    {"fmFornecedorInfo", "TfmFornecedorInfo", ModoJanela::PrimeiroUsoModal},
 };
 
 // Entries whose names do not tell the stand-in what they are.
@@ -92,9 +97,9 @@ void ShowJanela(const QString& codigo, const QString& janela)
     (void)tiposDeclarados;
     Log("[pacotes]", QString("ShowJanela%1(%2)").arg(codigo, janela));
     if (codigo.compare("Out", Qt::CaseInsensitive) == 0)
-        for (const auto& [nome, classe] : kJanelasOutDoModulo)
+        for (const auto& [nome, classe, modo] : kJanelasOutDoModulo)
             if (janela.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0 && JanelaModuloRegistrada(classe)) {
-                AbrirJanelaModulo(classe, ModoJanela::PrimeiroUso, janela);
+                AbrirJanelaModulo(classe, modo, janela);
                 return;
             }
     if (codigo.compare("MDFe", Qt::CaseInsensitive) == 0)

@@ -119,7 +119,9 @@ QString ComissaoVarTipoTexto(const QString& codigo)
 
 TdmOut::TdmOut(TdmGlobal& dm)
     : quComissao(&dm.Database1, &dm.IBTransaction1, "quComissao"),
-      quComissaoIt(&dm.Database1, &dm.IBTransaction1, "quComissaoIt"), dm_(dm)
+      quComissaoIt(&dm.Database1, &dm.IBTransaction1, "quComissaoIt"),
+      quInfo(&dm.Database1, &dm.IBTransaction1, "quInfo"), quInfoIt(&dm.Database1, &dm.IBTransaction1, "quInfoIt"),
+      dm_(dm)
 {
 }
 
@@ -148,6 +150,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     quComissaoIt.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
     dm.RegistrarDataSet(quComissao);
     dm.RegistrarDataSet(quComissaoIt);
+    LigaRequisicaoInformacao(dm);
 }
 
 void TdmOut::CarregaComissaoDesconto(int codigo)

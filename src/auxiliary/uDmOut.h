@@ -12,6 +12,9 @@ public:
     db::Query quComissao;       // AUGC05CV, CVSEQUENCIA 0; its statement is set by whoever opens it
     db::Query quComissaoIt;     // AUGC05CV, the bands (CVSEQUENCIA > 0) of one rule
     db::UpdateSQL usComissao, usComissaoIt;
+    db::Query quInfo;           // ACEC11IN, the information request of :inCodigo with the supplier's name
+    db::Query quInfoIt;         // ACEC11INIT, the items of the request with the product and customer names
+    db::UpdateSQL usInfo, usInfoIt;
 
     // Reopens quComissaoIt on the bands of the rule.
     void CarregaComissaoDesconto(int codigo);
@@ -20,7 +23,14 @@ public:
     void quComissaoBeforePost(db::DataSet& ds);
     void quComissaoItNewRecord(db::DataSet& ds);
 
+    // Reopens quInfo (and with it quInfoIt) on the request; 0 opens on none.
+    void CarregaRequisicaoInformacao(int codigo);
+    void quInfoNewRecord(db::DataSet& ds);
+    void quInfoItNewRecord(db::DataSet& ds);
+
 private:
+    void LigaRequisicaoInformacao(TdmGlobal& dm);
+    QString textoExclusaoInfo_, textoExclusaoInfoIt_;
     TdmGlobal& dm_;
 };
 extern TdmOut* dmOut;

@@ -15,10 +15,10 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmAniversariantesRelPeriodo", "TfmAtualizaEstacao", "TfmBanco",
+    "TfmAtualizaEstacao", "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
-    "TfmFaturaRelatorios", "TfmFornecedor", "TfmFornecedorSimplificado", "TfmMensagem",
+    "TfmFaturaRelatorios", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",

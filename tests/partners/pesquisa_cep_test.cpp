@@ -8,6 +8,7 @@
 #include "platform/ui/Edits.h"
 #include "shared/uGlobal.h"
 #include "support/TestDatabase.h"
+#include <QComboBox>
 #include <QCheckBox>
 #include <QProcess>
 #include <QRadioButton>
