@@ -185,7 +185,7 @@ struct PrintResult;
 class Report {
 public:
     explicit Report(const QString& name = {});
-    ~Report();
+    virtual ~Report();   // reports are derived and freed through this class
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
