@@ -12,6 +12,7 @@
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaGeral.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
@@ -611,6 +612,54 @@ TEST_F(AcoesGrade, FaixaDeNumerosDevolveOGanchoGeralMesmoComFalha)
     EXPECT_EQ(durante, ui::HookMode::Search);
     EXPECT_EQ(recebidos, (QVariantList{"100", "110"}));
     EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+}
+
+// ---------------------------------------------------------------- operation by state
+
+// F3 copies the states of the operation picked in the search into the open one: each a new code of the
+// generator, origin "O", and the grid shows them.
+TEST_F(AcoesGrade, CopiaDosEstadosDaOperacao)
+{
+    ui::ScriptedInteraction it;
+    ColunaSeFalta("AFVC0901", "OFCUPOMFISCAL VARCHAR(1)");
+    ColunaSeFalta("AFVC0901", "ASSUME_ICMS_SN VARCHAR(1)");
+    ColunaSeFalta("AFVC0901", "ICMS DOUBLE PRECISION");
+    for (const char* sql : {"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '1', 'VENDA')",
+                            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (9, '1', 'VENDA NOVA')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (1, '5', 'O', 'SP')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (2, '5', 'O', 'RJ')",
+                            "set generator GEN_OUCODIGO to 40"})
+        Executa(sql);
+    Registra("quOperacao", {"COD_OP"}, {"9"});
+    db::Query estados(&dm->Database1, &dm->IBTransaction1, "quOperacaoUF");
+    estados.SetSQLText("select OUCODIGO, OFCODIGO, OUUF from AFVC09OU where OFCODIGO = '9' order by OUCODIGO");
+    estados.Open();
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdOperacaoUF;
+    f.SetDataSet(&estados);
+    for (const char* c : {"OUCODIGO", "OFCODIGO", "OUUF"})
+        f.dbgdPesquisa->AddColumn(c, c);
+    Roteiro r;
+    r.Depois([](QWidget* janela) {
+        auto* pesquisa = static_cast<TfmPesquisaGeral*>(janela);
+        try {
+            pesquisa->bbPesquisaClick();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        auto* grade = Filho<ui::DBGrid>(janela, "dbgdPesquisaGeral");
+        if (grade->DataSet() && grade->DataSet()->Active() && grade->DataSet()->Locate("COD_OP", 5))
+            grade->OnDblClick();
+        else
+            pesquisa->close();
+    });
+    EXPECT_TRUE(f.ExecutaTecla(Qt::Key_F3, Qt::NoModifier));
+    EXPECT_EQ(Linhas("select OUCODIGO, OUUF, OUID from AFVC09OU where OFCODIGO = '9' order by OUCODIGO"),
+              (QStringList{"41|SP|O", "42|RJ|O"}));
+    EXPECT_EQ(estados.RecordCount(), 2) << "the grid reopened";
+    EXPECT_FALSE(f.dbgdPesquisa->Columns(0).Visible);
+    EXPECT_FALSE(f.dbgdPesquisa->Columns(1).Visible);
+    EXPECT_TRUE(f.dbgdPesquisa->Columns(2).Visible);
 }
 
 // ---------------------------------------------------------------- a customer's orders: F10, F11, F12
