@@ -11,6 +11,7 @@
 #include "search/uPesquisaInterno.h"
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -33,6 +34,49 @@ const TJanelaGrade janelaItensVerificacao{
     tpdItemVerificacao, "Itens de Verificação para o Veículo", 0, janSomenteLeitura,
     {{"ivCODIGO", "Código", 50},
      {"ivDescricao", "Descrição", 200}}};
+
+const TJanelaGrade janelaContadores{
+    tpdContContrato, "Contadores do Contrato", 550, janPopupGeral,
+    {{"coCodigo", "Cód Medidor", 70, colBotao},
+     {"codescricao", "Medidor", 100},
+     {"ACITNUMEROSERIE", "Número Série", 70},
+     {"ACITCODATAFATURAMENTO", "Data Faturamento", 90},
+     {"ACITCODATA", "Data Lançamento", 90},
+     {"ACITCOCONTADORTOTAL", "Contador", 70},
+     {"", "", -1, colOculta}}};
+
+const TJanelaGrade janelaFranquias{
+    tpdFranquiaPorGrupoContrato, "Franquia Por Grupo do Contrato", 550, janPopupGeral,
+    {{"coCodigo", "Cód Grupo", 70, colBotao},
+     {"codescricao", "Grupo", 100},
+     {"FGFRANQUIA", "Franquia", 70},
+     {"FGVALORDOEXC", "Valor do Excedente", 110},
+     {"", "", -1, colOculta},
+     {"", "", -1, colOculta},
+     {"", "", -1, colOculta}}};
+
+// The caller's query of a register: a pending edit posted and the query closed however the window ends.
+struct FechaRegistro {
+    db::Query& q;
+    ~FechaRegistro()
+    {
+        try {
+            dmGlobal->SalvarAlteracoes(q);
+        } catch (const std::exception& e) {
+            Log("[" + q.Name + "]", QString("Falha ao gravar: ") + e.what());
+        }
+        q.Close();
+    }
+};
+
+bool EditaRegistro(const TJanelaGrade& janela, db::Query& q)
+{
+    JanelaDaLista f;
+    FechaRegistro fecha{q};
+    q.Open();
+    MontaJanelaGrade(*f, janela, &q);
+    return f->ShowModal() == ui::mrOk;
+}
 
 // quTmp is the picker's for the call: closed however it ends.
 struct FechaTmp {
@@ -115,4 +159,30 @@ bool SelecionaItemVerificacao(int veiculo, int& item)
     if (ok)
         item = q.FieldByName("IVCODIGO").AsInteger();
     return ok;
+}
+
+bool SelecionaContadoresContrato(int item, db::Query& contadores)
+{
+    TraceScope t("[SelecionaContadoresContrato]");
+    contadores.Close();
+    contadores.SetSQLText("select co.*, it.PRCODIGO as CODIGOPRODUTO, it.ACITNUMEROSERIE, med.CODESCRICAO, prod.DESCRICAO "
+                          "from AATC05ACITCO co left join AATC05ACIT it on (it.ACITCODIGO = co.ACITCODIGO) "
+                          "left join AATC05CO med on (med.COCODIGO = co.COCODIGO) left join ACEC1101 prod on "
+                          "(prod.CODIGO = it.PRCODIGO) where co.ACITCODIGO = " +
+                          QString::number(item) + " and med.COID = 'M' order by co.ACITCODATAFATURAMENTO");
+    if (bDetectarErroSQL)
+        MostraAvisoExtenso("SelecionaContadoresContrato", contadores.SQLText(), false, "Confirmação");
+    return EditaRegistro(janelaContadores, contadores);
+}
+
+bool FranquiaPorGrupoContrato(int contrato, db::Query& franquias)
+{
+    TraceScope t("[FranquiaPorGrupoContrato]");
+    franquias.Close();
+    franquias.SetSQLText("select fg.*, gr.CODESCRICAO from AATC05FG fg left join AATC05CO gr on (gr.COCODIGO = fg.COCODIGO) "
+                         "where fg.ACCODIGO = " +
+                         QString::number(contrato) + " order by gr.CODESCRICAO");
+    if (bDetectarErroSQL)
+        MostraAviso("[SQL]\r" + franquias.SQLText());
+    return EditaRegistro(janelaFranquias, franquias);
 }

@@ -288,6 +288,49 @@ TEST_F(JanelasGrade, EquipamentosDoClienteNaOrdemDasLinhas)
     EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Código do Veículo"));
 }
 
+// The meter readings of a contract item: the window over the caller's query; a row left in edit is stored
+// when the window closes, and the query is left closed.
+TEST_F(JanelasGrade, ContadoresDoContratoGravamALinhaEmEdicao)
+{
+    const std::pair<const char*, const char*> tabelas[] = {
+        {"AATC05ACITCO", "create table AATC05ACITCO (ACITCOCODIGO INTEGER, ACITCODIGO INTEGER, COCODIGO INTEGER, ACITCODATAFATURAMENTO DATE, "
+                         "ACITCODATA DATE, ACITCOCONTADORTOTAL DOUBLE PRECISION)"},
+        {"AATC05ACIT", "create table AATC05ACIT (ACITCODIGO INTEGER, PRCODIGO VARCHAR(20), ACITNUMEROSERIE VARCHAR(30))"},
+        {"AATC05CO", "create table AATC05CO (COCODIGO INTEGER, CODESCRICAO VARCHAR(60), COID VARCHAR(1))"}};
+    for (const auto& [tabela, ddl] : tabelas)
+        if (Linhas(QString("select 1 from rdb$relations where rdb$relation_name = '") + tabela + "'").isEmpty())
+            Executa(ddl);
+    for (const char* sql : {"insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (1, 'PB', 'M')",
+                            "insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (2, 'GRUPO', 'G')",
+                            "insert into AATC05ACITCO (ACITCOCODIGO, ACITCODIGO, COCODIGO, ACITCOCONTADORTOTAL) values (1, 7, 1, 100)",
+                            "insert into AATC05ACITCO (ACITCOCODIGO, ACITCODIGO, COCODIGO, ACITCOCONTADORTOTAL) values (2, 7, 2, 5)"})
+        Executa(sql);
+    db::Query contadores(&dm->Database1, &dm->IBTransaction1, "quContadores");
+    db::UpdateSQL us;
+    us.ModifySQL = QStringList{"update AATC05ACITCO set ACITCOCONTADORTOTAL = :ACITCOCONTADORTOTAL where ACITCODIGO = "
+                               ":OLD_ACITCODIGO and COCODIGO = :OLD_COCODIGO"};
+    contadores.UpdateObject = &us;
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    Retrato visto;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        visto = Tira(w);
+        db::DataSet* ds = static_cast<TfmPesquisa*>(w)->DataSet();
+        linhas = ds->RecordCount();
+        ds->Edit();
+        ds->FieldByName("ACITCOCONTADORTOTAL").SetAsFloat(250);
+        w->close();
+    });
+    SelecionaContadoresContrato(7, contadores);
+    EXPECT_EQ(visto.titulo, "Contadores do Contrato");
+    EXPECT_EQ(visto.tipo, "tpdContContrato");
+    EXPECT_EQ(linhas, 1) << "meters only";
+    EXPECT_FALSE(contadores.Active());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Linhas("select ACITCOCONTADORTOTAL from AATC05ACITCO where COCODIGO = 1"), QStringList{"250"});
+}
+
 // ---------------------------------------------------------------- agenda
 
 TEST_F(JanelasGrade, FeriadosDoMenuGeramDiasEDeixamAAgendaFechada)
