@@ -62,6 +62,19 @@ QString* const presetsPesquisa[] = {&sPesqEdit0Default, &sPesqEdit1Default, &sPe
 
 QString Param(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
 
+// What a caller hands to the next search window lasts for that window only, whether it was shown and
+// closed or failed before (its final part is added to, so a leftover would join the next kind's statement).
+void LimpaEntregaPesquisa()
+{
+    for (QString* p : presetsPesquisa)
+        p->clear();
+    sPesqInfoDefault.clear();
+    sInstrucaoSQLObrigatoria.clear();
+    sCamposAdicionaisSQL.clear();
+    sSQLFinal.clear();
+    sSQLTemporario.clear();
+}
+
 // The window's own entry: the previous search window comes back when this one ends.
 class JanelaAtual {
 public:
@@ -167,7 +180,7 @@ TfmPesquisaGeral::TfmPesquisaGeral(QWidget* parent)
     };
 }
 
-TfmPesquisaGeral::~TfmPesquisaGeral() = default;
+TfmPesquisaGeral::~TfmPesquisaGeral() { LimpaEntregaPesquisa(); }
 
 void TfmPesquisaGeral::MontaPesquisa(bool ApenasArray, const QString& Tabela, const QString& Titulo)
 {
@@ -566,13 +579,7 @@ void TfmPesquisaGeral::FormClose(ui::CloseAction& action)
     SalvarEstadoCampoAlternativo(false);
     dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false, "_PesqDin_" + PesqNomeTabela);
     gancho_.reset();
-    for (QString* p : presetsPesquisa)
-        p->clear();
-    sPesqInfoDefault.clear();
-    sInstrucaoSQLObrigatoria.clear();
-    sCamposAdicionaisSQL.clear();
-    sSQLFinal.clear();
-    sSQLTemporario.clear();
+    LimpaEntregaPesquisa();
 }
 
 // ---------------------------------------------------------------- entry functions

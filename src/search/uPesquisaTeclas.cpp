@@ -201,12 +201,19 @@ void NSPesquisaLote(TfmPesquisa& f)
     db::DataSet* ds = f.DataSet();
     if (!ds)
         return;
-    sPesqCondicaoLoteDefault = sNumeroSerieCondicaoLote;
+    // the lot condition is for this search only, however it ends
+    struct CondicaoLote {
+        CondicaoLote() { sPesqCondicaoLoteDefault = sNumeroSerieCondicaoLote; }
+        ~CondicaoLote() { sPesqCondicaoLoteDefault.clear(); }
+    };
     QString resposta;
-    const bool escolhido = SelecionaPesquisaGeral(
-        tpNumeroSerie, {"PRCODIGO", "NSPOSICIONAMENTO", "NSNUMERO", "NSVENCIMENTO", "NSFABRICACAO", "NSNUMEROCOMPLEMENTAR"}, "^",
-        resposta);
-    sPesqCondicaoLoteDefault.clear();
+    bool escolhido = false;
+    {
+        CondicaoLote condicao;
+        escolhido = SelecionaPesquisaGeral(
+            tpNumeroSerie, {"PRCODIGO", "NSPOSICIONAMENTO", "NSNUMERO", "NSVENCIMENTO", "NSFABRICACAO", "NSNUMEROCOMPLEMENTAR"},
+            "^", resposta);
+    }
     if (!escolhido)
         return;
     EditaSeNavegando(*ds);

@@ -12,6 +12,7 @@
 #include "platform/ui/StatusPanels.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaGeral.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include "search/uServicosPesquisa.h"
@@ -507,6 +508,85 @@ TEST_F(LotesGrade, ConsignacaoRecusaDiferencaECancelarNaoGrava)
     EXPECT_EQ(Linhas("select count(*) from AUGC50NS where VECODIGO = '00050'"), QStringList{"0"});
 }
 
+// Lot mode of an order line: each pass picks a lot in the generic search and asks its quantity.
+class LotesDaLinha : public LotesGrade {
+protected:
+    void SetUp() override
+    {
+        LotesGrade::SetUp();
+        Parametro("UGNSPORUNIDADE", "L");
+        Parametro("UGNSESPECIFICO", "N");
+        Executa("set generator GEN_NSCODIGO to 100");
+        siblings::Register("Mor3Out70", "RetornaLoteEmEstoque", [](QVariantList&) -> QVariant { return 100.0; });
+    }
+    void TearDown() override
+    {
+        siblings::Unregister("Mor3Out70", "RetornaLoteEmEstoque");
+        LotesGrade::TearDown();
+    }
+    // The step of the generic search: search, then choose the lot by its number.
+    static Roteiro::Passo Escolhe(const QString& lote)
+    {
+        return [lote](QWidget* janela) {
+            ASSERT_EQ(janela->objectName(), "fmPesquisaGeral");
+            Filho<QPushButton>(janela, "bbPesquisa")->click();
+            auto* grade = Filho<ui::DBGrid>(janela, "dbgdPesquisaGeral");
+            ASSERT_TRUE(grade->DataSet() && grade->DataSet()->Locate("NSNUMERO", lote)) << lote.toStdString();
+            grade->OnDblClick();
+        };
+    }
+    // The lot window of the line shows first and stays while the passes run.
+    static void JanelaDaLinha(QWidget* janela) { EXPECT_EQ(janela->objectName(), "fmPesquisa"); }
+    QStringList Registrados()
+    {
+        return Linhas("select NSNUMERO, NSQUANTIDADE, NSMOVIMENTO from AUGC50NS where VECODIGO = '00042' order by NSCODIGO");
+    }
+};
+
+// A quantity above what remains of the line is refused even when it is within the whole quantity;
+// 0 records nothing; the loop ends when the line is complete.
+TEST_F(LotesDaLinha, LoteAcimaDoQueFaltaRecusadoZeroNaoGrava)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    r.Depois(JanelaDaLinha);
+    for (const char* lote : {"L1", "L1", "L3", "L3"})
+        r.Depois(Escolhe(lote));
+    it.AnswerNumber(0)                                    // nothing recorded, asked again
+        .AnswerNumber(2)                                  // 2 of 3
+        .AnswerNumber(1.5)                                // within 3 but above the 1 left
+        .AnswerQuestion("OK", "Quantidade do Lote disponível é insuficiente ou é maior que a quantidade requisitada!")
+        .AnswerNumber(1);
+    InformaNumeroSerieNF("PL", "00042", 1, 3);
+    EXPECT_EQ(Registrados(), (QStringList{"L1|2|N", "L3|1|N"}));
+    EXPECT_EQ(it.Pending(), 0);
+    EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+}
+
+// Quantities compared at four decimals: in the loop (0.1 + 0.2 completes 0.3) and in the last check
+// (2.00004 completes 2).
+TEST_F(LotesDaLinha, QuantidadesComparadasEmQuatroCasas)
+{
+    const struct {
+        double linha;
+        QList<double> lotes;
+    } casos[] = {{0.3, {0.1, 0.2}}, {2, {2.00004}}};
+    for (const auto& c : casos) {
+        Executa("delete from AUGC50NS where VECODIGO = '00042'");
+        ui::ScriptedInteraction it;
+        Roteiro r;
+        r.Depois(JanelaDaLinha);
+        for (double q : c.lotes) {
+            r.Depois(Escolhe("L1"));
+            it.AnswerNumber(q);
+        }
+        InformaNumeroSerieNF("PL", "00042", 1, c.linha);
+        EXPECT_EQ(it.Pending(), 0) << c.linha;
+        EXPECT_EQ(Registrados().size(), c.lotes.size()) << c.linha;
+        EXPECT_FALSE(it.MessageTexts().join("|").contains("diferente")) << c.linha;
+    }
+}
+
 // ---------------------------------------------------------------- serial-number range
 
 // The range generation runs under the search hook, and the general hook is back even when it fails.
@@ -532,6 +612,54 @@ TEST_F(AcoesGrade, FaixaDeNumerosDevolveOGanchoGeralMesmoComFalha)
     EXPECT_EQ(durante, ui::HookMode::Search);
     EXPECT_EQ(recebidos, (QVariantList{"100", "110"}));
     EXPECT_EQ(ui::CurrentHookMode(), ui::HookMode::General);
+}
+
+// ---------------------------------------------------------------- operation by state
+
+// F3 copies the states of the operation picked in the search into the open one: each a new code of the
+// generator, origin "O", and the grid shows them.
+TEST_F(AcoesGrade, CopiaDosEstadosDaOperacao)
+{
+    ui::ScriptedInteraction it;
+    ColunaSeFalta("AFVC0901", "OFCUPOMFISCAL VARCHAR(1)");
+    ColunaSeFalta("AFVC0901", "ASSUME_ICMS_SN VARCHAR(1)");
+    ColunaSeFalta("AFVC0901", "ICMS DOUBLE PRECISION");
+    for (const char* sql : {"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '1', 'VENDA')",
+                            "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (9, '1', 'VENDA NOVA')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (1, '5', 'O', 'SP')",
+                            "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (2, '5', 'O', 'RJ')",
+                            "set generator GEN_OUCODIGO to 40"})
+        Executa(sql);
+    Registra("quOperacao", {"COD_OP"}, {"9"});
+    db::Query estados(&dm->Database1, &dm->IBTransaction1, "quOperacaoUF");
+    estados.SetSQLText("select OUCODIGO, OFCODIGO, OUUF from AFVC09OU where OFCODIGO = '9' order by OUCODIGO");
+    estados.Open();
+    TfmPesquisa f;
+    f.tpdTipoCorrente = tpdOperacaoUF;
+    f.SetDataSet(&estados);
+    for (const char* c : {"OUCODIGO", "OFCODIGO", "OUUF"})
+        f.dbgdPesquisa->AddColumn(c, c);
+    Roteiro r;
+    r.Depois([](QWidget* janela) {
+        auto* pesquisa = static_cast<TfmPesquisaGeral*>(janela);
+        try {
+            pesquisa->bbPesquisaClick();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        auto* grade = Filho<ui::DBGrid>(janela, "dbgdPesquisaGeral");
+        if (grade->DataSet() && grade->DataSet()->Active() && grade->DataSet()->Locate("COD_OP", 5))
+            grade->OnDblClick();
+        else
+            pesquisa->close();
+    });
+    EXPECT_TRUE(f.ExecutaTecla(Qt::Key_F3, Qt::NoModifier));
+    EXPECT_EQ(Linhas("select OUCODIGO, OUUF, OUID from AFVC09OU where OFCODIGO = '9' order by OUCODIGO"),
+              (QStringList{"41|SP|O", "42|RJ|O"}));
+    EXPECT_EQ(estados.RecordCount(), 2) << "the grid reopened";
+    EXPECT_FALSE(f.dbgdPesquisa->Columns(0).Visible);
+    EXPECT_FALSE(f.dbgdPesquisa->Columns(1).Visible);
+    EXPECT_TRUE(f.dbgdPesquisa->Columns(2).Visible);
 }
 
 // ---------------------------------------------------------------- a customer's orders: F10, F11, F12

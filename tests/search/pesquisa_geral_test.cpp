@@ -336,6 +336,23 @@ TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)
     }
 }
 
+// What a caller hands to the next search lasts for that window only, also when it was built and never
+// shown: the final part of a cash-account kind must not join the next kind's statement.
+TEST_F(PesquisaGeral, JanelaNuncaMostradaNaoDeixaEntregaParaAProxima)
+{
+    ui::ScriptedInteraction tela;
+    sPesqEdit1Default = "PRODUTO";
+    sPesqInfoDefault = "Quantidade Necessária:1";
+    {
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(tpCXConta, false));
+        EXPECT_FALSE(sInstrucaoSQLObrigatoria.isEmpty() && sSQLFinal.isEmpty());
+    }
+    for (const QString* g : {&sInstrucaoSQLObrigatoria, &sCamposAdicionaisSQL, &sSQLFinal, &sSQLTemporario,
+                             &sPesqEdit1Default, &sPesqInfoDefault})
+        EXPECT_TRUE(g->isEmpty()) << g->toStdString();
+}
+
 TEST_F(PesquisaGeral, TodoTipoComTabelaTemInstrucaoAceitaPeloBanco)
 {
     ui::ScriptedInteraction tela;

@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
+#include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaLembretes.h"
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -152,6 +154,10 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
          "tpdCidadesXTransportadoras", "Cadastro de Cidades X Transportadoras",
          {"FOCODIGO Código 50 botao", "TRANSPORTADORA Transportadora 300 leitura", "RTVALOR Valor 70",
           "RTOBSERVACAO Observação 300", "RCCODIGODESTINO Código Destino 80 botao"}, {""}, false},
+        {"SelecionaAssEquipamentosSolicitados", [&] { SelecionaAssEquipamentosSolicitados(" 00010 ", s, contato, v); },
+         "tpdComposicaoGenerica", "Equipamentos Solicitados do Pedido: 00010",
+         {"COD Sequência 65 leitura", "CODIGO Código 85 leitura", "QUANTIDADE Qtde. 65 leitura",
+          "DESCRICAO Descrição 280 leitura"}, {""}, false},
         {"MostraClientesXTabelasVencimento", [] { MostraClientesXTabelasVencimento("CT", "00001", "C"); },
          "tpdClientesXTabelasVencimento", "Cliente X Tabela de Vencimento",
          {"TVCODIGO Código da Tabela 90 botao", "DESCRICAO Desc. Tabela 350 leitura"}, {""}, false},
@@ -182,6 +188,147 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
     });
     SelecionaClienteVinculado("00001", s);
     EXPECT_EQ(largura, 580);
+}
+
+// ---------------------------------------------------------------- assistance and contracts
+
+// The order's items: the product's description followed by the item's note, either alone when the other
+// is missing; OK hands back the current row's product, sequence and value.
+TEST_F(JanelasGrade, EquipamentosSolicitadosDescricaoENota)
+{
+    for (const char* sql : {
+             "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'IMPRESSORA')",
+             "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'SCANNER')",
+             "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00010', 1, 'P1', 1, 100)",
+             "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00010', 2, 'P2', 2, 50)",
+             "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00010', 3, 'PX', 1, 7.5)",
+             "insert into AUGC70OB (OBID, OBCODIGO, OBSEQUENCIA, OBTEXTO) values ('V', '00010', 2, ' A3 COLORIDO')",
+             "insert into AUGC70OB (OBID, OBCODIGO, OBSEQUENCIA, OBTEXTO) values ('V', '00010', 3, 'SEM CADASTRO')"})
+        Executa(sql);
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList descricoes;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        db::DataSet* ds = f->DataSet();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            descricoes << ds->FieldByName("DESCRICAO").AsString();
+        ds->Locate("COD", 3);
+        f->dbgdPesquisaDblClick();
+    });
+    QString produto;
+    int sequencia = 0;
+    double valor = 0;
+    EXPECT_TRUE(SelecionaAssEquipamentosSolicitados("00010", produto, sequencia, valor));
+    EXPECT_EQ(descricoes, (QStringList{"IMPRESSORA", "SCANNER A3 COLORIDO", "SEM CADASTRO"}));
+    EXPECT_EQ(produto, "PX");
+    EXPECT_EQ(sequencia, 3);
+    EXPECT_DOUBLE_EQ(valor, 7.5);
+}
+
+// The customer's active contract equipment comes back in the order of the rows, whatever the order they
+// were picked in; a blank customer is refused before any window.
+TEST_F(JanelasGrade, EquipamentosDoClienteNaOrdemDasLinhas)
+{
+    const std::pair<const char*, const char*> tabelas[] = {
+        {"AATC05ACEV", "create table AATC05ACEV (ACEVCODIGO INTEGER, ACCODIGO INTEGER, EVCODIGO INTEGER, ACEVSITUACAO VARCHAR(1))"},
+        {"AUGC20EV", "create table AUGC20EV (EVCODIGO INTEGER, EVNSNUMERO VARCHAR(30), EVMODELO VARCHAR(60))"}};
+    for (const auto& [tabela, ddl] : tabelas)
+        if (Linhas(QString("select 1 from rdb$relations where rdb$relation_name = '") + tabela + "'").isEmpty())
+            Executa(ddl);
+    // the columns a later step of the schema brings
+    const std::pair<const char*, const char*> colunas[] = {
+        {"AUGC20EV", "EVNSNUMERO VARCHAR(30)"}, {"AUGC20EV", "EVMODELO VARCHAR(60)"},
+        {"AATC05ACEV", "ACEVSITUACAO VARCHAR(1)"}};
+    for (const auto& [tabela, coluna] : colunas)
+        if (Linhas(QString("select 1 from rdb$relation_fields where rdb$relation_name = '") + tabela +
+                   "' and rdb$field_name = '" + QString(coluna).section(' ', 0, 0) + "'")
+                .isEmpty())
+            Executa(QString("alter table ") + tabela + " add " + coluna);
+    for (const char* sql : {"insert into AATC05AC (ACCODIGO, CLCODIGO) values (1, '00001')",
+                            "insert into AATC05AC (ACCODIGO, CLCODIGO) values (2, '00002')",
+                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (11, 'NS11', 'M11')",
+                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (12, 'NS12', 'M12')",
+                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (13, 'NS13', 'M13')",
+                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (21, 'NS21', 'M21')",
+                            "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (1, 1, 11, 'A')",
+                            "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (2, 1, 12, 'A')",
+                            "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (3, 1, 13, 'A')",
+                            "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (4, 2, 21, 'I')"})
+        Executa(sql);
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList titulo;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo << f->windowTitle();
+        db::DataSet* ds = f->DataSet();
+        QList<db::Bookmark> linhas;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            linhas << ds->GetBookmark();
+        ASSERT_EQ(linhas.size(), 3);
+        for (int i : {2, 0, 1})
+            f->dbgdPesquisa->SelectRow(linhas[i], true);
+        f->SetModalResult(ui::mrOk);
+    });
+    r.Depois([&](QWidget* w) {
+        EXPECT_TRUE(static_cast<TfmPesquisa*>(w)->DataSet()->IsEmpty()) << "only inactive equipment";
+        static_cast<TfmPesquisa*>(w)->SetModalResult(ui::mrOk);
+    });
+    QStringList escolhidos{"antigo"};
+    EXPECT_TRUE(SelecionaAssEquipamentoCliente("00001", escolhidos));
+    EXPECT_EQ(titulo, QStringList{QString::fromUtf8("Seleção de Equipamentos")});
+    EXPECT_EQ(escolhidos, (QStringList{"11", "12", "13"}));
+    EXPECT_TRUE(SelecionaAssEquipamentoCliente("00002", escolhidos));
+    EXPECT_TRUE(escolhidos.isEmpty());
+    EXPECT_THROW(SelecionaAssEquipamentoCliente(" ", escolhidos), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Código do Cliente Inválido"));
+    int item = 0;
+    EXPECT_THROW(SelecionaItemVerificacao(0, item), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Código do Veículo"));
+}
+
+// The meter readings of a contract item: the window over the caller's query; a row left in edit is stored
+// when the window closes, and the query is left closed.
+TEST_F(JanelasGrade, ContadoresDoContratoGravamALinhaEmEdicao)
+{
+    const std::pair<const char*, const char*> tabelas[] = {
+        {"AATC05ACITCO", "create table AATC05ACITCO (ACITCOCODIGO INTEGER, ACITCODIGO INTEGER, COCODIGO INTEGER, ACITCODATAFATURAMENTO DATE, "
+                         "ACITCODATA DATE, ACITCOCONTADORTOTAL DOUBLE PRECISION)"},
+        {"AATC05ACIT", "create table AATC05ACIT (ACITCODIGO INTEGER, PRCODIGO VARCHAR(20), ACITNUMEROSERIE VARCHAR(30))"},
+        {"AATC05CO", "create table AATC05CO (COCODIGO INTEGER, CODESCRICAO VARCHAR(60), COID VARCHAR(1))"}};
+    for (const auto& [tabela, ddl] : tabelas)
+        if (Linhas(QString("select 1 from rdb$relations where rdb$relation_name = '") + tabela + "'").isEmpty())
+            Executa(ddl);
+    for (const char* sql : {"insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (1, 'PB', 'M')",
+                            "insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (2, 'GRUPO', 'G')",
+                            "insert into AATC05ACITCO (ACITCOCODIGO, ACITCODIGO, COCODIGO, ACITCOCONTADORTOTAL) values (1, 7, 1, 100)",
+                            "insert into AATC05ACITCO (ACITCOCODIGO, ACITCODIGO, COCODIGO, ACITCOCONTADORTOTAL) values (2, 7, 2, 5)"})
+        Executa(sql);
+    db::Query contadores(&dm->Database1, &dm->IBTransaction1, "quContadores");
+    db::UpdateSQL us;
+    us.ModifySQL = QStringList{"update AATC05ACITCO set ACITCOCONTADORTOTAL = :ACITCOCONTADORTOTAL where ACITCODIGO = "
+                               ":OLD_ACITCODIGO and COCODIGO = :OLD_COCODIGO"};
+    contadores.UpdateObject = &us;
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    Retrato visto;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        visto = Tira(w);
+        db::DataSet* ds = static_cast<TfmPesquisa*>(w)->DataSet();
+        linhas = ds->RecordCount();
+        ds->Edit();
+        ds->FieldByName("ACITCOCONTADORTOTAL").SetAsFloat(250);
+        w->close();
+    });
+    SelecionaContadoresContrato(7, contadores);
+    EXPECT_EQ(visto.titulo, "Contadores do Contrato");
+    EXPECT_EQ(visto.tipo, "tpdContContrato");
+    EXPECT_EQ(linhas, 1) << "meters only";
+    EXPECT_FALSE(contadores.Active());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Linhas("select ACITCOCONTADORTOTAL from AATC05ACITCO where COCODIGO = 1"), QStringList{"250"});
 }
 
 // ---------------------------------------------------------------- agenda
