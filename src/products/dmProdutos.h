@@ -22,6 +22,29 @@ public:
     // and the caller goes on.
     void CarregarProduto(const QString& codigo);
 
+    // ---- the record's rules: defaults, the save, after the save, moving to another product, deletion
+    void quProdutosNewRecord(db::DataSet& ds);
+    void quProdutosBeforePost(db::DataSet& ds);
+    void quProdutosAfterPost(db::DataSet& ds);
+    void quProdutosAfterScroll(db::DataSet& ds);
+    void quProdutosAfterOpen(db::DataSet& ds);
+    void quProdutosBeforeDelete(db::DataSet& ds);
+    void quProdutosAfterDelete(db::DataSet& ds);
+    // The four reviews of what refers to the product; a "Cancelar" or a refusal ends the delete.
+    void VerificaMovimentoProdutoAntesExcluir(const QString& produto);
+
+    // ---- codes and copy
+    // The code of the product being inserted from G_ACEC1101_CODIGO; with incrementar the generator moves on.
+    void ProdutoCorrenteVerificaGenerator(bool incrementar);
+    // The next code of the company's scheme (EA.PRGRUPOPREFIXO); a missing part ends the caller's operation.
+    QString FormataCodigoProdutoGrupo(const QString& grupo, const QString& colecao, const QString& local,
+                                      const QString& fabricante, const QString& tipo, const QString& origemFiscal);
+    // Copies a product under a new code and loads it; "" when nothing was created (the failure shown).
+    QString DuplicaCadastroProduto(const QString& produto, bool informarCodigo);
+    void InserirSimilaridadeProdutoNovo(const QString& produto, const QString& codigoFornecedor,
+                                        const QString& fabricante, const QString& codigoBarras,
+                                        const QString& descricao, int linha);
+
     // ---- product services
     // With filtro "P": a product of another branch (or of none, while a branch is given) ends the caller's
     // post with the message.
