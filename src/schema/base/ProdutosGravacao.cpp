@@ -20,6 +20,10 @@ const Registro registroProdutosGravacao{{}, {}, {
     {"AGPC10OPIT", "LECODIGOCOMPOSTO VARCHAR(3)"},
     {"AGPC10OPCM", "LECODIGO VARCHAR(3)"},
     {"AGPC10OPCM", "OPCMQUANTIDADEBASE DOVALOR"},
+    // the cost centre's average hourly value the phases of an order take as machine hour
+    {"AUGC19CC", "CCVALORMEDIO DOVALOR"},
+    // "COLECAO FECHADA" marks a sales-order item as a generic sub-item of another
+    {"AVEC85IT", "OBS VARCHAR(60)"},
 }};
 
 } // namespace
