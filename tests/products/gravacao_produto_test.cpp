@@ -7,6 +7,7 @@
 #include "platform/os/Protect.h"
 #include "platform/ui/Form.h"
 #include <QApplication>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -217,6 +218,76 @@ TEST_F(GravacaoProduto, NoCadastroDeProdutoAGravacaoPedeOSolicitanteParaAAuditor
     EXPECT_EQ(tela->History()[0].title, "Controle de alteração");
     EXPECT_EQ(tela->History()[0].text, "Informe o usuário solicitante da alteração/inserção do produto:");
     EXPECT_EQ(Auditoria(), QStringList{"Inseriu Prod.P9|Solicitante MARIA|ACEC1101|P9"});
+}
+
+TEST_F(GravacaoProduto, NoCadastroDeProdutoAMudancaDeProdutoCarregaAsAplicacoesSoForaDaInclusao)
+{
+    Produto("P1");
+    Executa("insert into ACEC11PRAP (PRAPSEQUENCIA, PRCODIGO, PRAPDESCRICAO) values (1, 'P1', 'APLICAÇÃO')");
+    ui::Form janela("fmProduto");
+    QWidget grupo(&janela);
+    grupo.setObjectName("gbAplicacaoInclusao");
+    QWidget modelo(&grupo);
+    modelo.setObjectName("dblcAplicModelo");
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    P().quProdAplic.Close();
+    P().CarregarProduto("P1");
+    EXPECT_FALSE(P().quProdAplic.Active()) << "the picker of the inclusion box is not the product's list";
+    modelo.setParent(&janela);
+    P().CarregarProduto("P1");
+    ASSERT_TRUE(P().quProdAplic.Active());
+    EXPECT_EQ(P().quProdAplic.RecordCount(), 1);
+    EXPECT_TRUE(Eventos("quProdutos").contains("AFTERSCROLL"));
+}
+
+TEST_F(GravacaoProduto, SemOperacoesPorEstadoAJanelaAbreEAGravacaoERecusada)
+{
+    Empresa("PRCADASTRO = 'I'");
+    Novo("P1");
+    Campo("TIPO_SUB_TRIB").SetAsString("F");
+    EXPECT_THROW(Q().Post(), db::EAbort);   // no ICMS: no question first
+    EXPECT_EQ(tela->LastMessage(), "Não foi possível salvar registro! Operações por UF não informadas.");
+    ASSERT_EQ(gravador->CallsOf("Mor3Out70", "ShowJanelaOut").size(), 1);
+    EXPECT_EQ(gravador->CallsOf("Mor3Out70", "ShowJanelaOut")[0].args.value(0).toString(), "fmOperacaoProduto");
+}
+
+TEST_F(GravacaoProduto, OTributoSemICMSPerguntaEOPrecoDeContratoAvisaAAssistencia)
+{
+    Empresa("ATREMANUFATURA = 'P'");
+    Produto("P1", ", PCO_VENDA, PERCENTUAL_ICMS", ", 10, 18");
+    P().CarregarProduto("P1");
+    Q().Edit();
+    Campo("TIPO_SUB_TRIB").SetAsString("I");
+    tela->AnswerQuestion("Não", "Tipo de substituição não possui ICMS de Venda. Deseja continuar?");
+    EXPECT_THROW(Q().Post(), db::EAbort);
+    EXPECT_EQ(Q().State(), db::DataSetState::dsEdit);
+    Campo("PCO_VENDA").SetAsFloat(12.004);
+    tela->AnswerQuestion("Sim", "Tipo de substituição não possui ICMS de Venda. Deseja continuar?");
+    Q().Post();
+    const auto chamadas = gravador->CallsOf("Mor3Tec70", "CtrAlteracaoPrecoProduto");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].args.value(0).toString(), "P1");
+    EXPECT_DOUBLE_EQ(chamadas[0].args.value(1).toDouble(), 12.004);
+}
+
+TEST_F(GravacaoProduto, OClienteEspecificoFormaSeusCodigosAutomaticamente)
+{
+    Empresa("UGESPECIFICOEMPRESA = 53");
+    Executa("insert into ACEC12SG (SGCODIGO, SGNUMERO) values (4, 3)");
+    Produto("X1", ", PRCODIGOINTEGRACAO, GRUPO, SGCODIGO, PRCODIGOFABRICA", ", '41', '007', 4, '00041'");
+    Novo("");
+    Campo("GRUPO").SetText("007");
+    Campo("SGCODIGO").SetAsInteger(4);
+    tela->AnswerQuestion("Automático", "Código incremental não informado.").AnswerQuestion("Automático", "Código da fábrica");
+    Q().Post();
+    EXPECT_EQ(Gravado("PRCODIGOFORNECEDOR", "42P"), "07.03.00042");
+    EXPECT_EQ(Gravado("PRCODIGOFABRICA", "42P"), "42");
+
+    Novo("");
+    tela->AnswerQuestion("Manual", "Código incremental não informado.");
+    EXPECT_THROW(Q().Post(), db::EAbort);
+    EXPECT_EQ(Q().State(), db::DataSetState::dsInsert);
 }
 
 // ---------------------------------------------------------------- release password of the configurable register
