@@ -3,7 +3,9 @@
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "platform/db/Query.h"
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <QVariant>
 #include <exception>
@@ -118,4 +120,41 @@ void CarregaFabricantesTipo(int tipo)
     if (tipo > 0)
         q->ParamByName("TIPO").SetAsInteger(tipo);
     q->Open();
+}
+
+void CarregaModelosTipoFabricante(int tipo, const QString& fabricante)
+{
+    TraceScope t("TdmGlobal.CarregaModelosTipoFabricante");
+    auto* q = dmGlobal ? dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quVeicModPesq")) : nullptr;
+    if (!q) {
+        t("quVeicModPesq não disponível");
+        return;
+    }
+    q->Close();
+    QStringList sql{"select distinct en.* from AUGC23EN en join AUGC05LB lb on lb.ENCODIGO = en.ENCODIGO", "where 1 = 1"};
+    if (tipo > 0)
+        sql << "and lb.PNCODIGO = :TIPO";
+    if (!fabricante.trimmed().isEmpty())
+        sql << "and lb.FOCODIGO = :FABRICANTE";
+    sql << "order by en.ENDESCRICAO";
+    q->SQL = sql;
+    if (tipo > 0)
+        q->ParamByName("TIPO").SetAsInteger(tipo);
+    if (!fabricante.trimmed().isEmpty())
+        q->ParamByName("FABRICANTE").SetAsString(fabricante.trimmed());
+    try {
+        q->Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.CarregaModelosTipoFabricante", e);
+    }
+}
+
+QWidget* ComponenteJanelaAtiva(const QString& nome)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    QWidget* janela = QApplication::activeWindow();
+    return janela ? janela->findChild<QWidget*>(nome) : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace db { class Query; }
+class QWidget;
 
 // Set by the opening count of a new product; cleared by the product's after-post handling.
 extern bool bProdutoNovoCorrente;
@@ -28,3 +29,10 @@ void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const
 // Reopens the makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the makers
 // whose product lines (AUGC05LB) have that product type. Ordered by name.
 void CarregaFabricantesTipo(int tipo);
+
+// Reopens the vehicle-models dataset quVeicModPesq on the models of the product lines (AUGC05LB) of the type
+// (when above 0) and of the maker (when not blank), ordered by description.
+void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
+
+// The child control of that name of the active window; nullptr when there is none.
+QWidget* ComponenteJanelaAtiva(const QString& nome);

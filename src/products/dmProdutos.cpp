@@ -90,6 +90,7 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
     dmprod::LigarFaixasPreco(*this);
     dmprod::LigarProdutosCliente(*this);
     dmprod::LigarSatelites(*this);
+    dmprod::LigarGravacao(*this);
     if (parteProdutos == this) {
         ServicosPesquisa().CarregarProduto = [this](const QString& c) { CarregarProduto(c); };
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = [this](const QString& p, const QString& e, const QString& m) {
@@ -141,6 +142,8 @@ void CommitRetem()
     if (dmGlobal->IBTransaction1.InTransaction())
         dmGlobal->IBTransaction1.CommitRetaining();
 }
+
+QString Param(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }
 
 bool Vazio(const db::Field& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 

@@ -6,6 +6,7 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TdmProdutos : public TdmParte {
@@ -21,6 +22,58 @@ public:
     // Reopens quProdutos on the product (an empty code opens it empty); a failure is reported and shown,
     // and the caller goes on.
     void CarregarProduto(const QString& codigo);
+
+    // ---- the record's rules: defaults, the save, after the save, moving to another product, deletion
+    void quProdutosNewRecord(db::DataSet& ds);
+    void quProdutosBeforePost(db::DataSet& ds);
+    void quProdutosAfterPost(db::DataSet& ds);
+    void quProdutosAfterScroll(db::DataSet& ds);
+    void quProdutosAfterOpen(db::DataSet& ds);
+    void quProdutosBeforeDelete(db::DataSet& ds);
+    void quProdutosAfterDelete(db::DataSet& ds);
+    // The four reviews of what refers to the product; a "Cancelar" or a refusal ends the delete.
+    void VerificaMovimentoProdutoAntesExcluir(const QString& produto);
+
+    // ---- codes and copy
+    // The code of the product being inserted from G_ACEC1101_CODIGO; with incrementar the generator moves on.
+    void ProdutoCorrenteVerificaGenerator(bool incrementar);
+    // The next code of the company's scheme (EA.PRGRUPOPREFIXO); a missing part ends the caller's operation.
+    QString FormataCodigoProdutoGrupo(const QString& grupo, const QString& colecao, const QString& local,
+                                      const QString& fabricante, const QString& tipo, const QString& origemFiscal);
+    // Copies a product under a new code and loads it; "" when nothing was created (the failure shown).
+    QString DuplicaCadastroProduto(const QString& produto, bool informarCodigo);
+    void InserirSimilaridadeProdutoNovo(const QString& produto, const QString& codigoFornecedor,
+                                        const QString& fabricante, const QString& codigoBarras,
+                                        const QString& descricao, int linha);
+
+    // ---- production orders, compositions and kits (the orders themselves are the production package's)
+    // Regenerates the component rows (AGPC10OPCM) of a production-order item from the product's composition,
+    // or from the sales order's generic sub-items under the generic modes of EA.GPITEMGENERICO.
+    void InserirComposicaoProducaoItem(int ordem, int item, const QString& produto, const QString& pedido,
+                                       double quantidade);
+    // Regenerates the phase rows (AGPC10OPFS) of an item from the product's phase template, scaled per unit
+    // or per batch.
+    void InserirFasesProducaoItem(int ordem, int item, const QString& produto, double quantidade);
+    // Component quantities by the product's spreadsheet formula of the order's sales-order items.
+    void ProCompostoQuantidadePlanilha(int ordem);
+    // Completes the order with items (or a complementary order) for the produced components missing in stock,
+    // level by level down the composition; a component already on the path is skipped.
+    void InserirOrdemProducaoItemFaltante(const QString& sProduto, double rQuantidade, int ordem, int sequencia,
+                                          const QString& localEstoque, const QString& localEstoqueComposto,
+                                          int iNivel);
+    // Deletes the component and phase rows of the items of AGPC10OPIT selected by the condition (written by
+    // the calling code).
+    void OPDeletaCompFaseReferente(const QString& condicao);
+    // The sales order's items with generic sub-items become copies of their product with their own
+    // composition. Without an order the current one of quVenda.
+    void CriaProdutoComposto(const QString& pedido = {});
+    // Under EA.UGOFERECEKIT "S": the kits whose composition holds the product, offered in a list; the chosen
+    // kit's code, "" otherwise.
+    void OferecerKit(const QString& produto, QString& kit);
+    double RetornaProdutoPesoMedio(const QString& produto, const QString& local, double padrao);
+    // The spreadsheet value of a sales-order item's product (product, item, quantity, width, length); set by
+    // the sales rules that own it. Empty: the spreadsheet quantities are left as they are.
+    std::function<double(const QString&, int, double, double, double)> RetornaProdutoValorPlanilha;
 
     // ---- product services
     // With filtro "P": a product of another branch (or of none, while a branch is given) ends the caller's
@@ -114,6 +167,8 @@ public:
 
 private:
     friend struct RegrasProdutos;
+    void ItemFaltante(const QString& produto, double quantidade, int ordem, int sequencia, const QString& local,
+                      const QString& localComposto, int nivel, QStringList& caminho);
     TdmGlobal& dm_;
 };
 

@@ -23,6 +23,7 @@ void LigarListas(TdmProdutos& m);
 void LigarFaixasPreco(TdmProdutos& m);
 void LigarProdutosCliente(TdmProdutos& m);
 void LigarSatelites(TdmProdutos& m);
+void LigarGravacao(TdmProdutos& m);
 
 // The first row of a statement with bound values on the main transaction (an empty list when no row).
 QVariantList Linha(const QString& sql, Valores valores = {});
@@ -30,6 +31,8 @@ QVariant Valor(const QString& sql, Valores valores = {});
 // A statement with bound values on the main transaction, without commit; raises on failure.
 int Executa(const QString& sql, Valores valores = {});
 void CommitRetem();
+// A company parameter, trimmed.
+QString Param(const char* nome);
 bool Vazio(const db::Field& f);                        // null or blank
 QString Texto(db::DataSet& ds, const char* campo);     // trimmed text of the field
 bool Inserindo(db::DataSet& ds);
@@ -50,6 +53,9 @@ void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar);
 // BeforeDelete set so far) under a savepoint that a failing delete of the row rolls back. Wraps BeforeDelete,
 // OnDeleteError and AfterDelete: call after they are set.
 void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(db::DataSet&)> filhos);
+// The typed release password against EA.SENHAMORREL (its hash; a clear value of an older database is
+// accepted once and replaced by its hash).
+bool SenhaLiberacaoConfere(const QString& digitada);
 // Moves 7 rows forward and back to the first (the first page fetched).
 void AvancaSete(db::DataSet& ds);
 // A display list of codes and texts for a field (a code outside it shows "", or `outros` when given).

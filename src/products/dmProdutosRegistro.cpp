@@ -29,6 +29,10 @@ QString NumeroTexto(double v)
     return l.toString(v, 'g', 15);
 }
 
+} // namespace
+
+namespace dmprod {
+
 // The typed release password against EA.SENHAMORREL: its hash, or once the clear value of an older
 // database, which is then kept only as its hash.
 bool SenhaLiberacaoConfere(const QString& digitada)
@@ -45,7 +49,7 @@ bool SenhaLiberacaoConfere(const QString& digitada)
     return true;
 }
 
-} // namespace
+} // namespace dmprod
 
 // ---------------------------------------------------------------- the record
 void TdmProdutos::CarregarProduto(const QString& codigo)
@@ -144,7 +148,7 @@ double TdmProdutos::VerificaQuantidadeMultiplaProduto(const QString& produto, do
         QString senha;
         if (!SelecionaSenha("Senha para operações especiais", "Senha para Autorização", senha))
             return resultado;
-        if (!SenhaLiberacaoConfere(senha)) {
+        if (!dmprod::SenhaLiberacaoConfere(senha)) {
             MostraAviso("Senha inválida.");
             return resultado;
         }

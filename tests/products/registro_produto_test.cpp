@@ -29,6 +29,7 @@ TEST_F(RegistroProduto, OCarregadorDaJanelaPrincipalAbreOProdutoDigitadoESalvo)
     q.Insert();
     q.FieldByName("CODIGO").SetText("abc1");
     q.FieldByName("DESCRICAO").SetAsString("PARAFUSO");
+    q.FieldByName("UNIDADE_MEDIDA").SetAsString("UN");   // a product is saved only with its unit
     q.Post();
     dm->IBTransaction1.CommitRetaining();
     EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = 'ABC1'").toString(), "PARAFUSO");

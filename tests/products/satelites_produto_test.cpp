@@ -21,6 +21,7 @@ TEST_F(SatelitesProduto, ADescricaoAlternativaGravaAntesOProdutoEmDigitacao)
     p.Insert();
     p.FieldByName("CODIGO").SetText("novo");
     p.FieldByName("DESCRICAO").SetAsString("NOVO");
+    p.FieldByName("UNIDADE_MEDIDA").SetAsString("UN");   // a product is saved only with its unit
     db::Query& d = P().quProdDesc;
     d.Open();
     d.Tag = 2;
@@ -39,7 +40,8 @@ TEST_F(SatelitesProduto, ADescricaoAlternativaGravaAntesOProdutoEmDigitacao)
                     "(select * from ACEC11DA where PRCODIGO = 'NOVO' order by DASEQUENCIA)")
                   .toString(),
               "1:PARAFUSO DO JOAO,2:-");
-    EXPECT_EQ(Auditoria().value(0), "Alterou descrição alternativa do produto|Código Produto: NOVO|ACEC11DA|");
+    // after the product's own save row
+    EXPECT_EQ(Auditoria().value(1), "Alterou descrição alternativa do produto|Código Produto: NOVO|ACEC11DA|");
 }
 
 // A maker code typed into a similar-product row takes the active product that has it: its description
