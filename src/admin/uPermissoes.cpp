@@ -2,6 +2,7 @@
 // Every value reaches SQL as a bound parameter; identifiers (roles, users) only after the name rules and
 // always quoted.
 #include "admin/uPermissoes.h"
+#include "admin/uPermissoesInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "platform/os/Protect.h"
@@ -32,9 +33,11 @@ TdmGlobal& Dm()
     return *dmGlobal;
 }
 
-using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
+} // namespace
 
-std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros = {})
+namespace permissoes {
+
+std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros)
 {
     TdmGlobal& dm = Dm();
     auto q = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quPermissoes");
@@ -46,7 +49,7 @@ std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros = 
 }
 
 // The first column of the first row (null when none).
-QVariant Valor(const QString& sql, Parametros parametros = {})
+QVariant Valor(const QString& sql, Parametros parametros)
 {
     auto q = Consulta(sql, parametros);
     q->Open();
@@ -56,12 +59,18 @@ QVariant Valor(const QString& sql, Parametros parametros = {})
 }
 
 // A statement on the main transaction, commit-retained.
-void Executa(const QString& sql, Parametros parametros = {})
+void Executa(const QString& sql, Parametros parametros)
 {
     auto q = Consulta(sql, parametros);
     q->ExecSQL();
     Dm().IBTransaction1.CommitRetaining();
 }
+
+} // namespace permissoes
+
+using namespace permissoes;
+
+namespace {
 
 QString Identificador(const QString& nome) { return '"' + QString(nome).replace('"', "\"\"") + '"'; }
 
