@@ -167,6 +167,7 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
       quDireitosGrupo(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quDireitosGrupo"),
       quPermissaoPreco(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissaoPreco"),
       quPermissoesCadastradas(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissoesCadastradas"),
+      quPermissao(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissao"),
       ui_(std::make_unique<Ui::TfmUsuario>()),
       precoSomente_(precoSomente)
 {
@@ -174,8 +175,9 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     FormCreate();
+    PreparaPermissoes();
     BindFields({&cdsUsuarios, &quGrupos, &quDireitosGrupo, &quPermissaoPreco, &quPermissoesCadastradas,
-                &cdsPermissoesRole});
+                &cdsPermissoesRole, &quPermissao});
 
     ui::OnClick(ui_->btAdicionar, this, [this] { btAdicionarClick(); });
     ui::OnClick(ui_->btProcurar, this, [this] { btProcurarClick(); });

@@ -38,6 +38,19 @@ public:
     db::Query quGrupos, quDireitosGrupo, quPermissaoPreco, quPermissoesCadastradas;
     db::UpdateSQL usPermissaoPreco;
 
+    // The menu and branch pages share one dataset over AUGC71PE, reloaded per page; every post is kept at once.
+    db::Query quPermissao;
+    db::UpdateSQL usPermissao;
+    // "Menu Padrão": the user's M, F and C rows, after the default or imported profile of a user who has none
+    // and the completion list.
+    void CarregaPermissaoMenuUsuario(const QString& usuario);
+    // "Menu Personalizado": the user's P rows, the inherited profile's row made when missing.
+    void CarregaMenuItemPersonalizado(const QString& usuario);
+    // "Filiais Permitidas" of a user, or "Caminho Configurações" of the selected group.
+    void CarregaPermissaoFilial(const QString& sujeito);
+    // "Permitir Tudo" / "Bloquear Tudo" on the rows shown.
+    void PermissaoTudo(bool permitir);
+
 protected:
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
@@ -68,12 +81,25 @@ private:
     void AlternaFlag(int linha, const QString& campo);
     void MarcaTudoGrupo(bool marcar);
     void btnConfirmarClick();
+    void PreparaPermissoes();
+    void AbrePermissoes(const char* pagina, const QString& sujeito);
+    void pcUsuarioChange();
+    void pcGruposChange();
+    QString GrupoSelecionado();
+    void ImportarPerfil(bool grupo);
+    void btAtualizarFiliaisClick(bool grupo);
+    void btCriarPadraoClick();
+    void btCriarMenuPadraoClick();
+    void btExcluirTudoClick();
+    void btSalvarPerfilClick();
+    void quPermissaoBeforePost(db::DataSet& ds);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     std::unique_ptr<Ui::TfmUsuario> ui_;
     bool precoSomente_ = false;
     bool listando_ = false;
     bool modoAvancado_ = false;
+    const char* paginaPermissao_ = nullptr;   // the page whose rows quPermissao holds
 };
 extern TfmUsuario* fmUsuario;
 
