@@ -383,6 +383,115 @@ TEST_F(JanelaUsuario, ItemDoMenuAbreAJanelaEmVezDoAviso)
     EXPECT_TRUE(fmJanelaIndisponivel == nullptr || !fmJanelaIndisponivel->isVisible());
 }
 
+// ---------------------------------------------------------------- the menu and branch pages
+
+class PaginasMenu : public JanelaUsuario {
+protected:
+    void Pagina(const char* abas, const char* pagina)
+    {
+        Controle<QTabWidget>(abas)->setCurrentWidget(fmUsuario->findChild<QWidget*>(pagina));
+    }
+    void AbreUsuario(const char* usuario, const char* pagina)
+    {
+        Janela();
+        Pagina("pcUsuario", "tsCadastro");
+        Campo("edUsuario")->setText(usuario);
+        Pagina("pcUsuario", pagina);
+    }
+    int Linhas(const QString& filtro) { return Valor("select count(*) from AUGC71PE where " + filtro).toInt(); }
+    db::Query& Linhas() { return fmUsuario->quPermissao; }
+};
+
+TEST_F(PaginasMenu, UsuarioSemMenuPerguntaECancelarDeixaAPaginaVazia)
+{
+    Empresa("UGPERMISSAOMENU = 'N'");
+    tela->AnswerQuestion("Cancelar", "deseja criar menu padrão ou importar");
+    AbreUsuario("ANA", "tsMenuPadrao");
+    EXPECT_TRUE(Linhas().IsEmpty());
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA'"), 0);
+
+    // "Padrão" builds the standard rows and shows them
+    tela->AnswerQuestion(QStringLiteral("Padrão"), "deseja criar menu padrão ou importar")
+        .AnswerQuestion("Adicionar", "sobrepor todos os menus");
+    Pagina("pcUsuario", "tsCadastro");
+    Pagina("pcUsuario", "tsMenuPadrao");
+    Linhas().FetchAll();
+    EXPECT_EQ(Linhas().RecordCount(), 396 + 65 + 26 + 1);
+    EXPECT_EQ(Linhas().FieldByName("PEPERMISSAO").DisplayText(), QStringLiteral("Não"));
+}
+
+TEST_F(PaginasMenu, BloquearTudoRecusaTambemAsFiliaisEMarcaOsTocados)
+{
+    Empresa("UGPERMISSAOMENU = 'N'");
+    Filiais({"01", "02"}, false);
+    Permissao("M", "ANA", "miPrincProdutos", "S", ", PENATIVO", ", 'S'");
+    Permissao("F", "ANA", "FILIAL01", "S");
+    AbreUsuario("ANA", "tsMenuPadrao");
+    EXPECT_GT(Linhas("PEUSUARIO = 'ANA' and PEID = 'M'"), 1) << "the completion list ran";
+    tela->AnswerQuestion("Sim", "bloquear todo menu");
+    Clica("btBloquearTudo");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEPERMISSAO = 'S' and PEID in ('M', 'F', 'C')"), 0);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F'"), 1) << "a subject with a branch row is not rebuilt";
+    EXPECT_EQ(Valor("select PENATIVO from AUGC71PE where PEUSUARIO = 'ANA' and PENOMEOBJETO = 'miPrincProdutos'")
+                  .toString(), "A");
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Operação efetuada com sucesso!"));
+
+    // without rows loaded the buttons refuse
+    Pagina("pcUsuario", "tsCadastro");
+    Clica("btPermitirTudo");
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Usuário\\Perfil Inválido"));
+}
+
+TEST_F(PaginasMenu, AtualizarFiliaisVoltaTudoParaSimSemPastasETiraAsQueNaoExistem)
+{
+    Filiais({"01", "02"}, false);
+    Permissao("F", "ANA", "FILIAL01", "N", ", PECAMINHOCONFIGURACAO", ", '/tmp/cfg'");
+    Permissao("F", "ANA", "FILIAL99", "S");
+    AbreUsuario("ANA", "tsFiliais");
+    EXPECT_EQ(Linhas().RecordCount(), 2);
+    Clica("btAtualizarFiliais");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F' and PEPERMISSAO = 'S' and PECAMINHOCONFIGURACAO is null"), 2);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PENOMEOBJETO = 'FILIAL99'"), 0);
+    Linhas().FetchAll();
+    EXPECT_EQ(Linhas().RecordCount(), 2);
+}
+
+TEST_F(PaginasMenu, MenuPersonalizadoIncluiSoNelaEApagaSoItensP)
+{
+    Empresa("UGPERMISSAOMENU = 'P'");
+    Permissao("P", "ANA", "miPersonal5", "S", ", PENOMECAMPO", ", 'Antigo'");
+    AbreUsuario("ANA", "tsMenuPersonalizado");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'H' and PENOMEOBJETO = 'PERFILHERANCA'"), 1);
+    db::Query& q = Linhas();
+    q.Append();
+    q.FieldByName("PENOMECAMPO").SetAsString("Planilha");
+    q.Post();
+    EXPECT_EQ(Valor("select PENOMEOBJETO || '/' || PENATIVO from AUGC71PE where PENOMECAMPO = 'Planilha'")
+                  .toString().toStdString(), "miPersonal" + std::to_string(Valor(
+                  "select PECODIGO from AUGC71PE where PENOMECAMPO = 'Planilha'").toInt()) + "/N");
+
+    // a folder of report settings must exist; it is kept with its separator
+    q.Edit();
+    q.FieldByName("PECAMINHOMORREL").SetAsString("/nao/existe");
+    EXPECT_THROW(q.Post(), db::EAbort);
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Caminho de configuração do MorRel é inválido"));
+    EXPECT_EQ(q.State(), db::DataSetState::dsEdit);
+    q.FieldByName("PECAMINHOMORREL").SetAsString(pasta.path());
+    q.Post();
+    EXPECT_EQ(Valor("select PECAMINHOMORREL from AUGC71PE where PENOMECAMPO = 'Planilha'").toString(), Pasta());
+    q.Delete();
+    EXPECT_EQ(Linhas("PENOMECAMPO = 'Planilha'"), 0);
+
+    // elsewhere a new row is refused, and only P rows are deleted
+    Pagina("pcUsuario", "tsFiliais");
+    Permissao("F", "ANA", "FILIAL01", "S");
+    Pagina("pcUsuario", "tsCadastro");
+    Pagina("pcUsuario", "tsFiliais");
+    EXPECT_THROW(Linhas().Append(), db::EAbort);
+    EXPECT_THROW(Linhas().Delete(), db::EAbort);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F'"), 1);
+}
+
 // ---------------------------------------------------------------- server accounts (loopback server only)
 
 class ContasNoServidor : public JanelaUsuario {
