@@ -3,6 +3,7 @@
 // always quoted.
 #include "admin/uPermissoes.h"
 #include "admin/uPermissoesInterno.h"
+#include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "platform/os/Protect.h"
@@ -158,6 +159,9 @@ void ConcedeGrupoUsuario(const QString& usuario, const QString& grupo)
         Executa("GRANT " + Identificador(g) + " TO " + Identificador(u));
     else if (dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.CommitRetaining();
+    // the report viewer's database, while a users window holds it, follows the move
+    if (TBancoPreview* preview = BancoPreviewAberto())
+        preview->SetaRoleUsuario(u, g);
 }
 
 namespace {
@@ -684,6 +688,8 @@ void ExecutaRelatando(const QString& rotina, const QString& sql)
     }
 }
 
+} // namespace
+
 QString ListaDireitosGrupo(const LinhaDireitosGrupo& l)
 {
     QString d = "references";
@@ -693,6 +699,8 @@ QString ListaDireitosGrupo(const LinhaDireitosGrupo& l)
     if (l.exclusao) d += ", delete";
     return d;
 }
+
+namespace {
 
 void DireitosDaLinha(const QString& para, const QString& tabela, const LinhaDireitosGrupo& l)
 {

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 namespace Ui { class TfmUsuario; }
+namespace ui { class DBGrid; }
+class TBancoPreview;
 class QEvent;
 class QObject;
 
@@ -34,7 +36,7 @@ public:
     bool ModoAvancado() const { return modoAvancado_; }
     void AlternaModoAvancado();
 
-    db::MemTable cdsUsuarios, cdsPermissoesRole;
+    db::MemTable cdsUsuarios, cdsPermissoesRole, cdsPermissoesPreview;
     db::Query quGrupos, quDireitosGrupo, quPermissaoPreco, quPermissoesCadastradas;
     db::UpdateSQL usPermissaoPreco;
 
@@ -78,7 +80,9 @@ private:
     void btnRetiraClick();
     void MarcaModulos(bool marcar);
     QList<TSistemas> ModulosMarcados();
-    void AlternaFlag(int linha, const QString& campo);
+    void AlternaFlag(db::MemTable& ds, int linha, const QString& campo);
+    void PreparaGradeDireitos(db::MemTable& ds, ui::DBGrid& grade);
+    void PreenchePermissoesPreview();
     void MarcaTudoGrupo(bool marcar);
     void btnConfirmarClick();
     void PreparaPermissoes();
@@ -96,6 +100,7 @@ private:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     std::unique_ptr<Ui::TfmUsuario> ui_;
+    std::unique_ptr<TBancoPreview> preview_;
     bool precoSomente_ = false;
     bool listando_ = false;
     bool modoAvancado_ = false;

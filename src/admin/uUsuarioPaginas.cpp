@@ -3,6 +3,7 @@
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
 #include "admin/uUsuarioPermissaoMenu.h"
+#include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -213,6 +214,10 @@ void TfmUsuario::pcGruposChange()
         AbrePermissoes("tsGrupoMenu", GrupoSelecionado());
     else if (pagina == ui_->tsGrupoCaminho)
         CarregaPermissaoFilial(GrupoSelecionado());
+    else if (pagina == ui_->tsPermissoesPreview) {
+        preview_->criaRolesPreview();
+        PreenchePermissoesPreview();
+    }
 }
 
 void TfmUsuario::CarregaPermissaoMenuUsuario(const QString& usuario)

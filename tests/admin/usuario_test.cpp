@@ -5,6 +5,11 @@
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
+#include "admin/uUsuarioPreview.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/TestDatabase.h"
+#include <QFile>
+#include <QIODevice>
 #include "admin/uTabelasSistema.h"
 #include "shared/uGlobal.h"
 #include "core/uSessao.h"
@@ -47,7 +52,8 @@ protected:
         BancoAdmin::SetUp();
         // company options of later areas that the grid's columns follow
         for (const char* coluna : {"UGESPECIFICOEMPRESA INTEGER", "PVLIBERACLICRED VARCHAR(3)",
-                                   "NFBLOQUEIAEMISSAOCONF VARCHAR(3)", "NFCE VARCHAR(1)"})
+                                   "NFBLOQUEIAEMISSAOCONF VARCHAR(3)", "NFCE VARCHAR(1)",
+                                   "DRAVEPREVIEW VARCHAR(1)"})
             if (Valor(QString("select count(*) from rdb$relation_fields where rdb$relation_name = 'EA' and"
                               " rdb$field_name = '%1'").arg(QString(coluna).section(' ', 0, 0))).toInt() == 0)
                 Executa(QString("alter table EA add ") + coluna);
@@ -490,6 +496,101 @@ TEST_F(PaginasMenu, MenuPersonalizadoIncluiSoNelaEApagaSoItensP)
     EXPECT_THROW(Linhas().Append(), db::EAbort);
     EXPECT_THROW(Linhas().Delete(), db::EAbort);
     EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F'"), 1);
+}
+
+// ---------------------------------------------------------------- the report viewer's database
+
+class BancoPreviewUsuario : public JanelaUsuario {
+protected:
+    void SetUp() override
+    {
+        JanelaUsuario::SetUp();
+        preview = Pasta() + "dpv.fdb";
+        ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, preview));
+    }
+    void TearDown() override
+    {
+        sCaminhoDravePreview.clear();
+        JanelaUsuario::TearDown();
+    }
+    QVariant ValorPreview(const QString& sql) { return test::ScalarOn(preview, sql); }
+    QString DireitosPreview(const QString& quem, const QString& tabela)
+    {
+        return ValorPreview("select list(trim(rdb$privilege), '') from (select distinct rdb$privilege from"
+                            " rdb$user_privileges where rdb$user = '" + quem + "' and rdb$relation_name = '" +
+                            tabela + "' order by 1)").toString();
+    }
+    bool PaginaPreviewVisivel()
+    {
+        auto* abas = Controle<QTabWidget>("pcGrupos");
+        return abas->isTabVisible(abas->indexOf(fmUsuario->findChild<QWidget*>("tsPermissoesPreview")));
+    }
+    QString preview;
+};
+
+TEST_F(BancoPreviewUsuario, SemUsoOuSemCaminhoNadaAbreENadaEspelha)
+{
+    struct Caso { const char* uso; bool caminho; };
+    for (const Caso& c : {Caso{"N", true}, Caso{"S", false}, Caso{"", true}}) {
+        Empresa(QString("DRAVEPREVIEW = '%1'").arg(c.uso));
+        sCaminhoDravePreview = c.caminho ? preview : QString();
+        Janela();
+        EXPECT_FALSE(PaginaPreviewVisivel()) << c.uso;
+        EXPECT_EQ(BancoPreviewAberto(), nullptr) << c.uso;
+        delete fmUsuario;
+    }
+    CriarGrupo("VENDAS");
+    ConcedeGrupoUsuario("JOAO", "VENDAS");
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 0);
+}
+
+TEST_F(BancoPreviewUsuario, GruposMovimentosEDireitosEspelhados)
+{
+    Empresa("DRAVEPREVIEW = 'S'");
+    sCaminhoDravePreview = preview;
+    if (IbPassword.isEmpty())
+        IbPassword = "senha-do-teste-XYZ";   // the embedded engine does not check it
+    const QString senha = IbPassword;
+    CriarGrupo("VENDAS");
+    Janela();
+    ASSERT_TRUE(PaginaPreviewVisivel());
+    ASSERT_NE(BancoPreviewAberto(), nullptr);
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 0)
+        << "made when its page shows";
+
+    Controle<QTabWidget>("pcPrincipal")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsGrupos"));
+    Controle<QTabWidget>("pcGrupos")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsPermissoesPreview"));
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 1);
+    EXPECT_EQ(DireitosPreview("VENDAS", "RDB$RELATIONS"), "S") << "the system tables are only read";
+
+    ConcedeGrupoUsuario("JOAO", "VENDAS");
+    EXPECT_EQ(DireitosPreview("JOAO", "VENDAS"), "M") << "the group move is mirrored";
+
+    // the grid of the selected group: a ticked table is granted there on "OK"
+    db::Query& grupos = fmUsuario->quGrupos;
+    for (grupos.First(); !grupos.Eof() && grupos.FieldByName("NOME").AsString().trimmed() != "VENDAS";)
+        grupos.Next();
+    ASSERT_FALSE(grupos.Eof());
+    db::MemTable& grade = fmUsuario->cdsPermissoesPreview;
+    ASSERT_TRUE(grade.Active());
+
+    ASSERT_TRUE(grade.Locate("TabelaBanco", "ACEC1101"));
+    EXPECT_EQ(grade.RecordCount() > 100, true);
+    EXPECT_FALSE(grade.Locate("TabelaBanco", "AUGC71PE"));
+    ASSERT_TRUE(grade.Locate("TabelaBanco", "ACEC1101"));
+    grade.Edit();
+    grade.FieldByName("visualizacao").SetAsBoolean(true);
+    grade.Post();
+    tela->AnswerQuestion("Sim", "confirmar as permissões");
+    Clica("btnConfirmar");
+    EXPECT_EQ(DireitosPreview("VENDAS", "ACEC1101"), "RS");
+
+    delete fmUsuario;
+    EXPECT_EQ(BancoPreviewAberto(), nullptr);
+    QFile trace(ArquivoLogAtual());
+    if (trace.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(QString::fromUtf8(trace.readAll()).contains(senha)) << "never traced";
+    }
 }
 
 // ---------------------------------------------------------------- server accounts (loopback server only)
