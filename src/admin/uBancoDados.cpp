@@ -103,6 +103,8 @@ TfmBancoDados::TfmBancoDados(QWidget* parent)
     ui::OnClick(ui_->LogBtn, this, [this] { LogBtnClick(); });
     ui::OnClick(ui_->btIE, this, [this] { btIEClick(); });
     ui::OnClick(ui_->PropertiesBtn, this, [this] { PropertiesBtnClick(); });
+    ui::OnClick(ui_->BtLimparDraveCreator, this, [this] { BtLimparDraveCreatorClick(); });
+    ui::OnClick(ui_->btnAdicionaCreator, this, [this] { btnAdicionaCreatorClick(); });
     FormCreate();
 }
 

@@ -29,6 +29,10 @@ public:
     // Not bound to a control: the forced shutdown of the database and its return online.
     void ShutdownBtnClick();
     void StartBtnClick();
+    // The screen designer's registry AUGC90CY: rows that no longer match the database removed or repaired;
+    // the tables and columns it does not know yet registered.
+    void BtLimparDraveCreatorClick();
+    void btnAdicionaCreatorClick();
 
     // The database as the services name it: the path part of the connection string when it names a server.
     static QString BancoDoServico();

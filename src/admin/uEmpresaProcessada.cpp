@@ -431,7 +431,7 @@ void TfmEmpresaProcessada::FormClose(ui::CloseAction& action)
 }
 
 namespace {
-const bool janelaRegistrada = [] {
+const bool empresaProcessadaRegistrada = [] {
     RegistrarJanelaModulo("TfmEmpresaProcessada", fmEmpresaProcessada);
     RegistrarJanelaTeste("TfmEmpresaProcessada", fmEmpresaProcessada);
     return true;

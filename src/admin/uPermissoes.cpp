@@ -2,6 +2,8 @@
 // Every value reaches SQL as a bound parameter; identifiers (roles, users) only after the name rules and
 // always quoted.
 #include "admin/uPermissoes.h"
+#include "admin/uPermissoesInterno.h"
+#include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "platform/os/Protect.h"
@@ -32,9 +34,11 @@ TdmGlobal& Dm()
     return *dmGlobal;
 }
 
-using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
+} // namespace
 
-std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros = {})
+namespace permissoes {
+
+std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros)
 {
     TdmGlobal& dm = Dm();
     auto q = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quPermissoes");
@@ -46,7 +50,7 @@ std::unique_ptr<db::Query> Consulta(const QString& sql, Parametros parametros = 
 }
 
 // The first column of the first row (null when none).
-QVariant Valor(const QString& sql, Parametros parametros = {})
+QVariant Valor(const QString& sql, Parametros parametros)
 {
     auto q = Consulta(sql, parametros);
     q->Open();
@@ -56,12 +60,18 @@ QVariant Valor(const QString& sql, Parametros parametros = {})
 }
 
 // A statement on the main transaction, commit-retained.
-void Executa(const QString& sql, Parametros parametros = {})
+void Executa(const QString& sql, Parametros parametros)
 {
     auto q = Consulta(sql, parametros);
     q->ExecSQL();
     Dm().IBTransaction1.CommitRetaining();
 }
+
+} // namespace permissoes
+
+using namespace permissoes;
+
+namespace {
 
 QString Identificador(const QString& nome) { return '"' + QString(nome).replace('"', "\"\"") + '"'; }
 
@@ -149,6 +159,9 @@ void ConcedeGrupoUsuario(const QString& usuario, const QString& grupo)
         Executa("GRANT " + Identificador(g) + " TO " + Identificador(u));
     else if (dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.CommitRetaining();
+    // the report viewer's database, while a users window holds it, follows the move
+    if (TBancoPreview* preview = BancoPreviewAberto())
+        preview->SetaRoleUsuario(u, g);
 }
 
 namespace {
@@ -675,6 +688,8 @@ void ExecutaRelatando(const QString& rotina, const QString& sql)
     }
 }
 
+} // namespace
+
 QString ListaDireitosGrupo(const LinhaDireitosGrupo& l)
 {
     QString d = "references";
@@ -684,6 +699,8 @@ QString ListaDireitosGrupo(const LinhaDireitosGrupo& l)
     if (l.exclusao) d += ", delete";
     return d;
 }
+
+namespace {
 
 void DireitosDaLinha(const QString& para, const QString& tabela, const LinhaDireitosGrupo& l)
 {

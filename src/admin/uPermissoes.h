@@ -126,6 +126,8 @@ struct LinhaDireitosGrupo {
     bool insercao = false, alteracao = false, exclusao = false, visualizacao = false;
     bool AlgumDireito() const { return insercao || alteracao || exclusao || visualizacao; }
 };
+// "references" followed by ", select", ", insert", ", update" and ", delete" for the row's flags.
+QString ListaDireitosGrupo(const LinhaDireitosGrupo& l);
 constexpr int MaximoTabelasModoAvancado = 551;
 // The rows of the grid, flags from the group's current rights on tabelaBanco.
 QList<LinhaDireitosGrupo> LinhasDireitosGrupo(const QString& grupo, bool avancado);

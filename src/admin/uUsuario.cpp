@@ -1,6 +1,7 @@
 #include "admin/uUsuario.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
+#include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -163,19 +164,23 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     : ui::Form("fmUsuario", parent),
       cdsUsuarios("cdsUsuarios"),
       cdsPermissoesRole("cdsPermissoesRole"),
+      cdsPermissoesPreview("cdsPermissoesPreview"),
       quGrupos(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quGrupos"),
       quDireitosGrupo(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quDireitosGrupo"),
       quPermissaoPreco(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissaoPreco"),
       quPermissoesCadastradas(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissoesCadastradas"),
+      quPermissao(&DmUsuario().Database1, &DmUsuario().IBTransaction1, "quPermissao"),
       ui_(std::make_unique<Ui::TfmUsuario>()),
+      preview_(std::make_unique<TBancoPreview>()),
       precoSomente_(precoSomente)
 {
     ui_->setupUi(this);
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     FormCreate();
+    PreparaPermissoes();
     BindFields({&cdsUsuarios, &quGrupos, &quDireitosGrupo, &quPermissaoPreco, &quPermissoesCadastradas,
-                &cdsPermissoesRole});
+                &cdsPermissoesRole, &quPermissao, &cdsPermissoesPreview});
 
     ui::OnClick(ui_->btAdicionar, this, [this] { btAdicionarClick(); });
     ui::OnClick(ui_->btProcurar, this, [this] { btProcurarClick(); });
@@ -201,17 +206,20 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
     ui::OnClick(ui_->ckFiltrarUsuario, this, [this] { UsuariosListarPermissao(); });
     ui::OnClick(ui_->btnConfirmar, this, [this] { btnConfirmarClick(); });
     ui_->gbIncluirPermissoes->installEventFilter(this);
-    ui::Connect(ui_->dbgPermissoesRole, &QAbstractItemView::clicked, this, [this](const QModelIndex& indice) {
-        const int coluna = indice.column();
-        if (coluna >= 0 && coluna < ui_->dbgPermissoesRole->ColumnCount())
-            AlternaFlag(indice.row(), ui_->dbgPermissoesRole->Columns(coluna).FieldName);
-    });
-    ui_->dbgPermissoesRole->OnKeyDown = [this](QKeyEvent* tecla) {
-        ui::GridColumn* coluna = ui_->dbgPermissoesRole->CurrentColumn();
-        if (coluna && coluna->FieldName != "Tabela" && !tecla->text().isEmpty() && cdsPermissoesRole.Active()) {
-            AlternaFlag(cdsPermissoesRole.CurrentRowIndex(), coluna->FieldName);
-        }
-    };
+    // the system's and the report viewer's rights grids behave alike
+    for (auto [grade, ds] : {std::pair{ui_->dbgPermissoesRole, &cdsPermissoesRole},
+                             std::pair{ui_->dbgPermissoesPreview, &cdsPermissoesPreview}}) {
+        ui::Connect(grade, &QAbstractItemView::clicked, this, [this, grade, ds](const QModelIndex& indice) {
+            const int coluna = indice.column();
+            if (coluna >= 0 && coluna < grade->ColumnCount())
+                AlternaFlag(*ds, indice.row(), grade->Columns(coluna).FieldName);
+        });
+        grade->OnKeyDown = [this, grade, ds](QKeyEvent* tecla) {
+            ui::GridColumn* coluna = grade->CurrentColumn();
+            if (coluna && coluna->FieldName != "Tabela" && !tecla->text().isEmpty() && ds->Active())
+                AlternaFlag(*ds, ds->CurrentRowIndex(), coluna->FieldName);
+        };
+    }
     for (const auto& [texto, marcar] : {std::pair{"Marcar Tudo", true}, std::pair{"Desmarcar Tudo", false}}) {
         auto* acao = new QAction(QString::fromUtf8(texto), ui_->dbgPermissoesRole);
         ui_->dbgPermissoesRole->addAction(acao);
@@ -232,6 +240,24 @@ TfmUsuario::TfmUsuario(QWidget* parent, bool precoSomente)
 }
 
 TfmUsuario::~TfmUsuario() = default;
+
+// A rights grid: flags shown as boxes, toggled by a click or a key.
+void TfmUsuario::PreparaGradeDireitos(db::MemTable& ds, ui::DBGrid& grade)
+{
+    ds.AddField("Tabela", db::FieldType::ftString, 400);
+    for (const char* flag : {"insercao", "alteracao", "exclusao", "visualizacao"})
+        ds.AddField(flag, db::FieldType::ftBoolean).OnGetText = [](db::Field& f, QString& texto, bool) {
+            texto = f.AsBoolean() ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+        };
+    ds.AddField("TabelaBanco", db::FieldType::ftString, 500);
+    grade.AddColumn("Tabela", QStringLiteral("Tabela"), 170);
+    for (const auto& [campo, titulo] : {std::pair{"visualizacao", "Visualização"}, {"insercao", "Inserção"},
+                                        {"alteracao", "Alteração"}, {"exclusao", "Exclusão"}}) {
+        ui::GridColumn& c = grade.AddColumn(campo, QString::fromUtf8(titulo), 74);
+        c.ReadOnly = true;
+        c.Alignment = Qt::AlignCenter;
+    }
+}
 
 void TfmUsuario::FormCreate()
 {
@@ -282,13 +308,10 @@ void TfmUsuario::FormCreate()
     ui_->dbgPermissoesCadastradas->AddColumn("PERMISSAO", QStringLiteral("Permissão"), 80);
     ui_->dbgPermissoesCadastradas->AddColumn("TABELAS", QStringLiteral("Tabelas"), 260);
 
-    // a group's rights grid: flags shown as boxes, toggled by a click or a key
-    cdsPermissoesRole.AddField("Tabela", db::FieldType::ftString, 400);
-    for (const char* flag : {"insercao", "alteracao", "exclusao", "visualizacao"})
-        cdsPermissoesRole.AddField(flag, db::FieldType::ftBoolean).OnGetText = [](db::Field& f, QString& texto, bool) {
-            texto = f.AsBoolean() ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
-        };
-    cdsPermissoesRole.AddField("TabelaBanco", db::FieldType::ftString, 500);
+    PreparaGradeDireitos(cdsPermissoesRole, *ui_->dbgPermissoesRole);
+    PreparaGradeDireitos(cdsPermissoesPreview, *ui_->dbgPermissoesPreview);
+    ui_->dbgPermissoesPreview->Columns(0).ReadOnly = true;   // its rows are the viewer's tables, never typed
+    MostraPagina(ui_->tsPermissoesPreview, false);   // shown once the report viewer's database opens
     // "Tabela" is typed only on a row of the user's own
     cdsPermissoesRole.FieldByName("Tabela").OnValidate = [this](db::Field&) {
         if (!cdsPermissoesRole.FieldByName("TabelaBanco").AsString().isEmpty())
@@ -297,14 +320,6 @@ void TfmUsuario::FormCreate()
     cdsPermissoesRole.OnFilterRecord = [this](db::DataSet& ds) {
         return ds.FieldByName("Tabela").AsString().contains(ui_->edFiltroTabela->text().trimmed(), Qt::CaseInsensitive);
     };
-    ui::DBGrid& gr = *ui_->dbgPermissoesRole;
-    gr.AddColumn("Tabela", QStringLiteral("Tabela"), 170);
-    for (const auto& [campo, titulo] : {std::pair{"visualizacao", "Visualização"}, {"insercao", "Inserção"},
-                                        {"alteracao", "Alteração"}, {"exclusao", "Exclusão"}}) {
-        ui::GridColumn& c = gr.AddColumn(campo, QString::fromUtf8(titulo), 74);
-        c.ReadOnly = true;
-        c.Alignment = Qt::AlignCenter;
-    }
 
     PreparaPermissaoPreco();
     if (precoSomente_) {
@@ -369,6 +384,7 @@ void TfmUsuario::FormShow()
     FormActivate();
     if (ParamUsuario("UGPERMISSAOMENU") != "G")
         UsuariosListarPermissao();
+    MostraPagina(ui_->tsPermissoesPreview, preview_->Abrir());
 }
 
 void TfmUsuario::FormActivate()
@@ -389,6 +405,7 @@ void TfmUsuario::FormClose(ui::CloseAction& action)
     quPermissaoPreco.Close();
     quPermissoesCadastradas.Close();
     cdsPermissoesRole.Close();
+    cdsPermissoesPreview.Close();
 }
 
 // "Grupo" offers the groups only: another role's text would reach the grant and the middle name.
@@ -811,6 +828,32 @@ void TfmUsuario::abrePermissoesRole()
         cdsPermissoesRole.Post();
     }
     cdsPermissoesRole.First();
+    PreenchePermissoesPreview();
+}
+
+void TfmUsuario::PreenchePermissoesPreview()
+{
+    if (cdsPermissoesPreview.Active())
+        cdsPermissoesPreview.EmptyTable();
+    else
+        cdsPermissoesPreview.CreateDataSet();
+    const QString grupo = quGrupos.Active() && !quGrupos.IsEmpty()
+                              ? quGrupos.FieldByName("NOME").AsString().trimmed() : QString();
+    if (grupo.isEmpty() || !preview_->Aberto())
+        return;
+    cdsPermissoesPreview.DisableControls();
+    auto reabilita = qScopeGuard([this] { cdsPermissoesPreview.EnableControls(); });
+    for (const LinhaDireitosGrupo& l : preview_->LinhasDireitos(grupo)) {
+        cdsPermissoesPreview.Append();
+        cdsPermissoesPreview.FieldByName("Tabela").SetAsString(l.tabela);
+        cdsPermissoesPreview.FieldByName("TabelaBanco").SetAsString(l.tabelaBanco);
+        cdsPermissoesPreview.FieldByName("insercao").SetAsBoolean(l.insercao);
+        cdsPermissoesPreview.FieldByName("alteracao").SetAsBoolean(l.alteracao);
+        cdsPermissoesPreview.FieldByName("exclusao").SetAsBoolean(l.exclusao);
+        cdsPermissoesPreview.FieldByName("visualizacao").SetAsBoolean(l.visualizacao);
+        cdsPermissoesPreview.Post();
+    }
+    cdsPermissoesPreview.First();
 }
 
 void TfmUsuario::AlternaModoAvancado()
@@ -832,16 +875,16 @@ bool TfmUsuario::eventFilter(QObject* objeto, QEvent* evento)
     return ui::Form::eventFilter(objeto, evento);
 }
 
-void TfmUsuario::AlternaFlag(int linha, const QString& campo)
+void TfmUsuario::AlternaFlag(db::MemTable& ds, int linha, const QString& campo)
 {
-    if (campo == "Tabela" || !cdsPermissoesRole.Active() || linha < 0 || !cdsPermissoesRole.FindField(campo))
+    if (campo == "Tabela" || !ds.Active() || linha < 0 || !ds.FindField(campo))
         return;
-    if (linha != cdsPermissoesRole.CurrentRowIndex())
-        cdsPermissoesRole.MoveBy(linha - cdsPermissoesRole.CurrentRowIndex());
-    cdsPermissoesRole.Edit();
-    db::Field& f = cdsPermissoesRole.FieldByName(campo);
+    if (linha != ds.CurrentRowIndex())
+        ds.MoveBy(linha - ds.CurrentRowIndex());
+    ds.Edit();
+    db::Field& f = ds.FieldByName(campo);
     f.SetAsBoolean(!f.AsBoolean());
-    cdsPermissoesRole.Post();
+    ds.Post();
 }
 
 void TfmUsuario::MarcaTudoGrupo(bool marcar)
@@ -890,6 +933,19 @@ void TfmUsuario::btnConfirmarClick()
     {
         auto esconde = qScopeGuard([&barra] { barra.Finish(); });
         GravaDireitosGrupo(grupo, linhas, [&barra] { barra.Step(); });
+    }
+    if (preview_->Aberto() && cdsPermissoesPreview.Active()) {
+        if (cdsPermissoesPreview.State() == db::DataSetState::dsEdit)
+            cdsPermissoesPreview.Post();
+        QList<LinhaDireitosGrupo> doPreview;
+        for (cdsPermissoesPreview.First(); !cdsPermissoesPreview.Eof(); cdsPermissoesPreview.Next())
+            doPreview.append({cdsPermissoesPreview.FieldByName("Tabela").AsString().trimmed(),
+                              cdsPermissoesPreview.FieldByName("TabelaBanco").AsString().trimmed(),
+                              cdsPermissoesPreview.FieldByName("insercao").AsBoolean(),
+                              cdsPermissoesPreview.FieldByName("alteracao").AsBoolean(),
+                              cdsPermissoesPreview.FieldByName("exclusao").AsBoolean(),
+                              cdsPermissoesPreview.FieldByName("visualizacao").AsBoolean()});
+        preview_->GravaDireitos(grupo, doPreview);
     }
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
     GruposAfterScroll();

@@ -12,6 +12,8 @@
 #include <QWidget>
 
 namespace Ui { class TfmUsuario; }
+namespace ui { class DBGrid; }
+class TBancoPreview;
 class QEvent;
 class QObject;
 
@@ -34,9 +36,22 @@ public:
     bool ModoAvancado() const { return modoAvancado_; }
     void AlternaModoAvancado();
 
-    db::MemTable cdsUsuarios, cdsPermissoesRole;
+    db::MemTable cdsUsuarios, cdsPermissoesRole, cdsPermissoesPreview;
     db::Query quGrupos, quDireitosGrupo, quPermissaoPreco, quPermissoesCadastradas;
     db::UpdateSQL usPermissaoPreco;
+
+    // The menu and branch pages share one dataset over AUGC71PE, reloaded per page; every post is kept at once.
+    db::Query quPermissao;
+    db::UpdateSQL usPermissao;
+    // "Menu Padrão": the user's M, F and C rows, after the default or imported profile of a user who has none
+    // and the completion list.
+    void CarregaPermissaoMenuUsuario(const QString& usuario);
+    // "Menu Personalizado": the user's P rows, the inherited profile's row made when missing.
+    void CarregaMenuItemPersonalizado(const QString& usuario);
+    // "Filiais Permitidas" of a user, or "Caminho Configurações" of the selected group.
+    void CarregaPermissaoFilial(const QString& sujeito);
+    // "Permitir Tudo" / "Bloquear Tudo" on the rows shown.
+    void PermissaoTudo(bool permitir);
 
 protected:
     void FormShow() override;
@@ -65,15 +80,31 @@ private:
     void btnRetiraClick();
     void MarcaModulos(bool marcar);
     QList<TSistemas> ModulosMarcados();
-    void AlternaFlag(int linha, const QString& campo);
+    void AlternaFlag(db::MemTable& ds, int linha, const QString& campo);
+    void PreparaGradeDireitos(db::MemTable& ds, ui::DBGrid& grade);
+    void PreenchePermissoesPreview();
     void MarcaTudoGrupo(bool marcar);
     void btnConfirmarClick();
+    void PreparaPermissoes();
+    void AbrePermissoes(const char* pagina, const QString& sujeito);
+    void pcUsuarioChange();
+    void pcGruposChange();
+    QString GrupoSelecionado();
+    void ImportarPerfil(bool grupo);
+    void btAtualizarFiliaisClick(bool grupo);
+    void btCriarPadraoClick();
+    void btCriarMenuPadraoClick();
+    void btExcluirTudoClick();
+    void btSalvarPerfilClick();
+    void quPermissaoBeforePost(db::DataSet& ds);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     std::unique_ptr<Ui::TfmUsuario> ui_;
+    std::unique_ptr<TBancoPreview> preview_;
     bool precoSomente_ = false;
     bool listando_ = false;
     bool modoAvancado_ = false;
+    const char* paginaPermissao_ = nullptr;   // the page whose rows quPermissao holds
 };
 extern TfmUsuario* fmUsuario;
 

@@ -5,6 +5,11 @@
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
+#include "admin/uUsuarioPreview.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/TestDatabase.h"
+#include <QFile>
+#include <QIODevice>
 #include "admin/uTabelasSistema.h"
 #include "shared/uGlobal.h"
 #include "core/uSessao.h"
@@ -47,7 +52,8 @@ protected:
         BancoAdmin::SetUp();
         // company options of later areas that the grid's columns follow
         for (const char* coluna : {"UGESPECIFICOEMPRESA INTEGER", "PVLIBERACLICRED VARCHAR(3)",
-                                   "NFBLOQUEIAEMISSAOCONF VARCHAR(3)", "NFCE VARCHAR(1)"})
+                                   "NFBLOQUEIAEMISSAOCONF VARCHAR(3)", "NFCE VARCHAR(1)",
+                                   "DRAVEPREVIEW VARCHAR(1)"})
             if (Valor(QString("select count(*) from rdb$relation_fields where rdb$relation_name = 'EA' and"
                               " rdb$field_name = '%1'").arg(QString(coluna).section(' ', 0, 0))).toInt() == 0)
                 Executa(QString("alter table EA add ") + coluna);
@@ -381,6 +387,210 @@ TEST_F(JanelaUsuario, ItemDoMenuAbreAJanelaEmVezDoAviso)
     EXPECT_TRUE(aberta);
     EXPECT_EQ(fmUsuario, nullptr) << "freed when closed";
     EXPECT_TRUE(fmJanelaIndisponivel == nullptr || !fmJanelaIndisponivel->isVisible());
+}
+
+// ---------------------------------------------------------------- the menu and branch pages
+
+class PaginasMenu : public JanelaUsuario {
+protected:
+    void Pagina(const char* abas, const char* pagina)
+    {
+        Controle<QTabWidget>(abas)->setCurrentWidget(fmUsuario->findChild<QWidget*>(pagina));
+    }
+    void AbreUsuario(const char* usuario, const char* pagina)
+    {
+        Janela();
+        Pagina("pcUsuario", "tsCadastro");
+        Campo("edUsuario")->setText(usuario);
+        Pagina("pcUsuario", pagina);
+    }
+    int Linhas(const QString& filtro) { return Valor("select count(*) from AUGC71PE where " + filtro).toInt(); }
+    db::Query& Linhas() { return fmUsuario->quPermissao; }
+};
+
+TEST_F(PaginasMenu, UsuarioSemMenuPerguntaECancelarDeixaAPaginaVazia)
+{
+    Empresa("UGPERMISSAOMENU = 'N'");
+    tela->AnswerQuestion("Cancelar", "deseja criar menu padrão ou importar");
+    AbreUsuario("ANA", "tsMenuPadrao");
+    EXPECT_TRUE(Linhas().IsEmpty());
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA'"), 0);
+
+    // "Padrão" builds the standard rows and shows them
+    tela->AnswerQuestion(QStringLiteral("Padrão"), "deseja criar menu padrão ou importar")
+        .AnswerQuestion("Adicionar", "sobrepor todos os menus");
+    Pagina("pcUsuario", "tsCadastro");
+    Pagina("pcUsuario", "tsMenuPadrao");
+    Linhas().FetchAll();
+    EXPECT_EQ(Linhas().RecordCount(), 396 + 65 + 26 + 1);
+    EXPECT_EQ(Linhas().FieldByName("PEPERMISSAO").DisplayText(), QStringLiteral("Não"));
+}
+
+TEST_F(PaginasMenu, BloquearTudoRecusaTambemAsFiliaisEMarcaOsTocados)
+{
+    Empresa("UGPERMISSAOMENU = 'N'");
+    Filiais({"01", "02"}, false);
+    Permissao("M", "ANA", "miPrincProdutos", "S", ", PENATIVO", ", 'S'");
+    Permissao("F", "ANA", "FILIAL01", "S");
+    AbreUsuario("ANA", "tsMenuPadrao");
+    EXPECT_GT(Linhas("PEUSUARIO = 'ANA' and PEID = 'M'"), 1) << "the completion list ran";
+    tela->AnswerQuestion("Sim", "bloquear todo menu");
+    Clica("btBloquearTudo");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEPERMISSAO = 'S' and PEID in ('M', 'F', 'C')"), 0);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F'"), 1) << "a subject with a branch row is not rebuilt";
+    EXPECT_EQ(Valor("select PENATIVO from AUGC71PE where PEUSUARIO = 'ANA' and PENOMEOBJETO = 'miPrincProdutos'")
+                  .toString(), "A");
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Operação efetuada com sucesso!"));
+
+    // without rows loaded the buttons refuse
+    Pagina("pcUsuario", "tsCadastro");
+    Clica("btPermitirTudo");
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Usuário\\Perfil Inválido"));
+}
+
+TEST_F(PaginasMenu, AtualizarFiliaisVoltaTudoParaSimSemPastasETiraAsQueNaoExistem)
+{
+    Filiais({"01", "02"}, false);
+    Permissao("F", "ANA", "FILIAL01", "N", ", PECAMINHOCONFIGURACAO", ", '/tmp/cfg'");
+    Permissao("F", "ANA", "FILIAL99", "S");
+    AbreUsuario("ANA", "tsFiliais");
+    EXPECT_EQ(Linhas().RecordCount(), 2);
+    Clica("btAtualizarFiliais");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F' and PEPERMISSAO = 'S' and PECAMINHOCONFIGURACAO is null"), 2);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PENOMEOBJETO = 'FILIAL99'"), 0);
+    Linhas().FetchAll();
+    EXPECT_EQ(Linhas().RecordCount(), 2);
+}
+
+TEST_F(PaginasMenu, MenuPersonalizadoIncluiSoNelaEApagaSoItensP)
+{
+    Empresa("UGPERMISSAOMENU = 'P'");
+    Permissao("P", "ANA", "miPersonal5", "S", ", PENOMECAMPO", ", 'Antigo'");
+    AbreUsuario("ANA", "tsMenuPersonalizado");
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'H' and PENOMEOBJETO = 'PERFILHERANCA'"), 1);
+    db::Query& q = Linhas();
+    q.Append();
+    q.FieldByName("PENOMECAMPO").SetAsString("Planilha");
+    q.Post();
+    EXPECT_EQ(Valor("select PENOMEOBJETO || '/' || PENATIVO from AUGC71PE where PENOMECAMPO = 'Planilha'")
+                  .toString().toStdString(), "miPersonal" + std::to_string(Valor(
+                  "select PECODIGO from AUGC71PE where PENOMECAMPO = 'Planilha'").toInt()) + "/N");
+
+    // a folder of report settings must exist; it is kept with its separator
+    q.Edit();
+    q.FieldByName("PECAMINHOMORREL").SetAsString("/nao/existe");
+    EXPECT_THROW(q.Post(), db::EAbort);
+    EXPECT_EQ(tela->Messages().last().text, QStringLiteral("Caminho de configuração do MorRel é inválido"));
+    EXPECT_EQ(q.State(), db::DataSetState::dsEdit);
+    q.FieldByName("PECAMINHOMORREL").SetAsString(pasta.path());
+    q.Post();
+    EXPECT_EQ(Valor("select PECAMINHOMORREL from AUGC71PE where PENOMECAMPO = 'Planilha'").toString(), Pasta());
+    q.Delete();
+    EXPECT_EQ(Linhas("PENOMECAMPO = 'Planilha'"), 0);
+
+    // elsewhere a new row is refused, and only P rows are deleted
+    Pagina("pcUsuario", "tsFiliais");
+    Permissao("F", "ANA", "FILIAL01", "S");
+    Pagina("pcUsuario", "tsCadastro");
+    Pagina("pcUsuario", "tsFiliais");
+    EXPECT_THROW(Linhas().Append(), db::EAbort);
+    EXPECT_THROW(Linhas().Delete(), db::EAbort);
+    EXPECT_EQ(Linhas("PEUSUARIO = 'ANA' and PEID = 'F'"), 1);
+}
+
+// ---------------------------------------------------------------- the report viewer's database
+
+class BancoPreviewUsuario : public JanelaUsuario {
+protected:
+    void SetUp() override
+    {
+        JanelaUsuario::SetUp();
+        preview = Pasta() + "dpv.fdb";
+        ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, preview));
+    }
+    void TearDown() override
+    {
+        sCaminhoDravePreview.clear();
+        JanelaUsuario::TearDown();
+    }
+    QVariant ValorPreview(const QString& sql) { return test::ScalarOn(preview, sql); }
+    QString DireitosPreview(const QString& quem, const QString& tabela)
+    {
+        return ValorPreview("select list(trim(rdb$privilege), '') from (select distinct rdb$privilege from"
+                            " rdb$user_privileges where rdb$user = '" + quem + "' and rdb$relation_name = '" +
+                            tabela + "' order by 1)").toString();
+    }
+    bool PaginaPreviewVisivel()
+    {
+        auto* abas = Controle<QTabWidget>("pcGrupos");
+        return abas->isTabVisible(abas->indexOf(fmUsuario->findChild<QWidget*>("tsPermissoesPreview")));
+    }
+    QString preview;
+};
+
+TEST_F(BancoPreviewUsuario, SemUsoOuSemCaminhoNadaAbreENadaEspelha)
+{
+    struct Caso { const char* uso; bool caminho; };
+    for (const Caso& c : {Caso{"N", true}, Caso{"S", false}, Caso{"", true}}) {
+        Empresa(QString("DRAVEPREVIEW = '%1'").arg(c.uso));
+        sCaminhoDravePreview = c.caminho ? preview : QString();
+        Janela();
+        EXPECT_FALSE(PaginaPreviewVisivel()) << c.uso;
+        EXPECT_EQ(BancoPreviewAberto(), nullptr) << c.uso;
+        delete fmUsuario;
+    }
+    CriarGrupo("VENDAS");
+    ConcedeGrupoUsuario("JOAO", "VENDAS");
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 0);
+}
+
+TEST_F(BancoPreviewUsuario, GruposMovimentosEDireitosEspelhados)
+{
+    Empresa("DRAVEPREVIEW = 'S'");
+    sCaminhoDravePreview = preview;
+    if (IbPassword.isEmpty())
+        IbPassword = "senha-do-teste-XYZ";   // the embedded engine does not check it
+    const QString senha = IbPassword;
+    CriarGrupo("VENDAS");
+    Janela();
+    ASSERT_TRUE(PaginaPreviewVisivel());
+    ASSERT_NE(BancoPreviewAberto(), nullptr);
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 0)
+        << "made when its page shows";
+
+    Controle<QTabWidget>("pcPrincipal")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsGrupos"));
+    Controle<QTabWidget>("pcGrupos")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsPermissoesPreview"));
+    EXPECT_EQ(ValorPreview("select count(*) from rdb$roles where rdb$role_name = 'VENDAS'").toInt(), 1);
+    EXPECT_EQ(DireitosPreview("VENDAS", "RDB$RELATIONS"), "S") << "the system tables are only read";
+
+    ConcedeGrupoUsuario("JOAO", "VENDAS");
+    EXPECT_EQ(DireitosPreview("JOAO", "VENDAS"), "M") << "the group move is mirrored";
+
+    // the grid of the selected group: a ticked table is granted there on "OK"
+    db::Query& grupos = fmUsuario->quGrupos;
+    for (grupos.First(); !grupos.Eof() && grupos.FieldByName("NOME").AsString().trimmed() != "VENDAS";)
+        grupos.Next();
+    ASSERT_FALSE(grupos.Eof());
+    db::MemTable& grade = fmUsuario->cdsPermissoesPreview;
+    ASSERT_TRUE(grade.Active());
+
+    ASSERT_TRUE(grade.Locate("TabelaBanco", "ACEC1101"));
+    EXPECT_EQ(grade.RecordCount() > 100, true);
+    EXPECT_FALSE(grade.Locate("TabelaBanco", "AUGC71PE"));
+    ASSERT_TRUE(grade.Locate("TabelaBanco", "ACEC1101"));
+    grade.Edit();
+    grade.FieldByName("visualizacao").SetAsBoolean(true);
+    grade.Post();
+    tela->AnswerQuestion("Sim", "confirmar as permissões");
+    Clica("btnConfirmar");
+    EXPECT_EQ(DireitosPreview("VENDAS", "ACEC1101"), "RS");
+
+    delete fmUsuario;
+    EXPECT_EQ(BancoPreviewAberto(), nullptr);
+    QFile trace(ArquivoLogAtual());
+    if (trace.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(QString::fromUtf8(trace.readAll()).contains(senha)) << "never traced";
+    }
 }
 
 // ---------------------------------------------------------------- server accounts (loopback server only)

@@ -280,6 +280,27 @@ TEST_F(NucleoTeste, ArquivoDaEstacaoEmUtf8OuLatin1)
     EXPECT_EQ(dm->Database1.DatabaseName, banco);
 }
 
+TEST_F(NucleoTeste, CepNumArquivoDeOnzeLinhasCompletaVinteSemLoginAutomatico)
+{
+    QStringList onze{caminhoBanco, "[Ultimo_Usuario_Conectado]", "SYSDBA"};
+    while (onze.size() < 11)
+        onze << QString();
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", onze));
+    dm->CEPGravarCaminhoDados("/dados/cep.fdb");
+    const QStringList linhas = LerLinhasArquivo(Pasta() + "ArqCam.ini");
+    ASSERT_EQ(linhas.size(), 20);
+    EXPECT_EQ(linhas[9], "[Banco_Dados_CEP]");
+    EXPECT_EQ(linhas[10], "/dados/cep.fdb");
+    for (int i : {12, 14, 16})
+        EXPECT_TRUE(linhas[i].trimmed().isEmpty()) << i;
+    int pedidos = 0;
+    RegistrarLogin([&](TdmGlobal&) { ++pedidos; return IbPassword = "masterkey", true; });
+    dm->DataModuleCreate();
+    EXPECT_TRUE(dm->Database1.Connected());
+    EXPECT_EQ(pedidos, 1) << "no automatic login: the login is asked";
+    EXPECT_TRUE(dm->sLoginAutomatico.isEmpty());
+}
+
 TEST_F(NucleoTeste, PastaNoLugarDoArquivoDaEstacao)
 {
     ASSERT_TRUE(QDir().mkpath(Pasta() + "ArqCam.ini"));
