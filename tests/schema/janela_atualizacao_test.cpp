@@ -5,6 +5,7 @@
 #include "schema/upgrade/Indices.h"
 #include "schema/upgrade/Manutencao.h"
 #include "schema/upgrade/Quadros.h"
+#include "schema/upgrade/Tamanhos.h"
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -188,6 +189,75 @@ TEST_P(JanelaAtualizacao, GatilhoDoComercioEletronicoSoParaOMestre)
     copia->Exec("update AVEC8501 set VEOBSERVACAOPAGAMENTO = 'Pago' where NUMERO_PEDIDO = '0000000001'");
     EXPECT_EQ(Linhas(fila), QString(antes.isEmpty() ? "" : antes + ", ")
                                 + "1 E Status do Pagamento 0000000001 00001 Cliente Um");
+}
+
+// ---- order numbers widened (line 96)
+
+TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
+{
+    auto tamanho = [&](const QString& tabela, const QString& campo) {
+        return Inteiro("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
+                       " on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '" + tabela
+                       + "' and rf.rdb$field_name = '" + campo + "'");
+    };
+    QStringList perguntas, respostas;
+    auto janela = [&]() -> Esquema& {
+        Novo().Ctx().MostraPergunta = [&](const QString& p, const QStringList&) {
+            perguntas << p;
+            return respostas.isEmpty() ? QString("Não") : respostas.takeFirst();
+        };
+        return e();
+    };
+    const QString pergunta = "Tem certeza de que deseja executar essa operação? Isso afetará 36 campos de 23 tabelas "
+                             "diferentes do sistema.";
+    ASSERT_EQ(CamposNumeroPedido().size(), 36u);
+    ASSERT_EQ(CamposTabelaVencimento().size(), 27u);
+    ASSERT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
+    copia->Exec("insert into AUGC34MA (MACODIGO, MAID, VECODIGO) values (1, 'E', '00042')");
+    ASSERT_TRUE(TemColuna("AVEC85IT", "VEPEDIDOORIGEM"));
+    copia->Exec("alter table AVEC85IT alter VEPEDIDOORIGEM type VARCHAR(30)");
+    ASSERT_FALSE(TemTabela("CARRINHO_COMPRAS"));
+
+    // "Não" at the first question: nothing
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
+
+    // short columns widened with their values, a longer one left as it is, a missing table passed over
+    perguntas.clear();
+    respostas = {"Sim"};
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_EQ(avisos, QStringList{"Operação efetuada com sucesso!"});
+    for (const auto& c : CamposNumeroPedido()) {
+        if (TemColuna(c.tabela, c.campo)) {
+            EXPECT_GE(tamanho(c.tabela, c.campo), 20) << c.tabela << "." << c.campo;
+        }
+    }
+    EXPECT_EQ(tamanho("AUGC34MA", "VECODIGO"), 20);
+    EXPECT_EQ(Valor("select VECODIGO from AUGC34MA"), "00042");
+    EXPECT_EQ(tamanho("AVEC85IT", "VEPEDIDOORIGEM"), 30) << "never shortened";
+
+    // a second run: the question and the notice only
+    perguntas.clear();
+    avisos.clear();
+    respostas = {"Sim"};
+    const QStringList antes = Metadados();
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList{});
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_EQ(avisos, QStringList{"Operação efetuada com sucesso!"});
+
+    // a column the server refuses is named; "Sim" tries both passes again without the first question
+    copia->Exec("alter table AUGC50NS drop VECODIGO");
+    copia->Exec("alter table AUGC50NS add VECODIGO BLOB SUB_TYPE 1");
+    perguntas.clear();
+    avisos.clear();
+    respostas = {"Sim", "Sim", "Não"};
+    ExecutarLinhaAtualizacao(janela(), 96);
+    const QString curtos = "Alguns campos não foram redimensionados:\rAUGC50NS\rDeseja tentar novamente?";
+    EXPECT_EQ(perguntas, (QStringList{pergunta, curtos, curtos}));
+    EXPECT_TRUE(avisos.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, JanelaAtualizacao, ::testing::Values(1, 3),
