@@ -114,6 +114,8 @@ TEST_F(JanelaAtualizacaoTeste, AbreDoMenuComOUltimoItemSelecionado)
     };
     for (const auto& [i, texto] : legendas)
         EXPECT_EQ(j.cbAtualizacao->itemText(i), QString::fromUtf8(texto)) << i;
+    QCoreApplication::processEvents();   // the client area laid out
+    EXPECT_GE(j.cbAtualizacao->width(), 400);
     j.grab().save(QDir::current().filePath("fmAtualizacao.png"));
 
     // closing frees it; the next click makes a new one, on the last item again
