@@ -6,6 +6,7 @@
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPermissaoMenu.h"
 #include "partners/uClienteCadastro.h"
+#include "schema/upgrade/uAtualizacao.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -410,9 +411,13 @@ TEST_F(MenuTeste, MestreApenasEmDadosDaEmpresaEAtualizarTabelas)
     Executar("miPrincOutroDados");
     EXPECT_EQ(tela->LastMessage(), "Opção permitida apenas para o usuário administrador");
     EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    EXPECT_EQ(fmAtualizacao, nullptr);
     IbUserName = "SYSDBA";
     Executar("miAtTab");
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Atualizar Tabelas");
+    ASSERT_NE(fmAtualizacao, nullptr) << "the manual upgrade window, not the placeholder";
+    EXPECT_EQ(fmAtualizacao->windowTitle(), "Atualização");
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    delete fmAtualizacao;
 }
 
 TEST_F(MenuTeste, RelatorioDoDravePreviewUsaOHintDoMenu)

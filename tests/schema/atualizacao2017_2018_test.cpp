@@ -691,6 +691,47 @@ TEST_P(Passos1718, PassoDoModuloDepoisDe2018)
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
 }
 
+TEST_P(Passos1718, ReservasDaAssistenciaGuardamONumeroDoPedido)
+{
+    Reabrir(Atualizado(Dialeto()));
+    auto tamanho = [&](const char* tabela) {
+        return Inteiro(QString("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
+                               " on f.rdb$field_name = rf.rdb$field_source"
+                               " where rf.rdb$relation_name = '%1' and rf.rdb$field_name = 'VECODIGO'").arg(tabela));
+    };
+    const QString pedido = "0000012345";   // a sales order number as the numbering gives it
+    EXPECT_EQ(tamanho("AATC01AP"), 20);
+    EXPECT_EQ(tamanho("AATC01AA"), 20);
+
+    // an older database whose reservation links are still as the assistance steps gave them, holding a link
+    for (const char* tabela : {"AATC01AP", "AATC01AA"}) {
+        copia->Exec(QString("alter table %1 drop VECODIGO").arg(tabela));
+        copia->Exec(QString("alter table %1 add VECODIGO VARCHAR(5)").arg(tabela));
+    }
+    copia->Exec("insert into AATC01AP (AOCODIGO, AOITCODIGO, APSEQUENCIA, VECODIGO) values (1, 1, 1, '00042')");
+    copia->Exec("insert into AATC01AA (AOCODIGO, AOITCODIGO, AACODIGO, VECODIGO) values (1, 1, 1, '00042')");
+    copia->Exec("alter table EA drop UGATUALIZACAOMODULO");
+    Novo();
+    Atualizacao01122003(e(), false);
+    EXPECT_EQ(tamanho("AATC01AP"), 20);
+    EXPECT_EQ(tamanho("AATC01AA"), 20);
+    EXPECT_EQ(Valor("select VECODIGO from AATC01AP"), "00042");
+    EXPECT_EQ(Valor("select VECODIGO from AATC01AA"), "00042");
+    EXPECT_EQ(Erros(), 0) << TextoDosErros().toStdString();
+
+    // a reservation takes the order's number, and the order deletion's update finds it again
+    for (const char* tabela : {"AATC01AP", "AATC01AA"}) {
+        db::Query q(e().Ctx().Database1, e().Ctx().IBTransaction1);
+        q.SetSQLText(QString("update %1 set VECODIGO = :P").arg(tabela));
+        q.ParamByName("P").SetAsString(pedido);
+        q.ExecSQL();
+        q.SetSQLText(QString("update %1 set VECODIGO = null where VECODIGO = :P").arg(tabela));
+        q.ParamByName("P").SetAsString(pedido);
+        q.ExecSQL();
+        EXPECT_EQ(q.RowsAffected(), 1) << tabela;
+    }
+}
+
 // ---- a new database
 
 TEST_P(Passos1718, BancoNovoForcadoNaoAcrescentaNada)

@@ -1,6 +1,6 @@
 // AtualizacaoModulo: the module's own step after 2018, for what this module's windows need of the layout
 // (the flex balance applied per item, the pending-orders picker's two indexes, a two-letter contact
-// category) and room for the protected form of every password or secret column an older database still
+// category, the assistance reservations' order links as wide as an order number) and room for the protected form of every password or secret column an older database still
 // has narrower. Its sentinel lies on EA, which the 2018 gate has read already, so an up-to-date connection
 // asks nothing more.
 #include "Passos2017e2018.h"
@@ -23,6 +23,7 @@ const std::pair<const char*, const char*> SEGREDOS[] = {
     {"AUGC0301", "CLWEBSENHA"}, {"EANFSE", "NFSESENHA"},      {"AUGC0501", "FOVENDEDORREGISTRO"},
 };
 constexpr int TAMANHO_SEGREDO = 200;
+constexpr const char* TAMANHO_PEDIDO = "20";   // AVEC8501.NUMERO_PEDIDO
 
 // The secret columns of this database that are VARCHAR narrower than their protected form.
 std::vector<std::pair<QString, QString>> SegredosEstreitos(Esquema& e)
@@ -67,6 +68,11 @@ void AtualizacaoModulo(Esquema& e, bool force)
             e.ExecutaSQLComita(QString("create index %1 on AVEC8501 (%2)").arg(indice, coluna));
     if (e.ExisteCampo("AUGC3701", "ANVINCULOCATEGORIA") == Existencia::Sim)
         e.AlterarTamanhoCampo("AUGC3701", "ANVINCULOCATEGORIA", "2");
+    // the assistance reservations link a sales order, whose number is longer than the five characters the
+    // technical-assistance steps give these columns (the order deletion clears them by number)
+    for (const char* tabela : {"AATC01AP", "AATC01AA"})
+        if (e.ExisteCampo(tabela, "VECODIGO") == Existencia::Sim)
+            e.AlterarTamanhoCampo(tabela, "VECODIGO", TAMANHO_PEDIDO);
     for (const auto& [tabela, campo] : SegredosEstreitos(e))
         e.AlterarTamanhoCampo(tabela, campo, QString::number(TAMANHO_SEGREDO));
     e.DescartarCatalogo();

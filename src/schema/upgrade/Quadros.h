@@ -36,7 +36,7 @@ void QuadroColunas(Esquema& e, bool force, const QString& tabelaSentinela, const
 // ---- the manual upgrade window's list
 struct LinhaAtualizacao {
     int linha;                 // position in the list (the caption carries the same number)
-    const char* legenda;       // nullptr where the caption belongs to the window's own Part
+    const char* legenda;       // as the window shows it, trailing blanks included
     const char* rotina;        // registered dated step or routine (RegistroPassos::DefinirDatado)
 };
 const std::vector<LinhaAtualizacao>& ListaAtualizacoes();

@@ -1,0 +1,20 @@
+#pragma once
+// Widening of the columns that hold a sales-order number (to 20) or a due-date table code (to 5).
+#include "schema/Esquema.h"
+#include <vector>
+
+namespace schema {
+
+struct CampoTamanho {
+    const char* tabela;
+    const char* campo;
+    bool guardado;        // handled only when the column exists
+    const char* rotulo;   // named by the checking pass; nullptr: not tested again
+};
+const std::vector<CampoTamanho>& CamposNumeroPedido();
+const std::vector<CampoTamanho>& CamposTabelaVencimento();
+
+void AumentarTamanhoCampoAvec8501(Esquema& e, bool ask);
+void AumentarTamanhoCampoTabVenc(Esquema& e, bool ask);
+
+} // namespace schema

@@ -1,0 +1,266 @@
+// The routines behind the manual upgrade window's later lines and its index link: the index catalogue, the
+// tables and the trigger made when missing.
+#include "BancoEsquema.h"
+#include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Indices.h"
+#include "schema/upgrade/Manutencao.h"
+#include "schema/upgrade/Quadros.h"
+#include "schema/upgrade/Tamanhos.h"
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+using namespace schema;
+
+namespace teste {
+namespace {
+
+class JanelaAtualizacao : public BancoEsquema {
+protected:
+    bool TemTabela(const QString& tabela)
+    {
+        return Inteiro("select count(*) from rdb$relations where rdb$relation_name = '" + tabela + "'") == 1;
+    }
+    bool TemColuna(const QString& tabela, const QString& coluna)
+    {
+        return Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela.toUpper()
+                       + "' and rdb$field_name = '" + coluna.trimmed().toUpper() + "'") == 1;
+    }
+    // "A" ascending, "D" descending, "" missing; with "I" after it when inactive.
+    QString Indice(const QString& nome)
+    {
+        return Valor("select iif(coalesce(rdb$index_type, 0) = 1, 'D', 'A') || iif(coalesce(rdb$index_inactive, 0) = 1,"
+                     " 'I', '') from rdb$indices where rdb$index_name = '" + nome.toUpper() + "'");
+    }
+    QString ColunasDaChave(const QString& tabela)
+    {
+        return Valor("select list(trim(s.rdb$field_name), ',') from (select s.rdb$field_name from"
+                     " rdb$relation_constraints rc join rdb$index_segments s on s.rdb$index_name = rc.rdb$index_name"
+                     " where rc.rdb$relation_name = '" + tabela + "' and rc.rdb$constraint_type = 'PRIMARY KEY'"
+                     " order by s.rdb$field_position) s");
+    }
+    int Erros() { return Inteiro("select count(*) from ARQLOGEXCEPT"); }
+    std::string TextoDosErros()
+    {
+        return Linhas("select EXCPROCEDIMENTO, cast(substring(EXCEXCECAO from 1 for 2000) as varchar(2000))"
+                      " from ARQLOGEXCEPT", "\n").toStdString();
+    }
+    int Indices() { return Inteiro("select count(*) from rdb$indices where coalesce(rdb$system_flag, 0) = 0"); }
+};
+
+} // namespace
+
+TEST(CatalogoDeIndices, DefinicoesNaOrdem)
+{
+    const auto& c = CatalogoIndices();
+    ASSERT_EQ(c.size(), 243u);
+    QSet<QString> nomes;
+    int descendentes = 0, computados = 0, unicos = 0;
+    for (const auto& d : c) {
+        nomes.insert(QString(d.tabela) + "." + QString(d.nome).toUpper());
+        descendentes += d.descendente;
+        computados += d.computado;
+        unicos += d.unico;
+    }
+    EXPECT_EQ(nomes.size(), 241);
+    EXPECT_EQ(descendentes, 47);
+    EXPECT_EQ(computados, 1);
+    EXPECT_EQ(unicos, 0);
+}
+
+TEST_P(JanelaAtualizacao, CatalogoDeIndicesCriaAtivaERecalcula)
+{
+    const QString inativo = Valor("select first 1 trim(i.rdb$index_name) from rdb$indices i"
+                                  " left join rdb$relation_constraints c on c.rdb$index_name = i.rdb$index_name"
+                                  " where coalesce(i.rdb$system_flag, 0) = 0 and c.rdb$index_name is null");
+    ASSERT_FALSE(inativo.isEmpty());
+    copia->Exec("alter index " + inativo + " inactive");
+    ASSERT_EQ(Indice(inativo), "AI");
+    int reconexoes = 0;
+    Novo().Ctx().Reconectar = [&] { ++reconexoes; };
+    AtualizarIndicesCatalogo(e());   // one connection: no question
+    EXPECT_EQ(reconexoes, 1);
+
+    QStringList faltam;
+    int esperados = 0;
+    QSet<QString> vistos;
+    for (const auto& d : CatalogoIndices()) {
+        const QString nome = QString(d.nome).toUpper();
+        if (vistos.contains(nome) || d.computado || !TemTabela(d.tabela))
+            continue;
+        vistos.insert(nome);
+        bool colunas = true;
+        for (const QString& c : QString(d.colunas).split(','))
+            colunas = colunas && TemColuna(d.tabela, c);
+        if (!colunas)
+            continue;
+        ++esperados;
+        if (Indice(nome) != (d.descendente ? "D" : "A"))
+            faltam << nome + " " + Indice(nome);
+    }
+    EXPECT_GT(esperados, 100);
+    EXPECT_EQ(faltam, QStringList{});
+    EXPECT_EQ(Indice("IDX_ACEC11BL_BLDATA"), "A");
+    EXPECT_EQ(Indice("IDX_ARQLOGEXCEPT_EXCDATA"), "A");
+    EXPECT_EQ(Indice(inativo), "A") << "made active again";
+    EXPECT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = 'TfmAtualizacao.AtivarTodosIndices'"), 0)
+        << "no system index is altered";
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+
+    const int antes = Indices();
+    AtualizarIndicesCatalogo(Novo());
+    EXPECT_EQ(Indices(), antes) << "a second run creates nothing";
+}
+
+// ---- tables and the trigger made when missing
+
+struct CasoTabela {
+    int linha;
+    const char* tabela;
+    QStringList avisos, avisosNaSegunda;
+};
+
+TEST_P(JanelaAtualizacao, TabelasCriadasQuandoFaltam)
+{
+    const std::vector<CasoTabela> casos = {
+        {76, "ACEM14NU", {"Tabela criada!"}, {"Tabela já criada!"}},
+        {77, "AATC07AI", {}, {}},
+        {87, "AUGC30FUIV", {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        if (TemTabela(c.tabela))
+            copia->Exec(QString("drop table ") + c.tabela);
+        avisos.clear();
+        EXPECT_TRUE(ExecutarLinhaAtualizacao(Novo(), c.linha));
+        EXPECT_TRUE(TemTabela(c.tabela));
+        EXPECT_EQ(avisos, c.avisos);
+        avisos.clear();
+        const QStringList antes = Metadados();
+        EXPECT_TRUE(ExecutarLinhaAtualizacao(Novo(), c.linha));
+        EXPECT_EQ(Diferenca(antes, Metadados()), QStringList{});
+        EXPECT_EQ(avisos, c.avisosNaSegunda);
+    }
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AATC07AI'"), 14);
+    EXPECT_EQ(ColunasDaChave("AATC07AI"), "AICODIGO,AIID,AISEQUENCIA");
+    const QString padrao = Valor("select rdb$default_source from rdb$relation_fields"
+                                 " where rdb$relation_name = 'AATC07AI' and rdb$field_name = 'AIDATAENTREGA'");
+    EXPECT_TRUE(padrao.contains(Dialeto() == 3 ? "CURRENT_TIMESTAMP" : "\"now\"", Qt::CaseInsensitive))
+        << padrao.toStdString();
+    EXPECT_EQ(ColunasDaChave("ACEM14NU"), "NUCODIGO,NUID");
+    EXPECT_EQ(ColunasDaChave("AUGC30FUIV"), "FUIVCODIGO,FUCODIGO,IVCODIGO");
+    EXPECT_EQ(Erros(), 0) << TextoDosErros();
+}
+
+TEST_P(JanelaAtualizacao, GatilhoDoComercioEletronicoSoParaOMestre)
+{
+    auto existe = [&] {
+        return Inteiro("select count(*) from rdb$triggers where rdb$trigger_name = 'TRAVEC8501_EMAILSTATUSPEDIDO'");
+    };
+    if (existe())
+        copia->Exec("drop trigger TRAVEC8501_EMAILSTATUSPEDIDO");
+    // the store's orders carry the seller kind of the e-commerce integration
+    if (!TemColuna("AVEC8501", "VENDEDOR_EMPRESA"))
+        copia->Exec("alter table AVEC8501 add VENDEDOR_EMPRESA VARCHAR(1)");
+    auto& comum = Novo();
+    comum.Ctx().IbUserName = "JOAO";
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(comum, 94));
+    EXPECT_EQ(existe(), 0);
+    EXPECT_TRUE(ExecutarLinhaAtualizacao(Novo(), 94));
+    EXPECT_EQ(existe(), 1);
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_EQ(Erros(), 0) << TextoDosErros();
+
+    // the queue's order link as wide as an order number, as the order-number widening leaves it
+    copia->Exec("alter table AUGC34MA alter VECODIGO type VARCHAR(20)");
+    copia->Exec("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'Cliente Um', 'um@exemplo.com')");
+    copia->Exec("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VENDEDOR_EMPRESA, VEOBSERVACAOPAGAMENTO)"
+                " values ('0000000001', '00001', 'I', 'Aguardando')");
+    copia->Exec("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VENDEDOR_EMPRESA, VEOBSERVACAOPAGAMENTO)"
+                " values ('0000000002', '00001', 'V', 'Aguardando')");
+    const QString fila = "select MACODIGO || ' ' || MAID || ' ' || MATEXTO || ' ' || VECODIGO || ' ' || CLCODIGO"
+                         " || ' ' || MACLNOME from AUGC34MA order by MACODIGO";
+    const QString antes = Linhas(fila);
+    copia->Exec("update AVEC8501 set VEOBSERVACAOPAGAMENTO = 'Pago' where NUMERO_PEDIDO = '0000000002'");
+    copia->Exec("update AVEC8501 set VELOCAL = '01' where NUMERO_PEDIDO = '0000000001'");
+    EXPECT_EQ(Linhas(fila), antes) << "another seller kind, or another column: nothing queued";
+    copia->Exec("update AVEC8501 set VEOBSERVACAOPAGAMENTO = 'Pago' where NUMERO_PEDIDO = '0000000001'");
+    EXPECT_EQ(Linhas(fila), QString(antes.isEmpty() ? "" : antes + ", ")
+                                + "1 E Status do Pagamento 0000000001 00001 Cliente Um");
+}
+
+// ---- order numbers widened (line 96)
+
+TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
+{
+    auto tamanho = [&](const QString& tabela, const QString& campo) {
+        return Inteiro("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
+                       " on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '" + tabela
+                       + "' and rf.rdb$field_name = '" + campo + "'");
+    };
+    QStringList perguntas, respostas;
+    auto janela = [&]() -> Esquema& {
+        Novo().Ctx().MostraPergunta = [&](const QString& p, const QStringList&) {
+            perguntas << p;
+            return respostas.isEmpty() ? QString("Não") : respostas.takeFirst();
+        };
+        return e();
+    };
+    const QString pergunta = "Tem certeza de que deseja executar essa operação? Isso afetará 36 campos de 23 tabelas "
+                             "diferentes do sistema.";
+    ASSERT_EQ(CamposNumeroPedido().size(), 36u);
+    ASSERT_EQ(CamposTabelaVencimento().size(), 27u);
+    ASSERT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
+    copia->Exec("insert into AUGC34MA (MACODIGO, MAID, VECODIGO) values (1, 'E', '00042')");
+    ASSERT_TRUE(TemColuna("AVEC85IT", "VEPEDIDOORIGEM"));
+    copia->Exec("alter table AVEC85IT alter VEPEDIDOORIGEM type VARCHAR(30)");
+    ASSERT_FALSE(TemTabela("CARRINHO_COMPRAS"));
+
+    // "Não" at the first question: nothing
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
+
+    // short columns widened with their values, a longer one left as it is, a missing table passed over
+    perguntas.clear();
+    respostas = {"Sim"};
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_EQ(avisos, QStringList{"Operação efetuada com sucesso!"});
+    for (const auto& c : CamposNumeroPedido()) {
+        if (TemColuna(c.tabela, c.campo)) {
+            EXPECT_GE(tamanho(c.tabela, c.campo), 20) << c.tabela << "." << c.campo;
+        }
+    }
+    EXPECT_EQ(tamanho("AUGC34MA", "VECODIGO"), 20);
+    EXPECT_EQ(Valor("select VECODIGO from AUGC34MA"), "00042");
+    EXPECT_EQ(tamanho("AVEC85IT", "VEPEDIDOORIGEM"), 30) << "never shortened";
+
+    // a second run: the question and the notice only
+    perguntas.clear();
+    avisos.clear();
+    respostas = {"Sim"};
+    const QStringList antes = Metadados();
+    ExecutarLinhaAtualizacao(janela(), 96);
+    EXPECT_EQ(Diferenca(antes, Metadados()), QStringList{});
+    EXPECT_EQ(perguntas, QStringList{pergunta});
+    EXPECT_EQ(avisos, QStringList{"Operação efetuada com sucesso!"});
+
+    // a column the server refuses is named; "Sim" tries both passes again without the first question
+    copia->Exec("alter table AUGC50NS drop VECODIGO");
+    copia->Exec("alter table AUGC50NS add VECODIGO BLOB SUB_TYPE 1");
+    perguntas.clear();
+    avisos.clear();
+    respostas = {"Sim", "Sim", "Não"};
+    ExecutarLinhaAtualizacao(janela(), 96);
+    const QString curtos = "Alguns campos não foram redimensionados:\rAUGC50NS\rDeseja tentar novamente?";
+    EXPECT_EQ(perguntas, (QStringList{pergunta, curtos, curtos}));
+    EXPECT_TRUE(avisos.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialetos, JanelaAtualizacao, ::testing::Values(1, 3),
+                         [](const auto& i) { return "dialeto" + std::to_string(i.param); });
+
+} // namespace teste
