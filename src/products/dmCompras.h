@@ -22,6 +22,18 @@ public:
     db::Query QuCalcCompras;      // ordered and received sums
     db::Query QuUltimasCompras;   // a customer's last purchased products
 
+    // ---- purchase requests (ACOC8001SO) and their items (ACOC80ITSO)
+    db::Query quSolictCompra;
+    db::UpdateSQL usSolictCompra;
+    db::Query quSolicitCompraItem;
+    db::UpdateSQL usSolicitCompraItem;
+
+    // ---- simple purchase quotations: one header per quotation and supplier (ACOC8001CO), its items (ACOC80COIT)
+    db::Query quCotacaoSimples;
+    db::UpdateSQL usCotacaoSimples;
+    db::Query quCotacaoSimplesItens;
+    db::UpdateSQL usCotacaoSimplesItens;
+
     // The last order scrolled to (for printing).
     int iOCImpressaoCorrente = 0;
     // The audit remark of the order being deleted (number/date/supplier/total).
@@ -54,6 +66,32 @@ public:
     // The new order's number; -1 after a failure.
     int DuplicaCadastroOrdemCompra(int iNumero);
     void ListaUltimasCompras(const QString& sCliente);
+
+    // ---- purchase requests
+    void CarregarSolicitacaoCompras(int iNumero);
+    void CarregaCompraItemSolicitacao(int iNumero);
+    // Recomputes and posts the open request's totals; a failure is reported and shown, nothing changes.
+    void AtualizaTotalSolicitacao();
+    void quSolictCompraNewRecord(db::DataSet& ds);
+    void quSolicitCompraItemNewRecord(db::DataSet& ds);
+    void quSolicitCompraItemBeforePost(db::DataSet& ds);
+    void quSolicitCompraItemCODIGOChange(db::Field& f);
+    // The first pending parts request addressed to the logged-in technician: listed, marked seen and, when the
+    // user wants, opened through the main menu's parts-request item.
+    void VerificaSolicitacaoUsuario();
+
+    // ---- simple purchase quotations
+    void CarregarCotacaoCompraSimples(int iNumero, int iSequencia);
+    void CarregarCotacaoCompraSimplesItens(int iNumero, int iSequencia, const QString& sFornecedor);
+    // Fills the current item from the product, its relation with the supplier and the relation's operation.
+    void AtualizarItemCotacaoSimples(const QString& sProduto, const QString& sFornecedor);
+    void AtualizaTotalizadorCotacaoSimples();
+    // A quotation stored closed ("2") cannot change: the pending edits are cancelled and the change refused.
+    void BloquearCotacaoCompraSituacao(const QString& sSituacao, int iNumero, int iSequencia);
+    void quCotacaoSimplesNewRecord(db::DataSet& ds);
+    void quCotacaoSimplesBeforePost(db::DataSet& ds);
+    void quCotacaoSimplesItensNewRecord(db::DataSet& ds);
+    void quCotacaoSimplesItensBeforePost(db::DataSet& ds);
 
     // ---- rules of quCompra
     void quCompraNewRecord(db::DataSet& ds);

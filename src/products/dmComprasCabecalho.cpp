@@ -4,6 +4,7 @@
 #include "products/dmCompras.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
+#include "admin/uJanelasModulo.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -136,6 +137,10 @@ TdmCompras::TdmCompras(TdmGlobal& dm)
       quCompraItem(&dm.Database1, &dm.IBTransaction1, "quCompraItem"),
       QuCalcCompras(&dm.Database1, &dm.IBTransaction1, "QuCalcCompras"),
       QuUltimasCompras(&dm.Database1, &dm.IBTransaction1, "QuUltimasCompras"),
+      quSolictCompra(&dm.Database1, &dm.IBTransaction1, "quSolictCompra"),
+      quSolicitCompraItem(&dm.Database1, &dm.IBTransaction1, "quSolicitCompraItem"),
+      quCotacaoSimples(&dm.Database1, &dm.IBTransaction1, "quCotacaoSimples"),
+      quCotacaoSimplesItens(&dm.Database1, &dm.IBTransaction1, "quCotacaoSimplesItens"),
       dm_(dm)
 {
     (void)parteComprasRegistrada;
@@ -145,10 +150,13 @@ TdmCompras::TdmCompras(TdmGlobal& dm)
 TdmCompras::~TdmCompras()
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quCompra, &quCompraItem, &QuCalcCompras,
-                                                              &QuUltimasCompras})
+                                                              &QuUltimasCompras, &quSolictCompra,
+                                                              &quSolicitCompraItem, &quCotacaoSimples,
+                                                              &quCotacaoSimplesItens})
         dm_.RemoverDataSet(*ds);
     if (parteCompras == this) {
         parteCompras = nullptr;
+        ServicosPrincipal().VerificaSolicitacaoUsuario = nullptr;
         if (TdmFiscal* f = dmFiscal()) {
             f->ItensCompra = {};
             f->AtualizaQuantidadeRecebidaOC = nullptr;
@@ -159,10 +167,16 @@ TdmCompras::~TdmCompras()
 void TdmCompras::DataModuleCreate(TdmGlobal& dm)
 {
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quCompra, &quCompraItem, &QuCalcCompras,
-                                                              &QuUltimasCompras})
+                                                              &QuUltimasCompras, &quSolictCompra,
+                                                              &quSolicitCompraItem, &quCotacaoSimples,
+                                                              &quCotacaoSimplesItens})
         dm.RegistrarDataSet(*ds);
     compras::LigarCompra(*this);
     compras::LigarCompraItem(*this);
+    compras::LigarSolicitacao(*this);
+    compras::LigarCotacao(*this);
+    if (parteCompras == this)
+        ServicosPrincipal().VerificaSolicitacaoUsuario = [this] { VerificaSolicitacaoUsuario(); };
     if (TdmFiscal* f = dmFiscal(); f && parteCompras == this) {
         // a collection typed into an item: the rows are written with the item dataset closed, then it is
         // reopened on its last row and the order totalled

@@ -7,6 +7,8 @@ namespace compras {
 
 void LigarCompra(TdmCompras& m);
 void LigarCompraItem(TdmCompras& m);
+void LigarSolicitacao(TdmCompras& m);
+void LigarCotacao(TdmCompras& m);
 // The item statement without its condition ("item" is ACOC80IT).
 QString SelecaoItens();
 

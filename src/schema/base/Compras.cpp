@@ -46,6 +46,7 @@ const Registro registroCompras{{}, {}, {
     // what the order rules read of the company, the operation and the supplier
     {"EA", "I_CC VARCHAR(1)"},
     {"AFVC0901", "VAL_ITEM_IPI VARCHAR(1)"},
+    {"AFVC0901", "ICMS DOVALOR"},
     {"AUGC0501", "FCNPJ_CIC VARCHAR(18)"},
     {"AUGC0501", "FOBS VARCHAR(250)"},
 }};
