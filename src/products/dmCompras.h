@@ -7,6 +7,8 @@
 #include "platform/db/db.h"
 #include <QString>
 
+namespace ui { class DBGrid; }
+
 class TdmCompras : public TdmParte {
 public:
     explicit TdmCompras(TdmGlobal& dm);
@@ -92,6 +94,13 @@ public:
     void quCotacaoSimplesBeforePost(db::DataSet& ds);
     void quCotacaoSimplesItensNewRecord(db::DataSet& ds);
     void quCotacaoSimplesItensBeforePost(db::DataSet& ds);
+
+    // ---- purchasing e-mails
+    // Asks the suppliers of the grid's selected products (every row when none is selected) for a quotation:
+    // the product list as a text or spreadsheet file and the products' own files go to the mail client.
+    void MandaEmailOrcamentoFornecedor(ui::DBGrid& grade, const QString& sCampoCodigo);
+    // The low-stock notice to the address of line iOrigem of "EmailBaixaOrigMin.ini", by SMTP.
+    void MandaEmailBaixaEstoqueAbaixoMinimo(int iOrigem, const QString& sArquivo);
 
     // ---- rules of quCompra
     void quCompraNewRecord(db::DataSet& ds);

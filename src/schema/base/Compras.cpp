@@ -49,6 +49,7 @@ const Registro registroCompras{{}, {}, {
     {"AFVC0901", "ICMS DOVALOR"},
     {"AUGC0501", "FCNPJ_CIC VARCHAR(18)"},
     {"AUGC0501", "FOBS VARCHAR(250)"},
+    {"AUGC0501", "FOBS2 VARCHAR(250)"},
 }};
 
 } // namespace
