@@ -1,5 +1,8 @@
 #include "BancoRegrasProdutos.h"
 #include "fiscal/ColunasImpostos.h"
+#include "partners/dmParceirosInterno.h"
+#include <list>
+#include <QByteArray>
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -84,6 +87,9 @@ const std::vector<test::ColunaExtra> colunasRegras{
     {"ACEC17PN", "PNULTSEQLOTE INTEGER"}, {"ACEC11PRPR", "LBCODIGO INTEGER"}, {"ACEC1101", "FOFABRICANTE VARCHAR(5)"},
     {"ACEC1101", "LOCALIZACAO VARCHAR(3)"}, {"ACEC1101", "ESTOQUE DOVALOR"},
     {"ACEC11PRAP", "ENITCODIGO INTEGER"}, {"ACEC11PRAP", "PRAPATIVO VARCHAR(1)"},
+    // what the contacts' birthdays join, which a purchase order loads for its supplier
+    {"AUGC0501", "FBAIRRO VARCHAR(30)"}, {"AUGC0501", "FCEP VARCHAR(9)"}, {"AUGC0301", "ENDERECO VARCHAR(50)"},
+    {"AUGC0301", "BAIRRO VARCHAR(30)"}, {"AUGC0301", "CIDADE VARCHAR(30)"},
 };
 
 QString ModeloRegras()
@@ -129,6 +135,19 @@ QString ModeloRegras()
         // the document records' tax columns too, which the cost rules load documents with
         std::vector<test::ColunaExtra> colunas = colunasRegras;
         colunas.insert(colunas.end(), test::ColunasImpostos().begin(), test::ColunasImpostos().end());
+        // the contacts a purchase order loads for its supplier, as the contacts record defines them
+        static std::list<QByteArray> textos;
+        for (const parceiros::CampoDef& cd : parceiros::CamposAniversariante()) {
+            if (cd.opcoes & (parceiros::Calculado | parceiros::NaoGravado))
+                continue;
+            const QString tipo = cd.tipo == db::FieldType::ftString    ? QString("VARCHAR(%1)").arg(cd.tamanho)
+                                 : cd.tipo == db::FieldType::ftInteger ? QString("INTEGER")
+                                 : cd.tipo == db::FieldType::ftFloat   ? QString("DOUBLE PRECISION")
+                                 : cd.tipo == db::FieldType::ftMemo    ? QString("BLOB SUB_TYPE 1")
+                                                                       : QString("TIMESTAMP");
+            textos.push_back((QString(cd.nome) + " " + tipo).toLatin1());
+            colunas.push_back({"AUGC3701", textos.back().constData()});
+        }
         for (const test::ColunaExtra& e : colunas) {
             const QString definicao = QString::fromUtf8(e.definicao);
             const QString nome = QString(e.tabela) + "." + definicao.section(' ', 0, 0).toUpper();
