@@ -36,11 +36,23 @@ void Prepara(const QString& pasta)
         {
             db::Transaction ddl(&banco);
             db::Query q(&banco, &ddl);
-            // the columns the calculation reads that the upgrade chain does not add yet
-            for (const char* c : {"alter table ACEM1401 add OPERACAOP varchar(2)",
-                                  "alter table ACEM14IT add MEITDEVABATERCOMISSAO varchar(1)",
-                                  "alter table ACPC6001 add TIPO_DCTO varchar(1)"}) {
-                q.SetSQLText(c);
+            // the columns the calculation reads, where the new database lacks them
+            const struct { const char* tabela; const char* coluna; const char* tipo; } colunas[] = {
+                {"ACEM1401", "OPERACAOP", "varchar(2)"},
+                {"ACEM14IT", "MEITDEVABATERCOMISSAO", "varchar(1)"},
+                {"ACPC6001", "TIPO_DCTO", "varchar(1)"},
+            };
+            for (const auto& c : colunas) {
+                q.SetSQLText("select count(*) from rdb$relation_fields where rdb$relation_name = :T and "
+                             "rdb$field_name = :C");
+                q.ParamByName("T").SetAsString(c.tabela);
+                q.ParamByName("C").SetAsString(c.coluna);
+                q.Open();
+                const bool existe = q.Fields(0).AsInteger() > 0;
+                q.Close();
+                if (existe)
+                    continue;
+                q.SetSQLText(QString("alter table %1 add %2 %3").arg(c.tabela, c.coluna, c.tipo));
                 q.ExecSQL();
             }
             ddl.Commit();

@@ -1,6 +1,7 @@
 #include "dmFiscal.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "products/dmCustos.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -46,6 +47,12 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       dm_(dm)
 {
     fiscalAtual = this;
+    // a count line brings the product's prices from the line, through the costing part
+    AtualizaPrecoProdutoIndividual = [](const QString& sPrecoAtualizado, const QString& sProduto, double rCusto,
+                                        double rVenda, double rCMV, const QDate& dData) {
+        if (TdmCustos* c = dmCustos())
+            c->AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
+    };
     TipoOperacaoEntrada = [this](const QString& sOperacao) {
         const QString tipo = Tx(Operacao(sOperacao, "TIPO_OP"), "TIPO_OP");
         return tipo == "0" || tipo == "5" || tipo == "A" || tipo == "D";
@@ -83,6 +90,14 @@ TdmFiscal::~TdmFiscal()
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
 {
+    QString chave;
+    if (respostasRateio_ && !sql.contains(QStringLiteral("ACEM14"), Qt::CaseInsensitive)) {
+        chave = sql;
+        for (const QVariant& v : valores)
+            chave += QChar(0x1f) + (v.isNull() ? QStringLiteral("\x1e") : QString::number(v.typeId()) + ':' + v.toString());
+        if (auto r = respostasRateio_->find(chave); r != respostasRateio_->end())
+            return r->second;
+    }
     // every item runs the same few statements: each is prepared once and kept
     auto it = consultas_.find(sql);
     if (it == consultas_.end()) {
@@ -103,6 +118,8 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
         for (int i = 0; i < q.FieldCount(); ++i)
             r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
     q.Close();
+    if (!chave.isEmpty())
+        respostasRateio_->emplace(chave, r);
     return r;
 }
 

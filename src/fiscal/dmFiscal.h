@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <QDate>
 #include <QTime>
@@ -456,6 +457,9 @@ private:
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
+    // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
+    // loop writes only the document's rows, so every other row it reads stays as it was read first.
+    std::optional<std::map<QString, QVariantMap>> respostasRateio_;
     impostos::ConfigPercentuais LerPercentuais(const impostos::EntradaPercentuais& e);
     QVariantMap Operacao(const QString& sCodigo, const QString& sColunas);
     // a single-value lookup: its failure is reported and answers no row

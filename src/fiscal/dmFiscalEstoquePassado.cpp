@@ -149,25 +149,30 @@ double TdmFiscal::PosicaoEstoquePassadoHora(const QString& sProduto, const QDate
         janela += " and (It.DATA < :DATA or (It.DATA = :DATA and It.HORAMOVIMENTO <= :HORA))";
         vm.insert("HORA", QDateTime(diaZeroPassado, tHora));
     }
-    const auto soma = [&](const QString& tipos, const QString& rotulo) {
-        const QString sql = "select sum(It.QUNATIDADEPRODUTO) as QUANTIDADE from ACEM14IT It"
-                            " join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :PRODUTO"
-                            " and It.SERIE <> 'AC' and " + itemVivo + janela + mov.condicao +
-                            " and Ope.TIPO_OP in (" + tipos + ")";
-        if (bDetectarErroSQL)
-            MostraAviso(rotulo + sql);
-        try {
-            return LerComNomes(sql, vm).value("QUANTIDADE").toDouble();
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            t(QString("Soma: ") + e.what());
-            MostraAviso("Erro desconhecido no produto: " + sProduto);
-            return 0.0;
-        }
-    };
-    const double saidas = soma(TiposDaSoma(DirecaoEstoque::Saida, bConsignacao, bSemEstoque), "Saidas ");
-    const double entradas = soma(TiposDaSoma(DirecaoEstoque::Entrada, bConsignacao, bSemEstoque), "Entradas ");
+    // exits and entries in one pass over the product's movements; each keeps its notice
+    const QString tiposSaida = TiposDaSoma(DirecaoEstoque::Saida, bConsignacao, bSemEstoque);
+    const QString tiposEntrada = TiposDaSoma(DirecaoEstoque::Entrada, bConsignacao, bSemEstoque);
+    const QString sql = "select sum(iif(Ope.TIPO_OP in (" + tiposSaida + "), It.QUNATIDADEPRODUTO, 0)) as SAIDAS,"
+                        " sum(iif(Ope.TIPO_OP in (" + tiposEntrada + "), It.QUNATIDADEPRODUTO, 0)) as ENTRADAS"
+                        " from ACEM14IT It join AFVC0901 Ope on Ope.COD_OP = It.COD_OP where It.CODIGOPRODUTO = :PRODUTO"
+                        " and It.SERIE <> 'AC' and " + itemVivo + janela + mov.condicao +
+                        " and Ope.TIPO_OP in (" + tiposSaida + ", " + tiposEntrada + ")";
+    if (bDetectarErroSQL) {
+        MostraAviso("Saidas " + sql);
+        MostraAviso("Entradas " + sql);
+    }
+    double saidas = 0, entradas = 0;
+    try {
+        const QVariantMap somas = LerComNomes(sql, vm);
+        saidas = somas.value("SAIDAS").toDouble();
+        entradas = somas.value("ENTRADAS").toDouble();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        t(QString("Soma: ") + e.what());
+        MostraAviso("Erro desconhecido no produto: " + sProduto);
+        MostraAviso("Erro desconhecido no produto: " + sProduto);
+    }
     const double r = quantidade - saidas + entradas;
     t("Resultado:" + QString::number(r, 'f', 6));
     return r;

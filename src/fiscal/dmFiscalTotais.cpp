@@ -434,8 +434,10 @@ void TdmFiscal::NFItemCalculoImpostosComRateio()
             f.quMovItem.EnableControls();
             f.quMovItem.AfterPost = guardado;
             f.bMovItemImpostoRatear = false;
+            f.respostasRateio_.reset();
         }
     } r{*this, quMovItem.AfterPost};
+    respostasRateio_.emplace();
     quMovItem.DisableControls();
     quMovItem.AfterPost = nullptr;
     // a header saved from a new item's defaults has no items to re-post, and moving would drop the new one

@@ -13,6 +13,7 @@
 #include "platform/ui/Events.h"
 #include "reports/uRelatorio.h"
 #include "search/uAutorizacao.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"
@@ -120,6 +121,18 @@ TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
     PoeColunas(ui_->dbgdComissao, colunasComissao);
     ui_->dbgdFornecedorComissao->SetMultiSelect(true);
     ui_->dbgdFornecedorComissaoPorParcela->SetMultiSelect(true);
+    // the payment grids keep the columns the user left them with: set once, then their layout files
+    PoeColunas(ui_->dbgdFornecedorComissao, colunasDocumento);
+    PoeColunas(ui_->dbgdFornecedorComissaoPorParcela, colunasParcela);
+    for (ui::DBGrid* grade : {ui_->dbgdFornecedorComissao, ui_->dbgdFornecedorComissaoPorParcela})
+        grade->OnTitleClick = [this, grade](ui::GridColumn& coluna) {
+            for (int i = 0; i < grade->ColumnCount(); ++i)
+                if (&grade->Columns(i) == &coluna) {
+                    dbgdGeralTitleClick(*grade, i);
+                    break;
+                }
+            SalvarConfiguracaoDBGrid(*ui_->dbgdFornecedorComissao, false);
+        };
     ui_->edVendAleatorio->setVisible(false);
     // the option boxes as the calculation knows them
     for (const OpcaoComissao& o : OpcoesComissao())
@@ -131,6 +144,8 @@ TfmFornecedorComissao::TfmFornecedorComissao(QWidget* parent)
     ui_->edIRRF->Decimals = 2;
     ui_->laCodigoVendedor->installEventFilter(this);
     ui_->laFiltroOperacao->installEventFilter(this);
+    dmGlobal->CarregarConfiguracaoJanela(this);
+    SalvarConfiguracaoDBGrid(*ui_->dbgdFornecedorComissao, true);
 
     ui::OnClick(ui_->btPesquisar, this, [this] { btPesquisarClick(); });
     DefaultButton = ui_->btPesquisar;
@@ -182,6 +197,7 @@ void TfmFornecedorComissao::FormShow()
     ui_->pcInferior->setCurrentIndex(0);
     ui_->pcSuperior->setCurrentIndex(0);
     semPesquisaAba_ = false;
+    SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorComissaoPorParcela, true, "dbgdFornecedorComissaoPorParcela");
     if (ui_->cbCampos->count() == 0)
         CarregaCamposTabela(dmGlobal->DataSetPorNome("quMovItem"), ui_->cbCampos);
     TravaVendedor();
@@ -191,6 +207,8 @@ void TfmFornecedorComissao::FormClose(ui::CloseAction& action)
 {
     calc_.cdsComissao.Close();
     quPesq.Close();
+    SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorComissaoPorParcela, false, "dbgdFornecedorComissaoPorParcela");
+    dmGlobal->SalvarConfiguracaoJanela(this);
     action = ui::CloseAction::caFree;
 }
 
@@ -271,7 +289,7 @@ void TfmFornecedorComissao::PesquisaParcela(bool ocultarPaga, bool sempreMontant
                                    ui_->edVendIni->text().trimmed(),
                                    sempreMontanteVendedor ? QString() : calc_.TiposVendaExtras(), "C", quPesq, true,
                                    ocultarPaga, false, montanteVendedor);
-    PoeColunas(ui_->dbgdFornecedorComissaoPorParcela, colunasParcela);
+    ui_->dbgdFornecedorComissaoPorParcela->ApplyColumns();
 }
 
 void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaComissao tipo, bool itensDescendentes,
@@ -384,6 +402,8 @@ void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaCom
     }
     query.SetSQLText(sql);
     Log("[TfmFornecedorComissao.PesquisarComissao]", GetSQLtextComParametros(query, true));
+    if (bDetectarErroSQL && &query == &quRelCom)
+        MostraAvisoExtenso("quRelCom", GetSQLtextComParametros(query, true), false, "Confirmação");
     query.Open();
     if (tipo == T::tpcPagamento) {
         for (const char* c : {"valor_pago", "valor_dcto"})
@@ -394,7 +414,7 @@ void TfmFornecedorComissao::PesquisarComissao(db::Query& query, TTipoPesquisaCom
     } else if (tipo == T::tpcProduto) {
         PoeColunas(ui_->dbgdItens, colunasItens);
     } else {
-        PoeColunas(ui_->dbgdFornecedorComissao, colunasDocumento);
+        ui_->dbgdFornecedorComissao->ApplyColumns();
     }
 }
 

@@ -1,5 +1,6 @@
 // The seller commission calculation: sold amount, rates by rule kind, returns, payments and the per-seller rows.
 #include "partners/uFornecedorComissaoCalculo.h"
+#include "platform/db/FieldFormat.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -421,7 +422,8 @@ double TCalculoComissao::RetornaDevolucaoItem(const QString& documento, const QS
 }
 
 void TCalculoComissao::RetornaDevolucaoPosterior(const QString& vendedor, const QString& campoVendedor,
-                                                 double percentualMontante, double& valor, double& comissao)
+                                                 double percentualMontante, double& valor, double& comissao,
+                                                 QStringList* linhas)
 {
     const QString t = Tag("RetornaDevolucaoPosterior");
     TraceScope escopo(t);
@@ -461,6 +463,10 @@ void TCalculoComissao::RetornaDevolucaoPosterior(const QString& vendedor, const 
             const double v = q->FieldByName("ValDev").AsFloat();
             comissao += v * taxa / 100;
             valor += v;
+            if (linhas)
+                *linhas << "Doc:" + q->FieldByName("DOCUMENTO").AsString().trimmed() + "     Valor Dev: " +
+                               db::FormatFloat("#,##0.00", v) + "       Valor Com. Dev: " +
+                               db::FormatFloat("#,##0.00", v * taxa / 100);
         }
     }
     q->Close();
@@ -512,7 +518,8 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
     q->ParamByName("MELOCAL").SetAsString(filial);
     q->ParamByName("SEQUENCIA").SetAsString(sequencia);
     q->ParamByName("PRODUTO").SetAsString(produto);
-    Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
+    if (bGravaLog)   // the statement text is built only for a log that is written
+        Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
     q->ExecSQL();
     dm_.IBTransaction1.CommitRetaining();
 }
@@ -757,10 +764,11 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
             }
             const double comissaoItem = TrataValorComissao(percentual / 100 * base);
             comissao += comissaoItem;
-            Log(t, "rPercentualComissaoItem=" + QString::number(percentual) + " rValorComissaoItem=" +
-                       QString::number(comissaoItem) + " rValorComissao=" + QString::number(comissao) +
-                       " rValorBaseCalculo=" + QString::number(base) + " rDevolucaoItem=" + QString::number(devItem) +
-                       " rValorDevolucao=" + QString::number(devolucao));
+            if (bGravaLog)
+                Log(t, "rPercentualComissaoItem=" + QString::number(percentual) + " rValorComissaoItem=" +
+                           QString::number(comissaoItem) + " rValorComissao=" + QString::number(comissao) +
+                           " rValorBaseCalculo=" + QString::number(base) + " rDevolucaoItem=" + QString::number(devItem) +
+                           " rValorDevolucao=" + QString::number(devolucao));
             grava(comissaoItem, percentual, devItem);
         }
         break;

@@ -94,8 +94,10 @@ public:
     double RetornaDevolucaoItem(const QString& documento, const QString& produto, double percentualMontante,
                                 const QString& serie, const QString& cliente, const QString& operacao,
                                 const QString& filial);
+    // The period's returns matched to none of the run's sales, whose sold item the seller had a rate on; with
+    // `linhas` each of them is also described as the report's returns memo lists it.
     void RetornaDevolucaoPosterior(const QString& vendedor, const QString& campoVendedor, double percentualMontante,
-                                   double& valor, double& comissao);
+                                   double& valor, double& comissao, QStringList* linhas = nullptr);
     double RetornaValorDevolucaoItemImpressao(const QString& documentoConsignacao, const QString& produto);
 
     double RetornaComissaoEquivalente(int codigo, double valorCadastro, double totalItem, bool descontoPrecoCadastro,

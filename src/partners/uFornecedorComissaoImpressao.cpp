@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/FieldFormat.h"
+#include "products/dmCustos.h"
 #include "reports/uRelatorio.h"
 #include "shared/uGlobal.h"
 #include <QLocale>
@@ -270,6 +271,14 @@ TqrFornecedorComissaoImpRel::TqrFornecedorComissaoImpRel(db::Query& quRelCom, TC
     vend.Footer = &rodVend;
     report::ReportObject& memo = rodVend.Add(report::ObjectKind::Memo, "qrmeDevolucoes", 0, 0, 190, 5);
     memo.AutoStretch = true;
+    // the footer always prints (its child carries the seller's totals); the memo only under the option
+    rodVend.BeforePrint = [this](report::Band& b, bool&) {
+        const bool discriminar = calc_.filtros.ck("ckDiscriminarDevolucoes");
+        report::ReportObject* memo = FindObject("qrmeDevolucoes");
+        memo->Visible = discriminar;
+        memo->Text = discriminar ? MemoDevolucoes() : QString();
+        b.Height = discriminar ? 5 : 0;
+    };
     report::Band& totVend = AddBand(BandKind::Child, "qrbnTotalVendedor", 18);
     totVend.Master = &rodVend;
     totVend.AddLabel("qrlaTotalVendedor", 0, 1, "Total Vendedor", 30).Font.Bold = true;
@@ -308,6 +317,7 @@ TqrFornecedorComissaoImpRel::TqrFornecedorComissaoImpRel(db::Query& quRelCom, TC
         vendTotal_ = vendDevolucao_ = geralTotal_ = geralDevolucao_ = 0;
         totaisItens.clear();
         totaisResumo.clear();
+        rMarkup = dmCustos() ? dmCustos()->RetornaCustoFixoMarkup() : 0;
         Title = bPeloCR ? "Relatório de Comissão Pelo CR" : "Relatório de Comissão";
         FindObject("qrlaTitulo")->Text = Title;
         FindObject("qrlaResultadoTitulo")->Visible = rMarkup > 0 && !bVariacaoPersonalizada;
@@ -447,6 +457,15 @@ QStringList TqrFornecedorComissaoImpRel::TabelaTotais() const
     return linhas;
 }
 
+QString TqrFornecedorComissaoImpRel::MemoDevolucoes()
+{
+    QStringList linhas{"Devoluções:"};
+    double valor = 0, comissao = 0;
+    calc_.RetornaDevolucaoPosterior(vendedor_, calc_.SetarCampoVendedor(), percentualMontante_, valor, comissao,
+                                    &linhas);
+    return linhas.join('\n');
+}
+
 void TqrFornecedorComissaoImpRel::qrbnDetalheBeforePrint(bool& imprime)
 {
     const Item item = CalcularItem();
@@ -460,6 +479,8 @@ void TqrFornecedorComissaoImpRel::qrbnDetalheBeforePrint(bool& imprime)
     docTotalComissao_ = F(qu_, "total_comissao");
     const QString pagamento = S(qu_, "CVPAGAMENTO");
     docCRPago_ = bPeloCR && (pagamento == "C" || pagamento == "F");
+    vendedor_ = S(qu_, "fcod");
+    percentualMontante_ = F(qu_, "CVMONPERCENTUAL");
     vendTotal_ += total;
     vendDevolucao_ += item.devolucao;
     geralTotal_ += total;

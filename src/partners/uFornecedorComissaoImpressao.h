@@ -54,7 +54,7 @@ public:
     bool bVariacaoPersonalizada = false;
     QString sMostrarItens = "Sim";
     double rIRRF = 0;
-    double rMarkup = 0;
+    double rMarkup = 0;                  // the fixed-cost markup, read as the report starts
     bool bPeloCR = false;                // "Relatório de Comissão Pelo CR"
     // running totals
     double rTotalDocVendedor = 0, rTotalDocGeral = 0, rComissaoVendedor = 0, rComissaoGeral = 0;
@@ -69,6 +69,8 @@ public:
     double PercentualResultado();
     // The lines of the seller's specific totals table.
     QStringList TabelaTotais() const;
+    // The returns memo of the seller being closed ("Discriminar Devoluções").
+    QString MemoDevolucoes();
     struct Total {
         QString desconto;
         double venda = 0, comissaoPer = 0, comissaoVlr = 0, resultadoPer = 0, resultadoVlr = 0;
@@ -86,5 +88,7 @@ private:
     double docTotal_ = 0, docComissao_ = 0, docDevolucao_ = 0, docTotalDoc_ = 0, docComissaoTmp_ = 0,
            docTotalComissao_ = 0;
     bool docCRPago_ = false;
+    QString vendedor_;                   // the seller and rule percentage of the last item printed
+    double percentualMontante_ = 0;
     double vendTotal_ = 0, vendDevolucao_ = 0, geralTotal_ = 0, geralDevolucao_ = 0;
 };

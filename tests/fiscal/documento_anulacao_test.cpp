@@ -1,6 +1,9 @@
 // Annulment through the exported entry the sibling packages call: cancelling (packages, the adjusting
 // document for later counts) and making valid again; and the stock-count services.
 #include "DocumentoRegras.h"
+#include "support/EscolhaNaPesquisa.h"
+#include "products/dmCustos.h"
+#include <memory>
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
 #include <QDate>
@@ -130,6 +133,16 @@ TEST_F(AnulacaoDocumento, EntradaSemOperacaoDeAcertoAindaCancelada)
 
 class BalancoDocumento : public DocumentoRegras {
 protected:
+    void SetUp() override
+    {
+        // the group columns the group search reads
+        for (const char* c : {"CODFORNECEDOR VARCHAR(5)", "DESCONTO VARCHAR(5)", "COMISSAO VARCHAR(4)", "COTA VARCHAR(7)",
+                              "META VARCHAR(7)", "GRCODIGOPAI VARCHAR(3)"})
+            colunasAdicionais.push_back({"ACEC1201", c});
+        DocumentoRegras::SetUp();
+        // the costing part, which the count lines' price update reaches, as the program creates it
+        dm->AdicionarParte("Custos", std::make_unique<TdmCustos>(*dm));
+    }
     siblings::Recorder pacotes;
 };
 
@@ -150,6 +163,64 @@ TEST_F(BalancoDocumento, GeralPelaSomaDosLocais)
     tela->AnswerQuestion("Não", "já possui um balanço lançado no estoque geral");
     Fiscal().InserirBalancoItemGeral("P1", {}, 0, true, false, false, false, {});
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where DOCUMENTO = 500 and coalesce(LECODIGO, '') = ''").toInt(), 2);
+}
+
+// A count line saved through the item rules brings the product's prices from the line as the header's choice says.
+TEST_F(BalancoDocumento, LinhaDeBalancoAtualizaPrecosPelaEscolhaDoDocumento)
+{
+    struct Caso { const char* escolha; double venda, custo, vendaAnterior, custoAnterior; };
+    const Caso casos[] = {{"A", 15, 9, 11, 7}, {"V", 15, 7, 11, 0}, {"", 11, 7, 0, 0}};
+    Operacao(99, "TIPO_OP = 'C'");
+    int numero = 600;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escolha);
+        Executa("update ACEC1101 set PCO_CUSTO = 7, PCO_VENDA = 11, PCO_VDA_ANTERIOR = 0, PRCUSTOANTERIOR = 0"
+                " where CODIGO = 'P1'");
+        Abre(++numero, 99, "AC", QString("MECOMISSAOPAGO = '%1'").arg(c.escolha));
+        NovoItem("P1", 4, 9, {{"PCO_CUSTO", 9}, {"PCO_VENDA", 15}});
+        EXPECT_DOUBLE_EQ(Valor("select PCO_VENDA from ACEC1101 where CODIGO = 'P1'").toDouble(), c.venda);
+        EXPECT_DOUBLE_EQ(Valor("select PCO_CUSTO from ACEC1101 where CODIGO = 'P1'").toDouble(), c.custo);
+        EXPECT_DOUBLE_EQ(Valor("select PCO_VDA_ANTERIOR from ACEC1101 where CODIGO = 'P1'").toDouble(), c.vendaAnterior);
+        EXPECT_DOUBLE_EQ(Valor("select PRCUSTOANTERIOR from ACEC1101 where CODIGO = 'P1'").toDouble(), c.custoAnterior);
+    }
+}
+
+// The group search of the count: the chosen group's products become count lines through the item rules.
+TEST_F(BalancoDocumento, ProdutosDoGrupoEscolhidoEntramNaContagem)
+{
+    Operacao(99, "TIPO_OP = 'C'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G1', 'GRUPO UM')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G2', 'GRUPO VAZIO')");
+    Executa("update ACEC1101 set GRUPO = 'G1' where CODIGO in ('P1', 'P2')");
+    Abre(700, 99, "AC");
+    auto linhas = [&] {
+        return Valor("select list(CODIGOPRODUTO, ',') from (select CODIGOPRODUTO from ACEM14IT where DOCUMENTO = 700"
+                     " order by SEQUENCIA)").toString();
+    };
+    const struct {
+        const char* grupo;
+        const char* resposta;
+        const char* linhas;
+        const char* aviso;
+    } passos[] = {
+        {"G2", "Inserir", "", "Operação efetuada com sucesso!"},
+        {"G1", "Cancelar", "", "Operação Cancelada !"},
+        {"G1", "Inserir", "P1,P2", "Operação efetuada com sucesso!"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.grupo + std::string(" ") + p.resposta);
+        EscolhaNaPesquisa escolha("CODIGO", p.grupo);
+        tela->AnswerQuestion(p.resposta, "Deseja inserir na contagem os produtos vinculados a este grupo?");
+        Fiscal().InserirProdutosBalancoPorGrupo();
+        EXPECT_TRUE(escolha.Escolhido());
+        EXPECT_EQ(linhas(), QString(p.linhas));
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(p.aviso)) << tela->LastMessage().toStdString();
+    }
+    QString pergunta;
+    for (const auto& h : tela->History())
+        if (h.kind == ui::PromptKind::Question)
+            pergunta = h.text;
+    EXPECT_TRUE(pergunta.startsWith("Grupo escolhido: GRUPO UM\r")) << pergunta.toStdString();
 }
 
 TEST_F(BalancoDocumento, BalancoInicialDoProdutoNovo)

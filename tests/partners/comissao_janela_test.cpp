@@ -1,6 +1,8 @@
 // The commission tool offscreen: opened as the main menu's "Fornecedores > Controle de Comissões" does, a
 // period chosen, the calculation on tab 0, the lower tabs' lists, the keys and the editing aids.
 #include "BancoComissao.h"
+#include "support/EscolhaNaPesquisa.h"
+#include "search/uGradeLayout.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
 #include "partners/uFornecedorComissao.h"
@@ -112,6 +114,28 @@ TEST_F(JanelaComissao, PeloMenuPesquisarPreencheAAbaDeComissao)
     // another window of the auxiliary package keeps the package's answer
     pacotes::ShowJanela("Out", "fmProdutoMarkup");
     EXPECT_EQ(fmFornecedorComissao, &f);
+}
+
+// The payment grids keep the columns the user leaves them with: saved on close, loaded when it opens again.
+TEST_F(JanelaComissao, GradesDePagamentoGuardamAsColunas)
+{
+    TfmFornecedorComissao& f = Abre();
+    auto* parcelas = W<ui::DBGrid>("dbgdFornecedorComissaoPorParcela");
+    ASSERT_EQ(parcelas->Columns(0).Title, "Doc.");
+    parcelas->Columns(0).Width = 123;
+    parcelas->ApplyColumns();
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(fmFornecedorComissao, nullptr);
+    EXPECT_TRUE(QFile::exists(ArquivoLayoutGrade("dbgdFornecedorComissaoPorParcela")));
+
+    Abre();
+    EXPECT_EQ(W<ui::DBGrid>("dbgdFornecedorComissaoPorParcela")->Columns(0).Width, 123);
+    // a search on the payment tabs keeps them
+    W<QLineEdit>("edVendIni")->setText("001");
+    Aba(4);
+    EXPECT_EQ(W<ui::DBGrid>("dbgdFornecedorComissaoPorParcela")->Columns(0).Width, 123);
+    EXPECT_EQ(W<ui::DBGrid>("dbgdFornecedorComissao")->Columns(5).Title, "Conta Pagar");
 }
 
 TEST_F(JanelaComissao, AbaDeParcelasPedeUmVendedor)
@@ -342,6 +366,72 @@ TEST_F(RelatorioComissao, TresItensNumaFaixaDaoUmaLinhaDeTotais)
     EXPECT_TRUE(r.totaisResumo.empty());   // emptied once the seller's footer printed
 }
 
+// "Discriminar Devoluções": each seller's footer lists the later returns of the items he sold, and only his.
+TEST_F(RelatorioComissao, MemoDeDevolucoesSoDoVendedorQueFecha)
+{
+    Regra(6, "V");
+    Vendedor("008", "HELO", 6, 10);
+    Vendedor("009", "IRIS", 6, 10);
+    const QDate fevereiro(2026, 2, 10);
+    Documento("40", "008", fevereiro, 100, "101", "MECOMISSAODOCUMENTO", "'0000001'");
+    Item("40", 1, "P1", 1, 100, fevereiro, "101", "MEITCOMISSAOPER", "10");
+    Documento("50", "009", fevereiro, 100, "101", "MECOMISSAODOCUMENTO", "'0000002'");
+    Item("50", 1, "P2", 1, 100, fevereiro, "101", "MEITCOMISSAOPER", "20");
+    Devolucao("940", 1, "P1", 40, dia20, "40");
+    Devolucao("950", 1, "P2", 30, dia20, "50");
+    Documento("41", "008", dia10, 200);
+    Item("41", 1, "P2", 1, 200, dia10, "101", "COMISSAO, MEITCOMISSAOPER", "20, 10");
+    Documento("51", "009", dia10, 300);
+    Item("51", 1, "P1", 1, 300, dia10, "101", "COMISSAO, MEITCOMISSAOPER", "30, 10");
+    TfmFornecedorComissao& f = Abre();
+    W<QLineEdit>("edVendIni")->setText("008");
+    W<QLineEdit>("edVendFim")->setText("009");
+    auto imprime = [&] {
+        TqrFornecedorComissaoImpRel r(f.quRelCom, f.Calculo());
+        f.PesquisarComissao(f.quRelCom, TTipoPesquisaComissao::tpcProduto, false, false);
+        report::PreparedReport& pr = r.Prepare();
+        QStringList paginas;
+        for (int i = 0; i < pr.PageCount(); ++i)
+            paginas << pr.PageTexts(i).join('\n');
+        return paginas;
+    };
+    const QString linhaHelo = "Doc:940     Valor Dev: 40,00       Valor Com. Dev: 4,00";
+    const QString linhaIris = "Doc:950     Valor Dev: 30,00       Valor Com. Dev: 6,00";
+    EXPECT_FALSE(imprime().join('\n').contains(QString::fromUtf8("Devoluções:")));
+
+    W<QCheckBox>("ckDiscriminarDevolucoes")->setChecked(true);
+    const QStringList paginas = imprime();
+    ASSERT_EQ(paginas.size(), 2);   // one page per seller
+    EXPECT_TRUE(paginas[0].contains("HELO"));
+    EXPECT_EQ(paginas[0].count(QString::fromUtf8("Devoluções:")), 1);
+    EXPECT_TRUE(paginas[0].contains(linhaHelo)) << paginas[0].toStdString();
+    EXPECT_FALSE(paginas[0].contains(linhaIris));
+    EXPECT_TRUE(paginas[1].contains(linhaIris)) << paginas[1].toStdString();
+    EXPECT_FALSE(paginas[1].contains(linhaHelo));
+}
+
+// The "%Result." column shows once a fixed-cost markup is registered: (unit × (1 − markup) − cost) / unit.
+TEST_F(RelatorioComissao, ColunaDeResultadoPeloMarkupDeCustoFixo)
+{
+    Regra(7, "V");
+    Vendedor("010", "JUCA", 7, 10);
+    Documento("60", "010", dia10, 100);
+    Item("60", 1, "P1", 1, 100, dia10, "101", "VALOR_UNITARIOPRODUTO, PCO_CUSTO, COMISSAO, MEITCOMISSAOPER",
+         "100, 60, 10, 10");
+    TfmFornecedorComissao& f = Abre();
+    TqrFornecedorComissaoImpRel semMarkup(f.quRelCom, f.Calculo());
+    EXPECT_FALSE(Imprime(semMarkup, "010", false).contains("%Result."));
+    EXPECT_DOUBLE_EQ(semMarkup.rMarkup, 0);
+
+    Executa("insert into ACEM14MC (MCSEQUENCIA, PRCODIGO, MCUSUARIO, MCMARGEMPER) values (1, 'MARKUP', 'MARKUP', 15)");
+    Executa("insert into ACEM14MC (MCSEQUENCIA, PRCODIGO, MCUSUARIO, MCMARGEMPER) values (2, 'MARKUP', 'MARKUP', 5)");
+    TqrFornecedorComissaoImpRel r(f.quRelCom, f.Calculo());
+    const QString texto = Imprime(r, "010", false);
+    EXPECT_DOUBLE_EQ(r.rMarkup, 20);
+    EXPECT_TRUE(texto.contains("%Result."));
+    EXPECT_TRUE(texto.contains("\n20,00\n")) << texto.toStdString();   // (100 × 0.80 − 60) / 100
+}
+
 TEST(FormataDados, CelulasDaTabela)
 {
     const struct {
@@ -368,37 +458,6 @@ TEST_F(RelatorioComissao, BotaoRelatorioImprimeSemOAviso)
 }
 
 // ---------------------------------------------------------------- commission payables
-
-// Chooses a row of the generic search window when it opens (by a column's value), as a user's double click.
-class EscolhaNaPesquisa {
-public:
-    EscolhaNaPesquisa(const QString& coluna, const QString& valor) : coluna_(coluna), valor_(valor)
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* janela = QApplication::activeModalWidget();
-            if (!janela || janela->objectName() != "fmPesquisaGeral")
-                return;
-            timer_.stop();
-            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
-                b->click();
-            auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
-            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna_, valor_) && grade->OnDblClick) {
-                escolhido_ = true;
-                grade->OnDblClick();
-                return;
-            }
-            janela->close();
-        });
-        timer_.start();
-    }
-    bool Escolhido() const { return escolhido_; }
-
-private:
-    QString coluna_, valor_;
-    QTimer timer_;
-    bool escolhido_ = false;
-};
 
 class PagamentoComissao : public JanelaComissao {
 protected:

@@ -2,6 +2,7 @@
 // delete with the move of its products, locations with positions and their audit rows, units, collections,
 // the product's extra groups, the display lists and the developer tool's events.
 #include "BancoRegrasProdutos.h"
+#include "support/EscolhaNaPesquisa.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include <QApplication>
@@ -101,41 +102,6 @@ TEST_F(CadastrosProduto, OGrupoSemCodigoSemDescricaoOuRepetidoERecusado)
     q.Cancel();
     EXPECT_EQ(Conta("ACEC1201"), 1);
 }
-
-// Chooses a row of the generic search window when it shows, by the text of a column, and confirms it.
-class EscolhaNaPesquisa {
-public:
-    EscolhaNaPesquisa(const QString& coluna, const QString& valor) : coluna_(coluna), valor_(valor)
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* janela = QApplication::activeModalWidget();
-            if (!janela || janela->objectName() != "fmPesquisaGeral")
-                return;
-            timer_.stop();
-            try {
-                if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
-                    b->click();
-                auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
-                if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna_, valor_) && grade->OnDblClick) {
-                    escolhido_ = true;
-                    grade->OnDblClick();
-                    return;
-                }
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            janela->close();
-        });
-        timer_.start();
-    }
-    bool Escolhido() const { return escolhido_; }
-
-private:
-    QString coluna_, valor_;
-    QTimer timer_;
-    bool escolhido_ = false;
-};
 
 class ExclusaoGrupo : public CadastrosProduto {
 protected:

@@ -672,6 +672,16 @@ TEST_P(Passos1718, PassoDoModuloDepoisDe2018)
     // a new database has it all
     EXPECT_EQ(TipoDe("AVEC85ITDS", "ITDSVALORAPLICADO"), "27");
     EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name = 'AVEC8501VECODIGOPENDENCIAX'"), 1);
+    // a product's movements newest first: descending, by the columns given
+    const QString segmentosProduto =
+        "select trim(i.rdb$index_name), i.rdb$index_type, trim(s.rdb$field_name) from rdb$index_segments s"
+        " join rdb$indices i on i.rdb$index_name = s.rdb$index_name where i.rdb$index_name in"
+        " ('ACEM14ITPRODUTODATAHORAX', 'ACEM14ITPRODUTOSERIEDATAX') order by 1, s.rdb$field_position";
+    const QString esperado = "ACEM14ITPRODUTODATAHORAX 1 CODIGOPRODUTO, ACEM14ITPRODUTODATAHORAX 1 DATA, "
+                             "ACEM14ITPRODUTODATAHORAX 1 HORAMOVIMENTO, ACEM14ITPRODUTOSERIEDATAX 1 CODIGOPRODUTO, "
+                             "ACEM14ITPRODUTOSERIEDATAX 1 SERIE, ACEM14ITPRODUTOSERIEDATAX 1 DATA, "
+                             "ACEM14ITPRODUTOSERIEDATAX 1 HORAMOVIMENTO";
+    EXPECT_EQ(Linhas(segmentosProduto), esperado);
     if (e().ExisteCampo("AVEC8501", "NUMERO_O_COM") == Existencia::Sim) {
         EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name = 'AVEC8501NUMERO_O_COMX'"), 1);
     }
@@ -683,10 +693,13 @@ TEST_P(Passos1718, PassoDoModuloDepoisDe2018)
     copia->Exec("alter table EA drop UGATUALIZACAOMODULO");
     copia->Exec("alter table AVEC85ITDS drop ITDSVALORAPLICADO");
     copia->Exec("drop index AVEC8501VECODIGOPENDENCIAX");
+    copia->Exec("drop index ACEM14ITPRODUTODATAHORAX");
+    copia->Exec("drop index ACEM14ITPRODUTOSERIEDATAX");
     Novo();
     Atualizacao01122003(e(), false);
     EXPECT_EQ(TipoDe("AVEC85ITDS", "ITDSVALORAPLICADO"), "27");
     EXPECT_EQ(Inteiro("select count(*) from rdb$indices where rdb$index_name = 'AVEC8501VECODIGOPENDENCIAX'"), 1);
+    EXPECT_EQ(Linhas(segmentosProduto), esperado);
     EXPECT_EQ(TipoDe("EA", "UGATUALIZACAOMODULO"), "37");
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
 }

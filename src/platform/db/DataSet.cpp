@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 #include <unordered_set>
+#include <QHash>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -210,6 +211,9 @@ struct DataSet::Impl {
 
     std::vector<FieldEntry> fields;
     std::vector<FieldEntry> stale;      // fields of the last open, kept for the next one
+    // FindField's index: case-folded name -> the first field of that name; rebuilt after the list changes
+    mutable QHash<QString, Field*> byName;
+    mutable bool byNameValid = false;
     int seq = 0;
     int dataCount = 0;
     int slotCount = 0;
@@ -322,6 +326,7 @@ struct DataSet::Impl {
     // open.
     void RemoveDynamicFields()
     {
+        byNameValid = false;
         for (FieldEntry& e : fields)
             if (!e.persistent)
                 stale.push_back(std::move(e));
@@ -651,6 +656,7 @@ Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKin
     e.seq = ++d->seq;
     Field& f = *e.field;
     d->fields.push_back(std::move(e));
+    d->byNameValid = false;
     return f;
 }
 
@@ -676,9 +682,22 @@ Field& DataSet::FieldByName(const QString& name) const
 Field* DataSet::FindField(const QString& name) const
 {
     const QString n = name.trimmed();
+    if (!d->byNameValid) {
+        d->byName.clear();
+        for (const FieldEntry& e : d->fields)
+            if (const QString k = e.field->FieldName.toCaseFolded(); !d->byName.contains(k))
+                d->byName.insert(k, e.field.get());
+        d->byNameValid = true;
+    }
+    if (auto it = d->byName.constFind(n.toCaseFolded());
+        it != d->byName.cend() && it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+        return it.value();
+    // a field renamed since the index was built is still found, and the index is built again next time
     for (const FieldEntry& e : d->fields)
-        if (e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0)
+        if (e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
+            d->byNameValid = false;
             return e.field.get();
+        }
     return nullptr;
 }
 
@@ -696,6 +715,7 @@ void DataSet::ClearFields()
         throw EDatabaseError(kOpen);
     d->fields.clear();
     d->stale.clear();
+    d->byNameValid = false;
 }
 
 int Field::Index() const
@@ -745,6 +765,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             f->Scale = scale;
             f->FieldNo = d->dataCount++;
             d->fields.push_back(std::move(e));
+            d->byNameValid = false;
             return *f;
         }
         FieldEntry e;
@@ -755,6 +776,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         e.seq = ++d->seq;
         f = e.field.get();
         d->fields.push_back(std::move(e));
+        d->byNameValid = false;
     }
     f->FieldNo = d->dataCount++;
     return *f;

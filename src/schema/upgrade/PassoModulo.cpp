@@ -60,12 +60,24 @@ void AtualizacaoModulo(Esquema& e, bool force)
     if (!force && e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_MODULO, CAMPO_SENTINELA_MODULO))
         return;
     e.CriarCampoTabela("AVEC85ITDS", "ITDSVALORAPLICADO DOVALOR", "Valor do saldo flex aplicado no item");
-    // the picker's indexes, over the columns a database of this layout has
-    const std::pair<const char*, const char*> indices[] = {{"AVEC8501VECODIGOPENDENCIAX", "VECODIGOPENDENCIA"},
-                                                           {"AVEC8501NUMERO_O_COMX", "NUMERO_O_COM"}};
-    for (const auto& [indice, coluna] : indices)
-        if (e.ExisteCampo("AVEC8501", coluna) == Existencia::Sim && !e.VerificaExistenciaTabelaIndex("AVEC8501", indice))
-            e.ExecutaSQLComita(QString("create index %1 on AVEC8501 (%2)").arg(indice, coluna));
+    // the pending-orders picker's indexes, and a product's movements newest first (its latest count, its latest
+    // entries, its movements after a date), which the past positions and the average cost read; each over
+    // columns a database of this layout has
+    struct Indice { const char* tabela; const char* nome; QStringList colunas; bool descendente; };
+    const Indice indices[] = {
+        {"AVEC8501", "AVEC8501VECODIGOPENDENCIAX", {"VECODIGOPENDENCIA"}, false},
+        {"AVEC8501", "AVEC8501NUMERO_O_COMX", {"NUMERO_O_COM"}, false},
+        {"ACEM14IT", "ACEM14ITPRODUTODATAHORAX", {"CODIGOPRODUTO", "DATA", "HORAMOVIMENTO"}, true},
+        {"ACEM14IT", "ACEM14ITPRODUTOSERIEDATAX", {"CODIGOPRODUTO", "SERIE", "DATA", "HORAMOVIMENTO"}, true},
+    };
+    for (const auto& i : indices) {
+        bool colunas = true;
+        for (const QString& c : i.colunas)
+            colunas = colunas && e.ExisteCampo(i.tabela, c) == Existencia::Sim;
+        if (colunas && !e.VerificaExistenciaTabelaIndex(i.tabela, i.nome))
+            e.ExecutaSQLComita(QString("create %1index %2 on %3 (%4)")
+                                   .arg(i.descendente ? "descending " : "", i.nome, i.tabela, i.colunas.join(", ")));
+    }
     if (e.ExisteCampo("AUGC3701", "ANVINCULOCATEGORIA") == Existencia::Sim)
         e.AlterarTamanhoCampo("AUGC3701", "ANVINCULOCATEGORIA", "2");
     // the assistance reservations link a sales order, whose number is longer than the five characters the

@@ -371,3 +371,26 @@ TEST(NumberText, RoundingIsExactToTheCent)
 }
 
 } // namespace
+
+namespace {
+
+// Fields are found by name in any case and with blanks around it, also after a rename or a new field.
+TEST(FieldNames, FoundInAnyCaseAfterRenamesAndNewFields)
+{
+    MemTable t;
+    Field& codigo = t.AddField("Codigo", FieldType::ftInteger);
+    Field& nome = t.AddField("Nome", FieldType::ftString, 20);
+    EXPECT_EQ(t.FindField(" codigo "), &codigo);
+    EXPECT_EQ(t.FindField("NOME"), &nome);
+    EXPECT_EQ(t.FindField("Ausente"), nullptr);
+    nome.FieldName = "Apelido";
+    EXPECT_EQ(t.FindField("nome"), nullptr);
+    EXPECT_EQ(t.FindField("APELIDO"), &nome);
+    Field& outro = t.AddField("Nome", FieldType::ftString, 20);
+    EXPECT_EQ(t.FindField("nome"), &outro);
+    EXPECT_EQ(t.FindField("apelido"), &nome);
+    t.ClearFields();
+    EXPECT_EQ(t.FindField("codigo"), nullptr);
+}
+
+} // namespace
