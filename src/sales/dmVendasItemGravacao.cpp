@@ -64,7 +64,8 @@ void TdmVendas::quVendaItemBeforePost(db::DataSet& ds)
     if (Opcao("PVUSUARIOVENDEDOR").toUpper() == "F") {
         const QString codigo = ds.FieldByName("CODIGO").AsString().trimmed();
         if (codigo != Opcao("PRGENERICO1") && codigo != Opcao("PRGENERICO2"))
-            Pendente(t, "RetornaPercentualComissaoVendedorFaixa");
+            RetornaPercentualComissaoVendedorFaixa(codigo, ds.FieldByName("PXCODIGO").AsInteger(),
+                                                   ds.FieldByName("VALOR").AsFloat());
     }
     bool abortado = false;
     try {
@@ -150,9 +151,9 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
         item("VALOR").SetAsFloat(Trunc2Casas(item("VALOR").AsFloat() * (1 - clDesconto / 100)));
     if (NumeroCliente() == 48)
         item("VALOR").SetAsFloat(ArredondaValorUnitario(item("VALOR").AsFloat()));
-    Pendente(t, "PVVerificaMedidaItem");
-    Pendente(t, "PVVerificaQuantidadeImpressa");
-    Pendente(t, "PVVerificaCalculoFormula");
+    PVVerificaMedidaItem(inserindo);
+    PVVerificaQuantidadeImpressa(true, true, true, true, true, true, true);
+    PVVerificaCalculoFormula();
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
     if ((generico == "V" || generico == "A") && ProdutoGenerico(produto))
         Pendente(t, "PVItemVerificaComposicaoVariavel");
@@ -189,7 +190,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     const int situacao = pedido("ASCODIGO").AsInteger();
     if (situacao < 1 || TextoDe(Valor(dm_, "select ASVALIDAESTOQUE from AATC01AS where ASCODIGO = ?", {situacao})) != "N") {
         t("Vai validar o estoque");
-        Pendente(t, "PVVerificaEstoquePendencia");
+        PVVerificaEstoquePendencia(PVItemRetornaQtdeDisponivel());
     }
     if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "V") {
         const QString cfop = item("VEITCFOP").AsString();
@@ -199,7 +200,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
             MostraAviso(QStringLiteral("Operação informada não cadastrada.\rOperação Abortada."), true);
     }
     // ---- discount ceilings and releases
-    Pendente(t, "Tetos de desconto D1 a D14");
+    TetosDescontoItem(ds, 1, 14);
     if (item("VEITTOTALALTERADO").AsString() == "S")
         item("TOTAL_UNIT").SetAsFloat(totalDigitado);
     // ---- compositions, quantities and derived columns
@@ -229,7 +230,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     if (nsUnidade == "O" || nsEspecifico == "P" || (nsEspecifico == "2" && pedido("AUX2").AsString() == "0") ||
         Opcao("PRDESABILITAVALIDACAONS").toUpper() == "D")
         Pendente(t, "NumeroSerieProdutoObrigatorio");
-    Pendente(t, "Preço por quantidade (D15) e tabela flex (D16)");
+    TetosDescontoItem(ds, 15, 16);
     VerificaVendaProdutoPrecoRepetido(produto, "CODIGO", "AVEC85IT", " and numero_pedido = " + StrToSQL(item("NUMERO_PEDIDO").AsString()),
                                       "QUANTIDADE", "VALOR", "COD", item("VALOR").AsFloat(), item("COD").AsInteger());
     if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty()) {
@@ -399,10 +400,9 @@ void TdmVendas::quVendaItemQUANTIDADESetText(db::Field& campo, const QString& te
             TextoDe(Valor(dm_, "select OFGARANTIA from AFVC0901 where COD_OP = ?", {cfop})) == "I")
             verifica = false;
         const double j = PVItemQuantidadeJaLancada();
-        // the per-location stock belongs to the stock availability rules
-        const double l = 0;
-        if (verifica)
-            t("VerificaVendaEstoqueLocal: rotina não disponível neste módulo");
+        const QString numero = item("NUMERO_PEDIDO").AsString().isEmpty() ? quVenda.FieldByName("NUMERO_PEDIDO").AsString()
+                                                                          : item("NUMERO_PEDIDO").AsString();
+        const double l = verifica ? VerificaVendaEstoqueLocal(produto, item("LECODIGO").AsString(), numero, q + j) : 0;
         const bool curto = a + l < q + j;
         const bool aceito = item("ORIGEM").AsString() == "7" || quVenda.FieldByName("TIPO_OP").AsString() == "C" ||
                             quVenda.FieldByName("OPERACAO").DisplayText() == "00000" ||
