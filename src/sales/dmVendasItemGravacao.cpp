@@ -7,6 +7,8 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
+#include "fiscal/uDocumentos.h"
+#include "products/dmProdutos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
@@ -59,8 +61,8 @@ void TdmVendas::quVendaItemBeforePost(db::DataSet& ds)
         MostraAviso(QStringLiteral("Você deve informar um dos ambientes."), true);
     // the quantity changes of the steps do not count as typed; back in every case
     Desligado<FieldEvento> validacao(ds.FieldByName("QUANTIDADE").OnValidate);
-    if (NumeroCliente() == 11)
-        Pendente(t, "BloquearAlteracaoValorPorFaixaPreco");
+    if (NumeroCliente() == 11 && dmProdutos())
+        dmProdutos()->BloquearAlteracaoValorPorFaixaPreco();
     if (Opcao("PVUSUARIOVENDEDOR").toUpper() == "F") {
         const QString codigo = ds.FieldByName("CODIGO").AsString().trimmed();
         if (codigo != Opcao("PRGENERICO1") && codigo != Opcao("PRGENERICO2"))
@@ -144,7 +146,8 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
         MostraAviso(QString("Campo '%1' não informado.").arg("Valor"), true);
     PVVerificaQuantidadeLimite();
     PVVerificaEstoqueMinimo();
-    Pendente(t, "PVLancamentoDeLoteAutomatico");
+    if (dmFiscal())
+        dmFiscal()->PVLancamentoDeLoteAutomatico(quVenda, ds);
     const double clDesconto = pedido("CLDESCONTO").AsFloat();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "7" && clDesconto != 0 && inserindo &&
         item("PCO_VENDA").AsFloat() == item("VALOR").AsFloat())
@@ -208,8 +211,12 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
         Pendente(t, "PVItemVerificaComposicao");
     if (generico == "E")
         Pendente(t, "SelecionaComposicaoManual");
-    if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue()))
-        Pendente(t, "VerificaQuantidadeMultiplaProduto");
+    if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue())) {
+        if (dmProdutos())
+            item("QUANTIDADE").SetAsFloat(
+                dmProdutos()->VerificaQuantidadeMultiplaProduto(produto, item("QUANTIDADE").AsFloat(), false, true, true));
+        PVVerificaValorTotalItem();
+    }
     const QString cadastro = Opcao("PRCADASTRO").toUpper();
     const QString preferido = Opcao("LECODIGOPREF");
     if (cadastro != "I" && cadastro != "L" && cadastro != "2" && !preferido.isEmpty() && item("QUANTIDADE").AsFloat() > 0 &&
@@ -228,8 +235,15 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     }
     const QString nsUnidade = Opcao("UGNSPORUNIDADE").toUpper(), nsEspecifico = Opcao("UGNSESPECIFICO").toUpper();
     if (nsUnidade == "O" || nsEspecifico == "P" || (nsEspecifico == "2" && pedido("AUX2").AsString() == "0") ||
-        Opcao("PRDESABILITAVALIDACAONS").toUpper() == "D")
-        Pendente(t, "NumeroSerieProdutoObrigatorio");
+        Opcao("PRDESABILITAVALIDACAONS").toUpper() == "D") {
+        const QString k = TipoOperacao(pedido("OPERACAO").AsString());
+        if (k != "C" && !(k == "2" && (nsEspecifico == "O" || nsEspecifico == "1")) && dmFiscal()) {
+            LinhaNumeroSerie l;
+            l.pedidoVenda = item("NUMERO_PEDIDO").AsString();
+            l.sequencia = item("COD").AsInteger();
+            dmFiscal()->NumeroSerieProdutoObrigatorio(produto, l, item("QUANTIDADE").AsFloat(), false);
+        }
+    }
     TetosDescontoItem(ds, 15, 16);
     VerificaVendaProdutoPrecoRepetido(produto, "CODIGO", "AVEC85IT", " and numero_pedido = " + StrToSQL(item("NUMERO_PEDIDO").AsString()),
                                       "QUANTIDADE", "VALOR", "COD", item("VALOR").AsFloat(), item("COD").AsInteger());
@@ -241,7 +255,8 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     }
     if (item("VEITPROMOCAO").AsString() == "S")
         PVVerificaItemPromocao(produto, item("QUANTIDADE").AsFloat());
-    Pendente(t, "ProdutoVerificaFilialPermitida");
+    if (dmProdutos())
+        dmProdutos()->ProdutoVerificaFilialPermitida(produto, dm_.ParamEmpresa("CODIGO"), Opcao("UGFILTRAFILIAL"));
     if (Opcao("PVIMPOSTO").toUpper() == "S" && dmFiscal())
         dmFiscal()->PVItemCalculaImpostoCorrente(quVenda, ds);
     if (!sPVProdutoReferente.isEmpty()) {

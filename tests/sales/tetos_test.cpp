@@ -205,3 +205,44 @@ TEST_F(Tetos, FlexSemSaldoSenhaErrada)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoProduto {
+    const char* nome;
+    const char* empresa;
+    const char* produto;     // update of P1
+    const char* resposta;    // question answered ("" when none)
+    bool gravado;
+    double quantidade;
+    const char* mensagem;
+};
+class RegraDoProduto : public Tetos, public ::testing::WithParamInterface<CasoProduto> {};
+
+// The sale multiple raises the quantity (the user may keep it); a product of another branch is refused.
+TEST_P(RegraDoProduto, NaGravacao)
+{
+    const CasoProduto& c = GetParam();
+    Empresa(c.empresa);
+    Executa(QString("update ACEC1101 set %1 where CODIGO = 'P1'").arg(c.produto));
+    if (*c.resposta)
+        tela->AnswerQuestion(QString::fromUtf8(c.resposta));
+    EXPECT_EQ(Item(8, 10, 0), c.gravado);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+    if (c.gravado) {
+        EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE"), c.quantidade);
+        EXPECT_DOUBLE_EQ(Gravado("TOTAL_UNIT"), c.quantidade * 10);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RegraDoProduto,
+    ::testing::Values(CasoProduto{"multipla", "PRMULTIPLA = 'S'", "PRMULTIPLAVENDA = 6", "Múltipla", true, 12,
+                                  "Quantidade alterada devido a quantidade múltipla cadastrada do produto: 6"},
+                      CasoProduto{"ja_multipla", "PRMULTIPLA = 'S'", "PRMULTIPLAVENDA = 4", "", true, 8, ""},
+                      CasoProduto{"outra_filial", "UGFILTRAFILIAL = 'P'", "PRLOCAL = '02'", "", false, 0,
+                                  "Produto não permitido para filial conectada (01)"},
+                      CasoProduto{"da_filial", "UGFILTRAFILIAL = 'P'", "PRLOCAL = '01'", "", true, 8, ""}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
