@@ -391,6 +391,8 @@ public:
     void PVVerificaSenhaCancelamentoItemCorrente();
     void PVVerificaQuantidadeLimite();
     void PVVerificaEstoqueMinimo();
+    // A value below the product's cost plus MARGEMMINIMA % asks the margin password.
+    void PVVerificaSenhaPreco();
     void VerificaSaldoNFCredito(const QString& documento, const QString& cliente, const QString& operacao,
                                 const QString& local, const QString& serie, const QString& pedido,
                                 const QString& sequencia, double total);

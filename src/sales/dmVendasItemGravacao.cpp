@@ -184,7 +184,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     if (grade == "S" || grade == "M")
         Pendente(t, grade == "S" ? "SelecionaGrade" : "SelecionaArvorePedido");
     LimiteCreditoItem(ds);
-    Pendente(t, "PVVerificaSenhaPreco");
+    PVVerificaSenhaPreco();
     if (!item("VEITCREDOCUMENTO").AsString().isEmpty())
         VerificaSaldoNFCredito(item("VEITCREDOCUMENTO").AsString(), item("VEITCRECLCODIGO").AsString(),
                                item("VEITCREOFCODIGO").AsString(), item("VEITCRELOCAL").AsString(),

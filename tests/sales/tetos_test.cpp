@@ -99,7 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "Aviso: operação abortada.\rDesconto não permitido para a Faixa!"},
         CasoTeto{"sem_desconto_no_item", "PVDESCONTOQTDE = 'S'", {}, 10, 2, {}, false, "Desconto abortado!"},
         CasoTeto{"vendedor_sem_grupo", "PVCONTACOMISSAO = 'Q'", {}, 10, 0, {"outra"}, false, "Senha inválida."},
-        CasoTeto{"vendedor_sem_grupo_liberado", "PVCONTACOMISSAO = 'Q'", {}, 10, 0, {"especial"}, true, ""}),
+        CasoTeto{"vendedor_sem_grupo_liberado", "PVCONTACOMISSAO = 'Q'", {}, 10, 0, {"especial"}, true, ""},
+        // the profit margin over the cost price
+        CasoTeto{"margem_minima", "MARGEMMINIMA = 20", {"update ACEC1101 set PCO_CUSTO = 9"}, 10, 0, {"margem"}, true,
+                 ""},
+        CasoTeto{"margem_minima_errada", "MARGEMMINIMA = 20", {"update ACEC1101 set PCO_CUSTO = 9"}, 10, 0, {"outra"},
+                 false, "Senha Incorreta. Gravação do produto abortada!"},
+        CasoTeto{"margem_respeitada", "MARGEMMINIMA = 20", {"update ACEC1101 set PCO_CUSTO = 8"}, 10, 0, {}, true, ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 // The user release names the releasing user in the audit row; a bulk run is not asked again.
