@@ -8,13 +8,17 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "fiscal/dmFiscal.h"
+#include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
+#include "sales/uServicosVendas.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantList>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -211,6 +215,9 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->NFVerificaMedidaItem = nullptr;
+    ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -348,6 +355,13 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
+    // the fiscal part is created before this one (parts are made in name order)
+    if (TdmFiscal* fiscal = dmFiscal())
+        fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
+    // the maker's-code search of the product searches fills the item's product
+    ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
+        return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
+    };
 }
 
 // ---------------------------------------------------------------- loader

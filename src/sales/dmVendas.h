@@ -334,10 +334,65 @@ public:
     // TOTAL_UNIT and its outputs again, unless the total was typed by hand; a failure is only shown.
     void PVVerificaValorTotalItem();
 
+    // ---- item measures (AVEC85VEME under PVMEDIDAITEM "S")
+    // The item's measure rows (typed on the item under VE2MEDIDAS "S", else the measures window when
+    // `abrirJanela`) and QUANTIDADE = printed quantity x the measures.
+    void PVVerificaMedidaItem(bool abrirJanela);
+    void AtualizaVendaItemMedida1e2(const QString& pedido, const QString& produto, double medida1, double medida2,
+                                    double medida3, int sequencia);
+    // The product of every measure above 0 of the item's rows; 1 without rows.
+    double RetornaQuantidadeMedidaVendaItem(const QString& pedido, const QString& produto, int sequencia);
+    // The same for the current item of a fiscal document (dmFiscal()->quMovItem).
+    void NFVerificaMedidaItem(bool abrirJanela);
+    void quVendaItemCODChange(db::Field& campo);
+
+    // ---- seller commission by price band and the seller's flex balance
+    // The commission for the product's band at the price (the band's minimum guarded by SENHAMORREL).
+    double RetornaPercentualComissaoVendedorFaixa(const QString& produto, int faixa, double preco);
+    // One flex entry ("C" credit, "D" debit, "A" manual adjustment) and the seller's balance changed by it.
+    void InsereTabelaFlex(const QString& tipo, const QString& pedido, const QString& sequencia, const QString& vendedor,
+                          const QString& produto, double credito, double debito, double valor, double desconto,
+                          double descontoPerc);
+    // Removes the current item's flex entry and reverses its change of the seller's balance.
+    void PVDeletaItemTabelaFlex();
+
+    // ---- group formulas and the product spreadsheet
+    // The printed-quantity cascade: the selected targets (quantity, printed value, break, printed quantity,
+    // average quantity, length, width) from the group formulas, and the item total again.
+    void PVVerificaQuantidadeImpressa(bool p1, bool p2, bool p3, bool p4, bool p5, bool p6, bool p7);
+    // The unit value from the product spreadsheet (REPOUSO "P") or the group formula with its totals ("F").
+    void PVVerificaCalculoFormula();
+    // The value the product's workbook computes for the inputs (0 without workbook or number); an unreadable
+    // workbook aborts after "Não foi possível abrir arquivo!".
+    double RetornaProdutoValorPlanilha(const QString& produto, int sequenciaComposicao, double quantidade,
+                                       double largura, double comprimento, double& valorComposicao);
+
+    // ---- discount ceilings, price floors and releases of the item save (steps D1 to D16)
+    // Runs the steps numbered from `primeiro` to `ultimo` on the item being saved; a refusal aborts.
+    void TetosDescontoItem(db::DataSet& ds, int primeiro, int ultimo);
+    // D15 and D16, also run through the table above.
+    void PrecoPorQuantidade(db::DataSet& ds);
+    void TabelaFlexItem(db::DataSet& ds);
+
+    // ---- stock availability
+    // The quantity available for the current item (the location check and its refusal under PRAVISALOCAL "L").
+    double PVItemRetornaQtdeDisponivel();
+    // The location's quantity when the location check applies (its notice and release), else 0.
+    double VerificaVendaEstoqueLocal(const QString& produto, const QString& local, const QString& pedido,
+                                     double quantidade);
+    // The current item's shortfall against `disponivel`: notice, pending order, the quantity cut or refusal.
+    void PVVerificaEstoquePendencia(double disponivel);
+    void VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo, bool porLocal);
+    void VerificaEstoqueLocalVenda(const QString& numero);
+    // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
+    void ValidaQuantidadePedido(const QString& numero, QString& texto);
+
     // ---- item checks (refusals abort after their message; notices let the save go on)
     void PVVerificaSenhaCancelamentoItemCorrente();
     void PVVerificaQuantidadeLimite();
     void PVVerificaEstoqueMinimo();
+    // A value below the product's cost plus MARGEMMINIMA % asks the margin password.
+    void PVVerificaSenhaPreco();
     void VerificaSaldoNFCredito(const QString& documento, const QString& cliente, const QString& operacao,
                                 const QString& local, const QString& serie, const QString& pedido,
                                 const QString& sequencia, double total);
@@ -385,6 +440,13 @@ private:
     void LigaRegrasItem();
     void EntradaProduto(db::Query& produto);
     void FechamentoEntradaProduto();
+    void MedidasNaTrocaDeProduto();
+    double LocalDoItem(const QString& produto, const QString& local, const QString& pedido, double quantidade,
+                       bool& aplicada);
+    void PendenciaDoItem(double q, double j, double d);
+    void LiberacaoUsuario(const QString& titulo, const QString& texto, const QString& acao);
+    double FormulaGrupoItem(int alvo);
+    double valorComposicaoPlanilha_ = 0;
     void ComissaoEntrada(db::Query& produto);
     void PrecoBase(db::Query& produto);
     void DescontoEntrada(db::Query& produto);

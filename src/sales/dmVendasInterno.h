@@ -42,6 +42,8 @@ bool RetornaFreteCobrar(const QString& operacao, const QString& frete);
 void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
 // The first column of the first row; a null QVariant when there is no row.
 QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
+// Sets the statement on the query with its values bound (each "?" in order; an empty text binds null).
+void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
 // Opens the query on the statement with its values bound.
 void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
 

@@ -394,8 +394,7 @@ void TdmVendas::FechamentoEntradaProduto()
     OperacaoItemNaEntrada();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "G")
         PVItemCalculaPrecoVendaParametroG(item("CODIGO").AsString());
-    // the measure rows kept on a product change come with the measures
-    t("AtualizaVendaItemMedida: rotina não disponível neste módulo");
+    MedidasNaTrocaDeProduto();
     if (item("VEITVALORORIGINAL").AsFloat() != item("VALOR").AsFloat())
         item("VEITVALORORIGINAL").SetAsFloat(item("VALOR").AsFloat());
     if (Opcao("PRMULTCODBARRAS").toUpper() == "S" && rFatorCodigoBarras > 0)
@@ -524,6 +523,7 @@ void TdmVendas::LigaRegrasItem()
         {"QUANTIDADE", EventoItem::Validacao,
          [](TdmVendas& s, db::Field&) { s.quVendaItem.FieldByName("VEITQUANTIDADEALTERADA").SetAsString("S"); }},
         {"QUANTIDADE", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemQUANTIDADEChange(f); }},
+        {"COD", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemCODChange(f); }},
         {"VALOR", EventoItem::Texto, {}, [](TdmVendas& s, db::Field& f, const QString& t) { s.quVendaItemVALORSetText(f, t); }},
         {"TOTAL_UNIT", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemTOTAL_UNITChange(f); }},
         {"DESCONTO", EventoItem::Texto, {},

@@ -116,7 +116,7 @@ void TdmVendas::quVendaItemBeforeDelete(db::DataSet& ds)
         }
         vendas::Executa(dm_, "delete from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ? and PRCODIGO = ?", {n, s, p});
         if (Opcao("AT_PRECO_VENDA").toUpper() == "F")
-            t("PVDeletaItemTabelaFlex: rotina não disponível neste módulo");
+            PVDeletaItemTabelaFlex();
         const QString generico = Opcao("GPITEMGENERICO").toUpper(), grade = Opcao("PRGRADE").toUpper();
         const QString composicao = QStringLiteral("delete from AVEC85IT where NUMERO_PEDIDO = ? and VEITCODIGOGENERICO = ? and "
                                                   "OBS = 'COLECAO FECHADA' and ");

@@ -7,6 +7,8 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
+#include "fiscal/uDocumentos.h"
+#include "products/dmProdutos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
@@ -59,12 +61,13 @@ void TdmVendas::quVendaItemBeforePost(db::DataSet& ds)
         MostraAviso(QStringLiteral("Você deve informar um dos ambientes."), true);
     // the quantity changes of the steps do not count as typed; back in every case
     Desligado<FieldEvento> validacao(ds.FieldByName("QUANTIDADE").OnValidate);
-    if (NumeroCliente() == 11)
-        Pendente(t, "BloquearAlteracaoValorPorFaixaPreco");
+    if (NumeroCliente() == 11 && dmProdutos())
+        dmProdutos()->BloquearAlteracaoValorPorFaixaPreco();
     if (Opcao("PVUSUARIOVENDEDOR").toUpper() == "F") {
         const QString codigo = ds.FieldByName("CODIGO").AsString().trimmed();
         if (codigo != Opcao("PRGENERICO1") && codigo != Opcao("PRGENERICO2"))
-            Pendente(t, "RetornaPercentualComissaoVendedorFaixa");
+            RetornaPercentualComissaoVendedorFaixa(codigo, ds.FieldByName("PXCODIGO").AsInteger(),
+                                                   ds.FieldByName("VALOR").AsFloat());
     }
     bool abortado = false;
     try {
@@ -143,16 +146,17 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
         MostraAviso(QString("Campo '%1' não informado.").arg("Valor"), true);
     PVVerificaQuantidadeLimite();
     PVVerificaEstoqueMinimo();
-    Pendente(t, "PVLancamentoDeLoteAutomatico");
+    if (dmFiscal())
+        dmFiscal()->PVLancamentoDeLoteAutomatico(quVenda, ds);
     const double clDesconto = pedido("CLDESCONTO").AsFloat();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "7" && clDesconto != 0 && inserindo &&
         item("PCO_VENDA").AsFloat() == item("VALOR").AsFloat())
         item("VALOR").SetAsFloat(Trunc2Casas(item("VALOR").AsFloat() * (1 - clDesconto / 100)));
     if (NumeroCliente() == 48)
         item("VALOR").SetAsFloat(ArredondaValorUnitario(item("VALOR").AsFloat()));
-    Pendente(t, "PVVerificaMedidaItem");
-    Pendente(t, "PVVerificaQuantidadeImpressa");
-    Pendente(t, "PVVerificaCalculoFormula");
+    PVVerificaMedidaItem(inserindo);
+    PVVerificaQuantidadeImpressa(true, true, true, true, true, true, true);
+    PVVerificaCalculoFormula();
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
     if ((generico == "V" || generico == "A") && ProdutoGenerico(produto))
         Pendente(t, "PVItemVerificaComposicaoVariavel");
@@ -180,7 +184,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     if (grade == "S" || grade == "M")
         Pendente(t, grade == "S" ? "SelecionaGrade" : "SelecionaArvorePedido");
     LimiteCreditoItem(ds);
-    Pendente(t, "PVVerificaSenhaPreco");
+    PVVerificaSenhaPreco();
     if (!item("VEITCREDOCUMENTO").AsString().isEmpty())
         VerificaSaldoNFCredito(item("VEITCREDOCUMENTO").AsString(), item("VEITCRECLCODIGO").AsString(),
                                item("VEITCREOFCODIGO").AsString(), item("VEITCRELOCAL").AsString(),
@@ -189,7 +193,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     const int situacao = pedido("ASCODIGO").AsInteger();
     if (situacao < 1 || TextoDe(Valor(dm_, "select ASVALIDAESTOQUE from AATC01AS where ASCODIGO = ?", {situacao})) != "N") {
         t("Vai validar o estoque");
-        Pendente(t, "PVVerificaEstoquePendencia");
+        PVVerificaEstoquePendencia(PVItemRetornaQtdeDisponivel());
     }
     if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "V") {
         const QString cfop = item("VEITCFOP").AsString();
@@ -199,7 +203,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
             MostraAviso(QStringLiteral("Operação informada não cadastrada.\rOperação Abortada."), true);
     }
     // ---- discount ceilings and releases
-    Pendente(t, "Tetos de desconto D1 a D14");
+    TetosDescontoItem(ds, 1, 14);
     if (item("VEITTOTALALTERADO").AsString() == "S")
         item("TOTAL_UNIT").SetAsFloat(totalDigitado);
     // ---- compositions, quantities and derived columns
@@ -207,8 +211,12 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
         Pendente(t, "PVItemVerificaComposicao");
     if (generico == "E")
         Pendente(t, "SelecionaComposicaoManual");
-    if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue()))
-        Pendente(t, "VerificaQuantidadeMultiplaProduto");
+    if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue())) {
+        if (dmProdutos())
+            item("QUANTIDADE").SetAsFloat(
+                dmProdutos()->VerificaQuantidadeMultiplaProduto(produto, item("QUANTIDADE").AsFloat(), false, true, true));
+        PVVerificaValorTotalItem();
+    }
     const QString cadastro = Opcao("PRCADASTRO").toUpper();
     const QString preferido = Opcao("LECODIGOPREF");
     if (cadastro != "I" && cadastro != "L" && cadastro != "2" && !preferido.isEmpty() && item("QUANTIDADE").AsFloat() > 0 &&
@@ -227,9 +235,16 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     }
     const QString nsUnidade = Opcao("UGNSPORUNIDADE").toUpper(), nsEspecifico = Opcao("UGNSESPECIFICO").toUpper();
     if (nsUnidade == "O" || nsEspecifico == "P" || (nsEspecifico == "2" && pedido("AUX2").AsString() == "0") ||
-        Opcao("PRDESABILITAVALIDACAONS").toUpper() == "D")
-        Pendente(t, "NumeroSerieProdutoObrigatorio");
-    Pendente(t, "Preço por quantidade (D15) e tabela flex (D16)");
+        Opcao("PRDESABILITAVALIDACAONS").toUpper() == "D") {
+        const QString k = TipoOperacao(pedido("OPERACAO").AsString());
+        if (k != "C" && !(k == "2" && (nsEspecifico == "O" || nsEspecifico == "1")) && dmFiscal()) {
+            LinhaNumeroSerie l;
+            l.pedidoVenda = item("NUMERO_PEDIDO").AsString();
+            l.sequencia = item("COD").AsInteger();
+            dmFiscal()->NumeroSerieProdutoObrigatorio(produto, l, item("QUANTIDADE").AsFloat(), false);
+        }
+    }
+    TetosDescontoItem(ds, 15, 16);
     VerificaVendaProdutoPrecoRepetido(produto, "CODIGO", "AVEC85IT", " and numero_pedido = " + StrToSQL(item("NUMERO_PEDIDO").AsString()),
                                       "QUANTIDADE", "VALOR", "COD", item("VALOR").AsFloat(), item("COD").AsInteger());
     if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty()) {
@@ -240,7 +255,8 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     }
     if (item("VEITPROMOCAO").AsString() == "S")
         PVVerificaItemPromocao(produto, item("QUANTIDADE").AsFloat());
-    Pendente(t, "ProdutoVerificaFilialPermitida");
+    if (dmProdutos())
+        dmProdutos()->ProdutoVerificaFilialPermitida(produto, dm_.ParamEmpresa("CODIGO"), Opcao("UGFILTRAFILIAL"));
     if (Opcao("PVIMPOSTO").toUpper() == "S" && dmFiscal())
         dmFiscal()->PVItemCalculaImpostoCorrente(quVenda, ds);
     if (!sPVProdutoReferente.isEmpty()) {
@@ -399,10 +415,9 @@ void TdmVendas::quVendaItemQUANTIDADESetText(db::Field& campo, const QString& te
             TextoDe(Valor(dm_, "select OFGARANTIA from AFVC0901 where COD_OP = ?", {cfop})) == "I")
             verifica = false;
         const double j = PVItemQuantidadeJaLancada();
-        // the per-location stock belongs to the stock availability rules
-        const double l = 0;
-        if (verifica)
-            t("VerificaVendaEstoqueLocal: rotina não disponível neste módulo");
+        const QString numero = item("NUMERO_PEDIDO").AsString().isEmpty() ? quVenda.FieldByName("NUMERO_PEDIDO").AsString()
+                                                                          : item("NUMERO_PEDIDO").AsString();
+        const double l = verifica ? VerificaVendaEstoqueLocal(produto, item("LECODIGO").AsString(), numero, q + j) : 0;
         const bool curto = a + l < q + j;
         const bool aceito = item("ORIGEM").AsString() == "7" || quVenda.FieldByName("TIPO_OP").AsString() == "C" ||
                             quVenda.FieldByName("OPERACAO").DisplayText() == "00000" ||

@@ -628,7 +628,8 @@ void TdmVendas::FaixaVendedor()
         item("PXCODIGO").SetAsInteger(faixa);
     }
     if (item("PXCODIGO").AsInteger() >= 1)
-        Log("[TdmGlobal.quVendaItemCODIGOChange]", "RetornaPercentualComissaoVendedorFaixa: rotina não disponível neste módulo");
+        item("VEITCOMISSAO").SetAsFloat(
+            RetornaPercentualComissaoVendedorFaixa(codigo, item("PXCODIGO").AsInteger(), item("VALOR").AsFloat()));
 }
 
 // The discount chain "G": the discounts into the unit price, then the table's and the region's as the discount.

@@ -7,6 +7,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
+#include "products/dmCustos.h"
 #include "search/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
@@ -236,4 +237,25 @@ void TdmVendas::VerificaDescontoVendaItemForaEstado(double desconto)
     if (maximo < desconto)
         SenhaDesconto(QStringLiteral("Senha para Desconto"),
                       "Desconto excedeu o máximo do grupo+cliente de " + Curto(maximo) + " %", Opcao("MARGEMMINIMASENHA"));
+}
+
+// ---------------------------------------------------------------- minimum profit margin
+void TdmVendas::PVVerificaSenhaPreco()
+{
+    TraceScope t("[TdmGlobal.PVVerificaSenhaPreco]");
+    const double margem = Opcao("MARGEMMINIMA").replace(',', '.').toDouble();
+    const QString tipo = quVenda.FieldByName("TIPO_OP").AsString();
+    if (margem <= 0 || tipo == "6" || tipo == "9" || !dmCustos())
+        return;
+    if (!dmCustos()->VerificaLucroAplicado(quVendaItem.FieldByName("CODIGO").AsString(),
+                                           quVendaItem.FieldByName("VALOR").AsFloat(), margem))
+        return;
+    QString senha;
+    if (!SelecionaSenha(QStringLiteral("Autorização para Margem de Lucro"),
+                        "O valor do produto está abaixo do lucro mínimo de " + Curto(margem).replace('.', ',') +
+                            "%. Para continuar informe senha: ",
+                        senha))
+        throw db::EAbort();
+    if (!os::VerifyPassword(senha, Opcao("MARGEMMINIMASENHA")))
+        MostraErro(QStringLiteral("Senha Incorreta. Gravação do produto abortada!"));
 }

@@ -8,10 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-namespace {
-
-// Each "?" becomes a parameter of its own; an empty text is bound as null, as a field stores it.
-void PreparaVendas(db::Query& q, const QString& sql, const QVariantList& valores)
+void vendas::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 {
     QString texto;
     int n = 0;
@@ -24,19 +21,17 @@ void PreparaVendas(db::Query& q, const QString& sql, const QVariantList& valores
                                                                                               : valores[i]);
 }
 
-} // namespace
-
 void vendas::Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quExecVendas");
-    PreparaVendas(q, sql, valores);
+    Prepara(q, sql, valores);
     q.ExecSQL();
 }
 
 QVariant vendas::Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quValorVendas");
-    PreparaVendas(q, sql, valores);
+    Prepara(q, sql, valores);
     q.Open();
     if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
         return {};
@@ -46,7 +41,7 @@ QVariant vendas::Valor(TdmGlobal& dm, const QString& sql, const QVariantList& va
 void vendas::Abre(db::Query& q, const QString& sql, const QVariantList& valores)
 {
     q.Close();
-    PreparaVendas(q, sql, valores);
+    Prepara(q, sql, valores);
     q.Open();
 }
 

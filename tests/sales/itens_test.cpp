@@ -96,6 +96,19 @@ TEST_F(Itens, ProdutoDigitadoEGravado)
     EXPECT_EQ(Valor("select VEITORDEM from AVEC85IT").toInt(), 1);
 }
 
+// The maker's code typed on the item finds the active product that carries it.
+TEST_F(Itens, CodigoDoFabricante)
+{
+    Executa("update ACEC1101 set PRATIVO = 'S', PRCODIGOFORNECEDOR = 'FAB-9' where CODIGO = 'P1'");
+    Pedido();
+    I().Append();
+    Campo("PRCODIGOFORNECEDOR").SetAsString("fab-9");
+    EXPECT_EQ(Campo("CODIGO").AsString(), "P1");
+    EXPECT_EQ(Campo("DESCRICAO").AsString(), "Produto P1");
+    EXPECT_THROW(Campo("PRCODIGOFORNECEDOR").SetAsString("XYZ"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Código no Fabricante Não Encontrado!");
+}
+
 struct CasoRecusa {
     const char* nome;
     const char* empresa;      // company options (an assignment list, "" for none)

@@ -70,7 +70,7 @@ TEST_F(TabelasVencimento, DiasManuaisTerminamEmPontoEVirgula)
     EXPECT_EQ(Tab().FieldByName("TVMANUALDIAS").AsString(), "15;");
 }
 
-struct CasoRecusa {
+struct CasoRecusaTabela {
     const char* nome;
     double vezes;
     double entrada;
@@ -78,11 +78,11 @@ struct CasoRecusa {
     const char* mensagem;
 };
 
-class RecusasTabela : public TabelasVencimento, public ::testing::WithParamInterface<CasoRecusa> {};
+class RecusasTabela : public TabelasVencimento, public ::testing::WithParamInterface<CasoRecusaTabela> {};
 
 TEST_P(RecusasTabela, FicaEmEdicao)
 {
-    const CasoRecusa& c = GetParam();
+    const CasoRecusaTabela& c = GetParam();
     if (c.duplicado)
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', 'A vista')");
     Nova("01");
@@ -96,10 +96,10 @@ TEST_P(RecusasTabela, FicaEmEdicao)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RecusasTabela,
     ::testing::Values(
-        CasoRecusa{"vezes_negativa", -1, 0, false, "Campo \"Quantas Vezes\" não preenchido."},
-        CasoRecusa{"entrada_em_uma_vez", 1, 10, false,
+        CasoRecusaTabela{"vezes_negativa", -1, 0, false, "Campo \"Quantas Vezes\" não preenchido."},
+        CasoRecusaTabela{"entrada_em_uma_vez", 1, 10, false,
                    "Ao utilizar \"Percentual de Entrada\" o campo \"Quantas Vezes\" deve ser maior do que 1."},
-        CasoRecusa{"codigo_em_uso", 2, 0, true,
+        CasoRecusaTabela{"codigo_em_uso", 2, 0, true,
                    "Código do Tabela de Vencimento já cadastrado. Gravação abortada, para continuar selecione outro "
                    "código e tente novamente."}),
     [](const auto& i) { return std::string(i.param.nome); });

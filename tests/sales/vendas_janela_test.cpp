@@ -230,17 +230,17 @@ TEST_F(JanelaVendas, CreditoRestanteDoCliente)
 }
 
 // ---------------------------------------------------------------- renumbering
-struct CasoNumero {
+struct CasoRenumeracao {
     const char* nome;
     const char* digitado;
     const char* vinculo;   // a statement that links the order elsewhere ("" for none)
     const char* mensagem;
 };
-class Renumeracao : public JanelaVendas, public ::testing::WithParamInterface<CasoNumero> {};
+class Renumeracao : public JanelaVendas, public ::testing::WithParamInterface<CasoRenumeracao> {};
 
 TEST_P(Renumeracao, RecusaENadaMuda)
 {
-    const CasoNumero& c = GetParam();
+    const CasoRenumeracao& c = GetParam();
     Pedido("00005");
     Item("00005", 1);
     Pedido("00009");
@@ -258,18 +258,18 @@ TEST_P(Renumeracao, RecusaENadaMuda)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Renumeracao,
     ::testing::Values(
-        CasoNumero{"seis_caracteres", "000006", "", "Número inválido"},
-        CasoNumero{"em_uso", "00009", "", "Número inválido"},
-        CasoNumero{"nao_inteiro", "1a", "", "Número inválido"},
-        CasoNumero{"medidas", "00006",
+        CasoRenumeracao{"seis_caracteres", "000006", "", "Número inválido"},
+        CasoRenumeracao{"em_uso", "00009", "", "Número inválido"},
+        CasoRenumeracao{"nao_inteiro", "1a", "", "Número inválido"},
+        CasoRenumeracao{"medidas", "00006",
                    "insert into AVEC85VEME (VEMECODIGO, VECODIGO, NUMERO_PEDIDO, COD, VEITCODIGO, PRCODIGO) values "
                    "(1, '00005', '00005', 1, 1, 'P1')",
                    "Não é possível alterar o número: o pedido possui registros vinculados."},
-        CasoNumero{"documento", "00006",
+        CasoRenumeracao{"documento", "00006",
                    "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, COD_PEDIDO) values "
                    "(7, 'F', '00001', 1, '01', '00005')",
                    "Não é possível alterar o número: o pedido possui registros vinculados."},
-        CasoNumero{"pendencia_de_outro", "00006",
+        CasoRenumeracao{"pendencia_de_outro", "00006",
                    "update AVEC8501 set NUMERO_O_COM = case NUMERO_PEDIDO when '00009' then '00005' end, OPERACAO = "
                    "case NUMERO_PEDIDO when '00005' then '00000' else OPERACAO end",
                    "Não é possível alterar o número: o pedido possui registros vinculados."}),
