@@ -14,6 +14,7 @@
 #include "partners/dmParceiros.h"
 #include "platform/os/Protect.h"
 #include "search/uAutorizacao.h"
+#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
@@ -157,6 +158,7 @@ TdmCompras::~TdmCompras()
     if (parteCompras == this) {
         parteCompras = nullptr;
         ServicosPrincipal().VerificaSolicitacaoUsuario = nullptr;
+        ServicosPesquisa().CarregarCompras = nullptr;
         if (TdmFiscal* f = dmFiscal()) {
             f->ItensCompra = {};
             f->AtualizaQuantidadeRecebidaOC = nullptr;
@@ -175,8 +177,10 @@ void TdmCompras::DataModuleCreate(TdmGlobal& dm)
     compras::LigarCompraItem(*this);
     compras::LigarSolicitacao(*this);
     compras::LigarCotacao(*this);
-    if (parteCompras == this)
+    if (parteCompras == this) {
         ServicosPrincipal().VerificaSolicitacaoUsuario = [this] { VerificaSolicitacaoUsuario(); };
+        ServicosPesquisa().CarregarCompras = [this](const QString& numero) { CarregarCompras(numero.toInt()); };
+    }
     if (TdmFiscal* f = dmFiscal(); f && parteCompras == this) {
         // a collection typed into an item: the rows are written with the item dataset closed, then it is
         // reopened on its last row and the order totalled
