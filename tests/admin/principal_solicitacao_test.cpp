@@ -15,13 +15,16 @@ protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        Executa("create table AATC07AI (AICODIGO integer, AISITUACAO varchar(1), ATCODIGOENTREGA integer, "
-                "AIID varchar(1), PRCODIGO varchar(11))");
+        // the technical-assistance step makes the table; an older template lacks it
+        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'AATC07AI'").toInt() == 0)
+            Executa("create table AATC07AI (AICODIGO integer, AISITUACAO varchar(1), ATCODIGOENTREGA integer, "
+                    "AIID varchar(1), PRCODIGO varchar(11), AISEQUENCIA integer)");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')");
-        for (const char* linha : {"(12, 'P', 7, 'C', null)", "(12, 'P', 7, 'I', 'P1')", "(12, 'P', 7, 'I', 'P2')",
-                                  "(13, 'P', 8, 'I', 'P1')"})
-            Executa(QString("insert into AATC07AI (AICODIGO, AISITUACAO, ATCODIGOENTREGA, AIID, PRCODIGO) values ") +
+        for (const char* linha : {"(12, 'P', 7, 'C', null, 1)", "(12, 'P', 7, 'I', 'P1', 2)", "(12, 'P', 7, 'I', 'P2', 3)",
+                                  "(13, 'P', 8, 'I', 'P1', 1)"})
+            Executa(QString("insert into AATC07AI (AICODIGO, AISITUACAO, ATCODIGOENTREGA, AIID, PRCODIGO, AISEQUENCIA) "
+                            "values ") +
                     linha);
         Empresa("ATAVISASOLICITA = 'S'");
         // the fixture connects without creating the data module's parts: the purchasing part is the one needed
