@@ -49,6 +49,34 @@ double SomaMonetaria(std::initializer_list<double> termos)
     return Arredonda2Monetario(static_cast<double>(soma) / 10000);
 }
 
+// The quantity wanted of an order line: asked when the caller wants it (a cancelled prompt aborts), 1 when 0.
+void QuantidadeDesejada(bool perguntar, double& quantidade)
+{
+    if (perguntar &&
+        !SelecionaValorNumerico("Quantidade", "Informe a quantidade desejada do produto: ", quantidade))
+        MostraErro("Quantidade inválida! Operação Abortada.");
+    if (quantidade == 0)
+        quantidade = 1;
+}
+
+// A new order header of the supplier, posted; issue and delivery dated by the text unless semDatas.
+void NovaOrdemCompra(TdmCompras& c, const QString& fornecedor, const QString& data, bool semDatas,
+                     const QString& operacao)
+{
+    if (!c.quCompra.Active())
+        c.CarregarCompras(-1);
+    c.quCompra.Insert();
+    c.quCompra.FieldByName("CODIGO_FORNECEDOR").SetAsString(fornecedor);
+    if (!semDatas) {
+        const QDate d = TextoParaData(data);
+        c.quCompra.FieldByName("DATA_EMISSAO").SetAsDateTime(QDateTime(d, QTime()));
+        c.quCompra.FieldByName("DATA_ENTREGA").SetAsDateTime(QDateTime(d, QTime()));
+    }
+    if (!operacao.trimmed().isEmpty())
+        c.quCompra.FieldByName("OFCODIGO").SetAsString(operacao.trimmed());
+    c.quCompra.Post();
+}
+
 } // namespace
 
 void TdmCompras::CarregarCompras(int iNumero)
@@ -244,24 +272,9 @@ void TdmCompras::InserirProdutoOC(double& rQuantidade, int& iNumero, const QStri
                     "\rsCodigoFornecedor: " + sFornecedor + "\rrValorUnitario: " + br.toString(rValorUnitario, 'f', 2) +
                     "\rrDesconto: " + br.toString(rDesconto, 'f', 2));
     }
-    if (bPerguntarQuantidade &&
-        !SelecionaValorNumerico("Quantidade", "Informe a quantidade desejada do produto: ", rQuantidade))
-        MostraErro("Quantidade inválida! Operação Abortada.");
-    if (rQuantidade == 0)
-        rQuantidade = 1;
+    QuantidadeDesejada(bPerguntarQuantidade, rQuantidade);
     if (iNumero == -1) {
-        if (!quCompra.Active())
-            CarregarCompras(-1);
-        quCompra.Insert();
-        quCompra.FieldByName("CODIGO_FORNECEDOR").SetAsString(sFornecedor);
-        if (!bPrazo) {
-            const QDate d = TextoParaData(sData);
-            quCompra.FieldByName("DATA_EMISSAO").SetAsDateTime(QDateTime(d, QTime()));
-            quCompra.FieldByName("DATA_ENTREGA").SetAsDateTime(QDateTime(d, QTime()));
-        }
-        if (!sOperacao.trimmed().isEmpty())
-            quCompra.FieldByName("OFCODIGO").SetAsString(sOperacao.trimmed());
-        quCompra.Post();
+        NovaOrdemCompra(*this, sFornecedor, sData, bPrazo, sOperacao);
         dmprod::CommitRetem();
         iNumero = compras::Pedido(quCompra);
     }
@@ -295,22 +308,9 @@ void TdmCompras::InserirProdutoOC(double& rQuantidade, double rEstimada, int& iN
                                   double rEstoque, double rBruta, double rAberta, double rPonderada, double rMedia)
 {
     TraceScope t("TdmGlobal.InserirProdutoOC");
-    if (bPerguntarQuantidade &&
-        !SelecionaValorNumerico("Quantidade", "Informe a quantidade desejada do produto: ", rQuantidade))
-        MostraErro("Quantidade inválida! Operação Abortada.");
-    if (rQuantidade == 0)
-        rQuantidade = 1;
+    QuantidadeDesejada(bPerguntarQuantidade, rQuantidade);
     if (iNumero == -1) {
-        if (!quCompra.Active())
-            CarregarCompras(-1);
-        quCompra.Insert();
-        quCompra.FieldByName("CODIGO_FORNECEDOR").SetAsString(sFornecedor);
-        if (!bSemDatas) {
-            const QDate d = TextoParaData(sData);
-            quCompra.FieldByName("DATA_EMISSAO").SetAsDateTime(QDateTime(d, QTime()));
-            quCompra.FieldByName("DATA_ENTREGA").SetAsDateTime(QDateTime(d, QTime()));
-        }
-        quCompra.Post();
+        NovaOrdemCompra(*this, sFornecedor, sData, bSemDatas, {});
         iNumero = compras::Pedido(quCompra);
         quCompra.Close();
     }
