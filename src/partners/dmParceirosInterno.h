@@ -5,6 +5,7 @@
 #include "platform/db/db.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace parceiros {
@@ -75,5 +76,13 @@ void LigarRegrasSatelites(TdmParceiros& p);
 void LigarRegrasPrestadorSatelites(TdmParceiros& p);
 void LigarRegrasCliTab(TdmParceiros& p);
 void LigarRegrasCidades(TdmParceiros& p);
+
+// ---- shared by the register windows
+// A company parameter, trimmed ("" before the data module exists).
+QString ParamJanela(const QString& campo);
+// A change typed into a control that is not bound puts the browsing dataset in edit.
+void EditaSeNavegando(db::Query& q);
+// A list that cannot be opened is reported and the activation goes on with the next one.
+void AbreListaAvisando(const std::function<void()>& abre);
 
 } // namespace parceiros

@@ -1,6 +1,7 @@
 // The three customer register windows: one form, the per-window differences as data.
 #include "partners/uClienteCadastro.h"
 #include "partners/dmParceiros.h"
+#include "partners/dmParceirosInterno.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
 #include "admin/uEntradasPacotes.h"
@@ -60,6 +61,28 @@
 TfmClienteFisica* fmClienteFisica = nullptr;
 TfmClienteJuridica* fmClienteJuridica = nullptr;
 TfmClienteSimplificado* fmClienteSimplificado = nullptr;
+
+QString parceiros::ParamJanela(const QString& campo)
+{
+    return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString();
+}
+
+void parceiros::EditaSeNavegando(db::Query& q)
+{
+    if (q.Active() && q.State() == db::DataSetState::dsBrowse)
+        q.Edit();
+}
+
+void parceiros::AbreListaAvisando(const std::function<void()>& abre)
+{
+    try {
+        abre();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
+    }
+}
 
 namespace {
 
@@ -228,28 +251,13 @@ const std::pair<const char*, const char*> gradesAbas[] = {
     {"dbgdPesquisaHistoricoSerasa", "dbgdPesquisaHistoricoSerasa"}, {"dbgdFiliais", "dbgdFiliais"},
 };
 
-QString Param(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
+QString Param(const QString& campo) { return parceiros::ParamJanela(campo); }
 
 db::Query& ClienteAtual() { return dmParceiros->quCliente; }
 
-void EmEdicao()
-{
-    db::Query& q = ClienteAtual();
-    if (q.Active() && q.State() == db::DataSetState::dsBrowse)
-        q.Edit();
-}
+void EmEdicao() { parceiros::EditaSeNavegando(ClienteAtual()); }
 
-// A list that cannot be opened is reported and the activation goes on with the next one.
-void AbreLista(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
-}
+void AbreLista(const std::function<void()>& abre) { parceiros::AbreListaAvisando(abre); }
 void AbreLista(db::Query& q, int linhas = 3)
 {
     AbreLista([&q, linhas] { dmGlobal->AbreQueryMoveBy({}, q, linhas); });

@@ -1,6 +1,7 @@
 // The two partner register windows: one form, the simplified window's differences as data.
 #include "partners/uFornecedor.h"
 #include "partners/dmParceiros.h"
+#include "partners/dmParceirosInterno.h"
 #include "partners/uFornecedorImpressao.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
@@ -131,28 +132,11 @@ const std::pair<const char*, const char*> legendasMenuForn[] = {
     {"laOperacao", "miPrincFaturamentoCadOperacao"},       {"laTabVenc", "miPrincFaturamentoCadTabVenc"},
 };
 
-QString ParamForn(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
+QString ParamForn(const QString& campo) { return parceiros::ParamJanela(campo); }
 
 db::Query& Prestador() { return dmParceiros->quPrestador; }
 
-void EditaPrestador()
-{
-    db::Query& q = Prestador();
-    if (q.Active() && q.State() == db::DataSetState::dsBrowse)
-        q.Edit();
-}
-
-// A list that cannot be opened is reported and the activation goes on with the next one.
-void AbreListaForn(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
-}
+void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
 void ExecutaMenuForn(const char* item)
 {
@@ -261,7 +245,7 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     } else {
         linhas.AddColumn("LBDESCRICAO");
     }
-    AbreListaForn([this] {
+    parceiros::AbreListaAvisando([this] {
         if (!d->quVendSuper.Active())
             d->quVendSuper.Open();
     });
@@ -510,14 +494,14 @@ void TfmFornecedorCadastro::FormActivate()
     TraceScope t("[TfmFornecedor.FormActivate]");
     TdmParceiros& p = *dmParceiros;
     PrimeiraAba();
-    AbreListaForn([&p] { p.quStatusFornec.Close(); p.quStatusFornec.Open(); });
+    parceiros::AbreListaAvisando([&p] { p.quStatusFornec.Close(); p.quStatusFornec.Open(); });
     if (!p.quPrestador.Active())
         p.CarregaPrestador("00000");
-    AbreListaForn([&p] { p.CarregaCidade({}, "C"); });
-    AbreListaForn([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
+    parceiros::AbreListaAvisando([&p] { p.CarregaCidade({}, "C"); });
+    parceiros::AbreListaAvisando([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
     if (TdmVendas* v = dmVendas())
-        AbreListaForn([v] { v->CarregaTabelaVencimento({}); });
-    AbreListaForn([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
+        parceiros::AbreListaAvisando([v] { v->CarregaTabelaVencimento({}); });
+    parceiros::AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
     // the operation list's columns by MODOPROCURAOPERACAO; the entry operations themselves come later
     ui_->dblcOperacao->setProperty("listField",
                                    RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO"));
@@ -588,7 +572,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
     const QString codigo = Prestador().IsEmpty() ? QString() : Prestador().FieldByName("FCOD").AsString();
     QWidget* aba = ui_->pcFornecedor->currentWidget();
     if (aba == ui_->tsCompra) {
-        AbreListaForn([&p] {
+        parceiros::AbreListaAvisando([&p] {
             if (!p.quRepresentante.Active())
                 p.quRepresentante.Open();
         });
