@@ -81,10 +81,11 @@ void LigarCompraItem(TdmCompras& m)
 {
     db::Query& q = m.quCompraItem;
     q.SetSQLText(selecaoItens + " where item.NUMERO_PEDIDO = :NUMERO_PEDIDO order by item.SEQ");
-    dmprod::LigarTraceAbertura(q);
+    dmprod::LigarTraceAbertura(q, [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); });
     dmprod::LigarAtualizacao(q, m.usCompraItem, "ACOC80IT", {"NUMERO_PEDIDO", "SEQ"},
                              {selecaoItens, "where item.NUMERO_PEDIDO = :NUMERO_PEDIDO and item.SEQ = :SEQ"});
-    for (const char* c : {"CODIGO", "LECODIGO", "OCITFOTO", "OCITBAIXA", "OCITAPROVADOC", "OCITBAIXADO"})
+    for (const char* c :
+         {"CODIGO", "LECODIGO", "OCITFOTO", "OCITBAIXA", "OCITAPROVADOC", "OCITBAIXADO", "PRCODIGOFORNECEDOR"})
         q.AddField(c, db::FieldType::ftString);
     for (const char* c : {"QUANTIDADE", "VALOR_TOTAL"})
         q.AddField(c, db::FieldType::ftFloat);
@@ -117,6 +118,7 @@ void LigarCompraItem(TdmCompras& m)
         m.quCompraItemVALOR_TOTALSetText(f, t);
     };
     q.FieldByName("LECODIGO").OnChange = [&m](db::Field& f) { m.quCompraItemLECODIGOChange(f); };
+    q.FieldByName("PRCODIGOFORNECEDOR").OnChange = dmprod::CodigoFornecedorDigitado;
     dmprod::DominioExibicao(q.FieldByName("OCITFOTO"), "SIMNAO");
     q.FieldByName("OCITBAIXA").OnGetText = [](db::Field& f, QString& texto, bool) {
         texto = f.AsString() == "S" ? QStringLiteral("Sim") : QStringLiteral("Não");
@@ -191,7 +193,7 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
     campo("TIPO_SUB_TRIB").SetValue(v("TIPO_SUB_TRIB"));
     campo("COD_FORNECEDOR").SetValue(v("COD_FORNECEDOR"));
     campo("NOMEFORNECEDOR").SetValue(v("FNOME"));
-    campo("PRCODIGOFORNECEDOR").SetValue(v("PRCODIGOFORNECEDOR"));
+    dmprod::AtribuiSemMudanca(campo("PRCODIGOFORNECEDOR"), v("PRCODIGOFORNECEDOR"));
     campo("MOCODIGO").SetValue(v("MOMOEDA"));
     campo("OCITVALORMOEDA").SetAsFloat(n("PCO_MOEDA"));
     campo("VALOR_UNITARIO").SetAsFloat(n("PCO_CUSTO"));

@@ -72,6 +72,7 @@ void LigarSolicitacao(TdmCompras& m)
     dmprod::LigarAtualizacao(i, m.usSolicitCompraItem, "ACOC80ITSO", {"NUMERO_PEDIDO", "SEQ"},
                              {selecaoItensSolicitacao, "where item.NUMERO_PEDIDO = :NUMERO_PEDIDO and item.SEQ = :SEQ"});
     i.AddField("CODIGO", db::FieldType::ftString);
+    i.AddField("PRCODIGOFORNECEDOR", db::FieldType::ftString);
     i.OnNewRecord = [&m](db::DataSet& ds) { m.quSolicitCompraItemNewRecord(ds); };
     i.BeforePost = [&m](db::DataSet& ds) { m.quSolicitCompraItemBeforePost(ds); };
     dmprod::NumeraAoGravar(i, [&m](db::DataSet& ds) {
@@ -94,6 +95,10 @@ void LigarSolicitacao(TdmCompras& m)
         f.SetAsString(produto);
     };
     i.FieldByName("CODIGO").OnChange = [&m](db::Field& f) { m.quSolicitCompraItemCODIGOChange(f); };
+    i.FieldByName("PRCODIGOFORNECEDOR").OnChange = [](db::Field& f) {
+        if (dmprod::Vazio(f.Owner().FieldByName("CODIGO")))
+            dmprod::CodigoFornecedorDigitado(f);
+    };
 }
 
 } // namespace compras
@@ -153,8 +158,9 @@ void TdmCompras::quSolicitCompraItemCODIGOChange(db::Field& f)
         auto v = [&p](const char* c) { return p.FieldByName(c).Value(); };
         auto n = [&p](const char* c) { return p.FieldByName(c).AsFloat(); };
         for (const char* c : {"PRDESCRICAOCOMERCIAL", "PRPOSICIONAMENTO", "ESTOQUE", "UNIDADE_MEDIDA", "TIPO_SUB_TRIB",
-                              "PRCODIGOFORNECEDOR", "COD_FORNECEDOR"})
+                              "COD_FORNECEDOR"})
             ds.FieldByName(c).SetValue(v(c));
+        dmprod::AtribuiSemMudanca(ds.FieldByName("PRCODIGOFORNECEDOR"), v("PRCODIGOFORNECEDOR"));
         ds.FieldByName("DESCRICAOPRODUTO").SetValue(v("DESCRICAO"));
         ds.FieldByName("VALOR_UNITARIO").SetAsFloat(n("PCO_VENDA"));
         ds.FieldByName("DISPONIVEL").SetAsFloat(n("ESTOQUE") - n("QTDE_PRODUCAO"));

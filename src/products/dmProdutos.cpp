@@ -3,6 +3,7 @@
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
+#include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QString>
@@ -71,6 +72,8 @@ TdmProdutos::~TdmProdutos()
         parteProdutos = nullptr;
         ServicosPesquisa().CarregarProduto = nullptr;
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
+        ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;
+        ServicosPesquisa().CarregaProdutoAplicacao = nullptr;
     }
 }
 
@@ -96,6 +99,8 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = [this](const QString& p, const QString& e, const QString& m) {
             CarregaProdutoDescricaoQuantidade(p, e, m);
         };
+        ServicosPesquisa().CarregaProdutoPosicaoEstoque = [this](const QString& p) { CarregaProdutoPosicaoEstoque(p); };
+        ServicosPesquisa().CarregaProdutoAplicacao = [this](const QString& p) { CarregaProdutoAplicacao(p); };
     }
 }
 
@@ -170,6 +175,25 @@ void LigarTraceAbertura(db::Query& q, std::function<void(db::DataSet&)> depois)
         if (depois)
             depois(ds);
     };
+}
+
+void AtribuiSemMudanca(db::Field& f, const QVariant& valor)
+{
+    auto mudanca = std::exchange(f.OnChange, nullptr);
+    try {
+        f.SetValue(valor);
+    } catch (...) {
+        f.OnChange = std::move(mudanca);
+        throw;
+    }
+    f.OnChange = std::move(mudanca);
+}
+
+void CodigoFornecedorDigitado(db::Field& f)
+{
+    const QString codigo = f.AsString().trimmed();
+    if (!codigo.isEmpty())
+        SelecionaProdutoCodigoFabricante(codigo, f.Owner().FieldByName("CODIGO"));
 }
 
 void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, const QStringList& chave,

@@ -56,6 +56,10 @@ void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(d
 // The typed release password against EA.SENHAMORREL (its hash; a clear value of an older database is
 // accepted once and replaced by its hash).
 bool SenhaLiberacaoConfere(const QString& digitada);
+// Stores a value with the field's change handler off, and puts the handler back in every case.
+void AtribuiSemMudanca(db::Field& f, const QVariant& valor);
+// A typed code at the supplier picks the product that has it into the row's CODIGO.
+void CodigoFornecedorDigitado(db::Field& f);
 // Moves 7 rows forward and back to the first (the first page fetched).
 void AvancaSete(db::DataSet& ds);
 // A display list of codes and texts for a field (a code outside it shows "", or `outros` when given).

@@ -419,8 +419,12 @@ TDmUG::~TDmUG()
         ServicosPrincipal().TiposCaracteristica = nullptr;
         ServicosPesquisa().AbreTipoCaracteristicas = nullptr;
         ServicosPesquisa().AbreCaracteristicas = nullptr;
+        ServicosPesquisa().AbreCBQ = nullptr;
+        ServicosPesquisa().AbreSaidaDocsRef = nullptr;
+        dm_.RemoverDataSet(quSaidaDocsRef);
         dm_.RemoverDataSet(QuTipoCaract);
         dm_.RemoverDataSet(QuCaracteristicas);
+        dm_.RemoverDataSet(QuProdCBQ);
     }
 }
 
@@ -448,6 +452,10 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
         // the characteristic registers of the grid window
         dm_.RegistrarDataSet(QuTipoCaract);
         dm_.RegistrarDataSet(QuCaracteristicas);
+        dm_.RegistrarDataSet(QuProdCBQ);
+        ServicosPesquisa().AbreCBQ = [this](const QString& produto) { AbreCBQ(produto); };
+        dm_.RegistrarDataSet(quSaidaDocsRef);
+        ServicosPesquisa().AbreSaidaDocsRef = [this] { AbreSaidaDocsRef(); };
         ServicosPesquisa().AbreTipoCaracteristicas = [this](int tipo, const QString& ordem) {
             AbreTipoCaracteristicas(tipo, ordem);
         };

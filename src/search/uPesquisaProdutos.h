@@ -26,3 +26,23 @@ bool InserirCadastroRapido(db::DataSet& produtos, const QString& naoUsado);
 int AbreProdutoTIPOCaracteristica();
 // The characteristics of a kind; a negative kind asks which one. No kind registered warns and aborts.
 void AbreProdutoCaracteristica(int tipo);
+
+// A product's stock positioning per location, maximum and minimum editable; true when closed with OK.
+bool SelecionaPosicionamentoLocal(const QString& produto);
+// The types and models the product is used for.
+void MostrarProdutoAplicacao(const QString& produto);
+// The other products of the product's size and colour grid; "Não há grade do produto!" aborts when it has
+// none. True when closed with OK.
+bool MostrarGradeJanela(const QString& produto);
+// The product's composition: true with the chosen component's code; false at once without composition.
+bool MostrarComposicaoJanela(const QString& produto, QString& componente);
+// The product's bar codes by quantity, editable; reports its own failures.
+void MostrarCBQ(const QString& produto);
+// For each generic component of the product, the alternatives chosen in a list are appended to the target
+// through the field names given (quantity times the component's, value and taxes 0, the generic code and,
+// when its field is named, the origin sequence). True when any list was confirmed.
+bool SelecionaComposicaoGenerico(const QString& produto, const QString& campoCodigo, const QString& campoQuantidade,
+                                 const QString& campoValor, const QString& campoICMS, const QString& campoIPI,
+                                 const QString& campoDesconto, const QString& campoCodigoGenerico,
+                                 const QString& campoSequenciaOrigem, const QString& generico, double quantidade,
+                                 int sequenciaOrigem, db::DataSet& destino);

@@ -32,6 +32,9 @@ struct TServicosPesquisa {
     std::function<void(db::DataSet& ds, const QString& campoCodigo)> SelecionaInseriProduto;
     // Positions the product register on the code.
     std::function<void(const QString& codigo)> CarregarProduto;
+    // Open the product's stock positions (quProdPos), applications (quProdAplic) and bar codes by quantity
+    // (QuProdCBQ).
+    std::function<void(const QString& produto)> CarregaProdutoPosicaoEstoque, CarregaProdutoAplicacao, AbreCBQ;
     // Sets the columns of the AUGC50NS row of NSCODIGO (serial number, column names, values).
     std::function<void(int nsCodigo, const QString& numero, const QStringList& colunas, const QStringList& valores)>
         AtualizarNumeroSerieTabela;
@@ -68,6 +71,12 @@ struct TServicosPesquisa {
     std::function<bool(QStringList& chaves)> SelecionaDocumentoEntrada;
     // Loads a document into quMov/quMovItem by its keys.
     std::function<void(const QStringList& chaves)> CarregarDocumento;
+    // Opens the volume rows of a document (document, branch, series, operation, customer).
+    std::function<void(const QString& documento, const QString& filial, const QString& serie, const QString& operacao,
+                       const QString& cliente)>
+        CarregarVolumesDocumento;
+    // Opens quSaidaDocsRef on the references of the current exit document.
+    std::function<void()> AbreSaidaDocsRef;
     // Loads a fiscal-book movement with its entries of the kind ("ISS", "IMP").
     std::function<void(const QString& movimento, const QString& tipo)> CarregaLFMovimento;
 

@@ -8,6 +8,7 @@
 #include "products/dmCompras.h"
 #include "support/TestDatabase.h"
 #include <QApplication>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -397,6 +398,100 @@ TEST_F(Compras, InserirProdutoCriaAOrdemComQuantidadeUm)
     EXPECT_EQ(Conta("ACOC80IT"), 1);
 }
 
+TEST_F(Compras, InsercaoDoPlanejamentoGuardaAEstimativaEOsIndicadores)
+{
+    double quantidade = 5;
+    int numero = -1;
+    C().InserirProdutoOC(quantidade, 7.5, numero, "P1", "00007", "10/03/26", 2, false, true, false, true, 11, 12, 13,
+                         14, 15);
+    QStringList gravados;
+    for (const char* c : {"OCITESTIMADA", "OCITINSESTOQUE", "OCITINSBRUTA", "OCITINSABERTA", "OCITINSPONDERADA",
+                          "OCITINSMEDIA", "IPI", "VALOR_TOTAL"})
+        gravados << QString::number(Num(QString("select %1 from ACOC80IT").arg(c)));
+    EXPECT_EQ(gravados.join('|'), "7.5|11|12|13|14|15|0|10") << "IPI zeroed on request";
+    EXPECT_EQ(Valor("select cast(DATA_RECEBIMENTO as date) from ACOC80IT").toDate(), QDate::currentDate());
+    EXPECT_EQ(tela->History().size(), 0) << "no message asked for";
+}
+
+TEST_F(Compras, CancelarAOrdemMarcaCadaItemSoDepoisDoSim)
+{
+    Ordem(4);
+    Item(4, 1, ", QUANTIDADE", ", 3");
+    Item(4, 2, ", QUANTIDADE", ", 4");
+    tela->AnswerQuestion("Não", "Você deseja cancelar esta ordem de compra?");
+    C().CancelaOrdemDeCompra(4);
+    EXPECT_EQ(Valor("select count(*) from ACOC80IT where OCITBAIXA = 'S'").toInt(), 0);
+    tela->AnswerQuestion("Sim", "Você deseja cancelar esta ordem de compra?");
+    C().CancelaOrdemDeCompra(4);
+    EXPECT_EQ(Valor("select count(*) from ACOC80IT where OCITBAIXA = 'S'").toInt(), 2);
+    EXPECT_EQ(Cab().FieldByName("Status").AsString(), "Ordem de Compra Cancelada");
+}
+
+struct CasoAtraso {
+    const char* nome;
+    const char* maximo;
+    int diasDepois;   // arrival after the forecast
+    bool avisa;
+};
+class AtrasoEntrega : public Compras, public ::testing::WithParamInterface<CasoAtraso> {};
+
+TEST_P(AtrasoEntrega, AvisaSoAlemDoLimiteDaEmpresa)
+{
+    const CasoAtraso& c = GetParam();
+    Empresa(QString("OCATRASOMAXIMO = '%1'").arg(c.maximo));
+    const QDate prevista(2026, 3, 10);
+    C().VerificaOCAtrasoEntrega("P1", prevista.addDays(c.diasDepois), prevista);
+    if (c.avisa)
+        EXPECT_EQ(tela->LastMessage(), "Produto P1 - PARAFUSO excedeu o limite de atraso da ordem de compra");
+    else
+        EXPECT_EQ(tela->History().size(), 0);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, AtrasoEntrega,
+                         ::testing::Values(CasoAtraso{"SemLimite", "0", 30, false},
+                                           CasoAtraso{"NoLimite", "5", 5, false},
+                                           CasoAtraso{"UmDiaAlem", "5", 6, true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Compras, UltimasComprasDoClienteSemSerieACNemOperacaoSemVenda)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (200, '1')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (205, '5')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA) values ('P2', 'PORCA', 'UN')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA) values ('P3', 'ARRUELA', 'UN')");
+    int sequencia = 0;
+    auto saida = [&](const char* produto, int op, const char* serie, double q, const char* data) {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, CODIGOPRODUTO, "
+                        "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, DATA, SEQUENCIA) values ('700', '%1', '00099', %2, "
+                        "'%3', '%4', %5, %6, '%7', %8)")
+                    .arg(serie)
+                    .arg(op)
+                    .arg(filial)
+                    .arg(produto)
+                    .arg(q)
+                    .arg(q * 10)
+                    .arg(data)
+                    .arg(++sequencia));
+    };
+    saida("P1", 200, "1", 2, "2026-03-01");
+    saida("P2", 200, "1", 4, "2026-03-05");
+    saida("P3", 200, "AC", 1, "2026-03-06");
+    saida("P3", 205, "1", 1, "2026-03-07");
+    C().ListaUltimasCompras("00099");
+    QStringList linhas;
+    for (C().QuUltimasCompras.First(); !C().QuUltimasCompras.Eof(); C().QuUltimasCompras.Next())
+        linhas << C().QuUltimasCompras.FieldByName("CODIGO").AsString().trimmed() + "|" +
+                      QString::number(C().QuUltimasCompras.FieldByName("VALORMEDIO").AsFloat());
+    EXPECT_EQ(linhas, (QStringList{"P2|10", "P1|10"})) << "newest first";
+
+    Empresa("PVCLIENTEPADRAO = '00001'");
+    C().ListaUltimasCompras("");
+    EXPECT_FALSE(C().QuUltimasCompras.Active()) << "a blank customer opens nothing";
+    Empresa("PVCLIENTEPADRAO = '00099'");
+    C().QuUltimasCompras.Close();
+    C().ListaUltimasCompras("00099");
+    EXPECT_FALSE(C().QuUltimasCompras.Active()) << "the default customer is not listed";
+}
+
 // ---------------------------------------------------------------- items
 struct CasoTotalItem {
     const char* nome;
@@ -460,6 +555,26 @@ TEST_F(Compras, ProdutoDigitadoTrazSeusValoresEASomaVaiAoCabecalho)
     EXPECT_EQ(tela->LastMessage(), "Valor informado não trata-se de um número real.");
     Itens().FieldByName("QUANTIDADE").SetText("1.000");
     EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE").AsFloat(), 1000) << "a dot is a thousands separator";
+}
+
+TEST_F(Compras, CodigoNoFornecedorDigitadoTrazOProdutoComAsMascarasDaEmpresa)
+{
+    Executa("update ACEC1101 set PRATIVO = 'S', PRCODIGOFORNECEDOR = 'AB-1' where CODIGO = 'P1'");
+    Empresa("UGDECIMALQTDE = '3'");
+    Ordem(2);
+    C().CarregarCompras(2);
+    EXPECT_EQ(Itens().FieldByName("QUANTIDADE").DisplayFormat, "###,###,###,##0.000");
+    Itens().Append();
+    Itens().FieldByName("PRCODIGOFORNECEDOR").SetAsString("ab-1");
+    EXPECT_EQ(Itens().FieldByName("CODIGO").AsString(), "P1");
+    EXPECT_EQ(Itens().FieldByName("DESCRICAOPRODUTO").AsString(), "PARAFUSO");
+    EXPECT_EQ(Itens().FieldByName("PRCODIGOFORNECEDOR").AsString(), "AB-1") << "the product's own code, stored once";
+    Itens().Cancel();
+
+    Itens().Append();
+    EXPECT_THROW(Itens().FieldByName("PRCODIGOFORNECEDOR").SetAsString("NAO-HA"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Código no Fabricante Não Encontrado!");
+    EXPECT_TRUE(Itens().FieldByName("CODIGO").AsString().isEmpty());
 }
 
 TEST_F(Compras, FracaoEmUnidadeSemFracaoGuardaAParteInteira)

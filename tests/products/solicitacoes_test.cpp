@@ -77,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, TotalSolicitacao,
                                            CasoTotalSolicitacao{"ipi_ao_centavo", "S", 10, 0, 3.333, 100.00, 3.33}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(Solicitacoes, CodigoNoFornecedorSoEscolheOProdutoQuandoOItemNaoTemCodigo)
+{
+    Executa("update ACEC1101 set PRATIVO = 'S', PRCODIGOFORNECEDOR = 'AB-1' where CODIGO = 'P1'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PRATIVO, PRCODIGOFORNECEDOR) values ('P2', 'PORCA', 'S', 'CD-2')");
+    NovaSolicitacao();
+    Itens().Append();
+    Itens().FieldByName("PRCODIGOFORNECEDOR").SetAsString("cd-2");
+    EXPECT_EQ(Itens().FieldByName("CODIGO").AsString(), "P2");
+    EXPECT_EQ(Itens().FieldByName("DESCRICAOPRODUTO").AsString(), "PORCA");
+    Itens().FieldByName("PRCODIGOFORNECEDOR").SetAsString("AB-1");
+    EXPECT_EQ(Itens().FieldByName("CODIGO").AsString(), "P2") << "a product already chosen stays";
+    Itens().Cancel();
+}
+
 TEST_F(Solicitacoes, QuantidadeInvalidaESolicitacaoComOrdemGerada)
 {
     NovaSolicitacao();

@@ -3,6 +3,8 @@
 #include "ApoioBusca.h"
 #include "admin/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "core/uSQL.h"
+#include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -10,6 +12,7 @@
 #include "search/uPesquisa.h"
 #include "search/uPesquisaAssistencia.h"
 #include "search/uPesquisaContatos.h"
+#include "search/uPesquisaDocumentos.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaLembretes.h"
 #include "search/uPesquisaProdutos.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QDate>
 #include <QEvent>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -158,6 +162,14 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
          "tpdComposicaoGenerica", "Equipamentos Solicitados do Pedido: 00010",
          {"COD Sequência 65 leitura", "CODIGO Código 85 leitura", "QUANTIDADE Qtde. 65 leitura",
           "DESCRICAO Descrição 280 leitura"}, {""}, false},
+        {"SelecionaPosicionamentoLocal", [] { SelecionaPosicionamentoLocal("P1"); }, "tpdComposicaoGenerica",
+         "Posicionamento por local de estoque",
+         {"leCodigo Código -1 leitura", "LOCALIZACAO Localização -1 leitura", "POMAXIMO Máximo -1",
+          "POMINIMO Mínimo -1"}, {""}, false},
+        {"MostrarProdutoAplicacao", [] { MostrarProdutoAplicacao("P1"); }, "tpdProdutoAplicacao",
+         "Aplicações do Produto Código: P1", {"pnDescricao Tipo 200", "enDescricao Modelo 200"}, {""}, true},
+        {"MostrarCBQ", [] { MostrarCBQ("P1"); }, "tpdCBQ", "Código de Barras X Quantidades",
+         {"CBQEAN Código de Barras (EAN) 130", "CBQQUANTIDADE Quantidade 70"}, {""}, false},
         {"MostraClientesXTabelasVencimento", [] { MostraClientesXTabelasVencimento("CT", "00001", "C"); },
          "tpdClientesXTabelasVencimento", "Cliente X Tabela de Vencimento",
          {"TVCODIGO Código da Tabela 90 botao", "DESCRICAO Desc. Tabela 350 leitura"}, {""}, false},
@@ -188,6 +200,231 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
     });
     SelecionaClienteVinculado("00001", s);
     EXPECT_EQ(largura, 580);
+}
+
+// ---------------------------------------------------------------- product information lists
+
+// The size and colour grid is found through the alternative code: a child lists its parent's grid, titled
+// with the parent; a product without grid aborts with the notice.
+TEST_F(JanelasGrade, GradeDoProdutoPelaChaveDoPai)
+{
+    for (const char* sql : {"insert into ACEC1101 (CODIGO, DESCRICAO) values ('PAI', 'CAMISA')",
+                            "insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOALTERNATIVO) values ('F1', 'CAMISA P', 'PAI')",
+                            "insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOALTERNATIVO) values ('F2', 'CAMISA M', 'PAI')",
+                            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('SOLO', 'BONE')"})
+        Executa(sql);
+    for (const char* produto : {"F1", "PAI"}) {
+        ui::ScriptedInteraction it;
+        Roteiro r;
+        QString titulo;
+        int linhas = 0;
+        r.Depois([&](QWidget* w) {
+            auto* f = static_cast<TfmPesquisa*>(w);
+            titulo = f->windowTitle();
+            for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+                ++linhas;
+            f->SetModalResult(ui::mrOk);
+        });
+        EXPECT_TRUE(MostrarGradeJanela(produto)) << produto;
+        EXPECT_EQ(titulo, "Grade do Produto PAI - CAMISA") << produto;
+        EXPECT_EQ(linhas, 2) << produto;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ui::ScriptedInteraction it;
+    EXPECT_THROW(MostrarGradeJanela("SOLO"), db::EAbort);
+    EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Não há grade do produto!"));
+}
+
+// The composition list hands back the chosen component; a product without composition shows nothing.
+TEST_F(JanelasGrade, ComposicaoEscolheOComponenteOuNadaMostra)
+{
+    for (const char* sql : {"insert into ACEC1101 (CODIGO, DESCRICAO) values ('KIT', 'KIT')",
+                            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('C1', 'PARAFUSO')",
+                            "insert into ACEC1101 (CODIGO, DESCRICAO) values ('C2', 'PORCA')",
+                            "insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('KIT', 1, 'C1', 2)",
+                            "insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('KIT', 2, 'C2', 1)"})
+        Executa(sql);
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        EXPECT_TRUE(f->DataSet()->Locate("CMCODIGO", "C2"));
+        f->SetModalResult(ui::mrOk);
+    });
+    QString componente;
+    EXPECT_TRUE(MostrarComposicaoJanela("KIT", componente));
+    EXPECT_EQ(componente.trimmed(), "C2");
+    EXPECT_FALSE(MostrarComposicaoJanela("C1", componente));
+    EXPECT_EQ(r.Vistos().size(), 1) << "no window without composition";
+}
+
+// Each generic component offers its alternatives; the chosen ones are appended with the line's quantity times
+// the component's, value and taxes 0, the generic code and the origin sequence. A component without
+// alternatives is skipped; a confirmed list with nothing selected adds nothing but counts.
+TEST_F(JanelasGrade, ComposicaoGenericaAcrescentaAsAlternativasEscolhidas)
+{
+    for (const char* sql :
+         {"insert into ACEC1101 (CODIGO, DESCRICAO) values ('KIT', 'KIT')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO) values ('G1', 'TINTA')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO) values ('G2', 'PINCEL')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOALTERNATIVO) values ('A1', 'TINTA AZUL', 'G1')",
+          "insert into ACEC1101 (CODIGO, DESCRICAO, PRCODIGOALTERNATIVO) values ('A2', 'TINTA VERDE', 'G1')",
+          "insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE, CMGENERICO) values ('KIT', 1, 'G1', 2, 'S')",
+          "insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE, CMGENERICO) values ('KIT', 2, 'G2', 1, 'S')"})
+        Executa(sql);
+    db::MemTable destino;
+    for (const char* c : {"CODIGO", "VEITCODIGOGENERICO"})
+        destino.AddField(c, db::FieldType::ftString, 20);
+    for (const char* c : {"QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO"})
+        destino.AddField(c, db::FieldType::ftFloat);
+    destino.AddField("VEITSEQUENCIAITEMORIGEM", db::FieldType::ftInteger);
+    destino.Open();
+    auto seleciona = [&]() {
+        return SelecionaComposicaoGenerico("KIT", "CODIGO", "QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO",
+                                           "VEITCODIGOGENERICO", "VEITSEQUENCIAITEMORIGEM", "KIT", 3, 7, destino);
+    };
+    ui::ScriptedInteraction it;
+    {
+        Roteiro r;
+        r.Depois([&](QWidget* w) {
+            auto* f = static_cast<TfmPesquisa*>(w);
+            EXPECT_EQ(f->windowTitle(), "Selecione o Item Alternativo ao Produto TINTA");
+            for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+                f->dbgdPesquisa->SelectRow(f->DataSet()->GetBookmark(), true);
+            f->SetModalResult(ui::mrOk);
+        });
+        EXPECT_TRUE(seleciona());
+        EXPECT_EQ(r.Vistos().size(), 1) << "the component without alternatives shows nothing";
+    }
+    QStringList linhas;
+    for (destino.First(); !destino.Eof(); destino.Next())
+        linhas << QStringList{destino.FieldByName("CODIGO").AsString(),
+                              QString::number(destino.FieldByName("QUANTIDADE").AsFloat()),
+                              QString::number(destino.FieldByName("VALOR").AsFloat() + destino.FieldByName("ICMS").AsFloat() +
+                                              destino.FieldByName("IPI").AsFloat()),
+                              destino.FieldByName("VEITCODIGOGENERICO").AsString(),
+                              destino.FieldByName("VEITSEQUENCIAITEMORIGEM").AsString()}
+                      .join('|');
+    EXPECT_EQ(linhas, (QStringList{"A1|6|0|KIT|7", "A2|6|0|KIT|7"}));
+    {
+        Roteiro r;
+        r.Depois([&](QWidget* w) { static_cast<TfmPesquisa*>(w)->SetModalResult(ui::mrOk); });
+        EXPECT_TRUE(seleciona()) << "confirmed with nothing selected";
+        EXPECT_EQ(destino.RecordCount(), 2);
+    }
+    {
+        Roteiro r;
+        r.Depois([&](QWidget* w) { w->close(); });
+        EXPECT_FALSE(seleciona()) << "every list cancelled";
+    }
+    EXPECT_FALSE(SelecionaComposicaoGenerico("G1", "CODIGO", "QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO",
+                                             "VEITCODIGOGENERICO", "", "G1", 1, 0, destino))
+        << "no generic component";
+    EXPECT_THROW(SelecionaComposicaoGenerico(" ", "CODIGO", "QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO",
+                                             "VEITCODIGOGENERICO", "", "", 1, 0, destino),
+                 db::EAbort);
+    EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Produto inválido!"));
+}
+
+// ---------------------------------------------------------------- document satellites
+
+// The volumes of a document open with a new row holding its keys; closing without typing stores nothing,
+// a typed row is stored with the keys.
+TEST_F(JanelasGrade, VolumesDoDocumentoSoGuardamALinhaDigitada)
+{
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO, VLESPECIE) "
+                        "values (%1, '01', '510', '00001', '1', '000123', 'CX')")
+                    .arg(i));
+    db::Query v(&dm->Database1, &dm->IBTransaction1, "quVolumeMov");
+    db::UpdateSQL us;
+    us.InsertSQL = QStringList{"insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO, "
+                               "VLESPECIE, VLPESOBRUTO, VLPESOLIQUIDO) values (:VLCODIGO, :MELOCAL, :OFCODIGO, :CLCODIGO, "
+                               ":MESERIE, :MEDOCUMENTO, :VLESPECIE, :VLPESOBRUTO, :VLPESOLIQUIDO)"};
+    v.UpdateObject = &us;
+    v.OnNewRecord = [](db::DataSet& ds) {
+        ds.FieldByName("VLCODIGO").SetAsInteger(
+            dmGlobal->CarregaNumeroInteiro("coalesce(max(VLCODIGO), 0) + 1", "ACEM14VL", ""));
+        ds.FieldByName("VLPESOBRUTO").SetAsFloat(0);
+        ds.FieldByName("VLPESOLIQUIDO").SetAsFloat(0);
+    };
+    QStringList chaves;
+    auto anterior = std::exchange(ServicosPesquisa().CarregarVolumesDocumento,
+                                  [&](const QString& d, const QString& b, const QString& s, const QString& o,
+                                      const QString& c) {
+                                      chaves = {d, b, s, o, c};
+                                      v.SetSQLText("select * from ACEM14VL where MEDOCUMENTO = " + StrToSQL(d) +
+                                                   " and MELOCAL = " + StrToSQL(b) + " and MESERIE = " + StrToSQL(s) +
+                                                   " and OFCODIGO = " + StrToSQL(o) + " and CLCODIGO = " + StrToSQL(c) +
+                                                   " order by VLCODIGO");
+                                      v.Open();
+                                  });
+    struct Devolve {
+        std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)>& hook;
+        decltype(anterior) valor;
+        ~Devolve() { hook = std::move(valor); }
+    } devolve{ServicosPesquisa().CarregarVolumesDocumento, std::move(anterior)};
+    auto conta = [&] { return Linhas("select VLCODIGO from ACEM14VL").size(); };
+    ui::ScriptedInteraction it;
+    {
+        Roteiro r;
+        int linhas = 0;
+        r.Depois([&](QWidget* w) {
+            EXPECT_EQ(Tira(w).titulo, "Volumes do Documento");
+            linhas = static_cast<TfmPesquisa*>(w)->DataSet()->RecordCount();
+            w->close();
+        });
+        EXPECT_FALSE(SelecionaVolumesNF(v, "000123", "01", "1", "510", "00001"));
+        EXPECT_EQ(linhas, 4) << "the three rows and the new one";
+        EXPECT_EQ(chaves, (QStringList{"000123", "01", "1", "510", "00001"}));
+        EXPECT_EQ(conta(), 3) << "an untouched new row is not stored";
+        EXPECT_FALSE(v.Active());
+    }
+    {
+        Roteiro r;
+        r.Depois([&](QWidget* w) {
+            db::DataSet* ds = static_cast<TfmPesquisa*>(w)->DataSet();
+            ds->FieldByName("VLESPECIE").SetAsString("PALETE");
+            w->close();
+        });
+        SelecionaVolumesNF(v, "000123", "01", "1", "510", "00001");
+        EXPECT_EQ(Linhas("select VLCODIGO || MEDOCUMENTO || MELOCAL || MESERIE || OFCODIGO || CLCODIGO from ACEM14VL "
+                         "where VLESPECIE = 'PALETE'"),
+                  QStringList{"400012301151000001"});
+    }
+    EXPECT_TRUE(static_cast<bool>(v.OnNewRecord)) << "the dataset keeps its own new-row rule";
+}
+
+// The referenced documents: one column per visible field, the key hidden, the type and state pick lists.
+TEST_F(JanelasGrade, DocumentosReferenciadosComAsListasDoTipoEDoEstado)
+{
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    Retrato visto;
+    QStringList estados, tipos;
+    r.Depois([&](QWidget* w) {
+        visto = Tira(w);
+        auto* f = static_cast<TfmPesquisa*>(w);
+        for (int i = 0; i < f->dbgdPesquisa->ColumnCount(); ++i) {
+            const ui::GridColumn& c = f->dbgdPesquisa->Columns(i);
+            if (c.FieldName.toUpper() == "DFRUF")
+                estados = c.PickList;
+            if (c.FieldName.toUpper() == "DFRTIPO")
+                tipos = c.PickList;
+        }
+        w->close();
+    });
+    MostrarDocumentosReferenciados();
+    EXPECT_EQ(visto.tipo, "tpdDocumentosReferenciados");
+    EXPECT_EQ(visto.titulo, QString::fromUtf8("Referência de Documentos"));
+    EXPECT_EQ(visto.paineis.value(0), QString::fromUtf8("Campos obrigatórios estão marcados em azul."));
+    ASSERT_FALSE(visto.colunas.isEmpty());
+    EXPECT_EQ(visto.colunas.filter(QRegularExpression("^DFRCODIGO .*oculta")).size(), 1);
+    EXPECT_EQ(tipos, (QStringList{"1-NF-e", "2-NF", "3-Produtor Rural", "4-CT-e", "5-Cupom Fiscal"}));
+    EXPECT_EQ(estados.size(), 27);
+    EXPECT_EQ(estados.value(0), "AC");
+    EXPECT_EQ(estados.value(26), "TO");
+    EXPECT_FALSE(visto.somenteLeitura);
 }
 
 // ---------------------------------------------------------------- assistance and contracts
