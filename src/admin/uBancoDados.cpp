@@ -105,6 +105,8 @@ TfmBancoDados::TfmBancoDados(QWidget* parent)
     ui::OnClick(ui_->PropertiesBtn, this, [this] { PropertiesBtnClick(); });
     ui::OnClick(ui_->BtLimparDraveCreator, this, [this] { BtLimparDraveCreatorClick(); });
     ui::OnClick(ui_->btnAdicionaCreator, this, [this] { btnAdicionaCreatorClick(); });
+    LigarAbaLog();
+    BindFields({&JvCamposDisponiveis, &JvCamposSelecionados, &mtTabelas});
     FormCreate();
 }
 

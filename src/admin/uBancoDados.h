@@ -1,13 +1,16 @@
 #pragma once
 // The database maintenance window: backup, restore, validation, statistics, the server log and properties,
 // the invalid state registrations and the connected users, through the data module's server services.
+#include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
 class QPlainTextEdit;
 class QTabWidget;
-namespace db { class Services; }
+namespace db { class Field; class Services; }
 namespace Ui { class TfmBancoDados; }
 
 class TfmBancoDados final : public ui::Form {
@@ -34,6 +37,28 @@ public:
     void BtLimparDraveCreatorClick();
     void btnAdicionaCreatorClick();
 
+    // The change-log tab: a trigger per table writing the changes of the chosen columns into AUGCLOG.
+    db::MemTable JvCamposDisponiveis{"JvCamposDisponiveis"}, JvCamposSelecionados{"JvCamposSelecionados"},
+        mtTabelas{"mtTabelas"};
+    void EdTabelaButtonClick();
+    void EdTabelaChange();
+    void grpTabelasEnter();
+    void grpTabelasExit();
+    void bbPesqTabClick();
+    void bbTabOkClick();
+    void BtCarregarClick();
+    void BtSelecionaClick();
+    void BtDisponibilizaClick();
+    void BtCriarClick();
+    void bbExcluiTriggerClick();
+    void ExcluiTrigger(const QString& nome);
+    // "PK" for a required column, else the kind letter of its type.
+    static QString TipoCampoLog(const db::Field& f);
+    // The columns a stored trigger watches, as ", "-separated names.
+    static QString CamposDoTriggerLog(const QString& fonte);
+    // The trigger script for the table and the chosen columns (name, kind), in their order.
+    static QString ScriptTriggerLog(const QString& tabela, const QList<QPair<QString, QString>>& campos);
+
     // The database as the services name it: the path part of the connection string when it names a server.
     static QString BancoDoServico();
     // The safety copy the restore takes first: today as "DDMMYY" and ".Copy".
@@ -44,6 +69,7 @@ protected:
 
 private:
     void FormCreate();
+    void LigarAbaLog();
     std::unique_ptr<Ui::TfmBancoDados> ui_;
 };
 extern TfmBancoDados* fmBancoDados;
