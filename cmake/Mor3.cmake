@@ -56,6 +56,7 @@ add_library(mor3_test_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 set_target_properties(mor3_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
 target_include_directories(mor3_test_pch PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmock)
+target_compile_options(mor3_test_pch PRIVATE ${MOR3_TEST_OPTIMIZE})
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
 # mor3_test(<name> [SHARDS n]): one GoogleTest binary of every .cpp in the current test folder, run by
@@ -71,7 +72,7 @@ function(mor3_test name)
   mor3_qt_tools(${name} ${sources})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   # A batched test file is included by its batch, so GCC takes its anonymous fixtures for a header's.
-  target_compile_options(${name} PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE ${MOR3_WARNINGS} -Wno-subobject-linkage ${MOR3_TEST_OPTIMIZE})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE Mor3Ug70 mor3_testsupport GTest::gtest GTest::gmock ${MOR3_LIBS})
   target_precompile_headers(${name} REUSE_FROM mor3_test_pch)

@@ -22,3 +22,12 @@ if(MOR3_CCACHE AND MOR3_CCACHE_PROGRAM)
       ${MOR3_CCACHE_PROGRAM})
   add_compile_options(-fpch-preprocess)
 endif()
+
+# Line tables are enough for backtraces and cost a third less compile time than full debug information;
+# -DMOR3_FULL_DEBUG_INFO=ON brings the variables back for a debugging session.
+option(MOR3_FULL_DEBUG_INFO "Full debug information" OFF)
+if(NOT MOR3_FULL_DEBUG_INFO)
+  add_compile_options(-g1)
+endif()
+# Test binaries check behaviour, not speed (benchmarks do that), and compile about a third faster at -O1.
+set(MOR3_TEST_OPTIMIZE -O1)
