@@ -214,6 +214,7 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
+    ServicosPesquisa().CarregaTabelaVencimentoDF = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -355,6 +356,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
+    ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uAutorizacao.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
 #include "search/uPesquisaListas.h"

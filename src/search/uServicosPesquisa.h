@@ -81,6 +81,21 @@ struct TServicosPesquisa {
     std::function<void(const QString& movimento, const QString& tipo)> CarregaLFMovimento;
 
     // ---- finance
+    // Open the satellite rows the finance editors show: the other values of a title (quContaVal: document,
+    // emitter, branch, sequence, kind), a bank account's payment forms (quBancoTabVenc: bank, agency), a
+    // partner's bank options (QuOpBanco: identifier, code), a payment-term table's fixed days (quTabVencDF).
+    std::function<void(const QString& documento, const QString& emitente, const QString& filial,
+                       const QString& sequencia, const QString& tipo)>
+        CarregaContaVal;
+    std::function<void(const QString& banco, const QString& agencia)> CarregaBancoFormasPagamento;
+    std::function<void(const QString& identificador, const QString& codigo)> CarregaOpcoesBancariasEspecificas;
+    std::function<void(const QString& tabela)> CarregaTabelaVencimentoDF;
+    // Opens quCXPrev on the forecast rows of a kind (document, emitter, sequence, kind, branch, contract,
+    // cash-flow account, extra condition).
+    std::function<void(const QString& documento, const QString& emitente, const QString& sequencia,
+                       const QString& tipo, const QString& filial, const QString& contrato, const QString& conta,
+                       const QString& condicao)>
+        CarregaCXPrevisao;
     // Payables of the fixed payments: Periodo, Tipo, Frequencia, DataInicial.
     std::function<void(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial)>
         GerarContaAutomatica;
