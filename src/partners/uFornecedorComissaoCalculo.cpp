@@ -567,9 +567,13 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
                         FiltroPeriodoItem("DATA"));
     dm_.IBTransaction1.CommitRetaining();
     // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
-    const bool haDevolucoes =
-        dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6),
-                                 CondicoesDevolucao(false).mid(1), &dm_.quExec) > 0;
+    const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
+    if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
+        haDevolucoes_ = dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6), condicaoDevolucoes,
+                                                 &dm_.quExec) > 0;
+        condicaoDevolucoes_ = condicaoDevolucoes;
+    }
+    const bool haDevolucoes = haDevolucoes_;
 
     // 5. to 7. the statement
     const QString valorItem = "((" + ComissaoRetornarCampoValorItem() + ") * " + PercentualSQL(percentualMontante) + ")";
@@ -1135,12 +1139,16 @@ void TCalculoComissao::CalcularComissao()
     cdsComissao.EmptyTable();
     struct Encerra {
         TdmGlobal& dm;
+        bool& calculando;
         ~Encerra()
         {
+            calculando = false;
             dm.PreparaSplashForm(0, {}, "Ocultar");
             dm.quTmp.Close();
         }
-    } encerra{dm_};
+    } encerra{dm_, calculando_};
+    calculando_ = true;
+    condicaoDevolucoes_.clear();
     dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Mostrar");
     QString sql = "select Forn.FCOD, Forn.FNOME, Forn.CVCODIGO, Cv.CVDESCRICAO, Forn.FCOMISSAO, Cv.CVPAGAMENTO"
                   " from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and Cv.CVSEQUENCIA = 0"

@@ -120,6 +120,11 @@ public:
 private:
     TdmGlobal& dm_;
     std::unique_ptr<db::Query> atualizaItem_, atualizaItemAux_;
+    // While one calculation runs: whether the period has returns at all, by the condition that decides it (the
+    // same for every seller of the run).
+    bool calculando_ = false;
+    QString condicaoDevolucoes_;
+    bool haDevolucoes_ = false;
     QString FiltroPeriodoItem(const QString& campo) const;
     QString CondicoesDevolucao(bool abater) const;
     double RateioFatura(int fatura, const QString& vendedor);
