@@ -396,6 +396,10 @@ public:
     void VerificaSaldoNFCredito(const QString& documento, const QString& cliente, const QString& operacao,
                                 const QString& local, const QString& serie, const QString& pedido,
                                 const QString& sequencia, double total);
+    // A product already on the document: refused, or by the user's answer kept, dropped or added to the
+    // first row (the rows of `ds`); table, columns and condition come from the calling code.
+    void VerificaVendaProdutoRepetido(const QString& produto, const QString& colunaCodigo, db::DataSet& ds,
+                                      const QString& colunaQuantidade, const QString& condicao, const QString& tabela);
     // table, columns and condition are written by the calling code, never typed by a user
     void VerificaVendaProdutoPrecoRepetido(const QString& produto, const QString& colunaCodigo, const QString& tabela,
                                            const QString& condicao, const QString& colunaQuantidade,
@@ -405,6 +409,10 @@ public:
     void PVVerificaItemRentabilidade();
     void VerificaGrupoDescontoMaximo(const QString& grupo, double desconto);
     void VerificaDescontoVendaItemForaEstado(double desconto);
+    // The compositions of the current item through the production and billing packages' windows: the chosen
+    // or composed unit value becomes the item's value (the item's after-post rule is off meanwhile).
+    void PVItemVerificaComposicao(bool flag);
+    void PVItemVerificaComposicaoVariavel();
 
     // ---- the item's operation
     void OperacaoItemNaEntrada();
@@ -456,6 +464,9 @@ private:
     void FaixaVendedor();
     void GravacaoItem(db::DataSet& ds);
     void LimiteCreditoItem(db::DataSet& ds);
+    void ComposicoesAutomaticasItem(db::DataSet& ds, bool inserindo);
+    void GradeItem(db::DataSet& ds);
+    void ComposicaoEspecificaItem(db::DataSet& ds);
     QString codigoExcluido_, pedidoExcluido_, chaveItemExcluido_;
     int sequenciaExcluida_ = 0;
 

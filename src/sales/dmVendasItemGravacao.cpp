@@ -159,15 +159,14 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     PVVerificaCalculoFormula();
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
     if ((generico == "V" || generico == "A") && ProdutoGenerico(produto))
-        Pendente(t, "PVItemVerificaComposicaoVariavel");
+        PVItemVerificaComposicaoVariavel();
     PVVerificaValorTotalItem();
     if (Opcao("PVDESCONTOCOLUNA").toUpper() == "I" && pedido("AUX2").AsString() == "0" && item("DESCONTO").AsFloat() > 0 &&
         NumeroDe(Valor(dm_, "select PCO_VENDA from ACEC1101 where CODIGO = ?", {produto})) == 0)
         MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção "
                                    "abortada!"),
                     true);
-    if (!bSalvandoPedidoVendas && QStringList{"1", "2", "Z", "3"}.contains(generico))
-        Pendente(t, "PVItemInseriComposicaoAutomatica");
+    ComposicoesAutomaticasItem(ds, inserindo);
     if (Opcao("PVDESCONTOPRCL").toUpper() == "Q" && pedido("ORCTCODIGO").AsInteger() > 0 &&
         item("VALOR").AsVariant() != item("VALOR").OldValue() &&
         item("VALOR").AsFloat() < item("VEITVALORSUGERIDO").AsFloat()) {
@@ -180,9 +179,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
             MostraAviso(QStringLiteral("Preço abaixo do sugerido, reveja o preço."));
         }
     }
-    const QString grade = Opcao("PRGRADE").toUpper();
-    if (grade == "S" || grade == "M")
-        Pendente(t, grade == "S" ? "SelecionaGrade" : "SelecionaArvorePedido");
+    GradeItem(ds);
     LimiteCreditoItem(ds);
     PVVerificaSenhaPreco();
     if (!item("VEITCREDOCUMENTO").AsString().isEmpty())
@@ -207,10 +204,12 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     if (item("VEITTOTALALTERADO").AsString() == "S")
         item("TOTAL_UNIT").SetAsFloat(totalDigitado);
     // ---- compositions, quantities and derived columns
-    if ((generico == "M" && inserindo) || (generico == "A" && item("UNIDADE_MEDIDA").AsString() == "CJ"))
-        Pendente(t, "PVItemVerificaComposicao");
+    if (generico == "M" && inserindo)
+        PVItemVerificaComposicao(false);
+    else if (generico == "A" && item("UNIDADE_MEDIDA").AsString() == "CJ")
+        PVItemVerificaComposicao(true);
     if (generico == "E")
-        Pendente(t, "SelecionaComposicaoManual");
+        ComposicaoEspecificaItem(ds);
     if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue())) {
         if (dmProdutos())
             item("QUANTIDADE").SetAsFloat(
