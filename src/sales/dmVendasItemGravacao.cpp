@@ -46,8 +46,6 @@ bool NumeroDigitado(const QString& texto, double& valor)
     return ok;
 }
 
-// Steps that belong to later rules of the order items: passed over with a trace.
-void Pendente(TraceScope& t, const char* rotina) { t(QString::fromLatin1(rotina) + ": rotina não disponível neste módulo"); }
 
 } // namespace
 
@@ -246,12 +244,13 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     TetosDescontoItem(ds, 15, 16);
     VerificaVendaProdutoPrecoRepetido(produto, "CODIGO", "AVEC85IT", " and numero_pedido = " + StrToSQL(item("NUMERO_PEDIDO").AsString()),
                                       "QUANTIDADE", "VALOR", "COD", item("VALOR").AsFloat(), item("COD").AsInteger());
-    if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty()) {
-        if (ServicosVendas().NFVerificaDocumentoGarantia)
-            ServicosVendas().NFVerificaDocumentoGarantia(ds);
-        else
-            Pendente(t, "NFVerificaDocumentoGarantia");
-    }
+    // the warranty check warns; the item is stored all the same
+    if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty() && dmFiscal())
+        dmFiscal()->NFVerificaDocumentoGarantia(item("VEITGARANTIASEQUENCIA").AsInteger(), produto,
+                                                item("VEITGARANTIADOCUMENTO").AsString(), item("VEITGARANTIASERIE").AsString(),
+                                                item("VEITGARANTIAFOCODIGO").AsString(),
+                                                item("VEITGARANTIAOFCODIGO").AsString(), item("VEITGARANTIALOCAL").AsString(),
+                                                item("NUMERO_PEDIDO").AsString(), QString(), false);
     if (item("VEITPROMOCAO").AsString() == "S")
         PVVerificaItemPromocao(produto, item("QUANTIDADE").AsFloat());
     if (dmProdutos())

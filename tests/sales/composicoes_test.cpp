@@ -328,4 +328,71 @@ TEST_F(Composicoes, ProdutoRepetido)
     EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
 }
 
+// ---------------------------------------------------------------- warranty document
+class Garantia : public Composicoes {
+public:
+    void SetUp() override
+    {
+        Composicoes::SetUp();
+        Empresa("DVVERITEM = 'V'");
+        Pedido();
+    }
+    void ItemDoDocumento()
+    {
+        Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, "
+                "QUNATIDADEPRODUTO) values ('000123', '1', '00009', '5', '01', 3, 'P1', 1)");
+    }
+    void NumeroSerie(int codigo, const QString& numero, const QString& documento)
+    {
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO, MEDOCUMENTO, MESERIE, CLCODIGO, "
+                        "OFCODIGO, MELOCAL) values (%1, '%2', 'P1', '00042', %3, '1', '00009', '5', '01')")
+                    .arg(codigo)
+                    .arg(numero, documento.isEmpty() ? QString("null") : "'" + documento + "'"));
+    }
+    void ItemComGarantia()
+    {
+        NovoItem("P1", 1);
+        Campo("VEITGARANTIADOCUMENTO").SetAsString("000123");
+        Campo("VEITGARANTIASERIE").SetAsString("1");
+        Campo("VEITGARANTIAFOCODIGO").SetAsString("00009");
+        Campo("VEITGARANTIAOFCODIGO").SetAsString("5");
+        Campo("VEITGARANTIALOCAL").SetAsString("01");
+        Campo("VEITGARANTIASEQUENCIA").SetAsInteger(3);
+    }
+    const QString cauda = QString::fromUtf8("\rVerifique o item P1 - Produto P1.\rDocumento de Entrada: 000123\rSérie: 1\r"
+                                            "Filial: 01\rCódigo Operação: 5\rCódigo Fornecedor: 00009");
+};
+
+TEST_F(Garantia, DocumentoSemOItemAvisaEGrava)
+{
+    ItemComGarantia();
+    I().Post();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Documento de garantia não possui item vinculado!") + cauda);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 1);
+}
+
+TEST_F(Garantia, NumerosDeSerieDoPedido)
+{
+    ItemDoDocumento();
+    NumeroSerie(1, "NS1", "000123");
+    NumeroSerie(2, "NS2", "");
+    // a product without required serial numbers passes with the item alone
+    ItemComGarantia();
+    I().Post();
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->LastMessage().toStdString();
+    Executa("update ACEC1101 set PRGERANS = 'O' where CODIGO = 'P1'");
+    ItemComGarantia();
+    I().Post();
+    EXPECT_EQ(tela->LastMessage(),
+              QString::fromUtf8("Documento de garantia não possui Número de série NS2 vinculado!") + cauda);
+    // the invoicing check aborts on the first missing number
+    ASSERT_TRUE(bool(ServicosVendas().NFVerificaDocumentoGarantia));
+    I().Locate("COD", 1);
+    EXPECT_THROW(ServicosVendas().NFVerificaDocumentoGarantia(I()), db::EAbort);
+    Executa("update AUGC50NS set MEDOCUMENTO = '000123' where NSCODIGO = 2");
+    tela->Clear();
+    EXPECT_NO_THROW(ServicosVendas().NFVerificaDocumentoGarantia(I()));
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+}
+
 } // namespace
