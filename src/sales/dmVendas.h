@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QColor;
+
 // ---------------------------------------------------------------- module values of the sales order
 extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
 // rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
@@ -325,6 +327,10 @@ public:
     void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);
     void quVendaItemQUANTIDADEChange(db::Field& campo);
     void quVendaItemVALORSetText(db::Field& campo, const QString& texto);
+    // The freight surcharge of the customer's city (UGFRETE "3") or of the redispatch route and carrier ("4")
+    // into the price; the price before it goes to the original-price field.
+    void PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                      const QString& transportador, const QString& tipo, const QString& cidade);
     void quVendaItemTOTAL_UNITChange(db::Field& campo);
     void quVendaItemDESCONTOSetText(db::Field& campo, const QString& texto);
     // The item values from quantity, price and discount (discount, conditional discount and quantity changes).
@@ -442,6 +448,8 @@ public:
 
     // The sales-order window's data-change hook (it registers one while it exists).
     std::function<void(db::DataSet& ds)> dsvendaDataChange;
+    // The colour of the order window's total by the order's average margin (the window registers it).
+    std::function<void(const QColor& cor)> CorTotalPedido;
 
 private:
     void LigaRegrasCabecalho(TdmGlobal& dm);

@@ -11,6 +11,7 @@
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
 #include "products/dmProdutos.h"
+#include "search/uPesquisaVendas.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QDate>
@@ -415,7 +416,7 @@ void TdmVendas::FechamentoEntradaProduto()
         dmFiscal()->Reservado(codigo, true, item("COD_EMB_COLECAO").AsString());
     const QString conta = Opcao("PVCONTACOMISSAO").toUpper();
     if ((conta == "9" || conta == "W") && !codigo.trimmed().isEmpty())
-        t("MostrarUltimaComprasCliente: rotina não disponível neste módulo");
+        MostrarUltimaComprasCliente(quVenda.FieldByName("CODIGO_CLIENTE").AsString(), codigo);
 }
 
 // Step 4.10: the item's commission, each rule over the one before.

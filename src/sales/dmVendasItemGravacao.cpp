@@ -470,6 +470,7 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
 {
     TraceScope t("[TdmGlobal.quVendaItemVALORSetText]");
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
+    const QVariant anterior = campo.AsVariant();
     Desligado<FieldEvento> total(item("TOTAL_UNIT").OnChange);
     Desligado<FieldEvento> valorDesconto(item("VEITVALORDESCONTO").OnChange);
     try {
@@ -511,7 +512,10 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
                       QStringLiteral("Informe a senha para permitir venda de itens com valor maior que o permitido:"));
         }
         campo.SetAsFloat(p);
-        Log("[TdmGlobal.quVendaItemVALORSetText]", "PVVerificaItemFreteAcrescimo: rotina não disponível neste módulo");
+        PVVerificaItemFreteAcrescimo(campo, item("VEITVALORORIGINAL"), quVenda.FieldByName("RCCODIGOREDESPACHO").AsString(),
+                                     quVenda.FieldByName("CODIG_TRANSPORTADORA").AsString(),
+                                     quVenda.FieldByName("VEREDESPACHOTIPO").AsString(),
+                                     quVenda.FieldByName("CIDADE").AsString());
         item("VEITVALORBRUTOITEM").SetAsFloat(Arredonda2Monetario(item("VALOR").AsFloat() * item("QUANTIDADE").AsFloat()));
         if (item("DESCONTO").AsFloat() != 0 && item("QUANTIDADE").AsFloat() > 0 && item("DESCONTO").AsFloat() > 0)
             item("VEITVALORDESCONTO")
@@ -520,7 +524,38 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
         item("VEITVALORUNITARIOIPI").SetAsFloat(ipi > 0 ? item("VALOR").AsFloat() * (1 + ipi / 100) : item("VALOR").AsFloat());
     } catch (const std::exception& e) {
         TratarExcecaoBanco("quVendaItemVALORSetText", e);
+        // a refused price leaves the one before
+        if (campo.AsVariant() != anterior)
+            campo.SetValue(anterior);
         MostraAviso("Valor Unitário Inválido.\r" + TratarExcecao(e), true);
+    }
+}
+
+void TdmVendas::PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                             const QString& transportador, const QString&, const QString& cidade)
+{
+    TraceScope t("[TdmGlobal.PVVerificaItemFreteAcrescimo]");
+    const QString frete = Opcao("UGFRETE").toUpper();
+    if (frete == "3") {
+        original.SetAsFloat(preco.AsFloat());
+        const double s = NumeroDe(Valor(dm_, "select first 1 RCFRETEPERC from AUGC1601 where NOME = ?", {cidade}));
+        if (s > 0)
+            preco.SetAsFloat(preco.AsFloat() * (1 + s / 100));
+    } else if (frete == "4") {
+        const double f = NumeroDe(
+            Valor(dm_, "select first 1 RTVALOR from AUGC16RT where RCCODIGO = ? and FOCODIGO = ?", {regiao, transportador}));
+        const double financeiro = quVenda.FieldByName("VEVALORCUSTOFINANCEIROPERC").AsFloat();
+        const double c = financeiro + f;
+        // the surcharge is taken out of the price: 100 % or more would leave nothing to divide by
+        if (c >= 100)
+            throw db::EDatabaseError(QStringLiteral("Percentual de acréscimo de frete inválido."));
+        original.SetAsFloat(preco.AsFloat());
+        if (c > 0) {
+            const double p = preco.AsFloat() / (1 - c / 100);
+            preco.SetAsFloat(Opcao("CASASVALORUNITARIO").trimmed() == "4" ? Trunc4Casas(p) : Trunc2Casas(p));
+        }
+        if (financeiro > 0 && f > 0)
+            original.SetAsFloat(preco.AsFloat() * (1 - f / 100));
     }
 }
 

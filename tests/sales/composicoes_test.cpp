@@ -395,4 +395,59 @@ TEST_F(Garantia, NumerosDeSerieDoPedido)
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 
+// ---------------------------------------------------------------- freight surcharge on the typed price
+TEST_F(Composicoes, FreteDoRedespachoNoPreco)
+{
+    Empresa("UGFRETE = '4'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00030', 'Transportes', 'T')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0001', 'CAMPINAS', 'SP')");
+    Executa("insert into AUGC16RT (RTCODIGO, FOCODIGO, RCCODIGO, RTVALOR) values (1, '00030', '0001', 3)");
+    Pedido(", VEVALORCUSTOFINANCEIROPERC, RCCODIGOREDESPACHO, CODIG_TRANSPORTADORA", ", 2, '0001', '00030'");
+    NovoItem("P1", 1);
+    Campo("VALOR").SetText("95,00");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 97);
+    // a surcharge of 100 % or more is refused and the price stays
+    Executa("update AUGC16RT set RTVALOR = 98");
+    errosEsperados = 1;   // the refusal is reported
+    EXPECT_THROW(Campo("VALOR").SetText("50,00"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Valor Unitário Inválido.\rPercentual de acréscimo de frete inválido."));
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 100);
+}
+
+TEST_F(Composicoes, FreteDaCidadeNoPreco)
+{
+    Empresa("UGFRETE = '3'");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO, RCFRETEPERC) values ('0001', 'CAMPINAS', 'SP', 10)");
+    Executa("update AUGC0301 set CIDADE = 'CAMPINAS' where CODIGO_CLIENTE = '00001'");
+    Pedido();
+    NovoItem("P1", 1);
+    Campo("VALOR").SetText("20,00");
+    EXPECT_DOUBLE_EQ(Campo("VALOR").AsFloat(), 22);
+    EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 20);
+}
+
+// ---------------------------------------------------------------- average margin after a save
+TEST_F(Composicoes, MargemMediaPintaOTotalDoPedido)
+{
+    Executa("insert into AUGC12ML (CODIGO, MARGEM, COR) values (1, 1000, '$000000FF')");
+    QColor cor;
+    int chamadas = 0;
+    Vendas().CorTotalPedido = [&](const QColor& c) {
+        cor = c;
+        ++chamadas;
+    };
+    Pedido();
+    NovoItem("P1", 1);
+    I().Post();
+    EXPECT_EQ(chamadas, 0) << "only for customer 20";
+    Empresa("UGESPECIFICOEMPRESA = 20");
+    NovoItem("P1", 1);
+    I().Post();
+    Vendas().CorTotalPedido = nullptr;
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_EQ(cor, dmCustos()->RetornaCorLucro(dmCustos()->RetornaTotalLucro()));
+    EXPECT_NE(cor, QColor::fromRgb(0xFFFFFF));
+}
+
 } // namespace
