@@ -427,6 +427,36 @@ TEST_F(Composicoes, FreteDaCidadeNoPreco)
     EXPECT_DOUBLE_EQ(Campo("VEITVALORORIGINAL").AsFloat(), 20);
 }
 
+// ---------------------------------------------------------------- price-list discount of customer 3
+TEST_F(Composicoes, DescontoDaListaDePrecosDoCliente3)
+{
+    Empresa("AT_PRECO_VENDA = 'S', UGESPECIFICOEMPRESA = 3");
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO, RAPERGUNTARDESCONTO) values ('010', 'FERRAGENS', 'S')");
+    Executa("update ACEC1101 set DESCONTO = 3 where CODIGO = 'P1'");
+    Executa("insert into ACEC11LP (LPCODIGO, LPDESCRICAO, LPDATAINICIO, LPDATAFIM) values (1, 'Lista', current_date - 1, "
+            "current_date + 1)");
+    Executa("insert into ACEC11LPIT (LPCODIGO, PRCODIGO, LPITDESCONTOPERC) values (1, 'P1', 12)");
+    Pedido();
+    tela->AnswerQuestion("Sim", "Deseja carregar o desconto da Lista de Preços?");
+    NovoItem("P1", 1);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 12);
+    I().Cancel();
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "Deseja carregar o desconto da Lista de Preços?");
+    NovoItem("P1", 1);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 3);
+    I().Cancel();
+    // the line that does not ask takes the list's discount at once; a list of the customer's state does not count
+    Executa("update RAMO set RAPERGUNTARDESCONTO = 'N'");
+    NovoItem("P1", 1);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 12);
+    I().Cancel();
+    Executa("update RAMO set RAPERGUNTARDESCONTO = 'S'");
+    Executa("update ACEC11LP set LPEXCETOUF = 'RJ;SP'");
+    NovoItem("P1", 1);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 3);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
 // ---------------------------------------------------------------- average margin after a save
 TEST_F(Composicoes, MargemMediaPintaOTotalDoPedido)
 {
