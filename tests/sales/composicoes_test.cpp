@@ -234,6 +234,22 @@ TEST_F(Composicoes, GradeSomaAsLinhasEOPrecoPelaQuantidade)
     EXPECT_DOUBLE_EQ(Gravado("VALOR").toDouble(), 9) << "the step of 5, the largest the 7 reach";
 }
 
+TEST_F(Composicoes, GradeAbaixoDoPrimeiroDegrauMantemOPreco)
+{
+    Empresa("PRGRADE = 'S', PVDESCONTOPRCL = '1'");
+    Executa("insert into ACEC11DA (DASEQUENCIA, PRCODIGO, DAIDENTIFICADOR, DAQUANTIDADE, DAVALOR) values (1, 'P1', 'Q', 10, 8)");
+    pacotes.Answer("Mor3Prd70", "SelecionaGrade", [this](QVariantList&) {
+        NoModulo("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VEITCODIGOGENERICO, VEITSEQUENCIAGENERICO) "
+                 "values ('00042', 2, 'P1', 7, 'P1', 1)");
+        return QVariant(true);
+    });
+    Pedido();
+    NovoItem("P1", 1);
+    I().Post();
+    EXPECT_DOUBLE_EQ(Gravado("QUANTIDADE").toDouble(), 7);
+    EXPECT_DOUBLE_EQ(Gravado("VALOR").toDouble(), 10) << "no step reached: the price stays, never 0";
+}
+
 TEST_F(Composicoes, GradeNaoGravadaDeixaOItem)
 {
     Empresa("PRGRADE = 'S'");
