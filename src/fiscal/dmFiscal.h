@@ -317,6 +317,12 @@ public:
     void RetornaPautaFiscal(const QString& sProduto, const QString& sUF, double& rValor, double& rPercentual);
     bool PartilharICMS(const QString& sCliente, const QString& sOperacao, const QString& sFilial,
                        bool bConsumidorFinal, QString& sUFDestino, QString& sUFOrigem, bool& bContribuinte);
+    // Warns (and with bAbortar aborts) when the warranty entry document lacks the item or, for a product with
+    // required serial numbers, one of the order's (or the return's) serial numbers.
+    void NFVerificaDocumentoGarantia(int iSequencia, const QString& sProduto, const QString& sDocumento,
+                                     const QString& sSerie, const QString& sFornecedor, const QString& sOperacao,
+                                     const QString& sFilial, const QString& sPedido, const QString& sDevolucao,
+                                     bool bAbortar);
 
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;

@@ -305,41 +305,14 @@ void InsereTabelaFlex(const QString& tipo, const QString& pedido, const QString&
                       const QString& produto, double credito, double debito, double valor, double desconto,
                       double descontoPercentual)
 {
-    TraceScope t("[TdmGlobal.InsereTabelaFlex]");
-    if (debito > 0 && credito > 0)
-        MostraAviso("Você não pode lançar debito e crédito no mesmo registro na tabela flex", true);
-    TdmGlobal& dm = *dmGlobal;
-    const QString flag = dm.CarregaDado("coalesce(PRTABELAFLEX, 'N')", "ACEC1101", "where CODIGO = 'ACERTO'");
-    const bool existe = dm.ContadorDados("CODIGO", "ACEC1101", "ACERTO") > 0;
-    if (existe && flag.trimmed() == "N")
+    // one rule for the seller's balance: the order items' (floored at 0, the change it made kept on the entry)
+    TdmVendas* vendas = dmVendas();
+    if (!vendas)
         return;
-    db::Query q(&dm.Database1, &dm.IBTransaction1, "quInsereTabelaFlex");
-    q.SQL = {"insert into AVEC85ITDS (ITDSCODIGO, ITDSTIPO, VECODIGO, ITSEQUENCIA, FCOD, PRCODIGO, ITDSVALORCREDITO,",
-             "  ITDSVALORDEBITO, ITDSVALOR, ITUSUARIO, ITDATA, ITDSDESCONTO, ITDSDESCONTOPERC)",
-             "values ((select coalesce(max(ITDSCODIGO), 0) + 1 from AVEC85ITDS), :TIPO, :PEDIDO, :ITEM, :FCOD,",
-             "  :PRODUTO, :CREDITO, :DEBITO, :VALOR, :USUARIO, :DATA, :DESCONTO, :DESCONTOPERC)"};
-    q.ParamByName("TIPO").SetAsString(tipo);
-    q.ParamByName("PEDIDO").SetAsString(pedido);
-    q.ParamByName("ITEM").SetAsInteger(item.toInt());
-    q.ParamByName("FCOD").SetAsString(vendedor);
-    q.ParamByName("PRODUTO").SetAsString(produto);
-    q.ParamByName("CREDITO").SetAsFloat(credito);
-    q.ParamByName("DEBITO").SetAsFloat(debito);
-    q.ParamByName("VALOR").SetAsFloat(valor);
-    q.ParamByName("USUARIO").SetAsString(IbUserName);
-    q.ParamByName("DATA").SetAsDateTime(QDateTime::currentDateTime());
-    q.ParamByName("DESCONTO").SetAsFloat(desconto);
-    q.ParamByName("DESCONTOPERC").SetAsFloat(descontoPercentual);
-    q.ExecSQL();
-    db::Query s(&dm.Database1, &dm.IBTransaction1, "quSaldoTabelaFlex");
-    s.SQL = {"update AUGC0501 set FOSALDOTABELAFLEX = maxvalue(0, coalesce(FOSALDOTABELAFLEX, 0) + :CREDITO - :DEBITO)",
-             "where FCOD = :FCOD"};
-    s.ParamByName("CREDITO").SetAsFloat(credito);
-    s.ParamByName("DEBITO").SetAsFloat(debito);
-    s.ParamByName("FCOD").SetAsString(vendedor);
-    s.ExecSQL();
-    if (dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.CommitRetaining();
+    vendas->InsereTabelaFlex(tipo, pedido, item, vendedor, produto, credito, debito, valor, desconto,
+                             descontoPercentual);
+    if (dmGlobal->IBTransaction1.InTransaction())
+        dmGlobal->IBTransaction1.CommitRetaining();
 }
 
 } // namespace parceiros

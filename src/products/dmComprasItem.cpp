@@ -167,7 +167,10 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
         return;
     db::DataSet& ds = f.Owner();
     const QString fornecedor = quCompra.FieldByName("CODIGO_FORNECEDOR").AsString().trimmed();
-    t("VerificaVendaProdutoRepetido: rotina não disponível neste módulo");
+    if (TdmVendas* vendas = dmVendas())
+        vendas->VerificaVendaProdutoRepetido(
+            codigo, "codigo", ds, "QUANTIDADE",
+            " and numero_pedido = " + StrToSQL(quCompra.FieldByName("NUMERO_PEDIDO").AsString()), "acoc80it");
     db::Query p(&dm_.Database1, &dm_.IBTransaction1, "quProdutoCompra");
     p.SetSQLText("select p.*, g.GRDESCONTOCOMPRA, col.MARCA, f.FNOME from ACEC1101 p "
                  "left outer join ACEC1201 g on g.CODIGO = p.GRUPO "

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QColor;
+
 // ---------------------------------------------------------------- module values of the sales order
 extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
 // rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
@@ -325,6 +327,10 @@ public:
     void quVendaItemQUANTIDADESetText(db::Field& campo, const QString& texto);
     void quVendaItemQUANTIDADEChange(db::Field& campo);
     void quVendaItemVALORSetText(db::Field& campo, const QString& texto);
+    // The freight surcharge of the customer's city (UGFRETE "3") or of the redispatch route and carrier ("4")
+    // into the price; the price before it goes to the original-price field.
+    void PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                      const QString& transportador, const QString& tipo, const QString& cidade);
     void quVendaItemTOTAL_UNITChange(db::Field& campo);
     void quVendaItemDESCONTOSetText(db::Field& campo, const QString& texto);
     // The item values from quantity, price and discount (discount, conditional discount and quantity changes).
@@ -396,6 +402,10 @@ public:
     void VerificaSaldoNFCredito(const QString& documento, const QString& cliente, const QString& operacao,
                                 const QString& local, const QString& serie, const QString& pedido,
                                 const QString& sequencia, double total);
+    // A product already on the document: refused, or by the user's answer kept, dropped or added to the
+    // first row (the rows of `ds`); table, columns and condition come from the calling code.
+    void VerificaVendaProdutoRepetido(const QString& produto, const QString& colunaCodigo, db::DataSet& ds,
+                                      const QString& colunaQuantidade, const QString& condicao, const QString& tabela);
     // table, columns and condition are written by the calling code, never typed by a user
     void VerificaVendaProdutoPrecoRepetido(const QString& produto, const QString& colunaCodigo, const QString& tabela,
                                            const QString& condicao, const QString& colunaQuantidade,
@@ -405,6 +415,10 @@ public:
     void PVVerificaItemRentabilidade();
     void VerificaGrupoDescontoMaximo(const QString& grupo, double desconto);
     void VerificaDescontoVendaItemForaEstado(double desconto);
+    // The compositions of the current item through the production and billing packages' windows: the chosen
+    // or composed unit value becomes the item's value (the item's after-post rule is off meanwhile).
+    void PVItemVerificaComposicao(bool flag);
+    void PVItemVerificaComposicaoVariavel();
 
     // ---- the item's operation
     void OperacaoItemNaEntrada();
@@ -434,6 +448,8 @@ public:
 
     // The sales-order window's data-change hook (it registers one while it exists).
     std::function<void(db::DataSet& ds)> dsvendaDataChange;
+    // The colour of the order window's total by the order's average margin (the window registers it).
+    std::function<void(const QColor& cor)> CorTotalPedido;
 
 private:
     void LigaRegrasCabecalho(TdmGlobal& dm);
@@ -456,6 +472,9 @@ private:
     void FaixaVendedor();
     void GravacaoItem(db::DataSet& ds);
     void LimiteCreditoItem(db::DataSet& ds);
+    void ComposicoesAutomaticasItem(db::DataSet& ds, bool inserindo);
+    void GradeItem(db::DataSet& ds);
+    void ComposicaoEspecificaItem(db::DataSet& ds);
     QString codigoExcluido_, pedidoExcluido_, chaveItemExcluido_;
     int sequenciaExcluida_ = 0;
 

@@ -79,9 +79,10 @@ void TdmVendas::InsereTabelaFlex(const QString& tipo, const QString& pedido, con
     TraceScope t("[TdmGlobal.InsereTabelaFlex]");
     if (vendedor.trimmed().isEmpty() || produto.trimmed().isEmpty())
         return;
-    // an adjustment names no product ("ACERTO"): only product entries depend on the product's scheme
-    if (tipo != "A" &&
-        TextoDe(Valor(dm_, "select coalesce(PRTABELAFLEX, 'N') from ACEC1101 where CODIGO = ?", {produto})) != "S")
+    // a product the register lacks (the seller windows' "ACERTO") is not outside the scheme; an empty flag is
+    const QVariant flag = Valor(dm_, "select coalesce(PRTABELAFLEX, 'N') from ACEC1101 where CODIGO = ?", {produto});
+    const QString f = TextoDe(flag).trimmed().toUpper();
+    if (!flag.isNull() && (f.isEmpty() || f == "N"))
         return;
     if (credito > 0 && debito > 0)
         MostraAviso(QStringLiteral("Você não pode lançar debito e crédito no mesmo registro na tabela flex"), true);

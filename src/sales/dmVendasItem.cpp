@@ -7,8 +7,11 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
+#include "products/dmProdutos.h"
+#include "search/uPesquisaVendas.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QDate>
@@ -195,7 +198,7 @@ void TdmVendas::quVendaItemCODIGOSetText(db::Field& campo, const QString& texto)
 void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
 {
     TraceScope t("[TdmGlobal.quVendaItemCODIGOChange]");
-    const QString codigo = campo.AsString();
+    QString codigo = campo.AsString();
     if (NumeroCliente() == 18 && !codigo.trimmed().isEmpty()) {
         bool ok = false;
         codigo.trimmed().toDouble(&ok);
@@ -204,11 +207,20 @@ void TdmVendas::quVendaItemCODIGOChange(db::Field& campo)
     }
     if (!codigo.trimmed().isEmpty()) {
         try {
-            // the kit offer belongs to the stock rules, not in the module yet
-            if (Opcao("UGOFERECEKIT").toUpper() == "S")
-                t("OferecerKit: rotina não disponível neste módulo");
-            // repeated product: its check comes with the item checks
-            t("VerificaVendaProdutoRepetido: rotina não disponível neste módulo");
+            // a kit holding the product may be sold instead; the entry goes on with the kit (stored with this
+            // handler off, so the kit's entry runs once)
+            if (Opcao("UGOFERECEKIT").toUpper() == "S" && dmProdutos()) {
+                QString kit;
+                dmProdutos()->OferecerKit(codigo, kit);
+                if (!kit.trimmed().isEmpty()) {
+                    Desligado<FieldEvento> mudanca(campo.OnChange);
+                    campo.SetAsString(kit);
+                    codigo = kit;
+                }
+            }
+            VerificaVendaProdutoRepetido(codigo, "codigo", quVendaItem, "QUANTIDADE",
+                                         " and numero_pedido = " + StrToSQL(quVenda.FieldByName("NUMERO_PEDIDO").AsString()),
+                                         "avec85it");
             const bool numerico = NumeroCliente() == 5;
             QVariantList valores;
             const bool porFilial = Opcao("PRESTOQUEPORFILIAL").toUpper() == "S";
@@ -404,7 +416,7 @@ void TdmVendas::FechamentoEntradaProduto()
         dmFiscal()->Reservado(codigo, true, item("COD_EMB_COLECAO").AsString());
     const QString conta = Opcao("PVCONTACOMISSAO").toUpper();
     if ((conta == "9" || conta == "W") && !codigo.trimmed().isEmpty())
-        t("MostrarUltimaComprasCliente: rotina não disponível neste módulo");
+        MostrarUltimaComprasCliente(quVenda.FieldByName("CODIGO_CLIENTE").AsString(), codigo);
 }
 
 // Step 4.10: the item's commission, each rule over the one before.

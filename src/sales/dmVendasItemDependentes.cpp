@@ -7,6 +7,9 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
+#include "platform/db/FieldFormat.h"
+#include "products/dmCustos.h"
+#include <QColor>
 #include "platform/db/Errors.h"
 #include <QDate>
 #include <QString>
@@ -71,8 +74,13 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
             MostraAviso("Erro ao confirmar item: " + TratarExcecao(e));
         }
     }
-    if (NumeroCliente() == 20 && !ds.IsEmpty())
-        t("RetornaTotalLucro: rotina não disponível neste módulo");
+    if (NumeroCliente() == 20 && !ds.IsEmpty() && dmCustos()) {
+        const double lucro = dmCustos()->RetornaTotalLucro();
+        if (bDetectarErroSQL)
+            MostraAviso("Pegou lucro geral de: %" + db::FormatFloat("0.00", lucro));
+        if (CorTotalPedido)
+            CorTotalPedido(dmCustos()->RetornaCorLucro(lucro));
+    }
 }
 
 // ---------------------------------------------------------------- before an item is edited

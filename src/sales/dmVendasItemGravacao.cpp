@@ -46,8 +46,6 @@ bool NumeroDigitado(const QString& texto, double& valor)
     return ok;
 }
 
-// Steps that belong to later rules of the order items: passed over with a trace.
-void Pendente(TraceScope& t, const char* rotina) { t(QString::fromLatin1(rotina) + ": rotina não disponível neste módulo"); }
 
 } // namespace
 
@@ -159,15 +157,14 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     PVVerificaCalculoFormula();
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
     if ((generico == "V" || generico == "A") && ProdutoGenerico(produto))
-        Pendente(t, "PVItemVerificaComposicaoVariavel");
+        PVItemVerificaComposicaoVariavel();
     PVVerificaValorTotalItem();
     if (Opcao("PVDESCONTOCOLUNA").toUpper() == "I" && pedido("AUX2").AsString() == "0" && item("DESCONTO").AsFloat() > 0 &&
         NumeroDe(Valor(dm_, "select PCO_VENDA from ACEC1101 where CODIGO = ?", {produto})) == 0)
         MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção "
                                    "abortada!"),
                     true);
-    if (!bSalvandoPedidoVendas && QStringList{"1", "2", "Z", "3"}.contains(generico))
-        Pendente(t, "PVItemInseriComposicaoAutomatica");
+    ComposicoesAutomaticasItem(ds, inserindo);
     if (Opcao("PVDESCONTOPRCL").toUpper() == "Q" && pedido("ORCTCODIGO").AsInteger() > 0 &&
         item("VALOR").AsVariant() != item("VALOR").OldValue() &&
         item("VALOR").AsFloat() < item("VEITVALORSUGERIDO").AsFloat()) {
@@ -180,9 +177,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
             MostraAviso(QStringLiteral("Preço abaixo do sugerido, reveja o preço."));
         }
     }
-    const QString grade = Opcao("PRGRADE").toUpper();
-    if (grade == "S" || grade == "M")
-        Pendente(t, grade == "S" ? "SelecionaGrade" : "SelecionaArvorePedido");
+    GradeItem(ds);
     LimiteCreditoItem(ds);
     PVVerificaSenhaPreco();
     if (!item("VEITCREDOCUMENTO").AsString().isEmpty())
@@ -207,10 +202,12 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     if (item("VEITTOTALALTERADO").AsString() == "S")
         item("TOTAL_UNIT").SetAsFloat(totalDigitado);
     // ---- compositions, quantities and derived columns
-    if ((generico == "M" && inserindo) || (generico == "A" && item("UNIDADE_MEDIDA").AsString() == "CJ"))
-        Pendente(t, "PVItemVerificaComposicao");
+    if (generico == "M" && inserindo)
+        PVItemVerificaComposicao(false);
+    else if (generico == "A" && item("UNIDADE_MEDIDA").AsString() == "CJ")
+        PVItemVerificaComposicao(true);
     if (generico == "E")
-        Pendente(t, "SelecionaComposicaoManual");
+        ComposicaoEspecificaItem(ds);
     if (Opcao("PRMULTIPLA").toUpper() == "S" && (inserindo || item("QUANTIDADE").AsVariant() != item("QUANTIDADE").OldValue())) {
         if (dmProdutos())
             item("QUANTIDADE").SetAsFloat(
@@ -247,12 +244,13 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     TetosDescontoItem(ds, 15, 16);
     VerificaVendaProdutoPrecoRepetido(produto, "CODIGO", "AVEC85IT", " and numero_pedido = " + StrToSQL(item("NUMERO_PEDIDO").AsString()),
                                       "QUANTIDADE", "VALOR", "COD", item("VALOR").AsFloat(), item("COD").AsInteger());
-    if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty()) {
-        if (ServicosVendas().NFVerificaDocumentoGarantia)
-            ServicosVendas().NFVerificaDocumentoGarantia(ds);
-        else
-            Pendente(t, "NFVerificaDocumentoGarantia");
-    }
+    // the warranty check warns; the item is stored all the same
+    if (Opcao("DVVERITEM").toUpper() == "V" && !item("VEITGARANTIADOCUMENTO").AsString().isEmpty() && dmFiscal())
+        dmFiscal()->NFVerificaDocumentoGarantia(item("VEITGARANTIASEQUENCIA").AsInteger(), produto,
+                                                item("VEITGARANTIADOCUMENTO").AsString(), item("VEITGARANTIASERIE").AsString(),
+                                                item("VEITGARANTIAFOCODIGO").AsString(),
+                                                item("VEITGARANTIAOFCODIGO").AsString(), item("VEITGARANTIALOCAL").AsString(),
+                                                item("NUMERO_PEDIDO").AsString(), QString(), false);
     if (item("VEITPROMOCAO").AsString() == "S")
         PVVerificaItemPromocao(produto, item("QUANTIDADE").AsFloat());
     if (dmProdutos())
@@ -472,6 +470,7 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
 {
     TraceScope t("[TdmGlobal.quVendaItemVALORSetText]");
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
+    const QVariant anterior = campo.AsVariant();
     Desligado<FieldEvento> total(item("TOTAL_UNIT").OnChange);
     Desligado<FieldEvento> valorDesconto(item("VEITVALORDESCONTO").OnChange);
     try {
@@ -513,7 +512,10 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
                       QStringLiteral("Informe a senha para permitir venda de itens com valor maior que o permitido:"));
         }
         campo.SetAsFloat(p);
-        Log("[TdmGlobal.quVendaItemVALORSetText]", "PVVerificaItemFreteAcrescimo: rotina não disponível neste módulo");
+        PVVerificaItemFreteAcrescimo(campo, item("VEITVALORORIGINAL"), quVenda.FieldByName("RCCODIGOREDESPACHO").AsString(),
+                                     quVenda.FieldByName("CODIG_TRANSPORTADORA").AsString(),
+                                     quVenda.FieldByName("VEREDESPACHOTIPO").AsString(),
+                                     quVenda.FieldByName("CIDADE").AsString());
         item("VEITVALORBRUTOITEM").SetAsFloat(Arredonda2Monetario(item("VALOR").AsFloat() * item("QUANTIDADE").AsFloat()));
         if (item("DESCONTO").AsFloat() != 0 && item("QUANTIDADE").AsFloat() > 0 && item("DESCONTO").AsFloat() > 0)
             item("VEITVALORDESCONTO")
@@ -522,7 +524,38 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
         item("VEITVALORUNITARIOIPI").SetAsFloat(ipi > 0 ? item("VALOR").AsFloat() * (1 + ipi / 100) : item("VALOR").AsFloat());
     } catch (const std::exception& e) {
         TratarExcecaoBanco("quVendaItemVALORSetText", e);
+        // a refused price leaves the one before
+        if (campo.AsVariant() != anterior)
+            campo.SetValue(anterior);
         MostraAviso("Valor Unitário Inválido.\r" + TratarExcecao(e), true);
+    }
+}
+
+void TdmVendas::PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                             const QString& transportador, const QString&, const QString& cidade)
+{
+    TraceScope t("[TdmGlobal.PVVerificaItemFreteAcrescimo]");
+    const QString frete = Opcao("UGFRETE").toUpper();
+    if (frete == "3") {
+        original.SetAsFloat(preco.AsFloat());
+        const double s = NumeroDe(Valor(dm_, "select first 1 RCFRETEPERC from AUGC1601 where NOME = ?", {cidade}));
+        if (s > 0)
+            preco.SetAsFloat(preco.AsFloat() * (1 + s / 100));
+    } else if (frete == "4") {
+        const double f = NumeroDe(
+            Valor(dm_, "select first 1 RTVALOR from AUGC16RT where RCCODIGO = ? and FOCODIGO = ?", {regiao, transportador}));
+        const double financeiro = quVenda.FieldByName("VEVALORCUSTOFINANCEIROPERC").AsFloat();
+        const double c = financeiro + f;
+        // the surcharge is taken out of the price: 100 % or more would leave nothing to divide by
+        if (c >= 100)
+            throw db::EDatabaseError(QStringLiteral("Percentual de acréscimo de frete inválido."));
+        original.SetAsFloat(preco.AsFloat());
+        if (c > 0) {
+            const double p = preco.AsFloat() / (1 - c / 100);
+            preco.SetAsFloat(Opcao("CASASVALORUNITARIO").trimmed() == "4" ? Trunc4Casas(p) : Trunc2Casas(p));
+        }
+        if (financeiro > 0 && f > 0)
+            original.SetAsFloat(preco.AsFloat() * (1 - f / 100));
     }
 }
 

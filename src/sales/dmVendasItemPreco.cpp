@@ -7,6 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
+#include "products/dmProdutos.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -543,8 +544,23 @@ void TdmVendas::MaiorDesconto(db::Query& produto)
     candidato(produto.FieldByName("DESCONTO").AsFloat());
     if (!c.IsEmpty())
         candidato(c.Fields(4).AsFloat());
-    if (NumeroCliente() == 3 && !c.IsEmpty())
-        Log("[TdmGlobal.quVendaItemCODIGOChange]", "RetornaDescontoListaPreco: rotina não disponível neste módulo");
+    if (NumeroCliente() == 3 && !c.IsEmpty() && dmProdutos()) {
+        const QString ramo = c.Fields(1).AsString(), subRamo = c.Fields(2).AsString();
+        const double lista = dmProdutos()->RetornaDescontoListaPreco(codigo, ramo, subRamo, cliente);
+        if (c.Fields(5).AsString().trimmed().toUpper() == "N") {
+            candidato(lista);
+        } else if (Valor(dm_, "select count(*) from ACEC11LPIT lpi join ACEC11LP lp on lp.LPCODIGO = lpi.LPCODIGO "
+                              "where cast(lp.LPDATAINICIO as date) <= ? and cast(lp.LPDATAFIM as date) >= ? and "
+                              "(lp.RACODIGO = ? or coalesce(lp.RACODIGO, '') = '') and (lp.RACODIGOSUBRAMO = ? or "
+                              "coalesce(lp.RACODIGOSUBRAMO, '') = '') and lpi.PRCODIGO = ? and "
+                              "(coalesce(lp.LPEXCETOUF, '') = '' or not (lp.LPEXCETOUF containing ?))",
+                         {QDate::currentDate(), QDate::currentDate(), ramo.trimmed(), subRamo.trimmed(), codigo.trimmed(),
+                          c.Fields(3).AsString()})
+                       .toInt() > 0 &&
+                   MostraPergunta(QStringLiteral("Deseja carregar o desconto da Lista de Preços?"), {"Sim", "Não"}) == "Sim") {
+            candidato(lista);
+        }
+    }
     item("DESCONTO").SetAsFloat(maior);
     item("VEITDESCORIGINAL").SetAsFloat(maior);
 }

@@ -129,6 +129,48 @@ void TdmVendas::VerificaSaldoNFCredito(const QString& documento, const QString& 
                     true);
 }
 
+void TdmVendas::VerificaVendaProdutoRepetido(const QString& produto, const QString& colunaCodigo, db::DataSet& ds,
+                                             const QString& colunaQuantidade, const QString& condicao,
+                                             const QString& tabela)
+{
+    TraceScope t("[TdmGlobal.VerificaVendaProdutoRepetido]");
+    const QString regra = Opcao("PRODUTOREPETIDO").toUpper();
+    if (produto.isEmpty() || ProdutoGenerico(produto) || !QStringList{"N", "A", "T", "1"}.contains(regra))
+        return;
+    // table, columns and condition come from the calling code; the code is bound
+    if (Valor(dm_, "select count(*) from " + tabela + " where " + colunaCodigo + " = ? " + condicao, {produto.toUpper()})
+            .toInt() == 0)
+        return;
+    if (regra == "N") {
+        t("PRODUTOREPETIDO = " + regra);
+        ds.FieldByName(colunaCodigo).Clear();
+        MostraAviso(QStringLiteral("Produto já inserido!"), true);
+    }
+    t("PRODUTOREPETIDO = " + regra + " PVABREOC = " + Opcao("PVABREOC"));
+    const QString resposta = Opcao("PVABREOC").toUpper() == "P"
+                                 ? QStringLiteral("Sim")
+                                 : MostraPergunta(QStringLiteral("Produto já inserido! Deseja continuar?"),
+                                                  {"Sim", QStringLiteral("Não"), "Somar"});
+    if (resposta == "Sim")
+        return;
+    if (resposta == "Somar")
+        t("Resposta: Somar");
+    ds.Cancel();
+    const bool achou = ds.Locate(colunaCodigo, produto);
+    if (resposta == "Somar") {
+        t((achou ? "Localizou Produto:" : "Não Localizou Produto:") + produto);
+        double quantidade = 0;
+        if (SelecionaValorNumerico(QStringLiteral("Quantidade"), QStringLiteral("Informe a quantidade a somar"),
+                                   quantidade)) {
+            ds.Edit();
+            ds.FieldByName(colunaQuantidade).SetAsFloat(ds.FieldByName(colunaQuantidade).AsFloat() + quantidade);
+            ds.Post();
+            t("Deu Post");
+        }
+    }
+    throw db::EAbort();
+}
+
 void TdmVendas::VerificaVendaProdutoPrecoRepetido(const QString& produto, const QString& colunaCodigo,
                                                   const QString& tabela, const QString& condicao, const QString&,
                                                   const QString& colunaValor, const QString& colunaSequencia,

@@ -276,6 +276,7 @@ TfmVendas::~TfmVendas()
     if (TdmVendas* v = dmVendas()) {
         v->quVenda.RemoveObserver(&d->observador);
         v->dsvendaDataChange = nullptr;
+        v->CorTotalPedido = nullptr;
     }
 }
 
@@ -318,6 +319,9 @@ void TfmVendas::FormCreate()
     d->observador.janela = this;
     v.quVenda.AddObserver(&d->observador);
     v.dsvendaDataChange = [this](db::DataSet&) { dsvendaDataChange(); };
+    v.CorTotalPedido = [this](const QColor& cor) {
+        ui_->dbedTotal->setStyleSheet("font-weight: bold; color: " + cor.name() + ";");
+    };
 
     // 1. the window's and the grid's saved layouts
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);

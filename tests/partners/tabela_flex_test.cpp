@@ -168,3 +168,18 @@ TEST_F(TabelaFlex, SenhaErradaOuSaldoNegativoNaoLancam)
 }
 
 } // namespace
+
+namespace {
+
+// The correction goes through the order items' flex rule: the entry keeps the change it made to the balance.
+TEST_F(TabelaFlex, AcertoGuardaAAlteracaoDoSaldo)
+{
+    Executa("update AUGC0501 set FOSALDOTABELAFLEX = 80 where FCOD = '00007'");
+    P().CarregaPrestador("00007");
+    tela->AnswerPassword("segredo").AnswerNumber(30);
+    AcertaSaldoTabelaFlex(Q());
+    EXPECT_DOUBLE_EQ(Saldo(), 30);
+    EXPECT_DOUBLE_EQ(Valor("select ITDSVALORAPLICADO from AVEC85ITDS").toDouble(), -50);
+}
+
+} // namespace
