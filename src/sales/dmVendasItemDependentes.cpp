@@ -2,6 +2,7 @@
 // (the order's lock), before and after it is deleted (its dependent rows go with it, as one unit with the
 // item's own delete), and the re-save of every item of the order.
 #include "sales/dmVendas.h"
+#include "search/uPesquisaProdutos.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -56,10 +57,38 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
         quVenda.FieldByName("IMPRESSO_NF").AsString() != "C")
         t("AtualizaVendaItemOrdemProducao: rotina não disponível neste módulo");
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
-    if (generico == "C")
-        t("MostrarComposicaoJanela: rotina não disponível neste módulo");
-    if (generico == "S")
-        t("SelecionaComposicaoGenerico: rotina não disponível neste módulo");
+    if (generico == "C") {
+        QString componente;
+        if (MostrarComposicaoJanela(item("CODIGO").AsString(), componente)) {
+            Comita();
+            const QString pedido = item("NUMERO_PEDIDO").AsString();
+            vendas::Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and AUX2 = ?",
+                            {pedido, item("COD").AsInteger()});
+            Comita();
+            ItemNovo novo;
+            novo.produto = componente;
+            novo.pedido = pedido;
+            novo.quantidade = item("QUANTIDADE").AsFloat();
+            novo.aux2 = item("COD").AsInteger();
+            novo.observacao = "COLECAO FECHADA";
+            novo.local = item("LECODIGO").AsString();
+            InseriProdutoPendencia(novo);
+        }
+    }
+    if (generico == "S") {
+        // the appended rows post through the item rules without coming back here
+        auto depois = std::exchange(ds.AfterPost, nullptr);
+        struct Religa {
+            db::DataSet& ds;
+            std::function<void(db::DataSet&)> h;
+            ~Religa() { ds.AfterPost = std::move(h); }
+        } religa{ds, std::move(depois)};
+        const QString produto = item("CODIGO").AsString();
+        if (SelecionaComposicaoGenerico(produto, "CODIGO", "QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO",
+                                        "VEITCODIGOGENERICO", "VEITSEQUENCIAITEMORIGEM", produto,
+                                        item("QUANTIDADE").AsFloat(), item("COD").AsInteger(), ds))
+            MostraAviso("Operação efetuada com sucesso!");
+    }
     if (generico == "I" || generico == "D")
         t("PVItemCarregaCompostos: rotina não disponível neste módulo");
     if (generico == "X") {

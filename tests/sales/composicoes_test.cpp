@@ -8,6 +8,10 @@
 #include "products/dmCustos.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include <QTimer>
+#include <QApplication>
+#include "search/uPesquisa.h"
+#include "platform/ui/DBGrid.h"
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -96,8 +100,9 @@ TEST_P(JanelaComposicao, OValorEscolhidoVaiParaOItem)
     EXPECT_EQ(a[2].toString(), "0");
     EXPECT_EQ(a[5].toBool(), c.flag1);
     EXPECT_EQ(a[6].toBool(), c.flag2);
-    if (QString(c.generico) != "E")
+    if (QString(c.generico) != "E") {
         EXPECT_FALSE(depoisLigado) << "the item's after-post rule is off while the window is open";
+    }
     EXPECT_TRUE(bool(I().AfterPost));
     EXPECT_DOUBLE_EQ(Gravado("VALOR").toDouble(), c.esperado);
 }
@@ -312,6 +317,56 @@ TEST_F(Composicoes, KitEscolhidoEntraNoLugarDoProduto)
     tela->Cancel(ui::PromptKind::Selection);
     NovoItem("P1", 1);
     EXPECT_EQ(Campo("CODIGO").AsString(), "P1");
+}
+
+// After an item is saved, the composition window puts the chosen component in as an item of its own
+// ("C"), and the generic components' lists append the chosen alternatives ("S").
+TEST_F(Composicoes, ComponenteEscolhidoDepoisDeGravarOItem)
+{
+    Produto("KIT1", 50);
+    Produto("C1", 3);
+    Produto("C2", 4);
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMGENERICO, CMCODIGO, CMQUANTIDADE) values ('KIT1', 1, 'N', 'C1', 2)");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMGENERICO, CMCODIGO, CMQUANTIDADE) values ('KIT1', 2, 'N', 'C2', 1)");
+    Empresa("GPITEMGENERICO = 'C'");
+    Pedido();
+    QTimer::singleShot(0, [] {
+        auto* f = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Composição do Produto"));
+        f->DataSet()->Locate("CMCODIGO", "C2");
+        f->SetModalResult(ui::mrOk);
+    });
+    NovoItem("KIT1", 3);
+    I().Post();
+    EXPECT_EQ(Valor("select list(CODIGO || '|' || cast(QUANTIDADE as integer) || '|' || cast(AUX2 as integer) || '|' || "
+                    "coalesce(OBS, '')) from AVEC85IT where NUMERO_PEDIDO = '00042' and CODIGO = 'C2'")
+                  .toString(),
+              "C2|3|1|COLECAO FECHADA");
+}
+
+TEST_F(Composicoes, AlternativasDosGenericosDepoisDeGravarOItem)
+{
+    Produto("KIT1", 50);
+    Produto("G1", 0);
+    Produto("A1", 7, ", PRCODIGOALTERNATIVO", ", 'G1'");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMGENERICO, CMCODIGO, CMQUANTIDADE) values ('KIT1', 1, 'S', 'G1', 2)");
+    Empresa("GPITEMGENERICO = 'S'");
+    Pedido();
+    QTimer::singleShot(0, [] {
+        auto* f = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->DataSet()->First();
+        f->dbgdPesquisa->SelectRow(f->DataSet()->GetBookmark(), true);
+        f->SetModalResult(ui::mrOk);
+    });
+    NovoItem("KIT1", 3);
+    I().Post();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    ASSERT_TRUE(I().Locate("CODIGO", "A1"));
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 6);
+    EXPECT_EQ(Campo("VEITCODIGOGENERICO").AsString(), "KIT1");
+    EXPECT_EQ(Campo("VEITSEQUENCIAITEMORIGEM").AsInteger(), 1);
 }
 
 TEST_F(Composicoes, ProdutoRepetido)
