@@ -706,7 +706,7 @@ void TqrVendasImpressaoPersonalizada::GerarImpressaoPedidoVenda(const QString& p
             obs->Next();
         }
         auto med = Consulta("quMedidaItemImpressao", "select VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2 from "
-                                                     "AVEC85VEME where VECODIGO = :PEDIDO order by VEITCODIGO, VEMECODIGO");
+                                                     "AVEC85VEME where VECODIGO = cast(:PEDIDO as varchar(20)) order by VEITCODIGO, VEMECODIGO");
         med->ParamByName("PEDIDO").SetAsString(n);
         med->Open();
         while (!med->Eof()) {
