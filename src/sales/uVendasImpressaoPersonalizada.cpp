@@ -164,6 +164,7 @@ struct DadosItensImpressao {
     QHash<int, QList<QPair<double, double>>> medidas;   // AVEC85VEME of the order, by item sequence
     QList<QPair<double, double>> medidasAtuais;
     QString observacaoAtual, observacaoAdicional;   // printed as they are (no inline expressions)
+    std::unique_ptr<db::Query> foto;                // the item photo, prepared once for the print
 };
 
 TqrVendasImpressaoPersonalizada::TqrVendasImpressaoPersonalizada(VarianteImpressaoPersonalizada variante)
@@ -842,8 +843,14 @@ void TqrVendasImpressaoPersonalizada::CarregaImagemItem()
             CarregaQRImagem(dmGlobal->CarregaDado("FOTO", "ACEC1201", " where CODIGO = " + StrToSQL(grupo)), img->Picture);
             return;
         }
-        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quFotoItemImpressao");
-        q.SetSQLText("select FTFOTO, FTCAMINHO from AUGC70FT where FTCODIGO = :CODIGO and FTID = 'P' and FTSEQUENCIA = 0");
+        if (!dados_->foto) {
+            dados_->foto = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1,
+                                                       "quFotoItemImpressao");
+            dados_->foto->SetSQLText("select FTFOTO, FTCAMINHO from AUGC70FT where FTCODIGO = :CODIGO and "
+                                     "FTID = 'P' and FTSEQUENCIA = 0");
+        }
+        db::Query& q = *dados_->foto;
+        q.Close();
         q.ParamByName("CODIGO").SetAsString(quVendaImpPer.FieldByName("CODIGO").AsString());
         q.Open();
         if (q.Eof())

@@ -3,7 +3,9 @@
 #include "admin/uJanelasModulo.h"
 #include "platform/report/Export.h"
 #include "sales/uVendas.h"
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <memory>
 
@@ -166,6 +168,34 @@ TEST_F(ImpressaoLinhas, ServicoOcultoNaoImprime)
     const QString sem = texto();
     EXPECT_FALSE(sem.contains("Instalação")) << sem.toStdString();
     EXPECT_TRUE(sem.contains("Produto P1"));
+}
+
+// The item photo is read for every item: an item without a photo prints no picture, not the one before it.
+TEST_F(ImpressaoLinhas, FotoDeCadaItemSemHerdarADoAnterior)
+{
+    Linha(5, "qrimItemImagem", 20, 8, 150, 1);
+    Item("00001", 2, "P2", 1, 3);
+    QImage foto(8, 8, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    foto.save(&buffer, "PNG");
+    {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA, FTFOTO) values ('P1', 'P', 0, :FOTO)");
+        q.ParamByName("FOTO").SetAsBlob(png);
+        q.ExecSQL();
+        dm->IBTransaction1.CommitRetaining();
+    }
+    auto r = Relatorio();
+    r->GerarImpressaoPedidoVenda("00001", "", "PV");
+    const report::PreparedReport p = r->Prepare();
+    QList<bool> comFoto;
+    for (const report::PageItem& i : p.Pages[0].items)
+        if (i.objectName == "qrimItemImagem")
+            comFoto << !i.image.isNull();
+    EXPECT_EQ(comFoto, (QList<bool>{true, false}));
 }
 
 TEST_F(ImpressaoLinhas, PerguntaOEnderecoSoQuandoHaEntregaOuCobranca)
