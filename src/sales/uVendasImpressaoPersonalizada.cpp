@@ -545,6 +545,27 @@ bool TqrVendasImpressaoPersonalizada::ColunaValida(const LinhaLayoutImpressao& l
     return true;
 }
 
+// A caption typed in the layout prints as it is written: brackets are not read as expressions.
+void TqrVendasImpressaoPersonalizada::LegendaLiteral(report::ReportObject& o, const QString& legenda)
+{
+    if (!legenda.contains('[')) {
+        legendas_.remove(&o);
+        o.Text = legenda;
+        return;
+    }
+    o.Text.clear();
+    const bool ligada = legendas_.contains(&o);
+    legendas_.insert(&o, legenda);
+    if (ligada)
+        return;
+    o.OnPrint = [this, alvo = &o, anterior = std::move(o.OnPrint)](QString& t) {
+        if (auto it = legendas_.constFind(alvo); it != legendas_.constEnd())
+            t = *it;
+        if (anterior)
+            anterior(t);
+    };
+}
+
 void TqrVendasImpressaoPersonalizada::AplicaLinhas()
 {
     using K = report::ObjectKind;
@@ -598,7 +619,7 @@ void TqrVendasImpressaoPersonalizada::AplicaLinhas()
                 }
             }
             if (o->Kind == K::Label && l.assumeTexto == "S")
-                o->Text = l.campoNome;
+                LegendaLiteral(*o, l.campoNome);
             if (l.tamanho > 0) {
                 o->Width = l.tamanho;
                 o->AutoSize = false;

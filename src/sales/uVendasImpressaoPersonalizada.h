@@ -56,6 +56,7 @@ private:
     LinhaLayoutImpressao Linha(const QString& componente) const;
     void CarregaLinhas();
     void AplicaLinhas();
+    void LegendaLiteral(report::ReportObject& o, const QString& legenda);
     bool ColunaValida(const LinhaLayoutImpressao& l, QString& coluna);
     void PrimeiraImpressao();
     void qrbnTituloBeforePrint();
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<DadosItensImpressao> dados_;
     mutable QHash<QString, QString> opcoes_;
     QHash<QString, report::ReportObject*> objetos_;  // by upper-cased name
+    QHash<const report::ReportObject*, QString> legendas_;  // typed captions holding brackets
 };
 
 class TqrVendasImpressaoPersonalizadaM1 final : public TqrVendasImpressaoPersonalizada {

@@ -170,6 +170,19 @@ TEST_F(ImpressaoLinhas, ServicoOcultoNaoImprime)
     EXPECT_TRUE(sem.contains("Produto P1"));
 }
 
+// A caption typed in the layout prints as written, brackets and all, on every print of the report.
+TEST_F(ImpressaoLinhas, LegendaDigitadaComColchetesSaiComoEscrita)
+{
+    Linha(5, "qrlaTextoLivre1", 0, 8, 20, 20, "Prazo [QUANTIDADE] dias", "S");
+    auto r = Relatorio();
+    for (int vez = 0; vez < 2; ++vez) {
+        r->GerarImpressaoPedidoVenda("00001", "", "PV");
+        const auto livre = Impresso(r->Prepare(), "qrlaTextoLivre1");
+        ASSERT_TRUE(livre);
+        EXPECT_EQ(livre->text, "Prazo [QUANTIDADE] dias") << "print " << vez;
+    }
+}
+
 // The item photo is read for every item: an item without a photo prints no picture, not the one before it.
 TEST_F(ImpressaoLinhas, FotoDeCadaItemSemHerdarADoAnterior)
 {
