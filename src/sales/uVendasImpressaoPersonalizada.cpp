@@ -771,13 +771,13 @@ void TqrVendasImpressaoPersonalizada::PrimeiraImpressao()
             report::Band* banda;
             double left, top, width;
             bool enabled, visible;
-            QString campo, dados;
+            QString campo, dados, texto;
         };
         std::vector<Lugar> lugares;
         for (const auto& b : Bands())
             for (const auto& o : b->Objects()) {
                 lugares.push_back({o.get(), b.get(), o->Left, o->Top, o->Width, o->Enabled, o->Visible, o->DataField,
-                                   o->DataSetName});
+                                   o->DataSetName, o->Text});
                 // the column overrides were checked and applied above; the applier must not add them again
                 if (o->Kind == report::ObjectKind::DataText)
                     o->DataSetName = "quVendaImpPerColunasVerificadas";
@@ -796,6 +796,7 @@ void TqrVendasImpressaoPersonalizada::PrimeiraImpressao()
             l.o->Visible = l.visible;
             l.o->DataField = l.campo;
             l.o->DataSetName = l.dados;
+            l.o->Text = l.texto;
         }
         if (Opcao("ATCENTRALIZA") == "S" && MostraPergunta("Deseja Centralizar Página?", {"Sim", "Não"}) == "Não")
             Page.RightMargin = Page.TopMargin = Page.LeftMargin = Page.BottomMargin = 0;

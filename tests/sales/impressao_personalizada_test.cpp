@@ -173,13 +173,13 @@ TEST_F(ImpressaoLinhas, ServicoOcultoNaoImprime)
 // A caption typed in the layout prints as written, brackets and all, on every print of the report.
 TEST_F(ImpressaoLinhas, LegendaDigitadaComColchetesSaiComoEscrita)
 {
-    Linha(5, "qrlaTextoLivre1", 0, 8, 20, 20, "Prazo [QUANTIDADE] dias", "S");
+    Linha(5, "qrlaTextoLivre1", 0, 8, 20, 20, "Prazo [QUANTIDADE] dias [30 a 60]", "S");
     auto r = Relatorio();
     for (int vez = 0; vez < 2; ++vez) {
         r->GerarImpressaoPedidoVenda("00001", "", "PV");
         const auto livre = Impresso(r->Prepare(), "qrlaTextoLivre1");
         ASSERT_TRUE(livre);
-        EXPECT_EQ(livre->text, "Prazo [QUANTIDADE] dias") << "print " << vez;
+        EXPECT_EQ(livre->text, "Prazo [QUANTIDADE] dias [30 a 60]") << "print " << vez;
     }
 }
 
