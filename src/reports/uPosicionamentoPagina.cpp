@@ -4,6 +4,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/report/Units.h"
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <memory>
@@ -29,15 +30,9 @@ double Numero(db::Query& q, const char* campo)
     return f ? f->AsFloat() : 0.0;
 }
 
-LinhaLayout LePosicao(db::Query& q, const QString& nome, int id)
+LinhaLayout LePosicaoDaLinha(db::Query& q)
 {
-    q.Close();
-    q.SetSQLText("Select * from augc11ip Where upper(ipNomeComponente) = :NOME and ipidentificador = :ID");
-    q.ParamByName("NOME").SetAsString(nome.toUpper());
-    q.ParamByName("ID").SetAsInteger(id);
-    q.Open();
     LinhaLayout p;
-    if (q.Eof()) return p;
     p.existe = true;
     p.campoFisico = Texto(q, "IPCAMPOFISICO").trimmed();
     p.tabela = Texto(q, "IPTABELA").trimmed();
@@ -52,6 +47,35 @@ LinhaLayout LePosicao(db::Query& q, const QString& nome, int id)
     p.campoTamanho = Numero(q, "IPCAMPOTAMANHO");
     return p;
 }
+
+// The component name as the database compares it: upper case, trailing blanks not counted.
+QString ChaveNome(const QString& nome)
+{
+    QString n = nome.toUpper();
+    while (n.endsWith(' ')) n.chop(1);
+    return n;
+}
+
+// The rows of one layout, read once, by component name (the first row of a name counts).
+class LinhasDoLayout {
+public:
+    LinhasDoLayout(db::Query& q, int id)
+    {
+        q.Close();
+        q.SetSQLText("Select * from augc11ip Where ipidentificador = :ID");
+        q.ParamByName("ID").SetAsInteger(id);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const QString chave = ChaveNome(Texto(q, "IPNOMECOMPONENTE"));
+            if (!linhas_.contains(chave)) linhas_.insert(chave, LePosicaoDaLinha(q));
+        }
+        q.Close();
+    }
+    LinhaLayout Posicao(const QString& nome) const { return linhas_.value(ChaveNome(nome)); }
+
+private:
+    QHash<QString, LinhaLayout> linhas_;
+};
 
 // The rows are edited and imported by users: the column reaches the select list only when it is a column
 // of that table.
@@ -154,19 +178,20 @@ void AplicaPosicionamentoPagina(report::Report& relatorio, int idLayout, report:
         for (const auto& o : b->Objects())
             if (Aplicavel(*o)) objetos.push_back(o.get());
     }
+    const LinhasDoLayout linhas(*q, idLayout);
     for (report::Band* b : bandas) {
-        const LinhaLayout p = LePosicao(*q, b->Name, idLayout);
+        const LinhaLayout p = linhas.Posicao(b->Name);
         b->Enabled = p.fonteTamanho != 0;
         b->Height = p.campoTamanho;
     }
-    for (report::ReportObject* o : objetos) AplicaObjeto(container, *o, LePosicao(*q, o->Name, idLayout), banda, *aux);
+    for (report::ReportObject* o : objetos) AplicaObjeto(container, *o, linhas.Posicao(o->Name), banda, *aux);
     // Without the report's own row the page keeps its designed size.
-    const LinhaLayout pagina = LePosicao(*q, relatorio.Name, idLayout);
+    const LinhaLayout pagina = linhas.Posicao(relatorio.Name);
     if (pagina.existe) {
         relatorio.Page.Length = pagina.vertical;
         relatorio.Page.Width = pagina.horizontal;
     }
-    const LinhaLayout margem = LePosicao(*q, "MARGEM", idLayout);
+    const LinhaLayout margem = linhas.Posicao("MARGEM");
     if (margem.existe) {
         relatorio.Page.LeftMargin = margem.horizontal;
         relatorio.Page.TopMargin = margem.vertical;

@@ -16,6 +16,9 @@ class QLabel;
 
 // The operation code and the customer code the header data-change handler last dealt with.
 extern QString sCodigoAnterior, sCodigoClienteAnterior;
+// The layout of the personalised order print: "5" order, "6" quotation, "12" the second copy a caller asks
+// for one print; "" before any print.
+extern QString sIdImpPV;
 
 class TfmVendas final : public ui::Form {
 public:

@@ -1,6 +1,7 @@
 // The template with the sales order's columns, for the sales tests and benchmarks.
 #include "support/ModeloVendas.h"
 #include "support/ModeloNovoBanco.h"
+#include "support/ColunasImpressao.h"
 #include "sales/dmVendasCampos.h"
 #include "schema/Definicoes.h"
 #include "schema/catalogue/financeiro.h"
@@ -263,11 +264,13 @@ QString test::ModeloVendas()
             adiciona("AFVT0101", QString::fromLatin1(c.nome) + " " + TipoColuna(nullptr, c));
         for (const auto& c : colunasRegras)
             adiciona(c[0], c[1]);
+        for (const test::ColunaExtra& c : test::ColunasImpressaoPersonalizada())
+            adiciona(c.tabela, c.definicao);
         const QString destino = pastaModelo.filePath("modelo.fdb");
         const bool ok = test::CopiaModeloNovo(
             destino, {&schema::AVEC85ITDS, &schema::AFVT01TVDF, &schema::AUGC03CLLC, &schema::AUGC74AM,
                       &schema::AVEC85AMVE, &schema::AUGC03VP, &schema::AATC01AV, &schema::AATC01AX,
-                      &schema::ADEC01DE}, colunas,
+                      &schema::ADEC01DE, &test::TabelaMensagens()}, colunas,
             {// the observation's key is as wide as the order number
              "execute block as declare c varchar(63); begin "
              "if (exists(select 1 from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = rf.rdb$field_source "

@@ -1,0 +1,109 @@
+// The personalised print of one order of 500 items on the seeded order layout (the statement, the layout
+// rows, the band rules and the engine's preparation of every page) against opening and fetching the bare
+// item statement of the same order, in the same run. Aim: within 5x the baseline.
+#include "RazaoDeTempos.h"
+#include "admin/uJanelasModulo.h"
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include "sales/uVendas.h"
+#include "sales/uVendasImpressaoPersonalizada.h"
+#include "support/ModeloVendas.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kItens = 500;
+std::unique_ptr<TdmGlobal> dm;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloVendas(), arquivo);
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CIDADE, CEP) values ('00001', 'Ana Lima', "
+                     "'Porto Alegre', '91350000')");
+        q.ExecSQL();
+        q.SetSQLText("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VALOR_TOTAL) values ('0000000001', '00001', 10500)");
+        q.ExecSQL();
+        q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, QTDE_EMBALAGEM) values (:P, :D, 'UN', 12)");
+        for (int i = 1; i <= kItens; ++i) {
+            q.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            q.ParamByName("D").SetAsString(QString("Produto de número %1").arg(i));
+            q.ExecSQL();
+        }
+        q.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS) "
+                     "values ('0000000001', :C, :P, 2, 10.5, 21, 10, 18)");
+        for (int i = 1; i <= kItens; ++i) {
+            q.ParamByName("C").SetAsInteger(i);
+            q.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    if (ServicosPrincipal().PassoAtualizacao)
+        ServicosPrincipal().PassoAtualizacao("Atualizacao01032004");
+}
+
+void Impressao(benchmark::State& state)
+{
+    int paginas = 0;
+    for (auto _ : state) {
+        TqrVendasImpressaoPersonalizada r;
+        r.GerarImpressaoPedidoVenda("0000000001", "", "PV");
+        paginas = r.Prepare().PageCount();
+        benchmark::DoNotOptimize(paginas);
+    }
+    state.counters["paginas"] = paginas;
+}
+
+void Itens(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("select * from AVEC85IT where NUMERO_PEDIDO = :N order by COD");
+        q.ParamByName("N").SetAsString("0000000001");
+        q.Open();
+        int n = 0;
+        while (!q.Eof()) {
+            benchmark::DoNotOptimize(q.Fields(0).AsString());
+            q.Next();
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("ImpressaoPersonalizada/500_itens", Impressao)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ItensDoPedido/500_itens", Itens)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RazaoDeTempos razao("ImpressaoPersonalizada", "ItensDoPedido");
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    std::printf("Razão impressão personalizada / itens do pedido: %.2f (meta: até 5)\n", razao.Razao());
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}
