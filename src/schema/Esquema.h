@@ -36,6 +36,9 @@ namespace schema {
 //   Cursor                                 hourglass on (true) / default (false)
 //   Reconectar                             closes and opens Database1 (restart frame of the dated steps)
 //   Andamento                              a line for the start-up splash's progress panel; empty: traced only
+//   EmpresaProcessada                      closes (false) / opens (true) the processed-company dataset quEmpProc
+//   Progresso                              the manual window's progress bar while a row-by-row correction runs:
+//                                          (position, maximum) shows it, maximum 0 hides it; empty: nothing shown
 struct Contexto {
     db::Database* Database1 = nullptr;
     db::Transaction* IBTransaction1 = nullptr;
@@ -60,6 +63,8 @@ struct Contexto {
     std::function<void(bool espera)> Cursor;
     std::function<void()> Reconectar;
     std::function<void(const QString& texto)> Andamento;
+    std::function<void(bool abrir)> EmpresaProcessada;
+    std::function<void(int posicao, int maximo)> Progresso;
 };
 
 // An existence test that cannot ask answers Desconhecido; no drop ever follows an unknown answer.

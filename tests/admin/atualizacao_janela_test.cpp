@@ -3,6 +3,7 @@
 #include "principal_fixture.h"
 #include "admin/uJanelasModulo.h"
 #include "core/uDataModInterno.h"
+#include "platform/os/Protect.h"
 #include "platform/ui/Guard.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/upgrade/Manutencao.h"
@@ -279,6 +280,36 @@ TEST_F(JanelaAtualizacaoTeste, ZerarVersaoSoComAPalavraDaInstalacao)
               "UGDATAVERSAO 04/03/2026 10:20 null");
     EXPECT_TRUE(Valor("select first 1 LPMOTIVO from EALOGPARAMS").toString().startsWith(
         "Zerou configuração -->PC que atualizou foi \""));
+}
+
+// ---- the stock-by-location procedures (line 75): released by the installation's hashed word
+
+TEST_F(JanelaAtualizacaoTeste, EstoquePorLocalSoComAPalavraDaInstalacao)
+{
+    Abrir();
+    // no word set up: even the word older installations shipped with is refused
+    dm::GravarConfiguracao(schema::CHAVE_SENHA_LIBERACAO_ESTOQUE, QString());
+    tela->Clear();
+    tela->AnswerPassword("RIZAREV");
+    Executa(75);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Senha inválida."});
+    EXPECT_EQ(Perguntas(), QStringList{});
+
+    dm::GravarConfiguracao(schema::CHAVE_SENHA_LIBERACAO_ESTOQUE, os::HashPassword("Libera#9", 1000));
+    tela->Clear();
+    tela->AnswerPassword("libera#9");
+    Executa(75);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Senha inválida."}) << "the case counts";
+
+    tela->Clear();
+    tela->AnswerPassword("Libera#9");
+    tela->AnswerQuestion("Não", "Para efetuar essa atualização");
+    Executa(75);
+    EXPECT_EQ(tela->MessageTexts(), QStringList{});
+    ASSERT_EQ(Perguntas().size(), 1);
+    EXPECT_TRUE(fmAtualizacao->btOK->isEnabled());
+    for (const auto& s : tela->History())
+        EXPECT_FALSE(s.text.contains("Libera#9")) << "the word is never shown";
 }
 
 } // namespace

@@ -81,4 +81,27 @@ TEST_F(ImpressaoTeste, CadaItemAbreOEditorNoSeuLayout)
     }
 }
 
+TEST_F(ImpressaoTeste, OrdemDeServicoSemeiaOsTresLayoutsEAbreAConfiguracao)
+{
+    RegistrarEtapasAdmin();
+    Executa("delete from AUGC11IP where IPIDENTIFICADOR in (20, 21, 22)");
+    Janela();
+    ASSERT_TRUE(Executar("miPrincOutrosConfiguraOS"));
+    auto linhas = [&](int layout) {
+        return Valor(QString("select count(*) from AUGC11IP where IPIDENTIFICADOR = %1").arg(layout)).toInt();
+    };
+    EXPECT_EQ(Valor("select count(*) from AUGC11IP where IPIDENTIFICADOR = 20 and "
+                    "IPNOMECOMPONENTE = 'qrAssOSComprovante'").toInt(), 1);
+    const int os = linhas(20);
+    EXPECT_GT(os, 183);
+    EXPECT_EQ(linhas(21), os);
+    EXPECT_EQ(linhas(22), os);
+    ASSERT_NE(fmJanelaIndisponivel, nullptr);
+    EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
+
+    ASSERT_TRUE(Executar("miPrincOutrosConfiguraOSInterna"));
+    EXPECT_EQ(linhas(20), os) << "a second click adds nothing";
+    EXPECT_EQ(linhas(22), os);
+}
+
 } // namespace

@@ -348,7 +348,8 @@ TEST_P(Passos2015e2016, BaseAntigaChegaAosLayoutsDe2015E2016)
         EXPECT_EQ(Inteiro(QString("select count(*) from rdb$generators where rdb$generator_name = '%1'").arg(g)), 1) << g;
     EXPECT_EQ(depois2016.at("AUGC0301.CLWEBSENHA").caracteres, 200);
     EXPECT_EQ(Erros(), erros) << TextoDosErros().toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join("\n").toStdString();
+    // the birth dates' fill reports as it does from the window (no customer to adjust here)
+    EXPECT_EQ(avisos, QStringList{"Procedimento executado com sucesso.\r"}) << avisos.join("\n").toStdString();
 }
 
 TEST_P(Passos2015e2016, SegundaRodadaNaoMudaNada)

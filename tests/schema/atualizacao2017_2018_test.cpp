@@ -745,6 +745,18 @@ TEST_P(Passos1718, ReservasDaAssistenciaGuardamONumeroDoPedido)
     }
 }
 
+TEST_P(Passos1718, MedidasEFilaDeEmailGuardamONumeroDoPedido)
+{
+    Reabrir(Atualizado(Dialeto()));
+    // their creators give both links five characters; the module's step widens them
+    for (const char* tabela : {"AVEC85VEME", "AUGC34MA"})
+        EXPECT_EQ(Inteiro(QString("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
+                                  " on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1'"
+                                  " and rf.rdb$field_name = 'VECODIGO'").arg(tabela)), 20) << tabela;
+    copia->Exec("insert into AUGC34MA (MACODIGO, MAID, VECODIGO) values (1, 'E', '0000012345')");
+    EXPECT_EQ(Valor("select VECODIGO from AUGC34MA where MAID = 'E'"), "0000012345");
+}
+
 // ---- a new database
 
 TEST_P(Passos1718, BancoNovoForcadoNaoAcrescentaNada)

@@ -1,6 +1,7 @@
 // Stock by location: positions and the product's total moved by real document items, the count procedures,
 // and the install and removal routines.
 #include "BancoEsquema.h"
+#include "platform/os/Protect.h"
 #include "schema/catalogue/balanco.h"
 #include "schema/catalogue/estoque_local.h"
 #include <optional>
@@ -180,11 +181,26 @@ TEST_P(EstoqueLocal, PerguntaComSenha)
     QStringList erros;
     e().Ctx().MostraErro = [&](const QString& t) { erros << t; };
     LiberacaoEstoque lib;
-    lib.senha = [](const QString&, const QString&) { return std::optional<QString>("ERRADA"); };
-    CriarSTPSalvaEstoqueLocal(e(), true, lib);
-    EXPECT_EQ(erros, QStringList{"Senha inválida."});
+    QString digitada;
+    lib.senha = [&](const QString&, const QString&) { return std::optional<QString>(digitada); };
+    // no word set up: nothing opens it, not even an empty answer or the word of older installations
+    for (const char* d : {"", "RIZAREV"}) {
+        digitada = d;
+        CriarSTPSalvaEstoqueLocal(e(), true, lib);
+    }
+    EXPECT_EQ(erros, QStringList({"Senha inválida.", "Senha inválida."}));
     EXPECT_FALSE(e().ExisteProcedure("SPATUALIZAPOSICAOLOCAL"));
-    lib.senha = [](const QString&, const QString&) { return std::optional<QString>("RIZAREV"); };
+    // the installation keeps a salted hash of its word; the comparison minds the case
+    lib.senhaLiberacao = os::HashPassword("Libera#9", 1000);
+    erros.clear();
+    for (const char* d : {"ERRADA", "libera#9", ""}) {
+        digitada = d;
+        CriarSTPSalvaEstoqueLocal(e(), true, lib);
+    }
+    EXPECT_EQ(erros.size(), 3);
+    e().DescartarCatalogo();
+    EXPECT_FALSE(e().ExisteProcedure("SPATUALIZAPOSICAOLOCAL"));
+    digitada = "Libera#9";
     CriarSTPSalvaEstoqueLocal(e(), true, lib);   // the question's first answer is "Sim"
     e().DescartarCatalogo();
     EXPECT_TRUE(e().ExisteProcedure("SPATUALIZAPOSICAOLOCAL"));

@@ -212,8 +212,9 @@ TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
                              "diferentes do sistema.";
     ASSERT_EQ(CamposNumeroPedido().size(), 36u);
     ASSERT_EQ(CamposTabelaVencimento().size(), 27u);
-    ASSERT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
-    copia->Exec("insert into AUGC34MA (MACODIGO, MAID, VECODIGO) values (1, 'E', '00042')");
+    ASSERT_LT(tamanho("AVEC85VO", "VECODIGO"), 20);
+    copia->Exec("insert into AVEC8501 (NUMERO_PEDIDO) values ('00042')");
+    copia->Exec("insert into AVEC85VO (VECODIGO) values ('00042')");
     ASSERT_TRUE(TemColuna("AVEC85IT", "VEPEDIDOORIGEM"));
     copia->Exec("alter table AVEC85IT alter VEPEDIDOORIGEM type VARCHAR(30)");
     ASSERT_FALSE(TemTabela("CARRINHO_COMPRAS"));
@@ -221,7 +222,7 @@ TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
     // "Não" at the first question: nothing
     ExecutarLinhaAtualizacao(janela(), 96);
     EXPECT_EQ(perguntas, QStringList{pergunta});
-    EXPECT_LT(tamanho("AUGC34MA", "VECODIGO"), 20);
+    EXPECT_LT(tamanho("AVEC85VO", "VECODIGO"), 20);
 
     // short columns widened with their values, a longer one left as it is, a missing table passed over
     perguntas.clear();
@@ -234,8 +235,8 @@ TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
             EXPECT_GE(tamanho(c.tabela, c.campo), 20) << c.tabela << "." << c.campo;
         }
     }
-    EXPECT_EQ(tamanho("AUGC34MA", "VECODIGO"), 20);
-    EXPECT_EQ(Valor("select VECODIGO from AUGC34MA"), "00042");
+    EXPECT_EQ(tamanho("AVEC85VO", "VECODIGO"), 20);
+    EXPECT_EQ(Valor("select VECODIGO from AVEC85VO"), "00042");
     EXPECT_EQ(tamanho("AVEC85IT", "VEPEDIDOORIGEM"), 30) << "never shortened";
 
     // a second run: the question and the notice only

@@ -178,6 +178,49 @@ TEST_P(Cartoes, VersoesDoUpgradeNaoRebaixamAsDoCatalogo)
     EXPECT_TRUE(Valor(fonte.arg("TR_BANDEIRA_UPDATE")).contains("VERSAO_TR:1.8"));
 }
 
+// The generation the older steps install, on a database without the catalogue's newer text.
+TEST_P(Cartoes, GeracaoDoUpgradeSemATerceira)
+{
+    Exec("drop trigger TR_BANDEIRA_INSERT");
+    Exec("drop trigger TR_BANDEIRA_UPDATE");
+    Exec("drop trigger TR_BANDEIRA_DELETE");
+    schema::CriarTriggerTR_RECEBER_BANDEIRA_INSERT(Novo());
+    schema::CriarTriggerTR_RECEBER_BANDEIRA_UPDATE(e());
+    schema::CriarTriggerTR_RECEBER_BANDEIRA_DELETE(e());
+    Exec("insert into AUGC72ID (IDCODIGO, IDDIAS, IDTIPOPAG, TAXA, TARIFA, CXCONTA, CXCONTACREDITO, BACODIGO,"
+         " DIASEMANAREEMBOLSO) values (5, 0, 2, 2.5, 0.35, '9001', '9002', 7, '2')");
+    Exec("insert into AUGC72ID (IDCODIGO, IDDIAS, IDTIPOPAG, TAXA, CXCONTA, CXCONTACREDITO, BACODIGO)"
+         " values (6, 0, 3, 1, '0', '9002', 8)");
+
+    struct Caso { int sequencia; int forma; const char* vencimento; const char* valor;
+                  QStringList cartao; QStringList previsao; };
+    const Caso casos[] = {
+        // a Friday, refunded on Mondays: the Monday after, or the Tuesday when that Monday is a holiday
+        {1, 5, "2027-01-08", "100", {"5|7|97.15|100.00|2.85|2027-01-11|null"},
+         {"9002|100.00|2027-01-11|+", "9001|2.85|2027-01-11|-"}},
+        {2, 5, "2027-01-01", "100", {"5|7|97.15|100.00|2.85|2027-01-05|null"},
+         {"9002|100.00|2027-01-05|+", "9001|2.85|2027-01-05|-"}},
+        // fee account "0": no fee forecast
+        {4, 6, "2027-01-06", "200", {"6|8|198.00|200.00|2.00|2027-01-06|null"}, {"9002|200.00|2027-01-06|+"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sequencia);
+        ASSERT_EQ(Incluir(c.sequencia, c.forma, c.vencimento, c.valor), "");
+        EXPECT_EQ(Cartao(c.sequencia), c.cartao);
+        EXPECT_EQ(Previsao(c.sequencia), c.previsao);
+    }
+
+    // value 0: no card row and no forecast, and the instalment's earlier ones go
+    Exec("insert into ACRC50CRBA (CRBACODIGO, BACODIGO, IDCODIGO, CRBAVALOR, CRBAVALORCR, CRBAVALORDESPESAS,"
+         " CRBADATAEMISSAO, CRBADATAVENCIMENTO, NUMERO_DOCUMENTO, CODIGO_CLIENTE, CODIGO_FILIAL, SEQUENCIA, CRSERIE)"
+         " values (50, 7, 5, 1, 1, 0, '2027-01-01', '2027-01-01', '123', 'C0001', '01', 3, '1')");
+    Exec("insert into ACXC94XP (XPID, XPCODIGO, XCCODIGO, XPEMITENTE, XPDOCUMENTO, XPLOCAL, CRSEQUENCIA, XPVALOR,"
+         " XPDATA, XPTIPO) values ('R', 900, '9002', 'C0001', '123', '01', 3, 1, '2027-01-01', '+')");
+    ASSERT_EQ(Incluir(3, 5, "2027-01-08", "0"), "");
+    EXPECT_EQ(Cartao(3), QStringList{});
+    EXPECT_EQ(Previsao(3), QStringList{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialetos, Cartoes, ::testing::Values(1, 3),
                          [](const auto& i) { return "dialeto" + std::to_string(i.param); });
 

@@ -316,18 +316,16 @@ const Registro registroTabelas{
         {"AGPC7601", "Atualizacao24042003"}, {"ACBC15PC", "Atualizacao24042003"},
         {"ACBC15DC", "Atualizacao24042003"}, {"ACBC21SC", "Atualizacao24042003"}, {"ACBC22FC", "Atualizacao24042003"},
         {"ACBM19LC", "Atualizacao24042003"}, {"ACBM19TM", "Atualizacao24042003"}, {"ACBM19VC", "Atualizacao24042003"},
-        {"AUGC40RB", "Atualizacao17112003"}, {"ALFC29EF", "Atualizacao06062003"}, {"ACEC11DA", "Atualizacao13062003"},
-        {"AVEC85LX", "Atualizacao07072003"}, {"AUGC34MA", "Atualizacao03032004"}, {"ACEC11IN", "Atualizacao26032004"},
+        {"AUGC40RB", "Atualizacao17112003"},
+        {"AUGC34MA", "Atualizacao03032004"}, {"ACEC11IN", "Atualizacao26032004"},
         {"ACEC11INIT", "Atualizacao26032004"}, {"AUGC71PE", "Atualizacao31032004"},
         {"AGPC10OPFS", "CriarUpdateProducao12092005"}, {"AGPC10OPCM", "CriarUpdateProducao12092005"},
-        {"AGPC10OPFU", "CriarUpdateProducao12092005"}, {"AUGC3701", "Atualizacao06022003"},
-        {"AUGC19CC", "Atualizacao25022003"},
-        {"AGPC02FS", "Atualizacao07022003"}, {"AGPC03CM", "Atualizacao07022003"}, {"AGPC08CD", "Atualizacao07022003"},
-        {"AGPC10OP", "Atualizacao07022003"}, {"AGPC10OPIT", "Atualizacao07022003"}, {"AUGC39CI", "Atualizacao30052003"},
-        {"ALFC26EG", "Atualizacao09062003"}, {"ACLC01LI", "Atualizacao14062003"}, {"ACLC02LT", "Atualizacao14062003"},
-        {"ACLC03LD", "Atualizacao14062003"}, {"ACLC01LILD", "Atualizacao14062003"},
-        {"ACLC01LIPR", "Atualizacao14062003"}, {"ALFC30IM", "Atualizacao23072003"}, {"AVEC85VO", "Atualizacao01072003"},
-        {"AUGC70OB", "Atualizacao12082003"},
+        {"AGPC10OPFU", "CriarUpdateProducao12092005"},
+        // The tables of the dated steps of February to August 2003 (contacts, cost centres, production, correction
+        // letters, small-company tax, alternative descriptions, bids, deleted items, taxes, order remarks, general
+        // remarks) come from the base's own layouts: those are the ones the later steps and the windows read (the
+        // deleted items keep the order number as wide as the order's; no key column the base lacks), and the
+        // production step's script stops at the domains the base already holds.
         {"ACXC94XP", "Atualizacao16082006"}, {"AUGC90CY", "Atualizacao16082006"}, {"ACEC11PD", "Atualizacao16082006"},
         {"AUGC70FT", "Atualizacao16082006"}, {"AVEC85VEME", "Atualizacao16082006"}, {"AUGC16RT", "Atualizacao16082006"},
         {"AUGC05CV", "Atualizacao16082006"}, {"ACEM16CG", "Atualizacao16082006"},

@@ -1,6 +1,7 @@
 #include "estoque_local.h"
 #include "balanco.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Protect.h"
 #include "schema/Esquema.h"
 #include <exception>
 #include <QString>
@@ -346,7 +347,8 @@ void CriarSTPSalvaEstoqueLocal(Esquema& e, bool perguntar, const LiberacaoEstoqu
         const auto digitada = liberacao.senha("Senha", "Senha necessária para execução");
         if (!digitada)
             return;
-        if (*digitada != liberacao.senhaLiberacao) {
+        // an unset word refuses whatever is typed
+        if (liberacao.senhaLiberacao.isEmpty() || !os::VerifyPassword(*digitada, liberacao.senhaLiberacao)) {
             e.MostraErro("Senha inválida.");
             return;
         }

@@ -28,7 +28,7 @@ using PedirSenha = std::function<std::optional<QString>(const QString& titulo, c
 
 struct LiberacaoEstoque {
     PedirSenha senha;                     // empty: no prompt (the asking form then stops)
-    QString senhaLiberacao = "RIZAREV";   // installation setting
+    QString senhaLiberacao;               // installation setting, a salted hash; empty refuses every word
 };
 
 void CriarTabelaSalvaEstoqueLocal(Esquema& e);

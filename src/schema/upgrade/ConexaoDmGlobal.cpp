@@ -38,6 +38,12 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
         if (!dm.quEmpresa.Active())
             dm.quEmpresa.Open();
     };
+    c.EmpresaProcessada = [&dm](bool abrir) {
+        if (!abrir)
+            dm.quEmpProc.Close();
+        else if (!dm.quEmpProc.Active())
+            dm.quEmpProc.Open();
+    };
     c.Cursor = [](bool espera) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
             return;

@@ -201,7 +201,7 @@ const DefineDatado salvaEstoqueLocal{"CriarSTPSalvaEstoqueLocal", [](Esquema& e,
             return std::nullopt;
         return senha;
     };
-    liberacao.senhaLiberacao = dm::Configuracao("Atualizacao/SenhaLiberacaoEstoque", "RIZAREV").toString();
+    liberacao.senhaLiberacao = dm::Configuracao(CHAVE_SENHA_LIBERACAO_ESTOQUE).toString();
     CriarSTPSalvaEstoqueLocal(e, true, liberacao);
 }};
 const DefineDatado atualizaPeloLocal{"CriarSTPAtualizaEstoquePeloLocal",

@@ -17,6 +17,8 @@ void CriarCamposIntegracaoEcommerce(Esquema& e);
 
 // The installation setting holding the reset word; the program carries no value.
 inline constexpr const char* CHAVE_SENHA_ZERAR_VERSAO = "Atualizacao/SenhaZerarVersao";
+// The word that releases the stock-by-location procedures, kept as a salted hash; no built-in value.
+inline constexpr const char* CHAVE_SENHA_LIBERACAO_ESTOQUE = "Atualizacao/SenhaLiberacaoEstoque";
 void ZerarVersaoBase(Esquema& e);
 
 } // namespace schema

@@ -1,6 +1,6 @@
 // AtualizacaoModulo: the module's own step after 2018, for what this module's windows need of the layout
 // (the flex balance applied per item, the pending-orders picker's two indexes, a two-letter contact
-// category, the assistance reservations' order links as wide as an order number) and room for the protected form of every password or secret column an older database still
+// category, the order links of the assistance reservations, the item measures and the e-mail queue as wide as an order number) and room for the protected form of every password or secret column an older database still
 // has narrower. Its sentinel lies on EA, which the 2018 gate has read already, so an up-to-date connection
 // asks nothing more.
 #include "Passos2017e2018.h"
@@ -80,9 +80,9 @@ void AtualizacaoModulo(Esquema& e, bool force)
     }
     if (e.ExisteCampo("AUGC3701", "ANVINCULOCATEGORIA") == Existencia::Sim)
         e.AlterarTamanhoCampo("AUGC3701", "ANVINCULOCATEGORIA", "2");
-    // the assistance reservations link a sales order, whose number is longer than the five characters the
-    // technical-assistance steps give these columns (the order deletion clears them by number)
-    for (const char* tabela : {"AATC01AP", "AATC01AA"})
+    // the assistance reservations, the item measures and the e-mail queue link a sales order, whose number is
+    // longer than the five characters their creators give these columns (the order deletion clears them by number)
+    for (const char* tabela : {"AATC01AP", "AATC01AA", "AVEC85VEME", "AUGC34MA"})
         if (e.ExisteCampo(tabela, "VECODIGO") == Existencia::Sim)
             e.AlterarTamanhoCampo(tabela, "VECODIGO", TAMANHO_PEDIDO);
     for (const auto& [tabela, campo] : SegredosEstreitos(e))

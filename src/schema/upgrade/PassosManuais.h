@@ -17,7 +17,10 @@ void Atualizacao14012003(Esquema& e, bool force);
 void Atualizacao26012003(Esquema& e, bool force);
 
 // ---- February to April 2003
+void Atualizacao06022003(Esquema& e, bool force);
 void Atualizacao19022003(Esquema& e, bool force);
+void Atualizacao25022003(Esquema& e, bool force);
+void Atualizacao07022003(Esquema& e, bool force);
 void Atualizacao20032003(Esquema& e, bool force);
 void Atualizacao16042003(Esquema& e, bool force);
 
@@ -28,7 +31,19 @@ void Atualizacao21052003(Esquema& e, bool force);
 // ---- May to September 2003
 void Atualizacao22052003(Esquema& e, bool force);
 void Atualizacao23052003(Esquema& e, bool force);
+void Atualizacao30052003(Esquema& e, bool force);
+void Atualizacao06062003(Esquema& e, bool force);
+void Atualizacao09062003(Esquema& e, bool force);
+void Atualizacao13062003(Esquema& e, bool force);
+void Atualizacao14062003(Esquema& e, bool force);
+void Atualizacao07072003(Esquema& e, bool force);
+void Atualizacao08072003(Esquema& e, bool force);
+void Atualizacao15072003(Esquema& e, bool force);
+void Atualizacao23072003(Esquema& e, bool force);
+void Atualizacao01072003(Esquema& e, bool force);
+void Atualizacao02082003(Esquema& e, bool force);
 void Atualizacao07082003(Esquema& e, bool force);
+void Atualizacao12082003(Esquema& e, bool force);
 void Atualizacao02092003(Esquema& e, bool force);
 
 // ---- the default rows of the personalised print layouts (AUGC11IP)
@@ -60,6 +75,17 @@ void Atualizacao18012005(Esquema& e, bool force);
 void Atualizacao07062004(Esquema& e, bool force);
 void Atualizacao09122004(Esquema& e, bool force);
 void Atualizacao25012005(Esquema& e, bool force);
+
+// ---- 2005: the three service-order layouts (20, 21, 22) and the grant of every procedure
+// The page of a service order as insert statements, each the prefix and a row's values, then ");" and a blank.
+QString RetornaScriptSQLPaginaOrdemServico(const QString& prefixo);
+// The head of those statements for a layout, its key the highest one or 0, plus one.
+QString PrefixoPaginaOrdemServico(int layout);
+void Atualizacao23032005(Esquema& e, bool force);
+void Atualizacao14052005(Esquema& e, bool force);
+void Atualizacao12092005(Esquema& e, bool force);
+void Atualizacao13092005(Esquema& e, bool force);
+void Atualizacao24032005(Esquema& e, bool force);
 
 // ---- 10122004: the performance indexes
 struct IndicePerformance {

@@ -3,6 +3,7 @@
 // the highest one or 0, plus one, so an empty table starts at 1.
 #include "PassosManuais.h"
 #include "Apoio.h"
+#include "SementesInterno.h"
 #include "core/uSessao.h"
 #include "platform/db/Script.h"
 #include <exception>
@@ -875,6 +876,8 @@ const std::vector<GrupoSemente> grupos01032004 = {
             {"qrteVOTEXTO", "Observação Adicional (Memo)", 0, "Courier New", 0}}}}},
 };
 
+} // namespace
+
 const char* const COLUNAS_AUGC11IP = "IPNOMECOMPONENTE, IPCAMPONOME, IPCAMPOTAMANHO, IPFONTE, IPFONTETAMANHO, "
                                      "IPFONTECOR, IPFONTENEGRITO, IPFONTEITALICO, IPFONTESUBLINHADO, IPHORIZONTAL, "
                                      "IPVERTICAL";
@@ -928,6 +931,8 @@ void RodarScript(Esquema& e, const QString& script)
     db::Script s(e.Ctx().Database1, e.Ctx().IBTransaction1);
     s.ExecuteScript(script);
 }
+
+namespace {
 
 // The groups in order, each only while its test component is missing; answers the groups written.
 int RodarGrupos(Esquema& e, const std::vector<GrupoSemente>& grupos, int tamanhoFontePadrao,

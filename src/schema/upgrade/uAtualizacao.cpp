@@ -93,6 +93,16 @@ void TfmAtualizacao::btOKClick()
     btOK->setEnabled(false);
     Reabilita reabilita{btOK};
     schema::Esquema e(schema::ContextoDmGlobal(*dmGlobal));
+    e.Ctx().Progresso = [this](int posicao, int maximo) {
+        if (maximo <= 0) {
+            Pb->hide();
+            return;
+        }
+        Pb->setMaximum(maximo);
+        Pb->setValue(posicao);
+        Pb->show();
+        Pb->repaint();
+    };
     schema::ExecutarLinhaAtualizacao(e, cbAtualizacao->currentIndex());
 }
 
