@@ -214,6 +214,8 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().quVendaAUX2GetText = nullptr;
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
+    DesligaServicosUniao();
+    DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -355,6 +357,8 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
+    LigaServicosUniao();
+    LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

@@ -182,6 +182,7 @@ TEST_F(Pendencias, SaldoSoDosItensComTotalRequisitadoMaior)
     Orcamento();
     Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 1");   // 5 requested, 2 invoiced
     Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 2");   // 5 requested, 5 invoiced
+    tela->AnswerQuestion("Não", "Ordem de Produção");
     const QString s = Vendas().GerarNovoPedidoComSaldo("0000000005");
     EXPECT_EQ(Linhas(s), "1:P1:3");
     EXPECT_EQ(Valor("select VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '" + s + "'").toString(), "0000000005");
