@@ -189,4 +189,17 @@ TEST_F(Pendencias, SaldoSoDosItensComTotalRequisitadoMaior)
     EXPECT_EQ(Valor("select CODIGO_CLIENTE from AVEC8501 where NUMERO_PEDIDO = '" + s + "'").toString(), "00001");
 }
 
+TEST_F(Pendencias, SaldoOfereceAOrdemDeProducaoDosItens)
+{
+    Orcamento();
+    Executa("update ACEC1101 set ESTOQUE = 0, COM_FAB_S_FS = '2' where CODIGO = 'P1'");
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 1");
+    tela->AnswerQuestion("Sim", "Ordem de Produção");
+    const QString s = Vendas().GerarNovoPedidoComSaldo("0000000005");
+    EXPECT_EQ(Valor("select list(it.PRCODIGO || ':' || cast(it.OPITQUANTIDADE as integer)) from AGPC10OPIT it join "
+                    "AGPC10OP op on op.OPCODIGO = it.OPCODIGO where op.VECODIGO = '" + s + "'").toString(),
+              "P1:3");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
+}
+
 } // namespace

@@ -168,4 +168,30 @@ TEST_F(Uniao, FalhaNoSegundoDeixaTodosComoEstavam)
     EXPECT_EQ(Cabecalho(dois, "coalesce(VECODIGODESTINO, '')"), "");
 }
 
+// The order-item search's rows: one per item, the merge item by item.
+TEST_F(Uniao, ItemAItemMantemNaOrigemACopiaDoItemMovido)
+{
+    Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'M'");
+    Pedido(um, "00001", 0, "A", {"P1:1:1", "P2:1:1"});
+    Pedido(dois, "00001", 0, "B", {"P3:1:1", "P4:2:1"});
+    grade = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quGradeItens");
+    grade->SetSQLText("select p.NUMERO_PEDIDO, it.COD as Cod, p.CODIGO_CLIENTE, p.CODIGO_VENDEDOR, p.AUX1, "
+                      "p.VEVALORDESPESA, p.DESCONTO_GERAL, p.ENTREGUE, p.VEOBSERVACAOPAGAMENTO, p.VEOBSERVACAOOC from "
+                      "AVEC85IT it join AVEC8501 p on p.NUMERO_PEDIDO = it.NUMERO_PEDIDO order by p.NUMERO_PEDIDO, it.COD");
+    grade->Open();
+    grade->FetchAll();
+    QList<db::Bookmark> m;
+    for (int linha : {1, 4}) {   // the first order's first item and the second order's second item
+        grade->SetRecNo(linha);
+        m << grade->GetBookmark();
+    }
+    Vendas().UnirPedidos(*grade, m, false, true, false);
+    EXPECT_EQ(Linhas(um), "1:P1:1 2:P2:1 3:P4:2");
+    // the copy left in the source is the item that moved, found by the link it carries
+    EXPECT_EQ(Linhas(dois), "1:P3:1 2:P4:2");
+    EXPECT_EQ(Valor("select VEITSEQUENCIAORIGEM || '/' || VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '" + dois +
+                    "' and COD = 2").toString(),
+              "3/" + um);
+}
+
 } // namespace
