@@ -132,6 +132,21 @@ TEST_F(Producao, SerieInicialCanceladaDeixaOsItensSemNumero)
     EXPECT_TRUE(Valor("select VEITNUMEROSERIE from AVEC85IT").isNull());
 }
 
+TEST_F(Producao, AoSalvarSoOPedidoGeraOrdem)
+{
+    Pedido();
+    Executa("update AVEC8501 set AUX2 = '1'");
+    Vendas().CarregaPedidoVenda("0000000005");
+    Vendas().GeraPedidoVendaOrdemProducao();   // a quotation: no question, no production order
+    EXPECT_EQ(Valor("select count(*) from AGPC10OP").toInt(), 0);
+    Executa("update AVEC8501 set AUX2 = '0'");
+    Vendas().CarregaPedidoVenda("0000000005");
+    tela->AnswerQuestion("Sim", "Ordem de Produção");
+    Vendas().GeraPedidoVendaOrdemProducao();
+    EXPECT_EQ(Linhas(), "1:1:5");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
+}
+
 class Compostos : public Producao {
 public:
     void Composicao()
