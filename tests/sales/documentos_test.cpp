@@ -4,6 +4,13 @@
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
+#include "sales/uVendas.h"
+#include "admin/uJanelasModulo.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QEvent>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -152,6 +159,39 @@ TEST_F(CompraPendente, SemFornecedorENaoNadaEscrito)
     tela->AnswerQuestion("Não", "fornecedor relacionado");
     EXPECT_THROW(Vendas().InserirOrdemCompraPedidoPendente("0000000005", "P1", 2, ""), db::EAbort);
     EXPECT_EQ(Valor("select count(*) from ACOC8001").toInt(), 0);
+}
+
+class PedidoCliente : public BancoVendas {
+public:
+    void TearDown() override
+    {
+        delete fmVendas;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rLimitePedido = -1;
+        BancoVendas::TearDown();
+    }
+};
+
+TEST_F(PedidoCliente, AbreAJanelaNumPedidoNovoDoCliente)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
+    ASSERT_TRUE(bool(ServicosPrincipal().NovoPedidoCliente));
+    ServicosPrincipal().NovoPedidoCliente("00001");
+    ASSERT_NE(fmVendas, nullptr);
+    EXPECT_EQ(Vendas().quVenda.State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(Vendas().quVenda.FieldByName("CODIGO_CLIENTE").AsString(), "00001");
+    Vendas().quVenda.Cancel();
+}
+
+TEST_F(Documentos, DevolucaoEItensNaTransacaoDoChamador)
+{
+    Vendas().InserirDevolucao(7, QDateTime(QDate(2026, 5, 4), QTime()), "obs", "N", 30, "00001", "00009", "01", "00003",
+                              "00004", "000010", "01", "01", 2, "ANA", 1, "01");
+    Vendas().InserirDevolucaoItem(7, 1, "P1", 3, 0, 18, 0, 10, 30, 5, "000010", "01", "01", "001");
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select TRCODIGO || '|' || cast(DEVALORTOTAL as integer) || '|' || DELOCAL from ADEC01DE").toString(),
+              "00004|30|01");
+    EXPECT_EQ(Valor("select PRCODIGO || '|' || cast(DEITQUANTIDADEVENDIDA as integer) from ADEC01DEIT").toString(), "P1|5");
 }
 
 } // namespace
