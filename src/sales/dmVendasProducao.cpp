@@ -304,7 +304,11 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
         }
         const QString oculta = Opcao("PVOCULTAENTREGUE").toUpper();
         CarregaPedidoVendaItem(pedido, oculta, {}, true);
-        // the re-save of every item (PVLacoGravacaoItem) belongs to the item rules' caller
+        // the item rules read the header: the items are saved again only on the order quVenda holds
+        if (quVenda.Active() && quVenda.FieldByName("NUMERO_PEDIDO").AsString() == pedido)
+            PVLacoGravacaoItem();
+        else
+            t("PVLacoGravacaoItem: pedido " + pedido + " não carregado");
     } catch (const db::EAbort&) {
         if (!congelada)
             quVendaItem.EnableControls();

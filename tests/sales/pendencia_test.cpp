@@ -202,4 +202,15 @@ TEST_F(Pendencias, SaldoOfereceAOrdemDeProducaoDosItens)
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
 }
 
+TEST_F(Pendencias, PorLocalSemLocalOItemQueOEstoqueServeFicaInteiro)
+{
+    Orcamento();
+    Empresa("UGDESABILITARESERVA = 'E'");
+    Executa("update AVEC85IT set LECODIGO = null");
+    // every item is read under "E": the line of 2 that the stock of 3 serves stays whole, never a negative pending item
+    const QString p = Vendas().InserirOrcamentoPendencia("0000000005");
+    EXPECT_EQ(Linhas("0000000005"), "1:P1:2 2:P1:3");
+    EXPECT_EQ(Linhas(p), "1:P1:2 2:P2:4");
+}
+
 } // namespace
