@@ -70,6 +70,23 @@ TEST_F(Documentos, ItensDoDocumentoNumeradosDepoisDoUltimo)
     EXPECT_DOUBLE_EQ(Valor("select AUX1 from AVEC8501 where NUMERO_PEDIDO = '0000000005'").toDouble(), 4);
 }
 
+TEST_F(Documentos, ObservacaoDoItemEDespesaDaNatureza)
+{
+    Pedido(1);
+    Executa("update AFVC0901 set COD_NATUREZA = '05923' where COD_OP = '00001'");
+    Documento("000010", {"A:2"});
+    Executa("update ACEM1401 set ICMS_SUBST = 3, TOTAL_IPI = 1.5");
+    // the document item's text (kind "M", keyed by branch, document, series, operation and customer)
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('01000010010000100001', 'M', 1, "
+            "'texto do item')");
+    Vendas().CarregaPedidoVenda("0000000005");
+    EXPECT_TRUE(Vendas().PVCorrenteImportarDocumento("000010", "01", "00001", "00001", "01", false, false, false));
+    EXPECT_EQ(Valor("select OBSEQUENCIA || '|' || cast(OBTEXTO as varchar(50)) from AUGC70OB where OBID = 'V' and "
+                    "OBCODIGO = '0000000005'").toString(),
+              "2|texto do item");
+    EXPECT_DOUBLE_EQ(Valor("select VEVALORDESPESA from AVEC8501 where NUMERO_PEDIDO = '0000000005'").toDouble(), 4.5);
+}
+
 TEST_F(Documentos, SoORestanteDeixaDeForaOItemDevolvido)
 {
     Pedido(0);

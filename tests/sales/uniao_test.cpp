@@ -194,4 +194,30 @@ TEST_F(Uniao, ItemAItemMantemNaOrigemACopiaDoItemMovido)
               "3/" + um);
 }
 
+TEST_F(Uniao, PorValorSomaOsValoresDosItensDeMesmaQuantidade)
+{
+    Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'B', PVDELETAUNIDO = 'S'");
+    Pedido(um, "00001", 0, "", {"P1:2:10"});
+    Pedido(dois, "00001", 0, "", {"P1:2:5.5"});
+    tela->AnswerQuestion("Primeiro", "Deseja salvar no primeiro");
+    Une({1, 2});
+    EXPECT_EQ(Linhas(um), "2:P1:2");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85IT").toDouble(), 15.5);
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT").toDouble(), 31);
+}
+
+TEST_F(Uniao, ObservacoesENumerosDeSerieSeguemOItem)
+{
+    Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S', UGNSPORUNIDADE = 'L'");
+    Pedido(um, "00001", 0, "", {"P1:1:1"});
+    Pedido(dois, "00001", 0, "", {"P2:1:1", "P3:1:1"});
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('" + dois + "', 'V', 2, 'do P3')");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO, VEITSEQUENCIA) values (1, '77', 'P3', '" +
+            dois + "', 2)");
+    Une({1, 2});
+    EXPECT_EQ(Linhas(um), "1:P1:1 2:P2:1 3:P3:1");
+    EXPECT_EQ(Valor("select OBCODIGO || '/' || OBSEQUENCIA from AUGC70OB").toString(), um + "/3");
+    EXPECT_EQ(Valor("select VECODIGO || '/' || VEITSEQUENCIA from AUGC50NS").toString(), um + "/3");
+}
+
 } // namespace
