@@ -170,6 +170,16 @@ TEST_F(CompraPendente, NoMesmoDiaSomaAoPrimeiroItem)
     EXPECT_EQ(Valor("select VECODIGO || '|' || CODIGO_FORNECEDOR from ACOC8001").toString(), "0000000005|00007");
 }
 
+TEST_F(CompraPendente, PorGrupoUmaOrdemPorGrupoDoPedido)
+{
+    Prepara("00007");
+    Empresa("PVABREOC = 'G'");
+    const int a = Vendas().InserirOrdemCompraPedidoPendente("0000000005", "P1", 2, "001");
+    EXPECT_EQ(Vendas().InserirOrdemCompraPedidoPendente("0000000005", "P1", 1, "001"), a);
+    EXPECT_NE(Vendas().InserirOrdemCompraPedidoPendente("0000000005", "P1", 1, "002"), a);
+    EXPECT_EQ(Valor("select count(*) from ACOC80IT where NUMERO_PEDIDO = " + QString::number(a)).toInt(), 2);
+}
+
 TEST_F(CompraPendente, SemFornecedorENaoNadaEscrito)
 {
     Prepara({});

@@ -188,6 +188,18 @@ TEST_F(Compostos, DSubstituiOItemPelosComponentes)
     EXPECT_EQ(Itens(), "2:PE:4 3:TAMPO:1");
 }
 
+TEST_F(Compostos, PercentuaisDaTabelaNoPrecoDosComponentes)
+{
+    Composicao();
+    Empresa("GPITEMGENERICO = 'D', PVDESCACRESCTV = 'T'");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, ACRESCIMO, DESCONTO) values ('07', 'T', 10, 5)");
+    Executa("update AVEC8501 set TABELA_VENCIMENTO = '07'");
+    EXPECT_TRUE(Vendas().PVItemCarregaCompostos("0000000005", "MESA", "", "", 1, 1));
+    // 30.00 + 10 % = 33.00, then - 5 % = 31.35; 5.00 -> 5.50 -> 5.23 (5.225 half away from zero)
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85IT where CODIGO = 'TAMPO'").toDouble(), 31.35);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85IT where CODIGO = 'PE'").toDouble(), 5.23);
+}
+
 TEST_F(Compostos, SemComposicaoNadaAcontece)
 {
     Pedido();
