@@ -56,135 +56,145 @@ void TdmVendas::UmaUnidade(const QString& ponto, const std::function<void()>& co
     Executa(dm_, "savepoint " + ponto);
     emUnidade_ = true;
     try {
-        corpo();
-        Executa(dm_, "release savepoint " + ponto);
-    } catch (...) {
-        emUnidade_ = externa;
-        try {
-            Executa(dm_, "rollback to savepoint " + ponto);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, ponto);
+            corpo();
+            Executa(dm_, "release savepoint " + ponto);
+        } catch (...) {
+            emUnidade_ = externa;
+            try {
+                Executa(dm_, "rollback to savepoint " + ponto);
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("UmaUnidade", e, ponto);
+            }
+            throw;
         }
-        throw;
+        emUnidade_ = externa;
+        if (!externa)
+            dm_.IBTransaction1.CommitRetaining();
     }
-    emUnidade_ = externa;
-    if (!externa)
-        dm_.IBTransaction1.CommitRetaining();
-}
 
-// ---------------------------------------------------------------- the selected rows
-bool TdmVendas::SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados)
-{
-    const db::Bookmark atual = ds.GetBookmark();
-    QSet<QString> clientes;
-    for (db::Bookmark b : selecionados) {
-        ds.GotoBookmark(b);
-        clientes.insert(TextoDaLinha(ds, "Codigo_cliente"));
-    }
-    if (atual)
-        ds.GotoBookmark(atual);
-    return clientes.size() > 1;
-}
-
-QString TdmVendas::PedidoSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool primeiro)
-{
-    if (selecionados.isEmpty())
-        return {};
-    const db::Bookmark atual = ds.GetBookmark();
-    ds.GotoBookmark(primeiro ? selecionados.first() : selecionados.last());
-    const QString numero = TextoDaLinha(ds, "numero_pedido");
-    if (atual)
-        ds.GotoBookmark(atual);
-    return numero;
-}
-
-// ---------------------------------------------------------------- the merge
-void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool bExcluirNaoSelecionado,
-                            bool bUnirItensIndividualmente, bool bMarcaUnidoImpresso)
-{
-    TraceScope t("[TdmGlobal.UnirPedidos]");
-    if (selecionados.isEmpty())
-        return;
-    if (Opcao("PVUNIRCLIENTEDIF").toUpper() == "N" && SelecionadosClientesDiferentes(ds, selecionados))
-        MostraErro(QStringLiteral("Não é possível unir pedidos com clientes diferentes!"));
-    const QString somar = Opcao("PVUNIRSOMAR").toUpper();
-    QString modo;
-    if (somar == "A" || somar == "2")
-        modo = "Primeiro";
-    else if (somar == "3")
-        modo = QStringLiteral("Último");
-    else if (somar == "4")
-        modo = "Novo";
-    else
-        modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no "
-                                             "primeiro ou no último pedido selecionado? "),
-                              {"Primeiro", QStringLiteral("Último"), "Novo", "Cancelar"});
-    if (modo != "Primeiro" && modo != QStringLiteral("Último") && modo != "Novo")
-        throw db::EAbort();
-    const bool novo = modo == "Novo";
-    const QString excluir = Opcao("PVDELETAUNIDO").toUpper();
-    const bool manter = excluir == "N" || excluir == "M" || excluir == "E";
-
-    QString destino, lista, entrega, observacao, pagamento, ordemCompra;
-    double frete = 0, despesa = 0, descontoGeral = 0;
-    UmaUnidade("SP_UNIR_PEDIDOS", [&] {
-        destino = PedidoSelecionado(ds, selecionados, modo == "Primeiro");
-        if (novo)
-            destino = PVRetornaPedidoCopia(destino);
-        double descontoItem =
-            NumeroDe(Valor(dm_, "select VEVALORDESCONTOITEM from AVEC8501 where NUMERO_PEDIDO = ?", {destino}));
+    // ---------------------------------------------------------------- the selected rows
+    bool TdmVendas::SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados)
+    {
+        const db::Bookmark atual = ds.GetBookmark();
+        QSet<QString> clientes;
         for (db::Bookmark b : selecionados) {
             ds.GotoBookmark(b);
-            const QString origem = TextoDaLinha(ds, "numero_pedido");
-            frete += NumeroDaLinha(ds, "AUX1");
-            despesa += NumeroDaLinha(ds, "VEVALORDESPESA");
-            descontoGeral += NumeroDaLinha(ds, "DESCONTO_GERAL");
-            observacao += TextoDe(Valor(dm_, "select VOTEXTO from AVEC85VO where VECODIGO = ?", {origem})) + "\n";
-            Executa(dm_, "delete from AVEC85VO where VECODIGO = ?", {origem});
-            entrega += " " + TextoDaLinha(ds, "entregue");
-            pagamento += " " + TextoDaLinha(ds, "VEOBSERVACAOPAGAMENTO");
-            ordemCompra += " " + TextoDaLinha(ds, "VEOBSERVACAOOC");
-            if (origem == destino)
-                continue;
-            lista += "," + origem;
-            Executa(dm_, "update AVEC8501 set VECODIGODESTINO = ? where NUMERO_PEDIDO = ?", {destino, origem});
-            MoveItensUniao(origem, destino, bUnirItensIndividualmente ? TextoDaLinha(ds, "Cod") : QString());
-            descontoItem +=
-                NumeroDe(Valor(dm_, "select VEVALORDESCONTOITEM from AVEC8501 where NUMERO_PEDIDO = ?", {origem}));
-            if (!manter && !novo) {
-                if (bUnirItensIndividualmente)
-                    Executa(dm_, "update AVEC8501 set ENTREGUE = ? where NUMERO_PEDIDO = ?",
-                            {QStringLiteral("UNIDO Nº ") + destino, origem});
-                else
-                    Executa(dm_, "delete from AVEC8501 where NUMERO_PEDIDO = ?", {origem});
-            } else {
-                Executa(dm_, QString("update AVEC8501 set IMPRESSO_NF = '%1' where NUMERO_PEDIDO = ?")
-                                 .arg(bMarcaUnidoImpresso ? "S" : ""),
-                        {origem});
-                if (excluir == "M" || excluir == "E" || novo)
-                    PVUnirManterItensOriginal(destino, bUnirItensIndividualmente, ds, {}, origem);
-            }
-            if (Valor(dm_, "select count(*) from AATC01AO where VECODIGO = ?", {origem}).toInt() > 0)
-                for (const char* tabela : {"AATC01AO", "AATC01AP", "AATC01AA"})
-                    Executa(dm_, QString("update %1 set VECODIGO = ? where VECODIGO = ?").arg(tabela), {destino, origem});
-            if (dm_.ParamEmpresa("UGNSPORUNIDADE").trimmed().toUpper() == "L")
-                Executa(dm_,
-                        "update AUGC50NS ns set ns.VEITSEQUENCIA = (select max(it.COD) from AVEC85IT it where "
-                        "it.NUMERO_PEDIDO = ? and it.VEPEDIDOORIGEM = ? and it.VEITSEQUENCIAORIGEM = ns.VEITSEQUENCIA), "
-                        "ns.VECODIGO = ? where ns.VECODIGO = ? and exists (select 1 from AVEC85IT it where "
-                        "it.NUMERO_PEDIDO = ? and it.VEPEDIDOORIGEM = ? and it.VEITSEQUENCIAORIGEM = ns.VEITSEQUENCIA)",
-                        {destino, origem, destino, origem, destino, origem});
+            clientes.insert(TextoDaLinha(ds, "Codigo_cliente"));
         }
-        if (somar == "P" || somar == "F" || somar == "1")
-            Executa(dm_, "update AVEC8501 set AUX1 = ? where NUMERO_PEDIDO = ?", {frete, destino});
-        Executa(dm_, "update AVEC8501 set VEVALORDESPESA = ?, DESCONTO_GERAL = ? where NUMERO_PEDIDO = ?",
-                {despesa, descontoGeral, destino});
-        if (descontoItem > 0)
-            Executa(dm_, "update AVEC8501 set VEVALORDESCONTOITEM = ? where NUMERO_PEDIDO = ?", {descontoItem, destino});
-        // the unselected items go before the destination's totals are made, so that the totals leave them out
-        if (!manter && !novo && bExcluirNaoSelecionado)
-            ExcluiNaoSelecionados(ds, selecionados);
-    });
+        if (atual)
+            ds.GotoBookmark(atual);
+        return clientes.size() > 1;
+    }
+
+    QString TdmVendas::PedidoSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool primeiro)
+    {
+        if (selecionados.isEmpty())
+            return {};
+        const db::Bookmark atual = ds.GetBookmark();
+        ds.GotoBookmark(primeiro ? selecionados.first() : selecionados.last());
+        const QString numero = TextoDaLinha(ds, "numero_pedido");
+        if (atual)
+            ds.GotoBookmark(atual);
+        return numero;
+    }
+
+    // ---------------------------------------------------------------- the merge
+    void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool bExcluirNaoSelecionado,
+                                bool bUnirItensIndividualmente, bool bMarcaUnidoImpresso)
+    {
+        TraceScope t("[TdmGlobal.UnirPedidos]");
+        if (selecionados.isEmpty())
+            return;
+        if (Opcao("PVUNIRCLIENTEDIF").toUpper() == "N" && SelecionadosClientesDiferentes(ds, selecionados))
+            MostraErro(QStringLiteral("Não é possível unir pedidos com clientes diferentes!"));
+        const QString somar = Opcao("PVUNIRSOMAR").toUpper();
+        QString modo;
+        if (somar == "A" || somar == "2")
+            modo = "Primeiro";
+        else if (somar == "3")
+            modo = QStringLiteral("Último");
+        else if (somar == "4")
+            modo = "Novo";
+        else
+            modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no "
+                                                 "primeiro ou no último pedido selecionado? "),
+                                  {"Primeiro", QStringLiteral("Último"), "Novo", "Cancelar"});
+        if (modo != "Primeiro" && modo != QStringLiteral("Último") && modo != "Novo")
+            throw db::EAbort();
+        const bool novo = modo == "Novo";
+        const QString excluir = Opcao("PVDELETAUNIDO").toUpper();
+        const bool manter = excluir == "N" || excluir == "M" || excluir == "E";
+
+        QString destino, lista, entrega, observacao, pagamento, ordemCompra;
+        double frete = 0, despesa = 0, descontoGeral = 0;
+        try {
+        UmaUnidade("SP_UNIR_PEDIDOS", [&] {
+            destino = PedidoSelecionado(ds, selecionados, modo == "Primeiro");
+            if (novo)
+                destino = PVRetornaPedidoCopia(destino);
+            double descontoItem =
+                NumeroDe(Valor(dm_, "select VEVALORDESCONTOITEM from AVEC8501 where NUMERO_PEDIDO = ?", {destino}));
+            for (db::Bookmark b : selecionados) {
+                ds.GotoBookmark(b);
+                const QString origem = TextoDaLinha(ds, "numero_pedido");
+                frete += NumeroDaLinha(ds, "AUX1");
+                despesa += NumeroDaLinha(ds, "VEVALORDESPESA");
+                descontoGeral += NumeroDaLinha(ds, "DESCONTO_GERAL");
+                observacao += TextoDe(Valor(dm_, "select VOTEXTO from AVEC85VO where VECODIGO = ?", {origem})) + "\n";
+                Executa(dm_, "delete from AVEC85VO where VECODIGO = ?", {origem});
+                entrega += " " + TextoDaLinha(ds, "entregue");
+                pagamento += " " + TextoDaLinha(ds, "VEOBSERVACAOPAGAMENTO");
+                ordemCompra += " " + TextoDaLinha(ds, "VEOBSERVACAOOC");
+                if (origem == destino)
+                    continue;
+                lista += "," + origem;
+                Executa(dm_, "update AVEC8501 set VECODIGODESTINO = ? where NUMERO_PEDIDO = ?", {destino, origem});
+                MoveItensUniao(origem, destino, bUnirItensIndividualmente ? TextoDaLinha(ds, "Cod") : QString());
+                descontoItem +=
+                    NumeroDe(Valor(dm_, "select VEVALORDESCONTOITEM from AVEC8501 where NUMERO_PEDIDO = ?", {origem}));
+                if (!manter && !novo) {
+                    if (bUnirItensIndividualmente)
+                        Executa(dm_, "update AVEC8501 set ENTREGUE = ? where NUMERO_PEDIDO = ?",
+                                {QStringLiteral("UNIDO Nº ") + destino, origem});
+                    else
+                        Executa(dm_, "delete from AVEC8501 where NUMERO_PEDIDO = ?", {origem});
+                } else {
+                    Executa(dm_, QString("update AVEC8501 set IMPRESSO_NF = '%1' where NUMERO_PEDIDO = ?")
+                                     .arg(bMarcaUnidoImpresso ? "S" : ""),
+                            {origem});
+                    if (excluir == "M" || excluir == "E" || novo)
+                        PVUnirManterItensOriginal(destino, bUnirItensIndividualmente, ds, {}, origem);
+                }
+                if (Valor(dm_, "select count(*) from AATC01AO where VECODIGO = ?", {origem}).toInt() > 0)
+                    for (const char* tabela : {"AATC01AO", "AATC01AP", "AATC01AA"})
+                        Executa(dm_, QString("update %1 set VECODIGO = ? where VECODIGO = ?").arg(tabela), {destino, origem});
+                if (dm_.ParamEmpresa("UGNSPORUNIDADE").trimmed().toUpper() == "L")
+                    Executa(dm_,
+                            "update AUGC50NS ns set ns.VEITSEQUENCIA = (select max(it.COD) from AVEC85IT it where "
+                            "it.NUMERO_PEDIDO = ? and it.VEPEDIDOORIGEM = ? and it.VEITSEQUENCIAORIGEM = ns.VEITSEQUENCIA), "
+                            "ns.VECODIGO = ? where ns.VECODIGO = ? and exists (select 1 from AVEC85IT it where "
+                            "it.NUMERO_PEDIDO = ? and it.VEPEDIDOORIGEM = ? and it.VEITSEQUENCIAORIGEM = ns.VEITSEQUENCIA)",
+                            {destino, origem, destino, origem, destino, origem});
+            }
+            if (somar == "P" || somar == "F" || somar == "1")
+                Executa(dm_, "update AVEC8501 set AUX1 = ? where NUMERO_PEDIDO = ?", {frete, destino});
+            Executa(dm_, "update AVEC8501 set VEVALORDESPESA = ?, DESCONTO_GERAL = ? where NUMERO_PEDIDO = ?",
+                    {despesa, descontoGeral, destino});
+            if (descontoItem > 0)
+                Executa(dm_, "update AVEC8501 set VEVALORDESCONTOITEM = ? where NUMERO_PEDIDO = ?", {descontoItem, destino});
+            // the unselected items go before the destination's totals are made, so that the totals leave them out
+            if (!manter && !novo && bExcluirNaoSelecionado)
+                ExcluiNaoSelecionados(ds, selecionados);
+        });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // nothing of the merge stays: say so and stop
+        TratarExcecaoBanco("TdmGlobal.UnirPedidos", e);
+        MostraAviso(QStringLiteral("Não foi possível unir os pedidos; nenhum pedido foi alterado.") + "\n" +
+                        TratarExcecao(e),
+                    true);
+    }
 
     AtualizaTotalPedidoUnido(destino, entrega, observacao, ordemCompra, pagamento);
     dm_.GravaLog(IbUserName, "Uniu pedidos de venda ao " + destino, ("Números:" + lista.mid(1)).left(50), "AVEC8501",

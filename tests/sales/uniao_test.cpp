@@ -161,7 +161,9 @@ TEST_F(Uniao, FalhaNoSegundoDeixaTodosComoEstavam)
     Pedido(tres, "00001", 0, "C", {"P6:1:1"});
     // the third order's item cannot go into the first, after the second's went in
     Executa("alter table AVEC85IT add constraint CK_TESTE_UNIAO check (CODIGO <> 'P6' or NUMERO_PEDIDO <> '" + um + "')");
-    EXPECT_ANY_THROW(Une({1, 2, 3}));
+    errosEsperados = 1;
+    EXPECT_THROW(Une({1, 2, 3}), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível unir os pedidos; nenhum pedido foi alterado.")));
     EXPECT_EQ(Linhas(um), "1:P1:1");
     EXPECT_EQ(Linhas(dois), "1:P2:1");
     EXPECT_EQ(Linhas(tres), "1:P6:1");
