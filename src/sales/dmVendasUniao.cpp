@@ -56,78 +56,78 @@ void TdmVendas::UmaUnidade(const QString& ponto, const std::function<void()>& co
     Executa(dm_, "savepoint " + ponto);
     emUnidade_ = true;
     try {
-            corpo();
-            Executa(dm_, "release savepoint " + ponto);
-        } catch (...) {
-            emUnidade_ = externa;
-            try {
-                Executa(dm_, "rollback to savepoint " + ponto);
-            } catch (const std::exception& e) {
-                TratarExcecaoBanco("UmaUnidade", e, ponto);
-            }
-            throw;
-        }
+        corpo();
+        Executa(dm_, "release savepoint " + ponto);
+    } catch (...) {
         emUnidade_ = externa;
-        if (!externa)
-            dm_.IBTransaction1.CommitRetaining();
-    }
-
-    // ---------------------------------------------------------------- the selected rows
-    bool TdmVendas::SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados)
-    {
-        const db::Bookmark atual = ds.GetBookmark();
-        QSet<QString> clientes;
-        for (db::Bookmark b : selecionados) {
-            ds.GotoBookmark(b);
-            clientes.insert(TextoDaLinha(ds, "Codigo_cliente"));
-        }
-        if (atual)
-            ds.GotoBookmark(atual);
-        return clientes.size() > 1;
-    }
-
-    QString TdmVendas::PedidoSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool primeiro)
-    {
-        if (selecionados.isEmpty())
-            return {};
-        const db::Bookmark atual = ds.GetBookmark();
-        ds.GotoBookmark(primeiro ? selecionados.first() : selecionados.last());
-        const QString numero = TextoDaLinha(ds, "numero_pedido");
-        if (atual)
-            ds.GotoBookmark(atual);
-        return numero;
-    }
-
-    // ---------------------------------------------------------------- the merge
-    void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool bExcluirNaoSelecionado,
-                                bool bUnirItensIndividualmente, bool bMarcaUnidoImpresso)
-    {
-        TraceScope t("[TdmGlobal.UnirPedidos]");
-        if (selecionados.isEmpty())
-            return;
-        if (Opcao("PVUNIRCLIENTEDIF").toUpper() == "N" && SelecionadosClientesDiferentes(ds, selecionados))
-            MostraErro(QStringLiteral("Não é possível unir pedidos com clientes diferentes!"));
-        const QString somar = Opcao("PVUNIRSOMAR").toUpper();
-        QString modo;
-        if (somar == "A" || somar == "2")
-            modo = "Primeiro";
-        else if (somar == "3")
-            modo = QStringLiteral("Último");
-        else if (somar == "4")
-            modo = "Novo";
-        else
-            modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no "
-                                                 "primeiro ou no último pedido selecionado? "),
-                                  {"Primeiro", QStringLiteral("Último"), "Novo", "Cancelar"});
-        if (modo != "Primeiro" && modo != QStringLiteral("Último") && modo != "Novo")
-            throw db::EAbort();
-        const bool novo = modo == "Novo";
-        const QString excluir = Opcao("PVDELETAUNIDO").toUpper();
-        const bool manter = excluir == "N" || excluir == "M" || excluir == "E";
-
-        QString destino, lista, entrega, observacao, pagamento, ordemCompra;
-        double frete = 0, despesa = 0, descontoGeral = 0;
         try {
+            Executa(dm_, "rollback to savepoint " + ponto);
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("UmaUnidade", e, ponto);
+        }
+        throw;
+    }
+    emUnidade_ = externa;
+    if (!externa)
+        dm_.IBTransaction1.CommitRetaining();
+}
+
+// ---------------------------------------------------------------- the selected rows
+bool TdmVendas::SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados)
+{
+    const db::Bookmark atual = ds.GetBookmark();
+    QSet<QString> clientes;
+    for (db::Bookmark b : selecionados) {
+        ds.GotoBookmark(b);
+        clientes.insert(TextoDaLinha(ds, "Codigo_cliente"));
+    }
+    if (atual)
+        ds.GotoBookmark(atual);
+    return clientes.size() > 1;
+}
+
+QString TdmVendas::PedidoSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool primeiro)
+{
+    if (selecionados.isEmpty())
+        return {};
+    const db::Bookmark atual = ds.GetBookmark();
+    ds.GotoBookmark(primeiro ? selecionados.first() : selecionados.last());
+    const QString numero = TextoDaLinha(ds, "numero_pedido");
+    if (atual)
+        ds.GotoBookmark(atual);
+    return numero;
+}
+
+// ---------------------------------------------------------------- the merge
+void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool bExcluirNaoSelecionado,
+                            bool bUnirItensIndividualmente, bool bMarcaUnidoImpresso)
+{
+    TraceScope t("[TdmGlobal.UnirPedidos]");
+    if (selecionados.isEmpty())
+        return;
+    if (Opcao("PVUNIRCLIENTEDIF").toUpper() == "N" && SelecionadosClientesDiferentes(ds, selecionados))
+        MostraErro(QStringLiteral("Não é possível unir pedidos com clientes diferentes!"));
+    const QString somar = Opcao("PVUNIRSOMAR").toUpper();
+    QString modo;
+    if (somar == "A" || somar == "2")
+        modo = "Primeiro";
+    else if (somar == "3")
+        modo = QStringLiteral("Último");
+    else if (somar == "4")
+        modo = "Novo";
+    else
+        modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no "
+                                             "primeiro ou no último pedido selecionado? "),
+                              {"Primeiro", QStringLiteral("Último"), "Novo", "Cancelar"});
+    if (modo != "Primeiro" && modo != QStringLiteral("Último") && modo != "Novo")
+        throw db::EAbort();
+    const bool novo = modo == "Novo";
+    const QString excluir = Opcao("PVDELETAUNIDO").toUpper();
+    const bool manter = excluir == "N" || excluir == "M" || excluir == "E";
+
+    QString destino, lista, entrega, observacao, pagamento, ordemCompra;
+    double frete = 0, despesa = 0, descontoGeral = 0;
+    try {
         UmaUnidade("SP_UNIR_PEDIDOS", [&] {
             destino = PedidoSelecionado(ds, selecionados, modo == "Primeiro");
             if (novo)
