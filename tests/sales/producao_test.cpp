@@ -122,6 +122,21 @@ TEST_F(Producao, OrdemPorComandosPerguntaAntesDeSobrescrever)
     EXPECT_EQ(Linhas(), "1:1:9");
 }
 
+TEST_F(Producao, SeriesSeguidasAPartirDaInicial)
+{
+    Pedido();
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
+    Executa("insert into AVEC85IT (COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, NUMERO_PEDIDO) values (2, 'MESA', 3, "
+            "10, 30, '0000000005')");
+    Vendas().CarregaPedidoVenda("0000000005");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("número de série"));
+    tela->AnswerNumber(1000);
+    Vendas().GeraNumeroSeriePedidoVenda();
+    // one serial per unit: the second item starts after the first one's five
+    EXPECT_EQ(Valor("select list(VEITNUMEROSERIE, ' ') from (select * from AVEC85IT order by COD)").toString(),
+              "1000 1005");
+}
+
 TEST_F(Producao, SerieInicialCanceladaDeixaOsItensSemNumero)
 {
     Pedido();
