@@ -215,6 +215,8 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPesquisa().CarregaTabelaVencimentoDF = nullptr;
+    DesligaServicosUniao();
+    DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -357,6 +359,8 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
     ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
+    LigaServicosUniao();
+    LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

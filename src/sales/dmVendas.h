@@ -7,6 +7,7 @@
 #include "platform/db/db.h"
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -93,6 +94,9 @@ struct ItemNovo {
     // the returned document the item refers to (pending items only); sequence -1: none
     QString refDocumento, refSerie, refLocal, refOperacao, refCliente;
     int refSequencia = -1;
+    // order items only: columns of the new item set after its insert, each to the value at its position
+    QStringList colunasExtras;
+    QVariantList valoresExtras;
 };
 
 class TdmVendas : public TdmParte {
@@ -163,14 +167,73 @@ public:
     static QStringList DocumentosDoTexto(const QString& texto);
     // Copies a header under the next number of its branch (numbered with its own seller).
     QString PVRetornaPedidoCopia(const QString& numero);
-    // The balance order: a copy of the header with the items whose requested total exceeds the quantity.
+    // The balance order: a copy of the header with the items whose requested total exceeds the quantity, and
+    // its production orders when the user wants them.
     QString GerarNovoPedidoComSaldo(const QString& numero);
+    // The purchase order of a pending item (made or reused by PVABREOC); a missing supplier or a "Não" aborts
+    // silently. Answers the purchase order's number.
+    int InserirOrdemCompraPedidoPendente(const QString& pedido, const QString& produto, double quantidade,
+                                         const QString& grupo);
     // The items the stock cannot serve go to the order's pending order (made when it has none), as one unit;
     // answers the pending order's number ("" when every item is served).
     QString InserirOrcamentoPendencia(const QString& numero);
     // The header inputs of a stored order, and its totals written back to it.
     CabecalhoTotais CabecalhoGravado(const QString& numero);
     void AtualizaTotaisGravados(const QString& numero);
+
+    // ---- merge of orders (the rows of `ds` at the bookmarks, in grid order, are the ones merged)
+    void UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool bExcluirNaoSelecionado,
+                     bool bUnirItensIndividualmente, bool bMarcaUnidoImpresso);
+    bool SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados);
+    // The order of the first selected row, or of the last one.
+    QString PedidoSelecionado(db::DataSet& ds, const QList<db::Bookmark>& selecionados, bool primeiro);
+    void PVUnirManterItensOriginal(const QString& destino, bool itemAItem, db::DataSet& ds, const QStringList& itens,
+                                   const QString& origem);
+    void AtualizaTotalPedidoUnido(const QString& destino, const QString& entrega, const QString& observacao,
+                                  const QString& ordemCompra, const QString& pagamento);
+    void SomarPedidoItensCoincidentes(const QString& numero);
+
+    // ---- production orders and compositions from orders
+    // The item's production-order line (made or replaced); `ordemProducao` gets the order's number in five
+    // digits when a line was written and is left as it is otherwise.
+    void AtualizaVendaItemOrdemProducao(const QString& produto, const QString& pedido, const QString& tipoProduto,
+                                        const QString& sequencia, const QString& tipoPedido, double quantidade,
+                                        double totalRequisitado, double estoque, double quantidadeImpressa,
+                                        const QString& codigoAlternativo, const QString& entrega,
+                                        QString& ordemProducao);
+    void InserirVendaItemOrdemProducao(const QString& pedido);
+    // True when the composition's components were written as lines of the order.
+    bool PVItemCarregaCompostos(const QString& pedido, const QString& produto, const QString& local,
+                                const QString& cfop, int sequencia, double quantidade);
+    void PVItemInseriComposicaoAutomatica(const QString& pedido, const QString& generico, const QString& operacao,
+                                          int sequencia);
+    // The order window's production order of the open order (item by item, serial numbers under GPGERANS "S"),
+    // its serial numbers on demand, and the production order written by statements (its number).
+    void GeraPedidoVendaOrdemProducao();
+    void GeraNumeroSeriePedidoVenda();
+    QString GeraOrdemProducaoVenda(const QString& pedido);
+
+    // ---- orders from other documents
+    // The exit document's items into the order quVenda holds (with `somenteRestante` only what later documents
+    // did not return); true when imported. A failure is shown and aborts silently.
+    bool PVCorrenteImportarDocumento(const QString& documento, const QString& serie, const QString& operacao,
+                                     const QString& cliente, const QString& filial, bool ignorado, bool somenteRestante,
+                                     bool somarFrete);
+    // One return order and one of its items, on the main transaction; the caller commits.
+    void InserirDevolucao(int codigo, const QDateTime& emissao, const QString& observacao, const QString& situacao,
+                          double total, const QString& parceiro, const QString& operacao, const QString& tabela,
+                          const QString& vendedor, const QString& transportadora, const QString& documento,
+                          const QString& serie, const QString& caixa, double bonus, const QString& operador,
+                          double bonusParcial, const QString& filial);
+    void InserirDevolucaoItem(int codigo, int sequencia, const QString& produto, double quantidade, double desconto,
+                              double icms, double ipi, double valor, double valorTotal, double quantidadeVendida,
+                              const QString& documento, const QString& serie, const QString& filial,
+                              const QString& local);
+    // The order window (through its menu item when the user may use it) on a new order of the customer.
+    void InserirPedidoVendaCliente(const QString& cliente, bool fecharPesquisa);
+    // The service order of an order (its number; the header's number also when the vehicle search is cancelled).
+    QString ImportarPVendaOServico(const QString& pedido);
+    bool PVJustificaItemCotado() const;
 
     // ---- payment-term tables
     // Reopens quTabVenc on one table, or on all of them ordered by description when the code is empty.
@@ -507,11 +570,23 @@ private:
     QString CodigoRestricaoVendedor(int tipo, bool filtroPreparado, bool coalesceUsuario);
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);
+    void ColunasExtrasItem(const ItemNovo& item, int cod);
+    void OrdensProducaoSaldo(const QString& novo);
     void Comita();
     bool emUnidade_ = false;
     QString TextoSituacao(db::DataSet& ds);
     QString tabelaExcluida_, chaveExcluida_;
     QString NumeroPorLetra(const QString& filial, const QString& opcao, const TraceScope& t);
+    // Runs `corpo` as one unit under a savepoint of the main transaction (committed once, undone on failure).
+    void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
+    void MoveItensUniao(const QString& origem, const QString& destino, const QString& item);
+    void ExcluiNaoSelecionados(db::DataSet& ds, const QList<db::Bookmark>& selecionados);
+    void CopiaItemPedido(const QString& de, int cod, const QString& produto, const QString& para,
+                         const QString& generico, int sequenciaGenerico);
+    void LigaServicosUniao();
+    void DesligaServicosUniao();
+    void LigaServicosDocumentos();
+    void DesligaServicosDocumentos();
     void GravaLetraPedido(const QString& filial, const QString& letra);
     TdmGlobal& dm_;
 };
@@ -524,3 +599,8 @@ __attribute__((visibility("default"))) void InserePONTUACAO(
     const QString& tipo, const QString& cliente, const QString& crDocumento, const QString& crCliente,
     const QString& crFilial, const QString& documento, const QString& docCliente, const QString& docSerie,
     const QString& docFilial, const QString& docOperacao, double crSequencia, double pontos, const QDateTime& docData);
+
+// The balance order of a return, offered to the sibling packages ("" when cancelled or without the module).
+__attribute__((visibility("default"))) QString InserirPedidoSaldo(const QString& documentoDevolvido,
+                                                                  const QString& serie, const QString& cliente,
+                                                                  const QString& operacao);

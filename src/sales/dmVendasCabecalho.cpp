@@ -653,7 +653,7 @@ void TdmVendas::quVendaAUX2Validate(db::Field& campo)
         }
     }
     if (novo == "0" && Opcao("GPGERAPV").toUpper() == "X")
-        t("Ordem de produção dos itens: rotina não disponível neste módulo");
+        InserirVendaItemOrdemProducao(numero);
     const QString gravado = Texto(Valor(dm_, "select AUX2 from AVEC8501 where NUMERO_PEDIDO = ?", {numero}));
     if (Opcao("CLMOSTRAOBS").toUpper() == "L" && gravado == "1" && novo == "0") {
         db::Query c(&dm_.Database1, &dm_.IBTransaction1, "quClienteObs");

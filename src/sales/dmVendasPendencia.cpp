@@ -4,6 +4,7 @@
 #include "sales/dmVendasInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
 #include "search/uAutorizacao.h"
 #include <QDate>
@@ -188,6 +189,8 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
                     ", current_timestamp)",
                 valores);
         Comita();
+        if (!pendencia && !i.colunasExtras.isEmpty())
+            ColunasExtrasItem(i, cod);
         if (!pendencia) {
             const QString obs = dm_.ParamEmpresa("OCIMPORTAOBSITEM").trimmed().toUpper();
             if (obs == "P" || obs == "A")
@@ -210,6 +213,32 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
     }
     t("Resultado: " + QString::number(cod));
     return cod;
+}
+
+// The caller's extra columns of a new order item (names written by the calling code, values bound).
+void TdmVendas::ColunasExtrasItem(const ItemNovo& i, int cod)
+{
+    QStringList atribuicoes;
+    QVariantList valores;
+    for (int k = 0; k < i.colunasExtras.size() && k < i.valoresExtras.size(); ++k) {
+        const QString coluna = i.colunasExtras[k].trimmed();
+        if (coluna.isEmpty() || (k > 0 && coluna == i.colunasExtras[k - 1].trimmed()))
+            break;
+        atribuicoes << coluna + " = ?";
+        valores << i.valoresExtras[k];
+    }
+    if (atribuicoes.isEmpty())
+        return;
+    valores << i.pedido << cod;
+    try {
+        Executa(dm_, "update AVEC85IT set " + atribuicoes.join(", ") + " where NUMERO_PEDIDO = ? and COD = ?", valores);
+        Comita();
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("InserirPedidoVendaItem", e);
+        MostraAviso("Não foi possível atualizar produto código " + i.produto + "\n" + TraduzirExcecao(e));
+        if (emUnidade_)
+            throw db::EAbort();
+    }
 }
 
 int TdmVendas::InseriProdutoPendencia(const ItemNovo& item) { return InserirItem(item, true); }
@@ -398,8 +427,70 @@ QString TdmVendas::GerarNovoPedidoComSaldo(const QString& numero)
             {novo, numero});
     AtualizaTotaisGravados(novo);
     Comita();
+    OrdensProducaoSaldo(novo);
     t("Resultado: " + novo);
     return novo;
+}
+
+// The balance order's production orders, item by item, when the user wants them.
+void TdmVendas::OrdensProducaoSaldo(const QString& novo)
+{
+    const QString tipoAberto = quVenda.Active() ? quVenda.FieldByName("AUX2").AsString() : QString();
+    if (Opcao("GPGERAPV").toUpper() == "V" &&
+        vendas::Valor(dm_, "select count(*) from AGPC10OP where VECODIGO = ?", {novo}).toInt() > 0)
+        return;
+    if (tipoAberto == "1")
+        return;
+    if (MostraPergunta(QStringLiteral("Tem certeza que deseja gerar Ordem de Produção e Reservar produtos?"),
+                       {"Sim", "Não"}) != "Sim")
+        return;
+    const QString aberto = quVenda.Active() ? quVenda.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+    const QString generico = Opcao("GPITEMGENERICO").toUpper();
+    const QString ns = Opcao("GPGERANS").toUpper();
+    QStringList ordens;
+    quVendaItem.DisableControls();
+    auto restaura = [&] {
+        CarregaPedidoVendaItem(aberto, Opcao("PVOCULTAENTREGUE").toUpper(), {}, true);
+        quVendaItem.EnableControls();
+    };
+    try {
+        CarregaPedidoVendaItem(novo, "S", {}, false);
+        vendas::Desligado<db::DataSet::Event> semRegra(quVendaItem.AfterPost);
+        for (quVendaItem.First(); !quVendaItem.Eof(); quVendaItem.Next()) {
+            auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
+            const QString produto = item("CODIGO").AsString();
+            if ((generico == "X" || generico == "2" || generico == "3") &&
+                (item("OBS").AsString().trimmed() == "COLECAO FECHADA" ||
+                 vendas::Valor(dm_,
+                               "select count(*) from AGPC10OPIT it join AGPC10OP op on op.OPCODIGO = it.OPCODIGO where "
+                               "op.VECODIGO = ? and it.PRCODIGO = ?",
+                               {novo, produto})
+                         .toInt() > 0))
+                continue;
+            if ((ns == "S" || ns == "C") &&
+                vendas::TextoDe(vendas::Valor(dm_, "select PRGERANS from ACEC1101 where CODIGO = ?", {produto}))
+                        .trimmed()
+                        .toUpper() == "S") {
+                const QString serie = RetornaNumeroSerieVenda(produto);
+                quVendaItem.Edit();
+                item("VEITNUMEROSERIE").SetAsString(serie);
+                quVendaItem.Post();
+            }
+            QString ordem;
+            AtualizaVendaItemOrdemProducao(produto, novo, item("ORIGEM").AsString(), item("COD").AsString(), tipoAberto,
+                                           item("QUANTIDADE").AsFloat(), item("VEITENTREGATOTAL").AsFloat(),
+                                           item("ESTOQUE").AsFloat(), item("VEQUANTIDADEIMPRESSA").AsFloat(),
+                                           item("PRCODIGOALTERNATIVO").AsString(), item("VEITENTREGA").AsString(), ordem);
+            if (!ordem.isEmpty() && !ordens.contains(ordem))
+                ordens << ordem;
+        }
+        MostraAviso(ordens.isEmpty() ? QStringLiteral("Nenhuma Ordem de Produção foi necessária.")
+                                     : QStringLiteral("Operação efetuada com sucesso! OP gerada Nº ") + ordens.join(","));
+    } catch (...) {
+        restaura();
+        throw;
+    }
+    restaura();
 }
 
 // ---------------------------------------------------------------- pending order of the missing stock
@@ -451,12 +542,32 @@ QString TdmVendas::InserirOrcamentoPendencia(const QString& numero)
         cab.Close();
         if (dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R")
             Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
+        const bool porLocal = dm_.ParamEmpresa("UGDESABILITARESERVA").trimmed().toUpper() == "E";
+        const bool reservar = dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R";
+        TdmFiscal* fiscal = dmFiscal();
         for (itens.First(); !itens.Eof(); itens.Next()) {
             const double quantidade = itens.FieldByName("QUANTIDADE").AsFloat();
-            const double estoque = itens.FieldByName("ESTOQUE").AsFloat();
-            const double falta = itens.FieldByName("FALTA").AsFloat();
+            double estoque = itens.FieldByName("ESTOQUE").AsFloat();
+            double falta = itens.FieldByName("FALTA").AsFloat();
+            const QString produto = itens.FieldByName("CODIGO").AsString();
+            const QString marca = itens.FieldByName("COD_EMB_COLECAO").AsString();
+            if (porLocal) {
+                const QString local = itens.FieldByName("LECODIGO").AsString().trimmed();
+                if (!local.isEmpty() && fiscal) {
+                    double saldo = 0, entrada = 0, saida = 0;
+                    estoque = fiscal->QuantidadeLocalProduto(local, produto, saldo, entrada, saida);
+                    falta = quantidade - estoque;
+                }
+                if (quantidade <= estoque)
+                    continue;   // the location (or the stock) serves it whole
+            }
+            if (reservar && fiscal) {
+                estoque = itens.FieldByName("ESTOQUE").AsFloat() + fiscal->RetornaProdutoQuantidadeTransito(produto) -
+                          fiscal->Reservado(produto, false, marca);
+                falta = quantidade - estoque;
+            }
             ItemNovo i;
-            i.produto = itens.FieldByName("CODIGO").AsString();
+            i.produto = produto;
             i.pedido = pendencia;
             i.quantidade = estoque >= 0 ? falta : quantidade;
             i.desconto = itens.FieldByName("DESCONTO").AsFloat();
@@ -465,6 +576,8 @@ QString TdmVendas::InserirOrcamentoPendencia(const QString& numero)
             i.cfop = itens.FieldByName("VEITCFOP").AsString();
             i.taxasOperacao = true;
             InseriProdutoPendencia(i);
+            if (reservar && fiscal)
+                fiscal->AtualizaReservaEstoqueProduto(produto, marca);
             // each source line by its own sequence: other lines of the same product keep their quantities
             const int cod = itens.FieldByName("COD").AsInteger();
             if (quantidade > i.quantidade)
@@ -491,4 +604,11 @@ QString TdmVendas::InserirOrcamentoPendencia(const QString& numero)
     CarregaPedidoVenda(numero);
     MostraAviso("Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: " + pendencia);
     return pendencia;
+}
+
+QString InserirPedidoSaldo(const QString& documentoDevolvido, const QString& serie, const QString& cliente,
+                           const QString& operacao)
+{
+    TdmVendas* v = dmVendas();
+    return v ? v->InserirPedidoSaldo(documentoDevolvido, serie, cliente, operacao) : QString();
 }

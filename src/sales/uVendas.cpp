@@ -424,7 +424,7 @@ void TfmVendas::LigaControles()
             return;
         }
         if (c.FieldName.compare("VEITNUMEROSERIE", Qt::CaseInsensitive) == 0)
-            RotinaNaoDisponivel("GeraNumeroSeriePedidoVenda");
+            return V().GeraNumeroSeriePedidoVenda();
         for (int i = 0; i < g.ColumnCount(); ++i)
             if (&g.Columns(i) == &c)
                 dbgdGeralTitleClick(g, i);
@@ -642,7 +642,7 @@ void TfmVendas::bbSalvarClick2()
 {
     salvar();
     if (OpcaoJanela("GPGERAPV") == "A")
-        RotinaNaoDisponivel("GeraPedidoVendaOrdemProducao");
+        V().GeraPedidoVendaOrdemProducao();
 }
 
 void TfmVendas::soma()

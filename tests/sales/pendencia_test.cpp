@@ -182,10 +182,35 @@ TEST_F(Pendencias, SaldoSoDosItensComTotalRequisitadoMaior)
     Orcamento();
     Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 1");   // 5 requested, 2 invoiced
     Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 2");   // 5 requested, 5 invoiced
+    tela->AnswerQuestion("Não", "Ordem de Produção");
     const QString s = Vendas().GerarNovoPedidoComSaldo("0000000005");
     EXPECT_EQ(Linhas(s), "1:P1:3");
     EXPECT_EQ(Valor("select VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '" + s + "'").toString(), "0000000005");
     EXPECT_EQ(Valor("select CODIGO_CLIENTE from AVEC8501 where NUMERO_PEDIDO = '" + s + "'").toString(), "00001");
+}
+
+TEST_F(Pendencias, SaldoOfereceAOrdemDeProducaoDosItens)
+{
+    Orcamento();
+    Executa("update ACEC1101 set ESTOQUE = 0, COM_FAB_S_FS = '2' where CODIGO = 'P1'");
+    Executa("update AVEC85IT set VEITENTREGATOTAL = 5 where COD = 1");
+    tela->AnswerQuestion("Sim", "Ordem de Produção");
+    const QString s = Vendas().GerarNovoPedidoComSaldo("0000000005");
+    EXPECT_EQ(Valor("select list(it.PRCODIGO || ':' || cast(it.OPITQUANTIDADE as integer)) from AGPC10OPIT it join "
+                    "AGPC10OP op on op.OPCODIGO = it.OPCODIGO where op.VECODIGO = '" + s + "'").toString(),
+              "P1:3");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
+}
+
+TEST_F(Pendencias, PorLocalSemLocalOItemQueOEstoqueServeFicaInteiro)
+{
+    Orcamento();
+    Empresa("UGDESABILITARESERVA = 'E'");
+    Executa("update AVEC85IT set LECODIGO = null");
+    // every item is read under "E": the line of 2 that the stock of 3 serves stays whole, never a negative pending item
+    const QString p = Vendas().InserirOrcamentoPendencia("0000000005");
+    EXPECT_EQ(Linhas("0000000005"), "1:P1:2 2:P1:3");
+    EXPECT_EQ(Linhas(p), "1:P1:2 2:P2:4");
 }
 
 } // namespace

@@ -160,6 +160,20 @@ const char* const colunasRegras[][2] = {
     {"AATC01AX", "NUMERO_PEDIDO VARCHAR(20)"},
     {"AGPC10OP", "VECODIGO VARCHAR(20)"},
     {"AGPC10OPIT", "PRCODIGO VARCHAR(20)"},
+    // production and service orders made from an order
+    {"AGPC10OP", "OPDATAENTREGA TIMESTAMP"},  {"AGPC10OP", "OPHORAENTREGA TIMESTAMP"},
+    {"AGPC10OP", "OPHORAPRODUCAO TIMESTAMP"}, {"AGPC10OP", "OPOBSERVACAO BLOB SUB_TYPE 1"},
+    {"AGPC10OPIT", "OPITOBSERVACAO VARCHAR(200)"},
+    {"AATC01AO", "CLCODIGO VARCHAR(5)"},      {"AATC01AO", "AODATAENTRADA TIMESTAMP"},
+    {"AATC01AO", "AOVALORTOTAL DOUBLE PRECISION DEFAULT 0"}, {"AATC01AO", "AOOBSERVACAO BLOB SUB_TYPE 1"},
+    {"AATC01AO", "AODESPDIVERSAS DOUBLE PRECISION DEFAULT 0"},
+    {"AATC01AOIT", "AOITEQUIPCODIGO INTEGER"}, {"AATC01AOIT", "AOITEQUIPDESCRICAO VARCHAR(100)"},
+    {"AATC01AOIT", "AOITMARCA VARCHAR(50)"},  {"AATC01AOIT", "AOITPLACA VARCHAR(10)"},
+    {"AATC01AOIT", "AOITQUANTIDADE DOUBLE PRECISION DEFAULT 0"},
+    {"AATC01AP", "APVALUNITARIO DOUBLE PRECISION DEFAULT 0"}, {"AATC01AP", "APVALTOTAL DOUBLE PRECISION DEFAULT 0"},
+    {"AATC01AP", "APOBSERVACAO VARCHAR(200)"}, {"AATC01AP", "APAUTORIZADO VARCHAR(1)"},
+    {"AATC01AA", "AAAUTORIZADO VARCHAR(1)"},
+    {"AFVC0901", "SERVICO VARCHAR(1)"},
     {"AFVC0901", "OFCREDITO VARCHAR(1)"},
     {"AFVC0901", "OFCUPOMFISCAL VARCHAR(1)"},
     {"AFVC0901", "OFREGRAFILTRO VARCHAR(1)"},
@@ -284,6 +298,12 @@ QString test::ModeloVendas()
              "alter table AVEC8501 alter VECODIGOPENDENCIA type varchar(20)",
              "alter table AVEC8501 alter VECODIGODESTINO type varchar(20)",
              "alter table AVEC85IT alter VEPEDIDOORIGEM type varchar(20)",
+             "alter table ACOC8001 alter VECODIGO type varchar(20)",
+             "alter table AGPC10OP alter VECODIGO type varchar(20)",
+             "alter table AGPC10OPIT alter OPITVECODIGO type varchar(20)",
+             "alter table AUGC50NS alter VECODIGO type varchar(20)",
+             "alter table ACEM1401 alter VECODIGOIMPORTADO type varchar(20)",
+             "alter table ACEM14IT alter VECODIGOIMPORTADO type varchar(20)",
              // the service-order rows the 2004 step links to an order at its older width
              "alter table AATC01AP alter VECODIGO type varchar(20)",
              "alter table AATC01AA alter VECODIGO type varchar(20)",
@@ -295,6 +315,8 @@ QString test::ModeloVendas()
              "'alter table AVEC85VO add constraint PK_AVEC85VO primary key (VECODIGO)'; end",
              "execute block as begin if (not exists(select 1 from rdb$generators where "
              "rdb$generator_name = 'GEN_VECODIGO')) then execute statement 'create sequence GEN_VECODIGO'; end",
+             "execute block as begin if (not exists(select 1 from rdb$generators where "
+             "rdb$generator_name = 'GEN_AOITCODIGO')) then execute statement 'create sequence GEN_AOITCODIGO'; end",
              // the trash and lost-quotation rows are told apart by a letter, as the upgrade steps give LXID
              "execute block as declare c varchar(63); begin if (exists(select 1 from rdb$relation_fields rf join "
              "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = 'AVEC85LX' and "
