@@ -1,0 +1,272 @@
+// The standard order print and the quotation print, read on the engine's prepared pages: the layout the
+// company options switch, the computed texts, and the printed mark of the order.
+#include "BancoVendas.h"
+#include "sales/uVendasImpressao.h"
+#include "sales/uVendasOrcamento.h"
+#include "platform/report/Prepared.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+// The items an object printed, over every page.
+std::vector<report::PageItem> Impressos(report::Report& r, const QString& objeto)
+{
+    std::vector<report::PageItem> v;
+    for (const report::Page& p : r.Prepared().Pages)
+        for (const report::PageItem& it : p.items)
+            if (it.objectName == objeto) v.push_back(it);
+    return v;
+}
+
+QString Texto(report::Report& r, const QString& objeto)
+{
+    const auto v = Impressos(r, objeto);
+    return v.empty() ? QString("<não impresso>") : v.front().text;
+}
+
+class ImpressaoPedido : public BancoVendas {
+protected:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        if (HasFatalFailure()) return;
+        Empresa("NOME = 'Loja Modelo', CIDADE = 'Porto Alegre', ESTADO = 'RS', CABECALHO = 'S', "
+                "PVQTDECONTROLE = 'N', PVCODIGOORC = 'S', PVCOMPLETO = 'C', PVOCULTARSRV = 'N'");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, CIDADE, ESTADO, CEP, TELEFONE1, CONTATO) "
+                "values ('00001', 'Ana Souza', 'Av. Ipiranga, 100', 'Porto Alegre', 'RS', '91350000', "
+                "'5133334444', 'Beto')");
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'V', 'Carlos Vendedor')");
+        Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('M12', 'Caixa', 'M')");
+        Executa("insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('D12', 'Pacote', 'D')");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, CODIGO_VENDEDOR, OPERACAO, "
+                "FRETE, DATA_EMISSAO, VALOR_TOTAL, AUX1) values ('000200', '01', '0', '00001', '00007', '05102', "
+                "'1', '2024-03-05', 100, 0)");
+    }
+    void Produto(const char* codigo, const char* descricao, const QString& extra = {})
+    {
+        Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, ESTOQUE%1) values ('%2', '%3', "
+                        "'UN', 100%4)")
+                    .arg(extra.isEmpty() ? QString() : ", " + extra.section('=', 0, 0), codigo, descricao,
+                         extra.isEmpty() ? QString() : ", " + extra.section('=', 1)));
+    }
+    void Item(int cod, const char* codigo, double q, const char* unidade = "")
+    {
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, "
+                        "VEITUNIDADE) values ('000200', %1, '%2', %3, 10, %4, '%5')")
+                    .arg(cod)
+                    .arg(codigo)
+                    .arg(q)
+                    .arg(q * 10)
+                    .arg(unidade));
+    }
+    void Padrao(TfmVendasImpressao& r)
+    {
+        r.AbreDados("000200");
+        r.Prepare();
+    }
+};
+
+} // namespace
+
+TEST_F(ImpressaoPedido, VolumesComFracaoArredondamParaCima)
+{
+    Produto("P1", "Arruela", "NO_VOLUMES=10");
+    Item(1, "P1", 23);
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_DOUBLE_EQ(r.Volumes, 2.3);
+    EXPECT_EQ(Texto(r, "qrlaVolumes"), "Volume (s) : 3,00");
+}
+
+TEST_F(ImpressaoPedido, VolumesPelaRegraDaEmbalagem)
+{
+    Produto("P1", "Caixa de parafusos", "NO_VOLUMES, COD_EMB_COLECAO=12, 'M12'");
+    Produto("P2", "Pacote de pregos", "NO_VOLUMES, COD_EMB_COLECAO=12, 'D12'");
+    Produto("P3", "Sem volumes");
+    Item(1, "P1", 2);
+    TfmVendasImpressao um;
+    Padrao(um);
+    EXPECT_DOUBLE_EQ(um.Volumes, 24);
+    Executa("delete from AVEC85IT");
+    Item(1, "P2", 2);
+    Item(2, "P3", 5);
+    TfmVendasImpressao outro;
+    Padrao(outro);
+    EXPECT_NEAR(outro.Volumes, 2.0 / 12 + 1, 1e-9);
+}
+
+TEST_F(ImpressaoPedido, ServicoOcultoNaoImprimeMasPesa)
+{
+    Empresa("PVOCULTARSRV = 'S'");
+    Produto("S1", "Instalacao", "COM_FAB_S_FS, PESO_BRUTO='7', 1.5");
+    Produto("P1", "Chapa", "PESO_BRUTO=2");
+    Item(1, "S1", 2);
+    Item(2, "P1", 3);
+    TfmVendasImpressao r;
+    Padrao(r);
+    const auto descricoes = Impressos(r, "qrteDescricao");
+    ASSERT_EQ(descricoes.size(), 1u);
+    EXPECT_EQ(descricoes[0].text, "Chapa");
+    EXPECT_EQ(Texto(r, "qrlaPesoBruto"), "Peso Bruto : 9,00");
+    EXPECT_EQ(Texto(r, "qrexItens"), "1");
+}
+
+TEST_F(ImpressaoPedido, PendenciaEFreteEmitente)
+{
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_EQ(Texto(r, "qrteTipoFrete"), "Emitente");
+    EXPECT_NE(Texto(r, "qrlaObservacao"), "PENDÊNCIA");
+    Executa("update AVEC8501 set OPERACAO = '00000', FRETE = '2'");
+    TfmVendasImpressao p;
+    Padrao(p);
+    EXPECT_EQ(Texto(p, "qrlaObservacao"), "PENDÊNCIA");
+    EXPECT_EQ(Texto(p, "qrteTipoFrete"), "Destinatário");
+    EXPECT_EQ(Texto(p, "qrteCEP"), "91350-000");
+}
+
+TEST_F(ImpressaoPedido, OpcoesEscondemColunas)
+{
+    Empresa("PVQTDECONTROLE = 'D', PVCOMPLETO = 'N', CABECALHO = 'N'");
+    Produto("P1", "Chapa");
+    Executa("update ACEC1101 set ESTOQUE = 1");
+    Item(1, "P1", 5);
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_TRUE(Impressos(r, "qrteDesc").empty());
+    EXPECT_TRUE(Impressos(r, "qrlaDescontoGeral").empty());
+    EXPECT_TRUE(Impressos(r, "qrlaPesoBruto").empty());
+    EXPECT_TRUE(Impressos(r, "qrimLogo").empty());
+    EXPECT_TRUE(Impressos(r, "qrteMarcaEstoque").empty());
+    Empresa("PVQTDEASSINALA = 'S'");
+    TfmVendasImpressao a;
+    Padrao(a);
+    EXPECT_EQ(Texto(a, "qrteMarcaEstoque"), "*");      // 5 ordered, 1 in stock
+    EXPECT_TRUE(Impressos(a, "qrteSq").empty());
+    EXPECT_EQ(Impressos(a, "qrshAssinala").size(), 1u);
+}
+
+TEST_F(ImpressaoPedido, MarcaSoOPedidoCorrente)
+{
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE) values ('000201', '01', '0', "
+            "'00001')");
+    Vendas().CarregaPedidoVenda("000201");
+    TfmVendasImpressao r;
+    r.AbreDados("000200");
+    r.MarcaPedidoImpresso();
+    EXPECT_TRUE(Valor("select VEPEDIDOIMPRESSO from AVEC8501 where NUMERO_PEDIDO = '000200'").toString() != "S");
+    EXPECT_TRUE(Valor("select VEPEDIDOIMPRESSO from AVEC8501 where NUMERO_PEDIDO = '000201'").toString() != "S");
+    Vendas().CarregaPedidoVenda("000200");
+    r.MarcaPedidoImpresso();
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO from AVEC8501 where NUMERO_PEDIDO = '000200'").toString(), "S");
+    r.IdImpressao = "12";
+    r.MarcaPedidoImpresso();
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO2VIA from AVEC8501 where NUMERO_PEDIDO = '000200'").toString(), "S");
+    // the order's rules are back
+    EXPECT_TRUE(bool(Vendas().quVenda.BeforePost));
+    EXPECT_TRUE(bool(Vendas().quVenda.BeforeEdit));
+}
+
+TEST_F(ImpressaoPedido, NaoImpressoEmPdfNaoMarca)
+{
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Vendas().CarregaPedidoVenda("000200");
+    TfmVendasImpressao r;
+    r.AbreDados("000200");
+    r.Prepare();
+    report::PrintResult pdf;
+    pdf.kind = report::PrintResult::Kind::PdfFile;
+    r.AfterPrint(r, pdf);
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501 where NUMERO_PEDIDO = '000200'").toString(), "S");
+}
+
+// ---------------------------------------------------------------- quotation
+
+class ImpressaoOrcamento : public ImpressaoPedido {
+protected:
+    void Orcamento(TfmVendasOrcamento& r)
+    {
+        Vendas().CarregaPedidoVenda("000200");
+        r.Prepare();
+    }
+};
+
+TEST_F(ImpressaoOrcamento, CabecalhoDefineLogoEDadosDaEmpresa)
+{
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Empresa("CABECALHO = 'R'");
+    TfmVendasOrcamento r;
+    Orcamento(r);
+    EXPECT_TRUE(Impressos(r, "qrimLogo").empty());
+    EXPECT_TRUE(Impressos(r, "qrlaRazao").empty());
+    Empresa("CABECALHO = 'D'");
+    TfmVendasOrcamento d;
+    Orcamento(d);
+    EXPECT_EQ(Impressos(d, "qrimLogo").size(), 1u);
+    EXPECT_EQ(Texto(d, "qrlaRazao"), "Razão:    Loja Modelo");
+    EXPECT_EQ(Texto(d, "qrlaCidade"), "Cidade:   Porto Alegre");
+}
+
+TEST_F(ImpressaoOrcamento, UnidadeDoItemOuDoProduto)
+{
+    Produto("P1", "Chapa");
+    Produto("P2", "Barra");
+    Item(1, "P1", 1, "CX");
+    Item(2, "P2", 1, "");
+    TfmVendasOrcamento r;
+    Orcamento(r);
+    const auto un = Impressos(r, "qrteUnidade");
+    ASSERT_EQ(un.size(), 2u);
+    EXPECT_EQ(un[0].text, "CX");
+    EXPECT_EQ(un[1].text, "UN");
+}
+
+TEST_F(ImpressaoOrcamento, SemFreteSemCodigoEDataPorExtenso)
+{
+    Empresa("PVCODIGOORC = 'N'");
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    TfmVendasOrcamento r;
+    Orcamento(r);
+    EXPECT_TRUE(Impressos(r, "qrteFrete").empty());
+    EXPECT_TRUE(Impressos(r, "qrteCodigo").empty());
+    EXPECT_TRUE(Impressos(r, "qrlaTitCodigo").empty());
+    const auto d = Impressos(r, "qrteDescricao");
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_DOUBLE_EQ(d[0].rect.left(), 10 + 7.0);   // left margin + 7 mm
+    EXPECT_EQ(Texto(r, "qrlaData"), "Porto Alegre, 05 de março de 2024");
+    EXPECT_EQ(Texto(r, "qrlaVendedor"), "Carlos Vendedor");
+    Executa("update AVEC8501 set AUX1 = 12.5");
+    TfmVendasOrcamento f;
+    Orcamento(f);
+    EXPECT_EQ(Texto(f, "qrteFrete"), "12,50");
+    EXPECT_EQ(Impressos(f, "qrteCodigo").size(), 0u);
+}
+
+TEST_F(ImpressaoOrcamento, DetalhadoMostraContatoEEscondeAssinatura)
+{
+    Empresa("PVQTDECONTROLE = 'O', PVCODIGOORC = 'N'");
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Executa("update AVEC8501 set VECONFERENTE = 'Joana'");
+    TfmVendasOrcamento r;
+    Orcamento(r);
+    EXPECT_EQ(Texto(r, "qrlaContato"), "A/C: Beto");
+    EXPECT_EQ(Texto(r, "qrlaConferente"), "Conferente Joana");
+    EXPECT_TRUE(Impressos(r, "qrlaAtenciosamente").empty());
+    EXPECT_EQ(Impressos(r, "qrteCodigo").size(), 1u);   // a detailed quotation always shows the code
+}
+
+TEST(LinhaDataOrcamento, MesEmPortugues)
+{
+    EXPECT_EQ(LinhaDataOrcamento("Porto Alegre", QDate(2024, 3, 5)), "Porto Alegre, 05 de março de 2024");
+    EXPECT_EQ(LinhaDataOrcamento("Canoas", QDate(2023, 12, 31)), "Canoas, 31 de dezembro de 2023");
+}
