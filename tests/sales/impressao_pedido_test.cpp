@@ -4,6 +4,7 @@
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasOrcamento.h"
 #include "platform/report/Prepared.h"
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -269,4 +270,29 @@ TEST(LinhaDataOrcamento, MesEmPortugues)
 {
     EXPECT_EQ(LinhaDataOrcamento("Porto Alegre", QDate(2024, 3, 5)), "Porto Alegre, 05 de março de 2024");
     EXPECT_EQ(LinhaDataOrcamento("Canoas", QDate(2023, 12, 31)), "Canoas, 31 de dezembro de 2023");
+}
+
+TEST_F(ImpressaoOrcamento, FotoDoProdutoSoNoItemMarcadoEComAAlturaDaFoto)
+{
+    Produto("P1", "Chapa");
+    Produto("P2", "Barra");
+    Item(1, "P1", 1);
+    Item(2, "P2", 1);
+    QImage foto(96, 48, QImage::Format_RGB32);
+    foto.fill(Qt::darkGreen);
+    const QString arquivo = pasta.filePath("chapa.png");
+    ASSERT_TRUE(foto.save(arquivo));
+    for (const char* p : {"P1", "P2"})
+        Executa(QString("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA, FTCAMINHO) values ('%1', 'P', 1, '%2')")
+                    .arg(p, arquivo));
+    Executa("update AVEC85IT set VEITFOTO = 'S' where COD = 1");
+    TfmVendasOrcamento r;
+    Orcamento(r);
+    const auto fotos = Impressos(r, "qrimFoto");
+    ASSERT_EQ(fotos.size(), 1u);
+    EXPECT_NEAR(fotos[0].rect.height(), 48 * 25.4 / 96, 0.01);
+    const auto itens = Impressos(r, "qrteDescricao");
+    ASSERT_EQ(itens.size(), 2u);
+    // the second item starts below the picture of the first
+    EXPECT_GE(itens[1].rect.top(), fotos[0].rect.bottom() - 0.01);
 }
