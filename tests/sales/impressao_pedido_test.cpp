@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 namespace {
@@ -295,4 +296,78 @@ TEST_F(ImpressaoOrcamento, FotoDoProdutoSoNoItemMarcadoEComAAlturaDaFoto)
     ASSERT_EQ(itens.size(), 2u);
     // the second item starts below the picture of the first
     EXPECT_GE(itens[1].rect.top(), fotos[0].rect.bottom() - 0.01);
+}
+
+// The address of the customer block by the caller's choice, under the print option "E".
+struct CasoEndereco {
+    const char* nome;
+    const char* modo;
+    const char* escolha;
+    bool localEntrega;
+    const char* esperado;
+};
+
+class EnderecoDoPedido : public ImpressaoPedido, public ::testing::WithParamInterface<CasoEndereco> {};
+
+TEST_P(EnderecoDoPedido, BlocoDoClienteMostraOEnderecoEscolhido)
+{
+    const CasoEndereco& c = GetParam();
+    Empresa(QString("VLR_MVTO = '%1'").arg(c.modo));
+    Executa("update AUGC0301 set ENDERECO_ENTREGA = 'Rua da Entrega', ENDERECO_COBRANCA = 'Rua da Cobranca'");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO) values ('00002', 'Filial Ana', 'Rua do Local')");
+    if (c.localEntrega) Executa("update AVEC8501 set CODIGO_ENTREGA = '00002'");
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    TfmVendasImpressao r;
+    r.Endereco = QString::fromUtf8(c.escolha);
+    Padrao(r);
+    EXPECT_EQ(Texto(r, "qrteEndereco"), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EnderecoDoPedido,
+    ::testing::Values(CasoEndereco{"entrega", "E", "Entrega", false, "Rua da Entrega"},
+                      CasoEndereco{"cobranca", "E", "Cobrança", false, "Rua da Cobranca"},
+                      CasoEndereco{"pedido_com_local", "E", "Pedido", true, "Rua do Local"},
+                      CasoEndereco{"pedido_sem_local", "E", "Pedido", false, "Av. Ipiranga, 100"},
+                      CasoEndereco{"cadastro", "E", "Cadastro", true, "Av. Ipiranga, 100"},
+                      CasoEndereco{"outro_modo_ignora_a_escolha", "N", "Entrega", false, "Av. Ipiranga, 100"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ImpressaoPedido, CodigoEDescricaoPelasOpcoes)
+{
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, CODCABECALHO) values ('G3', 'Barras', '3')");
+    Produto("P1", "Chapa", "GRUPO, OUTRO_CODIGO, PRDESCRICAOCOMERCIAL='G3', '7891234', 'Chapa Premium'");
+    Item(1, "P1", 1);
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_EQ(Texto(r, "qrteCodigo"), "7891234");     // the group prints the bar code
+    EXPECT_EQ(Texto(r, "qrteDescricao"), "Chapa");
+    Empresa("PRSALVARDESCCOM = 'S', NFDESCRICAOALT = 'S'");
+    TfmVendasImpressao comercial;
+    Padrao(comercial);
+    EXPECT_EQ(Texto(comercial, "qrteDescricao"), "Chapa Premium");
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DACODIGOEMITENTE, DAIDENTIFICADOR, DADESCRICAO) values "
+            "('P1', 1, '00001', 'C', 'Chapa da Ana')");
+    TfmVendasImpressao cliente;
+    Padrao(cliente);
+    EXPECT_EQ(Texto(cliente, "qrteDescricao"), "Chapa da Ana");
+}
+
+TEST_F(ImpressaoPedido, ColecaoFechadaFicaDeForaSoComAOpcao)
+{
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Item(2, "P1", 2);
+    Executa("update AVEC85IT set OBS = 'COLECAO FECHADA' where COD = 2");
+    TfmVendasImpressao todos;
+    Padrao(todos);
+    EXPECT_EQ(Impressos(todos, "qrteDescricao").size(), 2u);
+    Empresa("PVQTDECONTROLE = 'C'");
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_EQ(Impressos(r, "qrteDescricao").size(), 1u);
+    EXPECT_EQ(NomeExportacaoPedido("Ana", "000200", QDateTime(QDate(2024, 3, 5), QTime())), "");
+    Empresa("PVQTDECONTROLE = 'E'");
+    EXPECT_EQ(NomeExportacaoPedido("Ana", "000200", QDateTime(QDate(2024, 3, 5), QTime())), "Ana-000200-2024");
 }
