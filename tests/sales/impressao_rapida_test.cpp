@@ -324,6 +324,13 @@ TEST_F(ImpressaoRapida, JanelaOfereceAsImpressorasEGuardaUmaNova)
     EXPECT_EQ(c.cbPagamento->itemText(2), "P/ Acerto");
     w->NumeroPedido = "000123";
     w->show();
+    // Enter moves to the next box
+    auto* edEndEnt1 = w->findChild<QLineEdit*>("edEndEnt1");
+    ASSERT_TRUE(edEndEnt1);
+    edEndEnt1->setFocus();
+    QKeyEvent proximo(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edEndEnt1, &proximo);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("edEndEnt2"));
     // Enter in "Pagamento" asks first; "Não" prints nothing
     c.cbPagamento->setFocus();
     tela->AnswerQuestion("Não", "Deseja Confirmar Operação?");
