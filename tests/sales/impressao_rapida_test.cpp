@@ -172,6 +172,15 @@ TEST_F(ImpressaoRapida, LinhaDeTextoImprimeAObservacaoEDepoisOsNumeros)
     EXPECT_TRUE(l.contains("Numero de Itens Listados..: 3"));
 }
 
+TEST_F(ImpressaoRapida, LinhaDeTextoNasParcelasRepeteADescricaoAnterior)
+{
+    Item(3, "999", 1, 0, 0, 0, "", "Montagem");
+    const QStringList l = LinhasReciboVendaRapida(Opcoes(true));
+    const int i = int(l.indexOf("Montagem"));
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(l[i + 1], "999    Chapa de aco galva   1     0,00     0,00");
+}
+
 TEST_F(ImpressaoRapida, ValorUnitarioDaNotaDivideOTotal)
 {
     Empresa("VALORUNITARIONF = '2'");
