@@ -235,6 +235,7 @@ QString FormatVal(QLineEdit* edit, const QString& texto, int casas)
         while (t.size() < virgula + 1 + casas) t += "0";
     } else if (t.contains(',')) {
         t = t.left(t.indexOf(','));
+        if (t.isEmpty()) t = "0";   // ",5" is still a number
     }
     if (edit) edit->setText(t);
     return t;

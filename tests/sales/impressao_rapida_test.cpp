@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFormatVal{"virgula_no_inicio", "0,5", 2, "0,50"},
                       CasoFormatVal{"zeros_a_esquerda", "007", 2, "7,00"},
                       CasoFormatVal{"vazio", "", 2, "0,00"},
-                      CasoFormatVal{"sem_casas", "12,34", 0, "12"}),
+                      CasoFormatVal{"sem_casas", "12,34", 0, "12"},
+                      CasoFormatVal{"sem_casas_abaixo_de_um", "0,5", 0, "0"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(ImpressaoRapidaTextos, FormatValDevolveOTextoAoEdit)
