@@ -371,3 +371,23 @@ TEST_F(ImpressaoPedido, ColecaoFechadaFicaDeForaSoComAOpcao)
     Empresa("PVQTDECONTROLE = 'E'");
     EXPECT_EQ(NomeExportacaoPedido("Ana", "000200", QDateTime(QDate(2024, 3, 5), QTime())), "Ana-000200-2024");
 }
+
+TEST_F(ImpressaoPedido, AssinalaComControleMostraALocalizacaoNaObservacao)
+{
+    Empresa("PVQTDEASSINALA = 'S', PVQTDECONTROLE = 'S', PVLOCALIZACAO = 'S'");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('L01', 'Prateleira A')");
+    Produto("P1", "Chapa");
+    Item(1, "P1", 1);
+    Executa("update AVEC85IT set LECODIGO = 'L01', OBS = 'sem pressa'");
+    TfmVendasImpressao r;
+    Padrao(r);
+    EXPECT_EQ(Texto(r, "qrlaObs"), "Localização");
+    EXPECT_EQ(Texto(r, "qrteObs"), "Prateleira A");
+    EXPECT_TRUE(Impressos(r, "qrteLocal").empty());
+    Empresa("PVQTDECONTROLE = 'N'");
+    TfmVendasImpressao s;
+    Padrao(s);
+    EXPECT_EQ(Texto(s, "qrlaLocal"), "Em Estoque");
+    EXPECT_EQ(Texto(s, "qrteLocal"), "Prateleira A");
+    EXPECT_EQ(Texto(s, "qrteObs"), "sem pressa");
+}
