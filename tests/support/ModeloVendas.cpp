@@ -240,6 +240,13 @@ const char* const colunasRegras[][2] = {
     {"EA", "ACEITA_NEGATIVO VARCHAR(1)"},   {"EA", "I_ITENS_NF VARCHAR(1)"},
     {"EA", "REPOUSO VARCHAR(1)"},            {"EA", "MARGEMMINIMASENHA VARCHAR(200)"},
     {"EA", "PRDESABILITAVALIDACAONS VARCHAR(1)"},
+    // the order prints: company header, print options, customer billing address, packing and instalments
+    {"EA", "ENDERECO VARCHAR(60)"},        {"EA", "FONE VARCHAR(15)"},           {"EA", "FAX VARCHAR(15)"},
+    {"EA", "CEP VARCHAR(9)"},              {"EA", "CABECALHO VARCHAR(1)"},       {"EA", "IMPRIMIRCOMPLPRODNF VARCHAR(1)"},
+    {"EA", "LOGO01 BLOB SUB_TYPE 0"},      {"AUGC0301", "FAX VARCHAR(20)"},      {"AUGC0301", "BAIRRO_COBRANCA VARCHAR(30)"},
+    {"AUGC0301", "ESTADO_COBRANCA VARCHAR(2)"}, {"AUGC0301", "CEP_COBRANCA VARCHAR(10)"},
+    {"ACEC1201", "CODCABECALHO VARCHAR(1)"}, {"ACEC1301", "MULTIPLICA_OU_DIVIDE VARCHAR(1)"},
+    {"ACRC5001", "PEDIDO VARCHAR(20)"},
 };
 
 } // namespace

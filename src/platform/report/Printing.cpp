@@ -3,7 +3,9 @@
 #include "Painter.h"
 #include "Trace.h"
 #include "XlsxBook.h"
+#include "platform/os/Errors.h"
 #include "platform/os/Printers.h"
+#include "platform/os/RawPrinter.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include <QDateTime>
@@ -126,45 +128,16 @@ PrintResult Print(const PreparedReport& report, PrintOptions options, const QStr
     return result;
 }
 
-QString RawPrinter::Target(const QString& device)
-{
-    const QVariant v = os::ReadSetting("Impressoras/Dispositivos");
-    QStringList entries = v.toStringList();
-    if (entries.size() <= 1) entries = v.toString().split(QRegularExpression("[;\\r\\n]+"), Qt::SkipEmptyParts);
-    for (const QString& e : entries) {
-        const int eq = e.indexOf('=');
-        if (eq > 0 && e.left(eq).trimmed().compare(device.trimmed(), Qt::CaseInsensitive) == 0) return e.mid(eq + 1).trimmed();
-    }
-    for (const QString& p : os::PrinterNames())
-        if (p.compare(device.trimmed(), Qt::CaseInsensitive) == 0) return "cups:" + p;
-    return {};
-}
+QString RawPrinter::Target(const QString& device) { return os::RawPrinter::Target(device); }
 
 void RawPrinter::Send(const QString& device, const QByteArray& bytes)
 {
-    const QString target = Target(device);
-    if (target.startsWith("file:", Qt::CaseInsensitive)) {
-        const QString path = target.mid(5);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
-            throw EReportError(QString("Não foi possível gravar o arquivo %1: %2.").arg(path, f.errorString()));
-        return;
+    if (Target(device).isEmpty()) throw EReportError(QString("Impressora %1 não encontrada.").arg(device));
+    try {
+        os::RawPrinter::Send(device, bytes);
+    } catch (const os::EOSError& e) {
+        throw EReportError(e.Message());
     }
-    if (target.startsWith("cups:", Qt::CaseInsensitive)) {
-        const QString queue = target.mid(5);
-        QProcess lp;
-        lp.start("lp", {"-d", queue, "-o", "raw"});       // no shell: the queue is one argument
-        if (!lp.waitForStarted(10000))
-            throw EReportError(QString("Impressora %1 não encontrada.").arg(device));
-        lp.write(bytes);
-        lp.closeWriteChannel();
-        if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-            const QString why = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-            throw EReportError(why.isEmpty() ? QString("Impressora %1 não encontrada.").arg(device) : why);
-        }
-        return;
-    }
-    throw EReportError(QString("Impressora %1 não encontrada.").arg(device));
 }
 
 } // namespace report

@@ -42,8 +42,8 @@ void SetSelectedPrinter(const QString& name);
 // A device name is looked up in setting "Impressoras/Dispositivos" (entries "LPT1=cups:EPSON_LX300",
 // "\\CAIXA\TERMICA=file:/dev/usb/lp0", separated by ";" or new lines, or a list); "cups:QUEUE" runs
 // `lp -d QUEUE -o raw` without a shell with the bytes on its input; "file:PATH" writes the file; an unmapped
-// name that is an installed CUPS queue goes to that queue raw. Throws EReportError
-// ("Impressora <nome> não encontrada." or the queue's refusal); nothing is sent then.
+// name that is an installed CUPS queue goes to that queue raw (os::RawPrinter does the sending). Throws
+// EReportError ("Impressora <nome> não encontrada." or the device's refusal); nothing is sent then.
 class RawPrinter {
 public:
     static void Send(const QString& device, const QByteArray& bytes);
