@@ -10,12 +10,15 @@
 #include "products/dmCompras.h"
 #include "sales/uProdutoImportarMovimento.h"
 #include "sales/uProdutoImportarMovimentoInterno.h"
+#include "sales/uServicosVendas.h"
+#include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QFile>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -297,6 +300,28 @@ INSTANTIATE_TEST_SUITE_P(Casos, Modos, ::testing::Values(
     CasoModo{"OUTRO", "Importação de Movimento de Estoque", false, false, "moLote", "Lote"}),
     [](const auto& i) { return std::string(QString::fromUtf8(i.param.tipo).toUpper() == "BALANÇO" ? "BALANCO" : i.param.tipo); });
 
+TEST_F(Importacao, ConfigurarArquivoAbreOLayoutDoModo)
+{
+    QList<int> abertos;
+    ServicosVendas().SelecionaConfiguracao = [&abertos](int identificador) { abertos << identificador; };
+    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"})
+        Janela(QString::fromUtf8(tipo)).bbConfigClick();
+    ServicosVendas().SelecionaConfiguracao = nullptr;
+    EXPECT_EQ(abertos, (QList<int>{19, 11, 4, 4, 4}));
+    EXPECT_FALSE(ui::Guard([&] { Janela("COMPRA").bbConfigClick(); }));
+    EXPECT_EQ(tela->LastMessage(), "Rotina não disponível neste módulo: SelecionaConfiguracao");
+}
+
+TEST_F(Importacao, ImportacaoParcialSelecionaVariasLinhas)
+{
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    EXPECT_FALSE(j.Grade().MultiSelect());
+    j.ckImpParc().setChecked(true);
+    EXPECT_TRUE(j.Grade().MultiSelect());
+    j.ckImpParc().setChecked(false);
+    EXPECT_FALSE(j.Grade().MultiSelect());
+}
+
 TEST_F(Importacao, BalancoSemDocumentoRecusa)
 {
     EXPECT_FALSE(SelecionaArquivoMovimento("BALANÇO"));
@@ -490,6 +515,21 @@ TEST_F(ImportacaoDocumento, ImportacaoParcialPelaChaveELote)
     EXPECT_EQ(NaoImportados().size(), 3);
 }
 
+TEST_F(ImportacaoDocumento, LocalInformadoVaiParaTodasAsLinhas)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('007', 'Depósito')");
+    Documento("AC", 99);
+    TfmProdutoImportarMovimento& j = Janela("BALANÇO");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "1"), Linha("P2", "2", "", "2")}));
+    j.ckInfLoc().setChecked(true);
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    tela->AnswerQuestion("Quantidade", "recontagem");
+    EscolhaNaPesquisa escolha("CODIGO", "007");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_TRUE(escolha.Escolhido());
+    EXPECT_EQ(Valor("select list(LECODIGO, ',') from ACEM14IT where DOCUMENTO = 321").toString(), "007,007");
+}
+
 TEST_F(ImportacaoDocumento, HoraDeSaidaInvalidaNaoInsereNada)
 {
     Documento("E1", 5, "xx");
@@ -646,7 +686,7 @@ TEST_F(LivroFiscal, GravaAsLinhasEFalhaSoAQueTemCentesimoEmBranco)
     EXPECT_FALSE(SelecionaArquivoMovimento("LIVROFISCAL"));
     const QStringList mensagens = tela->MessageTexts();
     ASSERT_EQ(mensagens.size(), 2);
-    EXPECT_TRUE(mensagens[0].startsWith("Erro! ")) << mensagens[0].toStdString();
+    EXPECT_EQ(mensagens[0], "Erro! Valor numérico inválido. Informe apenas algarismos e a vírgula.");
     EXPECT_EQ(mensagens[1], "Operação Concluída!");
     EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 2);
     EXPECT_DOUBLE_EQ(Valor("select ALIQ_ICMS from ALFM2001 where NUMERO_DOCUMENTO = 123").toDouble(), 18);
