@@ -430,10 +430,16 @@ QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha)
     if (!cli.Active())
         dmParceiros->CarregaCliente({});
     cli.Append();
-    // the fixed-width padding is not part of the customer's data
-    for (const CampoClienteNovo& c : camposClienteNovo)
-        cli.FieldByName(c.coluna).SetAsString(linha.mid(c.posicao - 1, c.tamanho).trimmed());
-    cli.Post();
+    try {
+        // the fixed-width padding is not part of the customer's data
+        for (const CampoClienteNovo& c : camposClienteNovo)
+            cli.FieldByName(c.coluna).SetAsString(linha.mid(c.posicao - 1, c.tamanho).trimmed());
+        cli.Post();
+    } catch (...) {
+        if (cli.State() == db::DataSetState::dsInsert)
+            cli.Cancel();
+        throw;
+    }
     const QString codigo = cli.FieldByName("CODIGO_CLIENTE").AsString();
     t("Cliente incluído: " + codigo);
     if (dmParceiros->quClienteConsulta.Active()) {
@@ -447,7 +453,8 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
                                                        const std::map<QString, PosicaoTamanho>& p)
 {
     db::DataSet& c = cdsArquivo;
-    if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked())
+    // a line without tax number would match any customer registered without one
+    if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked() && !linha.mid(200, 18).trimmed().isEmpty())
         c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha));
     else
         c.FieldByName("clCodigo").SetAsString(Valor(linha, Posicao(p, "CodigoCliente")));

@@ -263,6 +263,19 @@ TEST_F(ImportacaoCliente, ImportarClienteCriaUmClientePorCNPJ)
     EXPECT_EQ(clientes, (QStringList{novo, novo, "00007"}));
 }
 
+TEST_F(ImportacaoCliente, LinhaSemCNPJUsaOCodigoDoArquivo)
+{
+    Layout(11, {{"CodigoItem", 1, 4}, {"CodigoCliente", 5, 5}});
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CGC_CNPJ) values ('00009', 'Sem CNPJ', '')");
+    const int antes = Valor("select count(*) from AUGC0301").toInt();
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.CkImpCliente().setChecked(true);
+    j.AbrirMovimentoTexto(Arquivo({"123400003"}));
+    Grade().First();
+    EXPECT_EQ(Texto("clCodigo"), "00003");
+    EXPECT_EQ(Valor("select count(*) from AUGC0301").toInt(), antes);
+}
+
 // ---------------------------------------------------------------- the window's modes
 struct CasoModo {
     const char* tipo;
