@@ -543,6 +543,25 @@ TEST_F(ImportacaoDocumento, LocalInformadoVaiParaTodasAsLinhas)
     EXPECT_EQ(Valor("select list(LECODIGO, ',') from ACEM14IT where DOCUMENTO = 321").toString(), "007,007");
 }
 
+TEST_F(ImportacaoDocumento, ChaveMaiorQueAColunaEhCortadaEReconhecida)
+{
+    Executa("delete from AUGC11IP where IPIDENTIFICADOR = 4");
+    Layout(4, {{"DataOperacao", 1, 8}, {"HoraOperacao", 9, 4}, {"CodigoItem", 13, 11}, {"NumeroItem", 24, 10},
+               {"Quantidade", 34, 2}});
+    Documento("E1", 5);
+    const QString linha = "10/03/26" "0930" "1234       " "0000000001" " 1";
+    for (int vez = 0; vez < 2; ++vez) {
+        TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+        j.AbrirMovimentoTexto(Arquivo({linha}));
+        j.ckImpParc().setChecked(true);
+        Importa(j);
+    }
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_EQ(Valor("select MEITCHAVEIMPORTA from ACEM14IT where DOCUMENTO = 321").toString(),
+              QString("10/03/2609301234       0000000001").left(30));
+    EXPECT_EQ(NaoImportados(), QStringList{QString("1234").leftJustified(11) + " - Parafuso"});
+}
+
 TEST_F(ImportacaoDocumento, HoraDeSaidaInvalidaNaoInsereNada)
 {
     Documento("E1", 5, "xx");
