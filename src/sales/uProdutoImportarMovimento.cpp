@@ -1,0 +1,608 @@
+// The text import window: the modes, the grid table and its columns, the layout-driven reading of a file
+// and the buttons. The writers are in uProdutoImportarMovimentoGravacao.cpp.
+#include "sales/uProdutoImportarMovimento.h"
+#include "sales/uProdutoImportarMovimentoInterno.h"
+#include "sales/uServicosVendas.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceiros.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Interaction.h"
+#include "reports/uRelatorio.h"
+#include "ui_uProdutoImportarMovimento.h"
+#include <QCheckBox>
+#include <QByteArray>
+#include <QColor>
+#include <QLocale>
+#include <QPushButton>
+#include <QVariant>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <utility>
+
+TfmProdutoImportarMovimento* fmProdutoImportarMovimento = nullptr;
+
+namespace importacao {
+
+const ModoImportacaoDef modos[] = {
+    {"BALANÇO", ModoImportacao::Balanco, "Importação de Arquivo de Balanço de Estoque", 4},
+    {"ENTRADA", ModoImportacao::Entrada, "Importação de Arquivo de Entrada de Estoque", 4},
+    {"COMPRA", ModoImportacao::Compra, "Importação de Arquivo de Ordem de Compra", 19},
+    {"PEDIDOVENDA", ModoImportacao::PedidoVenda, "Importação de Arquivo de Pedido de Venda", 11},
+    {"LIVROFISCAL", ModoImportacao::LivroFiscal, "Importação de Movimento de Estoque", 4},
+};
+const ModoImportacaoDef modoMovimento{"", ModoImportacao::Movimento, "Importação de Movimento de Estoque", 4};
+
+// The grid table's fields: name, type, width, caption.
+struct CampoArquivo {
+    const char* nome;
+    db::FieldType tipo;
+    int tamanho;
+    const char* rotulo;
+};
+const CampoArquivo camposArquivo[] = {
+    {"moLote", db::FieldType::ftString, 15, "Lote"},
+    {"prCodigo", db::FieldType::ftString, 11, "Código "},
+    {"prDescricao", db::FieldType::ftString, 50, "Descrição"},
+    {"moitQuantidade", db::FieldType::ftFloat, 0, "Quantidade"},
+    {"moitPeso", db::FieldType::ftFloat, 0, "Peso"},
+    {"moitTaraPrim", db::FieldType::ftFloat, 0, "Tara Primária"},
+    {"moitTaraSec", db::FieldType::ftFloat, 0, "Tara Secundária"},
+    {"moitData", db::FieldType::ftString, 8, "Data"},
+    {"moitHora", db::FieldType::ftString, 4, "Hora"},
+    {"prBarCode", db::FieldType::ftString, 13, "Código Barras"},
+    {"moitEmbalagem", db::FieldType::ftFloat, 0, "Embalagem"},
+    {"moitObservacao", db::FieldType::ftString, 100, "Observação"},
+    {"clCodigo", db::FieldType::ftString, 5, "Cliente"},
+    {"foCodigoTransp", db::FieldType::ftString, 5, "Transporte"},
+    {"tvCodigo", db::FieldType::ftString, 2, "Tabela Venc."},
+    {"moitValor", db::FieldType::ftFloat, 0, "Valor Unitário"},
+    {"moitSequencia", db::FieldType::ftString, 10, "Sequência"},
+    {"prCodigoFornecedor", db::FieldType::ftString, 30, "Código Fornecedor"},
+};
+
+// The design's grid columns, left to right: the first six grey (all but the bar code read-only).
+struct ColunaArquivo {
+    const char* campo;
+    const char* titulo;   // nullptr: the field's caption
+    bool cinza;
+    bool somenteLeitura;
+};
+const ColunaArquivo colunasArquivo[] = {
+    {"moLote", nullptr, true, true},          {"moitHora", nullptr, true, true},
+    {"moitData", nullptr, true, true},        {"prBarCode", nullptr, true, false},
+    {"prCodigo", nullptr, true, true},        {"prDescricao", nullptr, true, true},
+    {"moitQuantidade", "Qtde.", false, false}, {"moitPeso", nullptr, false, false},
+    {"moitTaraPrim", nullptr, false, false},  {"moitTaraSec", nullptr, false, false},
+    {"moitEmbalagem", nullptr, false, false}, {"moitSequencia", nullptr, false, false},
+    {"moitValor", nullptr, false, false},     {"prCodigoFornecedor", nullptr, false, false},
+};
+
+// The order modes' rebinds (columns counted from 1); columns 10 and 11 are hidden.
+struct ReligaColuna {
+    int coluna;
+    const char* campo;
+    const char* tituloCompra;
+    const char* tituloVenda;
+    int largura;   // -1: as designed
+};
+const ReligaColuna religacoesPedido[] = {
+    {1, "clCodigo", "Fornecedor", "Cliente", -1},
+    {2, "tvCodigo", "Tab.Venc.", "Tab.Venc.", 100},
+    {8, "foCodigoTransp", "Transp.", "Transp.", -1},
+    {9, "moitObservacao", "Observação", "Observação", 200},
+};
+const int colunasOcultasPedido[] = {10, 11};
+
+// Which component each mode reads and the row field it fills.
+struct ComponenteLayout {
+    const char* nome;
+    bool movimento, venda, compra;
+    const char* campo;
+};
+const ComponenteLayout componentes[] = {
+    {"CodigoItem", true, true, true, "prCodigo"},
+    {"BarCode", true, true, true, "prBarCode"},
+    {"PRCODIGOFORNECEDOR", false, true, true, "prCodigoFornecedor"},
+    {"CodigoCliente", false, true, true, "clCodigo"},
+    {"Lote", true, false, false, "moLote"},
+    {"DataOperacao", true, false, false, "moitData"},
+    {"DataEntrega", false, true, true, "moitData"},
+    {"HoraOperacao", true, false, false, "moitHora"},
+    {"NumeroItem", true, false, false, "moitSequencia"},
+    {"Quantidade", true, true, true, "moitQuantidade"},
+    {"PesoConsiderado", true, false, false, "moitPeso"},
+    {"TaraPrimaria", true, false, false, "moitTaraPrim"},
+    {"TaraSecundaria", true, false, false, "moitTaraSec"},
+    {"NumeroEmbalagem", true, false, false, "moitEmbalagem"},
+    {"ValorUnitario", true, false, true, "moitValor"},
+    {"Observacao", false, true, true, "moitObservacao"},
+    {"CodigoTransp", false, true, true, "foCodigoTransp"},
+    {"CodigoTab", false, true, true, "tvCodigo"},
+};
+
+// The divisions, in their order: text fields divide by any divisor but 0; numbers (and the supplier's code)
+// only by one above 0.
+struct DivisaoCampo {
+    const char* campo;
+    bool texto;
+    bool qualquerSinal;
+};
+const DivisaoCampo divisoes[] = {
+    {"prCodigo", true, true},        {"prBarCode", true, true},       {"clCodigo", true, true},
+    {"moitData", true, true},        {"moitHora", true, true},        {"moLote", true, true},
+    {"moitSequencia", true, true},   {"moitQuantidade", false, false}, {"moitPeso", false, false},
+    {"moitTaraPrim", false, false},  {"moitTaraSec", false, false},   {"moitValor", false, false},
+    {"moitEmbalagem", false, false}, {"prCodigoFornecedor", true, false},
+};
+
+// The movement modes' numbers, in reading order: the first that is no number leaves it and the rest empty.
+const char* const numerosMovimento[][2] = {
+    {"Quantidade", "moitQuantidade"},     {"PesoConsiderado", "moitPeso"}, {"TaraPrimaria", "moitTaraPrim"},
+    {"TaraSecundaria", "moitTaraSec"},   {"ValorUnitario", "moitValor"},  {"NumeroEmbalagem", "moitEmbalagem"},
+};
+
+// A new customer from the fixed positions of a sales-order line (1-based position, characters).
+struct CampoClienteNovo {
+    const char* coluna;
+    int posicao;
+    int tamanho;
+};
+const CampoClienteNovo camposClienteNovo[] = {
+    {"NOME_FANTASIA", 11, 60}, {"NOME", 141, 40},   {"CGC_CNPJ", 201, 18}, {"EMAIL", 220, 100},
+    {"TELEFONE1", 320, 13},    {"CIDADE", 334, 30}, {"ESTADO", 364, 2},    {"CEP", 367, 9},
+};
+
+const QColor cinza(0xF0, 0xF0, 0xF0);
+
+QLocale LocaleVirgula()
+{
+    QLocale l(QLocale::Portuguese, QLocale::Brazil);
+    l.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    return l;
+}
+
+// The shortest decimal text of a number, with the decimal comma.
+QString TextoNumero(double v)
+{
+    QString s = QString::number(v, 'g', 15);
+    s.replace('.', ',');
+    return s;
+}
+
+// The text at a component's place: a position beyond the line's end gives "".
+QString Valor(const QString& linha, const PosicaoTamanho& p)
+{
+    if (p.posicao < 1 || p.tamanho < 1 || p.posicao > linha.size())
+        return {};
+    return linha.mid(p.posicao - 1, p.tamanho);
+}
+
+PosicaoTamanho Posicao(const std::map<QString, PosicaoTamanho>& p, const char* componente)
+{
+    const auto it = p.find(QString::fromLatin1(componente).toUpper());
+    return it == p.end() ? PosicaoTamanho{} : it->second;
+}
+
+bool LidoNoModo(const ComponenteLayout& c, ModoImportacao m)
+{
+    switch (m) {
+    case ModoImportacao::PedidoVenda: return c.venda;
+    case ModoImportacao::Compra: return c.compra;
+    default: return c.movimento;
+    }
+}
+
+bool ModoPedido(ModoImportacao m) { return m == ModoImportacao::PedidoVenda || m == ModoImportacao::Compra; }
+
+QString ProdutoPor(const QString& coluna, const QString& texto)
+{
+    return Consulta("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]",
+                    "select first 1 CODIGO from ACEC1101 where " + coluna + " = :P1", {texto})
+        .toString();
+}
+
+QString DescricaoProduto(const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return {};
+    return Consulta("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]",
+                    "select DESCRICAO from ACEC1101 where CODIGO = :P1", {codigo})
+        .toString();
+}
+
+QVariant Consulta(const QString& rotina, const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    try {
+        q.SetSQLText(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
+        q.Open();
+        QVariant r;
+        if (!q.Eof())
+            r = q.Fields(0).Value();
+        q.Close();
+        return r;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, sql);
+        return {};
+    }
+}
+
+QVariantMap Linha(const QString& rotina, const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    try {
+        q.SetSQLText(sql);
+        for (int i = 0; i < valores.size(); ++i)
+            q.ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
+        q.Open();
+        QVariantMap r;
+        if (!q.Eof())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
+        q.Close();
+        return r;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, sql);
+        return {};
+    }
+}
+
+std::optional<double> NumeroVirgula(const QString& texto)
+{
+    bool ok = false;
+    const double v = LocaleVirgula().toDouble(texto, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace importacao
+
+using namespace importacao;
+
+const ModoImportacaoDef& ModoDoTipo(const QString& tipo)
+{
+    const QString t = tipo.toUpper();
+    for (const ModoImportacaoDef& m : modos)
+        if (t == QString::fromUtf8(m.tipo))
+            return m;
+    return modoMovimento;
+}
+
+PosicaoTamanho CarregaPosicaoTamanho(db::DataSet& layout, const QString& componente)
+{
+    PosicaoTamanho p;
+    if (!layout.Active())
+        return p;
+    db::LocateOptions o;
+    o.CaseInsensitive = true;
+    if (!layout.Locate("IPNOMECOMPONENTE", componente, o))
+        return p;
+    p.posicao = int(std::lround(layout.FieldByName("IPHORIZONTAL").AsFloat()));
+    p.tamanho = int(std::lround(layout.FieldByName("IPCAMPOTAMANHO").AsFloat()));
+    p.divisor = layout.FieldByName("IPDIVIDIR").AsFloat();
+    return p;
+}
+
+QString TirarEspaco(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto)
+        if (c != ' ')
+            r += c == '.' ? QChar(',') : c;
+    return r;
+}
+
+QString TirarEspacoPonto(const QString& texto)
+{
+    QString r;
+    for (QChar c : texto)
+        if (c != ' ' && c != '.')
+            r += c;
+    return r;
+}
+
+// ---------------------------------------------------------------- the window
+TfmProdutoImportarMovimento::TfmProdutoImportarMovimento(const QString& tipo, QWidget* parent)
+    : ui::Form("fmProdutoImportarMovimento", parent), cdsArquivo("cdsArquivo"), modo_(&ModoDoTipo(tipo)),
+      ui_(std::make_unique<Ui::TfmProdutoImportarMovimento>())
+{
+    ui_->setupUi(this);
+    SetStayOnTop(true);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    for (const CampoArquivo& c : camposArquivo)
+        cdsArquivo.AddField(c.nome, c.tipo, c.tamanho).DisplayLabel = QString::fromUtf8(c.rotulo);
+    cdsArquivo.CreateDataSet();
+    for (const ColunaArquivo& c : colunasArquivo) {
+        ui::GridColumn& g = ui_->dbgdArquivo->AddColumn(c.campo, c.titulo ? QString::fromUtf8(c.titulo) : QString());
+        g.Color = c.cinza ? cinza : QColor(Qt::white);
+        g.ReadOnly = c.somenteLeitura;
+    }
+    BindFields({&cdsArquivo});
+    ui_->ckImpParc->setVisible(Modo() == ModoImportacao::Entrada);
+    ui_->ckInfLoc->setVisible(Modo() == ModoImportacao::Balanco);
+    SetCaption(QString::fromUtf8(modo_->caption));
+    ModoColunas();
+    ui::Connect(ui_->ckImpParc, &QCheckBox::toggled, this,
+                [this](bool marcado) { ui_->dbgdArquivo->SetMultiSelect(marcado); });
+    ui::OnClick(ui_->bbAbrir, this, [this] { bbAbrirClick(); });
+    ui::OnClick(ui_->bbConfig, this, [this] { bbConfigClick(); });
+    ui::OnClick(ui_->bbImportar, this, [this] { bbImportarClick(); });
+    ui::OnClick(ui_->bbImp, this, [this] { bbImpClick(); });
+    ui::OnClick(ui_->bbVis, this, [this] { bbVisClick(); });
+    ui::OnClick(ui_->bbSair, this, [this] { Close(); });
+}
+
+TfmProdutoImportarMovimento::~TfmProdutoImportarMovimento() = default;
+
+ui::DBGrid& TfmProdutoImportarMovimento::Grade() { return *ui_->dbgdArquivo; }
+QCheckBox& TfmProdutoImportarMovimento::ckImpParc() { return *ui_->ckImpParc; }
+QCheckBox& TfmProdutoImportarMovimento::ckInfLoc() { return *ui_->ckInfLoc; }
+QCheckBox& TfmProdutoImportarMovimento::CkImpCliente() { return *ui_->CkImpCliente; }
+
+void TfmProdutoImportarMovimento::ModoColunas()
+{
+    if (!ModoPedido(Modo()))
+        return;
+    ui::DBGrid& g = *ui_->dbgdArquivo;
+    const bool compra = Modo() == ModoImportacao::Compra;
+    for (const ReligaColuna& r : religacoesPedido) {
+        ui::GridColumn& c = g.Columns(r.coluna - 1);
+        c.FieldName = r.campo;
+        c.Title = QString::fromUtf8(compra ? r.tituloCompra : r.tituloVenda);
+        if (r.largura >= 0)
+            c.Width = r.largura;
+    }
+    for (int n : colunasOcultasPedido)
+        g.Columns(n - 1).Visible = false;
+    g.ApplyColumns();
+}
+
+void TfmProdutoImportarMovimento::VerificaDivisaoCampos(const std::map<QString, double>& divisores)
+{
+    for (const DivisaoCampo& d : divisoes) {
+        const auto it = divisores.find(QString::fromLatin1(d.campo));
+        if (it == divisores.end())
+            continue;
+        const double divisor = it->second;
+        if (d.qualquerSinal ? divisor == 0 : divisor <= 0)
+            continue;
+        db::Field& f = cdsArquivo.FieldByName(d.campo);
+        if (d.texto) {
+            const std::optional<double> v = NumeroVirgula(f.AsString());
+            if (!v)
+                return;   // the first failure ends the row's divisions
+            f.SetAsString(TextoNumero(*v / divisor));
+        } else if (!f.IsNull()) {
+            f.SetAsFloat(f.AsFloat() / divisor);
+        }
+    }
+}
+
+void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha,
+                                                          const std::map<QString, PosicaoTamanho>& p)
+{
+    db::DataSet& c = cdsArquivo;
+    const QString barras = Valor(linha, Posicao(p, "BarCode"));
+    const QString codigo = Posicao(p, "BarCode").tamanho >= 1 ? ProdutoPor("OUTRO_CODIGO", barras)
+                                                             : Valor(linha, Posicao(p, "CodigoItem"));
+    c.FieldByName("prCodigo").SetAsString(codigo);
+    c.FieldByName("prBarCode").SetAsString(barras);
+    c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
+    c.FieldByName("moitData").SetAsString(Valor(linha, Posicao(p, "DataOperacao")));
+    c.FieldByName("moitHora").SetAsString(Valor(linha, Posicao(p, "HoraOperacao")));
+    c.FieldByName("moLote").SetAsString(Valor(linha, Posicao(p, "Lote")));
+    c.FieldByName("moitSequencia").SetAsString(Valor(linha, Posicao(p, "NumeroItem")));
+    for (const auto& n : numerosMovimento) {
+        const PosicaoTamanho pt = Posicao(p, n[0]);
+        if (pt.tamanho <= 0)
+            continue;
+        const std::optional<double> v = NumeroVirgula(TirarEspaco(Valor(linha, pt)));
+        if (!v)
+            return;   // this and the remaining numbers stay empty, without a message
+        c.FieldByName(n[1]).SetAsFloat(*v);
+    }
+}
+
+QString TfmProdutoImportarMovimento::ClienteImportado(const QString& linha)
+{
+    TraceScope t("[TfmProdutoImportarMovimento.ClienteImportado]");
+    const QString cnpj = linha.mid(200, 18);
+    const QString existente = Consulta(t.Tag(), "select first 1 CODIGO_CLIENTE from AUGC0301 where CGC_CNPJ = :P1",
+                                       {cnpj}).toString();
+    if (!existente.isEmpty())
+        return existente;
+    db::Query& cli = dmParceiros->quCliente;
+    if (!cli.Active())
+        dmParceiros->CarregaCliente({});
+    cli.Append();
+    try {
+        // the fixed-width padding is not part of the customer's data
+        for (const CampoClienteNovo& c : camposClienteNovo)
+            cli.FieldByName(c.coluna).SetAsString(linha.mid(c.posicao - 1, c.tamanho).trimmed());
+        cli.Post();
+    } catch (...) {
+        if (cli.State() == db::DataSetState::dsInsert)
+            cli.Cancel();
+        throw;
+    }
+    const QString codigo = cli.FieldByName("CODIGO_CLIENTE").AsString();
+    t("Cliente incluído: " + codigo);
+    if (dmParceiros->quClienteConsulta.Active()) {
+        dmParceiros->quClienteConsulta.Close();
+        dmParceiros->AbrequClienteConsulta();
+    }
+    return codigo;
+}
+
+void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int numeroLinha,
+                                                       const std::map<QString, PosicaoTamanho>& p)
+{
+    db::DataSet& c = cdsArquivo;
+    // a line without tax number would match any customer registered without one
+    if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked() && !linha.mid(200, 18).trimmed().isEmpty())
+        c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha));
+    else
+        c.FieldByName("clCodigo").SetAsString(Valor(linha, Posicao(p, "CodigoCliente")));
+
+    const QString barras = Valor(linha, Posicao(p, "BarCode"));
+    const QString fornecedor = Valor(linha, Posicao(p, "PRCODIGOFORNECEDOR"));
+    const bool porFornecedor = Posicao(p, "PRCODIGOFORNECEDOR").tamanho >= 1;
+    QString codigo;
+    if (Posicao(p, "BarCode").tamanho >= 1)
+        codigo = ProdutoPor("OUTRO_CODIGO", barras);
+    else if (porFornecedor)
+        codigo = ProdutoPor("PRCODIGOFORNECEDOR", fornecedor);
+    else
+        codigo = Valor(linha, Posicao(p, "CodigoItem"));
+    c.FieldByName("prCodigo").SetAsString(codigo);
+    c.FieldByName("prCodigoFornecedor").SetAsString(fornecedor);
+    c.FieldByName("prBarCode").SetAsString(barras);
+    c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
+    c.FieldByName("moitObservacao").SetAsString(Valor(linha, Posicao(p, "Observacao")));
+    c.FieldByName("tvCodigo").SetAsString(Valor(linha, Posicao(p, "CodigoTab")));
+    c.FieldByName("foCodigoTransp").SetAsString(Valor(linha, Posicao(p, "CodigoTransp")));
+    c.FieldByName("moitData").SetAsString(Valor(linha, Posicao(p, "DataEntrega")));
+
+    auto limpa = [porFornecedor](const QString& s) { return porFornecedor ? TirarEspacoPonto(s) : TirarEspaco(s); };
+    if (Modo() == ModoImportacao::Compra && Posicao(p, "ValorUnitario").tamanho > 0) {
+        const std::optional<double> v = NumeroVirgula(limpa(Valor(linha, Posicao(p, "ValorUnitario"))));
+        if (!v)
+            MostraErro("Linha " + QString::number(numeroLinha) + ": valor unitário inválido.");
+        c.FieldByName("moitValor").SetAsFloat(*v);
+    }
+    if (Posicao(p, "Quantidade").tamanho > 0)
+        if (const std::optional<double> q = NumeroVirgula(limpa(Valor(linha, Posicao(p, "Quantidade")))))
+            c.FieldByName("moitQuantidade").SetAsFloat(*q);
+}
+
+void TfmProdutoImportarMovimento::AbrirMovimentoTexto(const QString& arquivo)
+{
+    TraceScope t("[TfmProdutoImportarMovimento.AbrirMovimentoTexto]");
+    ui::BusyCursor ampulheta;
+    cdsArquivo.DisableControls();
+    struct Final {
+        db::MemTable& tabela;
+        ~Final()
+        {
+            if (tabela.State() == db::DataSetState::dsInsert || tabela.State() == db::DataSetState::dsEdit)
+                tabela.Cancel();
+            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+            tabela.EnableControls();
+        }
+    } fim{cdsArquivo};
+
+    const QStringList linhas = LerLinhasArquivo(arquivo);
+    dmGlobal->PreparaSplashForm(int(linhas.size()), "Abrindo registros do arquivo...", "Mostrar");
+    cdsArquivo.Close();
+    cdsArquivo.CreateDataSet();
+
+    // the mode's layout rows, one lookup per component it reads
+    std::map<QString, PosicaoTamanho> posicoes;
+    std::map<QString, double> divisores;
+    {
+        db::Query layout(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+        layout.SetSQLText("select * from AUGC11IP where IPIDENTIFICADOR = :IPIDENTIFICADOR");
+        layout.ParamByName("IPIDENTIFICADOR").SetAsInteger(modo_->layout);
+        layout.Open();
+        for (const ComponenteLayout& c : componentes)
+            if (LidoNoModo(c, Modo())) {
+                const PosicaoTamanho pt = CarregaPosicaoTamanho(layout, c.nome);
+                posicoes[QString::fromLatin1(c.nome).toUpper()] = pt;
+                const bool semEfeito = ModoPedido(Modo()) && (QByteArray(c.nome) == "Observacao" ||
+                                                              QByteArray(c.nome) == "CodigoTransp" ||
+                                                              QByteArray(c.nome) == "CodigoTab");
+                if (!semEfeito)
+                    divisores[QString::fromLatin1(c.campo)] = pt.divisor;
+            }
+        layout.Close();
+    }
+
+    for (int n = 0; n < linhas.size(); ++n) {
+        cdsArquivo.Append();
+        if (ModoPedido(Modo()))
+            PreencheLinhaPedido(linhas[n], n + 1, posicoes);
+        else
+            PreencheLinhaMovimento(linhas[n], posicoes);
+        VerificaDivisaoCampos(divisores);
+        cdsArquivo.Post();
+        dmGlobal->PreparaSplashForm(0, "Carregando " + QString::number(n) + "º produto...", "Atualizar");
+        dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+    }
+    cdsArquivo.First();
+    t(QString::number(linhas.size()) + " linhas");
+}
+
+// ---------------------------------------------------------------- buttons
+void TfmProdutoImportarMovimento::bbAbrirClick()
+{
+    const QString arquivo = ui::interaction().OpenFileName("Abrir", {}, "Arquivo Texto (*.txt);;Arquivo Temporário (*.tmp)");
+    if (!arquivo.isEmpty())
+        AbrirMovimentoTexto(arquivo);
+}
+
+void TfmProdutoImportarMovimento::bbConfigClick()
+{
+    const int layout = Modo() == ModoImportacao::Compra ? 19 : Modo() == ModoImportacao::PedidoVenda ? 11 : 4;
+    if (!ServicosVendas().SelecionaConfiguracao)
+        RotinaNaoDisponivel("SelecionaConfiguracao");
+    ServicosVendas().SelecionaConfiguracao(layout);
+}
+
+void TfmProdutoImportarMovimento::bbImportarClick()
+{
+    switch (Modo()) {
+    case ModoImportacao::PedidoVenda: ImportarRegistroPedidoVenda(); break;
+    case ModoImportacao::Compra: ImportarRegistroOrdemCompra(); break;
+    default: ImportarRegistroMovimento(); break;
+    }
+}
+
+// The labels look swapped, but this is what the users know: "Imprimir" previews, "Visualizar" prints.
+void TfmProdutoImportarMovimento::bbImpClick() { GridtoRelatorio(*ui_->dbgdArquivo, true); }
+void TfmProdutoImportarMovimento::bbVisClick() { GridtoRelatorio(*ui_->dbgdArquivo, false); }
+
+// ---------------------------------------------------------------- opening
+bool SelecionaArquivoMovimento(const QString& tipo)
+{
+    TraceScope t("[SelecionaArquivoMovimento]");
+    t(tipo);
+    const ModoImportacaoDef& m = ModoDoTipo(tipo);
+    if (m.modo == ModoImportacao::Balanco || m.modo == ModoImportacao::Entrada) {
+        db::Query& mov = dmFiscal()->quMov;
+        if (!mov.Active() || mov.IsEmpty()) {
+            MostraAviso("Documento inválido");
+            return false;
+        }
+        if (mov.State() == db::DataSetState::dsInsert) {
+            mov.Post();
+            dmGlobal->IBTransaction1.CommitRetaining();
+        }
+    }
+    if (m.modo == ModoImportacao::LivroFiscal) {
+        ImportarLivroFiscal();
+        return false;
+    }
+    auto* janela = new TfmProdutoImportarMovimento(tipo);
+    fmProdutoImportarMovimento = janela;
+    std::unique_ptr<TfmProdutoImportarMovimento> dono(janela);
+    const int resultado = janela->ShowModal();
+    if (resultado == ui::mrOk)
+        janela->cdsArquivo.Close();
+    fmProdutoImportarMovimento = nullptr;
+    return resultado == ui::mrOk;
+}

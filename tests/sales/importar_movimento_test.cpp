@@ -1,0 +1,752 @@
+// The text import on a real database: the layout-driven reading of a file into the grid (positions, sizes,
+// divisors, number clean-ups, product and customer lookups), the window's modes, and the writers that add the
+// rows to a stock document, a sales order or a purchase order; the fixed-format fiscal-book import.
+#include "BancoVendas.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceirosInterno.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "products/dmCompras.h"
+#include "sales/uProdutoImportarMovimento.h"
+#include "sales/uProdutoImportarMovimentoInterno.h"
+#include "sales/uServicosVendas.h"
+#include "support/EscolhaNaPesquisa.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QEvent>
+#include <QFile>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------- number clean-ups (no database)
+struct CasoLimpeza {
+    const char* nome;
+    const char* texto;
+    bool ponto;                        // TirarEspacoPonto instead of TirarEspaco
+    const char* limpo;
+    std::optional<double> numero;      // read with the decimal comma
+};
+class LimpezaNumeros : public ::testing::TestWithParam<CasoLimpeza> {};
+
+TEST_P(LimpezaNumeros, LimpaELeComVirgula)
+{
+    const CasoLimpeza& c = GetParam();
+    const QString limpo = c.ponto ? TirarEspacoPonto(c.texto) : TirarEspaco(c.texto);
+    EXPECT_EQ(limpo, QString::fromUtf8(c.limpo));
+    EXPECT_EQ(importacao::NumeroVirgula(limpo), c.numero);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, LimpezaNumeros, ::testing::Values(
+    CasoLimpeza{"ponto_vira_virgula", "12.50", false, "12,50", 12.5},
+    CasoLimpeza{"milhar_nao_e_numero", "1.234,56", false, "1,234,56", std::nullopt},
+    CasoLimpeza{"ponto_de_milhar_some", "12.50", true, "1250", 1250.0},
+    CasoLimpeza{"milhar_com_virgula", "1.234,56", true, "1234,56", 1234.56},
+    CasoLimpeza{"espacos_somem", "  1 2,5 ", false, "12,5", 12.5},
+    CasoLimpeza{"vazio", "   ", false, "", std::nullopt}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// ---------------------------------------------------------------- the database fixture
+struct Componente {
+    const char* nome;
+    int posicao, tamanho;
+    double divisor = 0;
+};
+
+class Importacao : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, OUTRO_CODIGO, PRCODIGOFORNECEDOR, PCO_VENDA, "
+                "PCO_CUSTO, ESTOQUE) values ('1234', 'Parafuso', 'UNID', '7890000000017', 'F-1', 10, 6, 0)");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA, PCO_CUSTO, ESTOQUE) values "
+                "('P2', 'Porca', 'KG', 3, 2, 0)");
+        // the layouts start from what the test gives
+        Executa("delete from AUGC11IP where IPIDENTIFICADOR in (4, 11, 19)");
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoVendas::TearDown();
+    }
+    void Layout(int layout, const std::vector<Componente>& componentes)
+    {
+        for (const Componente& c : componentes)
+            Executa(QString("insert into AUGC11IP (IPCODIGO, IPIDENTIFICADOR, IPNOMECOMPONENTE, IPHORIZONTAL, "
+                            "IPCAMPOTAMANHO, IPDIVIDIR) select coalesce(max(IPCODIGO), 0) + 1, %1, '%2', %3, %4, %5 "
+                            "from AUGC11IP")
+                        .arg(layout).arg(c.nome).arg(c.posicao).arg(c.tamanho).arg(c.divisor));
+    }
+    QString Arquivo(const QStringList& linhas, const QString& nome = "mov.txt")
+    {
+        const QString caminho = pasta.filePath(nome);
+        EXPECT_TRUE(GravarLinhasArquivo(caminho, linhas));
+        return caminho;
+    }
+    TfmProdutoImportarMovimento& Janela(const QString& tipo)
+    {
+        janela = std::make_unique<TfmProdutoImportarMovimento>(tipo);
+        return *janela;
+    }
+    db::MemTable& Grade() { return janela->cdsArquivo; }
+    QVariant Campo(const char* nome) { return Grade().FieldByName(nome).Value(); }
+    QString Texto(const char* nome) { return Grade().FieldByName(nome).AsString(); }
+
+    std::unique_ptr<TfmProdutoImportarMovimento> janela;
+};
+
+// ---------------------------------------------------------------- reading
+struct CasoLeitura {
+    const char* nome;
+    const char* tipo;
+    int layout;
+    std::vector<Componente> componentes;
+    const char* linha;
+    std::vector<std::pair<const char*, QVariant>> esperado;   // a null QVariant: the field is empty
+};
+class Leitura : public Importacao, public ::testing::WithParamInterface<CasoLeitura> {};
+
+TEST_P(Leitura, PreencheALinhaPeloLayout)
+{
+    const CasoLeitura& c = GetParam();
+    Layout(c.layout, c.componentes);
+    Janela(c.tipo).AbrirMovimentoTexto(Arquivo({QString::fromUtf8(c.linha)}));
+    ASSERT_EQ(Grade().RecordCount(), 1);
+    for (const auto& [campo, valor] : c.esperado) {
+        if (valor.isNull())
+            EXPECT_TRUE(Grade().FieldByName(campo).IsNull()) << campo << " = " << Texto(campo).toStdString();
+        else if (valor.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(Grade().FieldByName(campo).AsFloat(), valor.toDouble()) << campo;
+        else
+            EXPECT_EQ(Texto(campo), valor.toString()) << campo;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Casos, Leitura, ::testing::Values(
+    CasoLeitura{"sem_barras_nem_fornecedor_codigo_como_escrito", "ENTRADA", 4, {{"CodigoItem", 1, 4}}, "1234xx",
+                {{"prCodigo", "1234"}, {"prDescricao", "Parafuso"}, {"prBarCode", QVariant()}}},
+    CasoLeitura{"linha_curta_valor_vazio", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Lote", 30, 5}, {"Quantidade", 40, 3}},
+                "1234", {{"moLote", QVariant()}, {"moitQuantidade", QVariant()}}},
+    CasoLeitura{"divisor_1_tira_os_zeros", "ENTRADA", 4, {{"CodigoItem", 1, 7, 1}}, "0001234",
+                {{"prCodigo", "1234"}, {"prDescricao", QVariant()}}},
+    CasoLeitura{"quantidade_em_milesimos", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 4, 1000}},
+                "12342500", {{"moitQuantidade", 2.5}}},
+    CasoLeitura{"divisor_0_deixa_como_lido", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 4, 0}},
+                "12342500", {{"moitQuantidade", 2500.0}}},
+    CasoLeitura{"divisor_negativo_nao_divide_numero", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 4, -10}},
+                "12342500", {{"moitQuantidade", 2500.0}}},
+    CasoLeitura{"barras_identifica_o_produto", "BALANÇO", 4, {{"BarCode", 1, 13}, {"CodigoItem", 20, 4}},
+                "7890000000017      P2", {{"prCodigo", "1234"}, {"prBarCode", "7890000000017"}, {"prDescricao", "Parafuso"}}},
+    CasoLeitura{"barras_sem_produto_linha_vazia", "ENTRADA", 4, {{"BarCode", 1, 13}}, "9999999999999",
+                {{"prCodigo", QVariant()}, {"prDescricao", QVariant()}, {"prBarCode", "9999999999999"}}},
+    CasoLeitura{"data_longa_cortada_em_8", "ENTRADA", 4, {{"CodigoItem", 1, 4}, {"DataOperacao", 5, 10}},
+                "123405/03/2024", {{"moitData", "05/03/20"}}},
+    CasoLeitura{"numero_invalido_esvazia_os_seguintes", "ENTRADA", 4,
+                {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"PesoConsiderado", 8, 4}, {"ValorUnitario", 12, 4}},
+                "1234abc12.510,0", {{"moitQuantidade", QVariant()}, {"moitPeso", QVariant()}, {"moitValor", QVariant()}}},
+    CasoLeitura{"numeros_com_ponto_decimal", "ENTRADA", 4,
+                {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"PesoConsiderado", 8, 4}, {"TaraPrimaria", 12, 4}},
+                "1234  312.5 0.5", {{"moitQuantidade", 3.0}, {"moitPeso", 12.5}, {"moitTaraPrim", 0.5}}},
+    CasoLeitura{"pedido_fornecedor_identifica", "PEDIDOVENDA", 11,
+                {{"PRCODIGOFORNECEDOR", 1, 5}, {"Quantidade", 6, 5}, {"CodigoCliente", 12, 5}},
+                "F-1  1.200 00001", {{"prCodigo", "1234"}, {"moitQuantidade", 1200.0}, {"clCodigo", "00001"}}},
+    CasoLeitura{"pedido_quantidade_invalida_so_ela_vazia", "COMPRA", 19,
+                {{"CodigoItem", 1, 4}, {"ValorUnitario", 5, 5}, {"Quantidade", 10, 3}},
+                "123412,50abc", {{"moitValor", 12.5}, {"moitQuantidade", QVariant()}}},
+    CasoLeitura{"pedido_divisor_da_observacao_sem_efeito", "PEDIDOVENDA", 11,
+                {{"CodigoItem", 1, 4}, {"Observacao", 5, 4, 10}, {"DataEntrega", 9, 8}},
+                "12340100050324  ", {{"moitObservacao", "0100"}, {"moitData", "050324  "}}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Importacao, SegundoArquivoDescartaOPrimeiro)
+{
+    Layout(4, {{"CodigoItem", 1, 4}});
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo({"1234", "P2", "1234"}, "a.txt"));
+    EXPECT_EQ(Grade().RecordCount(), 3);
+    j.AbrirMovimentoTexto(Arquivo({"P2"}, "b.txt"));
+    ASSERT_EQ(Grade().RecordCount(), 1);
+    Grade().First();
+    EXPECT_EQ(Texto("prCodigo"), "P2");
+}
+
+TEST_F(Importacao, ValorUnitarioInvalidoParaNaLinhaEMantemAsLidas)
+{
+    Layout(19, {{"CodigoItem", 1, 4}, {"ValorUnitario", 5, 5}});
+    TfmProdutoImportarMovimento& j = Janela("COMPRA");
+    const QString arquivo = Arquivo({"123410,00", "P2  xx", "1234 5,00"});
+    EXPECT_FALSE(ui::Guard([&] { j.AbrirMovimentoTexto(arquivo); }));
+    EXPECT_EQ(tela->LastMessage(), "Linha 2: valor unitário inválido.");
+    ASSERT_EQ(Grade().RecordCount(), 1);
+    Grade().First();
+    EXPECT_EQ(Texto("prCodigo"), "1234");
+    EXPECT_DOUBLE_EQ(Grade().FieldByName("moitValor").AsFloat(), 10.0);
+}
+
+// A sales-order line with the customer at the fixed positions of the customer import.
+QString LinhaCliente(const QString& produto, const QString& cnpj, const QString& nome)
+{
+    QString l = QString(400, ' ');
+    l.replace(0, 4, produto.leftJustified(4));
+    l.replace(10, 20, QString("Fantasia %1").arg(nome).leftJustified(20));
+    l.replace(140, 20, nome.leftJustified(20));
+    l.replace(200, 18, cnpj.leftJustified(18));
+    l.replace(333, 12, QString("Porto Alegre"));
+    l.replace(363, 2, QString("RS"));
+    return l;
+}
+
+// The customer record's rules read the register's columns, which the sales template lacks.
+class ImportacaoCliente : public Importacao {
+public:
+    void SetUp() override
+    {
+        Importacao::SetUp();
+        const QStringList existentes =
+            Valor("select list(trim(RDB$FIELD_NAME), ',') from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'AUGC0301'")
+                .toString().split(',');
+        QStringList novas;
+        for (const parceiros::CampoDef& c : parceiros::CamposCliente()) {
+            if ((c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)) || existentes.contains(QString(c.nome).toUpper()))
+                continue;
+            QString tipo;
+            switch (c.tipo) {
+            case db::FieldType::ftString: tipo = QString("VARCHAR(%1)").arg(std::max(c.tamanho, 1)); break;
+            case db::FieldType::ftInteger: tipo = "INTEGER"; break;
+            case db::FieldType::ftSmallint: tipo = "SMALLINT"; break;
+            case db::FieldType::ftFloat: tipo = "DOUBLE PRECISION"; break;
+            case db::FieldType::ftDate: tipo = "DATE"; break;
+            case db::FieldType::ftTime: tipo = "TIME"; break;
+            case db::FieldType::ftMemo: tipo = "BLOB SUB_TYPE 1"; break;
+            case db::FieldType::ftBlob: tipo = "BLOB SUB_TYPE 0"; break;
+            default: tipo = "TIMESTAMP"; break;
+            }
+            novas << "add " + QString(c.nome) + " " + tipo;
+        }
+        if (!novas.isEmpty())
+            Executa("alter table AUGC0301 " + novas.join(", "));
+    }
+};
+
+TEST_F(ImportacaoCliente, ImportarClienteCriaUmClientePorCNPJ)
+{
+    Layout(11, {{"CodigoItem", 1, 4}});
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CGC_CNPJ) values ('00007', 'Antigo', '11.222.333/0001-81')");
+    const int antes = Valor("select count(*) from AUGC0301").toInt();
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.CkImpCliente().setChecked(true);
+    j.AbrirMovimentoTexto(Arquivo({LinhaCliente("1234", "04.252.011/0001-10", "Nova Loja"),
+                                   LinhaCliente("P2", "04.252.011/0001-10", "Nova Loja"),
+                                   LinhaCliente("P2", "11.222.333/0001-81", "Antigo")}));
+    dmGlobal->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select count(*) from AUGC0301").toInt() - antes, 1);
+    const QString novo = Valor("select CODIGO_CLIENTE from AUGC0301 where CGC_CNPJ = '04.252.011/0001-10'").toString();
+    ASSERT_FALSE(novo.isEmpty());
+    EXPECT_EQ(Valor("select CIDADE from AUGC0301 where CODIGO_CLIENTE = '" + novo + "'").toString(), "Porto Alegre");
+    QStringList clientes;
+    for (Grade().First(); !Grade().Eof(); Grade().Next())
+        clientes << Texto("clCodigo");
+    EXPECT_EQ(clientes, (QStringList{novo, novo, "00007"}));
+}
+
+TEST_F(ImportacaoCliente, LinhaSemCNPJUsaOCodigoDoArquivo)
+{
+    Layout(11, {{"CodigoItem", 1, 4}, {"CodigoCliente", 5, 5}});
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CGC_CNPJ) values ('00009', 'Sem CNPJ', '')");
+    const int antes = Valor("select count(*) from AUGC0301").toInt();
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.CkImpCliente().setChecked(true);
+    j.AbrirMovimentoTexto(Arquivo({"123400003"}));
+    Grade().First();
+    EXPECT_EQ(Texto("clCodigo"), "00003");
+    EXPECT_EQ(Valor("select count(*) from AUGC0301").toInt(), antes);
+}
+
+// ---------------------------------------------------------------- the window's modes
+struct CasoModo {
+    const char* tipo;
+    const char* caption;
+    bool parcial, local;
+    const char* coluna1;   // the field of the first column
+    const char* titulo1;
+};
+class Modos : public Importacao, public ::testing::WithParamInterface<CasoModo> {};
+
+TEST_P(Modos, CaptionOpcoesEColunas)
+{
+    const CasoModo& c = GetParam();
+    TfmProdutoImportarMovimento& j = Janela(QString::fromUtf8(c.tipo));
+    EXPECT_EQ(j.Caption(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(j.ckImpParc().isVisibleTo(&j), c.parcial);
+    EXPECT_EQ(j.ckInfLoc().isVisibleTo(&j), c.local);
+    EXPECT_TRUE(j.CkImpCliente().isVisibleTo(&j));
+    ui::DBGrid& g = j.Grade();
+    ASSERT_EQ(g.ColumnCount(), 14);
+    EXPECT_EQ(g.Columns(0).FieldName, c.coluna1);
+    EXPECT_EQ(g.Columns(0).Caption(), QString::fromUtf8(c.titulo1));
+    const bool pedido = QString(c.coluna1) == "clCodigo";
+    EXPECT_EQ(g.Columns(9).Visible, !pedido);
+    EXPECT_EQ(g.Columns(10).Visible, !pedido);
+    EXPECT_EQ(g.Columns(1).FieldName, pedido ? "tvCodigo" : "moitHora");
+    EXPECT_EQ(g.Columns(8).FieldName, pedido ? "moitObservacao" : "moitTaraPrim");
+    EXPECT_EQ(g.Columns(6).Caption(), "Qtde.");
+}
+INSTANTIATE_TEST_SUITE_P(Casos, Modos, ::testing::Values(
+    CasoModo{"BALANÇO", "Importação de Arquivo de Balanço de Estoque", false, true, "moLote", "Lote"},
+    CasoModo{"entrada", "Importação de Arquivo de Entrada de Estoque", true, false, "moLote", "Lote"},
+    CasoModo{"COMPRA", "Importação de Arquivo de Ordem de Compra", false, false, "clCodigo", "Fornecedor"},
+    CasoModo{"PEDIDOVENDA", "Importação de Arquivo de Pedido de Venda", false, false, "clCodigo", "Cliente"},
+    CasoModo{"OUTRO", "Importação de Movimento de Estoque", false, false, "moLote", "Lote"}),
+    [](const auto& i) { return std::string(QString::fromUtf8(i.param.tipo).toUpper() == "BALANÇO" ? "BALANCO" : i.param.tipo); });
+
+TEST_F(Importacao, ConfigurarArquivoAbreOLayoutDoModo)
+{
+    QList<int> abertos;
+    ServicosVendas().SelecionaConfiguracao = [&abertos](int identificador) { abertos << identificador; };
+    for (const char* tipo : {"COMPRA", "PEDIDOVENDA", "ENTRADA", "BALANÇO", "OUTRO"})
+        Janela(QString::fromUtf8(tipo)).bbConfigClick();
+    ServicosVendas().SelecionaConfiguracao = nullptr;
+    EXPECT_EQ(abertos, (QList<int>{19, 11, 4, 4, 4}));
+    EXPECT_FALSE(ui::Guard([&] { Janela("COMPRA").bbConfigClick(); }));
+    EXPECT_EQ(tela->LastMessage(), "Rotina não disponível neste módulo: SelecionaConfiguracao");
+}
+
+TEST_F(Importacao, ImportacaoParcialSelecionaVariasLinhas)
+{
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    EXPECT_FALSE(j.Grade().MultiSelect());
+    j.ckImpParc().setChecked(true);
+    EXPECT_TRUE(j.Grade().MultiSelect());
+    j.ckImpParc().setChecked(false);
+    EXPECT_FALSE(j.Grade().MultiSelect());
+}
+
+TEST_F(Importacao, BalancoSemDocumentoRecusa)
+{
+    EXPECT_FALSE(SelecionaArquivoMovimento("BALANÇO"));
+    EXPECT_EQ(tela->LastMessage(), "Documento inválido");
+}
+
+TEST_F(Importacao, JanelaModalAbreLeESaiComFalso)
+{
+    Layout(11, {{"CodigoItem", 1, 4}});
+    tela->AnswerOpenFile(Arquivo({"1234", "P2"}));
+    int linhas = -1;
+    QString caption;
+    QTimer relogio;
+    relogio.setInterval(20);
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        auto* j = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+        if (!j || j->objectName() != "fmProdutoImportarMovimento")
+            return;
+        relogio.stop();
+        caption = j->windowTitle();
+        j->findChild<QPushButton*>("bbAbrir")->click();
+        linhas = fmProdutoImportarMovimento->cdsArquivo.RecordCount();
+        j->findChild<QPushButton*>("bbSair")->click();
+    });
+    relogio.start();
+    EXPECT_FALSE(SelecionaArquivoMovimento("PEDIDOVENDA"));
+    EXPECT_EQ(caption, "Importação de Arquivo de Pedido de Venda");
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(fmProdutoImportarMovimento, nullptr);
+}
+
+// ---------------------------------------------------------------- stock-document writer
+class ImportacaoDocumento : public Importacao {
+public:
+    void SetUp() override
+    {
+        Importacao::SetUp();
+        if (Valor("select count(*) from rdb$procedures where rdb$procedure_name = 'SPSOMAESTOQUE'").toInt() == 0)
+            Executa("CREATE PROCEDURE SPSOMAESTOQUE (SCODIGO VARCHAR(11), RQUANTIDADE DOUBLE PRECISION) AS BEGIN "
+                    "UPDATE ACEC1101 SET ESTOQUE = COALESCE(ESTOQUE, 0) + :RQUANTIDADE WHERE CODIGO = :SCODIGO; END");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (99, 'C', 'BALANCO')");
+        // date, time, product, sequence, lot, quantity, weight, tare 1, tare 2, package, unit value
+        Layout(4, {{"DataOperacao", 1, 6}, {"HoraOperacao", 7, 4}, {"CodigoItem", 11, 4}, {"NumeroItem", 15, 3},
+                   {"Lote", 18, 5}, {"Quantidade", 23, 5}, {"PesoConsiderado", 28, 5}, {"TaraPrimaria", 33, 4},
+                   {"TaraSecundaria", 37, 4}, {"NumeroEmbalagem", 41, 3}, {"ValorUnitario", 44, 5}});
+    }
+    void Documento(const QString& serie, int operacao, const QString& hora = "10:15", const QString& situacao = {})
+    {
+        Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, HORA_SAIDA, "
+                        "OPERACAOP) values (321, '%1', '01', '00001', %2, '2026-03-10', %3, %4)")
+                    .arg(serie).arg(operacao)
+                    .arg(hora.isNull() ? "null" : "'" + hora + "'", situacao.isEmpty() ? "null" : "'" + situacao + "'"));
+        dmFiscal()->CarregarDocumento("321", "00001", serie, QString::number(operacao), "01");
+        ASSERT_FALSE(dmFiscal()->quMov.IsEmpty());
+        serie_ = serie;
+    }
+    static QString Linha(const QString& produto, const QString& seq, const QString& lote, const QString& qtde,
+                         const QString& peso = {}, const QString& tara1 = {}, const QString& tara2 = {},
+                         const QString& emb = {}, const QString& valor = {})
+    {
+        return "100326" "0930" + produto.leftJustified(4) + seq.leftJustified(3) + lote.leftJustified(5) +
+               qtde.rightJustified(5) + peso.rightJustified(5) + tara1.rightJustified(4) + tara2.rightJustified(4) +
+               emb.rightJustified(3) + valor.rightJustified(5);
+    }
+    void Importa(TfmProdutoImportarMovimento& j)
+    {
+        tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar itens?");
+        EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    }
+    int Itens() { return Valor("select count(*) from ACEM14IT where DOCUMENTO = 321").toInt(); }
+    double Item(const QString& coluna, int sequencia)
+    {
+        return Valor(QString("select %1 from ACEM14IT where DOCUMENTO = 321 and SEQUENCIA = %2").arg(coluna).arg(sequencia))
+            .toDouble();
+    }
+    QStringList NaoImportados() { return LerLinhasArquivo(ArquivoNaoImportados()); }
+    QString serie_;
+};
+
+TEST_F(ImportacaoDocumento, GravaOItemComOsValoresDaLinhaEOsPesosDoDocumento)
+{
+    Documento("E1", 5);
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "L1", "0", "12.5", "0.5", "0.25", "7", "2"),
+                                   Linha("P2", "2", "L1", "3", "0", "1", "0", "0", "1.5"),
+                                   Linha("XX", "3", "L1", "1")}));
+    Importa(j);
+    ASSERT_EQ(Itens(), 2);
+    EXPECT_DOUBLE_EQ(Item("QUNATIDADEPRODUTO", 1), 12.5);   // quantity 0: the weight
+    EXPECT_DOUBLE_EQ(Item("QTDE_BALANCO", 1), 0);
+    EXPECT_DOUBLE_EQ(Item("QTDE_POSTERIOR_BALANCO", 1), 0.75);
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL_UNIT", 1), 25);      // value x weight
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL_UNIT", 2), 4.5);     // value x quantity
+    EXPECT_DOUBLE_EQ(Item("PCO_CUSTO", 1), 6);
+    EXPECT_EQ(Valor("select UNIDADE_MEDIDA from ACEM14IT where DOCUMENTO = 321 and SEQUENCIA = 1").toString(), "UN");
+    EXPECT_EQ(Valor("select AUX2 from ACEM14IT where DOCUMENTO = 321 and SEQUENCIA = 1").toString().trimmed(), "7");
+    EXPECT_EQ(Valor("select MEITCHAVEIMPORTA from ACEM14IT where DOCUMENTO = 321 and SEQUENCIA = 1").toString(),
+              "1003260930" "12341  ");
+    // kind "5": stock added
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '1234'").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P2'").toDouble(), 3);
+    // net = the quantities; gross = net + the tares
+    EXPECT_DOUBLE_EQ(Valor("select PESO_LIQ from ACEM1401 where DOCUMENTO = 321").toDouble(), 15.5);
+    EXPECT_DOUBLE_EQ(Valor("select PESO_BRUTO from ACEM1401 where DOCUMENTO = 321").toDouble(), 17.25);
+    EXPECT_EQ(NaoImportados(), QStringList{QString("XX").leftJustified(11) + " - "});
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rOs produtos não cadastrados foram salvos no arquivo: \r" +
+                                       ArquivoNaoImportados());
+    // the document's rules are on again and its items reloaded
+    EXPECT_TRUE(bool(dmFiscal()->quMov.BeforePost));
+    EXPECT_TRUE(dmFiscal()->quMovItem.Active());
+}
+
+TEST_F(ImportacaoDocumento, RecontagemGravaNoBalanco)
+{
+    Documento("AC", 99);
+    TfmProdutoImportarMovimento& j = Janela("BALANÇO");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "3")}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    tela->AnswerQuestion("Recontagem", "recontagem");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    ASSERT_EQ(Itens(), 1);
+    EXPECT_DOUBLE_EQ(Item("QUNATIDADEPRODUTO", 1), 0);
+    EXPECT_DOUBLE_EQ(Item("QTDE_BALANCO", 1), 3);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rRegistros importados: 1");
+}
+
+TEST_F(ImportacaoDocumento, SerieACNaoMexeNoEstoque)
+{
+    Executa("update AFVC0901 set TIPO_OP = '5' where COD_OP = 99");
+    Documento("AC", 99);
+    TfmProdutoImportarMovimento& j = Janela("BALANÇO");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "4")}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    tela->AnswerQuestion("Quantidade", "recontagem");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_DOUBLE_EQ(Item("QUNATIDADEPRODUTO", 1), 4);
+    EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '1234'").toDouble(), 0);
+}
+
+TEST_F(ImportacaoDocumento, EmbalagensConsecutivasPorUnidade)
+{
+    Empresa("UGNSPORUNIDADE = 'C'");
+    Executa("update ACEC1101 set PRULTIMAEMBALAGEM = 40 where CODIGO = '1234'");
+    Documento("E1", 5);
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "1", "", "", "", "9"), Linha("1234", "2", "", "1")}));
+    Importa(j);
+    EXPECT_EQ(Valor("select list(trim(AUX2), ',') from (select AUX2 from ACEM14IT where DOCUMENTO = 321 order by "
+                    "SEQUENCIA)").toString(), "41,42");
+    EXPECT_DOUBLE_EQ(Valor("select PRULTIMAEMBALAGEM from ACEC1101 where CODIGO = '1234'").toDouble(), 42);
+}
+
+TEST_F(ImportacaoDocumento, ImportacaoParcialPelaChaveELote)
+{
+    Documento("E1", 5);
+    const QString arquivo = Arquivo({Linha("1234", "1", "L1", "1"), Linha("P2", "2", "L1", "1"),
+                                     Linha("1234", "3", "L2", "1")});
+    {
+        TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+        j.AbrirMovimentoTexto(arquivo);
+        j.ckImpParc().setChecked(true);
+        // only the selected row of the first run
+        j.cdsArquivo.First();
+        j.cdsArquivo.Next();
+        j.Grade().SelectRow(j.cdsArquivo.GetBookmark(), true);
+        Importa(j);
+    }
+    EXPECT_EQ(Itens(), 1);
+    const QString parafuso = QString("1234").leftJustified(11) + " - Parafuso";
+    EXPECT_EQ(NaoImportados(), (QStringList{parafuso, parafuso}));
+    {
+        // no row selected: every row not imported before
+        TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+        j.AbrirMovimentoTexto(arquivo);
+        j.ckImpParc().setChecked(true);
+        Importa(j);
+    }
+    EXPECT_EQ(Itens(), 3);
+    EXPECT_EQ(NaoImportados(), QStringList{QString("P2").leftJustified(11) + " - Porca"});
+    QFile::remove(ArquivoNaoImportados());
+    {
+        // all imported before: nothing imported, every row listed
+        TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+        j.AbrirMovimentoTexto(arquivo);
+        j.ckImpParc().setChecked(true);
+        Importa(j);
+    }
+    EXPECT_EQ(Itens(), 3);
+    EXPECT_EQ(NaoImportados().size(), 3);
+}
+
+TEST_F(ImportacaoDocumento, LocalInformadoVaiParaTodasAsLinhas)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('007', 'Depósito')");
+    Documento("AC", 99);
+    TfmProdutoImportarMovimento& j = Janela("BALANÇO");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "1"), Linha("P2", "2", "", "2")}));
+    j.ckInfLoc().setChecked(true);
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    tela->AnswerQuestion("Quantidade", "recontagem");
+    EscolhaNaPesquisa escolha("CODIGO", "007");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_TRUE(escolha.Escolhido());
+    EXPECT_EQ(Valor("select list(LECODIGO, ',') from ACEM14IT where DOCUMENTO = 321").toString(), "007,007");
+}
+
+TEST_F(ImportacaoDocumento, ChaveMaiorQueAColunaEhCortadaEReconhecida)
+{
+    Executa("delete from AUGC11IP where IPIDENTIFICADOR = 4");
+    Layout(4, {{"DataOperacao", 1, 8}, {"HoraOperacao", 9, 4}, {"CodigoItem", 13, 11}, {"NumeroItem", 24, 10},
+               {"Quantidade", 34, 2}});
+    Documento("E1", 5);
+    const QString linha = "10/03/26" "0930" "1234       " "0000000001" " 1";
+    for (int vez = 0; vez < 2; ++vez) {
+        TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+        j.AbrirMovimentoTexto(Arquivo({linha}));
+        j.ckImpParc().setChecked(true);
+        Importa(j);
+    }
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_EQ(Valor("select MEITCHAVEIMPORTA from ACEM14IT where DOCUMENTO = 321").toString(),
+              QString("10/03/2609301234       0000000001").left(30));
+    EXPECT_EQ(NaoImportados(), QStringList{QString("1234").leftJustified(11) + " - Parafuso"});
+}
+
+TEST_F(ImportacaoDocumento, HoraDeSaidaInvalidaNaoInsereNada)
+{
+    Documento("E1", 5, "xx");
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "1"), Linha("P2", "2", "", "1")}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_FALSE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_EQ(Itens(), 0);
+    EXPECT_TRUE(tela->LastMessage().contains("Hora inválida")) << tela->LastMessage().toStdString();
+    EXPECT_TRUE(bool(dmFiscal()->quMov.BeforePost));
+    EXPECT_FALSE(bAtualizarEstoque);
+    errosEsperados = 1;   // the error report of the conversion
+}
+
+TEST_F(ImportacaoDocumento, NaoNaPerguntaNaoGravaNada)
+{
+    Documento("E1", 5);
+    TfmProdutoImportarMovimento& j = Janela("ENTRADA");
+    j.AbrirMovimentoTexto(Arquivo({Linha("1234", "1", "", "1")}));
+    tela->AnswerQuestion("Não", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroMovimento(); }));
+    EXPECT_EQ(Itens(), 0);
+}
+
+// ---------------------------------------------------------------- order writers
+class ImportacaoPedido : public Importacao {
+public:
+    void SetUp() override
+    {
+        Importacao::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Bia', 'SP')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
+        Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('02', '60 DIAS')");
+        Empresa("CLAPENASPERMITIDO = 'N'");
+        // product, quantity, customer, payment table, remark
+        Layout(11, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"CodigoTab", 13, 2},
+                    {"Observacao", 15, 30}});
+    }
+    void Pedido(const QString& cliente)
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, "
+                        "TABELA_VENCIMENTO, DATA_EMISSAO) values ('00042', '01', '0', %1, '1', '01', current_date)")
+                    .arg(cliente.isEmpty() ? "null" : "'" + cliente + "'"));
+        Vendas().CarregaPedidoVenda("00042");
+    }
+};
+
+TEST_F(ImportacaoPedido, TabelaNaPrimeiraLinhaMantemOCliente)
+{
+    Pedido("00001");
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo({"1234  20000202uma observação bem longa que passa", "XX    1", "P2    3"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(Valor("select CODIGO_CLIENTE from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "00001");
+    EXPECT_EQ(Valor("select TABELA_VENCIMENTO from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "02");
+    EXPECT_EQ(Valor("select list(CODIGO, ',') from (select CODIGO from AVEC85IT where NUMERO_PEDIDO = '00042' "
+                    "order by COD)").toString(), "1234,P2");
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(ImportacaoPedido, SemClienteNoPedidoNemNoArquivoAborta)
+{
+    Pedido({});
+    TfmProdutoImportarMovimento& j = Janela("PEDIDOVENDA");
+    j.AbrirMovimentoTexto(Arquivo({"1234  2", "P2    3"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_FALSE(ui::Guard([&] { j.ImportarRegistroPedidoVenda(); }));
+    EXPECT_EQ(tela->LastMessage(), "Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui "
+                                   "código de cliente válido!");
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+}
+
+class ImportacaoCompra : public Importacao {
+public:
+    void SetUp() override
+    {
+        Importacao::SetUp();
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'ACME')");
+        // product, quantity, supplier, unit value, delivery date
+        Layout(19, {{"CodigoItem", 1, 4}, {"Quantidade", 5, 3}, {"CodigoCliente", 8, 5}, {"ValorUnitario", 13, 5},
+                    {"DataEntrega", 18, 8}});
+        filial = Valor("select first 1 CODIGO from EA").toString().trimmed();
+    }
+    void Ordem(const QString& fornecedor)
+    {
+        Executa(QString("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO) values (77, '%1', "
+                        "%2, 'O')").arg(filial, fornecedor.isEmpty() ? "null" : "'" + fornecedor + "'"));
+        dmCompras()->CarregarCompras(77);
+        ASSERT_FALSE(dmCompras()->quCompra.IsEmpty());
+    }
+    QString filial;
+};
+
+TEST_F(ImportacaoCompra, FornecedorDaPrimeiraLinhaEItensComValor)
+{
+    Ordem({});
+    TfmProdutoImportarMovimento& j = Janela("COMPRA");
+    j.AbrirMovimentoTexto(Arquivo({"1234  20000712,5005/03/26", "XX    1     01,00"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_TRUE(ui::Guard([&] { j.ImportarRegistroOrdemCompra(); }));
+    EXPECT_EQ(Valor("select CODIGO_FORNECEDOR from ACOC8001 where NUMERO_PEDIDO = 77").toString(), "00007");
+    ASSERT_EQ(Valor("select count(*) from ACOC80IT where NUMERO_PEDIDO = 77").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_UNITARIO from ACOC80IT where NUMERO_PEDIDO = 77").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from ACOC80IT where NUMERO_PEDIDO = 77").toDouble(), 2);
+    EXPECT_EQ(Valor("select ENTREGA from ACOC80IT where NUMERO_PEDIDO = 77").toDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(ImportacaoCompra, SemFornecedorAborta)
+{
+    Ordem({});
+    TfmProdutoImportarMovimento& j = Janela("COMPRA");
+    j.AbrirMovimentoTexto(Arquivo({"1234  2     12,50"}));
+    tela->AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_FALSE(ui::Guard([&] { j.ImportarRegistroOrdemCompra(); }));
+    EXPECT_EQ(tela->LastMessage(), "Ordem de Compra não possui fornecedor, e no arquivo texto a primeira linha não "
+                                   "possui código do fornecedor válido!");
+    EXPECT_EQ(Valor("select count(*) from ACOC80IT").toInt(), 0);
+}
+
+// ---------------------------------------------------------------- fiscal book
+class LivroFiscal : public Importacao {
+public:
+    // A 320-character line from the slots' values (10 characters each, the history 50).
+    static QString Linha(const QStringList& partes)
+    {
+        QString l;
+        for (int i = 0; i < partes.size(); ++i)
+            l += partes[i].leftJustified(i == 27 ? 50 : 10, ' ', true);
+        return l;
+    }
+    static QStringList Slots()
+    {
+        return {"000123", "000125", "1800", "500", "00005", "1234", "5102", "001", "100324", "090324", "00001",
+                "NF", "RS", "01", "S", "1", "0", "0", "0", "0", "10000", "500", "1800", "0", "0", "10000", "10000",
+                "Histórico da linha"};
+    }
+};
+
+TEST_F(LivroFiscal, GravaAsLinhasEFalhaSoAQueTemCentesimoEmBranco)
+{
+    QStringList com = Slots();
+    QStringList semIpi = Slots();
+    semIpi[0] = "000124";
+    semIpi[21] = "";           // VALOR_IPI blank
+    QStringList semDatas = Slots();
+    semDatas[0] = "000126";
+    semDatas[8] = semDatas[9] = "";
+    tela->AnswerOpenFile(Arquivo({Linha(com), Linha(semIpi), Linha(semDatas)}, "livro.txt"));
+    tela->AnswerText("03");
+    EXPECT_FALSE(SelecionaArquivoMovimento("LIVROFISCAL"));
+    const QStringList mensagens = tela->MessageTexts();
+    ASSERT_EQ(mensagens.size(), 2);
+    EXPECT_EQ(mensagens[0], "Erro! Valor numérico inválido. Informe apenas algarismos e a vírgula.");
+    EXPECT_EQ(mensagens[1], "Operação Concluída!");
+    EXPECT_EQ(Valor("select count(*) from ALFM2001").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Valor("select ALIQ_ICMS from ALFM2001 where NUMERO_DOCUMENTO = 123").toDouble(), 18);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_CONTABIL from ALFM2001 where NUMERO_DOCUMENTO = 123").toDouble(), 100);
+    EXPECT_EQ(Valor("select FILIAL from ALFM2001 where NUMERO_DOCUMENTO = 123").toString(), "03");
+    EXPECT_EQ(Valor("select CODIGO_FISCAL from ALFM2001 where NUMERO_DOCUMENTO = 123").toString(), "5102");
+    EXPECT_EQ(Valor("select FMHISTORICO from ALFM2001 where NUMERO_DOCUMENTO = 123").toString(), "Histórico da linha");
+    EXPECT_EQ(Valor("select DATA_MOV_ENT from ALFM2001 where NUMERO_DOCUMENTO = 123").toDate(), QDate(2024, 3, 10));
+    EXPECT_TRUE(Valor("select DATA_MOV_ENT from ALFM2001 where NUMERO_DOCUMENTO = 126").isNull());
+    EXPECT_TRUE(Valor("select DATA_DOC_FIS from ALFM2001 where NUMERO_DOCUMENTO = 126").isNull());
+}
+
+TEST_F(LivroFiscal, LinhaCurtaGuardaTextosVaziosEFilialDaLinha)
+{
+    QStringList s = Slots();
+    tela->AnswerOpenFile(Arquivo({Linha(s).left(275)}, "livro.txt"));
+    tela->Cancel(ui::PromptKind::Text);
+    EXPECT_FALSE(SelecionaArquivoMovimento("LIVROFISCAL"));
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Operação Concluída!"});
+    EXPECT_EQ(Valor("select FILIAL from ALFM2001").toString(), "01");
+    EXPECT_EQ(Valor("select FMHISTORICO from ALFM2001").toString(), "Histó");
+}
+
+TEST_F(LivroFiscal, SemArquivoSoConclui)
+{
+    tela->Cancel(ui::PromptKind::OpenFile);
+    EXPECT_FALSE(SelecionaArquivoMovimento("LIVROFISCAL"));
+    EXPECT_EQ(tela->MessageTexts(), QStringList{"Operação Concluída!"});
+}
+
+} // namespace
