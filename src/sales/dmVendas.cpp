@@ -2,6 +2,7 @@
 // update objects written from them, the header code lists, the handlers of the observation, the seller
 // discount account and the supervisor list, and the order loader.
 #include "sales/dmVendas.h"
+#include "sales/uConfiguraImpressao.h"
 #include "sales/dmVendasCampos.h"
 #include "sales/dmVendasInterno.h"
 #include "admin/uJanelasModulo.h"
@@ -221,6 +222,7 @@ TdmVendas::~TdmVendas()
     if (TdmFiscal* fiscal = dmFiscal())
         fiscal->NFVerificaMedidaItem = nullptr;
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
+    ServicosVendas().SelecionaConfiguracao = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -368,6 +370,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
     };
+    ServicosVendas().SelecionaConfiguracao = [](int identificador) { SelecionaConfiguracao(identificador); };
 }
 
 // ---------------------------------------------------------------- loader

@@ -133,7 +133,8 @@ void TdmVendas::ComposicoesAutomaticasItem(db::DataSet& ds, bool inserindo)
     }
     // the generic item's components come with the production orders of the order
     if (insere && inserindo)
-        t("PVItemInseriComposicaoAutomatica: rotina não disponível neste módulo");
+        PVItemInseriComposicaoAutomatica(item("NUMERO_PEDIDO").AsString(), item("CODIGO").AsString(),
+                                         quVenda.FieldByName("OPERACAO").AsString(), item("COD").AsInteger());
     if (verifica)
         PVItemVerificaComposicaoVariavel();
 }

@@ -54,8 +54,20 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
         AtualizaReserva(item("CODIGO").AsString(), item("COD_EMB_COLECAO").AsString());
     const QString gera = Opcao("GPGERAPV").toUpper();
     if ((gera == "S" || gera == "P" || (gera == "X" && quVenda.FieldByName("AUX2").AsString() == "0")) &&
-        quVenda.FieldByName("IMPRESSO_NF").AsString() != "C")
-        t("AtualizaVendaItemOrdemProducao: rotina não disponível neste módulo");
+        quVenda.FieldByName("IMPRESSO_NF").AsString() != "C") {
+        QString ordem;
+        {
+            vendas::Desligado depois(ds.AfterPost);
+            AtualizaVendaItemOrdemProducao(item("CODIGO").AsString(), item("NUMERO_PEDIDO").AsString(),
+                                           item("ORIGEM").AsString(), item("COD").AsString(),
+                                           quVenda.FieldByName("AUX2").AsString(), item("QUANTIDADE").AsFloat(),
+                                           item("VEITENTREGATOTAL").AsFloat(), item("ESTOQUE").AsFloat(),
+                                           item("VEQUANTIDADEIMPRESSA").AsFloat(),
+                                           item("PRCODIGOALTERNATIVO").AsString(), item("VEITENTREGA").AsString(),
+                                           ordem);
+        }
+        ds.Refresh();
+    }
     const QString generico = Opcao("GPITEMGENERICO").toUpper();
     if (generico == "C") {
         QString componente;
@@ -77,20 +89,24 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     }
     if (generico == "S") {
         // the appended rows post through the item rules without coming back here
-        auto depois = std::exchange(ds.AfterPost, nullptr);
-        struct Religa {
-            db::DataSet& ds;
-            std::function<void(db::DataSet&)> h;
-            ~Religa() { ds.AfterPost = std::move(h); }
-        } religa{ds, std::move(depois)};
+        vendas::Desligado depois(ds.AfterPost);
         const QString produto = item("CODIGO").AsString();
         if (SelecionaComposicaoGenerico(produto, "CODIGO", "QUANTIDADE", "VALOR", "ICMS", "IPI", "DESCONTO",
                                         "VEITCODIGOGENERICO", "VEITSEQUENCIAITEMORIGEM", produto,
                                         item("QUANTIDADE").AsFloat(), item("COD").AsInteger(), ds))
             MostraAviso("Operação efetuada com sucesso!");
     }
-    if (generico == "I" || generico == "D")
-        t("PVItemCarregaCompostos: rotina não disponível neste módulo");
+    if (generico == "I" || generico == "D") {
+        bool inseridos = false;
+        {
+            vendas::Desligado depois(ds.AfterPost);
+            inseridos = PVItemCarregaCompostos(item("NUMERO_PEDIDO").AsString(), item("CODIGO").AsString(),
+                                               item("LECODIGO").AsString(), item("VEITCFOP").AsString(),
+                                               item("COD").AsInteger(), item("QUANTIDADE").AsFloat());
+        }
+        if (inseridos)
+            MostraAviso("Compostos inseridos com sucesso!");
+    }
     if (generico == "X") {
         try {
             vendas::Executa(dm_, "update AVEC85IT set QUANTIDADE = ? where NUMERO_PEDIDO = ? and CODIGO <> ? and "

@@ -186,7 +186,7 @@ void TdmVendas::PVVerificaEstoquePendencia(double d)
         PendenciaDoItem(q, j, d);
     if (Opcao("PVABREOC").toUpper() == "G" && reserva == "P" &&
         MostraPergunta(QStringLiteral("Deseja Emitir Ordem de Compra do Produto?"), {"Sim", "Não"}) == "Sim")
-        t("InserirOrdemCompraPedidoPendente: rotina não disponível neste módulo");
+        InserirOrdemCompraPedidoPendente(pedido("NUMERO_PEDIDO").AsString(), produto, q - d, item("GRUPO").AsString());
     if (negativo != "N")
         return;
     if (d > 0) {
@@ -219,6 +219,8 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
     const QString numero = pedido("NUMERO_PEDIDO").AsString();
     const bool unidadeExterna = emUnidade_;
     emUnidade_ = true;
+    // the purchase datasets commit as they save, so the purchase order comes after the unit
+    QString ordemCompra;
     vendas::Executa(dm_, "savepoint SP_PENDENCIA_ITEM");
     try {
         QString pendencia = pedido("VECODIGOPENDENCIA").AsString().trimmed();
@@ -273,7 +275,7 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
         if (abreOC == "P" ||
             (abreOC == "S" &&
              MostraPergunta(QStringLiteral("Deseja Emitir Ordem de Compra do Produto?"), {"Sim", "Não"}) == "Sim"))
-            t("InserirOrdemCompraPedidoPendente: rotina não disponível neste módulo");
+            ordemCompra = pendencia;
         vendas::Executa(dm_, "release savepoint SP_PENDENCIA_ITEM");
         emUnidade_ = unidadeExterna;
     } catch (const std::exception& e) {
@@ -284,6 +286,8 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
         TratarExcecaoBanco("PVVerificaEstoquePendencia", e);
         MostraErro("Não foi possível abrir pendência do produto.\r" + TratarExcecao(e));
     }
+    if (!ordemCompra.isEmpty())
+        InserirOrdemCompraPedidoPendente(ordemCompra, item("CODIGO").AsString(), q - d, item("GRUPO").AsString());
     if (!emUnidade_)
         dm_.IBTransaction1.CommitRetaining();
     if (Opcao("PRSEMRESERVA").toUpper() == "R" && dmFiscal())

@@ -178,7 +178,7 @@ QString TextoNumero(double v)
 }
 
 // The text at a component's place: a position beyond the line's end gives "".
-QString Valor(const QString& linha, const PosicaoTamanho& p)
+QString TrechoDaLinha(const QString& linha, const PosicaoTamanho& p)
 {
     if (p.posicao < 1 || p.tamanho < 1 || p.posicao > linha.size())
         return {};
@@ -397,21 +397,21 @@ void TfmProdutoImportarMovimento::PreencheLinhaMovimento(const QString& linha,
                                                           const std::map<QString, PosicaoTamanho>& p)
 {
     db::DataSet& c = cdsArquivo;
-    const QString barras = Valor(linha, Posicao(p, "BarCode"));
+    const QString barras = TrechoDaLinha(linha, Posicao(p, "BarCode"));
     const QString codigo = Posicao(p, "BarCode").tamanho >= 1 ? ProdutoPor("OUTRO_CODIGO", barras)
-                                                             : Valor(linha, Posicao(p, "CodigoItem"));
+                                                             : TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prBarCode").SetAsString(barras);
     c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
-    c.FieldByName("moitData").SetAsString(Valor(linha, Posicao(p, "DataOperacao")));
-    c.FieldByName("moitHora").SetAsString(Valor(linha, Posicao(p, "HoraOperacao")));
-    c.FieldByName("moLote").SetAsString(Valor(linha, Posicao(p, "Lote")));
-    c.FieldByName("moitSequencia").SetAsString(Valor(linha, Posicao(p, "NumeroItem")));
+    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, Posicao(p, "DataOperacao")));
+    c.FieldByName("moitHora").SetAsString(TrechoDaLinha(linha, Posicao(p, "HoraOperacao")));
+    c.FieldByName("moLote").SetAsString(TrechoDaLinha(linha, Posicao(p, "Lote")));
+    c.FieldByName("moitSequencia").SetAsString(TrechoDaLinha(linha, Posicao(p, "NumeroItem")));
     for (const auto& n : numerosMovimento) {
         const PosicaoTamanho pt = Posicao(p, n[0]);
         if (pt.tamanho <= 0)
             continue;
-        const std::optional<double> v = NumeroVirgula(TirarEspaco(Valor(linha, pt)));
+        const std::optional<double> v = NumeroVirgula(TirarEspaco(TrechoDaLinha(linha, pt)));
         if (!v)
             return;   // this and the remaining numbers stay empty, without a message
         c.FieldByName(n[1]).SetAsFloat(*v);
@@ -457,10 +457,10 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
     if (Modo() == ModoImportacao::PedidoVenda && ui_->CkImpCliente->isChecked() && !linha.mid(200, 18).trimmed().isEmpty())
         c.FieldByName("clCodigo").SetAsString(ClienteImportado(linha));
     else
-        c.FieldByName("clCodigo").SetAsString(Valor(linha, Posicao(p, "CodigoCliente")));
+        c.FieldByName("clCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoCliente")));
 
-    const QString barras = Valor(linha, Posicao(p, "BarCode"));
-    const QString fornecedor = Valor(linha, Posicao(p, "PRCODIGOFORNECEDOR"));
+    const QString barras = TrechoDaLinha(linha, Posicao(p, "BarCode"));
+    const QString fornecedor = TrechoDaLinha(linha, Posicao(p, "PRCODIGOFORNECEDOR"));
     const bool porFornecedor = Posicao(p, "PRCODIGOFORNECEDOR").tamanho >= 1;
     QString codigo;
     if (Posicao(p, "BarCode").tamanho >= 1)
@@ -468,25 +468,25 @@ void TfmProdutoImportarMovimento::PreencheLinhaPedido(const QString& linha, int 
     else if (porFornecedor)
         codigo = ProdutoPor("PRCODIGOFORNECEDOR", fornecedor);
     else
-        codigo = Valor(linha, Posicao(p, "CodigoItem"));
+        codigo = TrechoDaLinha(linha, Posicao(p, "CodigoItem"));
     c.FieldByName("prCodigo").SetAsString(codigo);
     c.FieldByName("prCodigoFornecedor").SetAsString(fornecedor);
     c.FieldByName("prBarCode").SetAsString(barras);
     c.FieldByName("prDescricao").SetAsString(DescricaoProduto(c.FieldByName("prCodigo").AsString()));
-    c.FieldByName("moitObservacao").SetAsString(Valor(linha, Posicao(p, "Observacao")));
-    c.FieldByName("tvCodigo").SetAsString(Valor(linha, Posicao(p, "CodigoTab")));
-    c.FieldByName("foCodigoTransp").SetAsString(Valor(linha, Posicao(p, "CodigoTransp")));
-    c.FieldByName("moitData").SetAsString(Valor(linha, Posicao(p, "DataEntrega")));
+    c.FieldByName("moitObservacao").SetAsString(TrechoDaLinha(linha, Posicao(p, "Observacao")));
+    c.FieldByName("tvCodigo").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTab")));
+    c.FieldByName("foCodigoTransp").SetAsString(TrechoDaLinha(linha, Posicao(p, "CodigoTransp")));
+    c.FieldByName("moitData").SetAsString(TrechoDaLinha(linha, Posicao(p, "DataEntrega")));
 
     auto limpa = [porFornecedor](const QString& s) { return porFornecedor ? TirarEspacoPonto(s) : TirarEspaco(s); };
     if (Modo() == ModoImportacao::Compra && Posicao(p, "ValorUnitario").tamanho > 0) {
-        const std::optional<double> v = NumeroVirgula(limpa(Valor(linha, Posicao(p, "ValorUnitario"))));
+        const std::optional<double> v = NumeroVirgula(limpa(TrechoDaLinha(linha, Posicao(p, "ValorUnitario"))));
         if (!v)
             MostraErro("Linha " + QString::number(numeroLinha) + ": valor unitário inválido.");
         c.FieldByName("moitValor").SetAsFloat(*v);
     }
     if (Posicao(p, "Quantidade").tamanho > 0)
-        if (const std::optional<double> q = NumeroVirgula(limpa(Valor(linha, Posicao(p, "Quantidade")))))
+        if (const std::optional<double> q = NumeroVirgula(limpa(TrechoDaLinha(linha, Posicao(p, "Quantidade")))))
             c.FieldByName("moitQuantidade").SetAsFloat(*q);
 }
 

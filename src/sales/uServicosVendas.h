@@ -46,7 +46,7 @@ struct TServicosVendas {
     // ---- reports: the report engine's own preview, the applier skipped, a placeholder for "pve15"
     Rotina VisualizaRelatorio, GridtoRelatorio, GridtoRelatorioComTotal, TqrRelatorio, AplicaPosicionamentoPagina,
         RelatorioPve15;
-    // ---- the layout editor of a personalised layout (identifier): message and abort while empty
+    // ---- the layout editor of a personalised layout (identifier), filled by the sales data module
     std::function<void(int identificador)> SelecionaConfiguracao;
 };
 TServicosVendas& ServicosVendas();

@@ -85,6 +85,7 @@ TEST_F(ImpressaoTeste, OrdemDeServicoSemeiaOsTresLayoutsEAbreAConfiguracao)
 {
     RegistrarEtapasAdmin();
     Executa("delete from AUGC11IP where IPIDENTIFICADOR in (20, 21, 22)");
+    ParteConfiguracao();
     Janela();
     ASSERT_TRUE(Executar("miPrincOutrosConfiguraOS"));
     auto linhas = [&](int layout) {
@@ -96,8 +97,10 @@ TEST_F(ImpressaoTeste, OrdemDeServicoSemeiaOsTresLayoutsEAbreAConfiguracao)
     EXPECT_GT(os, 183);
     EXPECT_EQ(linhas(21), os);
     EXPECT_EQ(linhas(22), os);
-    ASSERT_NE(fmJanelaIndisponivel, nullptr);
-    EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
+    ASSERT_NE(fmConfiguraImpressao, nullptr);
+    EXPECT_TRUE(fmConfiguraImpressao->isVisible());
+    EXPECT_EQ(dmConfImp()->quConfImp.RecordCount(), os);
+    delete fmConfiguraImpressao;
 
     ASSERT_TRUE(Executar("miPrincOutrosConfiguraOSInterna"));
     EXPECT_EQ(linhas(20), os) << "a second click adds nothing";
