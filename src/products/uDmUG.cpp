@@ -381,6 +381,7 @@ TDmUG::TDmUG(TdmGlobal& dm)
       QuTipoCaract(&dm.Database1, &dm.IBTransaction1, "QuTipoCaract"),
       quReceberBX(&dm.Database1, &dm.IBTransaction1, "quReceberBX"),
       quSaidaDocsRef(&dm.Database1, &dm.IBTransaction1, "quSaidaDocsRef"),
+      quProdutosCaract(&dm.Database1, &dm.IBTransaction1, "quProdutosCaract"),
       QuGrade(&dm.Database1, &dm.IBTransaction1, "QuGrade"),
       QuGradeItem(&dm.Database1, &dm.IBTransaction1, "QuGradeItem"),
       QuSubGrupo(&dm.Database1, &dm.IBTransaction1, "QuSubGrupo"),
@@ -409,6 +410,7 @@ TDmUG::~TDmUG()
         for (int i = 0; i < q.FieldCount(); ++i)
             q.Fields(i).OnChange = nullptr;
     }
+    dmug::DesligarProdutosCaract(*this);
     try {
         if (DbCep.Connected())
             DbCep.Close();
@@ -421,6 +423,7 @@ TDmUG::~TDmUG()
         ServicosPesquisa().AbreCaracteristicas = nullptr;
         dm_.RemoverDataSet(QuTipoCaract);
         dm_.RemoverDataSet(QuCaracteristicas);
+        dm_.RemoverDataSet(quProdutosCaract);
     }
 }
 
@@ -442,12 +445,14 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
     dmug::LigarCamposGrades(*this);
     dmug::LigarSaidaDocsRef(*this);
     dmug::LigarReceberBX(*this);
+    dmug::LigarProdutosCaract(*this);
 
     if (DmUG == this) {
         ServicosPrincipal().TiposCaracteristica = ::TiposCaracteristica;
         // the characteristic registers of the grid window
         dm_.RegistrarDataSet(QuTipoCaract);
         dm_.RegistrarDataSet(QuCaracteristicas);
+        dm_.RegistrarDataSet(quProdutosCaract);
         ServicosPesquisa().AbreTipoCaracteristicas = [this](int tipo, const QString& ordem) {
             AbreTipoCaracteristicas(tipo, ordem);
         };
