@@ -1,0 +1,230 @@
+// The sellers' visits on a real database: the visit record (defaults, required fields, a number kept on
+// edit, the year typed, the seller's contact brought in), the visited person kept as a personal contact, and
+// the window offscreen (opened by its menu item, the week of "&Novo", the quick registration and the new
+// customer with its lines).
+#include "BancoParceiros.h"
+#include "admin/uEntradasPacotes.h"
+#include "auxiliary/uDmOut.h"
+#include "partners/dmParceiros.h"
+#include "partners/uClienteContatoVisita.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+class Visitas : public BancoParceiros {
+protected:
+    void SetUp() override
+    {
+        BancoParceiros::SetUp();
+        Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'VENDEDOR UM', 'V')");
+        GravaCliente("00010", "CLIENTE DEZ", "CIDADE, ESTADO, TELEFONE1", "'PELOTAS', 'RS', '5332220000'");
+    }
+    void TearDown() override
+    {
+        delete fmClienteContatoVisita;
+        fmClienteContatoVisita = nullptr;
+        BancoParceiros::TearDown();
+    }
+    db::Query& V() { return dmOut->quVisita; }
+    void NovaVisita(const QString& cliente = "00010", const QString& vendedor = "00001", int semana = 3)
+    {
+        if (!V().Active())
+            V().Open();
+        V().Insert();
+        V().FieldByName("COD_CLI").SetAsString(cliente);
+        V().FieldByName("VENDEDOT").SetAsString(vendedor);
+        if (semana > 0)
+            V().FieldByName("CTSEMANA").SetAsInteger(semana);
+    }
+};
+
+TEST_F(Visitas, UmaVisitaNovaTemOsValoresIniciaisEOsDadosDoCliente)
+{
+    NovaVisita();
+    EXPECT_EQ(V().FieldByName("IDORIGEM").AsString(), "V");
+    EXPECT_EQ(V().FieldByName("CTLOCAL").AsString(), "01");
+    EXPECT_EQ(V().FieldByName("DATA_SOLICITADA").AsDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(V().FieldByName("CTCIDADE").AsString(), "PELOTAS");
+    EXPECT_EQ(V().FieldByName("CTUF").AsString(), "RS");
+    EXPECT_EQ(V().FieldByName("TELEFONE1").AsString(), "5332220000");
+    V().Post();
+    EXPECT_EQ(Conta("CADCOM", "where IDORIGEM = 'V' and COD_CLI = '00010'"), 1);
+}
+
+TEST_F(Visitas, SemSemanaAVisitaFicaEmEdicaoComAMensagem)
+{
+    NovaVisita("00010", "00001", 0);
+    EXPECT_THROW(V().Post(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Campo Semana não preenchido!");
+    EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
+}
+
+TEST_F(Visitas, UmaVisitaEditadaGuardaOSeuNumero)
+{
+    Executa("insert into CADCOM (COD_CLI, SEQUENCIA, IDORIGEM) values ('00099', 7, 'C')");
+    NovaVisita();
+    V().Post();
+    const int numero = V().FieldByName("SEQUENCIA").AsInteger();
+    EXPECT_EQ(numero, 8) << "a new visit takes the table's highest number plus one";
+    V().Edit();
+    V().FieldByName("OBSERVACAO").SetAsString("VISITA FEITA");
+    V().Post();
+    EXPECT_EQ(V().FieldByName("SEQUENCIA").AsInteger(), numero);
+    EXPECT_EQ(Valor("select SEQUENCIA from CADCOM where OBSERVACAO = 'VISITA FEITA'").toInt(), numero);
+}
+
+TEST_F(Visitas, OAnoDigitadoMudaSoOAno)
+{
+    NovaVisita();
+    db::Field& ano = V().FieldByName("DATA_VISITA");
+    ano.SetText("2023");
+    const QDate hoje = QDate::currentDate();
+    if (QDate(2023, hoje.month(), hoje.day()).isValid())
+        EXPECT_EQ(ano.AsDateTime().date(), QDate(2023, hoje.month(), hoje.day()));
+    EXPECT_EQ(ano.DisplayText(), "2023");
+    ano.SetText("abc");
+    EXPECT_EQ(ano.DisplayText(), "2023");
+}
+
+TEST_F(Visitas, OContatoDoVendedorEntraNaVisitaENaoHavendoLimpa)
+{
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANTELEFONE, ANPERIODO, ANVINCULOCATEGORIA, "
+            "ANVINCULOCODIGO, FOCODIGO) values (1, 'MARIA', 'maria@x.com', '5399', 30, 'C', '00010', '00001')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00002', 'VENDEDOR DOIS', 'V')");
+    NovaVisita();
+    EXPECT_EQ(V().FieldByName("PESSOA_CONTATO").AsString(), "MARIA");
+    EXPECT_EQ(V().FieldByName("RESUMIDA").AsString(), "maria@x.com");
+    EXPECT_EQ(V().FieldByName("CTTEMPOTOTAL").AsInteger(), 30);
+    V().FieldByName("VENDEDOT").SetAsString("00002");
+    EXPECT_EQ(V().FieldByName("PESSOA_CONTATO").AsString(), "");
+    EXPECT_EQ(V().FieldByName("RESUMIDA").AsString(), "");
+    EXPECT_TRUE(V().FieldByName("CTTEMPOTOTAL").IsNull());
+}
+
+TEST_F(Visitas, SalvarDadosDoContatoAtualizaOMesmoEUmEmailEmBrancoFica)
+{
+    DadosContatoVisita d;
+    d.nome = "Maria";
+    d.email = "maria@x.com";
+    d.telefone = "5399";
+    GravaContatoVisita("00010", "00001", d);
+    d.nome = "MARIA";
+    d.email.clear();
+    d.telefone = "5300";
+    GravaContatoVisita("00010", "00001", d);
+    EXPECT_EQ(Conta("AUGC3701", "where ANVINCULOCODIGO = '00010'"), 1);
+    EXPECT_EQ(Valor("select ANEMAIL from AUGC3701 where ANVINCULOCODIGO = '00010'").toString(), "maria@x.com");
+    EXPECT_EQ(Valor("select ANTELEFONE from AUGC3701 where ANVINCULOCODIGO = '00010'").toString(), "5300");
+    d.nome = "Mária";
+    GravaContatoVisita("00010", "00001", d);
+    EXPECT_EQ(Conta("AUGC3701", "where ANVINCULOCODIGO = '00010' and ANVINCULOCATEGORIA = 'C' and FOCODIGO = '00001'"),
+              2);
+}
+
+class JanelaVisitas : public Visitas {
+protected:
+    TfmClienteContatoVisita& Abre()
+    {
+        pacotes::ShowJanela("Out", "fmClienteContatoVisita");
+        EXPECT_NE(fmClienteContatoVisita, nullptr);
+        fmClienteContatoVisita->FormActivate();
+        return *fmClienteContatoVisita;
+    }
+    static void Escolhe(TfmClienteContatoVisita& f, const char* lista, const QString& ramo)
+    {
+        QComboBox* l = f.findChild<QComboBox*>(lista);
+        ASSERT_NE(l, nullptr);
+        ASSERT_GE(l->findData(ramo), 0);
+        l->setCurrentIndex(l->findData(ramo));
+    }
+};
+
+TEST_F(JanelaVisitas, OMenuAbreAJanelaEONovoTomaASemanaMaiorDoAno)
+{
+    TfmClienteContatoVisita& f = Abre();
+    EXPECT_EQ(f.windowTitle(), "Relatório de Visitas");
+    f.bbNovoClick();
+    EXPECT_EQ(V().FieldByName("CTSEMANA").AsInteger(), 1) << "no visit this year: week 1";
+    V().Cancel();
+    const int ano = QDate::currentDate().year();
+    Executa(QString("insert into CADCOM (COD_CLI, SEQUENCIA, IDORIGEM, CTSEMANA, DATA_VISITA, VENDEDOT) values "
+                    "('00010', 1, 'V', 12, '%1-02-01', '00001')")
+                .arg(ano));
+    delete fmClienteContatoVisita;
+    fmClienteContatoVisita = nullptr;
+    TfmClienteContatoVisita& g = Abre();
+    g.bbNovoClick();
+    EXPECT_EQ(V().FieldByName("CTSEMANA").AsInteger(), 12);
+    V().FieldByName("COD_CLI").SetAsString("00010");
+    V().FieldByName("VENDEDOT").SetAsString("00001");
+    V().FieldByName("CTSEMANA").SetAsInteger(14);
+    g.bbSalvarClick();
+    g.bbNovoClick();
+    EXPECT_EQ(V().FieldByName("CTSEMANA").AsInteger(), 14) << "later ones keep the visit's week";
+    EXPECT_EQ(V().FieldByName("VENDEDOT").AsString(), "00001");
+}
+
+TEST_F(JanelaVisitas, OUsuarioDigitaGravaEAchaAVisita)
+{
+    TfmClienteContatoVisita& f = Abre();
+    f.findChild<QAbstractButton*>("bbNovo")->click();
+    V().FieldByName("VENDEDOT").SetText("00001");
+    V().FieldByName("COD_CLI").SetText("00010");
+    V().FieldByName("PESSOA_CONTATO").SetText("JOANA");
+    V().FieldByName("OBSERVACAO").SetText("LEVAR CATALOGO");
+    f.findChild<QAbstractButton*>("bbSalvar")->click();
+    EXPECT_EQ(Conta("CADCOM", "where IDORIGEM = 'V' and COD_CLI = '00010' and PESSOA_CONTATO = 'JOANA'"), 1);
+    // the seller's visits list shows it, and a double click brings it back
+    ui::DBGrid* g = f.findChild<ui::DBGrid*>("dbgdVisitas");
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(g->DataSet(), nullptr);
+    ASSERT_EQ(g->DataSet()->RecordCount(), 1);
+    EXPECT_EQ(g->DataSet()->FieldByName("NOME").AsString(), "CLIENTE DEZ");
+    f.findChild<QAbstractButton*>("bbNovo")->click();
+    V().Cancel();
+    g->OnDblClick();
+    EXPECT_EQ(V().FieldByName("PESSOA_CONTATO").AsString(), "JOANA");
+    EXPECT_EQ(V().FieldByName("OBSERVACAO").AsString(), "LEVAR CATALOGO");
+}
+
+TEST_F(JanelaVisitas, NovoClienteComAsDuasLinhasGravaDuasRelacoes)
+{
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
+    TfmClienteContatoVisita& f = Abre();
+    f.bbNovoClienteClick();
+    const QString codigo = V().FieldByName("COD_CLI").AsString();
+    EXPECT_FALSE(codigo.isEmpty());
+    f.findChild<QLineEdit*>("edNomeCliente")->setText("NOVO CLIENTE");
+    Escolhe(f, "dblcRamo", "001");
+    Escolhe(f, "dblcRamoSecundario", "001");
+    f.GravaNovoClienteCorrente();
+    EXPECT_EQ(Valor("select TIPO_CLIENTE from AUGC0301 where CODIGO_CLIENTE = '" + codigo + "'").toString(), "8");
+    EXPECT_EQ(Conta("AUGC03RR", "where CLCODIGO = '" + codigo + "' and ANCODIGO = 0"), 2);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(JanelaVisitas, UmClienteNovoRecusadoNaoDeixaLinhas)
+{
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
+    Executa("create exception E_RECUSADO 'cliente recusado'");
+    Executa("create trigger TR_TESTE_RECUSA for AUGC0301 before insert as begin "
+            "if (new.NOME = 'D''AVILA') then exception E_RECUSADO; end");
+    TfmClienteContatoVisita& f = Abre();
+    f.bbNovoClienteClick();
+    f.findChild<QLineEdit*>("edNomeCliente")->setText("D'AVILA");
+    Escolhe(f, "dblcRamo", "001");
+    EXPECT_ANY_THROW(f.GravaNovoClienteCorrente());
+    EXPECT_EQ(Conta("AUGC0301", "where NOME = 'D''AVILA'"), 0);
+    EXPECT_EQ(Conta("AUGC03RR"), 0) << "the lines are written only once the customer is stored";
+}
+
+} // namespace
