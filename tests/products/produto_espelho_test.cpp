@@ -3,6 +3,7 @@
 // database, the clean-up after a deletion, the field handlers and display texts, and the save that a failure
 // never lets through.
 #include "BancoRegrasProdutos.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
 #include "products/uDmUG.h"
 #include <QString>
@@ -193,6 +194,29 @@ TEST_F(LiberacaoEspelho, OSysdbaEUmGrupoAntesVazioNaoPedemSenha)
     EXPECT_EQ(Gravado("GRUPO", "P1"), "G1");
     for (const auto& s : tela->History())
         EXPECT_NE(s.kind, ui::PromptKind::Password) << s.text.toStdString();
+}
+
+TEST_F(LiberacaoEspelho, ComOCadastroCincoADescricaoEOModeloSozinho)
+{
+    IbUserName = "SYSDBA";
+    Empresa("PRCADASTRO = '5'");
+    Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (3, 'MODELO X')");
+    DmUG->CarregarProdutoCaract("P1");
+    Q().Edit();
+    Campo("ENCODIGO").SetAsInteger(3);
+    Q().Post();
+    EXPECT_EQ(Gravado("DESCRICAO", "P1"), "MODELO X");
+    EXPECT_EQ(Gravado("PRDESCRICAOCOMERCIAL", "P1"), "MODELO X");
+}
+
+TEST_F(ProdutoEspelho, ComAIntegracaoOEstoqueMostradoEOCalculadoNaoOGravado)
+{
+    Produto("P1", ", ESTOQUE", ", 5");
+    Empresa("UGUTILIZAINTEGRA = 'S'");
+    DmUG->CarregarProdutoCaract("P1");
+    EXPECT_EQ(Campo("ESTOQUE").DisplayText(), db::FormatFloat("###,###,###,###,##0.00", 0));
+    Empresa("UGUTILIZAINTEGRA = 'N'");
+    EXPECT_NE(Campo("ESTOQUE").DisplayText(), db::FormatFloat("###,###,###,###,##0.00", 0));
 }
 
 TEST_F(ProdutoEspelho, OEstoqueDoBancoFicaQuandoMudouEnquantoEditava)
