@@ -7,6 +7,7 @@
 #include "auxiliary/uDmOut.h"
 #include "partners/dmParceiros.h"
 #include "partners/uClienteContatoVisita.h"
+#include "search/uPesquisaGeral.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include <QAbstractButton>
@@ -16,6 +17,12 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QString>
+#include <utility>
+#include <functional>
+#include <deque>
+#include <QTimer>
+#include <QPointer>
+#include <QKeyEvent>
 #include <QStringList>
 
 namespace {
@@ -130,6 +137,46 @@ TEST_F(Visitas, SalvarDadosDoContatoAtualizaOMesmoEUmEmailEmBrancoFica)
               2);
 }
 
+// Runs one step on each modal window as it shows, in order; a window with no step left is closed.
+class Modais : public QObject {
+public:
+    using Passo = std::function<void(QWidget*)>;
+    explicit Modais(std::deque<Passo> passos) : passos_(std::move(passos))
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d || d == ultimo_)
+                return;
+            ultimo_ = d;
+            vistos << d->windowTitle();
+            if (passos_.empty()) {
+                d->close();
+                return;
+            }
+            Passo p = std::move(passos_.front());
+            passos_.pop_front();
+            p(d);
+        });
+        timer_.start();
+    }
+    QStringList vistos;
+private:
+    std::deque<Passo> passos_;
+    QTimer timer_;
+    QPointer<QWidget> ultimo_;
+};
+
+// The line search: the code typed, F3 searches and confirms the first row.
+void EscolheRamo(QWidget* d, const QString& ramo)
+{
+    auto* g = dynamic_cast<TfmPesquisaGeral*>(d);
+    ASSERT_NE(g, nullptr) << d->metaObject()->className();
+    g->mdCampo.value(0)->SetText(ramo);
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QCoreApplication::sendEvent(d, &f3);
+}
+
 class JanelaVisitas : public Visitas {
 protected:
     TfmClienteContatoVisita& Abre()
@@ -225,6 +272,61 @@ TEST_F(JanelaVisitas, UmClienteNovoRecusadoNaoDeixaLinhas)
     EXPECT_ANY_THROW(f.GravaNovoClienteCorrente());
     EXPECT_EQ(Conta("AUGC0301", "where NOME = 'D''AVILA'"), 0);
     EXPECT_EQ(Conta("AUGC03RR"), 0) << "the lines are written only once the customer is stored";
+}
+
+TEST_F(JanelaVisitas, CadastroRapidoBuscaONomeComoValorEGravaORamoDepoisDoCliente)
+{
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
+    GravaCliente("00020", "D''AVILA 100% LTDA");
+    GravaCliente("00021", "DAVILA 1000");
+    TfmClienteContatoVisita& f = Abre();
+    int achados = -1;
+    Modais m({[&](QWidget* d) {
+                  if (auto* p = d->findChild<ui::DBGrid*>(); p && p->DataSet())
+                      achados = p->DataSet()->RecordCount();
+                  d->close();
+              },
+              [](QWidget* d) { EscolheRamo(d, "001"); }});
+    // closing the list of found customers marks it as used: the registration asks to go on, then the name
+    tela->AnswerText("D'AVILA 100%");
+    tela->AnswerQuestion("Sim", "Deseja finalizar o cadastro?");
+    tela->AnswerText("D'AVILA 100%");
+    tela->AnswerQuestion("Não", "Deseja informar outro ramo?");
+    f.CadastroRapido();
+    ASSERT_GE(m.vistos.size(), 1);
+    EXPECT_EQ(m.vistos.value(0), "Clientes encontrados!");
+    EXPECT_EQ(achados, 1) << "the quote and the \"%\" are part of the value searched";
+    const QString codigo = V().FieldByName("COD_CLI").AsString();
+    EXPECT_EQ(Valor("select NOME from AUGC0301 where CODIGO_CLIENTE = '" + codigo + "'").toString(), "D'AVILA 100%");
+    EXPECT_EQ(Conta("AUGC03RR", "where CLCODIGO = '" + codigo + "' and RACODIGO = '001'"), 1);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(JanelaVisitas, CadastroRapidoDeUmClienteRecusadoNaoDeixaRamos)
+{
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'COMERCIO')");
+    Executa("create exception E_RECUSADO 'cliente recusado'");
+    Executa("create trigger TR_TESTE_RECUSA for AUGC0301 before insert as begin "
+            "if (new.NOME = 'RECUSADO') then exception E_RECUSADO; end");
+    TfmClienteContatoVisita& f = Abre();
+    Modais m({[](QWidget* d) { EscolheRamo(d, "001"); }});
+    tela->AnswerText("RECUSADO");
+    tela->AnswerQuestion("Não", "Deseja informar outro ramo?");
+    EXPECT_ANY_THROW(f.CadastroRapido());
+    EXPECT_EQ(Conta("AUGC0301", "where NOME = 'RECUSADO'"), 0);
+    EXPECT_EQ(Conta("AUGC03RR"), 0) << "the chosen line is written only once the customer is stored";
+}
+
+TEST_F(JanelaVisitas, CadastroRapidoComNaoDepoisDosAchadosNaoCadastraNada)
+{
+    GravaCliente("00020", "MERCADO AZUL");
+    TfmClienteContatoVisita& f = Abre();
+    Modais m({[](QWidget* d) { d->close(); }});
+    tela->AnswerText("AZUL");
+    tela->AnswerQuestion("Não", "Deseja finalizar o cadastro?");
+    EXPECT_THROW(f.CadastroRapido(), db::EAbort);
+    EXPECT_EQ(Conta("AUGC0301"), 2) << "the seller's customer of the fixture and the one found";
+    EXPECT_EQ(Conta("AUGC03RR"), 0);
 }
 
 } // namespace
