@@ -5,6 +5,7 @@
 #include "BancoParceiros.h"
 #include "admin/uEntradasPacotes.h"
 #include "auxiliary/uDmOut.h"
+#include "core/uSessao.h"
 #include "partners/dmParceiros.h"
 #include "partners/uClienteContatoVisita.h"
 #include "search/uPesquisaGeral.h"
@@ -39,6 +40,7 @@ protected:
     {
         delete fmClienteContatoVisita;
         fmClienteContatoVisita = nullptr;
+        IbUserName = "SYSDBA";
         BancoParceiros::TearDown();
     }
     db::Query& V() { return dmOut->quVisita; }
@@ -240,6 +242,8 @@ TEST_F(JanelaVisitas, OUsuarioDigitaGravaEAchaAVisita)
     V().Cancel();
     g->OnDblClick();
     EXPECT_EQ(V().FieldByName("PESSOA_CONTATO").AsString(), "JOANA");
+    f.show();
+    f.grab().save(QCoreApplication::applicationDirPath() + "/visitas.png");
     EXPECT_EQ(V().FieldByName("OBSERVACAO").AsString(), "LEVAR CATALOGO");
 }
 
@@ -327,6 +331,25 @@ TEST_F(JanelaVisitas, CadastroRapidoComNaoDepoisDosAchadosNaoCadastraNada)
     EXPECT_THROW(f.CadastroRapido(), db::EAbort);
     EXPECT_EQ(Conta("AUGC0301"), 2) << "the seller's customer of the fixture and the one found";
     EXPECT_EQ(Conta("AUGC03RR"), 0);
+}
+
+TEST_F(JanelaVisitas, UmVendedorSemOItemVeSoOsSeusClientesEOSysdbaVeTodos)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00002', 'VENDEDOR DOIS', 'V')");
+    Executa("update AUGC0501 set FOUSUARIO = 'JOAO' where FCOD = '00001'");
+    Executa("update AUGC0301 set CODIGO_REPRESENTACAO = '00001' where CODIGO_CLIENTE = '00010'");
+    GravaCliente("00030", "CLIENTE TRINTA", "CODIGO_REPRESENTACAO", "'00002'");
+    Executa("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) values (1, 'M', 'JOAO', 'MIRELATORIOVISITA', 'N')");
+    Empresa("PVUSUARIOVENDEDOR = 'S'");
+    IbUserName = "JOAO";
+    TfmClienteContatoVisita& f = Abre();
+    EXPECT_EQ(dmParceiros->quClienteConsulta.RecordCount(), 1);
+    EXPECT_EQ(dmParceiros->quVendedor.RecordCount(), 1);
+    EXPECT_EQ(dmParceiros->quVendedor.FieldByName("FCOD").AsString(), "00001");
+    IbUserName = "SYSDBA";
+    f.FormActivate();
+    EXPECT_EQ(dmParceiros->quClienteConsulta.RecordCount(), 2);
+    EXPECT_GE(dmParceiros->quVendedor.RecordCount(), 2);
 }
 
 } // namespace
