@@ -9,6 +9,8 @@
 #include "partners/dmParceiros.h"
 #include "partners/uClienteContatoVisita.h"
 #include "search/uPesquisaGeral.h"
+#include "platform/report/Export.h"
+#include "platform/report/Prepared.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QString>
 #include <utility>
@@ -137,6 +140,31 @@ TEST_F(Visitas, SalvarDadosDoContatoAtualizaOMesmoEUmEmailEmBrancoFica)
     GravaContatoVisita("00010", "00001", d);
     EXPECT_EQ(Conta("AUGC3701", "where ANVINCULOCODIGO = '00010' and ANVINCULOCATEGORIA = 'C' and FOCODIGO = '00001'"),
               2);
+}
+
+TEST_F(Visitas, ORelatorioDetalhadoListaAsVisitasEmPapelOficio)
+{
+    for (int i = 1; i <= 2; ++i)
+        Executa(QString("insert into CADCOM (COD_CLI, SEQUENCIA, IDORIGEM, CTSEMANA, DATA_SOLICITADA, DATA_VISITA, "
+                        "VENDEDOT, PESSOA_CONTATO, OBSERVACAO) values ('00010', %1, 'V', %2, '2026-03-0%1', "
+                        "'2026-01-01', '00001', 'JOANA', 'VISITA %1')")
+                    .arg(i)
+                    .arg(10 + i));
+    db::Query q(&dm->Database1, &dm->IBTransaction1, "quConsulta");
+    q.SetSQLText("select 'EMPRESA' as NomeRep, '' as CGC, cli.NOME as NomeCli, cli.CIDADE as ctCidade, cli.ESTADO as "
+                 "Estado, com.PESSOA_CONTATO, com.CTSEMANA, com.DATA_SOLICITADA, ven.FNOME as V_NomeVend, "
+                 "com.OBSERVACAO as v_observacao from CADCOM com join AUGC0301 cli on cli.CODIGO_CLIENTE = com.COD_CLI "
+                 "join AUGC0501 ven on ven.FCOD = com.VENDEDOT where com.IDORIGEM = 'V' order by com.SEQUENCIA");
+    q.Open();
+    TqrClienteContatoVisitaImp r(q);
+    report::PreparedReport& pr = r.Prepare();
+    const QString texto = pr.PageTexts(0).join('\n');
+    for (const char* esperado : {"Relatório de Visitas", "CLIENTE DEZ", "PELOTAS", "JOANA", "VENDEDOR UM", "VISITA 1",
+                                 "VISITA 2", "Nº de Visitas:", "2026"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_NEAR(r.Page.Length, 355.6, 1) << "legal paper";
+    report::ExportPdf(pr, Pasta() + "visitas.pdf");
+    EXPECT_TRUE(QFile::exists(Pasta() + "visitas.pdf"));
 }
 
 // Runs one step on each modal window as it shows, in order; a window with no step left is closed.
