@@ -411,6 +411,8 @@ TDmUG::~TDmUG()
             q.Fields(i).OnChange = nullptr;
     }
     dmug::DesligarProdutosCaract(*this);
+    if (DmUG == this)
+        dm_.RemoverDataSet(quProdutosCaract);
     try {
         if (DbCep.Connected())
             DbCep.Close();
@@ -423,7 +425,6 @@ TDmUG::~TDmUG()
         ServicosPesquisa().AbreCaracteristicas = nullptr;
         dm_.RemoverDataSet(QuTipoCaract);
         dm_.RemoverDataSet(QuCaracteristicas);
-        dm_.RemoverDataSet(quProdutosCaract);
     }
 }
 
@@ -452,7 +453,6 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
         // the characteristic registers of the grid window
         dm_.RegistrarDataSet(QuTipoCaract);
         dm_.RegistrarDataSet(QuCaracteristicas);
-        dm_.RegistrarDataSet(quProdutosCaract);
         ServicosPesquisa().AbreTipoCaracteristicas = [this](int tipo, const QString& ordem) {
             AbreTipoCaracteristicas(tipo, ordem);
         };
@@ -460,6 +460,8 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
             AbreCaracteristicas(codigo, tipo, condicao);
         };
     }
+    if (DmUG == this)
+        dm_.RegistrarDataSet(quProdutosCaract);   // the product mirror, by name
 
     DbCep.SQLDialect = 1;
     DbCep.DefaultTransaction = &TransCep;
