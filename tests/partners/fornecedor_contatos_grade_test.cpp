@@ -52,9 +52,11 @@ TEST_F(GradesContato, AsNotasDoContatoDeNegocioTemBotao)
     TfmFornecedorCadastro& f = Abre("00007");
     Aba(f, "tsContatoNegocio");
     ui::DBGrid& g = Grade(f, "dbgdFornecedorContatoNegocio");
-    for (const char* campo : {"OBSERVACAO", "CTOBSADICIONAL"})
-        if (ui::GridColumn* c = g.FindColumn(campo))
-            EXPECT_TRUE(c->EllipsisButton) << campo;
+    for (const char* campo : {"OBSERVACAO", "CTOBSADICIONAL"}) {
+        ui::GridColumn* c = g.FindColumn(campo);
+        ASSERT_NE(c, nullptr) << campo;
+        EXPECT_TRUE(c->EllipsisButton) << campo;
+    }
 }
 
 TEST_F(GradesContato, UmContatoPessoalNovoTomaOVinculoDoFornecedor)
@@ -84,6 +86,25 @@ TEST_F(GradesContato, OTituloDoTipoOfereceUmTipoNovo)
     g.OnTitleClick(*tipo);
     ASSERT_EQ(gravador.CallsOf("Mor3Out70", "AbreCadastroIdentificador").size(), 1u);
     EXPECT_EQ(gravador.CallsOf("Mor3Out70", "AbreCadastroIdentificador")[0].args.value(0).toString(), "T");
+}
+
+TEST_F(GradesContato, AsOutrasReferenciasDoContatoPessoalVaoParaAPesquisaDeCompras)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'FORNECEDOR', 'F')");
+    siblings::Recorder gravador;
+    TfmFornecedorCadastro& f = Abre("00007");
+    Aba(f, "tsContatoPessoal");
+    f.dbgdFornecedorContatoPessoalEditButtonClick("ANCIDADE");
+    const auto chamadas = gravador.CallsOf("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid");
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].args.value(0).toString(), "dbgdFornecedorContatoPessoal");
+    EXPECT_EQ(chamadas[0].args.value(1).toString(), "ANCIDADE");
+    ui::DBGrid& g = Grade(f, "dbgdFornecedorContatoPessoal");
+    for (const char* campo : {"FOCODIGO", "RACODIGO"}) {
+        ui::GridColumn* c = g.FindColumn(campo);
+        ASSERT_NE(c, nullptr) << campo;
+        EXPECT_TRUE(c->EllipsisButton) << campo;
+    }
 }
 
 } // namespace
