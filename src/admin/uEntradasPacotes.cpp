@@ -22,6 +22,7 @@ const struct {
 } kJanelasOutDoModulo[] = {
     {"fmFornecedorComissao", "TfmFornecedorComissao", ModoJanela::PrimeiroUso},
     {"fmFornecedorInfo", "TfmFornecedorInfo", ModoJanela::PrimeiroUsoModal},
+    {"fmClienteContatoVisita", "TfmClienteContatoVisita", ModoJanela::PrimeiroUso},
 };
 
 // Entries whose names do not tell the stand-in what they are.

@@ -121,6 +121,7 @@ TdmOut::TdmOut(TdmGlobal& dm)
     : quComissao(&dm.Database1, &dm.IBTransaction1, "quComissao"),
       quComissaoIt(&dm.Database1, &dm.IBTransaction1, "quComissaoIt"),
       quInfo(&dm.Database1, &dm.IBTransaction1, "quInfo"), quInfoIt(&dm.Database1, &dm.IBTransaction1, "quInfoIt"),
+      quVisita(&dm.Database1, &dm.IBTransaction1, "quVisita"),
       dm_(dm)
 {
 }
@@ -151,6 +152,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     dm.RegistrarDataSet(quComissao);
     dm.RegistrarDataSet(quComissaoIt);
     LigaRequisicaoInformacao(dm);
+    LigaVisita(dm);
 }
 
 void TdmOut::CarregaComissaoDesconto(int codigo)

@@ -15,6 +15,8 @@ public:
     db::Query quInfo;           // ACEC11IN, the information request of :inCodigo with the supplier's name
     db::Query quInfoIt;         // ACEC11INIT, the items of the request with the product and customer names
     db::UpdateSQL usInfo, usInfoIt;
+    db::Query quVisita;         // CADCOM rows of origin "V" (sellers' visits) with the customer's and seller's data
+    db::UpdateSQL usVisita;
 
     // Reopens quComissaoIt on the bands of the rule.
     void CarregaComissaoDesconto(int codigo);
@@ -28,8 +30,21 @@ public:
     void quInfoNewRecord(db::DataSet& ds);
     void quInfoItNewRecord(db::DataSet& ds);
 
+    // Sellers' visits. The seller's personal contact for the customer into the current visit (cleared when
+    // there is none); nothing unless both codes are given.
+    void PreencherPessoaContatoVisita(const QString& vendedor, const QString& cliente);
+    void quVisitaNewRecord(db::DataSet& ds);
+    void quVisitaBeforePost(db::DataSet& ds);
+    // The customer list after a change of the visit's seller: the user's own customers for a restricted
+    // seller user, else the customers linked to the seller, else every customer.
+    void quVisitaVENDEDOTChange(db::Field& f);
+    // The condition of a restricted seller user (" and Codigo_Representacao = ..."), "" when the user sees
+    // every customer; vendedor receives the user's seller code.
+    QString RestricaoVendedorUsuario(QString& vendedor);
+
 private:
     void LigaRequisicaoInformacao(TdmGlobal& dm);
+    void LigaVisita(TdmGlobal& dm);
     QString textoExclusaoInfo_, textoExclusaoInfoIt_;
     TdmGlobal& dm_;
 };

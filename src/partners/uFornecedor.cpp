@@ -47,6 +47,7 @@
 #include <QToolButton>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,22 @@ public:
     }
 };
 
+// The columns of a grid whose ellipsis button opens a picker or the note editor (after every reload).
+void BotoesReticencias(ui::DBGrid& grade, std::initializer_list<const char*> campos)
+{
+    if (grade.DefaultColumns()) {   // default columns are rebuilt on every reset: keep them as the grid's own
+        std::vector<ui::GridColumn> atuais;
+        for (int i = 0; i < grade.ColumnCount(); ++i)
+            atuais.push_back(grade.Columns(i));
+        for (const ui::GridColumn& c : atuais)
+            grade.AddColumn(c.FieldName, c.Title, c.Width) = c;
+    }
+    for (const char* c : campos)
+        if (ui::GridColumn* coluna = grade.FindColumn(c))
+            coluna->EllipsisButton = true;
+    grade.ApplyColumns();
+}
+
 } // namespace
 
 struct TfmFornecedorCadastro::Impl {
@@ -183,6 +200,18 @@ struct TfmFornecedorCadastro::Impl {
         TfmFornecedorCadastro* janela = nullptr;
         void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override { janela->dsPrestadorDataChange(); }
     } observador;
+    struct ObservadorContatos final : db::DataSetObserver {
+        TfmFornecedorCadastro* janela = nullptr;
+        bool preenchendo = false;
+        void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
+        {
+            if (preenchendo)
+                return;
+            preenchendo = true;
+            ui::Guard([this] { janela->dsContatosPessoaisDataChange(); });
+            preenchendo = false;
+        }
+    } observadorContatos;
     db::Query quVendSuper{&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendSuper"};
     QMenu* puTipoInscricao = nullptr;
     QWidget* abaAnterior = nullptr;
@@ -224,6 +253,8 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     LigaBotoes();
     d->observador.janela = this;
     p.quPrestador.AddObserver(&d->observador);
+    d->observadorContatos.janela = this;
+    p.quAniversariante.AddObserver(&d->observadorContatos);
 
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
     p.VerificaTipoCadastroCidade("fcidade", p.quPrestador, ui_->dblcCidade, ui_->dbedCidade, ui_->dblcRegiao);
@@ -256,8 +287,10 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
 
 TfmFornecedorCadastro::~TfmFornecedorCadastro()
 {
-    if (dmParceiros)
+    if (dmParceiros) {
         dmParceiros->quPrestador.RemoveObserver(&d->observador);
+        dmParceiros->quAniversariante.RemoveObserver(&d->observadorContatos);
+    }
 }
 
 QTabWidget& TfmFornecedorCadastro::Abas() { return *ui_->pcFornecedor; }
@@ -451,6 +484,26 @@ void TfmFornecedorCadastro::LigaBotoes()
         l.FieldByName(tipo ? "PNCODIGO" : "ENCODIGO").SetAsString(codigo.trimmed());
         l.FieldByName(tipo ? "PNDESCRICAO" : "ENDESCRICAO").SetAsString(descricao.trimmed());
     };
+    ui_->dbgdFornecedorContatoNegocio->OnEditButtonClick = [this](ui::GridColumn& c) {
+        dbgdFornecedorContatoNegocioEditButtonClick(c.FieldName);
+    };
+    ui_->dbgdFornecedorContatoPessoal->OnEditButtonClick = [this](ui::GridColumn& c) {
+        dbgdFornecedorContatoPessoalEditButtonClick(c.FieldName);
+    };
+    for (const auto& [grade, layout] : {std::pair{ui_->dbgdFornecedorContatoNegocio, "dbgdFornecedorContatoNegocio"},
+                                        {ui_->dbgdFornecedorContatoPessoal, "dbgdFornecedorContatoPessoal"},
+                                        {ui_->dbgdRotaVendedor, "dbgdRotaVendedor"}})
+        grade->OnTitleClick = [grade = grade, layout = QString(layout)](ui::GridColumn& coluna) {
+            if (layout == "dbgdFornecedorContatoPessoal" && coluna.FieldName.compare("ANTIPO", Qt::CaseInsensitive) == 0 &&
+                MostraPergunta("Deseja cadastrar um novo tipo?", {"Sim", "Não"}) == "Sim")
+                siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("T")});
+            for (int i = 0; i < grade->ColumnCount(); ++i)
+                if (&grade->Columns(i) == &coluna) {
+                    dbgdGeralTitleClick(*grade, i);
+                    break;
+                }
+            SalvarConfiguracaoDBGridComNome(*grade, false, layout);
+        };
     auto* engole = new EngoleAtalhoForn(this);
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
         b->installEventFilter(engole);
@@ -579,6 +632,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
     } else if (aba == ui_->tsContatoNegocio) {
         p.CarregaContato(codigo, "F");
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoNegocio, true, "dbgdFornecedorContatoNegocio");
+        BotoesReticencias(*ui_->dbgdFornecedorContatoNegocio, {"OBSERVACAO", "CTOBSADICIONAL"});
     } else if (aba == ui_->tsRotaVendedor) {
         p.CarregaRotaVendedor(codigo);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdRotaVendedor, true, "dbgdRotaVendedor");
@@ -586,11 +640,67 @@ void TfmFornecedorCadastro::pcFornecedorChange()
         p.CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL("F") + " and ANVINCULOCODIGO = " +
                                              StrToSQL(codigo.isEmpty() ? QString(5, ' ') : codigo));
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoPessoal, true, "dbgdFornecedorContatoPessoal");
+        BotoesReticencias(*ui_->dbgdFornecedorContatoPessoal, {"FOCODIGO", "RACODIGO"});
     } else if (aba == ui_->tsLinha) {
         p.CarregaLinhaFornecedor(codigo, false);
     } else if (aba == ui_->tsDescendentes) {
         p.CarregaPrestadorItem(codigo);
     }
+}
+
+void TfmFornecedorCadastro::dbgdFornecedorContatoNegocioEditButtonClick(const QString& campo)
+{
+    const QString coluna = campo.toUpper();
+    if (coluna != "OBSERVACAO" && coluna != "CTOBSADICIONAL")
+        return;
+    TdmParceiros& p = *dmParceiros;
+    dmGlobal->SalvarAlteracoes(Prestador());
+    dmGlobal->SalvarAlteracoes(p.quContato);
+    if (Prestador().IsEmpty() || Prestador().FieldByName("FCOD").AsString().trimmed().isEmpty())
+        MostraAviso("Fornecedor inválido", true);
+    if (coluna == "OBSERVACAO")
+        p.InserirObservacaoMemo(p.quContato, 800, "OBSERVACAO", "Observação", false);
+    else
+        p.InserirObservacaoMemo(p.quContato, 0, "CTOBSADICIONAL", "Observação Adicional", false);
+}
+
+void TfmFornecedorCadastro::dbgdFornecedorContatoPessoalEditButtonClick(const QString& campo)
+{
+    TdmParceiros& p = *dmParceiros;
+    db::Query& contato = p.quAniversariante;
+    const QString coluna = campo.toUpper();
+    if (coluna == "FOCODIGO") {
+        QString codigo, tipo;
+        if (SelecionaFornecedor(codigo, tipo, ParamForn("UGRECUPERAPESQ") != "N")) {
+            if (contato.State() == db::DataSetState::dsBrowse)
+                contato.Edit();
+            contato.FieldByName("FOCODIGO").SetAsString(codigo);
+            return;
+        }
+    } else if (coluna == "RACODIGO") {
+        SelecionaRamoContato(contato.FieldByName("ANCODIGO").AsInteger());
+        return;
+    }
+    // the other references of the row are the purchasing package's search
+    siblings::Call("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid",
+                   {ui_->dbgdFornecedorContatoPessoal->objectName(), campo});
+}
+
+void TfmFornecedorCadastro::dsContatosPessoaisDataChange()
+{
+    if (!dmParceiros)
+        return;
+    db::Query& contato = dmParceiros->quAniversariante;
+    if (contato.State() != db::DataSetState::dsInsert || ui_->pcFornecedor->currentWidget() != ui_->tsContatoPessoal ||
+        !Prestador().Active() || Prestador().IsEmpty())
+        return;
+    const QString codigo = Prestador().FieldByName("FCOD").AsString();
+    if (codigo.trimmed().isEmpty())
+        return;
+    if (contato.FieldByName("ANVINCULOCODIGO").AsString().trimmed().isEmpty())
+        contato.FieldByName("ANVINCULOCODIGO").SetAsString(codigo);
+    if (contato.FieldByName("ANVINCULOCATEGORIA").AsString().trimmed().isEmpty())
+        contato.FieldByName("ANVINCULOCATEGORIA").SetAsString("F");
 }
 
 void TfmFornecedorCadastro::AbaDeixada(QWidget* aba)

@@ -42,6 +42,11 @@ public:
     // The data change rule and the tab rule (the window runs them on every change).
     void dsPrestadorDataChange();
     void pcFornecedorChange();
+    // The contact grids: the notes of a business contact, the pickers of a personal contact, the link a new
+    // personal contact takes from the partner, and the title clicks.
+    void dbgdFornecedorContatoNegocioEditButtonClick(const QString& campo);
+    void dbgdFornecedorContatoPessoalEditButtonClick(const QString& campo);
+    void dsContatosPessoaisDataChange();
     void PrimeiraAba();
     QTabWidget& Abas();
     void FormActivate();

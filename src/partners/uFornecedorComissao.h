@@ -13,6 +13,7 @@
 namespace Ui { class fmFornecedorComissao; }
 namespace ui { class DBGrid; }
 class QCheckBox;
+class QLineEdit;
 
 // A commission payable as the payables routine writes it (kind "O", open, "Controle de Comissões").
 struct ParcelaPagarComissao {

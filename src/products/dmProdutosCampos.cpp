@@ -219,6 +219,16 @@ void quProdutosESTOQUEGetText(db::Field& f, QString& texto, bool exibicao)
 
 } // namespace
 
+// The product mirror of the second data module reacts to the same edits.
+namespace dmprod {
+void ProdutoGRUPOChange(db::Field& f) { quProdutosGRUPOChange(f); }
+void ProdutoLOCALIZACAOChange(db::Field& f) { quProdutosLOCALIZACAOChange(f); }
+void ProdutoCLASSIFICACAO_FISCALChange(db::Field& f) { quProdutosCLASSIFICACAO_FISCALChange(f); }
+void ProdutoPCO_CUSTOChange(TdmProdutos& m, db::Field& f) { quProdutosPCO_CUSTOChange(m, f); }
+void ProdutoPRCODIGOFORNECEDORChange(TdmProdutos& m, db::Field& f) { quProdutosPRCODIGOFORNECEDORChange(m, f); }
+void ProdutoPRDESCRICAOCOMERCIALChange(db::Field& f) { quProdutosPRDESCRICAOCOMERCIALChange(f); }
+} // namespace dmprod
+
 void TdmProdutos::quProdutosAfterOpen(db::DataSet& ds)
 {
     dm_.SetaMascaraField(ds);

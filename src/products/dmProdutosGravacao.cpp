@@ -322,6 +322,11 @@ void PassosGuardados(TdmProdutos& m, db::DataSet& ds)
 
 } // namespace
 
+// The product mirror of the second data module checks its saves the same way.
+namespace dmprod {
+void ProdutoVerificaCadastroConfiguravel(db::DataSet& ds) { VerificaCadastroConfiguravel(ds); }
+} // namespace dmprod
+
 // ---------------------------------------------------------------- new product
 void TdmProdutos::quProdutosNewRecord(db::DataSet& ds)
 {

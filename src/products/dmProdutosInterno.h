@@ -71,4 +71,14 @@ void ListaExibicao(db::Field& f, const std::vector<ItemLista>& itens, const char
 // The display of a domain of the shared helpers ("SIMNAO", "TIPOTRIBUTO").
 void DominioExibicao(db::Field& f, const QString& dominio);
 
+// Rules of the product record that the product mirror of the second data module shares: the change handlers
+// of these fields, and the configurable register's composed description, checks and release passwords.
+void ProdutoGRUPOChange(db::Field& f);
+void ProdutoLOCALIZACAOChange(db::Field& f);
+void ProdutoCLASSIFICACAO_FISCALChange(db::Field& f);
+void ProdutoPCO_CUSTOChange(TdmProdutos& m, db::Field& f);
+void ProdutoPRCODIGOFORNECEDORChange(TdmProdutos& m, db::Field& f);
+void ProdutoPRDESCRICAOCOMERCIALChange(db::Field& f);
+void ProdutoVerificaCadastroConfiguravel(db::DataSet& ds);
+
 } // namespace dmprod

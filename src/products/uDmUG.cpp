@@ -381,6 +381,7 @@ TDmUG::TDmUG(TdmGlobal& dm)
       QuTipoCaract(&dm.Database1, &dm.IBTransaction1, "QuTipoCaract"),
       quReceberBX(&dm.Database1, &dm.IBTransaction1, "quReceberBX"),
       quSaidaDocsRef(&dm.Database1, &dm.IBTransaction1, "quSaidaDocsRef"),
+      quProdutosCaract(&dm.Database1, &dm.IBTransaction1, "quProdutosCaract"),
       QuGrade(&dm.Database1, &dm.IBTransaction1, "QuGrade"),
       QuGradeItem(&dm.Database1, &dm.IBTransaction1, "QuGradeItem"),
       QuSubGrupo(&dm.Database1, &dm.IBTransaction1, "QuSubGrupo"),
@@ -409,6 +410,9 @@ TDmUG::~TDmUG()
         for (int i = 0; i < q.FieldCount(); ++i)
             q.Fields(i).OnChange = nullptr;
     }
+    dmug::DesligarProdutosCaract(*this);
+    if (DmUG == this)
+        dm_.RemoverDataSet(quProdutosCaract);
     try {
         if (DbCep.Connected())
             DbCep.Close();
@@ -446,6 +450,7 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
     dmug::LigarCamposGrades(*this);
     dmug::LigarSaidaDocsRef(*this);
     dmug::LigarReceberBX(*this);
+    dmug::LigarProdutosCaract(*this);
 
     if (DmUG == this) {
         ServicosPrincipal().TiposCaracteristica = ::TiposCaracteristica;
@@ -463,6 +468,8 @@ void TDmUG::DataModuleCreate(TdmGlobal&)
             AbreCaracteristicas(codigo, tipo, condicao);
         };
     }
+    if (DmUG == this)
+        dm_.RegistrarDataSet(quProdutosCaract);   // the product mirror, by name
 
     DbCep.SQLDialect = 1;
     DbCep.DefaultTransaction = &TransCep;

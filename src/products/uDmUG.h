@@ -24,7 +24,10 @@ public:
     db::Query QuTipoCaract;        // AUGC11CT
     db::Query quReceberBX;         // ACRC50BX (opened by the sibling packages only)
     db::Query quSaidaDocsRef;      // ACEM14DFR of the current exit document
-    // (the product mirror quProdutosCaract over ACEC1101 comes here, with its own rules)
+    // Second editable view of ACEC1101, opened empty; Tag 9 while a new product's save runs; the CODIGO
+    // field's Tag 10 keeps the code the caller gave (no group-prefixed code).
+    db::Query quProdutosCaract;
+    db::UpdateSQL usProdutosCaract;   // never writes the stock, production, average-cost and component columns
     db::Query QuGrade;             // AUGC11GR with the type's description; Tag: the type a new grade receives
     db::Query QuGradeItem;         // AUGC11GRIT with the characteristic; Tag 0: only active items are listed
     db::Query QuSubGrupo;          // ACEC12SG with "number - description"
@@ -50,6 +53,8 @@ public:
     void AbreSaidaDocsRef();                        // the references of dmGlobal's current exit document quMov
     void AbreCBQ(const QString& produto);           // reports a failure and goes on
     void CarregaCidadeCombo();
+    // Reopens quProdutosCaract on the product; a failure is reported and shown, and the dataset stays closed.
+    void CarregarProdutoCaract(const QString& codigo);
 
     // The condition that restricts the default-characteristic list to the items of a grade.
     static QString CondicaoPadraoDaGrade(int grade);

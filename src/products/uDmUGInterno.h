@@ -35,6 +35,10 @@ void LigarCamposGrades(TDmUG& m);
 // The datasets outside the family: referenced documents and write-off rows (their own handlers).
 void LigarSaidaDocsRef(TDmUG& m);
 void LigarReceberBX(TDmUG& m);
+// The product mirror: its fields, update object and every rule (uDmUGProdutosCaract.cpp); Desligar drops the
+// handlers before the module goes.
+void LigarProdutosCaract(TDmUG& m);
+void DesligarProdutosCaract(TDmUG& m);
 
 // ---- helpers of the rules
 // Shows the refusal and ends the post or delete; the row stays as it is.

@@ -1,0 +1,161 @@
+// The product search window's search over 100,000 products (with groups, stock locations and their position
+// rows, supplier relations and stock movement rows), every criterion empty and the per-row calculations on,
+// against the bare "select * from ACEC1101" fetched whole by the same query class in the same process.
+// Aim: within 2x the baseline. It also prints, with no aim, the ratios of a "Contendo" description search
+// and of a search with one stock-location field set.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 100000;
+constexpr int kGrupos = 50;
+constexpr int kLocais = 5;
+constexpr int kFornecedores = 20;
+std::unique_ptr<TdmGlobal> dm;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        auto exec = [&](const QString& sql) {
+            q.SetSQLText(sql);
+            q.ExecSQL();
+        };
+        for (int g = 1; g <= kGrupos; ++g)
+            exec(QString("insert into ACEC1201 (CODIGO, DESCRICAO) values ('%1', 'GRUPO %1')").arg(g, 3, 10, QChar('0')));
+        for (int l = 1; l <= kLocais; ++l)
+            exec(QString("insert into ACEC1401 (CODIGO, DESCRICAO) values ('%1', 'LOCAL %1')").arg(l, 2, 10, QChar('0')));
+        for (int f = 1; f <= kFornecedores; ++f)
+            exec(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('%1', 'FORNECEDOR %1', 'F')")
+                     .arg(f, 5, 10, QChar('0')));
+        db::Query produto(&banco, &tr), posicao(&banco, &tr), relacao(&banco, &tr);
+        produto.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, GRUPO, COD_FORNECEDOR, PRATIVO, ESTOQUE, "
+                           "PCO_VENDA, PCO_CUSTO, COM_FAB_S_FS, UNIDADE_MEDIDA) values (:C, :D, :G, :F, 'S', :E, :V, "
+                           ":U, '4', 'UN')");
+        posicao.SetSQLText("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values (:C, :L, :E, 0)");
+        relacao.SetSQLText("insert into AUGM2101 (FORNECEDOR, PRODUTO, PCO_VENDA) values (:F, :C, :V)");
+        for (int i = 0; i < kProdutos; ++i) {
+            const QString codigo = QString::number(i + 1).rightJustified(7, '0');
+            const QString fornecedor = QString::number(i % kFornecedores + 1).rightJustified(5, '0');
+            produto.ParamByName("C").SetAsString(codigo);
+            produto.ParamByName("D").SetAsString((i % 100 == 7 ? "PARAFUSO " : "PRODUTO ") + QString::number(i));
+            produto.ParamByName("G").SetAsString(QString::number(i % kGrupos + 1).rightJustified(3, '0'));
+            produto.ParamByName("F").SetAsString(fornecedor);
+            produto.ParamByName("E").SetAsFloat(i % 37);
+            produto.ParamByName("V").SetAsFloat(10 + i % 90);
+            produto.ParamByName("U").SetAsFloat(5 + i % 40);
+            produto.ExecSQL();
+            posicao.ParamByName("C").SetAsString(codigo);
+            posicao.ParamByName("L").SetAsString(QString::number(i % kLocais + 1).rightJustified(2, '0'));
+            posicao.ParamByName("E").SetAsFloat(i % 37);
+            posicao.ExecSQL();
+            if (i % 4 == 0) {
+                relacao.ParamByName("F").SetAsString(fornecedor);
+                relacao.ParamByName("C").SetAsString(codigo);
+                relacao.ParamByName("V").SetAsFloat(5 + i % 40);
+                relacao.ExecSQL();
+            }
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+}
+
+ui::MaskEdit& Edit(TfmPesquisaProdutos& f, const char* nome) { return *f.findChild<ui::MaskEdit*>(nome); }
+
+// The window's own search (statement, open, fetch of every row, the per-row calculations of the first page).
+void Janela(benchmark::State& state, const char* descricao, const char* local)
+{
+    TfmPesquisaProdutos f;
+    Edit(f, "edDescricao").SetText(descricao);
+    Edit(f, "edEstoqueLocal01").SetText(local);
+    std::size_t linhas = 0;
+    for (auto _ : state) {
+        f.bbPesquisaClick();
+        // what the user waits for: the statement, every row fetched, the grid's first page with its figures
+        db::Query& q = f.quConsulta();
+        linhas = std::size_t(q.RecordCount());
+        int i = 0;
+        for (q.First(); !q.Eof() && i < 64; q.Next(), ++i)
+            benchmark::DoNotOptimize(q.FieldByName("EstoqueReal").AsFloat());
+    }
+    state.counters["linhas"] = double(linhas);
+}
+
+void Base(benchmark::State& state)
+{
+    std::size_t linhas = 0;
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("select * from ACEC1101");
+        q.Open();
+        q.FetchAll();
+        linhas = std::size_t(q.RecordCount());
+        for (q.First(); !q.Eof(); q.Next())
+            benchmark::DoNotOptimize(q.Fields(0).AsString());
+    }
+    state.counters["linhas"] = double(linhas);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Base/select_todos", Base)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pesquisar/tudo_vazio", Janela, "", "")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pesquisar/contendo", Janela, "PARAFUSO", "")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pesquisar/um_local", Janela, "", "01")->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    struct Relatorio : benchmark::ConsoleReporter {
+        std::vector<std::pair<std::string, double>> tempos;
+        void ReportRuns(const std::vector<Run>& runs) override
+        {
+            for (const Run& r : runs)
+                tempos.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
+            ConsoleReporter::ReportRuns(runs);
+        }
+        double Tempo(const std::string& prefixo) const
+        {
+            for (const auto& [n, t] : tempos)
+                if (n.rfind(prefixo, 0) == 0)
+                    return t;
+            return 0;
+        }
+    } relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    const double base = relatorio.Tempo("Base/select_todos");
+    auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
+    std::printf("Razão Pesquisar tudo vazio / select * : %.2f (meta: até 2)\n", razao("Pesquisar/tudo_vazio"));
+    std::printf("Razão Pesquisar contendo / select * : %.2f (sem meta)\n", razao("Pesquisar/contendo"));
+    std::printf("Razão Pesquisar um local / select * : %.2f (sem meta)\n", razao("Pesquisar/um_local"));
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}
