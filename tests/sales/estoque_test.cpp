@@ -100,6 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalta{"p_sem_pergunta", "ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'P'", "", true, 6, 0}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The pending item's purchase order is made once the pending order's unit is through, with Q - D.
+TEST_F(Estoque, PendenciaComOrdemDeCompra)
+{
+    Empresa("ACEITA_NEGATIVO = 'N', PVABREOC = 'P'");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00007', 'F', 'ACME')");
+    Executa("update ACEC1101 set COD_FORNECEDOR = '00007' where CODIGO = 'P1'");
+    Pedido();
+    tela->AnswerQuestion("Sim", "Deseja colocar em pedido pendente?");
+    ASSERT_TRUE(Item(10));
+    const QString pendencia = Valor("select VECODIGOPENDENCIA from AVEC8501 where NUMERO_PEDIDO = '00042'").toString();
+    ASSERT_FALSE(pendencia.isEmpty());
+    EXPECT_EQ(Valor("select o.VECODIGO || '|' || o.CODIGO_FORNECEDOR || '|' || i.CODIGO || '|' || "
+                    "cast(i.QUANTIDADE as integer) from ACOC8001 o join ACOC80IT i on i.NUMERO_PEDIDO = o.NUMERO_PEDIDO")
+                  .toString(),
+              pendencia + "|00007|P1|4");
+    EXPECT_DOUBLE_EQ(Quantidade(pendencia), 4);
+}
+
 TEST_F(Estoque, AvisoGravaOPedido)
 {
     Empresa("ACEITA_NEGATIVO = 'A'");

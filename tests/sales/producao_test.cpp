@@ -103,6 +103,21 @@ TEST_F(Producao, ItemDeVendasDoPedidoTodo)
     EXPECT_EQ(Linhas(), "1:1:5");
 }
 
+// Under GPGERAPV "S" the item's save itself writes its production line.
+TEST_F(Producao, GravarOItemEscreveALinhaDeProducao)
+{
+    Pedido();
+    Empresa("GPGERAPV = 'S'");
+    Vendas().CarregaPedidoVenda("0000000005");
+    db::Query& it = Vendas().quVendaItem;
+    ASSERT_TRUE(it.Locate("COD", 1));
+    it.Edit();
+    it.FieldByName("QUANTIDADE").SetAsFloat(6);
+    it.Post();
+    EXPECT_EQ(Linhas(), "1:1:6");
+    EXPECT_TRUE(bool(it.AfterPost)) << "the after-post rule is back after the production step";
+}
+
 TEST_F(Producao, OrdemPorComandosPerguntaAntesDeSobrescrever)
 {
     Pedido();
