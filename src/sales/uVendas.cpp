@@ -373,8 +373,8 @@ void TfmVendas::LigaControles()
         if (auto* b = findChild<QToolButton*>(s.botao))
             ui::OnClick(b, this, [this, nome = QString(s.botao)] { Pesquisar(nome); });
     // the stock update, the print queue, the prints and the order tools
-    ui::OnClick(ui_->sbBaixa, this, [] { RotinaNaoDisponivel("Estoque"); });
-    ui::OnClick(ui_->sbBaixaSemPergunta, this, [] { RotinaNaoDisponivel("Estoque"); });
+    ui::OnClick(ui_->sbBaixa, this, [this] { sbBaixaClick(); });
+    ui::OnClick(ui_->sbBaixaSemPergunta, this, [this] { sbBaixaSemPerguntaClick(); });
     ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
     ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
@@ -988,6 +988,23 @@ void TfmVendas::laOperacaoClick()
     }
 }
 
+// ---------------------------------------------------------------- the stock update
+bool TfmVendas::Estoque(const QString& numero, const OpcoesEstoque& opcoes) { return ::Estoque(numero, opcoes); }
+
+void TfmVendas::sbBaixaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::Atualizar));
+    if (OpcaoJanela("PVBAIXARIMPRIMIR") == "S")
+        bbImprimirClick();
+}
+
+void TfmVendas::sbBaixaSemPerguntaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::AtualizarOculto));
+}
+
 // ---------------------------------------------------------------- the item grid
 void TfmVendas::dbgdVendaItensColExit()
 {
@@ -1124,7 +1141,8 @@ bool TfmVendas::FormKeyDown(QKeyEvent* e)
     const bool naGrade = Itens().hasFocus() || Itens().isAncestorOf(QApplication::focusWidget());
     if (e->modifiers() & Qt::ControlModifier) {
         if (e->key() == Qt::Key_2) {
-            RotinaNaoDisponivel("Estoque");
+            Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::CtrlDois));
+            return true;
         }
         return false;
     }
