@@ -6,6 +6,7 @@
 #include "sales/uClienteEndereco.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -377,7 +378,10 @@ void TfmVendas::LigaControles()
     ui::OnClick(ui_->sbBaixaSemPergunta, this, [this] { sbBaixaSemPerguntaClick(); });
     ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
-    ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
+    ui::OnClick(ui_->bbPendencia, this, [this] {
+        salvar();
+        AbrirPendenciaPedido();
+    });
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
     ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
