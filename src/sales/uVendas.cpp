@@ -6,6 +6,7 @@
 #include "sales/uClienteEndereco.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "sales/uVendasColecao.h"
 #include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
@@ -1017,7 +1018,7 @@ void TfmVendas::dbgdVendaItensColExit()
         return;
     const QString codigo = it.FieldByName("CODIGO").AsString();
     if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL")
-        RotinaNaoDisponivel("MostraColecao");
+        MostraColecao(codigo.mid(3, 3), it.FieldByName("DESCRICAO").AsString());
 }
 
 void TfmVendas::ProcuraProdutos(bool f9)
