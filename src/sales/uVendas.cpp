@@ -7,6 +7,7 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendasColecao.h"
+#include "sales/uVendasImportacao.h"
 #include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
@@ -385,7 +386,7 @@ void TfmVendas::LigaControles()
     });
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
-    ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
+    ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
     ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
     ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
