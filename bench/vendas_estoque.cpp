@@ -78,8 +78,10 @@ void Desfaz()
                             "update AVEC8501 set IMPRESSO_NF = null, MEDOCUMENTOATUALIZADO = null",
                             "update AVEC85IT set VEITENTREGA = null, VEITENTREGADOCUMENTO = null, "
                             "VEITENTREGAQUANTIDADE = 0, VEITCONTROLENF = null"})
-        dm->ExecutaNaQuery("bench", sql, dm->quExec, {});
+        if (!dm->ExecutaNaQuery("bench", sql, dm->quExec, {}))
+            std::fprintf(stderr, "falhou: %s\n", sql);
     dm->IBTransaction1.CommitRetaining();
+    dmVendas()->CarregaPedidoVenda("00001");   // the open order as the window would show it again
 }
 
 void EstoquePedido(benchmark::State& state)

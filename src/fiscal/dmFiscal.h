@@ -93,7 +93,7 @@ public:
     // once the unit is committed (DescartaItensUnidade after a rollback).
     db::Transaction* trItensUnidade = nullptr;
     void ConcluiItensUnidade();
-    void DescartaItensUnidade() { itensUnidade_.clear(); }
+    void DescartaItensUnidade();
 
     // ---- stock position (recomputed, or kept by triggers under PRSALVARPOSICAO "S")
     void SomaEstoque(const QString& sCodigo, double rQuantidade);
@@ -461,6 +461,9 @@ private:
     void InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores);
     void ConcluiItem(const ItemDocumentoNovo& i);
     std::vector<ItemDocumentoNovo> itensUnidade_;
+    // the unit's statements, prepared once for all its items, and the item table's columns read once
+    std::unique_ptr<db::Query> quInsItemUnidade_, quAtuItemUnidade_;
+    QSet<QString> colunasItemUnidade_;
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);
     int reservaProfundidade_ = 0;

@@ -651,7 +651,12 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
-    db::Query q(&dm_.Database1, trItensUnidade, "quInsItemUnidade");
+    auto naUnidade = [this](std::unique_ptr<db::Query>& q, const char* nome) -> db::Query& {
+        if (!q || q->GetTransaction() != trItensUnidade)
+            q = std::make_unique<db::Query>(&dm_.Database1, trItensUnidade, nome);
+        return *q;
+    };
+    db::Query& q = naUnidade(quInsItemUnidade_, "quInsItemUnidade");
     QStringList parametros;
     for (const QString& n : nomes)
         parametros << ":" + n;
@@ -663,9 +668,10 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
     if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty()) {
         const QStringList extras = SeparaListaSQL(i.colunasExtras);
         const QStringList literais = SeparaListaSQL(i.valoresExtras);
-        QSet<QString> colunasTabela;
-        for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
-            colunasTabela << c.trimmed().toUpper();
+        if (colunasItemUnidade_.isEmpty())
+            for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
+                colunasItemUnidade_ << c.trimmed().toUpper();
+        const QSet<QString>& colunasTabela = colunasItemUnidade_;
         static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
         QStringList atribuicoes;
         QVariantList ligados;
@@ -683,7 +689,7 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             ligados << valor;
         }
         if (!atribuicoes.isEmpty()) {
-            db::Query u(&dm_.Database1, trItensUnidade, "quAtuItemUnidade");
+            db::Query& u = naUnidade(quAtuItemUnidade_, "quAtuItemUnidade");
             u.SetSQLText("update ACEM14IT set " + atribuicoes.join(", ") +
                          " where DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA and MELOCAL = :MELOCAL"
                          " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI");
@@ -702,10 +708,18 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
     itensUnidade_.push_back(i);
 }
 
+void TdmFiscal::DescartaItensUnidade()
+{
+    itensUnidade_.clear();
+    quInsItemUnidade_.reset();
+    quAtuItemUnidade_.reset();
+    colunasItemUnidade_.clear();
+}
+
 void TdmFiscal::ConcluiItensUnidade()
 {
     const std::vector<ItemDocumentoNovo> itens = std::move(itensUnidade_);
-    itensUnidade_.clear();
+    DescartaItensUnidade();
     for (const ItemDocumentoNovo& i : itens)
         ConcluiItem(i);
 }

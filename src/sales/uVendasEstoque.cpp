@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
@@ -532,6 +533,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                                    "COD_CLI = ? and COD_OP = ? and MELOCAL = ?";
         const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
         int sequencia = 1, n = 0;
+        // prepared once for all the items
+        db::Query prod(&dm.Database1, &dm.IBTransaction1, "quProdutoEstoque");
+        db::Query proxima(&dm.Database1, &unidade, "quEstoqueUnidadeLeitura");
         for (item.First(); !item.Eof(); item.Next()) {
             auto it = [&item](const char* c) -> const db::Field* { return item.FindField(c); };
             auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
@@ -559,7 +563,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
             }
             const QString produto = itT("CODIGO");
-            db::Query prod(&dm.Database1, &dm.IBTransaction1, "quProdutoEstoque");
             vendas::Abre(prod, "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
                          {produto.toUpper()});
             auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
@@ -617,11 +620,18 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             if (!o.bSemBaixa)
                 entregues.push_back({produto, int(itN("COD")),
                                      it("VEITENTREGADATA") ? it("VEITENTREGADATA")->AsDateTime() : QDateTime()});
-            if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
+            // the next sequence follows the highest one of the document: the item just stored, or the last
+            // line a closed collection wrote
+            if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
                 fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, QDate::currentDate(),
                                            quantidade, sequencia, valor, p.vendedor, false, "Colecao Fechada", true,
                                            Formata6(qint64(itN("AUX3"))), p.filial);
-            sequencia = LerNaUnidade(unidade, chaveItens, chave).toInt() + 1;
+                vendas::Abre(proxima, chaveItens, chave);
+                sequencia = std::max(sequencia, proxima.IsEmpty() ? 0 : proxima.Fields(0).AsInteger()) + 1;
+                proxima.Close();
+            } else {
+                ++sequencia;
+            }
         }
         (void)n;
         fiscal.trItensUnidade = nullptr;

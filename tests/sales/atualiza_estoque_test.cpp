@@ -361,10 +361,15 @@ TEST_F(AtualizaEstoque, ColecaoNaFilialDoPedido)
     Pedido("00123");
     Executa("update AVEC8501 set VELOCAL = '02'");
     Item("00123", 1, "COL001", 1, 20);
+    Item("00123", 2, "P1", 1, 10);
     tela->AnswerQuestion("Sim", "mas a filial do pedido é 02");
     EXPECT_TRUE(Roda("00123", Simples()));
     EXPECT_EQ(Valor("select list(distinct MELOCAL) from ACEM14IT").toString(), "02");
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where CODIGOPRODUTO = 'C1'").toInt(), 1);
+    // the item after the collection's lines takes the next sequence of the document
+    EXPECT_EQ(Valor("select count(distinct SEQUENCIA) - count(*) from ACEM14IT").toInt(), 0);
+    EXPECT_EQ(Valor("select SEQUENCIA from ACEM14IT where CODIGOPRODUTO = 'P1'").toInt(),
+              Valor("select max(SEQUENCIA) from ACEM14IT").toInt());
     EXPECT_EQ(Valor("select LOCAL_DOC from ACEM1401").toString(), "02");
 }
 
