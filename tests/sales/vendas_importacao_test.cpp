@@ -8,6 +8,8 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendasImportacao.h"
+#include "search/uPesquisa.h"
+#include <QApplication>
 #include <QDateTime>
 #include <QString>
 #include <QTimer>
@@ -149,6 +151,51 @@ TEST_F(ImportaPedido, PedidoBaseSelecionadoSaiDaPendencia)
               "0//00000/obs base");
     EXPECT_EQ(Valor("select cast(DATA_EMISSAO as date) from AVEC8501 where NUMERO_PEDIDO = '00123'").toDate(),
               QDate(2026, 11, 30));
+}
+
+TEST_F(ImportaPedido, ItensEscolhidosDaPendenciaSaemDela)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00000', '1', 'PENDENCIA')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values "
+            "('00050', '01', '1', '00001', '00000')");
+    for (int c : {1, 2, 3})
+        ItemDoPedido("00050", c);
+    Vendas().CarregaPedidoVenda("00123");
+    bool escolheuPedido = false, escolheuItens = false;
+    QTimer::singleShot(0, [&] {
+        if (!fmPesquisaVendas)
+            return;
+        escolheuPedido = true;
+        CriterioPesquisaVendas c;
+        c.texto = "lima";
+        fmPesquisaVendas->DefineCriterio(c);
+        fmPesquisaVendas->bbOkClick();
+        fmPesquisaVendas->Consulta().Locate("NUMERO_PEDIDO", "00050");
+        fmPesquisaVendas->SetModalResult(ui::mrOk);
+    });
+    // the item list comes up after the order search closes: mark the items 1 and 3
+    QTimer itensTimer;
+    itensTimer.setInterval(10);
+    QObject::connect(&itensTimer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TfmPesquisa*>(w); f && f->isVisible() && f->DataSet()) {
+                itensTimer.stop();
+                escolheuItens = true;
+                db::DataSet& ds = *f->DataSet();
+                for (ds.First(); !ds.Eof(); ds.Next())
+                    if (ds.FieldByName("cod").AsInteger() != 2)
+                        f->dbgdPesquisa->SetCurrentRowSelected(true);
+                f->SetModalResult(ui::mrOk);
+                return;
+            }
+    });
+    itensTimer.start();
+    tela->AnswerQuestion("Sim", "individualmente");
+    PVImportaPedidoBase();
+    ASSERT_TRUE(escolheuPedido);
+    ASSERT_TRUE(escolheuItens);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00123'").toInt(), 2);
+    EXPECT_EQ(Valor("select list(COD, ',') from AVEC85IT where NUMERO_PEDIDO = '00050'").toString(), "2");
 }
 
 TEST_F(ImportaPedido, InicioDaSequencia)
