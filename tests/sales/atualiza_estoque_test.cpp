@@ -202,6 +202,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.nome); });
 
 // ---------------------------------------------------------------- the series asked
+// Under "E" the stock check is for common users only, and it asks instead of refusing.
+TEST_F(AtualizaEstoque, ConferenciaDeEstoqueSoParaUsuarioComum)
+{
+    Empresa("NFCONFEREESTOQUE = 'E'");
+    Executa("update ACEC1101 set ESTOQUE = 0 where CODIGO = 'P1'");
+    const struct {
+        const char* usuario;
+        const char* pedido;
+    } casos[] = {{"SYSDBA", "00123"}, {"JOAO", "00124"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        Pedido(c.pedido);
+        Item(c.pedido, 1, "P1", 2, 10);
+        tela->Clear();
+        IbUserName = c.usuario;
+        const bool comum = QString(c.usuario) == "JOAO";
+        if (comum)
+            tela->AnswerQuestion("Sim", "não possui estoque suficiente. Deseja Continuar?");
+        const int antes = ItensDocumento();
+        const bool feito = Roda(c.pedido, Simples());
+        IbUserName = "SYSDBA";
+        EXPECT_TRUE(feito);
+        QStringList vistos;
+        for (const ui::Shown& m : tela->History())
+            vistos << m.text;
+        EXPECT_EQ(vistos.join("|").contains("estoque suficiente"), comum) << vistos.join("|").toStdString();
+        EXPECT_EQ(ItensDocumento(), antes + 1);
+    }
+}
+
 TEST_F(AtualizaEstoque, SerieInformadaEmMaiusculasOuRecusada)
 {
     Pedido("00123");
