@@ -6,6 +6,9 @@
 #include "sales/uClienteEndereco.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "sales/uVendasColecao.h"
+#include "sales/uVendasImportacao.h"
+#include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -377,14 +380,17 @@ void TfmVendas::LigaControles()
         if (auto* b = findChild<QToolButton*>(s.botao))
             ui::OnClick(b, this, [this, nome = QString(s.botao)] { Pesquisar(nome); });
     // the stock update, the print queue, the prints and the order tools
-    ui::OnClick(ui_->sbBaixa, this, [] { RotinaNaoDisponivel("Estoque"); });
-    ui::OnClick(ui_->sbBaixaSemPergunta, this, [] { RotinaNaoDisponivel("Estoque"); });
+    ui::OnClick(ui_->sbBaixa, this, [this] { sbBaixaClick(); });
+    ui::OnClick(ui_->sbBaixaSemPergunta, this, [this] { sbBaixaSemPerguntaClick(); });
     ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
-    ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
+    ui::OnClick(ui_->bbPendencia, this, [this] {
+        salvar();
+        AbrirPendenciaPedido();
+    });
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
-    ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
+    ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
     ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
     ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
@@ -992,6 +998,23 @@ void TfmVendas::laOperacaoClick()
     }
 }
 
+// ---------------------------------------------------------------- the stock update
+bool TfmVendas::Estoque(const QString& numero, const OpcoesEstoque& opcoes) { return ::Estoque(numero, opcoes); }
+
+void TfmVendas::sbBaixaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::Atualizar));
+    if (OpcaoJanela("PVBAIXARIMPRIMIR") == "S")
+        bbImprimirClick();
+}
+
+void TfmVendas::sbBaixaSemPerguntaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::AtualizarOculto));
+}
+
 // ---------------------------------------------------------------- the item grid
 void TfmVendas::dbgdVendaItensColExit()
 {
@@ -1000,7 +1023,7 @@ void TfmVendas::dbgdVendaItensColExit()
         return;
     const QString codigo = it.FieldByName("CODIGO").AsString();
     if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL")
-        RotinaNaoDisponivel("MostraColecao");
+        MostraColecao(codigo.mid(3, 3), it.FieldByName("DESCRICAO").AsString());
 }
 
 void TfmVendas::ProcuraProdutos(bool f9)
@@ -1128,7 +1151,8 @@ bool TfmVendas::FormKeyDown(QKeyEvent* e)
     const bool naGrade = Itens().hasFocus() || Itens().isAncestorOf(QApplication::focusWidget());
     if (e->modifiers() & Qt::ControlModifier) {
         if (e->key() == Qt::Key_2) {
-            RotinaNaoDisponivel("Estoque");
+            Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::CtrlDois));
+            return true;
         }
         return false;
     }

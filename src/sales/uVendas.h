@@ -3,6 +3,7 @@
 // whose rules live in the sales data module; the window lays out, binds and forwards. What other windows call
 // works on the global datasets with no window open and is declared below the class.
 #include "platform/ui/Form.h"
+#include "sales/uVendasEstoque.h"
 #include <QString>
 #include <memory>
 #include <QEvent>
@@ -43,6 +44,10 @@ public:
     void sbDescontoClick();
     void sbCarregarLixeiraClick();
     void CarregarProdutosLixeira(const QString& numero);
+    // ---- the stock update (the plain Estoque of uVendasEstoque.h)
+    bool Estoque(const QString& numero, const OpcoesEstoque& opcoes);
+    void sbBaixaClick();
+    void sbBaixaSemPerguntaClick();
     // ---- the print queue, the invoice and the prints
     void bbFilaClick();
     void AbrirNotaFiscal();
