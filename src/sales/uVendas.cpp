@@ -8,6 +8,11 @@
 #include "sales/uServicosVendas.h"
 #include "sales/uVendasColecao.h"
 #include "sales/uVendasImportacao.h"
+#include "sales/UntImpExtrato.h"
+#include "sales/uVendasImpressao.h"
+#include "sales/uVendasImpressaoPersonalizada.h"
+#include "sales/uVendasOrcamento.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
@@ -810,19 +815,68 @@ void TfmVendas::bbImprimirClick()
         if (p->quClienteConsulta.Active() &&
             p->quClienteConsulta.Locate("CODIGO_CLIENTE", Venda().FieldByName("CODIGO_CLIENTE").AsString()))
             sEmailDestino = p->quClienteConsulta.FieldByName("EMAIL").AsString();
-    // the print forms belong to the order prints, which are not in the module yet
-    if (MostraPergunta("Deseja impressão rápida?", {"Sim", "Não"}) == "Sim")
-        RotinaNaoDisponivel("TfmVendasImpressaoRapida");
-    if (Venda().FieldByName("AUX2").AsString() == "1")
-        RotinaNaoDisponivel(OpcaoJanela("PVORCAMENTOPERSONAL") == "S" ? "TqrVendasImpressaoPersonalizada"
-                                                                    : "TfmVendasOrcamento");
-    const QString modo = OpcaoJanela("VLR_MVTO");
-    if ((modo == "S" || modo == "A") &&
-        MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (MostraPergunta("Deseja impressão rápida?", {"Sim", "Não"}) == "Sim") {
+        TfmVendasImpressaoRapida f(this);
+        f.NumeroPedido = numero;
+        f.ShowModal();
         return;
-    RotinaNaoDisponivel(modo == "S" || modo == "A" ? "ImpressaoRapidaPedido"
-                        : modo == "P"              ? "TqrVendasImpressaoPersonalizada"
-                                                   : "TfmVendasImpressao");
+    }
+    auto personalizada = [&](const QString& tipo) {
+        TqrVendasImpressaoPersonalizada r;
+        r.GerarImpressaoPedidoVenda(numero, Venda().FieldByName("NUMERO_O_COM").AsString(), tipo);
+        VisualizaRelatorio(r);
+    };
+    if (Venda().FieldByName("AUX2").AsString() == "1") {
+        if (OpcaoJanela("PVORCAMENTOPERSONAL") == "S") {
+            personalizada("ORC");
+        } else {
+            TfmVendasOrcamento r;
+            GeraOrcamento(r);
+            r.Visualiza();
+        }
+        return;
+    }
+    const QString modo = OpcaoJanela("VLR_MVTO");
+    if (modo == "S" || modo == "A") {
+        ImpressaoRapidaPedido();
+    } else if (modo == "P") {
+        personalizada("PV");
+    } else {
+        ui_->bbImprimir->setEnabled(false);
+        struct Religa {
+            QWidget* w;
+            ~Religa() { w->setEnabled(true); }
+        } religa{ui_->bbImprimir};
+        ImprimePedidoVendaPadrao(numero, true);
+    }
+}
+
+// The legacy order report belongs to the report package's "pve15", not in the module.
+void TfmVendas::ImpressaoRapidaPedido()
+{
+    if (MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
+        throw db::EAbort();
+    RotinaNaoDisponivel("ImpressaoRapidaPedido");
+}
+
+// The quotation's free texts: messages 996 (under the title), 997 (above the items), 998 and 999 (closing
+// lines), and the unit value in words when the user wants it.
+void TfmVendas::GeraOrcamento(TfmVendasOrcamento& r)
+{
+    const char* const rotulos[] = {"qrlaCabecalho", "qrlaMensagem", "qrlaMensagem998", "qrlaMensagem999"};
+    const char* const codigos[] = {"996", "997", "998", "999"};
+    r.FindObject("qrlaCabecalho")->Text.clear();
+    for (int i = 0; i < 4; ++i) {
+        const QString texto = vendas::TextoDe(vendas::Valor(
+            *dmGlobal,
+            "select DESCRICAO || ' ' || coalesce(MENSAGEM_1, '') || ' ' || coalesce(MENSAGEM_2, '') || ' ' || "
+            "coalesce(MENSAGEM_3, '') || ' ' from ALFC2601 where CODIGO = ? and coalesce(DESCRICAO, '') <> ''",
+            {QString(codigos[i])}));
+        r.FindObject(rotulos[i])->Text = texto;
+    }
+    r.FindObject("qrlaExtenso")->Enabled =
+        MostraPergunta("Deseja imprimir o valor unitário por extenso?", {"Sim", "Não"}) == "Sim";
 }
 
 // ---------------------------------------------------------------- order tools

@@ -14,6 +14,7 @@ namespace Ui { class TfmVendas; }
 namespace ui { class DBGrid; }
 class QTabWidget;
 class QLabel;
+class TfmVendasOrcamento;
 
 // The operation code and the customer code the header data-change handler last dealt with.
 extern QString sCodigoAnterior, sCodigoClienteAnterior;
@@ -52,6 +53,8 @@ public:
     void bbFilaClick();
     void AbrirNotaFiscal();
     void bbImprimirClick();
+    void ImpressaoRapidaPedido();
+    void GeraOrcamento(TfmVendasOrcamento& r);
     // The picker buttons and clickable captions, by control name (as a click does).
     void Pesquisar(const QString& botao);
     void laOperacaoClick();

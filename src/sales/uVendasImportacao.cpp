@@ -1,6 +1,7 @@
 // Imports into the open order: the return of an entry document, the items of an exit document and a base
 // order, each copying items by one statement with the values bound.
 #include "sales/uVendasImportacao.h"
+#include "sales/uProdutoImportarMovimento.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uPesquisaVendas.h"
@@ -139,7 +140,7 @@ void sbSaldoClick()
     } else if (r == "4)Importar") {
         PVImportaPedidoBase();
     } else if (r == "5)Texto") {
-        RotinaNaoDisponivel("SelecionaArquivoMovimento");
+        SelecionaArquivoMovimento("PEDIDOVENDA");
     } else if (r == QString::fromUtf8("6)Saída")) {
         PVImportaSaida();
     } else if (r == QString::fromUtf8("7)Ñ-Entregue")) {
