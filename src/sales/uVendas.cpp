@@ -23,6 +23,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
+#include "partners/uObs.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -396,7 +397,7 @@ void TfmVendas::LigaControles()
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
     ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
-    ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
+    ui::OnClick(ui_->sbObservacao, this, [this] { sbObservacaoClick(); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
     ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
     for (const auto& [legenda, item] : legendasMenu)
@@ -921,6 +922,38 @@ void TfmVendas::sbCarregarLixeiraClick()
                     true);
     dmGlobal->SalvarAlteracoes(Venda());
     CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
+}
+
+// The order's free observation (AVEC85VO) in the shared memo dialog.
+void TfmVendas::sbObservacaoClick()
+{
+    TraceScope t("[TfmVendas.sbObservacaoClick]");
+    salvar();
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (numero.trimmed().isEmpty())
+        MostraAviso(QString::fromUtf8("Número do pedido inválido"), true);
+    db::Query& o = V().quVendaObs;
+    o.Close();
+    o.ParamByName("veCodigo").SetAsString(numero);
+    o.Open();
+    if (o.IsEmpty()) {
+        o.Append();
+        o.FieldByName("VECODIGO").SetAsString(numero);
+        if (MostraPergunta(QString::fromUtf8("Deseja carregar a última observação digitada?"), {"Sim", "Não"}) ==
+            "Sim")
+            o.FieldByName("VOTEXTO").SetAsString(vendas::TextoDe(vendas::Valor(
+                *dmGlobal, "select VOTEXTO from AVEC85VO where VECODIGO = (select max(VECODIGO) from AVEC85VO)")));
+    }
+    {
+        TfmObservacao d(this);
+        d.Vincula(o, "VOTEXTO", 0);
+        d.ShowModal();
+    }
+    // a new observation left empty is not stored
+    if (o.State() == db::DataSetState::dsInsert && o.FieldByName("VOTEXTO").AsString().trimmed().isEmpty())
+        o.Cancel();
+    dmGlobal->SalvarAlteracoes(o);
+    o.Close();
 }
 
 void TfmVendas::CarregarProdutosLixeira(const QString& numero)

@@ -44,6 +44,7 @@ public:
     void VendaItemDescontoPercentualGeral(bool somar, double percentual);
     void sbDescontoClick();
     void sbCarregarLixeiraClick();
+    void sbObservacaoClick();
     void CarregarProdutosLixeira(const QString& numero);
     // ---- the stock update (the plain Estoque of uVendasEstoque.h)
     bool Estoque(const QString& numero, const OpcoesEstoque& opcoes);

@@ -13,6 +13,7 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendas.h"
+#include "partners/uObs.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "platform/report/Report.h"
 #include <QApplication>
@@ -413,6 +414,34 @@ TEST_F(JanelaVendas, ImprimirPreviewDoPedidoEDoOrcamento)
     ASSERT_EQ(vistos.size(), 2) << vistos.join(" / ").toStdString();
     EXPECT_EQ(vistos[0], "qrPedidoVendas");
     EXPECT_EQ(vistos[1], "qrVendasOrcamento|Proposta valida por 10 dias||extenso");
+}
+
+// "Observação Adicional": the last typed observation on "Sim"; an observation left empty is not stored.
+TEST_F(JanelaVendas, ObservacaoAdicionalDoPedido)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Pedido("00006");
+    Item("00006", 1);
+    Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('00004', 'Entregar pela manhã')");
+    TfmVendas& f = Abre();
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [] {
+        if (auto* d = dynamic_cast<TfmObservacao*>(QApplication::activeModalWidget()))
+            d->close();
+    });
+    vigia.start();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("última observação"));
+    ui::Guard([&] { f.sbObservacaoClick(); });
+    Vendas().CarregaPedidoVenda("00006");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("última observação"));
+    ui::Guard([&] { f.sbObservacaoClick(); });
+    vigia.stop();
+    EXPECT_EQ(Valor("select list(VECODIGO || ':' || VOTEXTO, ' ') from (select * from AVEC85VO order by VECODIGO)")
+                  .toString(),
+              QString::fromUtf8("00004:Entregar pela manhã 00005:Entregar pela manhã"));
 }
 
 // ---------------------------------------------------------------- order tools
