@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
@@ -59,6 +60,37 @@ public:
     // The trigger script for the table and the chosen columns (name, kind), in their order.
     static QString ScriptTriggerLog(const QString& tabela, const QList<QPair<QString, QString>>& campos);
 
+    // The optimiser tab's bulk revisions of stock, reservations, production orders and similar products.
+    void bbRevisarClick();
+    void bbRevisarColClick();
+    void bbReservaClick();
+    void bbAtuEstMinClick();
+    void bbMinMaxPadClick();
+    void bbExcluirSTPEstoqueClick();
+    void bbIncluirSTPEstoqueClick();
+    void bbQtdeOPTotalClick();
+    void bbAtualizaCompOPClick();
+    void btPreencheSimilarClick();
+    QString sFiltroRevisao;   // the last filter of "Todos Produtos", offered again
+    // The production package's recount of an item's produced quantity (order, item sequence, product).
+    using AtualizaOPItemFn = std::function<void(int, int, const QString&)>;
+    static void RegistrarAtualizarOPItemQtdeProduzida(AtualizaOPItemFn fn);
+    // The stock-count documents: zeroed or recounted for every product, and the sum of a day's location counts.
+    void btZerarComBalancoClick();
+    void BitBtn2Click();
+    // The replay of a period's entries through the average-cost routine.
+    void bbRecalculaCustoMedioClick();
+    // The removal of a period's old rows, by kind, and the archiving of old movements.
+    void btLimparClick();
+    void bbArquivarClick();
+    // Bulk corrections of documents and orders.
+    void BitBtn1Click();
+    void bbRefazerNumeracaoPVClick();
+    void btDataSaidaClick();
+    void bbAcertaValorQQClick();
+    // "Cortar": three decimals first, then the last one dropped; "Arredondar": the cent, half away from zero.
+    static double AcertaValor(double valor, bool cortar);
+
     // The database as the services name it: the path part of the connection string when it names a server.
     static QString BancoDoServico();
     // The safety copy the restore takes first: today as "DDMMYY" and ".Copy".
@@ -70,6 +102,7 @@ protected:
 private:
     void FormCreate();
     void LigarAbaLog();
+    void LigarAbaOtimizador();
     std::unique_ptr<Ui::TfmBancoDados> ui_;
 };
 extern TfmBancoDados* fmBancoDados;
