@@ -95,6 +95,8 @@ void TfmBancoDados::LigarAbaOtimizador()
         {ui_->bbQtdeOPTotal, &TfmBancoDados::bbQtdeOPTotalClick},
         {ui_->bbAtualizaCompOP, &TfmBancoDados::bbAtualizaCompOPClick},
         {ui_->btPreencheSimilar, &TfmBancoDados::btPreencheSimilarClick},
+        {ui_->btZerarComBalanco, &TfmBancoDados::btZerarComBalancoClick},
+        {ui_->BitBtn2, &TfmBancoDados::BitBtn2Click},
     };
     for (const auto& [botao, metodo] : botoes)
         ui::OnClick(botao, this, [this, metodo] { (this->*metodo)(); });
