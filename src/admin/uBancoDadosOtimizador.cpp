@@ -97,6 +97,7 @@ void TfmBancoDados::LigarAbaOtimizador()
         {ui_->btPreencheSimilar, &TfmBancoDados::btPreencheSimilarClick},
         {ui_->btZerarComBalanco, &TfmBancoDados::btZerarComBalancoClick},
         {ui_->BitBtn2, &TfmBancoDados::BitBtn2Click},
+        {ui_->bbRecalculaCustoMedio, &TfmBancoDados::bbRecalculaCustoMedioClick},
     };
     for (const auto& [botao, metodo] : botoes)
         ui::OnClick(botao, this, [this, metodo] { (this->*metodo)(); });
