@@ -98,6 +98,8 @@ void TfmBancoDados::LigarAbaOtimizador()
         {ui_->btZerarComBalanco, &TfmBancoDados::btZerarComBalancoClick},
         {ui_->BitBtn2, &TfmBancoDados::BitBtn2Click},
         {ui_->bbRecalculaCustoMedio, &TfmBancoDados::bbRecalculaCustoMedioClick},
+        {ui_->btLimpar, &TfmBancoDados::btLimparClick},
+        {ui_->bbArquivar, &TfmBancoDados::bbArquivarClick},
     };
     for (const auto& [botao, metodo] : botoes)
         ui::OnClick(botao, this, [this, metodo] { (this->*metodo)(); });
