@@ -68,7 +68,7 @@ void ValoresDoProduto(ItemDocumentoNovo& i, const db::DataSet& p)
     i.icms = p.FieldByName("PERCENTUAL_ICMS").AsFloat();
 }
 
-std::unique_ptr<db::Query> Consulta(const QString& sql, const char* nome = "quBalanco")
+std::unique_ptr<db::Query> ConsultaBalanco(const QString& sql, const char* nome = "quBalanco")
 {
     auto q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, nome);
     q->SetSQLText(sql);
@@ -77,7 +77,7 @@ std::unique_ptr<db::Query> Consulta(const QString& sql, const char* nome = "quBa
 
 std::unique_ptr<db::Query> Produtos(const QString& produto)
 {
-    auto q = Consulta("select CODIGO, ESTOQUE, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, AIQ_IPI, PERCENTUAL_ICMS"
+    auto q = ConsultaBalanco("select CODIGO, ESTOQUE, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, AIQ_IPI, PERCENTUAL_ICMS"
                       " from ACEC1101" + QString(produto.isEmpty() ? "" : " where CODIGO = :CODIGO"));
     if (!produto.isEmpty())
         q->ParamByName("CODIGO").SetAsString(produto);
@@ -105,13 +105,13 @@ bool DataBalanco(const QString& texto, const QString& mensagemFutura, QDate& dat
 const char* const rotuloData = "Informe a data do balanço (dd/mm/aa):";
 const char* const rotuloLocal = "Informe o código do local de estoque desejado:";
 
-struct Progresso {
-    ~Progresso() { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); }
+struct ProgressoBalanco {
+    ~ProgressoBalanco() { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); }
 };
 
 void ZeraEstoque(const QString& produto)
 {
-    auto q = Consulta("update ACEC1101 set ESTOQUE = 0" + QString(produto.isEmpty() ? "" : " where CODIGO = :CODIGO"),
+    auto q = ConsultaBalanco("update ACEC1101 set ESTOQUE = 0" + QString(produto.isEmpty() ? "" : " where CODIGO = :CODIGO"),
                       "quBalancoZera");
     if (!produto.isEmpty())
         q->ParamByName("CODIGO").SetAsString(produto);
@@ -155,14 +155,14 @@ void TfmBancoDados::btZerarComBalancoClick()
         if (!Seleciona1Texto(QString::fromUtf8(rotuloLocal), QString::fromUtf8(rotuloLocal), local))
             return;
         local = local.trimmed();
-        Progresso progresso;
+        ProgressoBalanco progresso;
         const int total = produtos->RecordCount();
         dmGlobal->PreparaSplashForm(total, "Aguarde...", "Mostrar");
         const QString documento =
             dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
         if (documento.isEmpty())
             return;   // the failure is shown by the header routine
-        auto locais = Consulta("select CODIGO from ACEC1401" + QString(local.isEmpty() ? "" : " where CODIGO = :LOCAL"),
+        auto locais = ConsultaBalanco("select CODIGO from ACEC1401" + QString(local.isEmpty() ? "" : " where CODIGO = :LOCAL"),
                                "quBalancoLocais");
         if (!local.isEmpty())
             locais->ParamByName("LOCAL").SetAsString(local);
@@ -204,7 +204,7 @@ void TfmBancoDados::btZerarComBalancoClick()
         dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço Automático")));
     if (documento.isEmpty())
         return;
-    Progresso progresso;
+    ProgressoBalanco progresso;
     dmGlobal->PreparaSplashForm(produtos->RecordCount(), "Aguarde...", "Mostrar");
     const bool zerarNegativo =
         MostraPergunta("Zerar estoque negativo ou manter atual?", {"Zerar", "Manter"}) == "Zerar";
@@ -249,7 +249,7 @@ void TfmBancoDados::BitBtn2Click()
     if (!DataBalanco(textoData, QStringLiteral("Data do Balanço automático não deve ser maior que a data atual"), data))
         return;
     ui::BusyCursor ampulheta;
-    auto somas = Consulta("select CODIGOPRODUTO, sum(QUNATIDADEPRODUTO) from ACEM14IT where DATA = :DATA"
+    auto somas = ConsultaBalanco("select CODIGOPRODUTO, sum(QUNATIDADEPRODUTO) from ACEM14IT where DATA = :DATA"
                           " and coalesce(LECODIGO, '') <> '' group by CODIGOPRODUTO");
     somas->ParamByName("DATA").SetAsDate(data);
     somas->Open();
@@ -259,10 +259,10 @@ void TfmBancoDados::BitBtn2Click()
         dmFiscal()->InseriDocumentoAcem1401(CabecalhoBalanco(data, QStringLiteral("Balanço - Soma p/ Local")));
     if (documento.isEmpty())
         return;
-    Progresso progresso;
+    ProgressoBalanco progresso;
     dmGlobal->PreparaSplashForm(somas->RecordCount(), "Aguarde...", "Mostrar");
     // later than the location counts of the same moment, on a TIME as on a TIMESTAMP column
-    auto depois = Consulta("update ACEM14IT set HORAMOVIMENTO = dateadd(1 second to HORAMOVIMENTO)"
+    auto depois = ConsultaBalanco("update ACEM14IT set HORAMOVIMENTO = dateadd(1 second to HORAMOVIMENTO)"
                            " where SERIE = 'AC' and DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA"
                            " and COD_CLI = '00000' and COD_OP = '00000' and CODIGOPRODUTO = :PRODUTO"
                            " and MELOCAL = '01'",

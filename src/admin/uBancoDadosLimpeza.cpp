@@ -59,7 +59,7 @@ const PosicaoLimpeza& Posicao(int i)
 }
 constexpr int totalPosicoes = 8;
 
-void Executa(const QString& sql, const QDate& inicio, const QDate& fim)
+void ExecutaLimpeza(const QString& sql, const QDate& inicio, const QDate& fim)
 {
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLimpeza");
     q.SetSQLText(sql);
@@ -140,21 +140,21 @@ void TfmBancoDados::btLimparClick()
                                        {"Sim", QStringLiteral("Não")}) == "Sim";
                 if (rodou) {
                     for (const QString& sql : p.sql)
-                        Executa(sql, inicio, fim);
+                        ExecutaLimpeza(sql, inicio, fim);
                     audita(p);
                     if (MostraPergunta(QStringLiteral("Deseja excluir também contas a receber? Essa operação irá "
                                                       "DANIFICAR todo seu controle de FINANCEIRO!!! Tem certeza de que "
                                                       "deseja continuar?"),
                                        {"Sim", QStringLiteral("Não")}) == "Sim")
-                        Executa(QString("delete from ACRC5001 where upper(CRSERIE) = 'F' and DATA_EMISSAO") + entre,
+                        ExecutaLimpeza(QString("delete from ACRC5001 where upper(CRSERIE) = 'F' and DATA_EMISSAO") + entre,
                                 inicio, fim);
                 }
             } else if (posicao == 5) {
-                Executa("delete from ACEM14IT where DOCUMENTO is null or trim(DOCUMENTO) = ''", inicio, fim);
+                ExecutaLimpeza("delete from ACEM14IT where DOCUMENTO is null or trim(DOCUMENTO) = ''", inicio, fim);
                 SeparaDuplicados();
             } else {
                 for (const QString& sql : p.sql)
-                    Executa(sql, inicio, fim);
+                    ExecutaLimpeza(sql, inicio, fim);
                 audita(p);
             }
             if (rodou)

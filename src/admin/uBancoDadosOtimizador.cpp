@@ -40,14 +40,14 @@ struct Ferramenta {
     }
 };
 
-std::unique_ptr<db::Query> Leitura(const QString& sql)
+std::unique_ptr<db::Query> LeituraOtimizador(const QString& sql)
 {
     auto q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->TransSel, "quOtimizador");
     q->SetSQLText(sql);
     return q;
 }
 
-std::unique_ptr<db::Query> Escrita(const QString& sql)
+std::unique_ptr<db::Query> EscritaOtimizador(const QString& sql)
 {
     auto q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quOtimizadorExec");
     q->SetSQLText(sql);
@@ -67,16 +67,16 @@ bool AbreFiltrada(db::Query& q)
     }
 }
 
-int Contagem(const QString& sql)
+int ContagemOtimizador(const QString& sql)
 {
-    auto q = Leitura(sql);
+    auto q = LeituraOtimizador(sql);
     q->Open();
     const int n = q->Fields(0).AsInteger();
     q->Close();
     return n;
 }
 
-void Comita() { dmGlobal->IBTransaction1.CommitRetaining(); }
+void ComitaOtimizador() { dmGlobal->IBTransaction1.CommitRetaining(); }
 
 } // namespace
 
@@ -100,6 +100,10 @@ void TfmBancoDados::LigarAbaOtimizador()
         {ui_->bbRecalculaCustoMedio, &TfmBancoDados::bbRecalculaCustoMedioClick},
         {ui_->btLimpar, &TfmBancoDados::btLimparClick},
         {ui_->bbArquivar, &TfmBancoDados::bbArquivarClick},
+        {ui_->BitBtn1, &TfmBancoDados::BitBtn1Click},
+        {ui_->bbRefazerNumeracaoPV, &TfmBancoDados::bbRefazerNumeracaoPVClick},
+        {ui_->btDataSaida, &TfmBancoDados::btDataSaidaClick},
+        {ui_->bbAcertaValorQQ, &TfmBancoDados::bbAcertaValorQQClick},
     };
     for (const auto& [botao, metodo] : botoes)
         ui::OnClick(botao, this, [this, metodo] { (this->*metodo)(); });
@@ -119,9 +123,9 @@ void TfmBancoDados::bbRevisarClick()
         return;
     sFiltroRevisao = filtro;
     Ferramenta f;
-    const int total = Contagem("select count(*) from acec1101");
+    const int total = ContagemOtimizador("select count(*) from acec1101");
     Ferramenta::Progresso(total, "Aguarde. Atualizando " + QString::number(total) + " Produtos... ", "Mostrar");
-    auto q = Leitura("Select codigo from acec1101 " + filtro);
+    auto q = LeituraOtimizador("Select codigo from acec1101 " + filtro);
     if (!AbreFiltrada(*q))
         return;
     int n = 0;
@@ -132,7 +136,7 @@ void TfmBancoDados::bbRevisarClick()
         dmFiscal()->PosicaoEstoque(q->Fields(0).AsString().toUpper());
     }
     q->Close();
-    Comita();
+    ComitaOtimizador();
     MostraAviso(QStringLiteral("Operação efetuada com Sucesso!"));
 }
 
@@ -154,7 +158,7 @@ void TfmBancoDados::bbRevisarColClick()
             dmFiscal()->PosicaoColecao(codigo);
         Ferramenta::Progresso(0, {}, "Incrementar");
     }
-    Comita();
+    ComitaOtimizador();
     MostraAviso(QStringLiteral("Operação efetuada com Sucesso!"));
 }
 
@@ -166,10 +170,10 @@ void TfmBancoDados::bbReservaClick()
         filtro.clear();   // no filter: every product
     Ferramenta f;
     Ferramenta::Progresso(0, "Aguarde. Atualizando Produtos... ", "Mostrar");
-    auto q = Leitura("Select codigo, cod_emb_colecao from acec1101 " + filtro);
+    auto q = LeituraOtimizador("Select codigo, cod_emb_colecao from acec1101 " + filtro);
     if (!AbreFiltrada(*q))
         return;
-    auto grava = Escrita("update ACEC1101 set QTDE_PRODUCAO = :QTDE where CODIGO = :CODIGO");
+    auto grava = EscritaOtimizador("update ACEC1101 set QTDE_PRODUCAO = :QTDE where CODIGO = :CODIGO");
     int n = 0;
     for (; !q->Eof(); q->Next()) {
         const QString codigo = q->Fields(0).AsString();
@@ -177,7 +181,7 @@ void TfmBancoDados::bbReservaClick()
         grava->ParamByName("QTDE").SetAsFloat(reservado);
         grava->ParamByName("CODIGO").SetAsString(codigo);
         grava->ExecSQL();
-        Comita();
+        ComitaOtimizador();
         ++n;
         Ferramenta::Progresso(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Produtos... "), "Atualizar");
     }
@@ -224,13 +228,13 @@ void TfmBancoDados::bbQtdeOPTotalClick()
         return;
     }
     Ferramenta f;
-    Ferramenta::Progresso(Contagem("select count(opCodigo) from Agpc10opit"), "Aguarde...", "Mostrar");
-    auto q = Leitura("Select opCodigo, OPITSEQUENCIA, prCodigo from Agpc10opit ");
+    Ferramenta::Progresso(ContagemOtimizador("select count(opCodigo) from Agpc10opit"), "Aguarde...", "Mostrar");
+    auto q = LeituraOtimizador("Select opCodigo, OPITSEQUENCIA, prCodigo from Agpc10opit ");
     q->Open();
     int n = 1;
     for (; !q->Eof(); q->Next()) {
         AtualizaOPItem()(q->Fields(0).AsInteger(), q->Fields(1).AsInteger(), q->Fields(2).AsString());
-        Comita();
+        ComitaOtimizador();
         ++n;
         Ferramenta::Progresso(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º produtos... "), "Atualizar");
     }
@@ -248,7 +252,7 @@ void TfmBancoDados::bbAtualizaCompOPClick()
         MostraAviso("Sql da Consulta: \n" + sql);
     {
         Ferramenta f;
-        auto q = Leitura(sql);
+        auto q = LeituraOtimizador(sql);
         q->Open();
         for (; !q->Eof(); q->Next()) {
             const int ordem = q->Fields(0).AsInteger(), item = q->Fields(1).AsInteger();
@@ -273,9 +277,9 @@ void TfmBancoDados::btPreencheSimilarClick()
     {
         Ferramenta f;
         Ferramenta::Progresso(0, "Aguarde...", "Mostrar");
-        auto q = Leitura("select * from acec1101 ");
+        auto q = LeituraOtimizador("select * from acec1101 ");
         q->Open();
-        auto existe = Escrita("select count(*) from acec11prpr where prCodigo = :PRODUTO"
+        auto existe = EscritaOtimizador("select count(*) from acec11prpr where prCodigo = :PRODUTO"
                               " and PRPRCODIGOFABRICANTE = :REFERENCIA");
         int n = 0;
         for (; !q->Eof(); q->Next()) {
@@ -299,7 +303,7 @@ void TfmBancoDados::btPreencheSimilarClick()
             dmProdutos()->InserirSimilaridadeProdutoNovo(codigo, fornecedor, q->FieldByName("FOFABRICANTE").AsString(),
                                                          outro, q->FieldByName("PRDESCRICAOCOMERCIAL").AsString(),
                                                          q->FieldByName("LBCODIGO").AsInteger());
-            Comita();
+            ComitaOtimizador();
             ++inseridos;
         }
         q->Close();
