@@ -107,6 +107,7 @@ TfmBancoDados::TfmBancoDados(QWidget* parent)
     ui::OnClick(ui_->btnAdicionaCreator, this, [this] { btnAdicionaCreatorClick(); });
     LigarAbaLog();
     LigarAbaOtimizador();
+    LigarAbaTransferencia();
     BindFields({&JvCamposDisponiveis, &JvCamposSelecionados, &mtTabelas});
     FormCreate();
 }

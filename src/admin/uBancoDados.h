@@ -6,12 +6,14 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QPlainTextEdit;
 class QTabWidget;
 namespace db { class Field; class Services; }
+namespace db { class DataSet; }
 namespace Ui { class TfmBancoDados; }
 
 class TfmBancoDados final : public ui::Form {
@@ -91,6 +93,23 @@ public:
     // "Cortar": three decimals first, then the last one dropped; "Arredondar": the cent, half away from zero.
     static double AcertaValor(double valor, bool cortar);
 
+    // The transfer tab: a table's rows written as a script of insert and update pairs (or a fixed-width text),
+    // and such a script run against this database; a log of both in the program folder.
+    void pcDadosChange();
+    void btTransfExpClick();
+    void btTransfImpClick();
+    void sbTransExpAbreClick();
+    void sbTransImpAbreClick();
+    void ExportarArquivoTranferencia(const QString& tabela, const QString& filtro, const QString& arquivo,
+                                     QPlainTextEdit* log);
+    void ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTextEdit* log);
+    // A value as the transfer script writes it; `atualizacao` for the update line's own date forms.
+    static QString RetornaCampoConformeTipo(const db::Field& f, const QString& coluna, bool atualizacao = false);
+    static QString EscreveInsert(const db::DataSet& ds, const QString& tabela);
+    static QString EscreveUpdate(const db::DataSet& ds, const QString& tabela, const QStringList& chaves);
+    // One insert, update or delete on a user table, nothing else in the text.
+    static bool InstrucaoPermitida(const QString& sql);
+
     // The database as the services name it: the path part of the connection string when it names a server.
     static QString BancoDoServico();
     // The safety copy the restore takes first: today as "DDMMYY" and ".Copy".
@@ -103,6 +122,7 @@ private:
     void FormCreate();
     void LigarAbaLog();
     void LigarAbaOtimizador();
+    void LigarAbaTransferencia();
     std::unique_ptr<Ui::TfmBancoDados> ui_;
 };
 extern TfmBancoDados* fmBancoDados;
