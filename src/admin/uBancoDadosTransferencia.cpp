@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringLiteral>
@@ -67,8 +68,17 @@ bool NumericoTransf(const db::Field& f)
 
 bool BlobTransf(const db::Field& f) { return f.DataType == db::FieldType::ftMemo || f.DataType == db::FieldType::ftBlob; }
 
+// The tables already confirmed during an import, so that each is looked up once.
+QSet<QString>& TabelasConfirmadas()
+{
+    static QSet<QString> tabelas;
+    return tabelas;
+}
+
 bool TabelaDeUsuarioTransf(const QString& tabela)
 {
+    if (TabelasConfirmadas().contains(tabela))
+        return true;
     db::Query q(&dmGlobal->Database1, &dmGlobal->TransSel, "quTransfTabela");
     q.SetSQLText("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :T and coalesce(RDB$SYSTEM_FLAG, 0) = 0"
                  " and RDB$VIEW_BLR is null");
@@ -76,6 +86,8 @@ bool TabelaDeUsuarioTransf(const QString& tabela)
     q.Open();
     const bool existe = q.Fields(0).AsInteger() > 0;
     q.Close();
+    if (existe)
+        TabelasConfirmadas().insert(tabela);
     return existe;
 }
 
@@ -108,9 +120,7 @@ bool GravaTextoTransf(const QString& arquivo, const QStringList& linhas)
 
 QString TfmBancoDados::RetornaCampoConformeTipo(const db::Field& f, const QString& coluna, bool atualizacao)
 {
-    const QString nome = coluna.toUpper();
-    const bool momento = nome == "UGMODIFICADO" || nome == "UGINSERIDO" || nome == "HORAMOVIMENTO" ||
-                         nome == "PRDATANOVOVENDA";
+    auto eh = [&coluna](const char* nome) { return coluna.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; };
     if (NumericoTransf(f)) {
         if (f.IsNull())
             return "0";
@@ -120,9 +130,9 @@ QString TfmBancoDados::RetornaCampoConformeTipo(const db::Field& f, const QStrin
     }
     if (f.IsNull())
         return " Null ";   // a missing moment stays missing, never the zero date
-    if (momento) {
+    if (eh("UGMODIFICADO") || eh("UGINSERIDO") || eh("HORAMOVIMENTO") || eh("PRDATANOVOVENDA")) {
         const QDateTime dt = f.AsDateTime();
-        if (atualizacao && nome != "HORAMOVIMENTO")
+        if (atualizacao && !eh("HORAMOVIMENTO"))
             return "'" + dt.toString("MM/dd/yy hh:mm:ss") + "'";
         return "'" + dt.toString("MM/dd/yyyy HH:mm:ss") + "'";
     }
@@ -169,7 +179,10 @@ bool TfmBancoDados::InstrucaoPermitida(const QString& sql)
     if (!m.hasMatch())
         return false;
     // a terminator inside (outside quotes) would carry a second statement
-    if (db::Script::Split(sql).size() != 1)
+    QString corpo = sql.trimmed();
+    if (corpo.endsWith(';'))
+        corpo.chop(1);
+    if (corpo.contains(';') && db::Script::Split(sql).size() != 1)
         return false;
     return TabelaDeUsuarioTransf(m.captured(1).toUpper());
 }
@@ -302,9 +315,12 @@ void TfmBancoDados::ExportarArquivoTranferencia(const QString& tabelaEscolhida, 
             if (texto) {
                 dmGlobal->GeraTexto(q, destino, 2, 8, true);
             } else {
+                int n = 0;
                 for (; !q.Eof(); q.Next()) {
                     script << EscreveInsert(q, tabela) << EscreveUpdate(q, tabela, chaves);
-                    dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+                    // the gauge moves in steps: a redraw per row would cost more than the row
+                    if (++n % 500 == 0)
+                        dmGlobal->PreparaSplashForm(n, {}, "Inc");
                 }
             }
         } catch (const std::exception& e) {
@@ -345,6 +361,8 @@ void TfmBancoDados::btTransfImpClick()
 void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTextEdit* log)
 {
     TraceScope t("[TfmBancoDados.ExecutarScriptInsertUpdate]");
+    TabelasConfirmadas().clear();
+    const auto esquece = qScopeGuard([] { TabelasConfirmadas().clear(); });
     QStringList linhas;
     {
         QFile f(arquivo);
@@ -381,7 +399,7 @@ void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTex
             QString sql = instrucao.trimmed();
             if (sql.endsWith(';'))
                 sql.chop(1);
-            const QString tipo = sql.section(QRegularExpression("\\s+"), 0, 0).toUpper();
+            const QString tipo = sql.left(6).toUpper();   // "INSERT", "UPDATE" or "DELETE"
             try {
                 q.Close();
                 q.Unprepare();
@@ -402,7 +420,8 @@ void TfmBancoDados::ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTex
                                       instrucao + "\r Causa: " + TraduzirExcecao(e));
                 // a failed insert is silent: the update that follows takes the existing row
             }
-            dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
+            if (proxima / 500 != i / 500)
+                dmGlobal->PreparaSplashForm(proxima, {}, "Inc");
             i = proxima;
         }
     }
