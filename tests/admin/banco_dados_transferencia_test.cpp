@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -126,6 +127,24 @@ TEST_F(Transferencia, SemChaveECanceladoNaTerceiraNadaGrava)
     Exporta("SEMCHAVE");
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(tela->History().last().title, "Chave 3 da tabela");
+}
+
+TEST_F(Transferencia, MesDoMovimentoComFiltroDepoisDaCondicao)
+{
+    Executa("delete from ACXM9201");
+    Executa("insert into ACXM9201 (CONTROLE, DATA_MVTO) values (1, '2026-11-30')");
+    Executa("insert into ACXM9201 (CONTROLE, DATA_MVTO) values (2, '2026-12-01')");
+    Executa("insert into ACXM9201 (CONTROLE, DATA_MVTO) values (3, '2026-12-31')");
+    Executa("insert into ACXM9201 (CONTROLE, DATA_MVTO) values (4, '2027-01-01')");
+    tela->AnswerText("12/26");
+    janela->ExportarArquivoTranferencia("ACXM9201", "and CONTROLE <> 3", arquivo, Log());
+    const QStringList linhas = Linhas(Pasta() + "ACXM9201.txt");
+    ASSERT_EQ(linhas.size(), 2) << "the month's rows, less the filtered one";
+    EXPECT_TRUE(linhas[0].contains("Values (200/100.00,"));
+
+    tela->AnswerText("13/26");
+    janela->ExportarArquivoTranferencia("ACXM9201", {}, arquivo, Log());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Mês/ano inválido."));
 }
 
 } // namespace
