@@ -3,6 +3,9 @@
 #include "BancoAdmin.h"
 #include "admin/uBancoDados.h"
 #include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QWidget>
 #include <QLineEdit>
 #include <QString>
 #include <exception>
@@ -138,6 +141,26 @@ TEST_F(Limpeza, ErroOuPeriodoInvalidoNaoApagaNada)
     Roda(0, "99/99/99", "10/12/26");
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível efetuar operação!"));
     EXPECT_EQ(Conta("AVEC8501"), 1);
+}
+
+TEST_F(Limpeza, ArquivarCopiaPeloServicoEDepoisApagaOsMovimentosAntigos)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA) values"
+            " ('000001', '1', '00001', '00001', '01', '2026-11-05')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA) values"
+            " ('000002', '1', '00001', '00001', '01', '2026-12-05')");
+    Abre();
+    EXPECT_FALSE(janela->findChild<QWidget*>("bbArquivar")->isEnabled()) << "disabled, as the window has it";
+    janela->findChild<QLineEdit*>("mdData")->setText("01/12/26");
+    tela->AnswerQuestion("Sim", "anteriores");
+    janela->bbArquivarClick();
+    const QString copia = QDate::currentDate().toString("ddMMyyyy") + ".gdb";
+    EXPECT_TRUE(QFile::exists(Pasta() + copia));
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        QString::fromUtf8("Copia do arquivo de dados efetuada com sucesso! Dados arquivados em \"") + copia + "\""));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação Efetuada Com Sucesso!"));
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Conta("ACEM1401"), 1) << "only the movement before the date";
 }
 
 } // namespace
