@@ -23,6 +23,8 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
 #include "sales/dmVendas.h"
+#include "search/uControleTarefas.h"
+#include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
@@ -478,6 +480,17 @@ void TfmClienteCadastro::LigaBotoes()
     ui::OnClick(ui_->bbValidaIE, this, [] {
         db::Query& q = ClienteAtual();
         dmParceiros->ValidaInscricaoEstadual(q.FieldByName("CLIE").AsString(), q.FieldByName("ESTADO").AsString(), true);
+    });
+    ui::OnClick(ui_->sbFoto, this, [this] {
+        db::Query& q = ClienteAtual();
+        dmGlobal->SalvarAlteracoes(q);
+        dmGlobal->InserirImagem("ftFoto", q.FieldByName("CODIGO_CLIENTE").AsString(), "C", 0, dmParceiros->quFoto,
+                                tipo_ == JanelaCliente::Fisica ? QString("Imagem do Cliente")
+                                                               : QString("Imagem/Logotipo do Cliente"));
+    });
+    ui::OnClick(ui_->sbCamposDinamicos, this, [] {
+        AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")},
+                          {ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()}, true);
     });
     ui::Connect(ui_->dbedCodigo, &QLineEdit::editingFinished, this, [this] { dbedCodigoExit(); });
     for (const Seletor& s : seletores)
@@ -1074,9 +1087,13 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
         return false;
     if (event->key() != Qt::Key_T && event->key() != Qt::Key_R && event->key() != Qt::Key_L)
         return false;
-    // the task-control listings belong to the search windows, which register them
-    Log("[TfmClienteCadastro.FormKeyDown]", "MostrarControleTarefasTabela ausente");
-    MostrarJanelaIndisponivel("Controle de Tarefas");
+    const QString codigo = ClienteAtual().Active() ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    if (event->key() == Qt::Key_T)
+        MostrarControleTarefasTabela("AUGC0301");
+    else if (event->key() == Qt::Key_R)
+        MostrarControleTarefasTabelaComChave("AUGC0301", codigo, {});
+    else
+        MostrarControleTarefasTabelaComFuncao("AUGC0301", codigo, " and ID_FUNCAO = " + StrToSQL("L"));
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "sales/dmVendas.h"
 #include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaContatos.h"
@@ -376,13 +377,7 @@ void TfmFornecedorCadastro::LigaBotoes()
                           {Prestador().FieldByName("FCOD").AsString()}, true);
     });
     ui::OnClick(ui_->sbAgenda, this, [] { SelecionaAgendaVendedor(Prestador().FieldByName("FCOD").AsString()); });
-    ui::OnClick(ui_->sbCXPrevisao, this, [] {
-        QString conta;
-        if (auto& f = ServicosPesquisa().SelecionaCXPrevisao)
-            f("E", Prestador(), conta);
-        else
-            MostrarJanelaIndisponivel("Previsão do Fluxo de Caixa");
-    });
+    ui::OnClick(ui_->sbCXPrevisao, this, [] { SelecionaCXPrevisao("E", &Prestador()); });
     ui::OnClick(ui_->sbProdutosFornecidos, this, [] {
         Log("[TfmFornecedor]", "MontarProdutoFornecedor ausente");
         MostrarJanelaIndisponivel("Produtos Fornecidos");
