@@ -16,6 +16,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
 #include "platform/os/Settings.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
@@ -27,6 +28,7 @@
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uAutorizacao.h"
 #include "search/uPesquisaListas.h"
@@ -243,7 +245,6 @@ const std::pair<const char*, const char*> legendasMenu[] = {
     {"laVendedor", "miPrincFornecedorCadFornecedor"}, {"laVendedorOutro", "miPrincFornecedorCadFornecedor"},
     {"laTransportadora", "miPrincFornecedorCadFornecedor"}, {"laBancoCobranca", "miPrincOutroBanco"},
     {"laBancoCobrancaCab", "miPrincOutroBanco"},  {"laOperacao", "miPrincFaturamentoCadOperacao"},
-    {"laTabVenc", "miPrincFaturamentoCadTabVenc"},
 };
 
 // The grids of the tabs and the layout name of each.
@@ -506,6 +507,9 @@ void TfmClienteCadastro::LigaBotoes()
             l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
         }
     for (const auto& [legenda, acao] : std::initializer_list<std::pair<QLabel*, std::function<void()>>>{
+             {ui_->laTabVenc, [this] { laTabVencClick(); }},
+             {ui_->laFilial, [] { HabFilialInsDel("C", ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()); }},
+             {ui_->laTipoCliente, [] { siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("C")}); }},
              {ui_->laAlterarLimite, [this] { AlterarLimiteCredito(); }},
              {ui_->laVerPontuacao, [this] { VerPontuacao(); }},
              {ui_->laGerarCredito, [] {
@@ -515,6 +519,12 @@ void TfmClienteCadastro::LigaBotoes()
               }}}) {
         legenda->setCursor(Qt::PointingHandCursor);
         legenda->installEventFilter(new CliqueLegenda(legenda, acao));
+    }
+    if (tipo_ == JanelaCliente::Simplificado) {
+        ui_->laPessoa->setCursor(Qt::PointingHandCursor);
+        ui_->laPessoa->installEventFilter(new CliqueLegenda(ui_->laPessoa, [] {
+            siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("C")});
+        }));
     }
     ui_->laCEP->setCursor(Qt::PointingHandCursor);
     ui_->laCEP->installEventFilter(new CliqueLegenda(ui_->laCEP, [this] {
@@ -1095,6 +1105,20 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
     else
         MostrarControleTarefasTabelaComFuncao("AUGC0301", codigo, " and ID_FUNCAO = " + StrToSQL("L"));
     return true;
+}
+
+void TfmClienteCadastro::laTabVencClick()
+{
+    db::Query& q = ClienteAtual();
+    const QString codigo = q.Active() ? q.FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    if (Param("CLDEFAULT") == "G") {
+        MostraClientesXTabelasVencimento("CT", codigo, "C");
+        return;
+    }
+    ExecutaMenu("miPrincFaturamentoCadTabVenc");
+    TdmVendas* v = dmVendas();
+    if (tipo_ != JanelaCliente::Simplificado && v && v->quTabVenc.Active() && q.Active())
+        v->quTabVenc.Locate("codigo", q.FieldByName("TABELA_VENCIMENTO").AsString());
 }
 
 void TfmClienteCadastro::AlterarLimiteCredito()

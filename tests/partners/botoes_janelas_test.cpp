@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -152,6 +153,31 @@ TEST_F(BotoesJanelas, TeclasDeUltimasAlteracoesDoCliente)
         EXPECT_EQ(janela.titulo, QString::fromUtf8("Últimas Alterações")) << c.tecla;
         EXPECT_EQ(linhas, c.linhas) << c.tecla;
     }
+}
+
+// Captions of the customer window that open a list on the customer: the due-date tables allowed to it under
+// CLDEFAULT "G" and the branches enabled for it.
+TEST_F(BotoesJanelas, LegendasAbremAsListasDoCliente)
+{
+    Empresa("CLDEFAULT = 'G'");
+    QWidget* f = AbreNoRegistro(*this, "TfmClienteJuridica");
+    ASSERT_NE(f, nullptr);
+    auto clica = [f](const char* legenda) {
+        auto* l = f->findChild<QWidget*>(legenda);
+        ASSERT_NE(l, nullptr) << legenda;
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), l->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+    };
+    {
+        NaJanelaModal janela(nullptr);
+        clica("laTabVenc");
+        EXPECT_EQ(janela.titulo, "Cliente X Tabela de Vencimento") << tela->MessageTexts().join("\n").toStdString();
+    }
+    // the branch list is a prompt of the interaction service: ticking branch 01 enables it for the customer
+    tela->AnswerChecks({"01 - " + Valor("select trim(NOME) from EA where CODIGO = '01'").toString()});
+    clica("laFilial");
+    EXPECT_EQ(Conta("AUGC02HL", "where HLID = 'C' and HLCHAVE = '00007' and HLLOCAL = '01'"), 1);
 }
 
 } // namespace
