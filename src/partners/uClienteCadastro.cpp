@@ -489,6 +489,10 @@ void TfmClienteCadastro::LigaBotoes()
                                 tipo_ == JanelaCliente::Fisica ? QString("Imagem do Cliente")
                                                                : QString("Imagem/Logotipo do Cliente"));
     });
+    ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [] {
+        if (TdmVendas* v = dmVendas())
+            v->GerarCreditoPontuacaoCliente();
+    });
     ui::OnClick(ui_->sbCamposDinamicos, this, [] {
         AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")},
                           {ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()}, true);

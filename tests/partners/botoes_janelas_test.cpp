@@ -155,8 +155,8 @@ TEST_F(BotoesJanelas, TeclasDeUltimasAlteracoesDoCliente)
     }
 }
 
-// Captions of the customer window that open a list on the customer: the due-date tables allowed to it under
-// CLDEFAULT "G" and the branches enabled for it.
+// Captions and buttons of the customer window that open a list or a rule on the customer: the due-date tables
+// allowed to it under CLDEFAULT "G", the points credit and the branches enabled for it.
 TEST_F(BotoesJanelas, LegendasAbremAsListasDoCliente)
 {
     Empresa("CLDEFAULT = 'G'");
@@ -174,6 +174,13 @@ TEST_F(BotoesJanelas, LegendasAbremAsListasDoCliente)
         clica("laTabVenc");
         EXPECT_EQ(janela.titulo, "Cliente X Tabela de Vencimento") << tela->MessageTexts().join("\n").toStdString();
     }
+    // the points button offers the customer's points as credit; "Não" leaves them
+    Executa("update AUGC0301 set CLPONTUACAO = 100 where CODIGO_CLIENTE = '00007'");
+    P().CarregaCliente("00007");
+    tela->AnswerQuestion("Não", "possui uma pontuação de 100");
+    f->findChild<QAbstractButton*>("sbGeraCreditoPontuacao")->click();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select CLPONTUACAO from AUGC0301 where CODIGO_CLIENTE = '00007'").toInt(), 100);
     // the branch list is a prompt of the interaction service: ticking branch 01 enables it for the customer
     tela->AnswerChecks({"01 - " + Valor("select trim(NOME) from EA where CODIGO = '01'").toString()});
     clica("laFilial");
