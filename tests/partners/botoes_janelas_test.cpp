@@ -1,8 +1,10 @@
-// The picture buttons of the customer, partner and contact windows and the customer window's recent-changes
-// keys, offscreen on a real database: each opens its window on the record's own key.
+// Buttons, keys and captions of the partner windows that open another window on the record, offscreen on a
+// real database: the pictures of customers, suppliers and contacts, the customer's recent changes, due-date
+// tables, points and branches, and a city's carriers.
 #include "BancoParceiros.h"
 #include "admin/uJanelasModulo.h"
 #include "partners/uAniversariantes.h"
+#include "partners/uCidade.h"
 #include "partners/uClienteCadastro.h"
 #include "partners/uFornecedor.h"
 #include "platform/db/db.h"
@@ -65,6 +67,7 @@ protected:
         for (ui::Form* f : std::initializer_list<ui::Form*>{fmClienteFisica, fmClienteJuridica, fmFornecedor})
             delete f;
         delete fmAniversariantes;
+        delete fmCidade;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BancoParceiros::TearDown();
     }
@@ -185,6 +188,19 @@ TEST_F(BotoesJanelas, LegendasAbremAsListasDoCliente)
     tela->AnswerChecks({"01 - " + Valor("select trim(NOME) from EA where CODIGO = '01'").toString()});
     clica("laFilial");
     EXPECT_EQ(Conta("AUGC02HL", "where HLID = 'C' and HLCHAVE = '00007' and HLLOCAL = '01'"), 1);
+}
+
+// The city window's carriers button opens the city's carriers in the grid window.
+TEST_F(BotoesJanelas, TransportadorasDaCidadeNaJanelaDeGrade)
+{
+    Executa("insert into AUGC1601 (CODIGO, NOME) values ('0001', 'TUPA')");
+    AbrirJanelaModulo("TfmCidade", ModoJanela::PrimeiroUso, "C&idades");
+    ASSERT_NE(fmCidade, nullptr);
+    ASSERT_TRUE(P().quCidades.Locate("CODIGO", "0001", {}));
+    NaJanelaModal janela(nullptr);
+    fmCidade->findChild<QAbstractButton*>("bbTransportadoras")->click();
+    EXPECT_EQ(janela.titulo, "Cadastro de Cidades X Transportadoras") << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_FALSE(P().quCidXTransp.Active());
 }
 
 } // namespace
