@@ -29,7 +29,6 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
-#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uFornecedor.h"

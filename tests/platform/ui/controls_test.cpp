@@ -352,10 +352,14 @@ TEST_F(Controls, FormBindsEveryControlByItsDynamicProperties)
     edCidade->setProperty("dataField", "NOME");
     auto* dbgdCidades = new ui::DBGrid(&form);
     dbgdCidades->setProperty("dataSet", "cdsCidades");
+    auto* laCidade = new ui::DBText(&form);
+    laCidade->setProperty("dataSet", "cdsCidades");
+    laCidade->setProperty("dataField", "NOME");
     auto* livre = new ui::DBEdit(&form);   // no property: left alone
 
     form.BindFields({&clientes, &cidades});
     EXPECT_EQ(edNome->Text(), "ANA");
+    EXPECT_EQ(laCidade->text(), "Curitiba");
     EXPECT_TRUE(ckAtivo->isChecked());
     EXPECT_EQ(edCidade->Text(), "Curitiba");
     EXPECT_EQ(dbgdCidades->DataSet(), &cidades);
