@@ -47,6 +47,8 @@ public:
     // The activation and deactivation steps (the window also runs them as it gains and loses focus).
     void FormActivate();
     void FormDeactivate();
+    // "Tabela Vencimento": the due-date tables allowed to the customer (CLDEFAULT "G") or the table register.
+    void laTabVencClick();
 
 protected:
     void FormShow() override;
