@@ -411,6 +411,7 @@ double TCalculoComissao::RetornaDevolucaoItem(const QString& documento, const QS
     q.Close();
     Log(t, "Resultado:" + QString::number(r));
     // every return of the sold item counts as seen in this run, also those kept out of the commission
+    marcasDevolucao_ = true;
     dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("S"),
                     "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
                     " and CODIGOPRODUTO in (select CODIGO from ACEC1101 where COM_FAB_S_FS <> '7' or COM_FAB_S_FS is null)"
@@ -560,12 +561,17 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const QString campoPreco = SetarCampoPrecoVenda();
     const QString extras = TiposVendaExtras();
 
-    // 4. the return marks of the period start again
-    dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("N"),
-                    "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
-                    " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
-                        FiltroPeriodoItem("DATA"));
-    dm_.IBTransaction1.CommitRetaining();
+    // 4. the return marks of the period start again; within one run that is needed only while some seller
+    // has marked returns since the last time (otherwise every mark of the period is already "N")
+    const QString condicaoMarcas = "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
+                                   " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
+                                   FiltroPeriodoItem("DATA");
+    if (!calculando_ || marcasDevolucao_ || condicaoMarcas != condicaoMarcas_) {
+        dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("N"), condicaoMarcas);
+        dm_.IBTransaction1.CommitRetaining();
+        condicaoMarcas_ = condicaoMarcas;
+        marcasDevolucao_ = false;
+    }
     // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
     const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
     if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
@@ -621,23 +627,37 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     if (!filtros.exetoSeries.trimmed().isEmpty())
         condicoes += CondicaoListaComissao("Item.SERIE", filtros.exetoSeries, true);
     const QString condicoesDescendentes = condicoes;
-    if (montanteVendedor)
-        condicoes += dm_.AdicionaFiltro(campoVendedor, vendedor, {}, db::FieldType::ftString, "I");
+    const QString condicaoVendedor =
+        montanteVendedor ? dm_.AdicionaFiltro(campoVendedor, vendedor, {}, db::FieldType::ftString, "I") : QString();
+    condicoes += condicaoVendedor;
     QString ordem;
     if (tipo == T::tpcPorMeta)
         ordem = " order by Item.Data, Item.UGINSERIDO ";
 
     // 9.
-    db::Query& q = dm_.quAux;
-    q.Close();
-    q.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
-    TraceSQL(q, t, "Consulta");
-    try {
-        q.Open();
-    } catch (const std::exception& e) {
-        Log(t, " EXCEPTION -->" + QString::fromUtf8(e.what()));
-        throw;
+    db::Query& aux = dm_.quAux;
+    aux.Close();
+    aux.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
+    TraceSQL(aux, t, "Consulta");
+    // the run's sellers of one rule read the same statement but for the seller condition: it is read once
+    // and each seller takes his rows from it; not when the statement reads what the run writes (the item's
+    // own rate, a chosen item column) nor when the seller condition is a pattern
+    db::Query* vendas = nullptr;
+    const QString codigoVendedor = vendedor.trimmed();
+    if (calculando_ && tipo != T::tpcPorItem && filtros.campoItem.trimmed().isEmpty() &&
+        (condicaoVendedor.isEmpty() || (!codigoVendedor.contains('%') && !codigoVendedor.contains('_'))))
+        vendas = VendasDoPeriodo("select " + select + ", " + campoVendedor + " as VENDEDOR_CHAVE" + tabelasVenda +
+                                     CondicoesFixasVenda(extras) + condicoesDescendentes + ordem,
+                                 condicaoVendedor.isEmpty() ? std::optional<QString>() : codigoVendedor);
+    if (!vendas) {
+        try {
+            aux.Open();
+        } catch (const std::exception& e) {
+            Log(t, " EXCEPTION -->" + QString::fromUtf8(e.what()));
+            throw;
+        }
     }
+    db::Query& q = vendas ? *vendas : aux;
 
     // 10. the kind's loop
     double montante = 0;
@@ -783,7 +803,9 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     // pass of the same seller has already counted
     if (pagamento != "C" && !servicos) {
         double valorPosterior = 0, comissaoPosterior = 0;
-        RetornaDevolucaoPosterior(vendedor, campoVendedor, percentualMontante, valorPosterior, comissaoPosterior);
+        // a period without returns has no later return either (the same conditions and more)
+        if (haDevolucoes)
+            RetornaDevolucaoPosterior(vendedor, campoVendedor, percentualMontante, valorPosterior, comissaoPosterior);
         if (valorPosterior > 0 && !q.IsEmpty()) {
             Log(t, "(rDevolucaoPosterior>0) and (quAux.IsEmpty=false)");
             montante -= valorPosterior;
@@ -796,7 +818,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     }
 
     // 13.
-    q.Close();
+    aux.Close();
     Log(t, "rValorComissao:" + QString::number(comissao));
 
     // 14. commission by the customers' payments
@@ -826,6 +848,43 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         }
     }
     return montante;
+}
+
+db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor)
+{
+    // a statement asked for once is left to the seller's own; from the second seller on it is read whole
+    auto it = vendasDoPeriodo_.find(sql);
+    if (it == vendasDoPeriodo_.end()) {
+        if (vendasDoPeriodo_.size() < 16)
+            vendasDoPeriodo_.emplace(sql, nullptr);
+        return nullptr;
+    }
+    std::unique_ptr<db::Query>& q = it->second;
+    if (!q) {
+        int lidas = 0;
+        for (const auto& [texto, consulta] : vendasDoPeriodo_)
+            lidas += consulta ? 1 : 0;
+        if (lidas >= 4)
+            return nullptr;
+        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quVendasPeriodo");
+        q->SetSQLText(sql);
+        try {
+            q->Open();
+            q->FetchAll();
+        } catch (const std::exception& e) {
+            Log(Tag("RetornaMontanteVendido"), " EXCEPTION -->" + QString::fromUtf8(e.what()));
+            q.reset();
+            throw;
+        }
+    }
+    if (vendedor) {
+        const db::Field* chave = &q->FieldByName("VENDEDOR_CHAVE");
+        q->OnFilterRecord = [chave, codigo = *vendedor](db::DataSet&) { return chave->AsString() == codigo; };
+        q->SetFiltered(true);
+    } else {
+        q->SetFiltered(false);
+    }
+    return q.get();
 }
 
 // ---------------------------------------------------------------- commission by the customers' payments
@@ -1140,15 +1199,20 @@ void TCalculoComissao::CalcularComissao()
     struct Encerra {
         TdmGlobal& dm;
         bool& calculando;
+        std::map<QString, std::unique_ptr<db::Query>>& vendas;
         ~Encerra()
         {
             calculando = false;
+            vendas.clear();
             dm.PreparaSplashForm(0, {}, "Ocultar");
             dm.quTmp.Close();
         }
-    } encerra{dm_, calculando_};
+    } encerra{dm_, calculando_, vendasDoPeriodo_};
     calculando_ = true;
     condicaoDevolucoes_.clear();
+    condicaoMarcas_.clear();
+    marcasDevolucao_ = false;
+    vendasDoPeriodo_.clear();
     dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Mostrar");
     QString sql = "select Forn.FCOD, Forn.FNOME, Forn.CVCODIGO, Cv.CVDESCRICAO, Forn.FCOMISSAO, Cv.CVPAGAMENTO"
                   " from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and Cv.CVSEQUENCIA = 0"
