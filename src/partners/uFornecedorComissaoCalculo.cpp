@@ -503,11 +503,15 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
     std::unique_ptr<db::Query>& q = vendedorAux ? atualizaItemAux_ : atualizaItem_;
     if (!q) {
         q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quAtualizaComissaoItem");
-        q->SetSQLText(QString("update ACEM14IT set COMISSAO = (:COMISSAO/100.00), ") +
-                      (vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER") +
+        // an item already holding these values is left alone: rewriting it would change nothing but still
+        // run the item table's update triggers
+        const QString taxa = vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER";
+        q->SetSQLText("update ACEM14IT set COMISSAO = (:COMISSAO/100.00), " + taxa +
                       " = (:PERCENTUAL/100.00), MEITCOMISSAODEVVALOR = (:DEVOLUCAO/100.00) where DOCUMENTO = :DOCUMENTO"
                       " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI and MELOCAL = :MELOCAL"
-                      " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO");
+                      " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO"
+                      " and (COMISSAO is distinct from (:COMISSAO/100.00) or " + taxa +
+                      " is distinct from (:PERCENTUAL/100.00) or MEITCOMISSAODEVVALOR is distinct from (:DEVOLUCAO/100.00))");
     }
     q->ParamByName("COMISSAO").SetAsLargeInt(Centavos(comissao));
     q->ParamByName("PERCENTUAL").SetAsLargeInt(Centavos(percentual));
@@ -648,7 +652,8 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         (condicaoVendedor.isEmpty() || (!codigoVendedor.contains('%') && !codigoVendedor.contains('_'))))
         vendas = VendasDoPeriodo("select " + select + ", " + campoVendedor + " as VENDEDOR_CHAVE" + tabelasVenda +
                                      CondicoesFixasVenda(extras) + condicoesDescendentes + ordem,
-                                 condicaoVendedor.isEmpty() ? std::optional<QString>() : codigoVendedor);
+                                 condicaoVendedor.isEmpty() ? std::optional<QString>() : codigoVendedor,
+                                 regrasRepetidas_.contains(codigo));
     if (!vendas) {
         try {
             aux.Open();
@@ -850,14 +855,18 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     return montante;
 }
 
-db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor)
+db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor,
+                                             bool regraRepetida)
 {
-    // a statement asked for once is left to the seller's own; from the second seller on it is read whole
+    // a statement asked for once is left to the seller's own (unless more sellers of the run share his rule);
+    // from the second seller on it is read whole
     auto it = vendasDoPeriodo_.find(sql);
     if (it == vendasDoPeriodo_.end()) {
-        if (vendasDoPeriodo_.size() < 16)
-            vendasDoPeriodo_.emplace(sql, nullptr);
-        return nullptr;
+        if (vendasDoPeriodo_.size() >= 16)
+            return nullptr;
+        it = vendasDoPeriodo_.emplace(sql, nullptr).first;
+        if (!regraRepetida)
+            return nullptr;
     }
     std::unique_ptr<db::Query>& q = it->second;
     if (!q) {
@@ -878,8 +887,10 @@ db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::opti
         }
     }
     if (vendedor) {
+        vendedorFiltro_ = *vendedor;
         const db::Field* chave = &q->FieldByName("VENDEDOR_CHAVE");
-        q->OnFilterRecord = [chave, codigo = *vendedor](db::DataSet&) { return chave->AsString() == codigo; };
+        const QString* codigo = &vendedorFiltro_;
+        q->OnFilterRecord = [chave, codigo](db::DataSet&) { return chave->AsString() == *codigo; };
         q->SetFiltered(true);
     } else {
         q->SetFiltered(false);
@@ -1232,6 +1243,15 @@ void TCalculoComissao::CalcularComissao()
     v.Open();
     dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Incrementar");
     v.FetchAll();
+    regrasRepetidas_.clear();
+    {
+        QSet<int> regras;
+        for (v.First(); !v.Eof(); v.Next())
+            if (const int r = v.FieldByName("CVCODIGO").AsInteger(); r != 0 && regras.contains(r))
+                regrasRepetidas_.insert(r);
+            else
+                regras.insert(r);
+    }
     dm_.PreparaSplashForm(v.RecordCount(), "Efetuando Cálculo das Comissões. Aguarde...", "Mostrar");
     for (v.First(); !v.Eof(); v.Next()) {
         const QString nome = v.FieldByName("FNOME").AsString();

@@ -134,7 +134,9 @@ private:
     // without query was asked for once. VendasDoPeriodo answers the statement read whole and filtered to the
     // seller's rows (all rows without a seller), or nullptr when the seller reads his own.
     std::map<QString, std::unique_ptr<db::Query>> vendasDoPeriodo_;
-    db::Query* VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor);
+    QSet<int> regrasRepetidas_;                         // the rules more than one seller of the run has
+    QString vendedorFiltro_;
+    db::Query* VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor, bool regraRepetida);
     QString FiltroPeriodoItem(const QString& campo) const;
     QString CondicoesDevolucao(bool abater) const;
     double RateioFatura(int fatura, const QString& vendedor);
