@@ -135,11 +135,27 @@ struct Precedencia {
     bool vendedor = false;   // tpcVendedor: the seller's own rate takes part in "P"
 };
 
-std::optional<double> TaxaPorPrecedencia(const Precedencia& p, db::Query& q, double comissaoVendedor)
+// The columns of the sales statement that every kind's loop reads, found once per statement.
+struct CamposVenda {
+    explicit CamposVenda(db::DataSet& q)
+        : documento(q.FieldByName("DOCUMENTO")), produto(q.FieldByName("CODIGOPRODUTO")), serie(q.FieldByName("SERIE")),
+          operacao(q.FieldByName("COD_OP")), cliente(q.FieldByName("COD_CLI")), filial(q.FieldByName("MELOCAL")),
+          sequencia(q.FieldByName("SEQUENCIA")), valorItem(q.FieldByName("VALORITEM")),
+          valorTotal(q.FieldByName("VALOR_TOTAL_UNIT")), quantidade(q.FieldByName("QUNATIDADEPRODUTO")),
+          taxaPedido(q.FieldByName("VEITCOMISSAOPER")), taxaCliente(q.FieldByName("CLIENTECOMISSAO")),
+          taxaProduto(q.FieldByName("PRODUTOCOMISSAO")), subgrupo(q.FindField("SUBGRUPOCOMISSAO"))
+    {
+    }
+    db::Field &documento, &produto, &serie, &operacao, &cliente, &filial, &sequencia;
+    db::Field &valorItem, &valorTotal, &quantidade, &taxaPedido, &taxaCliente, &taxaProduto;
+    db::Field* subgrupo;
+};
+
+std::optional<double> TaxaPorPrecedencia(const Precedencia& p, const CamposVenda& c, double comissaoVendedor)
 {
-    const double pedido = q.FieldByName("VEITCOMISSAOPER").AsFloat();
-    const double cliente = q.FieldByName("CLIENTECOMISSAO").AsFloat();
-    const double produto = q.FieldByName("PRODUTOCOMISSAO").AsFloat();
+    const double pedido = c.taxaPedido.AsFloat();
+    const double cliente = c.taxaCliente.AsFloat();
+    const double produto = c.taxaProduto.AsFloat();
     if (p.tipo == "S" && pedido > 0)
         return pedido;
     if (p.tipo == "P" && (cliente > 0 || pedido > 0 || produto > 0 || (p.vendedor && comissaoVendedor > 0))) {
@@ -153,7 +169,7 @@ std::optional<double> TaxaPorPrecedencia(const Precedencia& p, db::Query& q, dou
     }
     if (p.tipo == "M") {
         double r = produto;
-        if (const auto sub = NumeroRegional(q.FieldByName("SUBGRUPOCOMISSAO").AsString()); sub && *sub > 0 && *sub < r)
+        if (const auto sub = NumeroRegional(c.subgrupo ? c.subgrupo->AsString() : QString()); sub && *sub > 0 && *sub < r)
             r = *sub;
         if (comissaoVendedor > 0 && comissaoVendedor < r)
             r = comissaoVendedor;
@@ -171,16 +187,16 @@ struct ItemVenda {
     bool existe = false;
 };
 
-ItemVenda ChaveItem(db::Query& q)
+ItemVenda ChaveItem(const CamposVenda& c)
 {
     ItemVenda i;
-    i.documento = q.FieldByName("DOCUMENTO").AsString();
-    i.produto = q.FieldByName("CODIGOPRODUTO").AsString();
-    i.serie = q.FieldByName("SERIE").AsString();
-    i.operacao = q.FieldByName("COD_OP").AsString();
-    i.cliente = q.FieldByName("COD_CLI").AsString();
-    i.filial = q.FieldByName("MELOCAL").AsString();
-    i.sequencia = q.FieldByName("SEQUENCIA").AsString();
+    i.documento = c.documento.AsString();
+    i.produto = c.produto.AsString();
+    i.serie = c.serie.AsString();
+    i.operacao = c.operacao.AsString();
+    i.cliente = c.cliente.AsString();
+    i.filial = c.filial.AsString();
+    i.sequencia = c.sequencia.AsString();
     i.existe = true;
     return i;
 }
@@ -526,7 +542,8 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
     if (bGravaLog)   // the statement text is built only for a log that is written
         Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
     q->ExecSQL();
-    dm_.IBTransaction1.CommitRetaining();
+    if (q->RowsAffected() > 0)   // an item left alone has nothing to commit
+        dm_.IBTransaction1.CommitRetaining();
 }
 
 // ---------------------------------------------------------------- the sold amount
@@ -670,13 +687,16 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const bool gravaItem = montanteVendedor || pelosPagamentos;
     ItemVenda ultimo;
     std::vector<double> devolucoesItens;
+    const CamposVenda campos(q);
     auto comum = [&](bool valorTotal, double& devItem) {
-        const ItemVenda k = ChaveItem(q);
-        devItem = haDevolucoes ? RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
-                                                      k.operacao, k.filial)
-                               : 0;
-        const double valor = q.FieldByName("VALORITEM").AsFloat();
-        double base = (valorTotal ? q.FieldByName("VALOR_TOTAL_UNIT").AsFloat() : valor) - devItem;
+        devItem = 0;
+        if (haDevolucoes) {
+            const ItemVenda k = ChaveItem(campos);
+            devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente, k.operacao,
+                                           k.filial);
+        }
+        const double valor = campos.valorItem.AsFloat();
+        double base = (valorTotal ? campos.valorTotal.AsFloat() : valor) - devItem;
         ComissaoValidacaoBaseItem(base, q);
         devolucao += valor - base;
         ++itens;
@@ -684,7 +704,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         return base;
     };
     auto grava = [&](double comissaoItem, double percentual, double devItem) {
-        ultimo = ChaveItem(q);
+        ultimo = ChaveItem(campos);
         ultimo.comissao = comissaoItem;
         ultimo.percentual = percentual;
         ultimo.devolucao = devItem;
@@ -710,7 +730,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const Precedencia semVendedor{precedencia, false};
     // "S", "P" and "M" of the band kinds' second pass: the rate found, else nullopt
     auto comissaoPrecedencia = [&](double v, double& percentual) -> std::optional<double> {
-        if (const auto p = TaxaPorPrecedencia(semVendedor, q, comissaoVendedor)) {
+        if (const auto p = TaxaPorPrecedencia(semVendedor, campos, comissaoVendedor)) {
             percentual = *p;
             return TrataValorComissao(*p / 100 * v);
         }
@@ -721,11 +741,11 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     case T::tpcPorQuantidade: {
         Log(t, "tpcTipo = tpcPorQuantidade");
         double quantidade = 0;
-        primeiraPassada(false, [&] { quantidade += q.FieldByName("QUNATIDADEPRODUTO").AsFloat(); });
+        primeiraPassada(false, [&] { quantidade += campos.quantidade.AsFloat(); });
         const double banda = RetornaCotaEquivalente(codigo, quantidade);
         comissao = quantidade * banda;
         segundaPassada([&](double devItem) {
-            grava(q.FieldByName("QUNATIDADEPRODUTO").AsFloat() * banda, banda, devItem);
+            grava(campos.quantidade.AsFloat() * banda, banda, devItem);
         });
         break;
     }
@@ -734,7 +754,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         primeiraPassada(true, {});
         comissao = RetornaCotaEquivalente(codigo, montante) / 100 * montante;
         segundaPassada([&](double devItem) {
-            const double v = q.FieldByName("VALOR_TOTAL_UNIT").AsFloat();
+            const double v = campos.valorTotal.AsFloat();
             const double percentual = RetornaCotaEquivalente(codigo, v);
             grava(v * percentual / 100, percentual, devItem);
         });
@@ -749,7 +769,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         comissao = 0;
         double meta_ = 0;
         segundaPassada([&](double devItem) {
-            const double v = q.FieldByName("VALOR_TOTAL_UNIT").AsFloat();
+            const double v = campos.valorTotal.AsFloat();
             double percentual = 0;
             double comissaoItem = 0;
             if (const auto c = comissaoPrecedencia(v, percentual)) {
@@ -774,7 +794,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
             double devItem = 0;
             const double base = comum(false, devItem);
             double percentual = 0;
-            if (const auto p = TaxaPorPrecedencia(prec, q, comissaoVendedor)) {
+            if (const auto p = TaxaPorPrecedencia(prec, campos, comissaoVendedor)) {
                 percentual = *p;
             } else if (servicoVariavel) {
                 Log(t, "bSrvVariavel");
@@ -785,8 +805,8 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
                     percentual = q.FieldByName("TAXA").AsFloat();
                 else if (tipo == T::tpcPorDesconto)
                     percentual = RetornaComissaoEquivalente(
-                        codigo, q.FieldByName("PRECOVENDA").AsFloat() * q.FieldByName("QUNATIDADEPRODUTO").AsFloat(),
-                        q.FieldByName("VALOR_TOTAL_UNIT").AsFloat(), descontoPrecoCadastro,
+                        codigo, q.FieldByName("PRECOVENDA").AsFloat() * campos.quantidade.AsFloat(),
+                        campos.valorTotal.AsFloat(), descontoPrecoCadastro,
                         q.FieldByName("DESCONTOPRODUTO").AsFloat());
                 else
                     percentual = comissaoVendedor;
