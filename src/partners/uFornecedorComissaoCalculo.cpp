@@ -596,8 +596,11 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
     const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
     if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
-        haDevolucoes_ = dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6), condicaoDevolucoes,
-                                                 &dm_.quExec) > 0;
+        // one row is enough; the document does not decide whether a return exists
+        haDevolucoes_ = dm_.CarregaNumeroInteiro("first 1 1",
+                                                 "ACEM14IT Item join AFVC0901 Op on Op.COD_OP = Item.COD_OP"
+                                                 " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO",
+                                                 condicaoDevolucoes, &dm_.quExec) > 0;
         condicaoDevolucoes_ = condicaoDevolucoes;
     }
     const bool haDevolucoes = haDevolucoes_;
