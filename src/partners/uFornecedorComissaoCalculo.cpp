@@ -892,6 +892,8 @@ db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::opti
             return nullptr;
     }
     std::unique_ptr<db::Query>& q = it->second;
+    if (q && !q->Active())   // closed under the run (the transaction ended): read again
+        q.reset();
     if (!q) {
         int lidas = 0;
         for (const auto& [texto, consulta] : vendasDoPeriodo_)
