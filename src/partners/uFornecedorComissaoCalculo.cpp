@@ -201,6 +201,20 @@ ItemVenda ChaveItem(const CamposVenda& c)
     return i;
 }
 
+// A sold item's reference as a return holds it (document, series, operation, customer, branch, product), in a
+// form where the texts the statement's equality takes as equal are equal (trailing blanks, case).
+QString ChaveReferencia(const QStringList& partes)
+{
+    QStringList r;
+    for (const QString& p : partes) {
+        qsizetype n = p.size();
+        while (n > 0 && p.at(n - 1) == QLatin1Char(' '))
+            --n;
+        r << p.left(n).toCaseFolded();
+    }
+    return r.join(QChar(0x1f));
+}
+
 QString DataTexto(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
 
 } // namespace
@@ -593,14 +607,25 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         condicaoMarcas_ = condicaoMarcas;
         marcasDevolucao_ = false;
     }
-    // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
+    // the sold items the period's returns refer to: any other item has no returned value and nothing to mark
+    // (with no return of the period at all, no item has)
     const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
     if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
-        // one row is enough; the document does not decide whether a return exists
-        haDevolucoes_ = dm_.CarregaNumeroInteiro("first 1 1",
-                                                 "ACEM14IT Item join AFVC0901 Op on Op.COD_OP = Item.COD_OP"
-                                                 " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO",
-                                                 condicaoDevolucoes, &dm_.quExec) > 0;
+        referenciasDevolucao_.clear();
+        haDevolucoes_ = false;
+        std::unique_ptr<db::Query> d = dm_.CriarIbQuery();
+        d->SetSQLText("select distinct Item.MEITREFERENCIADOCUMENTO, Item.MEITREFERENCIASERIE, Item.MEITREFERENCIAOFCODIGO,"
+                      " Item.MEITREFERENCIACLCODIGO, Item.MEITREFERENCIALOCAL, Item.CODIGOPRODUTO"
+                      " from ACEM14IT Item join AFVC0901 Op on Op.COD_OP = Item.COD_OP"
+                      " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO " + condicaoDevolucoes);
+        d->Open();
+        for (; !d->Eof(); d->Next()) {
+            haDevolucoes_ = true;
+            referenciasDevolucao_.insert(ChaveReferencia({d->Fields(0).AsString(), d->Fields(1).AsString(),
+                                                          d->Fields(2).AsString(), d->Fields(3).AsString(),
+                                                          d->Fields(4).AsString(), d->Fields(5).AsString()}));
+        }
+        d->Close();
         condicaoDevolucoes_ = condicaoDevolucoes;
     }
     const bool haDevolucoes = haDevolucoes_;
@@ -695,8 +720,10 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         devItem = 0;
         if (haDevolucoes) {
             const ItemVenda k = ChaveItem(campos);
-            devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente, k.operacao,
-                                           k.filial);
+            if (referenciasDevolucao_.contains(
+                    ChaveReferencia({k.documento, k.serie, k.operacao, k.cliente, k.filial, k.produto})))
+                devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
+                                               k.operacao, k.filial);
         }
         const double valor = campos.valorItem.AsFloat();
         double base = (valorTotal ? campos.valorTotal.AsFloat() : valor) - devItem;

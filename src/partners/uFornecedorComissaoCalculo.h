@@ -127,6 +127,7 @@ private:
     bool calculando_ = false;
     QString condicaoDevolucoes_;
     bool haDevolucoes_ = false;
+    QSet<QString> referenciasDevolucao_;                // the sold items those returns refer to
     // the return marks' reset: its condition in this run, and whether a seller has marked returns since
     QString condicaoMarcas_;
     bool marcasDevolucao_ = false;

@@ -607,6 +607,24 @@ TEST_F(Comissao, MarcasDeDevolucaoDeUmVendedorNaoValemParaOProximo)
     EXPECT_DOUBLE_EQ(ItemNum("2", 1, "COMISSAO"), 16);
 }
 
+// Only the items a return refers to are looked up for returns; the reference is matched as the statement
+// matches it, trailing blanks left out.
+TEST_F(Comissao, DevolucaoAchadaPelaReferenciaComoOBancoACompara)
+{
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Documento("1", "V0001", dia10, 300);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Item("1", 2, "P2", 1, 200, dia10);
+    Devolucao("900", 1, "P2", 50, dia20, "1 ");
+    const Linha l = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(l.montante, 250);
+    EXPECT_DOUBLE_EQ(l.valor, 25);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 1, "MEITCOMISSAODEVVALOR"), 0);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 2, "MEITCOMISSAODEVVALOR"), 50);
+    EXPECT_EQ(Valor("select MEITCOMISSAODEV from ACEM14IT where DOCUMENTO = 900").toString(), "S");
+}
+
 // A second run over items that already hold their values rewrites only what changed, also a rate alone.
 TEST_F(Comissao, SegundaExecucaoReescreveSoOQueMudou)
 {
