@@ -190,6 +190,9 @@ bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemo
                           const QString& legendaProgresso = {});
 // Downloads "/AtuaMor/<name>" and runs it only when its SHA-256 matches "<name>.sha256" on the same server.
 bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
+// True when the local file's SHA-256 matches "/AtuaMor/<arquivo>.sha256"; otherwise the file is deleted and
+// the user told.
+bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, const QString& textoProgresso = {});
 
 // ---------------------------------------------------------------- database helpers
 

@@ -370,18 +370,8 @@ bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemo
     }
 }
 
-bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
+bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, const QString& textoProgresso)
 {
-    TraceScope t("[BaixaExecuta]");
-    const QString local = QDir(sCaminhoSistema).filePath(arquivo);
-    if (QFileInfo::exists(local) && !QFile::remove(local))
-        MostraErro("Falha ao excluir atualização antiga.\r" + local);
-    BaixaArquivoFTPDrave(arquivo, "/AtuaMor", local, textoProgresso);
-    QThread::msleep(1000);
-    if (!QFileInfo::exists(local))
-        MostraErro("Não foi encontrado arquivo atualizado.\r" + local);
-
-    t("Extraindo Arquivos...");
     // nothing downloaded runs unless its digest matches the one published beside it on the same server
     QString esperado;
     try {
@@ -401,6 +391,23 @@ bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
                     "verificação de autenticidade publicada no servidor.\rO arquivo foi excluído.");
         return false;
     }
+    return true;
+}
+
+bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
+{
+    TraceScope t("[BaixaExecuta]");
+    const QString local = QDir(sCaminhoSistema).filePath(arquivo);
+    if (QFileInfo::exists(local) && !QFile::remove(local))
+        MostraErro("Falha ao excluir atualização antiga.\r" + local);
+    BaixaArquivoFTPDrave(arquivo, "/AtuaMor", local, textoProgresso);
+    QThread::msleep(1000);
+    if (!QFileInfo::exists(local))
+        MostraErro("Não foi encontrado arquivo atualizado.\r" + local);
+
+    t("Extraindo Arquivos...");
+    if (!ConfereResumoAtualizacao(local, arquivo, textoProgresso))
+        return false;
     QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     try {
         const os::ProcessResult r = os::RunAndWait(local, {}, 120000, sCaminhoSistema);
