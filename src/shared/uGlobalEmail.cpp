@@ -370,17 +370,48 @@ bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemo
     }
 }
 
+namespace {
+
+// The digests the update server publishes, one "<sha256>  <file>" a line, and the list's Ed25519 signature
+// (base64) by the installation's key.
+const QString kListaResumos = QStringLiteral("Resumos.sha256");
+
+// The digest the signed list gives the file; empty when the list is missing, badly signed or lacks it.
+QString ResumoAssinado(const QString& arquivo, const QString& textoProgresso)
+{
+    const QByteArray chave =
+        QByteArray::fromBase64(os::ReadSettingString("Software/Drave/Mor3/Atualizacao/ChavePublica").toLatin1());
+    QTemporaryDir pasta;
+    const QString lista = pasta.filePath(kListaResumos);
+    const QString assinatura = pasta.filePath(kListaResumos + ".sig");
+    Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", kListaResumos), lista, textoProgresso);
+    Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", kListaResumos + ".sig"), assinatura, textoProgresso);
+    QFile fl(lista), fa(assinatura);
+    if (!fl.open(QIODevice::ReadOnly) || !fa.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray conteudo = fl.readAll();
+    if (!os::VerifyEd25519(conteudo, QByteArray::fromBase64(fa.readAll().trimmed()), chave)) {
+        TratarExcecaoBanco("BaixaExecuta", nullptr, "Lista de resumos com assinatura inválida");
+        return {};
+    }
+    for (const QByteArray& linha : conteudo.split('\n')) {
+        const QList<QByteArray> partes = linha.simplified().split(' ');
+        if (partes.size() == 2 && QString::fromUtf8(partes[1].startsWith('*') ? partes[1].mid(1) : partes[1]) == arquivo)
+            return QString::fromLatin1(partes[0]).toLower();
+    }
+    return {};
+}
+
+} // namespace
+
 bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, const QString& textoProgresso)
 {
-    // nothing downloaded runs unless its digest matches the one published beside it on the same server
+    // nothing downloaded runs unless its digest is on the list signed with the installation's key
     QString esperado;
     try {
-        QTemporaryDir pasta;
-        const QString arquivoDigest = pasta.filePath(arquivo + ".sha256");
-        Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", arquivo + ".sha256"), arquivoDigest, textoProgresso);
-        esperado = LerLinhasArquivo(arquivoDigest).value(0).section(' ', 0, 0).trimmed().toLower();
+        esperado = ResumoAssinado(arquivo, textoProgresso);
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("BaixaExecuta", e, arquivo + ".sha256");
+        TratarExcecaoBanco("BaixaExecuta", e, kListaResumos);
     }
     const QString obtido = os::FileSha256(local);
     if (esperado.size() != 64 || !os::ConstantTimeEquals(esperado.toLatin1(), obtido.toLatin1())) {

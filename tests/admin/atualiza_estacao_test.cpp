@@ -7,6 +7,7 @@
 #include "platform/os/Protect.h"
 #include "platform/os/os.h"
 #include "shared/uGlobal.h"
+#include "support/ResumosAssinados.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -64,6 +66,7 @@ protected:
         for (const QString& p : kBase)
             PublicaPacote(p);
         Instalador(true);
+        test::ConfiguraChaveAtualizacao();
         log = raiz.filePath("ftp.log");
         servidor = std::make_unique<ServidorFTP>(raiz.path(), log);
         ASSERT_GT(servidor->porta, 0);
@@ -85,13 +88,21 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
     }
-    // A package that writes its name into "rodou.txt", with its digest beside it (or a wrong one).
+    // The digest of a file on the signed list, which is published again.
+    void Resumo(const QString& nome, const QString& resumo)
+    {
+        resumos[nome] = resumo;
+        QList<QPair<QString, QString>> linhas;
+        for (auto it = resumos.cbegin(); it != resumos.cend(); ++it)
+            linhas.append({it.key(), it.value()});
+        test::PublicaResumos(raiz.filePath("AtuaMor"), linhas);
+    }
+    // A package that writes its name into "rodou.txt", on the signed list with its digest (or a wrong one).
     void PublicaPacote(const QString& nome, bool resumoCerto = true)
     {
         const QByteArray corpo = "#!/bin/sh\necho " + nome.toUtf8() + " >> '" + (programa + "rodou.txt").toUtf8() + "'\n";
         Publica(nome, corpo);
-        Publica(nome + ".sha256", (resumoCerto ? os::Sha256Hex(corpo).toLatin1() : QByteArray(64, 'a')) + "  " +
-                                      nome.toUtf8() + "\n");
+        Resumo(nome, resumoCerto ? os::Sha256Hex(corpo) : QString(64, 'a'));
     }
     // The new installer as a package leaves it in the work folder; it writes "instalou.txt".
     void Instalador(bool resumoCerto)
@@ -101,8 +112,7 @@ protected:
         QFile f(programa + "AtuaMorAuto/Instalador_Morvanto.exe");
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(corpo);
-        Publica("Instalador_Morvanto.exe.sha256",
-                (resumoCerto ? os::Sha256Hex(corpo).toLatin1() : QByteArray(64, 'b')) + "  Instalador_Morvanto.exe\n");
+        Resumo("Instalador_Morvanto.exe", resumoCerto ? os::Sha256Hex(corpo) : QString(64, 'b'));
     }
     void Modulo(const QDate& dia)
     {
@@ -149,6 +159,7 @@ protected:
     QString programa;
     QTemporaryDir raiz;
     QString log;
+    QMap<QString, QString> resumos;
     std::unique_ptr<ServidorFTP> servidor;
 };
 
