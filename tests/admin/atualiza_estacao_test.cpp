@@ -238,6 +238,21 @@ TEST_F(AtualizaEstacao, PacoteQueNaoConfereEExcluidoNaoRodaEParaARodada)
     EXPECT_EQ(codigoEncerramento, -1);
 }
 
+TEST_F(AtualizaEstacao, SemListaDeVersoesARodadaParaAntesDosDocumentosEDoInstalador)
+{
+    Empresa("NFE = 'S', SPDVERSAONFE = null");
+    PublicaPacote("NFe.exe");
+    ASSERT_TRUE(QFile::remove(raiz.filePath("AtuaMor/Versao.txt")));
+    Roda();
+    EXPECT_EQ(Rodaram(), kBase);
+    ASSERT_GE(tela->MessageTexts().size(), 2);
+    EXPECT_TRUE(tela->MessageTexts().first().startsWith("Falha ao fazer download do arquivo Versao.txt\r"));
+    EXPECT_TRUE(tela->LastMessage().contains(programa + "SPDVersao.txt")) << tela->LastMessage().toStdString();
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(programa + "instalou.txt"));
+    EXPECT_EQ(codigoEncerramento, -1);
+}
+
 TEST_F(AtualizaEstacao, InstaladorAusenteOuQueNaoConfereNaoEIniciado)
 {
     QFile::remove(programa + "AtuaMorAuto/Instalador_Morvanto.exe");
