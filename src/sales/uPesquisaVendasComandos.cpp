@@ -210,10 +210,8 @@ void TfmPesquisaVendas::miImportarItemClick()
             continue;
         try {
             destino->SetValue(f.Value());
-        } catch (const db::EAbort&) {
-            throw;
         } catch (const std::exception&) {
-            // a column that cannot take the value is left as the item's rules set it
+            // a column the item's rules refuse (a stock location gone, say) is left as they set it
         }
     }
     if (bItemNaoEntregue) {
@@ -235,9 +233,9 @@ void TfmPesquisaVendas::miImportarItemClick()
     }
     vendas::Executa(Dm(),
                     "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
-                    "VEMEMEDIDA3) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, VEMEMEDIDA3 from "
-                    "AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
-                    {pedido, novo, origem, produto, sequencia});
+                    "VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
+                    "VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
+                    {pedido, novo, pedido, novo, origem, produto, sequencia});
     SalvaPedidoCorrente();
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
@@ -247,9 +245,10 @@ bool SelecionaVendaItemNaoEntregue(const QString& cliente, const QString& nome)
     TraceScope t("[SelecionaVendaItemNaoEntregue]");
     if (!dmVendas())
         return false;
-    SalvaPedidoCorrente();
+    // an order without customer could not be saved anyway: say what is missing first
     if (cliente.trimmed().isEmpty())
         MostraErro(QString::fromUtf8("Cliente Inválido. Selecione um cliente no pedido de venda corrente!"));
+    SalvaPedidoCorrente();
     TfmPesquisaVendas* janela = new TfmPesquisaVendas();
     janela->BindGlobal(&fmPesquisaVendas);
     fmPesquisaVendas = janela;
