@@ -13,7 +13,13 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImportacao.h"
+#include "platform/os/Station.h"
+#include "platform/ui/MessageHook.h"
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QEvent>
 #include <QString>
 #include <QStringList>
@@ -333,6 +339,82 @@ TEST_F(PesquisaVendas, GradeColoreEPoeLegenda)
     auto* barra = p.findChild<ui::StatusPanels*>("stbPesquisaVendas");
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->Panels(2).Text(), "Vermelho - Pedido com Saldo Aberto");
+}
+
+// ---------------------------------------------------------------- keys, the non-waiting use, the other commands
+TEST_F(PesquisaVendas, TeclasEEscSoNoPontoDeVenda)
+{
+    TfmPesquisaVendas p;
+    p.show();
+    QApplication::setActiveWindow(&p);
+    auto* texto = p.findChild<QLineEdit*>("edTexto");
+    ui::SendKey(texto, Qt::Key_F11);
+    EXPECT_TRUE(p.Grade().hasFocus());
+    ui::SendKey(&p.Grade(), Qt::Key_F12);
+    EXPECT_TRUE(texto->hasFocus());
+    ui::SendKey(texto, Qt::Key_Escape);
+    EXPECT_TRUE(p.isVisible());   // an ordinary station keeps the window
+    os::SetExecutableName("NFCE");
+    ui::SendKey(texto, Qt::Key_Escape);
+    os::SetExecutableName({});
+    EXPECT_FALSE(p.isVisible());
+}
+
+TEST_F(PesquisaVendas, SemEsperaCarregaCadaPedidoNoModuloDeDados)
+{
+    Pedido("00001");
+    Pedido("00002", "00002");
+    Item("00002", 1, "P1", 1, 0);
+    SelecionaVendaOnLine();
+    ASSERT_NE(fmPesquisaVendas, nullptr);
+    TfmPesquisaVendas& p = *fmPesquisaVendas;
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(p.windowFlags() & Qt::WindowStaysOnTopHint);
+    p.bbOkClick();
+    ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00002"));
+    EXPECT_EQ(Vendas().quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00002");
+    EXPECT_EQ(Vendas().quVendaItem.RecordCount(), 1);
+    p.Close();   // frees itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmPesquisaVendas, nullptr);
+}
+
+TEST_F(PesquisaVendas, ImportarItemSoComAJanelaDoPedidoEAtualizarEstoque)
+{
+    Pedido("00001");
+    TfmPesquisaVendas p;
+    auto* importar = p.findChild<QAction*>("miImportarItem");
+    ASSERT_NE(importar, nullptr);
+    p.bbOkClick();
+    p.bbMostrarItensClick();
+    EXPECT_FALSE(importar->isVisible());   // no order window
+    // the stock update of the current order runs its checks
+    ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00001"));
+    p.bbOkClick();
+    ui::Guard([&] { p.miAtualizarEstoqueClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Pedido de venda não possui itens!"));
+    AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
+    ASSERT_NE(fmVendas, nullptr);
+    p.bbMostrarItensClick();
+    EXPECT_TRUE(importar->isVisible());
+}
+
+TEST_F(PesquisaVendas, ExportaTextoEMestreSob_CLDEFAULT_U)
+{
+    Pedido("00001");
+    TfmPesquisaVendas p;
+    p.bbOkClick();
+    const QString arquivo = pasta.filePath("pedidos");
+    tela->AnswerSaveFile(arquivo);
+    p.miExportarTextoClick();
+    QFile f(arquivo + ".txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("00001"));
+    Empresa("CLDEFAULT = 'U'");
+    IbUserName = "JOAO";
+    ui::Guard([&] { p.miExportarExcelClick(); });
+    IbUserName = "SYSDBA";
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação permitida apenas usuário Mestre."));
 }
 
 } // namespace
