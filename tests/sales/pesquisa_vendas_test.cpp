@@ -17,6 +17,7 @@
 #include "platform/ui/MessageHook.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -191,6 +192,12 @@ TEST_F(PesquisaVendas, FiltrarSelecionadosUnirENumeroSerie)
     EXPECT_EQ(chamadas[0].args.value(0).toString(), "P1");
     EXPECT_EQ(chamadas[0].args.value(1).toString(), "00003");
     EXPECT_EQ(chamadas[0].args.size(), 22);
+
+    // the item's order, searched by number, is the window's answer
+    p.miAbrirPedidoClick();
+    EXPECT_FALSE(p.ItensVisiveis());
+    EXPECT_EQ(Linhas(p.Consulta(), "NUMERO_PEDIDO", "CODIGO_CLIENTE"), QStringList{"00003/00001"});
+    EXPECT_EQ(p.GetModalResult(), ui::mrOk);
 }
 
 // ---------------------------------------------------------------- undelivered items into the open order
@@ -339,6 +346,33 @@ TEST_F(PesquisaVendas, GradeColoreEPoeLegenda)
     auto* barra = p.findChild<ui::StatusPanels*>("stbPesquisaVendas");
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->Panels(2).Text(), "Vermelho - Pedido com Saldo Aberto");
+}
+
+// The sales-order situations fill "Situação"; the choice filters and, under UGCOLORIRSITUACAO, colours.
+TEST_F(PesquisaVendas, SituacaoFiltraEColore)
+{
+    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASID, ASCOR) values (4, 'Separando', 'F', '$0000FF00')");
+    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASID) values (5, 'Cliente bloqueado', 'L')");
+    Pedido("00001");
+    Pedido("00002");
+    Executa("update AVEC8501 set ASCODIGO = 4 where NUMERO_PEDIDO = '00002'");
+    Empresa("UGCOLORIRSITUACAO = 'S'");
+    TfmPesquisaVendas p;
+    p.show();
+    auto* situacao = p.findChild<QComboBox*>("cbSituacao");
+    ASSERT_NE(situacao, nullptr);
+    ASSERT_EQ(situacao->count(), 2);   // the empty choice and the sales-order one
+    EXPECT_EQ(situacao->itemText(1), "Separando");
+    CriterioPesquisaVendas c;
+    c.situacao = 4;
+    p.DefineCriterio(c);
+    p.bbOkClick();
+    EXPECT_EQ(Linhas(p.Consulta(), "NUMERO_PEDIDO", "ASCODIGO"), QStringList{"00002/4"});
+    ui::CellStyle e;
+    p.Grade().OnCellColor(0, p.Grade().Columns(0), e);
+    EXPECT_EQ(e.Background, QColor(0, 255, 0));
+    EXPECT_EQ(e.Foreground, QColor(Qt::black));
+    p.close();
 }
 
 // ---------------------------------------------------------------- keys, the non-waiting use, the other commands
