@@ -587,8 +587,11 @@ void TfmPesquisaVendas::bbMostrarItensClick()
     const QString numero = PedidoAtual();
     try {
         SQLPesquisaVendas s;
-        s.sql = "select it.*, prod.DESCRICAO from AVEC85IT it left join ACEC1101 prod on prod.CODIGO = it.CODIGO "
-                "where it.numero_pedido = ? order by it.COD";
+        // the balance columns too, so that the item preview can total them
+        s.sql = "select it.*, prod.DESCRICAO, coalesce(it.VEITENTREGATOTAL, 0) - coalesce(it.VEITENTREGAQUANTIDADE, 0) "
+                "as VEITENTREGASALDO, (coalesce(it.VEITENTREGATOTAL, 0) - coalesce(it.VEITENTREGAQUANTIDADE, 0)) * "
+                "it.VALOR * (1 - coalesce(it.DESCONTO, 0) / 100) as VEITENTREGASALDOVALOR from AVEC85IT it left join "
+                "ACEC1101 prod on prod.CODIGO = it.CODIGO where it.numero_pedido = ? order by it.COD";
         s.valores << numero;
         AbreResultado(quAux, s, "AVEC85IT", "it");
     } catch (const db::EAbort&) {

@@ -9,6 +9,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StatusPanels.h"
+#include "platform/report/Report.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uVendas.h"
@@ -373,6 +375,40 @@ TEST_F(PesquisaVendas, SituacaoFiltraEColore)
     EXPECT_EQ(e.Background, QColor(0, 255, 0));
     EXPECT_EQ(e.Foreground, QColor(Qt::black));
     p.close();
+}
+
+// The preview of the item grid totals its value and open balance under the subtitle of the typed text.
+TEST_F(PesquisaVendas, VisualizaItensComTotaisESubtitulo)
+{
+    Pedido("00001");
+    Item("00001", 1, "P1", 3, 1);
+    TfmPesquisaVendas p;
+    CriterioPesquisaVendas c;
+    c.texto = "ana";
+    p.DefineCriterio(c);
+    p.PesquisarPorItem();
+    ASSERT_EQ(p.Itens().RecordCount(), 1);
+    QStringList vistos;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(w); v && v->isVisible()) {
+                report::Report& r = v->Relatorio();
+                for (const char* nome : {"qrlaSubTitulo", "QRExpr5", "QRExpr8"})
+                    if (report::ReportObject* o = r.FindObject(nome))
+                        vistos << o->Text;
+                v->close();
+            }
+    });
+    vigia.start();
+    p.miVisualizarClick();
+    vigia.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(vistos.size(), 3) << vistos.join(" / ").toStdString();
+    EXPECT_EQ(vistos[0], "Cliente: ana");
+    EXPECT_TRUE(vistos[1].contains("TOTAL_UNIT")) << vistos[1].toStdString();
+    EXPECT_TRUE(vistos[2].contains("VEITENTREGASALDOVALOR")) << vistos[2].toStdString();
 }
 
 // ---------------------------------------------------------------- keys, the non-waiting use, the other commands
