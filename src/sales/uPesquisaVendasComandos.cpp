@@ -8,6 +8,7 @@
 #include "sales/uVendasEstoque.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
@@ -224,18 +225,36 @@ void TfmPesquisaVendas::miImportarItemClick()
     item.Post();
     const QString pedido = v.quVenda.FieldByName("NUMERO_PEDIDO").AsString();
     const int novo = item.FieldByName("COD").AsInteger();
-    if (bItemNaoEntregue) {
+    // the item's rules commit its post: a failure of the source's balance or of the measures takes the new item
+    // back out, so that the source never stays open for an item already imported
+    if (!Dm().IBTransaction1.InTransaction())
+        Dm().IBTransaction1.StartTransaction();
+    vendas::Executa(Dm(), "savepoint SP_IMPORTA_ITEM");
+    try {
+        if (bItemNaoEntregue)
+            vendas::Executa(Dm(),
+                            "update AVEC85IT set VEITENTREGAQUANTIDADE = coalesce(VEITENTREGAQUANTIDADE, 0) + ? where "
+                            "NUMERO_PEDIDO = ? and COD = ?",
+                            {quantidade, origem, sequencia});
         vendas::Executa(Dm(),
-                        "update AVEC85IT set VEITENTREGAQUANTIDADE = coalesce(VEITENTREGAQUANTIDADE, 0) + ? where "
-                        "NUMERO_PEDIDO = ? and COD = ?",
-                        {quantidade, origem, sequencia});
+                        "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
+                        "VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
+                        "VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
+                        {pedido, novo, pedido, novo, origem, produto, sequencia});
         Dm().IBTransaction1.CommitRetaining();
+    } catch (...) {
+        try {
+            vendas::Executa(Dm(), "rollback to savepoint SP_IMPORTA_ITEM");
+            vendas::Executa(Dm(), "delete from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?", {pedido, novo});
+            vendas::Executa(Dm(), "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {pedido, novo});
+            Dm().IBTransaction1.CommitRetaining();
+            item.Close();
+            item.Open();
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("TfmPesquisaVendas.miImportarItemClick", e, pedido);
+        }
+        throw;
     }
-    vendas::Executa(Dm(),
-                    "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
-                    "VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
-                    "VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
-                    {pedido, novo, pedido, novo, origem, produto, sequencia});
     SalvaPedidoCorrente();
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }

@@ -261,6 +261,37 @@ TEST_F(PesquisaVendas, ImportaItemNaoEntregueDoMenuDoPedido)
               "1:234,2:567");
 }
 
+// A source whose balance cannot be written (here a trigger refuses it) keeps the import out of the order.
+TEST_F(PesquisaVendas, ImportaItemSemGravarSaldoNaoFicaNoPedido)
+{
+    Pedido("00001");
+    Pedido("00002");
+    Item("00001", 1, "P1", 3, 0);
+    Executa("insert into ACEC1401 (CODIGO) values ('001')");
+    Executa("create exception E_SALDO_TRAVADO 'saldo travado'");
+    Executa("create trigger TR_SALDO_TRAVADO for AVEC85IT before update as begin if (new.NUMERO_PEDIDO = '00001' "
+            "and new.VEITENTREGAQUANTIDADE <> old.VEITENTREGAQUANTIDADE) then exception E_SALDO_TRAVADO; end");
+    errosEsperados = 1;
+    AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
+    ASSERT_NE(fmVendas, nullptr);
+    Vendas().CarregaPedidoVenda("00002");
+    bool abriu = false;
+    QTimer::singleShot(0, [&] {
+        if (!fmPesquisaVendas)
+            return;
+        abriu = true;
+        tela->AnswerNumber(2);
+        ui::Guard([&] { fmPesquisaVendas->miImportarItemClick(); });
+        fmPesquisaVendas->SetModalResult(ui::mrCancel);
+    });
+    SelecionaVendaItemNaoEntregue("00001", "Ana Lima");
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = '00002'").toInt(), 0);
+    EXPECT_EQ(Vendas().quVendaItem.RecordCount(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select VEITENTREGAQUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00001'").toDouble(), 0);
+    EXPECT_NE(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
 TEST_F(PesquisaVendas, ItemNaoEntregueSemClienteRecusa)
 {
     AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
