@@ -379,6 +379,9 @@ TEST_F(PesquisaVendas, GradeColoreEPoeLegenda)
     auto* barra = p.findChild<ui::StatusPanels*>("stbPesquisaVendas");
     ASSERT_NE(barra, nullptr);
     EXPECT_EQ(barra->Panels(2).Text(), "Vermelho - Pedido com Saldo Aberto");
+    p.show();
+    QCoreApplication::processEvents();
+    p.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-pesquisa-vendas.png");   // for a person to look at
 }
 
 // The sales-order situations fill "Situação"; the choice filters and, under UGCOLORIRSITUACAO, colours.
