@@ -292,6 +292,33 @@ TEST_F(PesquisaVendas, ImportaItemSemGravarSaldoNaoFicaNoPedido)
     EXPECT_NE(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 
+// Outside the undelivered use no quantity is asked: the item comes whole and its source is left as it was.
+TEST_F(PesquisaVendas, ImportaItemDaPesquisaPorItemInteiro)
+{
+    Pedido("00001");
+    Pedido("00002");
+    Item("00001", 1, "P1", 3, 1);
+    Executa("insert into ACEC1401 (CODIGO) values ('001')");
+    AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
+    ASSERT_NE(fmVendas, nullptr);
+    Vendas().CarregaPedidoVenda("00002");
+    TfmPesquisaVendas p;
+    CriterioPesquisaVendas c;
+    c.campo = 0;
+    c.modo = 3;
+    c.texto = "00001";
+    p.DefineCriterio(c);
+    p.PesquisarPorItem();
+    ASSERT_EQ(p.Itens().RecordCount(), 1);
+    p.miImportarItemClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select cast(QUANTIDADE as integer) || '/' || cast(VEITENTREGAQUANTIDADE as integer) || '/' || "
+                    "VEPEDIDOORIGEM from AVEC85IT where NUMERO_PEDIDO = '00002'")
+                  .toString(),
+              "3/1/00001");
+    EXPECT_DOUBLE_EQ(Valor("select VEITENTREGAQUANTIDADE from AVEC85IT where NUMERO_PEDIDO = '00001'").toDouble(), 1);
+}
+
 TEST_F(PesquisaVendas, ItemNaoEntregueSemClienteRecusa)
 {
     AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido Vendas && Orçamento");
