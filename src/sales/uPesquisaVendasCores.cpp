@@ -8,37 +8,37 @@
 
 namespace {
 
-using Linha = LinhaCorPesquisaVendas;
-using Opcoes = OpcoesCorPesquisaVendas;
+using LinhaCor = LinhaCorPesquisaVendas;
+using OpcoesCor = OpcoesCorPesquisaVendas;
 
-bool NaoImpresso(const Linha& l) { return l.impresso.trimmed().isEmpty(); }
+bool PedidoNaoImpresso(const LinhaCor& l) { return l.impresso.trimmed().isEmpty(); }
 
 // A rule: when it applies, its colours (the second pair under the colour scheme "O"); an invalid colour leaves
 // the grid's own, and a rule without colours ends the search leaving them so.
 struct RegraCor {
-    bool (*aplica)(const Linha&, const Opcoes&);
+    bool (*aplica)(const LinhaCor&, const OpcoesCor&);
     QColor fundo, texto, fundoO, textoO;
 };
 
-const QColor semCor;
-const QColor cinza(226, 226, 226), azul(202, 228, 255), amarelo(255, 255, 168), rosa(255, 223, 223),
-    salmao(255, 234, 213), laranja(255, 128, 0);
+const QColor corNenhuma;
+const QColor corCinza(226, 226, 226), corAzul(202, 228, 255), corAmarelo(255, 255, 168), corRosa(255, 223, 223),
+    corSalmao(255, 234, 213), corLaranja(255, 128, 0);
 
 // The first that applies to an order that is not cancelled.
-const RegraCor regras[] = {
-    {[](const Linha& l, const Opcoes& o) { return o.parcial && l.saldo > 0 && (l.impresso == "S" || o.especifico34); },
-     Qt::red, Qt::white, laranja, Qt::black},
-    {[](const Linha& l, const Opcoes& o) { return o.aplicacaoE && l.impresso == "P"; }, Qt::red, Qt::white, Qt::red,
+const RegraCor regrasCor[] = {
+    {[](const LinhaCor& l, const OpcoesCor& o) { return o.parcial && l.saldo > 0 && (l.impresso == "S" || o.especifico34); },
+     Qt::red, Qt::white, corLaranja, Qt::black},
+    {[](const LinhaCor& l, const OpcoesCor& o) { return o.aplicacaoE && l.impresso == "P"; }, Qt::red, Qt::white, Qt::red,
      Qt::white},
-    {[](const Linha& l, const Opcoes&) { return l.producao > 0 && NaoImpresso(l); }, salmao, semCor, salmao, semCor},
-    {[](const Linha& l, const Opcoes&) { return l.operacao.trimmed() == "00000"; }, rosa, semCor, rosa, semCor},
-    {[](const Linha& l, const Opcoes&) {
+    {[](const LinhaCor& l, const OpcoesCor&) { return l.producao > 0 && PedidoNaoImpresso(l); }, corSalmao, corNenhuma, corSalmao, corNenhuma},
+    {[](const LinhaCor& l, const OpcoesCor&) { return l.operacao.trimmed() == "00000"; }, corRosa, corNenhuma, corRosa, corNenhuma},
+    {[](const LinhaCor& l, const OpcoesCor&) {
          return l.impresso == "S" && l.serie.trimmed().toUpper() == "F" && !l.documento.trimmed().isEmpty();
      },
-     amarelo, semCor, amarelo, semCor},
-    {[](const Linha& l, const Opcoes&) { return l.impresso == "N"; }, azul, semCor, Qt::green, Qt::white},
-    {[](const Linha& l, const Opcoes&) { return l.situacao > 0; }, semCor, semCor, semCor, semCor},
-    {[](const Linha& l, const Opcoes&) { return NaoImpresso(l); }, cinza, semCor, QColor(128, 0, 128), Qt::white},
+     corAmarelo, corNenhuma, corAmarelo, corNenhuma},
+    {[](const LinhaCor& l, const OpcoesCor&) { return l.impresso == "N"; }, corAzul, corNenhuma, Qt::green, Qt::white},
+    {[](const LinhaCor& l, const OpcoesCor&) { return l.situacao > 0; }, corNenhuma, corNenhuma, corNenhuma, corNenhuma},
+    {[](const LinhaCor& l, const OpcoesCor&) { return PedidoNaoImpresso(l); }, corCinza, corNenhuma, QColor(128, 0, 128), Qt::white},
 };
 
 } // namespace
@@ -69,12 +69,12 @@ void CorPedidoPesquisa(const LinhaCorPesquisaVendas& l, const OpcoesCorPesquisaV
         estilo.Foreground = Qt::white;
     } else {
         const bool esquemaO = o.esquema == "O";
-        for (const RegraCor& r : regras)
+        for (const RegraCor& r : regrasCor)
             if (r.aplica(l, o)) {
                 estilo.Background = esquemaO ? r.fundoO : r.fundo;
                 estilo.Foreground = esquemaO ? r.textoO : r.texto;
                 // a merged order keeps the active-caption colour under "O"
-                if (esquemaO && &r == &regras[std::size(regras) - 1] && !l.destino.trimmed().isEmpty())
+                if (esquemaO && &r == &regrasCor[std::size(regrasCor) - 1] && !l.destino.trimmed().isEmpty())
                     estilo.Background = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
                 break;
             }

@@ -36,7 +36,7 @@ struct ColunaItens {
     const char* texto;
     bool soPrincipal;
 };
-const ColunaItens colunasItens[] = {
+const ColunaItens colunasItensImpressao[] = {
     {"prod.descricao, prod.prdescricaocomercial, prod.unidade_medida, prod.outro_codigo", false},
     {"prod.com_fab_s_fs as origem, prod.cod_emb_colecao, prod.complemento_desc as complemento", false},
     {"prod.prposicionamento, prod.qtde_producao as reservado", false},
@@ -450,7 +450,7 @@ QString TqrVendasImpressaoPersonalizada::SQLItens(const QString& pedido, const Q
 {
     const bool principal = variante_ == Variante::Principal;
     QStringList colunas{"it.*"};
-    for (const ColunaItens& c : colunasItens)
+    for (const ColunaItens& c : colunasItensImpressao)
         if (principal || !c.soPrincipal)
             colunas << QString::fromLatin1(c.texto);
     QStringList sql{"select " + colunas.join(",\n  ")};
