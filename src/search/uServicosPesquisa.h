@@ -121,6 +121,10 @@ struct TServicosPesquisa {
     std::function<void(const QString& cliente, int contato)> CarregaRelacaoRamos;
     // Reopens quAgenda on the entries of a kind letter, narrowed by salesperson and date when given.
     std::function<void(const QString& vendedor, const QString& tipo, const QString& data)> CarregaAgenda;
+    // Reopens quAniversariante on the personal contacts of one owner (partner code, link category) and
+    // quContato on the business contacts of a partner code and origin ("C" also the rows without origin).
+    std::function<void(const QString& codigo, const QString& categoria)> CarregaContatoEmpresa;
+    std::function<void(const QString& codigo, const QString& origem)> CarregaContato;
 
     // ---- the remark editor (field, key, origin, number, then the three trailing arguments)
     std::function<void(const QString& campo, const QString& chave, const QString& origem, int numero, bool, int,

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,21 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
          "Aplicações do Produto Código: P1", {"pnDescricao Tipo 200", "enDescricao Modelo 200"}, {""}, true},
         {"MostrarCBQ", [] { MostrarCBQ("P1"); }, "tpdCBQ", "Código de Barras X Quantidades",
          {"CBQEAN Código de Barras (EAN) 130", "CBQQUANTIDADE Quantidade 70"}, {""}, false},
+        {"AbreContato", [] { AbreContato("C", "00001", nullptr, true, false); }, "tpdAbreContato",
+         "Cadastro de Contatos",
+         {"anNome  200", "anTelefone  70", "anRamal Ramal 100", "anEmail Email 150", "ANFUNCAO Cargo/Função 100",
+          "ANFUNCAO Função 100 oculta", "ANDATA Nasc./Aniversário 110", "FOCODIGO Vendedor 50 botao",
+          "FNOME Nome 200", "anPeriodo Periodicidade 70", "anObservacao Observação 200 botao", "anCPF CPF 110",
+          "anSETOR Setor 200", "ancelular  70", "raCodigo Ramo 70 botao", "-1 oculta",
+          "ANTIPO Tipo 200 [F - Funcionário,C - Comprador,P - Pessoal,G - Gerência,D - Direção,E - Empresa,"
+          "S - Sócio,O - Outros,V - Vendedor,N - Financeiro,L - Local de Entrega,W - Newsletter,"
+          "R - Retirada de Equipamentos,1 - Local de Cobrança]"},
+         {""}, false},
+        {"AbreContatoNegocio", [] { AbreContatoNegocio("C", "00001", nullptr, true); }, "tpdAbreContatoNegocio",
+         "Cadastro de Contatos de Negócio",
+         {"DATA_VISITA Data 70", "HORA_VISITA Hora 70", "RESUMIDA Assunto 300 botao", "CTUSUARIO Usuário 100 leitura",
+          "OBSERVACAO Observação 300 botao", "-1 oculta"},
+         {""}, false},
         {"MostraClientesXTabelasVencimento", [] { MostraClientesXTabelasVencimento("CT", "00001", "C"); },
          "tpdClientesXTabelasVencimento", "Cliente X Tabela de Vencimento",
          {"TVCODIGO Código da Tabela 90 botao", "DESCRICAO Desc. Tabela 350 leitura"}, {""}, false},
@@ -200,6 +216,16 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
     });
     SelecionaClienteVinculado("00001", s);
     EXPECT_EQ(largura, 580);
+    for (const auto& abre : std::vector<std::function<void()>>{[] { AbreContato("C", "00001", nullptr, true, false); },
+                                                               [] { AbreContatoNegocio("C", "00001", nullptr, true); }}) {
+        r.Depois([&](QWidget* w) {
+            largura = static_cast<TfmPesquisa*>(w)->width();
+            w->close();
+        });
+        largura = 0;
+        abre();
+        EXPECT_EQ(largura, 700);
+    }
 }
 
 // ---------------------------------------------------------------- product information lists
