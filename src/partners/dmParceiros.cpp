@@ -188,6 +188,7 @@ TdmParceiros::~TdmParceiros()
         ServicosPesquisa().CarregaAgenda = nullptr;
         ServicosPesquisa().CarregaContatoEmpresa = nullptr;
         ServicosPesquisa().CarregaContato = nullptr;
+        ServicosPesquisa().ClienteListaFaixaCadastrada = nullptr;
         ServicosPesquisa().CarregaClientesTabelasVencimento = nullptr;
         ServicosPesquisa().CarregaRelacaoRamos = nullptr;
         ServicosPesquisa().CarregaTransportadoradaCidade = nullptr;
@@ -287,6 +288,7 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
         ServicosPesquisa().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
         ServicosPesquisa().CarregaContatoEmpresa = [this](const QString& c, const QString& k) { CarregaContatoEmpresa(c, k); };
         ServicosPesquisa().CarregaContato = [this](const QString& c, const QString& o) { CarregaContato(c, o); };
+        ServicosPesquisa().ClienteListaFaixaCadastrada = [this] { return ClienteListaFaixaCadastrada(); };
         ServicosPesquisa().CarregaAgenda = [this](const QString& v, const QString& t, const QString& d) {
             CarregaAgenda(v, t, d);
         };

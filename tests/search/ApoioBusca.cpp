@@ -202,7 +202,9 @@ QString Modelo()
                                     // the owner's name and address the personal contacts join
                                     {"AUGC0501", "FENDERECO VARCHAR(60)"}, {"AUGC0501", "FBAIRRO VARCHAR(30)"},
                                     {"AUGC0501", "FUF VARCHAR(2)"}, {"AUGC0501", "FCEP VARCHAR(10)"},
-                                    {"AUGC0301", "CEP VARCHAR(10)"}};
+                                    {"AUGC0301", "CEP VARCHAR(10)"},
+                                    // the group discounts the customer prices join
+                                    {"ACEC1201", "DESCONTO DOUBLE PRECISION"}};
         colunas.insert(colunas.end(), fixas.begin(), fixas.end());
         // the due-date table's columns the customer links read through their join
         for (const parceiros::CampoDef& c : parceiros::CamposCliTab())
