@@ -5,6 +5,7 @@
 #include "partners/uFornecedorImpressao.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
+#include "auxiliary/uDmOut.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
@@ -28,6 +29,7 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
+#include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
@@ -63,6 +65,17 @@ const bool janelasFornecedorRegistradas = [] {
     RegistrarJanelaTeste("TfmFornecedorSimplificado", fmFornecedorSimplificado);
     return true;
 }();
+
+// The seller's commissions by product group, in the grid of the "Vendedor x Grupo" tab.
+void ListaVendedoresGrupo(ui::DBGrid& grade, const QString& vendedor)
+{
+    db::Query* q = RetornaOutQuery("quProdVend");
+    if (!q || !dmOut)
+        return;
+    if (grade.DataSet() != q)
+        grade.SetDataSet(q);
+    dmOut->CarregaVendedorProduto(QString(), vendedor);
+}
 
 const char* const nomesJanela[] = {"fmFornecedor", "fmFornecedorSimplificado"};
 
@@ -136,6 +149,11 @@ const std::pair<const char*, const char*> legendasMenuForn[] = {
 QString ParamForn(const QString& campo) { return parceiros::ParamJanela(campo); }
 
 db::Query& Prestador() { return dmParceiros->quPrestador; }
+QString CodigoPrestador()
+{
+    const db::Query& q = Prestador();
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("FCOD").AsString() : QString();
+}
 
 void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
@@ -282,6 +300,10 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     });
     const bool porGrupo = ParamForn("PVCONTACOMISSAO") == "Q";
     ui_->pcFornecedor->setTabVisible(ui_->pcFornecedor->indexOf(ui_->tsVendedorGrupo), porGrupo);
+    if (porGrupo) {
+        SalvarConfiguracaoDBGridComNome(*ui_->dbgdVendedorGrupo, true, "dbgdVendedorGrupo");
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
+    }
     PrimeiraAba();
 }
 
@@ -384,8 +406,7 @@ void TfmFornecedorCadastro::LigaBotoes()
             MostrarJanelaIndisponivel("Previsão do Fluxo de Caixa");
     });
     ui::OnClick(ui_->sbProdutosFornecidos, this, [] {
-        Log("[TfmFornecedor]", "MontarProdutoFornecedor ausente");
-        MostrarJanelaIndisponivel("Produtos Fornecidos");
+        MontarProdutoFornecedor(false, nullptr, QString(), Prestador().FieldByName("FCOD").AsString());
     });
     ui::OnClick(ui_->sbUltimasCompras, this, [] {
         db::Query& q = Prestador();
@@ -422,9 +443,7 @@ void TfmFornecedorCadastro::LigaBotoes()
     clique(ui_->laContato, [this] {
         db::Query& q = Prestador();
         const QString tipo = q.FieldByName("FTIPO").AsString() == "I" ? "FI" : "F";
-        dmParceiros->CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL(tipo) +
-                                                         " and ANVINCULOCODIGO = " +
-                                                         StrToSQL(q.FieldByName("FCOD").AsString()));
+        AbreContato(tipo, q.FieldByName("FCOD").AsString(), nullptr, true, false);
         pcFornecedorChange();
     });
     clique(ui_->laSaldoFlex, [this] { laSaldoFlexDblClick(); }, true);
@@ -484,6 +503,19 @@ void TfmFornecedorCadastro::LigaBotoes()
         l.FieldByName(tipo ? "PNCODIGO" : "ENCODIGO").SetAsString(codigo.trimmed());
         l.FieldByName(tipo ? "PNDESCRICAO" : "ENDESCRICAO").SetAsString(descricao.trimmed());
     };
+    // the seller's group: the group search, written with the seller
+    ui_->dbgdVendedorGrupo->OnEditButtonClick = [this](ui::GridColumn&) {
+        db::DataSet* q = ui_->dbgdVendedorGrupo->DataSet();
+        if (!q || !q->Active())
+            return;
+        if (q->State() == db::DataSetState::dsBrowse)
+            q->Edit();
+        QString codigo, r2, r3;
+        if (!SelecionaPesquisaGeral(tpGrupo, codigo, r2, r3, "CODIGO"))
+            return;
+        q->FieldByName("GRCODIGO").SetAsString(codigo);
+        q->FieldByName("FOCODIGO").SetAsString(CodigoPrestador());
+    };
     ui_->dbgdFornecedorContatoNegocio->OnEditButtonClick = [this](ui::GridColumn& c) {
         dbgdFornecedorContatoNegocioEditButtonClick(c.FieldName);
     };
@@ -492,7 +524,8 @@ void TfmFornecedorCadastro::LigaBotoes()
     };
     for (const auto& [grade, layout] : {std::pair{ui_->dbgdFornecedorContatoNegocio, "dbgdFornecedorContatoNegocio"},
                                         {ui_->dbgdFornecedorContatoPessoal, "dbgdFornecedorContatoPessoal"},
-                                        {ui_->dbgdRotaVendedor, "dbgdRotaVendedor"}})
+                                        {ui_->dbgdRotaVendedor, "dbgdRotaVendedor"},
+                                        {ui_->dbgdVendedorGrupo, "dbgdVendedorGrupo"}})
         grade->OnTitleClick = [grade = grade, layout = QString(layout)](ui::GridColumn& coluna) {
             if (layout == "dbgdFornecedorContatoPessoal" && coluna.FieldName.compare("ANTIPO", Qt::CaseInsensitive) == 0 &&
                 MostraPergunta("Deseja cadastrar um novo tipo?", {"Sim", "Não"}) == "Sim")
@@ -560,6 +593,8 @@ void TfmFornecedorCadastro::FormActivate()
                                    RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO"));
     pcFornecedorChange();
     dsPrestadorDataChange();
+    if (ParamForn("PVCONTACOMISSAO") == "Q")
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
 }
 
 void TfmFornecedorCadastro::FormDeactivate()
