@@ -422,6 +422,34 @@ TEST_F(JanelasGrade, VolumesDoDocumentoSoGuardamALinhaDigitada)
 }
 
 // The referenced documents: one column per visible field, the key hidden, the type and state pick lists.
+// The same on the fiscal documents' own volume rows and loader: only the document's rows, the next number.
+TEST_F(JanelasGrade, VolumesDoDocumentoPeloCarregadorDosDocumentos)
+{
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO, VLESPECIE) "
+                        "values (%1, '01', '510', '00001', '1', '000123', 'CX')")
+                    .arg(i));
+    Executa("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO) "
+            "values (4, '02', '510', '00001', '1', '000123')");
+    db::DataSet* v = DataSetPesquisa("quVolumeMov");
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(ServicosPesquisa().CarregarVolumesDocumento);
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        db::DataSet* ds = static_cast<TfmPesquisa*>(w)->DataSet();
+        linhas = ds->RecordCount();
+        ds->FieldByName("VLESPECIE").SetAsString("PALETE");
+        w->close();
+    });
+    SelecionaVolumesNF(*v, "000123", "01", "1", "510", "00001");
+    EXPECT_EQ(linhas, 4) << "the three rows of the branch and the new one";
+    EXPECT_EQ(Linhas("select VLCODIGO || MEDOCUMENTO || MELOCAL || MESERIE || OFCODIGO || CLCODIGO from ACEM14VL "
+                     "where VLESPECIE = 'PALETE'"),
+              QStringList{"500012301151000001"});
+}
+
 TEST_F(JanelasGrade, DocumentosReferenciadosComAsListasDoTipoEDoEstado)
 {
     ui::ScriptedInteraction it;
