@@ -12,6 +12,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "search/uPesquisaProdutos.h"
 #include "search/uAutorizacao.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
@@ -191,9 +192,11 @@ void BloquearPermissaoPopup() { BloquearPermissaoUsuarioComum(); }
 
 void MostrarFaixas(TfmPesquisaProdutos& f)
 {
-    // the price bands of a product (SelecionaProdutoFaixaPreco) belong to the search rules of another round
-    Log("[TfmPesquisaProdutos.MostrarFaixas]", "SelecionaProdutoFaixaPreco ausente: " + CodigoCorrente(f));
-    MostrarJanelaIndisponivel("Mostrar Faixas");
+    // every band of the product, for no customer; what was picked is only looked at here
+    double preco = 0, comissao = 0;
+    QString observacao;
+    int faixa = 0;
+    SelecionaProdutoFaixaPreco(CodigoCorrente(f), QString(), -1, preco, comissao, observacao, faixa);
 }
 
 void VisualizarImagem(TfmPesquisaProdutos& f)
