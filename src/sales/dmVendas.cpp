@@ -216,6 +216,7 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPesquisa().CarregaTabelaVencimentoDF = nullptr;
+    ServicosPesquisa().VerificaRestricaoVendedor = nullptr;
     DesligaServicosUniao();
     DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
@@ -361,6 +362,11 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
     ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
+    // the customer search narrowed to the logged seller's customers, as the order rules restrict them
+    ServicosPesquisa().VerificaRestricaoVendedor = [this](const QString& campoVendedor, const QString&) {
+        const QString condicao = RestricaoVendedor(campoVendedor);
+        return condicao.isEmpty() ? QStringList() : QStringList{condicao};
+    };
     LigaServicosUniao();
     LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)
