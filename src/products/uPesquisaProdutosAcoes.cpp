@@ -268,7 +268,12 @@ const std::vector<ItemPopup>& ItensPopup()
         {"miProdutoAlternativo", "Mostrar Produto Alternativo",
          [](TfmPesquisaProdutos& f) { f.MostrarProdutoAlternativo(); }},
         {"miMostrarPrecos", "Mostrar Preços",
-         [](TfmPesquisaProdutos& f) { MostrarJanelaIndisponivel("Mostrar Preços"); (void)f; }},
+         [](TfmPesquisaProdutos& f) {
+             // shown read only: the search only looks at the prices
+             QString descricao, unidade;
+             double valor = 0, quantidade = 0, desconto = 0, comissao = 0;
+             SelecionaProdutoQuantidade(CodigoCorrente(f), descricao, valor, quantidade, desconto, comissao, true, unidade);
+         }},
         {"miCamposDraveCreator", "Mostrar Campos DraveCreator",
          [](TfmPesquisaProdutos& f) {
              const QString codigo = CodigoCorrente(f);
@@ -280,10 +285,10 @@ const std::vector<ItemPopup>& ItensPopup()
              if (Param("PRGRADE") == "M")
                  Sibling("Mor3Prd70", "ShowJanelaPrd", {"FmProdutoArvoreInsUp;Estoque;" + CodigoCorrente(f)});
              else
-                 MostrarJanelaIndisponivel("Mostrar &Grade");
+                 MostrarGradeJanela(CodigoCorrente(f));
          }},
         {"miMostrarAplicacao", "Mostrar Aplicação",
-         [](TfmPesquisaProdutos&) { MostrarJanelaIndisponivel("Mostrar Aplicação"); }},
+         [](TfmPesquisaProdutos& f) { MostrarProdutoAplicacao(CodigoCorrente(f)); }},
         {"miQuantidadeConsignada", "Quantidade Consignada (Ctrl+G)",
          [](TfmPesquisaProdutos& f) { f.QuantidadeConsignada(); }},
         {"miAtivarProduto", "Ativar Produto (Ctrl+A)", [](TfmPesquisaProdutos& f) { f.AtivarProduto(); }},
