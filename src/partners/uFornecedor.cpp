@@ -672,8 +672,7 @@ void TfmFornecedorCadastro::pcFornecedorChange()
         p.CarregaRotaVendedor(codigo);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdRotaVendedor, true, "dbgdRotaVendedor");
     } else if (aba == ui_->tsContatoPessoal) {
-        p.CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL("F") + " and ANVINCULOCODIGO = " +
-                                             StrToSQL(codigo.isEmpty() ? QString(5, ' ') : codigo));
+        AbreContato("F", codigo.isEmpty() ? QString(5, ' ') : codigo, ui_->dbgdFornecedorContatoPessoal, false, false);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoPessoal, true, "dbgdFornecedorContatoPessoal");
         BotoesReticencias(*ui_->dbgdFornecedorContatoPessoal, {"FOCODIGO", "RACODIGO"});
     } else if (aba == ui_->tsLinha) {

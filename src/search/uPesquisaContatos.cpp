@@ -325,7 +325,8 @@ QString ContatosPessoais(const QString& categoria, const QString& codigo, ui::DB
 {
     const char* rotina = selecao ? "[AbreContatoSelecao]" : "[AbreContato]";
     TraceScope t(rotina);
-    if (codigo.trimmed().isEmpty())
+    // only an empty code: the partner register passes five blanks for a partner not saved yet
+    if (codigo.isEmpty())
         MostraErro("Código inválido");
     db::DataSet* contatos = DataSetPesquisa("quAniversariante");
     if (!contatos || !ServicosPesquisa().CarregaContatoEmpresa) {

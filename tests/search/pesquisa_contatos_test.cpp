@@ -150,12 +150,17 @@ TEST_F(ContatosGrade, CodigoVazioRecusado)
 {
     ui::ScriptedInteraction it;
     Roteiro r;
-    for (const auto& abre : std::vector<std::function<void()>>{[] { AbreContato("C", " ", nullptr, true, false); },
+    for (const auto& abre : std::vector<std::function<void()>>{[] { AbreContato("C", "", nullptr, true, false); },
                                                                [] { AbreContatoSelecao("C", "", nullptr, true, true); }}) {
         EXPECT_THROW(abre(), db::EAbort);
         EXPECT_EQ(it.LastMessage(), QString::fromUtf8("Código inválido"));
     }
     EXPECT_TRUE(r.Vistos().isEmpty()) << "no window";
+    // five blanks (a partner not saved yet) list nothing, without the refusal
+    ui::DBGrid grade(&Contatos());
+    EXPECT_EQ(AbreContato("F", "     ", &grade, false, false), "");
+    EXPECT_TRUE(Contatos().Active());
+    EXPECT_TRUE(Contatos().IsEmpty());
 }
 
 // Set up for a grid of the caller's window: no window, the rows stay for that grid.
