@@ -74,7 +74,8 @@ void ListaVendedoresGrupo(ui::DBGrid& grade, const QString& vendedor)
         return;
     if (grade.DataSet() != q)
         grade.SetDataSet(q);
-    dmOut->CarregaVendedorProduto(QString(), vendedor);
+    // no partner: no rows (an empty seller would list every seller's)
+    dmOut->CarregaVendedorProduto(QString(), vendedor.trimmed().isEmpty() ? QString(5, ' ') : vendedor);
 }
 
 const char* const nomesJanela[] = {"fmFornecedor", "fmFornecedorSimplificado"};
@@ -675,6 +676,9 @@ void TfmFornecedorCadastro::pcFornecedorChange()
         AbreContato("F", codigo.isEmpty() ? QString(5, ' ') : codigo, ui_->dbgdFornecedorContatoPessoal, false, false);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoPessoal, true, "dbgdFornecedorContatoPessoal");
         BotoesReticencias(*ui_->dbgdFornecedorContatoPessoal, {"FOCODIGO", "RACODIGO"});
+    } else if (aba == ui_->tsVendedorGrupo) {
+        // the rows follow the partner after a navigation
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
     } else if (aba == ui_->tsLinha) {
         p.CarregaLinhaFornecedor(codigo, false);
     } else if (aba == ui_->tsDescendentes) {

@@ -139,6 +139,15 @@ TEST_F(GradesContato, VendedorPorGrupoListaAsComissoesDoVendedor)
     EXPECT_EQ(Valor("select PRFOCODIGO || '|' || FOCODIGO || '|' || GRCODIGO from ACEC11PRFO where GRCODIGO = '002' "
                     "and FOCODIGO = '00007'").toString(),
               "3|00007|002");
+    // another seller on the tab: its own rows
+    P().CarregaPrestador("00008");
+    Aba(f, "tsVendedorGrupo");
+    ASSERT_EQ(g.DataSet()->RecordCount(), 1);
+    EXPECT_EQ(g.DataSet()->FieldByName("FOCODIGO").AsString(), "00008");
+    // no partner: nothing, not every seller's rows
+    P().CarregaPrestador("99999");
+    f.pcFornecedorChange();
+    EXPECT_TRUE(g.DataSet()->IsEmpty());
 }
 
 // "Produtos Fornecidos" opens the register of the partner's products.
