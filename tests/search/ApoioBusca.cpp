@@ -7,6 +7,7 @@
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/produtos.h"
+#include "schema/catalogue/fiscal_documentos.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -212,7 +213,7 @@ QString Modelo()
                 textos.push_back((QString(c.nome) + " VARCHAR(20)").toLatin1());
                 colunas.push_back({"AFVT0101", textos.back().constData()});
             }
-        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS, &schema::AUGC03CLTV}, colunas,
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS, &schema::AUGC03CLTV, &schema::ACEM14MECO}, colunas,
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
                                     "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",

@@ -450,6 +450,32 @@ TEST_F(JanelasGrade, VolumesDoDocumentoPeloCarregadorDosDocumentos)
               QStringList{"500012301151000001"});
 }
 
+// The tickets of a fiscal document: the caller's query on the document's five keys.
+TEST_F(JanelasGrade, ComandasDoCupomPelasCincoChaves)
+{
+    Executa("insert into ACEM14MECO (MECOCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, OFCODIGO, CLCODIGO, MECOCOMANDA) "
+            "values (1, '000123', '1', '01', '510', '00001', 'MESA 4')");
+    Executa("insert into ACEM14MECO (MECOCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, OFCODIGO, CLCODIGO, MECOCOMANDA) "
+            "values (2, '000123', '1', '02', '510', '00001', 'OUTRA FILIAL')");
+    db::Query comandas(&dm->Database1, &dm->IBTransaction1, "quComandas");
+    comandas.SetSQLText("select * from ACEM14MECO where MEDOCUMENTO = :MEDOCUMENTO and MESERIE = :MESERIE and "
+                        "MELOCAL = :MELOCAL and OFCODIGO = :OFCODIGO and CLCODIGO = :CLCODIGO");
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList vistas;
+    QString titulo;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+            vistas << f->DataSet()->FieldByName("MECOCOMANDA").AsString();
+        w->close();
+    });
+    MontarCadastroComandasECF(comandas, "000123", "1", "01", "510", "00001");
+    EXPECT_EQ(titulo, "Entrada de Comandas do Cupom Fiscal -ECF");
+    EXPECT_EQ(vistas, QStringList{"MESA 4"});
+}
+
 TEST_F(JanelasGrade, DocumentosReferenciadosComAsListasDoTipoEDoEstado)
 {
     ui::ScriptedInteraction it;
