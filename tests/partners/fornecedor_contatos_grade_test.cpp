@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTabWidget>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include "search/uPesquisa.h"
@@ -174,6 +176,34 @@ TEST_F(GradesContato, ProdutosFornecidosAbreOsProdutosDoFornecedor)
     f.findChild<QToolButton*>("sbProdutosFornecidos")->click();
     EXPECT_EQ(titulo, "Produtos Fornecidos Por FORNECEDOR");
     EXPECT_EQ(linhas, 1);
+}
+
+// The "Contato" label opens the contact register of the partner; an international supplier's under "FI".
+TEST_F(GradesContato, ALegendaContatoAbreOCadastroDeContatos)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'IMPORTADOR', 'I')");
+    TfmFornecedorCadastro& f = Abre("00007");
+    QString titulo, categoria, codigo;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* janela = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        vigia.stop();
+        titulo = janela->windowTitle();
+        categoria = janela->VinculoCategoria;
+        codigo = janela->VinculoCodigo;
+        janela->close();
+    });
+    vigia.start();
+    auto* legenda = f.findChild<QLabel*>("laContato");
+    ASSERT_NE(legenda, nullptr);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(legenda, &solta);
+    EXPECT_EQ(titulo, "Cadastro de Contatos");
+    EXPECT_EQ(categoria, "FI");
+    EXPECT_EQ(codigo, "00007");
 }
 
 } // namespace
