@@ -122,6 +122,7 @@ TdmOut::TdmOut(TdmGlobal& dm)
       quComissaoIt(&dm.Database1, &dm.IBTransaction1, "quComissaoIt"),
       quInfo(&dm.Database1, &dm.IBTransaction1, "quInfo"), quInfoIt(&dm.Database1, &dm.IBTransaction1, "quInfoIt"),
       quVisita(&dm.Database1, &dm.IBTransaction1, "quVisita"),
+      quProdVend(&dm.Database1, &dm.IBTransaction1, "quProdVend"),
       dm_(dm)
 {
 }
@@ -153,6 +154,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     dm.RegistrarDataSet(quComissaoIt);
     LigaRequisicaoInformacao(dm);
     LigaVisita(dm);
+    LigaProdutoVendedor(dm);
 }
 
 void TdmOut::CarregaComissaoDesconto(int codigo)

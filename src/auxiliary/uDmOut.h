@@ -17,6 +17,8 @@ public:
     db::UpdateSQL usInfo, usInfoIt;
     db::Query quVisita;         // CADCOM rows of origin "V" (sellers' visits) with the customer's and seller's data
     db::UpdateSQL usVisita;
+    db::Query quProdVend;       // ACEC11PRFO, the sellers' commissions per product or group, with FNOME and DESCRICAOGRUPO
+    db::UpdateSQL usProdVend;
 
     // Reopens quComissaoIt on the bands of the rule.
     void CarregaComissaoDesconto(int codigo);
@@ -42,7 +44,15 @@ public:
     // every customer; vendedor receives the user's seller code.
     QString RestricaoVendedorUsuario(QString& vendedor);
 
+    // Reopens quProdVend on the commission rows of a product; of a product and a seller, each narrowing only
+    // when given.
+    void CarregaProdutoVendedor(const QString& produto);
+    void CarregaVendedorProduto(const QString& produto, const QString& vendedor);
+    void quProdVendNewRecord(db::DataSet& ds);
+    void quProdVendBeforePost(db::DataSet& ds);
+
 private:
+    void LigaProdutoVendedor(TdmGlobal& dm);
     void LigaRequisicaoInformacao(TdmGlobal& dm);
     void LigaVisita(TdmGlobal& dm);
     QString textoExclusaoInfo_, textoExclusaoInfoIt_;
@@ -53,3 +63,7 @@ extern TdmOut* dmOut;
 // The texts of the rule's codes, as the register shows them.
 QString ComissaoPagamentoValorTexto(const QString& codigo);   // "L" "Líquido", "S" "Sem Impostos 1º Parcela", else "Bruto"
 QString ComissaoVarTipoTexto(const QString& codigo);          // "Q", "V", "T", "M", "U", else "Desconto e Percentual"
+
+// The auxiliary module's query of that name, compared without regard to case; none: "Não foi possível
+// encontrar a query!" (no abort) and nullptr.
+db::Query* RetornaOutQuery(const QString& nome);

@@ -44,6 +44,7 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quOperacao(&dm.Database1, &dm.IBTransaction1, "quOperacao"),
       QuInsACEM1401(&dm.Database1, &dm.IBTransaction1, "QuInsACEM1401"),
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
+      quVolumeMov(&dm.Database1, &dm.IBTransaction1, "quVolumeMov"),
       dm_(dm)
 {
     fiscalAtual = this;
@@ -82,10 +83,12 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
-    for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto})
+    for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov})
         dm_.RemoverDataSet(*q);
-    if (fiscalAtual == this)
+    if (fiscalAtual == this) {
         fiscalAtual = nullptr;
+        DesligarServicosPesquisa();
+    }
 }
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)

@@ -49,6 +49,11 @@ public:
     db::Query quOperacao;       // "select Ope.* from afvc0901 Ope"
     db::Query QuInsACEM1401;    // the header insert of InseriDocumentoAcem1401
     db::UpdateSQL usMov, usMovItem, usOperacao;
+    // The transport volumes of a document (ACEM14VL); a new row takes the keys of the current quMov.
+    db::Query quVolumeMov;
+    db::UpdateSQL usVolumeMov;
+    void CarregarVolumesDocumento(const QString& sDocumento, const QString& sFilial, const QString& sSerie,
+                                  const QString& sOperacao, const QString& sCliente);
     bool bMovItemImpostoRatear = false;
     bool bMovItemColecaoAberta = false;
     bool bMovItemProdutoAlterado = false;
@@ -435,6 +440,9 @@ private:
                               const QStringList& chave);
     void PreparaOperacao();
     void PreparaNSProduto();
+    void PreparaVolumes(TdmGlobal& dm);
+    void LigarServicosPesquisa();
+    void DesligarServicosPesquisa();
     struct LoteValidade {
         QString numero;
         QVariant vencimento, fabricacao;

@@ -156,6 +156,8 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
     PreparaOperacao();
     PreparaNSProduto();
     dm.RegistrarDataSet(quNSProduto);
+    PreparaVolumes(dm);
+    LigarServicosPesquisa();
 }
 
 // The update objects take the table's own columns (the joined ones are read only); built at the first load.

@@ -186,6 +186,9 @@ TdmParceiros::~TdmParceiros()
         ServicosPrincipal().CarregaPrestador = nullptr;
         ServicosPesquisa().CarregaCliente = nullptr;
         ServicosPesquisa().CarregaAgenda = nullptr;
+        ServicosPesquisa().CarregaContatoEmpresa = nullptr;
+        ServicosPesquisa().CarregaContato = nullptr;
+        ServicosPesquisa().ClienteListaFaixaCadastrada = nullptr;
         ServicosPesquisa().CarregaClientesTabelasVencimento = nullptr;
         ServicosPesquisa().CarregaRelacaoRamos = nullptr;
         ServicosPesquisa().CarregaTransportadoradaCidade = nullptr;
@@ -283,6 +286,9 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
         ServicosPrincipal().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
         ServicosPrincipal().CarregaPrestador = [this](const QString& c) { CarregaPrestador(c); };
         ServicosPesquisa().CarregaCliente = [this](const QString& c) { CarregaCliente(c); };
+        ServicosPesquisa().CarregaContatoEmpresa = [this](const QString& c, const QString& k) { CarregaContatoEmpresa(c, k); };
+        ServicosPesquisa().CarregaContato = [this](const QString& c, const QString& o) { CarregaContato(c, o); };
+        ServicosPesquisa().ClienteListaFaixaCadastrada = [this] { return ClienteListaFaixaCadastrada(); };
         ServicosPesquisa().CarregaAgenda = [this](const QString& v, const QString& t, const QString& d) {
             CarregaAgenda(v, t, d);
         };
@@ -368,6 +374,21 @@ void TdmParceiros::CarregaAniversariantesDoMes(int mes, const QString& condicao)
         sql << condicao;
     sql << "order by an.andata, an.annome";
     Reabre(quAniversariante, sql);
+}
+
+void TdmParceiros::CarregaContatoEmpresa(const QString& codigo, const QString& categoria)
+{
+    TraceScope t("[TdmGlobal.CarregaContatoEmpresa]");
+    QStringList sql = quAniversariante.SQL.mid(0, quAniversariante.SQL.indexOf("from AUGC3701 an") + 4);
+    sql << "where an.ANVINCULOCATEGORIA = :CATEGORIA and an.ANVINCULOCODIGO = :CODIGO";
+    const QString aplicacao = dm_.ParamEmpresa("PRAPLICACAO").trimmed();
+    if (aplicacao == "C" || aplicacao == "E")
+        sql << "order by an.ANNOME";
+    quAniversariante.Close();
+    quAniversariante.SQL = sql;
+    quAniversariante.ParamByName("CATEGORIA").SetAsString(categoria);
+    quAniversariante.ParamByName("CODIGO").SetAsString(codigo);
+    quAniversariante.Open();
 }
 
 void TdmParceiros::CarregaVendedores(const QString& codigo, const QString& condicao, const QString& ordem)

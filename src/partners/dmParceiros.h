@@ -64,6 +64,9 @@ public:
     // Reopens quPrestador on the code (all partners when empty); a failure is a warning, nothing more.
     void CarregaPrestador(const QString& codigo);
     // Reopens quContato on the contacts of a code; origem "C", "F" or "O" sets the origin mode 0, 1 or 2.
+    // Reopens quAniversariante on the contacts of one owner (link code and category), by name under
+    // PRAPLICACAO "C" or "E".
+    void CarregaContatoEmpresa(const QString& codigo, const QString& categoria);
     void CarregaContato(const QString& codigo, const QString& origem);
     // Reopens quAniversariante on the month (1..12; any other month: every contact) and the extra condition.
     void CarregaAniversariantesDoMes(int mes, const QString& condicao = {});

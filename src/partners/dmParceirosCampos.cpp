@@ -331,7 +331,7 @@ const std::vector<CampoDef>& CamposAniversariante()
         {"ANFUNCAO", Txt, 30, "Função"},
         {"ANDATA", Dte, 0, "Data Nasc.", 0, "!99/99/9999;1;_"},
         {"ANVINCULOCODIGO", Txt, 5, "Código Cliente/Fornecedor "},
-        {"ANVINCULOCATEGORIA", Txt, 1, "Tipo de Vínculo (C/F/U/O)"},
+        {"ANVINCULOCATEGORIA", Txt, 2, "Tipo de Vínculo (C/F/U/O)"},
         {"ANEMAIL", Txt, 90, "Email"},
         {"ANTELEFONE", Txt, 13, "Telefone", 0, "(99)99999-9999;1;_"},
         {"ANCELULAR", Txt, 13, "Celular", 0, "(99)99999-9999;1;_"},

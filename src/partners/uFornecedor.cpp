@@ -5,6 +5,7 @@
 #include "partners/uFornecedorImpressao.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
+#include "auxiliary/uDmOut.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
@@ -29,6 +30,8 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
+#include "search/uPesquisaProdutos.h"
+#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uFornecedor.h"
@@ -63,6 +66,18 @@ const bool janelasFornecedorRegistradas = [] {
     RegistrarJanelaTeste("TfmFornecedorSimplificado", fmFornecedorSimplificado);
     return true;
 }();
+
+// The seller's commissions by product group, in the grid of the "Vendedor x Grupo" tab.
+void ListaVendedoresGrupo(ui::DBGrid& grade, const QString& vendedor)
+{
+    db::Query* q = RetornaOutQuery("quProdVend");
+    if (!q || !dmOut)
+        return;
+    if (grade.DataSet() != q)
+        grade.SetDataSet(q);
+    // no partner: no rows (an empty seller would list every seller's)
+    dmOut->CarregaVendedorProduto(QString(), vendedor.trimmed().isEmpty() ? QString(5, ' ') : vendedor);
+}
 
 const char* const nomesJanela[] = {"fmFornecedor", "fmFornecedorSimplificado"};
 
@@ -136,6 +151,11 @@ const std::pair<const char*, const char*> legendasMenuForn[] = {
 QString ParamForn(const QString& campo) { return parceiros::ParamJanela(campo); }
 
 db::Query& Prestador() { return dmParceiros->quPrestador; }
+QString CodigoPrestador()
+{
+    const db::Query& q = Prestador();
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("FCOD").AsString() : QString();
+}
 
 void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
@@ -282,6 +302,10 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     });
     const bool porGrupo = ParamForn("PVCONTACOMISSAO") == "Q";
     ui_->pcFornecedor->setTabVisible(ui_->pcFornecedor->indexOf(ui_->tsVendedorGrupo), porGrupo);
+    if (porGrupo) {
+        SalvarConfiguracaoDBGridComNome(*ui_->dbgdVendedorGrupo, true, "dbgdVendedorGrupo");
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
+    }
     PrimeiraAba();
 }
 
@@ -378,8 +402,7 @@ void TfmFornecedorCadastro::LigaBotoes()
     ui::OnClick(ui_->sbAgenda, this, [] { SelecionaAgendaVendedor(Prestador().FieldByName("FCOD").AsString()); });
     ui::OnClick(ui_->sbCXPrevisao, this, [] { SelecionaCXPrevisao("E", &Prestador()); });
     ui::OnClick(ui_->sbProdutosFornecidos, this, [] {
-        Log("[TfmFornecedor]", "MontarProdutoFornecedor ausente");
-        MostrarJanelaIndisponivel("Produtos Fornecidos");
+        MontarProdutoFornecedor(false, nullptr, QString(), Prestador().FieldByName("FCOD").AsString());
     });
     ui::OnClick(ui_->sbUltimasCompras, this, [] {
         db::Query& q = Prestador();
@@ -416,9 +439,7 @@ void TfmFornecedorCadastro::LigaBotoes()
     clique(ui_->laContato, [this] {
         db::Query& q = Prestador();
         const QString tipo = q.FieldByName("FTIPO").AsString() == "I" ? "FI" : "F";
-        dmParceiros->CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL(tipo) +
-                                                         " and ANVINCULOCODIGO = " +
-                                                         StrToSQL(q.FieldByName("FCOD").AsString()));
+        AbreContato(tipo, q.FieldByName("FCOD").AsString(), nullptr, true, false);
         pcFornecedorChange();
     });
     clique(ui_->laSaldoFlex, [this] { laSaldoFlexDblClick(); }, true);
@@ -478,6 +499,19 @@ void TfmFornecedorCadastro::LigaBotoes()
         l.FieldByName(tipo ? "PNCODIGO" : "ENCODIGO").SetAsString(codigo.trimmed());
         l.FieldByName(tipo ? "PNDESCRICAO" : "ENDESCRICAO").SetAsString(descricao.trimmed());
     };
+    // the seller's group: the group search, written with the seller
+    ui_->dbgdVendedorGrupo->OnEditButtonClick = [this](ui::GridColumn&) {
+        db::DataSet* q = ui_->dbgdVendedorGrupo->DataSet();
+        if (!q || !q->Active())
+            return;
+        if (q->State() == db::DataSetState::dsBrowse)
+            q->Edit();
+        QString codigo, r2, r3;
+        if (!SelecionaPesquisaGeral(tpGrupo, codigo, r2, r3, "CODIGO"))
+            return;
+        q->FieldByName("GRCODIGO").SetAsString(codigo);
+        q->FieldByName("FOCODIGO").SetAsString(CodigoPrestador());
+    };
     ui_->dbgdFornecedorContatoNegocio->OnEditButtonClick = [this](ui::GridColumn& c) {
         dbgdFornecedorContatoNegocioEditButtonClick(c.FieldName);
     };
@@ -486,7 +520,8 @@ void TfmFornecedorCadastro::LigaBotoes()
     };
     for (const auto& [grade, layout] : {std::pair{ui_->dbgdFornecedorContatoNegocio, "dbgdFornecedorContatoNegocio"},
                                         {ui_->dbgdFornecedorContatoPessoal, "dbgdFornecedorContatoPessoal"},
-                                        {ui_->dbgdRotaVendedor, "dbgdRotaVendedor"}})
+                                        {ui_->dbgdRotaVendedor, "dbgdRotaVendedor"},
+                                        {ui_->dbgdVendedorGrupo, "dbgdVendedorGrupo"}})
         grade->OnTitleClick = [grade = grade, layout = QString(layout)](ui::GridColumn& coluna) {
             if (layout == "dbgdFornecedorContatoPessoal" && coluna.FieldName.compare("ANTIPO", Qt::CaseInsensitive) == 0 &&
                 MostraPergunta("Deseja cadastrar um novo tipo?", {"Sim", "Não"}) == "Sim")
@@ -554,6 +589,8 @@ void TfmFornecedorCadastro::FormActivate()
                                    RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO"));
     pcFornecedorChange();
     dsPrestadorDataChange();
+    if (ParamForn("PVCONTACOMISSAO") == "Q")
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
 }
 
 void TfmFornecedorCadastro::FormDeactivate()
@@ -631,10 +668,12 @@ void TfmFornecedorCadastro::pcFornecedorChange()
         p.CarregaRotaVendedor(codigo);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdRotaVendedor, true, "dbgdRotaVendedor");
     } else if (aba == ui_->tsContatoPessoal) {
-        p.CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL("F") + " and ANVINCULOCODIGO = " +
-                                             StrToSQL(codigo.isEmpty() ? QString(5, ' ') : codigo));
+        AbreContato("F", codigo.isEmpty() ? QString(5, ' ') : codigo, ui_->dbgdFornecedorContatoPessoal, false, false);
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFornecedorContatoPessoal, true, "dbgdFornecedorContatoPessoal");
         BotoesReticencias(*ui_->dbgdFornecedorContatoPessoal, {"FOCODIGO", "RACODIGO"});
+    } else if (aba == ui_->tsVendedorGrupo) {
+        // the rows follow the partner after a navigation
+        parceiros::AbreListaAvisando([this] { ListaVendedoresGrupo(*ui_->dbgdVendedorGrupo, CodigoPrestador()); });
     } else if (aba == ui_->tsLinha) {
         p.CarregaLinhaFornecedor(codigo, false);
     } else if (aba == ui_->tsDescendentes) {

@@ -74,6 +74,7 @@ TdmProdutos::~TdmProdutos()
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;
         ServicosPesquisa().CarregaProdutoAplicacao = nullptr;
+        ServicosPesquisa().CarregaProdutoXFornecedor = nullptr;
     }
 }
 
@@ -101,6 +102,9 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
         };
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = [this](const QString& p) { CarregaProdutoPosicaoEstoque(p); };
         ServicosPesquisa().CarregaProdutoAplicacao = [this](const QString& p) { CarregaProdutoAplicacao(p); };
+        ServicosPesquisa().CarregaProdutoXFornecedor = [this](const QString& p, const QString& f, const QString& l) {
+            CarregaProdutoXFornecedor(p, f, l);
+        };
     }
 }
 

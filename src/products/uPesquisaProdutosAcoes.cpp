@@ -12,6 +12,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "search/uPesquisaProdutos.h"
 #include "search/uAutorizacao.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
@@ -191,9 +192,11 @@ void BloquearPermissaoPopup() { BloquearPermissaoUsuarioComum(); }
 
 void MostrarFaixas(TfmPesquisaProdutos& f)
 {
-    // the price bands of a product (SelecionaProdutoFaixaPreco) belong to the search rules of another round
-    Log("[TfmPesquisaProdutos.MostrarFaixas]", "SelecionaProdutoFaixaPreco ausente: " + CodigoCorrente(f));
-    MostrarJanelaIndisponivel("Mostrar Faixas");
+    // every band of the product, for no customer; what was picked is only looked at here
+    double preco = 0, comissao = 0;
+    QString observacao;
+    int faixa = 0;
+    SelecionaProdutoFaixaPreco(CodigoCorrente(f), QString(), -1, preco, comissao, observacao, faixa);
 }
 
 void VisualizarImagem(TfmPesquisaProdutos& f)
@@ -265,7 +268,12 @@ const std::vector<ItemPopup>& ItensPopup()
         {"miProdutoAlternativo", "Mostrar Produto Alternativo",
          [](TfmPesquisaProdutos& f) { f.MostrarProdutoAlternativo(); }},
         {"miMostrarPrecos", "Mostrar Preços",
-         [](TfmPesquisaProdutos& f) { MostrarJanelaIndisponivel("Mostrar Preços"); (void)f; }},
+         [](TfmPesquisaProdutos& f) {
+             // shown read only: the search only looks at the prices
+             QString descricao, unidade;
+             double valor = 0, quantidade = 0, desconto = 0, comissao = 0;
+             SelecionaProdutoQuantidade(CodigoCorrente(f), descricao, valor, quantidade, desconto, comissao, true, unidade);
+         }},
         {"miCamposDraveCreator", "Mostrar Campos DraveCreator",
          [](TfmPesquisaProdutos& f) {
              const QString codigo = CodigoCorrente(f);
@@ -277,10 +285,10 @@ const std::vector<ItemPopup>& ItensPopup()
              if (Param("PRGRADE") == "M")
                  Sibling("Mor3Prd70", "ShowJanelaPrd", {"FmProdutoArvoreInsUp;Estoque;" + CodigoCorrente(f)});
              else
-                 MostrarJanelaIndisponivel("Mostrar &Grade");
+                 MostrarGradeJanela(CodigoCorrente(f));
          }},
         {"miMostrarAplicacao", "Mostrar Aplicação",
-         [](TfmPesquisaProdutos&) { MostrarJanelaIndisponivel("Mostrar Aplicação"); }},
+         [](TfmPesquisaProdutos& f) { MostrarProdutoAplicacao(CodigoCorrente(f)); }},
         {"miQuantidadeConsignada", "Quantidade Consignada (Ctrl+G)",
          [](TfmPesquisaProdutos& f) { f.QuantidadeConsignada(); }},
         {"miAtivarProduto", "Ativar Produto (Ctrl+A)", [](TfmPesquisaProdutos& f) { f.AtivarProduto(); }},

@@ -216,6 +216,8 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().CarregarAmbientesPedido = nullptr;
     ServicosPesquisa().CarregarAmbientesCadastro = nullptr;
     ServicosPesquisa().CarregaTabelaVencimentoDF = nullptr;
+    ServicosPesquisa().VerificaRestricaoVendedor = nullptr;
+    ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
     DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
@@ -361,6 +363,22 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     ServicosPesquisa().CarregarAmbientesPedido = [this](const QString& numero) { CarregarAmbientesPedido(numero); };
     ServicosPesquisa().CarregarAmbientesCadastro = [this] { CarregarAmbientesCadastro(); };
     ServicosPesquisa().CarregaTabelaVencimentoDF = [this](const QString& tabela) { CarregaTabelaVencimentoDF(tabela); };
+    // a pending item picked in the grid window goes into the current order (the origin as its observation)
+    ServicosPesquisa().InseriProdutoPendencia = [this](const QString& pedido, int, const QString& produto, double quantidade,
+                                                      double desconto, const QString& origem) {
+        ItemNovo i;
+        i.produto = produto;
+        i.pedido = pedido;
+        i.quantidade = quantidade;
+        i.desconto = desconto;
+        i.observacao = origem;
+        return InseriProdutoPendencia(i) > 0;
+    };
+    // the customer search narrowed to the logged seller's customers, as the order rules restrict them
+    ServicosPesquisa().VerificaRestricaoVendedor = [this](const QString& campoVendedor, const QString&) {
+        const QString condicao = RestricaoVendedor(campoVendedor);
+        return condicao.isEmpty() ? QStringList() : QStringList{condicao};
+    };
     LigaServicosUniao();
     LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)

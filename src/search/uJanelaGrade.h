@@ -47,5 +47,11 @@ struct TJanelaGrade {
     const char* layout = nullptr;         // grid layout loaded before the window shows
 };
 
+// Adds the described columns to a grid (the window's or a caller's own).
+namespace ui {
+class DBGrid;
+}
+void AcrescentaColunasGrade(ui::DBGrid& g, const std::vector<TColunaJanela>& colunas);
+
 // Sets the window up as described, over the dataset (nullptr: the window's memory table).
 void MontaJanelaGrade(TfmPesquisa& f, const TJanelaGrade& d, db::DataSet* ds);

@@ -375,6 +375,8 @@ void TfmPesquisa::UsarDuploClique(void (TfmPesquisa::*handler)())
 void TfmPesquisa::FormShow()
 {
     TraceScope t("[TfmPesquisa.FormShow]");
+    if (bSemPassosAoMostrar)
+        return;
     if (bProdutoXFornecedor) {
         QFile arquivo(sCaminhoSistema + "dbgdFornXProd.ini");
         if (arquivo.exists() && arquivo.open(QIODevice::ReadOnly)) {

@@ -48,6 +48,9 @@ public:
     int CompraCodigo = 0, CompraSequencia = 0;
     QString ArquivoGrade;
     int Tag = 0;
+    // The show steps (saved column file, window layout, reopening) skipped, as a list that sets its own
+    // columns needs.
+    bool bSemPassosAoMostrar = false;
 
     // ---- components
     ui::DBGrid* dbgdPesquisa = nullptr;

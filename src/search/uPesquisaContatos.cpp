@@ -8,9 +8,13 @@
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
+#include "search/uPopupPesquisa.h"
 #include "search/uServicosPesquisa.h"
+#include <QColor>
+#include <QMenu>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <exception>
 #include <vector>
 
@@ -237,6 +241,239 @@ void SelecionaAgendaVendedor(const QString& vendedor)
         throw db::EAbort();
     }
     AbreAgenda(janelaVisitas, vendedor, "V", 1);
+}
+
+// ---- personal and business contacts
+
+namespace {
+
+QString ParamContato(const QString& campo) { return dmGlobal ? dmGlobal->ParamEmpresa(campo).trimmed() : QString(); }
+
+const QStringList& TiposContato()
+{
+    static const QStringList tipos{"F - Funcionário", "C - Comprador", "P - Pessoal", "G - Gerência",
+                                   "D - Direção", "E - Empresa", "S - Sócio", "O - Outros",
+                                   "V - Vendedor", "N - Financeiro", "L - Local de Entrega", "W - Newsletter",
+                                   "R - Retirada de Equipamentos", "1 - Local de Cobrança"};
+    return tipos;
+}
+
+const std::vector<TColunaJanela>& ColunasContato()
+{
+    static const std::vector<TColunaJanela> colunas{
+        {"anNome", "", 200},          {"anTelefone", "", 70},
+        {"anRamal", "Ramal", 100},    {"anEmail", "Email", 150},
+        {"ANFUNCAO", "Cargo/Função", 100},
+        {"ANFUNCAO", "Função", 100, colOculta},
+        {"ANDATA", "Nasc./Aniversário", 110},
+        {"FOCODIGO", "Vendedor", 50, colBotao},
+        {"FNOME", "Nome", 200},       {"anPeriodo", "Periodicidade", 70},
+        {"anObservacao", "Observação", 200, colBotao},
+        {"anCPF", "CPF", 110},        {"anSETOR", "Setor", 200},
+        {"ancelular", "", 70},        {"raCodigo", "Ramo", 70, colBotao},
+        {"", "", -1, colOculta},      {"ANTIPO", "Tipo", 200, 0, TiposContato()}};
+    return colunas;
+}
+
+const std::vector<TColunaJanela> colunasContatoNegocio{
+    {"DATA_VISITA", "Data", 70},          {"HORA_VISITA", "Hora", 70},
+    {"RESUMIDA", "Assunto", 300, colBotao}, {"CTUSUARIO", "Usuário", 100, colSomenteLeitura},
+    {"OBSERVACAO", "Observação", 300, colBotao}, {"", "", -1, colOculta}};
+
+// The author column is drawn in the scroll-bar colour of the classic palette.
+const QColor corBarraRolagem(200, 200, 200);
+
+// A caller's grid shows the general popup (or the screen-customisation one while that mode is on); the
+// connection is made once per grid.
+void PopupGradeChamador(ui::DBGrid& g, bool desenho)
+{
+    g.setProperty("mor3PopupDesenho", desenho);
+    if (g.property("mor3PopupLigado").toBool())
+        return;
+    g.setProperty("mor3PopupLigado", true);
+    g.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&g, &QWidget::customContextMenuRequested, &g, [&g](const QPoint& p) {
+        if (g.property("mor3PopupDesenho").toBool())
+            puDraveControl()->popup(g.viewport()->mapToGlobal(p));
+        else
+            MostraPopupGeral(g, p);
+    });
+}
+
+void FechaContatos(db::DataSet& ds, const char* nome)
+{
+    try {
+        ds.Close();
+    } catch (const std::exception& e) {
+        Log(QString("[") + nome + "]", QString("Falha ao fechar: ") + e.what());
+    }
+}
+
+// quAniversariante closed when the window returns, however it returns.
+struct FechaAoSair {
+    db::DataSet* ds;
+    const char* nome;
+    ~FechaAoSair()
+    {
+        if (ds)
+            FechaContatos(*ds, nome);
+    }
+};
+
+QString ContatosPessoais(const QString& categoria, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela,
+                         bool escolher, bool selecao)
+{
+    const char* rotina = selecao ? "[AbreContatoSelecao]" : "[AbreContato]";
+    TraceScope t(rotina);
+    // only an empty code: the partner register passes five blanks for a partner not saved yet
+    if (codigo.isEmpty())
+        MostraErro("Código inválido");
+    db::DataSet* contatos = DataSetPesquisa("quAniversariante");
+    if (!contatos || !ServicosPesquisa().CarregaContatoEmpresa) {
+        Log("[TfmPesquisa]", "Rotina não disponível: CarregaContatoEmpresa");
+        MostrarJanelaIndisponivel("Cadastro de Contatos");
+        return {};
+    }
+    ServicosPesquisa().CarregaContatoEmpresa(codigo, categoria);
+
+    // an international supplier's phones are typed as they come
+    QString mascara;
+    bool trocaMascara = categoria == "FI";
+    if (!trocaMascara && selecao) {
+        const QString tira = ParamContato("UGTIRAMASCARA");
+        trocaMascara = tira != "S";
+        mascara = tira == "F" ? "(99)99999-9999;0;_" : "(99)9999-9999;1;_";
+    }
+    if (trocaMascara)
+        for (const char* campo : {"ANTELEFONE", "ANCELULAR"})
+            if (db::Field* f = contatos->FindField(campo))
+                f->EditMask = mascara;
+
+    const bool porEmail = ParamContato("UGENVIOEMAIL") == "S";
+    std::optional<FechaAoSair> fecha;
+    std::optional<JanelaDaLista> janela;
+    ui::DBGrid* g = grade;
+    if (mostrarJanela) {
+        fecha.emplace(contatos, "quAniversariante");
+        janela.emplace();
+        TfmPesquisa& f = **janela;
+        f.tpdTipoCorrente = tpdAbreContato;
+        f.SetCaption("Cadastro de Contatos");
+        f.SetDataSet(contatos);
+        f.VinculoCategoria = categoria;
+        f.VinculoCodigo = codigo;
+        f.SetClientSize(700, f.height());
+        g = f.dbgdPesquisa;
+        if (porEmail && escolher) {
+            g->ReadOnly = true;
+            g->SetRowSelect(true);
+            g->SetMultiSelect(true);
+            if (selecao)
+                g->ConfirmDelete = true;
+        }
+    }
+    if (g) {
+        if (escolher)
+            g->ReadOnly = true;
+        g->ClearColumns();
+        if (janela)
+            (*janela)->PopupGeral = true;
+        else
+            PopupGradeChamador(*g, false);
+        AcrescentaColunasGrade(*g, ColunasContato());
+        SalvarConfiguracaoDBGridComNome(*g, true, "dbgdPesquisa_ContatoPessoal");
+    }
+    // the caller's grid keeps the rows it was given
+    if (!mostrarJanela)
+        return {};
+
+    (*janela)->ShowModal();
+    QString resultado;
+    if (escolher && contatos->Active() && !contatos->IsEmpty()) {
+        if (!porEmail) {
+            resultado = contatos->FieldByName("ANCODIGO").AsString();
+        } else if (janela->Viva()) {
+            ui::DBGrid& sel = *(*janela)->dbgdPesquisa;
+            if (selecao)
+                Log(rotina, "Nº de Registro selecionados:" + QString::number(sel.SelectedCount()));
+            QStringList enderecos;
+            contatos->DisableControls();
+            contatos->First();
+            while (!contatos->Eof()) {
+                if (sel.IsSelected(contatos->GetBookmark())) {
+                    const QString email = contatos->FieldByName("ANEMAIL").AsString();
+                    if (selecao)
+                        resultado += email + ";";
+                    else if (!email.trimmed().isEmpty())
+                        enderecos << email.trimmed();
+                }
+                contatos->Next();
+            }
+            contatos->EnableControls();
+            if (!selecao)
+                resultado = enderecos.join(";");
+        }
+    }
+    if (selecao)
+        Log(rotina, "Resultado:" + resultado);
+    return resultado;
+}
+
+} // namespace
+
+QString AbreContato(const QString& categoria, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela,
+                    bool escolher)
+{
+    return ContatosPessoais(categoria, codigo, grade, mostrarJanela, escolher, false);
+}
+
+QString AbreContatoSelecao(const QString& categoria, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela,
+                           bool escolher)
+{
+    return ContatosPessoais(categoria, codigo, grade, mostrarJanela, escolher, true);
+}
+
+void AbreContatoNegocio(const QString& origem, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela)
+{
+    TraceScope t("[AbreContatoNegocio]");
+    db::DataSet* contatos = DataSetPesquisa("quContato");
+    if (!contatos || !ServicosPesquisa().CarregaContato) {
+        Log("[TfmPesquisa]", "Rotina não disponível: CarregaContato");
+        MostrarJanelaIndisponivel("Cadastro de Contatos de Negócio");
+        return;
+    }
+    ServicosPesquisa().CarregaContato(codigo, origem);
+    std::optional<FechaAoSair> fecha;
+    std::optional<JanelaDaLista> janela;
+    ui::DBGrid* g = grade;
+    if (mostrarJanela) {
+        fecha.emplace(contatos, "quContato");
+        janela.emplace();
+        TfmPesquisa& f = **janela;
+        f.tpdTipoCorrente = tpdAbreContatoNegocio;
+        f.SetCaption("Cadastro de Contatos de Negócio");
+        f.SetDataSet(contatos);
+        f.SetClientSize(700, f.height());
+        g = f.dbgdPesquisa;
+    }
+    if (g) {
+        g->ClearColumns();
+        AcrescentaColunasGrade(*g, colunasContatoNegocio);
+        if (ui::GridColumn* autor = g->FindColumn("CTUSUARIO"))
+            autor->Color = corBarraRolagem;
+        if (janela) {
+            if (bModoDraveControlAtivo)
+                (*janela)->PopupMenu = puDraveControl();
+            else
+                (*janela)->PopupGeral = true;
+        } else {
+            PopupGradeChamador(*g, bModoDraveControlAtivo);
+        }
+    }
+    if (!mostrarJanela)
+        return;
+    SalvarConfiguracaoDBGridComNome(*g, true, "dbgdPesquisa_ContatoNegocio");
+    (*janela)->ShowModal();
 }
 
 namespace {

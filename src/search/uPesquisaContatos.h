@@ -2,6 +2,24 @@
 // The contacts and agenda registers on the grid window.
 #include <QString>
 
+namespace ui {
+class DBGrid;
+}
+
+// The personal contacts of one owner (link category "C", "F", "FI", "U", "N", "O" and partner code) in
+// quAniversariante: a register window ("Cadastro de Contatos"), or the caller's own grid set up without a
+// window (grade given, mostrarJanela false; the rows stay open for it). With escolher the result is the
+// contact under the cursor or, under UGENVIOEMAIL "S", the e-mails of the selected rows ("a;b"); "" else.
+// An empty partner code is refused with "Código inválido".
+QString AbreContato(const QString& categoria, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela,
+                    bool escolher);
+// The same for the other packages: the phone masks follow UGTIRAMASCARA and the e-mails are listed as
+// stored, each followed by ";".
+QString AbreContatoSelecao(const QString& categoria, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela,
+                           bool escolher);
+// The business contacts (CADCOM, quContato) of a partner code and origin ("C", "F", "O").
+void AbreContatoNegocio(const QString& origem, const QString& codigo, ui::DBGrid* grade, bool mostrarJanela);
+
 // The company's holiday calendar (AGID "F"): F8 adds Saturdays and Sundays, F9 every day of a period.
 void SelecionaAgendaFeriado();
 // The weekly visit schedule of a salesperson (AGID "V"); an empty code warns and aborts.

@@ -19,6 +19,17 @@ JanelaDaLista::~JanelaDaLista()
     fmPesquisa = anterior_;
 }
 
+void AcrescentaColunasGrade(ui::DBGrid& g, const std::vector<TColunaJanela>& colunas)
+{
+    for (const TColunaJanela& c : colunas) {
+        ui::GridColumn& col = g.AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        col.Visible = !(c.opcoes & colOculta);
+        col.ReadOnly = c.opcoes & colSomenteLeitura;
+        col.EllipsisButton = c.opcoes & colBotao;
+        col.PickList = c.lista;
+    }
+}
+
 void MontaJanelaGrade(TfmPesquisa& f, const TJanelaGrade& d, db::DataSet* ds)
 {
     f.tpdTipoCorrente = d.tipo;
@@ -36,13 +47,7 @@ void MontaJanelaGrade(TfmPesquisa& f, const TJanelaGrade& d, db::DataSet* ds)
     f.PopupGeral = d.opcoes & janPopupGeral;
     if (d.opcoes & janPopupSeleciona)
         f.PopupMenu = f.puSeleciona;
-    for (const TColunaJanela& c : d.colunas) {
-        ui::GridColumn& col = g.AddColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
-        col.Visible = !(c.opcoes & colOculta);
-        col.ReadOnly = c.opcoes & colSomenteLeitura;
-        col.EllipsisButton = c.opcoes & colBotao;
-        col.PickList = c.lista;
-    }
+    AcrescentaColunasGrade(g, d.colunas);
     for (std::size_t i = 0; i < d.paineis.size(); ++i) {
         ui::StatusPanel& p = int(i) < f.stInformacao->Count() ? f.stInformacao->Panels(int(i))
                                                               : f.stInformacao->AddPanel(d.paineis[i].largura >= 0 ? d.paineis[i].largura : 50);

@@ -14,6 +14,7 @@ bool SelecionaProdutoDescAlt(const QString& produto, const QString& fornecedor, 
 
 namespace db {
 class DataSet;
+class Query;
 class Field;
 }
 // The active product whose maker's code is the one typed (upper-cased) into the field: none warns
@@ -46,3 +47,20 @@ bool SelecionaComposicaoGenerico(const QString& produto, const QString& campoCod
                                  const QString& campoDesconto, const QString& campoCodigoGenerico,
                                  const QString& campoSequenciaOrigem, const QString& generico, double quantidade,
                                  int sequenciaOrigem, db::DataSet& destino);
+
+// The special prices and discounts of a customer (product code empty) or of a product for every customer
+// (customer code empty), edited in place in the query given (quProdCli). Both empty: "Cliente inválido!"
+// and abort. True when closed with OK, with the row's discount and price; the customer code of the row
+// under the cursor comes back in every case.
+bool SelecionaDescontoProdutoCliente(const QString& cliente, const QString& produto, db::Query& consulta,
+                                     double& desconto, double& valor, bool somenteEscolha, QString& clienteRetorno);
+// The price bands of a product the user may use (band -1: none always shown); closing the list in any
+// way picks the current band unless UGESPECIFICOEMPRESA is 34. True with the band's price, commission,
+// note and code. An empty product: "Produto inválido!" and abort.
+bool SelecionaProdutoFaixaPreco(const QString& produto, const QString& cliente, int faixaSempre, double& preco,
+                                double& comissao, QString& observacao, int& faixa);
+// The products a supplier supplies, edited in place; in list mode only the products whose codes the
+// dataset holds in the field named, with the short column set.
+void MontarProdutoFornecedor(bool modoLista, db::DataSet* ds, const QString& campo, const QString& fornecedor);
+// The suppliers of a product, read only.
+void MontarFornecedorProduto(const QString& produto);

@@ -127,3 +127,22 @@ void MontarCadastroComandasECF(db::Query& comandas, const QString& documento, co
     ServicosPesquisa().CarregaComandasECF(comandas, {documento, serie, local, operacao, cliente});
     f->ShowModal();
 }
+
+namespace {
+// The tickets of a fiscal document: the caller's query reopened on its five keys (document, series, branch,
+// operation, customer), in that order.
+const bool comandasRegistradas = [] {
+    ServicosPesquisa().CarregaComandasECF = [](db::DataSet& comandas, const QStringList& chave) {
+        TraceScope t("[TdmGlobal.CarregaComandasECF]");
+        auto* q = dynamic_cast<db::Query*>(&comandas);
+        if (!q)
+            return;
+        q->Close();
+        const char* const parametros[] = {"MEDOCUMENTO", "MESERIE", "MELOCAL", "OFCODIGO", "CLCODIGO"};
+        for (int i = 0; i < 5; ++i)
+            q->ParamByName(parametros[i]).SetAsString(chave.value(i));
+        q->Open();
+    };
+    return true;
+}();
+} // namespace

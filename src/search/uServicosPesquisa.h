@@ -46,6 +46,10 @@ struct TServicosPesquisa {
     // characteristics of a kind (QuCaracteristicas).
     std::function<void(int tipo, const QString& ordem)> AbreTipoCaracteristicas;
     std::function<void(int codigo, int tipo, const QString& condicao)> AbreCaracteristicas;
+    // Reopens quProdXForn on the supplier rows of a product, the products of a supplier, narrowed to a list of
+    // quoted product codes when one is given.
+    std::function<void(const QString& produto, const QString& fornecedor, const QString& lista)>
+        CarregaProdutoXFornecedor;
     // "Lote" or "Número de Série" by the company's lot setting.
     std::function<QString()> RetornaDescricaoLoteOuNs;
 
@@ -121,6 +125,12 @@ struct TServicosPesquisa {
     std::function<void(const QString& cliente, int contato)> CarregaRelacaoRamos;
     // Reopens quAgenda on the entries of a kind letter, narrowed by salesperson and date when given.
     std::function<void(const QString& vendedor, const QString& tipo, const QString& data)> CarregaAgenda;
+    // The sales bands already given to customers (up to 50).
+    std::function<QStringList()> ClienteListaFaixaCadastrada;
+    // Reopens quAniversariante on the personal contacts of one owner (partner code, link category) and
+    // quContato on the business contacts of a partner code and origin ("C" also the rows without origin).
+    std::function<void(const QString& codigo, const QString& categoria)> CarregaContatoEmpresa;
+    std::function<void(const QString& codigo, const QString& origem)> CarregaContato;
 
     // ---- the remark editor (field, key, origin, number, then the three trailing arguments)
     std::function<void(const QString& campo, const QString& chave, const QString& origem, int numero, bool, int,

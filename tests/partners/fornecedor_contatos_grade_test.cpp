@@ -10,6 +10,11 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTabWidget>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include "search/uPesquisa.h"
 #include <initializer_list>
 
 namespace {
@@ -105,6 +110,100 @@ TEST_F(GradesContato, AsOutrasReferenciasDoContatoPessoalVaoParaAPesquisaDeCompr
         ASSERT_NE(c, nullptr) << campo;
         EXPECT_TRUE(c->EllipsisButton) << campo;
     }
+}
+
+// The seller's commissions by product group: listed on the tab under PVCONTACOMISSAO "Q", a new row belongs
+// to the seller and gets the group's description and the next number.
+TEST_F(GradesContato, VendedorPorGrupoListaAsComissoesDoVendedor)
+{
+    Empresa("PVCONTACOMISSAO = 'Q'");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'VENDEDOR', 'V')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00008', 'OUTRO', 'V')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('001', 'GRUPO UM')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('002', 'GRUPO DOIS')");
+    Executa("insert into ACEC11PRFO (PRFOCODIGO, FOCODIGO, GRCODIGO, PRFOCOMISSAO) values (1, '00007', '001', 5)");
+    Executa("insert into ACEC11PRFO (PRFOCODIGO, FOCODIGO, GRCODIGO, PRFOCOMISSAO) values (2, '00008', '002', 6)");
+    TfmFornecedorCadastro& f = Abre("00007");
+    f.FormActivate();
+    EXPECT_TRUE(f.Abas().isTabVisible(f.Abas().indexOf(f.findChild<QWidget*>("tsVendedorGrupo"))));
+    ui::DBGrid& g = Grade(f, "dbgdVendedorGrupo");
+    db::DataSet* q = g.DataSet();
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->Name, "quProdVend");
+    ASSERT_EQ(q->RecordCount(), 1) << "only the seller's own rows";
+    EXPECT_EQ(q->FieldByName("DESCRICAOGRUPO").AsString(), "GRUPO UM");
+    q->Append();
+    EXPECT_EQ(q->FieldByName("FOCODIGO").AsString(), "00007");
+    q->FieldByName("GRCODIGO").SetAsString("002");
+    EXPECT_EQ(q->FieldByName("DESCRICAOGRUPO").AsString(), "GRUPO DOIS");
+    q->FieldByName("PRFOCOMISSAO").SetAsFloat(2.5);
+    q->Post();
+    EXPECT_EQ(Valor("select PRFOCODIGO || '|' || FOCODIGO || '|' || GRCODIGO from ACEC11PRFO where GRCODIGO = '002' "
+                    "and FOCODIGO = '00007'").toString(),
+              "3|00007|002");
+    // another seller on the tab: its own rows
+    P().CarregaPrestador("00008");
+    Aba(f, "tsVendedorGrupo");
+    ASSERT_EQ(g.DataSet()->RecordCount(), 1);
+    EXPECT_EQ(g.DataSet()->FieldByName("FOCODIGO").AsString(), "00008");
+    // no partner: nothing, not every seller's rows
+    P().CarregaPrestador("99999");
+    f.pcFornecedorChange();
+    EXPECT_TRUE(g.DataSet()->IsEmpty());
+}
+
+// "Produtos Fornecidos" opens the register of the partner's products.
+TEST_F(GradesContato, ProdutosFornecidosAbreOsProdutosDoFornecedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'FORNECEDOR', 'F')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PRODUTO UM')");
+    Executa("insert into AUGM2101 (PRODUTO, FORNECEDOR, FICODIGOFORNECEDOR) values ('P1', '00007', 'X-1')");
+    TfmFornecedorCadastro& f = Abre("00007");
+    QString titulo;
+    int linhas = -1;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* janela = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        vigia.stop();
+        titulo = janela->windowTitle();
+        linhas = janela->DataSet() ? janela->DataSet()->RecordCount() : -1;
+        janela->close();
+    });
+    vigia.start();
+    f.findChild<QToolButton*>("sbProdutosFornecidos")->click();
+    EXPECT_EQ(titulo, "Produtos Fornecidos Por FORNECEDOR");
+    EXPECT_EQ(linhas, 1);
+}
+
+// The "Contato" label opens the contact register of the partner; an international supplier's under "FI".
+TEST_F(GradesContato, ALegendaContatoAbreOCadastroDeContatos)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'IMPORTADOR', 'I')");
+    TfmFornecedorCadastro& f = Abre("00007");
+    QString titulo, categoria, codigo;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* janela = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget());
+        if (!janela)
+            return;
+        vigia.stop();
+        titulo = janela->windowTitle();
+        categoria = janela->VinculoCategoria;
+        codigo = janela->VinculoCodigo;
+        janela->close();
+    });
+    vigia.start();
+    auto* legenda = f.findChild<QLabel*>("laContato");
+    ASSERT_NE(legenda, nullptr);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(legenda, &solta);
+    EXPECT_EQ(titulo, "Cadastro de Contatos");
+    EXPECT_EQ(categoria, "FI");
+    EXPECT_EQ(codigo, "00007");
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "platform/ui/StatusPanels.h"
 #include "products/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
+#include "search/uPesquisa.h"
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
@@ -127,6 +130,60 @@ TEST_F(PesquisaProdutosJanela, DescricaoBuscaEConfirmaAPrimeiraLinhaComF3)
     EXPECT_EQ(icms, 18);
     EXPECT_EQ(ipi, 5);
     EXPECT_EQ(desconto, 2);
+}
+
+// Ctrl+F on a found product lists its price bands.
+TEST_F(PesquisaProdutosJanela, CtrlFMostraAsFaixasDoProduto)
+{
+    Produto("P1", "PARAFUSO");
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO) values (1, 'ATACADO')");
+    Executa("insert into ACEC11PD (PRCODIGO, PDSEQUENCIA, PDID, PXCODIGO, PDFAIXAVENDA, PDVALOR) values ('P1', 1, 'P', 1, 'ATACADO', 9)");
+    QString codigo, descricao, titulo;
+    int faixas = -1;
+    double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+    NaJanela([&](TfmPesquisaProdutos& f) {
+        Busca(f, "PARA");
+        QTimer::singleShot(0, [&] {
+            if (auto* w = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget())) {
+                titulo = w->windowTitle();
+                faixas = w->DataSet() ? w->DataSet()->RecordCount() : -1;
+                w->close();
+            }
+        });
+        Tecla(f, Qt::Key_F, Qt::ControlModifier);
+    });
+    SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false);
+    EXPECT_EQ(titulo, QString::fromUtf8("Faixas de Preço - Produtos :PARAFUSO"));
+    EXPECT_EQ(faixas, 1);
+}
+
+// The popup's product lists open the grid window on the found product.
+TEST_F(PesquisaProdutosJanela, MenuMostraGradeEAplicacaoDoProduto)
+{
+    Produto("P1", "PARAFUSO");
+    QStringList titulos;
+    QString codigo, descricao;
+    double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+    NaJanela([&](TfmPesquisaProdutos& f) {
+        Busca(f, "PARA");
+        for (const char* item : {"miMostrarAplicacao"}) {
+            QTimer::singleShot(0, [&] {
+                if (auto* w = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget())) {
+                    titulos << w->windowTitle();
+                    w->close();
+                }
+            });
+            auto* a = f.findChild<QAction*>(item);
+            ASSERT_NE(a, nullptr) << item;
+            a->trigger();
+        }
+        // a product without a grid says so
+        f.findChild<QAction*>("miMostrarGrade")->trigger();
+        titulos << tela->LastMessage();
+    });
+    SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false);
+    EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Aplicações do Produto Código: P1"),
+                                    QString::fromUtf8("Não há grade do produto!")}));
 }
 
 TEST_F(PesquisaProdutosJanela, F6FechaAbreOCadastroEDevolveFalso)

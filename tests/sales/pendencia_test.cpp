@@ -2,6 +2,7 @@
 #include "BancoVendas.h"
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
+#include "search/uServicosPesquisa.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -56,6 +57,21 @@ TEST_F(Construtores, ItemDePendenciaEOTotalDoCabecalhoComFreteEIPI)
     EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT where COD = 1").toDouble(), 20);
     // 2 × 20.00 + IPI 2 × 2.00 + freight 15.00: the header's own totals, not only the items' sum
     EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toDouble(), 59.00);
+}
+
+// The grid window's pending-items picker reaches the item builder through its service table.
+TEST_F(Construtores, ItemPendenteDaJanelaDeGradePeloServico)
+{
+    Empresa("PVNUMERO = '1'");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_VENDA) values ('P1', 'Parafuso', 'UNID', 10)");
+    const QString n = NovoPedido();
+    ASSERT_TRUE(ServicosPesquisa().InseriProdutoPendencia);
+    EXPECT_TRUE(ServicosPesquisa().InseriProdutoPendencia(n, -1, "P1", 3, 10, QString::fromUtf8("Pendência")));
+    EXPECT_EQ(Valor("select CODIGO || '|' || cast(QUANTIDADE as integer) || '|' || cast(DESCONTO as integer) || '|' || OBS "
+                    "from AVEC85IT where NUMERO_PEDIDO = '" +
+                    n + "'")
+                  .toString(),
+              QString::fromUtf8("P1|3|10|Pendência"));
 }
 
 TEST_F(Construtores, ItemDoPedidoComTotalDoItem)

@@ -7,6 +7,7 @@
 #include "schema/catalogue/financeiro_vinculos.h"
 #include "schema/catalogue/auxiliares.h"
 #include "schema/catalogue/produtos.h"
+#include "schema/catalogue/fiscal_documentos.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -141,7 +142,8 @@ QString Modelo()
         std::vector<test::ColunaExtra> colunas;
         const std::pair<const char*, const std::vector<parceiros::CampoDef>*> registros[] = {
             {"AUGC3301", &parceiros::CamposAgenda()}, {"AUGC03RR", &parceiros::CamposRamoRel()},
-            {"AUGC16RT", &parceiros::CamposCidXTransp()}, {"AUGC1601", &parceiros::CamposCidade()}};
+            {"AUGC16RT", &parceiros::CamposCidXTransp()}, {"AUGC1601", &parceiros::CamposCidade()},
+            {"AUGC3701", &parceiros::CamposAniversariante()}, {"CADCOM", &parceiros::CamposContato()}};
         for (const auto& [tabela, campos] : registros)
             for (const parceiros::CampoDef& c : *campos) {
                 if (c.opcoes & (parceiros::Calculado | parceiros::NaoGravado))
@@ -197,7 +199,13 @@ QString Modelo()
                                     {"ACEC1101", "ESTOQUE DOUBLE PRECISION"}, {"ACEC1101", "QTDE_PRODUCAO DOUBLE PRECISION"},
                                     {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(5)"}, {"ACRC5001", "PEDIDO VARCHAR(20)"},
                                     {"AUGC0301", "CONTATO VARCHAR(40)"}, {"AUGC3701", "ANEMAIL VARCHAR(90)"},
-                                    {"AUGC0501", "FOUSUARIO VARCHAR(20)"}, {"AUGC0501", "FOVENDEDORTIPO VARCHAR(1)"}};
+                                    {"AUGC0501", "FOUSUARIO VARCHAR(20)"}, {"AUGC0501", "FOVENDEDORTIPO VARCHAR(1)"},
+                                    // the owner's name and address the personal contacts join
+                                    {"AUGC0501", "FENDERECO VARCHAR(60)"}, {"AUGC0501", "FBAIRRO VARCHAR(30)"},
+                                    {"AUGC0501", "FUF VARCHAR(2)"}, {"AUGC0501", "FCEP VARCHAR(10)"},
+                                    {"AUGC0301", "CEP VARCHAR(10)"},
+                                    // the group discounts the customer prices join
+                                    {"ACEC1201", "DESCONTO DOUBLE PRECISION"}};
         colunas.insert(colunas.end(), fixas.begin(), fixas.end());
         // the due-date table's columns the customer links read through their join
         for (const parceiros::CampoDef& c : parceiros::CamposCliTab())
@@ -205,7 +213,7 @@ QString Modelo()
                 textos.push_back((QString(c.nome) + " VARCHAR(20)").toLatin1());
                 colunas.push_back({"AFVT0101", textos.back().constData()});
             }
-        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS, &schema::AUGC03CLTV}, colunas,
+        if (!test::CopiaModeloNovo(p, {&schema::AUGC02HL, &schema::AUGC50NS, &schema::AUGC03CLTV, &schema::ACEM14MECO}, colunas,
                                    {"update EA set NOME = 'MATRIZ', UGGERAL = '2', TEMPOOCIOSO = 0 where CODIGO = '01'",
                                     "insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')",
                                     "insert into EA (CODIGO, NOME) values ('03', 'FILIAL NORTE')",

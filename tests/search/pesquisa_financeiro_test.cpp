@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "search/uPesquisaInterno.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "search/uPesquisaTipos.h"

@@ -232,6 +232,28 @@ TEST_F(PesquisaGeral, ContaAsLinhasDaPropriaPesquisaEF8MostraInativos)
     EXPECT_EQ(resposta, "00001|ANA");
 }
 
+// A seller user sees the customers of the seller (and of the sellers it supervises) only.
+TEST_F(PesquisaGeral, ClientesDoVendedorDoUsuario)
+{
+    for (const char* sql : {"insert into AUGC0501 (FCOD, FNOME, FTIPO, FOUSUARIO) values ('00012', 'VENDEDOR', 'V', 'SYSDBA')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, CODIGO_REPRESENTACAO) values ('00001', 'ANA', '00012')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME, CODIGO_REPRESENTACAO) values ('00002', 'BRUNO', '00099')",
+                            "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00003', 'CARLA')"})
+        Executa(sql);
+    Parametro("PVUSUARIOVENDEDOR", "R");
+    Roteiro r;
+    QString achados;
+    r.Depois([&](QWidget* d) {
+        Pesquisa(d);
+        achados = Painel(d, 1);
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    QString resposta;
+    EXPECT_TRUE(SelecionaPesquisaGeral(tpCliente, QStringList{"codigo_cliente", "nome"}, "|", resposta));
+    EXPECT_EQ(achados, "Registros Encontrados: 1");
+    EXPECT_EQ(resposta, "00001|ANA");
+}
+
 TEST_F(PesquisaGeral, MultiplosRegistrosNaOrdemDosMarcadores)
 {
     Roteiro r;

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -170,6 +171,21 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
          "Aplicações do Produto Código: P1", {"pnDescricao Tipo 200", "enDescricao Modelo 200"}, {""}, true},
         {"MostrarCBQ", [] { MostrarCBQ("P1"); }, "tpdCBQ", "Código de Barras X Quantidades",
          {"CBQEAN Código de Barras (EAN) 130", "CBQQUANTIDADE Quantidade 70"}, {""}, false},
+        {"AbreContato", [] { AbreContato("C", "00001", nullptr, true, false); }, "tpdAbreContato",
+         "Cadastro de Contatos",
+         {"anNome  200", "anTelefone  70", "anRamal Ramal 100", "anEmail Email 150", "ANFUNCAO Cargo/Função 100",
+          "ANFUNCAO Função 100 oculta", "ANDATA Nasc./Aniversário 110", "FOCODIGO Vendedor 50 botao",
+          "FNOME Nome 200", "anPeriodo Periodicidade 70", "anObservacao Observação 200 botao", "anCPF CPF 110",
+          "anSETOR Setor 200", "ancelular  70", "raCodigo Ramo 70 botao", "-1 oculta",
+          "ANTIPO Tipo 200 [F - Funcionário,C - Comprador,P - Pessoal,G - Gerência,D - Direção,E - Empresa,"
+          "S - Sócio,O - Outros,V - Vendedor,N - Financeiro,L - Local de Entrega,W - Newsletter,"
+          "R - Retirada de Equipamentos,1 - Local de Cobrança]"},
+         {""}, false},
+        {"AbreContatoNegocio", [] { AbreContatoNegocio("C", "00001", nullptr, true); }, "tpdAbreContatoNegocio",
+         "Cadastro de Contatos de Negócio",
+         {"DATA_VISITA Data 70", "HORA_VISITA Hora 70", "RESUMIDA Assunto 300 botao", "CTUSUARIO Usuário 100 leitura",
+          "OBSERVACAO Observação 300 botao", "-1 oculta"},
+         {""}, false},
         {"MostraClientesXTabelasVencimento", [] { MostraClientesXTabelasVencimento("CT", "00001", "C"); },
          "tpdClientesXTabelasVencimento", "Cliente X Tabela de Vencimento",
          {"TVCODIGO Código da Tabela 90 botao", "DESCRICAO Desc. Tabela 350 leitura"}, {""}, false},
@@ -200,6 +216,16 @@ TEST_F(JanelasGrade, CadaRotinaMontaSuaJanela)
     });
     SelecionaClienteVinculado("00001", s);
     EXPECT_EQ(largura, 580);
+    for (const auto& abre : std::vector<std::function<void()>>{[] { AbreContato("C", "00001", nullptr, true, false); },
+                                                               [] { AbreContatoNegocio("C", "00001", nullptr, true); }}) {
+        r.Depois([&](QWidget* w) {
+            largura = static_cast<TfmPesquisa*>(w)->width();
+            w->close();
+        });
+        largura = 0;
+        abre();
+        EXPECT_EQ(largura, 700);
+    }
 }
 
 // ---------------------------------------------------------------- product information lists
@@ -396,6 +422,60 @@ TEST_F(JanelasGrade, VolumesDoDocumentoSoGuardamALinhaDigitada)
 }
 
 // The referenced documents: one column per visible field, the key hidden, the type and state pick lists.
+// The same on the fiscal documents' own volume rows and loader: only the document's rows, the next number.
+TEST_F(JanelasGrade, VolumesDoDocumentoPeloCarregadorDosDocumentos)
+{
+    for (int i = 1; i <= 3; ++i)
+        Executa(QString("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO, VLESPECIE) "
+                        "values (%1, '01', '510', '00001', '1', '000123', 'CX')")
+                    .arg(i));
+    Executa("insert into ACEM14VL (VLCODIGO, MELOCAL, OFCODIGO, CLCODIGO, MESERIE, MEDOCUMENTO) "
+            "values (4, '02', '510', '00001', '1', '000123')");
+    db::DataSet* v = DataSetPesquisa("quVolumeMov");
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(ServicosPesquisa().CarregarVolumesDocumento);
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    int linhas = 0;
+    r.Depois([&](QWidget* w) {
+        db::DataSet* ds = static_cast<TfmPesquisa*>(w)->DataSet();
+        linhas = ds->RecordCount();
+        ds->FieldByName("VLESPECIE").SetAsString("PALETE");
+        w->close();
+    });
+    SelecionaVolumesNF(*v, "000123", "01", "1", "510", "00001");
+    EXPECT_EQ(linhas, 4) << "the three rows of the branch and the new one";
+    EXPECT_EQ(Linhas("select VLCODIGO || MEDOCUMENTO || MELOCAL || MESERIE || OFCODIGO || CLCODIGO from ACEM14VL "
+                     "where VLESPECIE = 'PALETE'"),
+              QStringList{"500012301151000001"});
+}
+
+// The tickets of a fiscal document: the caller's query on the document's five keys.
+TEST_F(JanelasGrade, ComandasDoCupomPelasCincoChaves)
+{
+    Executa("insert into ACEM14MECO (MECOCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, OFCODIGO, CLCODIGO, MECOCOMANDA) "
+            "values (1, '000123', '1', '01', '510', '00001', 'MESA 4')");
+    Executa("insert into ACEM14MECO (MECOCODIGO, MEDOCUMENTO, MESERIE, MELOCAL, OFCODIGO, CLCODIGO, MECOCOMANDA) "
+            "values (2, '000123', '1', '02', '510', '00001', 'OUTRA FILIAL')");
+    db::Query comandas(&dm->Database1, &dm->IBTransaction1, "quComandas");
+    comandas.SetSQLText("select * from ACEM14MECO where MEDOCUMENTO = :MEDOCUMENTO and MESERIE = :MESERIE and "
+                        "MELOCAL = :MELOCAL and OFCODIGO = :OFCODIGO and CLCODIGO = :CLCODIGO");
+    ui::ScriptedInteraction it;
+    Roteiro r;
+    QStringList vistas;
+    QString titulo;
+    r.Depois([&](QWidget* w) {
+        auto* f = static_cast<TfmPesquisa*>(w);
+        titulo = f->windowTitle();
+        for (f->DataSet()->First(); !f->DataSet()->Eof(); f->DataSet()->Next())
+            vistas << f->DataSet()->FieldByName("MECOCOMANDA").AsString();
+        w->close();
+    });
+    MontarCadastroComandasECF(comandas, "000123", "1", "01", "510", "00001");
+    EXPECT_EQ(titulo, "Entrada de Comandas do Cupom Fiscal -ECF");
+    EXPECT_EQ(vistas, QStringList{"MESA 4"});
+}
+
 TEST_F(JanelasGrade, DocumentosReferenciadosComAsListasDoTipoEDoEstado)
 {
     ui::ScriptedInteraction it;
