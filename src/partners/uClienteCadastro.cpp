@@ -27,6 +27,7 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uAutorizacao.h"
+#include "search/uControleTarefas.h"
 #include "search/uPesquisaListas.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
@@ -342,6 +343,7 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     if (TdmVendas* v = dmVendas())
         ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "DESCRICAO");
     LigaBotoes();
+    LigaLigacoes();
     d->observador.janela = this;
     p.quCliente.AddObserver(&d->observador);
 
@@ -359,6 +361,12 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     PrimeiraAba();
     if (tipo_ == JanelaCliente::Simplificado)
         return;
+    p.VerificaTipoCadastroCidade("cidade", p.quCliente, ui_->dblcCidade, ui_->dbedCidade, ui_->dblcRegiao);
+    if (tipo_ == JanelaCliente::Juridica && p.quRegiao.Active()) {
+        // the region is picked from the register's list
+        ui_->dblcRegiao->setVisible(true);
+        ui_->dbedRegiao->setVisible(false);
+    }
     SalvarConfiguracaoDBGrid(*ui_->dbgdOutrosRamos, true);
     const QString faixa = Param("PVDESCONTOPRCL");
     if (faixa == "F" || faixa == "M") {
@@ -573,6 +581,7 @@ void TfmClienteCadastro::FormShow()
         ui_->dbedPontuacao->setVisible(pontos);
         ui_->sbGeraCreditoPontuacao->setVisible(pontos);
         ui_->pcCliente->setTabVisible(ui_->pcCliente->indexOf(ui_->tsFiliais), Param("CLDEFAULT") == "M");
+        SetPickList(*ui_->dbgdContatosPessoais);
     }
     FormActivate();
 }
@@ -611,6 +620,23 @@ void TfmClienteCadastro::FormActivate()
         else
             AbreLista(v->quTabVenc);
     }
+    if (tipo_ == JanelaCliente::Fisica) {
+        AbreLista([&p] { p.CarregaCidade({}, "C"); });
+    } else if (tipo_ == JanelaCliente::Juridica) {
+        AbreLista([&p] {
+            if (p.quCidades.Active()) {
+                p.quCidades.Close();
+                p.quCidades.Open();
+            } else {
+                p.CarregaCidade({}, "C");
+            }
+        });
+    }
+    if (tipo_ != JanelaCliente::Simplificado)
+        AbreLista([&p] {
+            p.quRegiao.Close();
+            p.quRegiao.Open();
+        });
     if (tipo_ != JanelaCliente::Simplificado && !p.quClienteGrupo.Active())
         AbreLista(p.quClienteGrupo, 7);
     if (!p.quCliente.Active())
@@ -659,27 +685,40 @@ void TfmClienteCadastro::DadosMudaram()
 
 void TfmClienteCadastro::AbaMudou(int)
 {
-    if (!dmParceiros || !ClienteAtual().Active())
+    if (!dmParceiros)
         return;
     TdmParceiros& p = *dmParceiros;
-    const QString codigo = ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString();
+    TraceScope t(tipo_ == JanelaCliente::Juridica ? "[TfmClienteJuridica.pcClienteChange]" : "");
+    if (QFile f(ArquivoSitesSerasa()); f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ui_->cbSites->clear();
+        QTextStream in(&f);
+        while (!in.atEnd())
+            if (const QString l = in.readLine().trimmed(); !l.isEmpty())
+                ui_->cbSites->addItem(l);
+    }
+    // a list is loaded only while its tab is shown; what was typed into it is kept first
+    for (db::Query* q : {&p.quAniversariante, &p.quContato, &p.quRamoRel}) {
+        dmGlobal->SalvarAlteracoes(*q);
+        q->Close();
+    }
     QWidget* aba = ui_->pcCliente->currentWidget();
-    if (aba == ui_->tsContatosNegocio || aba == ui_->tsOutrosContatosNegocio) {
-        p.CarregaContato(codigo, "C");
-    } else if (aba == ui_->tsOutrosRamos) {
+    const bool carregado = ClienteAtual().Active() && !ClienteAtual().IsEmpty();
+    const QString codigo = carregado ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    if (aba == ui_->tsOutrosRamos) {
         p.CarregaRelacaoRamos(codigo, 0);
+        return;
+    }
+    if (codigo.isEmpty())
+        return;
+    if (aba == ui_->tsContatosNegocio || aba == ui_->tsOutrosContatosNegocio) {
+        if (aba == ui_->tsContatosNegocio)
+            t("pcCliente.ActivePage = tsContatosNegocio");
+        p.CarregaContato(codigo, "C");
     } else if (aba == ui_->tsContatosPessoais) {
         p.CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL("C") +
                                              " and ANVINCULOCODIGO = " + StrToSQL(codigo));
-    } else if (aba == ui_->tsSerasa) {
-        ui_->cbSites->clear();
-        QFile f(ArquivoSitesSerasa());
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&f);
-            while (!in.atEnd())
-                if (const QString l = in.readLine().trimmed(); !l.isEmpty())
-                    ui_->cbSites->addItem(l);
-        }
+    } else {
+        AbreListaDaAba(aba, codigo);
     }
 }
 
@@ -1074,9 +1113,15 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
         return false;
     if (event->key() != Qt::Key_T && event->key() != Qt::Key_R && event->key() != Qt::Key_L)
         return false;
-    // the task-control listings belong to the search windows, which register them
-    Log("[TfmClienteCadastro.FormKeyDown]", "MostrarControleTarefasTabela ausente");
-    MostrarJanelaIndisponivel("Controle de Tarefas");
+    const QString codigo = ClienteAtual().Active() && !ClienteAtual().IsEmpty()
+                               ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()
+                               : QString();
+    if (event->key() == Qt::Key_T)
+        MostrarControleTarefasTabela("AUGC0301");
+    else if (event->key() == Qt::Key_R)
+        MostrarControleTarefasTabelaComChave("AUGC0301", codigo, {});
+    else
+        MostrarControleTarefasTabelaComFuncao("AUGC0301", codigo, " and ID_FUNCAO = " + StrToSQL("L"));
     return true;
 }
 

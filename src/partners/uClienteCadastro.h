@@ -39,6 +39,14 @@ public:
     void AlterarLimiteCredito();
     // "Ver Pontuação": the points movements or the balance.
     void VerPontuacao();
+    // "Gerar crédito da Pontuação para o cliente": the points of the customer shown into a credit.
+    void sbGeraCreditoPontuacaoClick();
+    // "Obter dados do Sefaz" (company window): the state tax register's data of the CNPJ into the customer.
+    void btnConsultaCadSefazClick();
+    // Runs a link of the general tab by its caption's name ("laAbrirContrato"), as a click does.
+    void AbrirLigacao(const QString& legenda);
+    // "Data Nascimento" (person window): the customer as a personal contact.
+    void laDataNascimentoClick();
     // The tab the verbs return to.
     void PrimeiraAba();
     QTabWidget& Abas();
@@ -59,6 +67,8 @@ private:
     struct Impl;
     void Configura();
     void LigaBotoes();
+    void LigaLigacoes();      // the general tab's links and the list grids' rules
+    void AbreListaDaAba(QWidget* aba, const QString& codigo);
     void DadosMudaram();
     void AbaMudou(int indice);
     bool Editando() const;
