@@ -362,10 +362,11 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     if (tipo_ == JanelaCliente::Simplificado)
         return;
     p.VerificaTipoCadastroCidade("cidade", p.quCliente, ui_->dblcCidade, ui_->dbedCidade, ui_->dblcRegiao);
-    if (tipo_ == JanelaCliente::Juridica && p.quRegiao.Active()) {
-        // the region is picked from the register's list
-        ui_->dblcRegiao->setVisible(true);
-        ui_->dbedRegiao->setVisible(false);
+    if (tipo_ == JanelaCliente::Juridica) {
+        // with the regions loaded the region is picked from the register's list
+        const bool regioes = p.quRegiao.Active();
+        ui_->dblcRegiao->setVisible(regioes);
+        ui_->dbedRegiao->setVisible(!regioes);
     }
     SalvarConfiguracaoDBGrid(*ui_->dbgdOutrosRamos, true);
     const QString faixa = Param("PVDESCONTOPRCL");
