@@ -364,7 +364,7 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     p.VerificaTipoCadastroCidade("cidade", p.quCliente, ui_->dblcCidade, ui_->dbedCidade, ui_->dblcRegiao);
     if (tipo_ == JanelaCliente::Juridica) {
         // with the regions loaded the region is picked from the register's list
-        const bool regioes = p.quRegiao.Active();
+        const bool regioes = Param("UGCIDADEFIXA") == "C" || Param("UGCIDADEFIXA") == "2";
         ui_->dblcRegiao->setVisible(regioes);
         ui_->dbedRegiao->setVisible(!regioes);
     }
