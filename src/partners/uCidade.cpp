@@ -1,5 +1,7 @@
 // The city register window.
 #include "partners/uCidade.h"
+#include "search/uFormDinamica.h"
+#include "search/uPesquisaTransporte.h"
 #include "partners/dmParceiros.h"
 #include "partners/uIbgeCidade.h"
 #include "partners/uPesquisaCliente.h"
@@ -160,7 +162,10 @@ TfmCidade::TfmCidade(QWidget* parent)
     ui::OnClick(ui_->sbProxCod, this, [this] { sbProxCodClick(); });
     ui::OnClick(ui_->sbProxCod2, this, [this] { sbProxCodClick(); });
     ui::OnClick(ui_->bbTransportadoras, this, [this] { bbTransportadorasClick(); });
-    ui::OnClick(ui_->bbDraveCreator, this, [] { MostrarJanelaIndisponivel("Campos Criados no DraveCreator"); });
+    ui::OnClick(ui_->bbDraveCreator, this, [] {
+        AbrirFormDinamica("AUGC1601", {"CODIGO"}, {QString::fromUtf8("Código")},
+                          {Cidades().Active() ? Cidades().FieldByName("CODIGO").AsString() : QString()}, true);
+    });
     for (QToolButton* b : {ui_->sbPesqRegiao, ui_->sbPesqRepresentante, ui_->sbPesqMantenedor})
         ui::OnClick(b, this, [this, nome = b->objectName()] { Pesquisar(nome); });
     d->observador.janela = this;
@@ -418,7 +423,5 @@ void TfmCidade::bbTransportadorasClick()
     if (ui_->dbedCodigo->text().trimmed().isEmpty())
         MostraErro("Selecione uma cidade válida.");
     dmParceiros->CarregaTransportadoradaCidade(Cidades().FieldByName("CODIGO").AsString());
-    // the carriers' editing window belongs to the search windows, which register it
-    Log("[TfmCidade.bbTransportadorasClick]", "MontarCadastroCidadesXTransportadoras ausente");
-    MostrarJanelaIndisponivel("Transportadoras");
+    MontarCadastroCidadesXTransportadoras();
 }

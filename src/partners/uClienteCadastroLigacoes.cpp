@@ -4,6 +4,7 @@
 #include "partners/dmParceiros.h"
 #include "partners/dmParceirosInterno.h"
 #include "partners/uEntradasParceiros.h"
+#include "admin/dmAdmin.h"
 #include "admin/uEntradasPacotes.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "sales/dmVendas.h"
+#include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "shared/uGlobal.h"
 #include "ui_uClienteCadastro.h"
 #include <QDate>
@@ -210,6 +213,26 @@ void TfmClienteCadastro::LigaLigacoes()
         if (tipo_ == JanelaCliente::Fisica)
             laDataNascimentoClick();
     }));
+    // captions and header buttons that open another register for this customer
+    auto clique = [](QLabel* l, std::function<void()> acao) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(new CliqueLigacao(l, std::move(acao)));
+    };
+    for (QLabel* l : {ui_->laTipoCliente, ui_->laPessoa})
+        clique(l, [] { siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QStringLiteral("C")}); });
+    clique(ui_->laFilial, [] { HabFilialInsDel("C", CodigoAtual()); });
+    clique(ui_->laOpcoesBancarias, [] { MostraOpcoesBancariasEspecificas("C", CodigoAtual()); });
+    for (QLabel* l : {ui_->laContaContabil, ui_->laDiarioAuxiliar, ui_->laMantenedor, ui_->laLimitarVenda,
+                      ui_->laVendido, ui_->laModalidadeNF})
+        clique(l, [] {
+            db::Query& q = Cliente();
+            siblings::Call("Mor3Ctb70", "AbreCtbContas",
+                           {q.Active() && !q.IsEmpty() ? q.FieldByName("NOME").AsString() : QString()});
+        });
+    ui::OnClick(ui_->sbCamposDinamicos, this, [] {
+        AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")}, {CodigoAtual()}, true);
+    });
+    ui::OnClick(ui_->sbCaixa, this, [] { SelecionaCXPrevisao("S", &Cliente()); });
     ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [this] { sbGeraCreditoPontuacaoClick(); });
     ui::OnClick(ui_->btnConsultaCadSefaz, this, [this] { btnConsultaCadSefazClick(); });
 

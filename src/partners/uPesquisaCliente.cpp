@@ -1,5 +1,6 @@
 // The customer picker and its search statement.
 #include "partners/uPesquisaCliente.h"
+#include "sales/dmVendas.h"
 #include "partners/dmParceiros.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
@@ -435,9 +436,11 @@ void TfmPesquisaCliente::ExportarExcel()
 
 void TfmPesquisaCliente::InserirPedidoVenda()
 {
-    // the sales order's new-order entry for a customer belongs to the sales rules, which register it
-    Log("[TfmPesquisaCliente.InserirPedidoVenda]", "InserirPedidoVendaCliente ausente");
-    MostrarJanelaIndisponivel("Inserir &Pedido de Venda");
+    db::Query& q = d->quConsulta;
+    if (!q.Active() || q.IsEmpty())
+        return;
+    if (TdmVendas* v = dmVendas())
+        v->InserirPedidoVendaCliente(q.FieldByName("CODIGO_CLIENTE").AsString(), true);
 }
 
 void TfmPesquisaCliente::AbrirContato()

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QString>
 #include <QTabWidget>
@@ -239,6 +240,40 @@ TEST_F(LigacoesCliente, OutrasObservacoesPedemUmCliente)
     P().CarregaCliente("99999");
     EXPECT_THROW(f.AbrirLigacao("laIncluirObs"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Selecione um cliente válido");
+}
+
+// A left click on a caption, as the user gives it.
+void Clica(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &solta);
+}
+
+TEST_F(LigacoesCliente, LegendasAbremOsCadastrosDosPacotes)
+{
+    TfmClienteCadastro& f = Abre();
+    struct Caso {
+        const char* legenda;
+        const char* pacote;
+        const char* entrada;
+        const char* primeiro;
+    };
+    const Caso casos[] = {
+        {"laTipoCliente", "Mor3Out70", "AbreCadastroIdentificador", "C"},
+        {"laContaContabil", "Mor3Ctb70", "AbreCtbContas", "ANTIGO NOME"},
+        {"laMantenedor", "Mor3Ctb70", "AbreCtbContas", "ANTIGO NOME"},
+        {"laVendido", "Mor3Ctb70", "AbreCtbContas", "ANTIGO NOME"},
+        {"laAbrirReceber", "Mor3Cxa70", "AbrirReceberRelatorioCliente", "00001"},
+    };
+    for (const Caso& c : casos) {
+        siblings::Recorder gravador;
+        Clica(f.findChild<QLabel*>(c.legenda));
+        const auto chamadas = gravador.CallsOf(c.pacote, c.entrada);
+        ASSERT_EQ(chamadas.size(), 1u) << c.legenda;
+        EXPECT_EQ(chamadas[0].args.value(0).toString(), c.primeiro) << c.legenda;
+    }
 }
 
 // ---------------------------------------------------------------- list tabs
