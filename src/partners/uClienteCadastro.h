@@ -47,6 +47,8 @@ public:
     void AbrirLigacao(const QString& legenda);
     // "Data Nascimento" (person window): the customer as a personal contact.
     void laDataNascimentoClick();
+    // The ellipsis button of a list grid's column, as a click does.
+    void BotaoGrade(const QString& grade, const QString& campo);
     // The tab the verbs return to.
     void PrimeiraAba();
     QTabWidget& Abas();

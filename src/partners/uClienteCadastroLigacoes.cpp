@@ -22,6 +22,9 @@
 #include "sales/dmVendas.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
+#include "search/uPesquisaContatos.h"
+#include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaGeral.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "shared/uGlobal.h"
 #include "ui_uClienteCadastro.h"
@@ -83,6 +86,58 @@ public:
 private:
     std::function<void()> acao_;
 };
+
+// Runs a rule on every data change of a dataset while the window lives.
+class AoMudarDados final : public QObject, public db::DataSetObserver {
+public:
+    AoMudarDados(QObject* dono, db::DataSet& ds, std::function<void()> regra)
+        : QObject(dono), ds_(ds), regra_(std::move(regra))
+    {
+        ds_.AddObserver(this);
+    }
+    ~AoMudarDados() override { ds_.RemoveObserver(this); }
+    void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
+    {
+        if (!ocupado_) {
+            ocupado_ = true;
+            ui::Guard([this] { regra_(); });
+            ocupado_ = false;
+        }
+    }
+private:
+    db::DataSet& ds_;
+    std::function<void()> regra_;
+    bool ocupado_ = false;
+};
+
+// Sorts by the clicked column and, with a customer loaded, keeps the grid's layout.
+void OrdenaEGuarda(ui::DBGrid& grade, ui::GridColumn& coluna, const QString& layout)
+{
+    try {
+        for (int i = 0; i < grade.ColumnCount(); ++i)
+            if (&grade.Columns(i) == &coluna) {
+                dbgdGeralTitleClick(grade, i);
+                break;
+            }
+    } catch (...) {
+        if (!layout.isEmpty() && !CodigoAtual().isEmpty())
+            SalvarConfiguracaoDBGridComNome(grade, false, layout);
+        throw;
+    }
+    if (!layout.isEmpty() && !CodigoAtual().isEmpty())
+        SalvarConfiguracaoDBGridComNome(grade, false, layout);
+}
+
+// A contact's notes: the customer and the contacts saved first, then the notes dialog.
+void NotasDoContato(int limite, const char* coluna, const char* titulo)
+{
+    TdmParceiros& p = *dmParceiros;
+    dmGlobal->SalvarAlteracoes(Cliente());
+    dmGlobal->SalvarAlteracoes(p.quContato);
+    if (CodigoAtual().isEmpty())
+        MostraAviso("Cliente inválido", true);
+    p.InserirObservacaoMemo(p.quContato, limite, coluna, QString::fromUtf8(titulo), false);
+}
 
 // The general tab's links that open another window for the customer.
 struct Ligacao {
@@ -252,6 +307,61 @@ void TfmClienteCadastro::LigaLigacoes()
             if (!CodigoAtual().isEmpty())
                 SalvarConfiguracaoDBGridComNome(*grade, false, nome);
         };
+    // a new personal contact belongs to the customer shown without the user typing the link
+    auto vincula = [&p] {
+        db::Query& a = p.quAniversariante;
+        const QString codigo = CodigoAtual();
+        if (codigo.isEmpty() || !a.Active() || a.State() != db::DataSetState::dsInsert)
+            return;
+        if (a.FieldByName("ANVINCULOCODIGO").AsString().isEmpty())
+            a.FieldByName("ANVINCULOCODIGO").SetAsString(codigo);
+        if (a.FieldByName("ANVINCULOCATEGORIA").AsString().isEmpty())
+            a.FieldByName("ANVINCULOCATEGORIA").SetAsString("C");
+    };
+    new AoMudarDados(this, p.quAniversariante, vincula);
+    if (tipo_ == JanelaCliente::Fisica)
+        new AoMudarDados(this, p.quContato, vincula);
+    else
+        // the customer is stored before its contacts change
+        new AoMudarDados(this, p.quContato, [] {
+            db::Query& c = Cliente();
+            if (c.Active() && c.State() != db::DataSetState::dsBrowse)
+                c.Post();
+        });
+    for (const auto& [grade, nome] : std::initializer_list<std::pair<ui::DBGrid*, const char*>>{
+             {ui_->dbgdContatosPessoais, "dbgdContatosPessoais"}, {ui_->dbgdContatosNegocio, "dbgdContatosNegocio"},
+             {ui_->dbgdOutrosContatosNegocio, "dbgdOutrosContatosNegocio"}, {ui_->dbgdOutrosRamos, "dbgdOutrosRamos"}})
+        grade->OnEditButtonClick = [this, nome = QString(nome)](ui::GridColumn& c) { BotaoGrade(nome, c.FieldName); };
+    ui_->dbgdContatosPessoais->OnTitleClick = [this](ui::GridColumn& coluna) {
+        if (tipo_ != JanelaCliente::Simplificado && coluna.FieldName.compare("ANTIPO", Qt::CaseInsensitive) == 0 &&
+            MostraPergunta("Deseja cadastrar um novo tipo?", {"Sim", "Não"}) == "Sim")
+            siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QStringLiteral("T")});
+        OrdenaEGuarda(*ui_->dbgdContatosPessoais, coluna, "dbgdPesquisaContatoPessoal");
+        if (tipo_ != JanelaCliente::Simplificado)
+            SetPickList(*ui_->dbgdContatosPessoais);
+    };
+    ui_->dbgdContatosNegocio->OnTitleClick = [this](ui::GridColumn& c) {
+        OrdenaEGuarda(*ui_->dbgdContatosNegocio, c, "dbgdPesquisaContatoNegocio");
+    };
+    ui_->dbgdOutrosContatosNegocio->OnTitleClick = [this](ui::GridColumn& c) {
+        OrdenaEGuarda(*ui_->dbgdOutrosContatosNegocio, c, "dbgdPesquisaOutrosContatos");
+    };
+    ui_->dbgdOutrosRamos->OnTitleClick = [this](ui::GridColumn& c) { OrdenaEGuarda(*ui_->dbgdOutrosRamos, c, {}); };
+    // the other lines of business: the columns and their two pickers
+    ui::DBGrid& ramos = *ui_->dbgdOutrosRamos;
+    struct ColunaRamo {
+        const char* campo;
+        const char* titulo;
+        bool botao, somenteLeitura;
+    };
+    for (const ColunaRamo& c : {ColunaRamo{"RACODIGO", "", true, false}, ColunaRamo{"DESC_RAMO", "Descrição do Ramo", false, true},
+                                ColunaRamo{"RROBSERVACAO", "", false, false}, ColunaRamo{"FOCODIGO", "Vendedor", true, false},
+                                ColunaRamo{"RRDATA", "", false, false}, ColunaRamo{"RRCONTATO", "", false, false}}) {
+        ui::GridColumn& coluna = ramos.AddColumn(c.campo, QString::fromUtf8(c.titulo));
+        coluna.EllipsisButton = c.botao;
+        coluna.ReadOnly = c.somenteLeitura;
+    }
+    ramos.ApplyColumns();
     ui_->dbgdPesquisaHistoricoSerasa->OnDblClick = [&p] {
         if (!p.quFoto.Active() || p.quFoto.IsEmpty())
             return;
@@ -261,6 +371,58 @@ void TfmClienteCadastro::LigaLigacoes()
         if (!caminho.isEmpty())
             AbrirArquivoAssociado(caminho);
     };
+}
+
+void TfmClienteCadastro::BotaoGrade(const QString& grade, const QString& campo)
+{
+    TdmParceiros& p = *dmParceiros;
+    const QString c = campo.toUpper();
+    if (grade == "dbgdContatosPessoais") {
+        db::Query& a = p.quAniversariante;
+        if (c == "FOCODIGO") {
+            QString codigo, tipo;
+            if (!SelecionaFornecedor(codigo, tipo, parceiros::ParamJanela("UGRECUPERAPESQ") != "N"))
+                return;
+            parceiros::EditaSeNavegando(a);
+            a.FieldByName("FOCODIGO").SetAsString(codigo);
+        } else if (c == "RACODIGO") {
+            SelecionaRamoContato(a.FieldByName("ANCODIGO").AsInteger());
+        }
+    } else if (grade == "dbgdContatosNegocio") {
+        if (c == "OBSERVACAO")
+            NotasDoContato(800, "OBSERVACAO", "Observação");
+        else if (c == "CTOBSADICIONAL")
+            NotasDoContato(0, "CTOBSADICIONAL", "Observação Adicional");
+    } else if (grade == "dbgdOutrosContatosNegocio") {
+        db::Query& q = p.quContato;
+        if (c == "RESUMIDA" || c == "MGCODIGO") {
+            QString codigo, mensagem1, mensagem2;
+            if (SelecionaPesquisaGeral(tpMensagem, codigo, mensagem1, mensagem2, "CODIGO", "mensagem_1", "mensagem_2")) {
+                const QString descricao =
+                    dmGlobal->CarregaDado("DESCRICAO", "ALFC2601", "where CODIGO = " + StrToSQL(codigo));
+                parceiros::EditaSeNavegando(q);
+                q.FieldByName("RESUMIDA").SetAsString(descricao + " " + mensagem1 + " " + mensagem2);
+                q.FieldByName("MGCODIGO").SetAsString(codigo);
+            }
+        }
+        if (c == "OBSERVACAO")
+            NotasDoContato(0, "OBSERVACAO", "Observação");
+    } else if (grade == "dbgdOutrosRamos") {
+        db::Query& r = p.quRamoRel;
+        if (c == "RACODIGO") {
+            QString ramo, r2, r3;
+            if (!SelecionaPesquisaGeral(tpRamo, ramo, r2, r3, "Cod_Ramo"))
+                return;
+            parceiros::EditaSeNavegando(r);
+            r.FieldByName("RACODIGO").SetAsString(ramo);
+        } else if (c == "FOCODIGO") {
+            QString codigo, tipo;
+            if (!SelecionaFornecedor(codigo, tipo, parceiros::ParamJanela("UGRECUPERAPESQ") != "N"))
+                return;
+            parceiros::EditaSeNavegando(r);
+            r.FieldByName("FOCODIGO").SetAsString(codigo);
+        }
+    }
 }
 
 void TfmClienteCadastro::AbrirLigacao(const QString& legenda)

@@ -357,6 +357,47 @@ TEST_F(LigacoesCliente, DataNascimentoViraContatoPessoal)
     }
 }
 
+TEST_F(LigacoesCliente, ContatoPessoalNovoFicaLigadoAoCliente)
+{
+    TfmClienteCadastro& f = Abre();
+    Aba(f, "tsContatosPessoais");
+    db::Query& a = P().quAniversariante;
+    ASSERT_TRUE(a.Active());
+    a.Append();
+    a.FieldByName("ANNOME").SetAsString("MARIA");
+    EXPECT_EQ(a.FieldByName("ANVINCULOCODIGO").AsString(), "00001");
+    EXPECT_EQ(a.FieldByName("ANVINCULOCATEGORIA").AsString(), "C");
+    a.Cancel();
+    // the title of the kind offers a new kind first
+    siblings::Recorder gravador;
+    auto* grade = f.findChild<ui::DBGrid*>("dbgdContatosPessoais");
+    ui::GridColumn* tipo = grade->FindColumn("ANTIPO");
+    ASSERT_NE(tipo, nullptr);
+    tela->AnswerQuestion("Sim", "Deseja cadastrar um novo tipo?");
+    grade->OnTitleClick(*tipo);
+    ASSERT_EQ(gravador.CallsOf("Mor3Out70", "AbreCadastroIdentificador").size(), 1u);
+    EXPECT_EQ(gravador.CallsOf("Mor3Out70", "AbreCadastroIdentificador")[0].args.value(0).toString(), "T");
+}
+
+TEST_F(LigacoesCliente, GradesDasListasTemSeusBotoes)
+{
+    TfmClienteCadastro& f = Abre();
+    auto* ramos = f.findChild<ui::DBGrid*>("dbgdOutrosRamos");
+    Aba(f, "tsOutrosRamos");
+    ASSERT_GE(ramos->ColumnCount(), 6);
+    const char* campos[] = {"RACODIGO", "DESC_RAMO", "RROBSERVACAO", "FOCODIGO", "RRDATA", "RRCONTATO"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ramos->Columns(i).FieldName, campos[i]);
+    EXPECT_TRUE(ramos->FindColumn("RACODIGO")->EllipsisButton);
+    EXPECT_TRUE(ramos->FindColumn("FOCODIGO")->EllipsisButton);
+    EXPECT_TRUE(ramos->FindColumn("DESC_RAMO")->ReadOnly);
+    EXPECT_EQ(ramos->FindColumn("FOCODIGO")->Caption(), "Vendedor");
+    // the contact notes need a customer
+    P().CarregaCliente("99999");
+    EXPECT_THROW(f.BotaoGrade("dbgdContatosNegocio", "OBSERVACAO"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Cliente inválido");
+}
+
 // ---------------------------------------------------------------- points, keys and the city box
 
 TEST_F(LigacoesCliente, BotaoDaPontuacaoPerguntaPeloCredito)
