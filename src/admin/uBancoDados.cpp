@@ -106,6 +106,8 @@ TfmBancoDados::TfmBancoDados(QWidget* parent)
     ui::OnClick(ui_->BtLimparDraveCreator, this, [this] { BtLimparDraveCreatorClick(); });
     ui::OnClick(ui_->btnAdicionaCreator, this, [this] { btnAdicionaCreatorClick(); });
     LigarAbaLog();
+    LigarAbaOtimizador();
+    LigarAbaTransferencia();
     BindFields({&JvCamposDisponiveis, &JvCamposSelecionados, &mtTabelas});
     FormCreate();
 }

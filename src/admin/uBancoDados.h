@@ -6,11 +6,14 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPlainTextEdit;
 class QTabWidget;
 namespace db { class Field; class Services; }
+namespace db { class DataSet; }
 namespace Ui { class TfmBancoDados; }
 
 class TfmBancoDados final : public ui::Form {
@@ -59,6 +62,54 @@ public:
     // The trigger script for the table and the chosen columns (name, kind), in their order.
     static QString ScriptTriggerLog(const QString& tabela, const QList<QPair<QString, QString>>& campos);
 
+    // The optimiser tab's bulk revisions of stock, reservations, production orders and similar products.
+    void bbRevisarClick();
+    void bbRevisarColClick();
+    void bbReservaClick();
+    void bbAtuEstMinClick();
+    void bbMinMaxPadClick();
+    void bbExcluirSTPEstoqueClick();
+    void bbIncluirSTPEstoqueClick();
+    void bbQtdeOPTotalClick();
+    void bbAtualizaCompOPClick();
+    void btPreencheSimilarClick();
+    QString sFiltroRevisao;   // the last filter of "Todos Produtos", offered again
+    // The production package's recount of an item's produced quantity (order, item sequence, product).
+    using AtualizaOPItemFn = std::function<void(int, int, const QString&)>;
+    static void RegistrarAtualizarOPItemQtdeProduzida(AtualizaOPItemFn fn);
+    // The stock-count documents: zeroed or recounted for every product, and the sum of a day's location counts.
+    void btZerarComBalancoClick();
+    void BitBtn2Click();
+    // The replay of a period's entries through the average-cost routine.
+    void bbRecalculaCustoMedioClick();
+    // The removal of a period's old rows, by kind, and the archiving of old movements.
+    void btLimparClick();
+    void bbArquivarClick();
+    // Bulk corrections of documents and orders.
+    void BitBtn1Click();
+    void bbRefazerNumeracaoPVClick();
+    void btDataSaidaClick();
+    void bbAcertaValorQQClick();
+    // "Cortar": three decimals first, then the last one dropped; "Arredondar": the cent, half away from zero.
+    static double AcertaValor(double valor, bool cortar);
+
+    // The transfer tab: a table's rows written as a script of insert and update pairs (or a fixed-width text),
+    // and such a script run against this database; a log of both in the program folder.
+    void pcDadosChange();
+    void btTransfExpClick();
+    void btTransfImpClick();
+    void sbTransExpAbreClick();
+    void sbTransImpAbreClick();
+    void ExportarArquivoTranferencia(const QString& tabela, const QString& filtro, const QString& arquivo,
+                                     QPlainTextEdit* log);
+    void ExecutarScriptInsertUpdate(const QString& arquivo, QPlainTextEdit* log);
+    // A value as the transfer script writes it; `atualizacao` for the update line's own date forms.
+    static QString RetornaCampoConformeTipo(const db::Field& f, const QString& coluna, bool atualizacao = false);
+    static QString EscreveInsert(const db::DataSet& ds, const QString& tabela);
+    static QString EscreveUpdate(const db::DataSet& ds, const QString& tabela, const QStringList& chaves);
+    // One insert, update or delete on a user table, nothing else in the text.
+    static bool InstrucaoPermitida(const QString& sql);
+
     // The database as the services name it: the path part of the connection string when it names a server.
     static QString BancoDoServico();
     // The safety copy the restore takes first: today as "DDMMYY" and ".Copy".
@@ -70,6 +121,8 @@ protected:
 private:
     void FormCreate();
     void LigarAbaLog();
+    void LigarAbaOtimizador();
+    void LigarAbaTransferencia();
     std::unique_ptr<Ui::TfmBancoDados> ui_;
 };
 extern TfmBancoDados* fmBancoDados;

@@ -87,6 +87,13 @@ public:
     QString InseriDocumentoAcem1401(const DocumentoNovo& d);
     // True when the row was stored.
     bool InseriItemAcem14it(const ItemDocumentoNovo& i);
+    // Items of one unit of work: while set, InseriItemAcem14it writes the row and its extra columns on this
+    // transaction, commits nothing and raises on a failure (no message); the stock position, hidden
+    // compositions and accounting entries of those items wait for ConcluiItensUnidade, which the caller runs
+    // once the unit is committed (DescartaItensUnidade after a rollback).
+    db::Transaction* trItensUnidade = nullptr;
+    void ConcluiItensUnidade();
+    void DescartaItensUnidade();
 
     // ---- stock position (recomputed, or kept by triggers under PRSALVARPOSICAO "S")
     void SomaEstoque(const QString& sCodigo, double rQuantidade);
@@ -457,6 +464,12 @@ private:
     double CalculaPosicaoColecao(const QString& sCodigo, bool bComitar);
     double PosicaoEstoqueSemComitar(const QString& sCodigo) { return CalculaPosicaoEstoque(sCodigo, false); }
     void AtualizaColunasExtrasItem(const ItemDocumentoNovo& i);
+    void InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores);
+    void ConcluiItem(const ItemDocumentoNovo& i);
+    std::vector<ItemDocumentoNovo> itensUnidade_;
+    // the unit's statements, prepared once for all its items, and the item table's columns read once
+    std::unique_ptr<db::Query> quInsItemUnidade_, quAtuItemUnidade_;
+    QSet<QString> colunasItemUnidade_;
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);
     int reservaProfundidade_ = 0;

@@ -23,6 +23,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 #include <QChar>
@@ -578,7 +579,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
     TraceScope t("TdmGlobal.InseriItemAcem14it");
     const QVariantMap produto = LerConsulta("TdmGlobal.InseriItemAcem14it",
         "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C", {i.produto});
-    if (dm_.IBTransaction1.InTransaction())
+    if (!trItensUnidade && dm_.IBTransaction1.InTransaction())
         dm_.IBTransaction1.CommitRetaining();
 
     const double custo = i.precoCusto > 0 ? i.precoCusto : 0.0;
@@ -609,6 +610,13 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         nomes << c.first;
         parametros << ":" + c.first;
     }
+    if (trItensUnidade) {
+        QVariantList valores;
+        for (const auto& c : colunas)
+            valores << c.second;
+        InseriItemUnidade(i, nomes, valores);
+        return true;
+    }
     db::Query& q = dm_.QuTransUpExec;
     const QString sequencia = QString::number(i.sequencia);
     try {
@@ -635,6 +643,90 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         AtualizaColunasExtrasItem(i);
 
     dm_.IBTransaction1.CommitRetaining();
+    ConcluiItem(i);
+    return true;
+}
+
+// The row and its extra columns on the unit's transaction; a failure reaches the caller, who rolls back.
+void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
+{
+    TraceScope t("TdmGlobal.InseriItemAcem14it");
+    auto naUnidade = [this](std::unique_ptr<db::Query>& q, const char* nome) -> db::Query& {
+        if (!q || q->GetTransaction() != trItensUnidade)
+            q = std::make_unique<db::Query>(&dm_.Database1, trItensUnidade, nome);
+        return *q;
+    };
+    db::Query& q = naUnidade(quInsItemUnidade_, "quInsItemUnidade");
+    QStringList parametros;
+    for (const QString& n : nomes)
+        parametros << ":" + n;
+    q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
+    for (int k = 0; k < nomes.size(); ++k)
+        q.ParamByName(nomes[k]).SetValue(valores[k]);
+    t(GetSQLtextComParametros(q));
+    q.ExecSQL();
+    if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty()) {
+        const QStringList extras = SeparaListaSQL(i.colunasExtras);
+        const QStringList literais = SeparaListaSQL(i.valoresExtras);
+        if (colunasItemUnidade_.isEmpty())
+            for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
+                colunasItemUnidade_ << c.trimmed().toUpper();
+        const QSet<QString>& colunasTabela = colunasItemUnidade_;
+        static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+        QStringList atribuicoes;
+        QVariantList ligados;
+        for (int k = 1; k < extras.size(); ++k) {
+            const QString nome = extras[k].trimmed();
+            QVariant valor;
+            // a column this database lacks is left out; a bad name or value stops the unit
+            if (identificador.match(nome).hasMatch() && !colunasTabela.contains(nome.toUpper())) {
+                t("Coluna ausente: " + nome);
+                continue;
+            }
+            if (!identificador.match(nome).hasMatch() || k >= literais.size() || !LiteralSQL(literais[k], valor))
+                throw std::runtime_error(("Coluna ou valor inválido: " + nome).toStdString());
+            atribuicoes << nome.toUpper() + " = :V" + QString::number(k);
+            ligados << valor;
+        }
+        if (!atribuicoes.isEmpty()) {
+            db::Query& u = naUnidade(quAtuItemUnidade_, "quAtuItemUnidade");
+            u.SetSQLText("update ACEM14IT set " + atribuicoes.join(", ") +
+                         " where DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA and MELOCAL = :MELOCAL"
+                         " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI");
+            for (int k = 0; k < ligados.size(); ++k)
+                u.GetParams()[k].SetValue(ligados[k]);
+            u.ParamByName("DOCUMENTO").SetValue(i.documento);
+            u.ParamByName("SEQUENCIA").SetAsInteger(i.sequencia);
+            u.ParamByName("MELOCAL").SetAsString(i.filial);
+            u.ParamByName("SERIE").SetAsString(i.serie);
+            u.ParamByName("COD_OP").SetValue(i.operacao);
+            u.ParamByName("COD_CLI").SetAsString(i.cliente);
+            t(GetSQLtextComParametros(u));
+            u.ExecSQL();
+        }
+    }
+    itensUnidade_.push_back(i);
+}
+
+void TdmFiscal::DescartaItensUnidade()
+{
+    itensUnidade_.clear();
+    quInsItemUnidade_.reset();
+    quAtuItemUnidade_.reset();
+    colunasItemUnidade_.clear();
+}
+
+void TdmFiscal::ConcluiItensUnidade()
+{
+    const std::vector<ItemDocumentoNovo> itens = std::move(itensUnidade_);
+    DescartaItensUnidade();
+    for (const ItemDocumentoNovo& i : itens)
+        ConcluiItem(i);
+}
+
+// What follows a stored item: the product's position, the hidden composition lines and the accounting entry.
+void TdmFiscal::ConcluiItem(const ItemDocumentoNovo& i)
+{
     if (i.recalcularEstoque)
         PosicaoEstoque(i.produto);
     if (i.serie != "AC" && (dm_.ParamEmpresa("GPGERAPV") == "B" || dm_.ParamEmpresa("GPGERAPV") == "Q" ||
@@ -644,7 +736,6 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
     if (dm_.ParamEmpresa("CBLOTEDIARIO") == "1")
         CtbVerificarLancamentoAutomaticoItem(i.documento, i.cliente, i.serie, i.operacao, i.filial, i.produto,
                                              i.quantidade, i.total, i.ordemProducao);
-    return true;
 }
 
 // The extra columns of a new item: names that ACEM14IT has, values that are single literals, all bound.

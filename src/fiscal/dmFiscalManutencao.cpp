@@ -2,6 +2,7 @@
 // the calls that hand an electronic document to its sibling package.
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uOperacoes.h"
+#include "partners/dmParceiros.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -20,6 +21,15 @@
 #include <QList>
 
 namespace {
+
+// A customer's or partner's deletion asks about its fiscal documents first.
+const bool notaFiscalParceiroRegistrada = [] {
+    ServicoNotaFiscalParceiro() = [](const QString& tipo, const QString& codigo) {
+        if (TdmFiscal* f = dmFiscal())
+            f->VerificaExistenciaNotaFiscalFornecedorCliente(tipo, codigo);
+    };
+    return true;
+}();
 
 // The package's answer in the fifth (var) argument; the password is passed on and never traced here.
 QString ExecutaProcedimentoEletronico(const QString& pacote, const QString& entrada, const QString& acao,

@@ -13,7 +13,8 @@
 
 class TdmParceiros;
 namespace parceiros { void LigarListas(TdmParceiros& p); }
-namespace ui { class DBEdit; class DBLookupComboBox; }
+namespace ui { class DBEdit; class DBLookupComboBox; class DBText; }
+class QWidget;
 
 // The text of a city row's identifier: "C" "Cidade", "R" "Região", anything else "".
 QString quCidadesRCIDGetText(const QString& rcid);
@@ -95,6 +96,10 @@ public:
     bool ClienteCadastroRapido(const QString& nome, QString& codigo);
     // Asks normal or consumer; a consumer gets the next negative code ("-0001" downwards) and kind "5".
     void ClienteVerificaTipoNormalConsumidor(bool inserir);
+    // With `ocultar` (CLMOSTRALISTA "N"), a customer box gives way: a caption of `campo` bound to the box's
+    // record takes its place (none for an empty name), the box is hidden and unbound. Answers the caption.
+    ui::DBText* VerificaListagemCliente(bool ocultar, ui::DBLookupComboBox* caixa, QWidget* janela,
+                                        const QString& campo);
     // Reopens quRamoRel on a customer's lines (mode 0) or, for a contact code above 0, a contact's (mode 1).
     void CarregaRelacaoRamos(const QString& cliente, int contato);
     // Reopens quSubRamo on the sub-lines of a line; an empty code leaves it closed.

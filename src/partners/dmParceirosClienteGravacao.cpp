@@ -324,13 +324,13 @@ void TdmParceiros::quClienteBeforeDelete(db::DataSet& ds)
             throw db::EAbort();
         excluirAssistencia = true;
     }
-    if (auto& f = ServicoNotaFiscalParceiro())
-        f("C", codigo);
-
-    // what hangs on the customer changes inside one savepoint, kept only when the row itself goes
+    // what hangs on the customer changes inside one savepoint, kept only when the row itself goes (the fiscal
+    // documents the user chose to delete too)
     ExecutaNoPrincipal(dm_, QString("SAVEPOINT ") + pontoExclusao);
     pontoSalvamento_ = true;
     try {
+        if (auto& f = ServicoNotaFiscalParceiro())
+            f("C", codigo);
         if (excluirAssistencia) {
             try {
                 ExecutaNoPrincipal(dm_, "delete from aatc01ao  where clcodigo   =    " + StrToSQL(codigo));

@@ -6,6 +6,8 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Events.h"
 #include "reports/uRelatorio.h"
+#include "search/uFormDinamica.h"
+#include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uAniversariantes.h"
@@ -125,13 +127,18 @@ TfmAniversariantes::TfmAniversariantes(QWidget* parent)
     });
     ui::OnClick(ui_->btPesquisaDetalhada, this, [this] { btPesquisaDetalhadaClick(); });
     ui::OnClick(ui_->btDraveCreator, this, [] {
-        MostrarJanelaIndisponivel("Campos Criados no DraveCreator");
+        AbrirFormDinamica("AUGC3701", {"ANCODIGO"}, {QString::fromUtf8("Código")},
+                          {dmParceiros->quAniversariante.FieldByName("ANCODIGO").AsString()}, true);
     });
     ui::OnClick(ui_->btImagem, this, [this] {
         SalvaPendente();
-        MostrarJanelaIndisponivel("Imagem/Logotipo do Contato");
+        TdmParceiros& p = *dmParceiros;
+        dmGlobal->InserirImagem("ftFoto", p.quAniversariante.FieldByName("ANCODIGO").AsString(), "A", 0, p.quFoto,
+                                "Imagem do Contato");
     });
-    ui::OnClick(ui_->btRamos, this, [] { MostrarJanelaIndisponivel("Ramos"); });
+    ui::OnClick(ui_->btRamos, this, [] {
+        SelecionaRamoContato(dmParceiros->quAniversariante.FieldByName("ANCODIGO").AsInteger());
+    });
     ui::Connect(ui_->dbcbTipoVinculo, &QComboBox::activated, this, [this](int) { AtualizaVinculo(); });
     // the link list follows the contact's category as the rows change
     rolagemAnterior_ = p.quAniversariante.AfterScroll;

@@ -1,7 +1,5 @@
 // The city register window.
 #include "partners/uCidade.h"
-#include "search/uFormDinamica.h"
-#include "search/uPesquisaTransporte.h"
 #include "partners/dmParceiros.h"
 #include "partners/uIbgeCidade.h"
 #include "partners/uPesquisaCliente.h"
@@ -17,7 +15,9 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "reports/uRelatorio.h"
+#include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaTransporte.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uCidade.h"
@@ -164,7 +164,7 @@ TfmCidade::TfmCidade(QWidget* parent)
     ui::OnClick(ui_->bbTransportadoras, this, [this] { bbTransportadorasClick(); });
     ui::OnClick(ui_->bbDraveCreator, this, [] {
         AbrirFormDinamica("AUGC1601", {"CODIGO"}, {QString::fromUtf8("Código")},
-                          {Cidades().Active() ? Cidades().FieldByName("CODIGO").AsString() : QString()}, true);
+                          {Cidades().FieldByName("CODIGO").AsString()}, true);
     });
     for (QToolButton* b : {ui_->sbPesqRegiao, ui_->sbPesqRepresentante, ui_->sbPesqMantenedor})
         ui::OnClick(b, this, [this, nome = b->objectName()] { Pesquisar(nome); });

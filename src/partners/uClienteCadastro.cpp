@@ -16,6 +16,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Process.h"
 #include "platform/os/Settings.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
@@ -23,8 +24,11 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
 #include "sales/dmVendas.h"
+#include "search/uControleTarefas.h"
+#include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uAutorizacao.h"
 #include "search/uControleTarefas.h"
@@ -242,7 +246,6 @@ const std::pair<const char*, const char*> legendasMenu[] = {
     {"laVendedor", "miPrincFornecedorCadFornecedor"}, {"laVendedorOutro", "miPrincFornecedorCadFornecedor"},
     {"laTransportadora", "miPrincFornecedorCadFornecedor"}, {"laBancoCobranca", "miPrincOutroBanco"},
     {"laBancoCobrancaCab", "miPrincOutroBanco"},  {"laOperacao", "miPrincFaturamentoCadOperacao"},
-    {"laTabVenc", "miPrincFaturamentoCadTabVenc"},
 };
 
 // The grids of the tabs and the layout name of each.
@@ -488,6 +491,21 @@ void TfmClienteCadastro::LigaBotoes()
         db::Query& q = ClienteAtual();
         dmParceiros->ValidaInscricaoEstadual(q.FieldByName("CLIE").AsString(), q.FieldByName("ESTADO").AsString(), true);
     });
+    ui::OnClick(ui_->sbFoto, this, [this] {
+        db::Query& q = ClienteAtual();
+        dmGlobal->SalvarAlteracoes(q);
+        dmGlobal->InserirImagem("ftFoto", q.FieldByName("CODIGO_CLIENTE").AsString(), "C", 0, dmParceiros->quFoto,
+                                tipo_ == JanelaCliente::Fisica ? QString("Imagem do Cliente")
+                                                               : QString("Imagem/Logotipo do Cliente"));
+    });
+    ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [] {
+        if (TdmVendas* v = dmVendas())
+            v->GerarCreditoPontuacaoCliente();
+    });
+    ui::OnClick(ui_->sbCamposDinamicos, this, [] {
+        AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")},
+                          {ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()}, true);
+    });
     ui::Connect(ui_->dbedCodigo, &QLineEdit::editingFinished, this, [this] { dbedCodigoExit(); });
     for (const Seletor& s : seletores)
         if (auto* b = findChild<QToolButton*>(s.botao))
@@ -502,6 +520,9 @@ void TfmClienteCadastro::LigaBotoes()
             l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
         }
     for (const auto& [legenda, acao] : std::initializer_list<std::pair<QLabel*, std::function<void()>>>{
+             {ui_->laTabVenc, [this] { laTabVencClick(); }},
+             {ui_->laFilial, [] { HabFilialInsDel("C", ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()); }},
+             {ui_->laTipoCliente, [] { siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("C")}); }},
              {ui_->laAlterarLimite, [this] { AlterarLimiteCredito(); }},
              {ui_->laVerPontuacao, [this] { VerPontuacao(); }},
              {ui_->laGerarCredito, [] {
@@ -511,6 +532,12 @@ void TfmClienteCadastro::LigaBotoes()
               }}}) {
         legenda->setCursor(Qt::PointingHandCursor);
         legenda->installEventFilter(new CliqueLegenda(legenda, acao));
+    }
+    if (tipo_ == JanelaCliente::Simplificado) {
+        ui_->laPessoa->setCursor(Qt::PointingHandCursor);
+        ui_->laPessoa->installEventFilter(new CliqueLegenda(ui_->laPessoa, [] {
+            siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("C")});
+        }));
     }
     ui_->laCEP->setCursor(Qt::PointingHandCursor);
     ui_->laCEP->installEventFilter(new CliqueLegenda(ui_->laCEP, [this] {
@@ -1114,9 +1141,7 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
         return false;
     if (event->key() != Qt::Key_T && event->key() != Qt::Key_R && event->key() != Qt::Key_L)
         return false;
-    const QString codigo = ClienteAtual().Active() && !ClienteAtual().IsEmpty()
-                               ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString()
-                               : QString();
+    const QString codigo = ClienteAtual().Active() ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString() : QString();
     if (event->key() == Qt::Key_T)
         MostrarControleTarefasTabela("AUGC0301");
     else if (event->key() == Qt::Key_R)
@@ -1124,6 +1149,20 @@ bool TfmClienteCadastro::FormKeyDown(QKeyEvent* event)
     else
         MostrarControleTarefasTabelaComFuncao("AUGC0301", codigo, " and ID_FUNCAO = " + StrToSQL("L"));
     return true;
+}
+
+void TfmClienteCadastro::laTabVencClick()
+{
+    db::Query& q = ClienteAtual();
+    const QString codigo = q.Active() ? q.FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    if (Param("CLDEFAULT") == "G") {
+        MostraClientesXTabelasVencimento("CT", codigo, "C");
+        return;
+    }
+    ExecutaMenu("miPrincFaturamentoCadTabVenc");
+    TdmVendas* v = dmVendas();
+    if (tipo_ != JanelaCliente::Simplificado && v && v->quTabVenc.Active() && q.Active())
+        v->quTabVenc.Locate("codigo", q.FieldByName("TABELA_VENCIMENTO").AsString());
 }
 
 void TfmClienteCadastro::AlterarLimiteCredito()

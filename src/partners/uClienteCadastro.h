@@ -39,8 +39,6 @@ public:
     void AlterarLimiteCredito();
     // "Ver Pontuação": the points movements or the balance.
     void VerPontuacao();
-    // "Gerar crédito da Pontuação para o cliente": the points of the customer shown into a credit.
-    void sbGeraCreditoPontuacaoClick();
     // "Obter dados do Sefaz" (company window): the state tax register's data of the CNPJ into the customer.
     void btnConsultaCadSefazClick();
     // Runs a link of the general tab by its caption's name ("laAbrirContrato"), as a click does.
@@ -57,6 +55,8 @@ public:
     // The activation and deactivation steps (the window also runs them as it gains and loses focus).
     void FormActivate();
     void FormDeactivate();
+    // "Tabela Vencimento": the due-date tables allowed to the customer (CLDEFAULT "G") or the table register.
+    void laTabVencClick();
 
 protected:
     void FormShow() override;

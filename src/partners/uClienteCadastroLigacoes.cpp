@@ -273,9 +273,6 @@ void TfmClienteCadastro::LigaLigacoes()
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(new CliqueLigacao(l, std::move(acao)));
     };
-    for (QLabel* l : {ui_->laTipoCliente, ui_->laPessoa})
-        clique(l, [] { siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QStringLiteral("C")}); });
-    clique(ui_->laFilial, [] { HabFilialInsDel("C", CodigoAtual()); });
     clique(ui_->laOpcoesBancarias, [] { MostraOpcoesBancariasEspecificas("C", CodigoAtual()); });
     for (QLabel* l : {ui_->laContaContabil, ui_->laDiarioAuxiliar, ui_->laMantenedor, ui_->laLimitarVenda,
                       ui_->laVendido, ui_->laModalidadeNF})
@@ -284,11 +281,7 @@ void TfmClienteCadastro::LigaLigacoes()
             siblings::Call("Mor3Ctb70", "AbreCtbContas",
                            {q.Active() && !q.IsEmpty() ? q.FieldByName("NOME").AsString() : QString()});
         });
-    ui::OnClick(ui_->sbCamposDinamicos, this, [] {
-        AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")}, {CodigoAtual()}, true);
-    });
     ui::OnClick(ui_->sbCaixa, this, [] { SelecionaCXPrevisao("S", &Cliente()); });
-    ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [this] { sbGeraCreditoPontuacaoClick(); });
     ui::OnClick(ui_->btnConsultaCadSefaz, this, [this] { btnConsultaCadSefazClick(); });
 
     // personal contacts of kind "L" stand out; a contact typed in is linked to the customer shown
@@ -489,12 +482,6 @@ void TfmClienteCadastro::AbreListaDaAba(QWidget* aba, const QString& codigo)
         }
         SalvarConfiguracaoDBGridComNome(*ui_->dbgdFiliais, true, "dbgdClienteFiliais");
     }
-}
-
-void TfmClienteCadastro::sbGeraCreditoPontuacaoClick()
-{
-    if (TdmVendas* v = dmVendas())
-        v->GerarCreditoPontuacaoCliente();
 }
 
 void TfmClienteCadastro::btnConsultaCadSefazClick()

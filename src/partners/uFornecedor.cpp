@@ -22,13 +22,13 @@
 #include "sales/dmVendas.h"
 #include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
+#include "search/uPesquisaFinanceiro.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
-#include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uFornecedor.h"
@@ -376,13 +376,7 @@ void TfmFornecedorCadastro::LigaBotoes()
                           {Prestador().FieldByName("FCOD").AsString()}, true);
     });
     ui::OnClick(ui_->sbAgenda, this, [] { SelecionaAgendaVendedor(Prestador().FieldByName("FCOD").AsString()); });
-    ui::OnClick(ui_->sbCXPrevisao, this, [] {
-        QString conta;
-        if (auto& f = ServicosPesquisa().SelecionaCXPrevisao)
-            f("E", Prestador(), conta);
-        else
-            MostrarJanelaIndisponivel("Previsão do Fluxo de Caixa");
-    });
+    ui::OnClick(ui_->sbCXPrevisao, this, [] { SelecionaCXPrevisao("E", &Prestador()); });
     ui::OnClick(ui_->sbProdutosFornecidos, this, [] {
         Log("[TfmFornecedor]", "MontarProdutoFornecedor ausente");
         MostrarJanelaIndisponivel("Produtos Fornecidos");

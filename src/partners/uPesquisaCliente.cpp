@@ -17,6 +17,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "reports/uRelatorio.h"
+#include "sales/dmVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"

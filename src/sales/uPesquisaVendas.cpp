@@ -3,6 +3,7 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
+#include "sales/uVendasConferencia.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -230,6 +231,10 @@ TfmPesquisaVendas::TfmPesquisaVendas(QWidget* parent)
     BindFields({&quConsulta, &quAux});
     ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
     ui::OnClick(ui_->bbMostrarItens, this, [this] { bbMostrarItensClick(); });
+    ui::OnClick(ui_->bbConferencia, this, [this] {
+        if (!PedidoAtual().isEmpty())
+            MostraConferenciaPedido(PedidoAtual(), false);
+    });
     itens.OnDblClick = [this] {
         quAux.Close();
         ui_->dbgdItens->setVisible(false);

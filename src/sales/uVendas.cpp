@@ -6,6 +6,14 @@
 #include "sales/uClienteEndereco.h"
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
+#include "sales/uVendasColecao.h"
+#include "sales/uVendasImportacao.h"
+#include "sales/UntImpExtrato.h"
+#include "sales/uVendasImpressao.h"
+#include "sales/uVendasImpressaoPersonalizada.h"
+#include "sales/uVendasOrcamento.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include "sales/uVendasPendencia.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -15,6 +23,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
+#include "partners/uObs.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -377,15 +386,18 @@ void TfmVendas::LigaControles()
         if (auto* b = findChild<QToolButton*>(s.botao))
             ui::OnClick(b, this, [this, nome = QString(s.botao)] { Pesquisar(nome); });
     // the stock update, the print queue, the prints and the order tools
-    ui::OnClick(ui_->sbBaixa, this, [] { RotinaNaoDisponivel("Estoque"); });
-    ui::OnClick(ui_->sbBaixaSemPergunta, this, [] { RotinaNaoDisponivel("Estoque"); });
+    ui::OnClick(ui_->sbBaixa, this, [this] { sbBaixaClick(); });
+    ui::OnClick(ui_->sbBaixaSemPergunta, this, [this] { sbBaixaSemPerguntaClick(); });
     ui::OnClick(ui_->bbFila, this, [this] { bbFilaClick(); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
-    ui::OnClick(ui_->bbPendencia, this, [] { RotinaNaoDisponivel("bbPendenciaClick"); });
+    ui::OnClick(ui_->bbPendencia, this, [this] {
+        salvar();
+        AbrirPendenciaPedido();
+    });
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
-    ui::OnClick(ui_->sbSaldo, this, [] { RotinaNaoDisponivel("sbSaldoClick"); });
-    ui::OnClick(ui_->sbObservacao, this, [] { RotinaNaoDisponivel("sbObservacaoClick"); });
+    ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
+    ui::OnClick(ui_->sbObservacao, this, [this] { sbObservacaoClick(); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
     ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
     for (const auto& [legenda, item] : legendasMenu)
@@ -804,19 +816,68 @@ void TfmVendas::bbImprimirClick()
         if (p->quClienteConsulta.Active() &&
             p->quClienteConsulta.Locate("CODIGO_CLIENTE", Venda().FieldByName("CODIGO_CLIENTE").AsString()))
             sEmailDestino = p->quClienteConsulta.FieldByName("EMAIL").AsString();
-    // the print forms belong to the order prints, which are not in the module yet
-    if (MostraPergunta("Deseja impressão rápida?", {"Sim", "Não"}) == "Sim")
-        RotinaNaoDisponivel("TfmVendasImpressaoRapida");
-    if (Venda().FieldByName("AUX2").AsString() == "1")
-        RotinaNaoDisponivel(OpcaoJanela("PVORCAMENTOPERSONAL") == "S" ? "TqrVendasImpressaoPersonalizada"
-                                                                    : "TfmVendasOrcamento");
-    const QString modo = OpcaoJanela("VLR_MVTO");
-    if ((modo == "S" || modo == "A") &&
-        MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (MostraPergunta("Deseja impressão rápida?", {"Sim", "Não"}) == "Sim") {
+        TfmVendasImpressaoRapida f(this);
+        f.NumeroPedido = numero;
+        f.ShowModal();
         return;
-    RotinaNaoDisponivel(modo == "S" || modo == "A" ? "ImpressaoRapidaPedido"
-                        : modo == "P"              ? "TqrVendasImpressaoPersonalizada"
-                                                   : "TfmVendasImpressao");
+    }
+    auto personalizada = [&](const QString& tipo) {
+        TqrVendasImpressaoPersonalizada r;
+        r.GerarImpressaoPedidoVenda(numero, Venda().FieldByName("NUMERO_O_COM").AsString(), tipo);
+        VisualizaRelatorio(r);
+    };
+    if (Venda().FieldByName("AUX2").AsString() == "1") {
+        if (OpcaoJanela("PVORCAMENTOPERSONAL") == "S") {
+            personalizada("ORC");
+        } else {
+            TfmVendasOrcamento r;
+            GeraOrcamento(r);
+            r.Visualiza();
+        }
+        return;
+    }
+    const QString modo = OpcaoJanela("VLR_MVTO");
+    if (modo == "S" || modo == "A") {
+        ImpressaoRapidaPedido();
+    } else if (modo == "P") {
+        personalizada("PV");
+    } else {
+        ui_->bbImprimir->setEnabled(false);
+        struct Religa {
+            QWidget* w;
+            ~Religa() { w->setEnabled(true); }
+        } religa{ui_->bbImprimir};
+        ImprimePedidoVendaPadrao(numero, true);
+    }
+}
+
+// The legacy order report belongs to the report package's "pve15", not in the module.
+void TfmVendas::ImpressaoRapidaPedido()
+{
+    if (MostraPergunta("Tem certeza de que deseja Imprimir Pedido de Venda?", {"Sim", "Não"}) != "Sim")
+        throw db::EAbort();
+    RotinaNaoDisponivel("ImpressaoRapidaPedido");
+}
+
+// The quotation's free texts: messages 996 (under the title), 997 (above the items), 998 and 999 (closing
+// lines), and the unit value in words when the user wants it.
+void TfmVendas::GeraOrcamento(TfmVendasOrcamento& r)
+{
+    const char* const rotulos[] = {"qrlaCabecalho", "qrlaMensagem", "qrlaMensagem998", "qrlaMensagem999"};
+    const char* const codigos[] = {"996", "997", "998", "999"};
+    r.FindObject("qrlaCabecalho")->Text.clear();
+    for (int i = 0; i < 4; ++i) {
+        const QString texto = vendas::TextoDe(vendas::Valor(
+            *dmGlobal,
+            "select DESCRICAO || ' ' || coalesce(MENSAGEM_1, '') || ' ' || coalesce(MENSAGEM_2, '') || ' ' || "
+            "coalesce(MENSAGEM_3, '') || ' ' from ALFC2601 where CODIGO = ? and coalesce(DESCRICAO, '') <> ''",
+            {QString(codigos[i])}));
+        r.FindObject(rotulos[i])->Text = texto;
+    }
+    r.FindObject("qrlaExtenso")->Enabled =
+        MostraPergunta("Deseja imprimir o valor unitário por extenso?", {"Sim", "Não"}) == "Sim";
 }
 
 // ---------------------------------------------------------------- order tools
@@ -861,6 +922,38 @@ void TfmVendas::sbCarregarLixeiraClick()
                     true);
     dmGlobal->SalvarAlteracoes(Venda());
     CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
+}
+
+// The order's free observation (AVEC85VO) in the shared memo dialog.
+void TfmVendas::sbObservacaoClick()
+{
+    TraceScope t("[TfmVendas.sbObservacaoClick]");
+    salvar();
+    const QString numero = Venda().FieldByName("NUMERO_PEDIDO").AsString();
+    if (numero.trimmed().isEmpty())
+        MostraAviso(QString::fromUtf8("Número do pedido inválido"), true);
+    db::Query& o = V().quVendaObs;
+    o.Close();
+    o.ParamByName("veCodigo").SetAsString(numero);
+    o.Open();
+    if (o.IsEmpty()) {
+        o.Append();
+        o.FieldByName("VECODIGO").SetAsString(numero);
+        if (MostraPergunta(QString::fromUtf8("Deseja carregar a última observação digitada?"), {"Sim", "Não"}) ==
+            "Sim")
+            o.FieldByName("VOTEXTO").SetAsString(vendas::TextoDe(vendas::Valor(
+                *dmGlobal, "select VOTEXTO from AVEC85VO where VECODIGO = (select max(VECODIGO) from AVEC85VO)")));
+    }
+    {
+        TfmObservacao d(this);
+        d.Vincula(o, "VOTEXTO", 0);
+        d.ShowModal();
+    }
+    // a new observation left empty is not stored
+    if (o.State() == db::DataSetState::dsInsert && o.FieldByName("VOTEXTO").AsString().trimmed().isEmpty())
+        o.Cancel();
+    dmGlobal->SalvarAlteracoes(o);
+    o.Close();
 }
 
 void TfmVendas::CarregarProdutosLixeira(const QString& numero)
@@ -992,6 +1085,23 @@ void TfmVendas::laOperacaoClick()
     }
 }
 
+// ---------------------------------------------------------------- the stock update
+bool TfmVendas::Estoque(const QString& numero, const OpcoesEstoque& opcoes) { return ::Estoque(numero, opcoes); }
+
+void TfmVendas::sbBaixaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::Atualizar));
+    if (OpcaoJanela("PVBAIXARIMPRIMIR") == "S")
+        bbImprimirClick();
+}
+
+void TfmVendas::sbBaixaSemPerguntaClick()
+{
+    salvar();
+    Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::AtualizarOculto));
+}
+
 // ---------------------------------------------------------------- the item grid
 void TfmVendas::dbgdVendaItensColExit()
 {
@@ -1000,7 +1110,7 @@ void TfmVendas::dbgdVendaItensColExit()
         return;
     const QString codigo = it.FieldByName("CODIGO").AsString();
     if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL")
-        RotinaNaoDisponivel("MostraColecao");
+        MostraColecao(codigo.mid(3, 3), it.FieldByName("DESCRICAO").AsString());
 }
 
 void TfmVendas::ProcuraProdutos(bool f9)
@@ -1128,7 +1238,8 @@ bool TfmVendas::FormKeyDown(QKeyEvent* e)
     const bool naGrade = Itens().hasFocus() || Itens().isAncestorOf(QApplication::focusWidget());
     if (e->modifiers() & Qt::ControlModifier) {
         if (e->key() == Qt::Key_2) {
-            RotinaNaoDisponivel("Estoque");
+            Estoque(Venda().FieldByName("NUMERO_PEDIDO").AsString(), OpcoesDaChamada(ChamadaEstoque::CtrlDois));
+            return true;
         }
         return false;
     }

@@ -3,6 +3,7 @@
 // whose rules live in the sales data module; the window lays out, binds and forwards. What other windows call
 // works on the global datasets with no window open and is declared below the class.
 #include "platform/ui/Form.h"
+#include "sales/uVendasEstoque.h"
 #include <QString>
 #include <memory>
 #include <QEvent>
@@ -13,6 +14,7 @@ namespace Ui { class TfmVendas; }
 namespace ui { class DBGrid; }
 class QTabWidget;
 class QLabel;
+class TfmVendasOrcamento;
 
 // The operation code and the customer code the header data-change handler last dealt with.
 extern QString sCodigoAnterior, sCodigoClienteAnterior;
@@ -42,11 +44,18 @@ public:
     void VendaItemDescontoPercentualGeral(bool somar, double percentual);
     void sbDescontoClick();
     void sbCarregarLixeiraClick();
+    void sbObservacaoClick();
     void CarregarProdutosLixeira(const QString& numero);
+    // ---- the stock update (the plain Estoque of uVendasEstoque.h)
+    bool Estoque(const QString& numero, const OpcoesEstoque& opcoes);
+    void sbBaixaClick();
+    void sbBaixaSemPerguntaClick();
     // ---- the print queue, the invoice and the prints
     void bbFilaClick();
     void AbrirNotaFiscal();
     void bbImprimirClick();
+    void ImpressaoRapidaPedido();
+    void GeraOrcamento(TfmVendasOrcamento& r);
     // The picker buttons and clickable captions, by control name (as a click does).
     void Pesquisar(const QString& botao);
     void laOperacaoClick();

@@ -133,11 +133,14 @@ TfmVendasOrcamento::TfmVendasOrcamento() : report::Report("qrVendasOrcamento")
     gf.AddLabel("qrlaTotalExtenso", 0, 16, {}, 190).Enabled = false;
     gf.Add(ObjectKind::Memo, "qrmeDescricao", 0, 21, 190, 5);
 
-    report::Band& re = AddBand(BandKind::Summary, "qrbnResumo", 34);
+    report::Band& re = AddBand(BandKind::Summary, "qrbnResumo", 42);
     re.AddLabel("qrlaAtenciosamente", 0, 2, "Atenciosamente,", 60);
     re.AddLabel("qrlaData", 0, 8, {}, 190);
     re.AddLabel("qrlaVendedor", 0, 18, {}, 95);
     re.Add(ObjectKind::Memo, "qrmeMensagemFixa", 0, 26, 190, 5);
+    // the two closing lines the order window fills from messages 998 and 999
+    re.AddLabel("qrlaMensagem998", 0, 32, {}, 190);
+    re.AddLabel("qrlaMensagem999", 0, 36, {}, 190);
     re.BeforePrint = [this](report::Band&, bool&) { qrbnResumoBeforePrint(); };
     gf.BeforePrint = [this](report::Band&, bool&) { qrbnRodapeBeforePrint(); };
 

@@ -1,6 +1,6 @@
 // The customer windows offscreen on a real database: the state tax register query of the company window
-// (the package's answer from a recorder), the general tab's links, the loading of the list tabs, the points
-// button, the personal-contact rules and the city box chosen by UGCIDADEFIXA.
+// (the package's answer from a recorder), the general tab's links, the loading of the list tabs, the
+// personal-contact rules and the city box chosen by UGCIDADEFIXA.
 #include "BancoParceiros.h"
 #include "admin/uJanelasModulo.h"
 #include "partners/uClienteCadastro.h"
@@ -398,20 +398,7 @@ TEST_F(LigacoesCliente, GradesDasListasTemSeusBotoes)
     EXPECT_EQ(tela->LastMessage(), "Cliente inválido");
 }
 
-// ---------------------------------------------------------------- points, keys and the city box
-
-TEST_F(LigacoesCliente, BotaoDaPontuacaoPerguntaPeloCredito)
-{
-    Empresa("AT_PRECO_VENDA = 'O'");
-    TfmClienteCadastro& f = Abre();
-    Executa("update AUGC0301 set CLPONTUACAO = 200 where CODIGO_CLIENTE = '00001'");
-    P().CarregaCliente("00001");
-    EXPECT_FALSE(f.findChild<QToolButton*>("sbGeraCreditoPontuacao")->isHidden());
-    tela->AnswerQuestion("Não", "pontuação de 200");
-    f.findChild<QToolButton*>("sbGeraCreditoPontuacao")->click();
-    EXPECT_EQ(tela->Pending(), 0);
-    EXPECT_EQ(Coluna("CLPONTUACAO").toDouble(), 200);
-}
+// ---------------------------------------------------------------- the city box
 
 TEST_F(LigacoesCliente, CaixaDeCidadesPorUGCIDADEFIXA)
 {

@@ -309,6 +309,47 @@ TEST_F(Cliente, ExclusaoRecusadaPeloBancoDevolveContatosERamos)
     EXPECT_EQ(Conta("AUGC03RR"), 1);
 }
 
+// The customer's exit documents are asked about before the row goes.
+class ClienteNotas : public Cliente {
+protected:
+    void SetUp() override
+    {
+        Cliente::SetUp();
+        GravaCliente("00001", "A");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (1, '1')");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) "
+                "values (1, '01', '01', '00001', 1, '2026-03-01')");
+        Abre("00001");
+    }
+};
+
+TEST_F(ClienteNotas, CancelarMantemOClienteContinuarExcluiSoOCliente)
+{
+    tela->AnswerQuestion("Cancelar", "possui 1 notas fiscais");
+    EXPECT_THROW(q().Delete(), db::EAbort);
+    EXPECT_EQ(Conta("AUGC0301"), 1);
+    tela->AnswerQuestion("Continuar", "possui 1 notas fiscais");
+    q().Delete();
+    EXPECT_EQ(Conta("AUGC0301"), 0);
+    EXPECT_EQ(Conta("ACEM1401"), 1);
+}
+
+// A deletion of the documents chosen by the user is undone with the rest when the database refuses the
+// customer's own delete.
+TEST_F(ClienteNotas, ExclusaoRecusadaDevolveAsNotas)
+{
+    Executa("create exception EX_TESTE 'recusado'");
+    Executa("create trigger TR_TESTE for AUGC0301 before delete as begin exception EX_TESTE; end");
+    Abre("00001");
+    tela->AnswerQuestion("Excluir NF's", "possui 1 notas fiscais").AnswerQuestion("Sim", "Tem certeza");
+    EXPECT_ANY_THROW(q().Delete());
+    if (dm->IBTransaction1.InTransaction())
+        dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Conta("ACEM1401"), 1);
+    EXPECT_EQ(Conta("AUGC0301"), 1);
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
 TEST_F(Cliente, TrocaCodigo)
 {
     GravaCliente("ab001", "A");

@@ -134,6 +134,23 @@ TEST_F(Prestador, TipoDefinidoPeloUsuarioEInativosNaLista)
     EXPECT_EQ(P().quFornecedor.RecordCount(), 2);
 }
 
+// A supplier with entry documents is asked about them before it goes; "Cancelar" keeps it.
+TEST_F(Prestador, NotasFiscaisPerguntadasNaExclusao)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00009', 'FORNECEDOR', 'F')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (5, '5')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) "
+            "values (1, '01', '01', '00009', 5, '2026-03-01')");
+    P().CarregaPrestador("00009");
+    tela->AnswerQuestion("Cancelar", "possui 1 notas fiscais");
+    EXPECT_THROW(q().Delete(), db::EAbort);
+    EXPECT_EQ(Conta("AUGC0501"), 1);
+    tela->AnswerQuestion("Continuar", "possui 1 notas fiscais");
+    q().Delete();
+    EXPECT_EQ(Conta("AUGC0501"), 0);
+    EXPECT_EQ(Conta("ACEM1401"), 1);
+}
+
 class Contato : public BancoParceiros {
 public:
     db::Query& q() { return P().quContato; }

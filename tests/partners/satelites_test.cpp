@@ -2,6 +2,9 @@
 #include "BancoParceiros.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBText.h"
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -63,6 +66,55 @@ TEST_F(Satelites, CadastroRapido)
     EXPECT_EQ(codigo, "00001");
     EXPECT_EQ(Valor("select TIPO_CLIENTE || CGC_CNPJ from AUGC0301").toString(), "500.000.000/0000-00");
 }
+
+// The customer box of a window that hides the customer list: a caption of the chosen field takes its place.
+struct CasoListagem {
+    const char* nome;
+    bool ocultar;
+    const char* campo;
+    bool legenda;       // a caption is made
+    bool caixaVisivel;  // the box stays visible and bound
+};
+class ListagemCliente : public BancoParceiros, public ::testing::WithParamInterface<CasoListagem> {};
+
+TEST_P(ListagemCliente, CaixaDaLugarALegenda)
+{
+    const CasoListagem& c = GetParam();
+    GravaCliente("00001", "ALFA");
+    P().CarregaCliente("00001");
+    P().AbrequClienteConsulta();
+    QWidget janela;
+    QWidget painel(&janela);
+    janela.show();
+    auto* caixa = new ui::DBLookupComboBox(&P().quCliente, "CODIGO_CLIENTE", &P().quClienteConsulta,
+                                           "CODIGO_CLIENTE", "NOME", &painel);
+    caixa->setObjectName("dblcCliente");
+    caixa->setGeometry(40, 20, 180, 22);
+    caixa->show();
+    ui::DBText* legenda = P().VerificaListagemCliente(c.ocultar, caixa, &janela, c.campo);
+    ASSERT_EQ(legenda != nullptr, c.legenda);
+    EXPECT_EQ(caixa->isVisible(), c.caixaVisivel);
+    EXPECT_EQ(caixa->Link().DataSet() != nullptr, c.caixaVisivel);
+    if (!c.caixaVisivel)
+        EXPECT_EQ(caixa->count(), 0);
+    if (legenda) {
+        EXPECT_EQ(legenda->parentWidget(), &painel);
+        EXPECT_EQ(legenda->geometry().topLeft(), QPoint(40, 25));
+        EXPECT_EQ(legenda->width(), 180);
+        EXPECT_TRUE(legenda->isVisible());
+        EXPECT_EQ(legenda->text(), "ALFA");
+        P().quCliente.Edit();
+        P().quCliente.FieldByName("NOME").SetAsString("BETA");
+        EXPECT_EQ(legenda->text(), "BETA");
+        P().quCliente.Cancel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListagemCliente,
+                         ::testing::Values(CasoListagem{"lista_mostrada", false, "NOME", false, true},
+                                           CasoListagem{"legenda_do_nome", true, "NOME", true, false},
+                                           CasoListagem{"sem_campo", true, "", false, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Satelites, EmailsDosContatosDoSetor)
 {

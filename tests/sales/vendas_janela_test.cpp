@@ -13,6 +13,10 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendas.h"
+#include "partners/uObs.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include "platform/report/Report.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -367,6 +371,77 @@ TEST_F(JanelaVendas, ImprimirSemItensRecusa)
     Vendas().CarregaPedidoVenda("00005");
     ui::Guard([&] { f.bbImprimirClick(); });
     EXPECT_EQ(tela->LastMessage(), "Nenhum item registrado");
+}
+
+// "&Imprimir" without the quick print: a stored order previews its standard print, a quotation its proposal
+// with the free texts of messages 996 to 999.
+TEST_F(JanelaVendas, ImprimirPreviewDoPedidoEDoOrcamento)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Pedido("00006");
+    Item("00006", 1);
+    Executa("update AVEC8501 set AUX2 = '1' where NUMERO_PEDIDO = '00006'");
+    Executa("insert into ALFC2601 (CODIGO, DESCRICAO, MENSAGEM_1) values ('996', 'Proposta', 'valida por 10 dias')");
+    Executa("insert into ALFC2601 (CODIGO, DESCRICAO) values ('999', '')");
+    TfmVendas& f = Abre();
+    QStringList vistos;
+    auto fecha = [&vistos] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(w); v && v->isVisible()) {
+                report::Report& r = v->Relatorio();
+                QString linha = r.Name;
+                if (report::ReportObject* o = r.FindObject("qrlaCabecalho"))
+                    linha += "|" + o->Text.trimmed() + "|" + r.FindObject("qrlaMensagem999")->Text + "|" +
+                             (r.FindObject("qrlaExtenso")->Enabled ? "extenso" : "");
+                vistos << linha;
+                v->close();
+            }
+    };
+    // the preview waits in its own loop until closed; the timer closes it once it shows
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, fecha);
+    vigia.start();
+    for (const char* numero : {"00005", "00006"}) {
+        Vendas().CarregaPedidoVenda(numero);
+        tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Deseja impressão rápida?"));
+        if (QString(numero) == "00006")
+            tela->AnswerQuestion("Sim", "valor unitário por extenso");
+        ui::Guard([&] { f.bbImprimirClick(); });
+    }
+    vigia.stop();
+    ASSERT_EQ(vistos.size(), 2) << vistos.join(" / ").toStdString();
+    EXPECT_EQ(vistos[0], "qrPedidoVendas");
+    EXPECT_EQ(vistos[1], "qrVendasOrcamento|Proposta valida por 10 dias||extenso");
+}
+
+// "Observação Adicional": the last typed observation on "Sim"; an observation left empty is not stored.
+TEST_F(JanelaVendas, ObservacaoAdicionalDoPedido)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Pedido("00006");
+    Item("00006", 1);
+    Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('00004', 'Entregar pela manhã')");
+    TfmVendas& f = Abre();
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [] {
+        if (auto* d = dynamic_cast<TfmObservacao*>(QApplication::activeModalWidget()))
+            d->close();
+    });
+    vigia.start();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Sim", QString::fromUtf8("última observação"));
+    ui::Guard([&] { f.sbObservacaoClick(); });
+    Vendas().CarregaPedidoVenda("00006");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("última observação"));
+    ui::Guard([&] { f.sbObservacaoClick(); });
+    vigia.stop();
+    EXPECT_EQ(Valor("select list(VECODIGO || ':' || VOTEXTO, ' ') from (select * from AVEC85VO order by VECODIGO)")
+                  .toString(),
+              QString::fromUtf8("00004:Entregar pela manhã 00005:Entregar pela manhã"));
 }
 
 // ---------------------------------------------------------------- order tools

@@ -239,7 +239,7 @@ TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
         "AGPC03CM", "AGPC08CD", "AGPC10OP", "AGPC10OPIT", "AUGC39CI", "ALFC26EG", "ACLC01LI", "ACLC02LT", "ACLC03LD",
         "ACLC01LILD", "ACLC01LIPR", "ALFC30IM", "AVEC85VO", "AUGC70OB",
         "ACXC94XP", "AUGC90CY", "ACEC11PD", "AUGC70FT", "AVEC85VEME", "AUGC16RT", "AUGC05CV", "AUGC03RR",
-        "ACEM16CG", "ACEC15NC", "ACEM15OE", "ACEC11PRGR", "AUGC40RBIT", "AATC05ACCL",
+        "ACEM16CG", "ACEC15NC", "ACEM15OE", "ACEC11PRGR", "AUGC40RBIT", "AATC05ACCL", "ALFC2601",
     };
     for (const char* t : tabelas)
         EXPECT_EQ(copia->Scalar(QString("select count(*) from rdb$relations where rdb$relation_name = '%1'").arg(t)).toInt(), 1)

@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "DBControls.h"
 #include "DBImage.h"
+#include "DBText.h"
 #include "DBGrid.h"
 #include "Guard.h"
 #include "platform/db/DataSet.h"
@@ -138,6 +139,8 @@ FieldLink* LinkOf(QWidget* w)
     if (auto* c = dynamic_cast<DBLookupComboBox*>(w))
         return &c->Link();
     if (auto* c = dynamic_cast<DBImage*>(w))
+        return &c->Link();
+    if (auto* c = dynamic_cast<DBText*>(w))
         return &c->Link();
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/DBText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include <QFocusEvent>
@@ -281,6 +282,26 @@ TEST_F(Controls, RadioGroupComboAndMemo)
     EXPECT_EQ(mmObs.Text(), "linha 1\nlinha 2");
 }
 
+TEST_F(Controls, TextCaptionShowsTheDisplayTextAndFollowsTheRow)
+{
+    clientes.FieldByName("ATIVO").OnGetText = [](db::Field& f, QString& text, bool display) {
+        text = display ? (f.AsString() == "S" ? "Sim" : "Não") : f.AsString();
+    };
+    ui::DBText laAtivo(&clientes, "ATIVO");
+    ui::DBText laNome(&clientes, "NOME");
+    EXPECT_EQ(laAtivo.text(), "Sim");
+    clientes.Next();
+    EXPECT_EQ(laAtivo.text(), "Não");
+    EXPECT_EQ(laNome.text(), "BRUNO");
+    clientes.Edit();
+    clientes.FieldByName("NOME").SetAsString("BRUNA");
+    EXPECT_EQ(laNome.text(), "BRUNA");
+    clientes.Cancel();
+    EXPECT_EQ(laNome.text(), "BRUNO");
+    clientes.Close();
+    EXPECT_EQ(laNome.text(), "");
+}
+
 TEST_F(Controls, ClosingTheDatasetEmptiesTheControls)
 {
     ui::DBEdit edNome(&clientes, "NOME");
@@ -331,10 +352,14 @@ TEST_F(Controls, FormBindsEveryControlByItsDynamicProperties)
     edCidade->setProperty("dataField", "NOME");
     auto* dbgdCidades = new ui::DBGrid(&form);
     dbgdCidades->setProperty("dataSet", "cdsCidades");
+    auto* laCidade = new ui::DBText(&form);
+    laCidade->setProperty("dataSet", "cdsCidades");
+    laCidade->setProperty("dataField", "NOME");
     auto* livre = new ui::DBEdit(&form);   // no property: left alone
 
     form.BindFields({&clientes, &cidades});
     EXPECT_EQ(edNome->Text(), "ANA");
+    EXPECT_EQ(laCidade->text(), "Curitiba");
     EXPECT_TRUE(ckAtivo->isChecked());
     EXPECT_EQ(edCidade->Text(), "Curitiba");
     EXPECT_EQ(dbgdCidades->DataSet(), &cidades);

@@ -1,0 +1,145 @@
+// The transfer files: exporting a 100,000-row table as a script against the bare select fetched in the same
+// process (aim: within 3x), and importing a 10,000-row script against running its statements directly
+// (aim: within 1.5x). Prints both ratios.
+#include "admin/uBancoDados.h"
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TdmGlobal> dm;
+std::unique_ptr<TfmBancoDados> janela;
+QString pastaBench;
+
+void Executa(const QString& sql)
+{
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText(sql);
+    q.ExecSQL();
+    dm->IBTransaction1.CommitRetaining();
+}
+
+void Tabela(const QString& nome, int linhas)
+{
+    Executa("create table " + nome + " (N integer not null primary key, NOME varchar(40), V double precision, D date)");
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("insert into " + nome + " values (:N, :NOME, :V, :D)");
+    for (int i = 0; i < linhas; ++i) {
+        q.ParamByName("N").SetAsInteger(i);
+        q.ParamByName("NOME").SetAsString("NOME " + QString::number(i));
+        q.ParamByName("V").SetAsFloat(i / 8.0);
+        q.ParamByName("D").SetAsDate(QDate(2026, 1, 1).addDays(i % 300));
+        q.ExecSQL();
+    }
+    dm->IBTransaction1.CommitRetaining();
+}
+
+void Prepara(const QString& pasta)
+{
+    pastaBench = pasta + "/";
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    Tabela("GRANDE", 100000);
+    Tabela("PEQUENA", 10000);
+    janela = std::make_unique<TfmBancoDados>();
+    janela->ExportarArquivoTranferencia("PEQUENA", {}, pastaBench + "pequena.sql", nullptr);
+}
+
+void Exporta(benchmark::State& state)
+{
+    for (auto _ : state)
+        janela->ExportarArquivoTranferencia("GRANDE", {}, pastaBench + "grande.sql", nullptr);
+}
+
+void BaseExporta(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->TransSel);
+        q.SetSQLText("Select * from GRANDE");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                benchmark::DoNotOptimize(q.Fields(i).AsString());
+    }
+}
+
+void Importa(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Executa("delete from PEQUENA");
+        state.ResumeTiming();
+        janela->ExecutarScriptInsertUpdate(pastaBench + "pequena.sql", nullptr);
+    }
+}
+
+void BaseImporta(benchmark::State& state)
+{
+    QFile f(pastaBench + "pequena.sql");
+    f.open(QIODevice::ReadOnly);
+    QStringList insercoes;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+        if (l.startsWith("Insert"))
+            insercoes << l.left(l.lastIndexOf(';'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Executa("delete from PEQUENA");
+        state.ResumeTiming();
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        for (const QString& sql : insercoes) {
+            q.Close();
+            q.Unprepare();
+            q.SetSQLText(sql);
+            q.ExecSQL();
+            dm->IBTransaction1.CommitRetaining();
+        }
+    }
+}
+
+class Razoes : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            tempos[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Razao(const std::string& a, const std::string& b) { return tempos[b] > 0 ? tempos[a] / tempos[b] : 0; }
+    std::map<std::string, double> tempos;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Exporta/script_100000", Exporta)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BaseExporta/select_100000", BaseExporta)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Importa/script_10000", Importa)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BaseImporta/direto_10000", BaseImporta)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    Razoes relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    std::printf("Razao exportacao/select: %.2f (meta: ate 3)\n", relatorio.Razao("Exporta", "BaseExporta"));
+    std::printf("Razao importacao/direto: %.2f (meta: ate 1.5)\n", relatorio.Razao("Importa", "BaseImporta"));
+    benchmark::Shutdown();
+    janela.reset();
+    dm.reset();
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The stock update of one order of 500 items (Estoque: the checks, the document header posted twice, one
+// product lookup, item insert, extra columns and sequence query per item, the order's marks, the delivered
+// marks and stock positions after the unit) against 500 bare inserts of the same document items in one unit,
+// in the same run. Aim: within 5x the baseline.
+#include "RazaoDeTempos.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "sales/dmVendas.h"
+#include "sales/uVendasEstoque.h"
+#include "support/ModeloVendas.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kItens = 500;
+std::unique_ptr<TdmGlobal> dm;
+
+void Executa(db::Database& banco, const QString& sql)
+{
+    db::Transaction tr(&banco);
+    db::Query q(&banco, &tr);
+    q.SetSQLText(sql);
+    q.ExecSQL();
+    tr.Commit();
+}
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    QFile::copy(test::ModeloVendas(), arquivo);
+    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        Executa(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
+        Executa(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '2', 'VENDA')");
+        Executa(banco, "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
+        Executa(banco, "update EA set NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, UGLETRA = null, "
+                       "PRSALVARPOSICAO = 'S'");
+        Executa(banco, "insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, "
+                       "TABELA_VENCIMENTO, DATA_EMISSAO, VALOR_TOTAL) values ('00001', '01', '0', '00001', '1', '01', "
+                       "current_date, 10500)");
+        db::Transaction tr(&banco);
+        db::Query p(&banco, &tr), q(&banco, &tr);
+        p.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA) values "
+                     "(:P, 'Produto', 10.5, 4, 'UN')");
+        q.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS) "
+                     "values ('00001', :C, :P, 2, 10.5, 21, 10, 18)");
+        for (int i = 1; i <= kItens; ++i) {
+            p.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            p.ExecSQL();
+            q.ParamByName("C").SetAsInteger(i);
+            q.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    bDesligarMensagens = true;
+}
+
+// The order back as it was before its update, outside the timing.
+void Desfaz()
+{
+    for (const char* sql : {"delete from ACEM14IT", "delete from ACEM1401",
+                            "update AVEC8501 set IMPRESSO_NF = null, MEDOCUMENTOATUALIZADO = null",
+                            "update AVEC85IT set VEITENTREGA = null, VEITENTREGADOCUMENTO = null, "
+                            "VEITENTREGAQUANTIDADE = 0, VEITCONTROLENF = null"})
+        if (!dm->ExecutaNaQuery("bench", sql, dm->quExec, {}))
+            std::fprintf(stderr, "falhou: %s\n", sql);
+    dm->IBTransaction1.CommitRetaining();
+    dmVendas()->CarregaPedidoVenda("00001");   // the open order as the window would show it again
+}
+
+void EstoquePedido(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Estoque("00001", OpcoesDaChamada(ChamadaEstoque::CtrlDois)));
+    }
+}
+
+void InsercoesDiretas(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+        db::Transaction tr(&dm->Database1);
+        db::Query q(&dm->Database1, &tr);
+        q.SetSQLText("insert into ACEM14IT (MELOCAL, DOCUMENTO, SEQUENCIA, QUNATIDADEPRODUTO, COD_CLI, DATA, SERIE, "
+                     "COD_OP, CODIGOPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, BAIXA) values ('01', 1, :S, 2, "
+                     "'00001', :D, 'F', 1, :P, 10.5, 21, 'S')");
+        for (int i = 1; i <= kItens; ++i) {
+            q.ParamByName("S").SetAsInteger(i);
+            q.ParamByName("D").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            q.ParamByName("P").SetAsString(QString("P%1").arg(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Estoque/500_itens", EstoquePedido)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Insercoes/500_itens", InsercoesDiretas)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    RazaoDeTempos razao("Estoque", "Insercoes");
+    benchmark::RunSpecifiedBenchmarks(&razao);
+    std::printf("Razão Estoque / inserções diretas: %.2f (meta: até 5)\n", razao.Razao());
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}

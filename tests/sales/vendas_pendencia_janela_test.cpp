@@ -1,0 +1,167 @@
+// The pending-order window offscreen on a real database: the pending order created beside the open one, the
+// item rules typed into its grid (code, collection price, discount schemes, item total), its header totals
+// and the status bar.
+#include "BancoVendas.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/StatusPanels.h"
+#include "sales/dmVendas.h"
+#include "sales/uVendas.h"
+#include "sales/uVendasPendencia.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+namespace {
+
+class JanelaPendencia : public BancoVendas {
+public:
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana Lima', 'SP', '003')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')");
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, DESCONTO) values "
+                "('P1', 'Produto P1', 10, 'UN', 0)");
+        Empresa("CLAPENASPERMITIDO = 'N', PVNUMERO = null, AT_PRECO_VENDA = null");
+        janela = std::make_unique<TfmVendasPendencia>();
+        fmVendasPendencia = janela.get();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoVendas::TearDown();
+    }
+    db::Query& Q() { return janela->quPendencia; }
+    void Digita(const QString& codigo, double quantidade, double desconto = -1)
+    {
+        Q().Append();
+        Q().FieldByName("CODIGO").SetText(codigo);
+        if (desconto >= 0)
+            Q().FieldByName("DESCONTO").SetAsFloat(desconto);
+        Q().FieldByName("QUANTIDADE").SetAsFloat(quantidade);
+        Q().Post();
+    }
+    std::unique_ptr<TfmVendasPendencia> janela;
+};
+
+TEST_F(JanelaPendencia, CriaComOVendedorEGravaOItemComSeuTotal)
+{
+    const QString numero = janela->AbrePendencia("00001", "V0001", "", "", "");
+    ASSERT_FALSE(numero.isEmpty());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select OPERACAO || '/' || AUX2 || '/' || CODIGO_VENDEDOR from AVEC8501 where NUMERO_PEDIDO = '" +
+                    numero + "'").toString(),
+              "00000/0/V0001");
+    EXPECT_EQ(janela->findChild<QLabel*>("laCliente")->text(), "Ana Lima");
+    Digita("p1", 2, 10);
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select CODIGO from AVEC85IT").toString(), "P1");
+    EXPECT_DOUBLE_EQ(Valor("select TOTAL_UNIT from AVEC85IT").toDouble(), 18);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501").toDouble(), 18);
+    EXPECT_DOUBLE_EQ(Valor("select coalesce(DESCONTO_GERAL, 0) from AVEC8501").toDouble(), 0);
+    EXPECT_EQ(janela->Rodape().Panels(0).Text(), "Total de Itens 1");
+}
+
+TEST_F(JanelaPendencia, NumeroLongoAvisaCarregaETemTotais)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, OPERACAO, AUX2, VALOR_TOTAL) values "
+            "('123456', '00001', '00000', '0', 0)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, DESCONTO) values "
+            "('123456', 1, 'P1', 1, 1234.56, 1234.56, 0)");
+    EXPECT_TRUE(janela->CarregarPendencia("123456", "00001"));
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Número Inválido.")));
+    EXPECT_EQ(Q().RecordCount(), 1);
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC8501").toDouble(), 1234.56);
+    EXPECT_EQ(janela->Rodape().Panels(1).Text(), "Valor Total R$ 1.234,56");
+}
+
+TEST_F(JanelaPendencia, CodigoDeColecaoEmMaiusculasComOPrecoDaColecao)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('COL123', 'Colecao', 1, 'UN')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('C1', 'Camisa', 10, '123')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('C2', 'Calca', 15, '123')");
+    janela->AbrePendencia("00001", "", "", "", "");
+    Digita("col123", 1);
+    EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "COL123");
+    EXPECT_DOUBLE_EQ(Q().FieldByName("VALOR").AsFloat(), 25);
+}
+
+TEST_F(JanelaPendencia, ProdutoNaoCadastradoRecusado)
+{
+    janela->AbrePendencia("00001", "", "", "", "");
+    Q().Append();
+    EXPECT_THROW(Q().FieldByName("CODIGO").SetText("XX"), db::EAbort);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Produto não cadastrado.")));
+    Q().Cancel();
+}
+
+struct CasoDesconto {
+    const char* nome;
+    const char* esquema;
+    const char* ramo;
+    const char* grupo;
+    const char* tipo;
+    double d, esperado;
+};
+class DescontoDaPendencia : public ::testing::TestWithParam<CasoDesconto> {};
+
+TEST_P(DescontoDaPendencia, PrimeiraRegraQueServe)
+{
+    const CasoDesconto& c = GetParam();
+    EXPECT_DOUBLE_EQ(DescontoPendencia(c.esquema, c.ramo, c.grupo, c.tipo, c.d), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescontoDaPendencia,
+    ::testing::Values(CasoDesconto{"ramo_003", "2", "003", "010", "1", 5, 20},
+                      CasoDesconto{"grupo_e_tipo_2", "2", "010", "004", "2", 5, 27},
+                      CasoDesconto{"d43_tipo_1", "2", "010", "010", "1", 43, 30},
+                      CasoDesconto{"d43_tipo_2", "2", "010", "010", "2", 43, 20},
+                      CasoDesconto{"d43_outro_tipo", "2", "010", "010", "7", 43, 27},
+                      CasoDesconto{"d53", "2", "010", "010", "7", 53, 35},
+                      CasoDesconto{"sem_regra", "2", "010", "010", "7", 12, 12},
+                      CasoDesconto{"esquema1_001_tipo_2", "1", "", "001", "2", 5, 27},
+                      CasoDesconto{"esquema1_001", "1", "", "001", "1", 5, 30},
+                      CasoDesconto{"esquema1_002", "1", "", "002", "2", 5, 35},
+                      CasoDesconto{"esquema1_outro", "1", "", "009", "2", 5, 5}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(JanelaPendencia, EsquemaDoisPeloRamoDoCliente)
+{
+    Empresa("AT_PRECO_VENDA = '2'");
+    janela->AbrePendencia("00001", "", "", "", "");
+    Digita("P1", 1);
+    EXPECT_DOUBLE_EQ(Q().FieldByName("DESCONTO").AsFloat(), 20);
+}
+
+// The order window's button creates the pending order once and keeps its number in the open order.
+TEST_F(JanelaPendencia, BotaoDoPedidoGuardaONumero)
+{
+    janela.reset();
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO) values "
+            "('00007', '01', '0', '00001', '1', '01')");
+    Vendas().CarregaPedidoVenda("00007");
+    QString visto;
+    QTimer::singleShot(0, [&] {
+        if (fmVendasPendencia) {
+            visto = fmVendasPendencia->Numero();
+            fmVendasPendencia->Close();
+        }
+    });
+    AbrirPendenciaPedido();
+    EXPECT_FALSE(visto.isEmpty());
+    EXPECT_EQ(Valor("select NUMERO_O_COM from AVEC8501 where NUMERO_PEDIDO = '00007'").toString(), visto);
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = '" + visto + "'").toString(), "00000");
+}
+
+} // namespace
