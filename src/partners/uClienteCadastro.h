@@ -45,6 +45,8 @@ public:
     void AbrirLigacao(const QString& legenda);
     // "Data Nascimento" (person window): the customer as a personal contact.
     void laDataNascimentoClick();
+    // "Capturar": the page shown into the customer's credit-consultation history.
+    void btCapturarClick();
     // The ellipsis button of a list grid's column, as a click does.
     void BotaoGrade(const QString& grade, const QString& campo);
     // The tab the verbs return to.
@@ -98,6 +100,14 @@ public:
 extern TfmClienteFisica* fmClienteFisica;
 extern TfmClienteJuridica* fmClienteJuridica;
 extern TfmClienteSimplificado* fmClienteSimplificado;
+
+namespace ui { class WebView; }
+// A picture of the page the view shows, saved as the JPEG file the user names ("<nome>_<seq>.Jpg" offered)
+// and kept as a row of the customer's credit-consultation history (AUGC70FT kind "S"). The short form lays
+// the whole page out at 1024 by at least 768 and ends the action on an existing file or no path; the long
+// form draws it at the size given and ends quietly without a path. True when the row was written.
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome);
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome, int altura, int largura);
 
 // The site list of the credit-bureau tab (program folder), one address a line.
 QString ArquivoSitesSerasa();

@@ -12,6 +12,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/net/Http.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBControls.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WebView.h"
 #include "sales/dmVendas.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
@@ -30,6 +32,12 @@
 #include "ui_uClienteCadastro.h"
 #include <QDate>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -219,6 +227,66 @@ const Ligacao ligacoes[] = {
     {"laAgendarTarefa", AgendarTarefa},
 };
 
+// ---- the credit-bureau page as a picture
+// The page the view shows, as the module reaches it: its HTML laid out at the width given; height 0 takes
+// the whole body (at least a screenful).
+QImage DesenhaPagina(const QString& endereco, int altura, int largura)
+{
+    const net::HttpReply r = net::HttpGet(endereco);
+    if (r.status < 200 || r.status >= 300)
+        throw std::runtime_error(QString("HTTP %1").arg(r.status).toStdString());
+    QTextDocument pagina;
+    pagina.setHtml(r.Text());
+    pagina.setTextWidth(largura);
+    const int h = altura > 0 ? altura : std::max(768, int(pagina.size().height()));
+    QImage imagem(largura, h, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pagina.drawContents(&pintor, QRectF(0, 0, largura, h));
+    return imagem;
+}
+
+bool SalvaPagina(ui::WebView& navegador, const QString& nome, int altura, int largura, bool curta)
+{
+    TdmParceiros& p = *dmParceiros;
+    const QString codigo = CodigoAtual();
+    if (codigo.isEmpty() || navegador.LocationURL().isEmpty())
+        return false;
+    const int sequencia =
+        dmGlobal->CarregaNumeroInteiro("coalesce(max(FTSEQUENCIA), 0)", "AUGC70FT", "where FTCODIGO = " + StrToSQL(codigo)) + 1;
+    const QImage imagem = DesenhaPagina(navegador.LocationURL(), altura, largura);
+    TdmGlobal::DialogoSalvar& s = dmGlobal->s_SalvarArquivo;
+    const QString filtro = s.Filter, pasta = s.InitialDir;
+    s.Filter = "*.Jpg|*.Jpg";
+    s.FileName = (pasta.isEmpty() ? QString() : pasta + "/") + nome.trimmed() + "_" + QString::number(sequencia) + ".Jpg";
+    s.InitialDir.clear();
+    const bool escolheu = s.Execute();
+    s.Filter = filtro;
+    s.InitialDir = pasta;
+    const QString caminho = escolheu ? s.FileName : QString();
+    if (caminho.trimmed().isEmpty()) {
+        if (curta)
+            MostraAviso("Caminho não especificado.", true);
+        return false;
+    }
+    if (curta && QFile::exists(caminho))
+        MostraAviso("Arquivo ja existe.", true);
+    if (!imagem.save(caminho, "JPG")) {
+        MostraAviso("Erro salvar jpg", true);
+    }
+    db::Query& f = p.quFoto;
+    if (!f.Active())
+        CarregaImagemCliente(f, codigo, "S");
+    f.Append();
+    f.FieldByName("FTCODIGO").SetAsString(codigo);
+    f.FieldByName("FTID").SetAsString("S");
+    f.FieldByName("FTSEQUENCIA").SetAsInteger(sequencia);
+    f.FieldByName("FTCAMINHO").SetAsString(caminho);
+    f.Post();
+    dmGlobal->IBTransaction1.CommitRetaining();
+    return true;
+}
+
 // ---- the state tax register's reply
 struct DadosSefaz {
     QString ie, nome, fundacao, rua, numero, bairro, cidade, municipio, cep;
@@ -283,6 +351,12 @@ void TfmClienteCadastro::LigaLigacoes()
         });
     ui::OnClick(ui_->sbCaixa, this, [] { SelecionaCXPrevisao("S", &Cliente()); });
     ui::OnClick(ui_->btnConsultaCadSefaz, this, [this] { btnConsultaCadSefazClick(); });
+    ui::OnClick(ui_->btCapturar, this, [this] { btCapturarClick(); });
+    ui_->btCapturar->setEnabled(false);
+    ui_->wbSerasa->OnNavigateComplete = [this](const QString&) {
+        ui_->pbSerasa->setVisible(false);
+        ui_->btCapturar->setEnabled(true);
+    };
 
     // personal contacts of kind "L" stand out; a contact typed in is linked to the customer shown
     TdmParceiros& p = *dmParceiros;
@@ -418,6 +492,25 @@ void TfmClienteCadastro::BotaoGrade(const QString& grade, const QString& campo)
     }
 }
 
+void TfmClienteCadastro::btCapturarClick()
+{
+    ui_->btCapturar->setEnabled(false);
+    bool alturaOk = false, larguraOk = false;
+    const int altura = ui_->edtSerasaAltura->text().trimmed().toInt(&alturaOk);
+    const int largura = ui_->edtSerasaLargura->text().trimmed().toInt(&larguraOk);
+    const QString nome = Cliente().Active() && !Cliente().IsEmpty() ? Cliente().FieldByName("NOME").AsString() : QString();
+    try {
+        if (tipo_ != JanelaCliente::Simplificado && alturaOk && larguraOk && altura > 0 && largura > 0)
+            SalvarImagemWebBrowser(*ui_->wbSerasa, nome, altura, largura);
+        else
+            SalvarImagemWebBrowser(*ui_->wbSerasa, nome);
+    } catch (const std::exception& e) {
+        // a capture that fails leaves the button ready for another try, and says nothing more
+        Log("[TfmClienteCadastro.btCapturarClick]", QString::fromUtf8(e.what()));
+        ui_->btCapturar->setEnabled(true);
+    }
+}
+
 void TfmClienteCadastro::AbrirLigacao(const QString& legenda)
 {
     for (const Ligacao& l : ligacoes)
@@ -540,4 +633,16 @@ void TfmClienteCadastro::btnConsultaCadSefazClick()
                : QString());
     q.FieldByName("CEP").SetAsString(dados->cep);
     q.Post();
+}
+
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome)
+{
+    TraceScope t("[SalvarImagemWebBrowser]");
+    return SalvaPagina(navegador, nome, 0, 1024, true);
+}
+
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome, int altura, int largura)
+{
+    TraceScope t("[SalvarImagemWebBrowser]");
+    return SalvaPagina(navegador, nome, altura, largura, false);
 }

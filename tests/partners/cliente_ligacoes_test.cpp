@@ -8,10 +8,15 @@
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/WebView.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -396,6 +401,83 @@ TEST_F(LigacoesCliente, GradesDasListasTemSeusBotoes)
     P().CarregaCliente("99999");
     EXPECT_THROW(f.BotaoGrade("dbgdContatosNegocio", "OBSERVACAO"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Cliente inválido");
+}
+
+// The tests' stand-in web server (it prints its port on the first line); its XML answers are the pages.
+class ServidorLocal {
+public:
+    ServidorLocal()
+    {
+        p.setProgram("/usr/bin/python3");
+        p.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/http_cep.py"});
+        p.start();
+        if (p.waitForStarted(10000))
+            while (!p.canReadLine() && p.waitForReadyRead(10000)) {
+            }
+        porta = p.readLine().trimmed().toInt();
+    }
+    ~ServidorLocal()
+    {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    int porta = 0;
+private:
+    QProcess p;
+};
+
+TEST_F(LigacoesCliente, CapturaDaPaginaViraJpegNoHistorico)
+{
+    ServidorLocal servidor;
+    ASSERT_GT(servidor.porta, 0);
+    const auto abridor = ui::WebView::Opener();
+    ui::WebView::Opener() = [](const QString&) { return true; };   // no browser in a test
+    Empresa("CLDEFAULT = 'H'");
+    TfmClienteCadastro& f = Abre("TfmClienteFisica", "F");
+    auto* capturar = f.findChild<QPushButton*>("btCapturar");
+    EXPECT_FALSE(capturar->isEnabled());   // nothing shown yet
+    ASSERT_TRUE(f.findChild<ui::WebView*>("wbSerasa")->Navigate(
+        QString("http://127.0.0.1:%1/ws/01310100/xml/").arg(servidor.porta)));
+    EXPECT_TRUE(capturar->isEnabled());
+    Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA) values ('00001', 'C', 4)");
+    struct Caso {
+        const char* altura;
+        const char* largura;
+        int sequencia;
+        QSize tamanho;   // width 1024 and the page's height (a screenful at least) in the short form
+    };
+    const Caso casos[] = {
+        {"", "", 5, QSize(1024, 768)},
+        {"0", "500", 6, QSize(1024, 768)},      // a zero falls back to the short form
+        {"300", "500", 7, QSize(500, 300)},
+    };
+    for (const Caso& c : casos) {
+        f.findChild<QLineEdit*>("edtSerasaAltura")->setText(c.altura);
+        f.findChild<QLineEdit*>("edtSerasaLargura")->setText(c.largura);
+        const QString arquivo = Pasta() + QString("captura%1.jpg").arg(c.sequencia);
+        tela->AnswerSaveFile(arquivo);
+        f.btCapturarClick();
+        EXPECT_EQ(tela->Pending(), 0);
+        const QImage imagem(arquivo);
+        ASSERT_FALSE(imagem.isNull()) << c.sequencia << tela->MessageTexts().join("\n").toStdString();
+        EXPECT_EQ(imagem.size(), c.tamanho) << c.sequencia;
+        EXPECT_EQ(Conta("AUGC70FT", QString("where FTCODIGO = '00001' and FTID = 'S' and FTSEQUENCIA = %1 and "
+                                            "FTCAMINHO = '%2'").arg(c.sequencia).arg(arquivo)),
+                  1)
+            << c.sequencia;
+        EXPECT_FALSE(capturar->isEnabled());
+    }
+    // the offered name is the customer's with the next sequence
+    EXPECT_TRUE(tela->History().last().items.join("|").contains("ANTIGO NOME_7.Jpg") ||
+                tela->History().last().text.contains("ANTIGO NOME_7.Jpg"))
+        << tela->History().last().text.toStdString();
+    // an existing file ends the short form with its message, and the button is ready again
+    f.findChild<QLineEdit*>("edtSerasaAltura")->clear();
+    tela->AnswerSaveFile(Pasta() + "captura5.jpg");
+    f.btCapturarClick();
+    EXPECT_EQ(tela->LastMessage(), "Arquivo ja existe.");
+    EXPECT_TRUE(capturar->isEnabled());
+    ui::WebView::Opener() = abridor;
 }
 
 // ---------------------------------------------------------------- the city box
