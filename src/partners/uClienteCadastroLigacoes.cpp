@@ -375,9 +375,13 @@ void TfmClienteCadastro::LigaLigacoes()
                 SalvarConfiguracaoDBGridComNome(*grade, false, nome);
         };
     // a new personal contact belongs to the customer shown without the user typing the link
-    auto vincula = [&p] {
+    // (only while this window shows the list: other windows share the contacts)
+    auto vincula = [this, &p] {
         db::Query& a = p.quAniversariante;
         const QString codigo = CodigoAtual();
+        QWidget* aba = ui_->pcCliente->currentWidget();
+        if (aba != ui_->tsContatosPessoais && aba != ui_->tsContatosNegocio)
+            return;
         if (codigo.isEmpty() || !a.Active() || a.State() != db::DataSetState::dsInsert)
             return;
         if (a.FieldByName("ANVINCULOCODIGO").AsString().isEmpty())
@@ -390,7 +394,10 @@ void TfmClienteCadastro::LigaLigacoes()
         new AoMudarDados(this, p.quContato, vincula);
     else
         // the customer is stored before its contacts change
-        new AoMudarDados(this, p.quContato, [] {
+        new AoMudarDados(this, p.quContato, [this] {
+            QWidget* aba = ui_->pcCliente->currentWidget();
+            if (aba != ui_->tsContatosNegocio && aba != ui_->tsOutrosContatosNegocio)
+                return;
             db::Query& c = Cliente();
             if (c.Active() && c.State() != db::DataSetState::dsBrowse)
                 c.Post();
