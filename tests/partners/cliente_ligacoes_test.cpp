@@ -301,6 +301,20 @@ TEST_F(LigacoesCliente, ListasSoCarregamComSuaAbaAberta)
     EXPECT_FALSE(P().quAniversariante.Active());
 }
 
+TEST_F(LigacoesCliente, SairDaAbaGuardaOQueFoiDigitadoNaLista)
+{
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO) values ('001', 'RAMO UM')");
+    TfmClienteCadastro& f = Abre();
+    Aba(f, "tsOutrosRamos");
+    db::Query& r = P().quRamoRel;
+    ASSERT_TRUE(r.Active());
+    r.Append();
+    r.FieldByName("RACODIGO").SetAsString("001");
+    Aba(f, "tsGeral");
+    EXPECT_FALSE(r.Active());
+    EXPECT_EQ(Conta("AUGC03RR", "where CLCODIGO = '00001' and RACODIGO = '001'"), 1) << tela->MessageTexts().join("\n").toStdString();
+}
+
 TEST_F(LigacoesCliente, ListaDeSitesVaziaEsvaziaACaixa)
 {
     Empresa("CLDEFAULT = 'H'");
