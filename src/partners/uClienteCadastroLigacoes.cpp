@@ -300,7 +300,12 @@ std::optional<DadosSefaz> LeRespostaSefaz(const QString& xml)
         leitor.readNext();
     if (leitor.hasError())
         return std::nullopt;
-    auto tag = [&xml](const char* nome) { return RetornaTextoPelaTagXML(xml, nome); };
+    // a tag's text as the register wrote it, its escaped characters back ("A &amp; B" is "A & B")
+    auto tag = [&xml](const char* nome) {
+        QString t = RetornaTextoPelaTagXML(xml, nome);
+        t.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        return t;
+    };
     DadosSefaz d;
     d.nome = tag("xNome");
     if (d.nome.trimmed().isEmpty())

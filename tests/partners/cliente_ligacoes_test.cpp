@@ -66,7 +66,7 @@ public:
 QString RespostaSefaz(const QString& inicio, const QString& municipio)
 {
     return "<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat><infCad><IE>123456789110</IE>"
-           "<CNPJ>11222333000181</CNPJ><UF>SP</UF><xNome>EMPRESA NOVA LTDA</xNome><dIniAtiv>" + inicio +
+           "<CNPJ>11222333000181</CNPJ><UF>SP</UF><xNome>EMPRESA NOVA &amp; CIA LTDA</xNome><dIniAtiv>" + inicio +
            "</dIniAtiv><ender><xLgr>RUA DAS FLORES</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>" + municipio +
            "</cMun><xMun>Sao Paulo</xMun><CEP>01001000</CEP></ender></infCad></infCons></retConsCad>";
 }
@@ -104,8 +104,8 @@ TEST_F(LigacoesCliente, SefazCopiaOsDadosDaResposta)
         EXPECT_EQ(chamadas[0].args.value(2).toString(), "SP");
         EXPECT_EQ(P().quCliente.State(), db::DataSetState::dsBrowse) << c.municipio;
         EXPECT_EQ(Coluna("CLIE"), "123456789110");
-        EXPECT_EQ(Coluna("NOME"), "EMPRESA NOVA LTDA");
-        EXPECT_EQ(Coluna("NOME_FANTASIA"), "EMPRESA NOVA LTDA");
+        EXPECT_EQ(Coluna("NOME"), "EMPRESA NOVA & CIA LTDA");
+        EXPECT_EQ(Coluna("NOME_FANTASIA"), "EMPRESA NOVA & CIA LTDA");
         EXPECT_EQ(Coluna("CLENDERECO"), "RUA DAS FLORES");
         EXPECT_EQ(Coluna("CLENDNUMERO"), "100");
         EXPECT_EQ(Coluna("BAIRRO"), "CENTRO");
