@@ -441,6 +441,20 @@ void TfmClienteCadastro::LigaLigacoes()
         coluna.ReadOnly = c.somenteLeitura;
     }
     ramos.ApplyColumns();
+    // the credit-consultation history: its columns, and the stored picture behind the ellipsis
+    ui::DBGrid& historico = *ui_->dbgdPesquisaHistoricoSerasa;
+    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"FTCODIGO", ""}, {"FTID", "Id"}, {"FTSEQUENCIA", "Sequencia"}, {"FTFOTO", "Foto"}, {"FTTIPO", ""},
+             {"FTCAMINHO", "Caminho"}})
+        historico.AddColumn(campo, QString::fromUtf8(titulo)).EllipsisButton = QString(campo) == "FTFOTO";
+    historico.ApplyColumns();
+    historico.OnEditButtonClick = [&p](ui::GridColumn& c) {
+        db::Query& f = p.quFoto;
+        if (c.FieldName.compare("FTFOTO", Qt::CaseInsensitive) != 0 || !f.Active() || f.IsEmpty())
+            return;
+        dmGlobal->InserirImagem("ftFoto", f.FieldByName("FTCODIGO").AsString(), "S",
+                                f.FieldByName("FTSEQUENCIA").AsInteger(), f, "Consulta Serasa");
+    };
     ui_->dbgdPesquisaHistoricoSerasa->OnDblClick = [&p] {
         if (!p.quFoto.Active() || p.quFoto.IsEmpty())
             return;

@@ -481,6 +481,13 @@ TEST_F(LigacoesCliente, CapturaDaPaginaViraJpegNoHistorico)
             << c.sequencia;
         EXPECT_FALSE(capturar->isEnabled());
     }
+    // the history lists the captures
+    auto* historico = f.findChild<ui::DBGrid*>("dbgdPesquisaHistoricoSerasa");
+    ASSERT_NE(historico->FindColumn("FTFOTO"), nullptr);
+    EXPECT_TRUE(historico->FindColumn("FTFOTO")->EllipsisButton);
+    EXPECT_EQ(historico->FindColumn("FTCAMINHO")->Caption(), "Caminho");
+    Aba(f, "tsSerasa");
+    EXPECT_EQ(P().quFoto.RecordCount(), 3);
     // the offered name is the customer's with the next sequence
     EXPECT_TRUE(tela->History().last().items.join("|").contains("ANTIGO NOME_7.Jpg") ||
                 tela->History().last().text.contains("ANTIGO NOME_7.Jpg"))
