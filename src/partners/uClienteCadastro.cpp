@@ -578,8 +578,15 @@ void TfmClienteCadastro::LigaBotoes()
     ui::Connect(ui_->laIE, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& p) { d->puCondicaoFiscal->popup(ui_->laIE->mapToGlobal(p)); });
     ui::Connect(ui_->pcCliente, &QTabWidget::currentChanged, this, [this](int i) { AbaMudou(i); });
-    ui::Connect(ui_->cbSites, &QComboBox::activated, this,
-                [this](int) { ui_->wbSerasa->Navigate(ui_->cbSites->currentText()); });
+    ui::Connect(ui_->cbSites, &QComboBox::activated, this, [this](int) {
+        // the bar shows while a page is on its way; the capture waits for it
+        ui_->pbSerasa->setVisible(true);
+        ui_->btCapturar->setEnabled(false);
+        if (!ui_->wbSerasa->Navigate(ui_->cbSites->currentText())) {
+            ui_->pbSerasa->setVisible(false);
+            ui_->btCapturar->setEnabled(!ui_->wbSerasa->LocationURL().isEmpty());
+        }
+    });
     ui_->wbSerasa->Silent = tipo_ == JanelaCliente::Fisica;
     auto* engole = new EngoleAtalho(this);
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
