@@ -1,6 +1,7 @@
 // The commission tool's calculation for 20 sellers over 50,000 document items (rule "V", the seller's own
 // rate, the items written), against the bare sum of the same items' value expression in one statement, in the
 // same run. Prints the ratio; the per-item look-ups and updates dominate; aim: within 10x the baseline.
+// Recalculo runs the same calculation again, over items that already hold their values.
 #include "core/uDataMod.h"
 #include "partners/uFornecedorComissaoCalculo.h"
 #include "platform/db/db.h"
@@ -106,6 +107,14 @@ void Calculo(benchmark::State& state)
     }
 }
 
+void Recalculo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        calculo->CalcularComissao();
+        benchmark::DoNotOptimize(calculo->cdsComissao.RecordCount());
+    }
+}
+
 void Base(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -129,6 +138,7 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     Prepara(pasta.path());
     benchmark::RegisterBenchmark("Calculo/comissao_vendedores", Calculo)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Recalculo/comissao_vendedores", Recalculo)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Base/comissao_vendedores", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RazaoDeTempos relatorio("Calculo", "Base");

@@ -158,3 +158,34 @@ QWidget* ComponenteJanelaAtiva(const QString& nome)
     QWidget* janela = QApplication::activeWindow();
     return janela ? janela->findChild<QWidget*>(nome) : nullptr;
 }
+
+QString VerificaLocalEstoqueOperacao(const QString& operacao, const QString& coluna, const QString& cliente,
+                                     db::DataSet* ds)
+{
+    TraceScope t("[TdmGlobal.VerificaLocalEstoqueOperacao]");
+    const QString modo = dmGlobal->ParamEmpresa("OFVERIFICA").trimmed().toUpper();
+    QString local;
+    if (modo == "C") {
+        local = LinhaProdutoParametrizada("select first 1 CODIGO from ACEC1401 where CLCODIGO = :CLIENTE",
+                                          {{"CLIENTE", cliente}})
+                    .value(0)
+                    .toString();
+    } else if (modo == "L" || modo == "A") {
+        if (!operacao.trimmed().isEmpty())
+            local = LinhaProdutoParametrizada("select LECODIGO from AFVC0901 where COD_OP = :OPERACAO",
+                                              {{"OPERACAO", operacao}})
+                        .value(0)
+                        .toString()
+                        .trimmed();
+        if (local.isEmpty())
+            t("Saiu do procedimento pois não achou local de estoque configurado na operação");
+    }
+    if (local.isEmpty())
+        return {};
+    if (ds && ds->Active()) {
+        if (ds->State() == db::DataSetState::dsBrowse)
+            ds->Edit();
+        ds->FieldByName(coluna).SetAsString(local);
+    }
+    return local;
+}

@@ -3,7 +3,7 @@
 // texts, the group and maker loaders, and the active window's name that some rules test.
 #include <QString>
 
-namespace db { class Query; }
+namespace db { class Query; class DataSet; }
 class QWidget;
 
 // Set by the opening count of a new product; cleared by the product's after-post handling.
@@ -36,3 +36,10 @@ void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
 
 // The child control of that name of the active window; nullptr when there is none.
 QWidget* ComponenteJanelaAtiva(const QString& nome);
+
+// The stock location an item takes by the company's OFVERIFICA: "C" the location whose CLCODIGO is the
+// customer, "L" or "A" the operation's own location (AFVC0901.LECODIGO); any other value none. A location
+// found is written into the column of the dataset's current row (a browsing dataset is put in edit first).
+// Answers the location, "" when none.
+QString VerificaLocalEstoqueOperacao(const QString& operacao, const QString& coluna, const QString& cliente,
+                                     db::DataSet* ds);

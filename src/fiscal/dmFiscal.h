@@ -411,8 +411,6 @@ public:
                          bool bConfirmar);
     // Routines of later subsystems the document rules call; empty until their owner fills them.
     std::function<void(bool bInserindo)> NFVerificaMedidaItem;
-    std::function<void(const QString& sOperacao, const QString& sCampo, db::DataSet& ds, const QString& sCliente)>
-        VerificaLocalEstoqueOperacao;
     std::function<void(const QString& sPrecoAtualizado, const QString& sProduto, double rCusto, double rVenda,
                        double rCMV, const QDate& dData)>
         AtualizaPrecoProdutoIndividual;

@@ -57,8 +57,7 @@ void TdmFiscal::quMovItemNewRecord(db::DataSet& ds)
         GravaNumero(ds, "AOCODIGO", 0);
         if (db::Field* f = ds.FindField("UGMODIFICADO"))
             f->SetAsDateTime(QDateTime::currentDateTime());
-        if (VerificaLocalEstoqueOperacao)
-            VerificaLocalEstoqueOperacao(Texto(quMov, "OPERACAO_DOC"), "LECODIGO", ds, Texto(quMov, "COD_CLI"));
+        ::VerificaLocalEstoqueOperacao(Texto(quMov, "OPERACAO_DOC"), "LECODIGO", Texto(quMov, "COD_CLI"), &ds);
     } catch (const std::exception& e) {
         t(QString("Exceção ignorada: ") + e.what());
     }

@@ -135,11 +135,27 @@ struct Precedencia {
     bool vendedor = false;   // tpcVendedor: the seller's own rate takes part in "P"
 };
 
-std::optional<double> TaxaPorPrecedencia(const Precedencia& p, db::Query& q, double comissaoVendedor)
+// The columns of the sales statement that every kind's loop reads, found once per statement.
+struct CamposVenda {
+    explicit CamposVenda(db::DataSet& q)
+        : documento(q.FieldByName("DOCUMENTO")), produto(q.FieldByName("CODIGOPRODUTO")), serie(q.FieldByName("SERIE")),
+          operacao(q.FieldByName("COD_OP")), cliente(q.FieldByName("COD_CLI")), filial(q.FieldByName("MELOCAL")),
+          sequencia(q.FieldByName("SEQUENCIA")), valorItem(q.FieldByName("VALORITEM")),
+          valorTotal(q.FieldByName("VALOR_TOTAL_UNIT")), quantidade(q.FieldByName("QUNATIDADEPRODUTO")),
+          taxaPedido(q.FieldByName("VEITCOMISSAOPER")), taxaCliente(q.FieldByName("CLIENTECOMISSAO")),
+          taxaProduto(q.FieldByName("PRODUTOCOMISSAO")), subgrupo(q.FindField("SUBGRUPOCOMISSAO"))
+    {
+    }
+    db::Field &documento, &produto, &serie, &operacao, &cliente, &filial, &sequencia;
+    db::Field &valorItem, &valorTotal, &quantidade, &taxaPedido, &taxaCliente, &taxaProduto;
+    db::Field* subgrupo;
+};
+
+std::optional<double> TaxaPorPrecedencia(const Precedencia& p, const CamposVenda& c, double comissaoVendedor)
 {
-    const double pedido = q.FieldByName("VEITCOMISSAOPER").AsFloat();
-    const double cliente = q.FieldByName("CLIENTECOMISSAO").AsFloat();
-    const double produto = q.FieldByName("PRODUTOCOMISSAO").AsFloat();
+    const double pedido = c.taxaPedido.AsFloat();
+    const double cliente = c.taxaCliente.AsFloat();
+    const double produto = c.taxaProduto.AsFloat();
     if (p.tipo == "S" && pedido > 0)
         return pedido;
     if (p.tipo == "P" && (cliente > 0 || pedido > 0 || produto > 0 || (p.vendedor && comissaoVendedor > 0))) {
@@ -153,7 +169,7 @@ std::optional<double> TaxaPorPrecedencia(const Precedencia& p, db::Query& q, dou
     }
     if (p.tipo == "M") {
         double r = produto;
-        if (const auto sub = NumeroRegional(q.FieldByName("SUBGRUPOCOMISSAO").AsString()); sub && *sub > 0 && *sub < r)
+        if (const auto sub = NumeroRegional(c.subgrupo ? c.subgrupo->AsString() : QString()); sub && *sub > 0 && *sub < r)
             r = *sub;
         if (comissaoVendedor > 0 && comissaoVendedor < r)
             r = comissaoVendedor;
@@ -171,18 +187,32 @@ struct ItemVenda {
     bool existe = false;
 };
 
-ItemVenda ChaveItem(db::Query& q)
+ItemVenda ChaveItem(const CamposVenda& c)
 {
     ItemVenda i;
-    i.documento = q.FieldByName("DOCUMENTO").AsString();
-    i.produto = q.FieldByName("CODIGOPRODUTO").AsString();
-    i.serie = q.FieldByName("SERIE").AsString();
-    i.operacao = q.FieldByName("COD_OP").AsString();
-    i.cliente = q.FieldByName("COD_CLI").AsString();
-    i.filial = q.FieldByName("MELOCAL").AsString();
-    i.sequencia = q.FieldByName("SEQUENCIA").AsString();
+    i.documento = c.documento.AsString();
+    i.produto = c.produto.AsString();
+    i.serie = c.serie.AsString();
+    i.operacao = c.operacao.AsString();
+    i.cliente = c.cliente.AsString();
+    i.filial = c.filial.AsString();
+    i.sequencia = c.sequencia.AsString();
     i.existe = true;
     return i;
+}
+
+// A sold item's reference as a return holds it (document, series, operation, customer, branch, product), in a
+// form where the texts the statement's equality takes as equal are equal (trailing blanks, case).
+QString ChaveReferencia(const QStringList& partes)
+{
+    QStringList r;
+    for (const QString& p : partes) {
+        qsizetype n = p.size();
+        while (n > 0 && p.at(n - 1) == QLatin1Char(' '))
+            --n;
+        r << p.left(n).toCaseFolded();
+    }
+    return r.join(QChar(0x1f));
 }
 
 QString DataTexto(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
@@ -411,6 +441,7 @@ double TCalculoComissao::RetornaDevolucaoItem(const QString& documento, const QS
     q.Close();
     Log(t, "Resultado:" + QString::number(r));
     // every return of the sold item counts as seen in this run, also those kept out of the commission
+    marcasDevolucao_ = true;
     dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("S"),
                     "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
                     " and CODIGOPRODUTO in (select CODIGO from ACEC1101 where COM_FAB_S_FS <> '7' or COM_FAB_S_FS is null)"
@@ -502,11 +533,15 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
     std::unique_ptr<db::Query>& q = vendedorAux ? atualizaItemAux_ : atualizaItem_;
     if (!q) {
         q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quAtualizaComissaoItem");
-        q->SetSQLText(QString("update ACEM14IT set COMISSAO = (:COMISSAO/100.00), ") +
-                      (vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER") +
+        // an item already holding these values is left alone: rewriting it would change nothing but still
+        // run the item table's update triggers
+        const QString taxa = vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER";
+        q->SetSQLText("update ACEM14IT set COMISSAO = (:COMISSAO/100.00), " + taxa +
                       " = (:PERCENTUAL/100.00), MEITCOMISSAODEVVALOR = (:DEVOLUCAO/100.00) where DOCUMENTO = :DOCUMENTO"
                       " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI and MELOCAL = :MELOCAL"
-                      " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO");
+                      " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO"
+                      " and (COMISSAO is distinct from (:COMISSAO/100.00) or " + taxa +
+                      " is distinct from (:PERCENTUAL/100.00) or MEITCOMISSAODEVVALOR is distinct from (:DEVOLUCAO/100.00))");
     }
     q->ParamByName("COMISSAO").SetAsLargeInt(Centavos(comissao));
     q->ParamByName("PERCENTUAL").SetAsLargeInt(Centavos(percentual));
@@ -521,7 +556,8 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
     if (bGravaLog)   // the statement text is built only for a log that is written
         Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
     q->ExecSQL();
-    dm_.IBTransaction1.CommitRetaining();
+    if (q->RowsAffected() > 0)   // an item left alone has nothing to commit
+        dm_.IBTransaction1.CommitRetaining();
 }
 
 // ---------------------------------------------------------------- the sold amount
@@ -560,17 +596,36 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const QString campoPreco = SetarCampoPrecoVenda();
     const QString extras = TiposVendaExtras();
 
-    // 4. the return marks of the period start again
-    dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("N"),
-                    "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
-                    " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
-                        FiltroPeriodoItem("DATA"));
-    dm_.IBTransaction1.CommitRetaining();
-    // with no return of the period at all, every item's returned value is 0 and there is nothing to mark
+    // 4. the return marks of the period start again; within one run that is needed only while some seller
+    // has marked returns since the last time (otherwise every mark of the period is already "N")
+    const QString condicaoMarcas = "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
+                                   " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
+                                   FiltroPeriodoItem("DATA");
+    if (!calculando_ || marcasDevolucao_ || condicaoMarcas != condicaoMarcas_) {
+        dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("N"), condicaoMarcas);
+        dm_.IBTransaction1.CommitRetaining();
+        condicaoMarcas_ = condicaoMarcas;
+        marcasDevolucao_ = false;
+    }
+    // the sold items the period's returns refer to: any other item has no returned value and nothing to mark
+    // (with no return of the period at all, no item has)
     const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
     if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
-        haDevolucoes_ = dm_.CarregaNumeroInteiro("count(*)", QString(tabelasDevolucao).mid(6), condicaoDevolucoes,
-                                                 &dm_.quExec) > 0;
+        referenciasDevolucao_.clear();
+        haDevolucoes_ = false;
+        std::unique_ptr<db::Query> d = dm_.CriarIbQuery();
+        d->SetSQLText("select distinct Item.MEITREFERENCIADOCUMENTO, Item.MEITREFERENCIASERIE, Item.MEITREFERENCIAOFCODIGO,"
+                      " Item.MEITREFERENCIACLCODIGO, Item.MEITREFERENCIALOCAL, Item.CODIGOPRODUTO"
+                      " from ACEM14IT Item join AFVC0901 Op on Op.COD_OP = Item.COD_OP"
+                      " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO " + condicaoDevolucoes);
+        d->Open();
+        for (; !d->Eof(); d->Next()) {
+            haDevolucoes_ = true;
+            referenciasDevolucao_.insert(ChaveReferencia({d->Fields(0).AsString(), d->Fields(1).AsString(),
+                                                          d->Fields(2).AsString(), d->Fields(3).AsString(),
+                                                          d->Fields(4).AsString(), d->Fields(5).AsString()}));
+        }
+        d->Close();
         condicaoDevolucoes_ = condicaoDevolucoes;
     }
     const bool haDevolucoes = haDevolucoes_;
@@ -621,23 +676,38 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     if (!filtros.exetoSeries.trimmed().isEmpty())
         condicoes += CondicaoListaComissao("Item.SERIE", filtros.exetoSeries, true);
     const QString condicoesDescendentes = condicoes;
-    if (montanteVendedor)
-        condicoes += dm_.AdicionaFiltro(campoVendedor, vendedor, {}, db::FieldType::ftString, "I");
+    const QString condicaoVendedor =
+        montanteVendedor ? dm_.AdicionaFiltro(campoVendedor, vendedor, {}, db::FieldType::ftString, "I") : QString();
+    condicoes += condicaoVendedor;
     QString ordem;
     if (tipo == T::tpcPorMeta)
         ordem = " order by Item.Data, Item.UGINSERIDO ";
 
     // 9.
-    db::Query& q = dm_.quAux;
-    q.Close();
-    q.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
-    TraceSQL(q, t, "Consulta");
-    try {
-        q.Open();
-    } catch (const std::exception& e) {
-        Log(t, " EXCEPTION -->" + QString::fromUtf8(e.what()));
-        throw;
+    db::Query& aux = dm_.quAux;
+    aux.Close();
+    aux.SetSQLText("select " + select + tabelasVenda + CondicoesFixasVenda(extras) + condicoes + ordem);
+    TraceSQL(aux, t, "Consulta");
+    // the run's sellers of one rule read the same statement but for the seller condition: it is read once
+    // and each seller takes his rows from it; not when the statement reads what the run writes (the item's
+    // own rate, a chosen item column) nor when the seller condition is a pattern
+    db::Query* vendas = nullptr;
+    const QString codigoVendedor = vendedor.trimmed();
+    if (calculando_ && tipo != T::tpcPorItem && filtros.campoItem.trimmed().isEmpty() &&
+        (condicaoVendedor.isEmpty() || (!codigoVendedor.contains('%') && !codigoVendedor.contains('_'))))
+        vendas = VendasDoPeriodo("select " + select + ", " + campoVendedor + " as VENDEDOR_CHAVE" + tabelasVenda +
+                                     CondicoesFixasVenda(extras) + condicoesDescendentes + ordem,
+                                 condicaoVendedor.isEmpty() ? std::optional<QString>() : codigoVendedor,
+                                 regrasRepetidas_.contains(codigo));
+    if (!vendas) {
+        try {
+            aux.Open();
+        } catch (const std::exception& e) {
+            Log(t, " EXCEPTION -->" + QString::fromUtf8(e.what()));
+            throw;
+        }
     }
+    db::Query& q = vendas ? *vendas : aux;
 
     // 10. the kind's loop
     double montante = 0;
@@ -645,13 +715,18 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const bool gravaItem = montanteVendedor || pelosPagamentos;
     ItemVenda ultimo;
     std::vector<double> devolucoesItens;
+    const CamposVenda campos(q);
     auto comum = [&](bool valorTotal, double& devItem) {
-        const ItemVenda k = ChaveItem(q);
-        devItem = haDevolucoes ? RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
-                                                      k.operacao, k.filial)
-                               : 0;
-        const double valor = q.FieldByName("VALORITEM").AsFloat();
-        double base = (valorTotal ? q.FieldByName("VALOR_TOTAL_UNIT").AsFloat() : valor) - devItem;
+        devItem = 0;
+        if (haDevolucoes) {
+            const ItemVenda k = ChaveItem(campos);
+            if (referenciasDevolucao_.contains(
+                    ChaveReferencia({k.documento, k.serie, k.operacao, k.cliente, k.filial, k.produto})))
+                devItem = RetornaDevolucaoItem(k.documento, k.produto, percentualMontante, k.serie, k.cliente,
+                                               k.operacao, k.filial);
+        }
+        const double valor = campos.valorItem.AsFloat();
+        double base = (valorTotal ? campos.valorTotal.AsFloat() : valor) - devItem;
         ComissaoValidacaoBaseItem(base, q);
         devolucao += valor - base;
         ++itens;
@@ -659,7 +734,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         return base;
     };
     auto grava = [&](double comissaoItem, double percentual, double devItem) {
-        ultimo = ChaveItem(q);
+        ultimo = ChaveItem(campos);
         ultimo.comissao = comissaoItem;
         ultimo.percentual = percentual;
         ultimo.devolucao = devItem;
@@ -685,7 +760,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const Precedencia semVendedor{precedencia, false};
     // "S", "P" and "M" of the band kinds' second pass: the rate found, else nullopt
     auto comissaoPrecedencia = [&](double v, double& percentual) -> std::optional<double> {
-        if (const auto p = TaxaPorPrecedencia(semVendedor, q, comissaoVendedor)) {
+        if (const auto p = TaxaPorPrecedencia(semVendedor, campos, comissaoVendedor)) {
             percentual = *p;
             return TrataValorComissao(*p / 100 * v);
         }
@@ -696,11 +771,11 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     case T::tpcPorQuantidade: {
         Log(t, "tpcTipo = tpcPorQuantidade");
         double quantidade = 0;
-        primeiraPassada(false, [&] { quantidade += q.FieldByName("QUNATIDADEPRODUTO").AsFloat(); });
+        primeiraPassada(false, [&] { quantidade += campos.quantidade.AsFloat(); });
         const double banda = RetornaCotaEquivalente(codigo, quantidade);
         comissao = quantidade * banda;
         segundaPassada([&](double devItem) {
-            grava(q.FieldByName("QUNATIDADEPRODUTO").AsFloat() * banda, banda, devItem);
+            grava(campos.quantidade.AsFloat() * banda, banda, devItem);
         });
         break;
     }
@@ -709,7 +784,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         primeiraPassada(true, {});
         comissao = RetornaCotaEquivalente(codigo, montante) / 100 * montante;
         segundaPassada([&](double devItem) {
-            const double v = q.FieldByName("VALOR_TOTAL_UNIT").AsFloat();
+            const double v = campos.valorTotal.AsFloat();
             const double percentual = RetornaCotaEquivalente(codigo, v);
             grava(v * percentual / 100, percentual, devItem);
         });
@@ -724,7 +799,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         comissao = 0;
         double meta_ = 0;
         segundaPassada([&](double devItem) {
-            const double v = q.FieldByName("VALOR_TOTAL_UNIT").AsFloat();
+            const double v = campos.valorTotal.AsFloat();
             double percentual = 0;
             double comissaoItem = 0;
             if (const auto c = comissaoPrecedencia(v, percentual)) {
@@ -749,7 +824,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
             double devItem = 0;
             const double base = comum(false, devItem);
             double percentual = 0;
-            if (const auto p = TaxaPorPrecedencia(prec, q, comissaoVendedor)) {
+            if (const auto p = TaxaPorPrecedencia(prec, campos, comissaoVendedor)) {
                 percentual = *p;
             } else if (servicoVariavel) {
                 Log(t, "bSrvVariavel");
@@ -760,8 +835,8 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
                     percentual = q.FieldByName("TAXA").AsFloat();
                 else if (tipo == T::tpcPorDesconto)
                     percentual = RetornaComissaoEquivalente(
-                        codigo, q.FieldByName("PRECOVENDA").AsFloat() * q.FieldByName("QUNATIDADEPRODUTO").AsFloat(),
-                        q.FieldByName("VALOR_TOTAL_UNIT").AsFloat(), descontoPrecoCadastro,
+                        codigo, q.FieldByName("PRECOVENDA").AsFloat() * campos.quantidade.AsFloat(),
+                        campos.valorTotal.AsFloat(), descontoPrecoCadastro,
                         q.FieldByName("DESCONTOPRODUTO").AsFloat());
                 else
                     percentual = comissaoVendedor;
@@ -783,7 +858,9 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     // pass of the same seller has already counted
     if (pagamento != "C" && !servicos) {
         double valorPosterior = 0, comissaoPosterior = 0;
-        RetornaDevolucaoPosterior(vendedor, campoVendedor, percentualMontante, valorPosterior, comissaoPosterior);
+        // a period without returns has no later return either (the same conditions and more)
+        if (haDevolucoes)
+            RetornaDevolucaoPosterior(vendedor, campoVendedor, percentualMontante, valorPosterior, comissaoPosterior);
         if (valorPosterior > 0 && !q.IsEmpty()) {
             Log(t, "(rDevolucaoPosterior>0) and (quAux.IsEmpty=false)");
             montante -= valorPosterior;
@@ -796,7 +873,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     }
 
     // 13.
-    q.Close();
+    aux.Close();
     Log(t, "rValorComissao:" + QString::number(comissao));
 
     // 14. commission by the customers' payments
@@ -826,6 +903,51 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         }
     }
     return montante;
+}
+
+db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor,
+                                             bool regraRepetida)
+{
+    // a statement asked for once is left to the seller's own (unless more sellers of the run share his rule);
+    // from the second seller on it is read whole
+    auto it = vendasDoPeriodo_.find(sql);
+    if (it == vendasDoPeriodo_.end()) {
+        if (vendasDoPeriodo_.size() >= 16)
+            return nullptr;
+        it = vendasDoPeriodo_.emplace(sql, nullptr).first;
+        if (!regraRepetida)
+            return nullptr;
+    }
+    std::unique_ptr<db::Query>& q = it->second;
+    if (q && !q->Active())   // closed under the run (the transaction ended): read again
+        q.reset();
+    if (!q) {
+        int lidas = 0;
+        for (const auto& [texto, consulta] : vendasDoPeriodo_)
+            lidas += consulta ? 1 : 0;
+        if (lidas >= 4)
+            return nullptr;
+        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quVendasPeriodo");
+        q->SetSQLText(sql);
+        try {
+            q->Open();
+            q->FetchAll();
+        } catch (const std::exception& e) {
+            Log(Tag("RetornaMontanteVendido"), " EXCEPTION -->" + QString::fromUtf8(e.what()));
+            q.reset();
+            throw;
+        }
+    }
+    if (vendedor) {
+        vendedorFiltro_ = *vendedor;
+        const db::Field* chave = &q->FieldByName("VENDEDOR_CHAVE");
+        const QString* codigo = &vendedorFiltro_;
+        q->OnFilterRecord = [chave, codigo](db::DataSet&) { return chave->AsString() == *codigo; };
+        q->SetFiltered(true);
+    } else {
+        q->SetFiltered(false);
+    }
+    return q.get();
 }
 
 // ---------------------------------------------------------------- commission by the customers' payments
@@ -1140,15 +1262,20 @@ void TCalculoComissao::CalcularComissao()
     struct Encerra {
         TdmGlobal& dm;
         bool& calculando;
+        std::map<QString, std::unique_ptr<db::Query>>& vendas;
         ~Encerra()
         {
             calculando = false;
+            vendas.clear();
             dm.PreparaSplashForm(0, {}, "Ocultar");
             dm.quTmp.Close();
         }
-    } encerra{dm_, calculando_};
+    } encerra{dm_, calculando_, vendasDoPeriodo_};
     calculando_ = true;
     condicaoDevolucoes_.clear();
+    condicaoMarcas_.clear();
+    marcasDevolucao_ = false;
+    vendasDoPeriodo_.clear();
     dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Mostrar");
     QString sql = "select Forn.FCOD, Forn.FNOME, Forn.CVCODIGO, Cv.CVDESCRICAO, Forn.FCOMISSAO, Cv.CVPAGAMENTO"
                   " from AUGC0501 Forn left join AUGC05CV Cv on Cv.CVCODIGO = Forn.CVCODIGO and Cv.CVSEQUENCIA = 0"
@@ -1168,6 +1295,15 @@ void TCalculoComissao::CalcularComissao()
     v.Open();
     dm_.PreparaSplashForm(1, "Efetuando Pesquisa. Aguarde...", "Incrementar");
     v.FetchAll();
+    regrasRepetidas_.clear();
+    {
+        QSet<int> regras;
+        for (v.First(); !v.Eof(); v.Next())
+            if (const int r = v.FieldByName("CVCODIGO").AsInteger(); r != 0 && regras.contains(r))
+                regrasRepetidas_.insert(r);
+            else
+                regras.insert(r);
+    }
     dm_.PreparaSplashForm(v.RecordCount(), "Efetuando Cálculo das Comissões. Aguarde...", "Mostrar");
     for (v.First(); !v.Eof(); v.Next()) {
         const QString nome = v.FieldByName("FNOME").AsString();

@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdmGlobal;
@@ -125,6 +127,17 @@ private:
     bool calculando_ = false;
     QString condicaoDevolucoes_;
     bool haDevolucoes_ = false;
+    QSet<QString> referenciasDevolucao_;                // the sold items those returns refer to
+    // the return marks' reset: its condition in this run, and whether a seller has marked returns since
+    QString condicaoMarcas_;
+    bool marcasDevolucao_ = false;
+    // The sales statements of the run (the text with the seller's column, without his condition): an entry
+    // without query was asked for once. VendasDoPeriodo answers the statement read whole and filtered to the
+    // seller's rows (all rows without a seller), or nullptr when the seller reads his own.
+    std::map<QString, std::unique_ptr<db::Query>> vendasDoPeriodo_;
+    QSet<int> regrasRepetidas_;                         // the rules more than one seller of the run has
+    QString vendedorFiltro_;
+    db::Query* VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor, bool regraRepetida);
     QString FiltroPeriodoItem(const QString& campo) const;
     QString CondicoesDevolucao(bool abater) const;
     double RateioFatura(int fatura, const QString& vendedor);

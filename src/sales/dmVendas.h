@@ -498,6 +498,10 @@ public:
                                          const QDateTime& inicio);
     double RetornarPrecoFaixaClienteDesconto(const QString& cliente, const QString& produto);
     void PVVerificaItemTabelaVencimento(const QString& tabela);
+    // The quantity price band picked for the current item: its discount (plus the payment-term table's under
+    // PVDESCACRESCTV "A" or "E") and, unless `soDesconto`, its quantity (asked with `perguntarQuantidade`),
+    // unit value and total. Under PVDESCONTOPRCL "H" a product without bands opens nothing.
+    void PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade);
     void PVVerificaItemTabelaVencimentoDesconto(const QString& tabela);
     double ArredondaValorUnitario(double valor) const;
     // Never fails outwards: after a failure the discount reached so far.

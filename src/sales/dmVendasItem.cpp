@@ -163,8 +163,8 @@ void TdmVendas::quVendaItemNewRecord(db::DataSet& ds)
         if (usuarioVendedor == "C" || usuarioVendedor == "2")
             campo("VEITCOMISSAO").SetAsFloat(NumeroDe(Valor(dm_, "select FCOMISSAO from AUGC0501 where FCOD = ?", {vendedor})));
     }
-    // the operation's own stock location belongs to the toolbox, not in the module yet
-    t("VerificaLocalEstoqueOperacao: rotina não disponível neste módulo");
+    VerificaLocalEstoqueOperacao(quVenda.FieldByName("OPERACAO").AsString(), "LECODIGO",
+                                 quVenda.FieldByName("CODIGO_CLIENTE").AsString(), &ds);
     campo("VEITQUANTIDADEALTERADA").SetAsString("N");
     if (cliente == 17 && !quVenda.FieldByName("VECAMPOFILTRO").AsString().trimmed().isEmpty())
         campo("VEITCAMPOFILTRO").SetAsString(quVenda.FieldByName("VECAMPOFILTRO").AsString());
@@ -383,7 +383,7 @@ void TdmVendas::EntradaProduto(db::Query& produto)
     OrigemDoPreco();
     const QString descontoPrcl = Opcao("PVDESCONTOPRCL").toUpper();
     if (descontoPrcl == "O" || descontoPrcl == "H")
-        Log("[TdmGlobal.quVendaItemCODIGOChange]", "PesquisaValorPorQuantidade: rotina não disponível neste módulo");
+        PesquisaValorPorQuantidade(false, false);
     FaixaVendedor();
     if (Opcao("AT_PRECO_VENDA").toUpper() == "S")
         MaiorDesconto(produto);

@@ -8,6 +8,8 @@
 #include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
 #include "products/dmProdutos.h"
+#include "search/uPesquisaProdutos.h"
+#include "platform/ui/Interaction.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -855,4 +857,40 @@ void TdmVendas::PVComparaOperacaoItemCabecalho(const QString& numero, const QStr
     const QString operacao = TextoDe(Valor(dm_, "select OPERACAO from AVEC8501 where NUMERO_PEDIDO = ?", {numero}));
     if (Valor(dm_, "select count(*) from AVEC85IT where NUMERO_PEDIDO = ? and VEITCFOP = ?", {numero, operacao}).toInt() == 0)
         MostraErro(QStringLiteral("Não há itens inseridos com operação selecionada no pedido de vendas!"));
+}
+
+void TdmVendas::PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade)
+{
+    TraceScope t("[TdmGlobal.PesquisaValorPorQuantidade]");
+    db::Query& it = quVendaItem;
+    const QString produto = it.FieldByName("CODIGO").AsString();
+    if (Opcao("PVDESCONTOPRCL").toUpper() == "H" &&
+        Valor(dm_, "select count(*) from ACEC11DA where PRCODIGO = ? and DAIDENTIFICADOR = 'Q'", {produto}).toInt() == 0)
+        return;
+    QString descricao, unidade;
+    double valor = 0, quantidade = 0, desconto = 0, comissao = 0;
+    if (!SelecionaProdutoQuantidade(produto, descricao, valor, quantidade, desconto, comissao, false, unidade))
+        return;
+    if (!vendas::EmEdicao(it))
+        it.Edit();
+    const QString acresc = Opcao("PVDESCACRESCTV").toUpper();
+    if (acresc == "A" || acresc == "E")
+        desconto += NumeroDe(Valor(dm_, "select DESCONTO from AFVT0101 where CODIGO = ?",
+                                   {quVenda.FieldByName("TABELA_VENCIMENTO").AsString()}));
+    it.FieldByName("DESCONTO").SetAsFloat(desconto);
+    if (soDesconto || quantidade <= 0)
+        return;
+    double q = quantidade;
+    if (perguntarQuantidade && NumeroCliente() != 2) {
+        const std::optional<double> digitada =
+            ui::interaction().PromptNumber("Quantidade Produto", "Informe a quantidade desejada:", quantidade);
+        if (!digitada)
+            return;
+        q = *digitada;
+    }
+    // the band's value is the price of its whole quantity
+    const double unitario = valor / quantidade;
+    it.FieldByName("VALOR").SetAsFloat(unitario);
+    it.FieldByName("QUANTIDADE").SetAsFloat(q);
+    it.FieldByName("TOTAL_UNIT").SetAsFloat(Arredonda2Monetario(unitario * q));
 }

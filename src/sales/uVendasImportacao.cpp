@@ -144,7 +144,8 @@ void sbSaldoClick()
     } else if (r == QString::fromUtf8("6)Saída")) {
         PVImportaSaida();
     } else if (r == QString::fromUtf8("7)Ñ-Entregue")) {
-        RotinaNaoDisponivel("SelecionaVendaItemNaoEntregue");
+        SelecionaVendaItemNaoEntregue(VImp().quVenda.FieldByName("CODIGO_CLIENTE").AsString(),
+                                      VImp().quVenda.FieldByName("NOME").AsString());
     }
 }
 

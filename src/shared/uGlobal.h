@@ -188,8 +188,12 @@ bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemete
 // Downloads from the update server (server and account are settings); true when downloaded.
 bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemota, const QString& caminhoLocal,
                           const QString& legendaProgresso = {});
-// Downloads "/AtuaMor/<name>" and runs it only when its SHA-256 matches "<name>.sha256" on the same server.
+// Downloads "/AtuaMor/<name>" and runs it only when ConfereResumoAtualizacao accepts it.
 bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
+// True when the local file's SHA-256 is the one "/AtuaMor/Resumos.sha256" gives <arquivo>, that list signed
+// ("Resumos.sha256.sig", Ed25519, base64) with the key of setting Atualizacao/ChavePublica; otherwise the
+// file is deleted and the user told.
+bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, const QString& textoProgresso = {});
 
 // ---------------------------------------------------------------- database helpers
 

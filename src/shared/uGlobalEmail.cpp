@@ -370,6 +370,61 @@ bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemo
     }
 }
 
+namespace {
+
+// The digests the update server publishes, one "<sha256>  <file>" a line, and the list's Ed25519 signature
+// (base64) by the installation's key.
+const QString kListaResumos = QStringLiteral("Resumos.sha256");
+
+// The digest the signed list gives the file; empty when the list is missing, badly signed or lacks it.
+QString ResumoAssinado(const QString& arquivo, const QString& textoProgresso)
+{
+    const QByteArray chave =
+        QByteArray::fromBase64(os::ReadSettingString("Software/Drave/Mor3/Atualizacao/ChavePublica").toLatin1());
+    QTemporaryDir pasta;
+    const QString lista = pasta.filePath(kListaResumos);
+    const QString assinatura = pasta.filePath(kListaResumos + ".sig");
+    Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", kListaResumos), lista, textoProgresso);
+    Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", kListaResumos + ".sig"), assinatura, textoProgresso);
+    QFile fl(lista), fa(assinatura);
+    if (!fl.open(QIODevice::ReadOnly) || !fa.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray conteudo = fl.readAll();
+    if (!os::VerifyEd25519(conteudo, QByteArray::fromBase64(fa.readAll().trimmed()), chave)) {
+        TratarExcecaoBanco("BaixaExecuta", nullptr, "Lista de resumos com assinatura inválida");
+        return {};
+    }
+    for (const QByteArray& linha : conteudo.split('\n')) {
+        const QList<QByteArray> partes = linha.simplified().split(' ');
+        if (partes.size() == 2 && QString::fromUtf8(partes[1].startsWith('*') ? partes[1].mid(1) : partes[1]) == arquivo)
+            return QString::fromLatin1(partes[0]).toLower();
+    }
+    return {};
+}
+
+} // namespace
+
+bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, const QString& textoProgresso)
+{
+    // nothing downloaded runs unless its digest is on the list signed with the installation's key
+    QString esperado;
+    try {
+        esperado = ResumoAssinado(arquivo, textoProgresso);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("BaixaExecuta", e, kListaResumos);
+    }
+    const QString obtido = os::FileSha256(local);
+    if (esperado.size() != 64 || !os::ConstantTimeEquals(esperado.toLatin1(), obtido.toLatin1())) {
+        QFile::remove(local);
+        TratarExcecaoBanco("BaixaExecuta", nullptr,
+                           "Atualização recusada: o resumo SHA-256 não confere (" + arquivo + ")");
+        MostraAviso("A atualização " + arquivo + " não foi executada: o arquivo baixado não confere com a "
+                    "verificação de autenticidade publicada no servidor.\rO arquivo foi excluído.");
+        return false;
+    }
+    return true;
+}
+
 bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
 {
     TraceScope t("[BaixaExecuta]");
@@ -382,25 +437,8 @@ bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
         MostraErro("Não foi encontrado arquivo atualizado.\r" + local);
 
     t("Extraindo Arquivos...");
-    // nothing downloaded runs unless its digest matches the one published beside it on the same server
-    QString esperado;
-    try {
-        QTemporaryDir pasta;
-        const QString arquivoDigest = pasta.filePath(arquivo + ".sha256");
-        Baixa(LerContaFTP(), JuntaRemoto("/AtuaMor", arquivo + ".sha256"), arquivoDigest, textoProgresso);
-        esperado = LerLinhasArquivo(arquivoDigest).value(0).section(' ', 0, 0).trimmed().toLower();
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("BaixaExecuta", e, arquivo + ".sha256");
-    }
-    const QString obtido = os::FileSha256(local);
-    if (esperado.size() != 64 || !os::ConstantTimeEquals(esperado.toLatin1(), obtido.toLatin1())) {
-        QFile::remove(local);
-        TratarExcecaoBanco("BaixaExecuta", nullptr,
-                           "Atualização recusada: o resumo SHA-256 não confere (" + arquivo + ")");
-        MostraAviso("A atualização " + arquivo + " não foi executada: o arquivo baixado não confere com a "
-                    "verificação de autenticidade publicada no servidor.\rO arquivo foi excluído.");
+    if (!ConfereResumoAtualizacao(local, arquivo, textoProgresso))
         return false;
-    }
     QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     try {
         const os::ProcessResult r = os::RunAndWait(local, {}, 120000, sCaminhoSistema);

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -90,8 +91,14 @@ void FechaSplash()
 // number) and "Ocultar".
 void PreparaSplash(int numero, const QString& texto, const QString& acao)
 {
-    QCoreApplication::processEvents();
     auto eh = [&acao](const char* nome) { return acao.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; };
+    // a loop that steps the gauge per row repaints it at most every 50 ms: painting each step cost more
+    // than the rows themselves
+    static QElapsedTimer ultimaPintura;
+    const bool passo = eh("Incrementar") || eh("Inc");
+    const bool pinta = !passo || !ultimaPintura.isValid() || ultimaPintura.elapsed() >= 50;
+    if (pinta)
+        QCoreApplication::processEvents();
     if (eh("Ocultar")) {
         FechaSplash();
         return;
@@ -123,7 +130,10 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
             g->setMaximum(numero);
         g->setValue(std::max(numero, 0));
     }
-    SplashForm->repaint();
+    if (pinta) {
+        SplashForm->repaint();
+        ultimaPintura.start();
+    }
 }
 
 const bool splashRegistrado = [] {

@@ -15,7 +15,7 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmAtualizaEstacao", "TfmBanco",
+    "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
     "TfmFaturaRelatorios", "TfmMensagem",

@@ -5,6 +5,7 @@
 #include "partners/uFornecedorComissaoCalculo.h"
 #include <QDate>
 #include <QString>
+#include <QThread>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -509,6 +510,147 @@ TEST_F(Comissao, ListaDeVendedoresTiraOsCodigosEVinculaCadaUm)
     EXPECT_EQ(CodigosListaComissao("'a', 'b' ,x,'c'"), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(CondicaoListaComissao("Item.SERIE", "'1', '2'", true), " and Item.SERIE not in ('1','2')");
     EXPECT_EQ(CondicaoListaComissao("Item.SERIE", "1, 2", false), "");
+}
+
+// ---------------------------------------------------------------- one run, several sellers
+
+// What a seller's run alone gives and writes is what the run of every seller gives and writes for him: sellers
+// of one rule, one of them with a same-period return and another with a later return, and a company rule.
+TEST_F(Comissao, ExecucaoDeTodosOsVendedoresDaACadaUmOQueASuaDa)
+{
+    Regra(1, "V");
+    Regra(2, "V", "CVMONTIPO", "'E'");
+    Vendedor("V0001", "ANA", 1, 10);
+    Vendedor("V0002", "BIA", 1, 5);
+    Vendedor("V0003", "CAIO", 1, 0);
+    Vendedor("V0004", "DORA", 2, 1);
+    Documento("1", "V0001", dia10, 150);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Item("1", 2, "P2", 1, 50, dia10);
+    Devolucao("900", 1, "P1", 30, dia20, "1");
+    Documento("2", "V0002", dia10, 200);
+    Item("2", 1, "P1", 1, 200, dia10);
+    // February's sale of BIA, its commission paid; returned in March
+    Documento("3", "V0002", QDate(2026, 2, 10), 100, "101", "MECOMISSAODOCUMENTO", "'0000001'");
+    Item("3", 1, "P1", 1, 100, QDate(2026, 2, 10), "101", "MEITCOMISSAOPER", "5");
+    Devolucao("901", 1, "P1", 40, dia20, "3");
+    Documento("4", "V0003", dia10, 100);
+    Item("4", 1, "P2", 1, 100, dia10);
+
+    const QStringList vendedores{"V0001", "V0002", "V0003", "V0004"};
+    const QStringList itens{"1:1", "1:2", "2:1", "4:1"};
+    auto leItens = [&] {
+        QStringList r;
+        for (const QString& i : itens) {
+            const QStringList k = i.split(':');
+            for (const char* c : {"COMISSAO", "MEITCOMISSAOPER", "MEITCOMISSAODEVVALOR"})
+                r << QString::number(ItemNum(k[0], k[1].toInt(), QString("coalesce(%1, -1)").arg(c)), 'f', 2);
+        }
+        return r;
+    };
+    auto texto = [](const Linha& l) {
+        return QString("%1 %2 %3 %4").arg(l.valor, 0, 'f', 2).arg(l.montante, 0, 'f', 2).arg(l.devolvido, 0, 'f', 2)
+            .arg(l.itens);
+    };
+    QStringList todos;
+    calc->CalcularComissao();
+    for (const QString& v : vendedores) {
+        Linha l;
+        db::MemTable& c = calc->cdsComissao;
+        for (c.First(); !c.Eof(); c.Next())
+            if (c.FieldByName("foCodigo").AsString() == v) {
+                l.valor = c.FieldByName("cvValor").AsFloat();
+                l.montante = c.FieldByName("cvMontante").AsFloat();
+                l.devolvido = c.FieldByName("cvValorDevolvido").AsFloat();
+                l.itens = c.FieldByName("cvItens").AsInteger();
+            }
+        todos << texto(l);
+    }
+    const QStringList itensTodos = leItens();
+    EXPECT_EQ(todos, (QStringList{"12.00 120.00 30.00 2", "8.00 160.00 40.00 1", "0.00 100.00 0.00 1",
+                                  "4.20 420.00 30.00 4"}));
+    // BIA's later return lands on her last item
+    EXPECT_EQ(itensTodos.mid(6, 3), (QStringList{"8.00", "5.00", "40.00"}));
+
+    Executa("update ACEM14IT set COMISSAO = null, MEITCOMISSAOPER = null, MEITCOMISSAODEVVALOR = null "
+            "where DOCUMENTO in ('1', '2', '4')");
+    QStringList sozinhos;
+    for (const QString& v : vendedores) {
+        calc->filtros.vendIni = calc->filtros.vendFim = v;
+        sozinhos << texto(Calcula(v));
+    }
+    EXPECT_EQ(sozinhos, todos);
+    EXPECT_EQ(leItens(), itensTodos);
+}
+
+// A seller under a company rule paid by the customers' payments reads February's sale paid in March and marks
+// its return as seen; the next seller's run starts from cleared marks and still finds it as his later return.
+TEST_F(Comissao, MarcasDeDevolucaoDeUmVendedorNaoValemParaOProximo)
+{
+    Regra(1, "P", "CVMONTIPO, CVPAGAMENTO", "'E', 'F'");
+    Regra(2, "V");
+    Vendedor("V0001", "ANA", 1, 0);
+    Vendedor("V0002", "BIA", 2, 10);
+    Produto("P3", 10);   // ANA's rate writes the same 10 % on the sold item
+    Documento("1", "V0002", QDate(2026, 2, 10), 100);
+    Item("1", 1, "P3", 1, 100, QDate(2026, 2, 10), "101", "MEITCOMISSAOPER", "10");
+    Parcela("1", 1, 100, 100, dia20);
+    Devolucao("900", 1, "P3", 40, dia20, "1");
+    Documento("2", "V0002", dia10, 200);
+    Item("2", 1, "P2", 1, 200, dia10);
+    const Linha ana = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(ana.montante, 60);   // February's item, paid in March, less its return
+    const Linha bia = Calcula("V0002");
+    EXPECT_DOUBLE_EQ(bia.montante, 160);
+    EXPECT_DOUBLE_EQ(bia.valor, 16);
+    EXPECT_DOUBLE_EQ(bia.devolvido, 40);
+    EXPECT_DOUBLE_EQ(ItemNum("2", 1, "COMISSAO"), 16);
+}
+
+// Only the items a return refers to are looked up for returns; the reference is matched as the statement
+// matches it, trailing blanks left out.
+TEST_F(Comissao, DevolucaoAchadaPelaReferenciaComoOBancoACompara)
+{
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Documento("1", "V0001", dia10, 300);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Item("1", 2, "P2", 1, 200, dia10);
+    Devolucao("900", 1, "P2", 50, dia20, "1 ");
+    const Linha l = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(l.montante, 250);
+    EXPECT_DOUBLE_EQ(l.valor, 25);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 1, "MEITCOMISSAODEVVALOR"), 0);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 2, "MEITCOMISSAODEVVALOR"), 50);
+    EXPECT_EQ(Valor("select MEITCOMISSAODEV from ACEM14IT where DOCUMENTO = 900").toString(), "S");
+}
+
+// A second run over items that already hold their values rewrites only what changed, also a rate alone.
+TEST_F(Comissao, SegundaExecucaoReescreveSoOQueMudou)
+{
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Produto("P3");
+    Documento("1", "V0001", dia10, 170);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Item("1", 2, "P2", 1, 50, dia10);
+    Item("1", 3, "P3", 1, 0.04, dia10);   // its commission stays 0.00 at 10 % and at 12 %
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 15);
+    const QString marca = "select UGMODIFICADOREG from ACEM14IT where DOCUMENTO = '1' and SEQUENCIA = ";
+    const QVariant antes1 = Valor(marca + "1");
+    ASSERT_FALSE(antes1.isNull());
+    QThread::msleep(20);
+    Executa("update ACEM14IT set VALOR_TOTAL_UNIT = 80 where DOCUMENTO = '1' and SEQUENCIA = 2");
+    Executa("update AUGC0501 set FCOMISSAO = 10 where FCOD = 'V0001'");
+    EXPECT_DOUBLE_EQ(Calcula("V0001").valor, 18);
+    EXPECT_EQ(Valor(marca + "1"), antes1);   // 10.00 at 10 %: left alone
+    EXPECT_DOUBLE_EQ(ItemNum("1", 2, "COMISSAO"), 8);
+    // a new rate on an item whose commission stays 0 is still written
+    Executa("update AUGC0501 set FCOMISSAO = 12 where FCOD = 'V0001'");
+    Calcula("V0001");
+    EXPECT_DOUBLE_EQ(ItemNum("1", 3, "COMISSAO"), 0);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 3, "MEITCOMISSAOPER"), 12);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 1, "COMISSAO"), 12);
 }
 
 // ---------------------------------------------------------------- the rule datasets

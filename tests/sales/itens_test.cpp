@@ -7,6 +7,9 @@
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "search/uPesquisa.h"
+#include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -97,6 +100,64 @@ TEST_F(Itens, ProdutoDigitadoEGravado)
 }
 
 // The maker's code typed on the item finds the active product that carries it.
+// A new item's stock location by OFVERIFICA: the customer's own location, or the operation's.
+TEST_F(Itens, LocalDoClienteOuDaOperacao)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO, CLCODIGO) values ('07', 'Loja da Ana', '00001')");
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('05', 'Depósito')");
+    Executa("update AFVC0901 set LECODIGO = '05' where COD_OP = '1'");
+    Pedido();
+    const struct {
+        const char* modo;
+        const char* local;
+    } casos[] = {{"C", "07"}, {"L", "05"}, {"A", "05"}, {"N", ""}};
+    for (const auto& c : casos) {
+        Empresa(QString("OFVERIFICA = '%1'").arg(c.modo));
+        I().Append();
+        EXPECT_EQ(Campo("LECODIGO").AsString(), c.local) << c.modo;
+        I().Cancel();
+    }
+    // an operation without a location leaves the item's location alone
+    Executa("update AFVC0901 set LECODIGO = null where COD_OP = '1'");
+    Empresa("OFVERIFICA = 'L'");
+    I().Append();
+    EXPECT_EQ(Campo("LECODIGO").AsString(), "");
+    I().Cancel();
+}
+
+// Under PVDESCONTOPRCL "H" a product with quantity bands opens them as it is typed; the band picked gives
+// its discount (with the payment-term table's), quantity, unit value and total. Without bands nothing opens.
+TEST_F(Itens, FaixaDeQuantidadeAoDigitarOProduto)
+{
+    Produto("PQ", 10);
+    Executa("insert into ACEC11DA (PRCODIGO, DASEQUENCIA, DAIDENTIFICADOR, DADESCRICAO, DAVALOR, DAQUANTIDADE, "
+            "DADESCONTO) values ('PQ', 1, 'Q', 'CAIXA 12', 90, 12, 5)");
+    Executa("update AFVT0101 set DESCONTO = 2 where CODIGO = '01'");
+    Empresa("PVDESCONTOPRCL = 'H', PVDESCACRESCTV = 'A'");
+    Pedido();
+    int janelas = 0;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&janelas] {
+        if (auto* f = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget())) {
+            ++janelas;
+            f->SetModalResult(ui::mrOk);
+        }
+    });
+    vigia.start();
+    NovoItem("PQ");
+    EXPECT_EQ(janelas, 1);
+    EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 7);
+    EXPECT_DOUBLE_EQ(Campo("QUANTIDADE").AsFloat(), 12);
+    // 90 / 12, less the payment-term table's 2 % that the later price rule takes off the value
+    EXPECT_NEAR(Campo("VALOR").AsFloat(), 7.35, 1e-9);
+    I().Cancel();
+    NovoItem("P1");
+    vigia.stop();
+    EXPECT_EQ(janelas, 1) << "a product without bands opens no list";
+    I().Cancel();
+}
+
 TEST_F(Itens, CodigoDoFabricante)
 {
     Executa("update ACEC1101 set PRATIVO = 'S', PRCODIGOFORNECEDOR = 'FAB-9' where CODIGO = 'P1'");

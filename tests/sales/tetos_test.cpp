@@ -1,6 +1,9 @@
 // The discount ceilings, price floors and releases of the item save, with the price by quantity and the flex
 // table, each through an item typed and posted.
 #include "BancoVendas.h"
+#include "search/uPesquisa.h"
+#include <QApplication>
+#include <QTimer>
 #include "admin/uPermissoes.h"
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
@@ -152,7 +155,20 @@ TEST_P(PrecoQuantidade, PisoEComissaoDaTabela)
             "('P1', 2, 'Q', 10, 9, 1)");
     if (c.senha)
         tela->AnswerPassword("margem");
+    // typing the product offers its bands; the user closes the list and types the value
+    int listas = 0;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&listas] {
+        if (auto* f = dynamic_cast<TfmPesquisa*>(QApplication::activeModalWidget())) {
+            ++listas;
+            f->close();
+        }
+    });
+    vigia.start();
     EXPECT_TRUE(Item(c.quantidade, c.valor, 0));
+    vigia.stop();
+    EXPECT_EQ(listas, 1);
     EXPECT_EQ(tela->Pending(), 0);
     EXPECT_EQ(Valor("select coalesce(VEITLIBERADOSENHA, '') from AVEC85IT").toString(), c.senha ? "S" : "");
     EXPECT_DOUBLE_EQ(Gravado("VEITCOMISSAO"), c.comissao);

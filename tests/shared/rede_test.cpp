@@ -2,6 +2,7 @@
 #include "BancoShared.h"
 #include "shared/uGlobal.h"
 #include "shared/uSendMail.h"
+#include "support/ResumosAssinados.h"
 #include "platform/os/os.h"
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,12 @@ protected:
         QDir().mkpath(raiz.filePath("AtuaMor"));
         marca = Pasta() + "/executou.txt";
         Publica("atualiza.sh", "#!/bin/sh\necho ok > " + marca.toUtf8() + "\n");
+        test::ConfiguraChaveAtualizacao();
+    }
+    QString ResumoPublicado()
+    {
+        QFile f(raiz.filePath("AtuaMor/atualiza.sh"));
+        return f.open(QIODevice::ReadOnly) ? os::Sha256Hex(f.readAll()) : QString();
     }
     void Publica(const QString& nome, const QByteArray& conteudo)
     {
@@ -269,7 +276,7 @@ protected:
 
 TEST_F(Atualizacao, BaixaExecutaRecusaResumoQueNaoConfere)
 {
-    Publica("atualiza.sh.sha256", QByteArray(64, 'a') + "  atualiza.sh\n");
+    test::PublicaResumos(raiz.filePath("AtuaMor"), {{"atualiza.sh", QString(64, 'a')}});
     ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
     ASSERT_GT(ftp.porta, 0);
     Configura(ftp.porta);
@@ -282,6 +289,8 @@ TEST_F(Atualizacao, BaixaExecutaRecusaResumoQueNaoConfere)
 
 TEST_F(Atualizacao, BaixaExecutaRecusaSemArquivoDeResumo)
 {
+    // a digest published beside the file alone is not enough: the list must be signed
+    Publica("atualiza.sh.sha256", ResumoPublicado().toLatin1() + "  atualiza.sh\n");
     ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
     Configura(ftp.porta);
     EXPECT_FALSE(BaixaExecuta("atualiza.sh"));
@@ -290,14 +299,26 @@ TEST_F(Atualizacao, BaixaExecutaRecusaSemArquivoDeResumo)
 
 TEST_F(Atualizacao, BaixaExecutaRodaQuandoOResumoConfere)
 {
-    QFile f(raiz.filePath("AtuaMor/atualiza.sh"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    Publica("atualiza.sh.sha256", os::Sha256Hex(f.readAll()).toLatin1() + "  atualiza.sh\n");
+    test::PublicaResumos(raiz.filePath("AtuaMor"), {{"outro.sh", QString(64, 'c')}, {"atualiza.sh", ResumoPublicado()}});
     ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
     Configura(ftp.porta);
     EXPECT_TRUE(BaixaExecuta("atualiza.sh"));
     EXPECT_TRUE(QFile::exists(marca));
     EXPECT_FALSE(QFile::exists(Pasta() + "/atualiza.sh"));       // temporaries removed
+}
+
+TEST_F(Atualizacao, BaixaExecutaRecusaListaAlteradaDepoisDeAssinada)
+{
+    test::PublicaResumos(raiz.filePath("AtuaMor"), {{"atualiza.sh", QString(64, 'a')}});
+    QFile lista(raiz.filePath("AtuaMor/Resumos.sha256"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly));
+    lista.write(ResumoPublicado().toLatin1() + "  atualiza.sh\n");
+    lista.close();
+    ServidorLocal ftp("ftp_server.py", {raiz.path(), "drave", "ftp123"});
+    Configura(ftp.porta);
+    EXPECT_FALSE(BaixaExecuta("atualiza.sh"));
+    EXPECT_FALSE(QFile::exists(marca));
+    EXPECT_FALSE(QFile::exists(Pasta() + "/atualiza.sh"));
 }
 
 TEST_F(Atualizacao, ArquivoAusenteNoServidorEncerraAAcao)

@@ -269,6 +269,22 @@ QString Sha256Hex(const QByteArray& data)
     return QString::fromLatin1(QByteArray(reinterpret_cast<char*>(digest), int(size)).toHex());
 }
 
+bool VerifyEd25519(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey)
+{
+    if (signature.size() != 64 || publicKey.size() != 32)
+        return false;
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                    reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
+        &EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+        return false;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()), 64,
+                            reinterpret_cast<const unsigned char*>(message.constData()),
+                            size_t(message.size())) == 1;
+}
+
 QString FileSha256(const QString& path)
 {
     QFile file(path);

@@ -34,5 +34,8 @@ QString FileSha256(const QString& path);
 QString Sha256Hex(const QByteArray& data);
 // Compares two byte strings in time that does not depend on where they differ.
 bool ConstantTimeEquals(const QByteArray& a, const QByteArray& b);
+// True when `signature` (64 bytes) is the Ed25519 signature of `message` by the raw 32-byte `publicKey`;
+// false on any malformed input.
+bool VerifyEd25519(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey);
 
 } // namespace os

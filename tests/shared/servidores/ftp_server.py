@@ -1,4 +1,5 @@
-"""A local FTP server for tests (pyftpdlib): ftp_server.py <root> <user> <password>; prints its port."""
+"""A local FTP server for tests (pyftpdlib): ftp_server.py <root> <user> <password> [log file]; prints its port."""
+import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -6,6 +7,9 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 raiz, usuario, senha = sys.argv[1], sys.argv[2], sys.argv[3]
+if len(sys.argv) > 4:
+    # the commands served, one a line, for tests that check what was fetched
+    logging.basicConfig(filename=sys.argv[4], level=logging.INFO)
 autorizacao = DummyAuthorizer()
 autorizacao.add_user(usuario, senha, raiz, perm="elr")
 FTPHandler.authorizer = autorizacao
