@@ -31,6 +31,7 @@
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uAutorizacao.h"
+#include "search/uControleTarefas.h"
 #include "search/uPesquisaListas.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
@@ -345,6 +346,7 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     if (TdmVendas* v = dmVendas())
         ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "DESCRICAO");
     LigaBotoes();
+    LigaLigacoes();
     d->observador.janela = this;
     p.quCliente.AddObserver(&d->observador);
 
@@ -362,6 +364,13 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     PrimeiraAba();
     if (tipo_ == JanelaCliente::Simplificado)
         return;
+    p.VerificaTipoCadastroCidade("cidade", p.quCliente, ui_->dblcCidade, ui_->dbedCidade, ui_->dblcRegiao);
+    if (tipo_ == JanelaCliente::Juridica) {
+        // with the regions loaded the region is picked from the register's list
+        const bool regioes = Param("UGCIDADEFIXA") == "C" || Param("UGCIDADEFIXA") == "2";
+        ui_->dblcRegiao->setVisible(regioes);
+        ui_->dbedRegiao->setVisible(!regioes);
+    }
     SalvarConfiguracaoDBGrid(*ui_->dbgdOutrosRamos, true);
     const QString faixa = Param("PVDESCONTOPRCL");
     if (faixa == "F" || faixa == "M") {
@@ -569,8 +578,15 @@ void TfmClienteCadastro::LigaBotoes()
     ui::Connect(ui_->laIE, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& p) { d->puCondicaoFiscal->popup(ui_->laIE->mapToGlobal(p)); });
     ui::Connect(ui_->pcCliente, &QTabWidget::currentChanged, this, [this](int i) { AbaMudou(i); });
-    ui::Connect(ui_->cbSites, &QComboBox::activated, this,
-                [this](int) { ui_->wbSerasa->Navigate(ui_->cbSites->currentText()); });
+    ui::Connect(ui_->cbSites, &QComboBox::activated, this, [this](int) {
+        // the bar shows while a page is on its way; the capture waits for it
+        ui_->pbSerasa->setVisible(true);
+        ui_->btCapturar->setEnabled(false);
+        if (!ui_->wbSerasa->Navigate(ui_->cbSites->currentText())) {
+            ui_->pbSerasa->setVisible(false);
+            ui_->btCapturar->setEnabled(!ui_->wbSerasa->LocationURL().isEmpty());
+        }
+    });
     ui_->wbSerasa->Silent = tipo_ == JanelaCliente::Fisica;
     auto* engole = new EngoleAtalho(this);
     for (QAbstractButton* b : findChildren<QAbstractButton*>())
@@ -600,6 +616,7 @@ void TfmClienteCadastro::FormShow()
         ui_->dbedPontuacao->setVisible(pontos);
         ui_->sbGeraCreditoPontuacao->setVisible(pontos);
         ui_->pcCliente->setTabVisible(ui_->pcCliente->indexOf(ui_->tsFiliais), Param("CLDEFAULT") == "M");
+        SetPickList(*ui_->dbgdContatosPessoais);
     }
     FormActivate();
 }
@@ -638,6 +655,23 @@ void TfmClienteCadastro::FormActivate()
         else
             AbreLista(v->quTabVenc);
     }
+    if (tipo_ == JanelaCliente::Fisica) {
+        AbreLista([&p] { p.CarregaCidade({}, "C"); });
+    } else if (tipo_ == JanelaCliente::Juridica) {
+        AbreLista([&p] {
+            if (p.quCidades.Active()) {
+                p.quCidades.Close();
+                p.quCidades.Open();
+            } else {
+                p.CarregaCidade({}, "C");
+            }
+        });
+    }
+    if (tipo_ != JanelaCliente::Simplificado)
+        AbreLista([&p] {
+            p.quRegiao.Close();
+            p.quRegiao.Open();
+        });
     if (tipo_ != JanelaCliente::Simplificado && !p.quClienteGrupo.Active())
         AbreLista(p.quClienteGrupo, 7);
     if (!p.quCliente.Active())
@@ -686,27 +720,40 @@ void TfmClienteCadastro::DadosMudaram()
 
 void TfmClienteCadastro::AbaMudou(int)
 {
-    if (!dmParceiros || !ClienteAtual().Active())
+    if (!dmParceiros)
         return;
     TdmParceiros& p = *dmParceiros;
-    const QString codigo = ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString();
+    TraceScope t(tipo_ == JanelaCliente::Juridica ? "[TfmClienteJuridica.pcClienteChange]" : "");
+    if (QFile f(ArquivoSitesSerasa()); f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ui_->cbSites->clear();
+        QTextStream in(&f);
+        while (!in.atEnd())
+            if (const QString l = in.readLine().trimmed(); !l.isEmpty())
+                ui_->cbSites->addItem(l);
+    }
+    // a list is loaded only while its tab is shown; what was typed into it is kept first
+    for (db::Query* q : {&p.quAniversariante, &p.quContato, &p.quRamoRel}) {
+        dmGlobal->SalvarAlteracoes(*q);
+        q->Close();
+    }
     QWidget* aba = ui_->pcCliente->currentWidget();
-    if (aba == ui_->tsContatosNegocio || aba == ui_->tsOutrosContatosNegocio) {
-        p.CarregaContato(codigo, "C");
-    } else if (aba == ui_->tsOutrosRamos) {
+    const bool carregado = ClienteAtual().Active() && !ClienteAtual().IsEmpty();
+    const QString codigo = carregado ? ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString() : QString();
+    if (aba == ui_->tsOutrosRamos) {
         p.CarregaRelacaoRamos(codigo, 0);
+        return;
+    }
+    if (codigo.isEmpty())
+        return;
+    if (aba == ui_->tsContatosNegocio || aba == ui_->tsOutrosContatosNegocio) {
+        if (aba == ui_->tsContatosNegocio)
+            t("pcCliente.ActivePage = tsContatosNegocio");
+        p.CarregaContato(codigo, "C");
     } else if (aba == ui_->tsContatosPessoais) {
         p.CarregaAniversariantesDoMes(0, " and ANVINCULOCATEGORIA = " + StrToSQL("C") +
                                              " and ANVINCULOCODIGO = " + StrToSQL(codigo));
-    } else if (aba == ui_->tsSerasa) {
-        ui_->cbSites->clear();
-        QFile f(ArquivoSitesSerasa());
-        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            QTextStream in(&f);
-            while (!in.atEnd())
-                if (const QString l = in.readLine().trimmed(); !l.isEmpty())
-                    ui_->cbSites->addItem(l);
-        }
+    } else {
+        AbreListaDaAba(aba, codigo);
     }
 }
 

@@ -39,6 +39,16 @@ public:
     void AlterarLimiteCredito();
     // "Ver Pontuação": the points movements or the balance.
     void VerPontuacao();
+    // "Obter dados do Sefaz" (company window): the state tax register's data of the CNPJ into the customer.
+    void btnConsultaCadSefazClick();
+    // Runs a link of the general tab by its caption's name ("laAbrirContrato"), as a click does.
+    void AbrirLigacao(const QString& legenda);
+    // "Data Nascimento" (person window): the customer as a personal contact.
+    void laDataNascimentoClick();
+    // "Capturar": the page shown into the customer's credit-consultation history.
+    void btCapturarClick();
+    // The ellipsis button of a list grid's column, as a click does.
+    void BotaoGrade(const QString& grade, const QString& campo);
     // The tab the verbs return to.
     void PrimeiraAba();
     QTabWidget& Abas();
@@ -61,6 +71,8 @@ private:
     struct Impl;
     void Configura();
     void LigaBotoes();
+    void LigaLigacoes();      // the general tab's links and the list grids' rules
+    void AbreListaDaAba(QWidget* aba, const QString& codigo);
     void DadosMudaram();
     void AbaMudou(int indice);
     bool Editando() const;
@@ -88,6 +100,14 @@ public:
 extern TfmClienteFisica* fmClienteFisica;
 extern TfmClienteJuridica* fmClienteJuridica;
 extern TfmClienteSimplificado* fmClienteSimplificado;
+
+namespace ui { class WebView; }
+// A picture of the page the view shows, saved as the JPEG file the user names ("<nome>_<seq>.Jpg" offered)
+// and kept as a row of the customer's credit-consultation history (AUGC70FT kind "S"). The short form lays
+// the whole page out at 1024 by at least 768 and ends the action on an existing file or no path; the long
+// form draws it at the size given and ends quietly without a path. True when the row was written.
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome);
+bool SalvarImagemWebBrowser(ui::WebView& navegador, const QString& nome, int altura, int largura);
 
 // The site list of the credit-bureau tab (program folder), one address a line.
 QString ArquivoSitesSerasa();

@@ -1,5 +1,6 @@
 // The customer picker and its search statement.
 #include "partners/uPesquisaCliente.h"
+#include "sales/dmVendas.h"
 #include "partners/dmParceiros.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"

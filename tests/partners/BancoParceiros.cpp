@@ -76,7 +76,7 @@ QString Modelo()
                                                                                : QString("TIMESTAMP")));
         for (const char* c : {"UGCNPJOBRIGATORIO", "CLCODIGOLACUNA", "UGUNIRCLIFOR", "UGUTILIZAINTEGRA",
                               "CLCONTATORESTRITO", "PVUSUARIOVENDEDOR", "UGCLCEPAUTOMATICO", "USA_WEBSERVICECEP",
-                              "UGTIRAMASCARA", "CTE", "NFE", "NFSE", "UGCIDADEFIXA"})
+                              "UGTIRAMASCARA", "CTE", "NFE", "NFSE", "UGCIDADEFIXA", "AT_PRECO_VENDA"})
             adiciona("EA", QString(c) + " VARCHAR(1)");
         adiciona("EA", "UGESPECIFICOEMPRESA INTEGER");
         adiciona("EA", "SENHACLIENTE VARCHAR(200)");

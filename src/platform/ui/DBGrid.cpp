@@ -163,8 +163,19 @@ void DataSetModel::DataSetDestroyed(db::DataSet&)
     Reset();
 }
 
+void DataSetModel::MoveIndicator()
+{
+    // every row's header on each step made a walk through the rows quadratic
+    const int current = dataSet_ && dataSet_->Active() ? dataSet_->CurrentRowIndex() : -1;
+    for (const int row : {indicatorRow_, current})
+        if (row >= 0 && row < rows_)
+            emit headerDataChanged(Qt::Vertical, row, row);
+    indicatorRow_ = current;
+}
+
 void DataSetModel::Reset()
 {
+    indicatorRow_ = -1;
     beginResetModel();
     grid_->ResolveColumns();
     rows_ = 0;
@@ -367,7 +378,7 @@ void DataSetModel::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
             return;
         }
         grid_->SyncToDataSet();
-        emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows_ - 1));
+        MoveIndicator();
         return;
     case db::DataEvent::RecordChange:
     case db::DataEvent::UpdateState:
@@ -377,7 +388,7 @@ void DataSetModel::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
         }
         if (const int row = dataSet_->CurrentRowIndex(); row >= 0)
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-        emit headerDataChanged(Qt::Vertical, 0, std::max(0, rows_ - 1));
+        MoveIndicator();
         return;
     default:
         Reset();

@@ -107,6 +107,8 @@ private:
     DBGrid* grid_;
     db::DataSet* dataSet_ = nullptr;
     int rows_ = 0;                    // rows the view knows of
+    int indicatorRow_ = -1;           // the row whose header shows the indicator
+    void MoveIndicator();             // repaints the old and the new indicator rows only
 };
 
 class DBGrid : public QTableView {

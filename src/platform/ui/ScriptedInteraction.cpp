@@ -357,9 +357,9 @@ QString ScriptedInteraction::OpenFileName(const QString& title, const QString&, 
     return reply.value.toString();
 }
 
-QString ScriptedInteraction::SaveFileName(const QString& title, const QString&, const QString&)
+QString ScriptedInteraction::SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    history_ << Shown{PromptKind::SaveFile, MessageKind::Information, title, title, {}, {}, {}};
+    history_ << Shown{PromptKind::SaveFile, MessageKind::Information, title, title, {}, {folder, filter}, {}};
     Reply reply = Take(PromptKind::SaveFile, title);
     history_.last().answer = reply.value;
     return reply.value.toString();

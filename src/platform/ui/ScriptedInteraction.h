@@ -26,7 +26,7 @@ struct Shown {
     QString text;                                          // message, question or label
     QString title;
     QStringList buttons;                                   // for questions
-    QStringList items;                                     // labels, rows (first column), items, the mask or the text offered
+    QStringList items;                                     // labels, rows (first column), items, the mask or the text offered; a save dialog's folder or name and filter
     QVariant answer;                                       // what the double answered (null when cancelled)
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedInteraction.h"
 #include <QApplication>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <exception>
@@ -112,6 +113,22 @@ TEST_F(Grid, CurrentRowFollowsTheDatasetBothWays)
     EXPECT_EQ(produtos.RecNo(), 2);
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(produtos.FieldByName("CODIGO").AsString(), "P1");
+}
+
+TEST_F(Grid, AStepRepaintsOnlyTheOldAndTheNewIndicatorRows)
+{
+    ui::DBGrid grid(&produtos);
+    Show(grid);
+    QSignalSpy spy(grid.model(), &QAbstractItemModel::headerDataChanged);
+    produtos.Next();
+    ASSERT_FALSE(spy.isEmpty());
+    for (const QList<QVariant>& args : spy) {
+        EXPECT_EQ(args.value(0).value<Qt::Orientation>(), Qt::Vertical);
+        EXPECT_EQ(args.value(1).toInt(), args.value(2).toInt());   // one row, never the whole list
+        EXPECT_LE(args.value(1).toInt(), 1);
+    }
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), QString::fromUtf8("▶"));
 }
 
 TEST_F(Grid, EditingACellPostsWhenTheRowChanges)

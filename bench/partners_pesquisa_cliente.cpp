@@ -1,0 +1,193 @@
+// The customer picker's statement ("Igual" with a blank text: every active customer, ordered by name) over
+// 100,000 customers and 200,000 receivables, fetched whole, against the bare
+// "select Cli.* from augc0301 Cli order by nome" fetched by the same query class in the same process.
+// Aim: within 2x without the overdue column (CROPCAO "1") and within 3x with it. It also prints, with no
+// aim, the window's search up to its first page of rows.
+#include "core/uDataMod.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/db/db.h"
+#include "platform/ui/Edits.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QDate>
+#include <QRadioButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kClientes = 100000;
+constexpr int kParcelasPorCliente = 2;
+std::unique_ptr<TdmGlobal> dm;
+
+// The customer, receivable and company columns the search reads that later steps of the schema bring.
+const std::vector<test::ColunaExtra> colunas = {
+    {"AUGC0301", "NOME_FANTASIA VARCHAR(60)"},    {"AUGC0301", "CIDADE VARCHAR(40)"},
+    {"AUGC0301", "TELEFONE1 VARCHAR(20)"},        {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
+    {"AUGC0301", "FAX VARCHAR(20)"},              {"AUGC0301", "CGC_CNPJ VARCHAR(20)"},
+    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"}, {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
+    {"AUGC0301", "ENDERECO VARCHAR(60)"},         {"AUGC0301", "BAIRRO VARCHAR(30)"},
+    {"AUGC0301", "ESTADO VARCHAR(2)"},            {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"},
+    {"AUGC0301", "PESSOA_FISICAOUJURIDICA VARCHAR(1)"},
+    {"ACRC5001", "SITUACAO_DOCUMENTO VARCHAR(1)"}, {"ACRC5001", "CRIRRECUPERAVEL VARCHAR(1)"},
+    {"ACRC5001", "DATA_PAGAMENTO TIMESTAMP"},     {"ACRC5001", "VALOR_PAGO DOUBLE PRECISION"},
+    {"ACRC5001", "DATA_VENCIMENTO TIMESTAMP"},
+    {"EA", "CROPCAO VARCHAR(1)"},                 {"EA", "UGESPECIFICOEMPRESA INTEGER"},
+    {"EA", "UGTIRAMASCARA VARCHAR(1)"},
+};
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    test::CopiaModeloNovo(arquivo, {}, colunas);
+    {
+        db::Database banco;
+        banco.DatabaseName = arquivo;
+        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
+        banco.Open();
+        db::Transaction tr(&banco);
+        db::Query cliente(&banco, &tr), parcela(&banco, &tr);
+        cliente.SetSQLText("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CIDADE, BAIRRO, ESTADO, TELEFONE1, TIPO_CLIENTE, "
+                           "PESSOA_FISICAOUJURIDICA) values (:C, :N, 'CIDADE', 'BAIRRO', 'SP', '1133334444', :T, :P)");
+        parcela.SetSQLText("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, DATA_VENCIMENTO, "
+                           "VALOR_PAGO, DATA_PAGAMENTO) values (:D, :C, :S, '01', :V, 0, :G)");
+        const QDate hoje = QDate::currentDate();
+        for (int i = 0; i < kClientes; ++i) {
+            const QString codigo = QString::number(i).rightJustified(5, '0');
+            cliente.ParamByName("C").SetAsString(codigo);
+            cliente.ParamByName("N").SetAsString("CLIENTE " + QString::number((i * 7919) % kClientes));
+            cliente.ParamByName("T").SetAsString(i % 50 == 0 ? "5" : "1");
+            cliente.ParamByName("P").SetAsString(i % 3 == 0 ? "J" : "F");
+            cliente.ExecSQL();
+            for (int s = 1; s <= kParcelasPorCliente; ++s) {
+                parcela.ParamByName("D").SetAsString(QString::number(i).rightJustified(6, '0'));
+                parcela.ParamByName("C").SetAsString(codigo);
+                parcela.ParamByName("S").SetAsInteger(s);
+                // every tenth customer owes a past instalment; the others paid it or it is not due yet
+                const bool atrasada = s == 1 && i % 10 == 0;
+                parcela.ParamByName("V").SetAsDate(atrasada || s == 1 ? hoje.addDays(-30) : hoje.addDays(30));
+                if (s == 1 && !atrasada)
+                    parcela.ParamByName("G").SetAsDate(hoje.addDays(-29));
+                else
+                    parcela.ParamByName("G").Clear();
+                parcela.ExecSQL();
+            }
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+}
+
+void OpcaoCROPCAO(const QString& valor)
+{
+    dm->quEmpresa.Close();
+    db::Transaction tr(&dm->Database1);
+    db::Query q(&dm->Database1, &tr);
+    q.SetSQLText("update EA set CROPCAO = :V");
+    q.ParamByName("V").SetAsString(valor);
+    q.ExecSQL();
+    tr.Commit();
+    dm->quEmpresa.Open();
+}
+
+// The picker's statement for the window's first search ("Igual", blank text, inactive customers hidden, by
+// name), bound and fetched whole by the same query class as the baseline.
+void Sentenca(benchmark::State& state, const char* cropcao)
+{
+    OpcaoCROPCAO(cropcao);
+    CriterioPesquisaCliente c;
+    c.onde = 3;
+    const SQLPesquisaCliente s = MontaSQLPesquisaCliente(c);
+    std::size_t linhas = 0;
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText(s.sql);
+        if (s.comParametro)
+            q.ParamByName("pcod").SetValue(s.pcod);
+        q.Open();
+        q.FetchAll();
+        linhas = std::size_t(q.RecordCount());
+        for (q.First(); !q.Eof(); q.Next())
+            benchmark::DoNotOptimize(q.Fields(0).AsString());
+    }
+    state.counters["linhas"] = double(linhas);
+}
+
+// What the user waits for in the window: the search run and the grid's first page read.
+void Janela(benchmark::State& state, const char* cropcao)
+{
+    OpcaoCROPCAO(cropcao);
+    TfmPesquisaCliente f;
+    f.findChild<QRadioButton*>("rg33")->setChecked(true);   // "Igual"
+    f.Texto().SetText({});
+    for (auto _ : state) {
+        f.bbOkClick();
+        db::Query& q = f.Consulta();
+        int i = 0;
+        for (q.First(); !q.Eof() && i < 64; q.Next(), ++i)
+            benchmark::DoNotOptimize(q.Fields(0).AsString());
+    }
+}
+
+void Base(benchmark::State& state)
+{
+    std::size_t linhas = 0;
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("select Cli.* from augc0301 Cli order by nome");
+        q.Open();
+        q.FetchAll();
+        linhas = std::size_t(q.RecordCount());
+        for (q.First(); !q.Eof(); q.Next())
+            benchmark::DoNotOptimize(q.Fields(0).AsString());
+    }
+    state.counters["linhas"] = double(linhas);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Base/select_todos", Base)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pesquisar/sem_atraso", Sentenca, "1")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pesquisar/com_atraso", Sentenca, "N")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Janela/primeira_pagina", Janela, "N")->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    struct Relatorio : benchmark::ConsoleReporter {
+        std::vector<std::pair<std::string, double>> tempos;
+        void ReportRuns(const std::vector<Run>& runs) override
+        {
+            for (const Run& r : runs)
+                tempos.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
+            ConsoleReporter::ReportRuns(runs);
+        }
+        double Tempo(const std::string& prefixo) const
+        {
+            for (const auto& [n, t] : tempos)
+                if (n.rfind(prefixo, 0) == 0)
+                    return t;
+            return 0;
+        }
+    } relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    const double base = relatorio.Tempo("Base/select_todos");
+    auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
+    std::printf("Razão Pesquisar sem coluna Atraso / select Cli.* : %.2f (meta: até 2)\n", razao("Pesquisar/sem_atraso"));
+    std::printf("Razão Pesquisar com coluna Atraso / select Cli.* : %.2f (meta: até 3)\n", razao("Pesquisar/com_atraso"));
+    std::printf("Razão Janela até a primeira página / select Cli.* : %.2f (sem meta)\n", razao("Janela/primeira_pagina"));
+    benchmark::Shutdown();
+    dm.reset();
+    return 0;
+}
