@@ -33,6 +33,8 @@
 #include "search/uAutorizacao.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaListas.h"
+#include "search/uPesquisaProdutos.h"
+#include "products/dmProdutos.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uClienteCadastro.h"
@@ -501,6 +503,15 @@ void TfmClienteCadastro::LigaBotoes()
     ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [] {
         if (TdmVendas* v = dmVendas())
             v->GerarCreditoPontuacaoCliente();
+    });
+    ui::OnClick(ui_->sbProdutos, this, [] {
+        TdmProdutos* p = dmProdutos();
+        if (!p)
+            return MostrarJanelaIndisponivel("Descontos diferenciados em produtos");
+        double desconto = 0, valor = 0;
+        QString cliente;
+        SelecionaDescontoProdutoCliente(ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString(), {}, p->quProdCli,
+                                        desconto, valor, false, cliente);
     });
     ui::OnClick(ui_->sbCamposDinamicos, this, [] {
         AbrirFormDinamica("AUGC0301", {"codigo_cliente"}, {QString::fromUtf8("Código")},

@@ -190,6 +190,17 @@ TEST_F(BotoesJanelas, LegendasAbremAsListasDoCliente)
     EXPECT_EQ(Conta("AUGC02HL", "where HLID = 'C' and HLCHAVE = '00007' and HLLOCAL = '01'"), 1);
 }
 
+// "%" opens the customer's special discounts by product.
+TEST_F(BotoesJanelas, DescontosDiferenciadosDoCliente)
+{
+    QWidget* f = AbreNoRegistro(*this, "TfmClienteJuridica");
+    ASSERT_NE(f, nullptr);
+    NaJanelaModal janela(nullptr);
+    f->findChild<QAbstractButton*>("sbProdutos")->click();
+    EXPECT_TRUE(janela.titulo.startsWith(QString::fromUtf8("Descontos de Produtos para Cliente - ")))
+        << janela.titulo.toStdString() << tela->MessageTexts().join("\n").toStdString();
+}
+
 // The city window's carriers button opens the city's carriers in the grid window.
 TEST_F(BotoesJanelas, TransportadorasDaCidadeNaJanelaDeGrade)
 {
