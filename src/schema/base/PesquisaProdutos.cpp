@@ -16,8 +16,8 @@ const Registro registroPesquisaProdutos{{}, {}, {
     {"ACEC11DA", "DACODIGOALTERNATIVO VARCHAR(30)"},
     // the payment term's extra discount of an inserted product
     {"AFVT0101", "DESCONTO DOVALOR"},
-    // the group's discount the customer's special prices show beside the product's
-    {"ACEC1201", "DESCONTO DOVALOR"},
+    // the group's discount (a text, as the group register keeps it) beside the customer's special prices
+    {"ACEC1201", "DESCONTO VARCHAR(5)"},
 }};
 
 } // namespace
