@@ -347,6 +347,8 @@ void TfmClienteCadastro::LigaLigacoes()
         l->installEventFilter(new CliqueLigacao(l, std::move(acao)));
     };
     clique(ui_->laOpcoesBancarias, [] { MostraOpcoesBancariasEspecificas("C", CodigoAtual()); });
+    // the header's "Contato": the customer's personal contacts in their own window
+    clique(ui_->laContato, [] { AbreContato("C", CodigoAtual(), nullptr, true, false); });
     for (QLabel* l : {ui_->laContaContabil, ui_->laDiarioAuxiliar, ui_->laMantenedor, ui_->laLimitarVenda,
                       ui_->laVendido, ui_->laModalidadeNF})
         clique(l, [] {

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
@@ -199,6 +200,28 @@ TEST_F(BotoesJanelas, DescontosDiferenciadosDoCliente)
     f->findChild<QAbstractButton*>("sbProdutos")->click();
     EXPECT_TRUE(janela.titulo.startsWith(QString::fromUtf8("Descontos de Produtos para Cliente - ")))
         << janela.titulo.toStdString() << tela->MessageTexts().join("\n").toStdString();
+}
+
+// The header's "Contato" opens the customer's personal contacts in the contact register.
+TEST_F(BotoesJanelas, LegendaContatoDoCliente)
+{
+    QWidget* f = AbreNoRegistro(*this, "TfmClienteJuridica");
+    ASSERT_NE(f, nullptr);
+    QString categoria, codigo;
+    NaJanelaModal janela([&](QWidget* w) {
+        if (auto* p = dynamic_cast<TfmPesquisa*>(w)) {
+            categoria = p->VinculoCategoria;
+            codigo = p->VinculoCodigo;
+        }
+    });
+    auto* legenda = f->findChild<QLabel*>("laContato");
+    ASSERT_NE(legenda, nullptr);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(legenda, &solta);
+    EXPECT_EQ(janela.titulo, "Cadastro de Contatos") << tela->MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(categoria, "C");
+    EXPECT_EQ(codigo, "00007");
 }
 
 // The city window's carriers button opens the city's carriers in the grid window.
