@@ -214,6 +214,16 @@ struct DataSet::Impl {
     // FindField's index: case-folded name -> the first field of that name; rebuilt after the list changes
     mutable QHash<QString, Field*> byName;
     mutable bool byNameValid = false;
+    // A field added at the end keeps the index valid: an earlier field of the same name still comes first
+    // (rebuilding it at every added field made opening a wide table quadratic).
+    void Indexa(Field* f)
+    {
+        if (!byNameValid)
+            return;
+        const QString k = f->FieldName.toCaseFolded();
+        if (!byName.contains(k))
+            byName.insert(k, f);
+    }
     int seq = 0;
     int dataCount = 0;
     int slotCount = 0;
@@ -656,7 +666,7 @@ Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKin
     e.seq = ++d->seq;
     Field& f = *e.field;
     d->fields.push_back(std::move(e));
-    d->byNameValid = false;
+    d->Indexa(&f);
     return f;
 }
 
@@ -765,7 +775,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             f->Scale = scale;
             f->FieldNo = d->dataCount++;
             d->fields.push_back(std::move(e));
-            d->byNameValid = false;
+            d->Indexa(f);
             return *f;
         }
         FieldEntry e;
@@ -776,7 +786,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         e.seq = ++d->seq;
         f = e.field.get();
         d->fields.push_back(std::move(e));
-        d->byNameValid = false;
+        d->Indexa(f);
     }
     f->FieldNo = d->dataCount++;
     return *f;
