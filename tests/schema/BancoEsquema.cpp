@@ -71,9 +71,8 @@ QString BaseAntesDe(int dialeto, const QString& passo)
     if (!anterior.isEmpty() && std::find(std::begin(PARADAS_DA_CADEIA), std::end(PARADAS_DA_CADEIA), passo) == std::end(PARADAS_DA_CADEIA))
         anterior.clear();
     return test::ModeloDoBuild("antes-" + passo, dialeto, [dialeto, passo, anterior](const QString& arquivo) {
-        if (!QFile::copy(anterior.isEmpty() ? BaseSo(dialeto) : BaseAntesDe(dialeto, anterior), arquivo))
+        if (!test::CopiaBanco(anterior.isEmpty() ? BaseSo(dialeto) : BaseAntesDe(dialeto, anterior), arquivo))
             throw std::runtime_error("could not copy the base template");
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
         db::Database banco;
         banco.DatabaseName = arquivo;
         banco.Params = test::EmbeddedParams();

@@ -61,9 +61,8 @@ const std::set<QString> SEM_DEFINICAO = {"ACVC03MC", "ACVC03MCDF", "ACVC03MCVP",
 QString Atualizado(int dialeto)
 {
     return test::ModeloDoBuild("atualizado1718", dialeto, [dialeto](const QString& arquivo) {
-        if (!QFile::copy(Modelo(dialeto), arquivo))
+        if (!test::CopiaBanco(Modelo(dialeto), arquivo))
             throw std::runtime_error("could not copy the template");
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
         db::Database banco;
         banco.DatabaseName = arquivo;
         banco.Params = test::EmbeddedParams();
