@@ -703,8 +703,9 @@ Field* DataSet::FindField(const QString& name) const
         it != d->byName.cend() && it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0)
         return it.value();
     // a field renamed since the index was built is still found, and the index is built again next time
+    // (case folding keeps the length of these names: a different length is a different name)
     for (const FieldEntry& e : d->fields)
-        if (e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
+        if (e.field->FieldName.size() == n.size() && e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
             d->byNameValid = false;
             return e.field.get();
         }
@@ -743,7 +744,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     Field* f = nullptr;
     for (FieldEntry& e : d->fields) {
         Field& candidate = *e.field;
-        if (candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
+        if (candidate.FieldName.size() != name.size() || candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (e.persistent && candidate.Kind == FieldKind::fkData && candidate.FieldNo < 0) {
             candidate.DataType = type;
@@ -764,7 +765,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         for (int n = 1; FindField(unique); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
         auto old = std::find_if(d->stale.begin(), d->stale.end(), [&](const FieldEntry& e) {
-            return e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
+            return e.field->FieldName.size() == unique.size() && e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
         });
         if (old != d->stale.end()) {
             FieldEntry e = std::move(*old);
