@@ -85,6 +85,9 @@ function(mor3_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE Mor3Ug70 mor3_testsupport GTest::gtest GTest::gmock ${MOR3_LIBS})
   target_precompile_headers(${name} REUSE_FROM mor3_test_pch)
+  if(TARGET test_templates)
+    add_dependencies(${name} test_templates)
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;MOR3_SOURCE_DIR=${PROJECT_SOURCE_DIR};MOR3_BUILD_DIR=${PROJECT_BINARY_DIR}")
   # A first run (no timings of an earlier one) starts the bigger entries first, so that no long one is left for
   # the end while the other cores wait; the size of the folder's sources stands for its run time.

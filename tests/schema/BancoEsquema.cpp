@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -117,12 +118,14 @@ QString BaseAntesDe(int dialeto, const QString& passo)
 
 QStringList Diferenca(const QStringList& a, const QStringList& b)
 {
+    // the catalogue has thousands of lines: looked up in sets, in the lists' order
+    const QSet<QString> emA(a.begin(), a.end()), emB(b.begin(), b.end());
     QStringList d;
     for (const QString& l : a)
-        if (!b.contains(l))
+        if (!emB.contains(l))
             d << "- " + l;
     for (const QString& l : b)
-        if (!a.contains(l))
+        if (!emA.contains(l))
             d << "+ " + l;
     return d;
 }

@@ -18,6 +18,7 @@
 #include "schema/catalogue/produtos.h"
 #include "schema/catalogue/transporte.h"
 #include "support/TestDatabase.h"
+#include <QSet>
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
@@ -128,12 +129,13 @@ QString AntesDe2017(int dialeto)
 
 QStringList SoEmUm(const QStringList& a, const QStringList& b)
 {
+    const QSet<QString> emA(a.begin(), a.end()), emB(b.begin(), b.end());
     QStringList d;
     for (const QString& l : a)
-        if (!b.contains(l))
+        if (!emB.contains(l))
             d << "- " + l;
     for (const QString& l : b)
-        if (!a.contains(l))
+        if (!emA.contains(l))
             d << "+ " + l;
     return d;
 }
