@@ -59,13 +59,22 @@ target_link_libraries(mor3_test_pch PUBLIC ${MOR3_LIBS} GTest::gtest GTest::gmoc
 target_compile_options(mor3_test_pch PRIVATE ${MOR3_TEST_OPTIMIZE})
 target_precompile_headers(mor3_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/test_pch.h)
 
-# mor3_test(<name> [SHARDS n]): one GoogleTest binary of every .cpp in the current test folder, run by
-# CTest as n entries that split its tests (GoogleTest sharding), so a long binary uses every core.
+# mor3_test(<name> [SHARDS n] [COST seconds] [MODELOS dialects...]): one GoogleTest binary of every .cpp in the
+# current test folder, run by CTest as n entries that split its tests (GoogleTest sharding), so a long binary uses
+# every core. Its entries start once the new-database templates of the dialects given (default 3) are built
+# (tests/CMakeLists.txt). COST: an entry's run time where the size of the folder's sources misleads.
 function(mor3_test name)
-  cmake_parse_arguments(T "" "SHARDS" "" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS;COST" "MODELOS" ${ARGN})
   if(NOT T_SHARDS)
     set(T_SHARDS 1)
   endif()
+  if(NOT T_MODELOS)
+    set(T_MODELOS 3)
+  endif()
+  set(fixtures "")
+  foreach(d IN LISTS T_MODELOS)
+    list(APPEND fixtures mor3_modelo_d${d})
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_executable(${name} ${sources})
@@ -76,16 +85,32 @@ function(mor3_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE Mor3Ug70 mor3_testsupport GTest::gtest GTest::gmock ${MOR3_LIBS})
   target_precompile_headers(${name} REUSE_FROM mor3_test_pch)
+  if(TARGET test_templates)
+    add_dependencies(${name} test_templates)
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;MOR3_SOURCE_DIR=${PROJECT_SOURCE_DIR};MOR3_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  # A first run (no timings of an earlier one) starts the bigger entries first, so that no long one is left for
+  # the end while the other cores wait; the size of the folder's sources stands for its run time.
+  set(bytes 0)
+  foreach(f IN LISTS sources)
+    file(SIZE ${f} size)
+    math(EXPR bytes "${bytes} + ${size}")
+  endforeach()
+  math(EXPR cost "${bytes} / 10000 / ${T_SHARDS} + 1")
+  if(T_COST)
+    set(cost ${T_COST})
+  endif()
   if(T_SHARDS EQUAL 1)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900 COST ${cost}
+      FIXTURES_REQUIRED "${fixtures}")
   else()
     math(EXPR last "${T_SHARDS} - 1")
     foreach(i RANGE ${last})
       add_test(NAME ${name}/${i} COMMAND ${name} --gtest_brief=1)
       set_tests_properties(${name}/${i} PROPERTIES
-        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900)
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 900 COST ${cost}
+        FIXTURES_REQUIRED "${fixtures}")
     endforeach()
   endif()
 endfunction()

@@ -52,8 +52,7 @@ void BancoAdmin::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([this](int codigo) { codigoEncerramento = codigo; });

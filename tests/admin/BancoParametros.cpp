@@ -48,8 +48,7 @@ void BancoParametros::SetUp()
 {
     BancoAdmin::SetUp();
     QFile::remove(caminhoBanco);
-    ASSERT_TRUE(QFile::copy(ModeloParametros(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(ModeloParametros(), caminhoBanco));
 }
 
 void BancoParametros::ConectarEmpresa(const QString& usuario)

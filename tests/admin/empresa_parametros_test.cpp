@@ -266,8 +266,7 @@ TEST(CatalogoParametros, ColunasDoBancoNovoTemOTipoDoCatalogo)
 {
     QTemporaryDir pasta;
     const QString banco = pasta.filePath("tipos.fdb");
-    ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, banco));
-    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, banco));
     const QStringList colunas =
         test::ScalarOn(banco, "select list(trim(rf.rdb$field_name) || ':' || f.rdb$field_type || ':' ||"
                               " coalesce(f.rdb$character_length, 0), ',') from rdb$relation_fields rf"

@@ -506,7 +506,7 @@ protected:
     {
         JanelaUsuario::SetUp();
         preview = Pasta() + "dpv.fdb";
-        ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, preview));
+        ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, preview));
     }
     void TearDown() override
     {

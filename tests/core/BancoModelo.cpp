@@ -16,8 +16,7 @@ void BancoModelo::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
     test::PreparaSessao(pasta.path());
     PreparaBanco();
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30, 15, 123));

@@ -61,8 +61,7 @@ void NucleoTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(CaminhoModelo(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(CaminhoModelo(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate::currentDate(), QTime(8, 30, 15, 123));
     sModoLote.clear();

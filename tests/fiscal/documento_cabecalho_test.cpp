@@ -171,7 +171,7 @@ TEST_F(CabecalhoDocumento, SenhaDeOperacoesEspeciais)
                                    "operações especiais nos dados da empresa!");
     EXPECT_EQ(tela->Pending(), 0);
     M().Cancel();
-    Empresa("SENHAMORREL = '" + os::HashPassword("segredo") + "'");
+    Empresa("SENHAMORREL = '" + os::HashPassword("segredo", 1000) + "'");
     Recarrega(123, 1, "03");
     tela->AnswerPassword("errada");
     EXPECT_THROW(Grava(), db::EAbort);

@@ -18,8 +18,8 @@ protected:
 TEST_F(ExclusaoItem, SenhaConformeOTipoDoDocumento)
 {
     Operacao(99, "TIPO_OP = 'C'");
-    Empresa("SENHAEXCLUSAOENTRADA = '" + os::HashPassword("entrada") + "', SENHAEXCLUSAOSAIDA = '" +
-            os::HashPassword("saida") + "', SENHAEXCLUSAOBALANCO = '" + os::HashPassword("balanco") + "'");
+    Empresa("SENHAEXCLUSAOENTRADA = '" + os::HashPassword("entrada", 1000) + "', SENHAEXCLUSAOSAIDA = '" +
+            os::HashPassword("saida", 1000) + "', SENHAEXCLUSAOBALANCO = '" + os::HashPassword("balanco", 1000) + "'");
     struct Caso {
         const char* nome;
         int numero, operacao;

@@ -65,8 +65,7 @@ QString Modelo()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        QFile::copy(test::ModeloNovoBanco(3).arquivo, c);
-        QFile::setPermissions(c, QFile::ReadOwner | QFile::WriteOwner);
+        test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, c);
         db::Database banco;
         banco.DatabaseName = c;
         banco.Params = test::EmbeddedParams();
@@ -103,8 +102,7 @@ void BancoProdutos::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(Modelo(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});

@@ -175,8 +175,7 @@ void BancoRegrasProdutos::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(ModeloRegras(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(ModeloRegras(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     gravador = std::make_unique<siblings::Recorder>();

@@ -104,7 +104,7 @@ TEST_F(ExclusaoProduto, OPaiDeUmaGradeComFilhasERecusadoAntesDaRevisao)
 
 TEST_F(ExclusaoProduto, ASenhaDeExclusaoErradaRecusa)
 {
-    Empresa("SENHAEXCLUSAOPRODUTO = '" + os::HashPassword("apaga") + "'");
+    Empresa("SENHAEXCLUSAOPRODUTO = '" + os::HashPassword("apaga", 1000) + "'");
     Abre();
     tela->AnswerPassword("outra");
     EXPECT_THROW(Q().Delete(), db::EAbort);

@@ -95,7 +95,7 @@ protected:
     void SetUp() override
     {
         FaixasPreco::SetUp();
-        Empresa("UGESPECIFICOEMPRESA = 11, SENHAMORREL = '" + os::HashPassword("comissao") + "'");
+        Empresa("UGESPECIFICOEMPRESA = 11, SENHAMORREL = '" + os::HashPassword("comissao", 1000) + "'");
         Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PDID, PXCODIGO, PDVALOR, PDCOMISSAO) "
                 "values (1, 'P1', 'P', 1, 50, 3)");
         Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PDID, PXCODIGO, PDVALOR, PDCOMISSAO) "

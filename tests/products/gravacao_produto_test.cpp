@@ -296,7 +296,7 @@ protected:
     void SetUp() override
     {
         GravacaoProduto::SetUp();
-        Empresa("PRAPLICACAO = 'C', SENHAMORREL = '" + os::HashPassword("libera") + "'");
+        Empresa("PRAPLICACAO = 'C', SENHAMORREL = '" + os::HashPassword("libera", 1000) + "'");
         Executa("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO) values (5, 'PARAFUSO', 0)");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00003', 'ACME', 'B')");
         Produto("P1", ", GRUPO, LOCALIZACAO, CLASSIFICACAO_FISCAL, FOFABRICANTE", ", '001', '001', '7318', '00003'");

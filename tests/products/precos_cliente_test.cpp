@@ -110,7 +110,7 @@ class SenhaFaixa : public PrecosCliente, public ::testing::WithParamInterface<Ca
 TEST_P(SenhaFaixa, ASenhaDaFaixaSoComClienteEFaixaComSenha)
 {
     const CasoSenhaFaixa& c = GetParam();
-    Executa("update ACEC11PX set PXSENHA = '" + os::HashPassword("faixa") + "'");
+    Executa("update ACEC11PX set PXSENHA = '" + os::HashPassword("faixa", 1000) + "'");
     P().CarregaProdutoFaixa("", "P1", "");
     Nova("P1", c.cliente);
     Q().FieldByName("PXCODIGO").SetAsInteger(1);

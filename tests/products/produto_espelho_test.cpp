@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         ProdutoEspelho::SetUp();
-        Empresa("PRAPLICACAO = 'C', SENHAMORREL = '" + os::HashPassword("LIBERA") + "'");
+        Empresa("PRAPLICACAO = 'C', SENHAMORREL = '" + os::HashPassword("LIBERA", 1000) + "'");
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G1', 'UM')");
         Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('G2', 'DOIS')");
         Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'ACME', 'B')");
@@ -257,7 +257,7 @@ TEST_F(ProdutoEspelho, ExcluirLimpaSeriesObservacoesFaixasECaracteristicas)
 
 TEST_F(ProdutoEspelho, UmaSenhaDeExclusaoErradaNaoExcluiNada)
 {
-    Empresa("SENHAEXCLUSAOPRODUTO = '" + os::HashPassword("APAGA") + "'");
+    Empresa("SENHAEXCLUSAOPRODUTO = '" + os::HashPassword("APAGA", 1000) + "'");
     Produto("P1");
     DmUG->CarregarProdutoCaract("P1");
     tela->AnswerPassword("OUTRA");

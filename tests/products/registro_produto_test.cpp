@@ -102,7 +102,7 @@ TEST_P(QuantidadeDigitada, ManterADigitadaPedeASenhaDeLiberacao)
 {
     const CasoDigitada& c = GetParam();
     Produto("P1", ", PRMULTIPLACOMPRA", ", 6");
-    Empresa("SENHAMORREL = '" + os::HashPassword("libera") + "', UGESPECIFICOEMPRESA = " + c.especifico);
+    Empresa("SENHAMORREL = '" + os::HashPassword("libera", 1000) + "', UGESPECIFICOEMPRESA = " + c.especifico);
     tela->AnswerQuestion("Digitada", "quantidade múltipla ou a quantidade digitada");
     if (!c.senha)
         tela->Cancel(ui::PromptKind::Password);

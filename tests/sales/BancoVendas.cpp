@@ -15,8 +15,7 @@ void BancoVendas::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(QFile::copy(test::ModeloVendas(), caminhoBanco));
-    QFile::setPermissions(caminhoBanco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloVendas(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});

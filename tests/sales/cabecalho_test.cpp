@@ -252,7 +252,7 @@ TEST_F(Cabecalho, RetencaoDeServicosAPartirDeCincoMil)
 // ---------------------------------------------------------------- edit locks
 TEST_F(Cabecalho, TravasDeEdicao)
 {
-    Empresa("SENHACONSIGNACAO = '" + os::HashPassword("especial") + "'");
+    Empresa("SENHACONSIGNACAO = '" + os::HashPassword("especial", 1000) + "'");
     Pedido("00042", ", VEPEDIDOIMPRESSO, IMPRESSO_NF, CODIGO_VENDEDOR", ", 'S', 'N', '00013'");
     Empresa("PVTRANCARESERVA = 'I'");
     tela->AnswerPassword("especial");
@@ -290,7 +290,7 @@ TEST_F(Cabecalho, TravasDeEdicao)
 TEST_F(Cabecalho, SituacaoBloqueadaPedeSuaSenha)
 {
     Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASBLOQUEAREDICAO, ASSENHA) values (3, 'Separação', 'S', '" +
-            os::HashPassword("sit") + "')");
+            os::HashPassword("sit", 1000) + "')");
     Pedido("00042", ", ASCODIGO", ", 3");
     tela->AnswerPassword("nao");
     EXPECT_THROW(V().Edit(), db::EAbort);
@@ -372,7 +372,7 @@ TEST_F(Cabecalho, LimiteDeCreditoPelaTabelaNaGravacao)
 
 TEST_F(Cabecalho, SenhaDaSituacaoErradaDevolveOsValoresGravados)
 {
-    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASSENHA) values (4, 'Liberado', '" + os::HashPassword("ok") +
+    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO, ASSENHA) values (4, 'Liberado', '" + os::HashPassword("ok", 1000) +
             "')");
     Empresa("PVCONTACOMISSAO = 'X'");
     Pedido("00042", ", VEOBSERVACAOOC", ", 'antes'");
@@ -423,7 +423,7 @@ TEST_F(Cabecalho, ExclusaoApagaASimulacaoEFicaGravada)
 
 TEST_F(Cabecalho, ExclusaoPedeASenhaDaEmpresa)
 {
-    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga", 1000) + "'");
     Pedido("00042");
     tela->AnswerPassword("outra");
     EXPECT_THROW(V().Delete(), db::EAbort);

@@ -137,7 +137,7 @@ TEST_F(Credito, LiberacaoDoLimitePorParceiroComDireito)
 {
     Empresa("CLMOSTRACREDITO = 'N', PVIMPEDIRVENDEDOROP = 'U'");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSEGLIMITE, FOVENDEDORREGISTRO) values ('00012', 'Carlos', 'V', "
-            "'S', '" + os::HashPassword("1234") + "')");
+            "'S', '" + os::HashPassword("1234", 1000) + "')");
     Receber("00001", 900);
     tela->AnswerLogin("00012", "9999");
     EXPECT_THROW(Vendas().LimiteCredito("00001", 200, true), db::EAbort);
@@ -153,7 +153,7 @@ TEST_F(Credito, LiberacaoDoLimitePorParceiroComDireito)
 TEST_F(Credito, AtrasoComSenhaDaEmpresaEPorParceiro)
 {
     ServicosVendas().RetornaQtdeDiasAtraso = [](QVariantList&) { return QVariant(QVariantList{12, 1}); };
-    Empresa("BLOQDIASATRASO = 10, CLDEFAULT = 'B', SENHACLIENTELIBERA = '" + os::HashPassword("libera") + "'");
+    Empresa("BLOQDIASATRASO = 10, CLDEFAULT = 'B', SENHACLIENTELIBERA = '" + os::HashPassword("libera", 1000) + "'");
     bGerarLogLiberacao = false;
     tela->AnswerPassword("libera");
     Vendas().PVVerificaBloqueioAtraso("00001", true);
@@ -164,7 +164,7 @@ TEST_F(Credito, AtrasoComSenhaDaEmpresaEPorParceiro)
 
     Empresa("PVIMPEDIRVENDEDOROP = 'U'");
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOSEGATRASO, FOVENDEDORREGISTRO) values ('00012', 'Carlos', 'V', "
-            "'S', '" + os::HashPassword("1234") + "')");
+            "'S', '" + os::HashPassword("1234", 1000) + "')");
     tela->AnswerLogin("00012", "1234");
     Vendas().PVVerificaBloqueioAtraso("00001", true);
     EXPECT_EQ(Valor("select OBSERVACAO from ARQLOG where ACAO = 'Liberação cliente em atraso'").toString(),

@@ -178,7 +178,7 @@ TEST_P(LiberaLocal, ComSenha)
 {
     const CasoLiberacao& c = GetParam();
     Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('02', 'Depósito')");
-    Empresa("PRSALVARPOSICAO = 'S', PRAVISALOCAL = 'L', ACEITA_NEGATIVO = 'A', SENHAMORREL = '" + os::HashPassword("libera") + "'");
+    Empresa("PRSALVARPOSICAO = 'S', PRAVISALOCAL = 'L', ACEITA_NEGATIVO = 'A', SENHAMORREL = '" + os::HashPassword("libera", 1000) + "'");
     Pedido();
     if (*c.senha)
         tela->AnswerPassword(c.senha);

@@ -20,7 +20,7 @@ public:
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA) values ('P2', 'Porca', 10, 'UN')");
         Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDVALORMINIMO, PDVALOR, PDCOMISSAO) values (1, "
                 "'P1', 3, 50, 100, 5)");
-        Empresa("SENHAMORREL = '" + os::HashPassword("libera") + "'");
+        Empresa("SENHAMORREL = '" + os::HashPassword("libera", 1000) + "'");
     }
     // An entry as the item save records it: on the main transaction, committed when the item is stored.
     void Insere(const QString& tipo, const QString& sequencia, const QString& vendedor, const QString& produto,

@@ -608,7 +608,7 @@ TEST_F(Itens, QuantidadeEmOrcamentoNaoPergunta)
 
 TEST_F(Itens, QuantidadeComSenhaGravaALiberacao)
 {
-    Empresa("ACEITA_NEGATIVO = 'C', UGDESABILITARESERVA = 'A', SENHAMORREL = '" + os::HashPassword("libera") + "'");
+    Empresa("ACEITA_NEGATIVO = 'C', UGDESABILITARESERVA = 'A', SENHAMORREL = '" + os::HashPassword("libera", 1000) + "'");
     Executa("update ACEC1101 set ESTOQUE = 5 where CODIGO = 'P1'");
     Pedido();
     NovoItem("P1");
@@ -891,7 +891,7 @@ TEST_F(Itens, SaldoDoDocumentoDeCredito)
 
 TEST_F(Itens, SenhaDeCancelamentoDoItem)
 {
-    Empresa("PVLIBERATOTALITEM = 'C', SENHAEXCLUSAOVENDAS = '" + os::HashPassword("cancela") + "'");
+    Empresa("PVLIBERATOTALITEM = 'C', SENHAEXCLUSAOVENDAS = '" + os::HashPassword("cancela", 1000) + "'");
     Pedido();
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGA) values ('00042', 1, "
             "'P1', 1, 10, 10, 'C')");
@@ -975,7 +975,7 @@ TEST_F(Itens, TetoDoGrupoQueNaoSeLeRecusa)
 // ---------------------------------------------------------------- after-post, delete and re-save
 TEST_F(Itens, ExclusaoDoItemLevaSeusDependentes)
 {
-    Empresa("PVCONTACOMISSAO = 'C', SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Empresa("PVCONTACOMISSAO = 'C', SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga", 1000) + "'");
     Pedido();
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITENTREGAQUANTIDADE) values "
             "('00040', 1, 'P1', 10, 1, 10, 7.5)");
@@ -1016,7 +1016,7 @@ TEST_F(Itens, ExclusaoQueFalhaDeixaOsDependentes)
 
 TEST_F(Itens, ExclusaoDoPedidoInteiroNaoPedeSenha)
 {
-    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga", 1000) + "'");
     Pedido();
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 1, 10, "
             "10)");

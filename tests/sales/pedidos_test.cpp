@@ -58,7 +58,7 @@ public:
 // ---------------------------------------------------------------- whole orders
 TEST_F(Pedidos, ExclusaoSemDocumentoPedeSoASenha)
 {
-    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga", 1000) + "'");
     Pedido("00042");
     Itens("00042", 2);
     tela->AnswerPassword("apaga");
@@ -99,7 +99,7 @@ TEST_F(Pedidos, EntregaParcialEDataDaEntrega)
 
 TEST_F(Pedidos, ConsignacaoEmAberto)
 {
-    Empresa("SENHACONSIGNACAO = '" + os::HashPassword("consig") + "'");
+    Empresa("SENHACONSIGNACAO = '" + os::HashPassword("consig", 1000) + "'");
     const auto consignado = [this](int doc, int meses, double quantidade) {
         Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
                         "DATA, QUNATIDADEPRODUTO) values (%1, '00001', 9, 'F', 1, '01', 'P1', dateadd(-%2 month to "

@@ -27,8 +27,8 @@ public:
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO, DESCONTO) values ('01', '30 DIAS', 3)");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE, DESCONTO, PRTABELAFLEX) "
                 "values ('P1', 'Parafuso', 10, 'UN', 1000, 3, 'S')");
-        Empresa("CLAPENASPERMITIDO = 'N', UGDESABILITARESERVA = 'A', SENHAMORREL = '" + os::HashPassword("especial") +
-                "', MARGEMMINIMASENHA = '" + os::HashPassword("margem") + "'");
+        Empresa("CLAPENASPERMITIDO = 'N', UGDESABILITARESERVA = 'A', SENHAMORREL = '" + os::HashPassword("especial", 1000) +
+                "', MARGEMMINIMASENHA = '" + os::HashPassword("margem", 1000) + "'");
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, CODIGO_VENDEDOR, OPERACAO, "
                 "TABELA_VENCIMENTO, DATA_EMISSAO) values ('00042', '01', '0', '00001', '001', '1', '01', current_date)");
         Vendas().CarregaPedidoVenda("00042");

@@ -301,7 +301,7 @@ TEST_F(JanelaVendas, RenumeraCabecalhoEItens)
 // ---------------------------------------------------------------- delete
 TEST_F(JanelaVendas, ExcluiSemSenhaGuardaOsItensENaoApagaODocumento)
 {
-    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga") + "'");
+    Empresa("SENHAEXCLUSAOVENDAS = '" + os::HashPassword("apaga", 1000) + "'");
     Pedido("00005");
     Item("00005", 1);
     Item("00005", 2);

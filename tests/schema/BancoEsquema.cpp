@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -71,9 +72,8 @@ QString BaseAntesDe(int dialeto, const QString& passo)
     if (!anterior.isEmpty() && std::find(std::begin(PARADAS_DA_CADEIA), std::end(PARADAS_DA_CADEIA), passo) == std::end(PARADAS_DA_CADEIA))
         anterior.clear();
     return test::ModeloDoBuild("antes-" + passo, dialeto, [dialeto, passo, anterior](const QString& arquivo) {
-        if (!QFile::copy(anterior.isEmpty() ? BaseSo(dialeto) : BaseAntesDe(dialeto, anterior), arquivo))
+        if (!test::CopiaBanco(anterior.isEmpty() ? BaseSo(dialeto) : BaseAntesDe(dialeto, anterior), arquivo))
             throw std::runtime_error("could not copy the base template");
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
         db::Database banco;
         banco.DatabaseName = arquivo;
         banco.Params = test::EmbeddedParams();
@@ -118,12 +118,14 @@ QString BaseAntesDe(int dialeto, const QString& passo)
 
 QStringList Diferenca(const QStringList& a, const QStringList& b)
 {
+    // the catalogue has thousands of lines: looked up in sets, in the lists' order
+    const QSet<QString> emA(a.begin(), a.end()), emB(b.begin(), b.end());
     QStringList d;
     for (const QString& l : a)
-        if (!b.contains(l))
+        if (!emB.contains(l))
             d << "- " + l;
     for (const QString& l : b)
-        if (!a.contains(l))
+        if (!emA.contains(l))
             d << "+ " + l;
     return d;
 }

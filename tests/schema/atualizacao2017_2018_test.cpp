@@ -18,6 +18,7 @@
 #include "schema/catalogue/produtos.h"
 #include "schema/catalogue/transporte.h"
 #include "support/TestDatabase.h"
+#include <QSet>
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
@@ -61,9 +62,8 @@ const std::set<QString> SEM_DEFINICAO = {"ACVC03MC", "ACVC03MCDF", "ACVC03MCVP",
 QString Atualizado(int dialeto)
 {
     return test::ModeloDoBuild("atualizado1718", dialeto, [dialeto](const QString& arquivo) {
-        if (!QFile::copy(Modelo(dialeto), arquivo))
+        if (!test::CopiaBanco(Modelo(dialeto), arquivo))
             throw std::runtime_error("could not copy the template");
-        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
         db::Database banco;
         banco.DatabaseName = arquivo;
         banco.Params = test::EmbeddedParams();
@@ -129,12 +129,13 @@ QString AntesDe2017(int dialeto)
 
 QStringList SoEmUm(const QStringList& a, const QStringList& b)
 {
+    const QSet<QString> emA(a.begin(), a.end()), emB(b.begin(), b.end());
     QStringList d;
     for (const QString& l : a)
-        if (!b.contains(l))
+        if (!emB.contains(l))
             d << "- " + l;
     for (const QString& l : b)
-        if (!a.contains(l))
+        if (!emA.contains(l))
             d << "+ " + l;
     return d;
 }

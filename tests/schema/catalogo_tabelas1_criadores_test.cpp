@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,11 +30,12 @@ TEST_P(CatalogoTabelas1, DuasVezesDeixamOMesmoCatalogoQueUma)
     CriarTodasTabelas1(e());         // and again on the same snapshot
     const QStringList tres = Tudo();
     QStringList faltam, sobram;
+    const QSet<QString> emUma(uma.begin(), uma.end()), emTres(tres.begin(), tres.end());
     for (const auto& l : uma)
-        if (!tres.contains(l))
+        if (!emTres.contains(l))
             faltam << l;
     for (const auto& l : tres)
-        if (!uma.contains(l))
+        if (!emUma.contains(l))
             sobram << l;
     EXPECT_TRUE(faltam.isEmpty() && sobram.isEmpty())
         << "faltam:\n" << faltam.join('\n').toStdString() << "\nsobram:\n" << sobram.join('\n').toStdString();

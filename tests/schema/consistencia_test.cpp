@@ -9,6 +9,7 @@
 #include "schema/upgrade/Passos2004.h"
 #include "platform/db/Errors.h"
 #include <QRegularExpression>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -44,12 +45,13 @@ protected:
     // What one listing has that the other lacks, for a readable failure.
     static QStringList Diferenca(const QStringList& a, const QStringList& b)
     {
+        const QSet<QString> emA(a.begin(), a.end()), emB(b.begin(), b.end());
         QStringList d;
         for (const QString& l : a)
-            if (!b.contains(l))
+            if (!emB.contains(l))
                 d << "- " + l.left(200);
         for (const QString& l : b)
-            if (!a.contains(l))
+            if (!emA.contains(l))
                 d << "+ " + l.left(200);
         return d;
     }

@@ -6,6 +6,7 @@
 #include "schema/catalogue/estoque_local.h"
 #include <optional>
 #include <string>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -161,10 +162,11 @@ TEST_P(EstoqueLocal, InstalarRemoverInstalarDeixaOMesmoCatalogo)
     InserirSTPAtualizaEstoquePeloLocal(Novo());
     // every fact of the catalogue, grants included, as after the first install
     const QStringList duas = Metadados();
+    const QSet<QString> emUma(uma.begin(), uma.end()), emDuas(duas.begin(), duas.end());
     for (const QString& l : uma)
-        EXPECT_TRUE(duas.contains(l)) << "lost: " << l.toStdString();
+        EXPECT_TRUE(emDuas.contains(l)) << "lost: " << l.toStdString();
     for (const QString& l : duas)
-        EXPECT_TRUE(uma.contains(l)) << "new: " << l.toStdString();
+        EXPECT_TRUE(emUma.contains(l)) << "new: " << l.toStdString();
     // and once more on the same snapshot: nothing changes
     InserirSTPAtualizaEstoquePeloLocal(e());
     EXPECT_EQ(Metadados(), duas);

@@ -64,9 +64,8 @@ QString Modelo()
 
 bool BancoShared::CopiaModelo(const QString& destino)
 {
-    if (Modelo().isEmpty() || !QFile::copy(Modelo(), destino))
+    if (Modelo().isEmpty() || !test::CopiaBanco(Modelo(), destino))
         return false;
-    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

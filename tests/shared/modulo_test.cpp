@@ -167,8 +167,7 @@ TEST(ProgramaSISTEMA, ArquivosDeEstacaoRuinsTerminamComCodigoEMotivo)
     ASSERT_TRUE(BancoShared::CopiaModelo(banco));
     const auto copia = [&](const QString& destino) {
         QDir().mkpath(QFileInfo(destino).path());
-        ASSERT_TRUE(QFile::copy(banco, destino));
-        QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(test::CopiaBanco(banco, destino));
     };
     const Estacao casos[] = {
         {"ausente", [](const QString&, const QString&) {}, SaidaArquivoEstacao, "não encontrado"},
@@ -265,8 +264,7 @@ TEST(ProgramaSISTEMA, EstacoesJuntasDepoisDeRevogarOsGeradores)
         GTEST_SKIP() << "MOR3_FB_SERVER not set";
     QTemporaryDir pasta;
     const QString banco = pasta.filePath("dados.fdb");
-    ASSERT_TRUE(QFile::copy(test::ModeloNovoBanco(3).arquivo, banco));
-    QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, banco));
     Grava(pasta.filePath("ArqCam.ini"), Linhas((servidor + ":" + banco).toUtf8()));
     const QString lista = test::ScalarOn(banco, "select list(trim(rdb$generator_name)) from rdb$generators "
                                                 "where coalesce(rdb$system_flag, 0) = 0").toString();

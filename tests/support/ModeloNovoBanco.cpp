@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcessEnvironment>
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 #include <map>
 #include <utility>
@@ -24,6 +27,55 @@
 #include <vector>
 
 namespace test {
+
+bool CopiaBanco(const QString& origem, const QString& destino)
+{
+    const int de = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
+    if (de < 0)
+        return false;
+    const int para = ::open(QFile::encodeName(destino).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (para < 0) {
+        ::close(de);
+        return false;
+    }
+    bool certo = true;
+    bool nucleo = true;     // the kernel copies; else through a buffer
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = -1;
+        if (nucleo) {
+            n = ::copy_file_range(de, nullptr, para, nullptr, 1 << 30, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                nucleo = false;
+                continue;
+            }
+        } else {
+            n = ::read(de, buffer, sizeof buffer);
+            for (ssize_t feito = 0; n > 0 && feito < n;) {
+                const ssize_t w = ::write(para, buffer + feito, size_t(n - feito));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    n = -1;
+                    break;
+                }
+                feito += w;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            certo = n == 0;
+            break;
+        }
+    }
+    ::close(de);
+    if (::close(para) != 0)
+        certo = false;
+    if (!certo)
+        QFile::remove(destino);
+    return certo;
+}
 
 QString PastaModelos()
 {
@@ -179,9 +231,8 @@ namespace {
 bool MontaCopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
                           const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
 {
-    if (!QFile::copy(ModeloNovoBanco(3).arquivo, destino))
+    if (!CopiaBanco(ModeloNovoBanco(3).arquivo, destino))
         return false;
-    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     db::Database banco;
     banco.DatabaseName = destino;
     banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
@@ -241,9 +292,8 @@ bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::Tab
                                              certo = MontaCopiaModeloNovo(arquivo, catalogo, colunas, comandos);
                                              return certo;
                                          });
-    if (!certo || !QFile::copy(modelo, destino))
+    if (!certo || !CopiaBanco(modelo, destino))
         return false;
-    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     return true;
 }
 

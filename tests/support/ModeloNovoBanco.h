@@ -10,6 +10,10 @@ namespace schema { class TableDef; }
 
 namespace test {
 
+// Copies a closed database file to a new file `destino` that only its owner reads and writes. Unlike
+// QFile::copy it does not wait for the disk: the copy is thrown away with its test.
+bool CopiaBanco(const QString& origem, const QString& destino);
+
 // The build's folder of test templates (MOR3_BUILD_DIR/test-templates), created when missing.
 QString PastaModelos();
 

@@ -65,9 +65,8 @@ TestDatabase::TestDatabase(Existing, const QString& file, int dialect) : dialect
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the test database");
     path_ = QDir(dir_.path()).filePath("test.fdb");
-    if (!QFile::copy(file, path_))
+    if (!CopiaBanco(file, path_))
         throw std::runtime_error("could not copy the template database");
-    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     db_ = std::make_unique<db::Database>("dbTest");
     db_->DatabaseName = path_;
     db_->Params = EmbeddedParams();
@@ -127,7 +126,7 @@ DatabaseTemplate::DatabaseTemplate(int dialect, Builder build) : dialect_(dialec
     if (fresh.Tr().InTransaction())
         fresh.Tr().Commit();
     fresh.Db().Close();
-    if (!QFile::copy(fresh.Path(), file_))
+    if (!CopiaBanco(fresh.Path(), file_))
         throw std::runtime_error("could not keep the template database");
 }
 

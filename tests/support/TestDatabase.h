@@ -2,6 +2,7 @@
 // Real embedded databases for tests: a fresh one in a temporary folder, or a copy of a schema built once
 // per test binary. Everything is removed afterwards.
 #include "platform/db/db.h"
+#include "support/ModeloNovoBanco.h"
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>

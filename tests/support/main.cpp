@@ -1,6 +1,13 @@
 // One main for every test binary: a QApplication (offscreen under CTest) and GoogleTest.
+// `--modelo-novo-banco=N` builds this build's new-database template of dialect N and ends (CTest runs it
+// before the test entries, one dialect per core, instead of the first entry building it while the others wait).
 #include "FirebirdTeste.h"
+#include "ModeloNovoBanco.h"
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,6 +16,22 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    static const char modelo[] = "--modelo-novo-banco=";
+    if (argc == 2 && std::strncmp(argv[1], modelo, sizeof modelo - 1) == 0) {
+        const int dialeto = std::atoi(argv[1] + sizeof modelo - 1);
+        if (dialeto != 1 && dialeto != 3) {
+            std::fprintf(stderr, "dialect 1 or 3\n");
+            return 2;
+        }
+        try {
+            const test::ModeloNovo m = test::ModeloNovoBanco(dialeto);
+            std::printf("%s (%d error rows)\n", qPrintable(m.arquivo), m.errosRegistrados);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the template could not be built: %s\n", e.what());
+            return 1;
+        }
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -214,6 +214,16 @@ struct DataSet::Impl {
     // FindField's index: case-folded name -> the first field of that name; rebuilt after the list changes
     mutable QHash<QString, Field*> byName;
     mutable bool byNameValid = false;
+    // A field added at the end keeps the index valid: an earlier field of the same name still comes first
+    // (rebuilding it at every added field made opening a wide table quadratic).
+    void Indexa(Field* f)
+    {
+        if (!byNameValid)
+            return;
+        const QString k = f->FieldName.toCaseFolded();
+        if (!byName.contains(k))
+            byName.insert(k, f);
+    }
     int seq = 0;
     int dataCount = 0;
     int slotCount = 0;
@@ -656,7 +666,7 @@ Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKin
     e.seq = ++d->seq;
     Field& f = *e.field;
     d->fields.push_back(std::move(e));
-    d->byNameValid = false;
+    d->Indexa(&f);
     return f;
 }
 
@@ -693,8 +703,9 @@ Field* DataSet::FindField(const QString& name) const
         it != d->byName.cend() && it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0)
         return it.value();
     // a field renamed since the index was built is still found, and the index is built again next time
+    // (case folding keeps the length of these names: a different length is a different name)
     for (const FieldEntry& e : d->fields)
-        if (e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
+        if (e.field->FieldName.size() == n.size() && e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
             d->byNameValid = false;
             return e.field.get();
         }
@@ -733,7 +744,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
     Field* f = nullptr;
     for (FieldEntry& e : d->fields) {
         Field& candidate = *e.field;
-        if (candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
+        if (candidate.FieldName.size() != name.size() || candidate.FieldName.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (e.persistent && candidate.Kind == FieldKind::fkData && candidate.FieldNo < 0) {
             candidate.DataType = type;
@@ -754,7 +765,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         for (int n = 1; FindField(unique); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
         auto old = std::find_if(d->stale.begin(), d->stale.end(), [&](const FieldEntry& e) {
-            return e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
+            return e.field->FieldName.size() == unique.size() && e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
         });
         if (old != d->stale.end()) {
             FieldEntry e = std::move(*old);
@@ -765,7 +776,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             f->Scale = scale;
             f->FieldNo = d->dataCount++;
             d->fields.push_back(std::move(e));
-            d->byNameValid = false;
+            d->Indexa(f);
             return *f;
         }
         FieldEntry e;
@@ -776,7 +787,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         e.seq = ++d->seq;
         f = e.field.get();
         d->fields.push_back(std::move(e));
-        d->byNameValid = false;
+        d->Indexa(f);
     }
     f->FieldNo = d->dataCount++;
     return *f;

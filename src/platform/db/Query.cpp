@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -329,13 +330,13 @@ void Query::InternalOpen()
         q->pendingRow = true;
     }
     // field names as the server gives them; a repeated name gets a suffix so each stays reachable
-    QStringList used;
+    QSet<QString> used;     // case-folded
     for (const fb::Column& c : stmt.Columns()) {
         QString name = c.name.isEmpty() ? c.field : c.name;
         QString unique = name;
-        for (int n = 1; used.contains(unique, Qt::CaseInsensitive); ++n)
+        for (int n = 1; used.contains(unique.toCaseFolded()); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
-        used.append(unique);
+        used.insert(unique.toCaseFolded());
         DefineDataField(unique, c.fieldType, c.size, -c.scale, !c.nullable,
                         c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
     }
