@@ -1200,7 +1200,7 @@ void TfmVendas::PrecoArea()
     if (!vendas::EmEdicao(it))
         it.Edit();
     it.FieldByName("QUANTIDADE").SetAsFloat(1);
-    // the Parts' "area" is the perimeter in metres times the price
+    // the "area" price is the perimeter in metres times the unit price
     it.FieldByName("VALOR").SetAsFloat((l + c) * 2 * preco / 100);
 }
 
