@@ -13,7 +13,7 @@
 
 namespace Ui { class TfmProdutoImportarMovimento; }
 namespace ui { class DBGrid; }
-namespace db { class DataSet; }
+namespace db { class DataSet; class Query; }
 class QCheckBox;
 
 enum class ModoImportacao { Balanco, Entrada, Compra, PedidoVenda, LivroFiscal, Movimento };
@@ -63,6 +63,13 @@ public:
     void ImportarRegistroMovimento();
     void ImportarRegistroPedidoVenda();
     void ImportarRegistroOrdemCompra();
+    // The item columns of the order kind the lines go to (value: none when the item prices itself).
+    struct ColunasItemArquivo {
+        const char* valor;
+        const char* entrega;
+        const char* observacao;
+    };
+    void ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas, const QString& rotina);
 
     void bbAbrirClick();
     void bbConfigClick();

@@ -432,31 +432,40 @@ void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
                    "cliente válido!");
     dmGlobal->SalvarAlteracoes(venda);
 
-    db::Query& item = vendas.quVendaItem;
+    ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag());
+    MostraAviso("Operação efetuada com sucesso!");
+    Close();
+}
+
+// ---------------------------------------------------------------- items of an order
+// Each line whose product exists becomes an item through the item dataset's own rules; a line the rules
+// refuse is left out (they have shown their own message).
+void TfmProdutoImportarMovimento::ImportarItensArquivo(db::Query& item, const ColunasItemArquivo& colunas,
+                                                       const QString& rotina)
+{
     for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
         const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
         if (produto.isEmpty() ||
-            Consulta(t.Tag(), "select count(*) from ACEC1101 where CODIGO = :P1", {produto}).toInt() <= 0)
+            Consulta(rotina, "select count(*) from ACEC1101 where CODIGO = :P1", {produto}).toInt() <= 0)
             continue;
         try {
             item.Append();
             item.FieldByName("CODIGO").SetText(produto.trimmed());
             item.FieldByName("QUANTIDADE").SetAsFloat(cdsArquivo.FieldByName("moitQuantidade").AsFloat());
+            if (colunas.valor)
+                item.FieldByName(colunas.valor).SetAsFloat(cdsArquivo.FieldByName("moitValor").AsFloat());
             const QDate entrega = TextoParaData(cdsArquivo.FieldByName("moitData").AsString());
             if (entrega.isValid())
-                item.FieldByName("VEITENTREGADATA").SetAsDateTime(QDateTime(entrega, QTime(0, 0)));
-            item.FieldByName("OBS").SetAsString(cdsArquivo.FieldByName("moitObservacao").AsString());
+                item.FieldByName(colunas.entrega).SetAsDateTime(QDateTime(entrega, QTime(0, 0)));
+            item.FieldByName(colunas.observacao).SetAsString(cdsArquivo.FieldByName("moitObservacao").AsString());
             item.Post();
         } catch (const std::exception& e) {
-            // the item rules have shown their own message
             if (!OperacaoAbortada(e))
-                TratarExcecaoBanco(t.Tag(), e, produto);
+                TratarExcecaoBanco(rotina, e, produto);
             if (item.State() == db::DataSetState::dsInsert || item.State() == db::DataSetState::dsEdit)
                 item.Cancel();
         }
     }
-    MostraAviso("Operação efetuada com sucesso!");
-    Close();
 }
 
 // ---------------------------------------------------------------- purchase order
@@ -482,29 +491,7 @@ void TfmProdutoImportarMovimento::ImportarRegistroOrdemCompra()
     }
     dmGlobal->SalvarAlteracoes(compra);
 
-    db::Query& item = compras.quCompraItem;
-    for (cdsArquivo.First(); !cdsArquivo.Eof(); cdsArquivo.Next()) {
-        const QString produto = cdsArquivo.FieldByName("prCodigo").AsString();
-        if (produto.isEmpty() ||
-            Consulta(t.Tag(), "select count(*) from ACEC1101 where CODIGO = :P1", {produto}).toInt() <= 0)
-            continue;
-        try {
-            item.Append();
-            item.FieldByName("CODIGO").SetText(produto.trimmed());
-            item.FieldByName("QUANTIDADE").SetAsFloat(cdsArquivo.FieldByName("moitQuantidade").AsFloat());
-            item.FieldByName("VALOR_UNITARIO").SetAsFloat(cdsArquivo.FieldByName("moitValor").AsFloat());
-            const QDate entrega = TextoParaData(cdsArquivo.FieldByName("moitData").AsString());
-            if (entrega.isValid())
-                item.FieldByName("ENTREGA").SetAsDateTime(QDateTime(entrega, QTime(0, 0)));
-            item.FieldByName("OBSERVACAO").SetAsString(cdsArquivo.FieldByName("moitObservacao").AsString());
-            item.Post();
-        } catch (const std::exception& e) {
-            if (!OperacaoAbortada(e))
-                TratarExcecaoBanco(t.Tag(), e, produto);
-            if (item.State() == db::DataSetState::dsInsert || item.State() == db::DataSetState::dsEdit)
-                item.Cancel();
-        }
-    }
+    ImportarItensArquivo(compras.quCompraItem, {"VALOR_UNITARIO", "ENTREGA", "OBSERVACAO"}, t.Tag());
     MostraAviso("Operação efetuada com sucesso!");
     Close();
 }

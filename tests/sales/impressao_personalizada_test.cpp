@@ -233,10 +233,10 @@ TEST_F(ImpressaoLinhas, ImpressoMarcaOPedidoAtualPelaVia)
     auto r = Relatorio();
     r->GerarImpressaoPedidoVenda("00001", "", "PV");
     r->Prepare();
-    r->AfterPrint(*r, report::PrintResult{report::PrintResult::Kind::PdfFile});
+    r->AfterPrint(*r, report::PrintResult{report::PrintResult::Kind::PdfFile, {}, {}});
     EXPECT_NE(Valor("select coalesce(VEPEDIDOIMPRESSO, 'N') from AVEC8501").toString(), "S")
         << "a PDF is not a printed order";
-    r->AfterPrint(*r, report::PrintResult{report::PrintResult::Kind::Printer});
+    r->AfterPrint(*r, report::PrintResult{report::PrintResult::Kind::Printer, {}, {}});
     EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
 
     Bandas(12);
