@@ -40,8 +40,18 @@ protected:
         copia->Db().Close();
         janela = std::make_unique<TfmBancoDados>();
     }
-    void Executa(const QString& sql) { test::ExecOn(copia->Path(), sql); }
-    QVariant Valor(const QString& sql) { return test::ScalarOn(copia->Path(), sql); }
+    // the window's backup and restore need the file free of the fixture's connection
+    void Executa(const QString& sql)
+    {
+        test::ExecOn(copia->Path(), sql);
+        test::FechaConexoes(copia->Path());
+    }
+    QVariant Valor(const QString& sql)
+    {
+        QVariant v = test::ScalarOn(copia->Path(), sql);
+        test::FechaConexoes(copia->Path());
+        return v;
+    }
     void TearDown() override
     {
         janela.reset();

@@ -75,8 +75,9 @@ TEST_F(ImpressaoTeste, CadaItemAbreOEditorNoSeuLayout)
         db::Query& q = dmConfImp()->quConfImp;
         ASSERT_TRUE(q.Active());
         EXPECT_EQ(q.ParamByName("IPIDENTIFICADOR").AsInteger(), c.layout);
-        if (c.semeado)
+        if (c.semeado) {
             EXPECT_GT(q.RecordCount(), 0);
+        }
         delete fmConfiguraImpressao;
     }
 }

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <chrono>
+#include <thread>
 #include <vector>
 #include <string>
 
@@ -287,6 +289,8 @@ TEST_F(Restricao, VendasDoDiaEUltimoPedidoDoUsuario)
 {
     Executa("update AVEC8501 set DATA_EMISSAO = current_date, VALOR_TOTAL = 10, VEUSUARIO = 'ANA', "
             "UGMODIFICADO = current_timestamp - 1 where NUMERO_PEDIDO in ('P1', 'P2')");
+    // the table's trigger stamps every update with the time, in milliseconds: P2's change comes later
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Executa("update AVEC8501 set UGMODIFICADO = current_timestamp where NUMERO_PEDIDO = 'P2'");
     Executa("update AVEC8501 set CODIGO_VENDEDOR = '00012' where NUMERO_PEDIDO = 'P2'");
     EXPECT_EQ(Vendas().PVRetornaVendaVendedor("00012", QDate::currentDate()), 0);

@@ -163,8 +163,9 @@ TEST_F(PrecosGrade, CadaJanelaComoSuaTabela)
         EXPECT_EQ(titulo, QString::fromUtf8(caso.titulo)) << caso.rotina;
         EXPECT_EQ(colunas, caso.colunas) << caso.rotina;
         EXPECT_EQ(paineis, caso.paineis) << caso.rotina;
-        if (caso.largura)
+        if (caso.largura) {
             EXPECT_EQ(largura, caso.largura) << caso.rotina;
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(ProdCli().Active());

@@ -273,6 +273,7 @@ TEST(ProgramaSISTEMA, EstacoesJuntasDepoisDeRevogarOsGeradores)
     ASSERT_GT(test::ScalarOn(banco, "select count(*) from rdb$generators g where coalesce(g.rdb$system_flag, 0) = 0 "
                                     "and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = "
                                     "g.rdb$generator_name and p.rdb$user = 'PUBLIC' and p.rdb$privilege = 'G')").toInt(), 0);
+    test::FechaConexoes(banco);   // the stations reach the file through the server
     for (int n : {2, 5}) {
         std::vector<std::unique_ptr<QProcess>> estacoes;
         for (int i = 0; i < n; ++i)

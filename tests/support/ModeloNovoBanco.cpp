@@ -1,4 +1,5 @@
 #include "ModeloNovoBanco.h"
+#include "TestDatabase.h"
 #include "schema/NovoBanco.h"
 #include "schema/Esquema.h"
 #include "platform/db/Database.h"
@@ -30,6 +31,7 @@ namespace test {
 
 bool CopiaBanco(const QString& origem, const QString& destino)
 {
+    FechaConexoes(origem);   // a fixture connection's pages all on disk before the copy
     const int de = ::open(QFile::encodeName(origem).constData(), O_RDONLY | O_CLOEXEC);
     if (de < 0)
         return false;

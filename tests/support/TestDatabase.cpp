@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include <QDir>
+#include <map>
+#include <sys/stat.h>
 #include <QFile>
 #include <memory>
 #include <stdexcept>
@@ -14,24 +16,126 @@ QStringList EmbeddedParams()
     return {"user_name=SYSDBA", "lc_ctype=ISO8859_1"};
 }
 
+namespace {
+
+// The fixture connections ExecOn and ScalarOn keep to each file until the test ends: a new attachment per
+// statement made the engine open the file and load the tables and triggers again each time.
+struct ConexaoArquivo {
+    std::unique_ptr<db::Database> banco;
+    dev_t dispositivo = 0;
+    ino_t no = 0;
+};
+
+std::map<QString, ConexaoArquivo>& Conexoes()
+{
+    static std::map<QString, ConexaoArquivo> conexoes;
+    return conexoes;
+}
+
+bool Identidade(const QString& file, dev_t& dispositivo, ino_t& no)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return false;
+    dispositivo = st.st_dev;
+    no = st.st_ino;
+    return true;
+}
+
+void Fecha(ConexaoArquivo& c)
+{
+    try {
+        c.banco->Close();
+    } catch (...) {
+        // the engine was shut down, or the file replaced: the attachment is gone either way
+    }
+}
+
+// The engine ended the attachment (its shutdown, a database shutdown): the statement never ran.
+bool ConexaoPerdida(const db::EDatabaseError& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    if (!ib)
+        return false;
+    static constexpr qint64 perdida[] = {
+        335544324,   // isc_bad_db_handle
+        335544528,   // isc_shutdown
+        335544721,   // isc_network_error
+        335544741,   // isc_lost_db_connection
+        335544856,   // isc_att_shutdown
+    };
+    for (qint64 c : perdida)
+        if (ib->HasCode(c))
+            return true;
+    return false;
+}
+
+// The kept connection to the file, opened on first use and again when the file was replaced (a copy
+// written over it) since it was opened.
+db::Database& Conexao(const QString& file, bool& reaproveitada)
+{
+    auto& conexoes = Conexoes();
+    dev_t dispositivo = 0;
+    ino_t no = 0;
+    const bool existe = Identidade(file, dispositivo, no);
+    auto it = conexoes.find(file);
+    if (it != conexoes.end() && (!existe || it->second.dispositivo != dispositivo || it->second.no != no ||
+                                 !it->second.banco->Connected())) {
+        Fecha(it->second);
+        conexoes.erase(it);
+        it = conexoes.end();
+    }
+    reaproveitada = it != conexoes.end();
+    if (reaproveitada)
+        return *it->second.banco;
+    ConexaoArquivo c;
+    c.banco = std::make_unique<db::Database>();
+    c.banco->DatabaseName = file;
+    c.banco->Params = EmbeddedParams();
+    c.banco->Open();
+    c.dispositivo = dispositivo;
+    c.no = no;
+    return *conexoes.emplace(file, std::move(c)).first->second.banco;
+}
+
+template <class F>
+auto NaConexao(const QString& file, F&& f)
+{
+    bool reaproveitada = false;
+    try {
+        return f(Conexao(file, reaproveitada));
+    } catch (const db::EDatabaseError& e) {
+        if (!reaproveitada || !ConexaoPerdida(e))
+            throw;
+    }
+    FechaConexoes(file);
+    return f(Conexao(file, reaproveitada));
+}
+
+} // namespace
+
+void FechaConexoes(const QString& file)
+{
+    auto& conexoes = Conexoes();
+    for (auto it = conexoes.begin(); it != conexoes.end();) {
+        if (file.isEmpty() || it->first == file) {
+            Fecha(it->second);
+            it = conexoes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void ExecOn(const QString& file, const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = file;
-    banco.Params = EmbeddedParams();
-    banco.Open();
-    banco.ExecuteImmediate(sql);
-    banco.Close();
+    NaConexao(file, [&](db::Database& banco) { banco.ExecuteImmediate(sql); });
 }
 
 QVariant ScalarOn(const QString& file, const QString& sql)
 {
-    db::Database banco;
-    banco.DatabaseName = file;
-    banco.Params = EmbeddedParams();
-    banco.Open();
-    QVariant r;
-    {
+    return NaConexao(file, [&](db::Database& banco) {
+        QVariant r;
         db::Transaction t(&banco);
         db::Query q(&banco, &t);
         q.SetSQLText(sql);
@@ -40,9 +144,8 @@ QVariant ScalarOn(const QString& file, const QString& sql)
             r = q.Fields(0).Value();
         q.Close();
         t.Commit();
-    }
-    banco.Close();
-    return r;
+        return r;
+    });
 }
 
 TestDatabase::TestDatabase(int dialect) : dialect_(dialect)

@@ -15,10 +15,14 @@ namespace test {
 
 // The connection parameters of the embedded test databases.
 QStringList EmbeddedParams();
-// One statement on a connection of its own to a database file, committed at once.
+// One statement on the fixture connection to a database file, committed at once. The connection is kept
+// until the test ends (or the file is replaced), so a fixture's rows cost no new attachment each.
 void ExecOn(const QString& file, const QString& sql);
-// The first column of the first row of a select on a connection of its own (null when no row).
+// The first column of the first row of a select on the fixture connection (null when no row).
 QVariant ScalarOn(const QString& file, const QString& sql);
+// Closes the fixture connections ExecOn and ScalarOn keep: to one file, or (empty) to every file. Every
+// test ends with all of them closed; a test that needs the file free of other attachments calls it first.
+void FechaConexoes(const QString& file = {});
 
 class TestDatabase {
 public:

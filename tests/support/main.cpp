@@ -3,12 +3,23 @@
 // before the test entries, one dialect per core, instead of the first entry building it while the others wait).
 #include "FirebirdTeste.h"
 #include "ModeloNovoBanco.h"
+#include "TestDatabase.h"
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <gtest/gtest.h>
+
+namespace {
+
+// No test leaves a fixture connection behind for the next one (its folder is gone by then).
+class FechaConexoesAoFim : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { test::FechaConexoes(); }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { test::FechaConexoes(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,5 +44,6 @@ int main(int argc, char** argv)
         }
     }
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FechaConexoesAoFim);
     return RUN_ALL_TESTS();
 }
