@@ -43,8 +43,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quMovItem(&dm.Database1, &dm.IBTransaction1, "quMovItem"),
       quOperacao(&dm.Database1, &dm.IBTransaction1, "quOperacao"),
       QuInsACEM1401(&dm.Database1, &dm.IBTransaction1, "QuInsACEM1401"),
-      quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
       quVolumeMov(&dm.Database1, &dm.IBTransaction1, "quVolumeMov"),
+      quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
       dm_(dm)
 {
     fiscalAtual = this;
