@@ -190,6 +190,8 @@ bool BaixaArquivoFTPDrave(const QString& arquivoRemoto, const QString& pastaRemo
                           const QString& legendaProgresso = {});
 // Downloads "/AtuaMor/<name>" and runs it only when ConfereResumoAtualizacao accepts it.
 bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso = {});
+// BaixaExecuta's pause after the download, in milliseconds, before it looks for the file (tests shorten it).
+extern int iPausaBaixaExecuta;
 // True when the local file's SHA-256 is the one "/AtuaMor/Resumos.sha256" gives <arquivo>, that list signed
 // ("Resumos.sha256.sig", Ed25519, base64) with the key of setting Atualizacao/ChavePublica; otherwise the
 // file is deleted and the user told.

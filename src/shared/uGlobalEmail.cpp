@@ -425,6 +425,8 @@ bool ConfereResumoAtualizacao(const QString& local, const QString& arquivo, cons
     return true;
 }
 
+int iPausaBaixaExecuta = 1000;
+
 bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
 {
     TraceScope t("[BaixaExecuta]");
@@ -432,7 +434,7 @@ bool BaixaExecuta(const QString& arquivo, const QString& textoProgresso)
     if (QFileInfo::exists(local) && !QFile::remove(local))
         MostraErro("Falha ao excluir atualização antiga.\r" + local);
     BaixaArquivoFTPDrave(arquivo, "/AtuaMor", local, textoProgresso);
-    QThread::msleep(1000);
+    QThread::msleep(iPausaBaixaExecuta);
     if (!QFileInfo::exists(local))
         MostraErro("Não foi encontrado arquivo atualizado.\r" + local);
 

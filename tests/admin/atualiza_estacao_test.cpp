@@ -75,9 +75,11 @@ protected:
         os::WriteSetting(r + "Porta", servidor->porta);
         os::WriteSetting(r + "Usuario", "drave");
         os::WriteSetting(r + "Senha", os::Protect("ftp123"));
+        iPausaBaixaExecuta = 1;   // the download is done when it returns here
     }
     void TearDown() override
     {
+        iPausaBaixaExecuta = 1000;
         delete fmAtualizaEstacao;
         servidor.reset();
         PrincipalTeste::TearDown();

@@ -250,6 +250,12 @@ protected:
         marca = Pasta() + "/executou.txt";
         Publica("atualiza.sh", "#!/bin/sh\necho ok > " + marca.toUtf8() + "\n");
         test::ConfiguraChaveAtualizacao();
+        iPausaBaixaExecuta = 1;   // the download is done when it returns here
+    }
+    void TearDown() override
+    {
+        iPausaBaixaExecuta = 1000;
+        BancoShared::TearDown();
     }
     QString ResumoPublicado()
     {
