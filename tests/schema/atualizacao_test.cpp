@@ -254,10 +254,8 @@ TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
 // Tables granted to PUBLIC take their keys from generators: a common user must be able to use them.
 TEST_P(NovoBanco, UsuarioComumUsaOsGeradoresDasTabelas)
 {
-    QTemporaryDir dir;
-    const QString caminho = dir.path() + "/novo.fdb";
-    CriarNovoBanco(caminho, GetParam());
-    auto copia = test::TestDatabase::CopyOf(caminho, GetParam());
+    // the build's new database of this dialect: CriarNovoBanco as the test above runs it
+    auto copia = test::TestDatabase::CopyOf(test::ModeloNovoBanco(GetParam()).arquivo, GetParam());
     auto joao = copia->NewConnection();
     joao->Params = {"user_name=JOAO", "lc_ctype=ISO8859_1"};
     joao->Open();

@@ -73,18 +73,23 @@ void CopiaPasta(const QString& origem, const QString& destino)
             throw std::runtime_error("could not copy the Firebird character sets");
 }
 
-// The machine's firebird.conf with the security database replaced.
+// The machine's firebird.conf with the security database replaced, and without the loopback provider: a
+// local file the embedded engine cannot open (a missing database a test names) fails at once instead of
+// being tried again through the loopback server, which answers a failed login only after seconds. Tests
+// reach the server by its address.
 void GravaConfiguracao(const QString& raiz, const QString& pasta, const QString& seguranca)
 {
     QFile origem(raiz + "/firebird.conf");
     if (!origem.open(QIODevice::ReadOnly))
         throw std::runtime_error("could not read firebird.conf");
-    static const QRegularExpression chave("^\\s*SecurityDatabase\\s*=", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression chave("^\\s*(SecurityDatabase|Providers)\\s*=",
+                                          QRegularExpression::CaseInsensitiveOption);
     QByteArray texto;
     for (const QByteArray& linha : origem.readAll().split('\n'))
         if (!chave.match(QString::fromUtf8(linha)).hasMatch())
             texto += linha + '\n';
     texto += "SecurityDatabase = " + seguranca.toUtf8() + '\n';
+    texto += "Providers = Remote, Engine12\n";
     QFile destino(pasta + "/firebird.conf");
     if (!destino.open(QIODevice::WriteOnly) || destino.write(texto) != texto.size())
         throw std::runtime_error("could not write the test firebird.conf");
