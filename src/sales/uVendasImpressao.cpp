@@ -59,6 +59,16 @@ QString DescricaoItemImpressao(const QString& produto, const QString& descricao,
     return d;
 }
 
+void AdicionaColunasItens(report::Band& titulos, report::Band& itens, std::span<const ColunaItem> colunas)
+{
+    for (const ColunaItem& c : colunas) {
+        report::ReportObject& t = titulos.AddLabel(c.titulo, c.left, 0, QString::fromUtf8(c.caption), c.width);
+        t.Alignment = c.alinhamento;
+        t.Font.Bold = true;
+        itens.AddLabel(c.texto, c.left, 0, {}, c.width).Alignment = c.alinhamento;
+    }
+}
+
 } // namespace impressaovendas
 
 using namespace impressaovendas;
@@ -122,15 +132,8 @@ QString CepComMascara(const QString& cep)
 
 QString MoedaPadrao(double v) { return db::FormatFloat("###,###,###,###,##0.00", v); }
 
-// The columns of the item line: name, caption, left, width (mm) and alignment.
-struct ColunaPadrao {
-    const char* titulo;
-    const char* texto;
-    const char* caption;
-    double left, width;
-    report::HAlign alinhamento;
-};
-const ColunaPadrao colunasPadrao[] = {
+// The columns of the item line.
+const impressaovendas::ColunaItem colunasPadrao[] = {
     {"qrlaSq", "qrteSq", "Sq.", 0, 7, report::HAlign::Left},
     {"qrlaCodigo", "qrteCodigo", "Código", 7, 25, report::HAlign::Left},
     {"qrlaDescricao", "qrteDescricao", "Descrição", 32, 45, report::HAlign::Left},
@@ -189,13 +192,7 @@ TfmVendasImpressao::TfmVendasImpressao()
     report::Band& ti = AddBand(BandKind::ColumnHeader, "qrbnTitulos", 6);
     report::Band& de = AddBand(BandKind::Detail, "qrbnItens", 5);
     de.DataSet = &qitem;
-    for (const ColunaPadrao& c : colunasPadrao) {
-        report::ReportObject& t = ti.AddLabel(c.titulo, c.left, 0, c.caption, c.width);
-        t.Alignment = c.alinhamento;
-        t.Font.Bold = true;
-        report::ReportObject& d = de.AddLabel(c.texto, c.left, 0, {}, c.width);
-        d.Alignment = c.alinhamento;
-    }
+    impressaovendas::AdicionaColunasItens(ti, de, colunasPadrao);
     FindObject("qrteDescricao")->WordWrap = true;
     FindObject("qrteDescricao")->AutoStretch = true;
     report::ReportObject& marca = de.AddLabel("qrteMarcaEstoque", 4, 0, {}, 3);

@@ -1,6 +1,8 @@
 #pragma once
 // What the standard and the quotation prints share inside the sales folder.
+#include "platform/report/Report.h"
 #include <QString>
+#include <span>
 
 namespace db { class DataSet; }
 
@@ -19,5 +21,16 @@ QString DescricaoItemImpressao(const QString& produto, const QString& descricao,
                                const QString& complemento, const QString& observacao, const QString& cliente);
 // A company option, trimmed ("" while no company record is open).
 QString OpcaoEmpresa(const char* coluna);
+
+// A column of the item lines: its title label, its text label, the title's caption, left and width (mm).
+struct ColunaItem {
+    const char* titulo;
+    const char* texto;
+    const char* caption;
+    double left, width;
+    report::HAlign alinhamento;
+};
+// Each column's bold title on the title band and its empty text on the item band, in the column's alignment.
+void AdicionaColunasItens(report::Band& titulos, report::Band& itens, std::span<const ColunaItem> colunas);
 
 } // namespace impressaovendas

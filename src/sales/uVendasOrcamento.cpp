@@ -35,14 +35,7 @@ const DadoEmpresaOrc dadosEmpresaOrc[] = {
     {"qrlaCEP", "CEP:      ", "CEP"},        {"qrlaCidade", "Cidade:   ", "CIDADE"},
 };
 
-struct ColunaOrc {
-    const char* titulo;
-    const char* texto;
-    const char* caption;
-    double left, width;
-    report::HAlign alinhamento;
-};
-const ColunaOrc colunasOrc[] = {
+const impressaovendas::ColunaItem colunasOrc[] = {
     {"qrlaTitCodigo", "qrteCodigo", "Código", 7, 25, report::HAlign::Left},
     {"qrlaTitDescricao", "qrteDescricao", "Descrição", 33, 57, report::HAlign::Left},
     {"qrlaTitComplemento", "qrteComplemento", "", 90, 18, report::HAlign::Left},
@@ -95,12 +88,7 @@ TfmVendasOrcamento::TfmVendasOrcamento() : report::Report("qrVendasOrcamento")
     report::Band& ch = AddBand(BandKind::ColumnHeader, "qrbnTitulos", 6);
     report::Band& de = AddBand(BandKind::Detail, "qrbnItens", 5);
     de.DataSet = &ItemOrc();
-    for (const ColunaOrc& c : colunasOrc) {
-        report::ReportObject& t = ch.AddLabel(c.titulo, c.left, 0, QString::fromUtf8(c.caption), c.width);
-        t.Alignment = c.alinhamento;
-        t.Font.Bold = true;
-        de.AddLabel(c.texto, c.left, 0, {}, c.width).Alignment = c.alinhamento;
-    }
+    impressaovendas::AdicionaColunasItens(ch, de, colunasOrc);
     FindObject("qrteDescricao")->WordWrap = true;
     FindObject("qrteDescricao")->AutoStretch = true;
     de.AddLabel("qrlaVolume", 33, 5, {}, 57).Enabled = false;
