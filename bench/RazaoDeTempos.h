@@ -1,6 +1,6 @@
 #pragma once
-// The console report of Google Benchmark that also keeps the real time of the runs whose names start with
-// two prefixes, so that a program prints their ratio after the run.
+// Console reports of Google Benchmark that also keep the real times of the runs, so that a program prints
+// their ratios after the run.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <utility>
@@ -25,4 +25,26 @@ public:
 
 private:
     std::string medido_, base_;
+};
+
+// Keeps the real time of every run; Tempo answers the first run whose name starts with the prefix (0: none).
+class TemposDasRodadas : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            tempos_.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Tempo(const std::string& prefixo) const
+    {
+        for (const auto& [nome, tempo] : tempos_)
+            if (nome.rfind(prefixo, 0) == 0)
+                return tempo;
+        return 0;
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> tempos_;
 };

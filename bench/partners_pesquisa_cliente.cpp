@@ -3,6 +3,7 @@
 // "select Cli.* from augc0301 Cli order by nome" fetched by the same query class in the same process.
 // Aim: within 2x without the overdue column (CROPCAO "1") and within 3x with it. It also prints, with no
 // aim, the window's search up to its first page of rows.
+#include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/db.h"
@@ -165,22 +166,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Pesquisar/com_atraso", Sentenca, "N")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Janela/primeira_pagina", Janela, "N")->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    struct Relatorio : benchmark::ConsoleReporter {
-        std::vector<std::pair<std::string, double>> tempos;
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const Run& r : runs)
-                tempos.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
-            ConsoleReporter::ReportRuns(runs);
-        }
-        double Tempo(const std::string& prefixo) const
-        {
-            for (const auto& [n, t] : tempos)
-                if (n.rfind(prefixo, 0) == 0)
-                    return t;
-            return 0;
-        }
-    } relatorio;
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     const double base = relatorio.Tempo("Base/select_todos");
     auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };

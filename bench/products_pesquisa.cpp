@@ -3,6 +3,7 @@
 // against the bare "select * from ACEC1101" fetched whole by the same query class in the same process.
 // Aim: within 2x the baseline. It also prints, with no aim, the ratios of a "Contendo" description search
 // and of a search with one stock-location field set.
+#include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/ui/Edits.h"
@@ -133,22 +134,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Pesquisar/contendo", Janela, "PARAFUSO", "")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Pesquisar/um_local", Janela, "", "01")->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    struct Relatorio : benchmark::ConsoleReporter {
-        std::vector<std::pair<std::string, double>> tempos;
-        void ReportRuns(const std::vector<Run>& runs) override
-        {
-            for (const Run& r : runs)
-                tempos.emplace_back(r.benchmark_name(), r.GetAdjustedRealTime());
-            ConsoleReporter::ReportRuns(runs);
-        }
-        double Tempo(const std::string& prefixo) const
-        {
-            for (const auto& [n, t] : tempos)
-                if (n.rfind(prefixo, 0) == 0)
-                    return t;
-            return 0;
-        }
-    } relatorio;
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     const double base = relatorio.Tempo("Base/select_todos");
     auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
