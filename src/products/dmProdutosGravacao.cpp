@@ -328,9 +328,9 @@ void ProdutoVerificaCadastroConfiguravel(db::DataSet& ds) { VerificaCadastroConf
 } // namespace dmprod
 
 // ---------------------------------------------------------------- new product
-void TdmProdutos::quProdutosNewRecord(db::DataSet& ds)
+namespace dmprod {
+void ProdutoNovoRegistro(TdmProdutos* m, db::DataSet& ds)
 {
-    TraceScope t("TdmGlobal.quProdutosNewRecord");
     ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
     TdmGlobal::ZerarFloatField(ds);
     ds.FieldByName("PRINDORIGEM").SetAsInteger(0);
@@ -344,7 +344,8 @@ void TdmProdutos::quProdutosNewRecord(db::DataSet& ds)
     ds.FieldByName("QTDE_EMBALAGEM").SetAsFloat(1);
     if (Param("ESTADO") == "RS")
         ds.FieldByName("PERCENTUAL_ICMS").SetAsFloat(18);
-    ProdutoCorrenteVerificaGenerator(false);
+    if (m)
+        m->ProdutoCorrenteVerificaGenerator(false);
     if (Param("PRCADASTRO") == "C")
         ds.FieldByName("COM_FAB_S_FS")
             .SetAsString(MostraPergunta("Deseja Cadastrar Produto ou Serviço?", {"Produto", "Serviço"}) == "Produto" ? "4"
@@ -357,6 +358,13 @@ void TdmProdutos::quProdutosNewRecord(db::DataSet& ds)
             ds.FieldByName("LOCALIZACAO").SetAsString(local);
     }
     DrvDevVerificarEvento(ds, "ONNEWRECORD");
+}
+} // namespace dmprod
+
+void TdmProdutos::quProdutosNewRecord(db::DataSet& ds)
+{
+    TraceScope t("TdmGlobal.quProdutosNewRecord");
+    dmprod::ProdutoNovoRegistro(this, ds);
 }
 
 // ---------------------------------------------------------------- the save

@@ -80,5 +80,8 @@ void ProdutoPCO_CUSTOChange(TdmProdutos& m, db::Field& f);
 void ProdutoPRCODIGOFORNECEDORChange(TdmProdutos& m, db::Field& f);
 void ProdutoPRDESCRICAOCOMERCIALChange(db::Field& f);
 void ProdutoVerificaCadastroConfiguravel(db::DataSet& ds);
+// The new product's defaults, the generator check of `m` (when there is one), the product/service question,
+// the first own stock location and the driver's event.
+void ProdutoNovoRegistro(TdmProdutos* m, db::DataSet& ds);
 
 } // namespace dmprod

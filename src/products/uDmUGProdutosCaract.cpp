@@ -265,35 +265,7 @@ struct Ampulheta {
     }
 };
 
-void NovoRegistro(db::DataSet& ds)
-{
-    ds.FieldByName("UGMODIFICADO").SetAsDateTime(QDateTime::currentDateTime());
-    TdmGlobal::ZerarFloatField(ds);
-    ds.FieldByName("PRINDORIGEM").SetAsInteger(0);
-    ds.FieldByName("DATA_INCLUSAO").SetAsDate(QDate::currentDate());
-    ds.FieldByName("DATA_MODIFICACAO").SetAsDate(QDate::currentDate());
-    for (const auto& [campo, valor] : {std::pair{"TIPO_SUB_TRIB", "T"}, {"COM_FAB_S_FS", "4"}, {"PRTIPOGIRO", "N"},
-                                       {"PRIMUNE", "N"}, {"PRORIGEMFISCAL", "0"}, {"LISTA_PRECO", "S"},
-                                       {"PRATIVO", "S"}, {"PRINVENTARIO", "S"}})
-        ds.FieldByName(campo).SetAsString(valor);
-    ds.FieldByName("NO_VOLUMES").SetAsFloat(1);
-    ds.FieldByName("QTDE_EMBALAGEM").SetAsFloat(1);
-    if (Param("ESTADO") == "RS")
-        ds.FieldByName("PERCENTUAL_ICMS").SetAsFloat(18);
-    if (dmProdutos())
-        dmProdutos()->ProdutoCorrenteVerificaGenerator(false);
-    if (Param("PRCADASTRO") == "C")
-        ds.FieldByName("COM_FAB_S_FS")
-            .SetAsString(MostraPergunta("Deseja Cadastrar Produto ou Serviço?", {"Produto", "Serviço"}) == "Produto" ? "4"
-                                                                                                                   : "7");
-    if (Param("PRAPLICACAO") == "C") {
-        ds.FieldByName("PRGERANS").SetAsString(QStringLiteral("Ú"));
-        const QString local = Valor("select first 1 coalesce(CODIGO, '') from ACEC1401 where LEORIGEM = 'S'").toString();
-        if (!local.trimmed().isEmpty())
-            ds.FieldByName("LOCALIZACAO").SetAsString(local.trimmed());
-    }
-    DrvDevVerificarEvento(ds, "ONNEWRECORD");
-}
+void NovoRegistro(db::DataSet& ds) { dmprod::ProdutoNovoRegistro(dmProdutos(), ds); }
 
 // Step 7: a bar code another product has. Only the user's "Não" is reported as a repeated bar code; a
 // failure of the look-up is reported as itself.
