@@ -99,6 +99,13 @@ struct ItemNovo {
     QVariantList valoresExtras;
 };
 
+// An order item a document delivered (product, item sequence, its own delivery date).
+struct ItemPedidoEntregue {
+    QString produto;
+    int sequencia = 0;
+    QDateTime data2;
+};
+
 class TdmVendas : public TdmParte {
 public:
     explicit TdmVendas(TdmGlobal& dm);
@@ -311,6 +318,10 @@ public:
     void PVVerificaItemPedidoVendaEntregue(const QString& numero, const QString& produto, const QString& documento,
                                            int sequencia, const QDateTime& data1, const QDateTime& data2,
                                            bool atualizarTotais, bool recalcularImposto);
+    // The same for the items one document delivered, each statement prepared once for them all.
+    void PVVerificaItensPedidoVendaEntregues(const QString& numero, const QString& documento,
+                                             const std::vector<ItemPedidoEntregue>& itens, const QDateTime& data1,
+                                             bool atualizarTotais, bool recalcularImposto);
     void VerificaVendaConsignada(const QString& cliente, const QString& operacao);
     void quVendaBeforeDelete(db::DataSet& ds);
     void quVendaAfterDelete(db::DataSet& ds);

@@ -193,13 +193,6 @@ void Copia(db::Field& destino, const db::Field* origem)
         destino.SetAsString(origem->AsString());
 }
 
-// An order item the document took, for the marks written once the unit is committed.
-struct ItemEntregue {
-    QString produto;
-    int cod = 0;
-    QDateTime dataEntrega;
-};
-
 // What phase 1 settles for phase 2.
 struct Preparo {
     QString serie, operacao, tipoOperacao, tabela, filial, cliente, vendedor;
@@ -440,7 +433,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         dm.IBTransaction1.CommitRetaining();
     db::Transaction& unidade = dm.IBTransaction1;
     db::Query& mov = fiscal.quMov;
-    std::vector<ItemEntregue> entregues;
+    std::vector<ItemPedidoEntregue> entregues;  // marked once the unit is committed
     QString documento;
     bool resultado = false;
     double totalDocumento = 0;
@@ -694,9 +687,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     if (p.aproveitarSimulacao)
         v.CRVerificaAproveitamentoSimulacao("S" + TdmVendas::PVRetornaNumeroSimulacao(N), documento, p.cliente,
                                             p.operacao, p.filial, p.serie);
-    for (const ItemEntregue& i : entregues)
-        v.PVVerificaItemPedidoVendaEntregue(N, i.produto, documento, i.cod, QDateTime::currentDateTime(),
-                                            i.dataEntrega, false, false);
+    v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
     // 29.
     if (parcial == "S")
         vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "
