@@ -29,6 +29,7 @@
 #include <QVariantList>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -527,8 +528,17 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
         int sequencia = 1, n = 0;
         // prepared once for all the items
-        db::Query prod(&dm.Database1, &dm.IBTransaction1, "quProdutoEstoque");
+        vendas::Comandos comandos(dm);
         db::Query proxima(&dm.Database1, &unidade, "quEstoqueUnidadeLeitura");
+        // the extra column list is the same for every item, and so are the item fields its values come from
+        QString colunas;
+        std::vector<const db::Field*> camposExtras;
+        for (const ColunaExtra& e : colunasExtras) {
+            colunas += ", " + QString(e.coluna);
+            camposExtras.push_back(e.campoItem ? item.FindField(e.campoItem) : nullptr);
+        }
+        const bool soComQuantidade = P("PVQUANTIDADE") == "S";
+        const QDate hoje = QDate::currentDate();
         for (item.First(); !item.Eof(); item.Next()) {
             auto it = [&item](const char* c) -> const db::Field* { return item.FindField(c); };
             auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
@@ -537,7 +547,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             ++n;
             if (soImediatos && itT("VEITENTREGA") != "I")
                 continue;
-            if (P("PVQUANTIDADE") == "S" && !(itN("QUANTIDADE") > 0))
+            if (soComQuantidade && !(itN("QUANTIDADE") > 0))
                 continue;
             const double aux2 = itN("AUX2"), valor = itN("VALOR"), quantidade = itN("QUANTIDADE");
             double unitario = valor, total = itN("TOTAL_UNIT"), desconto = itN("DESCONTO");
@@ -556,16 +566,17 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
             }
             const QString produto = itT("CODIGO");
-            vendas::Abre(prod, "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
-                         {produto.toUpper()});
+            db::Query& prod = comandos.Abre(
+                "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
+                {produto.toUpper()});
             auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
-            QString colunas, valores;
-            for (const ColunaExtra& e : colunasExtras) {
-                colunas += ", " + QString(e.coluna);
+            QString valores;
+            for (size_t k = 0; k < std::size(colunasExtras); ++k) {
+                const ColunaExtra& e = colunasExtras[k];
                 QString literal;
                 switch (e.fonte) {
-                case FonteExtra::Item: literal = Literal(it(e.campoItem)); break;
-                case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(it(e.campoItem)); break;
+                case FonteExtra::Item: literal = Literal(camposExtras[k]); break;
+                case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(camposExtras[k]); break;
                 case FonteExtra::ValorOriginal: literal = valorOriginal; break;
                 case FonteExtra::Pedido: literal = StrToSQL(N); break;
                 case FonteExtra::Cfop:
@@ -580,7 +591,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             d.sequencia = sequencia;                                           // 3
             d.quantidade = quantidade;                                         // 4
             d.cliente = p.cliente;                                             // 5
-            d.data = QDate::currentDate();                                     // 6
+            d.data = hoje;                                                     // 6
             d.serie = p.serie;                                                 // 7
             d.operacao = p.operacao;                                           // 8
             d.produto = produto;                                               // 9
@@ -616,7 +627,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             // the next sequence follows the highest one of the document: the item just stored, or the last
             // line a closed collection wrote
             if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
-                fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, QDate::currentDate(),
+                fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, hoje,
                                            quantidade, sequencia, valor, p.vendedor, false, "Colecao Fechada", true,
                                            Formata6(qint64(itN("AUX3"))), p.filial);
                 vendas::Abre(proxima, chaveItens, chave);
