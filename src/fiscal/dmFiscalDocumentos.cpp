@@ -103,8 +103,17 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
         valor = r;
         return true;
     }
-    static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!numero.match(t).hasMatch())
+    // a plain decimal number: an optional sign, digits with an optional "." (at least one digit in all)
+    qsizetype k = t.startsWith('+') || t.startsWith('-') ? 1 : 0;
+    int digitos = 0, pontos = 0;
+    for (; k < t.size(); ++k) {
+        if (t[k] == '.' && ++pontos == 1)
+            continue;
+        if (t[k] < '0' || t[k] > '9')
+            return false;
+        ++digitos;
+    }
+    if (digitos == 0)
         return false;
     valor = t.toDouble();
     return true;

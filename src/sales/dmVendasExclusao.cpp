@@ -266,7 +266,8 @@ void TdmVendas::PVVerificaItensPedidoVendaEntregues(const QString& numero, const
         if (encomenda)
             comandos.Executa("update AVEC85IT set VEITENCOMENDASIT = 'P'" + onde + " and VEITENCOMENDASIT = 'I'", chave);
         if (parcial != "S" && parcial != "P") {
-            dm_.IBTransaction1.CommitRetaining();
+            if (encomenda)   // nothing else was written since the last commit
+                dm_.IBTransaction1.CommitRetaining();
             continue;
         }
         db::Query& it = comandos.Abre("select VEITENTREGAQUANTIDADE, VEITENTREGATOTAL, VALOR, DESCONTO from AVEC85IT" +

@@ -30,6 +30,7 @@
 #include <exception>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -539,8 +540,12 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         }
         const bool soComQuantidade = P("PVQUANTIDADE") == "S";
         const QDate hoje = QDate::currentDate();
+        std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
+        auto it = [&](const char* c) -> const db::Field* {
+            auto f = campos.find(c);
+            return f != campos.end() ? f->second : campos.emplace(c, item.FindField(c)).first->second;
+        };
         for (item.First(); !item.Eof(); item.Next()) {
-            auto it = [&item](const char* c) -> const db::Field* { return item.FindField(c); };
             auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
             auto itT = [&](const char* c) { return it(c) ? it(c)->AsString() : QString(); };
             dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Incrementar");
