@@ -588,8 +588,12 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
 bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
-    const QVariantMap produto = LerConsulta("TdmGlobal.InseriItemAcem14it",
-        "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C", {i.produto});
+    const QVariantMap produto = !i.produtoLido.isEmpty()
+                                    ? i.produtoLido
+                                    : LerConsulta("TdmGlobal.InseriItemAcem14it",
+                                                  "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 "
+                                                  "where CODIGO = :C",
+                                                  {i.produto});
     if (!trItensUnidade && dm_.IBTransaction1.InTransaction())
         dm_.IBTransaction1.CommitRetaining();
 

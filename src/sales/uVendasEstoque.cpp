@@ -539,6 +539,10 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             camposExtras.push_back(e.campoItem ? item.FindField(e.campoItem) : nullptr);
         }
         const bool soComQuantidade = P("PVQUANTIDADE") == "S";
+        const QString sqlProduto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?";
+        const QString sqlProdutoCompleto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, "
+                                           "PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = ?";
+        bool produtoCompleto = true;
         const QDate hoje = QDate::currentDate();
         std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
         auto it = [&](const char* c) -> const db::Field* {
@@ -571,9 +575,19 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
             }
             const QString produto = itT("CODIGO");
-            db::Query& prod = comandos.Abre(
-                "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
-                {produto.toUpper()});
+            // the columns the document item reads of the product come with the same lookup (a database
+            // without them reads the product's own columns only, and the item insert reads the rest)
+            const QString codigoProduto = produto.toUpper();
+            db::Query* lido = nullptr;
+            if (produtoCompleto) {
+                try {
+                    lido = &comandos.Abre(sqlProdutoCompleto, {codigoProduto});
+                } catch (const db::EIBError& e) {
+                    TratarExcecaoBanco("TfmVendas.Estoque", e, sqlProdutoCompleto);
+                    produtoCompleto = false;
+                }
+            }
+            db::Query& prod = lido ? *lido : comandos.Abre(sqlProduto, {codigoProduto});
             auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
             QString valores;
             for (size_t k = 0; k < std::size(colunasExtras); ++k) {
@@ -625,6 +639,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             d.acerto = 0;                                                      // 32
             d.colunasExtras = colunas;                                         // 33
             d.valoresExtras = valores;                                         // 34
+            if (lido && !prod.IsEmpty() && codigoProduto == produto)
+                for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
+                    d.produtoLido.insert(c, prod.FieldByName(c).Value());
             fiscal.InseriItemAcem14it(d);
             if (!o.bSemBaixa)
                 entregues.push_back({produto, int(itN("COD")),
