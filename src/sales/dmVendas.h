@@ -134,6 +134,9 @@ public:
                                 bool ocultarColecao);
     void CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue, const QString& ordem,
                                         bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra);
+    // CarregaPedidoVenda, then its items as CarregaPedidoVendaItem (no order, closed collections hidden) loads
+    // them, unless the order's own rules loaded them just so.
+    void CarregaPedidoVendaComItens(const QString& numero, const QString& filtroEntregue);
 
     // ---- numbering
     QString ProximoNumeroVendas(const QString& filial, const QString& tipo, const QString& vendedor);
@@ -530,6 +533,12 @@ public:
     std::function<void(const QColor& cor)> CorTotalPedido;
 
 private:
+    QStringList SqlItensPedido(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                               bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra);
+    struct {
+        QStringList sql;      // the statement and order of the last item load that opened
+        QString numero;
+    } cargaItens_;
     void LigaRegrasCabecalho(TdmGlobal& dm);
     void LigaRegrasItem();
     void EntradaProduto(db::Query& produto);

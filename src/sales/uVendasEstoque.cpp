@@ -258,8 +258,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     }
     // 5.
     if (!venda.Active() || venda.FieldByName("NUMERO_PEDIDO").AsString() != N)
-        v.CarregaPedidoVenda(N);
-    recarregaItens();
+        v.CarregaPedidoVendaComItens(N, ocultaEntregue);
+    else
+        recarregaItens();
     if (venda.IsEmpty())
         AbortaComAviso("Pedido de venda não possui itens!");
     // 6.
@@ -287,8 +288,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             v.CarregaPedidoVenda(N);
             throw;
         }
-        v.CarregaPedidoVenda(N);
-        recarregaItens();
+        v.CarregaPedidoVendaComItens(N, ocultaEntregue);
     }
     // 9.
     const bool soImediatos = P("I_PEDIDOS") == "S";
@@ -463,8 +463,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         try {
             if (v.quTabVenc.Active())
                 v.CarregaTabelaVencimento({});
-            v.CarregaPedidoVenda(N);
-            v.CarregaPedidoVendaItem(N, ocultaEntregue, {}, true);
+            v.CarregaPedidoVendaComItens(N, ocultaEntregue);
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmVendas.Estoque", e, N);
         }
