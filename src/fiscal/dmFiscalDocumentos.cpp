@@ -23,6 +23,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -91,6 +92,10 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
     }
     if (t.size() >= 2 && t.startsWith('\'') && t.endsWith('\'')) {
         const QString dentro = t.mid(1, t.size() - 2);
+        if (!dentro.contains('\'')) {
+            valor = dentro;
+            return true;
+        }
         QString r;
         for (int i = 0; i < dentro.size(); ++i) {
             if (dentro[i] == '\'') {
@@ -123,19 +128,17 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
 QStringList SeparaListaSQL(const QString& lista)
 {
     QStringList r;
-    QString atual;
+    qsizetype inicio = 0;
     bool aspas = false;
-    for (const QChar c : lista) {
-        if (c == '\'')
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (lista[i] == '\'') {
             aspas = !aspas;
-        if (c == ',' && !aspas) {
-            r << atual;
-            atual.clear();
-        } else {
-            atual += c;
+        } else if (lista[i] == ',' && !aspas) {
+            r << lista.mid(inicio, i - inicio);
+            inicio = i + 1;
         }
     }
-    r << atual;
+    r << lista.mid(inicio);
     return r;
 }
 
@@ -629,6 +632,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
     }();
     if (trItensUnidade) {
         QVariantList valores;
+        valores.reserve(qsizetype(std::size(colunas)));
         for (const auto& c : colunas)
             valores << c.second;
         InseriItemUnidade(i, nomes, valores);
