@@ -476,6 +476,17 @@ private:
     // the unit's statements, prepared once for all its items, and the item table's columns read once
     std::unique_ptr<db::Query> quInsItemUnidade_, quAtuItemUnidade_;
     QSet<QString> colunasItemUnidade_;
+    QStringList nomesItemUnidade_;          // the columns the insert statement was written for
+    struct ExtraUnidade {
+        enum Tipo { Valida, Ausente, Invalida };
+        int indice;
+        QString nome;
+        Tipo tipo;
+    };
+    struct {
+        QString lista;                      // the extra column list the update was written for
+        std::vector<ExtraUnidade> colunas;
+    } extrasUnidade_;
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);
     int reservaProfundidade_ = 0;

@@ -23,6 +23,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <exception>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -91,6 +92,10 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
     }
     if (t.size() >= 2 && t.startsWith('\'') && t.endsWith('\'')) {
         const QString dentro = t.mid(1, t.size() - 2);
+        if (!dentro.contains('\'')) {
+            valor = dentro;
+            return true;
+        }
         QString r;
         for (int i = 0; i < dentro.size(); ++i) {
             if (dentro[i] == '\'') {
@@ -103,8 +108,17 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
         valor = r;
         return true;
     }
-    static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    if (!numero.match(t).hasMatch())
+    // a plain decimal number: an optional sign, digits with an optional "." (at least one digit in all)
+    qsizetype k = t.startsWith('+') || t.startsWith('-') ? 1 : 0;
+    int digitos = 0, pontos = 0;
+    for (; k < t.size(); ++k) {
+        if (t[k] == '.' && ++pontos == 1)
+            continue;
+        if (t[k] < '0' || t[k] > '9')
+            return false;
+        ++digitos;
+    }
+    if (digitos == 0)
         return false;
     valor = t.toDouble();
     return true;
@@ -114,19 +128,17 @@ bool LiteralSQL(const QString& texto, QVariant& valor)
 QStringList SeparaListaSQL(const QString& lista)
 {
     QStringList r;
-    QString atual;
+    qsizetype inicio = 0;
     bool aspas = false;
-    for (const QChar c : lista) {
-        if (c == '\'')
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (lista[i] == '\'') {
             aspas = !aspas;
-        if (c == ',' && !aspas) {
-            r << atual;
-            atual.clear();
-        } else {
-            atual += c;
+        } else if (lista[i] == ',' && !aspas) {
+            r << lista.mid(inicio, i - inicio);
+            inicio = i + 1;
         }
     }
-    r << atual;
+    r << lista.mid(inicio);
     return r;
 }
 
@@ -579,14 +591,18 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
 bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
-    const QVariantMap produto = LerConsulta("TdmGlobal.InseriItemAcem14it",
-        "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C", {i.produto});
+    const QVariantMap produto = !i.produtoLido.isEmpty()
+                                    ? i.produtoLido
+                                    : LerConsulta("TdmGlobal.InseriItemAcem14it",
+                                                  "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 "
+                                                  "where CODIGO = :C",
+                                                  {i.produto});
     if (!trItensUnidade && dm_.IBTransaction1.InTransaction())
         dm_.IBTransaction1.CommitRetaining();
 
     const double custo = i.precoCusto > 0 ? i.precoCusto : 0.0;
     const QDateTime agora = QDateTime::currentDateTime();
-    const std::vector<std::pair<QString, QVariant>> colunas{
+    const std::pair<const char*, QVariant> colunas[]{
         {"MELOCAL", i.filial}, {"DOCUMENTO", i.documento}, {"SEQUENCIA", i.sequencia},
         {"QUNATIDADEPRODUTO", i.quantidade},
         {"MEITQUANTIDADEIMPRESSA", dm_.ParamEmpresa("NFQTDEIMPRESSA") == "S" ? i.quantidade : 0.0},
@@ -607,13 +623,16 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         {"MEITPE", produto.value("PRPRECOEQUILIBRIO")}, {"MEITNUMEROFCI", produto.value("PRFCI")},
         {"MEITPCOMEDIO", produto.value("PRCUSTOMEDIO")}, {"MEITCUSTOMEDIO", produto.value("PRCUSTOMEDIO")},
         {"MEITCMV", produto.value("PRCMV")}};
-    QStringList nomes, parametros;
-    for (const auto& c : colunas) {
-        nomes << c.first;
-        parametros << ":" + c.first;
-    }
+    // the same columns on every call
+    static const QStringList nomes = [&colunas] {
+        QStringList n;
+        for (const auto& c : colunas)
+            n << QString::fromLatin1(c.first);
+        return n;
+    }();
     if (trItensUnidade) {
         QVariantList valores;
+        valores.reserve(qsizetype(std::size(colunas)));
         for (const auto& c : colunas)
             valores << c.second;
         InseriItemUnidade(i, nomes, valores);
@@ -621,6 +640,9 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
     }
     db::Query& q = dm_.QuTransUpExec;
     const QString sequencia = QString::number(i.sequencia);
+    QStringList parametros;
+    for (const QString& n : nomes)
+        parametros << ":" + n;
     try {
         q.Close();
         q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
@@ -650,6 +672,8 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 }
 
 // The row and its extra columns on the unit's transaction; a failure reaches the caller, who rolls back.
+// Every item of a unit has the same columns and, from one caller, the same extra column list: both
+// statements are written, parsed and prepared once and the values bound by position.
 void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
@@ -659,51 +683,72 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
         return *q;
     };
     db::Query& q = naUnidade(quInsItemUnidade_, "quInsItemUnidade");
-    QStringList parametros;
-    for (const QString& n : nomes)
-        parametros << ":" + n;
-    q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
+    if (q.SQL.isEmpty() || nomes != nomesItemUnidade_) {
+        QStringList parametros;
+        for (const QString& n : nomes)
+            parametros << ":" + n;
+        q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
+        nomesItemUnidade_ = nomes;
+    }
+    db::Params& p = q.GetParams();
     for (int k = 0; k < nomes.size(); ++k)
-        q.ParamByName(nomes[k]).SetValue(valores[k]);
-    t(GetSQLtextComParametros(q));
+        (p.Count() == nomes.size() ? p[k] : p.ByName(nomes[k])).SetValue(valores[k]);
+    if (bGravaLog)
+        t(GetSQLtextComParametros(q));
     q.ExecSQL();
     if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty()) {
-        const QStringList extras = SeparaListaSQL(i.colunasExtras);
-        const QStringList literais = SeparaListaSQL(i.valoresExtras);
         if (colunasItemUnidade_.isEmpty())
             for (const QString& c : dm_.RetornarCampos("ACEM14IT", ",").split(',', Qt::SkipEmptyParts))
                 colunasItemUnidade_ << c.trimmed().toUpper();
-        const QSet<QString>& colunasTabela = colunasItemUnidade_;
-        static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-        QStringList atribuicoes;
+        db::Query& u = naUnidade(quAtuItemUnidade_, "quAtuItemUnidade");
+        if (u.SQL.isEmpty() || i.colunasExtras != extrasUnidade_.lista) {
+            // each listed column: one this database lacks is left out, a bad name stops the unit
+            static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+            extrasUnidade_ = {};
+            extrasUnidade_.lista = i.colunasExtras;
+            const QStringList extras = SeparaListaSQL(i.colunasExtras);
+            QStringList atribuicoes;
+            for (int k = 1; k < extras.size(); ++k) {
+                const QString nome = extras[k].trimmed();
+                const bool valido = identificador.match(nome).hasMatch();
+                const ExtraUnidade::Tipo tipo = valido && !colunasItemUnidade_.contains(nome.toUpper())
+                                                    ? ExtraUnidade::Ausente
+                                                    : valido ? ExtraUnidade::Valida : ExtraUnidade::Invalida;
+                extrasUnidade_.colunas.push_back({k, nome, tipo});
+                if (tipo == ExtraUnidade::Valida)
+                    atribuicoes << nome.toUpper() + " = :V" + QString::number(k);
+            }
+            if (!atribuicoes.isEmpty())
+                u.SetSQLText("update ACEM14IT set " + atribuicoes.join(", ") +
+                             " where DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA and MELOCAL = :MELOCAL"
+                             " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI");
+            else
+                u.SQL.clear();
+        }
+        const QStringList literais = SeparaListaSQL(i.valoresExtras);
         QVariantList ligados;
-        for (int k = 1; k < extras.size(); ++k) {
-            const QString nome = extras[k].trimmed();
-            QVariant valor;
-            // a column this database lacks is left out; a bad name or value stops the unit
-            if (identificador.match(nome).hasMatch() && !colunasTabela.contains(nome.toUpper())) {
-                t("Coluna ausente: " + nome);
+        for (const ExtraUnidade& e : extrasUnidade_.colunas) {
+            if (e.tipo == ExtraUnidade::Ausente) {
+                t("Coluna ausente: " + e.nome);
                 continue;
             }
-            if (!identificador.match(nome).hasMatch() || k >= literais.size() || !LiteralSQL(literais[k], valor))
-                throw std::runtime_error(("Coluna ou valor inválido: " + nome).toStdString());
-            atribuicoes << nome.toUpper() + " = :V" + QString::number(k);
+            QVariant valor;
+            if (e.tipo == ExtraUnidade::Invalida || e.indice >= literais.size() || !LiteralSQL(literais[e.indice], valor))
+                throw std::runtime_error(("Coluna ou valor inválido: " + e.nome).toStdString());
             ligados << valor;
         }
-        if (!atribuicoes.isEmpty()) {
-            db::Query& u = naUnidade(quAtuItemUnidade_, "quAtuItemUnidade");
-            u.SetSQLText("update ACEM14IT set " + atribuicoes.join(", ") +
-                         " where DOCUMENTO = :DOCUMENTO and SEQUENCIA = :SEQUENCIA and MELOCAL = :MELOCAL"
-                         " and SERIE = :SERIE and COD_OP = :COD_OP and COD_CLI = :COD_CLI");
+        if (!ligados.isEmpty()) {
+            db::Params& pu = u.GetParams();
             for (int k = 0; k < ligados.size(); ++k)
-                u.GetParams()[k].SetValue(ligados[k]);
+                pu[k].SetValue(ligados[k]);
             u.ParamByName("DOCUMENTO").SetValue(i.documento);
             u.ParamByName("SEQUENCIA").SetAsInteger(i.sequencia);
             u.ParamByName("MELOCAL").SetAsString(i.filial);
             u.ParamByName("SERIE").SetAsString(i.serie);
             u.ParamByName("COD_OP").SetValue(i.operacao);
             u.ParamByName("COD_CLI").SetAsString(i.cliente);
-            t(GetSQLtextComParametros(u));
+            if (bGravaLog)
+                t(GetSQLtextComParametros(u));
             u.ExecSQL();
         }
     }
@@ -716,6 +761,8 @@ void TdmFiscal::DescartaItensUnidade()
     quInsItemUnidade_.reset();
     quAtuItemUnidade_.reset();
     colunasItemUnidade_.clear();
+    nomesItemUnidade_.clear();
+    extrasUnidade_ = {};
 }
 
 void TdmFiscal::ConcluiItensUnidade()

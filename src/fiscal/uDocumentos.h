@@ -86,6 +86,9 @@ struct ItemDocumentoNovo {
     int acerto = 0;                   // 32 MEACERTO
     QString colunasExtras;            // 33 ",COL1,COL2"
     QString valoresExtras;            // 34 ",'01',3"
+    // The product's PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO and PRCMV when the caller has just read its row
+    // by this code (empty: the insert reads them itself).
+    QVariantMap produtoLido;
 };
 
 // The owner line of lot and serial-number rows (a document item or a sales-order item) as the entry window

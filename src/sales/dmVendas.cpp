@@ -419,11 +419,9 @@ void TdmVendas::CarregaPedidoVendaItem(const QString& numero, const QString& fil
     CarregaPedidoVendaItemAvancado(numero, filtroEntregue, ordem, ocultarColecao, true, {});
 }
 
-void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue,
-                                               const QString& ordem, bool ocultarColecao, bool verificarColecao,
-                                               const QString& condicaoExtra)
+QStringList TdmVendas::SqlItensPedido(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                                      bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra)
 {
-    TraceScope t("[TdmGlobal.CarregaPedidoVendaItemAvancado]");
     using namespace vendas;
     QStringList sql{"select it.*, " + SelecaoJuncoes(CamposVendaItem(), false).join(", ")};
     sql << juncoesVendaItem << "where it.numero_pedido = :numero_pedido";
@@ -444,6 +442,18 @@ void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QStr
     if (entregue == "S" || entregue == "E")
         sql << "and (it.VEITENTREGA is null or it.VEITENTREGA <> 'E')";
     sql << (ordem.trimmed().isEmpty() ? QStringLiteral("order by it.VEITORDEM,it.cod") : ordem);
+    return sql;
+}
+
+void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue,
+                                               const QString& ordem, bool ocultarColecao, bool verificarColecao,
+                                               const QString& condicaoExtra)
+{
+    TraceScope t("[TdmGlobal.CarregaPedidoVendaItemAvancado]");
+    using namespace vendas;
+    const QStringList sql = SqlItensPedido(numero, filtroEntregue, ordem, ocultarColecao, verificarColecao,
+                                           condicaoExtra);
+    cargaItens_ = {};
     quVendaItem.Close();
     quVendaItem.SQL = sql;
     quVendaItem.ParamByName("numero_pedido").SetAsString(numero);
@@ -458,6 +468,18 @@ void TdmVendas::CarregaPedidoVendaItemAvancado(const QString& numero, const QStr
     quVendaItem.Open();
     if (db::Field* valor = quVendaItem.FindField("VALOR"))
         valor->ReadOnly = false;
+    cargaItens_ = {sql, numero};
+}
+
+void TdmVendas::CarregaPedidoVendaComItens(const QString& numero, const QString& filtroEntregue)
+{
+    cargaItens_ = {};
+    CarregaPedidoVenda(numero);
+    // the order's scroll rule has just loaded its items this same way: loading them again changes nothing
+    if (quVendaItem.Active() && cargaItens_.numero == numero && !cargaItens_.sql.isEmpty() &&
+        quVendaItem.SQL == cargaItens_.sql && cargaItens_.sql == SqlItensPedido(numero, filtroEntregue, {}, true, true, {}))
+        return;
+    CarregaPedidoVendaItem(numero, filtroEntregue, {}, true);
 }
 
 namespace {

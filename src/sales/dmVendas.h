@@ -99,6 +99,13 @@ struct ItemNovo {
     QVariantList valoresExtras;
 };
 
+// An order item a document delivered (product, item sequence, its own delivery date).
+struct ItemPedidoEntregue {
+    QString produto;
+    int sequencia = 0;
+    QDateTime data2;
+};
+
 class TdmVendas : public TdmParte {
 public:
     explicit TdmVendas(TdmGlobal& dm);
@@ -127,6 +134,9 @@ public:
                                 bool ocultarColecao);
     void CarregaPedidoVendaItemAvancado(const QString& numero, const QString& filtroEntregue, const QString& ordem,
                                         bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra);
+    // CarregaPedidoVenda, then its items as CarregaPedidoVendaItem (no order, closed collections hidden) loads
+    // them, unless the order's own rules loaded them just so.
+    void CarregaPedidoVendaComItens(const QString& numero, const QString& filtroEntregue);
 
     // ---- numbering
     QString ProximoNumeroVendas(const QString& filial, const QString& tipo, const QString& vendedor);
@@ -311,6 +321,10 @@ public:
     void PVVerificaItemPedidoVendaEntregue(const QString& numero, const QString& produto, const QString& documento,
                                            int sequencia, const QDateTime& data1, const QDateTime& data2,
                                            bool atualizarTotais, bool recalcularImposto);
+    // The same for the items one document delivered, each statement prepared once for them all.
+    void PVVerificaItensPedidoVendaEntregues(const QString& numero, const QString& documento,
+                                             const std::vector<ItemPedidoEntregue>& itens, const QDateTime& data1,
+                                             bool atualizarTotais, bool recalcularImposto);
     void VerificaVendaConsignada(const QString& cliente, const QString& operacao);
     void quVendaBeforeDelete(db::DataSet& ds);
     void quVendaAfterDelete(db::DataSet& ds);
@@ -519,6 +533,12 @@ public:
     std::function<void(const QColor& cor)> CorTotalPedido;
 
 private:
+    QStringList SqlItensPedido(const QString& numero, const QString& filtroEntregue, const QString& ordem,
+                               bool ocultarColecao, bool verificarColecao, const QString& condicaoExtra);
+    struct {
+        QStringList sql;      // the statement and order of the last item load that opened
+        QString numero;
+    } cargaItens_;
     void LigaRegrasCabecalho(TdmGlobal& dm);
     void LigaRegrasItem();
     void EntradaProduto(db::Query& produto);

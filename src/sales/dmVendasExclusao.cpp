@@ -235,54 +235,72 @@ void TdmVendas::PVVerificaItemPedidoVendaEntregue(const QString& numero, const Q
                                                   const QString& documento, int sequencia, const QDateTime& data1,
                                                   const QDateTime& data2, bool atualizarTotais, bool recalcularImposto)
 {
-    TraceScope t("[PVVerificaItemPedidoVendaEntregue]");
-    const QDateTime data = data2.isValid() && data2.date() > QDate(2000, 1, 1) ? data2 : data1;
+    PVVerificaItensPedidoVendaEntregues(numero, documento, {{produto, sequencia, data2}}, data1, atualizarTotais,
+                                        recalcularImposto);
+}
+
+void TdmVendas::PVVerificaItensPedidoVendaEntregues(const QString& numero, const QString& documento,
+                                                    const std::vector<ItemPedidoEntregue>& itens,
+                                                    const QDateTime& data1, bool atualizarTotais,
+                                                    bool recalcularImposto)
+{
     const QString parcial = Opcao("PVPARCIALUNICO").toUpper();
     const QString coluna = parcial == "P" ? "VEQUANTIDADEIMPRESSA" : "QUANTIDADE";
-    const QVariantList chave{numero, produto, sequencia};
     const QString onde = " where NUMERO_PEDIDO = ? and CODIGO = ? and COD = ?";
     const QString sql = "update AVEC85IT set VEITCONTROLENF = 'S', VEITENTREGA = 'E', VEITENTREGADATA = ?, "
                         "VEITENTREGADOCUMENTO = ?, VEITENTREGAQUANTIDADE = coalesce(VEITENTREGAQUANTIDADE, 0) + "
                         "coalesce(" + coluna + ", 0)" + onde;
-    if (bDetectarErroSQL)
-        MostraAviso("Carregou Pedido Item.\n" + sql);
-    vendas::Executa(dm_, sql, QVariantList{data, documento} + chave);
-    dm_.IBTransaction1.CommitRetaining();
-    if (Opcao("PVIMPORTAENTRADA").toUpper() == "M")
-        vendas::Executa(dm_, "update AVEC85IT set VEITENCOMENDASIT = 'P'" + onde + " and VEITENCOMENDASIT = 'I'", chave);
-    if (parcial != "S" && parcial != "P") {
-        dm_.IBTransaction1.CommitRetaining();
-        return;
-    }
+    const bool encomenda = Opcao("PVIMPORTAENTRADA").toUpper() == "M";
     const bool cliente34 = NumeroCliente() == 34;
-    db::Query it(&dm_.Database1, &dm_.IBTransaction1, "quItemEntregue");
-    vendas::Abre(it, "select VEITENTREGAQUANTIDADE, VEITENTREGATOTAL, VALOR, DESCONTO from AVEC85IT" + onde, chave);
-    if (it.IsEmpty())
-        return;
-    const double entregue = it.FieldByName("VEITENTREGAQUANTIDADE").AsFloat();
-    const double total = it.FieldByName("VEITENTREGATOTAL").AsFloat();
-    if (entregue < total) {
-        vendas::Executa(dm_, QString("update AVEC85IT set VEITENTREGA = 'I'%1").arg(
+    const bool baixarImprimirP = Opcao("PVBAIXARIMPRIMIR").toUpper() == "P";
+    vendas::Comandos comandos(dm_);   // the same statements for every item
+    for (const ItemPedidoEntregue& item : itens) {
+        TraceScope t("[PVVerificaItemPedidoVendaEntregue]");
+        const QDateTime& data2 = item.data2;
+        const QDateTime data = data2.isValid() && data2.date() > QDate(2000, 1, 1) ? data2 : data1;
+        const QVariantList chave{numero, item.produto, item.sequencia};
+        if (bDetectarErroSQL)
+            MostraAviso("Carregou Pedido Item.\n" + sql);
+        comandos.Executa(sql, QVariantList{data, documento} + chave);
+        dm_.IBTransaction1.CommitRetaining();
+        if (encomenda)
+            comandos.Executa("update AVEC85IT set VEITENCOMENDASIT = 'P'" + onde + " and VEITENCOMENDASIT = 'I'", chave);
+        if (parcial != "S" && parcial != "P") {
+            if (encomenda)   // nothing else was written since the last commit
+                dm_.IBTransaction1.CommitRetaining();
+            continue;
+        }
+        db::Query& it = comandos.Abre("select VEITENTREGAQUANTIDADE, VEITENTREGATOTAL, VALOR, DESCONTO from AVEC85IT" +
+                                          onde,
+                                      chave);
+        if (it.IsEmpty())
+            continue;
+        const double entregue = it.FieldByName("VEITENTREGAQUANTIDADE").AsFloat();
+        const double total = it.FieldByName("VEITENTREGATOTAL").AsFloat();
+        it.Close();
+        if (entregue < total) {
+            comandos.Executa(QString("update AVEC85IT set VEITENTREGA = 'I'%1").arg(
                                  cliente34 ? ", QUANTIDADE = VEITENTREGATOTAL - VEITENTREGAQUANTIDADE, TOTAL_UNIT = "
                                              "(VEITENTREGATOTAL - VEITENTREGAQUANTIDADE) * VALOR"
                                            : "") + onde,
-                        chave);
-        dm_.IBTransaction1.CommitRetaining();
-    } else if (Opcao("PVBAIXARIMPRIMIR").toUpper() != "P") {
-        if (cliente34)
-            vendas::Executa(dm_, "update AVEC85IT set QUANTIDADE = VEITENTREGATOTAL - VEITENTREGAQUANTIDADE, TOTAL_UNIT = "
-                                 "(VEITENTREGATOTAL - VEITENTREGAQUANTIDADE) * VALOR" + onde,
-                            chave);
-        else
-            vendas::Executa(dm_, "update AVEC85IT set " + coluna + " = ?, TOTAL_UNIT = ? * VALOR * (1 - coalesce(DESCONTO, 0) "
-                                 "/ 100)" + onde,
-                            QVariantList{entregue, entregue} + chave);
-        dm_.IBTransaction1.CommitRetaining();
-    }
-    if (atualizarTotais || cliente34) {
-        Log(t.Tag(), recalcularImposto ? "Totais e impostos do pedido" : "Totais do pedido");
-        AtualizaTotaisGravados(numero);
-        dm_.IBTransaction1.CommitRetaining();
+                             chave);
+            dm_.IBTransaction1.CommitRetaining();
+        } else if (!baixarImprimirP) {
+            if (cliente34)
+                comandos.Executa("update AVEC85IT set QUANTIDADE = VEITENTREGATOTAL - VEITENTREGAQUANTIDADE, "
+                                 "TOTAL_UNIT = (VEITENTREGATOTAL - VEITENTREGAQUANTIDADE) * VALOR" + onde,
+                                 chave);
+            else
+                comandos.Executa("update AVEC85IT set " + coluna + " = ?, TOTAL_UNIT = ? * VALOR * (1 - "
+                                 "coalesce(DESCONTO, 0) / 100)" + onde,
+                                 QVariantList{entregue, entregue} + chave);
+            dm_.IBTransaction1.CommitRetaining();
+        }
+        if (atualizarTotais || cliente34) {
+            t(recalcularImposto ? "Totais e impostos do pedido" : "Totais do pedido");
+            AtualizaTotaisGravados(numero);
+            dm_.IBTransaction1.CommitRetaining();
+        }
     }
 }
 

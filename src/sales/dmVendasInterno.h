@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <map>
+#include <memory>
 #include <vector>
 
 class TdmGlobal;
@@ -46,6 +48,20 @@ QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores = 
 void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
 // Opens the query on the statement with its values bound.
 void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
+
+// The same statements run for every row of a loop: each text is prepared once on the main transaction and
+// kept while the object lives; "?" bound in order as Executa and Abre bind them.
+class Comandos {
+public:
+    explicit Comandos(TdmGlobal& dm) : dm_(dm) {}
+    void Executa(const QString& sql, const QVariantList& valores = {});
+    // Opened on the statement; stays open until the next call with the same text.
+    db::Query& Abre(const QString& sql, const QVariantList& valores = {});
+private:
+    db::Query& Prepara(const QString& sql, const QVariantList& valores);
+    TdmGlobal& dm_;
+    std::map<QString, std::unique_ptr<db::Query>> q_;
+};
 
 // "###,###,###,###,##0.00" as the messages of the sales rules show amounts.
 QString TextoMoeda(double valor);

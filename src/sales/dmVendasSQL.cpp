@@ -8,6 +8,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace {
+
+QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
+
+} // namespace
+
 void vendas::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 {
     QString texto;
@@ -16,9 +22,32 @@ void vendas::Prepara(db::Query& q, const QString& sql, const QVariantList& valor
         texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
     q.SetSQLText(texto);
     for (int i = 0; i < n && i < valores.size(); ++i)
-        q.ParamByName(QString("P%1").arg(i + 1))
-            .SetValue(valores[i].typeId() == QMetaType::QString && valores[i].toString().isEmpty() ? QVariant()
-                                                                                              : valores[i]);
+        q.ParamByName(QString("P%1").arg(i + 1)).SetValue(Ligado(valores[i]));
+}
+
+db::Query& vendas::Comandos::Prepara(const QString& sql, const QVariantList& valores)
+{
+    std::unique_ptr<db::Query>& q = q_[sql];
+    if (!q) {
+        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quComandosVendas");
+        vendas::Prepara(*q, sql, valores);
+        return *q;
+    }
+    q->Close();
+    // the parameters stand in the order of their "?"
+    db::Params& p = q->GetParams();
+    for (int i = 0; i < p.Count(); ++i)
+        p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
+    return *q;
+}
+
+void vendas::Comandos::Executa(const QString& sql, const QVariantList& valores) { Prepara(sql, valores).ExecSQL(); }
+
+db::Query& vendas::Comandos::Abre(const QString& sql, const QVariantList& valores)
+{
+    db::Query& q = Prepara(sql, valores);
+    q.Open();
+    return q;
 }
 
 void vendas::Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores)

@@ -29,6 +29,8 @@
 #include <QVariantList>
 #include <exception>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -193,13 +195,6 @@ void Copia(db::Field& destino, const db::Field* origem)
         destino.SetAsString(origem->AsString());
 }
 
-// An order item the document took, for the marks written once the unit is committed.
-struct ItemEntregue {
-    QString produto;
-    int cod = 0;
-    QDateTime dataEntrega;
-};
-
 // What phase 1 settles for phase 2.
 struct Preparo {
     QString serie, operacao, tipoOperacao, tabela, filial, cliente, vendedor;
@@ -263,8 +258,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     }
     // 5.
     if (!venda.Active() || venda.FieldByName("NUMERO_PEDIDO").AsString() != N)
-        v.CarregaPedidoVenda(N);
-    recarregaItens();
+        v.CarregaPedidoVendaComItens(N, ocultaEntregue);
+    else
+        recarregaItens();
     if (venda.IsEmpty())
         AbortaComAviso("Pedido de venda não possui itens!");
     // 6.
@@ -292,8 +288,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             v.CarregaPedidoVenda(N);
             throw;
         }
-        v.CarregaPedidoVenda(N);
-        recarregaItens();
+        v.CarregaPedidoVendaComItens(N, ocultaEntregue);
     }
     // 9.
     const bool soImediatos = P("I_PEDIDOS") == "S";
@@ -440,7 +435,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         dm.IBTransaction1.CommitRetaining();
     db::Transaction& unidade = dm.IBTransaction1;
     db::Query& mov = fiscal.quMov;
-    std::vector<ItemEntregue> entregues;
+    std::vector<ItemPedidoEntregue> entregues;  // marked once the unit is committed
     QString documento;
     bool resultado = false;
     double totalDocumento = 0;
@@ -468,8 +463,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         try {
             if (v.quTabVenc.Active())
                 v.CarregaTabelaVencimento({});
-            v.CarregaPedidoVenda(N);
-            v.CarregaPedidoVendaItem(N, ocultaEntregue, {}, true);
+            v.CarregaPedidoVendaComItens(N, ocultaEntregue);
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmVendas.Estoque", e, N);
         }
@@ -534,17 +528,34 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
         int sequencia = 1, n = 0;
         // prepared once for all the items
-        db::Query prod(&dm.Database1, &dm.IBTransaction1, "quProdutoEstoque");
+        vendas::Comandos comandos(dm);
         db::Query proxima(&dm.Database1, &unidade, "quEstoqueUnidadeLeitura");
+        // the extra column list is the same for every item, and so are the item fields its values come from
+        QString colunas;
+        std::vector<const db::Field*> camposExtras;
+        for (const ColunaExtra& e : colunasExtras) {
+            colunas += ", " + QString(e.coluna);
+            camposExtras.push_back(e.campoItem ? item.FindField(e.campoItem) : nullptr);
+        }
+        const bool soComQuantidade = P("PVQUANTIDADE") == "S";
+        const QString sqlProduto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?";
+        const QString sqlProdutoCompleto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, "
+                                           "PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = ?";
+        bool produtoCompleto = true;
+        const QDate hoje = QDate::currentDate();
+        std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
+        auto it = [&](const char* c) -> const db::Field* {
+            auto f = campos.find(c);
+            return f != campos.end() ? f->second : campos.emplace(c, item.FindField(c)).first->second;
+        };
         for (item.First(); !item.Eof(); item.Next()) {
-            auto it = [&item](const char* c) -> const db::Field* { return item.FindField(c); };
             auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
             auto itT = [&](const char* c) { return it(c) ? it(c)->AsString() : QString(); };
             dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Incrementar");
             ++n;
             if (soImediatos && itT("VEITENTREGA") != "I")
                 continue;
-            if (P("PVQUANTIDADE") == "S" && !(itN("QUANTIDADE") > 0))
+            if (soComQuantidade && !(itN("QUANTIDADE") > 0))
                 continue;
             const double aux2 = itN("AUX2"), valor = itN("VALOR"), quantidade = itN("QUANTIDADE");
             double unitario = valor, total = itN("TOTAL_UNIT"), desconto = itN("DESCONTO");
@@ -563,16 +574,27 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
             }
             const QString produto = itT("CODIGO");
-            vendas::Abre(prod, "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
-                         {produto.toUpper()});
+            // the columns the document item reads of the product come with the same lookup (a database
+            // without them reads the product's own columns only, and the item insert reads the rest)
+            const QString codigoProduto = produto.toUpper();
+            db::Query* lido = nullptr;
+            if (produtoCompleto) {
+                try {
+                    lido = &comandos.Abre(sqlProdutoCompleto, {codigoProduto});
+                } catch (const db::EIBError& e) {
+                    TratarExcecaoBanco("TfmVendas.Estoque", e, sqlProdutoCompleto);
+                    produtoCompleto = false;
+                }
+            }
+            db::Query& prod = lido ? *lido : comandos.Abre(sqlProduto, {codigoProduto});
             auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
-            QString colunas, valores;
-            for (const ColunaExtra& e : colunasExtras) {
-                colunas += ", " + QString(e.coluna);
+            QString valores;
+            for (size_t k = 0; k < std::size(colunasExtras); ++k) {
+                const ColunaExtra& e = colunasExtras[k];
                 QString literal;
                 switch (e.fonte) {
-                case FonteExtra::Item: literal = Literal(it(e.campoItem)); break;
-                case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(it(e.campoItem)); break;
+                case FonteExtra::Item: literal = Literal(camposExtras[k]); break;
+                case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(camposExtras[k]); break;
                 case FonteExtra::ValorOriginal: literal = valorOriginal; break;
                 case FonteExtra::Pedido: literal = StrToSQL(N); break;
                 case FonteExtra::Cfop:
@@ -587,7 +609,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             d.sequencia = sequencia;                                           // 3
             d.quantidade = quantidade;                                         // 4
             d.cliente = p.cliente;                                             // 5
-            d.data = QDate::currentDate();                                     // 6
+            d.data = hoje;                                                     // 6
             d.serie = p.serie;                                                 // 7
             d.operacao = p.operacao;                                           // 8
             d.produto = produto;                                               // 9
@@ -616,6 +638,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             d.acerto = 0;                                                      // 32
             d.colunasExtras = colunas;                                         // 33
             d.valoresExtras = valores;                                         // 34
+            if (lido && !prod.IsEmpty() && codigoProduto == produto)
+                for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
+                    d.produtoLido.insert(c, prod.FieldByName(c).Value());
             fiscal.InseriItemAcem14it(d);
             if (!o.bSemBaixa)
                 entregues.push_back({produto, int(itN("COD")),
@@ -623,7 +648,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             // the next sequence follows the highest one of the document: the item just stored, or the last
             // line a closed collection wrote
             if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
-                fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, QDate::currentDate(),
+                fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, hoje,
                                            quantidade, sequencia, valor, p.vendedor, false, "Colecao Fechada", true,
                                            Formata6(qint64(itN("AUX3"))), p.filial);
                 vendas::Abre(proxima, chaveItens, chave);
@@ -694,9 +719,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     if (p.aproveitarSimulacao)
         v.CRVerificaAproveitamentoSimulacao("S" + TdmVendas::PVRetornaNumeroSimulacao(N), documento, p.cliente,
                                             p.operacao, p.filial, p.serie);
-    for (const ItemEntregue& i : entregues)
-        v.PVVerificaItemPedidoVendaEntregue(N, i.produto, documento, i.cod, QDateTime::currentDateTime(),
-                                            i.dataEntrega, false, false);
+    v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
     // 29.
     if (parcial == "S")
         vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "

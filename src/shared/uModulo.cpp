@@ -107,6 +107,17 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
         SplashForm = new TSplashForm(true);
     SplashForm->paProgesso->show();
     QProgressBar* g = SplashForm->gaProgesso;
+    // the gauge repaints itself at once on each visible step; between paintings it only marks itself dirty
+    struct SemPintura {
+        QWidget* w;
+        ~SemPintura()
+        {
+            if (w)
+                w->setUpdatesEnabled(true);
+        }
+    } semPintura{pinta ? nullptr : g};
+    if (!pinta)
+        g->setUpdatesEnabled(false);
     if (eh("Mostrar")) {
         g->setRange(0, std::max(numero, 0));
         g->setValue(0);

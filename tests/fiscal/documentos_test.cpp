@@ -272,6 +272,57 @@ TEST_F(Documentos, ColunasExtrasDoItem)
                                    "Coluna ou valor inválido: AUX1");
 }
 
+// Items of one unit share their statements: a changed extra column list is written anew, a column this
+// database lacks is left out, and a bad value still stops the unit.
+TEST_F(Documentos, ColunasExtrasDosItensDaUnidade)
+{
+    ASSERT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000001");
+    db::Transaction& unidade = dm->IBTransaction1;
+    if (!unidade.InTransaction())
+        unidade.StartTransaction();
+    Fiscal().trItensUnidade = &unidade;
+    ItemDocumentoNovo i;
+    i.filial = "01";
+    i.documento = "000001";
+    i.quantidade = 1;
+    i.cliente = "00001";
+    i.data = diaDocumento;
+    i.serie = "01";
+    i.operacao = "1";
+    i.produto = "P1";
+    struct Caso {
+        const char* colunas;
+        const char* valores;
+    };
+    const Caso casos[] = {{",MEITREFERENCIALOCAL,MEITREFERENCIASEQUENCIA", ",'01',3"},
+                          {",MEITREFERENCIALOCAL,MEITREFERENCIASEQUENCIA", ",'02',4"},
+                          {",MEITREFERENCIASEQUENCIA,COLUNAAUSENTE", ",7,'x'"}};
+    for (const Caso& c : casos) {
+        ++i.sequencia;
+        i.colunasExtras = c.colunas;
+        i.valoresExtras = c.valores;
+        ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
+    }
+    unidade.CommitRetaining();
+    ++i.sequencia;
+    i.valoresExtras = ",'a' || 'b',1";
+    try {
+        Fiscal().InseriItemAcem14it(i);
+        ADD_FAILURE() << "the bad value was written";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Coluna ou valor inválido: MEITREFERENCIASEQUENCIA");
+    }
+    Fiscal().trItensUnidade = nullptr;
+    unidade.RollbackRetaining();
+    Fiscal().DescartaItensUnidade();
+    EXPECT_EQ(Valor("select list(MEITREFERENCIALOCAL || '/' || MEITREFERENCIASEQUENCIA, ' ') from (select * from "
+                    "ACEM14IT where SEQUENCIA < 3 order by SEQUENCIA)").toString(),
+              "01/3 02/4");
+    EXPECT_EQ(Valor("select MEITREFERENCIASEQUENCIA from ACEM14IT where SEQUENCIA = 3").toInt(), 7);
+    EXPECT_TRUE(Valor("select MEITREFERENCIALOCAL from ACEM14IT where SEQUENCIA = 3").isNull());
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT").toInt(), 3);
+}
+
 TEST_F(Documentos, ItemRecusadoNaoSegueAdiante)
 {
     Empresa("GPGERAPV = 'B'");

@@ -262,6 +262,29 @@ TEST_F(AtualizaEstoque, SoItensImediatosESemQuantidadeZero)
     EXPECT_EQ(Valor("select list(CODIGOPRODUTO) from ACEM14IT").toString(), "P1");
 }
 
+// The product columns of the document item: the sale and cost prices by the upper-cased code, the cost and
+// equilibrium columns by the code as the item has it.
+TEST_F(AtualizaEstoque, ColunasDoProdutoNoItemDoDocumento)
+{
+    Executa("update ACEC1101 set PRPRECOEQUILIBRIO = 7, PRFCI = 'FCI1', PRCUSTOMEDIO = 3.5 where CODIGO = 'P1'");
+    Pedido("00123");
+    Item("00123", 1, "P1", 2, 10);
+    Item("00123", 2, "p1", 1, 10);
+    EXPECT_TRUE(Roda("00123", Simples()));
+    auto coluna = [this](const char* c, int sequencia) {
+        return Valor(QString("select %1 from ACEM14IT where SEQUENCIA = %2").arg(c).arg(sequencia));
+    };
+    EXPECT_DOUBLE_EQ(coluna("MEITPE", 1).toDouble(), 7);
+    EXPECT_EQ(coluna("MEITNUMEROFCI", 1).toString(), "FCI1");
+    EXPECT_DOUBLE_EQ(coluna("MEITCUSTOMEDIO", 1).toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(coluna("MEITPCOMEDIO", 1).toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(coluna("PCO_CUSTO", 1).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(coluna("PCO_VENDA", 2).toDouble(), 10);
+    EXPECT_EQ(coluna("UNIDADE_MEDIDA", 2).toString(), "UN");
+    EXPECT_TRUE(coluna("MEITPE", 2).isNull());
+    EXPECT_TRUE(coluna("MEITNUMEROFCI", 2).isNull());
+}
+
 // ---------------------------------------------------------------- band complement and per-item discount
 TEST_F(AtualizaEstoque, ComplementoDeFaixaSemFracaoNaoFazNada)
 {

@@ -699,7 +699,19 @@ Field* DataSet::FindField(const QString& name) const
                 d->byName.insert(k, e.field.get());
         d->byNameValid = true;
     }
-    if (auto it = d->byName.constFind(n.toCaseFolded());
+    // a short ASCII name is folded on the stack: looking up a field allocates nothing
+    QChar dobrado[64];
+    QString chave;
+    if (n.size() <= 64 && std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (qsizetype i = 0; i < n.size(); ++i) {
+            const char16_t c = n[i].unicode();
+            dobrado[i] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c);
+        }
+        chave = QString::fromRawData(dobrado, n.size());
+    } else {
+        chave = n.toCaseFolded();
+    }
+    if (auto it = d->byName.constFind(chave);
         it != d->byName.cend() && it.value()->FieldName.compare(n, Qt::CaseInsensitive) == 0)
         return it.value();
     // a field renamed since the index was built is still found, and the index is built again next time

@@ -128,6 +128,8 @@ struct Query::Impl {
         }
     }
     bool pendingRow = false;               // a procedure's single output row waits for the first fetch
+    QStringList fieldNames, fieldOrigins;  // the field name (made unique) and origin of each column of stmt
+    bool fieldNamesValid = false;
     std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
 };
 
@@ -239,6 +241,7 @@ void Query::Prepare()
     }
     q->SettleCount();
     q->stmt = std::move(stmt);
+    q->fieldNamesValid = false;
     q->preparedSql = SQL;
 }
 
@@ -246,6 +249,7 @@ void Query::Unprepare()
 {
     q->SettleCount();
     q->stmt.reset();
+    q->fieldNamesValid = false;
     q->posting.clear();
 }
 
@@ -329,16 +333,27 @@ void Query::InternalOpen()
         q->rowsAffected = stmt.RowsAffected();
         q->pendingRow = true;
     }
-    // field names as the server gives them; a repeated name gets a suffix so each stays reachable
-    QSet<QString> used;     // case-folded
-    for (const fb::Column& c : stmt.Columns()) {
-        QString name = c.name.isEmpty() ? c.field : c.name;
-        QString unique = name;
-        for (int n = 1; used.contains(unique.toCaseFolded()); ++n)
-            unique = QString("%1_%2").arg(name).arg(n);
-        used.insert(unique.toCaseFolded());
-        DefineDataField(unique, c.fieldType, c.size, -c.scale, !c.nullable,
-                        c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
+    // field names as the server gives them; a repeated name gets a suffix so each stays reachable (worked out
+    // once per prepared statement: reopening it gives the same names)
+    if (!q->fieldNamesValid) {
+        q->fieldNames.clear();
+        q->fieldOrigins.clear();
+        QSet<QString> used;     // case-folded
+        for (const fb::Column& c : stmt.Columns()) {
+            QString name = c.name.isEmpty() ? c.field : c.name;
+            QString unique = name;
+            for (int n = 1; used.contains(unique.toCaseFolded()); ++n)
+                unique = QString("%1_%2").arg(name).arg(n);
+            used.insert(unique.toCaseFolded());
+            q->fieldNames << unique;
+            q->fieldOrigins << (c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
+        }
+        q->fieldNamesValid = true;
+    }
+    for (size_t i = 0; i < stmt.Columns().size(); ++i) {
+        const fb::Column& c = stmt.Columns()[i];
+        DefineDataField(q->fieldNames[qsizetype(i)], c.fieldType, c.size, -c.scale, !c.nullable,
+                        q->fieldOrigins[qsizetype(i)]);
     }
     SetRowDecoder(stmt.Layout());
     tr.AttachDataSet(this);
