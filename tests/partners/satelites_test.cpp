@@ -95,8 +95,9 @@ TEST_P(ListagemCliente, CaixaDaLugarALegenda)
     ASSERT_EQ(legenda != nullptr, c.legenda);
     EXPECT_EQ(caixa->isVisible(), c.caixaVisivel);
     EXPECT_EQ(caixa->Link().DataSet() != nullptr, c.caixaVisivel);
-    if (!c.caixaVisivel)
+    if (!c.caixaVisivel) {
         EXPECT_EQ(caixa->count(), 0);
+    }
     if (legenda) {
         EXPECT_EQ(legenda->parentWidget(), &painel);
         EXPECT_EQ(legenda->geometry().topLeft(), QPoint(40, 25));

@@ -100,8 +100,9 @@ TEST_F(Visitas, OAnoDigitadoMudaSoOAno)
     db::Field& ano = V().FieldByName("DATA_VISITA");
     ano.SetText("2023");
     const QDate hoje = QDate::currentDate();
-    if (QDate(2023, hoje.month(), hoje.day()).isValid())
+    if (QDate(2023, hoje.month(), hoje.day()).isValid()) {
         EXPECT_EQ(ano.AsDateTime().date(), QDate(2023, hoje.month(), hoje.day()));
+    }
     EXPECT_EQ(ano.DisplayText(), "2023");
     ano.SetText("abc");
     EXPECT_EQ(ano.DisplayText(), "2023");
