@@ -211,11 +211,9 @@ private:
     size_t i_ = 0;
 };
 
-// The key of an item row of the sales statement and what the loops last worked out for it.
+// The key of an item row of the sales statement.
 struct ItemVenda {
     QString documento, produto, serie, operacao, cliente, filial, sequencia;
-    double comissao = 0, percentual = 0, devolucao = 0;
-    bool existe = false;
 };
 
 ItemVenda ChaveItem(const CamposVenda& c)
@@ -228,7 +226,6 @@ ItemVenda ChaveItem(const CamposVenda& c)
     i.cliente = c.cliente.AsString();
     i.filial = c.filial.AsString();
     i.sequencia = c.sequencia.AsString();
-    i.existe = true;
     return i;
 }
 
@@ -584,6 +581,19 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
                                             const QString& sequencia, double comissao, double percentual,
                                             double devolucao, bool vendedorAux)
 {
+    AtualizacaoItem& a = AtualizacaoItemPreparada(vendedorAux);
+    a.documento->SetAsString(documento);
+    a.serie->SetAsString(serie);
+    a.operacao->SetAsString(operacao);
+    a.cliente->SetAsString(cliente);
+    a.filial->SetAsString(filial);
+    a.sequencia->SetAsString(sequencia);
+    a.produto->SetAsString(produto);
+    GravaAtualizacaoItem(a, comissao, percentual, devolucao);
+}
+
+TCalculoComissao::AtualizacaoItem& TCalculoComissao::AtualizacaoItemPreparada(bool vendedorAux)
+{
     // one prepared statement per seller column kind: the values go in as whole cents over 100.00, the keys bound
     AtualizacaoItem& a = vendedorAux ? atualizaItemAux_ : atualizaItem_;
     if (!a.query) {
@@ -610,17 +620,15 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
         a.produto = &q->ParamByName("PRODUTO");
         a.query = std::move(q);
     }
+    return a;
+}
+
+void TCalculoComissao::GravaAtualizacaoItem(AtualizacaoItem& a, double comissao, double percentual, double devolucao)
+{
     db::Query* q = a.query.get();
     a.comissao->SetAsLargeInt(Centavos(comissao));
     a.percentual->SetAsLargeInt(Centavos(percentual));
     a.devolucao->SetAsLargeInt(Centavos(devolucao));
-    a.documento->SetAsString(documento);
-    a.serie->SetAsString(serie);
-    a.operacao->SetAsString(operacao);
-    a.cliente->SetAsString(cliente);
-    a.filial->SetAsString(filial);
-    a.sequencia->SetAsString(sequencia);
-    a.produto->SetAsString(produto);
     if (bGravaLog)   // the statement text is built only for a log that is written
         Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
     q->ExecSQL();
@@ -789,7 +797,8 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     double montante = 0;
     Log(t, "Calculando...");
     const bool gravaItem = montanteVendedor || pelosPagamentos;
-    ItemVenda ultimo;
+    int ultimaLinha = 0;                    // the row of the last item update, and what it wrote
+    double ultimaComissao = 0, ultimoPercentual = 0;
     std::vector<double> devolucoesItens;
     const CamposVenda campos(q);
     auto comum = [&](bool valorTotal, double& devItem) {
@@ -810,13 +819,21 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         return base;
     };
     auto grava = [&](double comissaoItem, double percentual, double devItem) {
-        ultimo = ChaveItem(campos);
-        ultimo.comissao = comissaoItem;
-        ultimo.percentual = percentual;
-        ultimo.devolucao = devItem;
-        if (gravaItem)
-            AtualizaComissaoItem(ultimo.documento, ultimo.produto, ultimo.serie, ultimo.operacao, ultimo.cliente,
-                                 ultimo.filial, ultimo.sequencia, comissaoItem, percentual, devItem, vendedorAux);
+        ultimaLinha = q.RecNo();
+        ultimaComissao = comissaoItem;
+        ultimoPercentual = percentual;
+        if (gravaItem) {
+            // the item's key goes in as the row holds it (AtualizaComissaoItem takes it as text)
+            AtualizacaoItem& a = AtualizacaoItemPreparada(vendedorAux);
+            a.documento->SetValue(campos.documento.Value());
+            a.serie->SetValue(campos.serie.Value());
+            a.operacao->SetValue(campos.operacao.Value());
+            a.cliente->SetValue(campos.cliente.Value());
+            a.filial->SetValue(campos.filial.Value());
+            a.sequencia->SetValue(campos.sequencia.Value());
+            a.produto->SetValue(campos.produto.Value());
+            GravaAtualizacaoItem(a, comissaoItem, percentual, devItem);
+        }
     };
     auto primeiraPassada = [&](bool valorTotal, const std::function<void()>& porItem) {
         devolucoesItens.clear();
@@ -941,9 +958,11 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
             Log(t, "(rDevolucaoPosterior>0) and (quAux.IsEmpty=false)");
             montante -= valorPosterior;
             comissao -= comissaoPosterior;
+            q.SetRecNo(ultimaLinha);
+            const ItemVenda ultimo = ChaveItem(campos);
             AtualizaComissaoItem(ultimo.documento, ultimo.produto, ultimo.serie, ultimo.operacao, ultimo.cliente,
-                                 ultimo.filial, ultimo.sequencia, ultimo.comissao - comissaoPosterior,
-                                 ultimo.percentual, valorPosterior, vendedorAux);
+                                 ultimo.filial, ultimo.sequencia, ultimaComissao - comissaoPosterior,
+                                 ultimoPercentual, valorPosterior, vendedorAux);
         }
         devolucao += valorPosterior;
     }

@@ -129,6 +129,8 @@ private:
                   *sequencia = nullptr, *produto = nullptr;
     };
     AtualizacaoItem atualizaItem_, atualizaItemAux_;
+    AtualizacaoItem& AtualizacaoItemPreparada(bool vendedorAux);
+    void GravaAtualizacaoItem(AtualizacaoItem& a, double comissao, double percentual, double devolucao);
     // While one calculation runs: whether the period has returns at all, by the condition that decides it (the
     // same for every seller of the run).
     bool calculando_ = false;
