@@ -5,6 +5,7 @@
 #include "core/uSQL.h"
 #include <QApplication>
 #include <QCursor>
+#include <charconv>
 #include <cstdio>
 #include <algorithm>
 #include <cmath>
@@ -28,14 +29,29 @@ bool Decimal15(double v, qint64& mantissa, int& expoente)
 {
     if (!std::isfinite(v) || v == 0)
         return false;
+    // the digits printf's "%.14e" gives (to_chars writes the same, without the C library's stream work: money
+    // is rounded once per item of a calculation)
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const QString s = QString::fromLatin1(buf);
-    const int e = int(s.indexOf('e'));
-    QString digitos = s.left(e);
-    digitos.remove('.');
-    mantissa = digitos.toLongLong();
-    expoente = s.mid(e + 1).toInt() - 14;
+    const auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    if (erro != std::errc())
+        return false;
+    const char* p = buf;
+    const bool negativo = *p == '-';
+    if (negativo)
+        ++p;
+    qint64 m = 0;
+    for (; p < fim && *p != 'e'; ++p)
+        if (*p != '.')
+            m = m * 10 + (*p - '0');
+    int sinal = 1, e = 0;
+    if (p < fim)
+        ++p;
+    if (p < fim && (*p == '-' || *p == '+'))
+        sinal = *p++ == '-' ? -1 : 1;
+    for (; p < fim; ++p)
+        e = e * 10 + (*p - '0');
+    mantissa = negativo ? -m : m;
+    expoente = sinal * e - 14;
     return true;
 }
 

@@ -153,6 +153,8 @@ struct CamposVenda {
 
 std::optional<double> TaxaPorPrecedencia(const Precedencia& p, const CamposVenda& c, double comissaoVendedor)
 {
+    if (p.tipo != "S" && p.tipo != "P" && p.tipo != "M")   // no precedence: the item's rates are not read
+        return std::nullopt;
     const double pedido = c.taxaPedido.AsFloat();
     const double cliente = c.taxaCliente.AsFloat();
     const double produto = c.taxaProduto.AsFloat();
@@ -180,11 +182,38 @@ std::optional<double> TaxaPorPrecedencia(const Precedencia& p, const CamposVenda
     return std::nullopt;
 }
 
-// The key of an item row of the sales statement and what the loops last worked out for it.
+// The rows of the sales statement that one seller's loops walk: every row of the query, or those numbered in
+// `linhas` (the seller's rows of a statement read whole for the run).
+class LinhasVenda {
+public:
+    LinhasVenda(db::Query& q, const std::vector<int>* linhas) : q_(q), linhas_(linhas) {}
+    void First()
+    {
+        i_ = 0;
+        if (!linhas_)
+            q_.First();
+        else if (!linhas_->empty())
+            q_.SetRecNo(linhas_->front());
+    }
+    bool Eof() const { return linhas_ ? i_ >= linhas_->size() : q_.Eof(); }
+    void Next()
+    {
+        if (!linhas_)
+            q_.Next();
+        else if (++i_ < linhas_->size())
+            q_.SetRecNo((*linhas_)[i_]);
+    }
+    bool IsEmpty() const { return linhas_ ? linhas_->empty() : q_.IsEmpty(); }
+
+private:
+    db::Query& q_;
+    const std::vector<int>* linhas_;
+    size_t i_ = 0;
+};
+
+// The key of an item row of the sales statement.
 struct ItemVenda {
     QString documento, produto, serie, operacao, cliente, filial, sequencia;
-    double comissao = 0, percentual = 0, devolucao = 0;
-    bool existe = false;
 };
 
 ItemVenda ChaveItem(const CamposVenda& c)
@@ -197,7 +226,6 @@ ItemVenda ChaveItem(const CamposVenda& c)
     i.cliente = c.cliente.AsString();
     i.filial = c.filial.AsString();
     i.sequencia = c.sequencia.AsString();
-    i.existe = true;
     return i;
 }
 
@@ -214,8 +242,6 @@ QString ChaveReferencia(const QStringList& partes)
     }
     return r.join(QChar(0x1f));
 }
-
-QString DataTexto(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
 
 } // namespace
 
@@ -268,9 +294,16 @@ QString CondicaoListaComissao(const QString& coluna, const QString& lista, bool 
     return " and " + coluna + (excluir ? " not in (" : " in (") + literais.join(",") + ")";
 }
 
-QString FiltroPeriodo(TdmGlobal& dm, const QString& campo, const QDate& de, const QDate& ate)
+QString FiltroPeriodo(TdmGlobal&, const QString& campo, const QDate& de, const QDate& ate)
 {
-    return dm.AdicionaFiltro(campo, DataTexto(de), DataTexto(ate), db::FieldType::ftDateTime, "F");
+    // the whole days of the range, as AdicionaFiltro ("F") bounds them, written as timestamp literals: a bound
+    // in text would be converted again for every row the engine compares
+    QString r;
+    if (de.isValid())
+        r += " and " + campo + " >= timestamp '" + de.toString("yyyy-MM-dd") + " 00:00:00'";
+    if (ate.isValid())
+        r += " and " + campo + " <= timestamp '" + ate.toString("yyyy-MM-dd") + " 23:59:59'";
+    return r;
 }
 
 QString ValorCentavosSQL(double valor, int digitos)
@@ -396,13 +429,32 @@ double TCalculoComissao::RetornaComissaoEquivalente(int codigo, double valorCada
 }
 
 // ---------------------------------------------------------------- returns
-QString TCalculoComissao::CondicoesDevolucao(bool abater) const
+QString TCalculoComissao::CondicoesDevolucao(bool abater, bool operacao) const
 {
-    QString r = " where Op.TIPO_OP in ('5', 'A', 'D') and coalesce(Item.BAIXA, '') <> 'C'";
+    QString r = operacao ? " where Op.TIPO_OP in ('5', 'A', 'D') and coalesce(Item.BAIXA, '') <> 'C'"
+                         : " and coalesce(Item.BAIXA, '') <> 'C'";
     if (abater)
         r += " and (Item.MEITDEVABATERCOMISSAO is null or Item.MEITDEVABATERCOMISSAO <> 'N')";
     r += " and (Prod.COM_FAB_S_FS <> '7' or Prod.COM_FAB_S_FS is null)";
     return r + FiltroPeriodoItem("Item.DATA");
+}
+
+QString TCalculoComissao::CondicaoOperacaoDevolucao(const QString& coluna)
+{
+    if (!calculando_ || !operacoesDevolucaoLidas_) {
+        QStringList codigos;
+        std::unique_ptr<db::Query> q = dm_.CriarIbQuery();
+        q->SetSQLText("select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D')");
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            codigos << QString::number(q->Fields(0).AsLargeInt());
+        q->Close();
+        // a list the statement could not take is left to the engine
+        operacoesDevolucao_ = codigos.size() <= 500 ? codigos.join(", ")
+                                                    : QString("select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D')");
+        operacoesDevolucaoLidas_ = true;
+    }
+    return operacoesDevolucao_.isEmpty() ? QString() : coluna + " in (" + operacoesDevolucao_ + ")";
 }
 
 namespace {
@@ -529,10 +581,23 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
                                             const QString& sequencia, double comissao, double percentual,
                                             double devolucao, bool vendedorAux)
 {
+    AtualizacaoItem& a = AtualizacaoItemPreparada(vendedorAux);
+    a.documento->SetAsString(documento);
+    a.serie->SetAsString(serie);
+    a.operacao->SetAsString(operacao);
+    a.cliente->SetAsString(cliente);
+    a.filial->SetAsString(filial);
+    a.sequencia->SetAsString(sequencia);
+    a.produto->SetAsString(produto);
+    GravaAtualizacaoItem(a, comissao, percentual, devolucao);
+}
+
+TCalculoComissao::AtualizacaoItem& TCalculoComissao::AtualizacaoItemPreparada(bool vendedorAux)
+{
     // one prepared statement per seller column kind: the values go in as whole cents over 100.00, the keys bound
-    std::unique_ptr<db::Query>& q = vendedorAux ? atualizaItemAux_ : atualizaItem_;
-    if (!q) {
-        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quAtualizaComissaoItem");
+    AtualizacaoItem& a = vendedorAux ? atualizaItemAux_ : atualizaItem_;
+    if (!a.query) {
+        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quAtualizaComissaoItem");
         // an item already holding these values is left alone: rewriting it would change nothing but still
         // run the item table's update triggers
         const QString taxa = vendedorAux ? "MEITCOMISSAOAUX" : "MEITCOMISSAOPER";
@@ -542,17 +607,28 @@ void TCalculoComissao::AtualizaComissaoItem(const QString& documento, const QStr
                       " and SEQUENCIA = :SEQUENCIA and CODIGOPRODUTO = :PRODUTO"
                       " and (COMISSAO is distinct from (:COMISSAO/100.00) or " + taxa +
                       " is distinct from (:PERCENTUAL/100.00) or MEITCOMISSAODEVVALOR is distinct from (:DEVOLUCAO/100.00))");
+        // the statement never changes, so its parameters are found once
+        a.comissao = &q->ParamByName("COMISSAO");
+        a.percentual = &q->ParamByName("PERCENTUAL");
+        a.devolucao = &q->ParamByName("DEVOLUCAO");
+        a.documento = &q->ParamByName("DOCUMENTO");
+        a.serie = &q->ParamByName("SERIE");
+        a.operacao = &q->ParamByName("COD_OP");
+        a.cliente = &q->ParamByName("COD_CLI");
+        a.filial = &q->ParamByName("MELOCAL");
+        a.sequencia = &q->ParamByName("SEQUENCIA");
+        a.produto = &q->ParamByName("PRODUTO");
+        a.query = std::move(q);
     }
-    q->ParamByName("COMISSAO").SetAsLargeInt(Centavos(comissao));
-    q->ParamByName("PERCENTUAL").SetAsLargeInt(Centavos(percentual));
-    q->ParamByName("DEVOLUCAO").SetAsLargeInt(Centavos(devolucao));
-    q->ParamByName("DOCUMENTO").SetAsString(documento);
-    q->ParamByName("SERIE").SetAsString(serie);
-    q->ParamByName("COD_OP").SetAsString(operacao);
-    q->ParamByName("COD_CLI").SetAsString(cliente);
-    q->ParamByName("MELOCAL").SetAsString(filial);
-    q->ParamByName("SEQUENCIA").SetAsString(sequencia);
-    q->ParamByName("PRODUTO").SetAsString(produto);
+    return a;
+}
+
+void TCalculoComissao::GravaAtualizacaoItem(AtualizacaoItem& a, double comissao, double percentual, double devolucao)
+{
+    db::Query* q = a.query.get();
+    a.comissao->SetAsLargeInt(Centavos(comissao));
+    a.percentual->SetAsLargeInt(Centavos(percentual));
+    a.devolucao->SetAsLargeInt(Centavos(devolucao));
     if (bGravaLog)   // the statement text is built only for a log that is written
         Log(Tag("AtualizaComissaoItem"), GetSQLtextComParametros(*q));
     q->ExecSQL();
@@ -597,35 +673,41 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     const QString extras = TiposVendaExtras();
 
     // 4. the return marks of the period start again; within one run that is needed only while some seller
-    // has marked returns since the last time (otherwise every mark of the period is already "N")
-    const QString condicaoMarcas = "where COD_OP in (select COD_OP from AFVC0901 where TIPO_OP in ('5', 'A', 'D'))"
+    // has marked returns since the last time (otherwise every mark of the period is already "N"), and never
+    // without a return operation
+    const QString operacoesDevolucao = CondicaoOperacaoDevolucao("COD_OP");
+    const QString condicaoMarcas = "where " + operacoesDevolucao +
                                    " and cast(coalesce(nullif(trim(MEITREFERENCIADOCUMENTO), ''), '0') as bigint) > 0" +
                                    FiltroPeriodoItem("DATA");
-    if (!calculando_ || marcasDevolucao_ || condicaoMarcas != condicaoMarcas_) {
+    if (!operacoesDevolucao.isEmpty() && (!calculando_ || marcasDevolucao_ || condicaoMarcas != condicaoMarcas_)) {
         dm_.UpdateCampo("ACEM14IT", "MEITCOMISSAODEV", StrToSQL("N"), condicaoMarcas);
         dm_.IBTransaction1.CommitRetaining();
         condicaoMarcas_ = condicaoMarcas;
         marcasDevolucao_ = false;
     }
     // the sold items the period's returns refer to: any other item has no returned value and nothing to mark
-    // (with no return of the period at all, no item has)
+    // (with no return of the period at all, no item has; without a return operation there is none)
     const QString condicaoDevolucoes = CondicoesDevolucao(false).mid(1);
     if (!calculando_ || condicaoDevolucoes != condicaoDevolucoes_) {
         referenciasDevolucao_.clear();
         haDevolucoes_ = false;
-        std::unique_ptr<db::Query> d = dm_.CriarIbQuery();
-        d->SetSQLText("select distinct Item.MEITREFERENCIADOCUMENTO, Item.MEITREFERENCIASERIE, Item.MEITREFERENCIAOFCODIGO,"
-                      " Item.MEITREFERENCIACLCODIGO, Item.MEITREFERENCIALOCAL, Item.CODIGOPRODUTO"
-                      " from ACEM14IT Item join AFVC0901 Op on Op.COD_OP = Item.COD_OP"
-                      " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO " + condicaoDevolucoes);
-        d->Open();
-        for (; !d->Eof(); d->Next()) {
-            haDevolucoes_ = true;
-            referenciasDevolucao_.insert(ChaveReferencia({d->Fields(0).AsString(), d->Fields(1).AsString(),
-                                                          d->Fields(2).AsString(), d->Fields(3).AsString(),
-                                                          d->Fields(4).AsString(), d->Fields(5).AsString()}));
+        const QString operacoesItem = CondicaoOperacaoDevolucao("Item.COD_OP");
+        if (!operacoesItem.isEmpty()) {
+            std::unique_ptr<db::Query> d = dm_.CriarIbQuery();
+            d->SetSQLText("select distinct Item.MEITREFERENCIADOCUMENTO, Item.MEITREFERENCIASERIE, "
+                          "Item.MEITREFERENCIAOFCODIGO, Item.MEITREFERENCIACLCODIGO, Item.MEITREFERENCIALOCAL, "
+                          "Item.CODIGOPRODUTO from ACEM14IT Item"
+                          " left join ACEC1101 Prod on Prod.CODIGO = Item.CODIGOPRODUTO where " + operacoesItem +
+                          CondicoesDevolucao(false, false));
+            d->Open();
+            for (; !d->Eof(); d->Next()) {
+                haDevolucoes_ = true;
+                referenciasDevolucao_.insert(ChaveReferencia({d->Fields(0).AsString(), d->Fields(1).AsString(),
+                                                              d->Fields(2).AsString(), d->Fields(3).AsString(),
+                                                              d->Fields(4).AsString(), d->Fields(5).AsString()}));
+            }
+            d->Close();
         }
-        d->Close();
         condicaoDevolucoes_ = condicaoDevolucoes;
     }
     const bool haDevolucoes = haDevolucoes_;
@@ -692,13 +774,14 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     // and each seller takes his rows from it; not when the statement reads what the run writes (the item's
     // own rate, a chosen item column) nor when the seller condition is a pattern
     db::Query* vendas = nullptr;
+    const std::vector<int>* linhasVendedor = nullptr;
     const QString codigoVendedor = vendedor.trimmed();
     if (calculando_ && tipo != T::tpcPorItem && filtros.campoItem.trimmed().isEmpty() &&
         (condicaoVendedor.isEmpty() || (!codigoVendedor.contains('%') && !codigoVendedor.contains('_'))))
         vendas = VendasDoPeriodo("select " + select + ", " + campoVendedor + " as VENDEDOR_CHAVE" + tabelasVenda +
                                      CondicoesFixasVenda(extras) + condicoesDescendentes + ordem,
                                  condicaoVendedor.isEmpty() ? std::optional<QString>() : codigoVendedor,
-                                 regrasRepetidas_.contains(codigo));
+                                 regrasRepetidas_.contains(codigo), linhasVendedor);
     if (!vendas) {
         try {
             aux.Open();
@@ -708,12 +791,14 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         }
     }
     db::Query& q = vendas ? *vendas : aux;
+    LinhasVenda linhas(q, linhasVendedor);
 
     // 10. the kind's loop
     double montante = 0;
     Log(t, "Calculando...");
     const bool gravaItem = montanteVendedor || pelosPagamentos;
-    ItemVenda ultimo;
+    int ultimaLinha = 0;                    // the row of the last item update, and what it wrote
+    double ultimaComissao = 0, ultimoPercentual = 0;
     std::vector<double> devolucoesItens;
     const CamposVenda campos(q);
     auto comum = [&](bool valorTotal, double& devItem) {
@@ -734,17 +819,25 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         return base;
     };
     auto grava = [&](double comissaoItem, double percentual, double devItem) {
-        ultimo = ChaveItem(campos);
-        ultimo.comissao = comissaoItem;
-        ultimo.percentual = percentual;
-        ultimo.devolucao = devItem;
-        if (gravaItem)
-            AtualizaComissaoItem(ultimo.documento, ultimo.produto, ultimo.serie, ultimo.operacao, ultimo.cliente,
-                                 ultimo.filial, ultimo.sequencia, comissaoItem, percentual, devItem, vendedorAux);
+        ultimaLinha = q.RecNo();
+        ultimaComissao = comissaoItem;
+        ultimoPercentual = percentual;
+        if (gravaItem) {
+            // the item's key goes in as the row holds it (AtualizaComissaoItem takes it as text)
+            AtualizacaoItem& a = AtualizacaoItemPreparada(vendedorAux);
+            a.documento->SetValue(campos.documento.Value());
+            a.serie->SetValue(campos.serie.Value());
+            a.operacao->SetValue(campos.operacao.Value());
+            a.cliente->SetValue(campos.cliente.Value());
+            a.filial->SetValue(campos.filial.Value());
+            a.sequencia->SetValue(campos.sequencia.Value());
+            a.produto->SetValue(campos.produto.Value());
+            GravaAtualizacaoItem(a, comissaoItem, percentual, devItem);
+        }
     };
     auto primeiraPassada = [&](bool valorTotal, const std::function<void()>& porItem) {
         devolucoesItens.clear();
-        for (q.First(); !q.Eof(); q.Next()) {
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
             double devItem = 0;
             comum(valorTotal, devItem);
             devolucoesItens.push_back(devItem);
@@ -754,7 +847,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     };
     auto segundaPassada = [&](const std::function<void(double devItem)>& porItem) {
         size_t i = 0;
-        for (q.First(); !q.Eof(); q.Next(), ++i)
+        for (linhas.First(); !linhas.Eof(); linhas.Next(), ++i)
             porItem(i < devolucoesItens.size() ? devolucoesItens[i] : 0);
     };
     const Precedencia semVendedor{precedencia, false};
@@ -820,7 +913,7 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
     default: {
         Log(t, tipo == T::tpcVendedor ? "Else = PorVendedor" : "tpcTipo = taxa por item");
         const Precedencia prec{precedencia, tipo == T::tpcVendedor};
-        for (q.First(); !q.Eof(); q.Next()) {
+        for (linhas.First(); !linhas.Eof(); linhas.Next()) {
             double devItem = 0;
             const double base = comum(false, devItem);
             double percentual = 0;
@@ -861,13 +954,15 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
         // a period without returns has no later return either (the same conditions and more)
         if (haDevolucoes)
             RetornaDevolucaoPosterior(vendedor, campoVendedor, percentualMontante, valorPosterior, comissaoPosterior);
-        if (valorPosterior > 0 && !q.IsEmpty()) {
+        if (valorPosterior > 0 && !linhas.IsEmpty()) {
             Log(t, "(rDevolucaoPosterior>0) and (quAux.IsEmpty=false)");
             montante -= valorPosterior;
             comissao -= comissaoPosterior;
+            q.SetRecNo(ultimaLinha);
+            const ItemVenda ultimo = ChaveItem(campos);
             AtualizaComissaoItem(ultimo.documento, ultimo.produto, ultimo.serie, ultimo.operacao, ultimo.cliente,
-                                 ultimo.filial, ultimo.sequencia, ultimo.comissao - comissaoPosterior,
-                                 ultimo.percentual, valorPosterior, vendedorAux);
+                                 ultimo.filial, ultimo.sequencia, ultimaComissao - comissaoPosterior,
+                                 ultimoPercentual, valorPosterior, vendedorAux);
         }
         devolucao += valorPosterior;
     }
@@ -906,27 +1001,30 @@ double TCalculoComissao::RetornaMontanteVendido(const QString& vendedor, bool se
 }
 
 db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor,
-                                             bool regraRepetida)
+                                             bool regraRepetida, const std::vector<int>*& linhas)
 {
     // a statement asked for once is left to the seller's own (unless more sellers of the run share his rule);
     // from the second seller on it is read whole
+    linhas = nullptr;
     auto it = vendasDoPeriodo_.find(sql);
     if (it == vendasDoPeriodo_.end()) {
         if (vendasDoPeriodo_.size() >= 16)
             return nullptr;
-        it = vendasDoPeriodo_.emplace(sql, nullptr).first;
+        it = vendasDoPeriodo_.emplace(sql, VendasLidas{}).first;
         if (!regraRepetida)
             return nullptr;
     }
-    std::unique_ptr<db::Query>& q = it->second;
+    VendasLidas& lidas = it->second;
+    std::unique_ptr<db::Query>& q = lidas.query;
     if (q && !q->Active())   // closed under the run (the transaction ended): read again
         q.reset();
     if (!q) {
-        int lidas = 0;
-        for (const auto& [texto, consulta] : vendasDoPeriodo_)
-            lidas += consulta ? 1 : 0;
-        if (lidas >= 4)
+        int abertas = 0;
+        for (const auto& [texto, v] : vendasDoPeriodo_)
+            abertas += v.query ? 1 : 0;
+        if (abertas >= 4)
             return nullptr;
+        lidas.linhasVendedor.clear();
         q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quVendasPeriodo");
         q->SetSQLText(sql);
         try {
@@ -937,15 +1035,16 @@ db::Query* TCalculoComissao::VendasDoPeriodo(const QString& sql, const std::opti
             q.reset();
             throw;
         }
+        // each seller's rows, in the statement's order, found once for the run
+        const db::Field& chave = q->FieldByName("VENDEDOR_CHAVE");
+        int n = 0;
+        for (q->First(); !q->Eof(); q->Next())
+            lidas.linhasVendedor[chave.AsString()].push_back(++n);
     }
     if (vendedor) {
-        vendedorFiltro_ = *vendedor;
-        const db::Field* chave = &q->FieldByName("VENDEDOR_CHAVE");
-        const QString* codigo = &vendedorFiltro_;
-        q->OnFilterRecord = [chave, codigo](db::DataSet&) { return chave->AsString() == *codigo; };
-        q->SetFiltered(true);
-    } else {
-        q->SetFiltered(false);
+        static const std::vector<int> nenhuma;
+        const auto l = lidas.linhasVendedor.find(*vendedor);
+        linhas = l != lidas.linhasVendedor.end() ? &l->second : &nenhuma;
     }
     return q.get();
 }
@@ -1262,7 +1361,7 @@ void TCalculoComissao::CalcularComissao()
     struct Encerra {
         TdmGlobal& dm;
         bool& calculando;
-        std::map<QString, std::unique_ptr<db::Query>>& vendas;
+        std::map<QString, VendasLidas>& vendas;
         ~Encerra()
         {
             calculando = false;
@@ -1272,6 +1371,7 @@ void TCalculoComissao::CalcularComissao()
         }
     } encerra{dm_, calculando_, vendasDoPeriodo_};
     calculando_ = true;
+    operacoesDevolucaoLidas_ = false;
     condicaoDevolucoes_.clear();
     condicaoMarcas_.clear();
     marcasDevolucao_ = false;

@@ -67,7 +67,7 @@ QStringList CodigosListaComissao(const QString& lista);
 // " and coluna in ('a','b')" (or "not in" when excluding) with each code written as a literal; "" for no code.
 QString CondicaoListaComissao(const QString& coluna, const QString& lista, bool excluir);
 
-// A date range for AdicionaFiltro ("F"), empty bounds left out.
+// The date range of AdicionaFiltro ("F"), with typed bounds; empty bounds left out.
 QString FiltroPeriodo(TdmGlobal& dm, const QString& campo, const QDate& de, const QDate& ate);
 
 class TCalculoComissao {
@@ -121,7 +121,16 @@ public:
 
 private:
     TdmGlobal& dm_;
-    std::unique_ptr<db::Query> atualizaItem_, atualizaItemAux_;
+    // the item update, prepared once per seller column kind, and its parameters
+    struct AtualizacaoItem {
+        std::unique_ptr<db::Query> query;
+        db::Param *comissao = nullptr, *percentual = nullptr, *devolucao = nullptr, *documento = nullptr,
+                  *serie = nullptr, *operacao = nullptr, *cliente = nullptr, *filial = nullptr,
+                  *sequencia = nullptr, *produto = nullptr;
+    };
+    AtualizacaoItem atualizaItem_, atualizaItemAux_;
+    AtualizacaoItem& AtualizacaoItemPreparada(bool vendedorAux);
+    void GravaAtualizacaoItem(AtualizacaoItem& a, double comissao, double percentual, double devolucao);
     // While one calculation runs: whether the period has returns at all, by the condition that decides it (the
     // same for every seller of the run).
     bool calculando_ = false;
@@ -132,14 +141,24 @@ private:
     QString condicaoMarcas_;
     bool marcasDevolucao_ = false;
     // The sales statements of the run (the text with the seller's column, without his condition): an entry
-    // without query was asked for once. VendasDoPeriodo answers the statement read whole and filtered to the
-    // seller's rows (all rows without a seller), or nullptr when the seller reads his own.
-    std::map<QString, std::unique_ptr<db::Query>> vendasDoPeriodo_;
+    // without query was asked for once. VendasDoPeriodo answers the statement read whole, with `linhas` the
+    // numbers of the seller's rows in it (nullptr without a seller: every row), or nullptr when the seller
+    // reads his own.
+    struct VendasLidas {
+        std::unique_ptr<db::Query> query;
+        std::map<QString, std::vector<int>> linhasVendedor;   // the row numbers of each seller column value
+    };
+    std::map<QString, VendasLidas> vendasDoPeriodo_;
     QSet<int> regrasRepetidas_;                         // the rules more than one seller of the run has
-    QString vendedorFiltro_;
-    db::Query* VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor, bool regraRepetida);
+    db::Query* VendasDoPeriodo(const QString& sql, const std::optional<QString>& vendedor, bool regraRepetida,
+                               const std::vector<int>*& linhas);
     QString FiltroPeriodoItem(const QString& campo) const;
-    QString CondicoesDevolucao(bool abater) const;
+    QString CondicoesDevolucao(bool abater, bool operacao = true) const;
+    // "coluna in (...)" with the codes of the operations of kind "5", "A" or "D" (read once per run), so that a
+    // scan of the items looks nothing up per row; empty when there is no such operation
+    QString CondicaoOperacaoDevolucao(const QString& coluna);
+    QString operacoesDevolucao_;
+    bool operacoesDevolucaoLidas_ = false;
     double RateioFatura(int fatura, const QString& vendedor);
 };
 

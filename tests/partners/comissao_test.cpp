@@ -653,6 +653,48 @@ TEST_F(Comissao, SegundaExecucaoReescreveSoOQueMudou)
     EXPECT_DOUBLE_EQ(ItemNum("1", 1, "COMISSAO"), 12);
 }
 
+// The period holds whole days, its bounds included; in a run where two sellers share the rule, the one without
+// sales gets zeros and leaves the other's items alone.
+TEST_F(Comissao, PeriodoDeDiasInteirosEVendedorSemVendasNaMesmaRegra)
+{
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Vendedor("V0002", "BIA", 1, 10);
+    Documento("1", "V0001", dia10, 400);
+    const char* const datas[] = {"2026-02-28 23:59:59", "2026-03-01 00:00:00", "2026-03-31 23:59:59",
+                                 "2026-04-01 00:00:00"};
+    for (int seq = 1; seq <= 4; ++seq) {
+        Item("1", seq, "P1", 1, 100, dia10);
+        Executa(QString("update ACEM14IT set DATA = timestamp '%1' where DOCUMENTO = '1' and SEQUENCIA = %2")
+                    .arg(datas[seq - 1]).arg(seq));
+    }
+    const Linha ana = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(ana.montante, 200);
+    EXPECT_DOUBLE_EQ(ana.valor, 20);
+    EXPECT_EQ(ana.itens, 2);
+    const Linha bia = Calcula("V0002");
+    EXPECT_DOUBLE_EQ(bia.montante, 0);
+    EXPECT_DOUBLE_EQ(bia.valor, 0);
+    EXPECT_EQ(bia.itens, 0);
+    for (int seq = 1; seq <= 4; ++seq)
+        EXPECT_DOUBLE_EQ(ItemNum("1", seq, "coalesce(COMISSAO, -1)"), seq == 2 || seq == 3 ? 10 : -1) << seq;
+}
+
+// Without any operation of a return kind there is nothing to deduct, and the sales are still counted.
+TEST_F(Comissao, SemOperacaoDeDevolucaoContaAsVendas)
+{
+    Regra(1, "V");
+    Vendedor("V0001", "ANA", 1, 10);
+    Documento("1", "V0001", dia10, 100);
+    Item("1", 1, "P1", 1, 100, dia10);
+    Executa("delete from AFVC0901 where TIPO_OP in ('5', 'A', 'D')");
+    const Linha l = Calcula("V0001");
+    EXPECT_DOUBLE_EQ(l.montante, 100);
+    EXPECT_DOUBLE_EQ(l.valor, 10);
+    EXPECT_DOUBLE_EQ(l.devolvido, 0);
+    EXPECT_DOUBLE_EQ(ItemNum("1", 1, "COMISSAO"), 10);
+}
+
 // ---------------------------------------------------------------- the rule datasets
 
 TEST_F(Comissao, RegraNovaEFaixasNumeradas)

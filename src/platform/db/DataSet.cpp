@@ -1033,15 +1033,16 @@ int DataSet::MoveBy(int distance)
     int target = d->cur;
     int moved = 0;
     if (distance > 0) {
+        // the rows already fetched are passed over without being decoded: only the one reached is
+        moved = std::max(0, std::min(distance, int(d->view.size()) - 1 - target));
+        target += moved;
         while (moved < distance && d->ViewRow(target + 1)) {
             ++target;
             ++moved;
         }
-    } else {
-        while (moved > distance && target > 0) {
-            --target;
-            --moved;
-        }
+    } else if (target > 0) {
+        moved = std::max(distance, -target);
+        target += moved;
     }
     if (moved != 0)
         d->MoveTo(target);

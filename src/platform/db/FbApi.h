@@ -108,6 +108,18 @@ auto Call(F&& f, const QString& secret = {}) -> decltype(f(static_cast<Status*>(
     }
 }
 
+// The same with the secret worked out only when the call fails (calls made once per written row).
+template <class F, class S>
+auto CallMasked(F&& f, S&& secret) -> decltype(f(static_cast<Status*>(nullptr)))
+{
+    Status st;
+    try {
+        return f(&st);
+    } catch (const Firebird::FbException& e) {
+        Raise(e.getStatus(), secret());
+    }
+}
+
 // The same with a status kept by the caller (hot paths: one status for every fetch of a cursor).
 template <class F>
 auto CallWith(Status& st, F&& f, const QString& secret = {}) -> decltype(f(static_cast<Status*>(nullptr)))

@@ -127,7 +127,7 @@ void Transaction::CommitRetaining()
 {
     if (!d->tr)
         throw EDatabaseError("Transaction is not active");
-    fb::Call([&](fb::Status* st) { d->tr->commitRetaining(st); }, DefaultDatabase->Secret());
+    fb::CallMasked([&](fb::Status* st) { d->tr->commitRetaining(st); }, [this] { return DefaultDatabase->Secret(); });
 }
 
 void Transaction::RollbackRetaining()
