@@ -36,6 +36,21 @@ protected:
             Executa(QString("update ACEM1401 set %1 where DOCUMENTO = %2 and SERIE_DOC = '%3'")
                         .arg(extra).arg(numero).arg(serie));
     }
+    // An item of the fixture's customer, operation 1, series 01 and branch 01 on the document's day.
+    static ItemDocumentoNovo Item(const QString& documento, const QString& produto, int sequencia, double quantidade)
+    {
+        ItemDocumentoNovo i;
+        i.filial = "01";
+        i.documento = documento;
+        i.sequencia = sequencia;
+        i.quantidade = quantidade;
+        i.cliente = "00001";
+        i.data = diaDocumento;
+        i.serie = "01";
+        i.operacao = "1";
+        i.produto = produto;
+        return i;
+    }
     QString Proximo(const QString& serie, const QString& cupom = {}, bool consumir = true,
                     const QString& filial = "01")
     {
@@ -180,16 +195,7 @@ TEST_F(Documentos, CriaCabecalhoEItem)
     EXPECT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000002");
     EXPECT_DOUBLE_EQ(Valor("select MECHAVE from ACEM1401 where DOCUMENTO = 2").toDouble(), 2);
 
-    ItemDocumentoNovo i;
-    i.filial = "01";
-    i.documento = numero;
-    i.sequencia = 1;
-    i.quantidade = 2;
-    i.cliente = "00001";
-    i.data = diaDocumento;
-    i.serie = "01";
-    i.operacao = "1";
-    i.produto = "P1";
+    ItemDocumentoNovo i = Item(numero, "P1", 1, 2);
     i.precoCusto = -1;
     i.ipi = 10;
     i.total = 200;
@@ -239,16 +245,7 @@ TEST_F(Documentos, CabecalhoQueNuncaGravaNaoLancaCaixa)
 TEST_F(Documentos, ColunasExtrasDoItem)
 {
     ASSERT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000001");
-    ItemDocumentoNovo i;
-    i.filial = "01";
-    i.documento = "000001";
-    i.sequencia = 1;
-    i.quantidade = 1;
-    i.cliente = "00001";
-    i.data = diaDocumento;
-    i.serie = "01";
-    i.operacao = "1";
-    i.produto = "P1";
+    ItemDocumentoNovo i = Item("000001", "P1", 1, 1);
     i.colunasExtras = ",MEITREFERENCIALOCAL,MEITREFERENCIASEQUENCIA";
     i.valoresExtras = ",'01',3";
     ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
@@ -281,15 +278,7 @@ TEST_F(Documentos, ColunasExtrasDosItensDaUnidade)
     if (!unidade.InTransaction())
         unidade.StartTransaction();
     Fiscal().trItensUnidade = &unidade;
-    ItemDocumentoNovo i;
-    i.filial = "01";
-    i.documento = "000001";
-    i.quantidade = 1;
-    i.cliente = "00001";
-    i.data = diaDocumento;
-    i.serie = "01";
-    i.operacao = "1";
-    i.produto = "P1";
+    ItemDocumentoNovo i = Item("000001", "P1", 0, 1);
     struct Caso {
         const char* colunas;
         const char* valores;
@@ -326,15 +315,7 @@ TEST_F(Documentos, ColunasExtrasDosItensDaUnidade)
 TEST_F(Documentos, ItemRecusadoNaoSegueAdiante)
 {
     Empresa("GPGERAPV = 'B'");
-    ItemDocumentoNovo i;
-    i.filial = "01";
-    i.documento = "000001";
-    i.sequencia = 1;
-    i.cliente = "00001";
-    i.data = diaDocumento;
-    i.serie = "01";
-    i.operacao = "1";
-    i.produto = "P1";
+    ItemDocumentoNovo i = Item("000001", "P1", 1, 0);
     i.colunasExtras = ",AUX1";
     i.valoresExtras = ",'x'";
     ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
@@ -351,16 +332,7 @@ TEST_F(Documentos, ComponentesOcultosDoComposto)
     Produto("C1", "NO_VOLUMES = 12, ESTOQUE = 50");
     Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('KIT', 1, 'C1', 1)");
     Operacao(3, "TIPO_OP = '3'");
-    ItemDocumentoNovo i;
-    i.filial = "01";
-    i.documento = "000001";
-    i.sequencia = 1;
-    i.quantidade = 24;
-    i.cliente = "00001";
-    i.data = diaDocumento;
-    i.serie = "01";
-    i.operacao = "1";
-    i.produto = "KIT";
+    ItemDocumentoNovo i = Item("000001", "KIT", 1, 24);
     ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
     EXPECT_DOUBLE_EQ(Valor("select QUNATIDADEPRODUTO from ACEM14IT where CODIGOPRODUTO = 'C1'").toDouble(), 2);
     EXPECT_EQ(Valor("select OBSERVACAO_PRODUTO from ACEM14IT where CODIGOPRODUTO = 'C1'").toString(), "COLECAO FECHADA");
