@@ -218,7 +218,10 @@ QString DescricaoProduto(const QString& codigo)
         .toString();
 }
 
-QVariant Consulta(const QString& rotina, const QString& sql, const QVariantList& valores)
+namespace {
+// Opens the statement with P1..Pn bound to the values and reads it; a failure is recorded and read as empty.
+template <class T, class Ler>
+T AbreLendo(const QString& rotina, const QString& sql, const QVariantList& valores, Ler ler)
 {
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
     try {
@@ -226,9 +229,9 @@ QVariant Consulta(const QString& rotina, const QString& sql, const QVariantList&
         for (int i = 0; i < valores.size(); ++i)
             q.ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
         q.Open();
-        QVariant r;
+        T r;
         if (!q.Eof())
-            r = q.Fields(0).Value();
+            r = ler(q);
         q.Close();
         return r;
     } catch (const db::EAbort&) {
@@ -238,27 +241,21 @@ QVariant Consulta(const QString& rotina, const QString& sql, const QVariantList&
         return {};
     }
 }
+} // namespace
+
+QVariant Consulta(const QString& rotina, const QString& sql, const QVariantList& valores)
+{
+    return AbreLendo<QVariant>(rotina, sql, valores, [](db::Query& q) { return q.Fields(0).Value(); });
+}
 
 QVariantMap Linha(const QString& rotina, const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
-    try {
-        q.SetSQLText(sql);
-        for (int i = 0; i < valores.size(); ++i)
-            q.ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
-        q.Open();
+    return AbreLendo<QVariantMap>(rotina, sql, valores, [](db::Query& q) {
         QVariantMap r;
-        if (!q.Eof())
-            for (int i = 0; i < q.FieldCount(); ++i)
-                r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
-        q.Close();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
         return r;
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco(rotina, e, sql);
-        return {};
-    }
+    });
 }
 
 std::optional<double> NumeroVirgula(const QString& texto)
