@@ -2,6 +2,7 @@
 // history costs and the change log, on a product with 100,000 movement rows (entries and exits over two years after
 // one general count, five locations). Baseline: the bare query that sums the product's entries and exits after the
 // count, in the same process. Aim: within 3x the bare query; the ratio is printed.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -28,14 +29,10 @@ QDate dataUltima;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         tr.StartTransaction();
         for (const char* sql :

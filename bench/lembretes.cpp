@@ -1,6 +1,7 @@
 // The products reminder of the main window over 100,000 products (a thousand of them out of stock): the
 // "Produtos" label until its reminder window is up (closed at once), against the three bare queries of the
 // digest fetched on a plain query, in the same run. Prints the ratio; aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -29,13 +30,10 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, ESTOQUE_MINIMO, ESTOQUE_MAXIMO, PRATIVO)"

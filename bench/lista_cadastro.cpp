@@ -1,6 +1,7 @@
 // The product list window over 100,000 products: AbreCadastroListagem until the window shows its first rows
 // (closed as soon as it is up), against the bare "Select tabtemp.* from ACEC1101 tabtemp" on a plain query
 // fetching the same first page, in the same run. Prints the ratio; aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -29,13 +30,10 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO) values (:C, :D)");

@@ -2,6 +2,7 @@
 // rate, the items written), against the bare sum of the same items' value expression in one statement, in the
 // same run. Prints the ratio; the per-item look-ups and updates dominate; aim: within 10x the baseline.
 // Recalculo runs the same calculation again, over items that already hold their values.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "partners/uFornecedorComissaoCalculo.h"
 #include "platform/db/db.h"
@@ -26,14 +27,10 @@ std::unique_ptr<TCalculoComissao> calculo;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         {
             db::Transaction ddl(&banco);
             db::Query q(&banco, &ddl);

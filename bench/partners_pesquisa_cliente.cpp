@@ -3,6 +3,7 @@
 // "select Cli.* from augc0301 Cli order by nome" fetched by the same query class in the same process.
 // Aim: within 2x without the overdue column (CROPCAO "1") and within 3x with it. It also prints, with no
 // aim, the window's search up to its first page of rows.
+#include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "partners/uPesquisaCliente.h"
@@ -138,20 +139,7 @@ void Janela(benchmark::State& state, const char* cropcao)
     }
 }
 
-void Base(benchmark::State& state)
-{
-    std::size_t linhas = 0;
-    for (auto _ : state) {
-        db::Query q(&dm->Database1, &dm->IBTransaction1);
-        q.SetSQLText("select Cli.* from augc0301 Cli order by nome");
-        q.Open();
-        q.FetchAll();
-        linhas = std::size_t(q.RecordCount());
-        for (q.First(); !q.Eof(); q.Next())
-            benchmark::DoNotOptimize(q.Fields(0).AsString());
-    }
-    state.counters["linhas"] = double(linhas);
-}
+void Base(benchmark::State& state) { LeTudo(state, dm->Database1, dm->IBTransaction1, "select Cli.* from augc0301 Cli order by nome"); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // a common word, with and without the count), through Pesquisar with the grid attached (building, opening,
 // the grid's first page, the count), against the same final statement and count on plain queries fetching
 // the same rows, in the same run. Aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -39,13 +40,10 @@ const char* const colunas[] = {
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         for (const char* c : colunas) {
             try {
                 banco.ExecuteImmediate(QString("alter table AUGC0301 add ") + c);

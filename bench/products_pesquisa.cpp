@@ -3,6 +3,7 @@
 // against the bare "select * from ACEC1101" fetched whole by the same query class in the same process.
 // Aim: within 2x the baseline. It also prints, with no aim, the ratios of a "Contendo" description search
 // and of a search with one stock-location field set.
+#include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
@@ -30,14 +31,10 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         auto exec = [&](const QString& sql) {
@@ -106,20 +103,7 @@ void Janela(benchmark::State& state, const char* descricao, const char* local)
     state.counters["linhas"] = double(linhas);
 }
 
-void Base(benchmark::State& state)
-{
-    std::size_t linhas = 0;
-    for (auto _ : state) {
-        db::Query q(&dm->Database1, &dm->IBTransaction1);
-        q.SetSQLText("select * from ACEC1101");
-        q.Open();
-        q.FetchAll();
-        linhas = std::size_t(q.RecordCount());
-        for (q.First(); !q.Eof(); q.Next())
-            benchmark::DoNotOptimize(q.Fields(0).AsString());
-    }
-    state.counters["linhas"] = double(linhas);
-}
+void Base(benchmark::State& state) { LeTudo(state, dm->Database1, dm->IBTransaction1, "select * from ACEC1101"); }
 
 } // namespace
 

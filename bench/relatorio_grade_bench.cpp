@@ -1,6 +1,7 @@
 // The run-time list report of a grid over 50,000 rows of an embedded Firebird query, written to PDF from the
 // viewer, against the same rows copied into a memory table and printed to PDF by a report built straight with
 // the engine, in the same run. Prints the ratio; aim: within 1.2x (the builder adds layout work only).
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -35,13 +36,10 @@ QString pasta;
 
 void Prepara()
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloNovoBanco(3).arquivo, arquivo);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         q.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values (:C, :D, :P)");

@@ -2,6 +2,7 @@
 // product lookup, item insert, extra columns and sequence query per item, the order's marks, the delivered
 // marks and stock positions after the unit) against 500 bare inserts of the same document items in one unit,
 // in the same run. Aim: within 5x the baseline.
+#include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -24,31 +25,18 @@ namespace {
 constexpr int kItens = 500;
 std::unique_ptr<TdmGlobal> dm;
 
-void Executa(db::Database& banco, const QString& sql)
-{
-    db::Transaction tr(&banco);
-    db::Query q(&banco, &tr);
-    q.SetSQLText(sql);
-    q.ExecSQL();
-    tr.Commit();
-}
-
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloVendas(), arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
-        Executa(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
-        Executa(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '2', 'VENDA')");
-        Executa(banco, "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
-        Executa(banco, "update EA set NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, UGLETRA = null, "
+        AbreBench(banco, arquivo);
+        ExecutaBench(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana Lima', 'SP')");
+        ExecutaBench(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '2', 'VENDA')");
+        ExecutaBench(banco, "insert into AFVT0101 (CODIGO, DESCRICAO, TP_FATURAMENTO) values ('01', '30 DIAS', 'D')");
+        ExecutaBench(banco, "update EA set NFCONFEREESTOQUE = 'N', PVBAIXARIMPRIMIR = 'N', UGLETRAPV = null, UGLETRA = null, "
                        "PRSALVARPOSICAO = 'S'");
-        Executa(banco, "insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, "
+        ExecutaBench(banco, "insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, "
                        "TABELA_VENCIMENTO, DATA_EMISSAO, VALOR_TOTAL) values ('00001', '01', '0', '00001', '1', '01', "
                        "current_date, 10500)");
         db::Transaction tr(&banco);

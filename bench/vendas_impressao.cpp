@@ -1,6 +1,7 @@
 // The personalised print of one order of 500 items on the seeded order layout (the statement, the layout
 // rows, the band rules and the engine's preparation of every page) against opening and fetching the bare
 // item statement of the same order, in the same run. Aim: within 5x the baseline.
+#include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "admin/uJanelasModulo.h"
 #include "core/uDataMod.h"
@@ -24,14 +25,10 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloVendas(), arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         q.SetSQLText("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CIDADE, CEP) values ('00001', 'Ana Lima', "

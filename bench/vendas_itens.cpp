@@ -2,6 +2,7 @@
 // its totals and commit-retain), then the header's totals once more, against the same 500 rows by one prepared
 // insert each followed by a commit-retain; and the re-save of every item (PVLacoGravacaoItem) against 500 bare
 // updates with commit-retain. Aim: within 10x the baseline for both.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -38,14 +39,10 @@ void Exec(db::Query& q, const QString& sql)
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloVendas(), arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         Exec(q, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");

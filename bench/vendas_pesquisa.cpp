@@ -2,6 +2,7 @@
 // window (its statement, its read-only transaction, the default colours and calculated columns) fetching the
 // 100 rows the grid first shows, against the same statement opened on a bare read-only query fetching the same
 // rows, in the same run. Aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -25,35 +26,22 @@ constexpr int kPedidos = 100000, kClientes = 2000, kLinhas = 100;
 std::unique_ptr<TdmGlobal> dm;
 std::unique_ptr<TfmPesquisaVendas> janela;
 
-void Executa(db::Database& banco, const QString& sql)
-{
-    db::Transaction tr(&banco);
-    db::Query q(&banco, &tr);
-    q.SetSQLText(sql);
-    q.ExecSQL();
-    tr.Commit();
-}
-
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloVendas(), arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
-        Executa(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '2', 'VENDA')");
+        AbreBench(banco, arquivo);
+        ExecutaBench(banco, "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '2', 'VENDA')");
         // numbers 1..n from two small recursive lists (a recursion stops at 1,024 levels)
         const QString numeros = "with recursive a(i) as (select 0 from rdb$database union all select i + 1 from a "
                                 "where i < 999), b(j) as (select 0 from rdb$database union all select j + 1 from b "
                                 "where j < %1), n(k) as (select a.i * (%1 + 1) + b.j + 1 from a cross join b) ";
         // one customer in twenty is a "Silva": 5,000 orders match
-        Executa(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) " + numeros.arg(kClientes / 1000 - 1) +
+        ExecutaBench(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) " + numeros.arg(kClientes / 1000 - 1) +
                            "select lpad(k, 5, '0'), 'Cliente ' || k || iif(mod(k, 20) = 0, ' Silva', ' Souza'), 'SP' "
                            "from n");
-        Executa(banco, "insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, DATA_EMISSAO, "
+        ExecutaBench(banco, "insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, DATA_EMISSAO, "
                        "VALOR_TOTAL) " + numeros.arg(kPedidos / 1000 - 1) +
                            QString("select lpad(k, 6, '0'), '01', '0', lpad(mod(k, %1) + 1, 5, '0'), '1', current_date, "
                                    "100 from n")

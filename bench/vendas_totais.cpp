@@ -1,6 +1,7 @@
 // The header totals of one order of 500 items (PedidoVendaAtualizarTotalizador: the item and weight
 // aggregates, the lookups of the operation and the company options, the writes into quVenda) against the
 // two bare aggregate statements on the same rows, in the same run. Aim: within 2x the baseline.
+#include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -25,14 +26,10 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    QFile::copy(test::ModeloVendas(), arquivo);
-    QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
     {
         db::Database banco;
-        banco.DatabaseName = arquivo;
-        banco.Params = {"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-        banco.Open();
+        AbreBench(banco, arquivo);
         db::Transaction tr(&banco);
         db::Query q(&banco, &tr);
         q.SetSQLText("insert into AFVC0901 (COD_OP, OFSOMARFRETE) values (1, 'S')");
