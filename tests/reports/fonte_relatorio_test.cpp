@@ -310,7 +310,8 @@ TEST_F(FonteRelatorio, AlterarPedeASenhaEAbreOEditor)
     {
         QFile s(script);
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(marca).toUtf8());
+        // Written aside and renamed, so the test never reads a half-written mark.
+        s.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(marca).toUtf8());
         s.close();
         s.setPermissions(s.permissions() | QFile::ExeOwner);
     }
