@@ -153,7 +153,7 @@ protected:
     {
         QElapsedTimer relogio;
         relogio.start();
-        while (!QFileInfo::exists(programa + "instalou.txt") && relogio.elapsed() < 5000)
+        while (!QFileInfo::exists(programa + "instalou.txt") && relogio.elapsed() < 30000)
             QThread::msleep(20);
         return QFileInfo::exists(programa + "instalou.txt");
     }

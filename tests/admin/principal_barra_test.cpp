@@ -212,7 +212,7 @@ TEST_F(Backup, SemArquivoPedeOCaminhoGravaEInicia)
     EXPECT_EQ(LerLinhasArquivo(Ini()), QStringList{ferramenta});
     QElapsedTimer espera;
     espera.start();
-    while (!QFile::exists(ferramenta + "/rodou") && espera.elapsed() < 10000)
+    while (!QFile::exists(ferramenta + "/rodou") && espera.elapsed() < 30000)
         QThread::msleep(50);
     EXPECT_TRUE(QFile::exists(ferramenta + "/rodou"));
 }

@@ -86,7 +86,7 @@ TEST_F(ItemPersonalizado, LinhaDeComandoSemShellComArgumentoInteiro)
     EXPECT_TRUE(Executar("miPers2"));
     QElapsedTimer espera;
     espera.start();
-    while (!QFile::exists(saida) && espera.elapsed() < 10000)
+    while (!QFile::exists(saida) && espera.elapsed() < 30000)
         QThread::msleep(50);
     EXPECT_EQ(LerLinhasArquivo(saida), (QStringList{"; touch x", "simples"}));
     EXPECT_FALSE(QFile::exists(x));

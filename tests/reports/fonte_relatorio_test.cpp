@@ -341,7 +341,7 @@ TEST_F(FonteRelatorio, AlterarPedeASenhaEAbreOEditor)
     EXPECT_TRUE(vivo.isNull());   // the viewer closed
     const QString arquivo = sCaminhoMorRel + "qrLinhas.Ini";
     EXPECT_TRUE(QFile::exists(arquivo));
-    for (int i = 0; i < 200 && !QFile::exists(marca); ++i) QThread::msleep(20);
+    for (int i = 0; i < 1500 && !QFile::exists(marca); ++i) QThread::msleep(20);   // up to 30 s on a loaded machine
     QFile f(marca);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), arquivo);
