@@ -29,13 +29,15 @@ AcessoLista Acesso()
 // One column per field, hidden when its caption says it is not available; a stored layout replaces them.
 void ColunasDoDataSet(TfmPesquisa& f, db::DataSet& dado)
 {
+    // a register table has hundreds of fields: the grid is rebuilt once, not per column
+    f.dbgdPesquisa->BeginUpdateColumns();
     f.dbgdPesquisa->ClearColumns();
     for (int i = 0; i < dado.FieldCount(); ++i) {
         db::Field& campo = dado.Fields(i);
         ui::GridColumn& c = f.dbgdPesquisa->AddColumn(campo.FieldName, campo.Caption());
         c.Visible = campo.DisplayLabel != "Não Disponível";
     }
-    f.dbgdPesquisa->ApplyColumns();
+    f.dbgdPesquisa->EndUpdateColumns();
     SalvarConfiguracaoDBGridComNome(*f.dbgdPesquisa, true, "dbgdListaGeral" + dado.Name);
 }
 

@@ -454,7 +454,7 @@ GridColumn& DBGrid::AddColumn(const QString& fieldName, const QString& title, in
     column.Title = title;
     column.Width = width;
     columns_.push_back(column);
-    model_->Reset();
+    ColumnsChanged();
     return columns_.back();
 }
 
@@ -462,6 +462,24 @@ void DBGrid::ClearColumns()
 {
     columns_.clear();
     defaultColumns_ = true;
+    ColumnsChanged();
+}
+
+void DBGrid::ColumnsChanged()
+{
+    if (columnsUpdating_ > 0)
+        columnsPending_ = true;
+    else
+        model_->Reset();
+}
+
+void DBGrid::BeginUpdateColumns() { ++columnsUpdating_; }
+
+void DBGrid::EndUpdateColumns()
+{
+    if (columnsUpdating_ == 0 || --columnsUpdating_ > 0 || !columnsPending_)
+        return;
+    columnsPending_ = false;
     model_->Reset();
 }
 
@@ -483,7 +501,7 @@ GridColumn* DBGrid::FindColumn(const QString& fieldName)
     return nullptr;
 }
 
-void DBGrid::ApplyColumns() { model_->Reset(); }
+void DBGrid::ApplyColumns() { ColumnsChanged(); }
 
 void DBGrid::ResolveColumns()
 {

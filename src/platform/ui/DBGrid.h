@@ -128,6 +128,9 @@ public:
     GridColumn* FindColumn(const QString& fieldName);
     bool DefaultColumns() const { return defaultColumns_; }
     void ApplyColumns();               // after changing column properties in place
+    // Many columns at once: the view is rebuilt once, when the last EndUpdateColumns runs, not per column.
+    void BeginUpdateColumns();
+    void EndUpdateColumns();
 
     // The width of a column in characters: its field's display width, or one from the field's size and
     // type, never narrower than its title.
@@ -186,6 +189,7 @@ private:
     friend class GridDelegate;
     void ResolveColumns();             // fields of the columns; default columns rebuilt
     void ApplyWidths();
+    void ColumnsChanged();             // the view rebuilt now, or at the end of an update of the columns
     void SyncToDataSet();              // the view's current row follows the dataset
     void SelectionFromView();
     void SelectionToView();
@@ -197,6 +201,8 @@ private:
     DataSetModel* model_;
     std::vector<GridColumn> columns_;
     bool defaultColumns_ = true;
+    int columnsUpdating_ = 0;          // BeginUpdateColumns depth
+    bool columnsPending_ = false;      // a change waits for the last EndUpdateColumns
     bool multiSelect_ = false;
     bool checkBoxes_ = false;
     bool syncing_ = false;

@@ -101,6 +101,30 @@ TEST_F(Grid, DefaultColumnsAreTheVisibleFields)
     EXPECT_EQ(grid.columnWidth(0), 200);
 }
 
+TEST_F(Grid, ColumnsAddedInOneUpdateRebuildTheViewOnceAtTheEnd)
+{
+    ui::DBGrid grid(&produtos);
+    int resets = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    grid.BeginUpdateColumns();
+    grid.ClearColumns();
+    grid.BeginUpdateColumns();   // nested: only the outer end rebuilds
+    grid.AddColumn("DESCRICAO", "Descrição", 200);
+    grid.AddColumn("CODIGO", "Código").Visible = false;
+    grid.ApplyColumns();
+    grid.EndUpdateColumns();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(grid.horizontalHeader()->count(), 4) << "the view still shows the old columns";
+    grid.EndUpdateColumns();
+    EXPECT_EQ(resets, 1);
+    ASSERT_EQ(grid.ColumnCount(), 2);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Descrição");
+    EXPECT_EQ(grid.columnWidth(0), 200);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    grid.EndUpdateColumns();     // one end too many changes nothing
+    EXPECT_EQ(resets, 1);
+}
+
 TEST_F(Grid, CurrentRowFollowsTheDatasetBothWays)
 {
     ui::DBGrid grid(&produtos);
