@@ -9,6 +9,7 @@
 #include "search/uPesquisaInterno.h"
 #include <QString>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -27,17 +28,20 @@ AcessoLista Acesso()
 }
 
 // One column per field, hidden when its caption says it is not available; a stored layout replaces them.
-void ColunasDoDataSet(TfmPesquisa& f, db::DataSet& dado)
+// `abre` binds and opens the dataset first. A register table has hundreds of fields: its rows and its
+// columns reach the grid in one rebuild, not one per column.
+void ColunasDoDataSet(TfmPesquisa& f, db::DataSet& dado, const std::function<void()>& abre)
 {
-    // a register table has hundreds of fields: the grid is rebuilt once, not per column
-    f.dbgdPesquisa->BeginUpdateColumns();
-    f.dbgdPesquisa->ClearColumns();
-    for (int i = 0; i < dado.FieldCount(); ++i) {
-        db::Field& campo = dado.Fields(i);
-        ui::GridColumn& c = f.dbgdPesquisa->AddColumn(campo.FieldName, campo.Caption());
-        c.Visible = campo.DisplayLabel != "Não Disponível";
+    {
+        ui::ColumnsUpdate lote(*f.dbgdPesquisa);
+        abre();
+        f.dbgdPesquisa->ClearColumns();
+        for (int i = 0; i < dado.FieldCount(); ++i) {
+            db::Field& campo = dado.Fields(i);
+            ui::GridColumn& c = f.dbgdPesquisa->AddColumn(campo.FieldName, campo.Caption());
+            c.Visible = campo.DisplayLabel != "Não Disponível";
+        }
     }
-    f.dbgdPesquisa->EndUpdateColumns();
     SalvarConfiguracaoDBGridComNome(*f.dbgdPesquisa, true, "dbgdListaGeral" + dado.Name);
 }
 
@@ -74,12 +78,13 @@ void AbreCadastroListagem(const QString& titulo, const QString& tabela, const QS
     {
         JanelaDaLista f;
         MostraLista(*f, titulo, true, acesso);
-        f->SetDataSet(&dado);
-        dado.Close();
-        dado.SetSQLText(sql.trimmed().isEmpty() ? "Select tabtemp.* from " + tabela + " tabtemp " : sql);
-        t(GetSQLtextComParametros(dado));
-        dado.Open();
-        ColunasDoDataSet(*f, dado);
+        ColunasDoDataSet(*f, dado, [&] {
+            f->SetDataSet(&dado);
+            dado.Close();
+            dado.SetSQLText(sql.trimmed().isEmpty() ? "Select tabtemp.* from " + tabela + " tabtemp " : sql);
+            t(GetSQLtextComParametros(dado));
+            dado.Open();
+        });
         f->ShowModal();
     }
     // the register finds its own rows again
@@ -96,13 +101,14 @@ void AbreCadastroListagemPesquisa(const QString& titulo, const QString& tabela, 
         return;
     JanelaDaLista f;
     MostraLista(*f, titulo, false, acesso);
-    f->SetDataSet(&dado);
-    if (!preparado) {
-        dado.Close();
-        dado.SetSQLText(sql.trimmed().isEmpty() ? "Select " + tabela + ".* from " + tabela : sql);
-        dado.Open();
-    }
-    ColunasDoDataSet(*f, dado);
+    ColunasDoDataSet(*f, dado, [&] {
+        f->SetDataSet(&dado);
+        if (!preparado) {
+            dado.Close();
+            dado.SetSQLText(sql.trimmed().isEmpty() ? "Select " + tabela + ".* from " + tabela : sql);
+            dado.Open();
+        }
+    });
     f->UsarDuploClique(&TfmPesquisa::dbgdPesquisaDblClickFecharJanela);
     f->ShowModal();
 }

@@ -153,14 +153,22 @@ void DataSetModel::SetDataSet(db::DataSet* dataSet)
     dataSet_ = dataSet;
     if (dataSet_)
         dataSet_->AddObserver(this);
-    Reset();
+    ResetOrDefer();
 }
 
 void DataSetModel::DataSetDestroyed(db::DataSet&)
 {
     dataSet_ = nullptr;
     grid_->selected_.clear();
-    Reset();
+    ResetOrDefer();
+}
+
+void DataSetModel::ResetOrDefer()
+{
+    if (grid_->columnsUpdating_ > 0)
+        grid_->columnsPending_ = true;
+    else
+        Reset();
 }
 
 void DataSetModel::MoveIndicator()
@@ -363,6 +371,10 @@ void DataSetModel::fetchMore(const QModelIndex& parent)
 
 void DataSetModel::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
 {
+    if (grid_->columnsUpdating_ > 0 && event != db::DataEvent::UpdateRecord) {
+        grid_->columnsPending_ = true;   // the rebuild at the end of the update shows it
+        return;
+    }
     const int now = dataSet_->Active() ? dataSet_->BufferedRowCount() : 0;
     switch (event) {
     case db::DataEvent::UpdateRecord:
@@ -427,7 +439,10 @@ DBGrid::DBGrid(db::DataSet* dataSet, QWidget* parent) : QTableView(parent), mode
 
 DBGrid::~DBGrid()
 {
-    model_->SetDataSet(nullptr);
+    // no rebuild of a view that is going away: the dataset only forgets it
+    if (model_->dataSet_)
+        model_->dataSet_->RemoveObserver(model_);
+    model_->dataSet_ = nullptr;
 }
 
 void DBGrid::Guarded(const std::function<void()>& fn) { Guard(fn); }
@@ -465,13 +480,7 @@ void DBGrid::ClearColumns()
     ColumnsChanged();
 }
 
-void DBGrid::ColumnsChanged()
-{
-    if (columnsUpdating_ > 0)
-        columnsPending_ = true;
-    else
-        model_->Reset();
-}
+void DBGrid::ColumnsChanged() { model_->ResetOrDefer(); }
 
 void DBGrid::BeginUpdateColumns() { ++columnsUpdating_; }
 
@@ -617,7 +626,7 @@ void DBGrid::LoadLayout(const std::vector<GridColumnLayout>& layout)
         ordered.push_back(c);
     columns_ = ordered;
     defaultColumns_ = false;
-    model_->Reset();
+    ColumnsChanged();
 }
 
 void DBGrid::ReplaceColumns(const std::vector<GridColumnLayout>& layout)

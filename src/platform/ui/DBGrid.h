@@ -97,6 +97,7 @@ public:
     void DataChanged(db::DataSet& ds, db::DataEvent event, db::Field* field) override;
     void DataSetDestroyed(db::DataSet& ds) override;
     void Reset();
+    void ResetOrDefer();              // now, or at the end of the grid's update of its columns
     static constexpr int InitialRows = 64;   // rows fetched when the dataset opens; more as the view scrolls
 
 private:
@@ -129,6 +130,8 @@ public:
     bool DefaultColumns() const { return defaultColumns_; }
     void ApplyColumns();               // after changing column properties in place
     // Many columns at once: the view is rebuilt once, when the last EndUpdateColumns runs, not per column.
+    // The dataset's own changes in between (bound, opened, closed) wait for that rebuild too. Nothing may run
+    // the event loop or read the view in between.
     void BeginUpdateColumns();
     void EndUpdateColumns();
 
@@ -208,6 +211,17 @@ private:
     bool syncing_ = false;
     int lastColumn_ = -1;
     std::set<db::Bookmark> selected_;
+};
+
+// BeginUpdateColumns for a scope; the end runs on every way out.
+class ColumnsUpdate {
+public:
+    explicit ColumnsUpdate(DBGrid& grid) : grid_(grid) { grid_.BeginUpdateColumns(); }
+    ~ColumnsUpdate() { grid_.EndUpdateColumns(); }
+    ColumnsUpdate(const ColumnsUpdate&) = delete;
+    ColumnsUpdate& operator=(const ColumnsUpdate&) = delete;
+private:
+    DBGrid& grid_;
 };
 
 } // namespace ui

@@ -109,6 +109,7 @@ TEST_F(Grid, ColumnsAddedInOneUpdateRebuildTheViewOnceAtTheEnd)
     grid.BeginUpdateColumns();
     grid.ClearColumns();
     grid.BeginUpdateColumns();   // nested: only the outer end rebuilds
+    Add("P4", "Bucha", 0.3, "S");   // the dataset's own changes wait for the same rebuild
     grid.AddColumn("DESCRICAO", "Descrição", 200);
     grid.AddColumn("CODIGO", "Código").Visible = false;
     grid.ApplyColumns();
@@ -121,6 +122,8 @@ TEST_F(Grid, ColumnsAddedInOneUpdateRebuildTheViewOnceAtTheEnd)
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Descrição");
     EXPECT_EQ(grid.columnWidth(0), 200);
     EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.model()->index(3, 0).data().toString(), "Bucha");
     grid.EndUpdateColumns();     // one end too many changes nothing
     EXPECT_EQ(resets, 1);
 }
