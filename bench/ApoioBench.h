@@ -6,6 +6,7 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 #include <cstddef>
+#include <functional>
 
 // The benchmark's copy of a template database, "bench.fdb" in `pasta`, writable by its owner.
 inline QString CopiaParaBench(const QString& modelo, const QString& pasta)
@@ -34,13 +35,17 @@ inline void ExecutaBench(db::Database& banco, const QString& sql)
     tr.Commit();
 }
 
-// The bare baseline: the select opened on a plain query, fetched whole and walked once.
-inline void LeTudo(benchmark::State& state, db::Database& banco, db::Transaction& tr, const QString& sql)
+// The bare baseline: the select opened on a plain query, fetched whole and walked once. `liga` binds its
+// parameters, when it has any.
+inline void LeTudo(benchmark::State& state, db::Database& banco, db::Transaction& tr, const QString& sql,
+                   const std::function<void(db::Query&)>& liga = {})
 {
     std::size_t linhas = 0;
     for (auto _ : state) {
         db::Query q(&banco, &tr);
         q.SetSQLText(sql);
+        if (liga)
+            liga(q);
         q.Open();
         q.FetchAll();
         linhas = std::size_t(q.RecordCount());

@@ -108,19 +108,10 @@ void Sentenca(benchmark::State& state, const char* cropcao)
     CriterioPesquisaCliente c;
     c.onde = 3;
     const SQLPesquisaCliente s = MontaSQLPesquisaCliente(c);
-    std::size_t linhas = 0;
-    for (auto _ : state) {
-        db::Query q(&dm->Database1, &dm->IBTransaction1);
-        q.SetSQLText(s.sql);
+    LeTudo(state, dm->Database1, dm->IBTransaction1, s.sql, [&s](db::Query& q) {
         if (s.comParametro)
             q.ParamByName("pcod").SetValue(s.pcod);
-        q.Open();
-        q.FetchAll();
-        linhas = std::size_t(q.RecordCount());
-        for (q.First(); !q.Eof(); q.Next())
-            benchmark::DoNotOptimize(q.Fields(0).AsString());
-    }
-    state.counters["linhas"] = double(linhas);
+    });
 }
 
 // What the user waits for in the window: the search run and the grid's first page read.

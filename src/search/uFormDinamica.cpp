@@ -358,10 +358,11 @@ void TfmFormDinamica::CriarGridCadastro()
     grade->OnEditButtonClick = [grade](ui::GridColumn&) { pacotes::AbrirPesquisaReferentePelaGrid(grade); };
     if (!quDinamico.Active())
         quDinamico.Open();
-    grade->BeginUpdateColumns();
-    for (int i = 0; i < quDinamico.FieldCount(); ++i)
-        grade->AddColumn(quDinamico.Fields(i).FieldName, quDinamico.Fields(i).Caption());
-    grade->EndUpdateColumns();
+    {
+        ui::ColumnsUpdate lote(*grade);
+        for (int i = 0; i < quDinamico.FieldCount(); ++i)
+            grade->AddColumn(quDinamico.Fields(i).FieldName, quDinamico.Fields(i).Caption());
+    }
     TfmPesquisa::SalvarConfiguracaoDBGrid(*grade, true);
     grade->show();
     Ajusta();

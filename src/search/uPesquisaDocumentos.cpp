@@ -105,11 +105,12 @@ int MostrarDocumentosReferenciados()
     // one column per visible field, in field order
     ui::DBGrid& g = *f->dbgdPesquisa;
     g.ReadOnly = false;
-    g.BeginUpdateColumns();
-    for (int i = 0; i < ref->FieldCount(); ++i)
-        if (ref->Fields(i).Visible)
-            g.AddColumn(ref->Fields(i).FieldName, ref->Fields(i).Caption(), -1);
-    g.EndUpdateColumns();
+    {
+        ui::ColumnsUpdate lote(g);
+        for (int i = 0; i < ref->FieldCount(); ++i)
+            if (ref->Fields(i).Visible)
+                g.AddColumn(ref->Fields(i).FieldName, ref->Fields(i).Caption(), -1);
+    }
     for (int i = 0; i < g.ColumnCount(); ++i) {
         ui::GridColumn& c = g.Columns(i);
         const QString nome = c.FieldName.toUpper();

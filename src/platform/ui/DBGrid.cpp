@@ -469,7 +469,7 @@ GridColumn& DBGrid::AddColumn(const QString& fieldName, const QString& title, in
     column.Title = title;
     column.Width = width;
     columns_.push_back(column);
-    ColumnsChanged();
+    model_->ResetOrDefer();
     return columns_.back();
 }
 
@@ -477,10 +477,8 @@ void DBGrid::ClearColumns()
 {
     columns_.clear();
     defaultColumns_ = true;
-    ColumnsChanged();
+    model_->ResetOrDefer();
 }
-
-void DBGrid::ColumnsChanged() { model_->ResetOrDefer(); }
 
 void DBGrid::BeginUpdateColumns() { ++columnsUpdating_; }
 
@@ -510,7 +508,7 @@ GridColumn* DBGrid::FindColumn(const QString& fieldName)
     return nullptr;
 }
 
-void DBGrid::ApplyColumns() { ColumnsChanged(); }
+void DBGrid::ApplyColumns() { model_->ResetOrDefer(); }
 
 void DBGrid::ResolveColumns()
 {
@@ -626,7 +624,7 @@ void DBGrid::LoadLayout(const std::vector<GridColumnLayout>& layout)
         ordered.push_back(c);
     columns_ = ordered;
     defaultColumns_ = false;
-    ColumnsChanged();
+    model_->ResetOrDefer();
 }
 
 void DBGrid::ReplaceColumns(const std::vector<GridColumnLayout>& layout)

@@ -192,7 +192,6 @@ private:
     friend class GridDelegate;
     void ResolveColumns();             // fields of the columns; default columns rebuilt
     void ApplyWidths();
-    void ColumnsChanged();             // the view rebuilt now, or at the end of an update of the columns
     void SyncToDataSet();              // the view's current row follows the dataset
     void SelectionFromView();
     void SelectionToView();
