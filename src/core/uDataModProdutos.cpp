@@ -151,6 +151,27 @@ void CarregaModelosTipoFabricante(int tipo, const QString& fabricante)
     }
 }
 
+void CarregaVeicModeloItens(int modelo, db::Query& query)
+{
+    TraceScope t("TdmGlobal.CarregaVeicModeloItens");
+    query.Close();
+    QStringList sql{"select * from AUGC23ENIT "};
+    if (modelo > 0)
+        sql << "where encodigo = :ENCODIGO";
+    sql << "order by ENITDESCRICAO";
+    query.SQL = sql;
+    if (modelo > 0)
+        query.ParamByName("ENCODIGO").SetAsInteger(modelo);
+    t(query.SQL.join(' '));
+    try {
+        query.Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.CarregaVeicModeloItens", e);
+    }
+}
+
 QWidget* ComponenteJanelaAtiva(const QString& nome)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -34,6 +34,10 @@ void CarregaFabricantesTipo(int tipo);
 // (when above 0) and of the maker (when not blank), ordered by description.
 void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
 
+// Reopens the query on the items of the vehicle model (AUGC23ENIT), every item when the model is 0 or less,
+// ordered by description. A failure is reported and the query stays closed.
+void CarregaVeicModeloItens(int modelo, db::Query& query);
+
 // The child control of that name of the active window; nullptr when there is none.
 QWidget* ComponenteJanelaAtiva(const QString& nome);
 

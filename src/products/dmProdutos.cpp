@@ -53,6 +53,8 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quProdAplic(&dm.Database1, &dm.IBTransaction1, "quProdAplic"),
       quProdSim(&dm.Database1, &dm.IBTransaction1, "quProdSim"),
       quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
+      tbProdTipo(&dm.Database1, &dm.IBTransaction1, "tbProdTipo"),
+      quProdDescricoes(&dm.Database1, &dm.IBTransaction1, "quProdDescricoes"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -66,7 +68,7 @@ TdmProdutos::~TdmProdutos()
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this) {
         parteProdutos = nullptr;
@@ -85,7 +87,7 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);

@@ -84,8 +84,9 @@ public:
     bool AutoPlace = true;
 
     // Binds the form's data-aware controls as their dynamic properties say: "dataField" names the field and
-    // "dataSet" the dataset (by its name; the first given when absent); a grid needs only "dataSet".
-    // A control naming a dataset not given raises.
+    // "dataSet" the dataset (by its name; the first given when absent); a grid or a navigator needs only
+    // "dataSet", a tree "dataSet", "keyField", "parentField" and "listField"; a lookup lists the rows of its
+    // "listSource" by "keyField", showing "listField". A control naming a dataset not given raises.
     void BindFields(const QList<db::DataSet*>& dataSets);
 
     // Sets the global pointer to null when the form is destroyed (see CreateForm).
