@@ -23,7 +23,8 @@ QString RetornaCodigoProduto(const QString& digitado, const QString& fornecedor,
                              double& quantidade);
 
 // Reopens the group dataset on the groups of the parent and code given (an empty one does not narrow),
-// plus the extra condition written by the calling code (" and ...").
+// plus the extra condition written by the calling code (" and ...", the group aliased Gru); every column of
+// the group, its parent's DESCRICAOGRUPOPAI and DESCCOMBO (code, " - ", description), by description.
 void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const QString& condicao);
 
 // Reopens the makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the makers
