@@ -3,7 +3,7 @@
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
 #include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "admin/uMenuModelo.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
@@ -188,17 +188,16 @@ void EditaSeNavegando(db::DataSet& ds)
 
 void ExecutaItemMenu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (TMenuModelo* menu = MenuPrincipal())
+        menu->Executar(item);
     else
         Log("[TfmProduto]", QString("menu ausente: ") + item);
 }
 
 bool ItemMenuVisivel(const char* item)
 {
-    if (!fmPrincipal)
-        return false;
-    const TMenuModelo::Item* i = fmPrincipal->Menu.Encontrar(item);
+    const TMenuModelo* menu = MenuPrincipal();
+    const TMenuModelo::Item* i = menu ? menu->Encontrar(item) : nullptr;
     return i && i->Visivel && !i->Recusado;
 }
 

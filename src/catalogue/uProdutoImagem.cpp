@@ -141,6 +141,7 @@ void TfmProduto::ProdutoSelecionaFoto(bool substituir)
     f.FieldByName("FTSEQUENCIA")
         .SetAsInteger(dmGlobal->MaximoDado("ftsequencia", "augc70ft", "ftCodigo", codigo, " and ftID = 'P'  ", false) + 1);
     // 4.
+    // the column keeps what its size holds ("M" of "Média")
     f.FieldByName("FTTAMANHO").SetAsString(MostraPergunta("Informe o Tamanho da Imagem?", {"Pequena", "Média", "Grande"}));
     // 5.
     if (FotoNoBanco()) {
@@ -150,7 +151,8 @@ void TfmProduto::ProdutoSelecionaFoto(bool substituir)
         dmGlobal->SalvarAlteracoes(f);
         return;
     }
-    // 6., 7. the path, and the small copy beside it; the row is saved whatever the copy did
+    // 6., 7. the path, and the small copy beside it (by the file's own extension, which FTTIPO may hold only
+    // in part); the row is saved whatever the copy did
     f.FieldByName("FTCAMINHO").SetAsString(caminho);
     const int fim = caminho.indexOf(tipo);
     const QString base = fim >= 0 ? caminho.left(fim) : caminho;
