@@ -179,17 +179,15 @@ void TfmProduto::dsFotoDataChange()
     }
     if (f.State() != db::DataSetState::dsBrowse)
         return;
-    // the row shown is told by its key and path, so that a stored picture follows the rows as a path does
     const QString caminho = Texto(f, "FTCAMINHO");
-    const QString linha = Texto(f, "FTCODIGO") + "|" + Texto(f, "FTSEQUENCIA") + "|" + caminho;
-    if (ui_->laCaminho->text() == caminho && ui_->imProduto->property("linhaMostrada").toString() == linha)
-        return;
-    ui_->imProduto->setProperty("linhaMostrada", linha);
     const QByteArray guardada = f.FieldByName("FTFOTO").Value().toByteArray();
     if (FotoNoBanco() && !guardada.isEmpty()) {
         // decoded in memory, whatever its format: nothing is written to the program folder
         d->imagem = QImage::fromData(guardada);
     } else if (!caminho.isEmpty()) {
+        // the file is read again only when the path shown changes
+        if (ui_->laCaminho->text() == caminho)
+            return;
         // a missing file leaves the picture as it was; one that cannot be read clears it
         if (QFileInfo::exists(caminho)) {
             QImage lida;

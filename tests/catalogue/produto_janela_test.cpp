@@ -87,6 +87,7 @@ TEST_F(JanelaProduto, MenuAbreDigitaSalvaPesquisaEAchaDeNovo)
               "PARAFUSO|PC|001")
         << tela->MessageTexts().join("\n").toStdString();
     EXPECT_FALSE(Controle("dbedCodigo")->isEnabled());
+    QCoreApplication::processEvents();
     f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produto.png");   // for a person to look at
 
     P().CarregarProduto({});
