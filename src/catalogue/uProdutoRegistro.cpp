@@ -132,6 +132,7 @@ void TfmProduto::LigaBotoes()
                                         {"laLocalizacao", "miPrincProdutosCadLocal"}})
         CliqueLegenda(findChild<QWidget*>(legenda), [i = item] { ExecutaItemMenu(i); });
     CliqueLegenda(u.laMaisOpcoes, [] { pacotes::ShowJanela("Prd", "fmProdutoUnidadeMedida"); });
+    CliqueLegenda(u.laCadastroItensReferentes, [this] { laCadastroItensReferentesClick(); });
     CliqueLegenda(u.laComissao, [] { pacotes::ShowJanela("Out", "fmProdutoVendedor"); });
     CliqueLegenda(u.laCodigoBarra, [] {
         if (Vale(chave::codigosBarras))

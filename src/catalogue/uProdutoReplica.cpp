@@ -79,7 +79,8 @@ void TfmProduto::laCadastroItensReferentesClick()
         "(select first 1 pr.prquantidadereferente from acec1101 pr where pr.prcodigoalternativo = :prcodigoalternativo "
         "and pr.unidade_medida = u.descricao order by codigo) as qtde",
         "from unmed u",
-        "where u.descricao <> '' "};
+        "where u.descricao <> '' ",
+        "order by u.codigo"};
     unidades.ParamByName("prcodigoalternativo").SetAsString(pai);
     unidades.Open();
     // 3. the list, the quantity rule off while it is filled
