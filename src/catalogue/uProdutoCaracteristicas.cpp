@@ -149,8 +149,8 @@ void TfmProduto::cblListaSubDescricoesClickCheck(QWidget* lista, int item)
     try {
         // 1. the first change takes the alternative product's ticks over to the product itself
         if (d->bDescricaoProdutoPai) {
-            Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select :DESTINO as prcodigo, "
-                    "DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
+            Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select cast(:DESTINO as varchar(11)) as "
+                    "prcodigo, DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
                     {{"DESTINO", d->sCodigoProdutoPai}, {"ORIGEM", d->sCodigoPrincipal}});
             d->sCodigoPrincipal = d->sCodigoProdutoPai;
             d->bDescricaoProdutoPai = false;
@@ -184,6 +184,9 @@ void TfmProduto::bbNovoCaracteristicaClick()
     if (!m.Active())
         P().CarregarDescricaoManual(CodigoAtual());
     dmGlobal->InserirRegistro(m);
+    // the row belongs to the product shown (the dataset's own rule numbers it only)
+    if (m.FieldByName("PRCODIGO").AsString().trimmed().isEmpty())
+        m.FieldByName("PRCODIGO").SetAsString(CodigoAtual());
     ui_->dbedCaracteristicaDescricao->setFocus();
 }
 
