@@ -340,10 +340,7 @@ TdmGlobal::TdmGlobal(QObject* parent)
         LigarTrace(*ds);
         RegistrarDataSet(*ds);
     }
-    auto commitRetem = [this](db::DataSet&) {
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
-    };
+    auto commitRetem = [this](db::DataSet&) { ConfirmaRetendo(); };
     QuHabFilial.AfterPost = commitRetem;
     QuHabFilial.AfterDelete = commitRetem;
     usHabFilial.InsertSQL = QStringList{

@@ -39,7 +39,7 @@ void SalvaPedidoCorrente()
         v.quVendaItem.Post();
     if (vendas::EmEdicao(v.quVenda))
         v.quVenda.Post();
-    Dm().IBTransaction1.CommitRetaining();
+    Dm().ConfirmaRetendo();
 }
 
 } // namespace
@@ -241,13 +241,13 @@ void TfmPesquisaVendas::miImportarItemClick()
                         "VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
                         "VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
                         {pedido, novo, pedido, novo, origem, produto, sequencia});
-        Dm().IBTransaction1.CommitRetaining();
+        Dm().ConfirmaRetendo();
     } catch (...) {
         try {
             vendas::Executa(Dm(), "rollback to savepoint SP_IMPORTA_ITEM");
             vendas::Executa(Dm(), "delete from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?", {pedido, novo});
             vendas::Executa(Dm(), "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {pedido, novo});
-            Dm().IBTransaction1.CommitRetaining();
+            Dm().ConfirmaRetendo();
             item.Close();
             item.Open();
         } catch (const std::exception& e) {
