@@ -4,6 +4,10 @@
 #include "BancoModelo.h"
 #include "platform/db/Errors.h"
 #include <QDate>
+#include <QDirIterator>
+#include <QFile>
+#include <QIODevice>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -288,6 +292,34 @@ TEST_F(Unidade, UmaAcaoQueFalhaNaoImpedeAsOutras)
                  Falha);
     EXPECT_EQ(rodou.join(","), "1,3");
     EXPECT_EQ(Contas(), "1.01=10 2.01=20 3.01=30");
+}
+
+// ---------------------------------------------------------------- the one commit helper
+// In the folders that go through the unit, nothing but the unit itself ends the main transaction: a direct
+// commit makes half a unit permanent, a direct rollback throws away an outer unit's work and its savepoints.
+TEST(UnidadeFontes, SoAUnidadeEOAjudanteTerminamATransacaoPrincipal)
+{
+    static const QRegularExpression direto(
+        R"(IBTransaction1\s*(\.|->)\s*(CommitRetaining|RollbackRetaining|Commit|Rollback)\s*\()");
+    QStringList faltas;
+    for (const char* pasta : {"core", "sales", "fiscal"}) {
+        QDirIterator it(QStringLiteral(MOR3_FONTES) + "/" + pasta, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = it.next();
+            if (arquivo.endsWith("core/uDataModUnidade.cpp"))
+                continue;
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+            const QString texto = QString::fromUtf8(f.readAll());
+            for (auto m = direto.globalMatch(texto); m.hasNext();) {
+                const auto achado = m.next();
+                faltas << arquivo.section('/', -2) + ":" +
+                              QString::number(texto.left(achado.capturedStart()).count('\n') + 1);
+            }
+        }
+    }
+    EXPECT_TRUE(faltas.isEmpty()) << "use ConfirmaRetendo or UmaUnidade: " << faltas.join(", ").toStdString();
 }
 
 } // namespace
