@@ -141,7 +141,7 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
 {
     TraceScope t("TdmGlobal.PosicaoEstoque");
     ControlesDesligados controles(dm_.DataSetPorNome("quProdutos"));
-    if (bComitar && dm_.IBTransaction1.InTransaction())
+    if (bComitar)
         dm_.ConfirmaRetendo();
     const QString codigo = sCodigo.toUpper();
     double resultado = 0;
@@ -188,7 +188,7 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
                 CalculaPosicaoColecao("COL" + colecao, bComitar);
         }
     }
-    if (bComitar && dm_.IBTransaction1.InTransaction())
+    if (bComitar)
         dm_.ConfirmaRetendo();
     return resultado;
 }

@@ -46,8 +46,7 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
 {
     TraceScope t("quVendaItemAfterPost");
     auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.ConfirmaRetendo();
+    dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
     PedidoVendaAtualizarTotalizador();
     if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")
@@ -210,8 +209,7 @@ void TdmVendas::quVendaItemAfterDelete(db::DataSet& ds)
         MostraAviso(QStringLiteral("[quVendaItemAfterDelete]"));
     DrvDevVerificarEvento(ds, "AFTERDELETE");
     // inside the whole order's delete the unit commits once at its end
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.ConfirmaRetendo();
+    dm_.ConfirmaRetendo();
     dm_.GravaLog(IbUserName,
                  "Deletou item " + codigoExcluido_ + " Seq " + QString::number(sequenciaExcluida_) + " do pedido de venda " +
                      pedidoExcluido_,
