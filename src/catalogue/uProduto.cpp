@@ -144,26 +144,6 @@ QVariant Valor(const QString& sql, Valores valores)
     return v;
 }
 
-void UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
-{
-    db::Transaction& t = dmGlobal->IBTransaction1;
-    if (!t.InTransaction())
-        t.StartTransaction();
-    Executa("savepoint " + ponto);
-    try {
-        corpo();
-        Executa("release savepoint " + ponto + " only");
-    } catch (...) {
-        try {
-            Executa("rollback to savepoint " + ponto);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, ponto);
-        }
-        throw;
-    }
-    t.CommitRetaining();
-}
-
 QString Relata(const QString& rotina, const std::exception& e, const QString& contexto)
 {
     TratarExcecaoBanco(rotina, e, contexto);
@@ -270,13 +250,7 @@ TfmProduto::TfmProduto(QWidget* parent)
         Cria();
 }
 
-TfmProduto::~TfmProduto()
-{
-    if (dmProdutos())
-        Produtos().RemoveObserver(&d->observadorProdutos);
-    if (dmParceiros)
-        dmParceiros->quFoto.RemoveObserver(&d->observadorFoto);
-}
+TfmProduto::~TfmProduto() = default;
 
 void TfmProduto::Cria()
 {
@@ -316,12 +290,12 @@ void TfmProduto::Cria()
         if (!d->fechando)
             ui::Guard([this] { dsProdutosDataChange(); });
     };
-    p.quProdutos.AddObserver(&d->observadorProdutos);
+    d->observadorProdutos.Observa(p.quProdutos);
     d->observadorFoto.mudou = [this] {
         if (!d->fechando)
             ui::Guard([this] { dsFotoDataChange(); });
     };
-    parc.quFoto.AddObserver(&d->observadorFoto);
+    d->observadorFoto.Observa(parc.quFoto);
     LigaBotoes();
     LigaSatelites();
     LigaImagem();
@@ -468,6 +442,8 @@ void TfmProduto::FormClose(ui::CloseAction& action)
 // ---------------------------------------------------------------- the record
 void TfmProduto::dsProdutosDataChange()
 {
+    if (!dmProdutos())
+        return;
     db::Query& q = Produtos();
     // 1.
     ui_->dbedCodigo->setEnabled(q.Active() && q.State() == db::DataSetState::dsInsert);

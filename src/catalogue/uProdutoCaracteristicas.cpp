@@ -147,32 +147,33 @@ void TfmProduto::cblListaSubDescricoesClickCheck(QWidget* lista, int item)
     const int pai = PaiDaLista(cbl);
     QListWidgetItem* marcado = cbl->item(item);
     try {
-        // 1. the first change takes the alternative product's ticks over to the product itself
+        dmGlobal->UmaUnidade("SP_CARACTERISTICA", [&] {
+            // 1. the first change takes the alternative product's ticks over to the product itself
+            if (d->bDescricaoProdutoPai)
+                Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select cast(:DESTINO as varchar(11)) "
+                        "as prcodigo, DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
+                        {{"DESTINO", d->sCodigoProdutoPai}, {"ORIGEM", d->sCodigoPrincipal}});
+            // 2., 3.
+            const QString principal = d->bDescricaoProdutoPai ? d->sCodigoProdutoPai : d->sCodigoPrincipal;
+            const int sub = CodigoDoTexto(marcado->text()).toInt();
+            if (marcado->checkState() == Qt::Checked)
+                Executa("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values "
+                        "((select coalesce(max(DCITCODIGO), 0) + 1 from ACEC11DCIT), :PRCODIGO, :PAI, :DCCODIGO)",
+                        {{"PRCODIGO", principal}, {"PAI", pai}, {"DCCODIGO", sub}});
+            else
+                Executa("DELETE FROM ACEC11DCIT where PRCODIGO = :PRCODIGO and DCCODIGOPAI = :PAI and DCCODIGO = :DCCODIGO",
+                        {{"PRCODIGO", principal}, {"PAI", pai}, {"DCCODIGO", sub}});
+        });
+        // 4. committed: from here on the product's own ticks are shown and changed
         if (d->bDescricaoProdutoPai) {
-            Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select cast(:DESTINO as varchar(11)) as "
-                    "prcodigo, DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
-                    {{"DESTINO", d->sCodigoProdutoPai}, {"ORIGEM", d->sCodigoPrincipal}});
             d->sCodigoPrincipal = d->sCodigoProdutoPai;
             d->bDescricaoProdutoPai = false;
         }
-        // 2., 3.
-        const int sub = CodigoDoTexto(marcado->text()).toInt();
-        if (marcado->checkState() == Qt::Checked)
-            Executa("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values "
-                    "((select coalesce(max(DCITCODIGO), 0) + 1 from ACEC11DCIT), :PRCODIGO, :PAI, :DCCODIGO)",
-                    {{"PRCODIGO", d->sCodigoPrincipal}, {"PAI", pai}, {"DCCODIGO", sub}});
-        else
-            Executa("DELETE FROM ACEC11DCIT where PRCODIGO = :PRCODIGO and DCCODIGOPAI = :PAI and DCCODIGO = :DCCODIGO",
-                    {{"PRCODIGO", d->sCodigoPrincipal}, {"PAI", pai}, {"DCCODIGO", sub}});
-        // 4.
-        dmGlobal->IBTransaction1.CommitRetaining();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // the marks shown are the stored ones
+        // nothing of the change was kept: the marks shown are the stored ones
         MostraAviso(Relata("TfmProduto.cblListaSubDescricoesClickCheck", e));
-        if (dmGlobal->IBTransaction1.InTransaction())
-            dmGlobal->IBTransaction1.RollbackRetaining();
         CarregaCheckBoxLookupSelecionado(pai, *cbl, d->sCodigoPrincipal);
     }
 }

@@ -38,7 +38,7 @@ void CopiaLinhasNumeradas(const QString& tabela, const QString& colunaProduto, c
 {
     const QString colunas =
         dmGlobal->RetornarCamposVariosExceto(tabela, ", ", {colunaProduto, colunaSequencia});
-    UmaUnidade("SP_COPIA_" + tabela, [&] {
+    dmGlobal->UmaUnidade("SP_COPIA_" + tabela, [&] {
         db::Query fonte(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoCopia");
         fonte.SetSQLText("select " + colunaSequencia + " from " + tabela + " where " + colunaProduto +
                          " = :ORIGEM order by " + colunaSequencia);
@@ -151,7 +151,7 @@ void TfmProduto::ImportarCadastroOutroProduto()
     if (MostraPergunta("Deseja importar composição?", {"Sim", "Não"}) == "Sim")
         tudo &= Copia("composição", [&] {
             const QString colunas = dmGlobal->RetornarCamposVariosExceto("AGPC03CM", ", ", {"PRCODIGO"});
-            UmaUnidade("SP_COPIA_AGPC03CM", [&] {
+            dmGlobal->UmaUnidade("SP_COPIA_AGPC03CM", [&] {
                 Executa("insert into AGPC03CM ( " + colunas + ", PRCODIGO ) Select " + colunas +
                             ", :DESTINO from AGPC03CM  WHERE PRCODIGO = :ORIGEM",
                         {{"DESTINO", novo}, {"ORIGEM", origem}});
@@ -165,7 +165,7 @@ void TfmProduto::ImportarCadastroOutroProduto()
         tudo &= Copia("fornecedores", [&] {
             const QString tipo = origemFiscal != "0" && origemFiscal != "2" ? "I" : "F";
             const QString colunas = dmGlobal->RetornarCamposVariosExceto("AUGM2101", ", ", {"PRODUTO"});
-            UmaUnidade("SP_COPIA_AUGM2101", [&] {
+            dmGlobal->UmaUnidade("SP_COPIA_AUGM2101", [&] {
                 Executa("insert into AUGM2101 (" + colunas + ", PRODUTO) select " + colunas +
                             ", :DESTINO from AUGM2101 where PRODUTO = :ORIGEM and FORNECEDOR in "
                             "(select FCOD from AUGC0501 where FTIPO = :TIPO)",

@@ -168,6 +168,8 @@ void TfmProduto::ProdutoSelecionaFoto(bool substituir)
 
 void TfmProduto::dsFotoDataChange()
 {
+    if (!dmParceiros)
+        return;
     db::Query& f = Fotos();
     if (!f.Active() || f.IsEmpty()) {
         if (!ui_->laCaminho->text().isEmpty() || !d->imagem.isNull()) {

@@ -86,9 +86,6 @@ void AplicaParametros(TfmProduto& janela, Momento momento);
 using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 int Executa(const QString& sql, Valores valores = {});
 QVariant Valor(const QString& sql, Valores valores = {});
-// Runs the body as one unit under a savepoint of the main transaction, committed once at the end and undone
-// on failure (the body commits nothing of its own).
-void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
 // Reports a failure under the routine (TratarExcecaoBanco) and answers its text.
 QString Relata(const QString& rotina, const std::exception& e, const QString& contexto = {});
 QString Param(const char* coluna);
@@ -112,12 +109,29 @@ void MontaColunas(ui::DBGrid& grade, const std::vector<ColunaGrade>& colunas);
 } // namespace cadprod
 
 struct TfmProduto::Impl {
+    // Follows one dataset of the data module, which may go before the window does.
     struct Observador final : db::DataSetObserver {
         std::function<void()> mudou;
+        db::DataSet* conjunto = nullptr;
+        void Observa(db::DataSet& ds)
+        {
+            conjunto = &ds;
+            ds.AddObserver(this);
+        }
+        ~Observador() override
+        {
+            if (conjunto)
+                conjunto->RemoveObserver(this);
+        }
         void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
         {
             if (mudou)
                 mudou();
+        }
+        void DataSetDestroyed(db::DataSet&) override
+        {
+            conjunto = nullptr;
+            mudou = nullptr;
         }
     };
     Observador observadorProdutos, observadorFoto;

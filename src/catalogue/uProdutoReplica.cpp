@@ -1,6 +1,7 @@
 // Replication of a product by unit of measure: one child product per further unit, copied from the parent,
 // carrying the unit, the parent as its alternative product and the quantity of the parent it stands for.
-// Each unit is done on its own: a failing one is listed and the next one still follows.
+// Each unit of measure is done on its own, as one unit of work: a failing one is listed, none of its
+// writes kept, and the next one still follows.
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
 #include "core/uDataMod.h"
@@ -19,26 +20,16 @@ namespace {
 
 const QString rotinaReplica = QStringLiteral("TfmProduto.btnReplicaProdutoUnidadeClick");
 
-// One column of a product, on the independent transaction, committed at once.
+// One column of a product, committed at once (with the unit it is in, when one is open).
 void AtualizaProduto(const QString& produto, const QString& coluna, const QVariant& valor)
 {
-    db::Transaction& t = dmGlobal->Trans_up;
-    if (dmGlobal->IBTransaction1.InTransaction())
-        dmGlobal->IBTransaction1.CommitRetaining();
-    if (!t.InTransaction())
-        t.StartTransaction();
-    try {
+    dmGlobal->GravaComitando("SP_REPLICA_PRODUTO", [&](db::Transaction& t) {
         db::Query q(&dmGlobal->Database1, &t, "quProdutoReplica");
         q.SetSQLText("update ACEC1101 set " + coluna + " = :VALOR where codigo = :CODIGO");
         q.ParamByName("VALOR").SetValue(valor);
         q.ParamByName("CODIGO").SetAsString(produto);
         q.ExecSQL();
-        t.Commit();
-    } catch (...) {
-        if (t.InTransaction())
-            t.Rollback();
-        throw;
-    }
+    });
 }
 
 // The quantity as the list gives it back ("1,5" or "1.5").
@@ -137,23 +128,29 @@ void TfmProduto::laCadastroItensReferentesClick()
         const QString unidade = linha.section(';', 0, 0);
         const double quantidade = Quantidade(linha.section(';', 1));
         try {
-            // a.
-            const QString filho =
-                Valor("select first 1 c.codigo from acec1101 c "
-                      "left outer join UNMED u on (u.descricao = c.unidade_medida) "
-                      "where c.unidade_medida = :UNIDADE and prcodigoalternativo = :PAI "
-                      "group by c.codigo, u.descricao order by c.codigo",
-                      {{"UNIDADE", unidade}, {"PAI", pai}})
-                    .toString()
-                    .trimmed();
-            if (filho.isEmpty()) {
+            // one unit per unit of measure: its copy and updates are kept together, or none of them
+            dmGlobal->UmaUnidade("SP_REPLICA_UNIDADE", [&] {
+                // a.
+                const QString filho =
+                    Valor("select first 1 c.codigo from acec1101 c "
+                          "left outer join UNMED u on (u.descricao = c.unidade_medida) "
+                          "where c.unidade_medida = :UNIDADE and prcodigoalternativo = :PAI "
+                          "group by c.codigo, u.descricao order by c.codigo",
+                          {{"UNIDADE", unidade}, {"PAI", pai}})
+                        .toString()
+                        .trimmed();
+                if (!filho.isEmpty()) {
+                    // c.
+                    AtualizaProduto(filho, "PRQUANTIDADEREFERENTE", quantidade);
+                    atualizados += "    " + unidade + " - " + filho + "\r";
+                    return;
+                }
                 // b. a copy of the parent, loaded in the register by the copy itself
                 const QString novo = P().DuplicaCadastroProduto(pai, false);
                 if (novo.isEmpty()) {
                     // nothing was created: the product loaded now is still the parent, left as it is
-                    falhas += "-->Falha ao verificar unidade " + unidade + " - " +
-                              "Falha ao duplicar Cadastro do Produto.\r";
-                    continue;
+                    falhas += "-->Falha ao verificar unidade " + unidade + " - " + "Falha ao duplicar Cadastro do Produto.\r";
+                    return;
                 }
                 t("produto pai: " + pai);
                 t("produto filho: " + novo);
@@ -164,11 +161,7 @@ void TfmProduto::laCadastroItensReferentesClick()
                 AtualizaProduto(novo, "descricao", descricao);
                 AtualizaProduto(pai, "prcodigoalternativo", novo);
                 gerados += "    " + unidade + " - " + novo + "\r";
-            } else {
-                // c.
-                AtualizaProduto(filho, "PRQUANTIDADEREFERENTE", quantidade);
-                atualizados += "    " + unidade + " - " + filho + "\r";
-            }
+            });
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {

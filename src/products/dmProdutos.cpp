@@ -148,11 +148,7 @@ int Executa(const QString& sql, Valores valores)
     return q.RowsAffected();
 }
 
-void CommitRetem()
-{
-    if (dmGlobal->IBTransaction1.InTransaction())
-        dmGlobal->IBTransaction1.CommitRetaining();
-}
+void CommitRetem() { dmGlobal->ConfirmaRetendo(); }
 
 QString Param(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }
 

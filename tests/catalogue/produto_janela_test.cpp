@@ -258,8 +258,9 @@ TEST_P(ComposicaoProduto, MostraOCustoSemAMaoDeObra)
     Q().FieldByName("PCO_MDO").SetAsFloat(c.maoDeObra);
     QLabel* l = Controle<QLabel>("laPrecoComposicao");
     EXPECT_EQ(!l->isHidden(), c.texto != nullptr);
-    if (c.texto)
+    if (c.texto) {
         EXPECT_EQ(l->text(), QString("Composição:") + c.texto);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ComposicaoProduto,
@@ -372,11 +373,13 @@ TEST_F(JanelaProduto, F3EF2AbremAListaDeProdutosDoParceiro)
             });
         Tecla(c.tecla);
         EXPECT_EQ(abriu, c.sql != nullptr) << c.parceiro;
-        if (c.sql)
+        if (c.sql) {
             EXPECT_EQ(lista.trimmed(), QString(c.sql).trimmed());
+        }
         EXPECT_EQ(tela->Pending(), 0) << c.parceiro;
-        if (!c.resposta)
+        if (!c.resposta) {
             EXPECT_TRUE(tela->History().isEmpty()) << "nothing asked after a cancelled search";
+        }
     }
 }
 
