@@ -78,6 +78,10 @@ extern const Condicao setas;            // UGSETAS "S"
 extern const Condicao codigosBarras;    // UGESPECIFICOEMPRESA 31 or PRMULTCODBARRAS "S"
 extern const Condicao referentes;       // PRBAIXAREFERENTE "S"
 } // namespace chave
+// The group searches and the subgroup list under PRCADASTRO "B" (top-level groups, subgroups apart) or not.
+int TipoPesquisaGrupo();        // a TTipoPesquisa: tpGrupoApenas or tpGrupo
+int TipoPesquisaSubGrupo();     // tpSubGrupo or tpGrupo
+db::Query& ListaSubGrupo();     // quPesqGrupo or quGrupo
 // Applies the rows of both tables decided at that moment to the window.
 void AplicaParametros(TfmProduto& janela, Momento momento);
 

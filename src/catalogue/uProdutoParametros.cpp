@@ -3,6 +3,8 @@
 #include "catalogue/uProdutoInterno.h"
 #include "catalogue/uProduto.h"
 #include "platform/ui/DBControls.h"
+#include "products/dmProdutos.h"
+#include "search/uPesquisaGeralTipos.h"
 #include "ui_uProduto.h"
 #include <QCursor>
 #include <QLabel>
@@ -67,6 +69,10 @@ const std::vector<EfeitoParametro>& EfeitosPorParametro()
     };
     return efeitos;
 }
+
+int TipoPesquisaGrupo() { return Vale(chave::grupoApenas) ? tpGrupoApenas : tpGrupo; }
+int TipoPesquisaSubGrupo() { return Vale(chave::grupoApenas) ? tpSubGrupo : tpGrupo; }
+db::Query& ListaSubGrupo() { return Vale(chave::grupoApenas) ? P().quPesqGrupo : P().quGrupo; }
 
 bool Vale(const Condicao& c)
 {

@@ -105,8 +105,8 @@ void TfmProduto::LigaBotoes()
     ui::OnClick(u.bbPesqEstLocal, this, [] { siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", {CodigoAtual()}); });
     ui::OnClick(u.sbPesqGrupo, this, [] {
         QString codigo, descricao, r3;
-        if (!SelecionaPesquisaGeral(Vale(chave::grupoApenas) ? tpGrupoApenas : tpGrupo, codigo, descricao, r3, "CODIGO",
-                                    "DESCRICAO", "CODIGO"))
+        if (!SelecionaPesquisaGeral(TTipoPesquisa(TipoPesquisaGrupo()), codigo, descricao, r3, "CODIGO", "DESCRICAO",
+                                    "CODIGO"))
             return;
         EditaSeNavegando(Produtos());
         Produtos().FieldByName("GRUPO").SetAsString(codigo);

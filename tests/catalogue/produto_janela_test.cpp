@@ -462,4 +462,54 @@ TEST_F(JanelaProduto, F5EntregaOCodigoFormatadoAJanelaDeTroca)
     EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "X1") << "the product is loaded again";
 }
 
+// ---------------------------------------------------------------- what the tabs and header buttons load
+
+TEST_F(JanelaProduto, NumerosDeSerieDoProdutoPeloModuloAuxiliar)
+{
+    Empresa("PRAPLICACAO = 'C'");
+    Produto("00000000001", "ROTEADOR", "UNIDADE_MEDIDA", "'UN'");
+    for (const auto& [c, n] : {std::pair{1, "SN-1"}, {2, "SN-2"}})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS) values (%1, '00000000001', '%2', 'D')")
+                    .arg(c)
+                    .arg(n));
+    // the auxiliary module fills the dataset it is given by name
+    gravador->Answer("Mor3Out70", "CarregaNumerosSerieProduto", [](QVariantList& a) -> QVariant {
+        auto* ns = dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome(a.value(3).toString()));
+        ns->Close();
+        ns->ParamByName("PRCODIGO").SetAsString(a.value(0).toString());
+        ns->ParamByName("STATUS").SetAsString("D");
+        ns->Open();
+        return {};
+    });
+    Abre();
+    P().CarregarProduto("00000000001");
+    Controle<QTabWidget>("pcProduto")->setCurrentWidget(Controle("tsNumerosSerie"));
+    ASSERT_EQ(Chamadas("Mor3Out70", "CarregaNumerosSerieProduto").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Out70", "CarregaNumerosSerieProduto")[0].args,
+              (QVariantList{"00000000001", QString(), QString(), QString("quNSProduto"), QString()}));
+    EXPECT_EQ(Controle<QLabel>("laTotalRegistrosNS")->text(), "Total de Registros: 2");
+}
+
+TEST_F(JanelaProduto, ListasCESTEServicoPeloServicoFiscal)
+{
+    QStringList tipos;
+    ServicosCadastroProduto().CarregaImpostosGerais = [&](const QString& tipo, db::Query&) { tipos << tipo; };
+    Abre();
+    EXPECT_EQ(tipos, (QStringList{"CEST", "REINFTAB06"}));
+}
+
+TEST_F(JanelaProduto, ObservacaoAdicionalSalvaOProdutoEAbreANotaDele)
+{
+    Produto("00000000001", "BROCA", "UNIDADE_MEDIDA", "'PC'");
+    Abre();
+    P().CarregarProduto("00000000001");
+    Q().Edit();
+    Q().FieldByName("COMPLEMENTO_DESC").SetAsString("LONGA");
+    QString titulo;
+    NaJanelaModal([&](QWidget* w) { titulo = w->windowTitle(); });
+    Clica("sbObservacao");
+    EXPECT_EQ(Valor("select COMPLEMENTO_DESC from ACEC1101 where CODIGO = '00000000001'").toString(), "LONGA");
+    EXPECT_EQ(titulo, "Observação Adicional") << "the product's note in the notes window";
+}
+
 } // namespace
