@@ -75,7 +75,7 @@ bool Copia(const QString& oque, const std::function<void()>& copia)
 
 void TfmProduto::ImportarCadastroOutroProduto()
 {
-    TraceScope t("[" + rotinaImportar + "]");
+    TraceScope t("[TfmProduto.ImportarCadastroOutroProduto]");
     // 1., 2.
     if (MostraPergunta("Tem certeza de que deseja importar todas informações cadastrais de outro produto?",
                        {"Sim", "Não"}) != "Sim")

@@ -291,10 +291,10 @@ bool TfmProduto::FormKeyDown(QKeyEvent* event)
         QString parceiro, tipo;
         const bool escolheu = SelecionaFornecedor(parceiro, tipo, Vale(chave::recuperaPesquisa));
         const bool ocultar = MostraPergunta("Deseja Ocultar Itens Inativos?", {"Sim", "Não"}) == "Sim";
+        const QString ativos = "Select Prod.* from acec1101 Prod where Coalesce(prativo,'S') = 'S' and prod.cod_fornecedor=";
         if (escolheu)
-            ListaProdutos(ocultar ? "Select Prod.* from acec1101 Prod where Coalesce(prativo,'S') = 'S' and "
-                                    "prod.cod_fornecedor=" + StrToSQL(parceiro)
-                                  : "Select Prod.* from acec1101 Prod where prod.cod_fornecedor=" + StrToSQL(parceiro));
+            ListaProdutos((ocultar ? ativos : "Select Prod.* from acec1101 Prod where prod.cod_fornecedor=") +
+                          StrToSQL(parceiro));
         else
             ListaProdutos(ocultar ? "Select Prod.* from acec1101 Prod where Coalesce(prativo,'S') = 'S' " : QString());
         return true;

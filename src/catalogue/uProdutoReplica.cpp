@@ -65,10 +65,8 @@ void TfmProduto::laCadastroItensReferentesClick()
     unidades.SQL = QStringList{
         "select",
         "u.descricao,",
-        "(select first 1 pr.codigo from acec1101 pr where pr.prcodigoalternativo = :prcodigoalternativo and "
-        "pr.unidade_medida = u.descricao order by codigo) as produto,",
-        "(select first 1 pr.prquantidadereferente from acec1101 pr where pr.prcodigoalternativo = :prcodigoalternativo "
-        "and pr.unidade_medida = u.descricao order by codigo) as qtde",
+        "(select first 1 pr.codigo from acec1101 pr where pr.prcodigoalternativo = :prcodigoalternativo and pr.unidade_medida = u.descricao order by codigo) as produto,",
+        "(select first 1 pr.prquantidadereferente from acec1101 pr where pr.prcodigoalternativo = :prcodigoalternativo and pr.unidade_medida = u.descricao order by codigo) as qtde",
         "from unmed u",
         "where u.descricao <> '' ",
         "order by u.codigo"};
@@ -131,14 +129,16 @@ void TfmProduto::laCadastroItensReferentesClick()
             // one unit per unit of measure: its copy and updates are kept together, or none of them
             dmGlobal->UmaUnidade("SP_REPLICA_UNIDADE", [&] {
                 // a.
-                const QString filho =
-                    Valor("select first 1 c.codigo from acec1101 c "
-                          "left outer join UNMED u on (u.descricao = c.unidade_medida) "
-                          "where c.unidade_medida = :UNIDADE and prcodigoalternativo = :PAI "
-                          "group by c.codigo, u.descricao order by c.codigo",
-                          {{"UNIDADE", unidade}, {"PAI", pai}})
-                        .toString()
-                        .trimmed();
+                // the child with the lowest code
+                const QString filho = Valor(QStringList{"select c.codigo, u.descricao from acec1101 c",
+                                                        "left outer join UNMED u on (u.descricao = c.unidade_medida)",
+                                                        "where c.unidade_medida = :UNIDADE",
+                                                        "and prcodigoalternativo = :PAI",
+                                                        "group by c.codigo, u.descricao", "order by c.codigo"}
+                                                .join('\n'),
+                                            {{"UNIDADE", unidade}, {"PAI", pai}})
+                                          .toString()
+                                          .trimmed();
                 if (!filho.isEmpty()) {
                     // c.
                     AtualizaProduto(filho, "PRQUANTIDADEREFERENTE", quantidade);
