@@ -40,21 +40,10 @@ void BancoCatalogo::SetUp()
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
     ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {}, {}, linhasCatalogo));
-    test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     gravador = std::make_unique<siblings::Recorder>();
-    SetFuncaoEncerramento([](int) {});
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/ArqCam.ini",
-                                    {caminhoBanco, "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
-    RegistrarLogin([](TdmGlobal&) {
-        IbUserName = "SYSDBA";
-        IbPassword = "masterkey";
-        return true;
-    });
-    dm->DataModuleCreate();
+    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
     ASSERT_TRUE(dm->Database1.Connected());
     ASSERT_NE(dmProdutos(), nullptr);
 }
@@ -80,6 +69,23 @@ void BancoCatalogo::TearDown()
 }
 
 void BancoCatalogo::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
+
+BancoCatalogo::OutraEstacao::OutraEstacao(const QString& arquivo, const QString& sql)
+{
+    banco.DatabaseName = arquivo;
+    banco.Params = test::EmbeddedParams();
+    banco.Open();
+    transacao = std::make_unique<db::Transaction>(&banco);
+    transacao->StartTransaction();
+    banco.ExecuteImmediate(sql, transacao.get());
+}
+
+BancoCatalogo::OutraEstacao::~OutraEstacao()
+{
+    transacao->Rollback();
+    transacao.reset();
+    banco.Close();
+}
 QVariant BancoCatalogo::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
 
 int BancoCatalogo::Conta(const QString& tabela, const QString& condicao)

@@ -6,6 +6,7 @@
 // offscreen.
 #include "catalogue/uProduto.h"
 #include "core/uDataMod.h"
+#include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "products/dmProdutos.h"
@@ -65,6 +66,13 @@ public:
     static void EscolheProduto(const QString& codigo);
     // The partner search: the name typed and the first row confirmed ("" cancels).
     static void EscolheParceiro(const QString& nome);
+    // Another station's connection with a statement run and not committed (its rows stay locked) until it goes.
+    struct OutraEstacao {
+        OutraEstacao(const QString& arquivo, const QString& sql);
+        ~OutraEstacao();
+        db::Database banco;
+        std::unique_ptr<db::Transaction> transacao;
+    };
     // While the modal window of the list editor is open: `ve` runs, then the window closes.
     static void NaJanelaModal(std::function<void(QWidget*)> ve);
 

@@ -5,7 +5,6 @@
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBTreeView.h"
-#include "support/TestDatabase.h"
 #include <QFrame>
 #include <QListWidget>
 #include <QObject>
@@ -97,18 +96,12 @@ TEST_F(CaracteristicasProduto, MarcaQueNaoGravaVoltaAoQueEstaGuardado)
     Abre();
     P().CarregarProduto("00000000001");
     Aba("tsCaracteristicaPadrao");
-    // another station is changing the same row, not yet committed
-    db::Database outra;
-    outra.DatabaseName = caminhoBanco;
-    outra.Params = test::EmbeddedParams();
-    outra.Open();
-    db::Transaction t(&outra);
-    t.StartTransaction();
-    outra.ExecuteImmediate("update ACEC11DCIT set DCCODIGO = DCCODIGO where PRCODIGO = '00000000001'", &t);
     errosEsperados = 1;
-    Lista(1)->item(0)->setCheckState(Qt::Unchecked);
-    t.Rollback();
-    outra.Close();
+    {
+        // another station is changing the same row, not yet committed
+        OutraEstacao outra(caminhoBanco, "update ACEC11DCIT set DCCODIGO = DCCODIGO where PRCODIGO = '00000000001'");
+        Lista(1)->item(0)->setCheckState(Qt::Unchecked);
+    }
     EXPECT_FALSE(tela->LastMessage().isEmpty()) << "the failure is shown";
     EXPECT_EQ(Marcas(1), "[x] 11 - Azul, [ ] 12 - Verde") << "the marks shown are the stored ones";
     EXPECT_EQ(Ticks("00000000001"), "11");

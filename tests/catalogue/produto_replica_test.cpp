@@ -2,8 +2,6 @@
 // new children copied from the parent and existing ones updated, the final message, and a unit whose copy
 // fails while the others go on.
 #include "BancoCatalogo.h"
-#include "platform/db/db.h"
-#include "support/TestDatabase.h"
 #include <QLabel>
 #include <QMouseEvent>
 #include <QCoreApplication>
@@ -119,21 +117,15 @@ TEST_F(ReplicaProduto, NadaMarcadoNaoCriaNada)
 
 TEST_F(ReplicaProduto, CopiaQueFalhaEntraNaListaDeFalhasEOPaiFicaComoEstava)
 {
-    // another station holds the next code, not yet committed
-    db::Database outra;
-    outra.DatabaseName = caminhoBanco;
-    outra.Params = test::EmbeddedParams();
-    outra.Open();
-    db::Transaction t(&outra);
-    t.StartTransaction();
-    outra.ExecuteImmediate("insert into ACEC1101 (CODIGO, DESCRICAO) values ('00000000032', 'OUTRA ESTACAO')", &t);
     Abre();
     P().CarregarProduto("00000000020");
     errosEsperados = 1;
-    Marca({{"PC", 2}, {"CX", 30}});
-    Replica();
-    t.Rollback();
-    outra.Close();
+    {
+        // another station holds the next code, not yet committed
+        OutraEstacao outra(caminhoBanco, "insert into ACEC1101 (CODIGO, DESCRICAO) values ('00000000032', 'OUTRA ESTACAO')");
+        Marca({{"PC", 2}, {"CX", 30}});
+        Replica();
+    }
     const QStringList mensagens = tela->MessageTexts();
     ASSERT_GE(mensagens.size(), 2);
     EXPECT_TRUE(mensagens[mensagens.size() - 2].startsWith("Falha ao duplicar Cadastro do Produto."));
