@@ -310,14 +310,7 @@ void TfmProduto::Cria()
 
 QTabWidget& TfmProduto::Abas() { return *ui_->pcProduto; }
 
-void TfmProduto::PrimeiraAba()
-{
-    for (int i = 0; i < ui_->pcProduto->count(); ++i)
-        if (ui_->pcProduto->isTabVisible(i)) {
-            ui_->pcProduto->setCurrentIndex(i);
-            break;
-        }
-}
+void TfmProduto::PrimeiraAba() { ui::ShowFirstVisibleTab(*ui_->pcProduto); }
 
 // ---------------------------------------------------------------- showing and activation
 void TfmProduto::FormShow()

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
 #include <stdexcept>
@@ -194,6 +195,15 @@ void Form::BindFields(const QList<db::DataSet*>& dataSets)
                                          .arg(Name(), w->objectName()).toStdString());
         }
     }
+}
+
+void ShowFirstVisibleTab(QTabWidget& tabs)
+{
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.isTabVisible(i)) {
+            tabs.setCurrentIndex(i);
+            return;
+        }
 }
 
 Form* OwnerForm(QWidget* widget)

@@ -16,6 +16,7 @@
 namespace db { class DataSet; }
 
 class QBoxLayout;
+class QTabWidget;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -159,6 +160,9 @@ T& ShowForm(T*& global, Args&&... args)
 
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
+
+// Makes the first page the tab set shows (hidden pages skipped) the current one.
+void ShowFirstVisibleTab(QTabWidget& tabs);
 
 // Puts the key-preview filter on the application now (the first form does it otherwise); the message hook
 // installs itself after it, so that the hook sees each key before a form's key preview does.
