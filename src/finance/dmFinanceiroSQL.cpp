@@ -91,41 +91,11 @@ void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<in
 }
 
 // ---------------------------------------------------------------- the unit of work
-namespace {
-int profundidadeUnidade = 0;
-} // namespace
+bool EmUnidade(TdmGlobal& dm) { return dm.EmUnidade(); }
 
-bool EmUnidade(TdmGlobal&) { return profundidadeUnidade > 0; }
+void ConfirmaRetendo(TdmGlobal& dm) { dm.ConfirmaRetendo(); }
 
-void ConfirmaRetendo(TdmGlobal& dm)
-{
-    if (!EmUnidade(dm) && dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.CommitRetaining();
-}
-
-void UmaUnidade(TdmGlobal& dm, const QString& ponto, const std::function<void()>& corpo)
-{
-    if (!dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.StartTransaction();
-    // a savepoint of the same name would replace the outer one
-    const QString nome = ponto + QString::number(profundidadeUnidade);
-    Executa(dm, "savepoint " + nome);
-    ++profundidadeUnidade;
-    try {
-        corpo();
-        --profundidadeUnidade;
-        Executa(dm, "release savepoint " + nome);
-    } catch (...) {
-        profundidadeUnidade = qMax(0, profundidadeUnidade - 1);
-        try {
-            Executa(dm, "rollback to savepoint " + nome);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, ponto);
-        }
-        throw;
-    }
-    ConfirmaRetendo(dm);
-}
+void UmaUnidade(TdmGlobal& dm, const QString& ponto, const std::function<void()>& corpo) { dm.UmaUnidade(ponto, corpo); }
 
 void Audita(TdmGlobal& dm, const QString& acao, const QString& observacao, const QString& tabela)
 {
