@@ -64,6 +64,16 @@ void TdmFinanceiro::CarregaCXMov(const QString& conta, int controle, const QStri
                                  const QString& filtro2, const QString& filial, const QString& condicao)
 {
     TraceScope t("[TdmGlobal.CarregaCXMov]");
+    // the field of the filter, by its place in the list the window shows (read before the dataset closes)
+    QString campoFiltro;
+    int tagFiltro = 0;
+    db::FieldType tipoFiltro = db::FieldType::ftString;
+    if (indiceCampo >= 0 && indiceCampo < quCXMov.FieldCount()) {
+        const db::Field& f = quCXMov.Fields(indiceCampo);
+        campoFiltro = f.FieldName;
+        tagFiltro = f.Tag;
+        tipoFiltro = f.DataType;
+    }
     quCXMov.Close();
     QStringList sql = QStringList{SelecaoCXMov()} + juncoesCXMov + QStringList{"where not(Cx.Conta is Null)"};
     if (!filial.trimmed().isEmpty())
@@ -77,12 +87,11 @@ void TdmFinanceiro::CarregaCXMov(const QString& conta, int controle, const QStri
     if (!todasContas)
         sql << "and ((Cx.conta < " + StrToSQL("000100") + ") Or (COrigem.Conta_de_Banco=" + StrToSQL("S") + ")) ";
     sql << dm_.AdicionaFiltro("cx.data_mvto", inicio, fim, db::FieldType::ftDateTime, "F");
-    if (indiceCampo >= 0 && indiceCampo < quCXMov.FieldCount()) {
-        const db::Field& f = quCXMov.Fields(indiceCampo);
-        if (f.Tag == 1)
-            sql << dm_.AdicionaFiltro("Cx." + f.FieldName, filtro1, filtro2, f.DataType, "C");
+    if (!campoFiltro.isEmpty()) {
+        if (tagFiltro == 1)
+            sql << dm_.AdicionaFiltro("Cx." + campoFiltro, filtro1, filtro2, tipoFiltro, "C");
         else
-            sql << dm_.AdicionaFiltro("Upper(Cx." + f.FieldName + ")", filtro1, filtro2, f.DataType, "F");
+            sql << dm_.AdicionaFiltro("Upper(Cx." + campoFiltro + ")", filtro1, filtro2, tipoFiltro, "F");
     }
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
