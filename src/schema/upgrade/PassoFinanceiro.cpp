@@ -1,7 +1,8 @@
 // AtualizacaoFinanceiro: the columns the finance rules read and write on the receivable, cash-movement,
 // cash-flow account, closed-balance, cheque, cost-centre and bank tables, the two columns they widen and the
-// index the movement numbering reads. Its list is data; the step runs again whenever the last column of the
-// list is missing, so the rows appended later reach a database that had the earlier list.
+// index the movement numbering reads. Its list is data. The sentinel, written last, is a column of EA named by
+// the length of the list: rows appended later make a new sentinel, so the step runs again on a database that
+// had the earlier list, while an up-to-date connection reads only EA, which the earlier gates have read.
 //
 // Two stored types stay as the tables have them: ACXM9201.LANCAMENTO (VARCHAR(60); the engine cannot turn a
 // text column into a number in place, so the rules write and compare it as the plain text of the whole number)
@@ -103,7 +104,8 @@ const struct {
 
 constexpr const char* INDICE_CONTROLE = "ACXM9201CONTROLEDESCX";   // MAX(CONTROLE) of the numbering
 
-const ColunaFinanceiro& Sentinela() { return COLUNAS[std::size(COLUNAS) - 1]; }
+constexpr const char* TABELA_SENTINELA = "EA";
+QString CampoSentinela() { return "UGATUALIZAFIN" + QString::number(std::size(COLUNAS)); }
 
 void AtualizacaoFinanceiro(Esquema& e, bool /*force*/)
 {
@@ -125,14 +127,10 @@ void AtualizacaoFinanceiro(Esquema& e, bool /*force*/)
     if (e.ExisteCampo("ACXM9201", "CONTROLE") == Existencia::Sim)
         e.CriarIndexTabela("ACXM9201", INDICE_CONTROLE, "CONTROLE", true);
     e.DescartarCatalogo();
+    e.CriarCampoTabela(TABELA_SENTINELA, CampoSentinela() + " VARCHAR(1)", "Colunas do financeiro aplicadas");
 }
 
-// The sentinel: the last column of the list (the widenings and the index go with the step's first run).
-bool PortaoFinanceiro(Esquema& e)
-{
-    return !e.VerificaExistenciaTabelaCampo(Sentinela().tabela, QString(Sentinela().definicao).section(' ', 0, 0))
-           || !e.VerificaExistenciaTabelaIndex("ACXM9201", INDICE_CONTROLE);
-}
+bool PortaoFinanceiro(Esquema& e) { return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA, CampoSentinela()); }
 
 const DefinePasso registroFinanceiro{"AtualizacaoFinanceiro", &AtualizacaoFinanceiro, {}, &PortaoFinanceiro};
 
