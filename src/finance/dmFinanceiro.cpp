@@ -152,6 +152,14 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     PreencheServicos();
 }
 
+db::Query& TdmFinanceiro::Comando(const QString& sql)
+{
+    std::unique_ptr<db::Query>& q = comandos_[sql];
+    if (!q)
+        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quComandoFinanceiro");
+    return *q;
+}
+
 void TdmFinanceiro::PreencheServicos()
 {
     // the fiscal document's automatic cash and accounting entries

@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <map>
+#include <memory>
 
 // ---------------------------------------------------------------- arguments of the routines
 // InseriParcelaReceber's 38 arguments, in their order.
@@ -287,7 +289,12 @@ public:
     void quTipoPagamentoNewRecord(db::DataSet& ds);
     void quBandeiraNewRecord(db::DataSet& ds);
 
+    // The statement of a rule, prepared once and kept while the part lives (closed between uses).
+    db::Query& Comando(const QString& sql);
+
 private:
+    // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
+    int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
     void CriaReceber();
     void CriaCaixa();
     void CriaContas();
@@ -296,6 +303,7 @@ private:
     TdmGlobal& dm_;
     QString textoExclusao_;       // what the before-delete rules keep for the after-delete audit row
     QString chaveExcluida_;       // the deleted cheque's key for the integration log
+    std::map<QString, std::unique_ptr<db::Query>> comandos_;
 };
 
 // The finance part of dmGlobal; nullptr before the data module exists.

@@ -41,6 +41,14 @@ QVariant DataOuNulo(const QDateTime& d)
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? QVariant(d) : QVariant();
 }
 
+// A code of 100 or below (or not a number) is a bank account whatever the register says (VerificaContaCxBanco).
+bool ContaBancoPeloCodigo(const QString& conta)
+{
+    bool numero = false;
+    const double n = conta.trimmed().toDouble(&numero);
+    return !numero || n <= 100;
+}
+
 // Only a positive reading counts.
 double Positivo(double v) { return v > 0 ? v : 0; }
 
@@ -152,7 +160,9 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 }
 
 // ---------------------------------------------------------------- one row
-int TdmFinanceiro::InseriCXMovimento(const MovimentoCaixa& m)
+int TdmFinanceiro::InseriCXMovimento(const MovimentoCaixa& m) { return InsereMovimento(m, nullptr); }
+
+int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco)
 {
     TraceScope t("[TdmGlobal.InseriCXMovimento]");
     VerificaAlteracaoRetroativa(m.data.date());
@@ -165,12 +175,29 @@ int TdmFinanceiro::InseriCXMovimento(const MovimentoCaixa& m)
         dm_.MostraAviso("Código da Conta Origem/Destino inválida!\rDocumento: " + m.documento + "\r" + "Data: " + dataTexto,
                         true);
 
-    const bool contaBanco = VerificaContaCxBanco(m.conta), partidaBanco = VerificaContaCxBanco(m.contaPartida);
-    const QString padraoConta = Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.conta}).toString();
-    const QString padraoPartida =
-        Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.contaPartida}).toString();
-    const QString despesaPartida =
-        Valor(dm_, "select CONTA_DE_DESPESA from ACXC9001 where CONTA = :C", {m.contaPartida}).toString();
+    // both accounts' register rows in one read: bank flags, the other account's fee kind, the defaults
+    bool contaBanco = ContaBancoPeloCodigo(m.conta), partidaBanco = ContaBancoPeloCodigo(m.contaPartida);
+    QString padraoConta, padraoPartida, despesaPartida;
+    {
+        const QString sql = QStringLiteral("select CONTA, CONTA_DE_BANCO, CONTA_DE_DESPESA, CXHISTORICOPADRAO from ACXC9001"
+                                           " where CONTA = :C or CONTA = :P");
+        db::Query& q = Comando(sql);
+        Prepara(q, sql, {m.conta.trimmed(), m.contaPartida.trimmed()});
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const bool banco = q.Fields(1).AsString().trimmed().toUpper() == "S";
+            if (q.Fields(0).AsString() == m.conta.trimmed()) {
+                contaBanco = contaBanco || banco;
+                padraoConta = q.Fields(3).AsString();
+            }
+            if (q.Fields(0).AsString() == m.contaPartida.trimmed()) {
+                partidaBanco = partidaBanco || banco;
+                despesaPartida = q.Fields(2).AsString();
+                padraoPartida = q.Fields(3).AsString();
+            }
+        }
+        q.Close();
+    }
     const QString& padrao = PadraoInsercao(contaBanco, padraoConta, padraoPartida);
     QString historico = m.historico;
     if (!padrao.trimmed().isEmpty()) {
@@ -183,8 +210,10 @@ int TdmFinanceiro::InseriCXMovimento(const MovimentoCaixa& m)
     const ValoresCaixa v = ValoresInsercao(contaBanco, partidaBanco, despesaPartida, m.entrada, m.saida);
     if (DuasContasBanco(contaBanco, partidaBanco))
         t("as Duas contas são contas bancos...inverteu lançamentos");
+    if (duasContasBanco)
+        *duasContasBanco = DuasContasBanco(contaBanco, partidaBanco);
 
-    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "QuInsereCxMovimento");
+    db::Query& q = Comando(QStringLiteral("QuInsereCxMovimento"));
     auto insere = [&](int controle) {
         Prepara(q,
                 "insert into ACXM9201 (conta, codigo_banco, local, data_mvto, numero_documento, controle, valor_saida,"
@@ -277,14 +306,15 @@ int TdmFinanceiro::InseriCXLancamentoCompleto(const LancamentoCompleto& l)
     int primeiro = -1;
     try {
         UmaUnidade(dm_, "CXLANCAMENTOCOMPLETO", [&] {
-            primeiro = InseriCXMovimento(a);
+            bool duasContasBanco = false;
+            primeiro = InsereMovimento(a, &duasContasBanco);
             if (primeiro <= 0)
                 throw LinhaRecusada();
             MovimentoCaixa b = a;
             b.conta = a.contaPartida;
             b.contaPartida = a.conta;
             b.lancamento = primeiro;
-            if (VerificaContaCxBanco(a.conta) && VerificaContaCxBanco(a.contaPartida))
+            if (duasContasBanco)
                 std::swap(b.entrada, b.saida);
             const int segundo = InseriCXMovimento(b);
             if (segundo <= 0)

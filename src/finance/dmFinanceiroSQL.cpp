@@ -2,6 +2,7 @@
 // and the unit of work the rules commit through.
 #include "finance/dmFinanceiroInterno.h"
 #include "core/uDataMod.h"
+#include "finance/dmFinanceiro.h"
 #include "core/uExcecao.h"
 #include "platform/db/FieldFormat.h"
 #include <QMetaType>
@@ -10,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
+#include <memory>
 
 namespace financeiro {
 
@@ -36,22 +38,61 @@ void Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
 
 void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores) { Linhas(dm, sql, valores); }
 
+namespace {
+
+// The rule's statement, kept prepared by the finance part (a query of its own when the part is absent); `corpo`
+// runs it with the values bound and the query is closed afterwards.
+template <class F>
+auto ComOComando(TdmGlobal& dm, const QString& sql, const QVariantList& valores, F corpo)
+{
+    TdmFinanceiro* parte = dm.ParteDe<TdmFinanceiro>("Financeiro");
+    std::unique_ptr<db::Query> propria;
+    db::Query* q = nullptr;
+    if (parte) {
+        q = &parte->Comando(sql);
+        if (q->Active())   // in use further up the stack: a query of its own
+            q = nullptr;
+    }
+    if (!q) {
+        propria = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quComandoFinanceiro");
+        q = propria.get();
+    }
+    if (q->SQLText() != sql)
+        q->SetSQLText(sql);
+    db::Params& p = q->GetParams();
+    for (int i = 0; i < p.Count(); ++i)
+        p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
+    struct Fecha {
+        db::Query& q;
+        ~Fecha()
+        {
+            try {
+                q.Close();
+            } catch (...) {
+            }
+        }
+    } fecha{*q};
+    return corpo(*q);
+}
+
+} // namespace
+
 int Linhas(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dm.Database1, &dm.IBTransaction1, "quExecFinanceiro");
-    Prepara(q, sql, valores);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        q.ExecSQL();
+        return q.RowsAffected();
+    });
 }
 
 QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dm.Database1, &dm.IBTransaction1, "quValorFinanceiro");
-    Prepara(q, sql, valores);
-    q.Open();
-    if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
-        return {};
-    return q.Fields(0).AsVariant();
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        q.Open();
+        if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+            return QVariant();
+        return q.Fields(0).AsVariant();
+    });
 }
 
 bool ChaveDuplicada(const std::exception& e)
