@@ -155,8 +155,7 @@ void TdmFinanceiro::quChequeBeforePost(db::DataSet& ds)
                                      {s("NUMERO_BANCO"), s("AGENCIA"), s("NUMERO_CHEQUE"), s("CONTA_CORRENTE")})
                                    .toInt();
             if (iguais > 0)
-                continuar = MostraPergunta("Número do cheque já cadastrado para esse banco e agência. Tem certeza de "
-                                           "que deseja continuar?",
+                continuar = MostraPergunta("Número do cheque já cadastrado para esse banco e agência. Tem certeza de que deseja continuar?",
                                            {"Sim", "Não"}) == "Sim";
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TdmGlobal.quChequeBeforePost", e);
@@ -228,8 +227,7 @@ void TdmFinanceiro::quMoedaBeforePost(db::DataSet& ds)
         dm_.MostraErro("Código da Moeda Inválido");
     if (ds.State() == db::DataSetState::dsInsert &&
         Valor(dm_, "select count(*) from AGPC7601 where MOEDA = :M and ANO_MES = :A", {moeda, anoMes}).toInt() > 0)
-        dm_.MostraAviso("Moeda já cadastrada. Gravação abortada, para continuar selecione outra moeda e tente "
-                        "novamente.",
+        dm_.MostraAviso("Moeda já cadastrada. Gravação abortada, para continuar selecione outra moeda e tente novamente.",
                         true);
 }
 

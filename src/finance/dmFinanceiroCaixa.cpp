@@ -132,8 +132,8 @@ void TdmFinanceiro::VerificaAlteracaoRetroativa(const QDate& data)
         return;
     const QDate fechamento = f->AsDate();
     if (fechamento >= data)
-        dm_.MostraAviso("Sistema parametrizado para não permitir alterações retroativas no fluxo de caixa.\r"
-                        "Data de fechamento:" + fechamento.toString("dd/MM/yyyy") + "\r" +
+        dm_.MostraAviso(QString("Sistema parametrizado para não permitir alterações retroativas no fluxo de caixa.\rData de fechamento:") +
+                            fechamento.toString("dd/MM/yyyy") + "\r" +
                             "Data deste lançamento:" + data.toString("dd/MM/yyyy"),
                         true);
 }

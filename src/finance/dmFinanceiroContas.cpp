@@ -198,8 +198,7 @@ void TdmFinanceiro::quCXContasBeforePost(db::DataSet& ds)
     // 10, 11
     if (ds.State() == db::DataSetState::dsInsert && !conta.isEmpty() &&
         Valor(dm_, "select count(*) from ACXC9001 where CONTA = :C", {conta}).toInt() > 0)
-        recusa("Código da Conta já cadastrado. Gravação abortada, para continuar selecione outra conta e tente "
-               "novamente.");
+        recusa("Código da Conta já cadastrado. Gravação abortada, para continuar selecione outra conta e tente novamente.");
     if (conta.isEmpty()) {
         try {
             const int maior = Valor(dm_, "select max(cast(conta as integer)) as Prox from acxc9001  ").toInt();
@@ -303,8 +302,7 @@ void TdmFinanceiro::quCXContasCONTA_DE_BANCOChange(db::Field& f)
         Valor(dm_, "select count(*) from acxm9201 where Conta = :C", {conta}).toInt() == 0)
         return;
     TraceScope t("[TdmGlobal.quCXContasCONTA_DE_BANCOChange]");
-    dm_.MostraAviso("Serão revisados os lançamentos do caixa nessa conta, para ajuste como conta de banco. Pressione "
-                    "\"OK\" para continuar.");
+    dm_.MostraAviso("Serão revisados os lançamentos do caixa nessa conta, para ajuste como conta de banco. Pressione \"OK\" para continuar.");
     // the account and every movement rewritten under the bank rules, all or nothing
     UmaUnidade(dm_, "CONTABANCO", [&] {
         SemMudanca(f, [&] { ds.Post(); });
