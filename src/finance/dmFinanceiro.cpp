@@ -114,6 +114,12 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 {
 }
 
+std::vector<db::DataSet*> TdmFinanceiro::DataSets()
+{
+    return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
+            &quBandeira, &quControleBandeira};
+}
+
 TdmFinanceiro::~TdmFinanceiro()
 {
     ServicosFinanceiro().InseriCXLancamentoCompleto = nullptr;
@@ -123,12 +129,7 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosPrincipal().CarregaCheque = nullptr;
     ServicosPesquisa().CarregaContaVal = nullptr;
     ServicoContaCaixaCliente() = nullptr;
-    for (db::DataSet* ds : {static_cast<db::DataSet*>(&quReceber), static_cast<db::DataSet*>(&quRecEnt),
-                            static_cast<db::DataSet*>(&quCXMov), static_cast<db::DataSet*>(&quCXContas),
-                            static_cast<db::DataSet*>(&quContaVal), static_cast<db::DataSet*>(&quCheque),
-                            static_cast<db::DataSet*>(&quMoeda), static_cast<db::DataSet*>(&quCCusto),
-                            static_cast<db::DataSet*>(&quTipoPagamento), static_cast<db::DataSet*>(&quBandeira),
-                            static_cast<db::DataSet*>(&quControleBandeira)}) {
+    for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
     }
@@ -140,12 +141,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaCaixa();
     CriaContas();
     CriaCadastros();
-    for (db::DataSet* ds : {static_cast<db::DataSet*>(&quReceber), static_cast<db::DataSet*>(&quRecEnt),
-                            static_cast<db::DataSet*>(&quCXMov), static_cast<db::DataSet*>(&quCXContas),
-                            static_cast<db::DataSet*>(&quContaVal), static_cast<db::DataSet*>(&quCheque),
-                            static_cast<db::DataSet*>(&quMoeda), static_cast<db::DataSet*>(&quCCusto),
-                            static_cast<db::DataSet*>(&quTipoPagamento), static_cast<db::DataSet*>(&quBandeira),
-                            static_cast<db::DataSet*>(&quControleBandeira)}) {
+    for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }

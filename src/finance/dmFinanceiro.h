@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 #include <map>
+#include <vector>
 #include <memory>
 
 // ---------------------------------------------------------------- arguments of the routines
@@ -295,6 +296,9 @@ public:
 private:
     // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
     int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
+    // The history a row stores under the account's default (the partner's name read when it is used).
+    QString HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m);
+    std::vector<db::DataSet*> DataSets();
     void CriaReceber();
     void CriaCaixa();
     void CriaContas();

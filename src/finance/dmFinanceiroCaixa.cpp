@@ -54,6 +54,39 @@ double Positivo(double v) { return v > 0 ? v : 0; }
 
 } // namespace
 
+MovimentoCaixa financeiro::ContraPartidaDe(db::DataSet& linha)
+{
+    auto s = [&linha](const char* c) { return linha.FieldByName(c).AsString(); };
+    auto n = [&linha](const char* c) { return linha.FieldByName(c).AsFloat(); };
+    MovimentoCaixa m;
+    m.conta = s("CODIGO_BANCO");
+    m.contaPartida = s("CONTA");
+    m.filial = s("LOCAL");
+    m.documento = s("NUMERO_DOCUMENTO");
+    m.codigoHistorico = s("CODIGO_HISTORICO");
+    m.receita = s("RECEITA_SN");
+    m.historico = s("HISTORICO");
+    m.data = linha.FieldByName("DATA_MVTO").AsDateTime();
+    m.entrada = n("VALOR_ENTRADA");
+    m.saida = n("VALOR_SAIDA");
+    m.lancamento = int(n("CONTROLE"));
+    m.centroCusto = int(n("CCCODIGO"));
+    m.historicoAdicional = s("XMHISTORICOADICIONAL");
+    m.kmInicial = n("XMTRAKMINICIAL");
+    m.kmFinal = n("XMTRAKMFINAL");
+    m.litros = n("XMTRALITROS");
+    m.minutoInicial = n("XMTRAMINUTOINICIAL");
+    m.minutoFinal = n("XMTRAMINUTOFINAL");
+    m.clfoCodigo = s("CLFOCODIGO");
+    m.cpSequencia = s("CPSEQUENCIA");
+    m.crSequencia = n("CRSEQUENCIA");
+    m.veiculo = int(n("EVCODIGO"));
+    m.itemVeiculo = int(n("IVCODIGO"));
+    m.emissaoConta = linha.FieldByName("XMEMISSAOCONTA").AsDateTime();
+    m.hcCodigo = int(n("HCCODIGO"));
+    return m;
+}
+
 // ---------------------------------------------------------------- the dataset
 void TdmFinanceiro::CriaCaixa()
 {
@@ -160,6 +193,17 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 }
 
 // ---------------------------------------------------------------- one row
+QString TdmFinanceiro::HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m)
+{
+    if (padrao.trimmed().isEmpty())
+        return m.historico;
+    // a positive entry is a customer's receipt, anything else a supplier's payment
+    const QString nome = m.entrada > 0
+                             ? Valor(dm_, "select NOME from AUGC0301 where CODIGO_CLIENTE = :C", {m.clfoCodigo}).toString()
+                             : Valor(dm_, "select FNOME from AUGC0501 where FCOD = :C", {m.clfoCodigo}).toString();
+    return HistoricoComPadrao(padrao, m.historico, m.documento, nome);
+}
+
 int TdmFinanceiro::InseriCXMovimento(const MovimentoCaixa& m) { return InsereMovimento(m, nullptr); }
 
 int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco)
@@ -198,15 +242,8 @@ int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanc
         }
         q.Close();
     }
-    const QString& padrao = PadraoInsercao(contaBanco, padraoConta, padraoPartida);
-    QString historico = m.historico;
-    if (!padrao.trimmed().isEmpty()) {
-        const QString nome = m.entrada > 0
-                                 ? Valor(dm_, "select NOME from AUGC0301 where CODIGO_CLIENTE = :C", {m.clfoCodigo}).toString()
-                                 : Valor(dm_, "select FNOME from AUGC0501 where FCOD = :C", {m.clfoCodigo}).toString();
-        historico = HistoricoComPadrao(padrao, m.historico, m.documento, nome);
-    }
-    historico = historico.left(75);
+    const QString historico =
+        HistoricoComPadraoDaConta(PadraoInsercao(contaBanco, padraoConta, padraoPartida), m).left(75);
     const ValoresCaixa v = ValoresInsercao(contaBanco, partidaBanco, despesaPartida, m.entrada, m.saida);
     if (DuasContasBanco(contaBanco, partidaBanco))
         t("as Duas contas são contas bancos...inverteu lançamentos");
@@ -252,11 +289,7 @@ int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanc
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        QString texto = q.SQLText();
-        try {
-            texto = GetSQLtextComParametros(q, true);
-        } catch (...) {
-        }
+        const QString texto = TextoComValores(q);
         TratarExcecaoBanco("TdmGlobal.InseriCXMovimento", e, texto);
         dm_.MostraAviso("Falha ao inserir lançamento no movimento de caixa.\r" + TratarExcecao(e));
         t("Result:-1");
@@ -334,14 +367,8 @@ void TdmFinanceiro::AtualizarCXMovimento(const MovimentoCaixa& m, int controle, 
 {
     TraceScope t("[TdmGlobal.AtualizarCXMovimento]");
     t("Controle do lançamento de origem: " + QString::number(controleProprio));
-    const QString padrao = Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.conta}).toString();
-    QString historico = m.historico;
-    if (!padrao.trimmed().isEmpty()) {
-        const QString nome = m.entrada > 0
-                                 ? Valor(dm_, "select NOME from AUGC0301 where CODIGO_CLIENTE = :C", {m.clfoCodigo}).toString()
-                                 : Valor(dm_, "select FNOME from AUGC0501 where FCOD = :C", {m.clfoCodigo}).toString();
-        historico = HistoricoComPadrao(padrao, m.historico, m.documento, nome);
-    }
+    const QString historico = HistoricoComPadraoDaConta(
+        Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.conta}).toString(), m);
     const ValoresCaixa v =
         ValoresAtualizacao(VerificaContaCxBanco(m.conta), VerificaContaCxBanco(m.contaPartida), m.entrada, m.saida);
     db::Query q(&dm_.Database1, &dm_.IBTransaction1, "QuAtualizaCXMov");
@@ -370,31 +397,7 @@ void TdmFinanceiro::AtualizarCXMovimentoCorrente()
     db::DataSet& ds = quCXMov;
     auto s = [&ds](const char* c) { return ds.FieldByName(c).AsString(); };
     auto n = [&ds](const char* c) { return ds.FieldByName(c).AsFloat(); };
-    MovimentoCaixa m;
-    m.conta = s("CODIGO_BANCO");
-    m.contaPartida = s("CONTA");
-    m.filial = s("LOCAL");
-    m.documento = s("NUMERO_DOCUMENTO");
-    m.codigoHistorico = s("CODIGO_HISTORICO");
-    m.receita = s("RECEITA_SN");
-    m.historico = s("HISTORICO");
-    m.data = ds.FieldByName("DATA_MVTO").AsDateTime();
-    m.entrada = n("VALOR_ENTRADA");
-    m.saida = n("VALOR_SAIDA");
-    m.centroCusto = int(n("CCCODIGO"));
-    m.historicoAdicional = s("XMHISTORICOADICIONAL");
-    m.kmInicial = n("XMTRAKMINICIAL");
-    m.kmFinal = n("XMTRAKMFINAL");
-    m.litros = n("XMTRALITROS");
-    m.minutoInicial = n("XMTRAMINUTOINICIAL");
-    m.minutoFinal = n("XMTRAMINUTOFINAL");
-    m.clfoCodigo = s("CLFOCODIGO");
-    m.cpSequencia = s("CPSEQUENCIA");
-    m.crSequencia = n("CRSEQUENCIA");
-    m.veiculo = int(n("EVCODIGO"));
-    m.itemVeiculo = int(n("IVCODIGO"));
-    m.emissaoConta = ds.FieldByName("XMEMISSAOCONTA").AsDateTime();
-    m.hcCodigo = int(n("HCCODIGO"));
+    const MovimentoCaixa m = ContraPartidaDe(ds);
     const int controle = int(n("CONTROLE"));
     AtualizarCXMovimento(m, s("LANCAMENTO").trimmed().toInt(), controle);
     if (dm_.ParamEmpresa("CXCONVERTEMOEDA") != "S")

@@ -65,11 +65,7 @@ int TdmFinanceiro::InserirCtbLancamento(const LancamentoCtb& l)
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        QString texto = q.SQLText();
-        try {
-            texto = GetSQLtextComParametros(q, true);
-        } catch (...) {
-        }
+        const QString texto = TextoComValores(q);
         TratarExcecaoBanco("InserirCtbLancamento", e, texto);
         dm_.MostraAviso("Falha ao fazer lançamento contábil.\r" + TratarExcecao(e));
         resultado = -1;

@@ -311,34 +311,8 @@ void TdmFinanceiro::quCXContasCONTA_DE_BANCOChange(db::Field& f)
         Prepara(q, "Select * from acxm9201 Where Conta = :C", {conta});
         q.Open();
         for (; !q.Eof(); q.Next()) {
-            auto s = [&q](const char* c) { return q.FieldByName(c).AsString(); };
-            auto n = [&q](const char* c) { return q.FieldByName(c).AsFloat(); };
-            MovimentoCaixa m;
-            m.conta = s("CODIGO_BANCO");
-            m.contaPartida = s("CONTA");
-            m.filial = s("LOCAL");
-            m.documento = s("NUMERO_DOCUMENTO");
-            m.codigoHistorico = s("CODIGO_HISTORICO");
-            m.receita = s("RECEITA_SN");
-            m.historico = s("HISTORICO");
-            m.data = q.FieldByName("DATA_MVTO").AsDateTime();
-            m.entrada = n("VALOR_ENTRADA");
-            m.saida = n("VALOR_SAIDA");
-            m.centroCusto = int(n("CCCODIGO"));
-            m.historicoAdicional = s("XMHISTORICOADICIONAL");
-            m.kmInicial = n("XMTRAKMINICIAL");
-            m.kmFinal = n("XMTRAKMFINAL");
-            m.litros = n("XMTRALITROS");
-            m.minutoInicial = n("XMTRAMINUTOINICIAL");
-            m.minutoFinal = n("XMTRAMINUTOFINAL");
-            m.clfoCodigo = s("CLFOCODIGO");
-            m.cpSequencia = s("CPSEQUENCIA");
-            m.crSequencia = n("CRSEQUENCIA");
-            m.veiculo = int(n("EVCODIGO"));
-            m.itemVeiculo = int(n("IVCODIGO"));
-            m.emissaoConta = q.FieldByName("XMEMISSAOCONTA").AsDateTime();
-            m.hcCodigo = int(n("HCCODIGO"));
-            AtualizarCXMovimento(m, s("LANCAMENTO").trimmed().toInt(), int(n("CONTROLE")));
+            const MovimentoCaixa m = ContraPartidaDe(q);
+            AtualizarCXMovimento(m, q.FieldByName("LANCAMENTO").AsString().trimmed().toInt(), m.lancamento);
         }
     });
 }
@@ -588,11 +562,7 @@ void TdmFinanceiro::InsereACXC90HS(const QString& conta, const QString& filial, 
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        QString texto = q.SQLText();
-        try {
-            texto = GetSQLtextComParametros(q, true);
-        } catch (...) {
-        }
+        const QString texto = TextoComValores(q);
         TratarExcecaoBanco("InsereACXC90HS", e, texto);
         dm_.MostraAviso("Falha ao inserir configuração da conciliação bancária\r" + TratarExcecao(e));
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TdmGlobal;
+struct MovimentoCaixa;
 
 namespace financeiro {
 
@@ -112,6 +113,12 @@ int ProximoComRepeticao(TdmGlobal& dm, const QString& maximo, const QVariantList
 // The dataset's post that meets the key of a row another station wrote meanwhile takes `proximo()` into the
 // key field once more (a new row only) instead of failing.
 void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<int()>& proximo);
+
+// The values of a movement row as its counter-row takes them: the two accounts exchanged, the row's own
+// CONTROLE in `lancamento`, every other column as the row holds it.
+MovimentoCaixa ContraPartidaDe(db::DataSet& linha);
+// A statement with its values written in, for the trace and the error report (its text when that fails).
+QString TextoComValores(db::Query& q);
 
 // ---------------------------------------------------------------- the unit of work
 // The commit-retain of the main transaction that the rules make; nothing while a unit is open.

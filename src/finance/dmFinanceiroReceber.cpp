@@ -111,14 +111,12 @@ QVariantList ValoresParcela(const ParcelaReceber& p, const QStringList& colunas,
     return r;
 }
 
-// The statement with its values, for the trace and the error report.
-QString TextoComValores(db::Query& q)
+// "Não foi possível inserir no Contas a Receber." with the title's key and the translated failure.
+QString FalhaParcela(const ParcelaReceber& p, const std::exception& e)
 {
-    try {
-        return GetSQLtextComParametros(q, true);
-    } catch (...) {
-        return q.SQLText();
-    }
+    return "Não foi possível inserir no Contas a Receber.\r Documento: " + p.documento + "\r" + " Seq:" +
+           QString::number(p.sequencia) + "\r" + " Cliente:" + p.cliente + "\r" + " Filial: " + p.filial + "\r" + "\r" +
+           TratarExcecao(e);
 }
 
 } // namespace
@@ -244,9 +242,7 @@ bool TdmFinanceiro::InseriParcelaReceber(const ParcelaReceber& p)
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TdmGlobal.InseriParcelaReceber", e, TextoComValores(q));
         if (!OperacaoAbortada(e))
-            dm_.MostraAviso("Não foi possível inserir no Contas a Receber.\r Documento: " + p.documento + "\r" +
-                            " Seq:" + QString::number(p.sequencia) + "\r" + " Cliente:" + p.cliente + "\r" +
-                            " Filial: " + p.filial + "\r" + "\r" + TratarExcecao(e));
+            dm_.MostraAviso(FalhaParcela(p, e));
         t("Result:false");
         return false;
     }
@@ -266,9 +262,7 @@ bool TdmFinanceiro::InseriParcelaReceber(const ParcelaReceber& p)
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TdmGlobal.InseriParcelaReceber", e);
             if (!OperacaoAbortada(e))
-                dm_.MostraAviso("Não foi possível inserir no Contas a Receber.\r Documento: " + p.documento + "\r" +
-                                " Seq:" + QString::number(p.sequencia) + "\r" + " Cliente:" + p.cliente + "\r" +
-                                " Filial: " + p.filial + "\r" + "\r" + TratarExcecao(e));
+                dm_.MostraAviso(FalhaParcela(p, e));
         }
     }
     t("Result:true");

@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "finance/dmFinanceiro.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
 #include <QMetaType>
 #include <QString>
@@ -93,6 +94,15 @@ QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
             return QVariant();
         return q.Fields(0).AsVariant();
     });
+}
+
+QString TextoComValores(db::Query& q)
+{
+    try {
+        return GetSQLtextComParametros(q, true);
+    } catch (...) {
+        return q.SQLText();
+    }
 }
 
 bool ChaveDuplicada(const std::exception& e)
