@@ -29,13 +29,10 @@ QString ChaveCheque(db::DataSet& ds)
 void TdmFinanceiro::CriaCadastros()
 {
     // ---- cheques
-    quCheque.SQL = QStringList{selecaoCheque};
-    DeclaraCampos(quCheque, CamposCheque());
+    MontaDataSet(dm_, quCheque, usCheque,
+                 {{selecaoCheque}, CamposCheque(), "ARQCHE01", {"NUMERO_BANCO", "AGENCIA", "NUMERO_CHEQUE", "CHSEQUENCIA"},
+                  selecaoCheque, "Ch"});
     quCheque.FieldByName("NOME").ReadOnly = false;   // the issuer's name follows the issuer typed
-    MontaGravacao(usCheque, "ARQCHE01", ColunasGravadas(CamposCheque()),
-                  {"NUMERO_BANCO", "AGENCIA", "NUMERO_CHEQUE", "CHSEQUENCIA"}, selecaoCheque, "Ch");
-    quCheque.UpdateObject = &usCheque;
-    dm_.LigarTrace(quCheque);
     quCheque.OnNewRecord = [this](db::DataSet& ds) { quChequeNewRecord(ds); };
     quCheque.BeforePost = [this](db::DataSet& ds) { quChequeBeforePost(ds); };
     quCheque.AfterPost = [this](db::DataSet& ds) { quChequeAfterPost(ds); };
@@ -55,11 +52,8 @@ void TdmFinanceiro::CriaCadastros()
     });
 
     // ---- currency quotes
-    quMoeda.SQL = QStringList{"select * from AGPC7601 order by ANO_MES desc"};
-    DeclaraCampos(quMoeda, CamposMoeda());
-    MontaGravacao(usMoeda, "AGPC7601", ColunasGravadas(CamposMoeda()), {"ANO_MES", "MOEDA"});
-    quMoeda.UpdateObject = &usMoeda;
-    dm_.LigarTrace(quMoeda);
+    MontaDataSet(dm_, quMoeda, usMoeda,
+                 {{"select * from AGPC7601 order by ANO_MES desc"}, CamposMoeda(), "AGPC7601", {"ANO_MES", "MOEDA"}});
     quMoeda.OnNewRecord = [this](db::DataSet& ds) { quMoedaNewRecord(ds); };
     quMoeda.BeforePost = [this](db::DataSet& ds) { quMoedaBeforePost(ds); };
     quMoeda.AfterPost = [this](db::DataSet& ds) { quMoedaAfterPost(ds); };
@@ -72,11 +66,7 @@ void TdmFinanceiro::CriaCadastros()
         };
 
     // ---- cost centres
-    quCCusto.SQL = QStringList{"select * from Augc19CC"};
-    DeclaraCampos(quCCusto, CamposCCusto());
-    MontaGravacao(usCCusto, "AUGC19CC", ColunasGravadas(CamposCCusto()), {"CCCODIGO"});
-    quCCusto.UpdateObject = &usCCusto;
-    dm_.LigarTrace(quCCusto);
+    MontaDataSet(dm_, quCCusto, usCCusto, {{"select * from Augc19CC"}, CamposCCusto(), "AUGC19CC", {"CCCODIGO"}});
     quCCusto.OnNewRecord = [this](db::DataSet& ds) { quCCustoNewRecord(ds); };
     quCCusto.BeforePost = [this](db::DataSet& ds) { quCCustoBeforePost(ds); };
     quCCusto.AfterPost = [this](db::DataSet& ds) { quCCustoAfterPost(ds); };
@@ -84,21 +74,15 @@ void TdmFinanceiro::CriaCadastros()
     quCCusto.AfterDelete = [this](db::DataSet& ds) { quCCustoAfterDelete(ds); };
 
     // ---- payment types
-    quTipoPagamento.SQL = QStringList{"select * from AUGC72ID order by idcodigo"};
-    DeclaraCampos(quTipoPagamento, CamposTipoPagamento());
-    MontaGravacao(usTipoPagamento, "AUGC72ID", ColunasGravadas(CamposTipoPagamento()), {"IDCODIGO"});
-    quTipoPagamento.UpdateObject = &usTipoPagamento;
-    dm_.LigarTrace(quTipoPagamento);
+    MontaDataSet(dm_, quTipoPagamento, usTipoPagamento,
+                 {{"select * from AUGC72ID order by idcodigo"}, CamposTipoPagamento(), "AUGC72ID", {"IDCODIGO"}});
     quTipoPagamento.OnNewRecord = [this](db::DataSet& ds) { quTipoPagamentoNewRecord(ds); };
     quTipoPagamento.AfterPost = [this](db::DataSet&) { ConfirmaRetendo(dm_); };
     quTipoPagamento.AfterDelete = [this](db::DataSet&) { ConfirmaRetendo(dm_); };
 
     // ---- card brands and the card control
-    quBandeira.SQL = QStringList{"select * from ACRC50BA order by banome"};
-    DeclaraCampos(quBandeira, CamposBandeira());
-    MontaGravacao(usBandeira, "ACRC50BA", ColunasGravadas(CamposBandeira()), {"BACODIGO"});
-    quBandeira.UpdateObject = &usBandeira;
-    dm_.LigarTrace(quBandeira);
+    MontaDataSet(dm_, quBandeira, usBandeira,
+                 {{"select * from ACRC50BA order by banome"}, CamposBandeira(), "ACRC50BA", {"BACODIGO"}});
     quBandeira.OnNewRecord = [this](db::DataSet& ds) { quBandeiraNewRecord(ds); };
     quBandeira.AfterPost = [this](db::DataSet&) { ConfirmaRetendo(dm_); };
     quBandeira.AfterDelete = [this](db::DataSet&) { ConfirmaRetendo(dm_); };

@@ -90,14 +90,11 @@ MovimentoCaixa financeiro::ContraPartidaDe(db::DataSet& linha)
 // ---------------------------------------------------------------- the dataset
 void TdmFinanceiro::CriaCaixa()
 {
-    quCXMov.SQL = QStringList{SelecaoCXMov()} + juncoesCXMov + QStringList{"where not(Cx.Conta is Null)"};
-    DeclaraCampos(quCXMov, CamposCXMov());
+    MontaDataSet(dm_, quCXMov, usCXMov,
+                 {QStringList{SelecaoCXMov()} + juncoesCXMov + QStringList{"where not(Cx.Conta is Null)"}, CamposCXMov(),
+                  "ACXM9201", {"CONTA", "CONTROLE"}, (QStringList{SelecaoCXMov()} + juncoesCXMov).join('\n'), "Cx"});
     for (const char* c : {"HISTORICO", "XMHISTORICOADICIONAL", "RECEITA_SN"})
         quCXMov.FieldByName(c).Tag = 1;   // filtered by "containing"
-    MontaGravacao(usCXMov, "ACXM9201", ColunasGravadas(CamposCXMov()), {"CONTA", "CONTROLE"},
-                  (QStringList{SelecaoCXMov()} + juncoesCXMov).join('\n'), "Cx");
-    quCXMov.UpdateObject = &usCXMov;
-    dm_.LigarTrace(quCXMov);
 }
 
 void TdmFinanceiro::CarregaCXMov(const QString& conta, int controle, const QString& inicio, const QString& fim,

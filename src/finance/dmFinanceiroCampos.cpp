@@ -529,4 +529,13 @@ void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& c
         u.RefreshSQL = {selecaoRefresh, "where " + nova.join(" and ")};
 }
 
+void MontaDataSet(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const DefinicaoDataSet& d)
+{
+    q.SQL = d.sql;
+    DeclaraCampos(q, d.campos);
+    MontaGravacao(u, d.tabela, ColunasGravadas(d.campos), d.chave, d.refresh, d.alias);
+    q.UpdateObject = &u;
+    dm.LigarTrace(q);
+}
+
 } // namespace financeiro

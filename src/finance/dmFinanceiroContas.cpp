@@ -51,15 +51,13 @@ void SemMudanca(db::Field& f, const std::function<void()>& corpo)
 // ---------------------------------------------------------------- the datasets
 void TdmFinanceiro::CriaContas()
 {
-    quCXContas.SQL = QStringList{SelecaoContas()} + juncoesContas + QStringList{"where 1=1", "Order By Cxc.Conta "};
-    DeclaraCampos(quCXContas, CamposCXContas());
+    MontaDataSet(dm_, quCXContas, usCXContas,
+                 {QStringList{SelecaoContas()} + juncoesContas + QStringList{"where 1=1", "Order By Cxc.Conta "},
+                  CamposCXContas(), "ACXC9001", {"CONTA"}, (QStringList{SelecaoContas()} + juncoesContas).join('\n'),
+                  "Cxc"});
     // the parent's columns are filled when the parent is typed (never written)
     quCXContas.FieldByName("PAI").ReadOnly = false;
     quCXContas.FieldByName("PAIORDENACAO").ReadOnly = false;
-    MontaGravacao(usCXContas, "ACXC9001", ColunasGravadas(CamposCXContas()), {"CONTA"},
-                  (QStringList{SelecaoContas()} + juncoesContas).join('\n'), "Cxc");
-    quCXContas.UpdateObject = &usCXContas;
-    dm_.LigarTrace(quCXContas);
     quCXContas.OnNewRecord = [this](db::DataSet& ds) { quCXContasNewRecord(ds); };
     quCXContas.BeforePost = [this](db::DataSet& ds) { quCXContasBeforePost(ds); };
     quCXContas.AfterPost = [this](db::DataSet& ds) { quCXContasAfterPost(ds); };
@@ -100,11 +98,7 @@ void TdmFinanceiro::CriaContas()
     };
     quCXContas.FieldByName("XCMODO").OnChange = [this](db::Field& f) { CXContaVerificaLigacaoCorrente({}, f.Value()); };
 
-    quContaVal.SQL = QStringList{"Select * from ACRC54OV"};
-    DeclaraCampos(quContaVal, CamposContaVal());
-    MontaGravacao(usContaVal, "ACRC54OV", ColunasGravadas(CamposContaVal()), {"OVCODIGO"});
-    quContaVal.UpdateObject = &usContaVal;
-    dm_.LigarTrace(quContaVal);
+    MontaDataSet(dm_, quContaVal, usContaVal, {{"Select * from ACRC54OV"}, CamposContaVal(), "ACRC54OV", {"OVCODIGO"}});
     quContaVal.OnNewRecord = [this](db::DataSet& ds) { quContaValNewRecord(ds); };
     quContaVal.BeforePost = [this](db::DataSet& ds) { quContaValBeforePost(ds); };
     quContaVal.AfterPost = [this](db::DataSet& ds) { quContaValAfterPost(ds); };

@@ -55,6 +55,18 @@ QStringList ColunasJuntadas(const std::vector<Campo>& campos);
 void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas, const QStringList& chave,
                    const QString& selecaoRefresh = {}, const QString& alias = {});
 
+// A dataset of the part: its select, its fields, the table and key its update object writes, and the refresh
+// (the select without its condition, the table under `alias`) when its rows carry joined columns.
+struct DefinicaoDataSet {
+    QStringList sql;
+    const std::vector<Campo>& campos;
+    QString tabela;
+    QStringList chave;
+    QString refresh, alias;
+};
+// The select, the fields, the update object and the open trace of a dataset of the part.
+void MontaDataSet(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const DefinicaoDataSet& d);
+
 // ---------------------------------------------------------------- code lists of the display handlers
 // One column's list: stored code -> shown text. A domain column asks RetornaSituacaoEquivalente.
 struct CodigoTexto {

@@ -124,14 +124,11 @@ QString FalhaParcela(const ParcelaReceber& p, const std::exception& e)
 // ---------------------------------------------------------------- the datasets
 void TdmFinanceiro::CriaReceber()
 {
-    quReceber.SQL = QStringList{SelecaoReceber()} + juncoesReceber +
-                    QStringList{"where Rec.CODIGO_CLIENTE = :cli and Rec.NUMERO_DOCUMENTO = :doc"};
-    DeclaraCampos(quReceber, CamposReceber());
-    MontaGravacao(usReceber, "ACRC5001", ColunasGravadas(CamposReceber()),
-                  {"CODIGO_CLIENTE", "NUMERO_DOCUMENTO", "SEQUENCIA", "CODIGO_FILIAL"},
-                  (QStringList{SelecaoReceber()} + juncoesReceber).join('\n'), "Rec");
-    quReceber.UpdateObject = &usReceber;
-    dm_.LigarTrace(quReceber);
+    MontaDataSet(dm_, quReceber, usReceber,
+                 {QStringList{SelecaoReceber()} + juncoesReceber +
+                      QStringList{"where Rec.CODIGO_CLIENTE = :cli and Rec.NUMERO_DOCUMENTO = :doc"},
+                  CamposReceber(), "ACRC5001", {"CODIGO_CLIENTE", "NUMERO_DOCUMENTO", "SEQUENCIA", "CODIGO_FILIAL"},
+                  (QStringList{SelecaoReceber()} + juncoesReceber).join('\n'), "Rec"});
     const auto trace = quReceber.BeforeOpen;
     quReceber.BeforeOpen = [this, trace](db::DataSet& ds) {
         quReceberBeforeOpen(ds);
@@ -144,11 +141,7 @@ void TdmFinanceiro::CriaReceber()
         texto = d.isValid() ? d.toString("dd/MM/yy") : QString();
     };
 
-    quRecEnt.SQL = QStringList{"select * from ACRC50CREN"};
-    DeclaraCampos(quRecEnt, CamposRecEnt());
-    MontaGravacao(usRecEnt, "ACRC50CREN", ColunasGravadas(CamposRecEnt()), {"CRENCODIGO"});
-    quRecEnt.UpdateObject = &usRecEnt;
-    dm_.LigarTrace(quRecEnt);
+    MontaDataSet(dm_, quRecEnt, usRecEnt, {{"select * from ACRC50CREN"}, CamposRecEnt(), "ACRC50CREN", {"CRENCODIGO"}});
     quRecEnt.OnNewRecord = [this](db::DataSet& ds) { quRecEntNewRecord(ds); };
     quRecEnt.BeforePost = [this](db::DataSet& ds) { quRecEntBeforePost(ds); };
     quRecEnt.AfterPost = [this](db::DataSet& ds) { quRecEntAfterPost(ds); };
