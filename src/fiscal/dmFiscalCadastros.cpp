@@ -139,8 +139,8 @@ void TdmFiscal::PreparaCadastros()
     quClasMonofasico.UpdateObject = &usClasMonofasico;
     quClasMonofasico.OnNewRecord = [this](db::DataSet& ds) { quClasMonofasicoNewRecord(ds); };
     // as every register of the data module keeps its changes
-    quClasMonofasico.AfterPost = [this](db::DataSet&) { dm_.IBTransaction1.CommitRetaining(); };
-    quClasMonofasico.AfterDelete = [this](db::DataSet&) { dm_.IBTransaction1.CommitRetaining(); };
+    quClasMonofasico.AfterPost = [this](db::DataSet&) { dm_.ConfirmaRetendo(); };
+    quClasMonofasico.AfterDelete = [this](db::DataSet&) { dm_.ConfirmaRetendo(); };
     for (db::Query* q : {&quMensagem, &quClasFisc, &quClasMonofasico}) {
         dm_.LigarTrace(*q);
         dm_.RegistrarDataSet(*q);
@@ -186,7 +186,7 @@ void TdmFiscal::quMensagemBeforePost(db::DataSet& ds)
 
 void TdmFiscal::quMensagemAfterPost(db::DataSet& ds)
 {
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     Audita(dm_, "Alterou Mensagem " + TextoCadastro(ds, "CODIGO") + " Descricao :" + TextoCadastro(ds, "DESCRICAO"),
            "Mensagem:" + TextoCadastro(ds, "MENSAGEM_1"), " ALFC2601");
     DrvDevVerificarEvento(ds, "AFTERPOST");
@@ -199,7 +199,7 @@ void TdmFiscal::quMensagemBeforeDelete(db::DataSet& ds)
 
 void TdmFiscal::quMensagemAfterDelete(db::DataSet&)
 {
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     Audita(dm_, "Deletou Mensagem do Cadastro", "Cod/Desc:" + cadastroExcluido_, "alfc2601");
 }
 
@@ -233,7 +233,7 @@ void TdmFiscal::quClasFiscBeforePost(db::DataSet& ds)
 
 void TdmFiscal::quClasFiscAfterPost(db::DataSet& ds)
 {
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     Audita(dm_, "Alterou Clas.Fisc.:" + TextoCadastro(ds, "CODIGO"),
            "Nº/Desc:" + TextoCadastro(ds, "NUMERO_CF") + "/" + TextoCadastro(ds, "DESCRICAO_CF"), "AFVC1201");
     DrvDevVerificarEvento(ds, "AFTERPOST");
@@ -247,7 +247,7 @@ void TdmFiscal::quClasFiscBeforeDelete(db::DataSet& ds)
 void TdmFiscal::quClasFiscAfterDelete(db::DataSet&)
 {
     Audita(dm_, "Deletou Classificacao Fiscal", cadastroExcluido_, "AFVC1201");
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 // ---------------------------------------------------------------- monophasic classes

@@ -154,16 +154,8 @@ void TdmFiscal::CarregaImpostosGerais(db::Query& q, const QString& sTipo, const 
 // The kind's old rows go and the records come in one unit, committed at once: a failure leaves the kind as it was.
 void TdmFiscal::SubstituiTabelaWeb(const QString& sTipo, const std::vector<QStringList>& registros)
 {
-    db::Transaction& tr = dm_.IBTransaction1;
-    if (!tr.InTransaction())
-        tr.StartTransaction();
-    db::Query q(&dm_.Database1, &tr, "quCargaAFVC09IG");
-    auto executa = [&q](const QString& sql) {
-        q.SetSQLText(sql);
-        q.ExecSQL();
-    };
-    executa("savepoint CARGAAFVC09IG");
-    try {
+    dm_.UmaUnidade("CARGAAFVC09IG", [&] {
+        db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quCargaAFVC09IG");
         q.SetSQLText("delete from AFVC09IG where IGID = :IGID");
         q.ParamByName("IGID").SetAsString(sTipo);
         q.ExecSQL();
@@ -179,16 +171,7 @@ void TdmFiscal::SubstituiTabelaWeb(const QString& sTipo, const std::vector<QStri
             q.ParamByName("IGCODIGOPAI").SetValue(Inteiro(Campo(r, 8), true));
             q.ExecSQL();
         }
-        executa("release savepoint CARGAAFVC09IG");
-    } catch (...) {
-        try {
-            executa("rollback to savepoint CARGAAFVC09IG");
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco(rotinaCarga, e, "rollback to savepoint");
-        }
-        throw;
-    }
-    tr.CommitRetaining();
+    });
 }
 
 // The register a record of the kind feeds; raises on failure.
@@ -199,20 +182,14 @@ void TdmFiscal::RegistraTabelaWeb(const QString& sTipo, const QString& sResposta
         const bool existe =
             Ler("select count(*) as N from AFVC1201 where NUMERO_CF = :NCM", {codigo}).value("N").toInt() > 0;
         if (existe && (sResposta == "Atualizar" || sResposta == "Ambos")) {
-            db::Query q(&dm_.Database1, &dm_.Trans_up, "quCargaNCM");
-            q.SetSQLText("update AFVC1201 set FLDESCNCM = :DESCRICAO where NUMERO_CF = :NCM");
-            q.ParamByName("DESCRICAO").SetAsString(descricao);
-            q.ParamByName("NCM").SetAsString(codigo);
-            if (!dm_.Trans_up.InTransaction())
-                dm_.Trans_up.StartTransaction();
-            try {
+            // the description is the register's own: committed at once
+            dm_.GravaComitando("CARGANCM", [&](db::Transaction& tr) {
+                db::Query q(&dm_.Database1, &tr, "quCargaNCM");
+                q.SetSQLText("update AFVC1201 set FLDESCNCM = :DESCRICAO where NUMERO_CF = :NCM");
+                q.ParamByName("DESCRICAO").SetAsString(descricao);
+                q.ParamByName("NCM").SetAsString(codigo);
                 q.ExecSQL();
-                dm_.Trans_up.Commit();
-            } catch (...) {
-                if (dm_.Trans_up.InTransaction())
-                    dm_.Trans_up.Rollback();
-                throw;
-            }
+            });
         } else if (!existe && (sResposta == "Registrar" || sResposta == "Ambos")) {
             db::Field& numero = quClasFisc.FieldByName("NUMERO_CF");
             // a longer code would be cut by the column: refused instead
@@ -338,7 +315,7 @@ bool TdmFiscal::CargaWebAFVC09IG(const QString& sTipo, const QString& sResposta,
                             Campo(campos, 6) + "\r" + TratarExcecao(e));
             }
         }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     splash({}, "Ocultar");
     if (bMostrarAviso && resultado)
