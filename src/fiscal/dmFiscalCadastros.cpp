@@ -177,9 +177,10 @@ void TdmFiscal::quMensagemBeforePost(db::DataSet& ds)
             throw db::EAbort();
         }
         if (existentes > 0)
-            MostraAviso(QStringLiteral("Código do Mensagem já cadastrado. Gravação abortada, para continuar selecione "
-                                       "outro código e tente novamente."),
-                        true);
+            MostraAviso(
+                QStringLiteral(
+                    "Código do Mensagem já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente."),
+                true);
     }
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }
@@ -225,9 +226,10 @@ void TdmFiscal::quClasFiscBeforePost(db::DataSet& ds)
         Ler("select count(*) as N from AFVC1201 where CODIGO = :CODIGO", {ds.FieldByName("CODIGO").AsFloat()})
                 .value("N")
                 .toInt() > 0)
-        MostraAviso(QStringLiteral("Código da Classificação Fiscal já cadastrado. Gravação abortada, para continuar "
-                                   "selecione outro código e tente novamente."),
-                    true);
+        MostraAviso(
+            QStringLiteral(
+                "Código da Classificação Fiscal já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente."),
+            true);
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }
 

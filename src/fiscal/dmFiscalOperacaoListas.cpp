@@ -36,30 +36,19 @@ const Pares& ParesCSTPisCofins()
         {"09", "09 - Operação com Suspensão da Contribuição"},
         {"49", "49 - Outras Operações de Saída"},
         {"50", "50 - Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Tributada no Mercado Interno"},
-        {"51", "51 - Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Não Tributada no Mercado "
-               "Interno"},
+        {"51", "51 - Operação com Direito a Crédito - Vinculada Exclusivamente a Receita Não Tributada no Mercado Interno"},
         {"52", "52 - Operação com Direito a Crédito - Vinculada Exclusivamente a Receita de Exportação"},
-        {"53", "53 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas e Não-Tributadas no Mercado "
-               "Interno"},
-        {"54", "54 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas no Mercado Interno e de "
-               "Exportação"},
-        {"55", "55 - Operação com Direito a Crédito - Vinculada a Receitas Não-Tributadas no Mercado Interno e de "
-               "Exportação"},
-        {"56", "56 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas e Não-Tributadas no Mercado "
-               "Interno, e de Exportação"},
-        {"60", "60 - Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita Tributada no "
-               "Mercado Interno"},
-        {"61", "61 - Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita Não-Tributada no "
-               "Mercado Interno"},
+        {"53", "53 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas e Não-Tributadas no Mercado Interno"},
+        {"54", "54 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas no Mercado Interno e de Exportação"},
+        {"55", "55 - Operação com Direito a Crédito - Vinculada a Receitas Não-Tributadas no Mercado Interno e de Exportação"},
+        {"56", "56 - Operação com Direito a Crédito - Vinculada a Receitas Tributadas e Não-Tributadas no Mercado Interno, e de Exportação"},
+        {"60", "60 - Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita Tributada no Mercado Interno"},
+        {"61", "61 - Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita Não-Tributada no Mercado Interno"},
         {"62", "62 - Crédito Presumido - Operação de Aquisição Vinculada Exclusivamente a Receita de Exportação"},
-        {"63", "63 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas e Não-Tributadas no "
-               "Mercado Interno"},
-        {"64", "64 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas no Mercado Interno "
-               "e de Exportação"},
-        {"65", "65 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Não-Tributadas no Mercado "
-               "Interno e de Exportação"},
-        {"66", "66 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas e Não-Tributadas no "
-               "Mercado Interno, e de Exportação"},
+        {"63", "63 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas e Não-Tributadas no Mercado Interno"},
+        {"64", "64 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas no Mercado Interno e de Exportação"},
+        {"65", "65 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Não-Tributadas no Mercado Interno e de Exportação"},
+        {"66", "66 - Crédito Presumido - Operação de Aquisição Vinculada a Receitas Tributadas e Não-Tributadas no Mercado Interno, e de Exportação"},
         {"67", "67 - Crédito Presumido - Outras Operações"},
         {"70", "70 - Operação de Aquisição sem Direito a Crédito"},
         {"71", "71 - Operação de Aquisição com Isenção"},
@@ -206,18 +195,15 @@ const std::vector<ListaOperacao>& ListasOperacao()
           {"06", "06 - Aluguéis de máquinas e equipamentos"},
           {"07", "07 - Armazenagem de mercadoria e frete na operação de venda"},
           {"08", "08 - Contraprestações de arrendamento mercantil"},
-          {"09", "09 - Máquinas, equipamentos e outros bens incorporados ao ativo imobilizado (crédito sobre encargos "
-                 "de depreciação)"},
-          {"10", "10 - Máquinas, equipamentos e outros bens incorporados ao ativo imobilizado (crédito com base no "
-                 "valor de aquisição)"},
+          {"09", "09 - Máquinas, equipamentos e outros bens incorporados ao ativo imobilizado (crédito sobre encargos de depreciação)"},
+          {"10", "10 - Máquinas, equipamentos e outros bens incorporados ao ativo imobilizado (crédito com base no valor de aquisição)"},
           {"11", "11 - Amortização e Depreciação de edificações e benfeitorias em imóveis"},
           {"12", "12 - Devolução de Vendas Sujeitas à Incidência Não-Cumulativa"},
           {"13", "13 - Outras Operações com Direito a Crédito"},
           {"14", "14 - Atividade de Transporte de Cargas - Subcontratação"},
           {"15", "15 - Atividade Imobiliária - Custo Incorrido de Unidade Imobiliária"},
           {"16", "16 - Atividade Imobiliária - Custo Orçado de unidade não concluída"},
-          {"17", "17 - Atividade de Prestação de Serviços de Limpeza, Conservação e Manutenção - vale-transporte, "
-                 "vale-refeição ou vale-alimentação, fardamento ou uniforme"},
+          {"17", "17 - Atividade de Prestação de Serviços de Limpeza, Conservação e Manutenção - vale-transporte, vale-refeição ou vale-alimentação, fardamento ou uniforme"},
           {"18", "18 - Estoque de abertura de bens"}}},
         {{"OFINDISS"},
          {{"1", "1 - Exigível"}, {"2", "2 - Não incidência"}, {"3", "3 - Isenção"}, {"4", "4 - Exportação"},
@@ -233,6 +219,77 @@ const std::vector<ListaOperacao>& ListasOperacao()
           {"4", "4 - Exigibilidade suspensa por decisão judicial"},
           {"5", "5 - Exigibilidade suspensa por procedimento administrativo"}},
          nullptr, nullptr, EntradaLista::PrimeiroCaractere},
+    };
+    return t;
+}
+
+// the captions of the operation's columns
+const std::vector<std::pair<const char*, const char*>>& RotulosOperacao()
+{
+    static const std::vector<std::pair<const char*, const char*>> t{
+        {"COD_OP", "Código"},
+        {"COD_NATUREZA", "CFOP"},
+        {"DESC_OP_NF", "Descrição Transação/Operação"},
+        {"DESC_NATUREZA", "Descrição da Natureza Operação (CFOP)"},
+        {"COD_TRIB", "Código Tributário"},
+        {"VAL_ITEM_IPI", "Valores IPI sobre Item"},
+        {"OFICMSFRETE", "ICMS sobre Frete"},
+        {"OFICMSSEGURO", "ICMS sobre Seguro"},
+        {"OFICMSOUTROS", "ICMS sobre Outros"},
+        {"OFCALCIRRF", "Cálculo do IRRF"},
+        {"OFCALCINSS", "Cálculo INSS"},
+        {"OFCALCCOFINS", "Cálculo Cofins"},
+        {"OFCALCISSQN", "Cálculo ISSQN"},
+        {"OFCALCPIS", "Cálculo PIS"},
+        {"OFCALCCSLL", "Cálculo CSLL"},
+        {"OFORIGEM", "Código Origem Mercadoria"},
+        {"OFCUPOMFISCAL", "Disponibilidade"},
+        {"OFEXCLUIRPEDIDO", "Excluir Pedido Após Nota Fiscal"},
+        {"OFENQUADRAIPI", "Enquadramento IPI"},
+        {"OFENQUADRAICMS", "Enquadramento ICMS"},
+        {"OFENQUADRAICMSRED", "Enquadramento ICMS Red."},
+        {"OFMENSAGEMITEM", "Mensagem do Produto na NF"},
+        {"OFCARNE", "Gera Carnê"},
+        {"OFGERACAIXA", "Gera Caixa"},
+        {"OFTEF", "TEF"},
+        {"OFCREDITO", "Validações de Crédito"},
+        {"OFGERARPARCELAS", "Gera Parcelas CR/CP"},
+        {"OFIESUBSTITUTO", "Imprimir Código Substituto"},
+        {"OFPAUTAFISCAL", "Pauta Fiscal"},
+        {"OFPERMITEICMSCREDITO", "Permite Aproveitamento de Crédito"},
+        {"OFINTERNET", "Disponível na Internet"},
+        {"OFSOMARFCPNOICMS", "Somar FCP no ICMS"},
+        {"OFCALCAPROXIMP", "Calcular Valor Aproximado dos Impostos"},
+        {"OFTRIANGULAR", "Controle NF Triangular"},
+        {"OFTIPOOUTRO", "Tipo de Outros Movimentos"},
+        {"OFICMSZERO", "Imprimir ICMS Zero (S/N)"},
+        {"OFISENTOIE", "ICMS de Origem Qdo. Insc.Est. Isento"},
+        {"OFGARANTIA", "Validações de Garantia "},
+        {"OFSOMARFRETE", "Somar Frete"},
+        {"OFREGRAFISCAL", "Usa Regra Fiscal"},
+        {"OFREGRAFILTRO", "Regra Filtro"},
+        {"OFORIGEMDEVOLUCAO", "Origem Devolução"},
+        {"OFTIPODOCUMENTO", "Tipo Contas Receber/Pagar"},
+        {"OFTIPOOPNFE", "Tipo da Operação NF-e"},
+        {"OFICMSSUBSTFE", "Substituição Fora Estado"},
+        {"OFCSOSN", "CSOSN"},
+        {"OFCSTIPI", "CST do IPI"},
+        {"OFCSTPIS", "CST PIS"},
+        {"OFCSTCOFINS", "CST do COFINS"},
+        {"OFNATBCCRED", "Cód. BC de Crédito Pis/Cofins"},
+        {"OFICMSSUBSTREDTIPO", "Tipo Redução ST"},
+        {"OFSRVNATUREZATRIBUTACAO", "Nat. Trib. Serviço"},
+        {"OFPERMITECALCCUSTOMEDIO", "Calcular Custo Médio"},
+        {"OFINDISS", "Indicador da exigibilidade do ISS"},
+        {"OFINDINCENTIVO", "Indicador de incentivo Fiscal"},
+        {"OFGIAOUTRAS", "GIA - Outras"},
+        {"OFOPCOESGERAIS", "Opções"},
+        {"OFTIPOCALCBASEDIFAL", "Tipo de Base do DIFAL"},
+        {"OFCALCULARDIFAL", "Calcular DIFAL"},
+        {"OFSRVTIPOTRIBUTACAO", "Tipo Tributação"},
+        {"OFBAIXAROC", "Baixar OC"},
+        {"OFTIPOCALCISSQN", "Tipo de Cálculo do ISSQN"},
+        {"OFENVGRUPOREPASSEST", "Enviar Grupo de Repasse do ICMS ST"},
     };
     return t;
 }
@@ -349,6 +406,9 @@ QString TextoCSTPisCofins(const QString& codigo)
 
 void LigarListasOperacao(db::DataSet& ds)
 {
+    for (const auto& [coluna, rotulo] : RotulosOperacao())
+        if (db::Field* f = ds.FindField(coluna))
+            f->DisplayLabel = QString::fromUtf8(rotulo);
     for (const ListaOperacao& l : ListasOperacao())
         for (const QString& coluna : l.colunas) {
             db::Field* f = ds.FindField(coluna);

@@ -24,7 +24,7 @@ EntradaLista EntradaListaOperacao(const QString& coluna);
 // The PIS/COFINS tax situation of a code ("" for a code outside the list).
 QString TextoCSTPisCofins(const QString& codigo);
 
-// Puts the display (and entry) events of every list on the dataset's fields that exist.
+// Puts the captions and the display (and entry) events of every list on the dataset's fields that exist.
 void LigarListasOperacao(db::DataSet& ds);
 // The PIS/COFINS display on the named fields of a dataset (the classification's FLCSTPIS, FLCSTCOFINS).
 void LigarListaCSTPisCofins(db::DataSet& ds, const QStringList& campos);

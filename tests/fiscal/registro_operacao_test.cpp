@@ -206,6 +206,11 @@ TEST_F(RegistroOperacao, TextosDasColunasCodificadas)
         {"SERVICO", "'S'", "1", "Sim"},
         {"OFVENDAPUBLICAFEDERAL", "'Q'", "1", "Q"},
     };
+    Abre(14);
+    for (const auto& [coluna, rotulo] : {std::pair{"DESC_OP_NF", "Descrição Transação/Operação"},
+                                         std::pair{"OFGARANTIA", "Validações de Garantia "},
+                                         std::pair{"OFCSTCOFINS", "CST do COFINS"}})
+        EXPECT_EQ(Op().FieldByName(coluna).DisplayLabel, QString::fromUtf8(rotulo));
     for (const Mostrado& m : mostrados) {
         Executa(QString("update AFVC0901 set TIPO_OP = '%1', %2 = %3 where COD_OP = 14").arg(m.tipo, m.coluna, m.valor));
         Abre(14);
