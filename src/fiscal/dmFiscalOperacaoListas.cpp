@@ -344,22 +344,12 @@ QString Texto(const ListaOperacao& l, const QString& codigo, const QString& tipo
     return r;
 }
 
-int NumeroAntesHifen(const QString& texto)
-{
-    const int hifen = texto.indexOf('-');
-    if (hifen < 0)
-        return 0;
-    bool ok = false;
-    const int n = texto.left(hifen).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 QVariant Valor(const ListaOperacao& l, const QString& texto, const QString& tipoOperacao)
 {
     switch (l.entrada) {
     case EntradaLista::Nenhuma: return texto;
     case EntradaLista::PrimeiroCaractere: return texto.isEmpty() ? QVariant() : QVariant(texto.left(1));
-    case EntradaLista::NumeroAntesHifen: return NumeroAntesHifen(texto);
+    case EntradaLista::NumeroAntesHifen: return NumeroAntesDoHifen(texto);
     case EntradaLista::TipoDocumento: {
         if (texto.trimmed().isEmpty())
             return QVariant();

@@ -161,6 +161,16 @@ QStringList DominiosSituacao()
     return r;
 }
 
+int NumeroAntesDoHifen(const QString& texto)
+{
+    const int hifen = texto.indexOf('-');
+    if (hifen < 0)
+        return 0;
+    bool ok = false;
+    const int n = texto.left(hifen).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
 QString RetornaSituacaoEquivalente(const QString& codigo, const QString& dominio)
 {
     const Dominio* d = AchaDominio(dominio);
