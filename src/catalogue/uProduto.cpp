@@ -33,12 +33,6 @@
 
 TfmProduto* fmProduto = nullptr;
 
-TServicosCadastroProduto& ServicosCadastroProduto()
-{
-    static TServicosCadastroProduto s;
-    return s;
-}
-
 namespace {
 
 const bool janelaProdutoRegistrada = [] {
@@ -279,11 +273,9 @@ void TfmProduto::Cria()
     // step 11: the CEST and service-type lists of the tax tab
     d->quCEST = dmGlobal->CriarIbQuery();
     d->quTipoServico = dmGlobal->CriarIbQuery();
-    if (ServicosCadastroProduto().CarregaImpostosGerais) {
-        ServicosCadastroProduto().CarregaImpostosGerais("CEST", *d->quCEST);
-        ServicosCadastroProduto().CarregaImpostosGerais("REINFTAB06", *d->quTipoServico);
-    } else {
-        Log("[TfmProduto.FormCreate]", "CarregaImpostosGerais ausente: listas CEST e REINFTAB06 vazias");
+    if (dmFiscal()) {
+        dmFiscal()->CarregaImpostosGerais(*d->quCEST, "CEST");
+        dmFiscal()->CarregaImpostosGerais(*d->quTipoServico, "REINFTAB06");
     }
     PrimeiraAba();
     d->observadorProdutos.mudou = [this] {
@@ -346,10 +338,8 @@ void TfmProduto::FormActivate()
         q.Open();
     }
     // 2. the lookups
-    if (db::DataSet* clas = dmGlobal->DataSetPorNome("quClasFisc"))
-        AbreSeFechado(clas);
-    else
-        t("quClasFisc ausente");
+    if (dmFiscal())
+        AbreSeFechado(&dmFiscal()->quClasFisc);
     if (Vale(chave::grupoApenas))
         CarregaGrupo({}, {}, p.quGrupo, " and Coalesce(Gru.GRCODIGOPAI, '') = ''  ");
     AbreSeFechado(&p.quGrupo);
@@ -389,7 +379,7 @@ void TfmProduto::FormDeactivate()
 {
     d->ativo = false;
     TdmProdutos& p = P();
-    db::DataSet* clas = dmGlobal->DataSetPorNome("quClasFisc");
+    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
     for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
                             static_cast<db::DataSet*>(&p.quColecao),
                             static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),

@@ -112,14 +112,6 @@ private:
 };
 extern TfmProduto* fmProduto;
 
-// The services of other subsystems this register calls until they are in the module: empty members pass
-// over with a trace.
-struct TServicosCadastroProduto {
-    // Reopens the query on one kind of the general code list AFVC09IG ("CEST", "REINFTAB06").
-    std::function<void(const QString& tipo, db::Query& query)> CarregaImpostosGerais;
-};
-TServicosCadastroProduto& ServicosCadastroProduto();
-
 // ---- the next code of the company's scheme (EA.PRGRUPOPREFIXO), for the product being inserted
 // The code the button "Procurar Último Código" proposes from the product's columns; "" after a composite
 // scheme's message (which the caller shows as the abort it is).

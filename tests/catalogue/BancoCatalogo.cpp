@@ -61,7 +61,6 @@ void BancoCatalogo::TearDown()
     dm.reset();
     RegistrarLogin({});
     SetFuncaoEncerramento(nullptr);
-    ServicosCadastroProduto() = TServicosCadastroProduto();
     gravador.reset();
     tela.reset();
     bGravaLog = bDesligarMensagens = false;

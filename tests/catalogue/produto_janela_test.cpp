@@ -2,6 +2,7 @@
 // and controls the company parameters decide, "&Novo" with the previous product's data, the rules that follow
 // the record, navigation, closing and the keyboard.
 #include "BancoCatalogo.h"
+#include "catalogue/uProdutoInterno.h"
 #include "admin/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
 #include "core/uSessao.h"
@@ -490,12 +491,16 @@ TEST_F(JanelaProduto, NumerosDeSerieDoProdutoPeloModuloAuxiliar)
     EXPECT_EQ(Controle<QLabel>("laTotalRegistrosNS")->text(), "Total de Registros: 2");
 }
 
-TEST_F(JanelaProduto, ListasCESTEServicoPeloServicoFiscal)
+TEST_F(JanelaProduto, ListasCESTEServicoDasTabelasNacionais)
 {
-    QStringList tipos;
-    ServicosCadastroProduto().CarregaImpostosGerais = [&](const QString& tipo, db::Query&) { tipos << tipo; };
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO, IGTAGDESCRICAO) values (1, 'CEST', '0100100', 'AUTOPECAS')");
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO, IGTAGDESCRICAO) values (2, 'REINFTAB06', '100000001', 'LIMPEZA')");
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO, IGTAGDESCRICAO) values (3, 'NCM', '01012100', 'CAVALOS')");
     Abre();
-    EXPECT_EQ(tipos, (QStringList{"CEST", "REINFTAB06"}));
+    ASSERT_NE(fmProduto->D().quCEST, nullptr);
+    EXPECT_EQ(fmProduto->D().quCEST->RecordCount(), 1);
+    EXPECT_EQ(fmProduto->D().quCEST->FieldByName("IGTAGCODIGO").AsString(), "0100100");
+    EXPECT_EQ(fmProduto->D().quTipoServico->FieldByName("IGTAGCODIGO").AsString(), "100000001");
 }
 
 TEST_F(JanelaProduto, ObservacaoAdicionalSalvaOProdutoEAbreANotaDele)
