@@ -5,7 +5,7 @@
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
 #include "admin/uPermissoes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "platform/db/Errors.h"
 #include "schema/upgrade/Atualizacao.h"

@@ -1,6 +1,6 @@
 #include "admin/uAtualizaEstacao.h"
 #include "ui_uAtualizaEstacao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"

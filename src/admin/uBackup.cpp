@@ -1,6 +1,6 @@
 #include "admin/uBackup.h"
 #include "ui_uBackup.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/os/os.h"

@@ -1,6 +1,6 @@
 #include "admin/uBancoDados.h"
 #include "ui_uBancoDados.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uUserConect.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"

@@ -2,8 +2,8 @@
 // the report, and the activation in global, station or branch mode.
 #include "admin/uEmpresaProcessada.h"
 #include "admin/dmAdmin.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uServicosEmpresa.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"

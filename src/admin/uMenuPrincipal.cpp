@@ -1,6 +1,6 @@
 // The main menu's commands: every item's click runs its row's command.
 #include "admin/uMenuPrincipal.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"

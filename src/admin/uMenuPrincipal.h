@@ -1,7 +1,7 @@
 #pragma once
 // The main menu as data: every item of mmPrincipal in creation order (its component index), with its
 // caption, parent, hint, initial visibility and the command it runs.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include <vector>
 #include <QString>
 

@@ -2,8 +2,8 @@
 // timers, drawing of the menu model and the after-connect steps that belong to the window.
 #include "admin/uPrincipal.h"
 #include "admin/uPermissaoMenu.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/Interaction.h"
 #include "shared/uGlobal.h"
 #include "shared/uModulo.h"
-#include "shared/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "ui_uPrincipal.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -159,6 +159,14 @@ const bool registrada = [] {
     RegistrarJanelaPrincipal({[]() -> QMainWindow* { return CriarFmPrincipal(); },
                               []() -> QMainWindow* { return fmPrincipal; }});
     RegistrarMenuPrincipal([] { return &CriarFmPrincipal()->Menu; });
+    RegistrarServicoJanelaPrincipal({
+        [](const QString& item) { return fmPrincipal->Menu.Executar(item); },
+        [](const QString& item) {
+            const TMenuModelo::Item* i = fmPrincipal->Menu.Encontrar(item);
+            return i && i->Visivel;
+        },
+        [](const QString& item) { return fmPrincipal->Acao(item); },
+        [](int painel, const QString& texto) { fmPrincipal->stPrincipal->Panels(painel).SetText(texto); }});
     return true;
 }();
 

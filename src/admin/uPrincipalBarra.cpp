@@ -1,7 +1,7 @@
 // The toolbar's searches (pick a document, title, cheque or movement, open its window, load it there) and
 // its tools (backup, web panel, web sales, dashboard).
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"

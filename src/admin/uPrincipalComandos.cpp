@@ -1,6 +1,6 @@
 // The menu commands of the main window that do more than open one window.
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/dmAdmin.h"
 #include "admin/uPrincipal.h"

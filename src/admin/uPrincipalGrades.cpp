@@ -1,6 +1,6 @@
 // The two menu commands that are the shared grid window over a data-module dataset: the register of fixed
 // payments (modal, over quFixo) and the fiscal-book entries of a small company (left open, over quLFMov).
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"

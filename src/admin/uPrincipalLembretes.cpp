@@ -1,6 +1,6 @@
 // The day reminders of the main window: each label of "Lembretes do Dia" compiles a read-only digest of
 // today's matters into a reminder window. Dates are bound as parameters, never written into the text.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"

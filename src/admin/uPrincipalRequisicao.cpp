@@ -1,10 +1,10 @@
 // Windows opened on request: the "-open" command line and the request file polled by tiTempo.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "shared/uGlobal.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include <QFile>
 #include <QFileInfo>
 #include <functional>

@@ -1,6 +1,6 @@
 // The hot keys of the main window: diagnostics for everyone, tools for master users.
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPrincipal.h"
 #include "shared/uPrincipalLog.h"

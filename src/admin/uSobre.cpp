@@ -1,6 +1,6 @@
 #include "admin/uSobre.h"
 #include "ui_uSobre.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "shared/uTesteAutomatizado.h"

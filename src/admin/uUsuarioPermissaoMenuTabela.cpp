@@ -2,7 +2,7 @@
 // objects in their order of creation under their top menus, the point-of-sale functions, the automotive items,
 // the captions the menu path does not give, and the entries of the completion list with their rules.
 #include "admin/uUsuarioPermissaoMenu.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include <iterator>
 #include <QLatin1String>

@@ -1,7 +1,7 @@
 // The visit periodicity window and its report.
 #include "partners/uAniversariantesRelPeriodo.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

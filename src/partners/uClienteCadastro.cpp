@@ -4,10 +4,10 @@
 #include "partners/dmParceirosInterno.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -271,8 +271,8 @@ void AbreLista(db::Query& q, int linhas = 3)
 
 void ExecutaMenu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
 }

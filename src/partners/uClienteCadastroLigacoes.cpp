@@ -5,8 +5,8 @@
 #include "partners/dmParceirosInterno.h"
 #include "partners/uEntradasParceiros.h"
 #include "admin/dmAdmin.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -61,8 +61,8 @@ QString CodigoAtual()
 
 void Menu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
 }

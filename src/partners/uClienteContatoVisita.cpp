@@ -3,7 +3,7 @@
 #include "partners/uClienteContatoVisita.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"

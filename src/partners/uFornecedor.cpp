@@ -6,9 +6,9 @@
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
 #include "auxiliary/uDmOut.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -161,8 +161,8 @@ void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
 void ExecutaMenuForn(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmFornecedor]", QString("menu ausente: ") + item);
 }

@@ -1,6 +1,6 @@
 // The seller commission tool: filters and options, the calculation, the lower tabs' lists and the keys.
 #include "partners/uFornecedorComissao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"

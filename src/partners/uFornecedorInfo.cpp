@@ -2,7 +2,7 @@
 #include "partners/uFornecedorInfo.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"

@@ -2,9 +2,9 @@
 #include "partners/uPesquisaCliente.h"
 #include "sales/dmVendas.h"
 #include "partners/dmParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -453,8 +453,8 @@ void TfmPesquisaCliente::AbrirContato()
     const QString vendedor = q.FieldByName("CODIGO_REPRESENTACAO").AsString();
     TdmParceiros& p = *dmParceiros;
     p.CarregarListagemCliente(codigo, {}, {});
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincClienteContato");
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal("miPrincClienteContato");
     p.CarregaContato(codigo, "C");
     dmGlobal->InserirRegistro(p.quContato);
     p.quContato.FieldByName("COD_CLI").SetValue(codigo);

@@ -4,7 +4,7 @@
 #include "products/dmCompras.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"

@@ -2,7 +2,7 @@
 // and costs call.
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

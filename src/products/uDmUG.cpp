@@ -2,7 +2,7 @@
 // handler family its editable datasets share, wired from one table of their values, and the open routines.
 #include "products/uDmUG.h"
 #include "products/uDmUGInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

@@ -2,7 +2,7 @@
 // cycles, the keys and the popup of product actions.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"

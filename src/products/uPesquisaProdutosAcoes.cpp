@@ -1,7 +1,7 @@
 // The product search's keys and popup items as tables, and the small helpers of its files.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"

@@ -1,7 +1,7 @@
 // The manual upgrade window from the main menu: its list, the question of the older lines, the button while a
 // line runs, the index link with one or two connections, the schema version reset, and closing it.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataModInterno.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/Guard.h"

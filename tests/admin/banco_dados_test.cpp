@@ -8,7 +8,7 @@
 #include "platform/os/Process.h"
 #include <QLineEdit>
 #include <QProgressBar>
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uUserConect.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

@@ -1,6 +1,6 @@
 // The main menu's table names only window classes that the module registers, or that are on the list of
 // windows still to come; the list only shrinks, as each window lands and registers itself.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 // under UGPESQAVANCADA "S" the same button opens the generic search. Screenshots of both windows are
 // saved beside the test binary for a person to look at.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uPesquisaFornecedor.h"
 #include <QAction>

@@ -2,7 +2,7 @@
 // description search fills the grid with its status text, F3 confirms the first row and the product register
 // is asked to load the chosen code. A screenshot is saved beside the test binary.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/StatusPanels.h"

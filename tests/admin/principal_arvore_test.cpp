@@ -1,6 +1,6 @@
 // The tree menu of the main window, its configuration file and the large toolbar.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uParent.h"
 #include <QListWidget>

@@ -1,6 +1,6 @@
 // The toolbar's searches and tools, and the web panel (the user's browser stands in for an embedded one).
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/WebView.h"

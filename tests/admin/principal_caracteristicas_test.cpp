@@ -1,6 +1,6 @@
 // The main window's grade and characteristic items come from the second data module's characteristic types.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "products/uDmUG.h"
 #include <memory>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "principal_fixture.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "sales/uVendas.h"
 #include "platform/os/os.h"
 #include "platform/ui/Guard.h"

@@ -1,7 +1,7 @@
 // The main window's print set-up items seed their layouts before the configuration opens.
 #include "principal_fixture.h"
 #include "admin/dmAdmin.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "sales/uConfiguraImpressao.h"
 #include <QFile>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include <QTimer>
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/ui/Guard.h"
 #include <QAction>
 #include <QApplication>

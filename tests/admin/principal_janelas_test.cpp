@@ -1,7 +1,7 @@
 // The menu commands that open the grid window over a data-module dataset, the about window and the
 // web-page window.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uSite.h"
 #include "admin/uSobre.h"
 #include "platform/db/MemTable.h"

@@ -1,6 +1,6 @@
 // The day reminders: the digests' exact lines over small fixtures, on a fixed Monday (1 June 2026).
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/ui/Guard.h"
 #include "search/uLembrete.h"
 #include <QDate>

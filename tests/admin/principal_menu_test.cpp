@@ -1,7 +1,7 @@
 // The main menu drawn from its table, the routes that run an item, and the report and access rules.
 #include "principal_fixture.h"
 #include "admin/uEmpresaProcessada.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "sales/uVendas.h"
 #include "admin/uMenuPrincipal.h"
 #include "admin/uPermissaoMenu.h"

@@ -1,7 +1,7 @@
 // The main window's timer announces a pending parts request addressed to the logged-in technician once, and
 // opens it through the technical-assistance menu item when the user wants.
 #include "principal_fixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "products/dmCompras.h"
 #include <memory>

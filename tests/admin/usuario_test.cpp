@@ -2,7 +2,7 @@
 // rights, the price-permission list, and (with the loopback server) adding, finding, changing and deleting
 // server accounts.
 #include "BancoAdmin.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
 #include "admin/uUsuarioPreview.h"

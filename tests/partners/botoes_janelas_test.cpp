@@ -2,7 +2,7 @@
 // real database: the pictures of customers, suppliers and contacts, the customer's recent changes, due-date
 // tables, points and branches, and a city's carriers.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uAniversariantes.h"
 #include "partners/uCidade.h"
 #include "partners/uClienteCadastro.h"

@@ -1,5 +1,6 @@
-// The registered main window and the host's unattended check.
-#include "shared/uPrincipal.h"
+// The registered main window, its services to the floors below it and the host's unattended check.
+#include "core/uPrincipal.h"
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -17,6 +18,12 @@ FabricaJanelaPrincipal& Fabrica()
 {
     static FabricaJanelaPrincipal f;
     return f;
+}
+
+ServicoJanelaPrincipal& Servico()
+{
+    static ServicoJanelaPrincipal s;
+    return s;
 }
 
 // Unattended checks of the host ask the window to end the program once it is on the screen, after a
@@ -62,4 +69,33 @@ QMainWindow* CriarJanelaPrincipal()
     if (janela && !existia && qEnvironmentVariableIsSet("MOR3_FECHAR_APOS_EXIBIR"))
         janela->installEventFilter(new FechaAposExibir(janela));
     return janela;
+}
+
+void RegistrarServicoJanelaPrincipal(ServicoJanelaPrincipal servico)
+{
+    Servico() = std::move(servico);
+}
+
+bool ExecutarItemPrincipal(const QString& item)
+{
+    return JanelaPrincipal() && Servico().ExecutarItem && Servico().ExecutarItem(item);
+}
+
+bool ItemPrincipalVisivel(const QString& item)
+{
+    return JanelaPrincipal() && Servico().ItemVisivel && Servico().ItemVisivel(item);
+}
+
+bool DispararAcaoPrincipal(const QString& item)
+{
+    QAction* acao = JanelaPrincipal() && Servico().Acao ? Servico().Acao(item) : nullptr;
+    if (acao)
+        acao->trigger();
+    return acao != nullptr;
+}
+
+void TextoStatusPrincipal(int painel, const QString& texto)
+{
+    if (JanelaPrincipal() && Servico().TextoStatus)
+        Servico().TextoStatus(painel, texto);
 }

@@ -1,5 +1,5 @@
 // The module's windows by class name and the placeholder of those still to come.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include <QHash>
 #include <QLabel>

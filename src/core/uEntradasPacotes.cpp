@@ -1,6 +1,6 @@
 // The sibling entries as calls on the registry, each with its package and its argument order.
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
 #include <utility>
