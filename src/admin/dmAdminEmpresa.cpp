@@ -11,7 +11,7 @@
 #include "schema/upgrade/Atualizacao.h"
 #include "core/uSQL.h"
 #include "platform/os/Station.h"
-#include "search/uPergunta.h"
+#include "prompts/uPergunta.h"
 #include "shared/uGlobal.h"
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Events.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QDate>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/Busy.h"
 #include "schema/upgrade/Tamanhos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QScopeGuard>
 #include <QSet>

@@ -7,7 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QPushButton>
 #include <QScopeGuard>

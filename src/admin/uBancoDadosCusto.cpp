@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "products/dmCustos.h"
 #include "products/dmProdutos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QDate>
 #include <QPushButton>

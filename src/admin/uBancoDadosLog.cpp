@@ -12,7 +12,7 @@
 #include "schema/Esquema.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "schema/catalogue/registros_alteracao.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QGroupBox>
 #include <QLineEdit>

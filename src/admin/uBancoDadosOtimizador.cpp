@@ -14,7 +14,7 @@
 #include "schema/Esquema.h"
 #include "schema/catalogue/estoque_local.h"
 #include "schema/upgrade/Atualizacao.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uBancoDados.h"
 #include <QPushButton>
 #include <QString>

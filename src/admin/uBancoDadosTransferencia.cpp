@@ -11,7 +11,7 @@
 #include "platform/os/Process.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Events.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include "ui_uBancoDados.h"
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
 #include "platform/ui/Busy.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include "shared/uModulo.h"
 #include <QDesktopServices>

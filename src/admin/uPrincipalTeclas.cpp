@@ -9,7 +9,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QAction>
 #include <QFileInfo>

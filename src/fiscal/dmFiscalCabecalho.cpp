@@ -11,7 +11,7 @@
 #include "finance/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "partners/uSPED.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QString>

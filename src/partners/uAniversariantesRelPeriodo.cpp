@@ -11,7 +11,7 @@
 #include "platform/ui/Events.h"
 #include "platform/report/Printing.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaFornecedor.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uAniversariantesRelPeriodo.h"

@@ -30,7 +30,7 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaListas.h"
 #include "search/uPesquisaProdutos.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Guard.h"
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFornecedor.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
 #include "reports/uRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"

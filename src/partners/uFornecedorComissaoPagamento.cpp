@@ -7,7 +7,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "sales/uServicosVendas.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include "ui_uFornecedorComissao.h"
 #include <QCheckBox>

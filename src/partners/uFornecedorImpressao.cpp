@@ -12,7 +12,7 @@
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QLocale>
 #include <QTime>

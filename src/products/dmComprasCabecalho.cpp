@@ -13,7 +13,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QDate>

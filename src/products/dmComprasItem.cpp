@@ -11,7 +11,7 @@
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QLocale>
 #include <QString>
 #include <QStringList>

@@ -23,7 +23,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaListas.h"
 #include "search/uPesquisaProdutosImpressao.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "search/uPesquisaProdutos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uServicosPesquisa.h"
 #include "ui_uPesquisaProdutos.h"

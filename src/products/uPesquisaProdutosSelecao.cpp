@@ -13,7 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "core/uSQL.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QDateTime>
 #include <QList>

@@ -10,7 +10,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "shared/uGlobal.h"
 #include "ui_uConfiguraImpressao.h"

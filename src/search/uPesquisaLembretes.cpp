@@ -10,7 +10,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"

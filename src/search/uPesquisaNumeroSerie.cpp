@@ -11,7 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaGeral.h"

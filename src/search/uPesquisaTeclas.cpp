@@ -13,7 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"

@@ -9,7 +9,7 @@
 #include "partners/uFornecedor.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
-#include "search/uFoto.h"
+#include "prompts/uFoto.h"
 #include "search/uPesquisa.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The question box on the screen: its button rows, the caption it answers, Esc, the close box, copying,
 // the wrapping of long messages, and the data module's boxes routed by UGGERAL.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "platform/ui/Timer.h"
-#include "search/uPergunta.h"
+#include "prompts/uPergunta.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>

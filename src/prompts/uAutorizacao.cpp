@@ -1,5 +1,5 @@
 // The prompt dialog and its single-value prompts.
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "core/uDataMod.h"
 #include "platform/os/Station.h"
 #include "platform/siblings/Siblings.h"
@@ -8,8 +8,8 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageHook.h"
-#include "search/uAutorizacaoInterno.h"
-#include "search/uPergunta.h"
+#include "prompts/uAutorizacaoInterno.h"
+#include "prompts/uPergunta.h"
 #include "shared/uGlobal.h"
 #include <QAction>
 #include <QApplication>

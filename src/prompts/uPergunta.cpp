@@ -1,6 +1,6 @@
 // The question box and the information and error notices.
-#include "search/uPergunta.h"
-#include "search/uAutorizacaoInterno.h"
+#include "prompts/uPergunta.h"
+#include "prompts/uAutorizacaoInterno.h"
 #include "core/uSessao.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"

@@ -1,11 +1,11 @@
 // The picture window and the JPEG routines, on generated pictures.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBImage.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "search/uFoto.h"
+#include "prompts/uFoto.h"
 #include <QBuffer>
 #include <QCheckBox>
 #include <QColor>

@@ -4,8 +4,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
-#include "search/uAutorizacao.h"
-#include "search/uAutorizacaoInterno.h"
+#include "prompts/uAutorizacao.h"
+#include "prompts/uAutorizacaoInterno.h"
 #include "shared/uGlobal.h"
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "ui_uAutorizacao.h"
 #include <QDate>
 #include <QMenu>

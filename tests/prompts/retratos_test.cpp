@@ -1,9 +1,9 @@
 // Picture maker: each layout of the prompt dialog saved as "ui-autorizacao-<layout>.png" in the build folder,
 // with the list of its visible controls and their places beside it (".txt"), for a person to look at and
 // to hold one version of the dialog against another.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/os/os.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>

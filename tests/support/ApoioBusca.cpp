@@ -1,4 +1,4 @@
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"

@@ -3,7 +3,7 @@
 // module's own question box and notices themselves, by the company parameters).
 #include "core/uSessao.h"
 #include "platform/ui/QtInteraction.h"
-#include "search/uAutorizacaoInterno.h"
+#include "prompts/uAutorizacaoInterno.h"
 #include <optional>
 #include <utility>
 #include <QDate>

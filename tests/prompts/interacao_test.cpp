@@ -1,9 +1,9 @@
 // Every prompt answered through the interaction service's double, without a window: what later subsystems'
 // tests script (AnswerTexts, AnswerLogin, AnswerMaskedText, AnswerSelection..., AnswerChecks and the older
 // answers), and the prompts' own checks on what the double answers.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <utility>
 #include <QDate>
 #include <QString>

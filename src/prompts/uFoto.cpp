@@ -1,4 +1,4 @@
-#include "search/uFoto.h"
+#include "prompts/uFoto.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/DataSet.h"
@@ -7,7 +7,6 @@
 #include "platform/ui/DBImage.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
-#include "search/uServicosPesquisa.h"
 #include "ui_uFoto.h"
 #include <QBuffer>
 #include <QCheckBox>
@@ -513,7 +512,6 @@ const bool janelaFotoRegistrada = [] {
         }
         f->ShowModal();
     });
-    ServicosPesquisa().MostrarImagemArquivo = [](const QString& arquivo) { MostrarImagemArquivo(arquivo); };
     return true;
 }();
 

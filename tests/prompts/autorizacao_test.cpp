@@ -1,11 +1,11 @@
 // The prompt dialog on the screen: each single-value prompt takes a good value, refuses a bad one with its
 // message, and cancels leaving its arguments alone; Esc only where it cancels; the maintenance keys.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/os/os.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/Edits.h"
-#include "search/uAutorizacao.h"
-#include "search/uPergunta.h"
+#include "prompts/uAutorizacao.h"
+#include "prompts/uPergunta.h"
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
