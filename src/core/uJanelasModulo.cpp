@@ -1,6 +1,7 @@
 // The module's windows by class name and the placeholder of those still to come.
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "platform/db/Errors.h"
 #include <QHash>
 #include <QLabel>
 #include <utility>
@@ -129,4 +130,10 @@ TServicosPrincipal& ServicosPrincipal()
 {
     static TServicosPrincipal s;
     return s;
+}
+
+void RotinaNaoDisponivel(const QString& nome)
+{
+    MostraAviso(QStringLiteral("Rotina não disponível neste módulo: ") + nome);
+    throw db::EAbort();
 }

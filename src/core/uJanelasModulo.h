@@ -58,6 +58,10 @@ extern TfmJanelaIndisponivel* fmJanelaIndisponivel;
 // Shows the placeholder titled with the caption as the user reads it (LegendaSemAtalho).
 void MostrarJanelaIndisponivel(const QString& legenda);
 
+// A routine that is not in the module yet: "Rotina não disponível neste módulo: " + the name, then the silent
+// abort.
+[[noreturn]] void RotinaNaoDisponivel(const QString& nome);
+
 // A caption as the user reads it: the "&" of the access key dropped, "&&" shown as "&".
 QString LegendaSemAtalho(const QString& caption);
 

@@ -8,7 +8,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "prompts/uAutorizacao.h"

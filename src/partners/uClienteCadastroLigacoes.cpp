@@ -21,7 +21,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaContatos.h"
@@ -188,8 +188,8 @@ void AbrirContato(TfmClienteCadastro&, QLabel&)
 
 void AbrirPedido(TfmClienteCadastro&, QLabel&)
 {
-    if (TdmVendas* v = dmVendas())
-        v->InserirPedidoVendaCliente(CodigoAtual(), false);
+    if (ServicosParceiros().InserirPedidoVendaCliente)
+        ServicosParceiros().InserirPedidoVendaCliente(CodigoAtual(), false);
 }
 
 void AbrirOrdemServico(TfmClienteCadastro&, QLabel&) { parceiros::AbreOrdemServicoCliente(CodigoAtual()); }

@@ -6,7 +6,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
-#include "sales/uServicosVendas.h"
+#include "core/uJanelasModulo.h"
 #include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include "ui_uFornecedorComissao.h"

@@ -1,6 +1,5 @@
 // The customer picker and its search statement.
 #include "partners/uPesquisaCliente.h"
-#include "sales/dmVendas.h"
 #include "partners/dmParceiros.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
@@ -17,7 +16,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "reports/uRelatorio.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"
@@ -440,8 +439,8 @@ void TfmPesquisaCliente::InserirPedidoVenda()
     db::Query& q = d->quConsulta;
     if (!q.Active() || q.IsEmpty())
         return;
-    if (TdmVendas* v = dmVendas())
-        v->InserirPedidoVendaCliente(q.FieldByName("CODIGO_CLIENTE").AsString(), true);
+    if (ServicosParceiros().InserirPedidoVendaCliente)
+        ServicosParceiros().InserirPedidoVendaCliente(q.FieldByName("CODIGO_CLIENTE").AsString(), true);
 }
 
 void TfmPesquisaCliente::AbrirContato()

@@ -9,7 +9,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/os/Protect.h"

@@ -1,4 +1,4 @@
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "core/uSessao.h"
 #include <QString>
 
