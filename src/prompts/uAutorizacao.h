@@ -81,6 +81,6 @@ struct TServicosGrade {
 void RegistrarServicosGrade(TServicosGrade servicos);
 
 // ---------------------------------------------------------------- the dialog
-// The dialog itself is the folder's own (search/uAutorizacaoInterno.h): while a prompt shows it, it is here.
+// The dialog itself is the folder's own (prompts/uAutorizacaoInterno.h): while a prompt shows it, it is here.
 class TfmAutorizacao;
 extern TfmAutorizacao* fmAutorizacao;
