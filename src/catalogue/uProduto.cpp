@@ -2,8 +2,8 @@
 // and the tab, and the helpers its units share.
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uMenuModelo.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
@@ -162,18 +162,11 @@ void EditaSeNavegando(db::DataSet& ds)
 
 void ExecutaItemMenu(const char* item)
 {
-    if (TMenuModelo* menu = MenuPrincipal())
-        menu->Executar(item);
-    else
+    if (!ExecutarItemPrincipal(item))
         Log("[TfmProduto]", QString("menu ausente: ") + item);
 }
 
-bool ItemMenuVisivel(const char* item)
-{
-    const TMenuModelo* menu = MenuPrincipal();
-    const TMenuModelo::Item* i = menu ? menu->Encontrar(item) : nullptr;
-    return i && i->Visivel && !i->Recusado;
-}
+bool ItemMenuVisivel(const char* item) { return ItemPrincipalVisivel(item); }
 
 namespace {
 class Clique final : public QObject {

@@ -10,7 +10,7 @@
 #include "core/uSessao.h"
 #include "products/dmProdutos.h"
 #include "products/uPesquisaProdutos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QString>
 #include <QStringList>
 #include <exception>

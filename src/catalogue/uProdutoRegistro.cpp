@@ -2,7 +2,7 @@
 // header's pickers and caption links, and the keyboard.
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uSQL.h"

@@ -9,7 +9,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "products/dmProdutos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QString>
 #include <QStringList>
 #include <exception>

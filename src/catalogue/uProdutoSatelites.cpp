@@ -3,7 +3,7 @@
 // edit the data module's datasets, whose rules check and number the rows.
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uSQL.h"

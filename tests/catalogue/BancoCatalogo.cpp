@@ -1,5 +1,5 @@
 #include "BancoCatalogo.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "products/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include "support/ModeloNovoBanco.h"

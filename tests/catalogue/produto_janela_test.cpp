@@ -3,8 +3,8 @@
 // the record, navigation, closing and the keyboard.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoInterno.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "principal/uPrincipal.h"
 #include "core/uSessao.h"
 #include "platform/ui/DBControls.h"
 #include "products/uPesquisaProdutos.h"
