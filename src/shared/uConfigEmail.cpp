@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <exception>
 
 namespace email {
@@ -98,7 +99,8 @@ TConfigEmail LerConfigEmail(const QString& caminho)
 {
     const QStringList linhas = LerLinhasArquivo(caminho);
     TConfigEmail c;
-    for (int i = 0; i < kLinhasConfigEmail && i < linhas.size(); ++i)
+    c.linhasLidas = int(std::min<qsizetype>(linhas.size(), kLinhasConfigEmail));
+    for (int i = 0; i < c.linhasLidas; ++i)
         if (!kTags[i])
             c.valor[i] = linhas[i].trimmed();
     switch (ClassificaSenha(c.valor[lSenhaConta])) {

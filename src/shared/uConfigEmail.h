@@ -31,6 +31,7 @@ struct TConfigEmail {
     std::array<QString, kLinhasConfigEmail> valor;   // the value lines, trimmed; tag lines stay empty here
     // Line 9 holds a value protected by another installation or user: it is not this account's password.
     bool senhaDeOutraInstalacao = false;
+    int linhasLidas = 0;   // how many of the 27 lines the file had
 
     QString Valor(int linha) const { return valor.at(linha); }
     void SetValor(int linha, const QString& v) { valor.at(linha) = v; }

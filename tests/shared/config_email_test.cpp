@@ -121,8 +121,9 @@ TEST_F(ConfigEmail, FormasDaSenha)
         ASSERT_TRUE(email::GravarConfigEmail(Arquivo(), lida));
         const QString gravada = LerLinhasArquivo(Arquivo()).value(9);
         EXPECT_EQ(gravada.isEmpty(), c.senha.isEmpty());
-        if (!c.senha.isEmpty())
+        if (!c.senha.isEmpty()) {
             EXPECT_EQ(os::Unprotect(gravada), c.senha);
+        }
     }
 }
 
