@@ -29,26 +29,8 @@ QString sFilialGlobal;
 
 namespace {
 
-const QString kFiltroConfiguracao = QStringLiteral("Arquivo de Configuração (*.ini)|*.ini");
 const QString kFiltroImagem = QStringLiteral("Imagens (*.png;*.jpg;*.jpeg;*.gif;*.bmp)|*.png;*.jpg;*.jpeg;*.gif;*.bmp");
 
-// The shared file dialog with a filter and title for one choice; both are put back afterwards, also when it fails.
-QString EscolheArquivo(const QString& titulo, const QString& filtro, bool abrir)
-{
-    TdmGlobal::DialogoSalvar& d = dmGlobal->s_SalvarArquivo;
-    struct Repoe {
-        TdmGlobal::DialogoSalvar& d;
-        ~Repoe()
-        {
-            d.Filter.clear();
-            d.Title = QStringLiteral("Salvar");
-        }
-    } repoe{d};
-    d.Filter = filtro;
-    if (!titulo.isEmpty())
-        d.Title = titulo;
-    return (abrir ? d.ExecuteOpen() : d.Execute()) ? d.FileName : QString();
-}
 
 // The image references of an HTML text (src= and a double quote), in order of appearance.
 QStringList ReferenciasImagem(const QString& html)
@@ -145,14 +127,14 @@ void TFmEmailSMTP::btSalvarClick()
 
 void TFmEmailSMTP::sbAbrirClick()
 {
-    const QString arquivo = EscolheArquivo("Abrir Arquivo de Configuração", kFiltroConfiguracao, true);
+    const QString arquivo = email::EscolheArquivo("Abrir Arquivo de Configuração", email::kFiltroConfiguracao, true);
     if (!arquivo.isEmpty())
         CarregarCfgEmail(arquivo);
 }
 
 void TFmEmailSMTP::sbSalvarClick()
 {
-    const QString arquivo = EscolheArquivo({}, kFiltroConfiguracao, false);
+    const QString arquivo = email::EscolheArquivo({}, email::kFiltroConfiguracao, false);
     if (arquivo.isEmpty())
         return;
     email::TConfigEmail c = email::LerControles(this);
@@ -165,7 +147,7 @@ void TFmEmailSMTP::sbSalvarClick()
 
 void TFmEmailSMTP::InserirImagem()
 {
-    const QString arquivo = EscolheArquivo("Imagem", kFiltroImagem, true);
+    const QString arquivo = email::EscolheArquivo("Imagem", kFiltroImagem, true);
     if (arquivo.isEmpty())
         return;
     QTextImageFormat imagem;
@@ -206,7 +188,7 @@ void TFmEmailSMTP::TrocarCor()
 
 void TFmEmailSMTP::AnexarArquivo()
 {
-    const QString arquivo = EscolheArquivo("Anexar Arquivo", {}, true);
+    const QString arquivo = email::EscolheArquivo("Anexar Arquivo", {}, true);
     if (!arquivo.isEmpty())
         ui_->LsAnexos->addItem(arquivo);
 }

@@ -1,5 +1,6 @@
 // The account settings' controls by line of the settings file.
 #include "messaging/uCamposConfigEmail.h"
+#include "core/uDataMod.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -65,6 +66,25 @@ TConfigEmail LerControles(const QWidget* janela)
     if (auto* tempo = Controle<QSpinBox>(janela, "EdTempoEntreDisparo"))
         c.SetValor(lTempoEntreDisparos, QString::number(tempo->value()));
     return c;
+}
+
+const QString kFiltroConfiguracao = QStringLiteral("Arquivo de Configuração (*.ini)|*.ini");
+
+QString EscolheArquivo(const QString& titulo, const QString& filtro, bool abrir)
+{
+    TdmGlobal::DialogoSalvar& d = dmGlobal->s_SalvarArquivo;
+    struct Repoe {
+        TdmGlobal::DialogoSalvar& d;
+        ~Repoe()
+        {
+            d.Filter.clear();
+            d.Title = QStringLiteral("Salvar");
+        }
+    } repoe{d};
+    d.Filter = filtro;
+    if (!titulo.isEmpty())
+        d.Title = titulo;
+    return (abrir ? d.ExecuteOpen() : d.Execute()) ? d.FileName : QString();
 }
 
 } // namespace email

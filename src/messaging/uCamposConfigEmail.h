@@ -15,4 +15,10 @@ void CarregarControles(QWidget* janela, const TConfigEmail& c);
 // The controls as lines: combo boxes by their text, the spin edit's value; lines 18 and 24 left empty.
 TConfigEmail LerControles(const QWidget* janela);
 
+// The filter of the settings files' dialogs.
+extern const QString kFiltroConfiguracao;
+// The shared file dialog of the data module for one choice (to open, or to save), with a filter and a title;
+// both are put back afterwards (no filter, "Salvar"), also when it fails. "" when nothing was chosen.
+QString EscolheArquivo(const QString& titulo, const QString& filtro, bool abrir);
+
 } // namespace email
