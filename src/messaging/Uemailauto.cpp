@@ -148,6 +148,7 @@ TfmEmailAutomatico::TfmEmailAutomatico(QWidget* parent)
     };
     ui::Connect(grade, &QWidget::customContextMenuRequested, this,
                 [grade](const QPoint& p) { MostraPopupPesquisa(*grade, p); });
+    ui_->cbEstado->setCurrentIndex(-1);
     SetDestino(3);
     ui_->ckEmailComercial->setVisible(true);
     for (int i = 0; i < 4; ++i)
