@@ -10,9 +10,9 @@ namespace maladireta {
 struct ColunaPesquisa {
     const char* campo;
     const char* titulo;
-    int largura;           // -1: the field's
+    int largura;
 };
-// The recipient grid: "Código" 75, "Nome" 185, "Email" 231, "Tipo".
+// The recipient grid: "Código" 75, "Nome" 185, "Email" 231, "Tipo" (its kind as a word).
 const std::vector<ColunaPesquisa>& ColunasPesquisa();
 
 // A typed list of codes ("'01','02'") taken apart at its commas, each code trimmed and stripped of its

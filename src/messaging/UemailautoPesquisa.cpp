@@ -18,7 +18,7 @@ namespace maladireta {
 const std::vector<ColunaPesquisa>& ColunasPesquisa()
 {
     static const std::vector<ColunaPesquisa> c = {
-        {"Codigo", "Código", 75}, {"Nome", "Nome", 185}, {"Email", "Email", 231}, {"ID", "Tipo", -1}};
+        {"Codigo", "Código", 75}, {"Nome", "Nome", 185}, {"Email", "Email", 231}, {"ID", "Tipo", 80}};
     return c;
 }
 
