@@ -1,7 +1,7 @@
 // The accounting export window: its pages, the value formats of the files and their writing.
 #include "messaging/Uexportaarquivos.h"
 #include "messaging/UexportaarquivosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"

@@ -2,8 +2,8 @@
 // here, with recording stand-ins of its routines, until that module is in the module): the tabs by kind, a
 // new row, the frequency boxes, the message kinds, the recipient search, the column tokens, the test send.
 #include "BancoMensagens.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "messaging/uSMSAgenda.h"
 #include "messaging/Uemailsmtp.h"
 #include "partners/uPesquisaCliente.h"

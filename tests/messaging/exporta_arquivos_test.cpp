@@ -2,7 +2,7 @@
 // stock documents and from the fiscal books, and the six "Phoenix" files in both modes, byte for byte against
 // golden files (Windows-1252, CR LF after every line).
 #include "BancoMensagens.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "messaging/Uexportaarquivos.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"

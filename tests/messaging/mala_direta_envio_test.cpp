@@ -2,7 +2,7 @@
 // memo, history table, the customer's contact history, the grid's colours), the automatic resend's back-off,
 // the buttons during a run, Esc, and the memos kept between openings.
 #include "BancoMensagens.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "messaging/Uemailauto.h"
 #include "platform/ui/DBGrid.h"
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The mass-mailing window's recipients: opened from its menu item, the three sources by "Destino", the
 // filters of each source, typed lists that hold quotes or SQL, the contacts' birthdays across the new year.
 #include "BancoMensagens.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "messaging/Uemailauto.h"
 #include "messaging/Uemaileditorhtml.h"
 #include "messaging/UemailautoInterno.h"
