@@ -761,7 +761,7 @@ const std::vector<TCamposTipoDef> camposTipos = {
       "Left Outer Join Augc20EV Veic On  (PMC.EVCodigo=Veic.EVCodigo)"},
      {{"pmcodigo", "Código", 50},
       {"pmData", "Data", 50},
-      {"FOCodigo", "Fornecedor", 90},
+      {"PMC.FOCodigo", "Fornecedor", 90},   // the customers joined for the destination have a FOCODIGO too
       {"pmDestino", "Destino", 90},
       {"pmTiquete", "Tiquete", 80},
       {"pmPeso", "Peso", 50},

@@ -40,6 +40,7 @@ RegistroPassos::RegistroPassos()
         {"Atualizacao2017", Etapa::Cadeia, "ACXM80MV", "MVTELEENTREGA"},
         {"Atualizacao2018", Etapa::Sempre, "EA", "REINF"},
         {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
+        {"AtualizacaoBase", Etapa::Sempre, "", ""},
     };
     for (const auto& l : lista)
         passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});
