@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "platform/os/Protect.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Guard.h"
@@ -485,6 +486,8 @@ void TdmGlobal::DataModuleCreate()
     bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
     LerLinhaComando(ArgumentosLinhaComando);
     TraceScope t("[TdmGlobal.DataModuleCreate]");
+    // a window of a sibling package the installation lacks says so in a box (standard error when unattended)
+    siblings::SetMessageHandler([](const QString& aviso) { ::MostraAviso(aviso); });
     for (auto& [nome, fabrica] : FabricasPartes())
         if (!d->partes.count(nome) && fabrica)
             AdicionarParte(nome, fabrica(*this));

@@ -2,6 +2,7 @@
 #include "Esquema.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "schema/upgrade/Indices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -70,6 +71,12 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     banco.Open();
     r.msAtualizacao = AtualizarConexao(banco);
     diz(QString("Primeira conexão: atualização em %1 ms").arg(r.msAtualizacao, 0, 'f', 1));
+    {
+        // the index catalogue a station asks for later is in place from the start
+        Esquema e(ContextoDe(banco));
+        CriarIndicesCatalogo(e);
+        e.CommitRetaining();
+    }
     {
         db::Transaction t(&banco);
         t.StartTransaction();

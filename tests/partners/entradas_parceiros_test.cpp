@@ -54,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, EntradasParceiros, ::testing::Values(
 TEST(EntradasParceirosSemPacote, JanelasAvisamUmaVezPorPacoteEORestoSegue)
 {
     QStringList avisos;
-    siblings::ResetNotices();
     siblings::SetMessageHandler([&](const QString& texto) { avisos << texto; });
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_NO_THROW(parceiros::ShowJanelaCep("fmCepRua"));

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -48,7 +47,6 @@ struct Registry {
     QMutex mutex;
     QHash<QString, QHash<QString, Entry>> entries;   // canonical package -> entry -> fn
     QHash<QString, EntryKind> declared;
-    QSet<QString> noticed;                           // packages that already showed "not installed"
     MessageHandler message;
     Recorder* recorder = nullptr;
 };
@@ -203,8 +201,7 @@ QVariant Call(const QString& package, const QString& entry, QVariantList& args)
             kind = KindLocked(r, entry);
             // Only a package with nothing registered is "not installed"; a missing entry of an installed
             // one gets the neutral answer quietly.
-            if (kind == EntryKind::Window && !r.entries.contains(name) && !r.noticed.contains(name)) {
-                r.noticed.insert(name);
+            if (kind == EntryKind::Window && !r.entries.contains(name)) {
                 notice = QString("Módulo %1 não instalado.").arg(name);
                 message = r.message;
             }
@@ -241,13 +238,6 @@ void SetMessageHandler(MessageHandler handler)
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.message = std::move(handler);
-}
-
-void ResetNotices()
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    r.noticed.clear();
 }
 
 Recorder::Recorder()

@@ -2,7 +2,8 @@
 // The entries of the suite's sibling packages (Mor3Out70, Mor3Fat70, ...) behind one registry.
 // A package has named entries; an entry takes a list of arguments (var parameters are written back into the
 // list) and returns a value. A package with no entry registered is "not installed": its stand-in shows
-// "Módulo <package> não instalado." once for a window entry and gives pickers and loaders the neutral answer.
+// "Módulo <package> não instalado." at each call of a window entry (a person asked for that window) and gives
+// pickers and loaders the neutral answer.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -63,8 +64,6 @@ QVariant ShowWindow(const QString& code, const QString& windowName);
 
 // Sets where the "not installed" message goes (nullptr: standard error).
 void SetMessageHandler(MessageHandler handler);
-// Forgets which packages already showed the message (tests; a new session).
-void ResetNotices();
 
 // One call as a recorder saw it.
 struct CallRecord {

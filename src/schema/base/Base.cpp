@@ -112,14 +112,6 @@ int CriarGeradoresProcedimentos(Esquema& e)
     return feitos;
 }
 
-QStringList ColunasChave(const TableDef& t)
-{
-    QStringList chave;
-    for (const QString& c : QString(t.primaryKey.columns).split(',', Qt::SkipEmptyParts))
-        chave << c.trimmed().toUpper();
-    return chave;
-}
-
 // A column added to a table that may hold rows: NOT NULL only with a default to fill them.
 QString Anulavel(QString tipo)
 {
@@ -153,11 +145,9 @@ int CompletarBase(Esquema& e)
             feitos += e.VerificaExistenciaTabelaCampo(t->name, {}) ? 1 : 0;
             continue;
         }
-        const QStringList chave = ColunasChave(*t);
         std::vector<std::pair<QString, QString>> colunas;
         for (const ColumnDef& c : t->columns)
-            if (!chave.contains(QString(c.name).toUpper()))
-                colunas.emplace_back(QString(c.name) + " " + Anulavel(c.type), QString::fromUtf8(c.description));
+            colunas.emplace_back(QString(c.name) + " " + Anulavel(c.type), QString::fromUtf8(c.description));
         if (const auto novas = Faltantes(e, t->name, colunas); !novas.empty()) {
             e.CriarCamposTabela(t->name, novas);
             feitos += int(novas.size());

@@ -50,8 +50,8 @@ QStringList ConflitosRegistro();
 int CriarBase(Esquema& e);
 
 // Brings an existing database to the base of this program: the base tables it lacks, then, one statement per
-// table, the base columns a table lacks (key columns excepted; a column without a default is added nullable, as
-// the table may hold rows), the generators and the procedures. Answers how many objects it added.
+// table, the base columns a table lacks (a column without a default is added nullable, as the table may hold rows),
+// the generators and the procedures. Answers how many objects it added.
 int CompletarBase(Esquema& e);
 
 // A digest of the base's definition (tables, columns, generators, procedures), the same in every run of one
