@@ -2,7 +2,6 @@
 #include "Esquema.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
-#include "schema/upgrade/Indices.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -72,12 +71,6 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
     r.msAtualizacao = AtualizarConexao(banco);
     diz(QString("Primeira conexão: atualização em %1 ms").arg(r.msAtualizacao, 0, 'f', 1));
     {
-        // the index catalogue a station asks for later is in place from the start
-        Esquema e(ContextoDe(banco));
-        CriarIndicesCatalogo(e);
-        e.CommitRetaining();
-    }
-    {
         db::Transaction t(&banco);
         t.StartTransaction();
         db::Query q(&banco, &t);
@@ -90,6 +83,10 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
             q.ExecSQL();
             diz("Empresa inserida: EA filial 01");
         }
+        // A new company sells from the first day: every product to every customer, and on terms, until it
+        // turns the restrictions on (the columns' defaults keep them on for the companies of an older database).
+        q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N'");
+        q.ExecSQL();
         q.SetSQLText("select count(*) from ARQLOGEXCEPT");
         q.Open();
         r.errosRegistrados = q.Fields(0).AsInteger();

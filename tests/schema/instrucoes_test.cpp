@@ -3,7 +3,7 @@
 // search and count of every kind of the generic search, the statements each registered loader opens, and the
 // statements the windows and routines build from their default options (RegistrarInstrucoes). Each refusal is
 // listed with its text; so is a field a dataset declares that its statement does not return, and an index of the
-// catalogue the database lacks.
+// catalogue whose columns the database lacks.
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "core/uDataMod.h"
@@ -155,17 +155,13 @@ protected:
         q.Close();
     }
 
+    // The index catalogue is made on request: each index's columns (or expression) must be there for it, as a
+    // select of them proves.
     void Indices()
     {
-        db::Query q(&dm->Database1, preparo.get());
-        q.SetSQLText("select trim(rdb$index_name) from rdb$indices");
-        QSet<QString> existentes;
-        for (q.Open(); !q.Eof(); q.Next())
-            existentes.insert(q.Fields(0).AsString().toUpper());
-        q.Close();
         for (const schema::IndiceCatalogo& i : schema::CatalogoIndices())
-            if (!existentes.contains(QString(i.nome).toUpper()))
-                recusas << QString("índice %1 ausente: %2 (%3)").arg(i.nome, i.tabela, i.colunas);
+            Prepara(QString("índice %1").arg(i.nome),
+                    QString("select %1 from %2").arg(QString(i.colunas), QString(i.tabela)));
     }
 
     QTemporaryDir pasta;

@@ -141,6 +141,30 @@ INSTANTIATE_TEST_SUITE_P(Tabela, PadroesDeMensagem, ::testing::Values(
     CasoPadrao{"outra_mensagem_fica", "Saldo insuficiente", "Saldo insuficiente"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The data layer's own English texts reach a person after the Portuguese lead-in; its Portuguese ones and a
+// routine's own text stay as they are.
+struct CasoCamada { const char* nome; const char* mensagem; const char* traducao; };
+
+class TextosDaCamadaDeDados : public ::testing::TestWithParam<CasoCamada> {};
+
+TEST_P(TextosDaCamadaDeDados, LevamOPrefixoQuandoEmIngles)
+{
+    const db::EDatabaseError e(QString::fromUtf8(GetParam().mensagem));
+    EXPECT_EQ(TraduzirExcecao(e), QString::fromUtf8(GetParam().traducao));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, TextosDaCamadaDeDados, ::testing::Values(
+    CasoCamada{"fechado", "Cannot perform this operation on a closed dataset",
+               "Erro do banco de dados:\rCannot perform this operation on a closed dataset"},
+    CasoCamada{"campo", "Field 'QUANTAS_VEZES' not found", "Erro do banco de dados:\rField 'QUANTAS_VEZES' not found"},
+    CasoCamada{"registro", "Record not found or changed by another user",
+               "Erro do banco de dados:\rRecord not found or changed by another user"},
+    CasoCamada{"parametro", "Parameter 'CODIGO' not found", "Erro do banco de dados:\rParameter 'CODIGO' not found"},
+    CasoCamada{"desconectado", "Database not connected", "Erro do banco de dados:\rDatabase not connected"},
+    CasoCamada{"portugues", "'12,3x' não é um valor numérico válido.", "'12,3x' não é um valor numérico válido."},
+    CasoCamada{"da_rotina", "Falha de teste nas permissões", "Falha de teste nas permissões"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 TEST(AbortoSilencioso, ReconhecidoPorTipoEPorTexto)
 {
     EXPECT_TRUE(OperacaoAbortada(db::EAbort()));

@@ -322,14 +322,6 @@ void AtivarTodosIndices(Esquema& e)
     Splash(0, {}, "Ocultar");
 }
 
-void CriarIndicesCatalogo(Esquema& e)
-{
-    Rastro r(e, "CriarIndicesCatalogo");
-    for (const IndiceCatalogo& d : CatalogoIndices())
-        e.CriarIndexTabela(d.tabela, d.nome, d.colunas, d.descendente, d.computado, d.unico);
-    e.DescartarCatalogo();
-}
-
 void CriaIndices(Esquema& e)
 {
     Rastro r(e, "[TfmAtualizacao.CriaIndices]");

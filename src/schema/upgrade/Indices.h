@@ -18,9 +18,6 @@ struct IndiceCatalogo {
 const std::vector<IndiceCatalogo>& CatalogoIndices();
 
 void CriaIndices(Esquema& e);
-// The catalogue's indexes a database lacks, made without the window's progress or the statistics run (a new
-// database: every table empty).
-void CriarIndicesCatalogo(Esquema& e);
 void AtivarTodosIndices(Esquema& e);
 
 // The window's link: with another user connected, asks first ("Não" runs nothing); then the catalogue and a
