@@ -384,6 +384,8 @@ TdmGlobal::~TdmGlobal()
         }
     } catch (...) {
     }
+    // the sibling notices went to this session's message boxes: without it they go to standard error
+    siblings::SetMessageHandler(nullptr);
     if (dmGlobal == this) {
         dmGlobal = nullptr;
         ui::SetApplicationExceptionHandler(nullptr);

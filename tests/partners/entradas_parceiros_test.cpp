@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, EntradasParceiros, ::testing::Values(
                 "ShowJanelaTec", {"fmAssEquipCli", QVariant::fromValue(static_cast<QObject*>(&rotulo))}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(EntradasParceirosSemPacote, JanelasAvisamUmaVezPorPacoteEORestoSegue)
+TEST(EntradasParceirosSemPacote, CadaJanelaAvisaEORestoSegue)
 {
     QStringList avisos;
     siblings::SetMessageHandler([&](const QString& texto) { avisos << texto; });
@@ -64,7 +64,9 @@ TEST(EntradasParceirosSemPacote, JanelasAvisamUmaVezPorPacoteEORestoSegue)
         EXPECT_NO_THROW(parceiros::ShowJanelaTec("fmAssEquipCli", nullptr));
     }
     siblings::SetMessageHandler(nullptr);
-    EXPECT_EQ(avisos, (QStringList{"Módulo Mor3Cep70 não instalado.", "Módulo Mor3Tec70 não instalado."}));
+    const QStringList vez{"Módulo Mor3Cep70 não instalado.", "Módulo Mor3Tec70 não instalado.",
+                          "Módulo Mor3Tec70 não instalado."};   // the windows: postal code, service orders, equipment
+    EXPECT_EQ(avisos, vez + vez);
 }
 
 TEST(EntradasParceirosSemPacote, FalhaDaEntradaChegaAQuemChamou)

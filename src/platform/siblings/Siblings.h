@@ -39,11 +39,14 @@ QString WindowEntryName(const QString& code);
 
 // Registers (or replaces) an entry of a package; the package then counts as installed.
 void Register(const QString& package, const QString& entry, Entry fn);
+// Registers the module's own copy of a package's entry: it answers that entry, and the package still counts as
+// not installed (its other windows keep the "not installed" message).
+void RegisterOwnCopy(const QString& package, const QString& entry, Entry fn);
 // Removes one entry.
 void Unregister(const QString& package, const QString& entry);
 // Removes every entry of every package (tests).
 void UnregisterAll();
-// True when the package has at least one registered entry.
+// True when the package has at least one registered entry that is not one of the module's own copies.
 bool IsInstalled(const QString& package);
 // True when the entry itself is registered.
 bool HasEntry(const QString& package, const QString& entry);
@@ -62,6 +65,9 @@ QVariant Call(const QString& package, const QString& entry, QVariantList&& args 
 // Calls the window entry "ShowJanela<code>" of the package of `code` with the window name.
 QVariant ShowWindow(const QString& code, const QString& windowName);
 
+// Tells that the package is not installed ("Módulo <package> não instalado.") where the message goes: a caller
+// whose only answer came from the stand-in (a search a person asked for) says so itself.
+void NotifyNotInstalled(const QString& package);
 // Sets where the "not installed" message goes (nullptr: standard error).
 void SetMessageHandler(MessageHandler handler);
 

@@ -25,7 +25,7 @@ const Registro registroMovimentos{{}, {}, {
     {"ALFC2101", "CODIGO_OPERACAO VARCHAR(5)"}, {"ALFC2101", "ENTRADA_SAIDA VARCHAR(1)"}, {"ALFC2101", "ICMS DOVALOR"},
     {"ACEM1401", "ORDEM_COMPRA INTEGER"},      {"ACEM1401", "BCI DOVALOR"}, {"ACEM1401", "RBCIIPI DOVALOR"},
     {"ALFM2001", "AUX1 VARCHAR(20)"},           // the fiscal book's service kind, which the index catalogue names
-    {"ACRC5001", "PEDIDO VARCHAR(20)"},        {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(5)"},
+    {"ACRC5001", "PEDIDO VARCHAR(20)"},        {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(6)"},
     {"ACPC6001", "OBSERVACAO VARCHAR(100)"},   {"ACPC6001", "SERIE_DCTO VARCHAR(3)"},
     {"ACPC6001", "CODIGO_BANCO VARCHAR(4)"},
     // the cash movement's document, which its indexes on the titles name

@@ -79,6 +79,22 @@ TEST_F(SiblingsTest, StandInSaysNotInstalledAtEachWindow)
     EXPECT_EQ(messages.size(), 5);
 }
 
+// The module's own copy of one entry answers it, and the package's other windows still say it is missing.
+TEST_F(SiblingsTest, OwnCopyLeavesThePackageNotInstalled)
+{
+    siblings::RegisterOwnCopy("Mor3Out70", "AbreRelatorioVisitaDetalhado", [](QVariantList&) { return QVariant(1); });
+    EXPECT_FALSE(siblings::IsInstalled("Mor3Out70"));
+    EXPECT_EQ(siblings::Call("Mor3Out70", "AbreRelatorioVisitaDetalhado", {}).toInt(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    siblings::ShowWindow("Out", "fmProdutoContagem");
+    EXPECT_EQ(messages, QStringList{"Módulo Mor3Out70 não instalado."});
+    siblings::Register("Mor3Out70", "ShowJanelaOut", [](QVariantList&) { return QVariant("real"); });
+    EXPECT_TRUE(siblings::IsInstalled("Mor3Out70"));
+    EXPECT_EQ(siblings::ShowWindow("Out", "fmProdutoContagem").toString(), "real");
+    siblings::Unregister("Mor3Out70", "ShowJanelaOut");
+    EXPECT_FALSE(siblings::IsInstalled("Mor3Out70"));
+}
+
 TEST_F(SiblingsTest, StandInGivesNeutralAnswers)
 {
     QVariantList args{QVariant(), QVariant(QString())};
