@@ -2,6 +2,7 @@
 // user would after logging in (offscreen, every question answered "Não" and every prompt cancelled): each opens a
 // window or shows a message, and none shows a database error or a text in English. Items the menu rules hide for
 // this installation stay out of reach.
+#include "EstacaoNova.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uMenuModelo.h"
 #include "principal/uMenuPrincipal.h"
@@ -31,13 +32,6 @@
 
 namespace {
 
-// Texts that only a database failure or an untranslated engine message puts in front of a person.
-const char* const kTextosDeFalha[] = {
-    "Dynamic SQL", "SQL error", "Field '", "not found", "Column unknown", "Table unknown", "unknown",
-    "Cannot perform", "closed dataset", "inexistente no banco", "violation", "Operation", "exception", "Erro do banco",
-    "Ocorreu um problema ao abrir os dados", "Statement failed", "Invalid", "invalid", "Access violation", "Error",
-};
-
 // Items the walk does not click: they end or switch the session it runs in.
 const char* const kFimDaSessao[] = {"ttDesconecta", "ttConecta", "ttAtualizar", "ttSair", "miPrincOutroDesconectar",
                                     "miPrincOutroConectar"};
@@ -48,14 +42,6 @@ bool Em(const auto& lista, const QString& nome)
 {
     for (const char* n : lista)
         if (nome == QLatin1String(n))
-            return true;
-    return false;
-}
-
-bool TextoDeFalha(const QString& texto)
-{
-    for (const char* t : kTextosDeFalha)
-        if (texto.contains(QString::fromUtf8(t)))
             return true;
     return false;
 }
@@ -78,18 +64,10 @@ class PercursoMenu : public ::testing::TestWithParam<CasoPercurso> {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        const QString arquivo = pasta.filePath("novo.fdb");
-        ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(GetParam().dialeto).arquivo, arquivo));
-        tela = std::make_unique<ui::ScriptedInteraction>();
+        ASSERT_TRUE(estacao.Abre(GetParam().dialeto));
+        tela = estacao.tela.get();
+        principal = estacao.principal;
         tela->CancelUnscripted = true;
-        // the program's start: the main window first, then the data module and its connection's steps
-        principal = CriarFmPrincipal();
-        dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
-        dmGlobal = dm.get();
-        ASSERT_TRUE(dm->Database1.Connected());
-        principal->show();
-        QCoreApplication::processEvents();
         // a modal window takes the loop until it closes: the walk notes it and closes it
         fechaModais.setInterval(30);
         QObject::connect(&fechaModais, &QTimer::timeout, [this] {
@@ -105,12 +83,7 @@ protected:
     {
         fechaModais.stop();
         FechaJanelasNovas(QSet<QWidget*>{});
-        delete fmPrincipal;
-        dm.reset();
-        dmGlobal = nullptr;
-        RegistrarLogin({});
-        SetFuncaoEncerramento(nullptr);
-        tela.reset();
+        estacao.Fecha();
     }
 
     void FechaJanelasNovas(const QSet<QWidget*>& antes)
@@ -147,9 +120,8 @@ protected:
         ++clicados;
     }
 
-    QTemporaryDir pasta;
-    std::unique_ptr<ui::ScriptedInteraction> tela;
-    std::unique_ptr<TdmGlobal> dm;
+    EstacaoNova estacao;
+    ui::ScriptedInteraction* tela = nullptr;
     TfmPrincipal* principal = nullptr;
     QTimer fechaModais;
     QStringList abertas, falhas;

@@ -2,6 +2,7 @@
 // answering): a company customer registered from the main menu with a valid CNPJ and state registration, found
 // by name and by CNPJ; three products; an order with three items and freight typed, saved, found and printed to
 // PDF. The database is the new-database template as it is: the test adds rows only.
+#include "EstacaoNova.h"
 #include "admin/uMenuModelo.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -35,30 +36,14 @@
 
 namespace {
 
-// Texts that only a database failure or an untranslated engine message puts in front of a person.
-bool TextoDeFalha(const QString& t)
-{
-    for (const char* f : {"Field '", "not found", "Column unknown", "Table unknown", "closed dataset",
-                          "inexistente no banco", "Erro do banco", "Ocorreu um problema ao abrir os dados"})
-        if (t.contains(QString::fromUtf8(f)))
-            return true;
-    return false;
-}
-
 class PrimeiraVenda : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        arquivo = pasta.filePath("novo.fdb");
-        ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo));
-        tela = std::make_unique<ui::ScriptedInteraction>();
-        principal = CriarFmPrincipal();
-        dm = test::AbreSessaoSysdba(pasta.path(), arquivo);
-        dmGlobal = dm.get();
-        ASSERT_TRUE(dm->Database1.Connected());
-        principal->show();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(estacao.Abre(3));
+        arquivo = estacao.arquivo;
+        tela = estacao.tela.get();
+        principal = estacao.principal;
         // what a clerk finds registered or registers first: an operation, a payment table, three products
         for (const char* sql : {
                  "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('1', '2', 'VENDA')",
@@ -73,13 +58,7 @@ protected:
     {
         delete fmVendas;
         delete fmClienteJuridica;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete fmPrincipal;
-        dm.reset();
-        dmGlobal = nullptr;
-        RegistrarLogin({});
-        SetFuncaoEncerramento(nullptr);
-        tela.reset();
+        estacao.Fecha();
     }
     QVariant Valor(const QString& sql) { return test::ScalarOn(arquivo, sql); }
     void SemFalhas()
@@ -105,10 +84,9 @@ protected:
         return codigo;
     }
 
-    QTemporaryDir pasta;
+    EstacaoNova estacao;
     QString arquivo;
-    std::unique_ptr<ui::ScriptedInteraction> tela;
-    std::unique_ptr<TdmGlobal> dm;
+    ui::ScriptedInteraction* tela = nullptr;
     TfmPrincipal* principal = nullptr;
 };
 
@@ -177,7 +155,7 @@ TEST_F(PrimeiraVenda, ClienteProdutosPedidoPesquisaEImpressao)
     EXPECT_EQ(v.quVendaItem.RecordCount(), 3);
 
     // printed to PDF from its preview
-    const QString pdf = pasta.filePath("pedido.pdf");
+    const QString pdf = estacao.pasta.filePath("pedido.pdf");
     bool gravou = false;
     QTimer vigia;
     vigia.setInterval(20);
