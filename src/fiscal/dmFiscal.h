@@ -28,6 +28,13 @@ struct ValorImpostosItem {
 };
 struct UltimaEntradaST {
     double baseST = 0, valorST = 0, baseFCP = 0, percFCPST = 0, valorFCPST = 0, percSTRetido = 0;
+    QString documento;
+};
+// The figures of a product's last purchase (every one 0 when it was never bought).
+struct UltimaCompraItem {
+    bool encontrada = false;
+    double frete = 0, despesas = 0, seguro = 0, aliqPisCofins = 0, valorST = 0, aliqICMS = 0, valorICMS = 0,
+           aliqIPI = 0, valorIPI = 0, valorPIS = 0, valorCOFINS = 0, baseICMS = 0;
 };
 // An item's weights (NFCarregaPesoLiquidoBruto): the product's, the item's and the running totals.
 struct PesoItem {
@@ -392,6 +399,35 @@ public:
                                      const QString& sFilial, const QString& sPedido, const QString& sDevolucao,
                                      bool bAbortar);
 
+    // ---- the fiscal rules (AFVC10OR and its lines): the operation of an item by the product's classification,
+    // its rules and exceptions, for the origin and the partner's state. sMensagem takes the message code of a
+    // lookup that read the rule tables and is left alone otherwise. Under the point-of-sale front end "".
+    QString RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QString& sParceiro,
+                                       const QString& sOperacaoPadrao, const QString& sProduto, QString& sMensagem,
+                                       bool bSaida, const QString& sFilialOrigem, int iCondicao);
+    QString OperacaoRetornaRegraClassificacaoFiscal(const QString& sClassificacao, const QString& sUFOrigem,
+                                                    const QString& sUFDestino, QString& sMensagem,
+                                                    const QString& sFilialOrigem, bool bSaida, bool bPessoaFisica,
+                                                    int iCondicao);
+    QString OperacaoRetornaRegraProduto(const QString& sProduto, const QString& sUFOrigem, const QString& sUFDestino,
+                                        bool bExcecoes, QString& sMensagem, const QString& sFilialOrigem, bool bSaida,
+                                        bool bPessoaFisica);
+
+    // ---- the item rules' routines
+    // The measure total of a document item (ACEM14MEME); 1 when it has no lines or their sum is not positive.
+    double RetornaQuantidadeMedidaNotaItem(const QString& sDocumento, const QString& sOperacao, const QString& sCliente,
+                                           const QString& sFilial, const QString& sSerie, const QString& sProduto,
+                                           int iSequencia);
+    // Every item of the open document edited, its quantity given again (the quantity rules run) and posted.
+    void NFRevisarItens();
+
+    // ---- earlier purchases of a product
+    // The newest purchase-entry item (kind "5").
+    UltimaCompraItem NFItemDadosUltimaCompra(const QString& sProduto);
+    // The first value of an expression of the calling code ("item.total_ipi_item") over the product's newest
+    // purchase or return item (kinds "5" and "D"); 0 when none. A failure is reported and warned, 0.
+    double RetornaImpostosUltimaCompra(const QString& sProduto, const QString& sExpressao);
+
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;
     std::function<double(const QString& sCliente, const QString& sColuna, double rChave, int iSequencia,
@@ -489,6 +525,9 @@ public:
 
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
+    // Every row of such a statement; antesDeAbrir sees the query with its values bound (to show its text).
+    std::vector<QVariantMap> LerLinhas(const QString& sql, const QVariantList& valores = {},
+                                       const std::function<void(db::Query&)>& antesDeAbrir = {});
 
 private:
     // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
@@ -557,6 +596,7 @@ private:
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
+    db::Query& ConsultaPreparada(const QString& sql);
     // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
     // loop writes only the document's rows, so every other row it reads stays as it was read first.
     std::optional<std::map<QString, QVariantMap>> respostasRateio_;
@@ -609,6 +649,11 @@ __attribute__((visibility("default"))) void InserirLoteOrdemProducaoValidade(
     double quantidade, double naoUsado, const char* produto, const char* pedido, int ordemProducao, int sequenciaItem,
     int sequenciaComposicao, const char* filial, const char* documento, const char* operacao, const char* serie,
     const char* naoUsado2, const char* parceiro);
+// The operation of the fiscal rules into `operacao`; the message code is read from `mensagem` and written back.
+// Each buffer takes at most its size in bytes, the terminator included.
+__attribute__((visibility("default"))) void RetornaOperacaoRegraFiscal(
+    const char* ufOrigem, const char* parceiro, const char* operacaoPadrao, const char* produto, char* mensagem,
+    int tamanhoMensagem, bool saida, const char* filialOrigem, int condicao, char* operacao, int tamanhoOperacao);
 __attribute__((visibility("default"))) void BaixarLotePorValidade(
     double quantidade, const char* produto, const char* pedido, const char* filial, const char* documento,
     const char* operacao, const char* serie, const char* parceiro, int ordemProducao, int sequenciaItem,

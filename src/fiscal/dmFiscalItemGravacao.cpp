@@ -518,7 +518,7 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
         GravaNumero(ds, "MEITBASESUBSTENT", u.baseST * q);
         GravaNumero(ds, "MEITVALORSUBSTENT", u.valorST * q);
         GravaNumero(ds, "MEITBASEFCPENT", u.baseFCP * q);
-        GravaNumero(ds, "MEITPERCFCPSTENT", u.percFCPST * q);
+        GravaNumero(ds, "MEITPERCFCPSTENT", u.percFCPST);   // a rate: as the entry stored it
         GravaNumero(ds, "MEITVALORFCPSTENT", u.valorFCPST * q);
         GravaNumero(ds, "MEITPERCSTRET", u.percSTRetido);
     }

@@ -261,8 +261,13 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
                                                                                                      : n("PRCMVMOEDA"));
     }
     const QString bloqueio = compras::Opcao("NFBLOQUEARUFOPERACAO");
-    if (bloqueio == "R" || bloqueio == "V")
-        t("RetornaOperacaoRegraFiscal: a operação do item é mantida");
+    if ((bloqueio == "R" || bloqueio == "V") && dmFiscal()) {
+        // a purchase is the supplier's entry; the rule's answer is stored as it comes
+        QString mensagem;
+        campo("OCITCFOP").SetAsString(dmFiscal()->RetornaOperacaoRegraFiscal(
+            dm_.ParamEmpresa("ESTADO"), fornecedor, operacao, codigo, mensagem, false,
+            quCompra.FieldByName("LOCAL_PEDIDO").AsString(), quCompra.FieldByName("ORCTCODIGO").AsInteger()));
+    }
     if (compras::Opcao("PRMULTCODBARRAS") == "S" && rFatorCodigoBarras > 0)
         campo("QUANTIDADE").SetAsFloat(rFatorCodigoBarras);
     p.Close();

@@ -38,7 +38,6 @@ public:
     void TearDown() override
     {
         rLimitePedido = -1;
-        ServicosVendas().RetornaOperacaoRegraFiscal = nullptr;
         BancoVendas::TearDown();
     }
     void Produto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
