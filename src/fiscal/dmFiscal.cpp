@@ -50,6 +50,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quClasMonofasico(&dm.Database1, &dm.IBTransaction1, "quClasMonofasico"),
       quLFOperacao(&dm.Database1, &dm.IBTransaction1, "quLFOperacao"),
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
+      quDev(&dm.Database1, &dm.IBTransaction1, "quDev"),
+      quDevItem(&dm.Database1, &dm.IBTransaction1, "quDevItem"),
       dm_(dm)
 {
     fiscalAtual = this;
@@ -89,7 +91,7 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 TdmFiscal::~TdmFiscal()
 {
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
-                         &quClasFisc, &quClasMonofasico, &quLFOperacao})
+                         &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
@@ -157,6 +159,16 @@ std::vector<QVariantMap> TdmFiscal::LerLinhas(const QString& sql, const QVariant
     }
     q.Close();
     return linhas;
+}
+
+void TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
+{
+    db::Query& q = ConsultaPreparada(sql);
+    q.Close();
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    q.ExecSQL();
 }
 
 QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores)

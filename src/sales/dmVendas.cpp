@@ -221,8 +221,11 @@ TdmVendas::~TdmVendas()
     DesligaServicosUniao();
     DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
+        fiscal->VerificaVendaProdutoRepetido = nullptr;
+        fiscal->DescontoCalculado = nullptr;
+    }
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
@@ -382,8 +385,18 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     LigaServicosUniao();
     LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
+        fiscal->VerificaVendaProdutoRepetido = [this](const QString& produto, const QString& coluna, db::DataSet& ds,
+                                                      const QString& quantidade, const QString& condicao,
+                                                      const QString& tabela) {
+            VerificaVendaProdutoRepetido(produto, coluna, ds, quantidade, condicao, tabela);
+        };
+        fiscal->DescontoCalculado = [this](const QString& cliente, const QString& operacao, const QString& tabela,
+                                           const QString& grupo, double desconto, const QString& produto) {
+            return DescontoCalculado(cliente, operacao, tabela, grupo, desconto, produto);
+        };
+    }
     // the maker's-code search of the product searches fills the item's product
     ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
