@@ -398,6 +398,8 @@ public:
                                      const QString& sSerie, const QString& sFornecedor, const QString& sOperacao,
                                      const QString& sFilial, const QString& sPedido, const QString& sDevolucao,
                                      bool bAbortar);
+    // The same for an order item with a warranty document (the VEITGARANTIA... columns), aborting.
+    void NFVerificaDocumentoGarantia(db::DataSet& item);
 
     // ---- the fiscal rules (AFVC10OR and its lines): the operation of an item by the product's classification,
     // its rules and exceptions, for the origin and the partner's state. sMensagem takes the message code of a
@@ -502,13 +504,6 @@ public:
     // purchase or return item (kinds "5" and "D"); 0 when none. A failure is reported and warned, 0.
     double RetornaImpostosUltimaCompra(const QString& sProduto, const QString& sExpressao);
 
-    // Routines of the sales rules the item rules call, filled by the sales part (passed over while empty).
-    std::function<void(const QString& sProduto, const QString& sColunaCodigo, db::DataSet& ds,
-                       const QString& sColunaQuantidade, const QString& sCondicao, const QString& sTabela)>
-        VerificaVendaProdutoRepetido;
-    std::function<double(const QString& sCliente, const QString& sOperacao, const QString& sTabela,
-                         const QString& sGrupo, double rDescontoProduto, const QString& sProduto)>
-        DescontoCalculado;
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;
     std::function<double(const QString& sCliente, const QString& sColuna, double rChave, int iSequencia,

@@ -10,7 +10,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
-#include "products/dmProdutos.h"
+#include "fiscal/uServicosFiscal.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -542,9 +542,9 @@ void TdmFiscal::quDevItemPRCODIGOChange(db::Field& f)
                                                                           codigo, mensagem, false, Texto(quDev, "DELOCAL"),
                                                                           quDev.FieldByName("ORCTCODIGO").AsInteger()));
     }
-    if (DescontoCalculado)
+    if (ServicosFiscal().DescontoCalculado)
         it.FieldByName("DEITDESCONTO")
-            .SetAsFloat(DescontoCalculado(parceiro, operacao, Texto(quDev, "TVCODIGO"), TextoM(p, "GRUPO"),
+            .SetAsFloat(ServicosFiscal().DescontoCalculado(parceiro, operacao, Texto(quDev, "TVCODIGO"), TextoM(p, "GRUPO"),
                                           NumeroM(p, "DESCONTO"), codigo));
     else
         t("DescontoCalculado: rotina não disponível neste módulo");
@@ -711,8 +711,8 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
         }
     }
     // 9, 10
-    if (dmProdutos())
-        dmProdutos()->ProdutoVerificaFilialPermitida(produto, dm_.FilialAtual(), dm_.ParamEmpresa("UGFILTRAFILIAL"));
+    if (ServicosFiscal().ProdutoVerificaFilialPermitida)
+        ServicosFiscal().ProdutoVerificaFilialPermitida(produto, dm_.FilialAtual(), dm_.ParamEmpresa("UGFILTRAFILIAL"));
     const QString ns = P("UGNSPORUNIDADE");
     if (ns == "O" || ns == "F" || ns == "L") {
         LinhaNumeroSerie l;

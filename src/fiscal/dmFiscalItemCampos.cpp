@@ -13,8 +13,9 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
 #include "platform/siblings/Siblings.h"
-#include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "fiscal/uServicosFiscal.h"
+#include "fiscal/uValorItem.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaProdutos.h"
 #include <QString>
 #include <QStringList>
@@ -308,8 +309,8 @@ void TdmFiscal::quMovItemCODIGOPRODUTOChange(db::Field& f)
                                  " and serie=" + StrToSQL(Texto(quMov, "SERIE_DOC")) +
                                  " and MeLocal=" + StrToSQL(Texto(quMov, "LOCAL_DOC")) + " and cod_cli=" +
                                  StrToSQL(cliente) + " and cod_op=" + StrToSQL(operacao);
-        if (VerificaVendaProdutoRepetido)
-            VerificaVendaProdutoRepetido(codigo, "CodigoProduto", it, "QUNATIDADEPRODUTO", condicao, "Acem14it");
+        if (ServicosFiscal().VerificaVendaProdutoRepetido)
+            ServicosFiscal().VerificaVendaProdutoRepetido(codigo, "CodigoProduto", it, "QUNATIDADEPRODUTO", condicao, "Acem14it");
         else
             t("VerificaVendaProdutoRepetido: rotina não disponível neste módulo");
     }
@@ -408,8 +409,8 @@ void TdmFiscal::quMovItemCODIGOPRODUTOChange(db::Field& f)
         desconto.SetAsFloat(NumeroM(p, "PRDESCONTOCOMPRA"));
         if (P("PRDESCONTOCOMPRA") == "S" && NumeroM(p, "GRDESCONTOCOMPRA") > 0)
             desconto.SetAsFloat(NumeroM(p, "GRDESCONTOCOMPRA"));
-    } else if (DescontoCalculado) {
-        desconto.SetAsFloat(DescontoCalculado(cliente, operacao, Texto(quMov, "TAB_VENC"), TextoM(p, "GRUPO"),
+    } else if (ServicosFiscal().DescontoCalculado) {
+        desconto.SetAsFloat(ServicosFiscal().DescontoCalculado(cliente, operacao, Texto(quMov, "TAB_VENC"), TextoM(p, "GRUPO"),
                                               NumeroM(p, "DESCONTO"), codigo));
     } else {
         t("DescontoCalculado: rotina não disponível neste módulo");

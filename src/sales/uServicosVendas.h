@@ -3,6 +3,7 @@
 // filled by its subsystem when it lands (tests install their own). While a member is empty the caller
 // shows "Rotina não disponível neste módulo: " + the routine's name and ends the action silently, having
 // written nothing, unless the member's comment gives another answer.
+#include "core/uJanelasModulo.h"
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -23,8 +24,6 @@ struct TServicosVendas {
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
     // discount against the seller's credit: nothing while empty
     std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
-    // ---- fiscal rules: the warning skipped while empty
-    std::function<void(db::DataSet& item)> NFVerificaDocumentoGarantia;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmObservacao;
@@ -47,7 +46,5 @@ struct TServicosVendas {
 };
 TServicosVendas& ServicosVendas();
 
-// "Rotina não disponível neste módulo: " + the name, then the silent abort.
-[[noreturn]] void RotinaNaoDisponivel(const QString& nome);
 // The member's answer, or the message and the silent abort while it is empty.
 QVariant ChamaServicoVendas(const TServicosVendas::Rotina& rotina, const QString& nome, QVariantList argumentos = {});
