@@ -573,9 +573,9 @@ void TdmFiscal::quDevItemDEITQUANTIDADEChange(db::Field& f)
     DevItemCalcularValorTotal();
     const double vendida = Numero(f.Owner(), "DEITQUANTIDADEVENDIDA");
     if (vendida > 0 && f.AsFloat() > vendida &&
-        MostraPergunta(QStringLiteral("A quantidade devolvida é maior que a quantidade vendida. Tem certeza de que deseja "
-                                      "continuar?"),
-                       {"Sim", "Não"}) == "Não")
+        MostraPergunta(
+            QStringLiteral("A quantidade devolvida é maior que a quantidade vendida. Tem certeza de que deseja continuar?"),
+            {"Sim", "Não"}) == "Não")
         f.SetAsFloat(vendida);
 }
 
@@ -687,9 +687,9 @@ void TdmFiscal::quDevItemBeforePost(db::DataSet& ds)
     // 6, 7
     const QString local = Texto(ds, "LECODIGO").trimmed();
     if (local.isEmpty() && Texto(ds, "DEITTIPO").trimmed().toUpper() == "T")
-        MostraAviso(QStringLiteral("Atenção!\rPor se Tratar de uma devolução técnica informe qual o local de estoque que "
-                                   "a mercadoria dará entrada."),
-                    true);
+        MostraAviso(
+            QStringLiteral("Atenção!\rPor se Tratar de uma devolução técnica informe qual o local de estoque que a mercadoria dará entrada."),
+            true);
     if (P("NFOBRIGARLOCAL") == "S") {
         if (local.isEmpty())
             MostraAviso(QStringLiteral("Informe uma localização de estoque válida!"), true);

@@ -24,6 +24,7 @@
 #include <QVariantMap>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using documento::Codigo;
@@ -107,6 +108,16 @@ const std::vector<Ligacao>& LigacoesItem()
     return t;
 }
 
+// The titles the item's coded columns show in the document windows' grids.
+const std::pair<const char*, const char*> rotulosItem[] = {
+    {"MEITCFOP", "Código da Transação (Impostos)"},
+    {"MEITSUBST", "% Base de Cálculo de ICMS de Substituição"},
+    {"BAIXA", "Situação (C=Cancelado)"},
+    {"MEITROMANEIO", "Romaneio (S/N/R)"},
+    {"MEITDEVABATERCOMISSAO", "Devolução - Abater Comissão"},
+    {"MEITSERVICO", "Serviço (S/N)"},
+};
+
 // The product's columns an item takes when the product is chosen (product column -> item column).
 struct CopiaProduto {
     const char* produto;
@@ -176,13 +187,15 @@ QString TextoEstoque(double v) { return QString::number(v, 'f', 2).replace('.', 
 struct ChaveItem {
     const char* item;
     const char* cabecalho;
-    const char* nome;
+    const char* aviso;
     bool mostraValores;
 };
 const ChaveItem chavesItem[] = {
-    {"DOCUMENTO", "DOCUMENTO", "Documento", false}, {"SERIE", "SERIE_DOC", "Série", false},
-    {"COD_CLI", "COD_CLI", "Cliente", false},       {"COD_OP", "OPERACAO_DOC", "Operação", true},
-    {"MELOCAL", "LOCAL_DOC", "Local", false},
+    {"DOCUMENTO", "DOCUMENTO", "Você não pode mudar a chave de referência do item com o cabeçalho (Documento)", false},
+    {"SERIE", "SERIE_DOC", "Você não pode mudar a chave de referência do item com o cabeçalho (Série)", false},
+    {"COD_CLI", "COD_CLI", "Você não pode mudar a chave de referência do item com o cabeçalho (Cliente)", false},
+    {"COD_OP", "OPERACAO_DOC", "Você não pode mudar a chave de referência do item com o cabeçalho (Operação)", true},
+    {"MELOCAL", "LOCAL_DOC", "Você não pode mudar a chave de referência do item com o cabeçalho (Local)", false},
 };
 
 } // namespace
@@ -220,6 +233,9 @@ void TdmFiscal::PreparaItemCampos()
 
 void TdmFiscal::LigarCamposItem(db::DataSet& ds)
 {
+    for (const auto& [campo, rotulo] : rotulosItem)
+        if (db::Field* f = ds.FindField(QString::fromLatin1(campo)))
+            f->DisplayLabel = QString::fromUtf8(rotulo);
     for (const Ligacao& l : LigacoesItem()) {
         db::Field* f = ds.FindField(QString::fromLatin1(l.campo));
         if (!f)
@@ -680,8 +696,7 @@ void TdmFiscal::quMovItemChaveValidate(db::Field& f)
         const QString item = f.AsString().trimmed(), cabecalho = Texto(quMov, c.cabecalho).trimmed();
         if (item.isEmpty() || item == cabecalho)
             return;
-        QString aviso = QString("Você não pode mudar a chave de referência do item com o cabeçalho (%1)")
-                            .arg(QString::fromUtf8(c.nome));
+        QString aviso = QString::fromUtf8(c.aviso);
         if (c.mostraValores)
             aviso += "\rCab:" + cabecalho + "\rItem:" + item;
         MostraAviso(aviso, true);

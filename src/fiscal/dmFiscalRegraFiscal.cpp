@@ -256,12 +256,12 @@ QString TdmFiscal::OperacaoRetornaRegraProduto(const QString& sProduto, const QS
         const char* aviso;
         const char* vinculadas;
     };
-    static const Tipo excecao{"E", " possui mais de uma exceção fiscal para essa origem/destino. Será usada a primeira "
-                                   "exceção encontrada!",
+    // clang-format off
+    static const Tipo excecao{"E", " possui mais de uma exceção fiscal para essa origem/destino. Será usada a primeira exceção encontrada!",
                               "Exceções vinculadas ao produto: "};
-    static const Tipo regra{"R", " possui mais de uma regra fiscal para essa origem/destino. Será usada a primeira "
-                                 "regra encontrada!",
+    static const Tipo regra{"R", " possui mais de uma regra fiscal para essa origem/destino. Será usada a primeira regra encontrada!",
                             "Regras vinculadas ao produto: "};
+    // clang-format on
     std::vector<const Tipo*> tipos;
     if (bExcecoes)
         tipos.push_back(&excecao);

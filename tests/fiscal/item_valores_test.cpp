@@ -122,6 +122,8 @@ TEST_F(ItemValores, CodigosMostradosComoPalavras)
         C(coluna).SetAsString(codigo);
         EXPECT_EQ(C(coluna).DisplayText(), QString::fromUtf8(texto)) << coluna << " " << codigo;
     }
+    EXPECT_EQ(C("BAIXA").DisplayLabel, QString::fromUtf8("Situação (C=Cancelado)"));
+    EXPECT_EQ(C("MEITCFOP").DisplayLabel, QString::fromUtf8("Código da Transação (Impostos)"));
 }
 
 } // namespace
