@@ -50,6 +50,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quClasMonofasico(&dm.Database1, &dm.IBTransaction1, "quClasMonofasico"),
       quLFOperacao(&dm.Database1, &dm.IBTransaction1, "quLFOperacao"),
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
+      quDev(&dm.Database1, &dm.IBTransaction1, "quDev"),
+      quDevItem(&dm.Database1, &dm.IBTransaction1, "quDevItem"),
       dm_(dm)
 {
     fiscalAtual = this;
@@ -89,12 +91,26 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 TdmFiscal::~TdmFiscal()
 {
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
-                         &quClasFisc, &quClasMonofasico, &quLFOperacao})
+                         &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
         DesligarServicosPesquisa();
     }
+}
+
+// Every item runs the same few statements: each is prepared once and kept.
+db::Query& TdmFiscal::ConsultaPreparada(const QString& sql)
+{
+    auto it = consultas_.find(sql);
+    if (it == consultas_.end()) {
+        if (consultas_.size() >= 64)
+            consultas_.clear();
+        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
+        q->SetSQLText(sql);
+        it = consultas_.emplace(sql, std::move(q)).first;
+    }
+    return *it->second;
 }
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
@@ -107,16 +123,7 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
         if (auto r = respostasRateio_->find(chave); r != respostasRateio_->end())
             return r->second;
     }
-    // every item runs the same few statements: each is prepared once and kept
-    auto it = consultas_.find(sql);
-    if (it == consultas_.end()) {
-        if (consultas_.size() >= 64)
-            consultas_.clear();
-        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
-        q->SetSQLText(sql);
-        it = consultas_.emplace(sql, std::move(q)).first;
-    }
-    db::Query& q = *it->second;
+    db::Query& q = ConsultaPreparada(sql);
     q.Close();
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count() && i < valores.size(); ++i)
@@ -130,6 +137,38 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
     if (!chave.isEmpty())
         respostasRateio_->emplace(chave, r);
     return r;
+}
+
+std::vector<QVariantMap> TdmFiscal::LerLinhas(const QString& sql, const QVariantList& valores,
+                                              const std::function<void(db::Query&)>& antesDeAbrir)
+{
+    db::Query& q = ConsultaPreparada(sql);
+    q.Close();
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    if (antesDeAbrir)
+        antesDeAbrir(q);
+    q.Open();
+    std::vector<QVariantMap> linhas;
+    for (; !q.Eof(); q.Next()) {
+        QVariantMap r;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
+        linhas.push_back(std::move(r));
+    }
+    q.Close();
+    return linhas;
+}
+
+void TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
+{
+    db::Query& q = ConsultaPreparada(sql);
+    q.Close();
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    q.ExecSQL();
 }
 
 QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores)

@@ -28,6 +28,13 @@ struct ValorImpostosItem {
 };
 struct UltimaEntradaST {
     double baseST = 0, valorST = 0, baseFCP = 0, percFCPST = 0, valorFCPST = 0, percSTRetido = 0;
+    QString documento;
+};
+// The figures of a product's last purchase (every one 0 when it was never bought).
+struct UltimaCompraItem {
+    bool encontrada = false;
+    double frete = 0, despesas = 0, seguro = 0, aliqPisCofins = 0, valorST = 0, aliqICMS = 0, valorICMS = 0,
+           aliqIPI = 0, valorIPI = 0, valorPIS = 0, valorCOFINS = 0, baseICMS = 0;
 };
 // An item's weights (NFCarregaPesoLiquidoBruto): the product's, the item's and the running totals.
 struct PesoItem {
@@ -394,6 +401,109 @@ public:
     // The same for an order item with a warranty document (the VEITGARANTIA... columns), aborting.
     void NFVerificaDocumentoGarantia(db::DataSet& item);
 
+    // ---- the fiscal rules (AFVC10OR and its lines): the operation of an item by the product's classification,
+    // its rules and exceptions, for the origin and the partner's state. sMensagem takes the message code of a
+    // lookup that read the rule tables and is left alone otherwise. Under the point-of-sale front end "".
+    QString RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QString& sParceiro,
+                                       const QString& sOperacaoPadrao, const QString& sProduto, QString& sMensagem,
+                                       bool bSaida, const QString& sFilialOrigem, int iCondicao);
+    QString OperacaoRetornaRegraClassificacaoFiscal(const QString& sClassificacao, const QString& sUFOrigem,
+                                                    const QString& sUFDestino, QString& sMensagem,
+                                                    const QString& sFilialOrigem, bool bSaida, bool bPessoaFisica,
+                                                    int iCondicao);
+    QString OperacaoRetornaRegraProduto(const QString& sProduto, const QString& sUFOrigem, const QString& sUFDestino,
+                                        bool bExcecoes, QString& sMensagem, const QString& sFilialOrigem, bool bSaida,
+                                        bool bPessoaFisica);
+
+    // ---- the item's field and dataset events, put on the fields each open of quMovItem brings
+    void quMovItemCODIGOPRODUTOSetText(db::Field& f, const QString& texto);
+    // Fills the item from the product, the operation, the partner and the prices.
+    void quMovItemCODIGOPRODUTOChange(db::Field& f);
+    void quMovItemQUNATIDADEPRODUTOSetText(db::Field& f, const QString& texto);
+    // The stock an exit's quantity needs (released by the special-operations password under "C").
+    void quMovItemQUNATIDADEPRODUTOValidate(db::Field& f);
+    void quMovItemQUNATIDADEPRODUTOChange(db::Field& f);
+    void quMovItemVALOR_UNITARIOPRODUTOChange(db::Field& f);
+    void quMovItemMEITPERCDESCCONDChange(db::Field& f);
+    void quMovItemDESCONTOPRODUTOChange(db::Field& f);
+    // A typed discount value as a percentage (nothing changes without a quantity or a unit value).
+    void quMovItemMEITVALORDESCONTOChange(db::Field& f);
+    void quMovItemMEITQUANTIDADEIMPRESSAChange(db::Field& f);
+    void quMovItemLECODIGOChange(db::Field& f);
+    void quMovItemPRCODIGOFORNECEDORChange(db::Field& f);
+    void quMovItemOUTRO_CODIGOChange(db::Field& f);
+    void quMovItemDACODIGOALTERNATIVOChange(db::Field& f);
+    // DOCUMENTO, SERIE, COD_CLI, COD_OP and MELOCAL must stay the header's.
+    void quMovItemChaveValidate(db::Field& f);
+    void quMovItemCalcFields(db::DataSet& ds);
+    void quMovItemBeforeEdit(db::DataSet& ds);
+    void quMovItemBeforeClose(db::DataSet& ds);
+    void quMovItemAfterOpen(db::DataSet& ds);
+    void quMovItemAfterClose(db::DataSet& ds);
+    // The typed tax and value amounts ("1.234,56"), kept to the cent; text that does not read is refused.
+    void quMovItemValorDigitadoSetText(db::Field& f, const QString& texto);
+    // A typed total; on request the unit value that gives it back after the discount.
+    void quMovItemVALOR_TOTAL_UNITSetText(db::Field& f, const QString& texto);
+    // A typed item operation must be a registered one (empty is accepted).
+    void quMovItemMEITCFOPSetText(db::Field& f, const QString& texto);
+    void quMovItemMEITDEVABATERCOMISSAOSetText(db::Field& f, const QString& texto);
+    // BAIXA, MEITROMANEIO, MEITDEVABATERCOMISSAO and MEITSERVICO shown as words.
+    void quMovItemCodigoGetText(db::Field& f, QString& texto, bool exibicao);
+
+    // ---- return orders (ADEC01DE, items ADEC01DEIT), by number and branch; registered under their names
+    db::Query quDev, quDevItem;
+    db::UpdateSQL usDev, usDevItem;
+    // Opens quDev on the return (0: empty); its items follow the current return.
+    void CarregaDevolucao(int iNumero, const QString& sFilial);
+    // DEVALORTOTAL := DEVALORFRETE + the items' totals with ST and IPI (quDev opened or edited as needed).
+    void SomaDevolucaoItem(int iNumero, const QString& sFilial, bool bPostar);
+    void quDevNewRecord(db::DataSet& ds);
+    void quDevFNCODIGOChange(db::Field& f);
+    void quDevOFCODIGOChange(db::Field& f);
+    void quDevBeforePost(db::DataSet& ds);
+    void quDevAfterPost(db::DataSet& ds);
+    // The return goes with its items and its serial numbers not bound to a document (its delete statement).
+    void quDevBeforeDelete(db::DataSet& ds);
+    void quDevAfterDelete(db::DataSet& ds);
+    void quDevAfterScroll(db::DataSet& ds);
+    void quDevAfterClose(db::DataSet& ds);
+    void quDevAfterOpen(db::DataSet& ds);
+    void quDevDEFILAIMPRESSAOGetText(db::Field& f, QString& texto, bool exibicao);
+    void quDevDETIPOFRETEGetText(db::Field& f, QString& texto, bool exibicao);
+    void quDevItemBeforeInsert(db::DataSet& ds);
+    void quDevItemBeforeEdit(db::DataSet& ds);
+    void quDevItemNewRecord(db::DataSet& ds);
+    void quDevItemPRCODIGOSetText(db::Field& f, const QString& texto);
+    void quDevItemPRCODIGOChange(db::Field& f);
+    void quDevItemDEITVALORChange(db::Field& f);
+    void quDevItemDEITDESCONTOChange(db::Field& f);
+    void quDevItemDEITQUANTIDADEChange(db::Field& f);
+    void quDevItemDEITQUANTIDADEIMPRESSAChange(db::Field& f);
+    void quDevItemBeforePost(db::DataSet& ds);
+    void quDevItemAfterPost(db::DataSet& ds);
+    void quDevItemBeforeDelete(db::DataSet& ds);
+    void quDevItemAfterDelete(db::DataSet& ds);
+    void quDevItemDEITTIPOGetText(db::Field& f, QString& texto, bool exibicao);
+    // The current item's total: quantity (or the printed one) x unit value, less the discount, unrounded.
+    void DevItemCalcularValorTotal();
+    // On a confirmed collection code, an item per product of the collection instead of the typed one.
+    void DevItemColecaoCorrente();
+
+    // ---- the item rules' routines
+    // The measure total of a document item (ACEM14MEME); 1 when it has no lines or their sum is not positive.
+    double RetornaQuantidadeMedidaNotaItem(const QString& sDocumento, const QString& sOperacao, const QString& sCliente,
+                                           const QString& sFilial, const QString& sSerie, const QString& sProduto,
+                                           int iSequencia);
+    // Every item of the open document edited, its quantity given again (the quantity rules run) and posted.
+    void NFRevisarItens();
+
+    // ---- earlier purchases of a product
+    // The newest purchase-entry item (kind "5").
+    UltimaCompraItem NFItemDadosUltimaCompra(const QString& sProduto);
+    // The first value of an expression of the calling code ("item.total_ipi_item") over the product's newest
+    // purchase or return item (kinds "5" and "D"); 0 when none. A failure is reported and warned, 0.
+    double RetornaImpostosUltimaCompra(const QString& sProduto, const QString& sExpressao);
+
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;
     std::function<double(const QString& sCliente, const QString& sColuna, double rChave, int iSequencia,
@@ -491,6 +601,11 @@ public:
 
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
+    // A statement with bound values on the main transaction; a failure raises (inside a unit it undoes the unit).
+    void Executa(const QString& sql, const QVariantList& valores = {});
+    // Every row of such a statement; antesDeAbrir sees the query with its values bound (to show its text).
+    std::vector<QVariantMap> LerLinhas(const QString& sql, const QVariantList& valores = {},
+                                       const std::function<void(db::Query&)>& antesDeAbrir = {});
 
 private:
     // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
@@ -523,6 +638,16 @@ private:
     // the AFVC09IG rows of the kind replaced by the records, as one unit (raises on failure)
     void SubstituiTabelaWeb(const QString& sTipo, const std::vector<QStringList>& registros);
     void RegistraTabelaWeb(const QString& sTipo, const QString& sResposta, const QStringList& campos);
+    void PreparaDevolucao(TdmGlobal& dm);
+    void CalculaImpostosItemDevolucao(db::DataSet& ds);
+    void DesfazExclusaoDevolucao();   // back to before the return's delete began
+    QString devolucaoExcluida_, devolucaoItemExcluido_;   // the deleted return's or item's text, for its audit row
+    void PreparaItemCampos();
+    void LigarCamposItem(db::DataSet& ds);
+    QString OperacaoPorProdutoEstado(const QString& sProduto, const QString& sParceiro, bool bEntrada);
+    double TotalItemCorrente(db::DataSet& it, double& descCond);
+    void MovItemRecalculaTotal(db::DataSet& it, bool bTratarSemProduto);
+    bool bQuantidadeZerada_ = false;   // the stock release was refused: the typed quantity goes to 0
     bool GravacaoItemDocumento(db::DataSet& ds, TraceScope& t);
     void CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t);
     void ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool inserindo);
@@ -559,6 +684,7 @@ private:
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
+    db::Query& ConsultaPreparada(const QString& sql);
     // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
     // loop writes only the document's rows, so every other row it reads stays as it was read first.
     std::optional<std::map<QString, QVariantMap>> respostasRateio_;
@@ -571,6 +697,8 @@ private:
 // The fiscal part of dmGlobal (nullptr before the data module exists).
 TdmFiscal* dmFiscal();
 
+// True when the supplier (AUGC0501) is in the Simples Nacional regime; both rates are then 0.
+bool FornecedorVerificaSimplesNacional(const QString& fornecedor, double& valor1, double& valor2);
 void NFCarregaPesoLiquidoBruto(PesoItem& p);
 // The operation's freight switch (OFSOMARFRETE) against the freight type: charged in the total, printed.
 bool RetornaFreteCobrar(const QString& sOperacao, const QString& sTipoFrete);
@@ -611,6 +739,13 @@ __attribute__((visibility("default"))) void InserirLoteOrdemProducaoValidade(
     double quantidade, double naoUsado, const char* produto, const char* pedido, int ordemProducao, int sequenciaItem,
     int sequenciaComposicao, const char* filial, const char* documento, const char* operacao, const char* serie,
     const char* naoUsado2, const char* parceiro);
+// Revises every item of the document open in the data module (its quantity rules and its save).
+__attribute__((visibility("default"))) void NFRevisarItens();
+// The operation of the fiscal rules into `operacao`; the message code is read from `mensagem` and written back.
+// Each buffer takes at most its size in bytes, the terminator included.
+__attribute__((visibility("default"))) void RetornaOperacaoRegraFiscal(
+    const char* ufOrigem, const char* parceiro, const char* operacaoPadrao, const char* produto, char* mensagem,
+    int tamanhoMensagem, bool saida, const char* filialOrigem, int condicao, char* operacao, int tamanhoOperacao);
 __attribute__((visibility("default"))) void BaixarLotePorValidade(
     double quantidade, const char* produto, const char* pedido, const char* filial, const char* documento,
     const char* operacao, const char* serie, const char* parceiro, int ordemProducao, int sequenciaItem,

@@ -165,6 +165,8 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.LigarTrace(*q);
     }
     LigarRegrasDocumento();
+    PreparaItemCampos();
+    PreparaDevolucao(dm);
     PreparaOperacao();
     PreparaOperacaoEntrada();
     PreparaCadastros();

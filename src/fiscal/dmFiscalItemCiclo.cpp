@@ -598,9 +598,3 @@ void TdmFiscal::NFCancelamentoNSSatus(const QString&, const QString&, const QStr
                                       const QString&, const QString&, const QString&, bool, bool)
 {
 }
-UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString&, const QString&, const QString&, const QDate&)
-{
-    return {};
-}
-bool TdmFiscal::VerificaVendaEstadoCFOP(const QString&, const QString&) { return true; }
-bool TdmFiscal::VerificaCompraEstadoCFOP(const QString&, const QString&, const QString&) { return true; }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace db { class DataSet; }
+
 struct TServicosFiscal {
     // ---- products (TdmProdutos, TdmCustos)
     std::function<void(const QString& produto, double embalagem)> AtualizaProdutoUltimaEmbalagem;
@@ -25,5 +27,14 @@ struct TServicosFiscal {
     std::function<void(const QString& pedido, const QString& filtroEntregue, const QString& ordem,
                        bool ocultarColecao)>
         CarregaPedidoVendaItem;
+    // ---- the order rules a document or return line runs (TdmVendas): a product already on the document
+    // (refused, or by the user's answer kept, dropped or added to; table, columns and condition from the calling
+    // code) and the discount an exit line takes by term, customer, group and product
+    std::function<void(const QString& produto, const QString& colunaCodigo, db::DataSet& ds,
+                       const QString& colunaQuantidade, const QString& condicao, const QString& tabela)>
+        VerificaVendaProdutoRepetido;
+    std::function<double(const QString& cliente, const QString& operacao, const QString& tabela,
+                         const QString& grupo, double descontoProduto, const QString& produto)>
+        DescontoCalculado;
 };
 TServicosFiscal& ServicosFiscal();

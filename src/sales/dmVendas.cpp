@@ -215,6 +215,16 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
                                                      const QString& ordem, bool ocultarColecao) {
         CarregaPedidoVendaItem(numero, filtro, ordem, ocultarColecao);
     };
+    // the order's rules a document line runs
+    ServicosFiscal().VerificaVendaProdutoRepetido = [this](const QString& produto, const QString& coluna, db::DataSet& ds,
+                                                           const QString& quantidade, const QString& condicao,
+                                                           const QString& tabela) {
+        VerificaVendaProdutoRepetido(produto, coluna, ds, quantidade, condicao, tabela);
+    };
+    ServicosFiscal().DescontoCalculado = [this](const QString& cliente, const QString& operacao, const QString& tabela,
+                                                const QString& grupo, double desconto, const QString& produto) {
+        return DescontoCalculado(cliente, operacao, tabela, grupo, desconto, produto);
+    };
     // the order's rules on a product, for the product, cost and purchase rules
     TServicosProdutos& p = ServicosProdutos();
     p.CarregaImpostosDefault = [this](db::Query& q) { CarregaImpostosDefault(q); };
@@ -250,6 +260,8 @@ TdmVendas::~TdmVendas()
 {
     ServicosFiscal().CarregaPedidoVenda = nullptr;
     ServicosFiscal().CarregaPedidoVendaItem = nullptr;
+    ServicosFiscal().VerificaVendaProdutoRepetido = nullptr;
+    ServicosFiscal().DescontoCalculado = nullptr;
     ServicosProdutos() = {};
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = nullptr;

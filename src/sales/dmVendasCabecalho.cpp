@@ -4,6 +4,7 @@
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/uServicosVendas.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -816,9 +817,12 @@ void TdmVendas::quVendaOPERACAOChange(db::Field& campo)
         MostraErro(QStringLiteral("Cliente não encontrado. Selecione cliente válido antes da operação"));
     VerificaVendaConsignada(cliente, operacao);
     const QString verEstado = Opcao("NFVERESTADO").toUpper();
-    if ((verEstado == "S" || verEstado == "A") &&
-        !ChamaServicoVendas(ServicosVendas().VerificaVendaEstadoCFOP, "VerificaVendaEstadoCFOP", {cliente, operacao}).toBool())
-        throw db::EAbort();
+    if (verEstado == "S" || verEstado == "A") {
+        if (!dmFiscal())
+            RotinaNaoDisponivel("VerificaVendaEstadoCFOP");
+        if (!dmFiscal()->VerificaVendaEstadoCFOP(cliente, operacao))
+            throw db::EAbort();
+    }
     db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoPedido");
     vendas::Abre(op, "select * from AFVC0901 where COD_OP = ?", {operacao});
     if (!op.IsEmpty()) {

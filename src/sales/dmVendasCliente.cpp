@@ -2,6 +2,7 @@
 // order, credits, open orders, returned cheques) and its change; the customer routines of the order rules.
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uEntradasVendas.h"
 #include "core/uExcecao.h"
@@ -297,8 +298,7 @@ bool TdmVendas::ValidaClienteDoPedido(db::Field& campo)
     }
     const QString verEstado = Opcao("NFVERESTADO").toUpper();
     if (verEstado == "S" || verEstado == "A") {
-        QVariantList argumentos{cliente, v.FieldByName("OPERACAO").AsString()};
-        if (ServicosVendas().VerificaVendaEstadoCFOP && !ServicosVendas().VerificaVendaEstadoCFOP(argumentos).toBool())
+        if (dmFiscal() && !dmFiscal()->VerificaVendaEstadoCFOP(cliente, v.FieldByName("OPERACAO").AsString()))
             v.FieldByName("OPERACAO").SetAsString({});
     }
     return true;

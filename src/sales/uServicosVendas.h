@@ -24,11 +24,6 @@ struct TServicosVendas {
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
     // discount against the seller's credit: nothing while empty
     std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
-    // ---- fiscal rules: 0; the warning skipped; 1 while empty
-    std::function<double(const QString& produto, const QString& expressao)> RetornaImpostosUltimaCompra;
-    std::function<double(db::DataSet& item)> RetornaQuantidadeMedidaNotaItem;
-    // ---- fiscal rule lookup: message and abort while empty (only where the company options ask for it)
-    Rotina VerificaVendaEstadoCFOP, RetornaOperacaoRegraFiscal;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmObservacao;

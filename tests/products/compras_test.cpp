@@ -557,6 +557,30 @@ TEST_F(Compras, ProdutoDigitadoTrazSeusValoresEASomaVaiAoCabecalho)
     EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE").AsFloat(), 1000) << "a dot is a thousands separator";
 }
 
+TEST_F(Compras, OperacaoDoItemPelaRegraFiscalDoFornecedor)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'R', ESTADO = 'SP', NFTRANSACAO = null");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FUF) values ('F1', 'F', 'FORNECEDOR F1', 'RJ')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFREGRAFISCAL) values (100, '5', 'S')");
+    Executa("insert into AFVC1201 (CODIGO, NUMERO_CF) values (5, '84713012')");
+    Executa("update ACEC1101 set CLASSIFICACAO_FISCAL = '5' where CODIGO = 'P1'");
+    Executa("insert into AFVC10OR (ORCODIGO, ORID, FLCODIGO, ORUFORIGEM) values (1, 'C', 5, 'SP')");
+    Executa("insert into AFVC10ORIT (ORITSEQUENCIA, ORCODIGO, ORITUFDESTINO, OFCODIGO, OFCODIGOENTRADA, MGCODIGO)"
+            " values (1, 1, 'RJ', '101', '103', '007')");
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO, OFCODIGO, ORCTCODIGO) values"
+            " (3, '" + filial + "', 'F1', 'O', '100', 0)");
+    C().CarregarCompras(3);
+    Itens().Append();
+    Itens().FieldByName("CODIGO").SetText("P1");
+    EXPECT_EQ(Itens().FieldByName("OCITCFOP").AsString(), "103");
+    // no rule for the supplier's state: the answer stands as it comes, the order's operation
+    Itens().Cancel();
+    Executa("update AUGC0501 set FUF = 'MG' where FCOD = 'F1'");
+    Itens().Append();
+    Itens().FieldByName("CODIGO").SetText("P1");
+    EXPECT_EQ(Itens().FieldByName("OCITCFOP").AsString(), "100");
+}
+
 TEST_F(Compras, CodigoNoFornecedorDigitadoTrazOProdutoComAsMascarasDaEmpresa)
 {
     Executa("update ACEC1101 set PRATIVO = 'S', PRCODIGOFORNECEDOR = 'AB-1' where CODIGO = 'P1'");
