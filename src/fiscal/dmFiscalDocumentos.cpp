@@ -165,6 +165,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.LigarTrace(*q);
     }
     LigarRegrasDocumento();
+    PreparaLivro(dm);
     PreparaOperacao();
     PreparaOperacaoEntrada();
     PreparaCadastros();

@@ -1,5 +1,6 @@
 // The costing and pricing part of the data module: its components and the rounding of costs.
 #include "products/dmCustos.h"
+#include "fiscal/uServicosFiscal.h"
 #include "products/dmCustosInterno.h"
 #include <initializer_list>
 #include <memory>
@@ -22,13 +23,21 @@ TdmCustos::TdmCustos(TdmGlobal& dm)
 {
     (void)parteCustosRegistrada;
     parteCustos = this;
+    // the entry document's price update after its post
+    ServicosFiscal().AtualizaPrecoProdutos = [this](const QString& documento, const QString& cliente,
+                                                    const QString& serie, const QString& operacao,
+                                                    const QString& filial, bool substituicao, db::DataSet& itens) {
+        AtualizaPrecoProdutos(documento, cliente, serie, operacao, filial, substituicao, itens);
+    };
 }
 
 TdmCustos::~TdmCustos()
 {
     dm_.RemoverDataSet(quProdPrecoMedio);
-    if (parteCustos == this)
+    if (parteCustos == this) {
         parteCustos = nullptr;
+        ServicosFiscal().AtualizaPrecoProdutos = nullptr;
+    }
 }
 
 int TdmCustos::CasasCusto() const { return custos::Cliente(33) ? 4 : 2; }

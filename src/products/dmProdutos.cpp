@@ -2,6 +2,7 @@
 // its rules share.
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"
+#include "fiscal/uServicosFiscal.h"
 #include "core/uSQL.h"
 #include "search/uPesquisaProdutos.h"
 #include "search/uServicosPesquisa.h"
@@ -57,6 +58,9 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
 {
     (void)parteProdutosRegistrada;
     parteProdutos = this;
+    ServicosFiscal().AtualizaProdutoUltimaEmbalagem = [this](const QString& produto, double embalagem) {
+        AtualizaProdutoUltimaEmbalagem(produto, embalagem);
+    };
 }
 
 TdmProdutos::~TdmProdutos()
@@ -70,6 +74,7 @@ TdmProdutos::~TdmProdutos()
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this) {
         parteProdutos = nullptr;
+        ServicosFiscal().AtualizaProdutoUltimaEmbalagem = nullptr;
         ServicosPesquisa().CarregarProduto = nullptr;
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;
