@@ -4,14 +4,14 @@
 // of the searches and two lookups offered to the sibling packages.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/uServicosFiscal.h"
 #include "platform/db/Errors.h"
 #include "search/uPesquisaProdutos.h"
@@ -69,20 +69,17 @@ bool NumeroDigitadoCabecalho(const QString& texto, double& valor)
 // The main window's menu item (the windows of the billing sibling open through it).
 bool ExecutaItemMenu(const char* item)
 {
-    return fmPrincipal && fmPrincipal->Menu.Executar(QString::fromLatin1(item));
+    return ExecutarItemPrincipal(QString::fromLatin1(item));
 }
 
 bool ItemMenuVisivel(const char* item)
 {
-    if (!fmPrincipal)
-        return false;
-    const TMenuModelo::Item* i = fmPrincipal->Menu.Encontrar(QString::fromLatin1(item));
-    return i && i->Visivel && !i->Recusado && !i->Retirado && fmPrincipal->Menu.Alcancavel(i->Nome);
+    return ItemPrincipalVisivel(QString::fromLatin1(item));
 }
 
 void FechaJanelaAtivaCabecalho()
 {
-    if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr; w && w != fmPrincipal)
+    if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr; w && w != JanelaPrincipal())
         w->close();
 }
 

@@ -3,14 +3,14 @@
 // to what it generated, so that a second run cancels instead of repeating, and the two exclude each other.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QApplication>
 #include <QCursor>
@@ -303,9 +303,8 @@ void TdmFiscal::NFGerarDevolucaoItem(const QString& sProduto, const QString& sDo
                            "Deseja abrir documento?",
                        {"Sim", "Não"}) != "Sim")
         return;
-    if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr; w && w != fmPrincipal)
+    if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr; w && w != JanelaPrincipal())
         w->close();
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincFaturamentoSaida");
+    ExecutarItemPrincipal("miPrincFaturamentoSaida");
     CarregarDocumento(numero, e.cliente, serie, operacao, filial);
 }

@@ -10,12 +10,12 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/uServicosFiscal.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "platform/siblings/Siblings.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>

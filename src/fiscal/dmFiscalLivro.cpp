@@ -4,7 +4,7 @@
 // look-ups, the audit; and the checks that tie the book to the documents.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"

@@ -3,7 +3,7 @@
 // quMov.
 #include "dmFiscal.h"
 #include "dmFiscalDocumentoInterno.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -146,8 +146,7 @@ void TdmFiscal::EmitirEntradaTransferencia(const QString& sDocumento, const QStr
     }
     if (MostraPergunta(QStringLiteral("Operação efetuada com sucesso!\rDeseja Abrir Documento?"), {"Sim", "Não"}) != "Sim")
         return;
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincFaturamentoEntrada");
+    ExecutarItemPrincipal("miPrincFaturamentoEntrada");
     CarregarDocumento(sDocumento, fornecedor, serieEntrada, operacaoEntrada, filialDestino);
 }
 

@@ -6,7 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uDrvDev.h"
 #include "core/uSessao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "search/uServicosPesquisa.h"
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,9 @@
 #pragma once
-// The routines of higher floors that the fiscal rules call. Their parts fill them when they are created and
-// empty them when they go (in any order of creation); while one is empty the rule passes over it with a trace.
+// The routines of higher floors that the fiscal rules call: the product rules a document line runs, the costs
+// and purchase orders of an entry document and the sales order a document's serial numbers come from. Their
+// parts fill them when they are created and empty them when they go (in any order of creation); while one is
+// empty the rule passes over it with a trace, as it does while its owner's part is missing.
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -9,6 +12,16 @@ namespace db { class DataSet; }
 struct TServicosFiscal {
     // ---- products (TdmProdutos, TdmCustos)
     std::function<void(const QString& produto, double embalagem)> AtualizaProdutoUltimaEmbalagem;
+    std::function<void(const QString& produto, const QString& fornecedor, double preco, double icms, double ipi,
+                       double desconto)>
+        VerificaRelacaoProdutoFornecedor;
+    std::function<double(const QString& produto, double quantidade, bool compra, bool venda, bool avisar)>
+        VerificaQuantidadeMultiplaProduto;
+    std::function<void(const QString& produto, const QString& filial, const QString& filtro)>
+        ProdutoVerificaFilialPermitida;
+    std::function<void(const QString& sPrecoAtualizado, const QString& sProduto, double rCusto, double rVenda,
+                       double rCMV, const QDate& dData)>
+        AtualizaPrecoProdutoIndividual;
     // The costs and prices of the products of an entry document, from its items.
     std::function<void(const QString& documento, const QString& cliente, const QString& serie,
                        const QString& operacao, const QString& filial, bool substituicao, db::DataSet& itens)>
@@ -18,5 +31,10 @@ struct TServicosFiscal {
     std::function<void(const QString& documento, const QString& serie, const QString& operacao,
                        const QString& cliente, const QString& filial, const QString& produto, int ordem)>
         AtualizaQuantidadeRecebidaOC;
+    // ---- sales orders (TdmVendas): quVenda, then quVendaItem, on the order
+    std::function<void(const QString& pedido)> CarregaPedidoVenda;
+    std::function<void(const QString& pedido, const QString& filtroEntregue, const QString& ordem,
+                       bool ocultarColecao)>
+        CarregaPedidoVendaItem;
 };
 TServicosFiscal& ServicosFiscal();

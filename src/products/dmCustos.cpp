@@ -1,5 +1,6 @@
 // The costing and pricing part of the data module: its components and the rounding of costs.
 #include "products/dmCustos.h"
+#include "partners/uServicosParceiros.h"
 #include "fiscal/uServicosFiscal.h"
 #include "products/dmCustosInterno.h"
 #include <initializer_list>
@@ -23,6 +24,13 @@ TdmCustos::TdmCustos(TdmGlobal& dm)
 {
     (void)parteCustosRegistrada;
     parteCustos = this;
+    // a count line of a fiscal document brings the product's prices from the line
+    ServicosFiscal().AtualizaPrecoProdutoIndividual = [this](const QString& sPrecoAtualizado, const QString& sProduto,
+                                                             double rCusto, double rVenda, double rCMV,
+                                                             const QDate& dData) {
+        AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
+    };
+    ServicosParceiros().RetornaCustoFixoMarkup = [this] { return RetornaCustoFixoMarkup(); };
     // the entry document's price update after its post
     ServicosFiscal().AtualizaPrecoProdutos = [this](const QString& documento, const QString& cliente,
                                                     const QString& serie, const QString& operacao,
@@ -36,6 +44,8 @@ TdmCustos::~TdmCustos()
     dm_.RemoverDataSet(quProdPrecoMedio);
     if (parteCustos == this) {
         parteCustos = nullptr;
+        ServicosFiscal().AtualizaPrecoProdutoIndividual = nullptr;
+        ServicosParceiros().RetornaCustoFixoMarkup = nullptr;
         ServicosFiscal().AtualizaPrecoProdutos = nullptr;
     }
 }
