@@ -141,6 +141,32 @@ void GravaListaCodigo(const ListaCodigo& l, db::Field& f, const QString& texto)
     }
 }
 
+// The captions the header's coded columns show in grids and prints.
+const std::pair<const char*, const char*> rotulosCabecalho[] = {
+    {"FRETE1_2", "Frete"},
+    {"METIPORED", "Redespacho - Tipo"},
+    {"MEFRETEREDESPACHO", "Modo de Frete de Redespacho"},
+    {"MEDENEGADO", "Nota Denegada"},
+    {"MERATEARFRETECONVERSAO", "Ratear Frete Conversão"},
+    {"MECONSUMIDORFINAL", "Identifica Consumidor Final"},
+    {"MENAOIDENTCLI", "Não Identificar Cliente na NFS-e"},
+    {"MECOMISSAOPAGO", "Comissão Paga (S/N)"},
+    {"MECALCULOAUTOMATICO", "Cálculo Automático"},
+    {"MENOTAAVULSA", "Nota Avulsa"},
+    {"MEFRETEINCLUSO", "Frete Incluso na Nota"},
+    {"METELEENTREGA", "Tele-Entrega"},
+    {"MEVENDIDO", "Vendido (Empresa/Vendedor)"},
+    {"MEFRETEPAGO", "Frete - Situação"},
+    {"MEFRETEPAGORED", "Redespacho - Situação"},
+    {"MEMODO", "Modo"},
+    {"MEPRODUTORMODELO", "Produtor - Modelo"},
+    {"MEDOCARRECREFCODDA", "Doc. Arrec. Codigo"},
+    {"MEIMPTPVIATRANSP", "Importação - Via de Transporte"},
+    {"MEIMPTPINTERMEDIO", "Importação - Intermediário"},
+    {"METIPOCTE", "Tipo CT-e"},
+    {"MEINDPRES", "Indicador de presença do comprador no estabelecimento comercial no momento da operação"},
+};
+
 void LigarListasCodigo(db::DataSet& ds, const std::vector<ListaCodigo>& listas)
 {
     for (const ListaCodigo& l : listas)
@@ -158,7 +184,13 @@ void LigarListasCodigo(db::DataSet& ds, const std::vector<ListaCodigo>& listas)
 
 namespace documento {
 
-void LigarListasCabecalho(db::DataSet& ds) { LigarListasCodigo(ds, ListasCabecalho()); }
+void LigarListasCabecalho(db::DataSet& ds)
+{
+    LigarListasCodigo(ds, ListasCabecalho());
+    for (const auto& [coluna, rotulo] : rotulosCabecalho)
+        if (db::Field* f = ds.FindField(QString::fromLatin1(coluna)))
+            f->DisplayLabel = QString::fromUtf8(rotulo);
+}
 
 void LigarListasLivro(db::DataSet& ds) { LigarListasCodigo(ds, ListasLivro()); }
 

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <gtest/gtest.h>
 #include <memory>
@@ -97,6 +98,8 @@ TEST_F(CabecalhoRegras, TextosDasColunasCodificadas)
         EXPECT_EQ(M().FieldByName(c.coluna).DisplayText(), QString::fromUtf8(c.mostrado))
             << c.coluna << " " << (c.gravado ? c.gravado : "null") << " " << c.serie;
     }
+    EXPECT_EQ(M().FieldByName("MEDENEGADO").DisplayLabel, "Nota Denegada");
+    EXPECT_EQ(M().FieldByName("MEFRETEPAGORED").DisplayLabel, "Redespacho - Situação");
 }
 
 TEST_F(CabecalhoRegras, IndicadorDePresencaPeloNumeroAntesDoHifen)
@@ -325,6 +328,40 @@ TEST_F(CabecalhoRegras, GravacaoDeixaORegistroDeAuditoria)
                   .toString(),
               " Op.1Dt." + M().FieldByName("DATA").DisplayText() + " E/S: S");
     EXPECT_FALSE(bAtualizarEstoque);
+}
+
+// ---------------------------------------------------------------- stock and volumes
+TEST_F(CabecalhoRegras, EstoqueRecalculadoComProgresso)
+{
+    QStringList splash;
+    const SplashFn anterior = RegistrarSplash([&](int, const QString& texto, const QString& acao) {
+        splash << acao + ":" + texto;
+    });
+    Abre();
+    bAtualizarEstoque = true;
+    Fiscal().AtualizaEstoqueDocumentoCorrente();
+    EXPECT_EQ(splash.join("|"), "Mostrar:Aguarde. Atualizando Estoque...|Ocultar:");
+    EXPECT_FALSE(bAtualizarEstoque);
+    for (int i = 0; i < 3; ++i)
+        NovoItem("P1", 1, 10);
+    splash.clear();
+    Fiscal().AtualizaEstoqueDocumentoCorrente();
+    EXPECT_EQ(splash.filter("Incrementar:").size(), 3) << splash.join("|").toStdString();
+    EXPECT_TRUE(splash.contains("Incrementar:Aguarde. Atualizando 3º item...")) << splash.join("|").toStdString();
+    RegistrarSplash(anterior);
+}
+
+TEST_F(CabecalhoRegras, PrimeiroVolumeNumeroUm)
+{
+    Abre();
+    Fiscal().CarregarVolumesDocumento("000123", "01", "01", "1", "00001");
+    Fiscal().quVolumeMov.Append();
+    EXPECT_EQ(Fiscal().quVolumeMov.FieldByName("VLCODIGO").AsInteger(), 1);
+    EXPECT_EQ(Fiscal().quVolumeMov.FieldByName("MEDOCUMENTO").AsString(), "000123");
+    Fiscal().quVolumeMov.Post();
+    Fiscal().quVolumeMov.Append();
+    EXPECT_EQ(Fiscal().quVolumeMov.FieldByName("VLCODIGO").AsInteger(), 2);
+    Fiscal().quVolumeMov.Cancel();
 }
 
 // ---------------------------------------------------------------- searches and lookups

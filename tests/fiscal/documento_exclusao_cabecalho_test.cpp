@@ -252,6 +252,35 @@ TEST_F(ExclusaoDocumento, DocumentoEletronicoAutorizadoNaoSeAltera)
     }
 }
 
+// ---------------------------------------------------------------- the receivable of a processed invoice
+TEST_F(ExclusaoDocumento, ReceberDeNotaProcessadaPedeSenha)
+{
+    Empresa("UGESPECIFICOEMPRESA = 4, SENHACONSIGNACAO = '" + os::HashPassword("123", 1000) + "'");
+    Abre();
+    Executa("insert into ACEM14NE (MEDOCUMENTO, MESERIE, MEFILIAL, CLCODIGO, OFCODIGO, NESEQUENCIA, NECODIGOMOTIVO,"
+            " NEDATA) values ('000123', '01', '01', '00001', '1', 1, 100, current_timestamp - 1)");
+    Executa("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, CODIGO_FILIAL, SEQUENCIA, CRSERIE) values"
+            " ('000123', '00001', '01', 1, '01')");
+    db::Query receber(&dm->Database1, &dm->IBTransaction1, "quReceber");
+    receber.SetSQLText("select * from ACRC5001 where NUMERO_DOCUMENTO = '000123'");
+    receber.Open();
+    dm->RegistrarDataSet(receber);
+    tela->Clear();
+    tela->AnswerPassword("999");
+    EXPECT_THROW(Fiscal().BloqueiaCR_NFeProcessada(), db::EAbort);
+    EXPECT_EQ(tela->MessageTexts(), (QStringList{"Senha inválida.", "Operação Abortada."}));
+    EXPECT_EQ(tela->History().first().title, "Senha para alteração do CR");
+    EXPECT_EQ(tela->History().first().text, "Informe a senha para permitir alteração do contas a receber:");
+    tela->AnswerPassword("123");
+    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada());
+    // a cancelled document asks nothing
+    Executa("update ACEM1401 set OPERACAOP = 'CA' where DOCUMENTO = 123");
+    tela->Clear();
+    EXPECT_NO_THROW(Fiscal().BloqueiaCR_NFeProcessada());
+    EXPECT_TRUE(tela->History().isEmpty());
+    dm->RemoverDataSet(receber);
+}
+
 // ---------------------------------------------------------------- serial numbers of an annulment
 TEST_F(ExclusaoDocumento, SituacaoDosNumerosDeSerieDaAnulacao)
 {
