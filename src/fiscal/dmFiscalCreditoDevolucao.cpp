@@ -29,20 +29,6 @@ using documento::TextoM;
 
 namespace {
 
-struct AmpulhetaDevolucao {
-    const bool ativa = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    AmpulhetaDevolucao()
-    {
-        if (ativa)
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~AmpulhetaDevolucao()
-    {
-        if (ativa)
-            QApplication::restoreOverrideCursor();
-    }
-};
-
 const char* const tipoDevolucao = "Opção válida apenas para tipo de operação \"D - Entrada para Devolução (+)\".";
 
 // The entry item and what it generated.
@@ -89,7 +75,7 @@ void TdmFiscal::NFGerarCreditoItem(const QString& sDocumento, const QString& sSe
                                    const QString& sOperacao, const QString& sFornecedor, int iSequencia, double rValor)
 {
     TraceScope t("[TdmGlobal.NFGerarCreditoItem]");
-    AmpulhetaDevolucao ampulheta;
+    documento::Ampulheta ampulheta;
     // every refusal ends the run, also while the messages are off
     auto recusa = [](const QString& texto) {
         MostraAviso(texto, true);
@@ -162,7 +148,7 @@ void TdmFiscal::NFGerarDevolucaoItem(const QString& sProduto, const QString& sDo
 {
     TraceScope t("[TdmGlobal.NFGerarDevolucaoItem]");
     t("Total do item de entrada: " + QString::number(rValorTotal, 'f', 2));
-    AmpulhetaDevolucao ampulheta;
+    documento::Ampulheta ampulheta;
     auto recusa = [](const QString& texto) {
         MostraAviso(texto, true);
         throw db::EAbort();

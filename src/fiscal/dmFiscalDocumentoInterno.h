@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the document rules share (item save, lifecycle, totals, header, annulment, counts).
 #include "platform/db/db.h"
+#include <QApplication>
+#include <QCursor>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -107,6 +109,23 @@ bool ChaveDuplicada(const std::exception& e);
 // A new row numbered as the highest + 1: when another station took the number first, the post takes the
 // number `proximo` answers and tries again, up to `tentativas` posts in all.
 void NumeraComRepeticao(db::DataSet& ds, const QString& campo, std::function<int()> proximo, int tentativas = 5);
+
+// The hourglass while a routine runs (only where there is a screen), the normal cursor back in every case.
+struct Ampulheta {
+    const bool ativa = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    Ampulheta()
+    {
+        if (ativa)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Ampulheta()
+    {
+        if (ativa)
+            QApplication::restoreOverrideCursor();
+    }
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+};
 
 // A handler detached for a scope and given back whatever happens.
 template <typename T>

@@ -367,47 +367,51 @@ QString ListaEstadosDocumento(const QStringList& estados, QVariantList& valores)
 
 } // namespace
 
+namespace {
+
+// A document's electronic records (ACEM14NE "NE", ACEM14CE "CE"): generated when one is authorised in a state of
+// the list (or, for an NF-e, refused with reason 539), or when the newest is still being processed ("P").
+bool DocumentoEletronicoGerado(TdmFiscal& f, const char* tabela, const char* prefixo, bool comMotivo539,
+                               const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                               const QString& sSerie, const QString& sFilial, const QStringList& slEstados)
+{
+    const QString p = QString::fromLatin1(prefixo), de = " from " + QString::fromLatin1(tabela);
+    const QVariantList chave{NumeroDocumento(sDocumento), sSerie, sFilial, sCliente, sOperacao};
+    const QString onde = " where MEDOCUMENTO = :D and MESERIE = :S and MEFILIAL = :F and CLCODIGO = :C and OFCODIGO = :O";
+    QVariantList v = chave;
+    const QString autorizado = p + "AUTORIZADO in " + ListaEstadosDocumento(slEstados, v);
+    const QString condicao = comMotivo539 ? " and (NECODIGOMOTIVO = 539 or " + autorizado + ")" : " and " + autorizado;
+    const int n = f.Ler("select count(*) as N" + de + onde + condicao, v).value("N").toInt();
+    return n > 0 || TextoM(f.Ler("select first 1 " + p + "SITUACAO as SITUACAO" + de + onde + " order by " + p +
+                                     "SEQUENCIA desc",
+                                 chave),
+                           "SITUACAO") == "P";
+}
+
+} // namespace
+
 bool TdmFiscal::NFENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
                                 const QString& sSerie, const QString& sFilial, const QStringList& slEstados)
 {
     TraceScope t("[TdmGlobal.NFENotaJaGerada]");
-    const QVariantList chave{NumeroDocumento(sDocumento), sSerie, sFilial, sCliente, sOperacao};
-    const QString onde = " where MEDOCUMENTO = :D and MESERIE = :S and MEFILIAL = :F and CLCODIGO = :C and OFCODIGO = :O";
-    QVariantList v = chave;
-    const QString lista = ListaEstadosDocumento(slEstados, v);
-    const int n = Ler("select count(*) as N from ACEM14NE" + onde + " and (NECODIGOMOTIVO = 539 or NEAUTORIZADO in " +
-                          lista + ")",
-                      v)
-                      .value("N")
-                      .toInt();
-    return n > 0 || TextoM(Ler("select first 1 NESITUACAO from ACEM14NE" + onde + " order by NESEQUENCIA desc", chave),
-                           "NESITUACAO") == "P";
+    return DocumentoEletronicoGerado(*this, "ACEM14NE", "NE", true, sDocumento, sCliente, sOperacao, sSerie, sFilial,
+                                     slEstados);
 }
 
 bool TdmFiscal::NFSENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
                                  const QString& sSerie, const QString& sFilial, const QStringList& slEstados)
 {
     TraceScope t("[TdmGlobal.NFSENotaJaGerada]");
-    const QVariantList chave{NumeroDocumento(sDocumento), sSerie, sFilial, sCliente, sOperacao};
-    const QString onde = " where MEDOCUMENTO = :D and MESERIE = :S and MEFILIAL = :F and CLCODIGO = :C and OFCODIGO = :O";
-    QVariantList v = chave;
-    const QString lista = ListaEstadosDocumento(slEstados, v);
-    const int n = Ler("select count(*) as N from ACEM14NE" + onde + " and NEAUTORIZADO in " + lista, v).value("N").toInt();
-    return n > 0 || TextoM(Ler("select first 1 NESITUACAO from ACEM14NE" + onde + " order by NESEQUENCIA desc", chave),
-                           "NESITUACAO") == "P";
+    return DocumentoEletronicoGerado(*this, "ACEM14NE", "NE", false, sDocumento, sCliente, sOperacao, sSerie, sFilial,
+                                     slEstados);
 }
 
 bool TdmFiscal::NFCENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
                                  const QString& sSerie, const QString& sFilial, const QStringList& slEstados)
 {
     TraceScope t("[TdmGlobal.NFCENotaJaGerada]");
-    const QVariantList chave{NumeroDocumento(sDocumento), sSerie, sFilial, sCliente, sOperacao};
-    const QString onde = " where MEDOCUMENTO = :D and MESERIE = :S and MEFILIAL = :F and CLCODIGO = :C and OFCODIGO = :O";
-    QVariantList v = chave;
-    const QString lista = ListaEstadosDocumento(slEstados, v);
-    const int n = Ler("select count(*) as N from ACEM14CE" + onde + " and CEAUTORIZADO in " + lista, v).value("N").toInt();
-    return n > 0 || TextoM(Ler("select first 1 CESITUACAO from ACEM14CE" + onde + " order by CESEQUENCIA desc", chave),
-                           "CESITUACAO") == "P";
+    return DocumentoEletronicoGerado(*this, "ACEM14CE", "CE", false, sDocumento, sCliente, sOperacao, sSerie, sFilial,
+                                     slEstados);
 }
 
 void TdmFiscal::BloquearNFeAutorizada()

@@ -25,21 +25,6 @@ using documento::TextoM;
 
 namespace {
 
-// The hourglass while a routine runs, the normal cursor back in every case.
-struct AmpulhetaTransferencia {
-    const bool ativa = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    AmpulhetaTransferencia()
-    {
-        if (ativa)
-            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~AmpulhetaTransferencia()
-    {
-        if (ativa)
-            QApplication::restoreOverrideCursor();
-    }
-};
-
 // The table's columns, each written once; the replaced ones take the literal given (written by StrToSQL).
 QString ListaCopiaTransferencia(const QStringList& colunas, const QMap<QString, QString>& trocadas)
 {
@@ -157,7 +142,7 @@ void TdmFiscal::ImportaOrdemCompraNotaFiscalCorrente(int iOrdem)
     db::DataSet* compra = dm_.DataSetPorNome("quCompra");
     db::DataSet* compraItem = dm_.DataSetPorNome("quCompraItem");
     // in every case: the cursor, the rules and the controls back, the order closed
-    AmpulhetaTransferencia ampulheta;
+    documento::Ampulheta ampulheta;
     quMov.DisableControls();
     quMovItem.DisableControls();
     db::DataSet::Event regraCompraItem = compraItem ? std::exchange(compraItem->BeforePost, nullptr) : nullptr;

@@ -4,6 +4,7 @@
 // lock of authorised electronic documents and the serial-number status of an annulment.
 #include "DocumentoRegras.h"
 #include "core/uSessao.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -199,6 +200,24 @@ TEST_F(ExclusaoDocumento, PedidoDeOrigemReabertoConformeAResposta)
     M().Delete();
     EXPECT_TRUE(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 55").isNull());
     EXPECT_EQ(tela->History().size(), 0);
+}
+
+// Customer 47: the series "F" document of the same order goes with the invoice, its receivables first.
+TEST_F(ExclusaoDocumento, DocumentoSerieFDoMesmoPedidoVaiJunto)
+{
+    Empresa("UGESPECIFICOEMPRESA = 47, NFTRANSFERENCIA = 'O'");
+    QStringList receber;
+    ServicosFinanceiro().DeletaContasReceberSaida = [&](const QString& d, const QString& s, const QString& c,
+                                                        const QString& o, const QString& f, double) {
+        receber << QStringList{d, s, c, o, f}.join("/");
+    };
+    Abre(124, 1, "F", "COD_PEDIDO = '777'");
+    Abre(125, 1, "F", "COD_PEDIDO = '778'");
+    Abre(123, 1, "01", "COD_PEDIDO = '777'");
+    M().Delete();
+    ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
+    EXPECT_EQ(Valor("select list(DOCUMENTO, ' ') from ACEM1401").toString(), "125");
+    EXPECT_EQ(receber, (QStringList{"000124/F/00001/1/01"}));
 }
 
 TEST_F(ExclusaoDocumento, ConhecimentoDeixaDeSerOFreteDeOutraNota)
