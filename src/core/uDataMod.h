@@ -216,6 +216,12 @@ public:
     // commits once (commit-retaining) and then runs the AposConfirmar actions; when it fails every row it
     // wrote is undone, its actions are dropped and the failure reaches the caller.
     void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
+    // The same unit for an action that spans events (a dataset's before- and after-delete): AbreUnidade opens
+    // it; ConcluiUnidade ends it as UmaUnidade ends a body that returned, DesfazUnidade as one that failed
+    // (nothing rethrown). Units opened so close innermost first; closing with none open does nothing.
+    void AbreUnidade(const QString& ponto);
+    void ConcluiUnidade();
+    void DesfazUnidade();
     bool EmUnidade() const;
     // The one commit-retain of IBTransaction1 that data-module routines make: nothing inside a unit (the unit
     // commits at its end), nothing when the transaction is not active.

@@ -49,41 +49,68 @@ void TdmGlobal::AposConfirmar(std::function<void()> acao)
 
 void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
 {
+    AbreUnidade(ponto);
+    try {
+        corpo();
+    } catch (...) {
+        DesfazUnidade();
+        throw;
+    }
+    ConcluiUnidade();
+}
+
+void TdmGlobal::AbreUnidade(const QString& ponto)
+{
     const int nivel = d->nivelUnidade + 1;
-    const bool externa = nivel == 1;
     const QString savepoint = NomeSavepoint(ponto, nivel);
-    const size_t acoesAntes = d->aposConfirmar.size();
-    TraceScope t("[TdmGlobal.UmaUnidade]");
-    t(savepoint);
+    Log("[TdmGlobal.UmaUnidade]", "Aberta: " + savepoint);
     if (!IBTransaction1.InTransaction())
         IBTransaction1.StartTransaction();
     Database1.ExecuteImmediate("savepoint " + savepoint, &IBTransaction1);
+    d->unidades.push_back({savepoint, d->aposConfirmar.size()});
     d->nivelUnidade = nivel;
+}
+
+void TdmGlobal::DesfazUnidade()
+{
+    if (d->unidades.empty())
+        return;
+    const Impl::UnidadeAberta u = d->unidades.back();
+    d->unidades.pop_back();
+    const bool externa = d->unidades.empty();
+    d->nivelUnidade = int(d->unidades.size());
+    d->aposConfirmar.resize(u.acoesAntes);
+    Log("[TdmGlobal.UmaUnidade]", "Desfeita: " + u.savepoint);
     try {
-        corpo();
-        Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
-    } catch (...) {
-        d->nivelUnidade = nivel - 1;
-        d->aposConfirmar.resize(acoesAntes);
-        t("Desfeita: " + savepoint);
-        try {
-            Database1.ExecuteImmediate("rollback to savepoint " + savepoint, &IBTransaction1);
-            Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, savepoint);
-            // the savepoint is lost: the outermost unit still leaves nothing of itself behind
-            if (externa && IBTransaction1.InTransaction()) {
-                try {
-                    IBTransaction1.RollbackRetaining();
-                } catch (const std::exception& e2) {
-                    TratarExcecaoBanco("UmaUnidade", e2, savepoint);
-                }
+        Database1.ExecuteImmediate("rollback to savepoint " + u.savepoint, &IBTransaction1);
+        Database1.ExecuteImmediate("release savepoint " + u.savepoint + " only", &IBTransaction1);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("UmaUnidade", e, u.savepoint);
+        // the savepoint is lost: the outermost unit still leaves nothing of itself behind
+        if (externa && IBTransaction1.InTransaction()) {
+            try {
+                IBTransaction1.RollbackRetaining();
+            } catch (const std::exception& e2) {
+                TratarExcecaoBanco("UmaUnidade", e2, u.savepoint);
             }
         }
+    }
+}
+
+void TdmGlobal::ConcluiUnidade()
+{
+    if (d->unidades.empty())
+        return;
+    const QString savepoint = d->unidades.back().savepoint;
+    try {
+        Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
+    } catch (...) {
+        DesfazUnidade();
         throw;
     }
-    d->nivelUnidade = nivel - 1;
-    if (!externa)
+    d->unidades.pop_back();
+    d->nivelUnidade = int(d->unidades.size());
+    if (!d->unidades.empty())
         return;
 
     std::vector<std::function<void()>> acoes = std::move(d->aposConfirmar);
@@ -98,7 +125,7 @@ void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& co
         }
         throw;
     }
-    t("Confirmada: " + savepoint);
+    Log("[TdmGlobal.UmaUnidade]", "Confirmada: " + savepoint);
     // the rows are committed: every follow-up runs, the first failure is the caller's to show
     std::exception_ptr primeira;
     for (std::function<void()>& acao : acoes) {

@@ -124,6 +124,7 @@ TdmFinanceiro::~TdmFinanceiro()
 {
     ServicosFinanceiro().InseriCXLancamentoCompleto = nullptr;
     ServicosFinanceiro().InserirCtbLancamento = nullptr;
+    ServicosFinanceiro().InseriParcelaReceber = nullptr;
     ServicosPrincipal().CarregaParcelasReceber = nullptr;
     ServicosPrincipal().CarregaCXMov = nullptr;
     ServicosPrincipal().CarregaCheque = nullptr;
@@ -188,6 +189,30 @@ void TdmFinanceiro::PreencheServicos()
         l.contraSequencia = -123;
         const int r = InserirCtbLancamento(l);
         return r == -1 ? 0 : r;
+    };
+    // the credit of a returned item (fiscal documents)
+    ServicosFinanceiro().InseriParcelaReceber = [this](const QString& documento, const QString& cliente, int sequencia,
+                                                       const QString& filial, const QString& situacao,
+                                                       const QString& tipo, const QString& serie, double valor,
+                                                       const QDate& emissao, const QDate& vencimento,
+                                                       const QString& observacao, const QVariantMap& outras) {
+        ParcelaReceber p;
+        p.documento = documento;
+        p.cliente = cliente;
+        p.sequencia = sequencia;
+        p.filial = filial;
+        p.situacao = situacao;
+        p.tipoDocumento = tipo;
+        p.serie = serie;
+        p.valorDocumento = valor;
+        p.emissao = QDateTime(emissao, QTime(0, 0));
+        p.vencimento = QDateTime(vencimento, QTime(0, 0));
+        p.observacao = observacao;
+        if (outras.contains("DATA10"))
+            p.data10 = outras.value("DATA10").toDate();
+        p.origem = outras.value("CRORIGEM").toString();
+        p.documentoOriginal = outras.value("CRDOCUMENTOORIGINAL").toString();
+        return InseriParcelaReceber(p);
     };
     // the main window's toolbar and requests
     ServicosPrincipal().CarregaParcelasReceber = [this](const QString& cliente, const QString& documento,

@@ -2,6 +2,7 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
+#include "search/uPesquisaProdutos.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -52,9 +53,23 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
       quDev(&dm.Database1, &dm.IBTransaction1, "quDev"),
       quDevItem(&dm.Database1, &dm.IBTransaction1, "quDevItem"),
+      quLFMov(&dm.Database1, &dm.IBTransaction1, "quLFMov"),
+      quLFMovItem(&dm.Database1, &dm.IBTransaction1, "quLFMovItem"),
+      quLFMovNF(&dm.Database1, &dm.IBTransaction1, "quLFMovNF"),
       dm_(dm)
 {
     fiscalAtual = this;
+    // purchasing may be created before this part: it fills the table, the member reaches it
+    AtualizaQuantidadeRecebidaOC = [](const QString& d, const QString& s, const QString& o, const QString& c,
+                                      const QString& l, const QString& p, int n) {
+        if (const auto& atualiza = ServicosFiscal().AtualizaQuantidadeRecebidaOC)
+            atualiza(d, s, o, c, l, p, n);
+        else
+            Log("[TdmGlobal.AtualizaQuantidadeRecebidaOC]", QStringLiteral("Compras não disponíveis"));
+    };
+    MontarProdutoFornecedor = [](bool bAdicionar, db::DataSet* itens, const QString& sCampo, const QString& sFornecedor) {
+        ::MontarProdutoFornecedor(bAdicionar, itens, sCampo, sFornecedor);
+    };
     // a count line brings the product's prices from the line, through the costing part
     AtualizaPrecoProdutoIndividual = [](const QString& sPrecoAtualizado, const QString& sProduto, double rCusto,
                                         double rVenda, double rCMV, const QDate& dData) {
@@ -90,8 +105,10 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
+    DesligarRegrasCabecalho();
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
-                         &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem})
+                         &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem, &quLFMov, &quLFMovItem,
+                         &quLFMovNF})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;

@@ -598,6 +598,107 @@ public:
         VerificaVinculoRomaneioAcem14it;
     QString sCodigoExcluido, sAuxiliarExclusao;
     bool bProdutoNovoCorrente = false;
+    // The supplier's products window over the item dataset (the search's, unless a test installs its own).
+    std::function<void(bool bAdicionar, db::DataSet* itens, const QString& sCampo, const QString& sFornecedor)>
+        MontarProdutoFornecedor;
+
+    // ---- the document header's rules around its save (events of quMov and its fields)
+    void quMovBeforeEdit(db::DataSet& ds);
+    void quMovAfterEdit(db::DataSet& ds);
+    void quMovAfterPost(db::DataSet& ds);
+    void quMovBeforeDelete(db::DataSet& ds);
+    void quMovAfterDelete(db::DataSet& ds);
+    void quMovBeforeClose(db::DataSet& ds);
+    void quMovAfterClose(db::DataSet& ds);
+    void quMovAfterScroll(db::DataSet& ds);
+    void quMovOPERACAO_DOCValidate(db::Field& campo);
+    void quMovOPERACAO_DOCChange(db::Field& campo);
+    void quMovCOD_CLIChange(db::Field& campo);
+    void quMovSERIE_DOCChange(db::Field& campo);
+    void quMovLOCAL_DOCChange(db::Field& campo);
+    void quMovHORA_SAIDASetText(db::Field& campo, const QString& texto);
+    void quMovHORA_SAIDAChange(db::Field& campo);
+    void quMovVENDEDOR_DOCChange(db::Field& campo);
+    void quMovORDEM_COMPRAChange(db::Field& campo);
+    void quMovORCTCODIGOValidate(db::Field& campo);
+    void quMovRBCIIPISetText(db::Field& campo, const QString& texto);
+    void quMovRBCIIPIChange(db::Field& campo);
+    // FRETE, MEVALORFRETEPAGO and MEFRETEVALORRED: refused once the freight's payable exists.
+    void quMovFreteSetText(db::Field& campo, const QString& texto);
+    // Adds "and <coluna><>'F'" for a user who is not a master user under NFOCULTASERIEF "S" or "A"; the column
+    // name comes from the calling code.
+    void VerificaVisualizacaoSerieF(db::Query& query, const QString& sColuna);
+    // Every item posted again, its CFOP and message from the fiscal rules under NFBLOQUEARUFOPERACAO "R"/"V".
+    void NFLacoGravacaoItem();
+    void AbrirSaidaMercadoria(const QString& sPedido);
+    QString RetornaOperacaoMaisUsada(const QString& sTipo);
+    // The fiscal rule's operation of an item (the default operation while the rules are not in the module).
+    QString RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QString& sParceiro,
+                                       const QString& sOperacaoPadrao, const QString& sProduto, QString& sMensagem,
+                                       bool bSaida, const QString& sFilialOrigem, int iCondicaoTributaria);
+
+    // ---- deletion of the loaded document (quMov.Delete runs every rule) and the electronic-document locks
+    void ExcluirDocumentoCorrente();
+    bool NFENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                         const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    bool NFSENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                          const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    bool NFCENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                          const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    // The receivable lock of customer 4 on the current row of "quReceber"; a refusal ends its post.
+    void BloqueiaCR_NFeProcessada();
+    // The document's links to other documents removed (a failure is shown and the caller goes on).
+    void RetiraVinculoACEM14REF(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                                const QString& sFilial, const QString& sOperacao, const QDateTime& dData);
+
+    // ---- the fiscal book (ALFM2001), its items (ALFM20IT) and the conversion rows (ALFM20NF)
+    db::Query quLFMov, quLFMovItem, quLFMovNF;
+    db::UpdateSQL usLFMov, usLFMovItem, usLFMovNF;
+    void quLFMovNewRecord(db::DataSet& ds);
+    void quLFMovBeforePost(db::DataSet& ds);
+    void quLFMovAfterPost(db::DataSet& ds);
+    void quLFMovBeforeDelete(db::DataSet& ds);
+    void quLFMovCalcFields(db::DataSet& ds);
+    void quLFMovCODIGO_FISCALSetText(db::Field& campo, const QString& texto);
+    void quLFMovCODIGO_FISCALValidate(db::Field& campo);
+    void quLFMovVALOR_CONTABILValidate(db::Field& campo);
+    void quLFMovBASE_CALCULOValidate(db::Field& campo);
+    void quLFMovALIQ_ICMSValidate(db::Field& campo);
+    void quLFMovALIQ_IPIValidate(db::Field& campo);
+    void quLFMovBASE_CALCULO_IPIValidate(db::Field& campo);
+    void quLFMovEMITENTESetText(db::Field& campo, const QString& texto);
+    void quLFMovEMITENTEChange(db::Field& campo);
+    void quLFMovOPERACAOSetText(db::Field& campo, const QString& texto);
+    void quLFMovOPERACAOChange(db::Field& campo);
+    void quLFMovCODIGO_MSGChange(db::Field& campo);
+    void quLFMovHCCODIGOChange(db::Field& campo);
+    void quLFMovItemNewRecord(db::DataSet& ds);
+    void quLFMovNFNewRecord(db::DataSet& ds);
+    void LFMovICMSDiferencialCorrente();
+    // Accounts of ACXC94XP for the branch, partner and operation; 0 found leaves the caller's value.
+    void LFMovVerificaContaContabilFilial(int& iCredito, int& iDebito, const QString& sFilial,
+                                          const QString& sParceiro, const QString& sOperacao);
+    // True when the document has book rows; asking, "Sim" deletes them.
+    bool VerificaRegistroLivroFiscal(const QString& sDocumento, const QString& sSerie, const QString& sParceiro,
+                                     const QString& sOperacao, const QString& sFilial, bool bPerguntar);
+    void VerificaDocumentoFaturamentoLivroFiscal(const QString& sDocumento, const QString& sSerie,
+                                                 const QString& sFilial, const QString& sParceiro,
+                                                 const QString& sOperacaoAnterior, const QString& sOperacaoNova);
+    // quLFMov on the movement ("IMP" and "ISS" alike) with its items.
+    void CarregaLFMovimento(const QString& sMovimento, const QString& sTipo);
+    // The document date the next new book row takes.
+    void DefinirUltimaDataMovimento(const QDate& dData);
+
+    // ---- documents made from other documents
+    void EmitirEntradaTransferencia(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                                    const QString& sFilial, const QString& sSerie, bool bPerguntar);
+    void ImportaOrdemCompraNotaFiscalCorrente(int iOrdem);
+    void NFGerarCreditoItem(const QString& sDocumento, const QString& sSerie, const QString& sFilial,
+                            const QString& sOperacao, const QString& sFornecedor, int iSequencia, double rValor);
+    void NFGerarDevolucaoItem(const QString& sProduto, const QString& sDocumento, const QString& sSerie,
+                              const QString& sFilial, const QString& sOperacao, const QString& sFornecedor,
+                              const QString& sUnidade, int iSequencia, double rQuantidade, double rValorUnitario,
+                              double rDesconto, double rValorTotal, double rAliqIPI, double rAliqICMS, double rCusto);
 
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
@@ -608,6 +709,59 @@ public:
                                        const std::function<void(db::Query&)>& antesDeAbrir = {});
 
 private:
+    // ---- the header's key changes: each applied at once as one unit, remembered with what undoes it, and
+    // undone (newest first) when the header's edit is cancelled; a post forgets them
+    struct ChaveDocumento {
+        QString documento, serie, cliente, operacao, filial;
+    };
+    struct PassoSQL {
+        QString sql;
+        QVariantList valores;
+    };
+    struct CascataChave {
+        std::vector<PassoSQL> desfazer;   // run in reverse order
+        ChaveDocumento anterior;
+    };
+    enum class MudancaChave { Operacao, Cliente, Serie, Filial, Hora };
+    ChaveDocumento ChaveCabecalho();
+    bool AplicaMudancaChave(MudancaChave mudanca, db::Field& campo);
+    void RegistraTitulosCliente(const ChaveDocumento& anterior, const ChaveDocumento& nova, CascataChave& c);
+    void RegistraTitulosSerie(const ChaveDocumento& anterior, const ChaveDocumento& nova, CascataChave& c);
+    void AtualizaComInverso(const QString& tabela, const QString& coluna, const QVariant& novo,
+                            const QString& condicao, const QVariantList& valores, const QStringList& chave,
+                            CascataChave& c);
+    void DesfazMudancasChave();
+    void EsqueceMudancasChave();
+    void RestauraCampo(db::Field& campo, const QString& valor);
+    ChaveDocumento chaveAtual_;
+    std::vector<CascataChave> cascatas_;
+    // ---- a statement with its values bound, on IBTransaction1, each text prepared once (raises on failure)
+    int Executa(const QString& sql, const QVariantList& valores = {});
+    std::map<QString, std::unique_ptr<db::Query>> comandos_;
+    void LigarRegrasCabecalho();
+    void LigarCamposCabecalho(db::DataSet& ds);
+    void DesligarRegrasCabecalho();
+    // ---- the deletion of a document: its checks, then its unit from the before-delete to the after-delete
+    struct ExclusaoDocumento {
+        QString documento, serie, cliente, operacao, filial, entradaSaida, pedido;
+        QDateTime data;
+        int contrato = 0;
+        bool reabrirPedido = false;
+        bool excluirLivro = false;
+    };
+    std::unique_ptr<ExclusaoDocumento> exclusao_;
+    void ExcluiDependentesDocumento(ExclusaoDocumento& e);
+    void ConcluiExclusaoDocumento();
+    void ExcluiDocumentosSerieF(const QString& sPedido);
+    // ---- the fiscal book: the last row posted, remembered for the next new one
+    struct MemoriaLivro {
+        QDateTime data;
+        QString cfop, serie, especie, operacao, emitente;
+    };
+    MemoriaLivro memoriaLivro_;
+    int lfTentativas_ = 0;
+    void PreparaLivro(TdmGlobal& dm);
+    QVariantMap CFOPLivro(const QString& sCFOP);
     // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
     static void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
                               const QStringList& chave);
@@ -728,8 +882,18 @@ QString SQLQuantidadeLoteEstoque();
 // That quantity as an aggregate over a lot's rows (rows of movement "N" left out by the caller).
 QString SQLExpressaoQuantidadeLote();
 
+// The operation code most used by the documents of an operation kind ("" when none); for the sibling packages.
+__attribute__((visibility("default"))) QString RetornaOperacaoMaisUsada(const QString& sTipo);
+
 // Offered to the sibling packages (texts in UTF-8; arguments they do not use are accepted and not read).
 extern "C" {
+// Opens the stock-exit window on the newest document of a sales order.
+__attribute__((visibility("default"))) void AbrirSaidaMercadoria(const char* pedido);
+// The branch's accounting accounts of a partner and operation; 0 found leaves *credito and *debito as they were.
+__attribute__((visibility("default"))) void LFMovVerificaContaContabilFilial(int* credito, int* debito,
+                                                                             const char* filial,
+                                                                             const char* parceiro,
+                                                                             const char* operacao);
 // Cancels a valid document or makes a cancelled one valid again (texts in UTF-8).
 __attribute__((visibility("default"))) void AnularDocumento(const char* documento, const char* cliente,
                                                             const char* serie, const char* operacao,

@@ -434,4 +434,5 @@ void TdmFiscal::LigarRegrasDocumento()
         if (anterior)
             anterior(ds);
     };
+    LigarRegrasCabecalho();
 }

@@ -167,6 +167,7 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasDocumento();
     PreparaItemCampos();
     PreparaDevolucao(dm);
+    PreparaLivro(dm);
     PreparaOperacao();
     PreparaOperacaoEntrada();
     PreparaCadastros();

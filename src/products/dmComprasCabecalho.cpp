@@ -11,6 +11,7 @@
 #include "core/uSQL.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/dmFiscal.h"
+#include "fiscal/uServicosFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/os/Protect.h"
 #include "prompts/uAutorizacao.h"
@@ -159,10 +160,9 @@ TdmCompras::~TdmCompras()
         parteCompras = nullptr;
         ServicosPrincipal().VerificaSolicitacaoUsuario = nullptr;
         ServicosPesquisa().CarregarCompras = nullptr;
-        if (TdmFiscal* f = dmFiscal()) {
+        if (TdmFiscal* f = dmFiscal())
             f->ItensCompra = {};
-            f->AtualizaQuantidadeRecebidaOC = nullptr;
-        }
+        ServicosFiscal().AtualizaQuantidadeRecebidaOC = nullptr;
     }
 }
 
@@ -194,11 +194,11 @@ void TdmCompras::DataModuleCreate(TdmGlobal& dm)
             quCompraItem.Last();
             SomaCompraItem(numero);
         };
-        f->AtualizaQuantidadeRecebidaOC = [this](const QString& d, const QString& s, const QString& o,
-                                                 const QString& c, const QString& l, const QString& p, int n) {
-            AtualizaQuantidadeRecebidaOC(d, s, o, c, l, p, n);
-        };
     }
+    if (parteCompras == this)
+        ServicosFiscal().AtualizaQuantidadeRecebidaOC = [this](const QString& d, const QString& s, const QString& o,
+                                                               const QString& c, const QString& l, const QString& p,
+                                                               int n) { AtualizaQuantidadeRecebidaOC(d, s, o, c, l, p, n); };
 }
 
 // ---------------------------------------------------------------- header rules

@@ -279,8 +279,11 @@ TdmVendas::~TdmVendas()
     DesligaServicosUniao();
     DesligaServicosDocumentos();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
+        fiscal->AbreSituacaoPedidoVenda = nullptr;
+        fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
+    }
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
@@ -440,8 +443,20 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     LigaServicosUniao();
     LigaServicosDocumentos();
     // the fiscal part is created before this one (parts are made in name order)
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
+        // a deleted document reopens its order and releases its packing-list links
+        fiscal->AbreSituacaoPedidoVenda = [this](const QString& pedido, const QString& documento, const QString& serie,
+                                                 const QString& cliente, const QString& operacao, const QString& filial,
+                                                 bool item) {
+            AbreSituacaoPedidoVenda(pedido, documento, serie, cliente, operacao, filial, item);
+        };
+        fiscal->VerificaVinculoRomaneioAcem14it = [this](const QString& documento, const QString& serie,
+                                                         const QString& filial, const QString& cliente,
+                                                         const QString& operacao, const QString& marca) {
+            VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
+        };
+    }
     // the maker's-code search of the product searches fills the item's product
     ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));

@@ -28,11 +28,10 @@ struct TServicosVendas {
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmObservacao;
     // ---- stock rules and fiscal documents of this round (placeholder and abort while empty)
-    // AtualizaReservaEstoque(order, check); CarregarDocumento(document, series, customer, operation, branch);
-    // ExcluirDocumento(): deletes the loaded document through its own rules (stock and titles reversed);
-    // ListaUltimasCompras(customer, count): skipped with a trace while empty.
+    // AtualizaReservaEstoque(order, check); ListaUltimasCompras(customer, count): skipped with a trace while
+    // empty.
     std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
-    Rotina CarregarDocumento, ExcluirDocumento, ExcluirParcelaReceber;
+    Rotina ExcluirParcelaReceber;
     std::function<void(const QString& cliente, int quantidade)> ListaUltimasCompras;
     // ---- finance window: the step is skipped with a trace line while empty
     Rotina TfmReceberAcerto;

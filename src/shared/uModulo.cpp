@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QElapsedTimer>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@ public:
         setupUi(this);
         tiTempo.setObjectName("tiTempo");
         setAttribute(Qt::WA_TranslucentBackground);   // the yellow background is the transparent colour
+        setAttribute(Qt::WA_ShowWithoutActivating);
         setFixedSize(383, 206);
         gaProgesso->setRange(0, 0);
         tiTempo.OnTimer = [this] { tiTempoTimer(); };
@@ -77,6 +79,9 @@ public:
 };
 
 TSplashForm* SplashForm = nullptr;
+// The window that was active when the progress showed: it is the active one again when the progress goes,
+// as the rules that run under it read the active window's name.
+QPointer<QWidget> janelaSobSplash;
 
 void FechaSplash()
 {
@@ -85,6 +90,12 @@ void FechaSplash()
         SplashForm->deleteLater();
         SplashForm = nullptr;
     }
+    if (QWidget* w = janelaSobSplash.data(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                             qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+    }
+    janelaSobSplash.clear();
 }
 
 // The actions of TdmGlobal.PreparaSplashForm: "Mostrar" (the number is the gauge's total), "Incrementar",
@@ -120,6 +131,8 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
     if (!pinta)
         g->setUpdatesEnabled(false);
     if (eh("Mostrar")) {
+        if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != SplashForm)
+            janelaSobSplash = ativa;
         g->setRange(0, std::max(numero, 0));
         g->setValue(0);
         SplashForm->Status(texto);

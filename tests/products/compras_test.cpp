@@ -116,6 +116,40 @@ TEST_F(Compras, OutraEstacaoTomaONumeroEntaoOProximoEUsado)
     EXPECT_EQ(Conta("ACOC8001"), 2);
 }
 
+// ---------------------------------------------------------------- an order imported into an entry document
+TEST_F(Compras, OrdemImportadaNumaNotaDeEntrada)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI) values (300, '5', '00', 'C',"
+            " 'N')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (41, '01', '" +
+            filial + "', '00007', 300, '2026-03-10')");
+    Ordem(55);
+    Item(55, 1, ", QUANTIDADE, VALOR_UNITARIO", ", 3, 10");
+    Item(55, 2, ", QUANTIDADE, VALOR_UNITARIO", ", 2, 5");
+    TdmFiscal& f = *dmFiscal();
+    const bool regraItem = bool(Itens().BeforePost);
+    f.CarregarDocumento("0", "00007", "01", "300", filial);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar Ordem de Compra?");
+    f.ImportaOrdemCompraNotaFiscalCorrente(55);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 42 and SERIE_DOC = '01' and COD_CLI = '00007'"
+                    " and OPERACAO_DOC = 300")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Valor("select list(cast(QUNATIDADEPRODUTO as integer) || 'x' || cast(VALOR_UNITARIOPRODUTO as integer),"
+                    " ' ') from (select QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO from ACEM14IT where DOCUMENTO = 42"
+                    " order by SEQUENCIA)")
+                  .toString(),
+              "3x10 2x5");
+    // kept as the rule says: the whole order counts as received
+    EXPECT_EQ(Valor("select list(cast(QUANTIDADE_RECEBIDA as integer), ' ') from (select QUANTIDADE_RECEBIDA from"
+                    " ACOC80IT where NUMERO_PEDIDO = 55 order by SEQ)")
+                  .toString(),
+              "3 2");
+    EXPECT_TRUE(f.quMov.BeforePost != nullptr);
+    EXPECT_EQ(bool(Itens().BeforePost), regraItem);
+}
+
 // ---------------------------------------------------------------- approval and lock
 TEST_F(Compras, AprovacaoPedeASenhaUmaVezEOBloqueioRecusaAAlteracao)
 {
