@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTime>
 #include <QWidget>
+#include <stdexcept>
 
 using namespace financeiro;
 
@@ -233,17 +234,22 @@ void TdmFinanceiro::DesdobraCorpo(Desdobramento& d)
     // 18.
     if (d.T("TVMANUAL") == "A" && Preenchido(d.T("TVMANUALDIAS")))
         DesdobraPercentuais(d);
-    // 19., 20.
-    CRVerificaOperacaoSubtracao(a.documento, a.cliente, a.serie, a.filial, a.operacao, a.valor);
-    DesdobraSeparados(d);
-    // 21., 22., 26. the even division; 23. the separated amounts into the first instalment's difference
-    const regrasreceber::Divisao divisao =
-        regrasreceber::DivideValor(a.valor, d.vezes, d.modo, d.N("DP_DOC"), d.T("TVMANUAL"));
-    d.parcelas = divisao.parcela;
-    d.quebra = divisao.quebra;
-    d.quebraNaUltima = divisao.naUltima;
-    if (d.vezes > 1 && Preenchido(a.serie) && d.Efeito(regrasreceber::SeparaNaQuebra))
-        d.quebra = Trunc2Casas(d.quebra + d.imposto);
+    // 19. to 23. under the conversion guard: a figure of the table or the document that is no number ends it
+    try {
+        // 19., 20.
+        CRVerificaOperacaoSubtracao(a.documento, a.cliente, a.serie, a.filial, a.operacao, a.valor);
+        DesdobraSeparados(d);
+        // 21., 22., 26. the even division; 23. the separated amounts into the first instalment's difference
+        const regrasreceber::Divisao divisao =
+            regrasreceber::DivideValor(a.valor, d.vezes, d.modo, d.N("DP_DOC"), d.T("TVMANUAL"));
+        d.parcelas = divisao.parcela;
+        d.quebra = divisao.quebra;
+        d.quebraNaUltima = divisao.naUltima;
+        if (d.vezes > 1 && Preenchido(a.serie) && d.Efeito(regrasreceber::SeparaNaQuebra))
+            d.quebra = Trunc2Casas(d.quebra + d.imposto);
+    } catch (const std::invalid_argument&) {
+        dm_.MostraAviso("Quantidade de vezes da tabela de vencimento não é um número válido.", true);
+    }
     t("rParcelas=" + QString::number(d.parcelas, 'f', 2) + " rQuebra=" + QString::number(d.quebra, 'f', 2));
     // 24. the first sequence (the 1000 band belongs to credits)
     const bool temPrimeira =

@@ -41,7 +41,7 @@ double TdmFinanceiro::RetornaLimiteCredito(const QString& cliente)
         // the exits of the last week that are not billed yet
         double saidas = Valor(dm_,
                               "select sum(Doc.TOTAL_DOC) from ACEM1401 Doc join AFVC0901 ope on ope.COD_OP = "
-                              "Doc.OPERACAO_DOC join AFVT0101 tab on tab.CODIGO = Doc.TABELA where Doc.COD_CLI = :C and "
+                              "Doc.OPERACAO_DOC join AFVT0101 tab on tab.CODIGO = Doc.TAB_VENC where Doc.COD_CLI = :C and "
                               "(Doc.OPERACAOP is null or Doc.OPERACAOP <> 'F') and (Doc.ORDEM_COMPRA is null or "
                               "Doc.ORDEM_COMPRA = 0) and Doc.DATA >= :D and (Doc.OPERACAOP is null or Doc.OPERACAOP <> "
                               "'CA') and ope.TIPO_OP = '2' and tab.TP_FATURAMENTO in ('D', 'S')",
