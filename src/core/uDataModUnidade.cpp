@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringLiteral>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -29,7 +30,7 @@ QString NomeSavepoint(const QString& ponto, int nivel)
 
 } // namespace
 
-bool TdmGlobal::EmUnidade() const { return d->nivelUnidade > 0; }
+bool TdmGlobal::EmUnidade() const { return !d->unidades.empty(); }
 
 void TdmGlobal::ConfirmaRetendo()
 {
@@ -47,39 +48,26 @@ void TdmGlobal::AposConfirmar(std::function<void()> acao)
         acao();
 }
 
-void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
+int TdmGlobal::AbreUnidade(const QString& ponto)
 {
-    AbreUnidade(ponto);
-    try {
-        corpo();
-    } catch (...) {
-        DesfazUnidade();
-        throw;
-    }
-    ConcluiUnidade();
-}
-
-void TdmGlobal::AbreUnidade(const QString& ponto)
-{
-    const int nivel = d->nivelUnidade + 1;
+    const int nivel = int(d->unidades.size()) + 1;
     const QString savepoint = NomeSavepoint(ponto, nivel);
-    Log("[TdmGlobal.UmaUnidade]", "Aberta: " + savepoint);
+    Log("[TdmGlobal.UmaUnidade]", savepoint);
     if (!IBTransaction1.InTransaction())
         IBTransaction1.StartTransaction();
     Database1.ExecuteImmediate("savepoint " + savepoint, &IBTransaction1);
     d->unidades.push_back({savepoint, d->aposConfirmar.size()});
-    d->nivelUnidade = nivel;
+    return nivel;
 }
 
-void TdmGlobal::DesfazUnidade()
+void TdmGlobal::DesfazUnidade(int token)
 {
-    if (d->unidades.empty())
+    if (token < 1 || token > int(d->unidades.size()))
         return;
-    const Impl::UnidadeAberta u = d->unidades.back();
-    d->unidades.pop_back();
-    const bool externa = d->unidades.empty();
-    d->nivelUnidade = int(d->unidades.size());
-    d->aposConfirmar.resize(u.acoesAntes);
+    const Impl::UnidadeAberta u = d->unidades[size_t(token - 1)];
+    const bool externa = token == 1;
+    d->unidades.resize(size_t(token - 1));
+    d->aposConfirmar.resize(std::min(d->aposConfirmar.size(), u.acoesAntes));
     Log("[TdmGlobal.UmaUnidade]", "Desfeita: " + u.savepoint);
     try {
         Database1.ExecuteImmediate("rollback to savepoint " + u.savepoint, &IBTransaction1);
@@ -97,20 +85,28 @@ void TdmGlobal::DesfazUnidade()
     }
 }
 
-void TdmGlobal::ConcluiUnidade()
+void TdmGlobal::ConcluiUnidade() { ConcluiUnidade(int(d->unidades.size())); }
+void TdmGlobal::DesfazUnidade() { DesfazUnidade(int(d->unidades.size())); }
+
+void TdmGlobal::ConcluiUnidade(int token)
 {
-    if (d->unidades.empty())
+    if (token < 1 || token > int(d->unidades.size()))
         return;
+    // a unit opened inside this one and left open closes with it
+    while (int(d->unidades.size()) > token) {
+        const QString interno = d->unidades.back().savepoint;
+        d->unidades.pop_back();
+        Database1.ExecuteImmediate("release savepoint " + interno + " only", &IBTransaction1);
+    }
     const QString savepoint = d->unidades.back().savepoint;
     try {
         Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
     } catch (...) {
-        DesfazUnidade();
+        DesfazUnidade(token);
         throw;
     }
     d->unidades.pop_back();
-    d->nivelUnidade = int(d->unidades.size());
-    if (!d->unidades.empty())
+    if (token != 1)
         return;
 
     std::vector<std::function<void()>> acoes = std::move(d->aposConfirmar);
@@ -138,6 +134,19 @@ void TdmGlobal::ConcluiUnidade()
     }
     if (primeira)
         std::rethrow_exception(primeira);
+}
+
+void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
+{
+    TraceScope t("[TdmGlobal.UmaUnidade]");
+    const int token = AbreUnidade(ponto);
+    try {
+        corpo();
+    } catch (...) {
+        DesfazUnidade(token);
+        throw;
+    }
+    ConcluiUnidade(token);
 }
 
 db::Transaction& TdmGlobal::TransacaoComitando() { return EmUnidade() ? IBTransaction1 : Trans_up; }

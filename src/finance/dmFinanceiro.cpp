@@ -98,6 +98,14 @@ ParcelaReceberPaga ParcelaReceberPaga::DaLista(const QVariantList& a)
 // ---------------------------------------------------------------- the part
 TdmFinanceiro* dmFinanceiro() { return dmGlobal ? dmGlobal->ParteDe<TdmFinanceiro>(nomeParteFinanceiro) : nullptr; }
 
+TdmFinanceiro& ParteFinanceiro(const QString& rotina)
+{
+    TdmFinanceiro* f = dmFinanceiro();
+    if (!f)
+        RotinaNaoDisponivel(rotina);
+    return *f;
+}
+
 TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
     : quReceber(&dm.Database1, &dm.IBTransaction1, "quReceber"),
       quRecEnt(&dm.Database1, &dm.IBTransaction1, "quRecEnt"),
@@ -130,6 +138,9 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosPrincipal().CarregaCheque = nullptr;
     ServicosPesquisa().CarregaContaVal = nullptr;
     ServicoContaCaixaCliente() = nullptr;
+    ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
+    ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
+    ServicoGeraCreditoCliente() = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -146,6 +157,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
+    LigaRegrasReceber();
     PreencheServicos();
 }
 
@@ -232,6 +244,19 @@ void TdmFinanceiro::PreencheServicos()
     ServicoContaCaixaCliente() = [this](const QString& codigo, const QString& nome, bool mostrar) {
         ClienteAbreContratoConta(codigo, nome, mostrar);
     };
+    // the returns and the annulment of exit documents
+    ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = [this](const QString& documento, const QString& serie,
+                                                                   const QString& filial, double valor,
+                                                                   const QString& observacao) {
+        return DevolucaoNotaFiscalContasReceber(documento, serie, filial, valor, observacao);
+    };
+    ServicosFinanceiro().DeletaContasReceberSaida = [this](const QString& documento, const QString& serie,
+                                                           const QString& cliente, const QString& operacao,
+                                                           const QString& filial, double total) {
+        DeletaContasReceberSaida(documento, serie, cliente, operacao, filial, total);
+    };
+    // the customer window's "Gerar Crédito para o Cliente"
+    ServicoGeraCreditoCliente() = [this](const QString& cliente) { GeraCreditoCliente(cliente); };
 }
 
 namespace {

@@ -43,8 +43,8 @@ struct TServicosFinanceiro {
     std::function<void()> GerarEntradaCPagar;
     // The value of the items whose operations are returns (CPOPCAO "D").
     std::function<double()> CPVerificarValorOperacaoPorItem;
-    // The returned value booked on the receivables of the returned exit document.
-    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sFilial, double rValor,
+    // The returned value booked on the receivables of the returned exit document; answers what no title absorbed.
+    std::function<double(const QString& sDocumento, const QString& sSerie, const QString& sFilial, double rValor,
                        const QString& sObservacao)> DevolucaoNotaFiscalContasReceber;
     // The receivables of an exit document removed before it is cancelled.
     std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sCliente,

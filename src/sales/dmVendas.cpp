@@ -29,7 +29,6 @@
 #include <QStringLiteral>
 #include <initializer_list>
 
-double rLimitePedido = -1;
 bool bSalvandoPedidoVendas = false;
 QString sPVProdutoReferente;
 int iPVSequenciaReferente = 0;
@@ -278,6 +277,7 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
     DesligaServicosDocumentos();
+    DesligaServicosFinanceiro();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -442,6 +442,7 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     LigaServicosUniao();
     LigaServicosDocumentos();
+    LigaServicosFinanceiro();
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

@@ -4,6 +4,7 @@
 // Other subsystems reach it through dmVendas() (or dmGlobal->ParteDe<TdmVendas>("Vendas")).
 #include "fiscal/uValorItem.h"
 #include "core/uDataMod.h"
+#include "finance/uLimiteCredito.h"
 #include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
 #include <QDate>
@@ -19,12 +20,10 @@
 class QColor;
 
 // ---------------------------------------------------------------- module values of the sales order
-extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
 // rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
-extern QString sClienteLimitePedido;    // the customer rLimitePedido was computed for
 extern bool bIgnorarBloqueioSituacao;   // the situation's edit lock is not asked
 extern QString sSQLPesqClienteFiltro;   // seller code preset by the search windows for the seller restriction
 extern bool bGerarLogLiberacao;         // an overdue customer was released: the invoicing records it
@@ -589,6 +588,8 @@ private:
     void DesligaServicosUniao();
     void LigaServicosDocumentos();
     void DesligaServicosDocumentos();
+    void LigaServicosFinanceiro();
+    void DesligaServicosFinanceiro();
     void GravaLetraPedido(const QString& filial, const QString& letra);
     TdmGlobal& dm_;
 };

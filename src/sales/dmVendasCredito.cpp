@@ -25,7 +25,6 @@
 bool bIgnorarBloqueioSituacao = false;
 QString sSQLPesqClienteFiltro;
 bool bGerarLogLiberacao = false;
-QString sClienteLimitePedido;
 
 using vendas::Valor;
 

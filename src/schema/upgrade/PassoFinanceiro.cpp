@@ -85,6 +85,7 @@ const ColunaPasso COLUNAS[] = {
     {"AVEC8501", "VALOR_TOTAL DOVALOR"},
     // banks (the bank's other columns come with its own rules)
     {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
+    {"AUGC0901", "COD_AGENCIA VARCHAR(5)"},   // rows of an older database may have none
 };
 
 // Columns a new layout needs wider: {table, column, size}.
