@@ -559,6 +559,12 @@ void TfmProdutoAquisicao::bbImprimirClick()
         QPushButton* b;
         ~Reativa() { b->setEnabled(true); }
     } reativa{ui_->bbImprimir};
+    std::unique_ptr<report::Report> r = RelatorioCalculo();
+    MostrarRelatorio(r, false, true, true);
+}
+
+std::unique_ptr<TqrRelatorio> TfmProdutoAquisicao::RelatorioCalculo()
+{
     if (quPesqCalc.Active())
         dmGlobal->SalvarAlteracoes(quPesqCalc);
     else
@@ -585,8 +591,7 @@ void TfmProdutoAquisicao::bbImprimirClick()
             .Add(report::ObjectKind::Memo, "qrmeCustosVenda", 0, 0, 190, 30);
     memo.Text = RodapeImpressao();
     memo.Font.Family = "Liberation Mono";
-    std::unique_ptr<report::Report> base = std::move(r);
-    MostrarRelatorio(base, false, true, true);
+    return r;
 }
 
 // The footer's memo: the sale-side costs and the three totals of the user's rows, in columns.

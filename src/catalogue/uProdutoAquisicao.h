@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace Ui { class TfmProdutoAquisicao; }
+class TqrRelatorio;
 class QMenu;
 
 class TfmProdutoAquisicao final : public ui::Form {
@@ -39,6 +40,8 @@ public:
     void bbAtualizarVendaClick();
     void bbAtualizarCustoClick();
     QMenu& Popup();
+    // The print of "Imprimir": the rows, their titles and the footer of sale costs and totals.
+    std::unique_ptr<TqrRelatorio> RelatorioCalculo();
 
 protected:
     void FormShow() override;
