@@ -1,6 +1,7 @@
 #include "catalogue/uProdutoAquisicao.h"
 #include "ui_uProdutoAquisicao.h"
 #include "core/uDataMod.h"
+#include "catalogue/uProdutoAquisicaoInterno.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
@@ -13,13 +14,17 @@
 #include "prompts/uAutorizacao.h"
 #include "reports/uRelatorio.h"
 #include "search/uPesquisaFornecedor.h"
+#include "search/uGradeLayout.h"
+#include "shared/uXls.h"
 #include "search/uPesquisaGeral.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <tuple>
 #include <QTabWidget>
+#include <QTimer>
 #include <vector>
 
 TfmProdutoAquisicao* fmProdutoAquisicao = nullptr;
@@ -233,6 +238,12 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
         }
     }
     BindFields({&quPesqCalc});
+    SalvarConfiguracaoDBGrid(*ui_->dbgdProdutoAquisicao, true);
+    ui_->dbgdProdutoAquisicao->OnTitleClick = [g = ui_->dbgdProdutoAquisicao](ui::GridColumn& coluna) {
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            if (&g->Columns(i) == &coluna)
+                dbgdGeralTitleClick(*g, i);
+    };
     // 1. the defaults, the unit state, the tables brought up to date, the user's rows gone, the defaults read
     TCalculoCusto::AtualizaEstrutura();
     calculo_.LimparTabelaPesquisa();
@@ -244,6 +255,12 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
     for (QCheckBox* ck : findChildren<QCheckBox*>())
         if (ck->objectName().endsWith("Venda" "Valor") || ck->objectName().endsWith("Venda" "Perc"))
             ck->setVisible(false);
+    for (ui::NumberEdit* ed : {ui_->edFrete, ui_->edSeguro, ui_->edOutrasDespesas}) {
+        ed->Decimals = 4;
+        ed->DecimalsAlwaysShown = false;
+        ed->DisplayFormat = " ,0.00##";
+    }
+    ui_->edLucratividade->Decimals = 4;
     LigaGrade();
     MontaPopup();
     ui::OnClick(ui_->bbNovo, this, [this] { bbNovoClick(); });
@@ -270,8 +287,7 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
     ui::Connect(ui_->ckAvaliacaoValorVenda, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
             return;
-        MostraAviso("Essa opção utiliza o CMV e Valor de Venda informados, calculando impostos a partir do valor de "
-                    "venda e mostrando a margem de lucro obtida a partir dessas informações.");
+        MostraAviso("Essa opção utiliza o CMV e Valor de Venda informados, calculando impostos a partir do valor de venda e mostrando a margem de lucro obtida a partir dessas informações.");
         ui_->ckFixarValorVenda->setChecked(true);
         ui_->ckFixarCMV->setChecked(true);
     });
@@ -289,7 +305,47 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
                 if (c->objectName().endsWith("VendaValor") || c->objectName().endsWith("VendaPerc"))
                     c->setVisible(!c->isVisible());
         });
+    // the labels "ICMS Entrada" and "IPI" open their totals for a typed value to spread; "Documento" writes back
+    for (QLabel* l : {ui_->laICMSEntrada, ui_->laIPI, ui_->laDocumento})
+        l->installEventFilter(this);
+    for (auto [edit, coluna, pergunta] :
+         {std::tuple{ui_->edICMSEntrada, "MCICMSENTVAL", "Deseja ratear valor do ICMS entre os produtos?"},
+          std::tuple{ui_->edIPI, "MCIPIVAL", "Deseja ratear valor do IPI entre os produtos?"}})
+        ui::Connect(edit, &QLineEdit::editingFinished, this, [this, edit, coluna, pergunta] {
+            if (edit->isReadOnly())
+                return;
+            edit->setReadOnly(true);
+            if (!quPesqCalc.Active() || quPesqCalc.IsEmpty() || MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
+                return;
+            LeOpcoes();
+            calculo_.RateioValorImpostos(coluna, edit->AsFloat());
+            AbreTabelaPesquisa();
+        });
     CalculoCustoAberto = &calculo_;
+}
+
+bool TfmProdutoAquisicao::eventFilter(QObject* alvo, QEvent* e)
+{
+    if (e->type() != QEvent::MouseButtonRelease)
+        return ui::Form::eventFilter(alvo, e);
+    ui::Guard([this, alvo] {
+        if (alvo == ui_->laDocumento)
+            laDocumentoClick();
+        for (auto [rotulo, edit] : {std::pair{ui_->laICMSEntrada, ui_->edICMSEntrada}, std::pair{ui_->laIPI, ui_->edIPI}})
+            if (alvo == rotulo) {
+                edit->setReadOnly(false);
+                edit->setFocus();
+            }
+    });
+    return true;
+}
+
+void TfmProdutoAquisicao::laDocumentoClick()
+{
+    const QString r = MostraPergunta("Deseja atualizar dados do documento?", {"Preço Médio", "CMV e PE", "Não"});
+    if (r == "Não" || r.isEmpty() || ui_->laDocumento->text().trimmed().isEmpty() || !quPesqCalc.Active())
+        return;
+    calculo_.AtualizarDocumento(quPesqCalc, r == "Preço Médio");
 }
 
 TfmProdutoAquisicao::~TfmProdutoAquisicao()
@@ -393,6 +449,7 @@ void TfmProdutoAquisicao::FormClose(ui::CloseAction& action)
             linha = {n("MCCOFINS"), n("MCCSLL"), n("MCIR"), n("MCIS"), n("MCOUTROS"), n("MCPIS"), n("MCCREDPISPER")};
         }
         calculo_.GravarPadrao(linha);
+        SalvarConfiguracaoDBGrid(*ui_->dbgdProdutoAquisicao, false);
     }
     quPesqCalc.Close();
     calculo_.LimparTabelaPesquisa();
@@ -454,8 +511,7 @@ void TfmProdutoAquisicao::bbCalcularClick()
 
 void TfmProdutoAquisicao::bbIncluirClick()
 {
-    const QString r = MostraPergunta("Deseja efetuar pesquisa de produtos, efetuar seleção pela data de alteração do "
-                                     "custo e venda ou incluir todos produtos do cadastro?",
+    const QString r = MostraPergunta("Deseja efetuar pesquisa de produtos, efetuar seleção pela data de alteração do custo e venda ou incluir todos produtos do cadastro?",
                                      {"Pesquisa", "Seleção", "Documento", "Todos", "Filtro"});
     if (r == "Seleção") {
         AbreTabelaPesquisa();
@@ -478,12 +534,8 @@ void TfmProdutoAquisicao::bbIncluirClick()
 void TfmProdutoAquisicao::ImportaDocumentoEntrada()
 {
     TraceScope t("[TfmProdutoAquisicao.ImportaDocumentoEntrada]");
-    if (!ServicosPrincipal().SelecionaDocumentoEntrada) {
-        MostrarJanelaIndisponivel("Documento de Entrada");
-        return;
-    }
     DocumentoEscolhido d;
-    if (!ServicosPrincipal().SelecionaDocumentoEntrada(d))
+    if (!EscolheDocumentoEntrada(d))
         return;
     DefineDocumento(d.documento, d.serie, d.parceiro, d.operacao, d.filial);
     ui_->edValorTotal->SetValue(QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(d.valor));
@@ -554,11 +606,7 @@ void TfmProdutoAquisicao::IncluirFiltro(bool filtro)
 
 void TfmProdutoAquisicao::bbImprimirClick()
 {
-    ui_->bbImprimir->setEnabled(false);
-    struct Reativa {
-        QPushButton* b;
-        ~Reativa() { b->setEnabled(true); }
-    } reativa{ui_->bbImprimir};
+    BotaoOcupado ocupado(ui_->bbImprimir);
     std::unique_ptr<report::Report> r = RelatorioCalculo();
     MostrarRelatorio(r, false, true, true);
 }
@@ -629,8 +677,7 @@ void TfmProdutoAquisicao::bbSalvarCalculoClick()
 
 void TfmProdutoAquisicao::bbAtualizarVendaClick()
 {
-    if (MostraPergunta("Tem certeza de que deseja salvar o valor de venda calculado como novo preço de venda do "
-                       "produto?",
+    if (MostraPergunta("Tem certeza de que deseja salvar o valor de venda calculado como novo preço de venda do produto?",
                        {"Sim", "Não"}) == "Sim" &&
         MostraPergunta("Essa operação alterará os preços de venda de todos produtos da lista. Deseja continuar?",
                        {"Sim", "Não"}) == "Sim") {
@@ -653,6 +700,16 @@ void TfmProdutoAquisicao::bbAtualizarCustoClick()
 // ---------------------------------------------------------------- the grid's rules
 void TfmProdutoAquisicao::LigaGrade()
 {
+    quPesqCalc.AddField("MCCMVTOTAL", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
+    quPesqCalc.AddField("MARGEMBRUTACUSTO", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
+    quPesqCalc.OnCalcFields = [](db::DataSet& ds) {
+        auto n = [&](const char* c) { return ds.FieldByName(c).AsFloat(); };
+        if (n("MCQUANTIDADE") > 0)
+            ds.FieldByName("MCCMVTOTAL").SetAsFloat(n("MCCMV") * n("MCQUANTIDADE"));
+        if (n("MCVALORVENDA") > 0 && n("MCVALORCOMPRASEMDESCONTO") > 0)
+            ds.FieldByName("MARGEMBRUTACUSTO")
+                .SetAsFloat(n("MCVALORVENDA") * 100 / n("MCVALORCOMPRASEMDESCONTO") - 100);
+    };
     quPesqCalc.OnNewRecord = [this](db::DataSet& ds) {
         margemSuspensa_ = true;
         for (int i = 0; i < ds.FieldCount(); ++i)
@@ -714,6 +771,24 @@ void TfmProdutoAquisicao::LigaGrade()
                 margem.SetAsFloat(f.AsFloat() * margem.AsFloat() / antes);
                 margemSuspensa_ = false;
             };
+        if (db::Field* f = ds.FindField("MCMARGEMPER"))
+            f->OnChange = [this](db::Field& f) {
+                if (margemSuspensa_)
+                    return;
+                // a typed margin runs the whole calculation and comes back to the product's first row
+                margemSuspensa_ = true;
+                const QString produto = f.Owner().FieldByName("PRCODIGO").AsString();
+                QTimer::singleShot(0, this, [this, produto] {
+                    ui::Guard([this, produto] {
+                        struct Libera {
+                            bool& b;
+                            ~Libera() { b = false; }
+                        } libera{margemSuspensa_};
+                        bbCalcularClick();
+                        quPesqCalc.Locate("PRCODIGO", produto);
+                    });
+                });
+            };
         if (db::Field* f = ds.FindField("PRCODIGO"))
             f->OnChange = [this](db::Field& f) { PreencheCodigoDigitado(f); };
     };
@@ -765,18 +840,23 @@ void TfmProdutoAquisicao::MontaPopup()
         ui::OnTriggered(a, this, std::move(fn));
         return a;
     };
-    db::DataSet& g = quPesqCalc;
-    item("&Novo", [&g] { dmGlobal->InserirRegistro(g); });
-    item("&Salvar", [&g] { dmGlobal->SalvarAlteracoes(g); });
-    item("&Cancelar", [&g] { dmGlobal->CancelarAlteracoes(g); });
-    item("&Excluir", [&g] { dmGlobal->ExcluirRegistro(g); });
+    item("&Novo", [this] { dmGlobal->InserirRegistro(quPesqCalc); });
+    item("&Salvar", [this] { dmGlobal->SalvarAlteracoes(quPesqCalc); });
+    item("&Cancelar", [this] { dmGlobal->CancelarAlteracoes(quPesqCalc); });
+    item("&Excluir", [this] { dmGlobal->ExcluirRegistro(quPesqCalc); });
     item("&Imprimir", [this] { GridtoRelatorio(*ui_->dbgdProdutoAquisicao, false); });
     item("&Visualizar", [this] { GridtoRelatorio(*ui_->dbgdProdutoAquisicao, true); });
+    item("Excel", [this] {
+        auto& d = dmGlobal->s_SalvarArquivo;
+        d.Filter = "Excel (*.xlsx)|*.xlsx";
+        if (d.Execute())
+            GridToExcelFile(ui_->dbgdProdutoAquisicao, d.FileName);
+        d.Filter.clear();
+    });
     popup_->addSeparator();
     item("Preço Promocional", [this] {
         if (!quPesqCalc.Active() || quPesqCalc.IsEmpty() ||
-            MostraPergunta("Tem certeza de que deseja atualizar preço de venda calculado no preço promocional do "
-                           "produto?",
+            MostraPergunta("Tem certeza de que deseja atualizar preço de venda calculado no preço promocional do produto?",
                            {"Sim", "Não"}) != "Sim")
             return;
         dmGlobal->EditTable("ACEC1101", "where CODIGO = " + StrToSQL(quPesqCalc.FieldByName("PRCODIGO").AsString().trimmed().toUpper()),
@@ -812,6 +892,22 @@ void TfmProdutoAquisicao::MontaPopup()
             return;
         LeOpcoes();
         calculo_.AtualizarPrecoLocal(quPesqCalc);
+        AbreTabelaPesquisa();
+    });
+    item("Atualizar Dados Impostos", [this] {
+        if (!quPesqCalc.Active() ||
+            MostraPergunta("Deseja atualizar origem fiscal, IPI Compra, Tipo Tributação, Situação Tributária, ICMS Venda, NCM e ICMS para ECF?",
+                           {"Sim", "Não"}) != "Sim")
+            return;
+        calculo_.AtualizarDadosImpostos(quPesqCalc);
+        AbreTabelaPesquisa();
+    });
+    item("Atualizar Comissão Faixa", [this] {
+        if (!quPesqCalc.Active() ||
+            MostraPergunta("Deseja atualizar % comissão na relação produto X faixa de preços (ACEC11PD)?",
+                           {"Sim", "Não"}) != "Sim")
+            return;
+        calculo_.AtualizarComissaoFaixa(quPesqCalc);
         AbreTabelaPesquisa();
     });
     item("Calcular Margem", [this] {

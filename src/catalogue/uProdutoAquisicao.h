@@ -44,6 +44,7 @@ public:
     std::unique_ptr<TqrRelatorio> RelatorioCalculo();
 
 protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
 
@@ -52,6 +53,7 @@ private:
     void LigaGrade();
     void MontaPopup();
     void ImportaDocumentoEntrada();
+    void laDocumentoClick();
     void IncluirFiltro(bool filtro);
     void AtualizarCampoCalculo(const QString& coluna, bool zerar, bool mensagem);
     void PreencheCodigoDigitado(db::Field& campo);

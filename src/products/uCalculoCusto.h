@@ -61,6 +61,8 @@ public:
     bool bCustoRecuperado = false;      // the latest insertion restored a saved simulation
     bool bPreencheCodigoDigitado = true;   // typed codes fill the row; off after a restore-enabled insertion
     ImpostosPadraoCalculo padrao;
+    // Each statement of the step table as the calculation runs it, with its values (benchmarks replay them).
+    std::function<void(const QString& sql, const QVariantMap& valores)> AoExecutarPasso;
 
     QString Usuario() const;            // the logged-in user, upper case
     bool ModoTotalLinha() const { return bNotaEntrada || bCustoRecuperado; }
@@ -95,6 +97,10 @@ public:
     void SalvarNovoPrecoVenda(db::DataSet& ds, bool venda, bool custo);
     int AtualizarCampoCadastro(const QString& colunaCalculo, const QString& colunaProduto, db::DataSet& ds);
     int AtualizarPrecoLocal(db::DataSet& ds);
+    int AtualizarDadosImpostos(db::DataSet& ds);
+    int AtualizarComissaoFaixa(db::DataSet& ds);
+    // The imported document's items: the CMV as their average cost ("Preço Médio") or their CMV and break-even.
+    void AtualizarDocumento(db::DataSet& ds, bool precoMedio);
 
     // Filling: every product of the register under an optional condition with its values bound in order; a
     // condition the user typed (livre) is read on a read-only transaction.

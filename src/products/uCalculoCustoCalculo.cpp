@@ -408,6 +408,8 @@ bool TCalculoCusto::CalcularProdutoTabelaTempoaria(TotaisCalculoCusto& totais)
             if (bDetectarErroSQL && p.diagnostico)
                 MostraAviso(p.diagnostico + sql);
             calculo::Executa(sql, x.valores);
+            if (AoExecutarPasso)
+                AoExecutarPasso(sql, x.valores);
             if (p.comitar)
                 dmGlobal->ConfirmaRetendo();
         }

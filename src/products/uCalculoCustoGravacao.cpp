@@ -192,6 +192,67 @@ double PrecoVendaCadastro(db::DataSet& p)
 
 } // namespace
 
+int TCalculoCusto::AtualizarDadosImpostos(db::DataSet& ds)
+{
+    TraceScope t("[TfmProdutoAquisicao.AtualizarDadosImpostos]");
+    int linhas = 0;
+    dmGlobal->UmaUnidade("SP_ATUALIZA_IMPOSTOS_CALCULO", [&] {
+        for (ds.First(); !ds.Eof(); ds.Next(), ++linhas)
+            calculo::Executa("update ACEC1101 set PRORIGEMFISCAL = :ORIGEM, AUX2 = :CST, TIPO_SUB_TRIB = :TIPO, "
+                             "PERCENTUAL_ICMS = :ICMS, PRICMSCUPOMFISCAL = :ECF, NCCODIGO = :NCM, "
+                             "PRIPIENTRADA = :IPI where CODIGO = :PRODUTO",
+                             {{"ORIGEM", ds.FieldByName("MCORIGEMFISCAL").AsString()},
+                              {"CST", ds.FieldByName("MCST").AsString()},
+                              {"TIPO", ds.FieldByName("MCTIPOTRIBUTACAO").AsString()},
+                              {"ICMS", Nr(ds, "MCICMSSAIPER")}, {"ECF", Nr(ds, "MCICMSCUPOMFISCAL")},
+                              {"NCM", ds.FieldByName("NCCODIGO").AsString()}, {"IPI", Nr(ds, "MCIPIPER")},
+                              {"PRODUTO", Produto(ds)}});
+    });
+    MostraAviso("Operação efetuada com sucesso!\n" + QString::number(linhas) + " Produtos Atualizados.");
+    return linhas;
+}
+
+int TCalculoCusto::AtualizarComissaoFaixa(db::DataSet& ds)
+{
+    TraceScope t("[TfmProdutoAquisicao.AtualizarComissaoFaixa]");
+    int linhas = 0;
+    dmGlobal->UmaUnidade("SP_ATUALIZA_COMISSAO_FAIXA", [&] {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const int faixa = ds.FieldByName("PXCODIGO").AsInteger();
+            if (faixa <= 0)
+                continue;
+            calculo::Executa("update Acec11pd  Set PDCOMISSAO = :COMISSAO where PRCODIGO = :PRODUTO and PXCODIGO = :FAIXA",
+                             {{"COMISSAO", Nr(ds, "MCCOMISSAOPER")}, {"PRODUTO", Produto(ds)}, {"FAIXA", faixa}});
+            ++linhas;
+        }
+    });
+    MostraAviso("Operação efetuada com sucesso!\n" + QString::number(linhas) + " Produtos Atualizados.");
+    return linhas;
+}
+
+void TCalculoCusto::AtualizarDocumento(db::DataSet& ds, bool precoMedio)
+{
+    TraceScope t("[TfmProdutoAquisicao.AtualizarDocumento]");
+    dmGlobal->UmaUnidade("SP_ATUALIZA_DOCUMENTO_CALCULO", [&] {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            const QVariantMap p{{"PRODUTO", Produto(ds)},
+                                {"DOCUMENTO", ds.FieldByName("MEDOCUMENTO").AsString().trimmed().toInt()},
+                                {"SERIE", ds.FieldByName("MESERIE").AsString()},
+                                {"FORNECEDOR", ds.FieldByName("CLCODIGO").AsString()},
+                                {"OPERACAO", ds.FieldByName("OFCODIGO").AsString().trimmed().toInt()},
+                                {"FILIAL", ds.FieldByName("MELOCAL").AsString()},
+                                {"CMV", Nr(ds, "MCCMV")},
+                                {"PE", Nr(ds, "MCPE")}};
+            const QString item = " where CODIGOPRODUTO = :PRODUTO and DOCUMENTO = :DOCUMENTO and SERIE = :SERIE "
+                                 "and COD_CLI = :FORNECEDOR and COD_OP = :OPERACAO and MELOCAL = :FILIAL";
+            calculo::Executa(precoMedio ? "update ACEM14IT set MEITCUSTOMEDIO = :CMV" + item
+                                        : "update ACEM14IT set MEITPE = :PE, MEITCMV = :CMV" + item,
+                             p);
+        }
+    });
+    MostraAviso("Operação efetuada com sucesso!");
+}
+
 void TCalculoCusto::InsereProdutoCadastro(db::DataSet& p)
 {
     auto n = [&](const char* campo) { return NrCadastro(p, campo); };
