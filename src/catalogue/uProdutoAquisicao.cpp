@@ -17,7 +17,9 @@
 #include "search/uGradeLayout.h"
 #include "shared/uXls.h"
 #include "search/uPesquisaGeral.h"
+#include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -321,6 +323,11 @@ TfmProdutoAquisicao::TfmProdutoAquisicao(QWidget* parent)
             calculo_.RateioValorImpostos(coluna, edit->AsFloat());
             AbreTabelaPesquisa();
         });
+    // the hidden item "teste": the procedure-based calculation beside this one
+    auto* teste = new QAction("teste", this);
+    teste->setShortcut(QKeySequence("Ctrl+Alt+N"));
+    addAction(teste);
+    ui::OnTriggered(teste, this, [] { AbrirJanelaModulo("TFmProdutoAquisicaoSP", ModoJanela::PrimeiroUso, "teste"); });
     CalculoCustoAberto = &calculo_;
 }
 

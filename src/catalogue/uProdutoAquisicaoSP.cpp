@@ -182,19 +182,18 @@ void TFmProdutoAquisicaoSP::FormClose(ui::CloseAction& action)
 
 bool TFmProdutoAquisicaoSP::FormKeyDown(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_F6:
-        Abrir1Click();
-        return true;
-    case Qt::Key_F8:
-        MiInfoClick();
-        return true;
-    case Qt::Key_F10:
-        InserirNovoCalculo1Click();
-        return true;
-    default:
-        return false;
-    }
+    // the hidden menu's items: "Abrir", "Info", "Inserir Novo Calculo"
+    const std::pair<int, void (TFmProdutoAquisicaoSP::*)()> teclas[] = {
+        {Qt::Key_F6, &TFmProdutoAquisicaoSP::Abrir1Click},
+        {Qt::Key_F8, &TFmProdutoAquisicaoSP::MiInfoClick},
+        {Qt::Key_F10, &TFmProdutoAquisicaoSP::InserirNovoCalculo1Click},
+    };
+    for (const auto& [tecla, acao] : teclas)
+        if (e->key() == tecla) {
+            (this->*acao)();
+            return true;
+        }
+    return false;
 }
 
 void TFmProdutoAquisicaoSP::CarregaTodosOsCampos()

@@ -14,10 +14,7 @@ protected:
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) "
-                "values ('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUP', 'MARKUP', 1)");
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUPDEF', 'MARKUPDEF', 2)");
+        LinhasCalculoCusto();
         c.CarregaPadrao();
     }
     // A row as the callers insert it: unit value, discount, IPI, ICMS purchase and sale, margin.

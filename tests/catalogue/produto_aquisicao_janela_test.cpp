@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) "
-                "values ('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUP', 'MARKUP', 1)");
-        Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUPDEF', 'MARKUPDEF', 2)");
+        LinhasCalculoCusto();
         // another user's row of the same product stays through everything this user does
         Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCVALORVENDA) values ('PRECO2', 'A1', 3, 5)");
     }
