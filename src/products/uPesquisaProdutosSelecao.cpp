@@ -1,6 +1,7 @@
 // The product pickers over the search window, the insert button of the side views and the quoted items.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
+#include "products/uCalculoCusto.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -268,8 +269,12 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
                     continue;
                 }
                 if (tipoMaiusculo == "CALCULOAQUISICAO") {
-                    MostrarJanelaIndisponivel("Cálculo de Aquisição");
-                    break;
+                    if (!CalculoCustoAberto) {
+                        MostrarJanelaIndisponivel("Cálculo de Aquisição");
+                        break;
+                    }
+                    CalculoCustoAberto->InsereProdutoPesquisa(produto);
+                    continue;
                 }
                 t("Tipo = \"ELSE\" --> Inserindo produto normal");
                 if (!dados)
