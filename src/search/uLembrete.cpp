@@ -105,7 +105,7 @@ void TfmLembrete::CarregaArquivo(const QString& arquivo)
         throw std::runtime_error(("Não foi possível ler o arquivo " + arquivo).toStdString());
     const QByteArray bytes = f.readAll();
     if (bytes.startsWith("{\\rtf")) {
-        const QString html = report::RichTextToHtml(QString::fromLatin1(bytes), report::RichFormat::Rtf, {});
+        const QString html = report::ConvertRtfToHtml(QString::fromLatin1(bytes));
         if (!html.isEmpty()) {
             meLembrete->setHtml(html);
             return;
