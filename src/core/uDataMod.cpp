@@ -4,7 +4,9 @@
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
+#include "platform/report/Trace.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WebView.h"
 #include "core/uExcecao.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -372,6 +374,9 @@ TdmGlobal::TdmGlobal(QObject* parent)
         if (dmGlobal)
             dmGlobal->AppException(e);
     });
+    // what the report engine and the page view trace joins the session's trace
+    report::SetTraceHandler([](const QString& linha) { Log("[Relatorio]", linha); });
+    ui::SetWebTraceHandler([](const QString& linha) { Log("[Navegador]", linha); });
 }
 
 TdmGlobal::~TdmGlobal()
@@ -389,6 +394,8 @@ TdmGlobal::~TdmGlobal()
     if (dmGlobal == this) {
         dmGlobal = nullptr;
         ui::SetApplicationExceptionHandler(nullptr);
+        report::SetTraceHandler(nullptr);
+        ui::SetWebTraceHandler(nullptr);
     }
 }
 

@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     test::IsolaSegurancaFirebird();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the embedded web page draws through a context it shares with the windows: asked before the application exists
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     static const char modelo[] = "--modelo-novo-banco=";
     if (argc == 2 && std::strncmp(argv[1], modelo, sizeof modelo - 1) == 0) {
