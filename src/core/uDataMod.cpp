@@ -342,10 +342,7 @@ TdmGlobal::TdmGlobal(QObject* parent)
         LigarTrace(*ds);
         RegistrarDataSet(*ds);
     }
-    auto commitRetem = [this](db::DataSet&) {
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
-    };
+    auto commitRetem = [this](db::DataSet&) { ConfirmaRetendo(); };
     QuHabFilial.AfterPost = commitRetem;
     QuHabFilial.AfterDelete = commitRetem;
     usHabFilial.InsertSQL = QStringList{
@@ -656,8 +653,9 @@ void TdmGlobal::Database1IdleTimer()
     if (intervalo <= 0)
         return;
     const qint64 ocioso = Agora() - iTempoOcioso;
-    if (ocioso < intervalo) {
-        Database1IdleTimerComp.start(int(intervalo - ocioso));
+    // a unit waiting on its user keeps the connection: closing it would end the unit half done
+    if (ocioso < intervalo || EmUnidade()) {
+        Database1IdleTimerComp.start(int(ocioso < intervalo ? intervalo - ocioso : intervalo));
         return;
     }
     Log("[TdmGlobal.Database1IdleTimer]", "Conexão fechada por tempo ocioso");

@@ -209,6 +209,27 @@ public:
                                     const QString& separador, const QString& tabela, const QString& where,
                                     db::Query* query = nullptr);
 
+    // ---- one unit of work: every action that writes several rows runs in one
+    // Runs corpo as one unit on IBTransaction1 (started when needed) under a savepoint of its own. An inner
+    // unit that fails goes back to its savepoint and rethrows: the outer unit decides. The outermost unit
+    // commits once (commit-retaining) and then runs the AposConfirmar actions; when it fails every row it
+    // wrote is undone, its actions are dropped and the failure reaches the caller.
+    void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
+    bool EmUnidade() const;
+    // The one commit-retain of IBTransaction1 that data-module routines make: nothing inside a unit (the unit
+    // commits at its end), nothing when the transaction is not active.
+    void ConfirmaRetendo();
+    // What must follow the commit (prints, sibling calls, window refreshes): inside a unit queued, run in order
+    // right after the outermost commit and dropped when the unit (or the inner unit that queued it) fails;
+    // outside a unit run at once. After the commit every action runs; the first failure is raised at the end.
+    void AposConfirmar(std::function<void()> acao);
+    // The transaction of a routine that commits on its own: Trans_up outside a unit; inside one the unit's
+    // IBTransaction1, so that the unit's rollback undoes it and no two transactions lock the same rows.
+    db::Transaction& TransacaoComitando();
+    // Runs corpo on TransacaoComitando(): outside a unit started when needed, committed at the end and rolled
+    // back on a failure; inside one as an inner unit, committing nothing. A failure reaches the caller.
+    void GravaComitando(const QString& ponto, const std::function<void(db::Transaction&)>& corpo);
+
     // ---- statements
     bool ExecutaSQL(const QString& sql, bool abrir = false);
     bool ExecutaSQLComita(const QString& sql, bool abrir = false);

@@ -64,7 +64,8 @@ public:
     void quOperacaoBeforeDelete(db::DataSet& ds);
     void quOperacaoAfterDelete(db::DataSet& ds);
     void quOperacaoTIPO_OPSetText(db::Field& f, const QString& texto);
-    // A copy of an operation under a new code, committed on Trans_up; false when not confirmed.
+    // A copy of an operation under a new code, committed on Trans_up (inside a unit, the unit's); false when
+    // not confirmed.
     bool DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const QString& sNovo);
 
     // ---- loaders: a failure is reported and leaves the dataset closed
@@ -92,10 +93,12 @@ public:
     QString InseriDocumentoAcem1401(const DocumentoNovo& d);
     // True when the row was stored.
     bool InseriItemAcem14it(const ItemDocumentoNovo& i);
-    // Items of one unit of work: while set, InseriItemAcem14it writes the row and its extra columns on this
-    // transaction, commits nothing and raises on a failure (no message); the stock position, hidden
-    // compositions and accounting entries of those items wait for ConcluiItensUnidade, which the caller runs
-    // once the unit is committed (DescartaItensUnidade after a rollback).
+    // Inside a unit (TdmGlobal::UmaUnidade) InseriItemAcem14it writes the row and its extra columns on the
+    // unit's transaction, commits nothing and raises on a failure (no message); the stock position, hidden
+    // compositions and accounting entries of each item follow the unit's commit (AposConfirmar).
+    // A caller outside a unit that holds a transaction of its own for the items names it here: the items go
+    // on it the same way and their follow-ups wait for ConcluiItensUnidade, which that caller runs once it
+    // committed (DescartaItensUnidade after a rollback).
     db::Transaction* trItensUnidade = nullptr;
     void ConcluiItensUnidade();
     void DescartaItensUnidade();
@@ -194,7 +197,8 @@ public:
     double ReservadoAssistenciaTecnica(const QString& sProduto, db::Query& q);
     double ReservadoOrdemProducao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
     void ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
-    // On Trans_up, retried; a failure is shown after the fifth attempt and never raised.
+    // On Trans_up (inside a unit, the unit's), retried; a failure is shown after the fifth attempt and never
+    // raised.
     void AtualizaReservaEstoqueProduto(const QString& sProduto, const QString& sCodigoColecao);
     // Every product of the order; with bVerificaReserva the negative-availability checks, whose refusals
     // (silent aborts) reach the caller. Other failures are reported and swallowed.

@@ -158,7 +158,7 @@ void TdmFiscal::PreparaOperacao()
     quOperacao.BeforePost = [this](db::DataSet& ds) { quOperacaoBeforePost(ds); };
     quOperacao.AfterPost = [this](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "AFTERPOST");
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     };
     quOperacao.BeforeDelete = [this](db::DataSet& ds) { quOperacaoBeforeDelete(ds); };
     quOperacao.AfterDelete = [this](db::DataSet& ds) { quOperacaoAfterDelete(ds); };
@@ -361,22 +361,21 @@ void TdmFiscal::quOperacaoBeforeDelete(db::DataSet& ds)
         // headers, items and the items' tax operation move together, or none of them
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quTransfereOperacao");
         try {
-            for (const char* sql : {"update ACEM1401 set OPERACAO_DOC = :NOVO where OPERACAO_DOC = :ANTIGO",
-                                    "update ACEM14IT set COD_OP = :NOVO where COD_OP = :ANTIGO",
-                                    "update ACEM14IT set MEITCFOP = :NOVO where MEITCFOP = :ANTIGO"}) {
-                q.SetSQLText(sql);
-                q.ParamByName("NOVO").SetAsString(novo);
-                q.ParamByName("ANTIGO").SetValue(chave);
-                t(GetSQLtextComParametros(q));
-                q.ExecSQL();
-            }
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.UmaUnidade("SP_TRANSFERE_OPERACAO", [&] {
+                for (const char* sql : {"update ACEM1401 set OPERACAO_DOC = :NOVO where OPERACAO_DOC = :ANTIGO",
+                                        "update ACEM14IT set COD_OP = :NOVO where COD_OP = :ANTIGO",
+                                        "update ACEM14IT set MEITCFOP = :NOVO where MEITCFOP = :ANTIGO"}) {
+                    q.SetSQLText(sql);
+                    q.ParamByName("NOVO").SetAsString(novo);
+                    q.ParamByName("ANTIGO").SetValue(chave);
+                    t(GetSQLtextComParametros(q));
+                    q.ExecSQL();
+                }
+            });
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             const QString sql = GetSQLtextComParametros(q, true);
-            if (dm_.IBTransaction1.InTransaction())
-                dm_.IBTransaction1.RollbackRetaining();
             TratarExcecaoBanco("TdmGlobal.quOperacaoBeforeDelete", e, sql);
             MostraErro(QStringLiteral("Não foi possível transferir os documentos para a operação ") + novo + "\r" +
                        TratarExcecao(e));
@@ -402,32 +401,30 @@ bool TdmFiscal::DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const Q
     TraceScope t("[" + nomeDuplica + "]");
     if (MostraPergunta(QStringLiteral("Confirma Cópia da Operação/Transação[") + sOrigem + "]?", {"Sim", "Não"}) != "Sim")
         return false;
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     const QString colunas = dm_.RetornarCamposVariosExceto("AFVC0901", ",", {"COD_OP"});
-    db::Query& q = dm_.QuTransUpExec;
+    QString sql;
     try {
-        q.Close();
-        q.SetSQLText("insert into AFVC0901 (COD_OP" + (colunas.isEmpty() ? QString() : "," + colunas) +
-                     ")\nselect :NOVO" + (colunas.isEmpty() ? QString() : "," + colunas) +
-                     " from AFVC0901 where COD_OP = :ORIGEM");
-        q.ParamByName("NOVO").SetAsString(sNovo.trimmed());
-        q.ParamByName("ORIGEM").SetAsString(sOrigem.trimmed());
-        t(GetSQLtextComParametros(q));
-        q.ExecSQL();
-        if (q.RowsAffected() == 0)
-            throw db::EDatabaseError(QStringLiteral("Operação/Transação ") + sOrigem + QStringLiteral(" não encontrada."));
-        MostraAviso(QStringLiteral("Novo Cadastro \"Operação/Transação:") + sNovo + QStringLiteral("\" efetuado com sucesso!"));
-        dm_.Trans_up.Commit();
+        dm_.GravaComitando("SP_DUPLICA_OPERACAO", [&](db::Transaction& tr) {
+            db::Query q(&dm_.Database1, &tr, "quDuplicaOperacao");
+            q.SetSQLText("insert into AFVC0901 (COD_OP" + (colunas.isEmpty() ? QString() : "," + colunas) +
+                         ")\nselect :NOVO" + (colunas.isEmpty() ? QString() : "," + colunas) +
+                         " from AFVC0901 where COD_OP = :ORIGEM");
+            q.ParamByName("NOVO").SetAsString(sNovo.trimmed());
+            q.ParamByName("ORIGEM").SetAsString(sOrigem.trimmed());
+            sql = GetSQLtextComParametros(q, true);
+            t(GetSQLtextComParametros(q));
+            q.ExecSQL();
+            if (q.RowsAffected() == 0)
+                throw db::EDatabaseError(QStringLiteral("Operação/Transação ") + sOrigem +
+                                         QStringLiteral(" não encontrada."));
+            MostraAviso(QStringLiteral("Novo Cadastro \"Operação/Transação:") + sNovo +
+                        QStringLiteral("\" efetuado com sucesso!"));
+        });
         return true;
     } catch (const db::EAbort&) {
-        if (dm_.Trans_up.InTransaction())
-            dm_.Trans_up.Rollback();
         throw;
     } catch (const std::exception& e) {
-        const QString sql = GetSQLtextComParametros(q, true);
-        if (dm_.Trans_up.InTransaction())
-            dm_.Trans_up.Rollback();
         TratarExcecaoBanco(nomeDuplica, e, sql);
         MostraErro(QStringLiteral("Falha ao duplicar Cadastro da Operação/Transação.\r") + TratarExcecao(e));
     }
