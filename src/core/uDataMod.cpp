@@ -128,8 +128,7 @@ QString CaminhoBancoArqCam(const QString& linha0)
     if (linha0.startsWith('\\') || caminho.isEmpty() || letraUnidade.match(caminho).hasMatch() || controle ||
         linha0.size() > 255)
         throw db::EDatabaseError(
-            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em "
-                           "seguida o caminho do arquivo de dados.") +
+            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o caminho do arquivo de dados.") +
             "\r" + QStringLiteral("Caminho informado: ") + (linha0.size() > 255 ? linha0.left(255) + "..." : linha0));
     if (caminho.compare("DADOSADM.GDB", Qt::CaseInsensitive) == 0)
         return ArquivoPrograma(caminho);

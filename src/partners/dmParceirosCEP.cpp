@@ -67,8 +67,7 @@ bool TdmParceiros::RetornaDadosCEP(const QString& cep, QString& rua, QString& ba
     if (cep.isEmpty())
         return true;
     if (!DmUG || !dm_.CEPConectarBaseDadosCEP(DmUG->DbCep))
-        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente "
-                    "novamente.",
+        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente novamente.",
                     true);
     db::Query& q = DmUG->quCep;
     q.Close();

@@ -220,24 +220,19 @@ const std::vector<RegraTrava>& RegrasTrava()
 {
     static const std::vector<RegraTrava> r{
         {"I", CondicaoTrava::Impresso, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas depois de impresso! Informe a "
-         "senha para alterar pedido:",
+         "O sistema está configurado para não permitir alteração no pedido de vendas depois de impresso! Informe a senha para alterar pedido:",
          true},
         {"F", CondicaoTrava::NaFila, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas depois de enviado para fila de "
-         "impressão! Informe a senha para alterar pedido:",
+         "O sistema está configurado para não permitir alteração no pedido de vendas depois de enviado para fila de impressão! Informe a senha para alterar pedido:",
          true},
         {"A", CondicaoTrava::Faturado, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal!",
          false},
         {"R", CondicaoTrava::GravadoReservado, true,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal ou reserva!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!",
          false},
         {"E", CondicaoTrava::GravadoReservado, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal ou reserva!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!",
          false},
         {"S", CondicaoTrava::OutroVendedor, true, "Apenas usuário \"Vendedor\" do pedido de venda pode alterar a reserva!",
          false},
@@ -293,9 +288,7 @@ void TdmVendas::quVendaBeforeEdit(db::DataSet& ds)
         const double conferido = Trunc2Casas(q.Fields(0).AsFloat()), quantidade = Trunc2Casas(q.Fields(1).AsFloat());
         if (quantidade > 0 && conferido == quantidade)
             VerificaValidadeSenhaComTexto(Opcao("SENHACONSIGNACAO"), QStringLiteral("Senha Para Operações Especiais"),
-                                          QStringLiteral("O sistema está configurado para não permitir alteração no pedido "
-                                                         "de vendas depois de conferido! Informe a senha para alterar "
-                                                         "pedido: "));
+                                          QStringLiteral("O sistema está configurado para não permitir alteração no pedido de vendas depois de conferido! Informe a senha para alterar pedido: "));
     }
     const int situacao = ds.FieldByName("ASCODIGO").AsInteger();
     // the situation changed by the last edit of this record does not ask again
@@ -315,8 +308,7 @@ void TdmVendas::quVendaBeforeEdit(db::DataSet& ds)
                         senha))
         throw db::EAbort();
     if (!os::VerifyPassword(senha.trimmed(), s.FieldByName("ASSENHA").AsString().trimmed()))
-        MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação "
-                                   "selecionada!"),
+        MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação selecionada!"),
                     true);
 }
 
@@ -372,8 +364,7 @@ void TdmVendas::quVendaBeforePost(db::DataSet& ds)
         if (!inserindo &&
             Texto(Valor(dm_, "select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = ?", {numero})) == "S" &&
             campo("IMPRESSO_NF").AsString() != "S") {
-            if (MostraPergunta("Pedido no banco de dados está gravado com a situação de documento gerado. Tem certeza de "
-                               "que deseja atualizar situação? ",
+            if (MostraPergunta("Pedido no banco de dados está gravado com a situação de documento gerado. Tem certeza de que deseja atualizar situação? ",
                                {"Sim", "Não"}) == "Não")
                 campo("IMPRESSO_NF").SetAsString("S");
             else
@@ -383,8 +374,7 @@ void TdmVendas::quVendaBeforePost(db::DataSet& ds)
         const QString cliente = campo("CODIGO_CLIENTE").AsString();
         if (dm_.CarregaDado("CLOCOBRIGATORIA", "AUGC0301", " where CODIGO_CLIENTE = " + StrToSQL(cliente)) == "S" &&
             campo("NUMERO_O_COM").AsString().trimmed().isEmpty() && campo("VEOBSERVACAOOC").AsString().trimmed().isEmpty())
-            MostraAviso(QStringLiteral("Para realizar venda para esse cliente é necessário informar número da ordem de "
-                                       "compra!"),
+            MostraAviso(QStringLiteral("Para realizar venda para esse cliente é necessário informar número da ordem de compra!"),
                         true);
         PVValidacaoOperacaoTabela();
         const QString operacao = campo("OPERACAO").AsString();
@@ -444,8 +434,7 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
     }
     if (Texto(Valor(dm_, "select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?", {operacao})) == "T" &&
         !TabelaVencimentoValida(tabela))
-        MostraAviso(QStringLiteral("Operação/Transação selecionada necessita de tabela de vencimento!\nSelecione uma "
-                                   "tabela de vencimento válida e tente novamente."),
+        MostraAviso(QStringLiteral("Operação/Transação selecionada necessita de tabela de vencimento!\nSelecione uma tabela de vencimento válida e tente novamente."),
                     true);
     const QString usuarioVendedor = Opcao("PVUSUARIOVENDEDOR").toUpper();
     if (usuarioVendedor == "R") {
@@ -538,8 +527,7 @@ void TdmVendas::SenhaSituacaoGravacao(db::DataSet& ds, bool nova)
         if (!digitou || !os::VerifyPassword(senha.trimmed(), s.FieldByName("ASSENHA").AsString().trimmed())) {
             // the pending changes go; the order stays in edit with its stored values
             RestauraValoresGravados(ds);
-            MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação "
-                                       "selecionada!"),
+            MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação selecionada!"),
                         true);
         }
     } catch (const db::EAbort&) {
@@ -843,8 +831,7 @@ void TdmVendas::quVendaOPERACAOChange(db::Field& campo)
     // the stock check of the items comes with the item rules
     if (VendaPrazoClienteOperacaoTabela(cliente, operacao, v.FieldByName("TABELA_VENCIMENTO").AsString())) {
         campo.SetAsString({});
-        MostraErro(QStringLiteral("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de "
-                                  "pagamento à Vista ou Cheque."));
+        MostraErro(QStringLiteral("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de pagamento à Vista ou Cheque."));
     }
 }
 

@@ -185,8 +185,7 @@ void TdmVendas::quVendaItemCODIGOSetText(db::Field& campo, const QString& texto)
     const QString grade = Opcao("PRGRADE").toUpper();
     if ((grade == "S" || grade == "M") && texto != campo.AsString() && !campo.AsString().trimmed().isEmpty()) {
         dm_.CancelarAlteracoes(quVendaItem);
-        MostraAviso(QStringLiteral("Atenção! Parâmetro de Grade Habilitado.\rExclua o item e insira novamente.\r"
-                                   "Operação cancelada."),
+        MostraAviso(QStringLiteral("Atenção! Parâmetro de Grade Habilitado.\rExclua o item e insira novamente.\rOperação cancelada."),
                     true);
     }
     quantidade = 0;

@@ -161,8 +161,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     PVVerificaValorTotalItem();
     if (Opcao("PVDESCONTOCOLUNA").toUpper() == "I" && pedido("AUX2").AsString() == "0" && item("DESCONTO").AsFloat() > 0 &&
         NumeroDe(Valor(dm_, "select PCO_VENDA from ACEC1101 where CODIGO = ?", {produto})) == 0)
-        MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção "
-                                   "abortada!"),
+        MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção abortada!"),
                     true);
     ComposicoesAutomaticasItem(ds, inserindo);
     if (Opcao("PVDESCONTOPRCL").toUpper() == "Q" && pedido("ORCTCODIGO").AsInteger() > 0 &&

@@ -917,8 +917,7 @@ void TfmVendas::sbDescontoClick()
 void TfmVendas::sbCarregarLixeiraClick()
 {
     if (Venda().FieldByName("IMPRESSO_NF").AsString() == "N")
-        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da "
-                                      "lixeira"),
+        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da lixeira"),
                     true);
     dmGlobal->SalvarAlteracoes(Venda());
     CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
@@ -972,8 +971,7 @@ void TfmVendas::CarregarProdutosLixeira(const QString& numero)
         vendas::Valor(dm, "Select count(*) as tot from avec85lx Where numero_pedido = ?", {origem})));
     if (total < 1)
         MostraAviso("Lixeira não possui esse pedido de venda", true);
-    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para "
-                                         "validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
+    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
                            .arg(total),
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
@@ -1373,8 +1371,7 @@ void VendaItemDescontoPercentualGeral(bool somar, double percentual)
         const double indice = vendas::NumeroDe(
             vendas::Valor(dm, "Select First 1 (indice) from margens where total > ? order by total", {quantidade}));
         if (percentual >= indice && !UsuarioMestre())
-            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo "
-                                         "de ") +
+            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo de ") +
                        vendas::TextoMoeda(indice) + " para esta quantidade.");
     }
     v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);

@@ -755,8 +755,7 @@ void TfmPesquisa::ImportaFornecedorEtiqueta()
     if (!q)
         return;
     q->Name = "quEtiqTmp";
-    q->SetSQLText("select pr.codigo from acec1101 pr left outer join augc0501 fc on(fc.fcod = pr.cod_fornecedor) where "
-                  "pr.cod_fornecedor = " +
+    q->SetSQLText("select pr.codigo from acec1101 pr left outer join augc0501 fc on(fc.fcod = pr.cod_fornecedor) where pr.cod_fornecedor = " +
                   StrToSQL(codigo));
     ui::BusyCursor ocupado;
     q->Open();
