@@ -29,6 +29,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Busy.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/ui/Interaction.h"
 #include "products/uPesquisaProdutos.h"
 #include "search/uGradeLayout.h"
@@ -794,7 +796,7 @@ void TfmVendas::AbrirNotaFiscal()
             QVariantList a{numero};
             ServicosVendas().TfmNotaFiscal(a);
         } else {
-            MostrarJanelaIndisponivel("Emissão de Nota Fiscal");
+            MostrarJanelaIndisponivel("Ruv50 - Emissão de Nota Fiscal");
         }
     } catch (...) {
         Close();
@@ -803,15 +805,20 @@ void TfmVendas::AbrirNotaFiscal()
     Close();
 }
 
-void TfmVendas::bbImprimirClick()
+void TfmVendas::SalvaParaImprimir()
 {
-    TraceScope t("[TfmVendas.bbImprimirClick]");
     db::Query& it = Item();
     if (!it.Active() || it.IsEmpty())
         MostraErro("Nenhum item registrado");
     dmGlobal->SalvarAlteracoes(it);
     soma();
     dmGlobal->SalvarAlteracoes(Venda());
+}
+
+void TfmVendas::bbImprimirClick()
+{
+    TraceScope t("[TfmVendas.bbImprimirClick]");
+    SalvaParaImprimir();
     if (TdmParceiros* p = dmParceiros)
         if (p->quClienteConsulta.Active() &&
             p->quClienteConsulta.Locate("CODIGO_CLIENTE", Venda().FieldByName("CODIGO_CLIENTE").AsString()))
@@ -849,8 +856,49 @@ void TfmVendas::bbImprimirClick()
             QWidget* w;
             ~Religa() { w->setEnabled(true); }
         } religa{ui_->bbImprimir};
-        ImprimePedidoVendaPadrao(numero, true);
+        TfmVendasImpressao r;
+        r.AbreDados(numero, OrdemItensImpressaoPedido());
+        r.Visualiza();
     }
+}
+
+void TfmVendas::sbImprimePedidoClick()
+{
+    TraceScope t("[TfmVendas.sbImprimePedidoClick]");
+    SalvaParaImprimir();
+    if (Venda().FieldByName("AUX2").AsString() == "1")
+        MostraAviso(QStringLiteral("Opção válida somente para pedido de venda."), true);
+    ui::BusyCursor ampulheta;
+    TfmVendasImpressao r;
+    r.AbreDados(Venda().FieldByName("NUMERO_PEDIDO").AsString(), {});
+    r.Visualiza();   // returns once the preview is closed
+}
+
+void TfmVendas::sbImprimeOrcamentoClick()
+{
+    TraceScope t("[TfmVendas.sbImprimeOrcamentoClick]");
+    salvar();
+    if (!Item().Active() || Item().IsEmpty())
+        MostraErro("Nenhum item registrado");
+    if (Venda().FieldByName("AUX2").AsString() != "1") {
+        ui::interaction().Message(ui::MessageKind::Information, QStringLiteral("Esta opção só é válida para orçamentos!"),
+                                  QStringLiteral("Informação"));
+        return;
+    }
+    TfmVendasOrcamento r;
+    GeraOrcamento(r);
+    r.Visualiza();   // returns once the preview is closed
+}
+
+void TfmVendas::PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas)
+{
+    TraceScope t("[TfmVendas.PVImpressaoTotalPorCodigo]");
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTotalPorCodigo");
+    vendas::Abre(q, "Select codigo, sum(quantidade) from avec85it Where Numero_pedido = ? Group By Codigo", {numero});
+    linhas = QStringList{RetornaCampoTamanho(QStringLiteral("Código"), 11) + "  " + RetornaCampoTamanhoDireita("Qtde.", 11)};
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << RetornaCampoTamanho(q.Fields(0).AsString(), 11) + "  " +
+                      RetornaCampoTamanhoDireita(db::FormatFloat("###,###,###,###,##0.00##", q.Fields(1).AsFloat()), 11);
 }
 
 // The legacy order report belongs to the report package's "pve15", not in the module.

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "sales/uVendasEstoque.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <QEvent>
 #include <QKeyEvent>
@@ -54,8 +55,15 @@ public:
     void bbFilaClick();
     void AbrirNotaFiscal();
     void bbImprimirClick();
+    void SalvaParaImprimir();        // items, totals and header saved ("Nenhum item registrado" without items)
     void ImpressaoRapidaPedido();
     void GeraOrcamento(TfmVendasOrcamento& r);
+    // The direct prints (no control calls them: other windows and keys do): the order's standard print, for an
+    // order only, and the quotation print, for a quotation only; each waits until its preview is closed.
+    void sbImprimePedidoClick();
+    void sbImprimeOrcamentoClick();
+    // The order's quantity per product for the customised print: a title line, then code and summed quantity.
+    void PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas);
     // The picker buttons and clickable captions, by control name (as a click does).
     void Pesquisar(const QString& botao);
     void laOperacaoClick();
