@@ -469,6 +469,14 @@ public:
     void VerificaEstoqueLocalVenda(const QString& numero);
     // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
     void ValidaQuantidadePedido(const QString& numero, QString& texto);
+    // The stock release password (SENHAMORREL): false when cancelled; "Senha inválida." (an error) when wrong.
+    bool LiberaEstoqueNegativo();
+    // True when the order's situation lets its stock be checked: none, or one whose ASVALIDAESTOQUE is not "N".
+    bool SituacaoValidaEstoque();
+    // The stock steps of a change of the order's kind, operation and situation (they abort the change).
+    void EstoqueNaTrocaDeTipo(const QString& numero);
+    void EstoqueNaTrocaDeOperacao(db::Field& operacao);
+    void quVendaASCODIGOChange(db::Field& campo);
 
     // ---- item checks (refusals abort after their message; notices let the save go on)
     void PVVerificaSenhaCancelamentoItemCorrente();

@@ -659,6 +659,8 @@ void TdmVendas::quVendaAUX2Validate(db::Field& campo)
     if (atraso != "F" && numeroCliente != 25 && !cliente.trimmed().isEmpty() &&
         (novo == "0" || atraso == "S" || atraso == "A"))
         PVVerificaBloqueioAtraso(cliente, true);
+    if (novo == "0")
+        EstoqueNaTrocaDeTipo(numero);
     if (novo == "0" && Opcao("GPITEMGENERICO") == "3")
         t("Composições dos itens genéricos: rotina não disponível neste módulo");
     if (Opcao("CLDIASAVISOSERASA").toInt() > 0 && gravado == "1" && novo == "0")
@@ -709,9 +711,7 @@ void TdmVendas::LigaRegrasCabecalho(TdmGlobal&)
         {"CODIGO_CLIENTE", EventoCampo::Validacao, [](TdmVendas& s, db::Field& f) { s.quVendaCODIGO_CLIENTEValidate(f); }},
         {"CODIGO_CLIENTE", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaCODIGO_CLIENTEChange(f); }},
         {"OPERACAO", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaOPERACAOChange(f); }},
-        {"ASCODIGO", EventoCampo::Mudanca,
-         // the stock steps of a situation change come with the item rules
-         [](TdmVendas&, db::Field& f) { Log("[TdmGlobal.quVendaASCODIGOChange]", "Situação: " + f.AsString()); }},
+        {"ASCODIGO", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaASCODIGOChange(f); }},
         {"CODIGO_VENDEDOR", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.CotacoesAJustificar(f, true); }},
         {"OPERADOR", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.CotacoesAJustificar(f, false); }},
         {"COD_REPRES", EventoCampo::Mudanca,
@@ -828,7 +828,7 @@ void TdmVendas::quVendaOPERACAOChange(db::Field& campo)
             dm_.CarregaNumeroInteiro("count(*)", "AFVC09OU", estados + " and OUUF = " + StrToSQL(estado)) == 0)
             MostraAviso(QStringLiteral("Estado não permitido para essa operação/transação!"), true);
     }
-    // the stock check of the items comes with the item rules
+    EstoqueNaTrocaDeOperacao(campo);
     if (VendaPrazoClienteOperacaoTabela(cliente, operacao, v.FieldByName("TABELA_VENCIMENTO").AsString())) {
         campo.SetAsString({});
         MostraErro(QStringLiteral("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de pagamento à Vista ou Cheque."));

@@ -359,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Itens, TrocaDaOperacaoDoPedidoLevaOsItensDela)
 {
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the items are short; the company sells them anyway
     Pedido();
     for (int i = 1; i <= 3; ++i)
         Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCFOP) values "
@@ -622,6 +623,7 @@ TEST_F(Itens, QuantidadeComSenhaGravaALiberacao)
 TEST_F(Itens, QuantidadeQueNaoENumeroMantemAAnterior)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetText("2");
@@ -786,6 +788,7 @@ TEST_F(Itens, OrdemRepetidaVoltaAAnterior)
 TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetAsFloat(1);
