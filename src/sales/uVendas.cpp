@@ -9,6 +9,7 @@
 #include "sales/uVendasColecao.h"
 #include "sales/uVendasImportacao.h"
 #include "sales/UntImpExtrato.h"
+#include "partners/uClienteCadastro.h"
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
 #include "sales/uVendasOrcamento.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -414,6 +416,19 @@ void TfmVendas::LigaControles()
         }
     ui_->laCliente->setCursor(Qt::PointingHandCursor);
     ui_->laCliente->installEventFilter(new CliqueLegenda(ui_->laCliente, [this] { Pesquisar("laCliente"); }));
+    // the customer's popup: the register, its delivery address, its billing page (tags 0, 2 and 1 of the form)
+    auto* puCliente = new QMenu(ui_->laCliente);
+    puCliente->setObjectName("puCliente");
+    for (const auto& [legenda, aba] : {std::pair{"Abrir Cliente no Cadastro", 0}, std::pair{"Endereço de Entrega", 1},
+                                       std::pair{"Endereço de Cobrança", 2}}) {
+        QAction* a = puCliente->addAction(QString::fromUtf8(legenda));
+        ui::Connect(a, &QAction::triggered, this, [this, aba = aba](bool) { miClienteCadastroClick(aba); });
+    }
+    ui_->laCliente->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::Connect(ui_->laCliente, &QWidget::customContextMenuRequested, this,
+                [this, puCliente](const QPoint& p) { puCliente->popup(ui_->laCliente->mapToGlobal(p)); });
+    ui_->laTabVenc->setCursor(Qt::PointingHandCursor);
+    ui_->laTabVenc->installEventFilter(new CliqueLegenda(ui_->laTabVenc, [this] { laTabVencClick(); }));
     ui_->laLocalEntrega->setCursor(Qt::PointingHandCursor);
     ui_->laLocalEntrega->installEventFilter(new CliqueLegenda(ui_->laLocalEntrega, [] {
         db::Field& local = Venda().FieldByName("CODIGO_ENTREGA");
@@ -1097,6 +1112,45 @@ void TfmVendas::Pesquisar(const QString& botao)
         else if (pessoa == "J")
             ExecutaMenu("miPrincClienteCadJuridica");
     }
+}
+
+void TfmVendas::miClienteCadastroClick(int qual)
+{
+    if (qual == 1) {
+        if (TdmParceiros* p = dmParceiros)
+            p->quClienteConsulta.Close();
+        SelecionaEndereco(tjeClienteEntrega, Venda().FieldByName("CODIGO_CLIENTE").AsString());
+        if (TdmParceiros* p = dmParceiros)
+            p->quClienteConsulta.Open();
+        return;
+    }
+    Pesquisar("laCliente");
+    if (qual != 2)
+        return;
+    for (TfmClienteCadastro* f : std::initializer_list<TfmClienteCadastro*>{fmClienteFisica, fmClienteJuridica})
+        if (f && f->isVisible())
+            if (auto* abas = f->findChild<QTabWidget*>("pcCliente"))
+                if (auto* cobranca = f->findChild<QWidget*>("tsCobranca"))
+                    abas->setCurrentWidget(cobranca);
+}
+
+void TfmVendas::laTabVencClick()
+{
+    if (ui_->dblcTabVenc->isEnabled()) {
+        const QString r =
+            MostraPergunta("Deseja abrir cadastro de tabelas de vencimento ou simular parcelamento?", {"Cadastro", "Simulação"});
+        if (r == "Cadastro")
+            ExecutaMenu("miPrincFaturamentoCadTabVenc");
+        else if (r == QStringLiteral("Simulação"))
+            V().PVSimularParcelamento(false);
+        return;
+    }
+    if (MostraPergunta("Deseja selecionar uma tabela de vencimento a vista?", {"Sim", "Não"}) != "Sim")
+        return;
+    const QString codigo = vendas::TextoDe(vendas::Valor(
+        *dmGlobal, "select first 1 CODIGO from AFVT0101 where DIA__INICIAL in ('0', '00', '000') and QUANTAS_VEZES = 1"));
+    EmEdicaoVenda();
+    Venda().FieldByName("TABELA_VENCIMENTO").SetAsString(codigo);
 }
 
 void TfmVendas::laOperacaoClick()

@@ -67,6 +67,8 @@ public:
     // The picker buttons and clickable captions, by control name (as a click does).
     void Pesquisar(const QString& botao);
     void laOperacaoClick();
+    void laTabVencClick();
+    void miClienteCadastroClick(int qual);   // 0 the register, 1 the delivery address, 2 the billing page
     // ---- the item grid
     void dbgdVendaItensColExit();
     void dbgdVendaItensEditButtonClick();

@@ -23,6 +23,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -496,6 +498,35 @@ TEST_F(JanelaVendas, QuantidadePorProdutoParaAImpressaoPersonalizada)
     f.PVImpressaoTotalPorCodigo("00005", linhas);
     EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("Código       ") + "      Qtde.",
                                    "P1           " + QString("   1.235,50")}));
+}
+
+// The "Tabela Vencimento" caption: the register or the simulation while the table can be chosen, else the offer of
+// the cash table (one instalment, first due day 0).
+TEST_F(JanelaVendas, LegendaDaTabelaDeVencimento)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, DIA__INICIAL, QUANTAS_VEZES) values ('07', 'A VISTA', 0, 1)");
+    Pedido("00005");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Cadastro", "simular parcelamento");
+    f.laTabVencClick();
+    EXPECT_EQ(tela->Pending(), 0);
+    f.findChild<QWidget*>("dblcTabVenc")->setEnabled(false);
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "tabela de vencimento a vista");
+    f.laTabVencClick();
+    EXPECT_EQ(V().FieldByName("TABELA_VENCIMENTO").AsString(), "01");
+    tela->AnswerQuestion("Sim", "tabela de vencimento a vista");
+    f.laTabVencClick();
+    EXPECT_EQ(V().FieldByName("TABELA_VENCIMENTO").AsString(), "07");
+    EXPECT_EQ(tela->Pending(), 0);
+    V().Cancel();
+    auto* popup = f.findChild<QMenu*>("puCliente");
+    ASSERT_NE(popup, nullptr);
+    QStringList itens;
+    for (QAction* a : popup->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Abrir Cliente no Cadastro", QString::fromUtf8("Endereço de Entrega"),
+                                  QString::fromUtf8("Endereço de Cobrança")}));
 }
 
 // "Observação Adicional": the last typed observation on "Sim"; an observation left empty is not stored.
