@@ -487,8 +487,30 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
     }
     const QString aux2 = campo("AUX2").AsString();
     const QString aux2Antes = inserindo ? QString() : Texto(campo("AUX2").OldValue());
-    if (JanelaVendasAtiva() && aux2 != aux2Antes && contaComissao == "5")
+    if (JanelaVendasAtiva() && aux2 != aux2Antes && numeroCliente == 40) {
+        if (aux2 == "0") {
+            const QString modo = MostraPergunta(QStringLiteral("O tipo esta sendo modificado para Pedido.\rInforme o modo inserção dos itens."),
+                                                {"Aberto", "Fechado"});
+            const QString n = campo("NUMERO_PEDIDO").AsString();
+            if (modo == "Aberto") {
+                // the closed collections open: each line takes its collection's quantity
+                vendas::Executa(dm_,
+                                "update AVEC85IT it set it.OBS = null, it.QUANTIDADE = it.QUANTIDADE * coalesce((select "
+                                "first 1 g.QUANTIDADE from AVEC85IT g where g.NUMERO_PEDIDO = it.NUMERO_PEDIDO and g.COD = "
+                                "it.VEITSEQUENCIAGENERICO and g.CODIGO = it.VEITCODIGOGENERICO), 1) where it.NUMERO_PEDIDO = ? "
+                                "and it.OBS = 'COLECAO FECHADA'",
+                                {n});
+                vendas::Executa(dm_,
+                                "delete from AVEC85IT where NUMERO_PEDIDO = ? and VEITCODIGOGENERICO is null and OBS is "
+                                "not null and OBS <> 'COLECAO FECHADA'",
+                                {n});
+                dm_.ConfirmaRetendo();
+            }
+            CarregaPedidoVendaItem(n, Opcao("PVOCULTAENTREGUE"), {}, modo == "Fechado");
+        }
+    } else if (JanelaVendasAtiva() && aux2 != aux2Antes && contaComissao == "5") {
         CarregaPedidoVendaItem(campo("NUMERO_PEDIDO").AsString(), Opcao("PVOCULTAENTREGUE"), {}, aux2 != "0");
+    }
     if (aux2Antes == "1" && aux2 == "0" && Opcao("PVABERTURA").toUpper() == "B" && JanelaVendasAtiva())
         PVVerificaTrocaOrcamento();
     if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "P")

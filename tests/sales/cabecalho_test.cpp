@@ -607,4 +607,29 @@ TEST_F(Cabecalho, OrcamentoConvertidoPerguntaEstoqueOuFila)
     EXPECT_EQ(baixa, 0);
 }
 
+// Customer 40: a quotation that becomes an order asks how its items go in; "Aberto" opens the closed collections
+// (each line times its collection's quantity) and drops the loose lines, "Fechado" keeps them.
+TEST_F(Cabecalho, OrcamentoViraPedidoComColecoesAbertasOuFechadas)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00042', '01', '1', "
+            "'00001', '1')");
+    for (const char* item : {"(1, 'G1', 3, null, null, null)", "(2, 'P1', 2, 'COLECAO FECHADA', 1, 'G1')",
+                             "(3, 'P2', 1, 'AVULSO', null, null)", "(4, 'P3', 5, null, null, null)"})
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, OBS, VEITSEQUENCIAGENERICO, "
+                        "VEITCODIGOGENERICO) values ('00042', ") + QString(item).mid(1));
+    Empresa("UGESPECIFICOEMPRESA = 40, ACEITA_NEGATIVO = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    QDialog& w = JanelaVendas();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    V().Edit();
+    Campo("AUX2").SetAsString("0");
+    tela->AnswerQuestion("Aberto", "Informe o modo inserção dos itens.");
+    V().Post();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select list(CODIGO || ' ' || cast(QUANTIDADE as integer) || ' ' || coalesce(OBS, '-'), ', ') from "
+                    "(select CODIGO, QUANTIDADE, OBS from AVEC85IT order by COD)").toString(),
+              "G1 3 -, P1 6 -, P3 5 -");
+}
+
 } // namespace
