@@ -800,6 +800,26 @@ TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
     EXPECT_EQ(ItensGravados(), 0);
 }
 
+// The printed quantity: typed with the thousands dots dropped under UGCONTROLEFRACAO "Q", and, under
+// NFPERGUNTAVALORIMP "R", the question whether the manual value follows the normal or the printed value.
+TEST_F(Itens, QuantidadeImpressaPerguntaOValorManual)
+{
+    Pedido();
+    NovoItem("P1");
+    Empresa("UGCONTROLEFRACAO = 'Q', NFPERGUNTAVALORIMP = 'R'");
+    tela->AnswerQuestion("Impresso", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("1.234");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 1234);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "I");
+    Empresa("UGCONTROLEFRACAO = 'N'");
+    tela->AnswerQuestion("Normal", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("2,5");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 2.5);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "N");
+    EXPECT_EQ(tela->Pending(), 0);
+    I().Cancel();
+}
+
 // ---------------------------------------------------------------- item checks
 TEST_F(Itens, LimitesDeQuantidade)
 {
