@@ -179,7 +179,7 @@ const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)].nom
 bool EtapaInformativa(EtapaConexao e) { return nomesEtapas[size_t(e)].informativa; }
 void RegistrarLogin(LoginFn fn) { FuncaoLogin() = std::move(fn); }
 void RegistrarAoDesconectar(EtapaFn fn) { FuncaoAoDesconectar() = std::move(fn); }
-void RegistrarSplash(SplashFn fn) { FuncaoSplash() = std::move(fn); }
+SplashFn RegistrarSplash(SplashFn fn) { return std::exchange(FuncaoSplash(), std::move(fn)); }
 void RegistrarDesprotecaoCredencial(DesprotegerFn fn) { FuncaoDesprotecao() = std::move(fn); }
 
 // ---------------------------------------------------------------- station files and internals

@@ -78,9 +78,10 @@ using LoginFn = std::function<bool(TdmGlobal&)>;
 void RegistrarLogin(LoginFn fn);
 // What the main window does when the connection closes (caption and panels "Desconectado", modules off).
 void RegistrarAoDesconectar(EtapaFn fn);
-// The start-up splash of the main window's subsystem (number, text, action); nothing when none.
+// The start-up splash of the main window's subsystem (number, text, action); nothing when none. Answers the one
+// it replaces.
 using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
-void RegistrarSplash(SplashFn fn);
+SplashFn RegistrarSplash(SplashFn fn);
 // The long-text notice window of MostraAvisoExtenso (heading, long text, caption), used while the Qt dialogs
 // are the interaction service; a test double installed instead keeps getting the text as a message.
 using AvisoExtensoFn = std::function<void(const QString& rotulo, const QString& texto, const QString& titulo)>;

@@ -166,6 +166,9 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
     }
     LigarRegrasDocumento();
     PreparaOperacao();
+    PreparaOperacaoEntrada();
+    PreparaCadastros();
+    PreparaTabelasWeb();
     PreparaNSProduto();
     dm.RegistrarDataSet(quNSProduto);
     PreparaVolumes(dm);

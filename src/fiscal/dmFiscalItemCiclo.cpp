@@ -591,16 +591,11 @@ bool TdmFiscal::VerificaBloqueioConversaoLivro(const QString& sDocumento, const 
     return true;
 }
 
-// Neutral until the electronic-document and tax-burden rules land: nothing refused, nothing owed.
+// Neutral until the electronic-document rules land: nothing refused, nothing owed.
 void TdmFiscal::BloquearNFeAutorizada() {}
 void TdmFiscal::NFCancelamentoNSSatus(const QString&, const QString&, const QString&, const QString&, const QString&,
                                       const QString&, const QString&, const QString&, bool, bool)
 {
-}
-ValorImpostosItem TdmFiscal::NFVerificaValorTotalImpostos(const QString&, const QString&, const QString&,
-                                                          const QString&, const QString&, double, const QString&)
-{
-    return {};
 }
 UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString&, const QString&, const QString&, const QDate&)
 {
