@@ -105,8 +105,10 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
     if (Texto(quMov, "MEDENEGADO") != "S") {
         if (P("NFE") == "S" && SerieNFe(serie)) {
             MinimizaJanelaAtiva();
-            if (NFEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B")
+            if (NFEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B") {
+                t("Abortou pelo procedimento da NF-e");
                 throw db::EAbort();
+            }
         } else if (P("NFSE") == "S" && SerieNFSe(serie) && !bModoNFSe) {
             MinimizaJanelaAtiva();
             if (NFSEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B")

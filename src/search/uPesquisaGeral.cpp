@@ -21,6 +21,8 @@
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uPesquisaGeral.h"
+#include <QAction>
+#include <QMenu>
 #include <QColor>
 #include <QComboBox>
 #include <QPoint>
@@ -164,8 +166,17 @@ TfmPesquisaGeral::TfmPesquisaGeral(QWidget* parent)
             }
     };
     edAlternativo->installEventFilter(this);
-    ui::Connect(dbgdPesquisaGeral, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { MostraPopupPesquisa(*dbgdPesquisaGeral, p); });
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QAction* inserir = PopupMenu1->addAction(QStringLiteral("Inserir Registros Selecionados"));
+    inserir->setObjectName("miInserirMultioplos");
+    ui::Connect(inserir, &QAction::triggered, this, [this](bool) { SetModalResult(ui::mrOk); });
+    ui::Connect(dbgdPesquisaGeral, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (popupMultiplo)
+            PopupMenu1->popup(dbgdPesquisaGeral->mapToGlobal(p));
+        else
+            MostraPopupPesquisa(*dbgdPesquisaGeral, p);
+    });
     dbgdPesquisaGeral->OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         for (const TCorLinhaDef& c : CoresLinhas()) {
             if (c.tipo != sTipoPesquisa)
@@ -677,6 +688,7 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa tipo, const QString& campo, QStri
     if (!f)
         return false;
     JanelaAtual atual(f.get());
+    f->popupMultiplo = true;
     f->dbgdPesquisaGeral->SetMultiSelect(true);
     f->dbgdPesquisaGeral->SetCheckBoxSelection(true);
     const bool ok = Confirmado(*f);
@@ -698,6 +710,7 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa tipo, const QString& campo, QStri
         }
     }
     f->dbgdPesquisaGeral->SetCheckBoxSelection(false);
+    f->popupMultiplo = false;
     f->dbgdPesquisaGeral->SetMultiSelect(false);
     return ok;
 }

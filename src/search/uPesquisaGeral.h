@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QMenu;
 class QEvent;
 class QObject;
 class QKeyEvent;
@@ -105,6 +106,10 @@ public:
     QList<ui::MaskEdit*> mdCampo;
     QList<QLabel*> laCampo;
     QList<QToolButton*> sbPesq;
+    // The grid's popup while several rows are chosen (SelecionaMultiplosRegistros): "Inserir Registros
+    // Selecionados" confirms the choice; otherwise the grid has the search popup.
+    QMenu* PopupMenu1 = nullptr;
+    bool popupMultiplo = false;
 
 protected:
     void FormShow() override;

@@ -341,17 +341,33 @@ QImage WebView::Capture(int height, int width)
         return answer->value_or(QString());
     };
     QImage picture;
-    // the page first takes the new size, then the engine draws it: the picture is taken once three grabs agree
+    // a page with text never draws as one colour: until it shows some, the engine has not drawn it yet
+    const bool hasText = ask("(document.body ? document.body.innerText : document.documentElement ? "
+                             "document.documentElement.textContent : '').trim().length").toInt() > 0;
+    const auto blank = [](const QImage& image) {
+        const QRgb first = image.pixel(0, 0);
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                if (image.pixel(x, y) != first)
+                    return false;
+        return true;
+    };
+    // the page first takes the new size and draws a frame at it (two animation frames), then the engine hands the
+    // frame over: the picture is taken once four grabs in a row agree and show the page
     const auto grabbed = [&] {
         const QString size = QString("%1x%2").arg(view->width()).arg(view->height());
         WaitFor(5000, [&] { return ask("window.innerWidth + 'x' + window.innerHeight") == size; });
+        ask("window.__mor3Quadro = 0; requestAnimationFrame(function() { requestAnimationFrame(function() { "
+            "window.__mor3Quadro = 1; }); }); 0");
+        WaitFor(5000, [&] { return ask("window.__mor3Quadro") == "1"; });
         QImage previous;
         int same = 0;
-        WaitFor(5000, [&] {
+        WaitFor(10000, [&] {
             picture = view->grab().toImage();
-            same = picture.size() == view->size() && picture == previous ? same + 1 : 0;
+            const bool drawn = picture.size() == view->size() && !(hasText && blank(picture));
+            same = drawn && picture == previous ? same + 1 : 0;
             previous = picture;
-            return same >= 2;
+            return same >= 3;
         });
     };
     grabbed();
