@@ -97,7 +97,7 @@ void TfmPrincipal::ttreceberClick()
     Menu.Executar("miPrincCRecCadastro");
     if (!Disponivel(s.CarregaParcelasReceber, "Cadastro de Contas a Receber"))
         return;
-    s.CarregaParcelasReceber(titulo.parceiro, titulo.documento, " and CODIGO_FILIAL = " + StrToSQL(titulo.filial),
+    s.CarregaParcelasReceber(titulo.parceiro, titulo.documento, " and Rec.CODIGO_FILIAL = " + StrToSQL(titulo.filial),
                              QString());
     Localizar("quReceber", "SEQUENCIA", titulo.sequencia);
 }

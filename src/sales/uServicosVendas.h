@@ -13,8 +13,8 @@ namespace db { class DataSet; }
 struct TServicosVendas {
     using Rotina = std::function<QVariant(QVariantList& argumentos)>;
     // ---- receivables and payables: message and abort while empty
-    Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, CarregaParcelasReceber,
-        InseriParcelaReceber, RetornaLimiteCompras, RetornaCreditoDisponivelVendedor;
+    Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, RetornaLimiteCompras,
+        RetornaCreditoDisponivelVendedor;
     // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
     // over with a trace (every customer entry runs it)
     Rotina RetornaQtdeDiasAtraso;
