@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/UnattendedInteraction.h"
 #include "shared/uGlobal.h"
@@ -193,6 +194,8 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
         ui::SetInteraction(&desassistida);
     // the one message hook of the application: the general mode until a window asks for another
     ui::InstallMessageHook();
+    // the forms' design font, before the first window
+    ui::ApplyFormFont();
     try {
         if (showSplash && !SplashForm) {
             MostrarSplash(compactSplash);
