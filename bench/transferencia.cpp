@@ -1,7 +1,7 @@
 // The transfer files: exporting a 100,000-row table as a script against the bare select fetched in the same
 // process (aim: within 3x), and importing a 10,000-row script against running its statements directly
 // (aim: within 1.5x). Prints both ratios.
-#include "admin/uBancoDados.h"
+#include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "support/ModeloNovoBanco.h"

@@ -2,8 +2,8 @@
 // routines of this part that other subsystems find through their service tables.
 #include "finance/dmFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
-#include "finance/uServicosFinanceiro.h"
-#include "admin/uJanelasModulo.h"
+#include "fiscal/uServicosFinanceiro.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "partners/dmParceiros.h"
 #include "search/uServicosPesquisa.h"

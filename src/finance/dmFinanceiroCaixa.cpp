@@ -7,7 +7,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // own account; the other values of a title; an account's balance over a period; the statement-history rows.
 #include "finance/dmFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -398,8 +398,8 @@ void TdmFinanceiro::ClienteAbreContratoConta(const QString& codigo, const QStrin
         return;
     }
     if (mostrarContas) {
-        if (fmPrincipal)
-            fmPrincipal->Menu.Executar("miPrincFCaixaContas");
+        if (JanelaPrincipal())
+            ExecutarItemPrincipal("miPrincFCaixaContas");
         else
             t("janela principal ausente: cadastro de contas não aberto");
         return;

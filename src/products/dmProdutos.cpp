@@ -1,6 +1,7 @@
 // The products part of the data module: its components, the wiring of each capability and the helpers
 // its rules share.
 #include "products/dmProdutos.h"
+#include "fiscal/uServicosFiscal.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
 #include "search/uPesquisaProdutos.h"
@@ -57,6 +58,19 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
 {
     (void)parteProdutosRegistrada;
     parteProdutos = this;
+    // the product rules a fiscal document line runs
+    TServicosFiscal& f = ServicosFiscal();
+    f.AtualizaProdutoUltimaEmbalagem = [this](const QString& p, double e) { AtualizaProdutoUltimaEmbalagem(p, e); };
+    f.VerificaRelacaoProdutoFornecedor = [this](const QString& p, const QString& fo, double preco, double icms,
+                                                double ipi, double desconto) {
+        VerificaRelacaoProdutoFornecedor(p, fo, preco, icms, ipi, desconto);
+    };
+    f.VerificaQuantidadeMultiplaProduto = [this](const QString& p, double q, bool compra, bool venda, bool avisar) {
+        return VerificaQuantidadeMultiplaProduto(p, q, compra, venda, avisar);
+    };
+    f.ProdutoVerificaFilialPermitida = [this](const QString& p, const QString& filial, const QString& filtro) {
+        ProdutoVerificaFilialPermitida(p, filial, filtro);
+    };
 }
 
 TdmProdutos::~TdmProdutos()
@@ -70,6 +84,11 @@ TdmProdutos::~TdmProdutos()
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this) {
         parteProdutos = nullptr;
+        TServicosFiscal& f = ServicosFiscal();
+        f.AtualizaProdutoUltimaEmbalagem = nullptr;
+        f.VerificaRelacaoProdutoFornecedor = nullptr;
+        f.VerificaQuantidadeMultiplaProduto = nullptr;
+        f.ProdutoVerificaFilialPermitida = nullptr;
         ServicosPesquisa().CarregarProduto = nullptr;
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;

@@ -5,7 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 // The accounting entry and the bonus settlement.
 #include "BancoFinanceiro.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include <QDate>
 #include <QString>
 
