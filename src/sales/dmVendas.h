@@ -237,7 +237,8 @@ public:
     void PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMensagens);
     // The releasing partner (login form titled "Segurança") with the right `direito` and its release password;
     // the audit row on success; "Senha inválida." and abort otherwise (a cancelled prompt aborts silently).
-    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente);
+    // `rotulo` says what the password releases
+    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente, const QString& rotulo);
 
     // ---- seller restrictions: the condition appended for the logged-in user ("" when none applies)
     QString RestricaoVendedor(const QString& coluna);

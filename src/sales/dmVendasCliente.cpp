@@ -380,7 +380,8 @@ void TdmVendas::ClienteBloqueado(const QString& cliente, const QString& tipo)
     if (Opcao("PVIMPEDIRVENDEDOROP").toUpper() == "U") {
         if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente);
+        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente,
+                          QStringLiteral("Informe senha para liberação de cliente bloqueado:"));
         return;
     }
     if (clDefault == "B") {

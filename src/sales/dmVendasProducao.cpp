@@ -279,8 +279,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
                                            ? QString()
                                            : QString(" and ns.NSSTATUS in ('D', 'E', 'R')");
                 Executa(dm_,
-                        "insert into AUGC50NS (NSCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, PRCODIGO, NSQUANTIDADE, "
-                        "NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, VECODIGO, "
+                        "insert into AUGC50NS (NSCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, VECODIGO, "
                         "VEITSEQUENCIA) select gen_id(GEN_NSCODIGO, 1), ns.NSNUMERO, 'D', ns.NSMOVIMENTO, ns.PRCODIGO, "
                         "ns.NSQUANTIDADE, ns.NSVENCIMENTO, ns.LECODIGO, ns.NSPOSICIONAMENTO, ns.NSNUMEROCOMPLEMENTAR, "
                         "ns.NSVCTOINDETERMINADO, cast(? as varchar(20)), (select max(COD) from AVEC85IT where "

@@ -1,6 +1,7 @@
 // The sales-order search: the statement from the selection panel (texts bound), its own read-only
 // transaction, the modal picker.
 #include "sales/uPesquisaVendas.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -32,6 +33,11 @@
 #include <utility>
 
 TfmPesquisaVendas* fmPesquisaVendas = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaVendasRegistrada = (RegistrarJanelaModulo("TfmPesquisaVendas", fmPesquisaVendas), true);
+} // namespace
 
 namespace pesquisavendas {
 

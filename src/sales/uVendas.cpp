@@ -281,10 +281,18 @@ TfmVendas::TfmVendas(QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
     if (!dmVendas())
         return;
-    FormCreate();
+    // a window that cannot start leaves nothing of it on the order's datasets
+    try {
+        FormCreate();
+    } catch (...) {
+        DesligaDados();
+        throw;
+    }
 }
 
-TfmVendas::~TfmVendas()
+TfmVendas::~TfmVendas() { DesligaDados(); }
+
+void TfmVendas::DesligaDados()
 {
     if (TdmVendas* v = dmVendas()) {
         v->quVenda.RemoveObserver(&d->observador);
@@ -965,8 +973,7 @@ void TfmVendas::sbDescontoClick()
         Item().Close();
         TdmGlobal& dm = *dmGlobal;
         vendas::Executa(dm, "update avec85it set desconto = ? where numero_pedido = ?", {*desconto, numero});
-        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where "
-                            "numero_pedido = ?",
+        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where numero_pedido = ?",
                         {numero});
         V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
     } catch (const db::EAbort&) {

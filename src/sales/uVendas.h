@@ -88,6 +88,7 @@ public:
     QLabel& LimiteValor();
 
 protected:
+    void DesligaDados();             // the order datasets forget the window
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* event) override;

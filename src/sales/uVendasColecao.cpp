@@ -1,6 +1,7 @@
 // The collection window: the product list without the products left out, the closed and the open sale of
 // the collection, and the price spread by cost.
 #include "sales/uVendasColecao.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -24,6 +25,11 @@
 #include <exception>
 
 TfmVendasColecao* fmVendasColecao = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmVendasColecaoRegistrada = (RegistrarJanelaModulo("TfmVendasColecao", fmVendasColecao), true);
+} // namespace
 
 namespace colecaovendas {
 

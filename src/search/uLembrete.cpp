@@ -1,4 +1,5 @@
 #include "search/uLembrete.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Process.h"
@@ -34,6 +35,11 @@
 #include <stdexcept>
 
 TfmLembrete* fmLembrete = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmLembreteRegistrada = (RegistrarJanelaModulo("TfmLembrete", fmLembrete), true);
+} // namespace
 
 namespace {
 

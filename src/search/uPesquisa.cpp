@@ -1,4 +1,5 @@
 #include "search/uPesquisa.h"
+#include "core/uJanelasModulo.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -46,6 +47,11 @@
 #include <QStringLiteral>
 
 TfmPesquisa* fmPesquisa = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaRegistrada = (RegistrarJanelaModulo("TfmPesquisa", fmPesquisa), true);
+} // namespace
 
 namespace {
 

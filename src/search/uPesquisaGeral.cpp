@@ -1,4 +1,5 @@
 #include "search/uPesquisaGeral.h"
+#include "core/uJanelasModulo.h"
 #include "prompts/uFoto.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -57,6 +58,11 @@ QString sPesqEdit0Default, sPesqEdit1Default, sPesqEdit2Default, sPesqEdit3Defau
 QString sPesqCondicaoLoteDefault;
 QString sClienteAuxiliar, sFiltroCadastroFornecedor;
 TfmPesquisaGeral* fmPesquisaGeral = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaGeralRegistrada = (RegistrarJanelaModulo("TfmPesquisaGeral", fmPesquisaGeral), true);
+} // namespace
 
 namespace {
 
