@@ -318,14 +318,7 @@ TfmFornecedorCadastro::~TfmFornecedorCadastro()
 
 QTabWidget& TfmFornecedorCadastro::Abas() { return *ui_->pcFornecedor; }
 
-void TfmFornecedorCadastro::PrimeiraAba()
-{
-    for (int i = 0; i < ui_->pcFornecedor->count(); ++i)
-        if (ui_->pcFornecedor->isTabVisible(i)) {
-            ui_->pcFornecedor->setCurrentIndex(i);
-            break;
-        }
-}
+void TfmFornecedorCadastro::PrimeiraAba() { ui::ShowFirstVisibleTab(*ui_->pcFornecedor); }
 
 void TfmFornecedorCadastro::Configura()
 {

@@ -54,6 +54,8 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quProdAplic(&dm.Database1, &dm.IBTransaction1, "quProdAplic"),
       quProdSim(&dm.Database1, &dm.IBTransaction1, "quProdSim"),
       quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
+      tbProdTipo(&dm.Database1, &dm.IBTransaction1, "tbProdTipo"),
+      quProdDescricoes(&dm.Database1, &dm.IBTransaction1, "quProdDescricoes"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
@@ -80,7 +82,7 @@ TdmProdutos::~TdmProdutos()
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this) {
         parteProdutos = nullptr;
@@ -104,7 +106,7 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
@@ -165,11 +167,7 @@ int Executa(const QString& sql, Valores valores)
     return q.RowsAffected();
 }
 
-void CommitRetem()
-{
-    if (dmGlobal->IBTransaction1.InTransaction())
-        dmGlobal->IBTransaction1.CommitRetaining();
-}
+void CommitRetem() { dmGlobal->ConfirmaRetendo(); }
 
 QString Param(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }
 

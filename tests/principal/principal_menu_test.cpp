@@ -2,6 +2,7 @@
 #include "principal_fixture.h"
 #include "principal/uEmpresaProcessada.h"
 #include "core/uJanelasModulo.h"
+#include "catalogue/uProduto.h"
 #include "sales/uVendas.h"
 #include "principal/uMenuPrincipal.h"
 #include "admin/uPermissaoMenu.h"
@@ -264,8 +265,10 @@ TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)
     EXPECT_TRUE(Executar("miPrincRHEmpProc"));
     EXPECT_TRUE(aberta.startsWith("Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: "))
         << aberta.toStdString();
-    EXPECT_TRUE(Executar("miPrincATecCadServico"));   // runs "Produto"
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Produto");
+    EXPECT_TRUE(Executar("miPrincATecCadServico"));   // runs "Produto": the product register
+    ASSERT_NE(fmProduto, nullptr);
+    EXPECT_EQ(fmProduto->windowTitle(), "Controle de Produtos & Serviços");
+    delete fmProduto;
     Janela().Menu.Encontrar("miPrincOutroGeral")->Visivel = true;
     EXPECT_TRUE(Executar("miPrincOutroDesconectar"));   // runs the toolbar's "Desconecta"
     EXPECT_FALSE(dm->Database1.Connected());

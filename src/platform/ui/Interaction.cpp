@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QColorDialog>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -184,6 +185,14 @@ std::optional<double> QtInteraction::PromptNumber(const QString& title, const QS
     return dialog.doubleValue();
 }
 
+std::optional<QColor> QtInteraction::PromptColor(const QString& title, const QColor& initial)
+{
+    const QColor c = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), Owner(), title);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
 std::optional<QDate> QtInteraction::PromptDate(const QString& title, const QString& label, const QDate& initial)
 {
     QDialog dialog(Owner());
@@ -327,6 +336,24 @@ std::optional<QStringList> QtInteraction::PromptChecks(const QString& title, con
         if (list->item(i)->checkState() == Qt::Checked)
             ticked << list->item(i)->text();
     return ticked;
+}
+
+QString QtFileFilter(const QString& classic)
+{
+    if (!classic.contains('|'))
+        return classic;
+    const QStringList partes = classic.split('|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString nome = partes[i].trimmed();
+        if (const int abre = nome.indexOf(" ("); abre >= 0)
+            nome = nome.left(abre);
+        QStringList padroes = partes[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& p : padroes)
+            p = p.trimmed();
+        filtros << nome + " (" + padroes.join(' ') + ")";
+    }
+    return filtros.join(";;");
 }
 
 QString QtInteraction::OpenFileName(const QString& title, const QString& folder, const QString& filter)

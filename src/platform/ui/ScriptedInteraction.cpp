@@ -33,6 +33,7 @@ QString PromptKindName(PromptKind kind)
     case PromptKind::Selection: return "selection";
     case PromptKind::Checks: return "check list";
     case PromptKind::Printer: return "printer set-up";
+    case PromptKind::Color: return "colour dialog";
     }
     return "prompt";
 }
@@ -54,7 +55,7 @@ ScriptedInteraction::~ScriptedInteraction()
 
 ScriptedInteraction& ScriptedInteraction::Push(PromptKind kind, QVariant value, QString textContains)
 {
-    script_.push_back({kind, std::move(value), std::move(textContains)});
+    script_.push_back({kind, std::move(value), std::move(textContains), {}});
     return *this;
 }
 
@@ -69,6 +70,7 @@ ScriptedInteraction& ScriptedInteraction::AnswerPassword(const QString& value)
 }
 ScriptedInteraction& ScriptedInteraction::AnswerNumber(double value) { return Push(PromptKind::Number, value); }
 ScriptedInteraction& ScriptedInteraction::AnswerDate(const QDate& value) { return Push(PromptKind::Date, value); }
+ScriptedInteraction& ScriptedInteraction::AnswerColor(const QColor& color) { return Push(PromptKind::Color, color); }
 ScriptedInteraction& ScriptedInteraction::AnswerPeriod(const QDate& from, const QDate& to)
 {
     return Push(PromptKind::Period, QVariantList{from, to});
@@ -126,6 +128,13 @@ ScriptedInteraction& ScriptedInteraction::AnswerChecks(const QStringList& ticked
     return Push(PromptKind::Checks, ticked);
 }
 ScriptedInteraction& ScriptedInteraction::Cancel(PromptKind kind) { return Push(kind, QVariant()); }
+ScriptedInteraction& ScriptedInteraction::Meanwhile(std::function<void()> typing)
+{
+    if (script_.empty())
+        Fail("Meanwhile needs an answer before it");
+    script_.back().meanwhile = std::move(typing);
+    return *this;
+}
 
 QList<Shown> ScriptedInteraction::Messages() const
 {
@@ -176,6 +185,8 @@ ScriptedInteraction::Reply ScriptedInteraction::Take(PromptKind kind, const QStr
     if (!reply.textContains.isEmpty() && !text.contains(reply.textContains))
         Fail(QString("the %1 \"%2\" does not contain \"%3\"").arg(PromptKindName(kind), text, reply.textContains));
     script_.pop_front();
+    if (reply.meanwhile)
+        reply.meanwhile();
     return reply;
 }
 
@@ -224,6 +235,16 @@ std::optional<double> ScriptedInteraction::PromptNumber(const QString& title, co
     if (reply.value.isNull())
         return std::nullopt;
     return reply.value.toDouble();
+}
+
+std::optional<QColor> ScriptedInteraction::PromptColor(const QString& title, const QColor&)
+{
+    history_ << Shown{PromptKind::Color, MessageKind::Information, title, title, {}, {}, {}};
+    Reply reply = Take(PromptKind::Color, title);
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return std::nullopt;
+    return reply.value.value<QColor>();
 }
 
 std::optional<QDate> ScriptedInteraction::PromptDate(const QString& title, const QString& label, const QDate&)
