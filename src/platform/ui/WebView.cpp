@@ -215,6 +215,11 @@ void WebView::UseBrowser(const QString& why)
         engine_->view = nullptr;
     }
 #endif
+    HandOver();
+}
+
+void WebView::HandOver()
+{
     address_->show();
     if (Opener())
         Opener()(url_);
@@ -280,11 +285,7 @@ bool WebView::Navigate(const QString& address)
         WebTrace("Navegador embutido indisponível: " + why + ".");
     }
 #endif
-    address_->show();
-    if (Opener())
-        Opener()(url_);
-    if (OnNavigateComplete)
-        OnNavigateComplete(url_);
+    HandOver();
     return true;
 }
 

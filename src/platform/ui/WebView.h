@@ -51,6 +51,7 @@ public:
 private:
     struct Engine;
     void UseBrowser(const QString& why);
+    void HandOver();   // shows the address, gives it to Opener and reports the navigation done
     QLabel* address_;
     std::unique_ptr<Engine> engine_;
     QString url_;

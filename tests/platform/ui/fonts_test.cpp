@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -29,36 +30,26 @@ TEST(LegendasCortadas, CadaTipoDeControleComSeuEspaco)
     ui::ApplyFormFont();
     QDialog janela;
     janela.resize(400, 300);
-    struct Caso { QWidget* w; bool cortada; };
-    auto* cabe = new QLabel("Cliente", &janela);
-    cabe->setObjectName("laCabe");
-    cabe->setGeometry(0, 0, 200, 16);
-    auto* corta = new QLabel("Tipo de Cliente", &janela);
-    corta->setObjectName("laCorta");
-    corta->setGeometry(0, 20, 40, 16);
-    auto* marca = new QCheckBox("Somente clientes ativos", &janela);
-    marca->setObjectName("ckCorta");
-    marca->setGeometry(0, 40, 60, 18);
-    auto* opcao = new QRadioButton("Jurídica", &janela);
-    opcao->setObjectName("rbCabe");
-    opcao->setGeometry(0, 60, 150, 18);
-    auto* botao = new QPushButton("&Pesquisar", &janela);
-    botao->setObjectName("btCabe");
-    botao->setGeometry(0, 80, 120, 25);
-    auto* grupo = new QGroupBox("Data de Alteração", &janela);
-    grupo->setObjectName("gbCorta");
-    grupo->setGeometry(0, 110, 40, 40);
+    // each control with its name and its room
+    auto poe = [](QWidget* w, const char* nome, QRect r) {
+        w->setObjectName(nome);
+        w->setGeometry(r);
+        return w;
+    };
+    poe(new QLabel("Cliente", &janela), "laCabe", {0, 0, 200, 16});
+    poe(new QLabel("Tipo de Cliente", &janela), "laCorta", {0, 20, 40, 16});
+    poe(new QCheckBox("Somente clientes ativos", &janela), "ckCorta", {0, 40, 60, 18});
+    poe(new QRadioButton("Jurídica", &janela), "rbCabe", {0, 60, 150, 18});
+    poe(new QPushButton("&Pesquisar", &janela), "btCabe", {0, 80, 120, 25});
+    poe(new QGroupBox("Data de Alteração", &janela), "gbCorta", {0, 110, 40, 40});
     auto* quebra = new QLabel("Uma legenda longa que quebra em várias linhas e não cabe na altura", &janela);
-    quebra->setObjectName("laQuebra");
     quebra->setWordWrap(true);
-    quebra->setGeometry(0, 160, 80, 16);
+    poe(quebra, "laQuebra", {0, 160, 80, 16});
     auto* abas = new QTabWidget(&janela);
     abas->setGeometry(200, 0, 200, 200);
     abas->addTab(new QWidget, "Geral");
     auto* pagina = new QWidget;
-    auto* escondida = new QLabel("Começando com", pagina);
-    escondida->setObjectName("laOutraAba");
-    escondida->setGeometry(0, 0, 30, 16);
+    poe(new QLabel("Começando com", pagina), "laOutraAba", {0, 0, 30, 16});
     abas->addTab(pagina, "Outra");
     janela.setAttribute(Qt::WA_DontShowOnScreen);
     janela.show();
