@@ -205,7 +205,7 @@ void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quMovItemAfterDelete]");
     DrvDevVerificarEvento(ds, "AFTERDELETE");
-    dm_.GravaLog(IbUserName, "Deletou Item", "Doc\\Série\\Local\\Cli\\Prod:" + sAuxiliarExclusao, "ACEM14IT",
+    dm_.GravaLog(IbUserName, "Deletou Item", R"(Doc\Série\Local\Cli\Prod:)" + sAuxiliarExclusao, "ACEM14IT",
                  QDate::currentDate(), QTime::currentTime());
     dm_.ConfirmaRetendo();
     PosicaoEstoque(sCodigoExcluido.toUpper());
@@ -558,8 +558,7 @@ bool TdmFiscal::VerificaBloqueioConversaoLivro(const QString& sDocumento, const 
             .value("N")
             .toInt() == 0)
         return false;
-    MostraAviso(QStringLiteral("Registro não pode ser alterado após a conversão do livro fiscal.\r\rPara altera-lo "
-                               "será necessário excluir a conversão fiscal do documento"),
+    MostraAviso(QStringLiteral("Registro não pode ser alterado após a conversão do livro fiscal.\r\rPara altera-lo será necessário excluir a conversão fiscal do documento"),
                 true);
     return true;
 }

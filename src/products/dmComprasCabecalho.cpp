@@ -80,8 +80,7 @@ bool Editando(db::DataSet& ds)
 }
 QString MensagemBloqueioAprovada()
 {
-    return QStringLiteral("O sistema está configurado para não permitir alteração na ordem de compra após a mesma "
-                          "ter sido aprovada!");
+    return QStringLiteral("O sistema está configurado para não permitir alteração na ordem de compra após a mesma ter sido aprovada!");
 }
 
 void LigarCompra(TdmCompras& m)
@@ -313,8 +312,7 @@ void TdmCompras::quCompraBeforePost(db::DataSet& ds)
         dmprod::Recusa("Fornecedor inválido");
     if (compras::Opcao("OCCOTACAORESTRITA") == "S" && !UsuarioMestre() &&
         ds.FieldByName("BAIXADO").AsString() == "O")
-        dmprod::Recusa("O sistema está configurado para impedir emissão de ordem de compras por usuários comuns, "
-                       "apenas cotações de preços. Operação Abortada!");
+        dmprod::Recusa("O sistema está configurado para impedir emissão de ordem de compras por usuários comuns, apenas cotações de preços. Operação Abortada!");
     if (ds.State() == db::DataSetState::dsInsert)
         NumeraCompra(ds);
     const int numero = compras::Pedido(ds);
@@ -376,8 +374,7 @@ void TdmCompras::quCompraBeforeDelete(db::DataSet& ds)
                                     ds.FieldByName("TOTAL_DOCUMENTO").AsString()}
                             .join('/');
     if (dmprod::Valor("select count(*) from ACPC6001 where OCCODIGO = :N", {{"N", numero}}).toInt() > 0 &&
-        MostraPergunta("Existem contas a pagar (previsões) para essa Ordem de Compra e as mesmas serão excluídas!\r"
-                       "Tem certeza de que deseja continuar?",
+        MostraPergunta("Existem contas a pagar (previsões) para essa Ordem de Compra e as mesmas serão excluídas!\rTem certeza de que deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     bPrevisoesExcluidas_ = dmprod::Valor("select count(*) from ACPC6001 where OCCODIGO = :N", {{"N", numero}}).toInt() > 0;

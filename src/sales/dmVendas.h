@@ -236,7 +236,8 @@ public:
     void PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMensagens);
     // The releasing partner (login form titled "Segurança") with the right `direito` and its release password;
     // the audit row on success; "Senha inválida." and abort otherwise (a cancelled prompt aborts silently).
-    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente);
+    // `rotulo` says what the password releases
+    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente, const QString& rotulo);
 
     // ---- seller restrictions: the condition appended for the logged-in user ("" when none applies)
     QString RestricaoVendedor(const QString& coluna);
@@ -449,6 +450,14 @@ public:
     void VerificaEstoqueLocalVenda(const QString& numero);
     // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
     void ValidaQuantidadePedido(const QString& numero, QString& texto);
+    // The stock release password (SENHAMORREL): false when cancelled; "Senha inválida." (an error) when wrong.
+    bool LiberaEstoqueNegativo();
+    // True when the order's situation lets its stock be checked: none, or one whose ASVALIDAESTOQUE is not "N".
+    bool SituacaoValidaEstoque();
+    // The stock steps of a change of the order's kind, operation and situation (they abort the change).
+    void EstoqueNaTrocaDeTipo(const QString& numero);
+    void EstoqueNaTrocaDeOperacao(db::Field& operacao);
+    void quVendaASCODIGOChange(db::Field& campo);
 
     // ---- item checks (refusals abort after their message; notices let the save go on)
     void PVVerificaSenhaCancelamentoItemCorrente();

@@ -77,8 +77,7 @@ void TdmVendas::PVClienteVerificaRetencaoServico(const QString& numero, const QS
     const double pedido = Valor(dm_, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {numero}).toDouble();
     if (pedido + RetornaVendidoServicoClienteMes(cliente, "it.VALOR_TOTAL_UNIT", 0, 0, {}) < 5000)
         return;
-    if (MostraPergunta("Foi vendido mais de R$ 5.000,00 em serviços para o cliente no mês corrente.\nDeseja selecionar "
-                       "nova operação/transação dos serviços para alteração na retenção dos impostos?",
+    if (MostraPergunta("Foi vendido mais de R$ 5.000,00 em serviços para o cliente no mês corrente.\nDeseja selecionar nova operação/transação dos serviços para alteração na retenção dos impostos?",
                        {"Sim", "Não"}) != "Sim")
         return;
     QString operacao, r2, r3;
@@ -381,7 +380,8 @@ void TdmVendas::ClienteBloqueado(const QString& cliente, const QString& tipo)
     if (Opcao("PVIMPEDIRVENDEDOROP").toUpper() == "U") {
         if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente);
+        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente,
+                          QStringLiteral("Informe senha para liberação de cliente bloqueado:"));
         return;
     }
     if (clDefault == "B") {

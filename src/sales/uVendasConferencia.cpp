@@ -1,6 +1,7 @@
 // The bar-code conference window: its item dataset and write-back, the scan, the new conference, the row
 // colours, the weights and the conference list.
 #include "sales/uVendasConferencia.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uDataMod.h"
@@ -27,6 +28,11 @@
 #include <optional>
 
 TfmVendasConferencia* fmVendasConferencia = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmVendasConferenciaRegistrada = (RegistrarJanelaModulo("TfmVendasConferencia", fmVendasConferencia), true);
+} // namespace
 
 namespace conferenciavendas {
 

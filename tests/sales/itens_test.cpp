@@ -394,6 +394,7 @@ TEST_F(Itens, MargemDoCliente20ComOsImpostosDaUltimaCompra)
 
 TEST_F(Itens, TrocaDaOperacaoDoPedidoLevaOsItensDela)
 {
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the items are short; the company sells them anyway
     Pedido();
     for (int i = 1; i <= 3; ++i)
         Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCFOP) values "
@@ -657,6 +658,7 @@ TEST_F(Itens, QuantidadeComSenhaGravaALiberacao)
 TEST_F(Itens, QuantidadeQueNaoENumeroMantemAAnterior)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetText("2");
@@ -821,6 +823,7 @@ TEST_F(Itens, OrdemRepetidaVoltaAAnterior)
 TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetAsFloat(1);
@@ -830,6 +833,26 @@ TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
     Vendas().quVenda.FieldByName("ASCODIGO").SetAsInteger(3);
     EXPECT_THROW(I().Post(), db::EAbort);
     EXPECT_EQ(ItensGravados(), 0);
+}
+
+// The printed quantity: typed with the thousands dots dropped under UGCONTROLEFRACAO "Q", and, under
+// NFPERGUNTAVALORIMP "R", the question whether the manual value follows the normal or the printed value.
+TEST_F(Itens, QuantidadeImpressaPerguntaOValorManual)
+{
+    Pedido();
+    NovoItem("P1");
+    Empresa("UGCONTROLEFRACAO = 'Q', NFPERGUNTAVALORIMP = 'R'");
+    tela->AnswerQuestion("Impresso", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("1.234");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 1234);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "I");
+    Empresa("UGCONTROLEFRACAO = 'N'");
+    tela->AnswerQuestion("Normal", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("2,5");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 2.5);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "N");
+    EXPECT_EQ(tela->Pending(), 0);
+    I().Cancel();
 }
 
 // ---------------------------------------------------------------- item checks
