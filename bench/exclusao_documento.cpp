@@ -30,7 +30,7 @@ QString caminho;
 void Preparar(const QString& pasta)
 {
     caminho = pasta + "/bench.fdb";
-    test::CopiaModeloNovo(caminho, {&schema::ACEC11PF}, {});
+    test::CopiaModeloNovo(caminho);
     test::PreparaSessao(pasta);
     test::ExecOn(caminho, "update EA set ESTADO = 'SP', UGUTILIZAINTEGRA = 'S'");
     test::ExecOn(caminho, "insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI) values"

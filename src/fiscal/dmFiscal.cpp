@@ -1,5 +1,6 @@
 #include "dmFiscal.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
 #include "search/uPesquisaProdutos.h"
@@ -178,14 +179,17 @@ std::vector<QVariantMap> TdmFiscal::LerLinhas(const QString& sql, const QVariant
     return linhas;
 }
 
-void TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
+int TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
 {
     db::Query& q = ConsultaPreparada(sql);
     q.Close();
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count() && i < valores.size(); ++i)
         p[i].SetValue(valores[i]);
+    if (bGravaLog)
+        Log("[TdmGlobal.Executa]", GetSQLtextComParametros(q));
     q.ExecSQL();
+    return q.RowsAffected();
 }
 
 QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores)

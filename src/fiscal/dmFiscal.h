@@ -632,10 +632,6 @@ public:
     void NFLacoGravacaoItem();
     void AbrirSaidaMercadoria(const QString& sPedido);
     QString RetornaOperacaoMaisUsada(const QString& sTipo);
-    // The fiscal rule's operation of an item (the default operation while the rules are not in the module).
-    QString RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QString& sParceiro,
-                                       const QString& sOperacaoPadrao, const QString& sProduto, QString& sMensagem,
-                                       bool bSaida, const QString& sFilialOrigem, int iCondicaoTributaria);
 
     // ---- deletion of the loaded document (quMov.Delete runs every rule) and the electronic-document locks
     void ExcluirDocumentoCorrente();
@@ -702,8 +698,9 @@ public:
 
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
-    // A statement with bound values on the main transaction; a failure raises (inside a unit it undoes the unit).
-    void Executa(const QString& sql, const QVariantList& valores = {});
+    // A statement with bound values on the main transaction, each text prepared once; answers the rows it
+    // touched. A failure raises (inside a unit it undoes the unit).
+    int Executa(const QString& sql, const QVariantList& valores = {});
     // Every row of such a statement; antesDeAbrir sees the query with its values bound (to show its text).
     std::vector<QVariantMap> LerLinhas(const QString& sql, const QVariantList& valores = {},
                                        const std::function<void(db::Query&)>& antesDeAbrir = {});
@@ -735,9 +732,6 @@ private:
     void RestauraCampo(db::Field& campo, const QString& valor);
     ChaveDocumento chaveAtual_;
     std::vector<CascataChave> cascatas_;
-    // ---- a statement with its values bound, on IBTransaction1, each text prepared once (raises on failure)
-    int Executa(const QString& sql, const QVariantList& valores = {});
-    std::map<QString, std::unique_ptr<db::Query>> comandos_;
     void LigarRegrasCabecalho();
     void LigarCamposCabecalho(db::DataSet& ds);
     void DesligarRegrasCabecalho();

@@ -68,22 +68,6 @@ TdmFiscal::ChaveDocumento TdmFiscal::ChaveCabecalho()
             Texto(quMov, "LOCAL_DOC")};
 }
 
-int TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
-{
-    std::unique_ptr<db::Query>& q = comandos_[sql];
-    if (!q) {
-        q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quComandoFiscal");
-        q->SetSQLText(sql);
-    }
-    db::Params& p = q->GetParams();
-    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
-        p[i].SetValue(valores[i]);
-    if (bGravaLog)
-        Log("[TdmGlobal.Executa]", GetSQLtextComParametros(*q));
-    q->ExecSQL();
-    return q->RowsAffected();
-}
-
 void TdmFiscal::AtualizaComInverso(const QString& tabela, const QString& coluna, const QVariant& novo,
                                    const QString& condicao, const QVariantList& valores, const QStringList& chave,
                                    CascataChave& c)

@@ -427,14 +427,6 @@ void TdmFiscal::quMovORCTCODIGOValidate(db::Field&)
     NFLacoGravacaoItem();
 }
 
-QString TdmFiscal::RetornaOperacaoRegraFiscal(const QString&, const QString&, const QString& sOperacaoPadrao,
-                                              const QString&, QString&, bool, const QString&, int)
-{
-    TraceScope t("[RetornaOperacaoRegraFiscal]");
-    t(QStringLiteral("Regras fiscais não disponíveis: operação padrão"));
-    return sOperacaoPadrao;
-}
-
 void TdmFiscal::NFLacoGravacaoItem()
 {
     TraceScope t("[TdmGlobal.NFLacoGravacaoItem]");

@@ -25,6 +25,7 @@ using documento::Codigo;
 using documento::Desligado;
 using documento::Numero;
 using documento::NumeroDocumento;
+using documento::NumeroM;
 using documento::Texto;
 using documento::TextoM;
 using db::FieldKind;

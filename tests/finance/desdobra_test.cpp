@@ -2,7 +2,6 @@
 // payment-term tables, the sequences, the credits consumed first, and the refusals that leave nothing of the
 // split behind.
 #include "BancoFinanceiro.h"
-#include "support/ModeloVendas.h"
 #include "platform/db/Errors.h"
 #include <QDate>
 #include <QDateTime>
@@ -14,7 +13,6 @@ namespace {
 
 class Desdobra : public BancoFinanceiro {
 protected:
-    QString Modelo() const override { return test::ModeloVendas(); }
     void SetUp() override
     {
         BancoFinanceiro::SetUp();

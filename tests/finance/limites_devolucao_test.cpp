@@ -2,7 +2,6 @@
 // limit, the days overdue, the release above the limit; and a return of goods booked on the titles of its
 // exit document.
 #include "BancoFinanceiro.h"
-#include "support/ModeloVendas.h"
 #include "finance/uLimiteCredito.h"
 #include "platform/db/Errors.h"
 #include <QDate>
@@ -14,7 +13,6 @@ namespace {
 
 class Limites : public BancoFinanceiro {
 protected:
-    QString Modelo() const override { return test::ModeloVendas(); }
     static QString Dia(int deslocamento)
     {
         return "'" + QDate::currentDate().addDays(deslocamento).toString("yyyy-MM-dd") + "'";
@@ -99,7 +97,6 @@ TEST_F(Limites, LiberacaoAcimaDoLimiteSemDesfazerOChamador)
 
 class DevolucaoSaida : public BancoFinanceiro {
 protected:
-    QString Modelo() const override { return test::ModeloVendas(); }
     void SetUp() override
     {
         BancoFinanceiro::SetUp();

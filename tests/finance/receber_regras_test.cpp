@@ -2,7 +2,6 @@
 // with its rounding and audit row, the duplicate keys, the collection number, and a deletion refused by its
 // password that leaves everything as it was.
 #include "BancoFinanceiro.h"
-#include "support/ModeloVendas.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include <QDate>
@@ -14,7 +13,6 @@ namespace {
 
 class ReceberRegras : public BancoFinanceiro {
 protected:
-    QString Modelo() const override { return test::ModeloVendas(); }
     db::Query& R() { return F().quReceber; }
     void Carrega(const QString& documento = "000100") { F().CarregaParcelasReceber("00001", documento, {}, {}); }
     // A new title 00001/000100/sequence/"01" typed as a clerk would, not saved yet.
