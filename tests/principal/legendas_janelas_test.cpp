@@ -103,8 +103,7 @@ TEST_F(LegendasDasJanelas, NenhumaLegendaCortadaNasJanelasRegistradas)
     // Windows whose datasets read columns a new database does not hold yet, or live in a data-module part the
     // module does not have yet (the message agenda), cannot open here; every other window must open, and this
     // list only shrinks.
-    const QStringList aindaSemColunas = {"TfmAniversariantes", "TfmCidade", "TfmClienteFisica", "TfmClienteJuridica",
-                                         "TfmSMSAgenda",       "TfmVendas"};
+    const QStringList aindaSemColunas = {"TfmSMSAgenda"};
     QStringList cortadas, fechadas;
     for (const QString& f : falhas) {
         const QString classe = f.section(" | ", 0, 0);
