@@ -5,6 +5,7 @@
 #include "products/uCalculoCustoInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include <QDateTime>
@@ -260,7 +261,8 @@ const std::vector<PassoCalculo>& Passos()
          [](O x) {
              return x.S > 0 && !x.op().simularST && x.op().valorICMSSubstituicao > 0 && x.op().ratearST;
          },
-         "update ACEM14MC set MCISSPER = {B} * (:STTOTAL / :STBASE) where MCUSUARIO = :USUARIO and {STTIPO}"},
+         "update ACEM14MC set MCISSPER = {B} * (cast(:STTOTAL as double precision) / cast(:STBASE as double precision)) "
+         "where MCUSUARIO = :USUARIO and {STTIPO}"},
         {"15b", [](O x) { return x.S > 0 && !x.op().simularST && x.op().valorICMSSubstituicao > 0; },
          "update ACEM14MC set MCICMSENTVAL = 0 where MCUSUARIO = :USUARIO and MCISSPER > 0"},
         {"16", [](O x) { return x.op().naoCreditarPISCofins; },
@@ -300,8 +302,8 @@ const std::vector<PassoCalculo>& Passos()
          "Coalesce(MCDESPESAS, 0) + Coalesce(MCIPIVAL, 0) + Coalesce(MCDESPESAUNITARIA, 0) + "
          "Coalesce(MCIMPIMPOSTO, 0) / MCQUANTIDADE where MCUSUARIO = :USUARIO"},
         {"19b", [](O x) { return !x.op().fixarCMV && x.op().simularST; },
-         "update ACEM14MC set MCISSPER = MCCMV * (1 + :MVA) * :ALIQST{C} - (Coalesce(MCVALORCOMPRA, 0){A}) * "
-         ":TAXAFRETEICMS where MCUSUARIO = :USUARIO"},
+         "update ACEM14MC set MCISSPER = MCCMV * (1 + cast(:MVA as double precision)) * cast(:ALIQST as double precision)"
+         "{C} - (Coalesce(MCVALORCOMPRA, 0){A}) * cast(:TAXAFRETEICMS as double precision) where MCUSUARIO = :USUARIO"},
         {"19b", [](O x) { return !x.op().fixarCMV && x.op().simularST; },
          "update ACEM14MC set MCCMV = MCCMV + MCISSPER where MCUSUARIO = :USUARIO"},
         {"19b", [](O x) { return !x.op().fixarCMV && x.op().simularST; },
@@ -366,6 +368,17 @@ const std::vector<PassoCalculo>& Passos()
 const char* const kT25 = "((Coalesce(MCPIS, 0) + Coalesce(MCCOFINS, 0) + Coalesce(MCIR, 0) + Coalesce(MCCSLL, 0) + "
                          "Coalesce(MCIS, 0) + Coalesce(MCOUTROS, 0) + Coalesce(MCCOMISSAOPER, 0) - "
                          "Coalesce(MCIPIPER, 0)) / 100)";
+
+// The step table's statements with the default options, for the test that prepares every statement.
+const RegistroInstrucoes instrucoesCalculo{"TfmProdutoAquisicao.CalcularProdutoTabelaTempoaria", [] {
+    TCalculoCusto c;
+    Contexto x{c, {}};
+    QStringList l;
+    for (const PassoCalculo& p : Passos())
+        if (p.sql)
+            l << Fragmentos(x, p.sql).replace("{T}", kT25);
+    return l;
+}};
 
 } // namespace
 
@@ -461,7 +474,8 @@ void TCalculoCusto::RateioValorImpostos(const QString& coluna, double total)
                        "Coalesce(MCCSLL, 0) + Coalesce(MCIS, 0) + Coalesce(MCOUTROS, 0)) / 100)";
     const QString K = QString("(1 + %1 / (1 - %1))").arg(t1);
     dmGlobal->UmaUnidade("SP_RATEIO_IMPOSTOS", [&] {
-        calculo::Executa("update ACEM14MC set " + coluna + " = Coalesce(MCVALORCOMPRA, 0) * (:TOTAL / :P) "
+        calculo::Executa("update ACEM14MC set " + coluna + " = Coalesce(MCVALORCOMPRA, 0) * (cast(:TOTAL as double precision) / "
+                "cast(:P as double precision)) "
                 "where MCUSUARIO = :USUARIO",
                 {{"TOTAL", total}, {"P", P}, {"USUARIO", Usuario()}});
         // nulls as 0: rows just inserted have no freight yet
