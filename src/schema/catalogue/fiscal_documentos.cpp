@@ -128,6 +128,14 @@ const TableDef ACEM14MEME{"ACEM14MEME", Grants::Public, {
 }, Form::Full, TestColumn{"MEMECODIGO"}, PrimaryKey{"MEMECODIGO"},
    Description{"Medidas do Item do Documento"}, FailureNotice{}, Creator{"CriarTabelaACEM14MEME"}};
 
+// One row per series and branch whose numbering an invoice run holds: the run locks it until it commits, so
+// that two stations never take the same number.
+const TableDef ACEM14TRAVA{"ACEM14TRAVA", Grants::PublicSysdbaSystemuser, {
+    {"SERIE_DOC", "VARCHAR(2) NOT NULL"},
+    {"LOCAL_DOC", "VARCHAR(2) NOT NULL"},
+}, Form::Classic, PrimaryKey{"SERIE_DOC, LOCAL_DOC", ""}, Creator{"CriarTabelaACEM14TRAVA"}};
+
+void CriarTabelaACEM14TRAVA(Esquema& e) { e.Criar(ACEM14TRAVA); }
 void CriarTabelaACEM14RZ(Esquema& e) { e.Criar(ACEM14RZ); }
 void CriarTabelaACEM14RZTM(Esquema& e) { e.Criar(ACEM14RZTM); }
 void CriarTabelaACEM14RZTMIT(Esquema& e) { e.Criar(ACEM14RZTMIT); }

@@ -15,12 +15,14 @@ extern const TableDef ACEM14RZTMIT;
 extern const TableDef ACEM14MECO;
 extern const TableDef ACEM14VL;
 extern const TableDef ACEM14MEME;
+extern const TableDef ACEM14TRAVA;
 
 void CriarTabelaACEM14RZ(Esquema& e);
 void CriarTabelaACEM14RZTM(Esquema& e);
 void CriarTabelaACEM14RZTMIT(Esquema& e);
 void CriarTabelaACEM14VL(Esquema& e);
 void CriarTabelaACEM14MEME(Esquema& e);
+void CriarTabelaACEM14TRAVA(Esquema& e);
 void CriarTabelaNFE(Esquema& e);
 void CriarTabelaDocumentoComanda(Esquema& e);
 void CriarGeneratorANSEQUENCIANFE(Esquema& e);

@@ -44,6 +44,7 @@ RegistroPassos::RegistroPassos()
         {"AtualizacaoFinanceiro", Etapa::Sempre, "EA", "UGATUALIZAFIN"},
         // the same kind of gate
         {"AtualizacaoFiscal", Etapa::Sempre, "EA", "UGATUALIZAFIS"},
+        {"AtualizacaoFaturamento", Etapa::Sempre, "EA", "UGATUALIZAFAT"},
         {"AtualizacaoBase", Etapa::Sempre, "", ""},
     };
     for (const auto& l : lista)

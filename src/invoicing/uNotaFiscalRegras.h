@@ -1,0 +1,184 @@
+#pragma once
+// What the invoicing window does, without its widgets: the two print queues, the generation run that turns
+// a queued sales order into numbered, taxed invoices with their receivables, the item insertion, the totals,
+// the renumbering and the queue commands. The window owns one and binds its datasets; tests drive it alone.
+#include "platform/db/db.h"
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+// The values of one invoice line as the exit builder hands them to InseriItemNotaFiscal.
+struct LinhaNotaFiscal {
+    QString filial, movimento;   // "Saida", "Entrada", anything else: no stock movement
+    QString documento, cliente, serie, operacao;
+    int sequencia = 0;
+    QDate data;
+    double chave = 0;            // MECHAVE of the header
+    QString produto, unidade, observacao, local, cfop, numeroSerie, opcaoManual, aux1, vendedor;
+    double quantidade = 0, valorUnitario = 0, precoVenda = 0, precoCusto = 0, icms = 0, ipi = 0, desconto = 0;
+    double totalLinha = 0, quantidadeImpressa = 0, valorManual = 0, quantidadeTrib = 0, percDescCond = 0;
+    double comissao = 0, issqn = 0;
+    double baseIPI = 0, valorIPI = 0, baseICMS = 0, valorICMS = 0, baseSubst = 0, valorSubst = 0, subst = 0,
+           icmsSubst = 0, baseISSQN = 0, valorISSQN = 0, basePIS = 0, baseCOFINS = 0, valorDesconto = 0,
+           valorBruto = 0, valorBrutoServico = 0, pis = 0, cofins = 0, ir = 0, csll = 0, inss = 0,
+           pisAliq = 0, cofinsAliq = 0, pesoLiquido = 0, pesoBruto = 0, totalImpostos = 0, ibptFed = 0,
+           ibptEst = 0, ibptMun = 0;
+    int sequenciaPedido = 0;
+    QString pedido;
+    // order item columns copied as they are (MEIT... <- VEIT...)
+    QVariantMap copiados;
+};
+
+// The accumulated values of one invoice for AtualizaTotalDocumento.
+struct TotaisNotaFiscal {
+    QString filial, documento, serie, cliente, operacao;
+    double totalItens = 0, icms = 0, ipi = 0, produtos = 0, desconto = 0, baseICMS = 0, pesoLiquido = 0,
+           pesoBruto = 0, frete = 0, despesas = 0, baseIPI = 0, issqn = 0, servicos = 0, cofins = 0, ir = 0,
+           inss = 0, csll = 0, pis = 0, volumes = 0, funrural = 0, imune = 0, baseSubst = 0, valorSubst = 0,
+           baseISSQN = 0, volumeNumero = 0, freteEstimado = 0, descontoPedido = 0, brutoProdutos = 0,
+           brutoServicos = 0, impostosAproximados = 0, desoneracao = 0, ibptFed = 0, ibptEst = 0, ibptMun = 0;
+    QString observacaoPagamento, vendedorAux, comprador, vendedorEmpresa, representante, tipoFrete,
+        redespacho, tipoRedespacho, codigoEntrega, freteRedespacho;
+    int acCodigo = 0, anCodigo = 0, anCodigoEntrega = 0, orctCodigo = 0;
+    bool consignacao = false;
+};
+
+class TRegrasNotaFiscal {
+public:
+    TRegrasNotaFiscal();
+    ~TRegrasNotaFiscal();
+
+    db::Query quPedido;          // the queue (orders or returns)
+    db::Query quPedidoItem;      // the items of one order
+    db::Query qnota;             // the invoices listed
+    db::UpdateSQL usNota;
+    db::Query quInserirProduto, quProdutoAux, QuInsUp;
+
+    // ---- what the window shows of the filters and the queue box
+    int rgCampo = 0, rgOrdem = 0, rgTipo = 0;
+    QString edTexto, edFilial;
+    bool ckCargas = false;
+    QString gbPesquisaPedido = "Pedidos de Vendas na Fila de Impressão";
+    QString laRegEnc = "Núm. Pedidos: 0";
+    bool bItensVisiveis = false;
+    QString sUnirPedidos = "Unir Pedidos";
+    // hooks the window fills: its selected queue rows, whether the document windows are open, a refresh
+    std::function<QList<db::Bookmark>()> LinhasSelecionadas;
+    std::function<void()> AtualizarTela;
+    std::function<void()> FecharJanela;
+
+    // ---- queues
+    void PesquisarPedidoVendas(int campo, int ordem, const QString& texto, const QString& filial);
+    void PesquisarDevolucao(int campo, int ordem, const QString& texto, const QString& filial);
+    void bbPesquisarClick();
+    void rgTipoClick();
+    void miFilialClick();
+    void SalvarNF();
+    double RetornaQuantidadeNormalImpressaPV();
+    bool VisaoVendas() const;   // the sales-order queue or its items view
+
+    // ---- generation
+    void bbGeraNotaClick();
+    void GerarNotaFiscal(bool bTodaSelecao);
+    void GerarNFTodaSeleo1Click();
+    void EmissaoNotaFiscalSaida(const QString& pedido, const QString& filtroSubst, const QString& operacao,
+                                const QString& filtroImune, const QString& sApenasServico, bool bParcelas,
+                                double rFreteTotal, bool bProgresso);
+    // Order-item predicates (counts on the database).
+    bool PossuiServico(const QString& pedido);
+    bool PossuiApenasServico(const QString& pedido, int iQuantidade);
+    bool PossuiApenasServicoSemControle(const QString& pedido);
+    bool PossuiApenasProdutoSemControle(const QString& pedido);
+    bool PossuiSubstituicaoTributaria(const QString& pedido, const QString& operacao);
+    bool PossuiSubstituicaoTributariaItem(const QString& pedido, const QString& operacao);
+    bool PossuiProdutoImune(const QString& pedido, const QString& cliente);
+    void VerificaSeDividiLocal(const QString& pedido);
+    QString NFRetornarOperacaoServicoReferente(const QString& operacao, const QString& cliente);
+    void PVAtualizaItemST(const QString& pedido);
+    // The series of the run's invoices, by the company's rules in order.
+    QString SerieNotaFiscal(const QString& sApenasServico, bool bPossuiApenasServicos);
+    static double RazaoDesconto(double descontoGeral, double valorTotal, double freteTotal);
+
+    // ---- lines
+    void InseriItemNotaFiscal(const LinhaNotaFiscal& l);
+    void NFCarregaDadoBaseProduto(const QString& produto);
+    static void NFCarregaPrecoVendaCusto(double venda, double custo, double& vendaSaida, double& custoSaida);
+    void NFCarregaVolumeItem(double noVolumes, double quantidade, const QString& multiplicaOuDivide, double& volume,
+                             double quantidadeImpressa, const QString& observacao, const QString& cupomFiscal,
+                             const QString& opcaoManual);
+    void NFCarregaProdutoPorNotaFiscal(int& produtos, int& servicos);
+    static void NFCarregaDocumentoReferenciaPedido(double& numero, const QString& texto);
+    QString NFEspeciePedido(const QString& pedido);
+    QString OpCalculoISSQNItem(const QString& operacao);
+    static void NFItemZeraValorColecao(const QString& observacao, double& valor, double& valor2);
+    QString VerificaProdutoEstoqueAbaixoMinimo(const QString& produto);
+
+    // ---- totals, receivables and header loaders
+    void AtualizaTotalDocumento(const TotaisNotaFiscal& t);
+    void NFCarregaLogECReceber(bool bParcelas);
+    void NFCarregaParcelamentoNotaFiscal(bool bParcelas);
+    void NFCarregaDadosObrigatoriosCliente(const QString& cliente, const QString& pedido);
+    void NFCarregaLimiteCreditoCliente(const QString& operacao, const QString& tipo, const QString& cliente,
+                                       double valor, const QString& tabela);
+    void NFCarregaDataEmissaoSaida(QDate& emissao, QDate& saida, const QDate& emissaoPedido,
+                                   const QDate& entregaPedido);
+
+    // ---- renumbering and the list of invoices
+    void miAltNumeroClick();
+    void miAltNumeroSerieClick();
+    void AlteraNumeracaoSerieNotaFiscal(const QString& novoNumero, const QString& novaSerie,
+                                        const QString& documento, const QString& operacao, const QString& cliente,
+                                        const QString& serie, const QString& filial);
+    void MostraNotasReferentePedido(const QString& filial, const QString& pedido, const QString& direcao,
+                                    bool bSemEntrega, const QDate& emissao, const QString& condicao,
+                                    const QStringList& documentos, int contrato, const QVariantList& valores = {});
+    void CarregaNF(const QString& documento, const QString& serie, const QString& filial, const QString& operacao,
+                   const QString& cliente);
+
+    // ---- queue commands
+    void MostraVendasProdutos(const QString& pedido, const QString& filtroSubst, const QString& filtroImune,
+                              const QString& filtroServico, bool bSemControle, bool bServicosPrimeiro);
+    void dbgdNotaFiscalPedidoDblClick();   // "Mostrar &Produtos"
+    void dbgdItensPedidoDblClick();        // "Mostrar P&edidos"
+    void miPedRetirarFilaClick();
+    void miPedRetirarTodosFilaClick();
+    void miPedUnirPedidosClick(bool bMarcaImpresso);
+    bool UnirPedidosEmAbertoCliente(const QString& pedido, const QString& cliente, const QDate& emissao,
+                                    QStringList& pedidos);
+    bool ExecutarUniaoPedidoEmAbertoCliente();
+    void SepararPedidoLocalEstoque(const QString& pedido);
+    void miPedTabVencClick();
+    void AtualizarEstoque1Click(bool bSerie);
+    QString MostraPedidoTotalSelecionado();
+    void GerarSequnciadeCarga1Click();
+    void TransferenciaEntradaNotaFiscal(const QString& documento, const QString& serie);
+    void miPesquisarSaidaClick();
+    void miPesquisarEntradaClick();
+    void sbPesqDocSaidConsigClick();
+    void sbPesqTransClick();
+
+    // ---- settings of the run (read from the settings store at each run)
+    static int EsperaTravaSerieMs();     // how long a series' numbering lock is retried
+    static int PausaTentativaItemMs();   // between attempts of a line insert
+
+private:
+    QString Pedido() const;
+    void AbreFila(db::Query& q, const QString& sql, const QVariantList& valores);
+    // the run's state
+    QStringList sListaDocumentos;
+    QList<int> nsLiberados;              // serial rows released for the run (put back to "B" when it fails)
+    QSet<QString> pedidosTentados;       // "Gerar NF Toda Seleção": orders already attempted
+    QStringList pedidosNaoFaturados;
+    QString sUltimoDocumento, sSerieRun, sFilialRun, sOperacaoRun;
+    std::vector<QString> sDocumentosRun;  // numbers (six digits) of the run, in order
+    bool bLote = false;
+    void TravaNumeracao(const QString& serie, const QString& filial);
+    void DevolveReservas();
+    void AposGeracao(const QString& pedido, bool bParcelas);
+    friend struct GeracaoSaida;
+};

@@ -1,0 +1,72 @@
+#include "invoicing/uNotaFiscalInterno.h"
+#include "platform/db/FieldFormat.h"
+#include <QChar>
+#include <QMetaType>
+
+namespace {
+
+QVariant Ligado(const QVariant& v) { return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v; }
+
+} // namespace
+
+void nf::Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    QString texto;
+    int n = 0;
+    for (const QChar c : sql)
+        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
+    q.SetSQLText(texto);
+    for (int i = 0; i < n && i < valores.size(); ++i)
+        q.ParamByName(QString("P%1").arg(i + 1)).SetValue(Ligado(valores[i]));
+}
+
+void nf::Executa(const QString& sql, const QVariantList& valores) { ExecutaContando(sql, valores); }
+
+int nf::ExecutaContando(const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quExecNotaFiscal");
+    Prepara(q, sql, valores);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+QVariant nf::Valor(const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quValorNotaFiscal");
+    Prepara(q, sql, valores);
+    q.Open();
+    if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+        return {};
+    return q.Fields(0).AsVariant();
+}
+
+QString nf::Texto(const QString& sql, const QVariantList& valores) { return Valor(sql, valores).toString(); }
+
+double nf::Numero(const QString& sql, const QVariantList& valores) { return Valor(sql, valores).toDouble(); }
+
+void nf::Abre(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    Prepara(q, sql, valores);
+    q.Open();
+}
+
+QString nf::Seis(qint64 n) { return QString("%1").arg(n, 6, 10, QChar('0')); }
+
+QString nf::Aspas(const QString& s) { return "'" + s + "'"; }
+
+QString nf::MoedaTexto(double v) { return db::FormatFloat("###,###,###,###,##0.00", v); }
+
+QString nf::P(const char* parametro) { return dmGlobal->ParamEmpresa(parametro); }
+
+QString nf::T(const db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = ds.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
+double nf::N(const db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = ds.FindField(campo);
+    return f ? f->AsFloat() : 0.0;
+}

@@ -1,0 +1,627 @@
+// The exit invoices of one sales order: series, headers, lines with their taxes, totals, and the after-steps.
+#include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uNotaFiscalInterno.h"
+#include "invoicing/uServicosNotaFiscal.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "fiscal/uImpostos.h"
+#include "fiscal/uValorItem.h"
+#include "partners/dmParceiros.h"
+#include "platform/db/Errors.h"
+#include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
+#include "shared/uGlobal.h"
+#include <QDateTime>
+
+using nf::N;
+using nf::P;
+using nf::T;
+
+namespace {
+
+bool Servico(const db::DataSet& item) { return T(item, "COM_FAB_S_FS") == "7" || T(item, "VEITSERVICO") == "S"; }
+
+// Order-item columns the line takes over unchanged (line column <- item column).
+const std::pair<const char*, const char*> colunasCopiadas[] = {
+    {"MEITTOTALIMPRESSO", "VEITTOTALIMPRESSO"}, {"MEITVALORIMPRESSO", "VEITVALORIMPRESSO"},
+    {"MEITVALORMANUAL", "VEITVALORMANUAL"}, {"MEITCMV", "VEITCMV"}, {"OCCODIGO", "OCCODIGO"},
+    {"MEITCOMISSAOAUX", "VEITCOMISSAOAUX"}, {"AUX2", "VEITEMBALAGEM"}, {"AOCODIGO", "AOCODIGO"},
+    {"MEITREFERENCIADOCUMENTO", "VEITREFERENCIADOCUMENTO"}, {"MEITREFERENCIASERIE", "VEITREFERENCIASERIE"},
+    {"MEITREFERENCIALOCAL", "VEITREFERENCIALOCAL"}, {"MEITREFERENCIASEQUENCIA", "VEITREFERENCIASEQUENCIA"},
+    {"MEITREFERENCIAOFCODIGO", "VEITREFERENCIAOFCODIGO"}, {"MEITREFERENCIACLCODIGO", "VEITREFERENCIACLCODIGO"},
+    {"MEITGARANTIADOCUMENTO", "VEITGARANTIADOCUMENTO"}, {"MEITGARANTIASERIE", "VEITGARANTIASERIE"},
+    {"MEITGARANTIALOCAL", "VEITGARANTIALOCAL"}, {"MEITGARANTIAFOCODIGO", "VEITGARANTIAFOCODIGO"},
+    {"MEITGARANTIAOFCODIGO", "VEITGARANTIAOFCODIGO"}, {"MEITGARANTIASEQUENCIA", "VEITGARANTIASEQUENCIA"},
+    {"MEITVALORORIGINAL", "VEITVALORORIGINAL"}, {"MEITINFORMACAO", "VEITINFORMACAO"},
+    {"MEITSEQUENCIAITEMORIGEM", "VEITSEQUENCIAITEMORIGEM"}, {"AACODIGO", "AACODIGO"},
+    {"APSEQUENCIA", "APSEQUENCIA"}, {"MEITCOMPRIMENTO", "VEITCOMPRIMENTO"}, {"MEITLARGURA", "VEITLARGURA"},
+    {"MGCODIGO", "MGCODIGO"}, {"MEITSERVICO", "VEITSERVICO"}, {"VECODIGOORIGEM", "VEPEDIDOORIGEM"},
+    {"MEITCHAVEREFERENTE", "VEITCHAVEREFERENTE"}, {"MEITFATORPONTUACAO", "VEITFATORPONTUACAO"},
+    {"MEITPONTOSUTILIZADOS", "VEITPONTOSUTILIZADOS"}, {"MEITPONTOSGERADOS", "VEITPONTOSGERADOS"},
+    {"MEITNROPEDIDOCOMPRA", "VEITNROPEDIDOCOMPRA"}, {"MEITSEQPEDIDOCOMPRA", "VEITSEQPEDIDOCOMPRA"},
+    {"VEITSEQPEDCOMPRATEXTO", "VEITSEQPEDCOMPRATEXT"}, {"MEITQUANTIDADETRIB", "VEITQUANTIDADETRIB"},
+    {"MEITVALORUNITTRIB", "VEITVALORUNITTRIB"}, {"MEITIPIDEVOLVIDO", "VEITIPIDEVOLVIDO"},
+    {"MEITVALORFCPST", "VEITVALORFCPST"}, {"MEITVALORDESCCOND", "VEITVALORDESCCOND"},
+    {"MEITPERCDESCCOND", "VEITPERCDESCCOND"}, {"MEITREDUCAOBASEINSS", "VEITREDUCAOBASEINSS"},
+};
+
+} // namespace
+
+void TRegrasNotaFiscal::NFCarregaDataEmissaoSaida(QDate& emissao, QDate& saida, const QDate& emissaoPedido,
+                                                  const QDate& entregaPedido)
+{
+    const QDate hoje = QDate::currentDate();
+    emissao = hoje;
+    saida = entregaPedido.isValid() && entregaPedido > QDate(2001, 1, 1) ? entregaPedido : hoje;
+    if (P("NFDATAEMISSAO") == "P")
+        emissao = emissaoPedido.isValid() ? emissaoPedido : hoje;
+    else if (P("NFDATAEMISSAO") == "D")
+        emissao = saida = hoje;
+}
+
+void TRegrasNotaFiscal::NFCarregaDadosObrigatoriosCliente(const QString& cliente, const QString& pedido)
+{
+    db::Query c(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quClienteObrigatorio");
+    nf::Abre(c, "select PESSOA_FISICAOUJURIDICA, CLIE, CGC_CNPJ, ENDERECO, CEP, TELEFONE1 from AUGC0301 where "
+                "CODIGO_CLIENTE = ?",
+             {cliente});
+    const QString cnpj = T(c, "CGC_CNPJ");
+    const bool cnpjValido = cnpj.size() >= 5 && cnpj != "00.000.000/0000-00" && cnpj != "  .   .   /    -  ";
+    const QString ie = P("NFIMPEDENULAIE");
+    if ((ie == "S" || ie == "I") && T(c, "PESSOA_FISICAOUJURIDICA") == "J" && T(c, "CLIE").size() < 4)
+        MostraAviso("O sistema está configurado para impedir geração de nota fiscal sem Inscrição Estadual!", true);
+    if (P("UGCNPJOBRIGATORIO") == "I" &&
+        (cnpj.size() < 5 || cnpj == "  .   .   /    -  " || T(c, "ENDERECO").size() < 2))
+        MostraAviso("O sistema está configurado para impedir geração de nota fiscal sem cnpj ou endereço válidos", true);
+    if (ie == "I" && !cnpjValido)
+        MostraAviso("O sistema está configurado para impedir geração de nota fiscal sem CNPJ válidos", true);
+    if (ie == "A" &&
+        nf::Valor("select count(*) from AVEC85IT Item join ACEC1101 Prod on Prod.CODIGO = Item.CODIGO where "
+                  "Item.NUMERO_PEDIDO = ? and coalesce(Prod.PRTIPOCONTROLE, 'N') <> 'N'",
+                  {pedido})
+                .toInt() > 0 &&
+        !(cnpj.size() > 4 && cnpjValido && T(c, "CEP").size() > 4 && T(c, "ENDERECO").size() > 1 &&
+          T(c, "TELEFONE1").size() > 4))
+        MostraAviso("O sistema está configurado para impedir geração de nota fiscal com produtos controlados para "
+                    "clientes sem CNPJ, Endereço, CEP e Telefone.",
+                    true);
+}
+
+void TRegrasNotaFiscal::NFCarregaLimiteCreditoCliente(const QString& operacao, const QString& tipo,
+                                                      const QString& cliente, double valor, const QString& tabela)
+{
+    if (P("CLDEFAULT") == "D" || dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 25)
+        return;
+    QString credito = nf::Texto("select OFCREDITO from AFVC0901 where COD_OP = ?", {operacao});
+    if (credito != "N")
+        credito = nf::Texto("select TVCREDITO from AFVT0101 where CODIGO = ?", {tabela});
+    if ((tipo == "2" || tipo == "4" || credito == "S") && credito != "N" &&
+        !dmVendas()->LimiteCredito(cliente, valor, false)) {
+        const bool liberado = P("PVIMPEDIRVENDEDOROP") != "U" && ServicosVendas().ValidaLimCredPorUsuario &&
+                              ServicosVendas().ValidaLimCredPorUsuario(cliente, valor);
+        if (!liberado)
+            MostraAviso("O limite de crédito deste cliente está ultrapassado. Venda Abortada!", true);
+    }
+}
+
+void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QString& filtroSubst,
+                                               const QString& operacao, const QString& filtroImune,
+                                               const QString& sApenasServico, bool bParcelas, double rFreteTotal,
+                                               bool /*bProgresso*/)
+{
+    TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
+    TdmFiscal& fiscal = *dmFiscal();
+    sDocumentosRun.clear();
+    QDate ultimaData;
+    dmGlobal->UmaUnidade("SP_NOTA_FISCAL_SAIDA", [&] {
+        // preparation
+        const int quantidade = nf::Valor("select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {pedido}).toInt();
+        const bool bPossuiApenasServicos = PossuiApenasServico(pedido, quantidade);
+        const QString serie = SerieNotaFiscal(sApenasServico, bPossuiApenasServicos);
+        const QString filial = P("NFAVISOIMPRESSO") == "A" ? dmGlobal->FilialAtual() : T(quPedido, "VELOCAL");
+        sSerieRun = serie;
+        sFilialRun = filial;
+        sOperacaoRun = operacao;
+        const QString cliente = T(quPedido, "CODIGO_CLIENTE");
+        const QString mostraObs = P("CLMOSTRAOBS");
+        if (mostraObs == "F" || mostraObs == "1" || mostraObs == "L")
+            dmParceiros->ClienteMostraObservacao(cliente);
+        NFCarregaDadosObrigatoriosCliente(cliente, pedido);
+        const QString tipoOp = dmVendas()->TipoOperacao(operacao).trimmed();
+        if (tipoOp.isEmpty() || tipoOp == "5" || tipoOp == "A" || tipoOp == "D")
+            MostraErro("Operação \"" + operacao + "\" não cadastrada ou sem tipo definido");
+        NFCarregaLimiteCreditoCliente(operacao, tipoOp, cliente, N(quPedido, "VALOR_TOTAL"), T(quPedido, "TABELA_VENCIMENTO"));
+        MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, false, true);
+        if (quPedidoItem.IsEmpty()) {
+            MostraAviso("Pedido de venda não possui " + QString(sApenasServico == "S" ? "seviços" : "produtos") +
+                        " pendentes para emissão de Nota Fiscal." + "\r" +
+                        "**Caso já tenha sido emitido nota fiscal desse pedido, seleciona a opção \"Imediata\" do campo "
+                        "\"Entrega\" do item à ser gerado nota novamente.");
+            return;
+        }
+        const QString especie = P("NFDADOSRODAPE") == "E" ? NFEspeciePedido(pedido) : QString();
+        if ((P("USOREMANEIO") == "S" || P("USOREMANEIO") == "P") && tipoOp != "6" && tipoOp != "C") {
+            QString numero, origem;
+            fiscal.RetornaProximoDocumentoAcem1401(numero, origem, serie, filial, operacao, cliente, {}, false);
+            if (!ServicosNotaFiscal().CalcularRomaneio) {
+                MostrarJanelaIndisponivel("CalcularRomaneio");
+                MostraErro("Geração da nota fiscal abortada");
+            }
+            if (!ServicosNotaFiscal().CalcularRomaneio(pedido, numero, serie, T(quPedido, "VELOCAL")))
+                MostraErro("Geração da nota fiscal abortada");
+            MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, false, true);
+        }
+        int maxProdutos = 0, maxServicos = 0;
+        NFCarregaProdutoPorNotaFiscal(maxProdutos, maxServicos);
+        int produtos = maxProdutos, servicos = maxServicos;
+        const double razao = RazaoDesconto(N(quPedido, "DESCONTO_GERAL"), N(quPedido, "VALOR_TOTAL"), rFreteTotal);
+        double referencia = 0;
+        NFCarregaDocumentoReferenciaPedido(referencia, T(quPedido, "VEREFERENCIADOCUMENTO"));
+        const double frete = SerieNFSe(serie) ? 0 : rFreteTotal;
+        const double despesas = N(quPedido, "VEVALORDESPESA");
+        const double somaPedido = nf::Numero("select coalesce(sum(TOTAL_UNIT), 0) from AVEC85IT where NUMERO_PEDIDO = ?",
+                                             {pedido});
+        const QString cfopOperacao = nf::Texto("select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?", {operacao});
+        const QString servicoOperacao = nf::Texto("select SERVICO from AFVC0901 where COD_OP = ?", {operacao});
+        TotaisNotaFiscal tot;
+        QString documento;
+        double chave = 0;
+        int sequencia = 0;
+        bool travada = false;
+        t("Iniciou inserção dos itens...");
+        auto fechaNota = [&] {
+            impostos::EntradaImpostoOperacao op;
+            op.rBaseICMS = tot.baseICMS;
+            op.rValorICMS = tot.icms;
+            op.rBaseIPI = tot.baseIPI;
+            op.rValorIPI = tot.ipi;
+            op.rValorFrete = tot.frete;
+            op.rValorOutros = tot.despesas;
+            op.rDescontoGeral = tot.desconto;
+            op.rValorServico = tot.servicos;
+            op.rTotalProdutos = tot.produtos;
+            op.v.rTotal = tot.totalItens;
+            fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
+            fiscal.NFOperacaoPrincipal(operacao, tot.baseICMS, tot.icms, nullptr);
+            if (bDetectarErroSQL && UsuarioMestre())
+                MostraAviso("Atualizou impostos pela operação.");
+            if (P("NFPESOQUANTIDADE") == "M") {
+                tot.pesoLiquido = N(quPedido, "VEPESOLIQUIDO");
+                tot.pesoBruto = N(quPedido, "VEPESOBRUTO");
+            }
+            tot.filial = filial;
+            tot.documento = documento;
+            tot.serie = serie;
+            tot.cliente = cliente;
+            tot.operacao = operacao;
+            tot.observacaoPagamento = T(quPedido, "VEOBSERVACAOPAGAMENTO");
+            tot.vendedorAux = T(quPedido, "FOVENDEDORAUX");
+            tot.comprador = T(quPedido, "VECOMPRADOR");
+            tot.acCodigo = int(N(quPedido, "ACCODIGO"));
+            tot.anCodigo = int(N(quPedido, "ANCODIGO"));
+            tot.vendedorEmpresa = T(quPedido, "VENDEDOR_EMPRESA");
+            tot.volumeNumero = N(quPedido, "VEVOLUMENUMERO");
+            tot.freteEstimado = N(quPedido, "VEFRETEESTIMADO");
+            tot.representante = T(quPedido, "COD_REPRES");
+            tot.tipoFrete = T(quPedido, "FRETE");
+            tot.redespacho = T(quPedido, "FOCODIGOREDESPACHO");
+            tot.tipoRedespacho = T(quPedido, "VEREDESPACHOTIPO");
+            tot.codigoEntrega = T(quPedido, "CODIGO_ENTREGA");
+            tot.anCodigoEntrega = int(N(quPedido, "ANCODIGOENTREGA"));
+            tot.descontoPedido = N(quPedido, "DESCONTO_GERAL");
+            tot.orctCodigo = int(N(quPedido, "ORCTCODIGO"));
+            tot.freteRedespacho = T(quPedido, "VEFRETEREDESPACHO");
+            tot.consignacao = false;
+            AtualizaTotalDocumento(tot);
+        };
+        while (!quPedidoItem.Eof()) {
+            // a new invoice when both kinds are full
+            if (produtos >= maxProdutos && servicos >= maxServicos) {
+                tot = TotaisNotaFiscal{};
+                tot.frete = frete;
+                tot.despesas = despesas;
+                QDate emissao, saida;
+                NFCarregaDataEmissaoSaida(emissao, saida, quPedido.FieldByName("DATA_EMISSAO").AsDateTime().date(),
+                                          quPedido.FieldByName("DATA_ENTREGA").AsDateTime().date());
+                if (saida < emissao)
+                    MostraAviso("Data Movimento não pode ser menor que a Emissão!", true);
+                if (!travada) {
+                    TravaNumeracao(serie, filial);
+                    travada = true;
+                }
+                DocumentoNovo d;
+                d.data = emissao;
+                d.serie = serie;
+                d.filial = filial;
+                d.entradaSaida = "S";
+                d.horaSaida = QTime::currentTime().toString("HH:mm");
+                d.pedido = pedido;
+                d.cliente = cliente;
+                d.tabelaVencimento = T(quPedido, "TABELA_VENCIMENTO");
+                d.operacao = operacao;
+                d.tipoFrete = T(quPedido, "FRETE");
+                d.frete = frete;
+                d.transportadora = T(quPedido, "CODIG_TRANSPORTADORA");
+                d.especie = especie;
+                d.observacao = T(quPedido, "ENTREGUE");
+                d.mensagem = T(quPedido, "CODIGOMSG");
+                d.placa = T(quPedido, "PLACA");
+                d.vendedor = T(quPedido, "CODIGO_VENDEDOR");
+                d.despesas = despesas;
+                d.documentoReferente = referencia;
+                d.dataSaida = saida;
+                d.operador = T(quPedido, "OPERADOR");
+                d.credito = T(quPedido, "VECREDITO");
+                d.banco = T(quPedido, "BCCODIGO");
+                d.acerto = 0;
+                documento = fiscal.InseriDocumentoAcem1401(d);
+                if (documento.isEmpty())
+                    throw db::EDatabaseError("Não foi possível inserir documento do pedido " + pedido);
+                documento = nf::Seis(documento.toLongLong());
+                ultimaData = emissao;
+                const QVariantList chaveDoc{documento, cliente, serie, operacao, filial};
+                const QString onde = " where DOCUMENTO = ? and COD_CLI = ? and SERIE_DOC = ? and OPERACAO_DOC = ? and "
+                                     "LOCAL_DOC = ?";
+                if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 35)
+                    nf::Executa("update ACEM1401 set ACDATAREFERENCIA = ?" + onde,
+                                QVariantList{quPedido.FieldByName("ACDATAREFERENCIA").AsVariant()} + chaveDoc);
+                nf::Executa("update ACEM1401 set MECIDADEPRESTSERV = ?, MECONSUMIDORFINAL = ?, MEINDPRES = ?" + onde,
+                            QVariantList{T(quPedido, "VECIDADEPRESTSERV"), T(quPedido, "VECONSUMIDORFINAL"),
+                                         T(quPedido, "VEINDPRES")} + chaveDoc);
+                // the key of the header just written, by its own key
+                chave = nf::Numero("select MECHAVE from ACEM1401" + onde, chaveDoc);
+                produtos = servicos = 0;
+                sequencia = 0;
+                sListaDocumentos << nf::Aspas(documento);
+                sDocumentosRun.push_back(documento);
+                sUltimoDocumento = documento;
+                if (bDetectarErroSQL && UsuarioMestre())
+                    MostraAviso("Documento Gerado Número " + documento);
+                if (P("NFTRANSFERENCIA") == "C" && ServicosNotaFiscal().NFMateriaPrimaRetornada &&
+                    ServicosNotaFiscal().NFMateriaPrimaRetornada(pedido, documento, serie, filial))
+                    MostraVendasProdutos(pedido, {}, {}, {}, false, true);
+            }
+            // item step: the remaining kinds
+            const bool soServicos = PossuiApenasServicoSemControle(pedido);
+            const bool soProdutos = PossuiApenasProdutoSemControle(pedido);
+            if (soServicos)
+                produtos = maxProdutos;
+            if (soProdutos)
+                servicos = maxServicos;
+            const db::DataSet& it = quPedidoItem;
+            const bool ehServico = Servico(it);
+            // unit value, discount and quantity
+            double unitario = N(it, "VALOR"), desconto = N(it, "DESCONTO");
+            const double totalLinha = N(it, "TOTAL_UNIT");
+            const int especifico = dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt();
+            const int valorUnitarioNF = dmGlobal->ParamEmpresa("VALORUNITARIONF").toInt();
+            if (especifico == 3 && N(it, "AUX2") > 0)
+                desconto = N(it, "AUX2");
+            if (valorUnitarioNF == 5 && N(it, "DESCONTO") != 0) {
+                if (especifico != 22)
+                    unitario = N(it, "VALOR") * (1 - N(it, "DESCONTO") / 100);
+                if (P("PVTRUNCAVALOR") == "C")
+                    unitario = Trunc2Casas(unitario);
+                else if (P("PVTRUNCAVALOR") == "A")
+                    unitario = Arredonda2Monetario(unitario);
+                desconto = 0;
+            }
+            if (N(it, "DESCONTO") < 0 && valorUnitarioNF != 5 && N(it, "QUANTIDADE") != 0) {
+                // the line total already carries the increase
+                unitario = totalLinha / N(it, "QUANTIDADE");
+                desconto = 0;
+            }
+            if (T(it, "VEITOPCAOMANUAL") == "I") {
+                if (T(it, "VEITENTREGA") == "I" && N(it, "VEQUANTIDADEIMPRESSA") > 0 && N(it, "VEITVALORIMPRESSO") > 0) {
+                    unitario = N(it, "VEITVALORIMPRESSO");
+                    desconto = 0;
+                }
+                if (N(it, "VEITVALORMANUAL") > 0 && P("NFPERGUNTAVALORIMP") == "R" && N(it, "VEQUANTIDADEIMPRESSA") > 0) {
+                    unitario = N(it, "VEITVALORMANUAL");
+                    desconto = 0;
+                }
+            }
+            if (especifico == 50)
+                desconto = 0;
+            const QString obs = T(it, "OBS");
+            QString observacao = obs;
+            if (P("NFDADOSRODAPE") == "Z") {
+                double segundo = 0;
+                NFItemZeraValorColecao(obs, unitario, segundo);
+            }
+            double quantidadeLinha = N(it, "QUANTIDADE");
+            if (especifico == 40 && obs == "COLECAO FECHADA") {
+                if (T(it, "VEITCODIGOGENERICO") == T(it, "CODIGO"))
+                    quantidadeLinha = 0;
+                else
+                    quantidadeLinha *= nf::Numero("select QUANTIDADE from AVEC85IT where NUMERO_PEDIDO = ? and CODIGO = ? "
+                                                  "and COD = ?",
+                                                  {pedido, T(it, "VEITCODIGOGENERICO"), N(it, "VEITSEQUENCIAGENERICO")});
+            }
+            if (P("NFDADOSRODAPE") == "L" && obs == "COLECAO FECHADA") {
+                if (servicoOperacao != "S")
+                    unitario = 0;
+                else if (T(it, "COM_FAB_S_FS") == "1")
+                    observacao.clear();
+            }
+            tot.totalItens += totalLinha;
+            // taxes and line values
+            const QString produto = T(it, "CODIGO");
+            NFCarregaDadoBaseProduto(produto);
+            double precoVenda = 0, precoCusto = 0;
+            NFCarregaPrecoVendaCusto(N(quProdutoAux, "PCO_VENDA"), N(quProdutoAux, "PCO_CUSTO"), precoVenda, precoCusto);
+            const QString movimento = tipoOp == "C" ? "SemBX" : "Saida";
+            QString cfop = T(it, "VEITCFOP").trimmed();
+            if (cfop.isEmpty() && P("NFCALCULAPORITEM") == "S")
+                cfop = operacao;
+            LinhaNotaFiscal l;
+            if (ehServico) {
+                impostos::EntradaISSQN e;
+                e.sCalculoISSQN = T(quPedido, "OFCALCISSQN");
+                e.rISSQNDocumento = N(quPedido, "OFISSQN");
+                e.rISSQNItem = N(quProdutoAux, "SERV_ISSQN");
+                e.sCodOpIt = cfop;
+                e.sCalculaPorItem = P("NFCALCULAPORITEM");
+                e.sCodigoProduto = produto;
+                e.rValorTotal = totalLinha;
+                e.rDescontoRateado = N(it, "VEITDESCONTORATEADO");
+                if (e.sCalculoISSQN != "S")
+                    e.sCalculoISSQN = OpCalculoISSQNItem(cfop).isEmpty() ? e.sCalculoISSQN : OpCalculoISSQNItem(cfop);
+                const impostos::SaidaISSQN s = fiscal.NFCarregaPercentualISSQN(e);
+                l.issqn = s.rPercentualISSQN;
+                l.baseISSQN = s.rBaseISSQN;
+                l.valorISSQN = s.rValorISSQN;
+                tot.baseISSQN += s.rBaseISSQN;
+                tot.issqn += s.rValorISSQN;
+                if (cfopOperacao != "O")
+                    tot.servicos += totalLinha;
+            }
+            impostos::EntradaPercentuais ep;
+            ep.rIPIItem = N(it, "IPI");
+            ep.rICMSPedido = N(it, "ICMS");
+            ep.rICMSCabecalho = N(quPedido, "ICMSOPERACAO");
+            ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
+            ep.rItRedICMSCabecalho = N(quPedido, "PERC_CALC");
+            ep.sCodigoProduto = produto;
+            ep.sAssumeICMS = T(quPedido, "ASSUMEICMS");
+            ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
+            ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
+            ep.sClienteInscricaoGP = T(quPedido, "CLINSCRICAOGP");
+            ep.sInscricaoEstadual = T(quPedido, "CLIE");
+            ep.sCodOpIt = P("NFCALCULAPORITEM") == "S" ? cfop : QString();
+            ep.sCodOpDoc = operacao;
+            ep.sCalculaPorItem = P("NFCALCULAPORITEM");
+            ep.sServico = ehServico ? "S" : "N";
+            ep.sSerie = serie;
+            const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
+            l.icms = sp.rPercentualICMS;
+            l.ipi = sp.rPercentualIPI;
+            l.subst = sp.rItSubst;
+            l.icmsSubst = sp.rPercentualSubstICMS;
+            const double quantidadeFatura = RetornaQuantidadeNormalImpressaPV();
+            double valorRateio = 0, baseRateio = somaPedido;
+            if (P("NFFRETEINTEGRAL") == "S") {
+                baseRateio = nf::Numero("select coalesce(sum(TOTAL_UNIT), 0) from AVEC85IT where NUMERO_PEDIDO = ? and "
+                                        "ICMS > 0",
+                                        {pedido});
+                if (sp.rPercentualICMS > 0)
+                    valorRateio = N(it, "VALOR") * quantidadeFatura * (1 - N(it, "DESCONTO") / 100);
+            } else {
+                valorRateio = unitario * quantidadeFatura * (1 - desconto / 100);
+            }
+            if (P("PVTRUNCAVALOR") == "S")
+                valorRateio = Trunc2Casas(valorRateio);
+            const double descontoRateado = TdmFiscal::RetornaRateio(valorRateio, N(quPedido, "DESCONTO_GERAL"), baseRateio);
+            const double freteRateado = TdmFiscal::RetornaRateio(valorRateio, frete, baseRateio);
+            (void)razao;
+            if (!ehServico) {
+                if (cfopOperacao != "O")
+                    tot.produtos += totalLinha;
+                impostos::EntradaIPI ei;
+                ei.rPercentualIPI = sp.rPercentualIPI;
+                ei.rValorTotal = valorRateio;
+                ei.rTotalIPI = tot.ipi;
+                ei.rTotalBCIIPI = tot.baseIPI;
+                ei.rValorFrete = frete;
+                ei.rValorDesconto = N(quPedido, "DESCONTO_GERAL");
+                ei.rValorOutros = despesas;
+                ei.rTotalDocumento = somaPedido;
+                ei.rValorLiquidoItem = valorRateio;
+                ei.sCodOpIt = cfop;
+                ei.sCodigoProduto = produto;
+                ei.rQuantidade = quantidadeLinha;
+                ei.rItValorFreteRateado = freteRateado;
+                ei.rItValorDescontoRateado = descontoRateado;
+                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
+                tot.ipi = si.rTotalIPI;
+                tot.baseIPI = si.rTotalBCIIPI;
+                l.baseIPI = si.rItBaseIPI;
+                l.valorIPI = si.rItValorIPI;
+                impostos::EntradaICMS ec;
+                ec.rPercentualICMS = sp.rPercentualICMS;
+                ec.rValorTotal = valorRateio;
+                ec.rItRedICMS = sp.rItRedICMS;
+                ec.rTotalICMS = tot.icms;
+                ec.rTotalBCIICMS = tot.baseICMS;
+                ec.sSomarBaseIPI = T(quPedido, "BASE_CALC_IPI");
+                ec.rItValorIPI = si.rItValorIPI;
+                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
+                ec.rItSubst = sp.rItSubst;
+                ec.sCodOpDoc = operacao;
+                ec.sCodOpIt = cfop;
+                ec.rValorFrete = frete;
+                ec.rValorOutros = despesas;
+                ec.rValorDescontoGeral = N(quPedido, "DESCONTO_GERAL");
+                ec.rQuantidade = quantidadeLinha;
+                ec.sCodigoProduto = produto;
+                ec.sEstado = T(quPedido, "UFCLIENTE");
+                ec.bConsumidorFinal = T(quPedido, "VECONSUMIDORFINAL") == "S";
+                ec.sCodigoParceiro = cliente;
+                ec.sFilial = filial;
+                ec.rItValorDescontoRateado = descontoRateado;
+                ec.rItValorFreteRateado = freteRateado;
+                ec.dDataDocumento = ultimaData;
+                const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
+                tot.icms = sc.rTotalICMS;
+                tot.baseICMS = sc.rTotalBCIICMS;
+                l.baseICMS = sc.rItBaseICMS;
+                l.valorICMS = sc.rItValorICMS;
+                l.baseSubst = sc.rItBaseSubst;
+                l.valorSubst = sc.rItValorSubst;
+                tot.baseSubst += sc.rItBaseSubst;
+                tot.valorSubst += sc.rItValorSubst;
+                if (bDetectarErroSQL && UsuarioMestre())
+                    MostraAviso("Calculou Impostos: " + produto);
+                PesoItem peso;
+                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
+                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
+                peso.rQuantidade = quantidadeLinha;
+                peso.rQuantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
+                peso.rTotalPesoBruto = tot.pesoBruto;
+                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                NFCarregaPesoLiquidoBruto(peso);
+                tot.pesoBruto = peso.rTotalPesoBruto;
+                tot.pesoLiquido = peso.rTotalPesoLiquido;
+                l.pesoBruto = peso.rItemPesoBruto;
+                l.pesoLiquido = peso.rItemPesoLiquido;
+                NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidadeLinha, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
+                                    tot.volumes, N(it, "VEQUANTIDADEIMPRESSA"), obs, cfopOperacao,
+                                    T(it, "VEITOPCAOMANUAL"));
+            }
+            tot.desconto += descontoRateado;
+            impostos::EntradaOutros eo;
+            eo.sCodigoProduto = produto;
+            eo.sCalculaPorItem = P("NFCALCULAPORITEM");
+            eo.sCodOpIt = cfop;
+            eo.sOrigemItem = ehServico ? "S" : "P";
+            eo.rTotalDocumento = tot.totalItens;
+            eo.rValorTotalItem = totalLinha;
+            eo.rItValorIPI = l.valorIPI;
+            eo.rFreteRateado = freteRateado;
+            eo.sCodigoCliente = cliente;
+            eo.rChaveDocumento = chave;
+            eo.iSequencia = sequencia;
+            eo.rDescontoRateado = descontoRateado;
+            eo.rItValorICMS = l.valorICMS;
+            eo.rReducaoBaseINSS = N(it, "VEITREDUCAOBASEINSS");
+            const impostos::SaidaOutros so = fiscal.NFCarregaOutrosImpostosItem(eo);
+            l.pis = so.rValorPIS;
+            l.cofins = so.rValorCOFINS;
+            l.ir = so.rValorIRRF;
+            l.csll = so.rValorCSLL;
+            l.inss = so.rValorINSS;
+            l.basePIS = so.rBasePIS;
+            l.baseCOFINS = so.rBaseCOFINS;
+            l.pisAliq = so.rItPISPerc;
+            l.cofinsAliq = so.rItCOFINSPerc;
+            tot.pis += so.rValorPIS;
+            tot.cofins += so.rValorCOFINS;
+            tot.ir += so.rValorIRRF;
+            tot.csll += so.rValorCSLL;
+            tot.inss += so.rValorINSS;
+            tot.funrural += so.rValorFunrural;
+            if (T(quProdutoAux, "PRIMUNE") == "S" && !T(quPedido, "CLINSCRICAOGP").trimmed().isEmpty())
+                tot.imune += totalLinha;
+            const QString unidade = P("UGALTERAUNIDADE") == "S" ? T(it, "VEITUNIDADE") : T(quProdutoAux, "UNIDADE_MEDIDA");
+            // the line
+            l.filial = filial;
+            l.movimento = movimento;
+            l.documento = documento;
+            l.cliente = cliente;
+            l.serie = serie;
+            l.operacao = operacao;
+            l.sequencia = sequencia;
+            l.data = QDate::currentDate();
+            l.chave = chave;
+            l.produto = produto;
+            l.unidade = unidade;
+            l.observacao = observacao;
+            l.local = T(it, "LECODIGO");
+            l.cfop = cfop;
+            l.numeroSerie = T(it, "VEITNUMEROSERIE");
+            l.opcaoManual = T(it, "VEITOPCAOMANUAL");
+            l.aux1 = nf::Seis(qint64(N(it, "AUX3")));
+            l.vendedor = T(quPedido, "CODIGO_VENDEDOR");
+            l.quantidade = quantidadeLinha;
+            l.valorUnitario = unitario;
+            l.precoVenda = precoVenda;
+            l.precoCusto = precoCusto;
+            l.desconto = desconto;
+            l.totalLinha = totalLinha;
+            l.quantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
+            l.valorManual = N(it, "VEITVALORMANUAL");
+            l.quantidadeTrib = N(it, "VEITQUANTIDADETRIB");
+            l.percDescCond = N(it, "VEITPERCDESCCOND");
+            l.comissao = N(it, "VEITCOMISSAO");
+            l.valorDesconto = descontoRateado;
+            l.sequenciaPedido = int(N(it, "COD"));
+            l.pedido = pedido;
+            for (const auto& [coluna, campo] : colunasCopiadas)
+                if (const db::Field* f = it.FindField(campo))
+                    l.copiados.insert(coluna, f->AsVariant());
+            InseriItemNotaFiscal(l);
+            // after the insertion
+            if (P("UGNSPORUNIDADE") == "V")
+                fiscal.InserirItensNfPorLoteValidade(quantidadeLinha, produto, filial, documento, operacao, serie, cliente);
+            const QString ns = P("UGNSPORUNIDADE");
+            if (P("UGNSESPECIFICO") != "A" && P("UGNSESPECIFICO") != "3" &&
+                (ns == "S" || ns == "F" || ns == "O" || ns == "L") && !documento.isEmpty()) {
+                const QString status = ns == "L" ? QString() : " and NSSTATUS in ('D', 'E', 'R')";
+                nf::Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
+                            "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSFABRICACAO, CLCODIGO, "
+                            "MEDOCUMENTO, MELOCAL, MESERIE, NSSTATUS, OFCODIGO) select gen_id(GEN_NSCODIGO, 1), NSNUMERO, "
+                            "PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, "
+                            "NSVCTOINDETERMINADO, NSFABRICACAO, ?, ?, ?, ?, 'D', ? from AUGC50NS where VECODIGO = ? and "
+                            "VEITSEQUENCIA = ? and NSMOVIMENTO in ('N', 'B')" + status,
+                            {cliente, documento, filial, serie, operacao, pedido, int(N(it, "COD"))});
+                if (ns != "L")
+                    nf::Executa("update AUGC50NS set NSSTATUS = 'I' where VECODIGO = ? and VEITSEQUENCIA = ? and "
+                                "MEDOCUMENTO is null and NSMOVIMENTO in ('N', 'B')" + status,
+                                {pedido, int(N(it, "COD"))});
+            }
+            dmVendas()->PVVerificaItemPedidoVendaEntregue(pedido, produto, documento, int(N(it, "COD")),
+                                                         it.FindField("VEITENTREGADATA")
+                                                             ? it.FindField("VEITENTREGADATA")->AsDateTime()
+                                                             : QDateTime(),
+                                                         QDateTime::currentDateTime(), false, false);
+            nf::Executa("update AVEC85IT set VEITCONTROLENF = 'S' where NUMERO_PEDIDO = ? and COD = ?",
+                        {pedido, int(N(it, "COD"))});
+            if (ehServico)
+                ++servicos;
+            else
+                ++produtos;
+            sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
+                                       "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
+                                       {documento, serie, cliente, operacao, filial})) + 1;
+            if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
+                t("coleção " + produto + " baixada pela linha");
+            if (P("ATOPCAOCONTRATO") == "T")
+                t("NFAtualizaCReceberContratoFaturamentoItem após a gravação");
+            // boundary
+            quPedidoItem.Next();
+            const bool proximo = !quPedidoItem.Eof();
+            bool apenasServicos = soServicos;
+            if (produtos < maxProdutos && servicos >= maxServicos && proximo && Servico(quPedidoItem))
+                apenasServicos = false;
+            if (proximo && !apenasServicos && !soProdutos &&
+                ((produtos < maxProdutos && servicos >= maxServicos) ||
+                 (produtos >= maxProdutos && servicos < maxServicos))) {
+                MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, true, servicos < maxServicos);
+                if (produtos < maxProdutos && servicos >= maxServicos && !quPedidoItem.Eof() && Servico(quPedidoItem))
+                    produtos = maxProdutos;
+            }
+            if ((produtos >= maxProdutos && servicos >= maxServicos) || quPedidoItem.Eof()) {
+                fechaNota();
+                MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, true, true);
+                produtos = maxProdutos;
+                servicos = maxServicos;
+            }
+        }
+        t("Terminou de inserir a nota");
+        AposGeracao(pedido, bParcelas);
+    });
+}

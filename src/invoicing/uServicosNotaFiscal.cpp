@@ -1,0 +1,7 @@
+#include "invoicing/uServicosNotaFiscal.h"
+
+TServicosNotaFiscal& ServicosNotaFiscal()
+{
+    static TServicosNotaFiscal s;
+    return s;
+}

@@ -1,0 +1,66 @@
+// AtualizacaoFaturamento: what the invoicing window reads and locks: the header's volume count, the lock row
+// of a series' numbering (ACEM14TRAVA) and the load-sequence numbering of sales orders (GEN_VESEQCONTCARGA),
+// set at the highest sequence an older database holds. Its list is data; the sentinel, written last, is a
+// column of EA named by the length of the list, as the fiscal step's.
+#include "Atualizacao.h"
+#include "Quadros.h"
+#include "schema/catalogue/fiscal_documentos.h"
+#include "platform/db/Query.h"
+#include <QString>
+#include <exception>
+#include <iterator>
+
+namespace schema {
+
+namespace {
+
+// Appended in order; the number of rows names the sentinel.
+const ColunaPasso COLUNAS_FATURAMENTO[] = {
+    {"ACEM1401", "QTDE_VOLUMES DOVALOR"},
+};
+
+constexpr const char* GERADOR_CARGA = "GEN_VESEQCONTCARGA";
+constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
+QString CampoSentinelaFaturamento() { return "UGATUALIZAFAT" + QString::number(std::size(COLUNAS_FATURAMENTO)); }
+
+qint64 MaiorSequenciaCarga(Esquema& e)
+{
+    try {
+        db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
+        q.SetSQLText("select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501");
+        q.Open();
+        const qint64 v = q.IsEmpty() ? 0 : q.Fields(0).AsLargeInt();
+        q.Close();
+        return v;
+    } catch (const std::exception& ex) {
+        e.TratarExcecaoBanco("TfmAtualizacao.AtualizacaoFaturamento", &ex);
+        return 0;
+    }
+}
+
+void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
+{
+    Rastro r(e, "AtualizacaoFaturamento");
+    CriarColunasPorTabela(e, std::begin(COLUNAS_FATURAMENTO), std::end(COLUNAS_FATURAMENTO));
+    if (e.ExisteTabela("ACEM14TRAVA") != Existencia::Sim)
+        CriarTabelaACEM14TRAVA(e);
+    if (!e.ExisteGenerator(GERADOR_CARGA) &&
+        e.ExecutaScriptSQL(QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;")
+                               .arg(GERADOR_CARGA)
+                               .arg(MaiorSequenciaCarga(e))))
+        e.CommitRetaining();
+    e.DescartarCatalogo();
+    e.CriarCampoTabela(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento() + " VARCHAR(1)",
+                       "Colunas do faturamento aplicadas");
+}
+
+bool PortaoFaturamento(Esquema& e)
+{
+    return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento());
+}
+
+const DefinePasso registroFaturamento{"AtualizacaoFaturamento", &AtualizacaoFaturamento, {}, &PortaoFaturamento};
+
+} // namespace
+
+} // namespace schema

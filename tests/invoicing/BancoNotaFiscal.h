@@ -1,0 +1,26 @@
+#pragma once
+// The invoicing tests' database: a company, a customer, an exit operation, three products, a payment term and
+// the queued order "00042" of three items, with the receivable split recorded instead of done.
+#include "sales/BancoVendas.h"
+#include "invoicing/uNotaFiscalRegras.h"
+#include <QVariantList>
+#include <memory>
+
+class BancoNotaFiscal : public BancoVendas {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An order of the customer "00001" under operation 2, queued.
+    void Pedido(const QString& numero, const QString& colunas = {}, const QString& valores = {});
+    void Item(const QString& numero, int cod, const QString& produto, double quantidade, double valor,
+              const QString& colunas = {}, const QString& valores = {});
+    void Produto(const QString& codigo, const QString& colunas = {}, const QString& valores = {});
+    // The rules searched for the number (sales queue) and the run answered "Sim"; false when it aborted.
+    bool Gera(const QString& numero);
+    void Pesquisa(const QString& numero);
+    int Conta(const QString& sql) { return Valor(sql).toInt(); }
+
+    QVariantList receber;      // the receivable splits asked for, one argument list each
+    std::unique_ptr<TRegrasNotaFiscal> regras;
+};
