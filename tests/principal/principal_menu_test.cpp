@@ -155,25 +155,25 @@ TEST_F(MenuTeste, CadaLigacaoDaBarraNomeiaUmItemDoMenuERecusarDesabilitaOBotao)
 TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel)
 {
     TfmPrincipal& j = Janela();
-    j.Acao("miPrincFaturamentoNF")->trigger();
+    j.Acao("miPrincFaturamentoDevolucao")->trigger();
     ASSERT_NE(fmJanelaIndisponivel, nullptr);
     EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Emissão de Nota Fiscal");
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");
     EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("ainda não está disponível"));
-    EXPECT_TRUE(Executar("miPrincFaturamentoDevolucao"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");   // the one placeholder, reused
+    EXPECT_TRUE(Executar("miContabilidadeMoeda"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Moedas");   // the one placeholder, reused
 
-    RegistrarJanelaModulo("TfmNotaFiscal", fmTeste1);
+    RegistrarJanelaModulo("TfmMoeda", fmTeste1);
     JanelaTeste<1>::criadas = 0;
-    EXPECT_TRUE(Executar("miPrincFaturamentoNF"));
+    EXPECT_TRUE(Executar("miContabilidadeMoeda"));
     ASSERT_NE(fmTeste1, nullptr);
     EXPECT_TRUE(fmTeste1->isVisible());
-    EXPECT_TRUE(Executar("miPrincATecNF"));   // "runs" the same item: the window is not created again
+    EXPECT_TRUE(Executar("miOutrosMoedas"));   // another item of the same window: it is not created again
     EXPECT_EQ(JanelaTeste<1>::criadas, 1);
     fmTeste1->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmTeste1, nullptr);   // freed on close, the global back to null
-    RegistrarJanelaModulo("TfmNotaFiscal", JanelaModulo{});
+    RegistrarJanelaModulo("TfmMoeda", JanelaModulo{});
 }
 
 TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)

@@ -1,0 +1,92 @@
+// The invoicing window as the clerk uses it: opened from its menu item, the queue searched, the order
+// generated, the additional data typed and stored on leaving; the hand-over of the order window finds the
+// exact order.
+#include "BancoNotaFiscal.h"
+#include "invoicing/uNotaFiscal.h"
+#include "core/uJanelasModulo.h"
+#include "platform/db/Errors.h"
+#include "sales/uServicosVendas.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+class Janela : public BancoNotaFiscal {
+public:
+    void TearDown() override
+    {
+        if (fmNotaFiscal)
+            delete fmNotaFiscal;
+        BancoNotaFiscal::TearDown();
+    }
+    template <class W>
+    static W* C(TfmNotaFiscal& f, const char* nome)
+    {
+        W* w = f.findChild<W*>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    TfmNotaFiscal& Abre()
+    {
+        AbrirJanelaModulo("TfmNotaFiscal", ModoJanela::PrimeiroUso, "Emissão de Nota Fiscal");
+        EXPECT_NE(fmNotaFiscal, nullptr);
+        return *fmNotaFiscal;
+    }
+};
+
+TEST_F(Janela, MenuAbrePesquisaGeraEGuardaDadosAdicionais)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('T0001', 'Rápido Sul', 'T')");
+    TfmNotaFiscal& f = Abre();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), "Ruv50 - Emissão de Nota Fiscal");
+    QTest::keyClicks(C<QLineEdit>(f, "edTexto"), "00042");
+    C<QPushButton>(f, "bbPesquisar")->click();
+    EXPECT_EQ(C<QLabel>(f, "laRegEnc")->text(), "Núm. Pedidos: 1");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
+    C<QPushButton>(f, "bbGeraNota")->click();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(f.Regras.qnota.RecordCount(), 2);
+    EXPECT_EQ(C<QLabel>(f, "laRegEnc")->text(), "Núm. Pedidos: 0");
+    EXPECT_EQ(receber.size(), 2);
+    f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-nota-fiscal.png");   // for a person to look at
+
+    f.Regras.qnota.First();
+    QTest::keyClicks(C<QLineEdit>(f, "dbedTransportadora"), "T0001");
+    QTest::keyClicks(C<QLineEdit>(f, "dbedObservacao"), " - FRAGIL");
+    C<QPushButton>(f, "bbSair")->click();
+    EXPECT_EQ(Valor("select TRANSPORTADORA from ACEM1401 where DOCUMENTO = 1").toString(), "T0001");
+    EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 1").toString(), "ENTREGAR CEDO - FRAGIL");
+    EXPECT_EQ(Valor("select OBSERVACAO_NF from ACEM1401 where DOCUMENTO = 2").toString(), "ENTREGAR CEDO");
+}
+
+TEST_F(Janela, EntregaDoPedidoGeraOPedidoExato)
+{
+    Pedido("000420");
+    Item("000420", 1, "P1", 1, 5.00);
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
+    QVariantList a{"00042"};
+    ServicosVendas().TfmNotaFiscal(a);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "S");
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '000420'").toString(), "N");
+    tela->Clear();
+    EXPECT_THROW(AbreNotaFiscal(0, "00099"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Pedido 00099 não está na fila de impressão.");
+    tela->Clear();
+}
+
+TEST_F(Janela, FilaVaziaPerguntaPeloPedidoENaoGeraNada)
+{
+    TfmNotaFiscal& f = Abre();
+    QTest::keyClicks(C<QLineEdit>(f, "edTexto"), "77777");
+    C<QPushButton>(f, "bbPesquisar")->click();
+    tela->AnswerQuestion("Não", "Deseja emitir pedido de venda para gerar nota fiscal?");
+    C<QPushButton>(f, "bbGeraNota")->click();
+    EXPECT_TRUE(tela->MessageTexts().contains("Não há pedido de venda selecionado na fila de impressão."));
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    tela->Clear();
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The run as one unit: a second station that takes the order or holds the numbering, and a line that cannot be
+// written, leave nothing behind; the serial rows released for the run go back to their reservation.
+#include "BancoNotaFiscal.h"
+#include "OutraEstacao.h"
+#include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
+
+namespace {
+
+using Unidade = BancoNotaFiscal;
+
+const char* const retirado =
+    "Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!";
+
+void NadaGravado(BancoNotaFiscal& b)
+{
+    EXPECT_EQ(b.Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_EQ(b.Conta("select count(*) from ACEM14IT where MECHAVE is not null"), 0);
+    EXPECT_EQ(b.Valor("select list(cast(ESTOQUE as integer), ',') from (select ESTOQUE from ACEC1101 where CODIGO in "
+                      "('P1', 'P2', 'P3') order by CODIGO)")
+                  .toString(),
+              "100,100,100");
+    EXPECT_EQ(b.Conta("select count(*) from AVEC85IT where VEITCONTROLENF = 'S'"), 0);
+    EXPECT_EQ(b.Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+    EXPECT_TRUE(b.receber.isEmpty());
+}
+
+TEST_F(Unidade, PedidoRetiradoDaFilaPorOutraEstacaoNaoGeraNada)
+{
+    Pesquisa("00042");
+    Executa("update AVEC8501 set IMPRESSO_NF = 'S' where NUMERO_PEDIDO = '00042'");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal");
+    EXPECT_THROW(regras->GerarNotaFiscal(false), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), retirado);
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    tela->Clear();
+}
+
+TEST_F(Unidade, PedidoQueOutraEstacaoReservouNaoGeraNadaAteElaDesistir)
+{
+    {
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = '00042' and IMPRESSO_NF = 'N'");
+        EXPECT_FALSE(Gera("00042"));
+        EXPECT_EQ(tela->LastMessage(), retirado);
+        NadaGravado(*this);
+        outra.Desfaz();
+    }
+    tela->Clear();
+    EXPECT_TRUE(Gera("00042"));
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+}
+
+TEST_F(Unidade, NumeracaoPresaPorOutraEstacaoNaoGeraNada)
+{
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 0);
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('01', '01')");
+    EXPECT_FALSE(Gera("00042"));
+    EXPECT_EQ(tela->LastMessage(), "Outra estação está gerando notas fiscais desta série. Tente novamente.");
+    NadaGravado(*this);
+    outra.Desfaz();
+    os::WriteSetting("Software/Drave/Mor3/NotaFiscal\\EsperaTravaSerie", 10000);
+    tela->Clear();
+}
+
+TEST_F(Unidade, LinhaQueNaoGravaDesfazTodasAsNotasDoPedido)
+{
+    // the key of the second invoice's first line is already taken
+    Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO) values "
+            "(2, '01', '00001', 2, '01', 0, 'P9')");
+    errosEsperados = 5;
+    EXPECT_FALSE(Gera("00042"));
+    const QStringList m = tela->MessageTexts();
+    ASSERT_GE(m.size(), 2);
+    EXPECT_TRUE(m[m.size() - 2].startsWith("Não foi possível inserir produto código P3, provavelmente esse produto já "
+                                           "havia sido inserido nessa nota fiscal. "));
+    EXPECT_EQ(m.last(), "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.");
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 1);
+    EXPECT_EQ(Valor("select list(cast(ESTOQUE as integer), ',') from (select ESTOQUE from ACEC1101 where CODIGO in "
+                    "('P1', 'P2', 'P3') order by CODIGO)")
+                  .toString(),
+              "100,100,100");
+    EXPECT_EQ(Conta("select count(*) from AVEC85IT where VEITCONTROLENF = 'S'"), 0);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+    EXPECT_TRUE(receber.isEmpty());
+    Pesquisa("00042");
+    EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 1");
+    tela->Clear();
+}
+
+TEST_F(Unidade, ReservasLiberadasVoltamQuandoOPedidoFicaNaFila)
+{
+    Empresa("PRLOTERESERVA = 'S', CLCLIENTECF = '00001'");
+    for (int n : {1, 2})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, NSMOVIMENTO, VECODIGO, VEITSEQUENCIA) "
+                        "values (%1, 'L%1', 'P1', 'B', '00042', 1)")
+                    .arg(n));
+    Pesquisa("00042");
+    EXPECT_THROW(regras->GerarNotaFiscal(false), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Foi configurado nos dados da empresa para não emitir nota fiscal para cliente código 00001!");
+    EXPECT_EQ(Conta("select count(*) from AUGC50NS where NSMOVIMENTO = 'B'"), 2);
+    tela->Clear();
+}
+
+TEST_F(Unidade, ChaveDoCabecalhoEhADoProprioDocumento)
+{
+    // another station's header with a larger key stored meanwhile must not lend its key to these lines
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, DATA, MECHAVE) values "
+            "(900, 'ZZ', '00001', 2, '01', current_date, 500)");
+    ASSERT_TRUE(Gera("00042"));
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT It join ACEM1401 Mov on Mov.DOCUMENTO = It.DOCUMENTO and "
+                    "Mov.SERIE_DOC = It.SERIE and Mov.MECHAVE = It.MECHAVE where Mov.SERIE_DOC = '01'"),
+              3);
+}
+
+} // namespace
