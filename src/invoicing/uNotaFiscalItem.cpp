@@ -592,7 +592,7 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                  {"S" + sim, cliente});
         if (s.Fields(0).AsInteger() > 0 && std::abs(s.Fields(1).AsFloat() - total) < 0.005) {
             dmGlobal->UmaUnidade("SP_APROVEITA_SIMULACAO", [&] {
-                dmVendas()->CRVerificaAproveitamentoSimulacao(sim, documento, cliente, operacao, filial, serie);
+                dmVendas()->CRVerificaAproveitamentoSimulacao("S" + sim, documento, cliente, operacao, filial, serie);
             });
             return;
         }
