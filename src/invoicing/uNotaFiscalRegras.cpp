@@ -569,8 +569,9 @@ void TRegrasNotaFiscal::SepararPedidoLocalEstoque(const QString& pedido)
     db::Query locais(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quLocaisPedido");
     nf::Abre(locais, "select distinct LECODIGO from AVEC85IT where NUMERO_PEDIDO = ? order by 1", {pedido});
     QList<QVariant> lista;
+    // items without a location make an order of their own
     for (; !locais.Eof(); locais.Next())
-        lista << locais.Fields(0).AsVariant();
+        lista << (locais.Fields(0).IsNull() ? QVariant() : locais.Fields(0).AsVariant());
     locais.Close();
     if (lista.size() < 2)
         MostraErro("Pedido não possui mais de um local de estoque.");
@@ -704,6 +705,12 @@ void TRegrasNotaFiscal::TransferenciaEntradaNotaFiscal(const QString& documento,
     QString operacao, tipo, r6;
     if (!SelecionaPesquisaGeral(tpOperacao, operacao, tipo, r6, "COD_OP", "TIPO_OP"))
         throw db::EAbort();
+    GravaTransferenciaEntrada(documento, serie, local, operacao);
+}
+
+void TRegrasNotaFiscal::GravaTransferenciaEntrada(const QString& documento, const QString& serie, const QString& local,
+                                                  const QString& operacao)
+{
     if (dmVendas()->TipoOperacao(operacao) != "0" || operacao == "00000")
         MostraErro("Operação deve ser do tipo \"0 - Entrada Sem Baixa de Estoque\"");
     Ampulheta a;

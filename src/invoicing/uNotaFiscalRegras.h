@@ -157,6 +157,9 @@ public:
     QString MostraPedidoTotalSelecionado();
     void GerarSequnciadeCarga1Click();
     void TransferenciaEntradaNotaFiscal(const QString& documento, const QString& serie);
+    // The entry of series "TE" of the listed document's items, into the location and under the operation chosen.
+    void GravaTransferenciaEntrada(const QString& documento, const QString& serie, const QString& local,
+                                   const QString& operacao);
     void miPesquisarSaidaClick();
     void miPesquisarEntradaClick();
     void sbPesqDocSaidConsigClick();
