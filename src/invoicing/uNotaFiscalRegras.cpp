@@ -4,6 +4,7 @@
 #include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -64,12 +65,12 @@ const char* const sqlFilaDevolucoesDe = R"(
  left join AFVT0101 TabVenc on TabVenc.CODIGO = Dev.TVCODIGO
  left join AFVC0901 Oper on Oper.COD_OP = Dev.OFCODIGO)";
 
-// The item view's plain statement.
+// The item view's plain statement, with the item's AUX2 and AUX3 named by their table (the product has both too).
 const char* const sqlItensSimples =
     "select Item.codigo,cod,numero_pedido,valor, Item.quantidade,obs,Item.desconto "
-    ",ipi,icms,data_emissao, baixa, aux3,  aux2,total_unit , Item.VEITEMBALAGEM, Prod.descricao from avec85it  Item      "
+    ",ipi,icms,data_emissao, baixa, Item.aux3,  Item.aux2,total_unit , Item.VEITEMBALAGEM, Prod.descricao from avec85it  Item      "
     "Left Outer Join acec1101 Prod on  (Item.codigo= Prod.codigo)"
-    "where numero_pedido=:pcod and aux2=:pcod2 order by Item.cod ";
+    "where numero_pedido=:pcod and Item.aux2=:pcod2 order by Item.cod ";
 
 // Order of the items by PVLOCALIZACAO.
 struct OrdemItens {
@@ -99,6 +100,32 @@ bool EscolheDocumento(const TServicosVendas::Rotina& rotina, const QString& nome
     d.parceiro = a[4].toString();
     return true;
 }
+
+} // namespace
+
+QString TRegrasNotaFiscal::SQLFilaPedidos(const QString& onde, int ordem)
+{
+    return QString(sqlFilaPedidos) + sqlFilaPedidosDe + onde + "\n order by " + camposPedido[std::clamp(ordem, 0, 3)];
+}
+
+QString TRegrasNotaFiscal::SQLFilaDevolucoes(const QString& onde, int ordem)
+{
+    return QString(sqlFilaDevolucoes) + sqlFilaDevolucoesDe + onde + "\n order by " +
+           camposDevolucao[std::clamp(ordem, 0, 3)];
+}
+
+namespace {
+
+// What the invoicing rules build with their default options, for the test that prepares every statement.
+const RegistroInstrucoes instrucoesNotaFiscal{"TfmNotaFiscal", [] {
+    return QStringList{
+        TRegrasNotaFiscal::SQLFilaPedidos("\n where Ped.IMPRESSO_NF = 'N' and Ped.NUMERO_PEDIDO containing ?", 0),
+        TRegrasNotaFiscal::SQLFilaDevolucoes("\n where Dev.DEFILAIMPRESSAO = 'N' and Dev.DECODIGO containing ?", 1),
+        TRegrasNotaFiscal::MontaSQLItens("S", "S", "S", true, true),
+        TRegrasNotaFiscal::MontaSQLItens("NI", "N", "N", false, false),
+        QString(sqlItensSimples),
+    };
+}};
 
 } // namespace
 
@@ -228,7 +255,7 @@ void TRegrasNotaFiscal::PesquisarPedidoVendas(int campo, int ordem, const QStrin
     if (ckCargas)
         condicoes << "Ped.VESEQCONTCARGA > 0";
     const QString onde = "\n where " + condicoes.join("\n and ");
-    AbreFila(quPedido, QString(sqlFilaPedidos) + sqlFilaPedidosDe + onde + "\n order by " + camposPedido[ordem], valores);
+    AbreFila(quPedido, SQLFilaPedidos(onde, ordem), valores);
     const int n = nf::Valor("select count(*)" + QString(sqlFilaPedidosDe) + onde, valores).toInt();
     laRegEnc = "Núm. Pedidos: " + QString::number(n);
     if (AtualizarTela)
@@ -260,8 +287,7 @@ void TRegrasNotaFiscal::PesquisarDevolucao(int campo, int ordem, const QString& 
         valores << (campo == 0 ? texto.left(5) : texto.toUpper());
     }
     const QString onde = "\n where " + condicoes.join("\n and ");
-    AbreFila(quPedido, QString(sqlFilaDevolucoes) + sqlFilaDevolucoesDe + onde + "\n order by " + camposDevolucao[ordem],
-             valores);
+    AbreFila(quPedido, SQLFilaDevolucoes(onde, ordem), valores);
     if (db::Field* f = quPedido.FindField("DECODIGO"))
         f->DisplayFormat = "00000";
     const int n = nf::Valor("select count(*)" + QString(sqlFilaDevolucoesDe) + onde, valores).toInt();
@@ -322,11 +348,9 @@ double TRegrasNotaFiscal::RetornaQuantidadeNormalImpressaPV()
 
 // ---------------------------------------------------------------- items of an order
 
-void TRegrasNotaFiscal::MostraVendasProdutos(const QString& pedido, const QString& filtroSubst,
-                                             const QString& filtroImune, const QString& filtroServico,
-                                             bool bSemControle, bool bServicosPrimeiro)
+QString TRegrasNotaFiscal::MontaSQLItens(const QString& filtroSubst, const QString& filtroImune,
+                                         const QString& filtroServico, bool bSemControle, bool bServicosPrimeiro)
 {
-    TraceScope t("TfmNotaFiscal.MostraVendasProdutos");
     QString sql = "select case when Prod.COM_FAB_S_FS = '7' then '7' else '1' end as TIPOITEM, Item.*, "
                   "Prod.DESCRICAO, Prod.COM_FAB_S_FS, Prod.TIPO_SUB_TRIB, Prod.PRIMUNE, Prod.SERV_ISSQN, "
                   "Prod.PRORIGEMFISCAL, Prod.CLASSIFICACAO_FISCAL, Ope.OFCUPOMFISCAL, "
@@ -367,6 +391,15 @@ void TRegrasNotaFiscal::MostraVendasProdutos(const QString& pedido, const QStrin
         if (P("PVLOCALIZACAO") == o.codigo)
             ordem = o.ordem;
     sql += QString(" order by 1") + (bServicosPrimeiro ? " desc" : "") + ", " + ordem;
+    return sql;
+}
+
+void TRegrasNotaFiscal::MostraVendasProdutos(const QString& pedido, const QString& filtroSubst,
+                                             const QString& filtroImune, const QString& filtroServico,
+                                             bool bSemControle, bool bServicosPrimeiro)
+{
+    TraceScope t("TfmNotaFiscal.MostraVendasProdutos");
+    const QString sql = MontaSQLItens(filtroSubst, filtroImune, filtroServico, bSemControle, bServicosPrimeiro);
     if (bDetectarErroSQL && UsuarioMestre())
         MostraAviso("[MostraVendasProdutos]\r" + sql);
     quPedidoItem.Close();

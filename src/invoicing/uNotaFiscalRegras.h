@@ -141,6 +141,10 @@ public:
                    const QString& cliente);
 
     // ---- queue commands
+    static QString MontaSQLItens(const QString& filtroSubst, const QString& filtroImune, const QString& filtroServico,
+                                 bool bSemControle, bool bServicosPrimeiro);
+    static QString SQLFilaPedidos(const QString& onde, int ordem);
+    static QString SQLFilaDevolucoes(const QString& onde, int ordem);
     void MostraVendasProdutos(const QString& pedido, const QString& filtroSubst, const QString& filtroImune,
                               const QString& filtroServico, bool bSemControle, bool bServicosPrimeiro);
     void dbgdNotaFiscalPedidoDblClick();   // "Mostrar &Produtos"
