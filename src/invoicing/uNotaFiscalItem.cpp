@@ -359,7 +359,7 @@ void TRegrasNotaFiscal::AtualizaTotalDocumento(const TotaisNotaFiscal& a)
     double total = Trunc2Casas(v.totalItens + v.frete + v.despesas - D + fcpST + ipiDevolvido);
     if (!RetornaFreteCobrar(v.operacao, v.tipoFrete))
         total = Trunc2Casas(v.totalItens + v.despesas - D + fcpST + ipiDevolvido);
-    const QString servicoOp = !P("NFOPERACAOSRV").isEmpty() && v.servicos > 0 ? P("NFOPERACAOSRV") : QString();
+    const QVariant servicoOp = !P("NFOPERACAOSRV").isEmpty() && v.servicos > 0 ? QVariant(P("NFOPERACAOSRV")) : QVariant();
     const std::vector<std::pair<QString, QVariant>> c{
         {"TOTAL_DOC", total}, {"SUBSTVALORSELO", selo}, {"SUBSTBASESELO", baseSelo}, {"TOTAL_ICMS", Trunc2Casas(v.icms)},
         {"TOTAL_IPI", v.ipi}, {"TOTAL_PRODUTOS", v.produtos}, {"DESCONTO_GERAL", Trunc2Casas(D)},
@@ -459,11 +459,12 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         nf::Executa("update AVEC85IT set VEITENTREGA = 'F'" + condicaoEntrega, {pedido});
     // 11.
     if (P("UGNSPORUNIDADE") == "L")
+        // the order's rows carry no document yet: the line is found by the order line and product
         nf::Executa("update AUGC50NS Ns set MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
-                    "It.DOCUMENTO = cast(Ns.MEDOCUMENTO as integer) and It.COD_CLI = Ns.CLCODIGO and It.SERIE = Ns.MESERIE "
-                    "and It.CODIGOPRODUTO = Ns.PRCODIGO and It.COD_OP = cast(Ns.OFCODIGO as integer) and "
-                    "It.VEITSEQUENCIA = Ns.VEITSEQUENCIA and It.VECODIGO = Ns.VECODIGO) where Ns.VECODIGO = ?",
-                    {pedido});
+                    "It.VECODIGO = Ns.VECODIGO and It.VEITSEQUENCIA = Ns.VEITSEQUENCIA and It.CODIGOPRODUTO = Ns.PRCODIGO "
+                    "and It.SERIE = ? and It.MELOCAL = ? and It.COD_CLI = ? and It.COD_OP = ? order by It.DOCUMENTO desc) "
+                    "where Ns.VECODIGO = ?",
+                    {sSerieRun, sFilialRun, cliente, sOperacaoRun, pedido});
     // 14.
     dmVendas()->PVGravaRegistroPontuacao(pedido);
     // what follows the commit, in the order of the after-steps
