@@ -588,8 +588,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                                                              ? it.FindField("VEITENTREGADATA")->AsDateTime()
                                                              : QDateTime(),
                                                          QDateTime::currentDateTime(), false, false);
-            nf::Executa("update AVEC85IT set VEITCONTROLENF = 'S' where NUMERO_PEDIDO = ? and COD = ?",
-                        {pedido, int(N(it, "COD"))});
             if (ehServico)
                 ++servicos;
             else
