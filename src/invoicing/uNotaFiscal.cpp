@@ -255,9 +255,9 @@ void TfmNotaFiscal::Liga()
         {ui_->miPesquisarSaida, [this] { Regras.miPesquisarSaidaClick(); }},
         {ui_->miPesquisarEntrada, [this] { Regras.miPesquisarEntradaClick(); }},
         {ui_->miTransLocal, [this] {
-             if (MostraPergunta("Deseja entrar a mercadoria dessa Nota Fiscal em outro local? Será necessário "
-                                "selecionar um local destino e operação.",
-                                {"Sim", "Não"}) == "Sim" &&
+             const QString pergunta =
+                 "Deseja entrar a mercadoria dessa Nota Fiscal em outro local? Será necessário selecionar um local destino e operação.";
+             if (MostraPergunta(pergunta, {"Sim", "Não"}) == "Sim" &&
                  Regras.qnota.Active() && !Regras.qnota.IsEmpty())
                  Regras.TransferenciaEntradaNotaFiscal(Regras.qnota.FieldByName("DOCUMENTO").AsString(), "01");
          }},
@@ -284,17 +284,19 @@ void TfmNotaFiscal::Liga()
              Regras.GerarNFTodaSeleo1Click();
          }},
         {ui_->miFilial, [this] { Regras.miFilialClick(); }},
+        {ui_->miPedConferencia, [this] { Regras.miPedConferenciaClick(); }},
+        {ui_->Conferncia1, [this] { Regras.Conferncia1Click(); }},
+        {ui_->Observaodopedido1, [this] { Regras.Observaodopedido1Click(); }},
         {ui_->GerarSequnciadeCarga1, [this] { Regras.GerarSequnciadeCarga1Click(); }},
     };
     for (const Comando& c : comandos)
         ui::OnTriggered(c.acao, this, c.fn);
     // the commands of the printing, receivables and tools work show the placeholder until they land
     for (QAction* a : {ui_->miImprimir, ui_->miConfigurarImpressao, ui_->miReimpressao, ui_->miContasReceber,
-                       ui_->miRepetirDados, ui_->miRelatorioRomaneio, ui_->Conferncia1, ui_->AbrirPeido1,
+                       ui_->miRepetirDados, ui_->miRelatorioRomaneio, ui_->AbrirPeido1,
                        ui_->miSelecionarLote, ui_->miSelecaoMultipla, ui_->miEtiquetaEntrega, ui_->miEtiquetaVolume,
                        ui_->miEtiquetaEndereco, ui_->miImpressoraCheque, ui_->miMensagemCorpo, ui_->miAbrirDocumento,
-                       ui_->miComprovanteNS, ui_->Observaodopedido1, ui_->miEnviarEmail, ui_->AbrirPedidodeVenda1,
-                       ui_->miPedConferencia, ui_->miPedGerarRecibo, ui_->miPedContasReceber, ui_->miPedConferirLote,
+                       ui_->miComprovanteNS, ui_->miEnviarEmail, ui_->AbrirPedidodeVenda1, ui_->miPedGerarRecibo, ui_->miPedContasReceber, ui_->miPedConferirLote,
                        ui_->miPVObsAdic, ui_->miPedNumeroSerie})
         ui::OnTriggered(a, this, [a] { MostrarJanelaIndisponivel(a->text()); });
     ui_->dbgdNota->OnDblClick = [] { MostrarJanelaIndisponivel("Abrir Documento"); };

@@ -126,9 +126,9 @@ QString TRegrasNotaFiscal::NFRetornarOperacaoServicoReferente(const QString& ope
 
 void TRegrasNotaFiscal::PVAtualizaItemST(const QString& pedido)
 {
-    if (MostraPergunta("Será gerada uma nota fiscal constando itens com substituição tributária, a seguir selecione "
-                       "uma operação para este itens. Deseja continuar?",
-                       {"Sim", "Não"}) != "Sim")
+    const QString pergunta =
+        "Será gerada uma nota fiscal constando itens com substituição tributária, a seguir selecione uma operação para este itens. Deseja continuar?";
+    if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     QString operacao, cst, r3;
     if (!SelecionaPesquisaGeral(tpOperacao, operacao, cst, r3, "COD_OP", "COD_TRIB"))

@@ -253,10 +253,18 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         const bool saida = l.movimento == "Saida";
         if (!saida)
             tipoObservacao = "D";
-        if (saida)
-            fiscal.SubtraiEstoque(l.produto.toUpper(), l.quantidade);
-        else
-            fiscal.SomaEstoque(l.produto.toUpper(), l.quantidade);
+        try {
+            if (saida)
+                fiscal.SubtraiEstoque(l.produto.toUpper(), l.quantidade);
+            else
+                fiscal.SomaEstoque(l.produto.toUpper(), l.quantidade);
+        } catch (const db::EIBError& e) {
+            // another station holds the product: the line stays and its position is recomputed afterwards
+            TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, saida ? "SubtraiEstoque" : "SomaEstoque");
+            MostraAviso("O produto código \"" + l.produto.toUpper() + "\" está sendo usado por outro usuário!");
+            const QString produto = l.produto.toUpper();
+            dmGlobal->AposConfirmar([produto] { dmFiscal()->PosicaoEstoque(produto); });
+        }
         if (saida && P("PRESTOQUEMINIMO") == "E") {
             const QString produto = l.produto;
             const int origem = T(prod, "COM_FAB_S_FS").toInt();
@@ -448,15 +456,21 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "MostraNotasReferentePedido");
     }
     // 9.
-    const QString parcial = P("PVPARCIALUNICO");
-    const QString condicaoEntrega = " where NUMERO_PEDIDO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0";
-    if (parcial == "S" && dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 34)
-        nf::Executa("update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0" + condicaoEntrega, {pedido});
-    else if (parcial == "P")
-        nf::Executa("update AVEC85IT set VEQUANTIDADEIMPRESSA = 0" + condicaoEntrega, {pedido});
-    const QString conta = P("PVCONTACOMISSAO");
-    if (conta == "C" || conta == "P" || conta == "W")
-        nf::Executa("update AVEC85IT set VEITENTREGA = 'F'" + condicaoEntrega, {pedido});
+    try {
+        const QString parcial = P("PVPARCIALUNICO");
+        const QString condicaoEntrega = " where NUMERO_PEDIDO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0";
+        if (parcial == "S" && dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 34)
+            nf::Executa("update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0" + condicaoEntrega, {pedido});
+        else if (parcial == "P")
+            nf::Executa("update AVEC85IT set VEQUANTIDADEIMPRESSA = 0" + condicaoEntrega, {pedido});
+        const QString conta = P("PVCONTACOMISSAO");
+        if (conta == "C" || conta == "P" || conta == "W")
+            nf::Executa("update AVEC85IT set VEITENTREGA = 'F'" + condicaoEntrega, {pedido});
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "Atualização de entrega pedido");
+    }
     // 11.
     if (P("UGNSPORUNIDADE") == "L")
         // the order's rows carry no document yet: the line is found by the order line and product
@@ -621,9 +635,9 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
         throw db::EAbort();
     // 8.
     double valor = total;
-    if (k == "9" && MostraPergunta("A nota fiscal corrente refere-se a uma devolução, deseja emitir contas a receber "
-                                   "apenas dos serviços?",
-                                   {"Sim", "Não"}) == "Sim")
+    const QString servicos =
+        "A nota fiscal corrente refere-se a uma devolução, deseja emitir contas a receber apenas dos serviços?";
+    if (k == "9" && MostraPergunta(servicos, {"Sim", "Não"}) == "Sim")
         valor = total - N(qnota, "TOTAL_PRODUTOS") - N(qnota, "TOTAL_IPI");
     // 9.
     QVariantList a{valor,

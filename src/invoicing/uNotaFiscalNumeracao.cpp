@@ -214,10 +214,10 @@ void TRegrasNotaFiscal::miAltNumeroSerieClick()
     const QString k = dmVendas()->TipoOperacao(operacao);
     qnota.Close();
     if (novaSerie != "01")
-        MostraAviso("A série do documento foi alterada para outra diferente de \"01\" (nota fiscal impressa), portanto não "
-                    "é possível imprimi-lo através deste, porém é possível carregá-lo através da Entrada de Mercadorias "
-                    "(Menu > Faturamento).",
-                    true);
+        MostraAviso(
+            "A série do documento foi alterada para outra diferente de \"01\""
+            " (nota fiscal impressa), portanto não é possível imprimi-lo através deste, porém é possível carregá-lo através da Entrada de Mercadorias (Menu > Faturamento).",
+            true);
     MostraNotasReferentePedido(filial, pedido, (k == "5" || k == "A" || k == "D" || k == "0") ? "E" : "S", false, data,
                                "where Mov.DOCUMENTO = ? and Mov.SERIE_DOC = ?", {}, 0,
                                {novo.trimmed().toLongLong(), novaSerie});

@@ -17,6 +17,8 @@
 #include "prompts/uAutorizacao.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "sales/uVendasConferencia.h"
+#include "partners/dmParceiros.h"
 #include "sales/uVendasEstoque.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
@@ -549,9 +551,9 @@ bool TRegrasNotaFiscal::UnirPedidosEmAbertoCliente(const QString& pedido, const 
     q.FetchAll();
     if (q.RecordCount() < 2)
         return false;
-    if (MostraPergunta("Aviso: Cliente possui Pedidos em Aberto e/ou Fila de Impressão.\rDeseja Unir os Pedidos em "
-                       "aberto do Cliente e Gerar Nota Fiscal?",
-                       {"Sim", "Não"}) != "Sim")
+    const QString pergunta =
+        "Aviso: Cliente possui Pedidos em Aberto e/ou Fila de Impressão.\rDeseja Unir os Pedidos em aberto do Cliente e Gerar Nota Fiscal?";
+    if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
         return false;
     QString senha;
     const QString gravada = P("SENHAMORREL");
@@ -857,4 +859,54 @@ void TRegrasNotaFiscal::CarregaNF(const QString& documento, const QString& serie
              {documento, serie, filial, operacao, cliente});
     if (AtualizarTela)
         AtualizarTela();
+}
+
+namespace {
+
+void AbreConferencia(const QString& pedido, bool bCarregar)
+{
+    TfmVendasConferencia conferencia;
+    conferencia.CarregaPedidoVenda(pedido, bCarregar);
+    conferencia.ShowModal();
+}
+
+} // namespace
+
+void TRegrasNotaFiscal::miPedConferenciaClick()
+{
+    if (!VisaoVendas())
+        MostraErro("Opção válida apenas para pedido de vendas.");
+    if (!quPedido.Active() || quPedido.IsEmpty())
+        MostraAviso("Selecione pedido de venda válido", true);
+    const int linha = quPedido.RecNo();
+    AbreConferencia(Pedido(), false);
+    bbPesquisarClick();
+    if (quPedido.Active() && !quPedido.IsEmpty())
+        quPedido.SetRecNo(std::min(linha, quPedido.RecordCount()));
+}
+
+void TRegrasNotaFiscal::Conferncia1Click()
+{
+    if (!qnota.Active() || qnota.IsEmpty())
+        MostraAviso("Selecione uma nota fiscal válida", true);
+    AbreConferencia(T(qnota, "COD_PEDIDO"), true);
+}
+
+void TRegrasNotaFiscal::Observaodopedido1Click()
+{
+    const QString k = qnota.Active() && !qnota.IsEmpty() ? dmVendas()->TipoOperacao(T(qnota, "OPERACAO_DOC")) : QString();
+    if (!qnota.Active() || qnota.IsEmpty() || k == "5" || k == "A" || k == "D" || k == "0" ||
+        T(qnota, "COD_PEDIDO").trimmed().isEmpty())
+        MostraAviso("Documento não possui observação do pedido", true);
+    dmVendas()->CarregaPedidoVenda(T(qnota, "COD_PEDIDO"));
+    db::Query& obs = dmVendas()->quVendaObs;
+    if (!obs.Active())
+        obs.Open();
+    if (obs.IsEmpty()) {
+        obs.Append();
+        obs.FieldByName("VECODIGO").SetAsString(T(qnota, "COD_PEDIDO"));
+    } else {
+        obs.Edit();
+    }
+    dmParceiros->InserirObservacaoMemo(obs, 0, "VOTEXTO", "Observação do Pedido", true);
 }

@@ -164,6 +164,9 @@ public:
     // The entry of series "TE" of the listed document's items, into the location and under the operation chosen.
     void GravaTransferenciaEntrada(const QString& documento, const QString& serie, const QString& local,
                                    const QString& operacao);
+    void miPedConferenciaClick();    // the order's conference window, from the queue
+    void Conferncia1Click();         // the same for the listed invoice's order
+    void Observaodopedido1Click();   // the listed invoice's order observation
     void miPesquisarSaidaClick();
     void miPesquisarEntradaClick();
     void sbPesqDocSaidConsigClick();

@@ -86,9 +86,9 @@ void TRegrasNotaFiscal::NFCarregaDadosObrigatoriosCliente(const QString& cliente
                 .toInt() > 0 &&
         !(cnpj.size() > 4 && cnpjValido && T(c, "CEP").size() > 4 && T(c, "ENDERECO").size() > 1 &&
           T(c, "TELEFONE1").size() > 4))
-        MostraAviso("O sistema está configurado para impedir geração de nota fiscal com produtos controlados para "
-                    "clientes sem CNPJ, Endereço, CEP e Telefone.",
-                    true);
+        MostraAviso(
+            "O sistema está configurado para impedir geração de nota fiscal com produtos controlados para clientes sem CNPJ, Endereço, CEP e Telefone.",
+            true);
 }
 
 void TRegrasNotaFiscal::NFCarregaLimiteCreditoCliente(const QString& operacao, const QString& tipo,

@@ -229,3 +229,20 @@ TEST_F(Fila, PesquisaDeSaidaRecusaSerieF)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Fila, ConferenciaEObservacaoSemPedidoValido)
+{
+    regras->rgTipo = 1;
+    regras->bbPesquisarClick();
+    EXPECT_THROW(regras->miPedConferenciaClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Opção válida apenas para pedido de vendas.");
+    EXPECT_THROW(regras->Conferncia1Click(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Selecione uma nota fiscal válida");
+    EXPECT_THROW(regras->Observaodopedido1Click(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Documento não possui observação do pedido");
+    tela->Clear();
+}
+
+} // namespace
