@@ -114,10 +114,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Insercao500", Insercao)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("GravacaoCabecalho500", GravacaoCabecalho)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("GravacaoCabecalho500", "Insercao500");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Gravacao do cabecalho / insercao: %.2fx (meta: 12x)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("gravacao_cabecalho/insercao", relatorio.Razao("GravacaoCabecalho500", "Insercao500"), 12);
     dmGlobal = nullptr;
     delete dm;
-    return 0;
+    return metas.Final();
 }

@@ -3,6 +3,7 @@
 // document run passes them, reading what each step reads, then the item's tax columns written with one update.
 // Baseline: the same 500 ACEM14IT rows inserted bare in the same process. Aim: the run within 10x the inserts;
 // the ratio and the share of each step are printed.
+#include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "fiscal/dmFiscal.h"
@@ -30,8 +31,6 @@ constexpr int kItens = 500;
 constexpr int kProdutos = 50;
 const char* const nomesEtapas[] = {"T1 aliquotas", "T2 IPI", "T3 ICMS", "T4 FE", "T5 outros", "T6 ISSQN", "gravacao"};
 std::array<double, 7> etapas{};
-double nsInsercao = 0, nsImpostos = 0;
-long nInsercao = 0, nImpostos = 0;
 int documento = 100;
 
 TdmGlobal* dm = nullptr;
@@ -89,13 +88,8 @@ void InserirItens(int doc)
 
 void Insercao(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+    for (auto _ : state)
         InserirItens(++documento);
-        nsInsercao += t.nsecsElapsed();
-        ++nInsercao;
-    }
 }
 
 void CalculoImpostos(benchmark::State& state)
@@ -115,8 +109,7 @@ void CalculoImpostos(benchmark::State& state)
         const int doc = ++documento;
         InserirItens(doc);
         state.ResumeTiming();
-        QElapsedTimer total, t;
-        total.start();
+        QElapsedTimer t;
         for (int i = 1; i <= kItens; ++i) {
             const QString produto = QString("P%1").arg(i % kProdutos), cfop = QString::number(1 + i % 3);
             t.start();
@@ -216,8 +209,6 @@ void CalculoImpostos(benchmark::State& state)
             etapas[6] += t.nsecsElapsed();
         }
         dm->IBTransaction1.CommitRetaining();
-        nsImpostos += total.nsecsElapsed();
-        ++nImpostos;
     }
 }
 
@@ -225,6 +216,7 @@ void CalculoImpostos(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     ui::ScriptedInteraction tela;
@@ -233,19 +225,18 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Impostos/insercao_500_itens", Insercao)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Impostos/calculo_500_itens", CalculoImpostos)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
-    if (nInsercao && nImpostos) {
-        const double ins = nsInsercao / nInsercao / 1e6, imp = nsImpostos / nImpostos / 1e6;
-        std::printf("insercao %.1f ms, impostos %.1f ms, razao %.2f (meta <= 10)\n", ins, imp, imp / ins);
-        double soma = 0;
-        for (double e : etapas)
-            soma += e;
-        for (size_t i = 0; i < etapas.size(); ++i)
-            std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
-    }
+    double soma = 0;
+    for (double e : etapas)
+        soma += e;
+    for (size_t i = 0; i < etapas.size(); ++i)
+        std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
+    Metas metas;
+    metas.Razao("impostos/insercao", relatorio.Razao("Impostos/calculo", "Impostos/insercao"), 10);
     dm->Database1.Close();
     delete dm;
     dmGlobal = nullptr;
-    return 0;
+    return metas.Final();
 }

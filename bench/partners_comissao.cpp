@@ -138,12 +138,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Recalculo/comissao_vendedores", Recalculo)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Base/comissao_vendedores", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Calculo", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao calculo/base: %.2f (meta: ate 10)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("calculo/base", relatorio.Razao("Calculo", "Base"), 10);
     benchmark::Shutdown();
     calculo.reset();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

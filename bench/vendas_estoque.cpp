@@ -114,10 +114,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Estoque/500_itens", EstoquePedido)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Insercoes/500_itens", InsercoesDiretas)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos razao("Estoque", "Insercoes");
+    TemposDasRodadas razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    std::printf("Razão Estoque / inserções diretas: %.2f (meta: até 5)\n", razao.Razao());
+    Metas metas;
+    metas.Razao("estoque/insercoes", razao.Razao("Estoque", "Insercoes"), 5);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }
