@@ -5,6 +5,7 @@
 #include "sales/uConfiguraImpressao.h"
 #include "sales/dmVendasCampos.h"
 #include "sales/dmVendasInterno.h"
+#include "sales/dmVendasSomasItens.h"
 #include "admin/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -204,9 +205,12 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
       quTabVencDF(&dm.Database1, &dm.IBTransaction1, "quTabVencDF"),
       quAmbientes(&dm.Database1, &dm.IBTransaction1, "quAmbientes"),
       quAmbientesPedido(&dm.Database1, &dm.IBTransaction1, "quAmbientesPedido"),
+      somasItens_(std::make_unique<vendas::SomasItensPedido>(dm)),
       dm_(dm)
 {
 }
+
+int TdmVendas::LeiturasCompletasItens() const { return somasItens_->LeiturasCompletas(); }
 
 TdmVendas::~TdmVendas()
 {

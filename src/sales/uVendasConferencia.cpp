@@ -144,7 +144,7 @@ void TfmVendasConferencia::LeCodigo()
     if (lendo_)
         return;
     lendo_ = true;
-    AoSair fim{[this] { lendo_ = false; }};
+    conferenciavendas::AoSair fim{[this] { lendo_ = false; }};
     IncrementaProdutoConferido(ui_->edCodBar->text());
 }
 
@@ -186,7 +186,7 @@ void TfmVendasConferencia::IncrementaProdutoConferido(const QString& codigo)
     db::Query& q = quConfVendasItem;
     ui::BusyCursor ampulheta;
     q.DisableControls();
-    AoSair fim{[this, &q] {
+    conferenciavendas::AoSair fim{[this, &q] {
         q.EnableControls();
         ui_->edCodBar->clear();
         ui_->edCodBar->setFocus();
@@ -272,7 +272,7 @@ void TfmVendasConferencia::LimparConferencia()
         ui::BusyCursor ampulheta;
         db::Query& q = quConfVendasItem;
         q.DisableControls();
-        AoSair fim{[&q] { q.EnableControls(); }};
+        conferenciavendas::AoSair fim{[&q] { q.EnableControls(); }};
         for (q.First(); !q.Eof(); q.Next()) {
             q.Edit();
             q.FieldByName("AUX2").SetAsFloat(0);
