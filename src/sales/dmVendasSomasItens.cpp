@@ -6,13 +6,11 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include <QList>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <map>
-#include <tuple>
 #include <utility>
 
 namespace vendas {
@@ -43,8 +41,9 @@ quint64 NumeroRegistro(const QByteArray& chave)
     return quint64(b[2]) << 32 | quint64(b[4]) | quint64(b[5]) << 8 | quint64(b[6]) << 16 | quint64(b[7]) << 24;
 }
 
-QString TextoSelecao()
+const QString& TextoSelecao()
 {
+    static const QString texto = [] {
     QStringList s{"select it.RDB$DB_KEY as CHAVE_LINHA, it.RDB$RECORD_VERSION as VERSAO_LINHA, it.COD as COD_LINHA,",
                   QString("  case when %1 then 1 else 0 end as NAO_CANCELADO,").arg(naoCancelado),
                   QString("  case when %1 then 1 else 0 end as FORA_COLECAO,").arg(foraColecao)};
@@ -54,27 +53,8 @@ QString TextoSelecao()
       << "  it.CODIGO as PRODUTO_ITEM, prod.CODIGO as PRODUTO_LINHA, prod.RDB$RECORD_VERSION as VERSAO_PRODUTO"
       << "from AVEC85IT it" << juncaoOperacao << juncaoProduto << "where it.NUMERO_PEDIDO = ?";
     return s.join('\n');
-}
-
-// The distinct values of a column of the rows, and the joined rows they reached with their record versions.
-template <class Chave, class Juntado>
-void Distintos(const std::vector<Chave>& linhas, QVariantList& valores, double& contagem, double& versoes,
-               Juntado juntado)
-{
-    QSet<QString> vistos, juntados;
-    contagem = versoes = 0;
-    for (const auto& l : linhas) {
-        const auto [valor, tem, chave, versao] = juntado(l);
-        if (!valor.isNull() && !vistos.contains(valor.toString())) {
-            vistos.insert(valor.toString());
-            valores << valor;
-        }
-        if (tem && !juntados.contains(chave.toString())) {
-            juntados.insert(chave.toString());
-            contagem += 1;
-            versoes += double(versao);
-        }
-    }
+    }();
+    return texto;
 }
 
 } // namespace
@@ -168,7 +148,81 @@ SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancela
 }
 
 // ---------------------------------------------------------------- the sums kept between calls
-SomasItensPedido::SomasItensPedido(TdmGlobal& dm) : dm_(dm), comandos_(std::make_unique<Comandos>(dm)) {}
+void SomasItensPedido::Juncao::Adiciona(const QString& valor, const QString& chave, qint64 versao)
+{
+    if (!valor.isNull() && valores_[valor]++ == 0)
+        mudou_ = true;
+    if (chave.isNull())
+        return;
+    auto [i, nova] = juntadas_.try_emplace(chave, versao, 0);
+    if (nova)
+        somaVersoes_ += versao;
+    else if (i->second.first != versao)
+        coerente_ = false;   // one row read at two moments: read everything again
+    ++i->second.second;
+}
+
+void SomasItensPedido::Juncao::Remove(const QString& valor, const QString& chave)
+{
+    if (!valor.isNull()) {
+        auto i = valores_.find(valor);
+        if (i != valores_.end() && --i->second == 0) {
+            valores_.erase(i);
+            mudou_ = true;
+        }
+    }
+    if (chave.isNull())
+        return;
+    auto i = juntadas_.find(chave);
+    if (i != juntadas_.end() && --i->second.second == 0) {
+        somaVersoes_ -= i->second.first;
+        juntadas_.erase(i);
+    }
+}
+
+void SomasItensPedido::Juncao::Limpa()
+{
+    valores_.clear();
+    juntadas_.clear();
+    somaVersoes_ = 0;
+    coerente_ = mudou_ = true;
+}
+
+bool SomasItensPedido::Juncao::Confere(db::Query& q, const char* tabela, const char* coluna)
+{
+    if (!coerente_)
+        return false;
+    if (valores_.empty())
+        return juntadas_.empty();
+    // the server takes at most 1,500 values in a list
+    if (valores_.size() > 1500)
+        return false;
+    if (mudou_) {
+        QStringList marcas;
+        QVariantList valores;
+        for (const auto& v : valores_) {
+            marcas << "?";
+            valores << v.first;
+        }
+        q.Close();
+        Prepara(q, QString("select count(*), sum(RDB$RECORD_VERSION) from %1 where %2 in (%3)")
+                       .arg(tabela, coluna, marcas.join(", ")),
+                valores);
+        mudou_ = false;
+    }
+    q.Close();
+    q.Open();
+    const bool iguais = q.Fields(0).AsFloat() == double(juntadas_.size()) && q.Fields(1).AsFloat() == double(somaVersoes_);
+    q.Close();
+    return iguais;
+}
+
+SomasItensPedido::SomasItensPedido(TdmGlobal& dm)
+    : dm_(dm), comandos_(std::make_unique<Comandos>(dm)),
+      quOperacoes_(std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quSomasOperacoes")),
+      quProdutos_(std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quSomasProdutos"))
+{
+}
 
 SomasItensPedido::~SomasItensPedido() = default;
 
@@ -190,6 +244,10 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
             reais_.push_back(real);
             escalas_.push_back(f.DataType == db::FieldType::ftBCD ? f.Scale : 0);
         }
+    auto texto = [&q](const char* c) {
+        const db::Field& f = q.FieldByName(c);
+        return f.IsNull() ? QString() : f.AsString();
+    };
     Linha l;
     l.registro = NumeroRegistro(q.FieldByName("CHAVE_LINHA").AsBytes());
     l.versao = q.FieldByName("VERSAO_LINHA").AsLargeInt();
@@ -210,37 +268,58 @@ SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
         else
             t.inteiro = f.AsLargeInt();
     }
-    l.operacaoItem = q.FieldByName("OPERACAO_ITEM").Value();
-    l.temOperacao = !q.FieldByName("OPERACAO_LINHA").IsNull();
-    l.operacao = q.FieldByName("OPERACAO_LINHA").Value();
+    l.operacaoItem = texto("OPERACAO_ITEM");
+    l.operacao = texto("OPERACAO_LINHA");
     l.versaoOperacao = q.FieldByName("VERSAO_OPERACAO").AsLargeInt();
-    l.produtoItem = q.FieldByName("PRODUTO_ITEM").Value();
-    l.temProduto = !q.FieldByName("PRODUTO_LINHA").IsNull();
-    l.produto = q.FieldByName("PRODUTO_LINHA").Value();
+    l.produtoItem = texto("PRODUTO_ITEM");
+    l.produto = texto("PRODUTO_LINHA");
     l.versaoProduto = q.FieldByName("VERSAO_PRODUTO").AsLargeInt();
     return l;
 }
 
-void SomasItensPedido::Ordena()
+// Kept in record order, the order the engine adds them in.
+void SomasItensPedido::Adiciona(Linha&& l)
 {
-    std::sort(linhas_.begin(), linhas_.end(), [](const Linha& a, const Linha& b) { return a.registro < b.registro; });
+    auto i = std::lower_bound(linhas_.begin(), linhas_.end(), l.registro,
+                              [](const Linha& a, quint64 r) { return a.registro < r; });
+    if (i != linhas_.end() && i->registro == l.registro) {
+        const auto posicao = i - linhas_.begin();
+        Remove(i);
+        i = linhas_.begin() + posicao;
+    }
+    somaVersoes_ += l.versao;
+    operacoes_.Adiciona(l.operacaoItem, l.operacao, l.versaoOperacao);
+    produtos_.Adiciona(l.produtoItem, l.produto, l.versaoProduto);
+    linhas_.insert(i, std::move(l));
+}
+
+void SomasItensPedido::Remove(std::vector<Linha>::iterator i)
+{
+    somaVersoes_ -= i->versao;
+    operacoes_.Remove(i->operacaoItem, i->operacao);
+    produtos_.Remove(i->produtoItem, i->produto);
+    linhas_.erase(i);
 }
 
 void SomasItensPedido::LeTudo(const QString& numero)
 {
     valida_ = false;
     linhas_.clear();
+    somaVersoes_ = 0;
+    operacoes_.Limpa();
+    produtos_.Limpa();
     alterados_.clear();
     db::Query& q = comandos_->Abre(TextoSelecao(), {numero});
     for (; !q.Eof(); q.Next())
-        linhas_.push_back(LinhaAtual(q));
+        Adiciona(LinhaAtual(q));
     q.Close();
-    Ordena();
     numero_ = numero;
     valida_ = true;
     ++leiturasCompletas_;
 }
 
+// The rows the row select with `condicao` answers take the place of the ones held with the same record, and of
+// those of the sequences `cods` (an item deleted or read again under another record).
 void SomasItensPedido::Rele(const QString& condicao, const QVariantList& valores, const QList<int>& cods,
                             bool daTransacao)
 {
@@ -249,14 +328,19 @@ void SomasItensPedido::Rele(const QString& condicao, const QVariantList& valores
     for (; !q.Eof(); q.Next())
         lidas.push_back(LinhaAtual(q));
     q.Close();
-    auto sai = [&](const Linha& l) {
-        if (!daTransacao && cods.contains(l.cod))
-            return true;
-        return std::any_of(lidas.begin(), lidas.end(), [&l](const Linha& n) { return n.registro == l.registro; });
-    };
-    linhas_.erase(std::remove_if(linhas_.begin(), linhas_.end(), sai), linhas_.end());
-    linhas_.insert(linhas_.end(), lidas.begin(), lidas.end());
-    Ordena();
+    if (!daTransacao) {
+        for (auto i = linhas_.begin(); i != linhas_.end();) {
+            if (cods.contains(i->cod)) {
+                const auto posicao = i - linhas_.begin();
+                Remove(i);
+                i = linhas_.begin() + posicao;
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (Linha& l : lidas)
+        Adiciona(std::move(l));
 }
 
 bool SomasItensPedido::Confere(const QString& numero, bool comPesos)
@@ -271,47 +355,12 @@ bool SomasItensPedido::Confere(const QString& numero, bool comPesos)
     // a row the current transaction wrote can change again without a new version: it is always read again
     if (daTransacao)
         Rele("and it.RDB$RECORD_VERSION = CURRENT_TRANSACTION", {numero}, {}, true);
-    double somaVersoes = 0;
-    for (const Linha& l : linhas_)
-        somaVersoes += double(l.versao);
-    if (contagem != double(linhas_.size()) || versoes != somaVersoes)
+    if (contagem != double(linhas_.size()) || versoes != double(somaVersoes_))
         return false;
-
     // the operations and products the items name, as the joins found them
-    auto confereJuncao = [this](const char* tabela, const char* chave, const QVariantList& valores, double contagem,
-                                double versoes) {
-        if (valores.isEmpty())
-            return contagem == 0;
-        double n = 0, v = 0;
-        // one statement for up to 1,000 values (the server takes 1,500 in a list)
-        for (qsizetype i = 0; i < valores.size(); i += 1000) {
-            const QVariantList parte = valores.mid(i, 1000);
-            QStringList marcas;
-            for (qsizetype k = 0; k < parte.size(); ++k)
-                marcas << "?";
-            db::Query& q = comandos_->Abre(QString("select count(*), sum(RDB$RECORD_VERSION) from %1 where %2 in (%3)")
-                                               .arg(tabela, chave, marcas.join(", ")),
-                                           parte);
-            n += q.Fields(0).AsFloat();
-            v += q.Fields(1).AsFloat();
-            q.Close();
-        }
-        return n == contagem && v == versoes;
-    };
-    QVariantList valores;
-    double n = 0, v = 0;
-    Distintos(linhas_, valores, n, v, [](const Linha& l) {
-        return std::tuple{l.operacaoItem, l.temOperacao, l.operacao, l.versaoOperacao};
-    });
-    if (!confereJuncao("AFVC0901", "COD_OP", valores, n, v))
+    if (!operacoes_.Confere(*quOperacoes_, "AFVC0901", "COD_OP"))
         return false;
-    if (!comPesos)
-        return true;
-    valores.clear();
-    Distintos(linhas_, valores, n, v, [](const Linha& l) {
-        return std::tuple{l.produtoItem, l.temProduto, l.produto, l.versaoProduto};
-    });
-    return confereJuncao("ACEC1101", "CODIGO", valores, n, v);
+    return !comPesos || produtos_.Confere(*quProdutos_, "ACEC1101", "CODIGO");
 }
 
 SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, bool semColecaoFechada, bool comPesos)
@@ -335,6 +384,8 @@ SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, 
             // read whole below on statements prepared afresh; a failure there reaches the caller
             t(QString("Somas guardadas descartadas: ") + e.what());
             comandos_ = std::make_unique<Comandos>(dm_);
+            quOperacoes_ = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quSomasOperacoes");
+            quProdutos_ = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quSomasProdutos");
             valida_ = false;
             guardadas = false;
         }
@@ -343,29 +394,35 @@ SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, 
         LeTudo(numero);
     t(QString("Somas dos itens: %1 itens, %2").arg(linhas_.size()).arg(guardadas ? "guardadas" : "lidas"));
 
-    SomasItens somas;
     const std::vector<TermoSoma>& termos = TermosSomas();
-    for (size_t i = 0; i < termos.size(); ++i) {
-        double real = 0;
-        qint64 inteiro = 0;
-        bool algum = false;
-        for (const Linha& l : linhas_) {
-            if ((semCancelados && !l.naoCancelado) || (semColecaoFechada && !termos[i].peso && !l.foraColecao))
-                continue;
-            const Termo& termo = l.termos[i];
-            if (termo.nulo)
-                continue;
-            algum = true;
-            if (reais_[i])
-                real += termo.real;
-            else
-                inteiro += termo.inteiro;
-        }
-        double soma = 0;
-        if (algum)
-            soma = reais_[i] ? real : double(inteiro) / Potencia10(escalas_[i]);
-        somas.Define(termos[i].nome, soma);
+    const size_t n = termos.size();
+    std::vector<double> reais(n, 0);
+    std::vector<qint64> inteiros(n, 0);
+    std::vector<char> algum(n, 0), real(n, 0), peso(n, 0);
+    for (size_t i = 0; i < n && !linhas_.empty(); ++i) {
+        real[i] = reais_[i];
+        peso[i] = termos[i].peso;
     }
+    for (const Linha& l : linhas_) {
+        const bool pesos = !(semCancelados && !l.naoCancelado);
+        const bool itens = pesos && !(semColecaoFechada && !l.foraColecao);
+        if (!pesos)
+            continue;
+        const Termo* t = l.termos.data();
+        for (size_t i = 0; i < n; ++i) {
+            if (t[i].nulo || (!itens && !peso[i]))
+                continue;
+            algum[i] = 1;
+            if (real[i])
+                reais[i] += t[i].real;
+            else
+                inteiros[i] += t[i].inteiro;
+        }
+    }
+    SomasItens somas;
+    for (size_t i = 0; i < n; ++i)
+        somas.Define(termos[i].nome,
+                     !algum[i] ? 0.0 : reais_[i] ? reais[i] : double(inteiros[i]) / Potencia10(escalas_[i]));
     return somas;
 }
 

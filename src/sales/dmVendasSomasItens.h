@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TdmGlobal;
@@ -69,25 +71,42 @@ private:
         qint64 versao = 0;
         bool naoCancelado = true, foraColecao = true;
         std::vector<Termo> termos;
-        QVariant operacaoItem, produtoItem;     // VEITCFOP and CODIGO as stored
-        bool temOperacao = false, temProduto = false;
-        QVariant operacao, produto;             // the joined rows' keys
+        // the operation and product as the item names them, and the rows the joins found (null: none)
+        QString operacaoItem, operacao, produtoItem, produto;
         qint64 versaoOperacao = 0, versaoProduto = 0;
+    };
+    // The operations or products the items name: the values to look up, and the joined rows' versions.
+    class Juncao {
+    public:
+        void Adiciona(const QString& valor, const QString& chave, qint64 versao);
+        void Remove(const QString& valor, const QString& chave);
+        void Limpa();
+        bool Coerente() const { return coerente_; }
+        // The joined rows the values reach now are the ones held, by count and versions (statements on `q`,
+        // prepared again only when the values changed).
+        bool Confere(db::Query& q, const char* tabela, const char* coluna);
+    private:
+        std::map<QString, int> valores_;
+        std::map<QString, std::pair<qint64, int>> juntadas_;
+        qint64 somaVersoes_ = 0;
+        bool coerente_ = true, mudou_ = true;
     };
 
     void LeTudo(const QString& numero);
-    // The rows the statement (the row select with a condition) answers, in place of the cached ones that the
-    // condition names: `cods` (empty: the rows of the current transaction).
     void Rele(const QString& condicao, const QVariantList& valores, const QList<int>& cods, bool daTransacao);
     Linha LinhaAtual(db::Query& q);
+    void Adiciona(Linha&& l);
+    void Remove(std::vector<Linha>::iterator i);
     bool Confere(const QString& numero, bool comPesos);
-    void Ordena();
 
     TdmGlobal& dm_;
     std::unique_ptr<Comandos> comandos_;
+    std::unique_ptr<db::Query> quOperacoes_, quProdutos_;
     QString numero_;
     bool valida_ = false;
-    std::vector<Linha> linhas_;
+    std::vector<Linha> linhas_;        // by record number
+    qint64 somaVersoes_ = 0;
+    Juncao operacoes_, produtos_;
     QList<int> alterados_;
     // per term: a floating value, or an integer scaled by 10^escala
     std::vector<int> escalas_;
