@@ -55,17 +55,6 @@ const TextosQt& TextosDe(const CampoParametro& c)
     return tabelas[std::size_t(&c - CatalogoParametros().data())];
 }
 
-// "12 - Nome" -> 12; 0 when there is no "-" or the part before it is not a whole number.
-int NumeroAntesDoHifen(const QString& texto)
-{
-    const int hifen = texto.indexOf('-');
-    if (hifen < 0)
-        return 0;
-    bool ok = false;
-    const int n = texto.left(hifen).trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 // The code of an offered (or shown) text of the table; nullptr when none.
 const TextoOpcao* CodigoDoTexto(const CampoParametro& c, const QString& texto)
 {

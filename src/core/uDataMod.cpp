@@ -178,7 +178,7 @@ const char* NomeEtapaConexao(EtapaConexao e) { return nomesEtapas[size_t(e)].nom
 bool EtapaInformativa(EtapaConexao e) { return nomesEtapas[size_t(e)].informativa; }
 void RegistrarLogin(LoginFn fn) { FuncaoLogin() = std::move(fn); }
 void RegistrarAoDesconectar(EtapaFn fn) { FuncaoAoDesconectar() = std::move(fn); }
-void RegistrarSplash(SplashFn fn) { FuncaoSplash() = std::move(fn); }
+SplashFn RegistrarSplash(SplashFn fn) { return std::exchange(FuncaoSplash(), std::move(fn)); }
 void RegistrarDesprotecaoCredencial(DesprotegerFn fn) { FuncaoDesprotecao() = std::move(fn); }
 
 // ---------------------------------------------------------------- station files and internals
@@ -340,10 +340,7 @@ TdmGlobal::TdmGlobal(QObject* parent)
         LigarTrace(*ds);
         RegistrarDataSet(*ds);
     }
-    auto commitRetem = [this](db::DataSet&) {
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
-    };
+    auto commitRetem = [this](db::DataSet&) { ConfirmaRetendo(); };
     QuHabFilial.AfterPost = commitRetem;
     QuHabFilial.AfterDelete = commitRetem;
     usHabFilial.InsertSQL = QStringList{
@@ -649,8 +646,9 @@ void TdmGlobal::Database1IdleTimer()
     if (intervalo <= 0)
         return;
     const qint64 ocioso = Agora() - iTempoOcioso;
-    if (ocioso < intervalo) {
-        Database1IdleTimerComp.start(int(intervalo - ocioso));
+    // a unit waiting on its user keeps the connection: closing it would end the unit half done
+    if (ocioso < intervalo || EmUnidade()) {
+        Database1IdleTimerComp.start(int(ocioso < intervalo ? intervalo - ocioso : intervalo));
         return;
     }
     Log("[TdmGlobal.Database1IdleTimer]", "Conexão fechada por tempo ocioso");

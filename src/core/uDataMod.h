@@ -78,9 +78,10 @@ using LoginFn = std::function<bool(TdmGlobal&)>;
 void RegistrarLogin(LoginFn fn);
 // What the main window does when the connection closes (caption and panels "Desconectado", modules off).
 void RegistrarAoDesconectar(EtapaFn fn);
-// The start-up splash of the main window's subsystem (number, text, action); nothing when none.
+// The start-up splash of the main window's subsystem (number, text, action); nothing when none. Answers the one
+// it replaces.
 using SplashFn = std::function<void(int numero, const QString& texto, const QString& acao)>;
-void RegistrarSplash(SplashFn fn);
+SplashFn RegistrarSplash(SplashFn fn);
 // The long-text notice window of MostraAvisoExtenso (heading, long text, caption), used while the Qt dialogs
 // are the interaction service; a test double installed instead keeps getting the text as a message.
 using AvisoExtensoFn = std::function<void(const QString& rotulo, const QString& texto, const QString& titulo)>;
@@ -208,6 +209,27 @@ public:
                                     const QString& colunaCondicao2, const QString& juncao, const QString& comparacao,
                                     const QString& separador, const QString& tabela, const QString& where,
                                     db::Query* query = nullptr);
+
+    // ---- one unit of work: every action that writes several rows runs in one
+    // Runs corpo as one unit on IBTransaction1 (started when needed) under a savepoint of its own. An inner
+    // unit that fails goes back to its savepoint and rethrows: the outer unit decides. The outermost unit
+    // commits once (commit-retaining) and then runs the AposConfirmar actions; when it fails every row it
+    // wrote is undone, its actions are dropped and the failure reaches the caller.
+    void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
+    bool EmUnidade() const;
+    // The one commit-retain of IBTransaction1 that data-module routines make: nothing inside a unit (the unit
+    // commits at its end), nothing when the transaction is not active.
+    void ConfirmaRetendo();
+    // What must follow the commit (prints, sibling calls, window refreshes): inside a unit queued, run in order
+    // right after the outermost commit and dropped when the unit (or the inner unit that queued it) fails;
+    // outside a unit run at once. After the commit every action runs; the first failure is raised at the end.
+    void AposConfirmar(std::function<void()> acao);
+    // The transaction of a routine that commits on its own: Trans_up outside a unit; inside one the unit's
+    // IBTransaction1, so that the unit's rollback undoes it and no two transactions lock the same rows.
+    db::Transaction& TransacaoComitando();
+    // Runs corpo on TransacaoComitando(): outside a unit started when needed, committed at the end and rolled
+    // back on a failure; inside one as an inner unit, committing nothing. A failure reaches the caller.
+    void GravaComitando(const QString& ponto, const std::function<void(db::Transaction&)>& corpo);
 
     // ---- statements
     bool ExecutaSQL(const QString& sql, bool abrir = false);

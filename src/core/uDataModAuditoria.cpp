@@ -1,4 +1,5 @@
-// Audit and integration rows (ArqLog, on Trans_up, committed at once) and the error reports sent to the maker.
+// Audit and integration rows (ArqLog, on Trans_up, committed at once, or the unit's inside one) and the
+// error reports sent to the maker.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
@@ -62,7 +63,8 @@ struct ValorArqLog {
     int largura = 0;   // cut to this many characters (0 = not a text)
 };
 
-// One ArqLog row on Trans_up, committed at once; ID_SEQUENCIA from Gen_ALSequencia.
+// One ArqLog row, committed at once on Trans_up; inside a unit it is the unit's (the row tells what the unit
+// did, so it stands or falls with it). ID_SEQUENCIA from Gen_ALSequencia.
 void InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
 {
     QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
@@ -71,35 +73,29 @@ void InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
         parametros << QString(":") + v.coluna;
     }
     const QString sql = "insert into ArqLog (" + colunas.join(", ") + ")\nvalues (" + parametros.join(", ") + ")";
-    db::Query q(&dm.Database1, &dm.Trans_up, "quArqLog");
     try {
-        if (!dm.Trans_up.InTransaction())
-            dm.Trans_up.StartTransaction();
-        q.SetSQLText(sql);
-        for (const ValorArqLog& v : valores) {
-            db::Param& p = q.ParamByName(v.coluna);
-            if (v.largura > 0) {
-                int largura = v.largura;
-                const int doBanco = LarguraColuna(dm, "ARQLOG", v.coluna);
-                if (doBanco > 0)
-                    largura = std::min(largura, doBanco);
-                p.SetAsString(v.valor.toString().left(largura));
-            } else if (v.valor.typeId() == QMetaType::QDate) {
-                p.SetAsDate(v.valor.toDate());
-            } else if (v.valor.typeId() == QMetaType::QTime) {
-                p.SetAsTime(v.valor.toTime());
-            } else {
-                p.SetValue(v.valor);
+        dm.GravaComitando("SP_ARQLOG", [&](db::Transaction& tr) {
+            db::Query q(&dm.Database1, &tr, "quArqLog");
+            q.SetSQLText(sql);
+            for (const ValorArqLog& v : valores) {
+                db::Param& p = q.ParamByName(v.coluna);
+                if (v.largura > 0) {
+                    int largura = v.largura;
+                    const int doBanco = LarguraColuna(dm, "ARQLOG", v.coluna);
+                    if (doBanco > 0)
+                        largura = std::min(largura, doBanco);
+                    p.SetAsString(v.valor.toString().left(largura));
+                } else if (v.valor.typeId() == QMetaType::QDate) {
+                    p.SetAsDate(v.valor.toDate());
+                } else if (v.valor.typeId() == QMetaType::QTime) {
+                    p.SetAsTime(v.valor.toTime());
+                } else {
+                    p.SetValue(v.valor);
+                }
             }
-        }
-        q.ExecSQL();
-        dm.Trans_up.Commit();
+            q.ExecSQL();
+        });
     } catch (const std::exception& e) {
-        try {
-            if (dm.Trans_up.InTransaction())
-                dm.Trans_up.Rollback();
-        } catch (...) {
-        }
         TratarExcecaoBanco(rotina, e, sql);
     }
 }
@@ -258,8 +254,7 @@ void TdmGlobal::GravaChavePrimariaExcluida(QString& chave, const QString& tabela
         return;
     }
     try {
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
+        ConfirmaRetendo();
     } catch (const std::exception& e) {
         TratarExcecaoBanco("GravaChavePrimariaExcluida", e);
         return;

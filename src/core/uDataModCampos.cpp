@@ -233,8 +233,7 @@ void TdmGlobal::SalvarAlteracoes(db::DataSet& ds)
         return;
     try {
         ds.Post();
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
+        ConfirmaRetendo();
     } catch (const db::EAbort&) {
         throw;   // the dataset's own check has shown its message
     } catch (const std::exception& e) {

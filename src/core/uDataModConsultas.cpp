@@ -24,12 +24,18 @@ namespace {
 
 constexpr qint64 isc_no_priv = 335544352;
 
-// Single-value lookups without a query of their own run on the read-only lookup transaction.
+// Single-value lookups without a query of their own run on the read-only lookup transaction; inside a unit
+// on the unit's, so that they see the rows it wrote.
 db::Query& QueryConsulta(TdmGlobal& dm, db::Query* query)
 {
     if (query)
         return *query;
-    dm.TransSelIdleTimer.start();
+    if (dm.EmUnidade()) {
+        dm.QuTransSel.SetTransaction(&dm.IBTransaction1);
+    } else {
+        dm.QuTransSel.SetTransaction(&dm.TransSel);
+        dm.TransSelIdleTimer.start();
+    }
     return dm.QuTransSel;
 }
 
@@ -55,7 +61,8 @@ QVariant PrimeiroValor(db::Query& q, const QString& sql, bool proprio, QString* 
     return v;
 }
 
-// Runs a statement on quExec (on Trans_up, committed at once, for the "Commit"/"Comita" helpers).
+// Runs a statement on quExec. The "Commit"/"Comita" helpers run it on Trans_up, committed at once; inside a
+// unit on the unit's transaction, committing nothing (a failed statement leaves no row of its own behind).
 bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir, bool comita,
               const std::function<void(db::Query&)>& parametros = {}, bool commitRetemPrincipal = false)
 {
@@ -63,14 +70,16 @@ bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir
     t(sql);
     db::Query& q = dm.quExec;
     db::Transaction* propria = q.GetTransaction();
+    db::Transaction& comitando = dm.TransacaoComitando();
+    const bool comitaPropria = comita && &comitando == &dm.Trans_up;
     try {
-        if (comita && dm.IBTransaction1.InTransaction())
-            dm.IBTransaction1.CommitRetaining();
+        if (comita)
+            dm.ConfirmaRetendo();
         q.Close();
         if (comita) {
-            q.SetTransaction(&dm.Trans_up);
-            if (!dm.Trans_up.InTransaction())
-                dm.Trans_up.StartTransaction();
+            q.SetTransaction(&comitando);
+            if (!comitando.InTransaction())
+                comitando.StartTransaction();
         }
         q.SetSQLText(sql);
         if (parametros)
@@ -81,10 +90,10 @@ bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir
         } else {
             q.ExecSQL();
         }
-        if (comita)
+        if (comitaPropria)
             dm.Trans_up.Commit();
-        else if (commitRetemPrincipal && dm.IBTransaction1.InTransaction())
-            dm.IBTransaction1.CommitRetaining();
+        else if (commitRetemPrincipal)
+            dm.ConfirmaRetendo();
         q.SetTransaction(propria);
         return true;
     } catch (const std::exception& e) {
@@ -95,7 +104,7 @@ bool Executar(TdmGlobal& dm, const QString& nome, const QString& sql, bool abrir
         }
         try {
             q.Close();
-            if (comita && dm.Trans_up.InTransaction())
+            if (comitaPropria && dm.Trans_up.InTransaction())
                 dm.Trans_up.Rollback();
         } catch (...) {
         }
@@ -889,7 +898,9 @@ bool TdmGlobal::ExecutaNaQuery(const QString& rotina, const QString& sql, db::Qu
         query.ExecSQL();
         if (comitar) {
             db::Transaction* tr = query.GetTransaction();
-            if (tr && tr->InTransaction())
+            if (tr == &IBTransaction1)
+                ConfirmaRetendo();
+            else if (tr && tr->InTransaction())
                 tr->CommitRetaining();
         }
         return true;

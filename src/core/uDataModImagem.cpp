@@ -49,8 +49,7 @@ void TdmGlobal::InserirImagem(const QString& campo, const QString& chave, const 
             t("Janela de imagem não disponível nesta instalação.");
         SalvarAlteracoes(quFoto);
         // the window posts its own changes: they are kept before the picture query closes
-        if (IBTransaction1.InTransaction())
-            IBTransaction1.CommitRetaining();
+        ConfirmaRetendo();
         quFoto.Close();
     } catch (const db::EAbort&) {
         throw;

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <functional>
+#include <vector>
 #include <QDateTime>
 
 // The data module's private state shared by its files.
@@ -16,6 +18,8 @@ struct TdmGlobal::Impl {
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
     int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
+    int nivelUnidade = 0;      // units open on IBTransaction1 (0 = none)
+    std::vector<std::function<void()>> aposConfirmar;   // what follows the outermost unit's commit
 };
 
 namespace dm {

@@ -573,6 +573,6 @@ void TdmGlobal::InsereSPACEM14MCSP(const QString& produto, const QString& docume
     spOutros.ParamByName("I_TIPO").SetAsInteger(tipo);
     spOutros.ParamByName("I_FILTRO").SetAsString(filtro);
     spOutros.ExecSQL();
-    IBTransaction1.CommitRetaining();
+    ConfirmaRetendo();
     spOutros.Close();
 }

@@ -44,6 +44,11 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quOperacao(&dm.Database1, &dm.IBTransaction1, "quOperacao"),
       QuInsACEM1401(&dm.Database1, &dm.IBTransaction1, "QuInsACEM1401"),
       quVolumeMov(&dm.Database1, &dm.IBTransaction1, "quVolumeMov"),
+      quOperacaoEntrada(&dm.Database1, &dm.IBTransaction1, "quOperacaoEntrada"),
+      quMensagem(&dm.Database1, &dm.IBTransaction1, "quMensagem"),
+      quClasFisc(&dm.Database1, &dm.IBTransaction1, "quClasFisc"),
+      quClasMonofasico(&dm.Database1, &dm.IBTransaction1, "quClasMonofasico"),
+      quLFOperacao(&dm.Database1, &dm.IBTransaction1, "quLFOperacao"),
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
       dm_(dm)
 {
@@ -83,7 +88,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
-    for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov})
+    for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
+                         &quClasFisc, &quClasMonofasico, &quLFOperacao})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;

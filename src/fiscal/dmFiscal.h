@@ -37,6 +37,16 @@ struct PesoItem {
 };
 class TraceScope;
 
+// The web panel of the national code lists: one request for a list kind answers the page's text ("" when
+// nothing came back).
+class FonteTabelasWeb {
+public:
+    virtual ~FonteTabelasWeb() = default;
+    // False when there is nowhere to ask (no address configured): the load gives up without waiting.
+    virtual bool Configurada() const { return true; }
+    virtual QString Ler(const QString& sTipo) = 0;
+};
+
 class TdmFiscal : public TdmParte {
 public:
     explicit TdmFiscal(TdmGlobal& dm);
@@ -64,7 +74,50 @@ public:
     void quOperacaoBeforeDelete(db::DataSet& ds);
     void quOperacaoAfterDelete(db::DataSet& ds);
     void quOperacaoTIPO_OPSetText(db::Field& f, const QString& texto);
-    // A copy of an operation under a new code, committed on Trans_up; false when not confirmed.
+    // EntradaSaida by the kind, Descricao (the pickers' text) by MODOPROCURAOPERACAO
+    void quOperacaoCalcFields(db::DataSet& ds);
+    // A CFOP that is not an integer is refused with a notice; one of the fiscal book offers its description.
+    void quOperacaoCOD_NATUREZASetText(db::Field& f, const QString& texto);
+    void quOperacaoAfterPost(db::DataSet& ds);
+    // The entry operations (kinds "5", "A", "D" and "0", not inactive) by code, for the entry pickers.
+    db::Query quOperacaoEntrada;
+    // Moves the open quOperacao to the operation of the code; anything else leaves it where it was.
+    void LocalizaOperacao(const QString& sCodigo);
+
+    // ---- messages (ALFC2601), fiscal classifications (AFVC1201) and monophasic classes (ACEC16NCNT)
+    db::Query quMensagem, quClasFisc, quClasMonofasico;
+    db::UpdateSQL usMensagem, usClasFisc, usClasMonofasico;
+    // The typed code stored with three digits; a text that is not a number from 0 to 999 is refused.
+    void quMensagemCODIGOSetText(db::Field& f, const QString& texto);
+    void quMensagemBeforePost(db::DataSet& ds);
+    void quMensagemAfterPost(db::DataSet& ds);
+    void quMensagemBeforeDelete(db::DataSet& ds);
+    void quMensagemAfterDelete(db::DataSet& ds);
+    void quClasFiscNewRecord(db::DataSet& ds);
+    void quClasFiscBeforePost(db::DataSet& ds);
+    void quClasFiscAfterPost(db::DataSet& ds);
+    void quClasFiscBeforeDelete(db::DataSet& ds);
+    void quClasFiscAfterDelete(db::DataSet& ds);
+    void quClasMonofasicoNewRecord(db::DataSet& ds);
+
+    // ---- approximate tax burden
+    // The sentence of the invoice's additional information for the document's sums, by UGMSGIBPT.
+    QString RetornaMensagemIBPT(double rFederal, double rEstadual, double rMunicipal, double rTotalImpostos,
+                                double rBase);
+
+    // ---- the national code lists (AFVC09IG)
+    // Reopens the query on the kind's rows ordered by code; sCondicao is written by the calling code.
+    void CarregaImpostosGerais(db::Query& q, const QString& sTipo, const QString& sCondicao = {});
+    // Loads the kind's list from the web panel and registers what the kind feeds ("NCM".."NCM4": sResposta
+    // "Atualizar", "Registrar", "Ambos" or "Cancelar"); true when the list was replaced by at least one record.
+    bool CargaWebAFVC09IG(const QString& sTipo, const QString& sResposta, bool bMostrarAviso, bool bMostrarSplash);
+    // The fiscal book's CFOP register (CODIGO_OPERACAO, ENTRADA_SAIDA, DESCRICAO), appended by the CFOP load.
+    db::Query quLFOperacao;
+    db::UpdateSQL usLFOperacao;
+    // The source of the panel's replies (the web client unless another is installed; nullptr: the web client).
+    void InstalarFonteTabelasWeb(std::unique_ptr<FonteTabelasWeb> fonte);
+    // A copy of an operation under a new code, committed on Trans_up (inside a unit, the unit's); false when
+    // not confirmed.
     bool DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const QString& sNovo);
 
     // ---- loaders: a failure is reported and leaves the dataset closed
@@ -92,10 +145,12 @@ public:
     QString InseriDocumentoAcem1401(const DocumentoNovo& d);
     // True when the row was stored.
     bool InseriItemAcem14it(const ItemDocumentoNovo& i);
-    // Items of one unit of work: while set, InseriItemAcem14it writes the row and its extra columns on this
-    // transaction, commits nothing and raises on a failure (no message); the stock position, hidden
-    // compositions and accounting entries of those items wait for ConcluiItensUnidade, which the caller runs
-    // once the unit is committed (DescartaItensUnidade after a rollback).
+    // Inside a unit (TdmGlobal::UmaUnidade) InseriItemAcem14it writes the row and its extra columns on the
+    // unit's transaction, commits nothing and raises on a failure (no message); the stock position, hidden
+    // compositions and accounting entries of each item follow the unit's commit (AposConfirmar).
+    // A caller outside a unit that holds a transaction of its own for the items names it here: the items go
+    // on it the same way and their follow-ups wait for ConcluiItensUnidade, which that caller runs once it
+    // committed (DescartaItensUnidade after a rollback).
     db::Transaction* trItensUnidade = nullptr;
     void ConcluiItensUnidade();
     void DescartaItensUnidade();
@@ -194,7 +249,8 @@ public:
     double ReservadoAssistenciaTecnica(const QString& sProduto, db::Query& q);
     double ReservadoOrdemProducao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
     void ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Query& q, const QString& sLocalEstoque);
-    // On Trans_up, retried; a failure is shown after the fifth attempt and never raised.
+    // On Trans_up (inside a unit, the unit's), retried; a failure is shown after the fifth attempt and never
+    // raised.
     void AtualizaReservaEstoqueProduto(const QString& sProduto, const QString& sCodigoColecao);
     // Every product of the order; with bVerificaReserva the negative-availability checks, whose refusals
     // (silent aborts) reach the caller. Other failures are reported and swallowed.
@@ -457,6 +513,14 @@ private:
     void VerificaSituacaoTributariaOperacao(db::DataSet& ds);
     int ContaDocumentosOperacao(const QString& sColuna, const QString& sTabela, const QVariant& codigo);
     QString operacaoExcluida_, chaveOperacaoExcluida_;
+    QString cadastroExcluido_;          // the deleted message or classification, for its audit row
+    std::unique_ptr<FonteTabelasWeb> fonteTabelasWeb_;
+    void PreparaOperacaoEntrada();
+    void PreparaCadastros();
+    void PreparaTabelasWeb();
+    // the AFVC09IG rows of the kind replaced by the records, as one unit (raises on failure)
+    void SubstituiTabelaWeb(const QString& sTipo, const std::vector<QStringList>& registros);
+    void RegistraTabelaWeb(const QString& sTipo, const QString& sResposta, const QStringList& campos);
     bool GravacaoItemDocumento(db::DataSet& ds, TraceScope& t);
     void CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t);
     void ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool inserindo);

@@ -71,7 +71,7 @@ void TdmFiscal::AnularDocumento(const QString& sDocumento, const QString& sClien
         ~Fim()
         {
             try {
-                f.dm_.IBTransaction1.CommitRetaining();
+                f.dm_.ConfirmaRetendo();
                 if (f.quMov.Active() && !f.quMov.IsEmpty())
                     f.CarregaDocumentoItem(Texto(f.quMov, "DOCUMENTO"), Texto(f.quMov, "COD_CLI"),
                                            Texto(f.quMov, "SERIE_DOC"), Texto(f.quMov, "OPERACAO_DOC"),
@@ -133,7 +133,7 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
     dm_.ExecutaSQLComita("update ACEM14IT set BAIXA = 'C' where DOCUMENTO = " + StrToSQL(documento) +
                          " and SERIE = " + StrToSQL(serie) + " and COD_CLI = " + StrToSQL(cliente) +
                          " and COD_OP = " + StrToSQL(operacao) + " and MELOCAL = " + StrToSQL(filial));
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     CarregarDocumento(documento, cliente, serie, operacao, filial);
     CarregaDocumentoItem(documento, cliente, serie, operacao, filial, false);
     AtualizaEstoqueDocumentoCorrente();
@@ -307,7 +307,7 @@ void TdmFiscal::ValidaDocumento()
                        "update ACEM14IT set BAIXA = '' where DOCUMENTO = :DOCUMENTO and SERIE = :SERIE and"
                        " COD_CLI = :COD_CLI and COD_OP = :COD_OP and MELOCAL = :MELOCAL",
                        dm_.quExec, documento::ChaveItens(documento, serie, cliente, operacao, filial));
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     CarregarDocumento(documento, cliente, serie, operacao, filial);
     quMov.Edit();
     if (Texto(quMov, "ENTRADA_SAIDA") == "E" && AtualizaQuantidadeRecebidaOC)

@@ -64,7 +64,7 @@ void TdmFiscal::InserirProdutosBalancoPorGrupo()
         quMovItem.Append();
         quMovItem.FieldByName("CODIGOPRODUTO").SetAsString(p);
         quMovItem.Post();
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
 }

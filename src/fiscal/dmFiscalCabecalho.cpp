@@ -92,7 +92,7 @@ void TdmFiscal::quMovDATAChange(db::Field& campo)
                        {campo.Value(), Codigo(quMov.FieldByName("DOCUMENTO").DisplayText()),
                         Codigo(quMov.FieldByName("OPERACAO_DOC").DisplayText()), quMov.FieldByName("COD_CLI").DisplayText(),
                         quMov.FieldByName("LOCAL_DOC").DisplayText(), quMov.FieldByName("SERIE_DOC").DisplayText()});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 // ---------------------------------------------------------------- header save

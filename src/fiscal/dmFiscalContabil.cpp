@@ -32,7 +32,7 @@ int TdmFiscal::CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSe
             q.ParamByName("LCCONTRAPARTIDASEQ").SetAsInteger(iContrapartida);
             t(GetSQLtextComParametros(q));
             q.ExecSQL();
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             return codigo;
         } catch (const db::EAbort&) {
             throw;
@@ -77,17 +77,15 @@ void TdmFiscal::CtbVerificarLancamentoAutomaticoItem(const QString& sDocumento, 
 
     const auto gravaCorrelacao = [&](int correlacao, int sequencia) {
         const auto grava = [&](const QString& sql, const QVariantList& v) {
-            db::Query& q = dm_.QuTransUpExec;
             try {
-                q.Close();
-                q.SetSQLText(sql);
-                for (int i = 0; i < v.size(); ++i)
-                    q.GetParams()[i].SetValue(v[i]);
-                q.ExecSQL();
-                dm_.Trans_up.Commit();
+                dm_.GravaComitando("SP_CORRELACAO_CONTABIL", [&](db::Transaction& tr) {
+                    db::Query q(&dm_.Database1, &tr, "quCorrelacaoContabil");
+                    q.SetSQLText(sql);
+                    for (int i = 0; i < v.size(); ++i)
+                        q.GetParams()[i].SetValue(v[i]);
+                    q.ExecSQL();
+                });
             } catch (const std::exception& e) {
-                if (dm_.Trans_up.InTransaction())
-                    dm_.Trans_up.Rollback();
                 TratarExcecaoBanco("CtbVerificarLancamentoAutomaticoItem", e, sql);
             }
         };

@@ -166,6 +166,9 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
     }
     LigarRegrasDocumento();
     PreparaOperacao();
+    PreparaOperacaoEntrada();
+    PreparaCadastros();
+    PreparaTabelasWeb();
     PreparaNSProduto();
     dm.RegistrarDataSet(quNSProduto);
     PreparaVolumes(dm);
@@ -342,7 +345,7 @@ void TdmFiscal::RetornaProximoDocumentoAcem1401(QString& sNumero, QString& sNume
             sNumero = dm_.ParamEmpresa("ULT_NF");
             dm_.ExecutaNaQuery("RetornaProximoDocumentoAcem1401", "update EA set ULT_NF = null where CODIGO = :CODIGO",
                                dm_.quExec, {dm_.FilialAtual()});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             dm_.quEmpresa.Close();
             dm_.quEmpresa.Open();
         }
@@ -542,7 +545,7 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
             repetido();
             insere();
         }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         resultado = numero;
     } catch (const db::EAbort&) {
         throw;
@@ -580,7 +583,7 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
                                        "update ACEM1401 set XMCODIGO = :X where DOCUMENTO = :D and SERIE_DOC = :S"
                                        " and COD_CLI = :C and OPERACAO_DOC = :O and LOCAL_DOC = :F",
                                        dm_.quExec, {movimento, resultado, serie, d.cliente, d.operacao, filial});
-                dm_.IBTransaction1.CommitRetaining();
+                dm_.ConfirmaRetendo();
                 MostraAviso("Lançamento efetuado no caixa com sucesso!");
             }
         }
@@ -597,8 +600,10 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
                                                   "select PRPRECOEQUILIBRIO, PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 "
                                                   "where CODIGO = :C",
                                                   {i.produto});
-    if (!trItensUnidade && dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    // inside a unit (or with a transaction named for the items) the item is the unit's
+    const bool daUnidade = trItensUnidade || dm_.EmUnidade();
+    if (!daUnidade)
+        dm_.ConfirmaRetendo();
 
     const double custo = i.precoCusto > 0 ? i.precoCusto : 0.0;
     const QDateTime agora = QDateTime::currentDateTime();
@@ -630,7 +635,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
             n << QString::fromLatin1(c.first);
         return n;
     }();
-    if (trItensUnidade) {
+    if (daUnidade) {
         QVariantList valores;
         valores.reserve(qsizetype(std::size(colunas)));
         for (const auto& c : colunas)
@@ -666,20 +671,22 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
     if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty())
         AtualizaColunasExtrasItem(i);
 
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     ConcluiItem(i);
     return true;
 }
 
-// The row and its extra columns on the unit's transaction; a failure reaches the caller, who rolls back.
+// The row and its extra columns on the unit's transaction; a failure reaches the caller, whose unit rolls back.
 // Every item of a unit has the same columns and, from one caller, the same extra column list: both
-// statements are written, parsed and prepared once and the values bound by position.
+// statements are written, parsed and prepared once and the values bound by position. The item's follow-ups
+// run once the unit is committed.
 void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
-    auto naUnidade = [this](std::unique_ptr<db::Query>& q, const char* nome) -> db::Query& {
-        if (!q || q->GetTransaction() != trItensUnidade)
-            q = std::make_unique<db::Query>(&dm_.Database1, trItensUnidade, nome);
+    db::Transaction* unidade = trItensUnidade ? trItensUnidade : &dm_.IBTransaction1;
+    auto naUnidade = [this, unidade](std::unique_ptr<db::Query>& q, const char* nome) -> db::Query& {
+        if (!q || q->GetTransaction() != unidade)
+            q = std::make_unique<db::Query>(&dm_.Database1, unidade, nome);
         return *q;
     };
     db::Query& q = naUnidade(quInsItemUnidade_, "quInsItemUnidade");
@@ -752,7 +759,10 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             u.ExecSQL();
         }
     }
-    itensUnidade_.push_back(i);
+    if (dm_.EmUnidade())
+        dm_.AposConfirmar([this, i] { ConcluiItem(i); });
+    else
+        itensUnidade_.push_back(i);
 }
 
 void TdmFiscal::DescartaItensUnidade()

@@ -104,7 +104,7 @@ void TdmFiscal::SomaEstoque(const QString& sCodigo, double rQuantidade)
     }
     ExecutaProcedimentoEstoque("execute procedure SPSOMAESTOQUE(:SCODIGO, :RQUANTIDADE)",
                                {sCodigo.toUpper(), rQuantidade});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     t("Executou SPSOMAESTOQUE");
     t("Produto:" + sCodigo);
     t("Quantidade:" + Quantidade6(rQuantidade));
@@ -119,7 +119,7 @@ void TdmFiscal::SubtraiEstoque(const QString& sCodigo, double rQuantidade)
     }
     ExecutaProcedimentoEstoque("execute procedure SPSUBTRAIESTOQUE(:SCODIGO, :RQUANTIDADE)",
                                {sCodigo.toUpper(), rQuantidade});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     t("Executou SPSUBTRAIESTOQUE");
     t("Produto:" + sCodigo);
     t("Quantidade:" + Quantidade6(rQuantidade));
@@ -141,8 +141,8 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
 {
     TraceScope t("TdmGlobal.PosicaoEstoque");
     ControlesDesligados controles(dm_.DataSetPorNome("quProdutos"));
-    if (bComitar && dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    if (bComitar)
+        dm_.ConfirmaRetendo();
     const QString codigo = sCodigo.toUpper();
     double resultado = 0;
     if (sCodigo.size() > 3 && codigo.left(3) == "COL") {
@@ -188,8 +188,8 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
                 CalculaPosicaoColecao("COL" + colecao, bComitar);
         }
     }
-    if (bComitar && dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    if (bComitar)
+        dm_.ConfirmaRetendo();
     return resultado;
 }
 

@@ -86,7 +86,7 @@ void TdmFiscal::quMovItemAfterPost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quMovItemAfterPost]");
     auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     const QString produto = Texto(ds, "CODIGOPRODUTO");
     const QString local = Texto(ds, "LECODIGO").trimmed();
     if (P("PRAVISALOCAL") == "B" && Texto(quMov, "SERIE_DOC").toUpper() == "AC" && !local.isEmpty()) {
@@ -119,7 +119,7 @@ void TdmFiscal::quMovItemAfterPost(db::DataSet& ds)
         if (AtualizaPrecoProdutoIndividual)
             AtualizaPrecoProdutoIndividual(Texto(quMov, "MECOMISSAOPAGO"), produto, Numero(ds, "PCO_CUSTO"), Numero(ds, "PCO_VENDA"),
                                            Numero(ds, "MEITCMV"), ds.FieldByName("DATA").AsDate());
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         if (!local.isEmpty())
             InserirBalancoItemGeral(produto, local, 0, true, false, false, false, QString());
     }
@@ -206,7 +206,7 @@ void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
     DrvDevVerificarEvento(ds, "AFTERDELETE");
     dm_.GravaLog(IbUserName, "Deletou Item", "Doc\\Série\\Local\\Cli\\Prod:" + sAuxiliarExclusao, "ACEM14IT",
                  QDate::currentDate(), QTime::currentTime());
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     PosicaoEstoque(sCodigoExcluido.toUpper());
     if (sCodigoExcluido.toUpper().startsWith("COL"))
         ExcluirColecaoDocumento(Texto(quMov, "DOCUMENTO"), Texto(quMov, "SERIE_DOC"), Texto(quMov, "COD_CLI"),
@@ -252,7 +252,7 @@ void TdmFiscal::ExcluirColecaoDocumento(const QString& sDocumento, const QString
                            " and COD_OP = :COD_OP and SEQUENCIA > :INICIO and SEQUENCIA <= :FIM"
                            " and upper(OBSERVACAO_PRODUTO) = 'COLECAO FECHADA'",
                            dm_.quExec, {Codigo(sDocumento), sSerie, sCliente, Codigo(sOperacao), iSequencia, ultima});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 void TdmFiscal::NFVerificaExclusaoNSItem(const QString& sDocumento, const QString& sProduto, const QString& sOperacao,
@@ -592,16 +592,11 @@ bool TdmFiscal::VerificaBloqueioConversaoLivro(const QString& sDocumento, const 
     return true;
 }
 
-// Neutral until the electronic-document and tax-burden rules land: nothing refused, nothing owed.
+// Neutral until the electronic-document rules land: nothing refused, nothing owed.
 void TdmFiscal::BloquearNFeAutorizada() {}
 void TdmFiscal::NFCancelamentoNSSatus(const QString&, const QString&, const QString&, const QString&, const QString&,
                                       const QString&, const QString&, const QString&, bool, bool)
 {
-}
-ValorImpostosItem TdmFiscal::NFVerificaValorTotalImpostos(const QString&, const QString&, const QString&,
-                                                          const QString&, const QString&, double, const QString&)
-{
-    return {};
 }
 UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString&, const QString&, const QString&, const QDate&)
 {

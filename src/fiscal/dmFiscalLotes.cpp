@@ -231,11 +231,10 @@ void TdmFiscal::NumeroSerieAutomaticoInserirRegistro(const QString& sProduto, co
         }
         t(GetSQLtextComParametros(q));
         q.ExecSQL();
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        dm_.IBTransaction1.RollbackRetaining();
         MostraErro("Falha ao registrar " + RetornaDescricaoLoteOuNs() + " automático.\r\n" + TratarExcecao(e));
     }
 }
@@ -293,20 +292,22 @@ void TdmFiscal::NumeroSerieAutomatico(const QString& sProduto, const QString& sM
                                       double rQuantidade)
 {
     TraceScope t("TdmGlobal.NumeroSerieAutomatico");
+    // the lots an exit takes go together, or none of them
     try {
-        if (sMovimento == "E") {
-            // numerically greatest: "10" follows "9"
-            const QVariantMap r = Ler("select max(cast(NSNUMERO as bigint)) as M from AUGC50NS where PRCODIGO = :P"
-                                      " and NSNUMERO similar to '[0-9]+'", {sProduto});
-            const QString numero = QString::number(r.value("M").toLongLong() + 1);
-            NumeroSerieAutomaticoInserirRegistro(sProduto, numero, l, "E", rQuantidade);
-        } else {
-            NumeroSerieAutomaticoRegistrarSaidas(sProduto, l, rQuantidade);
-        }
+        dm_.UmaUnidade("SP_NUMERO_SERIE", [&] {
+            if (sMovimento == "E") {
+                // numerically greatest: "10" follows "9"
+                const QVariantMap r = Ler("select max(cast(NSNUMERO as bigint)) as M from AUGC50NS where PRCODIGO = :P"
+                                          " and NSNUMERO similar to '[0-9]+'", {sProduto});
+                const QString numero = QString::number(r.value("M").toLongLong() + 1);
+                NumeroSerieAutomaticoInserirRegistro(sProduto, numero, l, "E", rQuantidade);
+            } else {
+                NumeroSerieAutomaticoRegistrarSaidas(sProduto, l, rQuantidade);
+            }
+        });
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        dm_.IBTransaction1.RollbackRetaining();
         MostraErro("Falha ao registrar " + RetornaDescricaoLoteOuNs() + " Automático.\r\n" + TratarExcecao(e));
     }
 }

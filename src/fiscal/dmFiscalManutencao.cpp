@@ -198,24 +198,23 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
     };
     bool sucesso = true;
     try {
-        for (const Passo& p : passos) {
-            if (p.somenteSaida && entrada)
-                continue;
-            db::Query& q = dm_.quExec;
-            q.Close();
-            q.SetSQLText(p.sql);
-            for (int i = 0; i < p.valores.size(); ++i)
-                q.GetParams()[i].SetValue(p.valores[i]);
-            t(GetSQLtextComParametros(q));
-            q.ExecSQL();
-        }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.UmaUnidade("SP_NUMERACAO_NOTA", [&] {
+            for (const Passo& p : passos) {
+                if (p.somenteSaida && entrada)
+                    continue;
+                db::Query& q = dm_.quExec;
+                q.Close();
+                q.SetSQLText(p.sql);
+                for (int i = 0; i < p.valores.size(); ++i)
+                    q.GetParams()[i].SetValue(p.valores[i]);
+                t(GetSQLtextComParametros(q));
+                q.ExecSQL();
+            }
+        });
     } catch (const db::EAbort&) {
-        dm_.IBTransaction1.RollbackRetaining();
         throw;
     } catch (const std::exception& e) {
         sucesso = false;
-        dm_.IBTransaction1.RollbackRetaining();
         TratarExcecaoBanco("TdmGlobal.AlteraNumeracaoNotaFiscal", e, dm_.quExec.SQLText());
         MostraAviso("Não foi possível alterar numeração da Nota Fiscal");
     }
@@ -236,5 +235,5 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
     }
     dm_.GravaLog(IbUserName, "Alterou Num. da Nota Fiscal " + sNumeroAntigo + " Para " + sNovoNumero, QString(),
                  "ACEM1401", QDate::currentDate(), QTime::currentTime());
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }

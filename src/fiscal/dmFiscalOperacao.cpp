@@ -1,23 +1,29 @@
 // The fiscal operation register (quOperacao): defaults, the checks before a save, the transfer of documents
-// before a delete, the kind guard, the display texts and the copy under a new code.
+// before a delete, the kind guard, the calculated columns, the CFOP entry, the audit rows, the copy under a
+// new code, and the list of entry operations (quOperacaoEntrada).
 #include "fiscal/dmFiscal.h"
+#include "admin/uJanelasModulo.h"
 #include "core/uDataModInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uOperacoes.h"
+#include "fiscal/uOperacoesListas.h"
 #include "partners/uSPED.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "search/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QDate>
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <QVariantMap>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,23 +106,6 @@ const QStringList& CamposNaoNovaOperacao()
     return t;
 }
 
-// ---- display texts of code fields (any other value shows nothing)
-struct ListaExibicao {
-    QStringList campos;
-    std::vector<std::pair<const char*, const char*>> textos;
-};
-const std::vector<ListaExibicao>& ListasExibicaoOperacao()
-{
-    static const std::vector<ListaExibicao> t{
-        {{"SERVICO"}, {{"S", "Sim"}, {"N", "Não"}}},
-        {{"CON_REV"}, {{"C", "Consumo"}, {"R", "Revenda"}}},
-        {{"ASSUME_ICMS_SN", "BASE_CALC_IPI", "OFICMSDESCONTO", "OFIPIFRETE", "OFIPIDESCONTO", "OFIPISEGURO",
-          "OFIPIOUTROS"},
-         {{"S", "Sim"}, {"N", "Não"}, {"B", "Base Substituição"}, {"A", "Apenas de Substituição"}}},
-    };
-    return t;
-}
-
 double ValorOp(db::DataSet& ds, const char* campo) { return ds.FieldByName(campo).AsFloat(); }
 QString TextoOp(db::DataSet& ds, const char* campo) { return ds.FieldByName(campo).AsString().trimmed(); }
 
@@ -134,32 +123,26 @@ void TdmFiscal::PreparaOperacao()
             MontaGravacao(usOperacao, "AFVC0901", dm_.RetornarCampos("AFVC0901", ",").split(',', Qt::SkipEmptyParts),
                           {"COD_OP"});
     };
-    // the display texts and the kind guard go on the columns the table has, at every open
+    // the display texts, the kind guard and the CFOP entry go on the columns the table has, at every open
     quOperacao.AfterOpen = [this, rastro = quOperacao.AfterOpen](db::DataSet& ds) {
         if (db::Field* tipo = ds.FindField("TIPO_OP")) {
             tipo->DisplayLabel = QStringLiteral("Tipo Operação");
             tipo->OnGetText = [](db::Field& f, QString& texto, bool) { texto = LegendaTipoOperacao(f.AsString()); };
             tipo->OnSetText = [this](db::Field& f, const QString& texto) { quOperacaoTIPO_OPSetText(f, texto); };
         }
-        for (const ListaExibicao& l : ListasExibicaoOperacao())
-            for (const QString& campo : l.campos)
-                if (db::Field* f = ds.FindField(campo))
-                    f->OnGetText = [&l](db::Field& campoLido, QString& texto, bool) {
-                        texto.clear();
-                        const QString v = campoLido.AsString().trimmed();
-                        for (const auto& [codigo, legenda] : l.textos)
-                            if (v == QLatin1String(codigo))
-                                texto = QString::fromUtf8(legenda);
-                    };
+        if (db::Field* cfop = ds.FindField("COD_NATUREZA"))
+            cfop->OnSetText = [this](db::Field& f, const QString& texto) { quOperacaoCOD_NATUREZASetText(f, texto); };
+        LigarListasOperacao(ds);
         if (rastro)
             rastro(ds);
     };
+    for (const auto& [nome, tamanho] : {std::pair{"EntradaSaida", 7}, std::pair{"Descricao", 500}})
+        if (!quOperacao.FindField(nome))
+            quOperacao.AddField(nome, db::FieldType::ftString, tamanho, db::FieldKind::fkCalculated);
+    quOperacao.OnCalcFields = [this](db::DataSet& ds) { quOperacaoCalcFields(ds); };
     quOperacao.OnNewRecord = [this](db::DataSet& ds) { quOperacaoNewRecord(ds); };
     quOperacao.BeforePost = [this](db::DataSet& ds) { quOperacaoBeforePost(ds); };
-    quOperacao.AfterPost = [this](db::DataSet& ds) {
-        DrvDevVerificarEvento(ds, "AFTERPOST");
-        dm_.IBTransaction1.CommitRetaining();
-    };
+    quOperacao.AfterPost = [this](db::DataSet& ds) { quOperacaoAfterPost(ds); };
     quOperacao.BeforeDelete = [this](db::DataSet& ds) { quOperacaoBeforeDelete(ds); };
     quOperacao.AfterDelete = [this](db::DataSet& ds) { quOperacaoAfterDelete(ds); };
 }
@@ -361,22 +344,21 @@ void TdmFiscal::quOperacaoBeforeDelete(db::DataSet& ds)
         // headers, items and the items' tax operation move together, or none of them
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quTransfereOperacao");
         try {
-            for (const char* sql : {"update ACEM1401 set OPERACAO_DOC = :NOVO where OPERACAO_DOC = :ANTIGO",
-                                    "update ACEM14IT set COD_OP = :NOVO where COD_OP = :ANTIGO",
-                                    "update ACEM14IT set MEITCFOP = :NOVO where MEITCFOP = :ANTIGO"}) {
-                q.SetSQLText(sql);
-                q.ParamByName("NOVO").SetAsString(novo);
-                q.ParamByName("ANTIGO").SetValue(chave);
-                t(GetSQLtextComParametros(q));
-                q.ExecSQL();
-            }
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.UmaUnidade("SP_TRANSFERE_OPERACAO", [&] {
+                for (const char* sql : {"update ACEM1401 set OPERACAO_DOC = :NOVO where OPERACAO_DOC = :ANTIGO",
+                                        "update ACEM14IT set COD_OP = :NOVO where COD_OP = :ANTIGO",
+                                        "update ACEM14IT set MEITCFOP = :NOVO where MEITCFOP = :ANTIGO"}) {
+                    q.SetSQLText(sql);
+                    q.ParamByName("NOVO").SetAsString(novo);
+                    q.ParamByName("ANTIGO").SetValue(chave);
+                    t(GetSQLtextComParametros(q));
+                    q.ExecSQL();
+                }
+            });
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
             const QString sql = GetSQLtextComParametros(q, true);
-            if (dm_.IBTransaction1.InTransaction())
-                dm_.IBTransaction1.RollbackRetaining();
             TratarExcecaoBanco("TdmGlobal.quOperacaoBeforeDelete", e, sql);
             MostraErro(QStringLiteral("Não foi possível transferir os documentos para a operação ") + novo + "\r" +
                        TratarExcecao(e));
@@ -402,33 +384,147 @@ bool TdmFiscal::DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const Q
     TraceScope t("[" + nomeDuplica + "]");
     if (MostraPergunta(QStringLiteral("Confirma Cópia da Operação/Transação[") + sOrigem + "]?", {"Sim", "Não"}) != "Sim")
         return false;
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     const QString colunas = dm_.RetornarCamposVariosExceto("AFVC0901", ",", {"COD_OP"});
-    db::Query& q = dm_.QuTransUpExec;
+    QString sql;
     try {
-        q.Close();
-        q.SetSQLText("insert into AFVC0901 (COD_OP" + (colunas.isEmpty() ? QString() : "," + colunas) +
-                     ")\nselect :NOVO" + (colunas.isEmpty() ? QString() : "," + colunas) +
-                     " from AFVC0901 where COD_OP = :ORIGEM");
-        q.ParamByName("NOVO").SetAsString(sNovo.trimmed());
-        q.ParamByName("ORIGEM").SetAsString(sOrigem.trimmed());
-        t(GetSQLtextComParametros(q));
-        q.ExecSQL();
-        if (q.RowsAffected() == 0)
-            throw db::EDatabaseError(QStringLiteral("Operação/Transação ") + sOrigem + QStringLiteral(" não encontrada."));
-        MostraAviso(QStringLiteral("Novo Cadastro \"Operação/Transação:") + sNovo + QStringLiteral("\" efetuado com sucesso!"));
-        dm_.Trans_up.Commit();
+        dm_.GravaComitando("SP_DUPLICA_OPERACAO", [&](db::Transaction& tr) {
+            db::Query q(&dm_.Database1, &tr, "quDuplicaOperacao");
+            q.SetSQLText("insert into AFVC0901 (COD_OP" + (colunas.isEmpty() ? QString() : "," + colunas) +
+                         ")\nselect :NOVO" + (colunas.isEmpty() ? QString() : "," + colunas) +
+                         " from AFVC0901 where COD_OP = :ORIGEM");
+            q.ParamByName("NOVO").SetAsString(sNovo.trimmed());
+            q.ParamByName("ORIGEM").SetAsString(sOrigem.trimmed());
+            sql = GetSQLtextComParametros(q, true);
+            t(GetSQLtextComParametros(q));
+            q.ExecSQL();
+            if (q.RowsAffected() == 0)
+                throw db::EDatabaseError(QStringLiteral("Operação/Transação ") + sOrigem +
+                                         QStringLiteral(" não encontrada."));
+            MostraAviso(QStringLiteral("Novo Cadastro \"Operação/Transação:") + sNovo +
+                        QStringLiteral("\" efetuado com sucesso!"));
+        });
         return true;
     } catch (const db::EAbort&) {
-        if (dm_.Trans_up.InTransaction())
-            dm_.Trans_up.Rollback();
         throw;
     } catch (const std::exception& e) {
-        const QString sql = GetSQLtextComParametros(q, true);
-        if (dm_.Trans_up.InTransaction())
-            dm_.Trans_up.Rollback();
         TratarExcecaoBanco(nomeDuplica, e, sql);
         MostraErro(QStringLiteral("Falha ao duplicar Cadastro da Operação/Transação.\r") + TratarExcecao(e));
     }
 }
+
+// ---------------------------------------------------------------- calculated columns, CFOP entry, audit
+namespace {
+
+// cut or padded on the right with blanks
+QString Ajusta(const QString& texto, int tamanho) { return texto.left(tamanho).leftJustified(tamanho, ' '); }
+
+QString TextoCampo(db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = ds.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
+} // namespace
+
+void TdmFiscal::quOperacaoCalcFields(db::DataSet& ds)
+{
+    const TipoOperacaoDef* tipo = TipoOperacaoPorCodigo(TextoCampo(ds, "TIPO_OP"));
+    ds.FieldByName("EntradaSaida").SetAsString(!tipo ? QString() : tipo->entrada ? QStringLiteral("Entrada")
+                                                                                   : QStringLiteral("Saída"));
+    const QString modo = dm_.ParamEmpresa("MODOPROCURAOPERACAO").trimmed();
+    const QString codigo = TextoCampo(ds, "COD_OP"), cfop = TextoCampo(ds, "COD_NATUREZA"),
+                  descricao = TextoCampo(ds, "DESC_OP_NF");
+    QString texto = descricao;
+    if (modo == "I")
+        texto = Ajusta(codigo, 5) + "-" + Ajusta(cfop, 5) + "-" + descricao;
+    else if (modo == "D")
+        texto = Ajusta(descricao, 45) + "-" + Ajusta(codigo, 5) + "-" + Ajusta(cfop, 5);
+    ds.FieldByName("Descricao").SetAsString(texto);
+}
+
+void TdmFiscal::quOperacaoCOD_NATUREZASetText(db::Field& f, const QString& texto)
+{
+    TraceScope t("[TdmGlobal.quOperacaoCOD_NATUREZASetText]");
+    bool inteiro = false;
+    texto.trimmed().toLongLong(&inteiro);
+    if (!inteiro) {
+        MostraAviso(QStringLiteral("Valor do Campo Deve Ser um Número Inteiro"));
+        return;
+    }
+    f.SetAsString(texto);
+    const QVariantMap livro = LerConsulta("TdmGlobal.quOperacaoCOD_NATUREZASetText",
+                                          "select first 1 DESCRICAO from ALFC2101 where CODIGO_OPERACAO = :CFOP", {texto});
+    if (livro.isEmpty())
+        return;
+    if (MostraPergunta(QStringLiteral("Deseja carregar descrição do cadastro de CFOP do livro fiscal?"),
+                       {"Sim", "Não"}) != "Sim")
+        return;
+    db::DataSet& ds = f.Owner();
+    ds.FieldByName("DESC_OP_NF").SetAsString(livro.value("DESCRICAO").toString());
+    ds.FieldByName("DESC_NATUREZA").SetAsString(ds.FieldByName("DESC_OP_NF").AsString());
+}
+
+void TdmFiscal::quOperacaoAfterPost(db::DataSet& ds)
+{
+    dm_.GravaLog(IbUserName,
+                 "Alterou Operacao:" + ds.FieldByName("COD_OP").AsString() + " CFOP:" +
+                     ds.FieldByName("COD_NATUREZA").AsString(),
+                 " Tipo" + LegendaTipoOperacao(ds.FieldByName("TIPO_OP").AsString()), "AFVC0901", QDate::currentDate(),
+                 QTime::currentTime());
+    DrvDevVerificarEvento(ds, "AFTERPOST");
+    dm_.ConfirmaRetendo();
+}
+
+// ---------------------------------------------------------------- the entry operations and the open request
+void TdmFiscal::PreparaOperacaoEntrada()
+{
+    quOperacaoEntrada.SetSQLText("select Ope.COD_NATUREZA, Ope.COD_OP, Ope.DESC_NATUREZA, Ope.DESC_OP_NF, Ope.TIPO_OP"
+                                 " from AFVC0901 Ope where Ope.TIPO_OP in ('5', 'A', 'D', '0')"
+                                 " and coalesce(Ope.OFCUPOMFISCAL, '') <> 'I' order by Ope.COD_OP");
+    const std::pair<const char*, const char*> rotulos[] = {{"COD_NATUREZA", "CFOP"},
+                                                           {"COD_OP", "Código Operação"},
+                                                           {"DESC_NATUREZA", "Descrição Natureza"},
+                                                           {"DESC_OP_NF", "Descrição Operação"},
+                                                           {"TIPO_OP", nullptr}};
+    for (const auto& [campo, rotulo] : rotulos) {
+        if (quOperacaoEntrada.FindField(campo))
+            continue;
+        db::Field& f = quOperacaoEntrada.AddField(campo, QLatin1String(campo) == QLatin1String("COD_OP")
+                                                              ? db::FieldType::ftInteger
+                                                              : db::FieldType::ftString);
+        if (rotulo)
+            f.DisplayLabel = QString::fromUtf8(rotulo);
+    }
+    dm_.LigarTrace(quOperacaoEntrada);
+    // the first rows fetched at once, as the pickers show them
+    quOperacaoEntrada.AfterOpen = [rastro = quOperacaoEntrada.AfterOpen](db::DataSet& ds) {
+        if (rastro)
+            rastro(ds);
+        ds.MoveBy(7);
+        ds.First();
+    };
+    dm_.RegistrarDataSet(quOperacaoEntrada);
+}
+
+void TdmFiscal::LocalizaOperacao(const QString& sCodigo)
+{
+    bool numero = false;
+    const int codigo = sCodigo.trimmed().toInt(&numero);
+    if (!numero || !quOperacao.Active())
+        return;
+    quOperacao.Locate("COD_OP", codigo);
+}
+
+namespace {
+
+// The main window's open request of an operation moves the register to it.
+const bool localizaOperacaoRegistrada = [] {
+    ServicosPrincipal().LocalizaOperacao = [](const QString& codigo) {
+        if (dmFiscal())
+            dmFiscal()->LocalizaOperacao(codigo);
+    };
+    return true;
+}();
+
+} // namespace

@@ -304,7 +304,7 @@ void TdmFiscal::ProdutoCalcularEstoqueMinimoMaximo(const QString& sProduto, bool
         dm_.ExecutaNaQuery("ProdutoCalcularEstoqueMinimoMaximo",
                            "update ACEC1101 set " + colunas.join(", ") + " where CODIGO = :CODIGO", dm_.quExec, v,
                            false);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         progresso.Step("Aguarde. Atualizando " + QString::number(++atual) + " de " + QString::number(total) +
                        " Produtos... ");
     }

@@ -75,8 +75,7 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
         reservaProfundidade_, reservaVisitados_, raiz};
     reservaVisitados_.insert(sProduto.toUpper());
 
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     auto q = dm_.CriarIbQuery();
     const QString desabilita = dm_.ParamEmpresa("UGDESABILITARESERVA");
 
@@ -158,7 +157,7 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
                 q->GetParams()[i].SetValue(v[i]);
             q->ExecSQL();
         }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     t("Resultado:" + QString::number(reservado, 'f', 6));
     return reservado;
@@ -291,25 +290,23 @@ void TdmFiscal::ReservadoOrdemProducaoComposicao(const QString& sProduto, db::Qu
 void TdmFiscal::AtualizaReservaEstoqueProduto(const QString& sProduto, const QString& sCodigoColecao)
 {
     TraceScope t("TdmGlobal.AtualizaReservaEstoqueProduto");
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     const double reservado = Reservado(sProduto, false, sCodigoColecao);
-    db::Query& q = dm_.QuTransUpExec;
+    // committed at once on its own transaction; inside a unit, the unit's
+    db::Query q(&dm_.Database1, &dm_.TransacaoComitando(), "quReservaProduto");
+    q.SetSQLText("update ACEC1101 set QTDE_PRODUCAO = :Q where CODIGO = :C"
+                 " and (QTDE_PRODUCAO is null or QTDE_PRODUCAO <> :Q2)");
     for (int tentativa = 1; tentativa <= 5; ++tentativa) {
         try {
-            q.Close();
-            q.SetSQLText("update ACEC1101 set QTDE_PRODUCAO = :Q where CODIGO = :C"
-                         " and (QTDE_PRODUCAO is null or QTDE_PRODUCAO <> :Q2)");
-            q.ParamByName("Q").SetAsFloat(reservado);
-            q.ParamByName("C").SetAsString(sProduto.toUpper());
-            q.ParamByName("Q2").SetAsFloat(reservado);
-            q.ExecSQL();
-            dm_.Trans_up.Commit();
+            dm_.GravaComitando("SP_RESERVA_PRODUTO", [&](db::Transaction&) {
+                q.ParamByName("Q").SetAsFloat(reservado);
+                q.ParamByName("C").SetAsString(sProduto.toUpper());
+                q.ParamByName("Q2").SetAsFloat(reservado);
+                q.ExecSQL();
+            });
             return;
         } catch (const std::exception& e) {
             const QString sql = GetSQLtextComParametros(q, true);
-            if (dm_.Trans_up.InTransaction())
-                dm_.Trans_up.Rollback();
             TratarExcecaoBanco("AtualizaReservaEstoqueProduto", e, "Tentativa " + QString::number(tentativa) + "\r\n" + sql);
             if (tentativa == 5) {
                 if (!OperacaoAbortada(e))
@@ -382,7 +379,7 @@ void TdmFiscal::AtualizaReservaEstoque(const QString& sPedido, bool bVerificaRes
 
         const QString aceita = dm_.ParamEmpresa("ACEITA_NEGATIVO");
         if (bVerificaReserva && (aceita == "N" || aceita == "A" || aceita == "C")) {
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             abre();
             const QString semReserva = dm_.ParamEmpresa("PRSEMRESERVA");
             for (; !linhas->Eof(); linhas->Next()) {
@@ -430,13 +427,13 @@ void TdmFiscal::AtualizaReservaEstoque(const QString& sPedido, bool bVerificaRes
     } catch (const db::EAbort&) {
         // the refusals of the checks reach the caller, so the queueing can undo itself
         linhas->Close();
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         throw;
     } catch (const std::exception& e) {
         TratarExcecaoBanco("AtualizaReservaEstoque", e);
     }
     linhas->Close();
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 void TdmFiscal::ExecutaModoLoteReserva()

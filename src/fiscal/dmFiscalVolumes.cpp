@@ -27,8 +27,7 @@ void TdmFiscal::PreparaVolumes(TdmGlobal& dm)
                 ds.FieldByName(volume).SetAsString(f->AsString());
     };
     const auto comita = [this](db::DataSet& ds, const char* evento) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         DrvDevVerificarEvento(ds, evento);
     };
     q.AfterPost = [comita](db::DataSet& ds) { comita(ds, "AFTERPOST"); };

@@ -584,9 +584,18 @@ void TfmFornecedorCadastro::FormActivate()
     if (TdmVendas* v = dmVendas())
         parceiros::AbreListaAvisando([v] { v->CarregaTabelaVencimento({}); });
     parceiros::AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
-    // the operation list's columns by MODOPROCURAOPERACAO; the entry operations themselves come later
-    ui_->dblcOperacao->setProperty("listField",
-                                   RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO"));
+    // the entry operations of the fiscal part, shown by MODOPROCURAOPERACAO
+    const QString colunasOperacao = RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
+    ui_->dblcOperacao->setProperty("listField", colunasOperacao);
+    if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada")) {
+        parceiros::AbreListaAvisando([entradas] {
+            entradas->Close();
+            entradas->Open();
+        });
+        ui_->dblcOperacao->SetListSource(entradas, "COD_OP", colunasOperacao);
+    } else {
+        t(QStringLiteral("Operações de entrada não disponíveis"));
+    }
     pcFornecedorChange();
     dsPrestadorDataChange();
     if (ParamForn("PVCONTACOMISSAO") == "Q")
@@ -600,6 +609,9 @@ void TfmFornecedorCadastro::FormDeactivate()
     for (db::Query* q : {&p.quStatusFornec, &p.quComissaoPesq, &p.quTransportador, &p.quRepresentante})
         if (q->State() == db::DataSetState::dsBrowse)
             q->Close();
+    if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada");
+        entradas && entradas->State() == db::DataSetState::dsBrowse)
+        entradas->Close();
     if (TdmVendas* v = dmVendas())
         v->quTabVenc.Close();
 }

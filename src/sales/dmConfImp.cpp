@@ -2,6 +2,7 @@
 #include "sales/uConfiguraImpressao.h"
 #include "core/uSessao.h"
 #include "admin/uJanelasModulo.h"
+#include "shared/uGlobal.h"
 #include <QDate>
 #include <QTime>
 #include <memory>
@@ -73,7 +74,7 @@ void TdmConfImp::DataModuleCreate(TdmGlobal& dm)
     }
     quConfImp.FieldByName("IPCODIGO").Required = true;
     quConfImp.FieldByName("IPASSUMETEXTO").OnGetText = [](db::Field& f, QString& texto, bool) {
-        texto = f.AsString() == "S" ? QStringLiteral("Sim") : QStringLiteral("Não");
+        texto = RetornaSituacaoEquivalente(f.AsString(), "SIMNAO");
     };
     const QStringList colunas = ColunasConfImp();
     QStringList valores, atribuicoes;

@@ -604,13 +604,9 @@ private:
     int InserirItem(const ItemNovo& item, bool pendencia);
     void ColunasExtrasItem(const ItemNovo& item, int cod);
     void OrdensProducaoSaldo(const QString& novo);
-    void Comita();
-    bool emUnidade_ = false;
     QString TextoSituacao(db::DataSet& ds);
     QString tabelaExcluida_, chaveExcluida_;
     QString NumeroPorLetra(const QString& filial, const QString& opcao, const TraceScope& t);
-    // Runs `corpo` as one unit under a savepoint of the main transaction (committed once, undone on failure).
-    void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
     void MoveItensUniao(const QString& origem, const QString& destino, const QString& item);
     void ExcluiNaoSelecionados(db::DataSet& ds, const QList<db::Bookmark>& selecionados);
     void CopiaItemPedido(const QString& de, int cod, const QString& produto, const QString& para,

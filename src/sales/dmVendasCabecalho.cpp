@@ -162,7 +162,7 @@ void TdmVendas::quVendaBeforeClose(db::DataSet& ds)
                        {"Cancelar", "Excluir"}) != "Excluir")
         throw db::EAbort();
     vendas::Executa(dm_, "delete from AVEC8501 where NUMERO_PEDIDO = ?", {numero});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 void TdmVendas::quVendaAfterClose(db::DataSet&) { quVendaItem.Close(); }
@@ -553,8 +553,7 @@ void TdmVendas::quVendaAfterPost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quVendaAfterPost]");
     DrvDevVerificarEvento(ds, "AFTERPOST");
-    if (dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     const QString numero = ds.FieldByName("NUMERO_PEDIDO").AsString();
     dm_.GravaLogComChave(IbUserName, "Alterou Pedido de Venda " + numero,
                          "Cliente/Data/Operação: " + ds.FieldByName("CODIGO_CLIENTE").AsString() + "/" +
@@ -564,7 +563,7 @@ void TdmVendas::quVendaAfterPost(db::DataSet& ds)
     ds.Refresh();
     if (QStringList{"S", "P", "X"}.contains(Opcao("GPGERAPV").toUpper()) && ds.FieldByName("IMPRESSO_NF").AsString() == "C") {
         ExcluiOrdemProducaoPedido(numero);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     const QString precoAnterior = Opcao("PVPCOANTERIOR").toUpper();
     if (precoAnterior == "R" && JanelaVendas())

@@ -210,7 +210,7 @@ bool TdmVendas::ValidaClienteDoPedido(db::Field& campo)
             throw db::EAbort();
         if (resposta == "Ativar") {
             vendas::Executa(dm_, "update AUGC0301 set TIPO_CLIENTE = null where CODIGO_CLIENTE = ?", {cliente});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         }
     }
     VerificaVendaConsignada(cliente, v.FieldByName("OPERACAO").AsString());

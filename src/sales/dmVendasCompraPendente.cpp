@@ -59,8 +59,7 @@ int TdmVendas::InserirOrdemCompraPedidoPendente(const QString& pedido, const QSt
         for (db::Query* q : {&compras->quCompraItem, &compras->quCompra})
             if (vendas::EmEdicao(*q))
                 q->Cancel();
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     };
     try {
         if (numero <= 0) {

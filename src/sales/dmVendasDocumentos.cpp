@@ -66,7 +66,7 @@ bool TdmVendas::PVCorrenteImportarDocumento(const QString& documento, const QStr
         db::Query itens(&dm_.Database1, &dm_.IBTransaction1, "quItensImportar");
         vendas::Abre(itens, sql + " order by it.SEQUENCIA", {documento, serie, operacao, filial, cliente});
         itens.FetchAll();
-        UmaUnidade("SP_IMPORTAR_DOCUMENTO", [&] {
+        dm_.UmaUnidade("SP_IMPORTAR_DOCUMENTO", [&] {
             const QString chaveObs = filial + documento + serie + operacao + cliente;
             for (itens.First(); !itens.Eof(); itens.Next()) {
                 auto c = [&itens](const char* n) -> db::Field& { return itens.FieldByName(n); };
@@ -127,8 +127,7 @@ bool TdmVendas::PVCorrenteImportarDocumento(const QString& documento, const QStr
         doc.Close();
         PedidoVendaAtualizarTotalizador();
         quVenda.Post();
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         return true;
     } catch (const db::EAbort&) {
         throw;
@@ -221,7 +220,7 @@ QString TdmVendas::ImportarPVendaOServico(const QString& pedido)
     auto passo = [&](int n, const QString& falha, const QString& sql, const QVariantList& valores) {
         try {
             Executa(dm_, sql, valores);
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             return true;
         } catch (const db::EAbort&) {
             throw;

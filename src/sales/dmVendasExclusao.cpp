@@ -62,8 +62,7 @@ void TdmVendas::quVendaAfterDelete(db::DataSet& ds)
     dm_.GravaLog(IbUserName, "Deletou Pedido de Vendas", "Num./Cliente/Data/Valor:" + resumoExcluido_, "AVEC8501",
                  QDate::currentDate(), QTime::currentTime());
     // the delete is made permanent with its audit row (a whole-order deletion commits once at its end)
-    if (!emUnidade_)
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 void TdmVendas::ExcluiOrdemProducaoPedido(const QString& numero)
@@ -108,68 +107,67 @@ void TdmVendas::ExcluiPedido(const QString& numero, bool comSenha, const TraceSc
         MostraPergunta("Deseja excluir a atualização de estoque realizada pelo pedido corrente?", {"Sim", "Não"}) == "Sim")
         ExcluiDocumentoPedido(doc, numero);
 
+    // the kept copy of the items, the items and the header go as one unit: one commit at the end, everything
+    // undone on a failure
     try {
-        if (!comSenha) {   // the window keeps only the fourteen columns of the item
-            vendas::Executa(dm_,
-                            "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, "
-                            "NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR) select AUX2, AUX3, BAIXA, COD, CODIGO, "
-                            "DATA_EMISSAO, DESCONTO, ICMS, IPI, NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR from "
-                            "AVEC85IT where NUMERO_PEDIDO = ?",
-                            {numero});
-        } else {
-            vendas::Executa(dm_,
-                            "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, "
-                            "NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR, leCodigo, veitComissao, veitNumeroSerie, "
-                            "aoCodigo, veitUnidade, grCodigo, veitMedidaInf1, veitMedidaInf2, veitInformacao, clCodigo, "
-                            "foCodigoVendedor, ofCodigo, tvCodigo, ASCODIGO) "
-                            "select it.AUX2, it.AUX3, it.BAIXA, it.COD, it.CODIGO, it.DATA_EMISSAO, it.DESCONTO, it.ICMS, "
-                            "it.IPI, it.NUMERO_PEDIDO, it.OBS, it.QUANTIDADE, it.TOTAL_UNIT, it.VALOR, it.leCodigo, "
-                            "it.veitComissao, it.veitNumeroSerie, it.aoCodigo, it.veitUnidade, it.grCodigo, "
-                            "it.veitMedidaInf1, it.veitMedidaInf2, it.veitInformacao, ped.CODIGO_CLIENTE, "
-                            "ped.CODIGO_VENDEDOR, ped.OPERACAO, ped.TABELA_VENCIMENTO, ped.ASCODIGO "
-                            "from AVEC85IT it join AVEC8501 ped on ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO "
-                            "where it.NUMERO_PEDIDO = ?",
-                            {numero});
-        }
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("ExcluirPedidoVendaCorrente", e, "AVEC85LX");
-    }
-
-    // the items and the header go as one unit: one commit at the end, everything undone on a failure
-    emUnidade_ = true;
-    try {
-        const QString generico = Opcao("GPITEMGENERICO").toUpper();
-        CarregaPedidoVendaItem(numero, {}, {}, generico == "V" || generico == "A");
-        quVendaItem.DisableControls();
-        quVendaItem.Tag = 9;
-        try {
-            while (quVendaItem.Active() && !quVendaItem.IsEmpty()) {
-                quVendaItem.First();
-                quVendaItem.Delete();
-                CarregaPedidoVendaItem(numero, {}, {}, generico == "V" || generico == "A");
+        dm_.UmaUnidade("SP_EXCLUIR_PEDIDO", [&] {
+            try {
+                if (!comSenha) {   // the window keeps only the fourteen columns of the item
+                    vendas::Executa(dm_,
+                                    "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, "
+                                    "ICMS, IPI, NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR) select AUX2, AUX3, "
+                                    "BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, NUMERO_PEDIDO, OBS, "
+                                    "QUANTIDADE, TOTAL_UNIT, VALOR from AVEC85IT where NUMERO_PEDIDO = ?",
+                                    {numero});
+                } else {
+                    vendas::Executa(dm_,
+                                    "insert into AVEC85LX (AUX2, AUX3, BAIXA, COD, CODIGO, DATA_EMISSAO, DESCONTO, "
+                                    "ICMS, IPI, NUMERO_PEDIDO, OBS, QUANTIDADE, TOTAL_UNIT, VALOR, leCodigo, "
+                                    "veitComissao, veitNumeroSerie, aoCodigo, veitUnidade, grCodigo, veitMedidaInf1, "
+                                    "veitMedidaInf2, veitInformacao, clCodigo, foCodigoVendedor, ofCodigo, tvCodigo, "
+                                    "ASCODIGO) "
+                                    "select it.AUX2, it.AUX3, it.BAIXA, it.COD, it.CODIGO, it.DATA_EMISSAO, "
+                                    "it.DESCONTO, it.ICMS, it.IPI, it.NUMERO_PEDIDO, it.OBS, it.QUANTIDADE, "
+                                    "it.TOTAL_UNIT, it.VALOR, it.leCodigo, it.veitComissao, it.veitNumeroSerie, "
+                                    "it.aoCodigo, it.veitUnidade, it.grCodigo, it.veitMedidaInf1, it.veitMedidaInf2, "
+                                    "it.veitInformacao, ped.CODIGO_CLIENTE, ped.CODIGO_VENDEDOR, ped.OPERACAO, "
+                                    "ped.TABELA_VENCIMENTO, ped.ASCODIGO "
+                                    "from AVEC85IT it join AVEC8501 ped on ped.NUMERO_PEDIDO = it.NUMERO_PEDIDO "
+                                    "where it.NUMERO_PEDIDO = ?",
+                                    {numero});
+                }
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("ExcluirPedidoVendaCorrente", e, "AVEC85LX");
             }
-        } catch (...) {
+            const QString generico = Opcao("GPITEMGENERICO").toUpper();
+            CarregaPedidoVendaItem(numero, {}, {}, generico == "V" || generico == "A");
+            quVendaItem.DisableControls();
+            quVendaItem.Tag = 9;
+            try {
+                while (quVendaItem.Active() && !quVendaItem.IsEmpty()) {
+                    quVendaItem.First();
+                    quVendaItem.Delete();
+                    CarregaPedidoVendaItem(numero, {}, {}, generico == "V" || generico == "A");
+                }
+            } catch (...) {
+                quVendaItem.Tag = 0;
+                quVendaItem.EnableControls();
+                throw;
+            }
             quVendaItem.Tag = 0;
             quVendaItem.EnableControls();
-            throw;
-        }
-        quVendaItem.Tag = 0;
-        quVendaItem.EnableControls();
-        GarantePedidoCarregado(numero);
-        quVenda.Tag = 9;
-        try {
-            if (!quVenda.IsEmpty())
-                quVenda.Delete();
-        } catch (...) {
+            GarantePedidoCarregado(numero);
+            quVenda.Tag = 9;
+            try {
+                if (!quVenda.IsEmpty())
+                    quVenda.Delete();
+            } catch (...) {
+                quVenda.Tag = 0;
+                throw;
+            }
             quVenda.Tag = 0;
-            throw;
-        }
-        quVenda.Tag = 0;
-        emUnidade_ = false;
-        dm_.IBTransaction1.CommitRetaining();
+        });
     } catch (...) {
-        emUnidade_ = false;
-        dm_.IBTransaction1.RollbackRetaining();
         quVendaItem.Close();
         CarregaPedidoVenda(numero);
         throw;
@@ -208,7 +206,7 @@ void TdmVendas::ExcluiDocumentoPedido(db::Query& doc, const QString& numero)
                             "TIPO_DOCUMENTO = 'CR', VALOR_PAGO = 0, DATA_PAGAMENTO = null where NUMERO_DOCUMENTO = ? and "
                             "CODIGO_CLIENTE = ? and CODIGO_FILIAL = ? and SEQUENCIA = ?",
                             {destino, sequencia, documento, cliente, filial, parc.FieldByName("SEQUENCIA").AsFloat()});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         }
         vendas::Abre(parc, sqlParcelas, {documento, cliente, filial});
     }
@@ -262,12 +260,12 @@ void TdmVendas::PVVerificaItensPedidoVendaEntregues(const QString& numero, const
         if (bDetectarErroSQL)
             MostraAviso("Carregou Pedido Item.\n" + sql);
         comandos.Executa(sql, QVariantList{data, documento} + chave);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         if (encomenda)
             comandos.Executa("update AVEC85IT set VEITENCOMENDASIT = 'P'" + onde + " and VEITENCOMENDASIT = 'I'", chave);
         if (parcial != "S" && parcial != "P") {
             if (encomenda)   // nothing else was written since the last commit
-                dm_.IBTransaction1.CommitRetaining();
+                dm_.ConfirmaRetendo();
             continue;
         }
         db::Query& it = comandos.Abre("select VEITENTREGAQUANTIDADE, VEITENTREGATOTAL, VALOR, DESCONTO from AVEC85IT" +
@@ -284,7 +282,7 @@ void TdmVendas::PVVerificaItensPedidoVendaEntregues(const QString& numero, const
                                              "(VEITENTREGATOTAL - VEITENTREGAQUANTIDADE) * VALOR"
                                            : "") + onde,
                              chave);
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         } else if (!baixarImprimirP) {
             if (cliente34)
                 comandos.Executa("update AVEC85IT set QUANTIDADE = VEITENTREGATOTAL - VEITENTREGAQUANTIDADE, "
@@ -294,12 +292,12 @@ void TdmVendas::PVVerificaItensPedidoVendaEntregues(const QString& numero, const
                 comandos.Executa("update AVEC85IT set " + coluna + " = ?, TOTAL_UNIT = ? * VALOR * (1 - "
                                  "coalesce(DESCONTO, 0) / 100)" + onde,
                                  QVariantList{entregue, entregue} + chave);
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         }
         if (atualizarTotais || cliente34) {
             t(recalcularImposto ? "Totais e impostos do pedido" : "Totais do pedido");
             AtualizaTotaisGravados(numero);
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         }
     }
 }

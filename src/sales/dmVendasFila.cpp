@@ -201,7 +201,7 @@ void TdmVendas::EnviarPedidoVendaReserva(const QString& numero)
             quVenda.Edit();
         quVenda.FieldByName("IMPRESSO_NF").SetAsString(valor);
         dm_.SalvarAlteracoes(quVenda);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     };
     try {
         GarantePedidoCarregado(numero);
@@ -232,7 +232,7 @@ void TdmVendas::EnviarPedidoVendaReserva(const QString& numero)
                 dm_.UpdateCampoCommit("AUGC50NS", "NSMOVIMENTO", "'N'", " where VECODIGO = " + StrToSQL(numero));
             MostraAviso("Não foi possível Atualizar Reserva de Estoque. \n" + TratarExcecao(e), true);
         }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     } catch (...) {
         RecarregaItensFila(numero);
         throw;
@@ -248,7 +248,7 @@ void TdmVendas::RetiraPedidoVendaReserva(const QString& numero)
         quVenda.Edit();
     quVenda.FieldByName("IMPRESSO_NF").SetAsString({});
     dm_.SalvarAlteracoes(quVenda);
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     t("Retirou da Fila de Impressão.");
     if (Opcao("PRLOTERESERVA").toUpper() == "S" &&
         dm_.UpdateCampoCommit("AUGC50NS", "NSMOVIMENTO", "'N'", " where VECODIGO = " + StrToSQL(numero)))
@@ -257,7 +257,7 @@ void TdmVendas::RetiraPedidoVendaReserva(const QString& numero)
     if (!ServicosVendas().AtualizaReservaEstoque)
         RotinaNaoDisponivel("AtualizaReservaEstoque");
     ServicosVendas().AtualizaReservaEstoque(numero, false);
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     RecarregaItensFila(numero);
 }
 
@@ -373,11 +373,11 @@ void TdmVendas::AbreSituacaoPedidoVenda(const QString& numero, const QString& do
                              "VEITENTREGAQUANTIDADE is null",
                         {numero});
     }
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     vendas::Executa(dm_, "update AVEC85IT set VEITENTREGADOCUMENTO = null where NUMERO_PEDIDO = ? and "
                          "VEITENTREGADOCUMENTO = ?",
                     doPedido);
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     if ((parcial == "S" || parcial == "P") && NumeroCliente() == 34) {
         CarregaPedidoVenda(numero);
         auto antes = quVenda.BeforePost;
@@ -418,6 +418,6 @@ void TdmVendas::VerificaVinculoRomaneioAcem14it(const QString& documento, const 
                 MostraAvisoExtenso("Atualiza Vinculo Romaneio", sql);
             vendas::Executa(dm_, sql, {marca, documento, serie, filial, sequencia});
         }
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
 }

@@ -19,14 +19,13 @@ using vendas::Valor;
 
 namespace {
 
-// One statement on the independent update transaction, committed at once; RETURNING values are answered.
+// One statement on the independent update transaction, committed at once (inside a unit, the unit's);
+// RETURNING values are answered.
 QVariantList ExecutaCommitFlex(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
-    db::Query q(&dm.Database1, &dm.Trans_up, "quTabelaFlex");
-    if (!dm.Trans_up.InTransaction())
-        dm.Trans_up.StartTransaction();
     QVariantList retorno;
-    try {
+    dm.GravaComitando("SP_TABELA_FLEX", [&](db::Transaction& tr) {
+        db::Query q(&dm.Database1, &tr, "quTabelaFlex");
         vendas::Prepara(q, sql, valores);
         q.ExecSQL();
         if (q.Active()) {
@@ -34,12 +33,7 @@ QVariantList ExecutaCommitFlex(TdmGlobal& dm, const QString& sql, const QVariant
                 retorno << q.Fields(i).AsVariant();
             q.Close();
         }
-        dm.Trans_up.Commit();
-    } catch (...) {
-        if (dm.Trans_up.InTransaction())
-            dm.Trans_up.Rollback();
-        throw;
-    }
+    });
     return retorno;
 }
 

@@ -374,8 +374,7 @@ void TdmVendas::EntradaProduto(db::Query& produto)
         if (quVendaItem.State() == db::DataSetState::dsInsert)
             item("COD").SetAsInteger(SequenciaVendasItem(numero));
         ImportaObservacaoAdicional(codigo, "0", "P", numero, item("COD").AsString(), "V");
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     // ---- prices and discounts, in their order
     PrecoBase(produto);

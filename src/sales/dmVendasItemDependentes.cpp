@@ -47,8 +47,7 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
 {
     TraceScope t("quVendaItemAfterPost");
     auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
-    if (dm_.IBTransaction1.InTransaction())
-        Comita();
+    dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
     somasItens_->ItemAlterado(item("NUMERO_PEDIDO").AsString(), item("COD").AsInteger());
     PedidoVendaAtualizarTotalizador();
@@ -74,11 +73,11 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     if (generico == "C") {
         QString componente;
         if (MostrarComposicaoJanela(item("CODIGO").AsString(), componente)) {
-            Comita();
+            dm_.ConfirmaRetendo();
             const QString pedido = item("NUMERO_PEDIDO").AsString();
             vendas::Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and AUX2 = ?",
                             {pedido, item("COD").AsInteger()});
-            Comita();
+            dm_.ConfirmaRetendo();
             ItemNovo novo;
             novo.produto = componente;
             novo.pedido = pedido;
@@ -115,8 +114,7 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
                                  "VEITCODIGOGENERICO = ?",
                             {item("VEITENTREGATOTAL").AsFloat(), item("NUMERO_PEDIDO").AsString(), item("CODIGO").AsString(),
                              item("CODIGO").AsString()});
-            if (dm_.IBTransaction1.InTransaction())
-                dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         } catch (const std::exception& e) {
             MostraAviso("Erro ao confirmar item: " + TratarExcecao(e));
         }
@@ -213,8 +211,7 @@ void TdmVendas::quVendaItemAfterDelete(db::DataSet& ds)
         MostraAviso(QStringLiteral("[quVendaItemAfterDelete]"));
     DrvDevVerificarEvento(ds, "AFTERDELETE");
     // inside the whole order's delete the unit commits once at its end
-    if (dm_.IBTransaction1.InTransaction())
-        Comita();
+    dm_.ConfirmaRetendo();
     dm_.GravaLog(IbUserName,
                  "Deletou item " + codigoExcluido_ + " Seq " + QString::number(sequenciaExcluida_) + " do pedido de venda " +
                      pedidoExcluido_,

@@ -217,70 +217,67 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
     auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
     auto pedido = [this](const char* c) -> db::Field& { return quVenda.FieldByName(c); };
     const QString numero = pedido("NUMERO_PEDIDO").AsString();
-    const bool unidadeExterna = emUnidade_;
-    emUnidade_ = true;
     // the purchase datasets commit as they save, so the purchase order comes after the unit
     QString ordemCompra;
-    vendas::Executa(dm_, "savepoint SP_PENDENCIA_ITEM");
     try {
-        QString pendencia = pedido("VECODIGOPENDENCIA").AsString().trimmed();
-        if (pendencia.isEmpty() ||
-            Valor(dm_, "select count(*) from AVEC8501 where NUMERO_PEDIDO = ?", {pendencia}).toInt() == 0) {
-            PedidoNovo p;
-            p.cliente = pedido("CODIGO_CLIENTE").AsString();
-            p.vendedor = pedido("CODIGO_VENDEDOR").AsString();
-            p.transportadora = pedido("CODIG_TRANSPORTADORA").AsString();
-            p.tabela = pedido("TABELA_VENCIMENTO").AsString();
-            p.representante = pedido("COD_REPRES").AsString();
-            p.operacao = "00000";
-            p.baixa = "S";
-            p.filial = pedido("VELOCAL").AsString();
-            p.operador = pedido("OPERADOR").AsString();
-            p.condicaoTributaria = pedido("ORCTCODIGO").AsInteger();
-            p.dataEntrega = pedido("DATA_ENTREGA").AsDateTime();
-            pendencia = InserirPedidoVenda(p);
-            // the header cannot be posted inside its item's save (that would post the item again): the stored
-            // row gets the link now and the header being edited shows it
-            vendas::Executa(dm_, "update AVEC8501 set VECODIGOPENDENCIA = ? where NUMERO_PEDIDO = ?", {pendencia, numero});
-            if (!vendas::EmEdicao(quVenda))
-                quVenda.Edit();
-            pedido("VECODIGOPENDENCIA").SetAsString(pendencia);
-        }
-        if (Opcao("PRSEMRESERVA").toUpper() == "R")
-            vendas::Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
-        vendas::Executa(dm_,
-                        "update AVEC8501 set DATA_ENTREGA = (select DATA_ENTREGA from AVEC8501 where NUMERO_PEDIDO = ?) "
-                        "where NUMERO_PEDIDO = ?",
-                        {numero, pendencia});
-        if (!pedido("ENTREGUE").AsString().isEmpty())
-            vendas::Executa(dm_, "update AVEC8501 set ENTREGUE = ? where NUMERO_PEDIDO = ?",
-                            {pedido("ENTREGUE").AsString(), pendencia});
-        if (bDetectarErroSQL)
-            MostraAviso("Operação: " + item("VEITCFOP").AsString());
-        ItemNovo i;
-        i.produto = item("CODIGO").AsString();
-        i.pedido = pendencia;
-        i.quantidade = Opcao("UGDESABILITARESERVA").toUpper() == "Q" ? q : (Trunc2Casas(d) >= 0 ? q + j - d : q + j);
-        i.desconto = item("DESCONTO").AsFloat();
-        i.aviso = true;
-        const QString integra = Opcao("PVINTEGRAPENDENCIA").toUpper();
-        i.precoProduto = integra == "S" || integra == "E";
-        i.preco = item("VALOR").AsFloat();
-        i.observacao = item("OBS").AsString();
-        i.local = item("LECODIGO").AsString();
-        i.taxasOperacao = true;
-        i.cfop = item("VEITCFOP").AsString();
-        InseriProdutoPendencia(i);
-        const QString abreOC = Opcao("PVABREOC").toUpper();
-        if (abreOC == "P" ||
-            (abreOC == "S" &&
-             MostraPergunta(QStringLiteral("Deseja Emitir Ordem de Compra do Produto?"), {"Sim", "Não"}) == "Sim"))
-            ordemCompra = pendencia;
-        vendas::Executa(dm_, "release savepoint SP_PENDENCIA_ITEM");
-        emUnidade_ = unidadeExterna;
+        dm_.UmaUnidade("SP_PENDENCIA_ITEM", [&] {
+            QString pendencia = pedido("VECODIGOPENDENCIA").AsString().trimmed();
+            if (pendencia.isEmpty() ||
+                Valor(dm_, "select count(*) from AVEC8501 where NUMERO_PEDIDO = ?", {pendencia}).toInt() == 0) {
+                PedidoNovo p;
+                p.cliente = pedido("CODIGO_CLIENTE").AsString();
+                p.vendedor = pedido("CODIGO_VENDEDOR").AsString();
+                p.transportadora = pedido("CODIG_TRANSPORTADORA").AsString();
+                p.tabela = pedido("TABELA_VENCIMENTO").AsString();
+                p.representante = pedido("COD_REPRES").AsString();
+                p.operacao = "00000";
+                p.baixa = "S";
+                p.filial = pedido("VELOCAL").AsString();
+                p.operador = pedido("OPERADOR").AsString();
+                p.condicaoTributaria = pedido("ORCTCODIGO").AsInteger();
+                p.dataEntrega = pedido("DATA_ENTREGA").AsDateTime();
+                pendencia = InserirPedidoVenda(p);
+                // the header cannot be posted inside its item's save (that would post the item again): the stored
+                // row gets the link now and the header being edited shows it
+                vendas::Executa(dm_, "update AVEC8501 set VECODIGOPENDENCIA = ? where NUMERO_PEDIDO = ?",
+                                {pendencia, numero});
+                if (!vendas::EmEdicao(quVenda))
+                    quVenda.Edit();
+                pedido("VECODIGOPENDENCIA").SetAsString(pendencia);
+            }
+            if (Opcao("PRSEMRESERVA").toUpper() == "R")
+                vendas::Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
+            vendas::Executa(dm_,
+                            "update AVEC8501 set DATA_ENTREGA = (select DATA_ENTREGA from AVEC8501 where "
+                            "NUMERO_PEDIDO = ?) where NUMERO_PEDIDO = ?",
+                            {numero, pendencia});
+            if (!pedido("ENTREGUE").AsString().isEmpty())
+                vendas::Executa(dm_, "update AVEC8501 set ENTREGUE = ? where NUMERO_PEDIDO = ?",
+                                {pedido("ENTREGUE").AsString(), pendencia});
+            if (bDetectarErroSQL)
+                MostraAviso("Operação: " + item("VEITCFOP").AsString());
+            ItemNovo i;
+            i.produto = item("CODIGO").AsString();
+            i.pedido = pendencia;
+            i.quantidade =
+                Opcao("UGDESABILITARESERVA").toUpper() == "Q" ? q : (Trunc2Casas(d) >= 0 ? q + j - d : q + j);
+            i.desconto = item("DESCONTO").AsFloat();
+            i.aviso = true;
+            const QString integra = Opcao("PVINTEGRAPENDENCIA").toUpper();
+            i.precoProduto = integra == "S" || integra == "E";
+            i.preco = item("VALOR").AsFloat();
+            i.observacao = item("OBS").AsString();
+            i.local = item("LECODIGO").AsString();
+            i.taxasOperacao = true;
+            i.cfop = item("VEITCFOP").AsString();
+            InseriProdutoPendencia(i);
+            const QString abreOC = Opcao("PVABREOC").toUpper();
+            if (abreOC == "P" ||
+                (abreOC == "S" &&
+                 MostraPergunta(QStringLiteral("Deseja Emitir Ordem de Compra do Produto?"), {"Sim", "Não"}) == "Sim"))
+                ordemCompra = pendencia;
+        });
     } catch (const std::exception& e) {
-        emUnidade_ = unidadeExterna;
-        vendas::Executa(dm_, "rollback to savepoint SP_PENDENCIA_ITEM");
         if (OperacaoAbortada(e))
             throw;
         TratarExcecaoBanco("PVVerificaEstoquePendencia", e);
@@ -288,8 +285,7 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
     }
     if (!ordemCompra.isEmpty())
         InserirOrdemCompraPedidoPendente(ordemCompra, item("CODIGO").AsString(), q - d, item("GRUPO").AsString());
-    if (!emUnidade_)
-        dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     if (Opcao("PRSEMRESERVA").toUpper() == "R" && dmFiscal())
         dmFiscal()->AtualizaReservaEstoqueProduto(item("CODIGO").AsString(), item("COD_EMB_COLECAO").AsString());
 }
@@ -350,7 +346,7 @@ void TdmVendas::VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool
         if (r == "Excluir Item") {
             vendas::Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?",
                             {numero, itens.FieldByName("COD").AsInteger()});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             continue;
         }
         if (r != "Sim")

@@ -148,7 +148,7 @@ void TdmVendas::quVendaItemCODChange(db::Field& campo)
         return;
     vendas::Executa(dm_, "update AVEC85VEME set VEITCODIGO = ?, COD = ? where VECODIGO = ? and VEITCODIGO = ?",
                     {campo.AsInteger(), campo.AsInteger(), pedido, anterior.toInt()});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 // The closing step of the product entry: the measures typed for the previous product may stay with the item.

@@ -33,13 +33,6 @@ QVariant DataOuNulo(const QDateTime& d)
 
 } // namespace
 
-// While a flow runs as one unit the builders leave the commit to it.
-void TdmVendas::Comita()
-{
-    if (!emUnidade_)
-        dm_.IBTransaction1.CommitRetaining();
-}
-
 // ---------------------------------------------------------------- header values written back
 CabecalhoTotais TdmVendas::CabecalhoGravado(const QString& numero)
 {
@@ -112,7 +105,7 @@ QString TdmVendas::InserirPedidoVenda(const PedidoNovo& p)
                 {numero, p.cliente, p.vendedor, QDate::currentDate(), p.operacao, p.tabela, p.transportadora,
                  p.representante, p.baixa.left(1), p.documento, p.serie, p.filial, DataOuNulo(p.dataEntrega),
                  p.operador, cidade, condicao});
-        Comita();
+        dm_.ConfirmaRetendo();
         t("Resultado: " + numero);
         return numero;
     } catch (const db::EAbort&) {
@@ -188,7 +181,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
                 "insert into AVEC85IT (" + colunas.join(", ") + ", UGMODIFICADO) values (" + marcas.join(", ") +
                     ", current_timestamp)",
                 valores);
-        Comita();
+        dm_.ConfirmaRetendo();
         if (!pendencia && !i.colunasExtras.isEmpty())
             ColunasExtrasItem(i, cod);
         if (!pendencia) {
@@ -198,7 +191,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
         }
         // the whole header, freight and taxes included, not only the items' sum
         AtualizaTotaisGravados(i.pedido);
-        Comita();
+        dm_.ConfirmaRetendo();
         if (i.aviso)
             MostraAviso("Produto código \"" + i.produto + "\"" +
                         (pendencia ? " enviado para Pendência nº " : " inserido no pedido nº ") + i.pedido + ". \n" +
@@ -208,7 +201,7 @@ int TdmVendas::InserirItem(const ItemNovo& i, bool pendencia)
     } catch (const std::exception& e) {
         TratarExcecaoBanco(pendencia ? "InseriProdutoPendencia" : "InserirPedidoVendaItem", e);
         MostraAviso("Não foi possível inserir produto código " + i.produto + "\n" + TraduzirExcecao(e));
-        if (emUnidade_)
+        if (dm_.EmUnidade())
             throw db::EAbort();   // inside one unit nothing may stay half written
     }
     t("Resultado: " + QString::number(cod));
@@ -232,11 +225,11 @@ void TdmVendas::ColunasExtrasItem(const ItemNovo& i, int cod)
     valores << i.pedido << cod;
     try {
         Executa(dm_, "update AVEC85IT set " + atribuicoes.join(", ") + " where NUMERO_PEDIDO = ? and COD = ?", valores);
-        Comita();
+        dm_.ConfirmaRetendo();
     } catch (const std::exception& e) {
         TratarExcecaoBanco("InserirPedidoVendaItem", e);
         MostraAviso("Não foi possível atualizar produto código " + i.produto + "\n" + TraduzirExcecao(e));
-        if (emUnidade_)
+        if (dm_.EmUnidade())
             throw db::EAbort();
     }
 }
@@ -256,33 +249,29 @@ void TdmVendas::ImportaObservacaoAdicional(const QString& codigoOrigem, const QS
             "insert into AUGC70OB (OBCODIGO, OBSEQUENCIA, OBID, OBTEXTO) select ?, ?, ?, OBTEXTO from AUGC70OB "
             "where OBCODIGO = ? and OBSEQUENCIA = ? and OBID = ?",
             {codigoDestino, sequenciaDestino.toInt(), tipoDestino, codigoOrigem, sequenciaOrigem.toInt(), tipoOrigem});
-    Comita();
+    dm_.ConfirmaRetendo();
 }
 
 void TdmVendas::InserirObservacaoAdicionalTabela(const QString& codigo, const QString& sequencia, const QString& tipo,
                                                  const QString& texto)
 {
+    // the old text goes only with the new one in its place
     try {
-        db::Query q(&dm_.Database1, &dm_.Trans_up, "quObservacaoAdicional");
-        if (!dm_.Trans_up.InTransaction())
-            dm_.Trans_up.StartTransaction();
-        q.SetSQLText("delete from AUGC70OB where OBCODIGO = :C and OBSEQUENCIA = :S and OBID = :I");
-        q.ParamByName("C").SetAsString(codigo);
-        q.ParamByName("S").SetAsInteger(sequencia.toInt());
-        q.ParamByName("I").SetAsString(tipo);
-        q.ExecSQL();
-        dm_.Trans_up.Commit();
-        dm_.Trans_up.StartTransaction();
-        q.SetSQLText("insert into AUGC70OB (OBCODIGO, OBSEQUENCIA, OBID, OBTEXTO) values (:C, :S, :I, :T)");
-        q.ParamByName("C").SetAsString(codigo);
-        q.ParamByName("S").SetAsInteger(sequencia.toInt());
-        q.ParamByName("I").SetAsString(tipo);
-        q.ParamByName("T").SetAsMemo(texto);
-        q.ExecSQL();
-        dm_.Trans_up.Commit();
+        dm_.GravaComitando("SP_OBSERVACAO_ADICIONAL", [&](db::Transaction& tr) {
+            db::Query q(&dm_.Database1, &tr, "quObservacaoAdicional");
+            q.SetSQLText("delete from AUGC70OB where OBCODIGO = :C and OBSEQUENCIA = :S and OBID = :I");
+            q.ParamByName("C").SetAsString(codigo);
+            q.ParamByName("S").SetAsInteger(sequencia.toInt());
+            q.ParamByName("I").SetAsString(tipo);
+            q.ExecSQL();
+            q.SetSQLText("insert into AUGC70OB (OBCODIGO, OBSEQUENCIA, OBID, OBTEXTO) values (:C, :S, :I, :T)");
+            q.ParamByName("C").SetAsString(codigo);
+            q.ParamByName("S").SetAsInteger(sequencia.toInt());
+            q.ParamByName("I").SetAsString(tipo);
+            q.ParamByName("T").SetAsMemo(texto);
+            q.ExecSQL();
+        });
     } catch (const std::exception& e) {
-        if (dm_.Trans_up.InTransaction())
-            dm_.Trans_up.Rollback();
         TratarExcecaoBanco("InserirObservacaoAdicionalTabela", e);
     }
 }
@@ -393,7 +382,7 @@ QString TdmVendas::PVRetornaPedidoCopia(const QString& numero)
         Executa(dm_, "insert into AVEC8501 (NUMERO_PEDIDO, " + colunas + ") select cast(? as varchar(20)), " + colunas +
                          " from AVEC8501 where NUMERO_PEDIDO = ?",
                 {novo, numero});
-        Comita();
+        dm_.ConfirmaRetendo();
         t("Resultado: " + novo);
         return novo;
     } catch (const db::EAbort&) {
@@ -426,7 +415,7 @@ QString TdmVendas::GerarNovoPedidoComSaldo(const QString& numero)
                      " from AVEC85IT where NUMERO_PEDIDO = ? and VEITENTREGATOTAL > QUANTIDADE",
             {novo, numero});
     AtualizaTotaisGravados(novo);
-    Comita();
+    dm_.ConfirmaRetendo();
     OrdensProducaoSaldo(novo);
     t("Resultado: " + novo);
     return novo;
@@ -516,90 +505,83 @@ QString TdmVendas::InserirOrcamentoPendencia(const QString& numero)
     itens.FetchAll();
 
     // the whole flow is one unit: a failure leaves the source order and every pending item as they were
-    emUnidade_ = true;
     QString pendencia;
-    try {
-        db::Query cab(&dm_.Database1, &dm_.IBTransaction1, "quOrigemPendencia");
-        cab.SetSQLText("select * from AVEC8501 where NUMERO_PEDIDO = :N");
-        cab.ParamByName("N").SetAsString(numero);
-        cab.Open();
-        pendencia = cab.FieldByName("VECODIGOPENDENCIA").AsString().trimmed();
-        if (pendencia.isEmpty() ||
-            dm_.CarregaNumeroInteiro("count(*)", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(pendencia)) == 0) {
-            PedidoNovo p;
-            p.cliente = cab.FieldByName("CODIGO_CLIENTE").AsString();
-            p.vendedor = cab.FieldByName("CODIGO_VENDEDOR").AsString();
-            p.transportadora = cab.FieldByName("CODIG_TRANSPORTADORA").AsString();
-            p.tabela = cab.FieldByName("TABELA_VENCIMENTO").AsString();
-            p.filial = cab.FieldByName("VELOCAL").AsString();
-            p.operador = cab.FieldByName("OPERADOR").AsString();
-            p.condicaoTributaria = cab.FieldByName("ORCTCODIGO").AsInteger();
-            p.dataEntrega = cab.FieldByName("DATA_ENTREGA").AsDateTime();
-            p.operacao = "00000";
-            pendencia = InserirPedidoVenda(p);
-        }
-        const QVariant entrega = cab.FieldByName("DATA_ENTREGA").Value();
-        cab.Close();
-        if (dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R")
-            Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
-        const bool porLocal = dm_.ParamEmpresa("UGDESABILITARESERVA").trimmed().toUpper() == "E";
-        const bool reservar = dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R";
-        TdmFiscal* fiscal = dmFiscal();
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            const double quantidade = itens.FieldByName("QUANTIDADE").AsFloat();
-            double estoque = itens.FieldByName("ESTOQUE").AsFloat();
-            double falta = itens.FieldByName("FALTA").AsFloat();
-            const QString produto = itens.FieldByName("CODIGO").AsString();
-            const QString marca = itens.FieldByName("COD_EMB_COLECAO").AsString();
-            if (porLocal) {
-                const QString local = itens.FieldByName("LECODIGO").AsString().trimmed();
-                if (!local.isEmpty() && fiscal) {
-                    double saldo = 0, entrada = 0, saida = 0;
-                    estoque = fiscal->QuantidadeLocalProduto(local, produto, saldo, entrada, saida);
+    dm_.UmaUnidade("SP_ORCAMENTO_PENDENCIA", [&] {
+            db::Query cab(&dm_.Database1, &dm_.IBTransaction1, "quOrigemPendencia");
+            cab.SetSQLText("select * from AVEC8501 where NUMERO_PEDIDO = :N");
+            cab.ParamByName("N").SetAsString(numero);
+            cab.Open();
+            pendencia = cab.FieldByName("VECODIGOPENDENCIA").AsString().trimmed();
+            if (pendencia.isEmpty() ||
+                dm_.CarregaNumeroInteiro("count(*)", "AVEC8501", "where NUMERO_PEDIDO = " + StrToSQL(pendencia)) == 0) {
+                PedidoNovo p;
+                p.cliente = cab.FieldByName("CODIGO_CLIENTE").AsString();
+                p.vendedor = cab.FieldByName("CODIGO_VENDEDOR").AsString();
+                p.transportadora = cab.FieldByName("CODIG_TRANSPORTADORA").AsString();
+                p.tabela = cab.FieldByName("TABELA_VENCIMENTO").AsString();
+                p.filial = cab.FieldByName("VELOCAL").AsString();
+                p.operador = cab.FieldByName("OPERADOR").AsString();
+                p.condicaoTributaria = cab.FieldByName("ORCTCODIGO").AsInteger();
+                p.dataEntrega = cab.FieldByName("DATA_ENTREGA").AsDateTime();
+                p.operacao = "00000";
+                pendencia = InserirPedidoVenda(p);
+            }
+            const QVariant entrega = cab.FieldByName("DATA_ENTREGA").Value();
+            cab.Close();
+            if (dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R")
+                Executa(dm_, "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ?", {pendencia});
+            const bool porLocal = dm_.ParamEmpresa("UGDESABILITARESERVA").trimmed().toUpper() == "E";
+            const bool reservar = dm_.ParamEmpresa("PRSEMRESERVA").trimmed().toUpper() == "R";
+            TdmFiscal* fiscal = dmFiscal();
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                const double quantidade = itens.FieldByName("QUANTIDADE").AsFloat();
+                double estoque = itens.FieldByName("ESTOQUE").AsFloat();
+                double falta = itens.FieldByName("FALTA").AsFloat();
+                const QString produto = itens.FieldByName("CODIGO").AsString();
+                const QString marca = itens.FieldByName("COD_EMB_COLECAO").AsString();
+                if (porLocal) {
+                    const QString local = itens.FieldByName("LECODIGO").AsString().trimmed();
+                    if (!local.isEmpty() && fiscal) {
+                        double saldo = 0, entrada = 0, saida = 0;
+                        estoque = fiscal->QuantidadeLocalProduto(local, produto, saldo, entrada, saida);
+                        falta = quantidade - estoque;
+                    }
+                    if (quantidade <= estoque)
+                        continue;   // the location (or the stock) serves it whole
+                }
+                if (reservar && fiscal) {
+                    estoque = itens.FieldByName("ESTOQUE").AsFloat() + fiscal->RetornaProdutoQuantidadeTransito(produto) -
+                              fiscal->Reservado(produto, false, marca);
                     falta = quantidade - estoque;
                 }
-                if (quantidade <= estoque)
-                    continue;   // the location (or the stock) serves it whole
+                ItemNovo i;
+                i.produto = produto;
+                i.pedido = pendencia;
+                i.quantidade = estoque >= 0 ? falta : quantidade;
+                i.desconto = itens.FieldByName("DESCONTO").AsFloat();
+                i.preco = itens.FieldByName("VALOR").AsFloat();
+                i.local = itens.FieldByName("LECODIGO").AsString();
+                i.cfop = itens.FieldByName("VEITCFOP").AsString();
+                i.taxasOperacao = true;
+                InseriProdutoPendencia(i);
+                if (reservar && fiscal)
+                    fiscal->AtualizaReservaEstoqueProduto(produto, marca);
+                // each source line by its own sequence: other lines of the same product keep their quantities
+                const int cod = itens.FieldByName("COD").AsInteger();
+                if (quantidade > i.quantidade)
+                    Executa(dm_,
+                            "update AVEC85IT set QUANTIDADE = ?, TOTAL_UNIT = cast(? as double precision) * (VALOR - VALOR * coalesce(DESCONTO, 0) / "
+                            "100) where NUMERO_PEDIDO = ? and COD = ?",
+                            {quantidade - i.quantidade, quantidade - i.quantidade, numero, cod});
+                else
+                    Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {numero, cod});
             }
-            if (reservar && fiscal) {
-                estoque = itens.FieldByName("ESTOQUE").AsFloat() + fiscal->RetornaProdutoQuantidadeTransito(produto) -
-                          fiscal->Reservado(produto, false, marca);
-                falta = quantidade - estoque;
-            }
-            ItemNovo i;
-            i.produto = produto;
-            i.pedido = pendencia;
-            i.quantidade = estoque >= 0 ? falta : quantidade;
-            i.desconto = itens.FieldByName("DESCONTO").AsFloat();
-            i.preco = itens.FieldByName("VALOR").AsFloat();
-            i.local = itens.FieldByName("LECODIGO").AsString();
-            i.cfop = itens.FieldByName("VEITCFOP").AsString();
-            i.taxasOperacao = true;
-            InseriProdutoPendencia(i);
-            if (reservar && fiscal)
-                fiscal->AtualizaReservaEstoqueProduto(produto, marca);
-            // each source line by its own sequence: other lines of the same product keep their quantities
-            const int cod = itens.FieldByName("COD").AsInteger();
-            if (quantidade > i.quantidade)
-                Executa(dm_,
-                        "update AVEC85IT set QUANTIDADE = ?, TOTAL_UNIT = cast(? as double precision) * (VALOR - VALOR * coalesce(DESCONTO, 0) / "
-                        "100) where NUMERO_PEDIDO = ? and COD = ?",
-                        {quantidade - i.quantidade, quantidade - i.quantidade, numero, cod});
-            else
-                Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {numero, cod});
-        }
-        Executa(dm_, "update AVEC8501 set AUX2 = '0', VECODIGOPENDENCIA = ? where NUMERO_PEDIDO = ?", {pendencia, numero});
-        Executa(dm_, "update AVEC8501 set DATA_ENTREGA = ? where NUMERO_PEDIDO = ?", {entrega, pendencia});
-        // both orders' totals by the one computation (freight, IPI and expenses included)
-        AtualizaTotaisGravados(pendencia);
-        AtualizaTotaisGravados(numero);
-        emUnidade_ = false;
-        dm_.IBTransaction1.CommitRetaining();
-    } catch (...) {
-        emUnidade_ = false;
-        dm_.IBTransaction1.RollbackRetaining();
-        throw;
-    }
+            Executa(dm_, "update AVEC8501 set AUX2 = '0', VECODIGOPENDENCIA = ? where NUMERO_PEDIDO = ?", {pendencia, numero});
+            Executa(dm_, "update AVEC8501 set DATA_ENTREGA = ? where NUMERO_PEDIDO = ?", {entrega, pendencia});
+            // both orders' totals by the one computation (freight, IPI and expenses included)
+            AtualizaTotaisGravados(pendencia);
+            AtualizaTotaisGravados(numero);
+    });
     itens.Close();
     CarregaPedidoVenda(numero);
     MostraAviso("Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: " + pendencia);

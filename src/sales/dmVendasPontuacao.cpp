@@ -75,7 +75,7 @@ void TdmVendas::PVGravaRegistroPontuacao(const QString& numero)
         MostraAviso("- Cliente: " + cliente + "\nCréditos: " + Pontos(creditos) + "\nDébitos: " + Pontos(debitos) +
                     "\nSaldo: " + Pontos(creditos - debitos));
     vendas::Executa(dm_, "update AUGC0301 set CLPONTUACAO = ? where CODIGO_CLIENTE = ?", {creditos - debitos, cliente});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
 }
 
 // ---------------------------------------------------------------- points into a credit
@@ -94,29 +94,31 @@ void TdmVendas::GerarCreditoPontuacaoCliente()
         return;
     // the ledger row, the zero balance and the receivable are one unit: all or nothing
     try {
-        InsereLinhaPontuacao("C", {}, cliente, 0, pontos);
-        vendas::Executa(dm_, "update AUGC0301 set CLPONTUACAO = 0 where CODIGO_CLIENTE = ?", {cliente});
-        const QString maior =
-            Valor(dm_, "select max(NUMERO_DOCUMENTO) from ACRC5001 where CODIGO_CLIENTE = ? and CRSERIE = 'CR'", {cliente})
-                .toString();
-        const QString documento = QString("%1").arg(maior.isEmpty() ? 1 : maior.toInt(), 6, 10, QChar('0'));
-        const int sequencia =
-            Valor(dm_, "select coalesce(max(SEQUENCIA), 0) + 1 from ACRC5001 where NUMERO_DOCUMENTO = ? and "
-                       "CODIGO_CLIENTE = ?",
-                  {documento, cliente})
-                .toInt();
-        const QVariant inserido = ChamaServicoVendas(
-            ServicosVendas().InseriParcelaReceber, "InseriParcelaReceber",
-            {documento, cliente, sequencia, dm_.FilialAtual(), QStringLiteral("C"), QStringLiteral("CR"),
-             QStringLiteral("CR"), credito, QDate::currentDate(), QDate::currentDate(),
-             QStringLiteral("Crédito de Pontuação")});
-        if (!inserido.toBool())
-            throw db::EAbort();
-        InserirObservacaoAdicionalTabela(documento + cliente + QString::number(sequencia), "4", "R",
-                                         "Crédito referente a pontuação de " + Pontos(pontos));
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.UmaUnidade("SP_CREDITO_PONTUACAO", [&] {
+            InsereLinhaPontuacao("C", {}, cliente, 0, pontos);
+            vendas::Executa(dm_, "update AUGC0301 set CLPONTUACAO = 0 where CODIGO_CLIENTE = ?", {cliente});
+            const QString maior = Valor(dm_,
+                                        "select max(NUMERO_DOCUMENTO) from ACRC5001 where CODIGO_CLIENTE = ? and "
+                                        "CRSERIE = 'CR'",
+                                        {cliente})
+                                      .toString();
+            const QString documento = QString("%1").arg(maior.isEmpty() ? 1 : maior.toInt(), 6, 10, QChar('0'));
+            const int sequencia =
+                Valor(dm_, "select coalesce(max(SEQUENCIA), 0) + 1 from ACRC5001 where NUMERO_DOCUMENTO = ? and "
+                           "CODIGO_CLIENTE = ?",
+                      {documento, cliente})
+                    .toInt();
+            const QVariant inserido = ChamaServicoVendas(
+                ServicosVendas().InseriParcelaReceber, "InseriParcelaReceber",
+                {documento, cliente, sequencia, dm_.FilialAtual(), QStringLiteral("C"), QStringLiteral("CR"),
+                 QStringLiteral("CR"), credito, QDate::currentDate(), QDate::currentDate(),
+                 QStringLiteral("Crédito de Pontuação")});
+            if (!inserido.toBool())
+                throw db::EAbort();
+            InserirObservacaoAdicionalTabela(documento + cliente + QString::number(sequencia), "4", "R",
+                                             "Crédito referente a pontuação de " + Pontos(pontos));
+        });
     } catch (const std::exception& e) {
-        dm_.IBTransaction1.RollbackRetaining();
         if (cli->State() != db::DataSetState::dsBrowse)
             cli->Cancel();
         if (!OperacaoAbortada(e)) {
@@ -151,7 +153,7 @@ void TdmVendas::InserePONTUACAO(const QString& tipo, const QString& cliente, con
                          doc ? documento : QString(), doc ? docCliente : QString(), doc ? docSerie : QString(),
                          doc ? docOperacao : QString(), doc ? docFilial : QString(),
                          doc ? docData : QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TdmGlobal.InserePONTUACAO", e);
         MostraAviso("Falha ao Registrar sistema de pontuação.\n" + TratarExcecao(e));
@@ -293,8 +295,8 @@ void TdmVendas::CriaAmbientes(TdmGlobal& dm)
                 dm_.CarregaNumeroInteiro("coalesce(max(AMVECODIGO), 0) + 1", "AVEC85AMVE", {}));
     };
     for (db::Query* q : {&quAmbientes, &quAmbientesPedido}) {
-        q->AfterPost = [this](db::DataSet&) { dm_.IBTransaction1.CommitRetaining(); };
-        q->AfterDelete = [this](db::DataSet&) { dm_.IBTransaction1.CommitRetaining(); };
+        q->AfterPost = [this](db::DataSet&) { dm_.ConfirmaRetendo(); };
+        q->AfterDelete = [this](db::DataSet&) { dm_.ConfirmaRetendo(); };
     }
 }
 

@@ -93,10 +93,10 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
             }
             linha.Close();
             Executa(dm_, "delete from AGPC10OPIT where OPCODIGO = ? and OPITSEQUENCIA = ?", {ordem, item});
-            Comita();
+            dm_.ConfirmaRetendo();
             if (ns == "L" || ns == "T") {
                 Executa(dm_, "delete from AUGC50NS where OPCODIGO = ? and PRCODIGO = ?", {ordem, produto});
-                Comita();
+                dm_.ConfirmaRetendo();
             }
         } else {
             ordem = Valor(dm_, "select coalesce(max(OPCODIGO), 0) + 1 from AGPC10OP").toInt();
@@ -107,7 +107,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
                     "p.VEHORAPRODUCAO, p.NUMERO_PEDIDO, (select VOTEXTO from AVEC85VO where VECODIGO = p.NUMERO_PEDIDO), "
                     "p.CODIGO_CLIENTE, p.CODIG_TRANSPORTADORA, p.VELOCAL from AVEC8501 p where p.NUMERO_PEDIDO = ?",
                     {ordem, pedido});
-            Comita();
+            dm_.ConfirmaRetendo();
         }
 
         const QString sql =
@@ -122,7 +122,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
             Executa(dm_, sql,
                     {ordem, produto, produzir, Opcao("GPRESERVA"), quantidadeImpressa, impressaTotal, produzidaTotal,
                      pedido, item});
-            Comita();
+            dm_.ConfirmaRetendo();
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {
@@ -160,7 +160,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
                 const QString derivadas = "(select OPCODIGO from AGPC10OP where OPCODIGOORIGEM = ?)";
                 for (const char* tabela : {"AGPC10OPCM", "AGPC10OPFS", "AGPC10OPIT", "AGPC10OP"})
                     Executa(dm_, QString("delete from %1 where OPCODIGO in %2").arg(tabela, derivadas), {ordem});
-                Comita();
+                dm_.ConfirmaRetendo();
             }
             if (produtos) {
                 const QString local = TextoDe(
@@ -247,7 +247,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
                 "delete from AVEC85IT where NUMERO_PEDIDO = ? and VEPEDIDOORIGEM = ? and VEITSEQUENCIAITEMORIGEM = ? and "
                 "COD <> ?",
                 {pedido, pedido, sequencia, sequencia});
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         db::Query cm(&dm_.Database1, &dm_.IBTransaction1, "quComposicaoItem");
         vendas::Abre(cm,
                      "select cm.CMCODIGO, cm.CMQUANTIDADE, cm.CMVALOR, cm.CMSEQUENCIA, prod.PCO_CUSTO from AGPC03CM cm "
@@ -288,7 +288,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
                         "NUMERO_PEDIDO = ?) from AUGC50NS ns where ns.CMCODIGO = ? and ns.CMPRSEQUENCIA = ? and "
                         "ns.PRCODIGO = ? and ns.NSMOVIMENTO in ('N', 'B')" + status,
                         {pedido, pedido, produto, cm.FieldByName("CMSEQUENCIA").AsInteger(), i.produto});
-                Comita();
+                dm_.ConfirmaRetendo();
             }
         }
         cm.Close();
@@ -296,7 +296,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
         if (generico == "D") {
             Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ? and CODIGO = ?",
                     {pedido, sequencia, produto});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
             if (quVenda.Active() && quVenda.FieldByName("NUMERO_PEDIDO").AsString() == pedido)
                 PedidoVendaAtualizarTotalizador();
             else
@@ -329,7 +329,7 @@ void TdmVendas::PVItemInseriComposicaoAutomatica(const QString& pedido, const QS
     TraceScope t("[TdmGlobal.PVItemInseriComposicaoAutomatica]");
     Executa(dm_, "delete from AVEC85IT where NUMERO_PEDIDO = ? and VEITCODIGOGENERICO = ? and VEITSEQUENCIAGENERICO = ?",
             {pedido, generico, sequencia});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     QString cfop;
     db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoGenerico");
     vendas::Abre(op, "select coalesce(SERVICO, 'N') as SERVICO, OFCODIGOINVERSO from AFVC0901 where COD_OP = ?",
@@ -474,7 +474,7 @@ QString TdmVendas::GeraOrdemProducaoVenda(const QString& pedido)
     } catch (const std::exception& e) {
         TratarExcecaoBanco("GeraOrdemProducaoVenda", e);
     }
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     if (!quVenda.Active() || quVenda.FieldByName("NUMERO_PEDIDO").AsString() != pedido)
         CarregaPedidoVenda(pedido);
     if (!vendas::EmEdicao(quVenda))

@@ -242,7 +242,7 @@ void TdmVendas::CriaTabelasVencimento(TdmGlobal& dm)
     };
     quTabVenc.AfterPost = [&dm](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "AFTERPOST");
-        dm.IBTransaction1.CommitRetaining();
+        dm.ConfirmaRetendo();
     };
     quTabVenc.BeforeDelete = [this, &dm](db::DataSet& ds) {
         tabelaExcluida_ = ds.FieldByName("CODIGO").AsString() + "/" + ds.FieldByName("DESCRICAO").AsString();

@@ -444,7 +444,7 @@ void TdmVendas::FinalizaSimulacao(const QString& documento, const QString& clien
             quVenda.Post();
         }
     }
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     CarregaTabelaVencimento({});
 }
 
@@ -479,7 +479,7 @@ void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero)
                                    "será realizado novamente. "));
         vendas::Executa(dm_, "delete from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and CODIGO_FILIAL = ?",
                         chave);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         PVSimularParcelamento(false);
         return;
     }
@@ -504,7 +504,7 @@ void TdmVendas::CRVerificaAproveitamentoSimulacao(const QString& simulacao, cons
                     "update ACXC94XP set XPDOCUMENTO = ? where XPDOCUMENTO = ? and XPEMITENTE = ? and XPLOCAL = ? and "
                     "XPID = 'R'",
                     {documento, simulacao, cliente, filial});
-    dm_.IBTransaction1.CommitRetaining();
+    dm_.ConfirmaRetendo();
     if (MostraPergunta("Parcelamento carregado da simulação efetuada no pedido de venda! \nDocumento: " + documento +
                            "\nEmissão: " + emissao.date().toString("dd/MM/yyyy") + "\nDeseja mostrar desdobramento?",
                        {"Não", "Sim"}) == "Sim")

@@ -47,31 +47,6 @@ int MaiorItemPedido(TdmGlobal& dm, const QString& pedido)
 
 } // namespace
 
-// ---------------------------------------------------------------- one unit on the main transaction
-void TdmVendas::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
-{
-    const bool externa = emUnidade_;
-    if (!dm_.IBTransaction1.InTransaction())
-        dm_.IBTransaction1.StartTransaction();
-    Executa(dm_, "savepoint " + ponto);
-    emUnidade_ = true;
-    try {
-        corpo();
-        Executa(dm_, "release savepoint " + ponto);
-    } catch (...) {
-        emUnidade_ = externa;
-        try {
-            Executa(dm_, "rollback to savepoint " + ponto);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, ponto);
-        }
-        throw;
-    }
-    emUnidade_ = externa;
-    if (!externa)
-        dm_.IBTransaction1.CommitRetaining();
-}
-
 // ---------------------------------------------------------------- the selected rows
 bool TdmVendas::SelecionadosClientesDiferentes(db::DataSet& ds, const QList<db::Bookmark>& selecionados)
 {
@@ -128,7 +103,7 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
     QString destino, lista, entrega, observacao, pagamento, ordemCompra;
     double frete = 0, despesa = 0, descontoGeral = 0;
     try {
-        UmaUnidade("SP_UNIR_PEDIDOS", [&] {
+        dm_.UmaUnidade("SP_UNIR_PEDIDOS", [&] {
             destino = PedidoSelecionado(ds, selecionados, modo == "Primeiro");
             if (novo)
                 destino = PVRetornaPedidoCopia(destino);
@@ -208,7 +183,7 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
                 PVValidaTabelaVencimento(
                     tabela, NumeroDe(Valor(dm_, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {destino})));
             Executa(dm_, "update AVEC8501 set TABELA_VENCIMENTO = ? where NUMERO_PEDIDO = ?", {tabela, destino});
-            dm_.IBTransaction1.CommitRetaining();
+            dm_.ConfirmaRetendo();
         }
     }
     t("Resultado: " + destino);
@@ -313,7 +288,7 @@ void TdmVendas::PVUnirManterItensOriginal(const QString& destino, bool itemAItem
             CopiaItemPedido(destino, copiados.FieldByName("COD").AsInteger(), copiados.FieldByName("CODIGO").AsString(),
                             origem, QString(), -1);
         copiados.Close();
-        Comita();
+        dm_.ConfirmaRetendo();
         const QString itemOrigem = "(select max(it.COD) from AVEC85IT it where it.NUMERO_PEDIDO = ? and "
                                    "it.VEPEDIDOORIGEM = ? and it.VEITSEQUENCIAORIGEM = %1)";
         // the older layout's order and item columns follow the new row too
@@ -335,7 +310,7 @@ void TdmVendas::PVUnirManterItensOriginal(const QString& destino, bool itemAItem
                     " from AVEC85VEME me where me.VECODIGO = cast(? as varchar(20)) and exists " +
                     itemOrigem.arg("me.VEITCODIGO").replace("select max(it.COD)", "select 1"),
                 valoresMedida);
-        Comita();
+        dm_.ConfirmaRetendo();
         try {
             Executa(dm_,
                     "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select cast(? as varchar(20)), 'V', " +
@@ -346,13 +321,13 @@ void TdmVendas::PVUnirManterItensOriginal(const QString& destino, bool itemAItem
         } catch (const std::exception& e) {
             TratarExcecaoBanco("PVUnirManterItensOriginal", e, "Observações");
         }
-        Comita();
+        dm_.ConfirmaRetendo();
         if (Opcao("PVDELETAUNIDO").toUpper() == "E") {
             Executa(dm_,
                     "update AVEC85IT set VEITENTREGAQUANTIDADE = VEITENTREGATOTAL, QUANTIDADE = VEITENTREGATOTAL, "
                     "VEITENTREGA = 'E' where NUMERO_PEDIDO = ?",
                     {origem});
-            Comita();
+            dm_.ConfirmaRetendo();
         }
         // the closed-collection components of each copied generic item follow it
         db::Query novos(&dm_.Database1, &dm_.IBTransaction1, "quItensManterNovos");
@@ -374,7 +349,7 @@ void TdmVendas::PVUnirManterItensOriginal(const QString& destino, bool itemAItem
             componentes.Close();
         }
         novos.Close();
-        Comita();
+        dm_.ConfirmaRetendo();
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -495,7 +470,7 @@ void TdmVendas::SomarPedidoItensCoincidentes(const QString& numero)
             InserirObservacaoAdicionalTabela(numero, QString::number(fica), "V", textos.join("; "));
         valores << fica;
         Executa(dm_, "delete from AVEC85IT where " + membros + " and COD <> ?", valores);
-        dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
     }
     grupos.Close();
 }

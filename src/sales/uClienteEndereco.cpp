@@ -62,7 +62,7 @@ TfmClienteEndereco::~TfmClienteEndereco() = default;
 void TfmClienteEndereco::bbOkClick()
 {
     dmGlobal->SalvarAlteracoes(dados_);
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
     SetModalResult(ui::mrOk);
 }
 

@@ -261,7 +261,7 @@ void TfmConfiguraImpressao::ExcluiConfiguracao()
         return;
     const int id = q.FieldByName("IPIDENTIFICADOR").AsInteger();
     dmGlobal->DeletaRegistros("AUGC11ip", "where ipIdentificador=" + StrToSQL(QString::number(id)));
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
     CarregaConfiguracao(id);
 }
 
@@ -274,7 +274,7 @@ void TfmConfiguraImpressao::ExcluiLinha()
                        "recuperá-la posteriormente !", {"Sim", "Não"}) != "Sim")
         return;
     dmGlobal->ExcluirRegistro(q);
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
 }
 
 void TfmConfiguraImpressao::AdicionaMedidaGrupo()
@@ -298,7 +298,7 @@ void TfmConfiguraImpressao::AdicionaMedidaGrupo()
         ds.FieldByName("IPNOMECOMPONENTE").SetAsString("GRUPO=" + codigo + " MEDIDA=" + medida);
         ds.FieldByName("IPIDENTIFICADOR").SetAsInteger(id);
     });
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
 }
 
 void TfmConfiguraImpressao::gbConfiguracoesClick()
@@ -357,7 +357,7 @@ void TfmConfiguraImpressao::FormDeactivate()
     if (!q.Active())
         return;
     dmGlobal->SalvarAlteracoes(q);
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
 }
 
 bool TfmConfiguraImpressao::event(QEvent* e)

@@ -276,7 +276,7 @@ ResultadoScript AplicaScriptConfiguracao(const QStringList& linhas)
             r.recusadas << i + 1;
         }
     }
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
     return r;
 }
 

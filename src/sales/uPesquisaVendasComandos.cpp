@@ -39,7 +39,7 @@ void SalvaPedidoCorrente()
         v.quVendaItem.Post();
     if (vendas::EmEdicao(v.quVenda))
         v.quVenda.Post();
-    Dm().IBTransaction1.CommitRetaining();
+    Dm().ConfirmaRetendo();
 }
 
 } // namespace
@@ -227,27 +227,25 @@ void TfmPesquisaVendas::miImportarItemClick()
     const int novo = item.FieldByName("COD").AsInteger();
     // the item's rules commit its post: a failure of the source's balance or of the measures takes the new item
     // back out, so that the source never stays open for an item already imported
-    if (!Dm().IBTransaction1.InTransaction())
-        Dm().IBTransaction1.StartTransaction();
-    vendas::Executa(Dm(), "savepoint SP_IMPORTA_ITEM");
     try {
-        if (bItemNaoEntregue)
+        Dm().UmaUnidade("SP_IMPORTA_ITEM", [&] {
+            if (bItemNaoEntregue)
+                vendas::Executa(Dm(),
+                                "update AVEC85IT set VEITENTREGAQUANTIDADE = coalesce(VEITENTREGAQUANTIDADE, 0) + ? "
+                                "where NUMERO_PEDIDO = ? and COD = ?",
+                                {quantidade, origem, sequencia});
             vendas::Executa(Dm(),
-                            "update AVEC85IT set VEITENTREGAQUANTIDADE = coalesce(VEITENTREGAQUANTIDADE, 0) + ? where "
-                            "NUMERO_PEDIDO = ? and COD = ?",
-                            {quantidade, origem, sequencia});
-        vendas::Executa(Dm(),
-                        "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
-                        "VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, VEMEMEDIDA1, VEMEMEDIDA2, "
-                        "VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and PRCODIGO = ? and VEITCODIGO = ?",
-                        {pedido, novo, pedido, novo, origem, produto, sequencia});
-        Dm().IBTransaction1.CommitRetaining();
+                            "insert into AVEC85VEME (VEMECODIGO, VECODIGO, VEITCODIGO, PRCODIGO, VEMEMEDIDA1, "
+                            "VEMEMEDIDA2, VEMEMEDIDA3, NUMERO_PEDIDO, COD) select VEMECODIGO, ?, ?, PRCODIGO, "
+                            "VEMEMEDIDA1, VEMEMEDIDA2, VEMEMEDIDA3, ?, ? from AVEC85VEME where VECODIGO = ? and "
+                            "PRCODIGO = ? and VEITCODIGO = ?",
+                            {pedido, novo, pedido, novo, origem, produto, sequencia});
+        });
     } catch (...) {
         try {
-            vendas::Executa(Dm(), "rollback to savepoint SP_IMPORTA_ITEM");
             vendas::Executa(Dm(), "delete from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?", {pedido, novo});
             vendas::Executa(Dm(), "delete from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {pedido, novo});
-            Dm().IBTransaction1.CommitRetaining();
+            Dm().ConfirmaRetendo();
             item.Close();
             item.Open();
         } catch (const std::exception& e) {

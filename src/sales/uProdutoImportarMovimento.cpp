@@ -587,7 +587,7 @@ bool SelecionaArquivoMovimento(const QString& tipo)
         }
         if (mov.State() == db::DataSetState::dsInsert) {
             mov.Post();
-            dmGlobal->IBTransaction1.CommitRetaining();
+            dmGlobal->ConfirmaRetendo();
         }
     }
     if (m.modo == ModoImportacao::LivroFiscal) {

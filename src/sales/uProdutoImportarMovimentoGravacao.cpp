@@ -383,7 +383,7 @@ void TfmProdutoImportarMovimento::ImportarRegistroMovimento()
     mov.FieldByName("PESO_LIQ").SetAsFloat(pesos.value("LIQUIDO").toDouble());
     mov.FieldByName("PESO_BRUTO").SetAsFloat(pesos.value("BRUTO").toDouble());
     mov.Post();
-    dm.IBTransaction1.CommitRetaining();
+    dm.ConfirmaRetendo();
     dm.PreparaSplashForm(0, {}, "Ocultar");
     t("Importados: " + QString::number(importados) + " Não importados: " + QString::number(naoImportados.size()));
 
@@ -541,7 +541,7 @@ void ImportarLivroFiscal()
                         q.ParamByName(coluna).SetValue(valor);
                     q.ExecSQL();
                 }
-                dm.IBTransaction1.CommitRetaining();
+                dm.ConfirmaRetendo();
             } catch (const std::exception& e) {
                 if (livro && (livro->State() == db::DataSetState::dsInsert))
                     livro->Cancel();

@@ -724,7 +724,7 @@ void TfmVendas::Navega(const QString& direcao)
     } else if (q.State() == db::DataSetState::dsEdit) {
         q.Post();
         if (direcao == ">")
-            dmGlobal->IBTransaction1.CommitRetaining();
+            dmGlobal->ConfirmaRetendo();
     }
     QString condicao;
     const QString oculta = OpcaoJanela("NFOCULTASERIEF");
@@ -992,7 +992,7 @@ void TfmVendas::CarregarProdutosLixeira(const QString& numero)
         item.preco = q.FieldByName("VALOR").AsFloat();
         V().InseriProdutoPendencia(item);
     }
-    dm.IBTransaction1.CommitRetaining();
+    dm.ConfirmaRetendo();
     V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
@@ -1332,15 +1332,15 @@ QString RenumeraPedidoVenda(const QString& atual, const QString& novo)
             if (vendas::NumeroDe(vendas::Valor(dm, v.sql, valores)) > 0)
                 return QString::fromUtf8("Não é possível alterar o número: o pedido possui registros vinculados.");
         }
-        vendas::Executa(dm, "update AVEC8501 set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
-        vendas::Executa(dm, "update AVEC85IT set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
-        dm.IBTransaction1.CommitRetaining();
+        dm.UmaUnidade("SP_RENUMERA_PEDIDO", [&] {
+            vendas::Executa(dm, "update AVEC8501 set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
+            vendas::Executa(dm, "update AVEC85IT set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});
+        });
         t("Pedido " + atual + " renumerado para " + numero);
         return {};
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        dm.IBTransaction1.RollbackRetaining();
         TratarExcecaoBanco("dbedNumPedDblClick", e, numero);
         return invalido;
     }

@@ -81,7 +81,7 @@ TfmVendasConferencia::TfmVendasConferencia(QWidget* parent)
     usConfVendasItem.ModifySQL = {"update AVEC85IT set " + atribuicoes.join(", "),
                                   "where CODIGO = :OLD_CODIGO and COD = :OLD_COD and NUMERO_PEDIDO = :OLD_NUMERO_PEDIDO"};
     quConfVendasItem.UpdateObject = &usConfVendasItem;
-    quConfVendasItem.AfterPost = [](db::DataSet&) { dmGlobal->IBTransaction1.CommitRetaining(); };
+    quConfVendasItem.AfterPost = [](db::DataSet&) { dmGlobal->ConfirmaRetendo(); };
 
     ui::DBGrid& g = Grade();
     for (const ColunaConferencia& c : colunasConferencia)
@@ -254,7 +254,7 @@ void TfmVendasConferencia::IncrementaProdutoConferido(const QString& codigo)
                 v.quVendaItem.Edit();
                 v.quVendaItem.FieldByName("VEITENTREGAQUANTIDADE").SetAsFloat(q.FieldByName("AUX2").AsFloat());
                 v.quVendaItem.Post();
-                dmGlobal->IBTransaction1.CommitRetaining();
+                dmGlobal->ConfirmaRetendo();
             }
         }
     } else {
@@ -301,7 +301,7 @@ void TfmVendasConferencia::AtualizarPeso()
         if (!edit->text().trimmed().isEmpty())
             v.quVenda.FieldByName(coluna).SetAsFloat(TextoParaNumero(edit->text()).value_or(0));
     v.quVenda.Post();
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
 }
 
 void TfmVendasConferencia::EmitirRelatorio()

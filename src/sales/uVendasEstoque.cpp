@@ -431,8 +431,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     // ---------------------------------------------------------------- phase 2: one unit
     // What phase 1 changed on the main transaction (the queue) is kept; from here the main transaction holds
     // the unit, so the document rules read the items just written; nothing below commits it before the end.
-    if (dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.CommitRetaining();
+    dm.ConfirmaRetendo();
     db::Transaction& unidade = dm.IBTransaction1;
     db::Query& mov = fiscal.quMov;
     std::vector<ItemPedidoEntregue> entregues;  // marked once the unit is committed
@@ -457,7 +456,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         for (auto& [campo, regra] : regras)
             if (db::Field* f = mov.Active() ? mov.FindField(campo) : nullptr)
                 f->OnChange = regra;
-        fiscal.trItensUnidade = nullptr;
         item.EnableControls();
         venda.EnableControls();
         try {
@@ -468,245 +466,264 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
             TratarExcecaoBanco("TfmVendas.Estoque", e, N);
         }
     }};
+    // after the unit: the marks and recomputations that read what it wrote
+    auto marcas = [&] {
+        if (p.aproveitarSimulacao)
+            v.CRVerificaAproveitamentoSimulacao("S" + TdmVendas::PVRetornaNumeroSimulacao(N), documento, p.cliente,
+                                                p.operacao, p.filial, p.serie);
+        v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
+        // 29.
+        if (parcial == "S")
+            vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "
+                                "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
+        else if (parcial == "P")
+            vendas::Executa(dm, "update AVEC85IT set VEQUANTIDADEIMPRESSA = 0 where NUMERO_PEDIDO = ? and "
+                                "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
+        // 30.
+        if (o.bComplementoFaixa)
+            vendas::Executa(dm, "update AVEC85IT set VEITENTREGA = 'E' where NUMERO_PEDIDO = ? and "
+                                "VEITENTREGAQUANTIDADE >= VEITENTREGATOTAL", {N});
+        dm.ConfirmaRetendo();
+    };
     dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Mostrar");
+    bool confirmada = false;   // the unit is committed: what fails afterwards is no failure of the update
     try {
-        if (!unidade.InTransaction())
-            unidade.StartTransaction();
-        // 24.
-        const QString maior = "select max(DOCUMENTO) from ACEM1401 where SERIE_DOC = ? and LOCAL_DOC = ?";
-        if (o.bInformarSerie) {
-            documento = Formata6(LerNaUnidade(unidade, maior, {p.serie, p.filial}).toLongLong() + 1);
-        } else if (P("PVBAIXARIMPRIMIR") != "A" && P("PVBAIXARIMPRIMIR") != "P" && P("UGLETRAPV").isEmpty()) {
-            const QString numero = P("UGLETRA").isEmpty() ? N : N.mid(1, 5);
-            bool ok = false;
-            const qint64 n = numero.toLongLong(&ok);
-            if (!ok)
-                throw db::EDatabaseError("Número do pedido não numérico: " + N);
-            documento = Formata6(n);
-        } else {
-            const qint64 n = LerNaUnidade(unidade, maior, {p.serie, p.filial}).toLongLong();
-            if (n == 999999) {
-                QString condicao = " where serie_doc = 'F' and local_doc = " + StrToSQL(p.filial);
-                const QString atualizado = TextoDe(
-                    Ler("select max(MEDOCUMENTOATUALIZADO) from AVEC8501 where VELOCAL = ?", {p.filial})).trimmed();
-                if (!atualizado.isEmpty())
-                    condicao += " and documento >= " + StrToSQL(atualizado);
-                documento = dm.CodigoCadastralDisponivel("documento", "acem1401", "000000", 999999, condicao);
+        dm.UmaUnidade("SP_ATUALIZA_ESTOQUE", [&] {
+            // after the commit the marks come first, then each document item's own follow-ups
+            dm.AposConfirmar([&] {
+                confirmada = true;
+                marcas();
+            });
+            // 24.
+            const QString maior = "select max(DOCUMENTO) from ACEM1401 where SERIE_DOC = ? and LOCAL_DOC = ?";
+            if (o.bInformarSerie) {
+                documento = Formata6(LerNaUnidade(unidade, maior, {p.serie, p.filial}).toLongLong() + 1);
+            } else if (P("PVBAIXARIMPRIMIR") != "A" && P("PVBAIXARIMPRIMIR") != "P" && P("UGLETRAPV").isEmpty()) {
+                const QString numero = P("UGLETRA").isEmpty() ? N : N.mid(1, 5);
+                bool ok = false;
+                const qint64 n = numero.toLongLong(&ok);
+                if (!ok)
+                    throw db::EDatabaseError("Número do pedido não numérico: " + N);
+                documento = Formata6(n);
             } else {
-                documento = Formata6(n + 1);
+                const qint64 n = LerNaUnidade(unidade, maior, {p.serie, p.filial}).toLongLong();
+                if (n == 999999) {
+                    QString condicao = " where serie_doc = 'F' and local_doc = " + StrToSQL(p.filial);
+                    const QString atualizado = TextoDe(
+                        Ler("select max(MEDOCUMENTOATUALIZADO) from AVEC8501 where VELOCAL = ?", {p.filial})).trimmed();
+                    if (!atualizado.isEmpty())
+                        condicao += " and documento >= " + StrToSQL(atualizado);
+                    documento = dm.CodigoCadastralDisponivel("documento", "acem1401", "000000", 999999, condicao);
+                } else {
+                    documento = Formata6(n + 1);
+                }
             }
-        }
-        // 25.
-        mov.Close();
-        fiscal.CarregarDocumento({}, {}, {}, {}, {});
-        if (!mov.Active())
-            throw db::EDatabaseError("Não foi possível abrir o documento.");
-        for (const char* c : {"COD_CLI", "OPERACAO_DOC"})
-            if (db::Field* f = mov.FindField(c)) {
-                regras.emplace_back(c, f->OnChange);
-                f->OnChange = nullptr;
+            // 25.
+            mov.Close();
+            fiscal.CarregarDocumento({}, {}, {}, {}, {});
+            if (!mov.Active())
+                throw db::EDatabaseError("Não foi possível abrir o documento.");
+            for (const char* c : {"COD_CLI", "OPERACAO_DOC"})
+                if (db::Field* f = mov.FindField(c)) {
+                    regras.emplace_back(c, f->OnChange);
+                    f->OnChange = nullptr;
+                }
+            mov.Append();
+            mov.FieldByName("DOCUMENTO").SetAsString(documento);
+            mov.FieldByName("LOCAL_DOC").SetAsString(p.filial);
+            mov.FieldByName("SERIE_DOC").SetAsString(p.serie);
+            mov.FieldByName("COD_CLI").SetAsString(p.cliente);
+            mov.FieldByName("OPERACAO_DOC").SetAsString(p.operacao);
+            mov.Post();
+            mov.Edit();
+            mov.FieldByName("DATA").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+            if (db::Field* f = mov.FindField("TAB_VENC"))
+                f->SetAsString(p.tabela);
+            for (const ColunaCabecalho& c : colunasCabecalho)
+                if (db::Field* f = mov.FindField(c.documento))
+                    Copia(*f, venda.FindField(c.pedido));
+            mov.Post();
+            // 26.
+            const QString chaveItens = "select max(SEQUENCIA) from ACEM14IT where DOCUMENTO = ? and SERIE = ? and "
+                                       "COD_CLI = ? and COD_OP = ? and MELOCAL = ?";
+            const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
+            int sequencia = 1, n = 0;
+            // prepared once for all the items
+            vendas::Comandos comandos(dm);
+            db::Query proxima(&dm.Database1, &unidade, "quEstoqueUnidadeLeitura");
+            // the extra column list is the same for every item, and so are the item fields its values come from
+            QString colunas;
+            std::vector<const db::Field*> camposExtras;
+            for (const ColunaExtra& e : colunasExtras) {
+                colunas += ", " + QString(e.coluna);
+                camposExtras.push_back(e.campoItem ? item.FindField(e.campoItem) : nullptr);
             }
-        mov.Append();
-        mov.FieldByName("DOCUMENTO").SetAsString(documento);
-        mov.FieldByName("LOCAL_DOC").SetAsString(p.filial);
-        mov.FieldByName("SERIE_DOC").SetAsString(p.serie);
-        mov.FieldByName("COD_CLI").SetAsString(p.cliente);
-        mov.FieldByName("OPERACAO_DOC").SetAsString(p.operacao);
-        mov.Post();
-        mov.Edit();
-        mov.FieldByName("DATA").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        if (db::Field* f = mov.FindField("TAB_VENC"))
-            f->SetAsString(p.tabela);
-        for (const ColunaCabecalho& c : colunasCabecalho)
-            if (db::Field* f = mov.FindField(c.documento))
-                Copia(*f, venda.FindField(c.pedido));
-        mov.Post();
-        // 26.
-        fiscal.trItensUnidade = &unidade;
-        const QString chaveItens = "select max(SEQUENCIA) from ACEM14IT where DOCUMENTO = ? and SERIE = ? and "
-                                   "COD_CLI = ? and COD_OP = ? and MELOCAL = ?";
-        const QVariantList chave{documento.toInt(), p.serie, p.cliente, CodigoOperacao(p.operacao), p.filial};
-        int sequencia = 1, n = 0;
-        // prepared once for all the items
-        vendas::Comandos comandos(dm);
-        db::Query proxima(&dm.Database1, &unidade, "quEstoqueUnidadeLeitura");
-        // the extra column list is the same for every item, and so are the item fields its values come from
-        QString colunas;
-        std::vector<const db::Field*> camposExtras;
-        for (const ColunaExtra& e : colunasExtras) {
-            colunas += ", " + QString(e.coluna);
-            camposExtras.push_back(e.campoItem ? item.FindField(e.campoItem) : nullptr);
-        }
-        const bool soComQuantidade = P("PVQUANTIDADE") == "S";
-        const QString sqlProduto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?";
-        const QString sqlProdutoCompleto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, "
-                                           "PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = ?";
-        bool produtoCompleto = true;
-        const QDate hoje = QDate::currentDate();
-        std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
-        auto it = [&](const char* c) -> const db::Field* {
-            auto f = campos.find(c);
-            return f != campos.end() ? f->second : campos.emplace(c, item.FindField(c)).first->second;
-        };
-        for (item.First(); !item.Eof(); item.Next()) {
-            auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
-            auto itT = [&](const char* c) { return it(c) ? it(c)->AsString() : QString(); };
-            dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Incrementar");
-            ++n;
-            if (soImediatos && itT("VEITENTREGA") != "I")
-                continue;
-            if (soComQuantidade && !(itN("QUANTIDADE") > 0))
-                continue;
-            const double aux2 = itN("AUX2"), valor = itN("VALOR"), quantidade = itN("QUANTIDADE");
-            double unitario = valor, total = itN("TOTAL_UNIT"), desconto = itN("DESCONTO");
-            bool impostosZero = false;
-            QString valorOriginal = Literal(it("VEITVALORORIGINAL"));
-            if (o.bDescontoPorItem && aux2 > 0) {
-                desconto = 100 - aux2;
-                total = quantidade * valor * (1 - desconto / 100);
-            } else if (o.bComplementoFaixa) {
-                if (aux2 == 0)
+            const bool soComQuantidade = P("PVQUANTIDADE") == "S";
+            const QString sqlProduto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?";
+            const QString sqlProdutoCompleto = "select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, "
+                                               "PRFCI, PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = ?";
+            bool produtoCompleto = true;
+            const QDate hoje = QDate::currentDate();
+            std::map<const char*, const db::Field*> campos;   // the item fields the loop reads, found once
+            auto it = [&](const char* c) -> const db::Field* {
+                auto f = campos.find(c);
+                return f != campos.end() ? f->second : campos.emplace(c, item.FindField(c)).first->second;
+            };
+            for (item.First(); !item.Eof(); item.Next()) {
+                auto itN = [&](const char* c) { return it(c) ? it(c)->AsFloat() : 0.0; };
+                auto itT = [&](const char* c) { return it(c) ? it(c)->AsString() : QString(); };
+                dm.PreparaSplashForm(totalItens, "Aguarde. Atualizando Estoque...", "Incrementar");
+                ++n;
+                if (soImediatos && itT("VEITENTREGA") != "I")
                     continue;
-                unitario = aux2 * valor / (1 - aux2);
-                desconto = 0;
-                total = Trunc2Casas(quantidade * unitario);
-                impostosZero = true;
-                valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
-            }
-            const QString produto = itT("CODIGO");
-            // the columns the document item reads of the product come with the same lookup (a database
-            // without them reads the product's own columns only, and the item insert reads the rest)
-            const QString codigoProduto = produto.toUpper();
-            db::Query* lido = nullptr;
-            if (produtoCompleto) {
-                try {
-                    lido = &comandos.Abre(sqlProdutoCompleto, {codigoProduto});
-                } catch (const db::EIBError& e) {
-                    TratarExcecaoBanco("TfmVendas.Estoque", e, sqlProdutoCompleto);
-                    produtoCompleto = false;
+                if (soComQuantidade && !(itN("QUANTIDADE") > 0))
+                    continue;
+                const double aux2 = itN("AUX2"), valor = itN("VALOR"), quantidade = itN("QUANTIDADE");
+                double unitario = valor, total = itN("TOTAL_UNIT"), desconto = itN("DESCONTO");
+                bool impostosZero = false;
+                QString valorOriginal = Literal(it("VEITVALORORIGINAL"));
+                if (o.bDescontoPorItem && aux2 > 0) {
+                    desconto = 100 - aux2;
+                    total = quantidade * valor * (1 - desconto / 100);
+                } else if (o.bComplementoFaixa) {
+                    if (aux2 == 0)
+                        continue;
+                    unitario = aux2 * valor / (1 - aux2);
+                    desconto = 0;
+                    total = Trunc2Casas(quantidade * unitario);
+                    impostosZero = true;
+                    valorOriginal = ValueToSQL(valor != 0 ? Trunc2Casas(itN("VEITVALORORIGINAL") * unitario / valor) : 0.0);
+                }
+                const QString produto = itT("CODIGO");
+                // the columns the document item reads of the product come with the same lookup (a database
+                // without them reads the product's own columns only, and the item insert reads the rest)
+                const QString codigoProduto = produto.toUpper();
+                db::Query* lido = nullptr;
+                if (produtoCompleto) {
+                    try {
+                        lido = &comandos.Abre(sqlProdutoCompleto, {codigoProduto});
+                    } catch (const db::EIBError& e) {
+                        TratarExcecaoBanco("TfmVendas.Estoque", e, sqlProdutoCompleto);
+                        produtoCompleto = false;
+                    }
+                }
+                db::Query& prod = lido ? *lido : comandos.Abre(sqlProduto, {codigoProduto});
+                auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
+                QString valores;
+                for (size_t k = 0; k < std::size(colunasExtras); ++k) {
+                    const ColunaExtra& e = colunasExtras[k];
+                    QString literal;
+                    switch (e.fonte) {
+                    case FonteExtra::Item: literal = Literal(camposExtras[k]); break;
+                    case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(camposExtras[k]); break;
+                    case FonteExtra::ValorOriginal: literal = valorOriginal; break;
+                    case FonteExtra::Pedido: literal = StrToSQL(N); break;
+                    case FonteExtra::Cfop:
+                        literal = StrToSQL(itT("VEITCFOP").trimmed().isEmpty() ? p.operacao : itT("VEITCFOP"));
+                        break;
+                    }
+                    valores += ", " + literal;
+                }
+                ItemDocumentoNovo d;
+                d.filial = p.filial;                                               // 1
+                d.documento = documento;                                           // 2
+                d.sequencia = sequencia;                                           // 3
+                d.quantidade = quantidade;                                         // 4
+                d.cliente = p.cliente;                                             // 5
+                d.data = hoje;                                                     // 6
+                d.serie = p.serie;                                                 // 7
+                d.operacao = p.operacao;                                           // 8
+                d.produto = produto;                                               // 9
+                d.valorUnitario = unitario;                                        // 10
+                d.precoVenda = NumeroDe(pr("PCO_VENDA"));                          // 11
+                d.precoCusto = NumeroDe(pr("PCO_CUSTO"));                          // 12
+                d.unidade = TextoDe(pr("UNIDADE_MEDIDA"));                         // 13
+                d.ipi = itN("IPI");                                                // 14
+                d.icms = itN("ICMS");                                              // 15
+                d.total = total;                                                   // 16
+                d.hora = QTime::currentTime();                                     // 17
+                d.comissao = NumeroDe(pr("COMISSAO"));                             // 18
+                d.encargo = 0;                                                     // 19
+                d.vendedor = p.vendedor;                                           // 20
+                d.observacao = itT("OBS");                                         // 21
+                d.desconto = desconto;                                             // 22
+                d.recalcularEstoque = !o.bSemBaixa;                                // 23
+                d.aux1 = Formata6(qint64(itN("AUX3")));                            // 24
+                d.local = itT("LECODIGO");                                         // 25
+                d.ordemCompra = 0;                                                 // 26
+                d.ordemServico = int(itN("AOCODIGO"));                             // 27
+                d.documentoReferente = itT("VEITREFERENCIADOCUMENTO");             // 28
+                d.serieReferente = itT("VEITREFERENCIASERIE");                     // 29
+                d.sequenciaOrigem = int(itN("COD"));                               // 30
+                d.ordemProducao = 0;                                               // 31
+                d.acerto = 0;                                                      // 32
+                d.colunasExtras = colunas;                                         // 33
+                d.valoresExtras = valores;                                         // 34
+                if (lido && !prod.IsEmpty() && codigoProduto == produto)
+                    for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
+                        d.produtoLido.insert(c, prod.FieldByName(c).Value());
+                fiscal.InseriItemAcem14it(d);
+                if (!o.bSemBaixa)
+                    entregues.push_back({produto, int(itN("COD")),
+                                         it("VEITENTREGADATA") ? it("VEITENTREGADATA")->AsDateTime() : QDateTime()});
+                // the next sequence follows the highest one of the document: the item just stored, or the last
+                // line a closed collection wrote
+                if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
+                    fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, hoje,
+                                               quantidade, sequencia, valor, p.vendedor, false, "Colecao Fechada", true,
+                                               Formata6(qint64(itN("AUX3"))), p.filial);
+                    vendas::Abre(proxima, chaveItens, chave);
+                    sequencia = std::max(sequencia, proxima.IsEmpty() ? 0 : proxima.Fields(0).AsInteger()) + 1;
+                    proxima.Close();
+                } else {
+                    ++sequencia;
                 }
             }
-            db::Query& prod = lido ? *lido : comandos.Abre(sqlProduto, {codigoProduto});
-            auto pr = [&prod](const char* c) { return prod.IsEmpty() ? QVariant() : prod.FieldByName(c).Value(); };
-            QString valores;
-            for (size_t k = 0; k < std::size(colunasExtras); ++k) {
-                const ColunaExtra& e = colunasExtras[k];
-                QString literal;
-                switch (e.fonte) {
-                case FonteExtra::Item: literal = Literal(camposExtras[k]); break;
-                case FonteExtra::Imposto: literal = impostosZero ? QString("0") : Literal(camposExtras[k]); break;
-                case FonteExtra::ValorOriginal: literal = valorOriginal; break;
-                case FonteExtra::Pedido: literal = StrToSQL(N); break;
-                case FonteExtra::Cfop:
-                    literal = StrToSQL(itT("VEITCFOP").trimmed().isEmpty() ? p.operacao : itT("VEITCFOP"));
-                    break;
-                }
-                valores += ", " + literal;
+            (void)n;
+            // 27.
+            mov.Edit();
+            mov.Post();
+            totalDocumento = mov.FieldByName("TOTAL_DOC").AsFloat();
+            bancoDoc = mov.FindField("BCCODIGO") ? mov.FieldByName("BCCODIGO").AsString() : QString();
+            vendedorDoc = mov.FindField("VENDEDOR_DOC") ? mov.FieldByName("VENDEDOR_DOC").AsString() : QString();
+            creditoDoc = mov.FindField("MECREDITO") ? mov.FieldByName("MECREDITO").AsString() : QString();
+            dataDoc = mov.FieldByName("DATA").AsDateTime();
+            // 28.
+            ExecutaNaUnidade(unidade,
+                             o.bOutrasSaidas
+                                 ? "update AVEC8501 set MEDOCUMENTOATUALIZADO = ? where NUMERO_PEDIDO = ?"
+                                 : "update AVEC8501 set MEDOCUMENTOATUALIZADO = ?, IMPRESSO_NF = 'S' where NUMERO_PEDIDO = ?",
+                             {documento, N});
+            // 32.
+            if (!(totalDocumento > 0))
+                AbortaComAviso("Valor Inválido");
+            // 21. the commission titles, with the document
+            if (P("PVCONTACOMISSAO") == "S") {
+                QVariantList receber{p.comissaoVendedor, p.tabela, "0" + N, p.clienteRepresentada, p.vendedor,
+                                     cab("BCCODIGO"), venda.FieldByName("DATA_EMISSAO").AsDateTime(), false, cab("OPERACAO"),
+                                     cabN("VALOR_TOTAL"), p.serie, p.filial, cab("OPERACAO"), QString(), QString(),
+                                     cab("VECREDITO") == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
+                                     QString()};
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
+                QVariantList pagar{p.filial, "0" + N, p.vendedor, cab("TABELA_VENCIMENTO"), "D",
+                                   venda.FieldByName("DATA_EMISSAO").AsDateTime(), p.comissaoRepresentada, " ",
+                                   "Gerado pelo PV", QDate::currentDate(), p.serie, cab("OPERACAO")};
+                ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
             }
-            ItemDocumentoNovo d;
-            d.filial = p.filial;                                               // 1
-            d.documento = documento;                                           // 2
-            d.sequencia = sequencia;                                           // 3
-            d.quantidade = quantidade;                                         // 4
-            d.cliente = p.cliente;                                             // 5
-            d.data = hoje;                                                     // 6
-            d.serie = p.serie;                                                 // 7
-            d.operacao = p.operacao;                                           // 8
-            d.produto = produto;                                               // 9
-            d.valorUnitario = unitario;                                        // 10
-            d.precoVenda = NumeroDe(pr("PCO_VENDA"));                          // 11
-            d.precoCusto = NumeroDe(pr("PCO_CUSTO"));                          // 12
-            d.unidade = TextoDe(pr("UNIDADE_MEDIDA"));                         // 13
-            d.ipi = itN("IPI");                                                // 14
-            d.icms = itN("ICMS");                                              // 15
-            d.total = total;                                                   // 16
-            d.hora = QTime::currentTime();                                     // 17
-            d.comissao = NumeroDe(pr("COMISSAO"));                             // 18
-            d.encargo = 0;                                                     // 19
-            d.vendedor = p.vendedor;                                           // 20
-            d.observacao = itT("OBS");                                         // 21
-            d.desconto = desconto;                                             // 22
-            d.recalcularEstoque = !o.bSemBaixa;                                // 23
-            d.aux1 = Formata6(qint64(itN("AUX3")));                            // 24
-            d.local = itT("LECODIGO");                                         // 25
-            d.ordemCompra = 0;                                                 // 26
-            d.ordemServico = int(itN("AOCODIGO"));                             // 27
-            d.documentoReferente = itT("VEITREFERENCIADOCUMENTO");             // 28
-            d.serieReferente = itT("VEITREFERENCIASERIE");                     // 29
-            d.sequenciaOrigem = int(itN("COD"));                               // 30
-            d.ordemProducao = 0;                                               // 31
-            d.acerto = 0;                                                      // 32
-            d.colunasExtras = colunas;                                         // 33
-            d.valoresExtras = valores;                                         // 34
-            if (lido && !prod.IsEmpty() && codigoProduto == produto)
-                for (const char* c : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
-                    d.produtoLido.insert(c, prod.FieldByName(c).Value());
-            fiscal.InseriItemAcem14it(d);
-            if (!o.bSemBaixa)
-                entregues.push_back({produto, int(itN("COD")),
-                                     it("VEITENTREGADATA") ? it("VEITENTREGADATA")->AsDateTime() : QDateTime()});
-            // the next sequence follows the highest one of the document: the item just stored, or the last
-            // line a closed collection wrote
-            if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
-                fiscal.BaixaEstoqueColecao(produto, documento, p.serie, p.cliente, p.operacao, hoje,
-                                           quantidade, sequencia, valor, p.vendedor, false, "Colecao Fechada", true,
-                                           Formata6(qint64(itN("AUX3"))), p.filial);
-                vendas::Abre(proxima, chaveItens, chave);
-                sequencia = std::max(sequencia, proxima.IsEmpty() ? 0 : proxima.Fields(0).AsInteger()) + 1;
-                proxima.Close();
-            } else {
-                ++sequencia;
+            // 33. (the simulated instalments are taken over once the document is committed)
+            if (p.gerarReceber && !p.aproveitarSimulacao) {
+                QVariantList receber{totalDocumento, p.tabela, documento, p.cliente, vendedorDoc, bancoDoc, dataDoc,
+                                     o.bPerguntar, p.operacao, totalDocumento, p.serie, p.filial, p.operacao, QString(),
+                                     QString(), creditoDoc == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
+                                     QString()};
+                ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
             }
-        }
-        (void)n;
-        fiscal.trItensUnidade = nullptr;
-        // 27.
-        mov.Edit();
-        mov.Post();
-        totalDocumento = mov.FieldByName("TOTAL_DOC").AsFloat();
-        bancoDoc = mov.FindField("BCCODIGO") ? mov.FieldByName("BCCODIGO").AsString() : QString();
-        vendedorDoc = mov.FindField("VENDEDOR_DOC") ? mov.FieldByName("VENDEDOR_DOC").AsString() : QString();
-        creditoDoc = mov.FindField("MECREDITO") ? mov.FieldByName("MECREDITO").AsString() : QString();
-        dataDoc = mov.FieldByName("DATA").AsDateTime();
-        // 28.
-        ExecutaNaUnidade(unidade,
-                         o.bOutrasSaidas
-                             ? "update AVEC8501 set MEDOCUMENTOATUALIZADO = ? where NUMERO_PEDIDO = ?"
-                             : "update AVEC8501 set MEDOCUMENTOATUALIZADO = ?, IMPRESSO_NF = 'S' where NUMERO_PEDIDO = ?",
-                         {documento, N});
-        // 32.
-        if (!(totalDocumento > 0))
-            AbortaComAviso("Valor Inválido");
-        // 21. the commission titles, with the document
-        if (P("PVCONTACOMISSAO") == "S") {
-            QVariantList receber{p.comissaoVendedor, p.tabela, "0" + N, p.clienteRepresentada, p.vendedor,
-                                 cab("BCCODIGO"), venda.FieldByName("DATA_EMISSAO").AsDateTime(), false, cab("OPERACAO"),
-                                 cabN("VALOR_TOTAL"), p.serie, p.filial, cab("OPERACAO"), QString(), QString(),
-                                 cab("VECREDITO") == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
-                                 QString()};
-            ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
-            QVariantList pagar{p.filial, "0" + N, p.vendedor, cab("TABELA_VENCIMENTO"), "D",
-                               venda.FieldByName("DATA_EMISSAO").AsDateTime(), p.comissaoRepresentada, " ",
-                               "Gerado pelo PV", QDate::currentDate(), p.serie, cab("OPERACAO")};
-            ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
-        }
-        // 33. (the simulated instalments are taken over once the document is committed)
-        if (p.gerarReceber && !p.aproveitarSimulacao) {
-            QVariantList receber{totalDocumento, p.tabela, documento, p.cliente, vendedorDoc, bancoDoc, dataDoc,
-                                 o.bPerguntar, p.operacao, totalDocumento, p.serie, p.filial, p.operacao, QString(),
-                                 QString(), creditoDoc == "S", true, true, N, 0, 0, 0, 0, 0, QString(), 0, QString(),
-                                 QString()};
-            ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
-        }
-        mov.Close();
-        fiscal.trItensUnidade = nullptr;
-        unidade.CommitRetaining();
+            mov.Close();
+        });
     } catch (const std::exception& e) {
-        fiscal.trItensUnidade = nullptr;
-        fiscal.DescartaItensUnidade();
+        if (confirmada)
+            throw;
         mov.Close();
-        if (unidade.InTransaction())
-            unidade.RollbackRetaining();
         const auto* aborto = dynamic_cast<const db::EAbort*>(&e);
         if (!aborto)
             TratarExcecaoBanco("TfmVendas.Estoque", e, N);
@@ -715,25 +732,6 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                         (aborto ? QString::fromUtf8(e.what()) : TratarExcecao(e)),
                     true);
     }
-    // after the unit: the marks and recomputations that read what it wrote
-    if (p.aproveitarSimulacao)
-        v.CRVerificaAproveitamentoSimulacao("S" + TdmVendas::PVRetornaNumeroSimulacao(N), documento, p.cliente,
-                                            p.operacao, p.filial, p.serie);
-    v.PVVerificaItensPedidoVendaEntregues(N, documento, entregues, QDateTime::currentDateTime(), false, false);
-    // 29.
-    if (parcial == "S")
-        vendas::Executa(dm, "update AVEC85IT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "
-                            "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
-    else if (parcial == "P")
-        vendas::Executa(dm, "update AVEC85IT set VEQUANTIDADEIMPRESSA = 0 where NUMERO_PEDIDO = ? and "
-                            "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
-    // 30.
-    if (o.bComplementoFaixa)
-        vendas::Executa(dm, "update AVEC85IT set VEITENTREGA = 'E' where NUMERO_PEDIDO = ? and "
-                            "VEITENTREGAQUANTIDADE >= VEITENTREGATOTAL", {N});
-    if (dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.CommitRetaining();
-    fiscal.ConcluiItensUnidade();
     if (P("PVCONTACOMISSAO") == "S")
         MostraAviso("Contas de comissão geradas com sucesso!\rNúmero Documento: 0" + N);
     // 34.
@@ -771,6 +769,6 @@ void PVTrocarOperacaoSemBaixa(const QString& sNumero)
         throw db::EAbort();
     TdmGlobal& dm = DmEst();
     vendas::Executa(dm, "update AVEC8501 set OPERACAO = ? where NUMERO_PEDIDO = ?", {operacao, sNumero});
-    dm.IBTransaction1.CommitRetaining();
+    dm.ConfirmaRetendo();
     VEst().CarregaPedidoVenda(sNumero);
 }

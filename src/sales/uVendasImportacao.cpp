@@ -102,7 +102,7 @@ void Conclui(const QString& entregue)
     v.quVenda.FieldByName("ENTREGUE").SetAsString(entregue);
     v.PedidoVendaAtualizarTotalizador();
     v.quVenda.Post();
-    DmImp().IBTransaction1.CommitRetaining();
+    DmImp().ConfirmaRetendo();
     if (TdmParceiros* p = dmParceiros)
         p->AbrequClienteConsulta();
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
@@ -332,7 +332,7 @@ void PVImportaPedidoBase()
         TextoDe(vendas::Valor(dm, "select OPERACAO from AVEC8501 where NUMERO_PEDIDO = ?", {base})).trimmed() ==
             "00000")
         vendas::Executa(dm, "delete from AVEC85IT where NUMERO_PEDIDO = ?" + condicao, valores);
-    dm.IBTransaction1.CommitRetaining();
+    dm.ConfirmaRetendo();
     v.CarregaPedidoVendaItem(pedido, dm.ParamEmpresa("PVOCULTAENTREGUE"), {}, true);
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }

@@ -485,7 +485,7 @@ void TfmVendasImpressao::MarcaPedidoImpresso()
     venda.Edit();
     venda.FieldByName(IdImpressao == "12" ? "VEPEDIDOIMPRESSO2VIA" : "VEPEDIDOIMPRESSO").SetAsString("S");
     venda.Post();
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
 }
 
 void ImprimePedidoVendaPadrao(const QString& numero, bool visualizar, const QString& endereco,

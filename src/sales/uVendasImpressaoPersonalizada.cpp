@@ -919,7 +919,7 @@ void TqrVendasImpressaoPersonalizada::qrVendasImpressaoPersonalizadaAfterPrint()
         ds.FieldByName(id_ == "12" ? "VEPEDIDOIMPRESSO2VIA" : "VEPEDIDOIMPRESSO").SetAsString("S");
         ds.Post();
         if (variante_ == Variante::Principal)
-            dmGlobal->IBTransaction1.CommitRetaining();
+            dmGlobal->ConfirmaRetendo();
     } catch (...) {
         if (ds.State() != db::DataSetState::dsBrowse)
             ds.Cancel();

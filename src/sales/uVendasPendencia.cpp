@@ -392,7 +392,7 @@ void AbrirPendenciaPedido()
             venda.Edit();
         venda.FieldByName("NUMERO_O_COM").SetAsString(numero);
         venda.Post();
-        dmGlobal->IBTransaction1.CommitRetaining();
+        dmGlobal->ConfirmaRetendo();
     }
     janela->ShowModal();
 }

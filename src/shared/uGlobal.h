@@ -103,6 +103,9 @@ void CkListMarcarUnico(QListWidget* lista, const QList<int>& indices);
 // the domain has one). Never fails.
 QString RetornaSituacaoEquivalente(const QString& codigo, const QString& dominio);
 QStringList DominiosSituacao();                           // the domain names known
+// A chosen option text back to its number: "12 - Nome" -> 12; 0 when there is no "-" or the part before it
+// is not a whole number.
+int NumeroAntesDoHifen(const QString& texto);
 
 extern const QStringList sTipoFornecedor;
 extern const QStringList sClienteClassificacao;

@@ -73,8 +73,7 @@ const std::vector<Dominio>& Dominios()
           {"1", "1 - Estrangeira - Importação direta, exceto a indicada no código 6"},
           {"2", "2 - Estrangeira - Adquirida no mercado interno, exceto a indicada no código 7"},
           {"3", "3 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 40%"},
-          {"4", "4 - Nacional, cuja produção tenha sido feita em conformidade com os processos produtivos "
-                "básicos de que tratam as legislações citadas nos Ajustes"},
+          {"4", "4 - Nacional, cuja produção tenha sido feita em conformidade com os processos produtivos básicos de que tratam as legislações citadas nos Ajustes"},
           {"5", "5 - Nacional, mercadoria ou bem com Conteúdo de Importação inferior ou igual a 40%"},
           {"6", "6 - Estrangeira - Importação direta, sem similar nacional, constante em lista da CAMEX"},
           {"7", "7 - Estrangeira - Adquirida no mercado interno, sem similar nacional, constante em lista da CAMEX"},
@@ -160,6 +159,16 @@ QStringList DominiosSituacao()
     for (const Dominio& d : Dominios())
         r << QString::fromLatin1(d.nome);
     return r;
+}
+
+int NumeroAntesDoHifen(const QString& texto)
+{
+    const int hifen = texto.indexOf('-');
+    if (hifen < 0)
+        return 0;
+    bool ok = false;
+    const int n = texto.left(hifen).trimmed().toInt(&ok);
+    return ok ? n : 0;
 }
 
 QString RetornaSituacaoEquivalente(const QString& codigo, const QString& dominio)

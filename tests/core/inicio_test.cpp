@@ -334,4 +334,19 @@ TEST_F(NucleoTeste, TempoOciosoDaEmpresaLigaOTemporizador)
     EXPECT_EQ(dm->Database1IdleTimerComp.interval(), 5 * 60000);
 }
 
+// A unit that waits on its user past the idle time keeps the connection; once it ended, the time closes it.
+TEST_F(NucleoTeste, OTempoOciosoNaoFechaAConexaoNoMeioDeUmaUnidade)
+{
+    Executa("update EA set TEMPOOCIOSO = 5");
+    Conectar();
+    iTempoOcioso -= 6 * 60000;
+    dm->UmaUnidade("SP_OCIOSA", [&] {
+        dm->Database1IdleTimer();
+        EXPECT_TRUE(dm->Database1.Connected());
+        EXPECT_TRUE(dm->Database1IdleTimerComp.isActive());
+    });
+    dm->Database1IdleTimer();
+    EXPECT_FALSE(dm->Database1.Connected());
+}
+
 } // namespace

@@ -281,4 +281,26 @@ TEST_F(ItemDocumento, QuantidadeNormalOuImpressa)
     I().Cancel();
 }
 
+TEST_F(ItemDocumento, CargaAproximadaDosTributosNaGravacao)
+{
+    Executa("insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLALIQIMPOSTONAC) values (5, '8471.30.12',"
+            " 'Computadores', 31.45)");
+    Executa("update AFVC0901 set OFCALCAPROXIMP = 'S' where COD_OP = 1");
+    Empresa("UGMSGIBPT = 1");
+    Abre();
+    // the product's classification and origin as the item's product lookup leaves them
+    NovoItem("P1", 1, 200, {{"CLASSIFICACAO_FISCAL", 5}, {"PRORIGEMFISCAL", QString("0")}});
+    EXPECT_DOUBLE_EQ(ItemGravado(1, "VALOR_TOTAL_UNIT").toDouble(), 200.00);
+    EXPECT_DOUBLE_EQ(ItemGravado(1, "MEITVALORTOTALIMPOSTOS").toDouble(), 62.90) << tela->MessageTexts().join(" / ").toStdString();
+    for (const char* parte : {"MEITVALORIBPTFED", "MEITVALORIBPTEST", "MEITVALORIBPTMUN"})
+        EXPECT_DOUBLE_EQ(ItemGravado(1, parte).toDouble(), 0) << parte;
+    // an item without classification is told and saved all the same
+    tela->Clear();
+    NovoItem("P2", 1, 50);
+    EXPECT_EQ(ItemGravado(2, "CODIGOPRODUTO").toString(), "P2");
+    EXPECT_DOUBLE_EQ(ItemGravado(2, "MEITVALORTOTALIMPOSTOS").toDouble(), 0);
+    EXPECT_TRUE(tela->MessageTexts().contains("Classificação Fiscal do Produto Cód.: P2 não informada ou não encontrada."))
+        << tela->MessageTexts().join(" / ").toStdString();
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QTime>
 #include <gtest/gtest.h>
 #include <set>
 #include <thread>
@@ -310,6 +311,45 @@ TEST_F(Documentos, ColunasExtrasDosItensDaUnidade)
     EXPECT_EQ(Valor("select MEITREFERENCIASEQUENCIA from ACEM14IT where SEQUENCIA = 3").toInt(), 7);
     EXPECT_TRUE(Valor("select MEITREFERENCIALOCAL from ACEM14IT where SEQUENCIA = 3").isNull());
     EXPECT_EQ(Valor("select count(*) from ACEM14IT").toInt(), 3);
+}
+
+// Items written inside a unit of the module: nothing is committed before the unit ends, the stock position
+// follows the commit (before what the caller queued after the item), and a unit that fails leaves neither the
+// items nor their follow-ups.
+TEST_F(Documentos, ItensDaUnidadeSeguemASuaConfirmacao)
+{
+    Balanco("P1", 10, diaDocumento, QTime(8, 0));
+    auto estoque = [this] { return Valor("select ESTOQUE from ACEC1101 where CODIGO = 'P1'").toDouble(); };
+    auto itens = [this] { return Valor("select count(*) from ACEM14IT where SERIE = '01'").toInt(); };
+    double vistoDepois = 0;
+    dm->UmaUnidade("SP_ITENS", [&] {
+        ASSERT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000001");
+        ItemDocumentoNovo i = Item("000001", "P1", 1, 3);
+        i.hora = QTime(9, 0);
+        i.recalcularEstoque = true;
+        ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
+        dm->AposConfirmar([&] { vistoDepois = estoque(); });
+        EXPECT_EQ(itens(), 0);
+        EXPECT_DOUBLE_EQ(estoque(), 0);
+    });
+    EXPECT_EQ(itens(), 1);
+    EXPECT_DOUBLE_EQ(estoque(), 7);
+    EXPECT_DOUBLE_EQ(vistoDepois, 7);
+
+    bool seguiu = false;
+    EXPECT_THROW(dm->UmaUnidade("SP_ITENS", [&] {
+        ItemDocumentoNovo i = Item("000001", "P1", 2, 5);
+        i.hora = QTime(9, 0);
+        i.recalcularEstoque = true;
+        Fiscal().InseriItemAcem14it(i);
+        dm->AposConfirmar([&] { seguiu = true; });
+        i.sequencia = 1;   // the key of the first item: refused, and the unit with it
+        Fiscal().InseriItemAcem14it(i);
+    }),
+                 std::exception);
+    EXPECT_FALSE(seguiu);
+    EXPECT_EQ(itens(), 1);
+    EXPECT_DOUBLE_EQ(estoque(), 7);
 }
 
 TEST_F(Documentos, ItemRecusadoNaoSegueAdiante)

@@ -28,8 +28,8 @@ protected:
         for (const char* c : {"CODIGO_OPERACAO VARCHAR(5)", "ENTRADA_SAIDA VARCHAR(1)", "ICMS DOVALOR"})
             colunasAdicionais.push_back({"ALFC2101", c});
         BancoDocumentos::SetUp();
-        Executa("insert into ALFC2101 (CODIGO, CODIGO_OPERACAO) values ('1', '5102')");
-        Executa("insert into ALFC2101 (CODIGO, CODIGO_OPERACAO) values ('2', '1102')");
+        Executa("insert into ALFC2101 (CODIGO_OPERACAO) values ('5102')");
+        Executa("insert into ALFC2101 (CODIGO_OPERACAO) values ('1102')");
         Operacao(1, "TIPO_OP = '1', COD_NATUREZA = '5102', DESC_OP_NF = 'VENDA', ICMS = 18");
         Operacao(2, "TIPO_OP = '1', COD_NATUREZA = '5102', DESC_OP_NF = 'OUTRA VENDA', ICMS = 18");
         Cliente("00001");

@@ -8,6 +8,7 @@
 #include "partners/uFornecedorImpressao.h"
 #include "platform/db/db.h"
 #include "platform/report/Export.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "reports/uRelatorio.h"
 #include "search/uPesquisaGeral.h"
@@ -202,6 +203,25 @@ TEST_F(JanelaFornecedor, CodigoLivrePorTipoSoQuandoLivreNaTabela)
         f.Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(JanelaFornecedor, OperacaoOfereceAsOperacoesDeEntradaAtivas)
+{
+    const char* operacoes[] = {"20, '5', null, '01102', 'Compra'", "21, 'A', 'I', '01917', 'Consignação inativa'",
+                               "22, 'D', 'S', '01202', 'Devolução'", "23, '0', '', '01949', 'Outra entrada'",
+                               "24, '1', null, '05102', 'Venda'"};
+    for (const char* o : operacoes)
+        Executa(QString("insert into AFVC0901 (COD_OP, TIPO_OP, OFCUPOMFISCAL, COD_NATUREZA, DESC_OP_NF) values (%1)")
+                    .arg(o));
+    TfmFornecedorCadastro& f = Abre();
+    f.show();
+    auto* operacao = Controle<ui::DBLookupComboBox>(f, "dblcOperacao");
+    ASSERT_NE(operacao, nullptr);
+    QStringList itens;
+    for (int i = 0; i < operacao->count(); ++i)
+        itens << operacao->itemText(i);
+    // the list's columns by MODOPROCURAOPERACAO (none set: the CFOP and the description)
+    EXPECT_EQ(itens, (QStringList{"01102 - Compra", "01202 - Devolução", "01949 - Outra entrada"}));
 }
 
 TEST_F(JanelaFornecedor, SetasSoPelosTransportadoresAposPesquisa)

@@ -166,6 +166,22 @@ TEST_F(ConfiguraImpressao, NovaLinhaPadroesInsercaoCanceladaEAuditoria)
     EXPECT_EQ(Q().RecordCount(), 2) << "the rule is back after the append";
 }
 
+TEST_F(ConfiguraImpressao, PrimeiraLinhaPadroesEAssumeTextoSimNao)
+{
+    CarregaConfiguracao(5);
+    dmConfImp()->AdicionaLinha([](db::DataSet& ds) { ds.FieldByName("IPIDENTIFICADOR").SetAsInteger(5); });
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select IPCODIGO || '|' || IPFONTE || '|' || cast(IPFONTETAMANHO as integer) || '|' || IPASSUMETEXTO"
+                    " from AUGC11IP").toString(),
+              "1|Arial|8|N");
+    for (const auto& [codigo, texto] : {std::pair{"S", "Sim"}, {"N", "Não"}, {"X", ""}}) {
+        Q().Edit();
+        Q().FieldByName("IPASSUMETEXTO").SetAsString(codigo);
+        EXPECT_EQ(Q().FieldByName("IPASSUMETEXTO").DisplayText(), QString(texto)) << codigo;
+        Q().Cancel();
+    }
+}
+
 TEST_F(ConfiguraImpressao, CtrlGAcrescentaAMedidaDoGrupoSoNosLayoutsDoPedido)
 {
     Linha(1, 5, "qrlaA", "A");

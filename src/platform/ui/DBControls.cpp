@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
+#include <vector>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -564,14 +565,22 @@ void DBLookupComboBox::ReloadList()
         const QSignalBlocker quiet(this);
         clear();
         keys_.clear();
-        db::Field* key = listSource_ && listSource_->Active() ? listSource_->FindField(keyField_) : nullptr;
-        db::Field* shown = listSource_ && listSource_->Active() ? listSource_->FindField(listField_) : nullptr;
-        if (key && shown) {
+        const bool active = listSource_ && listSource_->Active();
+        db::Field* key = active ? listSource_->FindField(keyField_) : nullptr;
+        // "A;B;C" shows the fields side by side
+        std::vector<db::Field*> shown;
+        for (const QString& name : listField_.split(';', Qt::SkipEmptyParts))
+            if (db::Field* f = active ? listSource_->FindField(name.trimmed()) : nullptr)
+                shown.push_back(f);
+        if (key && !shown.empty()) {
             while (!listSource_->AllRowsFetched() && listSource_->FetchMoreRows(500) > 0) {
             }
             for (int i = 0; i < listSource_->BufferedRowCount(); ++i) {
                 keys_ << listSource_->ValueAt(i, *key);
-                addItem(listSource_->DisplayTextAt(i, *shown));
+                QStringList texts;
+                for (db::Field* f : shown)
+                    texts << listSource_->DisplayTextAt(i, *f);
+                addItem(texts.join(" - "));
             }
         }
     }

@@ -153,7 +153,8 @@ protected:
     bool showing_ = false;
 };
 
-// Lookup combo: shows ListField of the rows of a list dataset and stores the chosen row's KeyField.
+// Lookup combo: shows ListField of the rows of a list dataset and stores the chosen row's KeyField. A list
+// field "A;B;C" shows those fields of each row joined by " - " (names the list does not have are left out).
 class DBLookupComboBox : public QComboBox {
 public:
     DBLookupComboBox(db::DataSet* dataSet, const QString& fieldName, db::DataSet* listSource,

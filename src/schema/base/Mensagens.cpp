@@ -6,7 +6,7 @@ namespace {
 
 const TableDef ALFC2601{"ALFC2601", Grants::Public, {
     {"CODIGO", "VARCHAR(3) NOT NULL"},
-    {"DESCRICAO", "VARCHAR(40)"},
+    {"DESCRICAO", "VARCHAR(60)"},
     {"MENSAGEM_1", "VARCHAR(100)"},
     {"MENSAGEM_2", "VARCHAR(100)"},
     {"MENSAGEM_3", "VARCHAR(100)"},

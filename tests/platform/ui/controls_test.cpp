@@ -256,6 +256,16 @@ TEST_F(Controls, LookupComboStoresTheKeyOfTheChosenRow)
     EXPECT_EQ(cbCidade.currentText(), "Cascavel");
 }
 
+TEST_F(Controls, LookupComboShowsSeveralListFields)
+{
+    // blanks around the names and a name the list lacks are what the windows' option texts give
+    ui::DBLookupComboBox cbCidade(&clientes, "CIDADE", &cidades, "CODIGO", "NOME ; CODIGO;SIGLA");
+    ASSERT_EQ(cbCidade.count(), 3);
+    EXPECT_EQ(cbCidade.itemText(0), "Curitiba - 10");
+    cbCidade.SetKeyValue(30);
+    EXPECT_EQ(clientes.FieldByName("CIDADE").AsInteger(), 30);
+}
+
 TEST_F(Controls, RadioGroupComboAndMemo)
 {
     ui::DBRadioGroup rgTipo(&clientes, "TIPO", "Tipo");
