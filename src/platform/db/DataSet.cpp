@@ -214,6 +214,7 @@ struct DataSet::Impl {
     // FindField's index: case-folded name -> the first field of that name; rebuilt after the list changes
     mutable QHash<QString, Field*> byName;
     mutable bool byNameValid = false;
+    mutable unsigned generation = 0;    // FieldsGeneration
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
     void Indexa(Field* f)
@@ -337,6 +338,7 @@ struct DataSet::Impl {
     void RemoveDynamicFields()
     {
         byNameValid = false;
+        ++generation;
         for (FieldEntry& e : fields)
             if (!e.persistent)
                 stale.push_back(std::move(e));
@@ -666,6 +668,7 @@ Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKin
     e.seq = ++d->seq;
     Field& f = *e.field;
     d->fields.push_back(std::move(e));
+    ++d->generation;
     d->Indexa(&f);
     return f;
 }
@@ -719,6 +722,7 @@ Field* DataSet::FindField(const QString& name) const
     for (const FieldEntry& e : d->fields)
         if (e.field->FieldName.size() == n.size() && e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
             d->byNameValid = false;
+            ++d->generation;
             return e.field.get();
         }
     return nullptr;
@@ -739,7 +743,10 @@ void DataSet::ClearFields()
     d->fields.clear();
     d->stale.clear();
     d->byNameValid = false;
+    ++d->generation;
 }
+
+unsigned DataSet::FieldsGeneration() const { return d->generation; }
 
 int Field::Index() const
 {
@@ -788,6 +795,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
             f->Scale = scale;
             f->FieldNo = d->dataCount++;
             d->fields.push_back(std::move(e));
+            ++d->generation;
             d->Indexa(f);
             return *f;
         }
@@ -799,6 +807,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         e.seq = ++d->seq;
         f = e.field.get();
         d->fields.push_back(std::move(e));
+        ++d->generation;
         d->Indexa(f);
     }
     f->FieldNo = d->dataCount++;

@@ -105,6 +105,7 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> q;
+    // The prepared statement (the fields of its parameters and columns looked up with it).
     fb::Statement& PostingStatement(const QStringList& sql);
     int RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what);
 };
