@@ -2,7 +2,7 @@
 // "Produtos" label until its reminder window is up (closed at once), against the three bare queries of the
 // digest fetched on a plain query, in the same run. Prints the ratio; aim: within 2x the baseline.
 #include "ApoioBench.h"
-#include "admin/uPrincipal.h"
+#include "principal/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"

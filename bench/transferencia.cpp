@@ -2,7 +2,7 @@
 // process (aim: within 3x), and importing a 10,000-row script against running its statements directly
 // (aim: within 1.5x). Prints both ratios.
 #include "RazaoDeTempos.h"
-#include "admin/uBancoDados.h"
+#include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "support/ModeloNovoBanco.h"

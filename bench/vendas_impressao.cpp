@@ -3,7 +3,7 @@
 // item statement of the same order, in the same run. Aim: within 5x the baseline.
 #include "ApoioBench.h"
 #include "RazaoDeTempos.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "sales/uVendas.h"

@@ -5,13 +5,13 @@
 #include "admin/dmAdmin.h"
 #include "admin/uPermissaoMenu.h"
 #include "admin/uPermissoes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "platform/db/Errors.h"
 #include "schema/upgrade/Atualizacao.h"
 #include "core/uSQL.h"
 #include "platform/os/Station.h"
-#include "search/uPergunta.h"
+#include "prompts/uPergunta.h"
 #include "shared/uGlobal.h"
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QString>
 #include <QStringList>
 #include <QLatin1String>

@@ -3,7 +3,7 @@
 // audit row, the database objects some parameters need, one reason per changed field).
 #include "admin/dmAdmin.h"
 #include "admin/uEmpresaParametros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uServicosEmpresa.h"
 #include "admin/uUsuario.h"
 #include "core/uDataMod.h"

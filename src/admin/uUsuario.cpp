@@ -1,5 +1,5 @@
 #include "admin/uUsuario.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuarioPreview.h"
 #include "core/uDataMod.h"

@@ -5,6 +5,7 @@
 // them from its permission pages.
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct LinhaMenuPadrao {
 };
 // The 487 standard rows in their order of creation: 396 menu rows, 65 point-of-sale rows, 26 automotive rows.
 const std::vector<LinhaMenuPadrao>& TabelaPermissaoMenuPadrao();
+
+// A main-menu item as the permission rows name it: its caption (with its "&") and its parent's name ("" at the
+// top of the menu). The main menu's table registers how to find an item by name, any case, when the module
+// loads; without it no item is found and a row has only its fixed caption.
+struct ItemMenuPermissao {
+    QString caption, pai;
+};
+using ConsultaItemMenu = std::function<bool(const QString& objeto, ItemMenuPermissao& item)>;
+void RegistrarConsultaItemMenu(ConsultaItemMenu consulta);
 
 // The caption of an object's permission row: the fixed caption when there is one, else its path in the main
 // menu without the "&" of the accelerators ("Produtos - Cadastros - Produto"); "" when neither names it.

@@ -2,8 +2,8 @@
 // objects in their order of creation under their top menus, the point-of-sale functions, the automotive items,
 // the captions the menu path does not give, and the entries of the completion list with their rules.
 #include "admin/uUsuarioPermissaoMenu.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uMenuPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
 #include <iterator>
 #include <QLatin1String>
 #include <QSet>
@@ -428,19 +428,39 @@ const LegendaFixa* Fixa(const QString& objeto)
     return nullptr;
 }
 
+ConsultaItemMenu& Consulta()
+{
+    static ConsultaItemMenu c;
+    return c;
+}
+
+bool ItemDoMenu(const QString& objeto, ItemMenuPermissao& item)
+{
+    if (!Consulta()) {
+        Log("[LegendaPermissaoMenu]", "Menu principal ausente: " + objeto);
+        return false;
+    }
+    return Consulta()(objeto, item);
+}
+
 } // namespace
+
+void RegistrarConsultaItemMenu(ConsultaItemMenu consulta)
+{
+    Consulta() = std::move(consulta);
+}
 
 QString LegendaPermissaoMenu(const QString& objeto)
 {
     if (const LegendaFixa* f = Fixa(objeto))
         return QString::fromUtf8(f->legenda);
-    const ItemMenuPrincipal* item = ItemDaTabela(objeto);
-    if (!item)
+    ItemMenuPermissao item;
+    if (!ItemDoMenu(objeto, item))
         return {};
-    const QString propria = LegendaSemAtalho(QString::fromUtf8(item->caption));
-    if (!*item->pai)
+    const QString propria = LegendaSemAtalho(item.caption);
+    if (item.pai.isEmpty())
         return propria;
-    return LegendaPermissaoMenu(QString::fromLatin1(item->pai)) + " - " + propria;
+    return LegendaPermissaoMenu(item.pai) + " - " + propria;
 }
 
 const std::vector<LinhaMenuPadrao>& TabelaPermissaoMenuPadrao()
@@ -451,8 +471,8 @@ const std::vector<LinhaMenuPadrao>& TabelaPermissaoMenuPadrao()
         auto paiDe = [](const QString& objeto) {
             if (const LegendaFixa* f = Fixa(objeto); f && f->pai)
                 return QString::fromLatin1(f->pai);
-            const ItemMenuPrincipal* item = ItemDaTabela(objeto);
-            return item ? QString::fromLatin1(item->pai) : QString();
+            ItemMenuPermissao item;
+            return ItemDoMenu(objeto, item) ? item.pai : QString();
         };
         for (const char* o : objetosMenuPadrao)
             pais.insert(paiDe(QString::fromLatin1(o)));

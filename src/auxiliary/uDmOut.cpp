@@ -1,5 +1,6 @@
 // The commission rules and bands of the auxiliary data module.
 #include "auxiliary/uDmOut.h"
+#include "partners/uServicosParceiros.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -127,9 +128,27 @@ TdmOut::TdmOut(TdmGlobal& dm)
 {
 }
 
+TdmOut::~TdmOut()
+{
+    if (dmOut != this)
+        return;
+    dmOut = nullptr;
+    TServicosParceiros& p = ServicosParceiros();
+    p.CarregaRequisicaoInformacao = nullptr;
+    p.RestricaoVendedorUsuario = nullptr;
+    p.CarregaVendedorProduto = nullptr;
+}
+
 void TdmOut::DataModuleCreate(TdmGlobal& dm)
 {
     dmOut = this;
+    // the partner windows reach the requests, visits and commissions through their floor's table
+    TServicosParceiros& p = ServicosParceiros();
+    p.CarregaRequisicaoInformacao = [this](int codigo) { CarregaRequisicaoInformacao(codigo); };
+    p.RestricaoVendedorUsuario = [this](QString& vendedor) { return RestricaoVendedorUsuario(vendedor); };
+    p.CarregaVendedorProduto = [this](const QString& produto, const QString& vendedor) {
+        CarregaVendedorProduto(produto, vendedor);
+    };
     quComissao.SetSQLText("select * From AUGC05CV where cvsequencia =0");
     DeclaraCampos(quComissao, camposRegra);
     LigaGravacao(quComissao, usComissao, camposRegra);

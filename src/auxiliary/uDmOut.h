@@ -7,6 +7,7 @@
 class TdmOut : public TdmParte {
 public:
     explicit TdmOut(TdmGlobal& dm);
+    ~TdmOut() override;
     void DataModuleCreate(TdmGlobal& dm) override;
 
     db::Query quComissao;       // AUGC05CV, CVSEQUENCIA 0; its statement is set by whoever opens it

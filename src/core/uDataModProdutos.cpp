@@ -89,14 +89,16 @@ void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const
 {
     TraceScope t("TdmGlobal.CarregaGrupo");
     ds.Close();
-    QStringList sql{"select gr.* from ACEC1201 gr", "where 1 = 1"};
+    // the callers' extra conditions name the group "Gru"; the lookups show DESCCOMBO
+    QStringList sql{"select Gru.*, pai.DESCRICAO as DESCRICAOGRUPOPAI, Gru.CODIGO || ' - ' || Gru.DESCRICAO as DESCCOMBO",
+                    "from ACEC1201 Gru", "left join ACEC1201 pai on pai.CODIGO = Gru.GRCODIGOPAI", "where 1 = 1"};
     if (!pai.trimmed().isEmpty())
-        sql << "and gr.GRCODIGOPAI = :PAI";
+        sql << "and Gru.GRCODIGOPAI = :PAI";
     if (!grupo.trimmed().isEmpty())
-        sql << "and gr.CODIGO = :GRUPO";
+        sql << "and Gru.CODIGO = :GRUPO";
     if (!condicao.trimmed().isEmpty())
         sql << condicao;
-    sql << "order by gr.DESCRICAO";
+    sql << "order by Gru.DESCRICAO";
     ds.SQL = sql;
     if (!pai.trimmed().isEmpty())
         ds.ParamByName("PAI").SetAsString(pai.trimmed());
@@ -148,6 +150,27 @@ void CarregaModelosTipoFabricante(int tipo, const QString& fabricante)
         throw;
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TdmGlobal.CarregaModelosTipoFabricante", e);
+    }
+}
+
+void CarregaVeicModeloItens(int modelo, db::Query& query)
+{
+    TraceScope t("TdmGlobal.CarregaVeicModeloItens");
+    query.Close();
+    QStringList sql{"select * from AUGC23ENIT "};
+    if (modelo > 0)
+        sql << "where encodigo = :ENCODIGO";
+    sql << "order by ENITDESCRICAO";
+    query.SQL = sql;
+    if (modelo > 0)
+        query.ParamByName("ENCODIGO").SetAsInteger(modelo);
+    t(query.SQL.join(' '));
+    try {
+        query.Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TdmGlobal.CarregaVeicModeloItens", e);
     }
 }
 

@@ -23,7 +23,8 @@ QString RetornaCodigoProduto(const QString& digitado, const QString& fornecedor,
                              double& quantidade);
 
 // Reopens the group dataset on the groups of the parent and code given (an empty one does not narrow),
-// plus the extra condition written by the calling code (" and ...").
+// plus the extra condition written by the calling code (" and ...", the group aliased Gru); every column of
+// the group, its parent's DESCRICAOGRUPOPAI and DESCCOMBO (code, " - ", description), by description.
 void CarregaGrupo(const QString& pai, const QString& grupo, db::Query& ds, const QString& condicao);
 
 // Reopens the makers dataset quFabricante on the partners of kind "B"; with a type above 0 only the makers
@@ -33,6 +34,10 @@ void CarregaFabricantesTipo(int tipo);
 // Reopens the vehicle-models dataset quVeicModPesq on the models of the product lines (AUGC05LB) of the type
 // (when above 0) and of the maker (when not blank), ordered by description.
 void CarregaModelosTipoFabricante(int tipo, const QString& fabricante);
+
+// Reopens the query on the items of the vehicle model (AUGC23ENIT), every item when the model is 0 or less,
+// ordered by description. A failure is reported and the query stays closed.
+void CarregaVeicModeloItens(int modelo, db::Query& query);
 
 // The child control of that name of the active window; nullptr when there is none.
 QWidget* ComponenteJanelaAtiva(const QString& nome);

@@ -1,7 +1,7 @@
 #include "dmFiscal.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
-#include "products/dmCustos.h"
+#include "fiscal/uServicosFiscal.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -56,8 +56,8 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
     // a count line brings the product's prices from the line, through the costing part
     AtualizaPrecoProdutoIndividual = [](const QString& sPrecoAtualizado, const QString& sProduto, double rCusto,
                                         double rVenda, double rCMV, const QDate& dData) {
-        if (TdmCustos* c = dmCustos())
-            c->AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
+        if (ServicosFiscal().AtualizaPrecoProdutoIndividual)
+            ServicosFiscal().AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
     };
     TipoOperacaoEntrada = [this](const QString& sOperacao) {
         const QString tipo = Tx(Operacao(sOperacao, "TIPO_OP"), "TIPO_OP");

@@ -392,6 +392,8 @@ public:
                                      const QString& sSerie, const QString& sFornecedor, const QString& sOperacao,
                                      const QString& sFilial, const QString& sPedido, const QString& sDevolucao,
                                      bool bAbortar);
+    // The same for an order item with a warranty document (the VEITGARANTIA... columns), aborting.
+    void NFVerificaDocumentoGarantia(db::DataSet& item);
 
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;

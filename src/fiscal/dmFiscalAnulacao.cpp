@@ -5,7 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include <QApplication>

@@ -6,7 +6,6 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
-#include "products/dmProdutos.h"
 #include "search/uPesquisaGeral.h"
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // tied together by a correlation record.
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uOperacoes.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

@@ -2,13 +2,13 @@
 // creation of headers and items by statement.
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uOperacoes.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QFile>

@@ -5,7 +5,6 @@
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
-#include "sales/uServicosVendas.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -65,20 +64,11 @@ void TdmFiscal::NFVerificaDocumentoGarantia(int iSequencia, const QString& sProd
     }
 }
 
-namespace {
-
-// The order's invoicing checks an item's warranty through the sales service table.
-const bool garantiaRegistrada = [] {
-    ServicosVendas().NFVerificaDocumentoGarantia = [](db::DataSet& item) {
-        if (!dmFiscal())
-            return;
-        auto texto = [&item](const char* c) { return item.FieldByName(c).AsString(); };
-        dmFiscal()->NFVerificaDocumentoGarantia(item.FieldByName("VEITGARANTIASEQUENCIA").AsInteger(), texto("CODIGO"),
-                                                texto("VEITGARANTIADOCUMENTO"), texto("VEITGARANTIASERIE"),
-                                                texto("VEITGARANTIAFOCODIGO"), texto("VEITGARANTIAOFCODIGO"),
-                                                texto("VEITGARANTIALOCAL"), texto("NUMERO_PEDIDO"), QString(), true);
-    };
-    return true;
-}();
-
-} // namespace
+void TdmFiscal::NFVerificaDocumentoGarantia(db::DataSet& item)
+{
+    auto texto = [&item](const char* c) { return item.FieldByName(c).AsString(); };
+    NFVerificaDocumentoGarantia(item.FieldByName("VEITGARANTIASEQUENCIA").AsInteger(), texto("CODIGO"),
+                                texto("VEITGARANTIADOCUMENTO"), texto("VEITGARANTIASERIE"), texto("VEITGARANTIAFOCODIGO"),
+                                texto("VEITGARANTIAOFCODIGO"), texto("VEITGARANTIALOCAL"), texto("NUMERO_PEDIDO"),
+                                QString(), true);
+}

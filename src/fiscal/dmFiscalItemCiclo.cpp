@@ -11,7 +11,7 @@
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "partners/dmParceiros.h"
-#include "products/dmProdutos.h"
+#include "fiscal/uServicosFiscal.h"
 #include "search/uPesquisaFornecedor.h"
 #include <QApplication>
 #include <QDate>
@@ -168,8 +168,8 @@ void TdmFiscal::quMovItemBeforeDelete(db::DataSet& ds)
     sCodigoExcluido = produto;
     iSequenciaExcluida_ = ds.FieldByName("SEQUENCIA").AsInteger();
     iOrdemCompraExcluida_ = static_cast<int>(Numero(ds, "OCCODIGO"));
-    if (dmProdutos())
-        dmProdutos()->AtualizaProdutoUltimaEmbalagem(produto, Numero(ds, "AUX2"));
+    if (ServicosFiscal().AtualizaProdutoUltimaEmbalagem)
+        ServicosFiscal().AtualizaProdutoUltimaEmbalagem(produto, Numero(ds, "AUX2"));
     const QString ns = P("UGNSPORUNIDADE");
     if (ns == "O" || ns == "F" || ns == "S" || ns == "L" || ns == "A")
         NFVerificaExclusaoNSItem(Texto(ds, "DOCUMENTO"), produto, Texto(ds, "COD_OP"), Texto(ds, "SERIE"), Texto(ds, "COD_CLI"),

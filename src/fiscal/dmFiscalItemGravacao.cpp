@@ -7,8 +7,8 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
-#include "products/dmProdutos.h"
-#include "sales/dmVendas.h"
+#include "fiscal/uServicosFiscal.h"
+#include "fiscal/uValorItem.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -213,10 +213,11 @@ bool TdmFiscal::GravacaoItemDocumento(db::DataSet& ds, TraceScope& t)
                                    (1 + Numero(ds, "ICMS_ITEM") / 100));
         const QString relacao = P("NFATUALIZAPRODFORN");
         if ((relacao == "S" || relacao == "E" || (relacao == "T" && !(P("I_CE") == "P" && custoMedio() == "B"))) &&
-            dmProdutos())
-            dmProdutos()->VerificaRelacaoProdutoFornecedor(Texto(ds, "CODIGOPRODUTO"), Texto(quMov, "COD_CLI"),
-                                                           Numero(ds, "VALOR_UNITARIOPRODUTO"), Numero(ds, "ICMS_ITEM"),
-                                                           Numero(ds, "IPI_ITEM"), Numero(ds, "DESCONTOPRODUTO"));
+            ServicosFiscal().VerificaRelacaoProdutoFornecedor)
+            ServicosFiscal().VerificaRelacaoProdutoFornecedor(Texto(ds, "CODIGOPRODUTO"), Texto(quMov, "COD_CLI"),
+                                                              Numero(ds, "VALOR_UNITARIOPRODUTO"),
+                                                              Numero(ds, "ICMS_ITEM"), Numero(ds, "IPI_ITEM"),
+                                                              Numero(ds, "DESCONTOPRODUTO"));
     }
     const QString modo = Texto(quMov, "MEMODO");
     if (serie != "AC" && quantidade <= 0 && Numero(ds, "MEITQUANTIDADEIMPRESSA") <= 0 && modo != "C" && modo != "R")
@@ -438,11 +439,12 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
     const QString serie = Texto(ds, "SERIE").trimmed().toUpper();
     const QString estado = Texto(quMov, "OPERACAOP");
     item("BAIXA").SetAsString(estado == "CA" || estado == "CO" || Texto(ds, "BAIXA") == "C" ? "C" : "");
-    if (P("PRMULTIPLA") == "S" && Texto(ds, "BAIXA") != "C" && serie != "AC" && dmProdutos()) {
+    if (P("PRMULTIPLA") == "S" && Texto(ds, "BAIXA") != "C" && serie != "AC" &&
+        ServicosFiscal().VerificaQuantidadeMultiplaProduto) {
         sAuxiliarGeral = TextoM(Ler("select TIPO_OP from AFVC0901 where COD_OP = :COD_OP",
                                  {documento::Codigo(Texto(ds, "MEITCFOP"))}), "TIPO_OP");
         const bool compra = QString("5AD0").contains(sAuxiliarGeral) && !sAuxiliarGeral.isEmpty();
-        item("QUNATIDADEPRODUTO").SetAsFloat(dmProdutos()->VerificaQuantidadeMultiplaProduto(
+        item("QUNATIDADEPRODUTO").SetAsFloat(ServicosFiscal().VerificaQuantidadeMultiplaProduto(
             produto, Numero(ds, "QUNATIDADEPRODUTO"), compra, !compra, true));
     }
     const double referente = Numero(ds, "MEITQUANTIDADEREFERENTE");
@@ -450,8 +452,8 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
         GravaNumero(ds, "MEITPESOMEDIO", Trunc4Casas(Numero(ds, "QUNATIDADEPRODUTO") / referente));
     else
         GravaNumero(ds, "MEITPESOMEDIO", referente);
-    if (dmProdutos())
-        dmProdutos()->ProdutoVerificaFilialPermitida(produto, P("CODIGO"), P("UGFILTRAFILIAL"));
+    if (ServicosFiscal().ProdutoVerificaFilialPermitida)
+        ServicosFiscal().ProdutoVerificaFilialPermitida(produto, P("CODIGO"), P("UGFILTRAFILIAL"));
     const QString nsPorUnidade = P("UGNSPORUNIDADE");
     if (P("PRAPLICACAO") == "C") {
         MovItemNSMovimento();

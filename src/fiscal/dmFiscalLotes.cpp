@@ -8,8 +8,7 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
-#include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
+#include "fiscal/uServicosFiscal.h"
 #include "search/uPesquisaNumeroSerie.h"
 #include <QDate>
 #include <QDateTime>
@@ -437,23 +436,26 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
             return;
         }
     }
-    TdmVendas* vendas = dmVendas();
-    if (!vendas) {
+    const TServicosFiscal& vendas = ServicosFiscal();
+    db::DataSet* venda = dm_.DataSetPorNome("quVenda");
+    db::DataSet* itensVenda = dm_.DataSetPorNome("quVendaItem");
+    if (!venda || !itensVenda || !vendas.CarregaPedidoVenda || !vendas.CarregaPedidoVendaItem) {
         t("Pedidos de venda indisponíveis");
         return;
     }
     // the order's datasets are closed again whatever happens
     struct Fecha {
-        TdmVendas* v;
+        db::DataSet& venda;
+        db::DataSet& itens;
         ~Fecha()
         {
-            v->quVendaItem.Close();
-            v->quVenda.Close();
+            itens.Close();
+            venda.Close();
         }
-    } fecha{vendas};
-    vendas->CarregaPedidoVenda(sPedido);
-    vendas->CarregaPedidoVendaItem(sPedido, {}, {}, false);
-    db::Query& itens = vendas->quVendaItem;
+    } fecha{*venda, *itensVenda};
+    vendas.CarregaPedidoVenda(sPedido);
+    vendas.CarregaPedidoVendaItem(sPedido, {}, {}, false);
+    db::DataSet& itens = *itensVenda;
     const bool garantia = operacao.value("OFGARANTIA").toString().trimmed() == "G";
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QString produto = itens.FieldByName("CODIGO").AsString();
@@ -470,10 +472,7 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
         }
         db::Field* documentoGarantia = itens.FindField("VEITGARANTIADOCUMENTO");
         if (garantia && documentoGarantia && !documentoGarantia->AsString().trimmed().isEmpty()) {
-            if (ServicosVendas().NFVerificaDocumentoGarantia)
-                ServicosVendas().NFVerificaDocumentoGarantia(itens);
-            else
-                t("Verificação do documento de garantia indisponível");
+            NFVerificaDocumentoGarantia(itens);
         }
     }
 }

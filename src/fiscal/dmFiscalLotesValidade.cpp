@@ -6,7 +6,6 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
-#include "sales/dmVendas.h"
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -239,10 +238,11 @@ void TdmFiscal::BaixarLotePorValidade(double rQuantidade, const LinhaLoteProduca
 
 void TdmFiscal::PVLancamentoDeLoteAutomatico()
 {
-    TdmVendas* vendas = dmVendas();
-    if (!vendas)
+    db::DataSet* venda = dm_.DataSetPorNome("quVenda");
+    db::DataSet* itens = dm_.DataSetPorNome("quVendaItem");
+    if (!venda || !itens)
         return;
-    PVLancamentoDeLoteAutomatico(vendas->quVenda, vendas->quVendaItem);
+    PVLancamentoDeLoteAutomatico(*venda, *itens);
 }
 
 void TdmFiscal::PVLancamentoDeLoteAutomatico(db::DataSet& quVenda, db::DataSet& quVendaItem)

@@ -2,7 +2,7 @@
 // before a delete, the kind guard, the calculated columns, the CFOP entry, the audit rows, the copy under a
 // new code, and the list of entry operations (quOperacaoEntrada).
 #include "fiscal/dmFiscal.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataModInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -13,7 +13,7 @@
 #include "partners/uSPED.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QLatin1String>

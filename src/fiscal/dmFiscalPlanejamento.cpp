@@ -7,7 +7,7 @@
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"

@@ -2,7 +2,7 @@
 // the helpers the record files share.
 #include "partners/dmParceiros.h"
 #include "partners/dmParceirosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

@@ -5,7 +5,7 @@
 #include "partners/dmParceirosInterno.h"
 #include "partners/uEntradasParceiros.h"
 #include "core/uSQL.h"
-#include "products/uDmUG.h"
+#include "partners/uServicosParceiros.h"
 #include "shared/uGlobal.h"
 #include <QString>
 #include <QStringList>
@@ -66,14 +66,15 @@ bool TdmParceiros::RetornaDadosCEP(const QString& cep, QString& rua, QString& ba
     }
     if (cep.isEmpty())
         return true;
-    if (!DmUG || !dm_.CEPConectarBaseDadosCEP(DmUG->DbCep))
+    const ConexaoCEP c = ServicosParceiros().BancoCEP ? ServicosParceiros().BancoCEP() : ConexaoCEP{};
+    if (!c.banco || !dm_.CEPConectarBaseDadosCEP(*c.banco))
         MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente "
                     "novamente.",
                     true);
-    db::Query& q = DmUG->quCep;
+    db::Query& q = *c.consulta;
     q.Close();
-    q.SetDatabase(&DmUG->DbCep);
-    q.SetTransaction(&DmUG->TransCep);
+    q.SetDatabase(c.banco);
+    q.SetTransaction(c.transacao);
     q.SQL = {"Select Rua.LOGRADOURO, BI.Bairro, Loc.Localidade, Rua.SIGLA", "FROM LOGRADOUROS Rua",
              "left outer join Bairros BI on Rua.CODBAIRROINICIAL = BI.CodBairro",
              "left outer join Localidades Loc on Rua.CODlocalidade = loc.codlocalidade", "where Rua.CEP = :CEP"};

@@ -10,7 +10,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/ui/Interaction.h"
-#include "products/uDmUG.h"
+#include "partners/uServicosParceiros.h"
 #include "shared/uGlobal.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -54,14 +54,15 @@ void ClienteValidarAlteracaoCEP(TdmGlobal& dm, const QString& codigo, const QStr
         return;
     if (dm.CarregaDado("CEP", "AUGC0301", " where CODIGO_CLIENTE = " + StrToSQL(codigo)) == cep)
         return;
-    if (!DmUG || !dm.CEPConectarBaseDadosCEP(DmUG->DbCep))
+    const ConexaoCEP c = ServicosParceiros().BancoCEP ? ServicosParceiros().BancoCEP() : ConexaoCEP{};
+    if (!c.banco || !dm.CEPConectarBaseDadosCEP(*c.banco))
         MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente "
                     "novamente.",
                     true);
-    db::Query& q = DmUG->quCep;
+    db::Query& q = *c.consulta;
     q.Close();
-    q.SetDatabase(&DmUG->DbCep);
-    q.SetTransaction(&DmUG->TransCep);
+    q.SetDatabase(c.banco);
+    q.SetTransaction(c.transacao);
     q.SetSQLText("select count(*) from LOGRADOUROS where CEP = :CEP");
     q.ParamByName("CEP").SetAsString(cep);
     int linhas = 0;

@@ -1,7 +1,7 @@
 // The personal-contacts window and its birthday list.
 #include "partners/uAniversariantes.h"
 #include "partners/dmParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Events.h"

@@ -1,7 +1,7 @@
 // The visit periodicity window and its report.
 #include "partners/uAniversariantesRelPeriodo.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/Events.h"
 #include "platform/report/Printing.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaFornecedor.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uAniversariantesRelPeriodo.h"

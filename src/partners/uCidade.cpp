@@ -3,7 +3,7 @@
 #include "partners/dmParceiros.h"
 #include "partners/uIbgeCidade.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"

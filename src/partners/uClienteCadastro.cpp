@@ -4,10 +4,10 @@
 #include "partners/dmParceirosInterno.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -23,18 +23,17 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uControleTarefas.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaGeral.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaListas.h"
 #include "search/uPesquisaProdutos.h"
-#include "products/dmProdutos.h"
 #include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uClienteCadastro.h"
@@ -271,8 +270,8 @@ void AbreLista(db::Query& q, int linhas = 3)
 
 void ExecutaMenu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
 }
@@ -345,8 +344,8 @@ TfmClienteCadastro::TfmClienteCadastro(JanelaCliente tipo, QWidget* parent)
     ui_->dblcSubRamo->SetListSource(&p.quSubRamo, "Cod_ramo", "DESC_RAMO");
     ui_->dblcGrupoEconomico->SetListSource(&p.quClienteGrupo, "CLLCCODIGO", "CLLCNOME");
     ui_->dblcSituacao->SetListSource(&p.tbSituacaoPV, "ASCODIGO", "ASDESCRICAO");
-    if (TdmVendas* v = dmVendas())
-        ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "DESCRICAO");
+    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+        ui_->dblcTabVenc->SetListSource(tabelas, "CODIGO", "DESCRICAO");
     LigaBotoes();
     LigaLigacoes();
     d->observador.janela = this;
@@ -501,16 +500,16 @@ void TfmClienteCadastro::LigaBotoes()
                                                                : QString("Imagem/Logotipo do Cliente"));
     });
     ui::OnClick(ui_->sbGeraCreditoPontuacao, this, [] {
-        if (TdmVendas* v = dmVendas())
-            v->GerarCreditoPontuacaoCliente();
+        if (ServicosParceiros().GerarCreditoPontuacaoCliente)
+            ServicosParceiros().GerarCreditoPontuacaoCliente();
     });
     ui::OnClick(ui_->sbProdutos, this, [] {
-        TdmProdutos* p = dmProdutos();
-        if (!p)
+        db::Query* produtosCliente = ConsultaPorNome("quProdCli");
+        if (!produtosCliente)
             return MostrarJanelaIndisponivel("Descontos diferenciados em produtos");
         double desconto = 0, valor = 0;
         QString cliente;
-        SelecionaDescontoProdutoCliente(ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString(), {}, p->quProdCli,
+        SelecionaDescontoProdutoCliente(ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString(), {}, *produtosCliente,
                                         desconto, valor, false, cliente);
     });
     ui::OnClick(ui_->sbCamposDinamicos, this, [] {
@@ -660,11 +659,13 @@ void TfmClienteCadastro::FormActivate()
     AbreLista(p.quTransportador);
     if (tipo_ != JanelaCliente::Simplificado)
         AbreLista(p.quRamo);
-    if (TdmVendas* v = dmVendas()) {
-        if (tipo_ == JanelaCliente::Fisica)
-            AbreLista([v] { v->CarregaTabelaVencimento({}); });
-        else
-            AbreLista(v->quTabVenc);
+    if (db::Query* tabelas = ConsultaPorNome("quTabVenc")) {
+        if (tipo_ == JanelaCliente::Fisica) {
+            if (ServicosParceiros().CarregaTabelaVencimento)
+                AbreLista([] { ServicosParceiros().CarregaTabelaVencimento({}); });
+        } else {
+            AbreLista(*tabelas);
+        }
     }
     if (tipo_ == JanelaCliente::Fisica) {
         AbreLista([&p] { p.CarregaCidade({}, "C"); });
@@ -701,8 +702,8 @@ void TfmClienteCadastro::FormDeactivate()
     for (db::Query* q : {&p.quRepresentante, &p.quTransportador, &p.quRamo, &p.quRamoRel, &p.quClienteGrupo})
         if (q->State() == db::DataSetState::dsBrowse)
             q->Close();
-    if (TdmVendas* v = dmVendas())
-        v->quTabVenc.Close();
+    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+        tabelas->Close();
 }
 
 void TfmClienteCadastro::DadosMudaram()
@@ -862,7 +863,7 @@ void TfmClienteCadastro::bbSalvarClick()
     if (p.quRamoRel.Active())
         dmGlobal->SalvarAlteracoes(p.quRamoRel);
     if (tipo_ != JanelaCliente::Fisica && Param("CLDEFAULT") == "F")
-        if (TdmVendas* v = dmVendas(); v && v->quVenda.Active())
+        if (db::Query* venda = ConsultaPorNome("quVenda"); venda && venda->Active())
             Close();
 }
 
@@ -1178,9 +1179,9 @@ void TfmClienteCadastro::laTabVencClick()
         return;
     }
     ExecutaMenu("miPrincFaturamentoCadTabVenc");
-    TdmVendas* v = dmVendas();
-    if (tipo_ != JanelaCliente::Simplificado && v && v->quTabVenc.Active() && q.Active())
-        v->quTabVenc.Locate("codigo", q.FieldByName("TABELA_VENCIMENTO").AsString());
+    db::Query* tabelas = ConsultaPorNome("quTabVenc");
+    if (tipo_ != JanelaCliente::Simplificado && tabelas && tabelas->Active() && q.Active())
+        tabelas->Locate("codigo", q.FieldByName("TABELA_VENCIMENTO").AsString());
 }
 
 void TfmClienteCadastro::AlterarLimiteCredito()

@@ -5,8 +5,8 @@
 #include "partners/dmParceirosInterno.h"
 #include "partners/uEntradasParceiros.h"
 #include "admin/dmAdmin.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -21,7 +21,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/WebView.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaContatos.h"
@@ -61,8 +61,8 @@ QString CodigoAtual()
 
 void Menu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
 }
@@ -188,8 +188,8 @@ void AbrirContato(TfmClienteCadastro&, QLabel&)
 
 void AbrirPedido(TfmClienteCadastro&, QLabel&)
 {
-    if (TdmVendas* v = dmVendas())
-        v->InserirPedidoVendaCliente(CodigoAtual(), false);
+    if (ServicosParceiros().InserirPedidoVendaCliente)
+        ServicosParceiros().InserirPedidoVendaCliente(CodigoAtual(), false);
 }
 
 void AbrirOrdemServico(TfmClienteCadastro&, QLabel&) { parceiros::AbreOrdemServicoCliente(CodigoAtual()); }

@@ -3,8 +3,8 @@
 #include "partners/uClienteContatoVisita.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
-#include "auxiliary/uDmOut.h"
+#include "core/uJanelasModulo.h"
+#include "partners/uServicosParceiros.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Guard.h"
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFornecedor.h"
@@ -83,7 +83,9 @@ const bool visitaRegistrada = [] {
 const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
                                "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", ""};
 
-db::Query& Visita() { return dmOut->quVisita; }
+// The visits are a dataset of the auxiliary module, above this floor: found by name.
+db::Query* VisitaDoModulo() { return ConsultaPorNome("quVisita"); }
+db::Query& Visita() { return *VisitaDoModulo(); }
 
 // A label that runs its action when clicked.
 class Clique final : public QObject {
@@ -332,10 +334,10 @@ TfmClienteContatoVisita::TfmClienteContatoVisita(QWidget* parent)
     for (const char* e : estados)
         uf << e;
     ui_->dbcbEstado->SetItems(uf, uf);
-    if (!dmOut || !dmParceiros)
+    if (!VisitaDoModulo() || !dmParceiros)
         return;
     TdmParceiros& p = *dmParceiros;
-    BindFields({&dmOut->quVisita, &quPesq});
+    BindFields({&Visita(), &quPesq});
     ui_->dblcVendedor->SetListSource(&p.quVendedor, "FCOD", "FNOME");
     ui_->dblcRepresentada->SetListSource(&p.quRepresentante, "FCOD", "FNOME");
     ui_->dblcCliente->SetListSource(&p.quClienteConsulta, "CODIGO_CLIENTE", "NOME");
@@ -398,9 +400,9 @@ void TfmClienteContatoVisita::FormShow() { FormActivate(); }
 bool TfmClienteContatoVisita::event(QEvent* e)
 {
     using namespace visitas;
-    if (e->type() == QEvent::WindowActivate && !ativo_ && dmOut)
+    if (e->type() == QEvent::WindowActivate && !ativo_ && VisitaDoModulo())
         ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && ativo_ && dmOut && !QApplication::activeModalWidget())
+    else if (e->type() == QEvent::WindowDeactivate && ativo_ && VisitaDoModulo() && !QApplication::activeModalWidget())
         ui::Guard([this] { FormDeactivate(); });
     return ui::Form::event(e);
 }
@@ -408,13 +410,13 @@ bool TfmClienteContatoVisita::event(QEvent* e)
 bool TfmClienteContatoVisita::VisaoRestrita(QString& vendedor) const
 {
     using namespace visitas;
-    return dmOut && !dmOut->RestricaoVendedorUsuario(vendedor).isEmpty();
+    return ServicosParceiros().RestricaoVendedorUsuario && !ServicosParceiros().RestricaoVendedorUsuario(vendedor).isEmpty();
 }
 
 void TfmClienteContatoVisita::FormActivate()
 {
     using namespace visitas;
-    if (!dmOut || !dmParceiros)
+    if (!VisitaDoModulo() || !dmParceiros)
         return;
     ativo_ = true;
     TraceScope t("[TfmClienteContatoVisita.FormActivate]");
@@ -456,7 +458,7 @@ void TfmClienteContatoVisita::FormClose(ui::CloseAction& action)
     using namespace visitas;
     TfmPesquisa::SalvarConfiguracaoDBGrid(*ui_->dbgdVisitas, false);
     dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
-    if (dmOut)
+    if (VisitaDoModulo())
         Visita().Close();
     quPesq.Close();
     action = ui::CloseAction::caFree;

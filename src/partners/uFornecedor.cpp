@@ -5,10 +5,9 @@
 #include "partners/uFornecedorImpressao.h"
 #include "partners/uPesquisaCliente.h"
 #include "admin/dmAdmin.h"
-#include "auxiliary/uDmOut.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -20,7 +19,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "reports/uRelatorio.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaFinanceiro.h"
@@ -70,13 +69,13 @@ const bool janelasFornecedorRegistradas = [] {
 // The seller's commissions by product group, in the grid of the "Vendedor x Grupo" tab.
 void ListaVendedoresGrupo(ui::DBGrid& grade, const QString& vendedor)
 {
-    db::Query* q = RetornaOutQuery("quProdVend");
-    if (!q || !dmOut)
+    db::Query* q = ConsultaPorNome("quProdVend");
+    if (!q || !ServicosParceiros().CarregaVendedorProduto)
         return;
     if (grade.DataSet() != q)
         grade.SetDataSet(q);
     // no partner: no rows (an empty seller would list every seller's)
-    dmOut->CarregaVendedorProduto(QString(), vendedor.trimmed().isEmpty() ? QString(5, ' ') : vendedor);
+    ServicosParceiros().CarregaVendedorProduto(QString(), vendedor.trimmed().isEmpty() ? QString(5, ' ') : vendedor);
 }
 
 const char* const nomesJanela[] = {"fmFornecedor", "fmFornecedorSimplificado"};
@@ -161,8 +160,8 @@ void EditaPrestador() { parceiros::EditaSeNavegando(Prestador()); }
 
 void ExecutaMenuForn(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmFornecedor]", QString("menu ausente: ") + item);
 }
@@ -268,8 +267,8 @@ TfmFornecedorCadastro::TfmFornecedorCadastro(JanelaFornecedor tipo, QWidget* par
     ui_->dblcTransportador->SetListSource(&p.quTransportador, "FCOD", "FNOME");
     ui_->dblcComprador->SetListSource(&p.quRepresentante, "FCOD", "FNOME");
     ui_->dblcSupervisor->SetListSource(&d->quVendSuper, "FCOD", "FNOME");
-    if (TdmVendas* v = dmVendas())
-        ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "DESCRICAO");
+    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+        ui_->dblcTabVenc->SetListSource(tabelas, "CODIGO", "DESCRICAO");
     LigaBotoes();
     d->observador.janela = this;
     p.quPrestador.AddObserver(&d->observador);
@@ -319,14 +318,7 @@ TfmFornecedorCadastro::~TfmFornecedorCadastro()
 
 QTabWidget& TfmFornecedorCadastro::Abas() { return *ui_->pcFornecedor; }
 
-void TfmFornecedorCadastro::PrimeiraAba()
-{
-    for (int i = 0; i < ui_->pcFornecedor->count(); ++i)
-        if (ui_->pcFornecedor->isTabVisible(i)) {
-            ui_->pcFornecedor->setCurrentIndex(i);
-            break;
-        }
-}
+void TfmFornecedorCadastro::PrimeiraAba() { ui::ShowFirstVisibleTab(*ui_->pcFornecedor); }
 
 void TfmFornecedorCadastro::Configura()
 {
@@ -581,8 +573,8 @@ void TfmFornecedorCadastro::FormActivate()
         p.CarregaPrestador("00000");
     parceiros::AbreListaAvisando([&p] { p.CarregaCidade({}, "C"); });
     parceiros::AbreListaAvisando([&p] { p.quTransportador.Close(); p.quTransportador.Open(); });
-    if (TdmVendas* v = dmVendas())
-        parceiros::AbreListaAvisando([v] { v->CarregaTabelaVencimento({}); });
+    if (ServicosParceiros().CarregaTabelaVencimento)
+        parceiros::AbreListaAvisando([] { ServicosParceiros().CarregaTabelaVencimento({}); });
     parceiros::AbreListaAvisando([&p] { p.quComissaoPesq.Close(); p.quComissaoPesq.Open(); });
     // the entry operations of the fiscal part, shown by MODOPROCURAOPERACAO
     const QString colunasOperacao = RetornaSituacaoEquivalente(ParamForn("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
@@ -612,8 +604,8 @@ void TfmFornecedorCadastro::FormDeactivate()
     if (db::DataSet* entradas = dmGlobal->DataSetPorNome("quOperacaoEntrada");
         entradas && entradas->State() == db::DataSetState::dsBrowse)
         entradas->Close();
-    if (TdmVendas* v = dmVendas())
-        v->quTabVenc.Close();
+    if (db::Query* tabelas = ConsultaPorNome("quTabVenc"))
+        tabelas->Close();
 }
 
 void TfmFornecedorCadastro::dsPrestadorDataChange()

@@ -1,6 +1,6 @@
 // The seller commission tool: filters and options, the calculation, the lower tabs' lists and the keys.
 #include "partners/uFornecedorComissao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
 #include "reports/uRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"

@@ -1,7 +1,8 @@
 // The seller commission calculation: sold amount, rates by rule kind, returns, payments and the per-seller rows.
 #include "partners/uFornecedorComissaoCalculo.h"
 #include "platform/db/FieldFormat.h"
-#include "auxiliary/uDmOut.h"
+#include "partners/uServicosParceiros.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -1314,7 +1315,10 @@ void TCalculoComissao::CalcularComissaoVendedor(const QString& vendedor, int cod
     Log(t, "Código Comissão:" + QString::number(codigo));
     Log(t, "Comissão Vendedor:" + QString::number(comissaoVendedor));
     Log(t, "DescontoCadastro:" + QString(descontoPrecoCadastro ? "True" : "False"));
-    db::Query& regra = dmOut->quComissao;
+    db::Query* regras = ConsultaPorNome("quComissao");
+    if (!regras)
+        RotinaNaoDisponivel("quComissao");
+    db::Query& regra = *regras;
     regra.Close();
     regra.SetSQLText("select * from AUGC05CV where CVCODIGO = " + QString::number(codigo) + " and CVSEQUENCIA = 0");
     montante = montanteServico = comissao = devolucao = 0;

@@ -7,7 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/FieldFormat.h"
-#include "products/dmCustos.h"
+#include "partners/uServicosParceiros.h"
 #include "reports/uRelatorio.h"
 #include "shared/uGlobal.h"
 #include <QLocale>
@@ -317,7 +317,7 @@ TqrFornecedorComissaoImpRel::TqrFornecedorComissaoImpRel(db::Query& quRelCom, TC
         vendTotal_ = vendDevolucao_ = geralTotal_ = geralDevolucao_ = 0;
         totaisItens.clear();
         totaisResumo.clear();
-        rMarkup = dmCustos() ? dmCustos()->RetornaCustoFixoMarkup() : 0;
+        rMarkup = ServicosParceiros().RetornaCustoFixoMarkup ? ServicosParceiros().RetornaCustoFixoMarkup() : 0;
         Title = bPeloCR ? "Relatório de Comissão Pelo CR" : "Relatório de Comissão";
         FindObject("qrlaTitulo")->Text = Title;
         FindObject("qrlaResultadoTitulo")->Visible = rMarkup > 0 && !bVariacaoPersonalizada;

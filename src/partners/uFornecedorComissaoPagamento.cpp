@@ -6,8 +6,8 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
-#include "sales/uServicosVendas.h"
-#include "search/uAutorizacao.h"
+#include "core/uJanelasModulo.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include "ui_uFornecedorComissao.h"
 #include <QCheckBox>

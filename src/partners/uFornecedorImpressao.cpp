@@ -11,8 +11,8 @@
 #include "platform/os/Protect.h"
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
-#include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "partners/uServicosParceiros.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -263,10 +263,10 @@ void RelatorioTabelaFlex(db::Query& prestador)
     const QDateTime de = QDateTime::fromString(inicio.toString("dd/MM/yyyy") + " 00:00:00", "dd/MM/yyyy HH:mm:ss");
     const QDateTime ate = QDateTime::fromString(fim.toString("dd/MM/yyyy") + " 23:59:59", "dd/MM/yyyy HH:mm:ss");
     const QString vendedor = prestador.FieldByName("FCOD").AsString();
-    TdmVendas* v = dmVendas();
-    if (!v)
+    db::Query* itensFlex = ConsultaPorNome("quVendaItemDS");
+    if (!itensFlex)
         return;
-    db::Query& flex = v->quVendaItemDS;
+    db::Query& flex = *itensFlex;
     flex.Close();
     flex.ParamByName("dDataIni").SetAsDateTime(de);
     flex.ParamByName("dDataFim").SetAsDateTime(ate);
@@ -306,10 +306,9 @@ void InsereTabelaFlex(const QString& tipo, const QString& pedido, const QString&
                       double descontoPercentual)
 {
     // one rule for the seller's balance: the order items' (floored at 0, the change it made kept on the entry)
-    TdmVendas* vendas = dmVendas();
-    if (!vendas)
+    if (!ServicosParceiros().InsereTabelaFlex)
         return;
-    vendas->InsereTabelaFlex(tipo, pedido, item, vendedor, produto, credito, debito, valor, desconto,
+    ServicosParceiros().InsereTabelaFlex(tipo, pedido, item, vendedor, produto, credito, debito, valor, desconto,
                              descontoPercentual);
     if (dmGlobal->IBTransaction1.InTransaction())
         dmGlobal->IBTransaction1.CommitRetaining();

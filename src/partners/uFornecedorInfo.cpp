@@ -2,8 +2,8 @@
 #include "partners/uFornecedorInfo.h"
 #include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
-#include "admin/uJanelasModulo.h"
-#include "auxiliary/uDmOut.h"
+#include "core/uJanelasModulo.h"
+#include "partners/uServicosParceiros.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -34,7 +34,18 @@ const bool janelasInfoRegistradas = [] {
     return true;
 }();
 
-TdmOut& OutInfo() { return *dmOut; }
+// The information requests are datasets of the auxiliary module, above this floor: found by name, loaded
+// through its loader.
+struct TOutInfo {
+    db::Query& quInfo;
+    db::Query& quInfoIt;
+    void CarregaRequisicaoInformacao(int codigo) const { ServicosParceiros().CarregaRequisicaoInformacao(codigo); }
+};
+bool InfoDisponivel()
+{
+    return ConsultaPorNome("quInfo") && ConsultaPorNome("quInfoIt") && ServicosParceiros().CarregaRequisicaoInformacao;
+}
+TOutInfo OutInfo() { return {*ConsultaPorNome("quInfo"), *ConsultaPorNome("quInfoIt")}; }
 
 void EditaItem()
 {
@@ -153,7 +164,7 @@ TfmFornecedorInfo::TfmFornecedorInfo(QWidget* parent)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
-    if (!dmOut || !dmParceiros)
+    if (!InfoDisponivel() || !dmParceiros)
         return;
     BindFields({&OutInfo().quInfo, &OutInfo().quInfoIt});
     ui_->dblcFornecedor->SetListSource(&dmParceiros->quFornecedor, "FCOD", "FNOME");
@@ -218,7 +229,7 @@ void TfmFornecedorInfo::FormDeactivate()
 void TfmFornecedorInfo::FormClose(ui::CloseAction& action)
 {
     action = ui::CloseAction::caFree;
-    if (!dmOut)
+    if (!InfoDisponivel())
         return;
     OutInfo().quInfo.Close();
     OutInfo().quInfoIt.Close();
@@ -226,7 +237,7 @@ void TfmFornecedorInfo::FormClose(ui::CloseAction& action)
 
 void TfmFornecedorInfo::bbNovoClick()
 {
-    TdmOut& o = OutInfo();
+    const TOutInfo o = OutInfo();
     static const char* const copiados[] = {"FOCODIGO", "INCONTATO", "INASSUNTO", "INEMAIL", "INTEXTO", "INOBSERVACAO"};
     QString valores[6];
     if (MostraPergunta("Deseja recuperar dados da última requisição?", {"Sim", "Não"}) == "Sim") {
@@ -293,7 +304,7 @@ void TfmFornecedorInfo::dbgdFornecedorInfoEditButtonClick(const QString& coluna)
 
 void TfmFornecedorInfo::bbRelatorioClick()
 {
-    TdmOut& o = OutInfo();
+    const TOutInfo o = OutInfo();
     dmGlobal->SalvarAlteracoes(o.quInfo);
     dmGlobal->SalvarAlteracoes(o.quInfoIt);
     o.CarregaRequisicaoInformacao(o.quInfo.IsEmpty() ? 0 : o.quInfo.FieldByName("INCODIGO").AsInteger());

@@ -1,7 +1,7 @@
 // The postal-code search window and its picker.
 #include "partners/uPesquisaCEP.h"
 #include "partners/dmParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

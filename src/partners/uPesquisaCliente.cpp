@@ -1,10 +1,9 @@
 // The customer picker and its search statement.
 #include "partners/uPesquisaCliente.h"
-#include "sales/dmVendas.h"
 #include "partners/dmParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -17,7 +16,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "reports/uRelatorio.h"
-#include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uServicosPesquisa.h"
@@ -440,8 +439,8 @@ void TfmPesquisaCliente::InserirPedidoVenda()
     db::Query& q = d->quConsulta;
     if (!q.Active() || q.IsEmpty())
         return;
-    if (TdmVendas* v = dmVendas())
-        v->InserirPedidoVendaCliente(q.FieldByName("CODIGO_CLIENTE").AsString(), true);
+    if (ServicosParceiros().InserirPedidoVendaCliente)
+        ServicosParceiros().InserirPedidoVendaCliente(q.FieldByName("CODIGO_CLIENTE").AsString(), true);
 }
 
 void TfmPesquisaCliente::AbrirContato()
@@ -453,8 +452,8 @@ void TfmPesquisaCliente::AbrirContato()
     const QString vendedor = q.FieldByName("CODIGO_REPRESENTACAO").AsString();
     TdmParceiros& p = *dmParceiros;
     p.CarregarListagemCliente(codigo, {}, {});
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincClienteContato");
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal("miPrincClienteContato");
     p.CarregaContato(codigo, "C");
     dmGlobal->InserirRegistro(p.quContato);
     p.quContato.FieldByName("COD_CLI").SetValue(codigo);

@@ -10,8 +10,8 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
-#include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "products/uServicosProdutos.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaProdutos.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
@@ -167,8 +167,8 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
         return;
     db::DataSet& ds = f.Owner();
     const QString fornecedor = quCompra.FieldByName("CODIGO_FORNECEDOR").AsString().trimmed();
-    if (TdmVendas* vendas = dmVendas())
-        vendas->VerificaVendaProdutoRepetido(
+    if (ServicosProdutos().VerificaVendaProdutoRepetido)
+        ServicosProdutos().VerificaVendaProdutoRepetido(
             codigo, "codigo", ds, "QUANTIDADE",
             " and numero_pedido = " + StrToSQL(quCompra.FieldByName("NUMERO_PEDIDO").AsString()), "acoc80it");
     db::Query p(&dm_.Database1, &dm_.IBTransaction1, "quProdutoCompra");
@@ -201,9 +201,9 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
     campo("OCITVALORMOEDA").SetAsFloat(n("PCO_MOEDA"));
     campo("VALOR_UNITARIO").SetAsFloat(n("PCO_CUSTO"));
     const QString importa = compras::Opcao("OCIMPORTAOBSITEM");
-    if ((importa == "S" || importa == "A") && dmVendas())
-        dmVendas()->ImportaObservacaoAdicional(codigo, "0", "C", ds.FieldByName("SEQ").AsString(),
-                                               quCompra.FieldByName("NUMERO_PEDIDO").AsString(), "P");
+    if ((importa == "S" || importa == "A") && ServicosProdutos().ImportaObservacaoAdicional)
+        ServicosProdutos().ImportaObservacaoAdicional(codigo, "0", "C", ds.FieldByName("SEQ").AsString(),
+                                                      quCompra.FieldByName("NUMERO_PEDIDO").AsString(), "P");
     campo("DESCONTO").SetAsFloat(n("PRDESCONTOCOMPRA"));
     const double descontoRelacao = Relacao("FIPRODUTODESCONTO", fornecedor, codigo).value(0).toDouble();
     const int especifico = dm_.ParamEmpresa("UGESPECIFICOEMPRESA").trimmed().toInt();

@@ -8,7 +8,7 @@
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uImpostos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QLocale>

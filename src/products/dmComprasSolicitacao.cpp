@@ -3,7 +3,7 @@
 #include "products/dmCompras.h"
 #include "products/dmComprasInterno.h"
 #include "products/dmProdutosInterno.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -260,8 +260,6 @@ void TdmCompras::VerificaSolicitacaoUsuario()
     dmprod::CommitRetem();
     if (MostraPergunta(linhas.join("\r") + "\r" + "Deseja abrir solicitação?", {"Sim", "Não"}) != "Sim")
         return;
-    if (fmPrincipal)
-        if (QAction* a = fmPrincipal->Acao("miPrincATecSolicita"))
-            a->trigger();
+    DispararAcaoPrincipal("miPrincATecSolicita");
     siblings::Call("Mor3Tec70", "CarregaSolicitacao", {codigo});
 }

@@ -1,5 +1,7 @@
 // The costing and pricing part of the data module: its components and the rounding of costs.
 #include "products/dmCustos.h"
+#include "partners/uServicosParceiros.h"
+#include "fiscal/uServicosFiscal.h"
 #include "products/dmCustosInterno.h"
 #include <initializer_list>
 #include <memory>
@@ -22,13 +24,23 @@ TdmCustos::TdmCustos(TdmGlobal& dm)
 {
     (void)parteCustosRegistrada;
     parteCustos = this;
+    // a count line of a fiscal document brings the product's prices from the line
+    ServicosFiscal().AtualizaPrecoProdutoIndividual = [this](const QString& sPrecoAtualizado, const QString& sProduto,
+                                                             double rCusto, double rVenda, double rCMV,
+                                                             const QDate& dData) {
+        AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
+    };
+    ServicosParceiros().RetornaCustoFixoMarkup = [this] { return RetornaCustoFixoMarkup(); };
 }
 
 TdmCustos::~TdmCustos()
 {
     dm_.RemoverDataSet(quProdPrecoMedio);
-    if (parteCustos == this)
+    if (parteCustos == this) {
         parteCustos = nullptr;
+        ServicosFiscal().AtualizaPrecoProdutoIndividual = nullptr;
+        ServicosParceiros().RetornaCustoFixoMarkup = nullptr;
+    }
 }
 
 int TdmCustos::CasasCusto() const { return custos::Cliente(33) ? 4 : 2; }

@@ -4,7 +4,7 @@
 #include "products/dmCustos.h"
 #include "products/dmCustosInterno.h"
 #include "core/uExcecao.h"
-#include "sales/dmVendas.h"
+#include "products/uServicosProdutos.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -28,8 +28,8 @@ QString ItemTx(db::DataSet& ds, const char* campo)
 QVariantMap ImpostosDefault()
 {
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImpostosDefault");
-    if (dmVendas())
-        dmVendas()->CarregaImpostosDefault(q);
+    if (ServicosProdutos().CarregaImpostosDefault)
+        ServicosProdutos().CarregaImpostosDefault(q);
     else {
         q.SetSQLText("select * from ACEM14MC where PRCODIGO = 'DEFAULT' and MCUSUARIO = 'DEFAULT'");
         q.Open();

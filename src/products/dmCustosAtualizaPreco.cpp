@@ -8,7 +8,7 @@
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/Busy.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>

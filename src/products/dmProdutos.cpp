@@ -1,6 +1,7 @@
 // The products part of the data module: its components, the wiring of each capability and the helpers
 // its rules share.
 #include "products/dmProdutos.h"
+#include "fiscal/uServicosFiscal.h"
 #include "products/dmProdutosInterno.h"
 #include "core/uSQL.h"
 #include "search/uPesquisaProdutos.h"
@@ -53,10 +54,25 @@ TdmProdutos::TdmProdutos(TdmGlobal& dm)
       quProdAplic(&dm.Database1, &dm.IBTransaction1, "quProdAplic"),
       quProdSim(&dm.Database1, &dm.IBTransaction1, "quProdSim"),
       quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
+      tbProdTipo(&dm.Database1, &dm.IBTransaction1, "tbProdTipo"),
+      quProdDescricoes(&dm.Database1, &dm.IBTransaction1, "quProdDescricoes"),
       dm_(dm)
 {
     (void)parteProdutosRegistrada;
     parteProdutos = this;
+    // the product rules a fiscal document line runs
+    TServicosFiscal& f = ServicosFiscal();
+    f.AtualizaProdutoUltimaEmbalagem = [this](const QString& p, double e) { AtualizaProdutoUltimaEmbalagem(p, e); };
+    f.VerificaRelacaoProdutoFornecedor = [this](const QString& p, const QString& fo, double preco, double icms,
+                                                double ipi, double desconto) {
+        VerificaRelacaoProdutoFornecedor(p, fo, preco, icms, ipi, desconto);
+    };
+    f.VerificaQuantidadeMultiplaProduto = [this](const QString& p, double q, bool compra, bool venda, bool avisar) {
+        return VerificaQuantidadeMultiplaProduto(p, q, compra, venda, avisar);
+    };
+    f.ProdutoVerificaFilialPermitida = [this](const QString& p, const QString& filial, const QString& filtro) {
+        ProdutoVerificaFilialPermitida(p, filial, filtro);
+    };
 }
 
 TdmProdutos::~TdmProdutos()
@@ -66,10 +82,15 @@ TdmProdutos::~TdmProdutos()
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm_.RemoverDataSet(*ds);
     if (parteProdutos == this) {
         parteProdutos = nullptr;
+        TServicosFiscal& f = ServicosFiscal();
+        f.AtualizaProdutoUltimaEmbalagem = nullptr;
+        f.VerificaRelacaoProdutoFornecedor = nullptr;
+        f.VerificaQuantidadeMultiplaProduto = nullptr;
+        f.ProdutoVerificaFilialPermitida = nullptr;
         ServicosPesquisa().CarregarProduto = nullptr;
         ServicosPesquisa().CarregaProdutoDescricaoQuantidade = nullptr;
         ServicosPesquisa().CarregaProdutoPosicaoEstoque = nullptr;
@@ -85,7 +106,7 @@ void TdmProdutos::DataModuleCreate(TdmGlobal& dm)
                                                               &quProdXForn, &quListaPreco, &quListaPrecoIt, &quProdFx,
                                                               &QuPXFatorGR, &quProdCli, &quProdDesc, &quProdDescManual,
                                                               &quProdTipo, &quProdTipoIt, &quProdAplic, &quProdSim,
-                                                              &quProdPos})
+                                                              &quProdPos, &tbProdTipo, &quProdDescricoes})
         dm.RegistrarDataSet(*ds);
     dmprod::LigarRegistro(*this);
     dmprod::LigarCadastros(*this);
@@ -146,11 +167,7 @@ int Executa(const QString& sql, Valores valores)
     return q.RowsAffected();
 }
 
-void CommitRetem()
-{
-    if (dmGlobal->IBTransaction1.InTransaction())
-        dmGlobal->IBTransaction1.CommitRetaining();
-}
+void CommitRetem() { dmGlobal->ConfirmaRetendo(); }
 
 QString Param(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }
 

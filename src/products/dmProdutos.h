@@ -152,6 +152,8 @@ public:
     db::Query quProdAplic;        // ACEC11PRAP with type, model and make
     db::Query quProdSim;          // ACEC11PRPR with the product and the maker
     db::Query quProdPos;          // ACEC11PO of one product with the location's description
+    db::Query tbProdTipo;         // every product type (ACEC17PN) by description, read only
+    db::Query quProdDescricoes;   // the top-level standard characteristics (ACEC11DC without parent) by code
     db::UpdateSQL usProdDesc, usProdDescManual, usProdTipo, usProdTipoIt, usProdAplic, usProdSim;
     // Reopens quProdDesc on the product's rows of a mode: "C" cost prices, "Q" prices by quantity, any other
     // every row but "Q"; a non-blank emitter narrows to its rows.

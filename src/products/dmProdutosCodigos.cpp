@@ -5,7 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -164,7 +164,6 @@ QString TdmProdutos::DuplicaCadastroProduto(const QString& produto, bool informa
         MostraAviso("Aviso: operação abortada.\rCódigo do Produto é inválido!");
         return {};
     }
-    bool copiado = false;
     try {
         if (informarCodigo) {
             for (;;) {
@@ -218,58 +217,45 @@ QString TdmProdutos::DuplicaCadastroProduto(const QString& produto, bool informa
                 throw db::EDatabaseError(QStringLiteral("Não foi possível obter o novo código do produto."));
         }
 
-        // the row and its satellites are one unit on the main transaction: a failure leaves no half copy
-        const QString colunas = dm_.RetornarCamposVariosExceto("ACEC1101", ", ",
-                                                              {"CODIGO", "PRCODIGOINTEGRACAO", "PRCODIGOINTEGRACAO_SITE"});
-        dmprod::Executa("insert into ACEC1101 (CODIGO, " + colunas + ") select :NOVO, " + colunas +
-                            " from ACEC1101 where CODIGO = :ORIGEM",
-                        {{"NOVO", novo}, {"ORIGEM", origem}});
-        copiado = true;
-        dmprod::Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) "
-                        "select OBID, OBSEQUENCIA, :NOVO, OBTEXTO from AUGC70OB "
-                        "where OBID = 'P' and OBCODIGO = :ORIGEM and OBSEQUENCIA in (2, 0)",
-                        {{"NOVO", novo}, {"ORIGEM", origem}});
-        for (const char* tabela : {"AGPC02FS", "AGPC03CM"}) {
-            const QString c = dm_.RetornarCamposVariosExceto(tabela, ", ", {"PRCODIGO"});
-            dmprod::Executa(QString("insert into %1 (PRCODIGO, %2) select :NOVO, %2 from %1 where PRCODIGO = :ORIGEM")
-                                .arg(tabela, c),
+        // the row and its satellites are one unit: a failure leaves no half copy
+        dm_.UmaUnidade("SP_DUPLICA_PRODUTO", [&] {
+            const QString colunas = dm_.RetornarCamposVariosExceto(
+                "ACEC1101", ", ", {"CODIGO", "PRCODIGOINTEGRACAO", "PRCODIGOINTEGRACAO_SITE"});
+            dmprod::Executa("insert into ACEC1101 (CODIGO, " + colunas + ") select :NOVO, " + colunas +
+                                " from ACEC1101 where CODIGO = :ORIGEM",
                             {{"NOVO", novo}, {"ORIGEM", origem}});
-        }
-        if (Valor("select count(*) from ACEC11PD where PRCODIGO = :NOVO", {{"NOVO", novo}}).toInt() == 0) {
-            const QString c = dm_.RetornarCamposVariosExceto("ACEC11PD", ", ", {"PRCODIGO"});
-            dmprod::Executa(QString("insert into ACEC11PD (PRCODIGO, %1) select :NOVO, %1 from ACEC11PD "
-                                    "where PRCODIGO = :ORIGEM")
-                                .arg(c),
+            dmprod::Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) "
+                            "select OBID, OBSEQUENCIA, :NOVO, OBTEXTO from AUGC70OB "
+                            "where OBID = 'P' and OBCODIGO = :ORIGEM and OBSEQUENCIA in (2, 0)",
                             {{"NOVO", novo}, {"ORIGEM", origem}});
-        }
-        dmprod::Executa("update ACEC1101 set OUTRO_CODIGO = :NOVO, ESTOQUE = 0, QTDE_PRODUCAO = 0, DATA_INCLUSAO = :HOJE, "
-                        "PRCODIGOINTEGRACAO = '', PRCODIGOFORNECEDOR = '', PRCODIGOINTEGRACAO_SITE = '' "
-                        "where CODIGO = :NOVO",
-                        {{"NOVO", novo}, {"HOJE", QDate::currentDate()}});
-        dmprod::CommitRetem();
-        if (dmFiscal()) {
-            dmFiscal()->VerificaBalancoInicialProduto(novo);
-            if (Valor("select count(*) from ACEM14IT where CODIGOPRODUTO = :C and SERIE = 'AC'", {{"C", novo}}).toInt() == 0)
-                throw db::EDatabaseError(QStringLiteral("Balanço inicial do produto ") + novo + " não foi criado.");
-        }
+            for (const char* tabela : {"AGPC02FS", "AGPC03CM"}) {
+                const QString c = dm_.RetornarCamposVariosExceto(tabela, ", ", {"PRCODIGO"});
+                dmprod::Executa(QString("insert into %1 (PRCODIGO, %2) select :NOVO, %2 from %1 where PRCODIGO = :ORIGEM")
+                                    .arg(tabela, c),
+                                {{"NOVO", novo}, {"ORIGEM", origem}});
+            }
+            if (Valor("select count(*) from ACEC11PD where PRCODIGO = :NOVO", {{"NOVO", novo}}).toInt() == 0) {
+                const QString c = dm_.RetornarCamposVariosExceto("ACEC11PD", ", ", {"PRCODIGO"});
+                dmprod::Executa(QString("insert into ACEC11PD (PRCODIGO, %1) select :NOVO, %1 from ACEC11PD "
+                                        "where PRCODIGO = :ORIGEM")
+                                    .arg(c),
+                                {{"NOVO", novo}, {"ORIGEM", origem}});
+            }
+            dmprod::Executa("update ACEC1101 set OUTRO_CODIGO = :NOVO, ESTOQUE = 0, QTDE_PRODUCAO = 0, "
+                            "DATA_INCLUSAO = :HOJE, PRCODIGOINTEGRACAO = '', PRCODIGOFORNECEDOR = '', "
+                            "PRCODIGOINTEGRACAO_SITE = '' where CODIGO = :NOVO",
+                            {{"NOVO", novo}, {"HOJE", QDate::currentDate()}});
+            if (dmFiscal()) {
+                dmFiscal()->VerificaBalancoInicialProduto(novo);
+                if (Valor("select count(*) from ACEM14IT where CODIGOPRODUTO = :C and SERIE = 'AC'", {{"C", novo}})
+                        .toInt() == 0)
+                    throw db::EDatabaseError(QStringLiteral("Balanço inicial do produto ") + novo + " não foi criado.");
+            }
+        });
         CarregarProduto(novo);
         return novo;
     } catch (const std::exception& e) {
-        if (dmGlobal->IBTransaction1.InTransaction())
-            dmGlobal->IBTransaction1.RollbackRetaining();
-        // the copy was committed before its opening count: taken away again
-        if (copiado)
-            try {
-                for (const QString& sql :
-                     {QString("delete from ACEM14IT where CODIGOPRODUTO = :C"), QString("delete from ACEC11PD where PRCODIGO = :C"),
-                      QString("delete from AGPC03CM where PRCODIGO = :C"), QString("delete from AGPC02FS where PRCODIGO = :C"),
-                      QString("delete from AUGC70OB where OBID = 'P' and OBCODIGO = :C"),
-                      QString("delete from ACEC1101 where CODIGO = :C")})
-                    dmprod::Executa(sql, {{"C", novo}});
-                dmprod::CommitRetem();
-            } catch (const std::exception& limpeza) {
-                TratarExcecaoBanco("TdmGlobal.DuplicaCadastroProduto", limpeza, novo);
-            }
+        // the unit has taken the copy back
         if (dynamic_cast<const db::EAbort*>(&e) == nullptr)
             TratarExcecaoBanco("TdmGlobal.DuplicaCadastroProduto", e, origem);
         MostraAviso("Falha ao duplicar Cadastro do Produto.\r" + TraduzirExcecao(e));

@@ -8,7 +8,7 @@
 #include "core/uSQL.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/Busy.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -12,7 +12,7 @@
 #include "partners/uEntradasParceiros.h"
 #include "partners/uSPED.h"
 #include "platform/siblings/Siblings.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QDate>

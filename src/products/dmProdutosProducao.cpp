@@ -8,7 +8,7 @@
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/siblings/Siblings.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -2,12 +2,12 @@
 // and costs call.
 #include "products/dmProdutos.h"
 #include "products/dmProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QLocale>
 #include <QString>
 #include <QStringList>

@@ -371,6 +371,12 @@ void LigarSatelites(TdmProdutos& m)
     LigarDescManual(m);
     LigarTipos(m);
     LigarAplicacoesESimilares(m);
+    // the lists of the register's type and characteristic tabs; a parent code is an integer, so a top-level
+    // characteristic is one without parent
+    m.tbProdTipo.SQL = QStringList{"select * from ACEC17PN", "order by PNDESCRICAO"};
+    dmprod::LigarTraceAbertura(m.tbProdTipo);
+    m.quProdDescricoes.SQL = QStringList{"select * from ACEC11DC", "where DCCODIGOPAI is null", "order by DCCODIGO"};
+    dmprod::LigarTraceAbertura(m.quProdDescricoes);
 }
 
 } // namespace dmprod

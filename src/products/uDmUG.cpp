@@ -1,8 +1,9 @@
 // The second data module: its components as data (statements, update objects, persistent fields), the
 // handler family its editable datasets share, wired from one table of their values, and the open routines.
 #include "products/uDmUG.h"
+#include "partners/uServicosParceiros.h"
 #include "products/uDmUGInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -396,8 +397,10 @@ TDmUG::TDmUG(TdmGlobal& dm)
       dm_(dm)
 {
     (void)parteRegistrada;
-    if (!DmUG)
+    if (!DmUG) {
         DmUG = this;
+        ServicosParceiros().BancoCEP = [this] { return ConexaoCEP{&DbCep, &TransCep, &quCep}; };
+    }
 }
 
 TDmUG::~TDmUG()
@@ -420,6 +423,7 @@ TDmUG::~TDmUG()
     }
     if (DmUG == this) {
         DmUG = nullptr;
+        ServicosParceiros().BancoCEP = nullptr;
         ServicosPrincipal().TiposCaracteristica = nullptr;
         ServicosPesquisa().AbreTipoCaracteristicas = nullptr;
         ServicosPesquisa().AbreCaracteristicas = nullptr;

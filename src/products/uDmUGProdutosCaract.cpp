@@ -16,7 +16,7 @@
 #include "partners/uEntradasParceiros.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/siblings/Siblings.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 // cycles, the keys and the popup of product actions.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "sales/dmVendas.h"
-#include "search/uAutorizacao.h"
+#include "products/uServicosProdutos.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaListas.h"
 #include "search/uPesquisaProdutosImpressao.h"
@@ -889,16 +889,16 @@ void TfmPesquisaProdutos::quConsultaCalcFields(db::DataSet& ds)
                                    "coalesce(QUANTIDADE_RECEBIDA, 0) = 0",
                                    {codigo}));
     // 8. the price of the open sales order's customer, or the promotion's while it lasts
-    if (pesqprod::Param("PVDESCONTOPRCL") == "I" && dmVendas())
+    const TServicosProdutos& v = ServicosProdutos();
+    if (pesqprod::Param("PVDESCONTOPRCL") == "I" && v.RetornarPrecoFaixaClienteDesconto)
         if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active() && !venda->IsEmpty()) {
-            TdmVendas& v = *dmVendas();
             double preco = v.RetornarPrecoFaixaClienteDesconto(venda->FieldByName("CODIGO_CLIENTE").AsString(), codigo);
             const db::Field* promocional = ds.FindField("PRPRECOPROMOCIONAL");
             const db::Field* fim = ds.FindField("PRDATAPROMOCAO");
             const db::Field* inicio = ds.FindField("PRINICIOPROMOCAO");
             const db::Field* quantidade = ds.FindField("PRQUANTIDADEPROMOCAO");
             if (promocional && fim && inicio &&
-                TdmVendas::ProdutoEmPromocao(promocional->AsFloat(), fim->AsDateTime(), inicio->AsDateTime())) {
+                v.ProdutoEmPromocao(promocional->AsFloat(), fim->AsDateTime(), inicio->AsDateTime())) {
                 const double valor = v.RetornaValorProdutoEmPromocao(codigo, quantidade ? quantidade->AsFloat() : 0,
                                                                      promocional->AsFloat(), inicio->AsDateTime());
                 if (valor > 0)

@@ -1,7 +1,7 @@
 // The product search's keys and popup items as tables, and the small helpers of its files.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "search/uPesquisaProdutos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"

@@ -3,9 +3,8 @@
 // shared discount table MARGENS.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uMenuModelo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -14,7 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Events.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uServicosPesquisa.h"
 #include "ui_uPesquisaProdutos.h"
@@ -88,8 +87,7 @@ bool OperacaoDeFornecedor(const QString& tipo) { return tipo == "0" || tipo == "
 
 bool ItemVisivel(const char* nome)
 {
-    const TMenuModelo::Item* item = fmPrincipal ? fmPrincipal->Menu.Encontrar(nome) : nullptr;
-    return item && item->Visivel;
+    return ItemPrincipalVisivel(QString::fromLatin1(nome));
 }
 
 // The order kind as the sales order shows it.
@@ -400,7 +398,7 @@ void TfmPesquisaProdutos::dbgdOutCompraDblClick()
     if (!q.Active() || q.IsEmpty() || !ItemVisivel("miPrincFornecOrdemCompra"))
         return;
     const QString pedido = q.FieldByName("NUMERO_PEDIDO").AsString();
-    fmPrincipal->Menu.Executar("miPrincFornecOrdemCompra");
+    ExecutarItemPrincipal("miPrincFornecOrdemCompra");
     for (const char* nome : {"quCompra", "quCompraItem"})
         if (db::DataSet* ds = dmGlobal->DataSetPorNome(nome))
             dmGlobal->CancelarAlteracoes(*ds);
@@ -415,7 +413,7 @@ void TfmPesquisaProdutos::dbgdOutPedidosDblClick()
     if (!q.Active() || q.IsEmpty() || !ItemVisivel("miPrincFaturamentoPedido"))
         return;
     const QString pedido = q.FieldByName("NUMERO_PEDIDO").AsString();
-    fmPrincipal->Menu.Executar("miPrincFaturamentoPedido");
+    ExecutarItemPrincipal("miPrincFaturamentoPedido");
     for (const char* nome : {"quVenda", "quVendaItem"})
         if (db::DataSet* ds = dmGlobal->DataSetPorNome(nome))
             dmGlobal->CancelarAlteracoes(*ds);

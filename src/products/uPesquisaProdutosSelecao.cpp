@@ -1,8 +1,8 @@
 // The product pickers over the search window, the insert button of the side views and the quoted items.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include <QApplication>
@@ -65,8 +65,8 @@ struct JanelaPicker {
 // After F6: the product register opens and the picker's work ends quietly.
 void AbreCadastroProduto()
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincProdutosCadProduto");
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal("miPrincProdutosCadProduto");
 }
 
 QString Booleano(bool v) { return v ? "True" : "False"; }

@@ -14,7 +14,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The layout dataset quConfImp and its rules.
 #include "sales/uConfiguraImpressao.h"
 #include "core/uSessao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QTime>

@@ -2,11 +2,14 @@
 // update objects written from them, the header code lists, the handlers of the observation, the seller
 // discount account and the supervisor list, and the order loader.
 #include "sales/dmVendas.h"
+#include "partners/uServicosParceiros.h"
+#include "fiscal/uServicosFiscal.h"
+#include "products/uServicosProdutos.h"
 #include "sales/uConfiguraImpressao.h"
 #include "sales/dmVendasCampos.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/dmVendasSomasItens.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -208,12 +211,55 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
       somasItens_(std::make_unique<vendas::SomasItensPedido>(dm)),
       dm_(dm)
 {
+    // the order a fiscal document's serial numbers come from
+    ServicosFiscal().CarregaPedidoVenda = [this](const QString& numero) { CarregaPedidoVenda(numero); };
+    ServicosFiscal().CarregaPedidoVendaItem = [this](const QString& numero, const QString& filtro,
+                                                     const QString& ordem, bool ocultarColecao) {
+        CarregaPedidoVendaItem(numero, filtro, ordem, ocultarColecao);
+    };
+    // the order's rules on a product, for the product, cost and purchase rules
+    TServicosProdutos& p = ServicosProdutos();
+    p.CarregaImpostosDefault = [this](db::Query& q) { CarregaImpostosDefault(q); };
+    p.VerificaVendaProdutoRepetido = [this](const QString& produto, const QString& coluna, db::DataSet& ds,
+                                            const QString& quantidade, const QString& condicao, const QString& tabela) {
+        VerificaVendaProdutoRepetido(produto, coluna, ds, quantidade, condicao, tabela);
+    };
+    p.ImportaObservacaoAdicional = [this](const QString& co, const QString& so, const QString& to, const QString& cd,
+                                          const QString& sd, const QString& td) {
+        ImportaObservacaoAdicional(co, so, to, cd, sd, td);
+    };
+    p.RetornarPrecoFaixaClienteDesconto = [this](const QString& cliente, const QString& produto) {
+        return RetornarPrecoFaixaClienteDesconto(cliente, produto);
+    };
+    p.ProdutoEmPromocao = &TdmVendas::ProdutoEmPromocao;
+    p.RetornaValorProdutoEmPromocao = [this](const QString& produto, double quantidade, double preco,
+                                             const QDateTime& inicio) {
+        return RetornaValorProdutoEmPromocao(produto, quantidade, preco, inicio);
+    };
+    // the order's rules on a customer or a seller, for the partner windows
+    TServicosParceiros& c = ServicosParceiros();
+    c.CarregaTabelaVencimento = [this](const QString& codigo) { CarregaTabelaVencimento(codigo); };
+    c.GerarCreditoPontuacaoCliente = [this] { GerarCreditoPontuacaoCliente(); };
+    c.InserirPedidoVendaCliente = [this](const QString& cliente, bool fechar) { InserirPedidoVendaCliente(cliente, fechar); };
+    c.InsereTabelaFlex = [this](const QString& tipo, const QString& pedido, const QString& sequencia,
+                                const QString& vendedor, const QString& produto, double credito, double debito,
+                                double valor, double desconto, double descontoPerc) {
+        InsereTabelaFlex(tipo, pedido, sequencia, vendedor, produto, credito, debito, valor, desconto, descontoPerc);
+    };
 }
 
 int TdmVendas::LeiturasCompletasItens() const { return somasItens_->LeiturasCompletas(); }
 
 TdmVendas::~TdmVendas()
 {
+    ServicosFiscal().CarregaPedidoVenda = nullptr;
+    ServicosFiscal().CarregaPedidoVendaItem = nullptr;
+    ServicosProdutos() = {};
+    TServicosParceiros& c = ServicosParceiros();
+    c.CarregaTabelaVencimento = nullptr;
+    c.GerarCreditoPontuacaoCliente = nullptr;
+    c.InserirPedidoVendaCliente = nullptr;
+    c.InsereTabelaFlex = nullptr;
     ServicosPrincipal().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().CarregaPedidoVenda = nullptr;
     ServicosPesquisa().quVendaAUX2GetText = nullptr;

@@ -2,6 +2,7 @@
 // The sales part of the data module: the order header, its items and observation, the seller discount
 // account, the supervisor list, the payment-term tables, order numbering and the order totals.
 // Other subsystems reach it through dmVendas() (or dmGlobal->ParteDe<TdmVendas>("Vendas")).
+#include "fiscal/uValorItem.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
@@ -52,29 +53,6 @@ struct CabecalhoTotais {
     double valorSubst = 0, pis = 0, ir = 0, inss = 0, csll = 0, cofins = 0;
     double pesoLiquido = 0, pesoBruto = 0;              // kept under NFPESOQUANTIDADE "M"
 };
-
-// Inputs and outputs of one item total.
-struct ItemTotal {
-    double quantidade = 0, valor = 0, desconto = 0, quantidadeImpressa = 0, totalAtual = 0;
-    QString totalAlterado;            // "S": typed by hand
-    QString opcaoManual;              // VEITOPCAOMANUAL
-    double valorManual = 0, quantidadeTrib = 0, percDescCond = 0;
-    // what the rules read beside the item
-    QString itemTotalAlterado;        // the current item's VEITTOTALALTERADO (rule "C")
-    int especificoEmpresa = 0;        // UGESPECIFICOEMPRESA
-    QString truncaValor, valorUnitarioNF, nfe, nfQtdeImpressa, nfPerguntaValorImp;
-    // outputs
-    double valorBruto = 0, valorComDesconto = 0, valorDesconto = 0, valorUnitTrib = 0, valorDescCond = 0;
-    bool saidasEscritas = false;
-};
-// The item total, from quantity, unit value and discount; fills the outputs of `item` (unless typed by hand).
-double CalculaValorTotalUnitarioPed(ItemTotal& item);
-// The same with the company parameters of the session and the current item, as the rules call it.
-double CalculaValorTotalUnitarioPed(double quantidade, double valor, double desconto, double quantidadeImpressa,
-                                    double totalAtual, const QString& totalAlterado, double& valorBruto,
-                                    double& valorComDesconto, double& valorDesconto, const QString& opcaoManual,
-                                    double valorManual, double quantidadeTrib, double& valorUnitTrib,
-                                    double& valorDescCond, double percDescCond);
 
 // An order header written by statement.
 struct PedidoNovo {

@@ -1,6 +1,7 @@
 // The rules of the order header: a new order's defaults, the field rules (one table), the open, close and
 // scroll work, the edit locks, the save gate and the after-save work, and the order-kind switch.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
 #include "sales/uServicosVendas.h"
@@ -10,7 +11,7 @@
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
@@ -176,26 +177,28 @@ void TdmVendas::quVendaAfterScroll(db::DataSet& ds)
     const QString filial = ds.FieldByName("VELOCAL").AsString();
     CarregaPedidoVendaItem(numero, Opcao("PVOCULTAENTREGUE"), {}, true);
     // receivables shown with the order: skipped with a trace while the receivables are not in the module
-    const auto parcelas = [&](const QVariantList& argumentos) {
-        if (ServicosVendas().CarregaParcelasReceber) {
-            QVariantList a = argumentos;
-            ServicosVendas().CarregaParcelasReceber(a);
-        } else {
+    const auto parcelas = [&](const QString& documento, const QString& pedido) {
+        if (TdmFinanceiro* financeiro = dmFinanceiro())
+            financeiro->CarregaParcelasReceber(cliente, documento,
+                                               filial.trimmed().isEmpty() ? QString()
+                                                                          : " and Rec.CODIGO_FILIAL = " + StrToSQL(filial),
+                                               pedido);
+        else
             t("CarregaParcelasReceber: rotina não disponível");
-        }
     };
     const QString simula = Opcao("CRSALVASIMULA").toUpper();
     const QString cropcao = Opcao("CROPCAO").toUpper();
+    // the receivables of an order are found by its number only through the order argument
     if (cropcao == "C")
-        parcelas({cliente, numero, filial});
+        parcelas(numero, numero);
     else if (simula == "I" || simula == "V")
-        parcelas({cliente, "S" + PVRetornaNumeroSimulacao(numero), filial});
+        parcelas("S" + PVRetornaNumeroSimulacao(numero), {});
     if (cropcao == "M" && ds.FieldByName("IMPRESSO_NF").AsString() == "S") {
         const QVariant documento = Valor(dm_, "Select First 1 documento from acem1401 Where cod_pedido = ? order by DATA "
                                               "desc, HORA_SAIDA desc, SERIE_DOC desc",
                                          {numero});
         if (!documento.isNull())
-            parcelas({cliente, QString("%1").arg(documento.toInt(), 6, 10, QChar('0')), filial});
+            parcelas(QString("%1").arg(documento.toInt(), 6, 10, QChar('0')), {});
     }
     if (NumeroCliente() == 17)
         CarregarAmbientesPedido(numero);

@@ -8,7 +8,7 @@
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -4,13 +4,13 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QDateTime>
 #include <QList>
@@ -186,7 +186,7 @@ void TdmVendas::InserirPedidoVendaCliente(const QString& cliente, bool fecharPes
     TraceScope t("[TdmGlobal.InserirPedidoVendaCliente]");
     try {
         // the menu item runs its permission check and opens the window; without it the window opens directly
-        if (!fmPrincipal || !fmPrincipal->Menu.Executar("miPrincFaturamentoPedido"))
+        if (!ExecutarItemPrincipal("miPrincFaturamentoPedido"))
             AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, QStringLiteral("Pedido Vendas && Orçamento"));
         if (vendas::EmEdicao(quVenda))
             quVenda.Cancel();

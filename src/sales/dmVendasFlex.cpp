@@ -5,7 +5,7 @@
 #include "core/uSQL.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDateTime>
 #include <QString>
 #include <QVariant>

@@ -8,7 +8,7 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
 #include "products/dmCustos.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>

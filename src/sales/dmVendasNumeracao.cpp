@@ -4,7 +4,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QString>
 #include <QVariant>

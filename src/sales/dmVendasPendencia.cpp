@@ -6,7 +6,7 @@
 #include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>

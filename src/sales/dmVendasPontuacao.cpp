@@ -2,6 +2,7 @@
 // sibling packages), the e-mail to the customer when the order's situation changes and the environments of an
 // order.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "core/uExcecao.h"
@@ -108,12 +109,21 @@ void TdmVendas::GerarCreditoPontuacaoCliente()
                            "CODIGO_CLIENTE = ?",
                       {documento, cliente})
                     .toInt();
-            const QVariant inserido = ChamaServicoVendas(
-                ServicosVendas().InseriParcelaReceber, "InseriParcelaReceber",
-                {documento, cliente, sequencia, dm_.FilialAtual(), QStringLiteral("C"), QStringLiteral("CR"),
-                 QStringLiteral("CR"), credito, QDate::currentDate(), QDate::currentDate(),
-                 QStringLiteral("Crédito de Pontuação")});
-            if (!inserido.toBool())
+            TdmFinanceiro* financeiro = dmFinanceiro();
+            if (!financeiro)
+                RotinaNaoDisponivel("InseriParcelaReceber");
+            ParcelaReceber p;
+            p.cliente = cliente;
+            p.documento = documento;
+            p.serie = QStringLiteral("CR");
+            p.filial = dm_.FilialAtual();
+            p.tipoDocumento = QStringLiteral("CR");
+            p.situacao = QStringLiteral("C");
+            p.observacao = QStringLiteral("Crédito de Pontuação");
+            p.sequencia = sequencia;
+            p.valorDocumento = credito;
+            p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
+            if (!financeiro->InseriParcelaReceber(p))
                 throw db::EAbort();
             InserirObservacaoAdicionalTabela(documento + cliente + QString::number(sequencia), "4", "R",
                                              "Crédito referente a pontuação de " + Pontos(pontos));

@@ -3,7 +3,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasCampos.h"
 #include "sales/dmVendasInterno.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"

@@ -2,6 +2,7 @@
 // against the table, the check against the latest purchase, the instalment days), the instalment simulation
 // and the small customer and operation lookups of the order rules.
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "core/uExcecao.h"
@@ -416,8 +417,12 @@ void TdmVendas::PVSimularParcelamento(bool automatico)
     FinalizaSimulacao(documento, cliente, filial, tabela);
     if (simulou && automatico) {
         t("bAutomatico então vai carregar parcelas");
-        ChamaServicoVendas(ServicosVendas().CarregaParcelasReceber, "CarregaParcelasReceber",
-                           {cliente, documento, filial});
+        TdmFinanceiro* financeiro = dmFinanceiro();
+        if (!financeiro)
+            RotinaNaoDisponivel("CarregaParcelasReceber");
+        financeiro->CarregaParcelasReceber(cliente, documento,
+                                           filial.trimmed().isEmpty() ? QString()
+                                                                      : " and Rec.CODIGO_FILIAL = " + StrToSQL(filial));
     }
 }
 

@@ -1,7 +1,7 @@
 // The layout editor window: the rows of one layout in a grid, the font dialog, the quick locate, the hot
 // keys of the master user, the group measure rows and the layout script.
 #include "sales/uConfiguraImpressao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/report/Units.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "shared/uGlobal.h"
 #include "ui_uConfiguraImpressao.h"

@@ -13,7 +13,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
 #include "reports/uRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uXls.h"
 #include "ui_uPesquisaVendas.h"
 #include <QCheckBox>

@@ -13,12 +13,6 @@ TServicosVendas& ServicosVendas()
     return s;
 }
 
-void RotinaNaoDisponivel(const QString& nome)
-{
-    MostraAviso(QStringLiteral("Rotina não disponível neste módulo: ") + nome);
-    throw db::EAbort();
-}
-
 QVariant ChamaServicoVendas(const TServicosVendas::Rotina& rotina, const QString& nome, QVariantList argumentos)
 {
     if (!rotina)

@@ -3,6 +3,7 @@
 // filled by its subsystem when it lands (tests install their own). While a member is empty the caller
 // shows "Rotina não disponível neste módulo: " + the routine's name and ends the action silently, having
 // written nothing, unless the member's comment gives another answer.
+#include "core/uJanelasModulo.h"
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -13,8 +14,8 @@ namespace db { class DataSet; }
 struct TServicosVendas {
     using Rotina = std::function<QVariant(QVariantList& argumentos)>;
     // ---- receivables and payables: message and abort while empty
-    Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, CarregaParcelasReceber,
-        InseriParcelaReceber, RetornaLimiteCompras, RetornaCreditoDisponivelVendedor;
+    Rotina DesdobraContasReceber, DesdobraContasPagar, MostraDesdobramento, RetornaLimiteCompras,
+        RetornaCreditoDisponivelVendedor;
     // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
     // over with a trace (every customer entry runs it)
     Rotina RetornaQtdeDiasAtraso;
@@ -25,7 +26,6 @@ struct TServicosVendas {
     std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
     // ---- fiscal rules: 0; the warning skipped; 1 while empty
     std::function<double(const QString& produto, const QString& expressao)> RetornaImpostosUltimaCompra;
-    std::function<void(db::DataSet& item)> NFVerificaDocumentoGarantia;
     std::function<double(db::DataSet& item)> RetornaQuantidadeMedidaNotaItem;
     // ---- fiscal rule lookup: message and abort while empty (only where the company options ask for it)
     Rotina VerificaVendaEstadoCFOP, RetornaOperacaoRegraFiscal;
@@ -51,7 +51,5 @@ struct TServicosVendas {
 };
 TServicosVendas& ServicosVendas();
 
-// "Rotina não disponível neste módulo: " + the name, then the silent abort.
-[[noreturn]] void RotinaNaoDisponivel(const QString& nome);
 // The member's answer, or the message and the silent abort while it is empty.
 QVariant ChamaServicoVendas(const TServicosVendas::Rotina& rotina, const QString& nome, QVariantList argumentos = {});

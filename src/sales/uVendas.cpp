@@ -14,8 +14,8 @@
 #include "sales/uVendasOrcamento.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "sales/uVendasPendencia.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -157,8 +157,8 @@ void EmEdicaoVenda()
 
 void ExecutaMenu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         Log("[TfmVendas]", QString("menu ausente: ") + item);
 }

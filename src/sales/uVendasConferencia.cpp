@@ -12,7 +12,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
 #include "reports/uRelatorio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include "ui_uVendasConferencia.h"
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
-#include "admin/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -744,8 +744,8 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     // 37.
     if (o.bInformarSerie &&
         MostraPergunta("Deseja abrir documento de saída de mercadoria?", {"Sim", "Não"}) == "Sim") {
-        if (fmPrincipal)
-            fmPrincipal->Menu.Executar("miPrincFaturamentoSaida");
+        if (JanelaPrincipal())
+            ExecutarItemPrincipal("miPrincFaturamentoSaida");
         fiscal.CarregarDocumento(documento, p.cliente, p.serie, p.operacao, p.filial);
     }
     // 38.

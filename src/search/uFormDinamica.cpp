@@ -1,6 +1,6 @@
 #include "search/uFormDinamica.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"

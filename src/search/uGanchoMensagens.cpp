@@ -8,8 +8,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageHook.h"
-#include "search/uAutorizacao.h"
-#include "search/uPergunta.h"
+#include "prompts/uAutorizacao.h"
+#include "prompts/uPergunta.h"
 #include "shared/uGlobal.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <algorithm>
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "search/uPesquisa.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -82,8 +82,8 @@ void ObservacaoReceber(TfmPesquisa& f)
 
 void ContatoVisita(TfmPesquisa& f)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar("miPrincClienteCadJuridica");
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal("miPrincClienteCadJuridica");
     else
         Log("[TfmPesquisa.dbgdPesquisaDblClick]", "Sem janela principal: miPrincClienteCadJuridica");
     if (ServicosPesquisa().CarregaCliente) {

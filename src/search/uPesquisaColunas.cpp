@@ -1,7 +1,7 @@
 // The column edit buttons of the grid window as one ordered table: the field name of the selected column
 // (compared case-sensitively), its index, the kind and the flags choose the row; the row names the picker,
 // the dataset written, the fields and whether the row is put in edit first. The first row that matches runs.
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"

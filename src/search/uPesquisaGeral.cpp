@@ -1,4 +1,5 @@
 #include "search/uPesquisaGeral.h"
+#include "prompts/uFoto.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPopupPesquisa.h"
@@ -471,13 +472,13 @@ bool TfmPesquisaGeral::FormKeyDown(QKeyEvent* event)
         return true;
     }
     if (k == Qt::Key_F9 && (sTipoPesquisa == tpGrupo || sTipoPesquisa == tpSubGrupo || sTipoPesquisa == tpGrupoApenas)) {
-        if (quConsulta.Active() && !quConsulta.IsEmpty() && ServicosPesquisa().MostrarImagemArquivo) {
+        if (quConsulta.Active() && !quConsulta.IsEmpty()) {
             db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
             q.SetSQLText("select FOTO from ACEC1201 where Codigo = :C");
             q.ParamByName("C").SetValue(Resposta(quConsulta, "Codigo"));
             q.Open();
             if (!q.IsEmpty())
-                ServicosPesquisa().MostrarImagemArquivo(q.Fields(0).AsString());
+                MostrarImagemArquivo(q.Fields(0).AsString());
         }
         return true;
     }

@@ -1,7 +1,7 @@
 #include "search/uPesquisaLembretes.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaInterno.h"
@@ -124,8 +124,8 @@ void MostraLembrete(const TLembrete& l, const QString& nome, const QStringList& 
 
 void AbreDoMenu(const char* item)
 {
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(QString::fromLatin1(item));
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(QString::fromLatin1(item));
     else
         Log("[TfmPesquisa]", QString("Sem janela principal: ") + item);
 }

@@ -1,6 +1,6 @@
 // The price rows that tie products to customers (special prices, price bands) and the product rows that tie
 // products to suppliers, on the grid window.
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"

@@ -1,7 +1,7 @@
 // The key rules of the grid window as one ordered table: the first row whose key, shift state, kind or
 // flag and panel text match runs, and no later row is tested. The grid gets the key afterwards anyway.
-#include "admin/uEntradasPacotes.h"
-#include "admin/uPrincipal.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uPrincipal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -13,7 +13,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
@@ -273,8 +273,8 @@ void LancamentoCadastraCliente(TfmPesquisa&)
 {
     const QString r = MostraPergunta("Deseja cadastrar pessoa física ou jurídica?", {"Física", "Jurídica"});
     const QString item = r == "Física" ? "miPrincClienteCadPFisica" : "miPrincClienteCadJuridica";
-    if (fmPrincipal)
-        fmPrincipal->Menu.Executar(item);
+    if (JanelaPrincipal())
+        ExecutarItemPrincipal(item);
     else
         RotinaAusente(item);
 }

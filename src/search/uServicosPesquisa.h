@@ -1,7 +1,7 @@
 #pragma once
 // The routines of other subsystems that the search windows call, each empty until its owner registers it:
-// the pickers and loaders of partners, products, sales orders, documents and payables, the lot routines
-// and the picture viewer. A caller that finds one empty traces it and shows the placeholder notice.
+// the pickers and loaders of partners, products, sales orders, documents and payables, and the lot
+// routines. A caller that finds one empty traces it and shows the placeholder notice.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -22,8 +22,6 @@ struct TServicosPesquisa {
     // The expiry text of a lot row (product, indefinite flag, date).
     std::function<QString(const QString& produto, const QString& indeterminado, const QDate& data)>
         RetornaGetTextVencimentoLoteNs;
-    // Shows a picture file.
-    std::function<void(const QString& arquivo)> MostrarImagemArquivo;
 
     // ---- products
     // The product picker: true with the code and description when confirmed.

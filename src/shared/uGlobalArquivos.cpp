@@ -251,8 +251,9 @@ namespace {
 
 bool GravaJPEG(int qualidade, const QString& origem, const QString& destino, const char* formato)
 {
+    // a picture of another kind (a PNG given for a JPEG copy) is read by its content
     QImage img;
-    if (!img.load(origem, formato))
+    if (!img.load(origem, formato) && !img.load(origem))
         return false;
     int q = std::abs(qualidade);
     if (q == 0)

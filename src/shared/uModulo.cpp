@@ -6,7 +6,7 @@
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/UnattendedInteraction.h"
 #include "shared/uGlobal.h"
-#include "shared/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "shared/uReci.h"
 #include "shared/uTesteAutomatizado.h"
 #include "platform/ui/Timer.h"

@@ -1,6 +1,6 @@
 // The company record's parameters: the catalogue, the texts shown for stored codes, and what a chosen text
 // stores.
-#include "BancoParametros.h"
+#include "support/BancoParametros.h"
 #include "admin/uEmpresaParametros.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"

@@ -1,6 +1,6 @@
 // Posting the company record: the checks before the post, the reasons asked after it, the audit rows and the
 // database objects some parameters install or remove.
-#include "BancoParametros.h"
+#include "support/BancoParametros.h"
 #include "admin/uEmpresaParametros.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"

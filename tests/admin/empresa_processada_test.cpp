@@ -1,6 +1,6 @@
 // The processing companies: which row quEmpProc opens in each activation mode, the station file, the
 // defaults of a new row, the key check, the audit rows and the coded-field texts.
-#include "BancoAdmin.h"
+#include "support/BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include <QFile>
 #include <ostream>

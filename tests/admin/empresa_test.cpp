@@ -1,6 +1,6 @@
 // The company record's opening: which branch the session works on (or why it ends), and the session
 // folders the opening sets.
-#include "BancoAdmin.h"
+#include "support/BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "core/uExcecao.h"
 #include "platform/os/os.h"

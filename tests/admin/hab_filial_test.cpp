@@ -1,6 +1,6 @@
 // Branch enabling of records: the check list of every branch, each tick and untick stored at once, and the
 // refusals and numbering of the AUGC02HL rows.
-#include "BancoAdmin.h"
+#include "support/BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "platform/db/Errors.h"
 #include "schema/catalogue/auxiliares.h"

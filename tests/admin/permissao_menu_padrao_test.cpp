@@ -1,7 +1,7 @@
 // The standard menu, point-of-sale, automotive and branch rows of a subject, the completion list and the copy
 // of a profile, on a real database.
-#include "BancoAdmin.h"
-#include "admin/uMenuPrincipal.h"
+#include "support/BancoAdmin.h"
+#include "principal/uMenuPrincipal.h"
 #include "admin/uUsuarioPermissaoMenu.h"
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
 // The permission checks on the main window's model in each permission mode, through the after-connect
 // step as the program runs them.
-#include "BancoAdmin.h"
+#include "support/BancoAdmin.h"
 #include "admin/uPermissaoMenu.h"
 #include <QString>
 #include <QStringList>

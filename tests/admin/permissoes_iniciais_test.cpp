@@ -1,7 +1,7 @@
 // The privileged user's first menu permissions keep captions taken from the main menu: the module's name for
 // its first item, otherwise the module's name, " - " and the item's caption (items 37 and 95 the caption alone).
-#include "admin/uJanelasModulo.h"
-#include "admin/uMenuPrincipal.h"
+#include "core/uJanelasModulo.h"
+#include "principal/uMenuPrincipal.h"
 #include "schema/upgrade/Passos2004.h"
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The permission and user records: numbering of the permission rows, subjects, the release flags and
 // password, the name rules, and users and groups at the server.
-#include "BancoAdmin.h"
+#include "support/BancoAdmin.h"
 #include "admin/uPermissoes.h"
 #include "platform/os/Protect.h"
 #include <QCoreApplication>

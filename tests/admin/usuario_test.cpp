@@ -1,8 +1,8 @@
 // The users and groups window: the user grid's columns and saving of its rows, groups with their basic
 // rights, the price-permission list, and (with the loopback server) adding, finding, changing and deleting
 // server accounts.
-#include "BancoAdmin.h"
-#include "admin/uJanelasModulo.h"
+#include "support/BancoAdmin.h"
+#include "core/uJanelasModulo.h"
 #include "admin/uPermissoes.h"
 #include "admin/uUsuario.h"
 #include "admin/uUsuarioPreview.h"

@@ -1,6 +1,6 @@
 // Automatic accounting entries of the items a document gets by statement.
 #include "BancoDocumentos.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include <QDate>
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // completion and the payables and receivables against the total.
 #include "DocumentoRegras.h"
 #include "core/uSessao.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
 #include "platform/os/Protect.h"

@@ -1,6 +1,6 @@
 // Documents written by statement: numbering, header and item creation, the extra item columns, the loaders.
 #include "BancoDocumentos.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include <QDate>

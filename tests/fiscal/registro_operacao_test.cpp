@@ -2,7 +2,7 @@
 // operation, the CFOP typed with the fiscal book's description offered, the audit rows of a save and a delete,
 // the entry operations, the main window's open request and the texts of the coded columns.
 #include "BancoRegistrosFiscais.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include <QString>

@@ -1,7 +1,7 @@
 // The personal-contacts window offscreen: opened as the main menu's "Outros > Contatos > &Cadastro" does,
 // a contact typed and saved, found again through the month options, its birthday list printed to PDF.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uAniversariantes.h"
 #include "platform/report/Export.h"
 #include "platform/report/Prepared.h"

@@ -2,14 +2,14 @@
 // real database: the pictures of customers, suppliers and contacts, the customer's recent changes, due-date
 // tables, points and branches, and a city's carriers.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uAniversariantes.h"
 #include "partners/uCidade.h"
 #include "partners/uClienteCadastro.h"
 #include "partners/uFornecedor.h"
 #include "platform/db/db.h"
 #include "platform/ui/Form.h"
-#include "search/uFoto.h"
+#include "prompts/uFoto.h"
 #include "search/uPesquisa.h"
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Cities and regions on a real database: the checks before a city is saved (a table of cases), the
 // city-by-carrier rows, the choice of city controls and the city register window offscreen.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uCidade.h"
 #include "partners/uIbgeCidade.h"
 #include "platform/db/db.h"

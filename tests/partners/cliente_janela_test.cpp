@@ -2,7 +2,7 @@
 // statement as a table of cases, the picker's modes and results, and the user's path through each window
 // (new code, save, find by name, code and document, step, delete).
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uClienteCadastro.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/db.h"

@@ -2,7 +2,7 @@
 // (the package's answer from a recorder), the general tab's links, the loading of the list tabs, the
 // personal-contact rules and the city box chosen by UGCIDADEFIXA.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uClienteCadastro.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"

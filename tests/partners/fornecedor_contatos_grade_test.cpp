@@ -2,7 +2,7 @@
 // refusal without a partner, the link a new personal contact takes from the partner, and the title click
 // that offers a new contact type.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uFornecedor.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"

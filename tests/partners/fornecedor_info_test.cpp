@@ -2,8 +2,8 @@
 // data module (numbers, supplier, product and customer fills, the items' deletion, the audit rows), the
 // window's "&Novo", the option dialog, "&Cancelar", and the letter's text.
 #include "BancoParceiros.h"
-#include "admin/uEntradasPacotes.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "auxiliary/uDmOut.h"
 #include "partners/uFornecedorInfo.h"
 #include "platform/report/Export.h"

@@ -3,7 +3,7 @@
 // data change rule as a table of cases, the closing of each window, the account and postal-code pickers and
 // the registration kinds; and the two prints.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uFornecedor.h"
 #include "partners/uFornecedorImpressao.h"
 #include "platform/db/db.h"

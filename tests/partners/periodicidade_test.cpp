@@ -2,7 +2,7 @@
 // period prints (the last contact of the seller and customer plus the periodicity), the subtitle, and a row
 // whose dates cannot be worked out, which is not printed with the previous row's dates.
 #include "BancoParceiros.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uAniversariantesRelPeriodo.h"
 #include "platform/report/Export.h"
 #include "platform/ui/Edits.h"

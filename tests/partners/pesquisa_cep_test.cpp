@@ -2,7 +2,7 @@
 // source through the local stand-in server, and the failures that keep the window usable.
 #include "BancoParceiros.h"
 #include "partners/uPesquisaCEP.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/db/db.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Edits.h"

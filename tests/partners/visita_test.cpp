@@ -3,7 +3,7 @@
 // the window offscreen (opened by its menu item, the week of "&Novo", the quick registration and the new
 // customer with its lines).
 #include "BancoParceiros.h"
-#include "admin/uEntradasPacotes.h"
+#include "core/uEntradasPacotes.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uSessao.h"
 #include "partners/dmParceiros.h"

@@ -2,7 +2,7 @@
 // the type given to the items, status and totals, receipts taken from entry documents, the copy, the insertion
 // for other packages, the item totals by calculation mode, the typed total, collections and the value limit.
 #include "BancoRegrasProdutos.h"
-#include "finance/uServicosFinanceiro.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/os/Protect.h"
 #include "products/dmCompras.h"

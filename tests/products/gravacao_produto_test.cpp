@@ -2,7 +2,7 @@
 // schemes and the generator, the release password of the configurable register, the origin indicator, the
 // save's guard, the audit row and the new product's opening count and stock.
 #include "BancoRegrasProdutos.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/Form.h"

@@ -2,7 +2,7 @@
 // rollback of an abandoned edit, multiples with their release password, the branch check, the last packaging
 // number, the last cost-relevant entry and the preferred supplier.
 #include "BancoRegrasProdutos.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/os/Protect.h"
 #include <QString>
 #include <QStringList>

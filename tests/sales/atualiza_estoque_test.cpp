@@ -3,6 +3,8 @@
 // commission titles and receivables as a recording stand-in sees them, and the whole unit rolled back after
 // a refusal or a failing item.
 #include "BancoVendas.h"
+#include "finance/dmFinanceiro.h"
+#include <stdexcept>
 #include "platform/db/Errors.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
@@ -362,6 +364,33 @@ TEST_F(AtualizaEstoque, ItemQueFalhaDesfazDocumentoTitulosEPedido)
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501").isNull());
     EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC8501").isNull());
     EXPECT_TRUE(Valor("select VEITENTREGADOCUMENTO from AVEC85IT where COD = 1").isNull());
+}
+
+// A split that wrote a title and then failed leaves neither the document nor the title: the title's own
+// commit waits for the stock update's unit.
+TEST_F(AtualizaEstoque, DesdobramentoQueFalhaDepoisDoTituloNaoDeixaNada)
+{
+    ServicosVendas().DesdobraContasReceber = [](QVariantList&) -> QVariant {
+        ParcelaReceber p;
+        p.cliente = "00001";
+        p.documento = "000777";
+        p.filial = "01";
+        p.sequencia = 1;
+        p.situacao = " ";
+        p.valorDocumento = 20;
+        p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
+        EXPECT_TRUE(dmFinanceiro()->InseriParcelaReceber(p));
+        throw std::runtime_error("falha no desdobramento");
+    };
+    Executa("update AFVT0101 set TP_FATURAMENTO = 'I'");   // receivables at once, without the question
+    Pedido("00123");
+    Item("00123", 1, "P1", 2, 10);
+    errosEsperados = 1;
+    EXPECT_FALSE(Roda("00123", Simples()));
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(ItensDocumento(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACRC5001").toInt(), 0);
+    EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501").isNull());
 }
 
 // The receivable carries the seller's share on the represented firm's customer, the payable the

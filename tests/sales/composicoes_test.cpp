@@ -457,12 +457,12 @@ TEST_F(Garantia, NumerosDeSerieDoPedido)
     EXPECT_EQ(tela->LastMessage(),
               QString::fromUtf8("Documento de garantia não possui Número de série NS2 vinculado!") + cauda);
     // the invoicing check aborts on the first missing number
-    ASSERT_TRUE(bool(ServicosVendas().NFVerificaDocumentoGarantia));
+    ASSERT_TRUE(dmFiscal());
     I().Locate("COD", 1);
-    EXPECT_THROW(ServicosVendas().NFVerificaDocumentoGarantia(I()), db::EAbort);
+    EXPECT_THROW(dmFiscal()->NFVerificaDocumentoGarantia(I()), db::EAbort);
     Executa("update AUGC50NS set MEDOCUMENTO = '000123' where NSCODIGO = 2");
     tela->Clear();
-    EXPECT_NO_THROW(ServicosVendas().NFVerificaDocumentoGarantia(I()));
+    EXPECT_NO_THROW(dmFiscal()->NFVerificaDocumentoGarantia(I()));
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 

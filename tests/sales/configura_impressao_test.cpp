@@ -1,6 +1,6 @@
 // The layout editor, its dataset rules and the layout script, on a real database.
 #include "BancoVendas.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageHook.h"

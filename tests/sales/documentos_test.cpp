@@ -5,7 +5,7 @@
 #include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendas.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>

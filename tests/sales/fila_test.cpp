@@ -33,7 +33,6 @@ public:
         ServicosVendas().AtualizaReservaEstoque = nullptr;
         ServicosVendas().DesdobraContasReceber = nullptr;
         ServicosVendas().MostraDesdobramento = nullptr;
-        ServicosVendas().CarregaParcelasReceber = nullptr;
         BancoVendas::TearDown();
     }
     void Pedido(const QString& numero, double total, const QString& extra = {}, const QString& valores = {})
@@ -175,7 +174,6 @@ TEST_F(Fila, SimulacaoAutomaticaGuardaEConfere)
                         "current_date)").arg(a[2].toString()).arg(a[0].toDouble()));
         return QVariant(true);
     };
-    ServicosVendas().CarregaParcelasReceber = [](QVariantList&) { return QVariant(); };
     Pedido("0012345", 100.004);
     Vendas().CarregaPedidoVenda("0012345");
     Vendas().PVSimularParcelamento(true);

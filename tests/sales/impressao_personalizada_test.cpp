@@ -1,6 +1,6 @@
 // The personalised order print on the engine's prepared pages, with the layout rows of a real database.
 #include "ImpressaoPersonalizadaFixture.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/report/Export.h"
 #include "sales/uVendas.h"
 #include <QBuffer>

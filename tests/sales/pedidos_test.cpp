@@ -35,7 +35,6 @@ public:
     }
     void TearDown() override
     {
-        ServicosVendas().InseriParcelaReceber = nullptr;
         BancoVendas::TearDown();
     }
     void Pedido(const QString& numero, double total = 10)
@@ -172,21 +171,18 @@ public:
 
 TEST_F(CreditoPontos, PontosViramCreditoDoCliente)
 {
-    QVariantList parcela;
-    ServicosVendas().InseriParcelaReceber = [this, &parcela](QVariantList& a) {
-        parcela = a;
-        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CRSERIE, "
-                        "VALOR_DOCUMENTO) values ('%1', '%2', %3, '01', 'CR', %4)")
-                    .arg(a[1].toString(), a[0].toString())
-                    .arg(a[2].toInt())
-                    .arg(a[7].toDouble()));
-        return QVariant(true);
-    };
     tela->AnswerQuestion("Sim", "Este cliente possui uma pontuação de 250,00 que gera crédito de R$ 12,50");
     Vendas().GerarCreditoPontuacaoCliente();
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
-    EXPECT_DOUBLE_EQ(parcela.value(7).toDouble(), 12.50);
-    EXPECT_EQ(parcela.value(0).toString(), "000001");
+    // the credit title, written by the receivables' own insertion
+    const QString titulo = " from ACRC5001 where CODIGO_CLIENTE = '00001' and NUMERO_DOCUMENTO = '000001' and SEQUENCIA = 1";
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_DOCUMENTO" + titulo).toDouble(), 12.50);
+    EXPECT_EQ(Valor("select OBSERVACAO" + titulo).toString(), QString::fromUtf8("Crédito de Pontuação"));
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO" + titulo).toString(), "C");
+    EXPECT_EQ(Valor("select TIPO_DOCUMENTO" + titulo).toString(), "CR");
+    EXPECT_EQ(Valor("select CRSERIE" + titulo).toString(), "CR");
+    EXPECT_EQ(Valor("select CODIGO_FILIAL" + titulo).toString(), "01");
+    EXPECT_EQ(Valor("select cast(DATA_EMISSAO as date)" + titulo).toDate(), QDate::currentDate());
     EXPECT_DOUBLE_EQ(Valor("select CLPONTUACAO from AUGC0301").toDouble(), 0);
     EXPECT_EQ(Valor("select ITDSTIPO || '|' || cast(ITDSVALORDEBITO as integer) from AVEC85ITDS").toString(), "C|250");
     EXPECT_EQ(Valor("select OBTEXTO from AUGC70OB where OBID = 'R'").toString(),
@@ -195,11 +191,13 @@ TEST_F(CreditoPontos, PontosViramCreditoDoCliente)
 
 TEST_F(CreditoPontos, ParcelaQueFalhaDesfazOsPontos)
 {
-    ServicosVendas().InseriParcelaReceber = [](QVariantList&) { return QVariant(false); };
+    // without the receivables the credit title cannot be written: the points stay
+    dm->AdicionarParte("Financeiro", nullptr);
     tela->AnswerQuestion("Sim", "Deseja gerar o crédito");
     Vendas().GerarCreditoPontuacaoCliente();
     EXPECT_DOUBLE_EQ(Valor("select CLPONTUACAO from AUGC0301").toDouble(), 250);
     EXPECT_EQ(Valor("select count(*) from AVEC85ITDS").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACRC5001").toInt(), 0);
     EXPECT_NE(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 

@@ -3,7 +3,7 @@
 // measures copied), the popup commands that select, merge and call the serial-number package, and the row
 // colours and the legend as a table.
 #include "BancoVendas.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBGrid.h"

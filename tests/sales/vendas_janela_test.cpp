@@ -3,7 +3,7 @@
 // return operation, the remaining credit, renumbering with its refusals, the window's delete and the grid's
 // area price; and the order search's statement.
 #include "BancoVendas.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "platform/ui/DBGrid.h"

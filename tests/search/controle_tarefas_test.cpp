@@ -1,7 +1,7 @@
 // The task-control window over real audit rows: the search statement, the filters, the deletions with their
 // backup files, and the last-30 lists in the grid window.
-#include "ApoioBusca.h"
-#include "admin/uJanelasModulo.h"
+#include "support/ApoioBusca.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

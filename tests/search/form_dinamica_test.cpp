@@ -1,7 +1,7 @@
 // The dynamic registrations over definition rows of AUGC90CY on a real database: the statement of the
 // opening, the built controls, numbering, defaults, saving, the refusals and the registration list.
-#include "ApoioBusca.h"
-#include "admin/uJanelasModulo.h"
+#include "support/ApoioBusca.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

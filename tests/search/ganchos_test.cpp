@@ -1,13 +1,13 @@
 // The application's message hooks on real windows: the wheel in grids, Enter and F12, the hook mode of the
 // prompt dialog, F1, the idle disconnect on a shortened clock, and the help pages.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageHook.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "search/uGanchoMensagens.h"
-#include "search/uPergunta.h"
+#include "prompts/uPergunta.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The grid layout files under the company column policy and the title click: who loads which file, who
 // saves, every column property kept, damaged files retried, sorting and the column dialog.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"

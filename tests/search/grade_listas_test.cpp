@@ -1,6 +1,6 @@
 // The list windows over a register's dataset under the company's list policy, the SQL viewer and the
 // branch picker.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"

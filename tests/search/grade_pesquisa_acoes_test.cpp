@@ -1,7 +1,7 @@
 // What the grid window's column buttons, keys and serial-number handlers write, and the lots and serial
 // numbers of document lines, on the real tables (the routines of later subsystems as small registered
 // entries).
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

@@ -1,6 +1,6 @@
 // The shared grid window: its kinds, what closing saves and releases, the double click, the colours, the
 // memory table's checks and dates, and the order of its key rules.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/siblings/Siblings.h"

@@ -1,6 +1,6 @@
 // The reminder window over files of the test folder, and the report e-mail window handing its mail to a
 // recorded mail client.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSessao.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Process.h"

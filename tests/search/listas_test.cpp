@@ -1,8 +1,8 @@
 // The list prompts on the screen: multiple and single selection, the filter list and the check lists,
 // branch enabling writing AUGC02HL rows while the user clicks.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/ui/DBGrid.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>

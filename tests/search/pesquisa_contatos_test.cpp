@@ -1,12 +1,13 @@
 // The personal and business contacts of a partner on the grid window or on the caller's own grid: the link
 // of a typed row, the e-mail lists of the two pickers, the code under the cursor, the international
 // supplier's phones and the caller's-grid mode.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "search/uGradeLayout.h"
 #include "search/uPesquisa.h"
 #include "search/uPesquisaContatos.h"
 #include "search/uPesquisaInterno.h"

@@ -1,7 +1,7 @@
 // The finance editors and lists on the grid window, over loaders registered here on the real tables: the
 // forecast windows by kind (captions, branch "01" of fixed payments, the cost-centre insistence), the titles
 // of a forecast account, the bank options by company, the fixed due days and the items of a receivable.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uSQL.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"

@@ -1,7 +1,7 @@
 // The partner search window: the kind preset from the caller's letter, the column and match modes with the
 // typed text bound, numeric codes under the customer-specific option, the product lines, F3, the partner
 // filter of the register and the hand-over to the generic search.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uPesquisaFornecedor.h"

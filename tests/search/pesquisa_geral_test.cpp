@@ -1,6 +1,6 @@
 // The generic search window on the template database: typing, searching, the counts, the answers, the
 // window files, the keys and every kind's statement accepted by the database.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

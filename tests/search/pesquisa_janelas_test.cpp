@@ -1,7 +1,7 @@
 // The pickers and registers that set up the grid window: what each window shows, read from the live window,
 // and what the pickers hand back (the owners' loaders are the ones registered on main).
-#include "ApoioBusca.h"
-#include "admin/uJanelasModulo.h"
+#include "support/ApoioBusca.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "core/uSQL.h"
 #include "core/uDataMod.h"

@@ -1,6 +1,6 @@
 // Customer prices, the price-band picker and the supplier product registers on the grid window: what each
 // window shows, the orderings and band rules, and what comes back however the window is closed.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"

@@ -1,6 +1,6 @@
 // The product search print prepared by the report engine: the title block on portrait and landscape pages,
 // the columns and an empty query.
-#include "ApoioBusca.h"
+#include "support/ApoioBusca.h"
 #include "platform/db/MemTable.h"
 #include "platform/report/Prepared.h"
 #include "search/uPesquisaProdutosImpressao.h"

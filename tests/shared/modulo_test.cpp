@@ -2,7 +2,7 @@
 #include "BancoShared.h"
 #include "shared/uGlobal.h"
 #include "shared/uModulo.h"
-#include "shared/uPrincipal.h"
+#include "core/uPrincipal.h"
 #include "platform/os/os.h"
 #include "core/uExcecao.h"
 #include "support/TestDatabase.h"

@@ -151,6 +151,8 @@ Query::Query(Database* database, Transaction* transaction, QString name)
 
 Query::~Query()
 {
+    // Its close events may reach datasets already gone (members of one owner die in reverse order).
+    BeforeClose = AfterClose = nullptr;
     try {
         Close();
     } catch (...) {

@@ -490,7 +490,14 @@ void DBComboBox::ShowField()
 {
     const QSignalBlocker quiet(this);
     db::Field* field = link_.Field();
-    setCurrentIndex(field && !field->IsNull() ? int(Values().indexOf(field->Text())) : -1);
+    int index = -1;
+    if (field && !field->IsNull()) {
+        // the field's edit text, or the code it stores when its text handler shows something else
+        index = int(Values().indexOf(field->Text()));
+        if (index < 0)
+            index = int(Values().indexOf(field->AsString()));
+    }
+    setCurrentIndex(index);
 }
 
 void DBComboBox::UserSelected(int)

@@ -3,6 +3,8 @@
 #include "DBImage.h"
 #include "DBText.h"
 #include "DBGrid.h"
+#include "DBNavigator.h"
+#include "DBTreeView.h"
 #include "Guard.h"
 #include "platform/db/DataSet.h"
 #include "StatusPanels.h"
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>
 #include <stdexcept>
@@ -149,12 +152,7 @@ FieldLink* LinkOf(QWidget* w)
 
 void Form::BindFields(const QList<db::DataSet*>& dataSets)
 {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        const QString field = w->property("dataField").toString();
-        const QString name = w->property("dataSet").toString();
-        auto* grid = dynamic_cast<DBGrid*>(w);
-        if (field.isEmpty() && !(grid && !name.isEmpty()))
-            continue;
+    auto named = [&](QWidget* w, const QString& name) {
         db::DataSet* ds = nullptr;
         for (db::DataSet* d : dataSets)
             if (d && (name.isEmpty() || d->Name == name)) {
@@ -164,8 +162,32 @@ void Form::BindFields(const QList<db::DataSet*>& dataSets)
         if (!ds)
             throw std::runtime_error(QString("%1: %2 names the dataset \"%3\", which the form does not have")
                                          .arg(Name(), w->objectName(), name).toStdString());
+        return ds;
+    };
+    for (QWidget* w : findChildren<QWidget*>()) {
+        // a lookup's list: "listSource" names its dataset, "keyField" and "listField" its fields
+        if (auto* lookup = dynamic_cast<DBLookupComboBox*>(w)) {
+            const QString list = w->property("listSource").toString();
+            if (!list.isEmpty())
+                lookup->SetListSource(named(w, list), w->property("keyField").toString(),
+                                      w->property("listField").toString());
+        }
+        const QString field = w->property("dataField").toString();
+        const QString name = w->property("dataSet").toString();
+        auto* grid = dynamic_cast<DBGrid*>(w);
+        auto* navigator = dynamic_cast<DBNavigator*>(w);
+        auto* tree = dynamic_cast<DBTreeView*>(w);
+        const bool wholeDataSet = grid || navigator || tree;
+        if (field.isEmpty() && !(wholeDataSet && !name.isEmpty()))
+            continue;
+        db::DataSet* ds = named(w, name);
         if (grid) {
             grid->SetDataSet(ds);
+        } else if (navigator) {
+            navigator->SetDataSet(ds);
+        } else if (tree) {
+            tree->SetDataSet(ds, w->property("keyField").toString(), w->property("parentField").toString(),
+                             w->property("listField").toString());
         } else if (FieldLink* link = LinkOf(w)) {
             link->Bind(ds, field);
         } else {
@@ -173,6 +195,15 @@ void Form::BindFields(const QList<db::DataSet*>& dataSets)
                                          .arg(Name(), w->objectName()).toStdString());
         }
     }
+}
+
+void ShowFirstVisibleTab(QTabWidget& tabs)
+{
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.isTabVisible(i)) {
+            tabs.setCurrentIndex(i);
+            return;
+        }
 }
 
 Form* OwnerForm(QWidget* widget)

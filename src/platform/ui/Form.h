@@ -16,6 +16,7 @@
 namespace db { class DataSet; }
 
 class QBoxLayout;
+class QTabWidget;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -84,8 +85,9 @@ public:
     bool AutoPlace = true;
 
     // Binds the form's data-aware controls as their dynamic properties say: "dataField" names the field and
-    // "dataSet" the dataset (by its name; the first given when absent); a grid needs only "dataSet".
-    // A control naming a dataset not given raises.
+    // "dataSet" the dataset (by its name; the first given when absent); a grid or a navigator needs only
+    // "dataSet", a tree "dataSet", "keyField", "parentField" and "listField"; a lookup lists the rows of its
+    // "listSource" by "keyField", showing "listField". A control naming a dataset not given raises.
     void BindFields(const QList<db::DataSet*>& dataSets);
 
     // Sets the global pointer to null when the form is destroyed (see CreateForm).
@@ -158,6 +160,9 @@ T& ShowForm(T*& global, Args&&... args)
 
 // The form that owns a widget, or nullptr.
 Form* OwnerForm(QWidget* widget);
+
+// Makes the first page the tab set shows (hidden pages skipped) the current one.
+void ShowFirstVisibleTab(QTabWidget& tabs);
 
 // Puts the key-preview filter on the application now (the first form does it otherwise); the message hook
 // installs itself after it, so that the hook sees each key before a form's key preview does.

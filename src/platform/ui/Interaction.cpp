@@ -329,6 +329,24 @@ std::optional<QStringList> QtInteraction::PromptChecks(const QString& title, con
     return ticked;
 }
 
+QString QtFileFilter(const QString& classic)
+{
+    if (!classic.contains('|'))
+        return classic;
+    const QStringList partes = classic.split('|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString nome = partes[i].trimmed();
+        if (const int abre = nome.indexOf(" ("); abre >= 0)
+            nome = nome.left(abre);
+        QStringList padroes = partes[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& p : padroes)
+            p = p.trimmed();
+        filtros << nome + " (" + padroes.join(' ') + ")";
+    }
+    return filtros.join(";;");
+}
+
 QString QtInteraction::OpenFileName(const QString& title, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(Owner(), title, folder, filter);

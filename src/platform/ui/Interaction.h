@@ -73,6 +73,9 @@ public:
 
 // The service in use (the default one unless a test or the module installed another).
 Interaction& interaction();
+// A file dialog filter of the classic form ("Name (*.a;*.b)|*.a;*.b|Other|*.c") in Qt's form
+// ("Name (*.a *.b);;Other (*.c)"); a text without "|" is returned as it is.
+QString QtFileFilter(const QString& classic);
 // Installs another service (nullptr restores the default); the caller keeps ownership.
 void SetInteraction(Interaction* service);
 // Replaces the default service, the one used while nothing is installed (nullptr = the Qt dialogs);

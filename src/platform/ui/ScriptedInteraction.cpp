@@ -54,7 +54,7 @@ ScriptedInteraction::~ScriptedInteraction()
 
 ScriptedInteraction& ScriptedInteraction::Push(PromptKind kind, QVariant value, QString textContains)
 {
-    script_.push_back({kind, std::move(value), std::move(textContains)});
+    script_.push_back({kind, std::move(value), std::move(textContains), {}});
     return *this;
 }
 
@@ -126,6 +126,13 @@ ScriptedInteraction& ScriptedInteraction::AnswerChecks(const QStringList& ticked
     return Push(PromptKind::Checks, ticked);
 }
 ScriptedInteraction& ScriptedInteraction::Cancel(PromptKind kind) { return Push(kind, QVariant()); }
+ScriptedInteraction& ScriptedInteraction::Meanwhile(std::function<void()> typing)
+{
+    if (script_.empty())
+        Fail("Meanwhile needs an answer before it");
+    script_.back().meanwhile = std::move(typing);
+    return *this;
+}
 
 QList<Shown> ScriptedInteraction::Messages() const
 {
@@ -176,6 +183,8 @@ ScriptedInteraction::Reply ScriptedInteraction::Take(PromptKind kind, const QStr
     if (!reply.textContains.isEmpty() && !text.contains(reply.textContains))
         Fail(QString("the %1 \"%2\" does not contain \"%3\"").arg(PromptKindName(kind), text, reply.textContains));
     script_.pop_front();
+    if (reply.meanwhile)
+        reply.meanwhile();
     return reply;
 }
 

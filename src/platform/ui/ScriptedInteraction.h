@@ -57,6 +57,9 @@ public:
     // The printer set-up dialog: the options as the user leaves them.
     ScriptedInteraction& AnswerPrinter(const PrintOptions& options);
     ScriptedInteraction& Cancel(PromptKind kind);          // the next prompt of that kind is cancelled
+    // What the user does inside the prompt answered last (types in its grid, changes rows): runs when that
+    // prompt is shown, before its answer is given.
+    ScriptedInteraction& Meanwhile(std::function<void()> typing);
 
     // ---- what happened
     const QList<Shown>& History() const { return history_; }
@@ -99,6 +102,7 @@ private:
         PromptKind kind;
         QVariant value;        // null = cancel
         QString textContains;
+        std::function<void()> meanwhile;
     };
     ScriptedInteraction& Push(PromptKind kind, QVariant value, QString textContains = {});
     // Takes the next reply for a prompt of this kind or fails.

@@ -3,6 +3,8 @@
 #include "Busy.h"
 #include "DBControls.h"
 #include "DBGrid.h"
+#include "DBNavigator.h"
+#include "DBTreeView.h"
 #include "EditMask.h"
 #include "Edits.h"
 #include "Events.h"

@@ -40,6 +40,8 @@ RegistroPassos::RegistroPassos()
         {"Atualizacao2017", Etapa::Cadeia, "ACXM80MV", "MVTELEENTREGA"},
         {"Atualizacao2018", Etapa::Sempre, "EA", "REINF"},
         {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
+        // its own gate: a sentinel on EA named by the length of its list
+        {"AtualizacaoFinanceiro", Etapa::Sempre, "EA", "UGATUALIZAFIN"},
     };
     for (const auto& l : lista)
         passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});

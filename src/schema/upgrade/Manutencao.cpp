@@ -11,7 +11,7 @@
 #include "schema/catalogue/itens_referenciados.h"
 #include "schema/catalogue/ordens_servico.h"
 #include "schema/catalogue/rateio.h"
-#include "search/uAutorizacao.h"
+#include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QCryptographicHash>
 #include <QString>

@@ -60,6 +60,9 @@ void AtualizacaoModulo(Esquema& e, bool force)
     if (!force && e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_MODULO, CAMPO_SENTINELA_MODULO))
         return;
     e.CriarCampoTabela("AVEC85ITDS", "ITDSVALORAPLICADO DOVALOR", "Valor do saldo flex aplicado no item");
+    // who an alternative description belongs to (the 2003 layout of the table has them)
+    e.CriarCampoTabela("ACEC11DA", "DAIDENTIFICADOR VARCHAR(1)", "C - Cliente; F - Fornecedor; Q - Quantidade");
+    e.CriarCampoTabela("ACEC11DA", "DACODIGOEMITENTE VARCHAR(5)", "Cliente ou fornecedor da descricao");
     // the pending-orders picker's indexes, and a product's movements newest first (its latest count, its latest
     // entries, its movements after a date), which the past positions and the average cost read; each over
     // columns a database of this layout has

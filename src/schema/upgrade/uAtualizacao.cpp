@@ -1,6 +1,6 @@
 #include "schema/upgrade/uAtualizacao.h"
 #include "ui_uAtualizacao.h"
-#include "admin/uJanelasModulo.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"

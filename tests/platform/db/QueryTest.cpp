@@ -369,3 +369,23 @@ TEST_F(DbTest, ReopenKeepsTheFieldsOfTheSameColumnsAndOnlyThose)
     q.Open();
     EXPECT_EQ(q.FieldByName("NOME").AsString(), primeiro);
 }
+
+// Members of one owner die in reverse order: an open query going away must not run close events that reach
+// a dataset already gone.
+TEST_F(DbTest, AQueryGoingAwayRunsNoCloseEvents)
+{
+    int eventos = 0;
+    {
+        db::Query q(&Db(), &Tr());
+        q.SetSQLText("select ID from CLIENTE");
+        q.Open();
+        q.BeforeClose = q.AfterClose = [&eventos](db::DataSet&) { ++eventos; };
+    }
+    EXPECT_EQ(eventos, 0);
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select ID from CLIENTE");
+    q.Open();
+    q.BeforeClose = q.AfterClose = [&eventos](db::DataSet&) { ++eventos; };
+    q.Close();
+    EXPECT_EQ(eventos, 2);
+}

@@ -292,6 +292,19 @@ TEST_F(Controls, RadioGroupComboAndMemo)
     EXPECT_EQ(mmObs.Text(), "linha 1\nlinha 2");
 }
 
+TEST_F(Controls, ComboFindsTheStoredCodeOfAFieldShownAsText)
+{
+    // a field whose text handler gives "Sim"/"Não" for every use still shows its item by the code it stores
+    clientes.FieldByName("ATIVO").OnGetText = [](db::Field& f, QString& text, bool) {
+        text = f.AsString() == "S" ? "Sim" : "Não";
+    };
+    ui::DBComboBox cbAtivo(&clientes, "ATIVO");
+    cbAtivo.SetItems({"Sim", "Não"}, {"S", "N"});
+    EXPECT_EQ(cbAtivo.currentText(), "Sim");
+    clientes.Next();
+    EXPECT_EQ(cbAtivo.currentText(), "Não");
+}
+
 TEST_F(Controls, TextCaptionShowsTheDisplayTextAndFollowsTheRow)
 {
     clientes.FieldByName("ATIVO").OnGetText = [](db::Field& f, QString& text, bool display) {

@@ -1,0 +1,229 @@
+// The product's pictures (tab "Imagens"): stepping through them, adding or replacing one from a file, kept
+// in the row (EA.PRFOTOGRAVA other than "N") or by path with a small copy beside the file, and the general
+// photo window of the header's "Foto do Produto".
+#include "catalogue/uProduto.h"
+#include "catalogue/uProdutoInterno.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "partners/dmParceiros.h"
+#include "platform/os/Process.h"
+#include "platform/os/Settings.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Interaction.h"
+#include "shared/uGlobal.h"
+#include "ui_uProduto.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <exception>
+
+using namespace cadprod;
+
+namespace {
+
+const char* const filtroFotos =
+    "All (*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png)|*.gif;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png|"
+    "CompuServe GIF Image (*.gif)|*.gif|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"
+    "Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf|"
+    "Portable Network Graphics (*.png)|*.png";
+
+// The outside thumbnail program (program and arguments before the picture's); empty: the module's own copy.
+const char* const chaveMiniaturas = "Software/Drave/Mor3/Produto/ProgramaMiniaturas";
+
+db::Query& Fotos() { return dmParceiros->quFoto; }
+bool FotoNoBanco() { return Param("PRFOTOGRAVA") != "N"; }
+
+// The outside program's copy "tn_" + name in the picture's folder, made the "_thumb" file; false when the
+// program is not set, cannot run or left no copy.
+bool MiniaturaPeloPrograma(const QString& caminho, const QString& destino)
+{
+    const QString configurado = os::ReadSettingString(chaveMiniaturas).trimmed();
+    if (configurado.isEmpty())
+        return false;
+    try {
+        os::CommandLine c = os::SplitCommandLine(configurado);
+        if (os::FindProgram(c.program).isEmpty()) {
+            Log("[TfmProduto.ProdutoSelecionaFoto]", "Programa de miniaturas não encontrado: " + configurado);
+            return false;
+        }
+        const QFileInfo arquivo(caminho);
+        c.arguments << caminho << "/D=" + arquivo.absolutePath() << "/P=tn_" << "/Z=ShrinkToFit";
+        os::RunAndWait(c, 30000);
+        const QString intermediario = arquivo.absolutePath() + "/tn_" + arquivo.fileName();
+        if (!QFileInfo::exists(intermediario))
+            return false;
+        QFile::remove(destino);
+        const bool copiou = QFile::copy(intermediario, destino);
+        QFile::remove(intermediario);
+        return copiou;
+    } catch (const std::exception& e) {
+        Log("[TfmProduto.ProdutoSelecionaFoto]", "Programa de miniaturas não encontrado: " + configurado + " - " +
+                                                     TraduzirExcecao(e));
+        return false;
+    }
+}
+
+// The small copy beside a picture kept by path, by its extension compared exactly.
+void GravaMiniatura(const QString& caminho, const QString& tipo, const QString& base)
+{
+    const bool jpeg = tipo == ".jpg" || tipo == ".jpeg" || tipo == ".png";
+    if (!jpeg && tipo != ".bmp")
+        return;
+    const QString destino = base + "_thumb" + tipo;
+    if (MiniaturaPeloPrograma(caminho, destino))
+        return;
+    if (jpeg)
+        SetJPGECompression(10, caminho, destino);
+    else
+        SetBMPCompression(10, caminho, destino);
+}
+
+} // namespace
+
+void TfmProduto::LigaImagem()
+{
+    ui::DBNavigator& n = *ui_->dbnvImagem;
+    n.SetButtons({ui::NavigateButton::Prior, ui::NavigateButton::Next, ui::NavigateButton::Insert,
+                  ui::NavigateButton::Delete},
+                 {"Anterior", "Próximo", "Inserir", "Delete record"});
+    n.ConfirmDelete = false;
+    n.OnClick = [this](ui::NavigateButton b) {
+        if (b == ui::NavigateButton::Insert)
+            ProdutoSelecionaFoto(false);
+    };
+    CliqueLegenda(ui_->imProduto, [this] {
+        if (Fotos().Active() && !Fotos().IsEmpty())
+            ProdutoSelecionaFoto(true);
+    }, true);
+    for (QCheckBox* c : {ui_->ckRedimensionar, ui_->ckCentral, ui_->ckProporcional})
+        ui::Connect(c, &QCheckBox::toggled, this, [this](bool) { AplicaModoImagem(); });
+}
+
+void TfmProduto::ProdutoSelecionaFoto(bool substituir)
+{
+    TraceScope t("[TfmProduto.ProdutoSelecionaFoto]");
+    const QString codigo = CodigoAtual();
+    if (codigo.isEmpty())
+        return;
+    db::Query& f = Fotos();
+    // 1.
+    const QString caminho = ui::interaction().OpenFileName({}, {}, ui::QtFileFilter(QString::fromUtf8(filtroFotos)));
+    if (caminho.isEmpty()) {
+        // the navigator's own insert is taken back
+        if (f.Active() && f.State() == db::DataSetState::dsInsert)
+            f.Cancel();
+        return;
+    }
+    if (!f.Active() || (!f.IsEmpty() && Texto(f, "FTCODIGO") != codigo))
+        CarregaImagemProduto(f, codigo, "P");
+    // 2. the row: the current one to replace; otherwise a new one, or with paths only a current one of blank path
+    if (f.State() == db::DataSetState::dsBrowse) {
+        const bool vazia = !f.IsEmpty() && Texto(f, "FTCAMINHO").isEmpty();
+        if (substituir && !f.IsEmpty())
+            f.Edit();
+        else if (!FotoNoBanco() && vazia)
+            f.Edit();
+        else
+            f.Append();
+    }
+    // 3.
+    const QFileInfo arquivo(caminho);
+    const QString tipo = arquivo.suffix().isEmpty() ? QString() : "." + arquivo.suffix();
+    f.FieldByName("FTID").SetAsString("P");
+    f.FieldByName("FTTIPO").SetAsString(tipo);
+    f.FieldByName("FTCODIGO").SetAsString(codigo);
+    f.FieldByName("FTSEQUENCIA")
+        .SetAsInteger(dmGlobal->MaximoDado("ftsequencia", "augc70ft", "ftCodigo", codigo, " and ftID = 'P'  ", false) + 1);
+    // 4.
+    // the column keeps what its size holds ("M" of "Média")
+    f.FieldByName("FTTAMANHO").SetAsString(MostraPergunta("Informe o Tamanho da Imagem?", {"Pequena", "Média", "Grande"}));
+    // 5.
+    if (FotoNoBanco()) {
+        QFile origem(caminho);
+        if (origem.open(QIODevice::ReadOnly))
+            f.FieldByName("FTFOTO").SetValue(origem.readAll());
+        dmGlobal->SalvarAlteracoes(f);
+        return;
+    }
+    // 6., 7. the path, and the small copy beside it (by the file's own extension, which FTTIPO may hold only
+    // in part); the row is saved whatever the copy did
+    f.FieldByName("FTCAMINHO").SetAsString(caminho);
+    const int fim = caminho.indexOf(tipo);
+    const QString base = fim >= 0 ? caminho.left(fim) : caminho;
+    try {
+        GravaMiniatura(caminho, tipo, base);
+    } catch (const db::EAbort&) {
+    } catch (const std::exception& e) {
+        t("Miniatura não gerada: " + TraduzirExcecao(e));
+    }
+    // 8.
+    dmGlobal->SalvarAlteracoes(f);
+}
+
+void TfmProduto::dsFotoDataChange()
+{
+    if (!dmParceiros)
+        return;
+    db::Query& f = Fotos();
+    if (!f.Active() || f.IsEmpty()) {
+        if (!ui_->laCaminho->text().isEmpty() || !d->imagem.isNull()) {
+            d->imagem = QImage();
+            ui_->laCaminho->clear();
+            AplicaModoImagem();
+        }
+        return;
+    }
+    if (f.State() != db::DataSetState::dsBrowse)
+        return;
+    const QString caminho = Texto(f, "FTCAMINHO");
+    const QByteArray guardada = f.FieldByName("FTFOTO").Value().toByteArray();
+    if (FotoNoBanco() && !guardada.isEmpty()) {
+        // decoded in memory, whatever its format: nothing is written to the program folder
+        d->imagem = QImage::fromData(guardada);
+    } else if (!caminho.isEmpty()) {
+        // the file is read again only when the path shown changes
+        if (ui_->laCaminho->text() == caminho)
+            return;
+        // a missing file leaves the picture as it was; one that cannot be read clears it
+        if (QFileInfo::exists(caminho)) {
+            QImage lida;
+            d->imagem = lida.load(caminho) ? lida : QImage();
+        }
+        ui_->laCaminho->setText(caminho);
+    } else {
+        d->imagem = QImage();
+        ui_->laCaminho->clear();
+    }
+    AplicaModoImagem();
+}
+
+void TfmProduto::AplicaModoImagem()
+{
+    QLabel& im = *ui_->imProduto;
+    im.setAlignment(ui_->ckCentral->isChecked() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    if (d->imagem.isNull()) {
+        im.clear();
+        return;
+    }
+    QPixmap p = QPixmap::fromImage(d->imagem);
+    const QSize area = im.size();
+    if (ui_->ckRedimensionar->isChecked() && area.isValid())
+        p = p.scaled(area, ui_->ckProporcional->isChecked() ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+                     Qt::SmoothTransformation);
+    im.setPixmap(p);
+}
+
+void TfmProduto::sbFotoClick()
+{
+    const QString codigo = CodigoAtual();
+    dmGlobal->SalvarAlteracoes(Produtos());
+    dmGlobal->InserirImagem("ftFoto", codigo, "P", 0, Fotos(), "Imagem do Produto");
+    if (Vale(chave::imagens))
+        CarregaImagemProduto(Fotos(), codigo, "P");
+}

@@ -1,0 +1,127 @@
+#pragma once
+// What the main window opens of the module's other subsystems: their windows by class name and the few
+// routines it calls (pickers, loaders, registers). Each subsystem registers its own when it exists; until
+// then the main window opens the one placeholder window, titled with the command's caption.
+#include "platform/ui/Form.h"
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+#include <QLabel>
+#include <QWidget>
+
+// How a menu command opens a window of the module.
+enum class ModoJanela {
+    PrimeiroUso,       // created into its global when empty, then shown without waiting
+    NovaCadaVez,       // a new instance into the global at every click, shown without waiting
+    NovaModal,         // a new instance at every click, shown modally
+    ModalLiberada,     // created, shown modally, freed, the global cleared
+    PrimeiroUsoModal,  // created into its global when empty, then shown modally
+    ExistenteOuModal,  // shown when it exists, otherwise created and shown modally
+};
+
+// A window class of the module: how to make a new instance into its global and read the global.
+struct JanelaModulo {
+    std::function<ui::Form*()> Nova;      // creates a new instance into the global
+    std::function<ui::Form*()> Atual;     // the global (nullptr when empty)
+};
+// An empty one removes the class (the placeholder opens again).
+void RegistrarJanelaModulo(const QString& classe, JanelaModulo janela);
+template <class T>
+void RegistrarJanelaModulo(const QString& classe, T*& global)
+{
+    RegistrarJanelaModulo(classe, JanelaModulo{
+        [&global]() -> ui::Form* {
+            global = new T();
+            global->BindGlobal(&global);
+            return global;
+        },
+        [&global]() -> ui::Form* { return global; }});
+}
+bool JanelaModuloRegistrada(const QString& classe);
+
+// Opens a window of the module as the mode says; the placeholder (titled `legenda`) when the class is not
+// registered yet.
+void AbrirJanelaModulo(const QString& classe, ModoJanela modo, const QString& legenda);
+
+// The placeholder of windows and routines that are not in the module yet (one window, reused).
+class TfmJanelaIndisponivel final : public ui::Form {
+public:
+    explicit TfmJanelaIndisponivel(QWidget* parent = nullptr);
+    void Mostrar(const QString& legenda);
+    QString Texto() const;
+private:
+    class QLabel* laAviso;
+};
+extern TfmJanelaIndisponivel* fmJanelaIndisponivel;
+// Shows the placeholder titled with the caption as the user reads it (LegendaSemAtalho).
+void MostrarJanelaIndisponivel(const QString& legenda);
+
+// A routine that is not in the module yet: "Rotina não disponível neste módulo: " + the name, then the silent
+// abort.
+[[noreturn]] void RotinaNaoDisponivel(const QString& nome);
+
+// A caption as the user reads it: the "&" of the access key dropped, "&&" shown as "&".
+QString LegendaSemAtalho(const QString& caption);
+
+// The keys a document search returns, in the order the pickers give them back.
+struct DocumentoEscolhido {
+    QString documento, serie, operacao, parceiro, filial, texto, valor, data, complemento;
+};
+// The keys of a payable or receivable instalment (document, partner, sequence, branch).
+struct TituloEscolhido {
+    QString documento, parceiro, sequencia, filial;
+};
+// The keys of a cheque (bank, agency, number, sequence).
+struct ChequeEscolhido {
+    QString banco, agencia, numero;
+    int sequencia = 0;
+};
+
+// The routines of other subsystems that the main window calls. Empty members are not in the module yet:
+// the command that needs one shows the placeholder.
+struct TServicosPrincipal {
+    // ---- pickers: true when a record was chosen
+    std::function<bool(QString& codigo)> SelecionaProduto;
+    std::function<bool(QString& codigo, QString& tipo)> SelecionaCliente;           // tipo "F" or "J"
+    std::function<bool(QString& codigo, QString& nome, bool restaurar)> SelecionaFornecedor;
+    std::function<bool(DocumentoEscolhido& d)> SelecionaDocumentoSaida, SelecionaDocumentoEntrada;
+    std::function<bool(TituloEscolhido& t)> SelecionaPagar, SelecionaReceber;
+    std::function<bool(ChequeEscolhido& c)> SelecionaCheque;
+    std::function<void()> SelecionaCEP;                                            // the result is not used
+    std::function<void()> SelecionaAgendaFeriado;
+    // ---- loaders of the data module (reopen the dataset on the record)
+    std::function<void(const QString& codigo)> CarregarProduto, CarregaCliente, CarregaPrestador,
+        CarregaPedidoVenda;
+    std::function<void(const QString& codigo)> LocalizaOperacao, LocalizaTabVenc; // quOperacao, quTabVenc
+    std::function<void(const QString& conta, int controle)> CarregaCXMov;
+    std::function<void(const QString& movimento, const QString& tipo)> CarregaLFMovimento;   // "IMP"/"ISS"
+    std::function<void(const QString& cliente)> NovoPedidoCliente;                // station-file line 16
+    std::function<void(const DocumentoEscolhido& d)> CarregarDocumento;          // quMov on the chosen document
+    // quPagar on the supplier's document, then quReceber on the customer's, with the extra condition
+    std::function<void(const QString& fornecedor, const QString& documento, const QString& serie,
+                       const QString& condicao)>
+        CarregaParcelasPagar;
+    std::function<void(const QString& cliente, const QString& documento, const QString& condicao,
+                       const QString& pedido)>
+        CarregaParcelasReceber;
+    std::function<void(const ChequeEscolhido& c)> CarregaCheque;
+    // The payables situation as the payables dataset shows it (quPagarSITUACAOGetText).
+    std::function<QString(const QString& situacao)> TextoSituacaoPagar;
+    // ---- registers and reports of other subsystems
+    std::function<void()> AbreProdutoTIPOCaracteristica;
+    std::function<void(int, int)> CadastraGrade, CadastraCaracteristica;
+    std::function<void(const QString& area)> AbrePesquisaDraveCreator;
+    std::function<void(const QString& usuario)> VerificaVendedorContasReceber, VerificaVendedorOrcamentosPendentes;
+    // the characteristic types (code, description) newest first, as TDmUG.AbreTipoCaracteristicas(-1, ...)
+    std::function<QList<QPair<int, QString>>()> TiposCaracteristica;
+    // ---- data-module routines of later subsystems
+    std::function<void(const QDate&)> CapturarCotacaoMoeda;
+    std::function<void()> GeraDicionarioDados, UpdateSQLGeraTexto, VerificaSolicitacaoUsuario;
+    std::function<void(const QString& passo)> PassoAtualizacao;                   // a seeding step of the upgrade
+    std::function<void(int tipo)> CarregaConfiguracao;                            // personalised print layout rows
+    std::function<void()> ConfiguraImpressora;                                    // PrinterSetupDialog1
+    std::function<void(const QDate&)> DefinirUltimaDataMovimento;                 // default of new movements
+};
+TServicosPrincipal& ServicosPrincipal();

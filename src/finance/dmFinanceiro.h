@@ -1,0 +1,323 @@
+#pragma once
+// The finance part of the data module: receivable titles and their down payments, cash movement pairs, the
+// cash-flow accounts with the other values of a title and their balances, the accounting entry, and the small
+// registers (cheques, currencies, cost centres, payment types, card brands). Other subsystems reach it through
+// dmFinanceiro() (or dmGlobal->ParteDe<TdmFinanceiro>("Financeiro")); every dataset is also found by name.
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <map>
+#include <vector>
+#include <memory>
+
+// ---------------------------------------------------------------- arguments of the routines
+// InseriParcelaReceber's 38 arguments, in their order.
+struct ParcelaReceber {
+    QString cliente;              // 1
+    QString documento;            // 2
+    QString serie;                // 3  CRSERIE, first 2
+    QString filial;               // 4
+    QString tipoDocumento;        // 5  first 2
+    QString situacao;             // 6
+    QString vendedor;             // 7
+    QString historico;            // 8  first character
+    QString portadorBanco;        // 9  first 3
+    QString pedido;               // 10
+    QString banco;                // 11 NUMERO_DO_BANCO
+    QString observacao;           // 12
+    int sequencia = 0;            // 13
+    double valorDocumento = 0;    // 14..21 rounded to the cent
+    double valorPago = 0;
+    double desconto = 0;
+    double devolucao = 0;
+    double juros = 0;
+    double bonificacao = 0;
+    double representante = 0;
+    double outros = 0;
+    QDateTime emissao;            // 22
+    QDateTime vencimento;         // 23 DATA_VENCIMENTO and CRVENCIMENTOORIGINAL
+    QDate data10;                 // 24 DATA10 (the date)
+    double pag10 = 0;             // 25 PAG10, not rounded
+    QString operacao;             // 26 OFCODIGO, first 5
+    QString operador;             // 27 first 5
+    QString caixa;                // 28 first 2
+    int ordemServico = 0;         // 29 AOCODIGO
+    QString obs10;                // 30
+    QString origem;               // 31 first character
+    QString documentoOriginal;    // 32
+    int tipoPagamento = 0;        // 33 IDCODIGO
+    int contaDebito = 0;          // 34 PCCODIGODEBITO
+    int contaCredito = 0;         // 35 PCCODIGOCREDITO
+    QString tabelaVencimento;     // 36 TVCODIGO
+    QString observacaoTef;        // 37 CRTEFOBSERVACAO
+    int agCodigo = 0;             // 38 AGCODIGO
+    // The arguments in their order, as a caller that holds them in a list passes them.
+    static ParcelaReceber DaLista(const QVariantList& a);
+};
+
+// InseriParcelaReceberPaga's 35 arguments: 1 to 24 as above (the history written whole into its column), then
+// the payment date, PAG10, operation, operator, cash register, service order, OBS10, origin, original
+// document, payment-type id and TEF remark.
+struct ParcelaReceberPaga {
+    ParcelaReceber p;             // 1..24 (and 26..33, 37 by name)
+    QDateTime dataPagamento;      // 25
+    static ParcelaReceberPaga DaLista(const QVariantList& a);
+};
+
+// One movement row: InseriCXMovimento's 28 arguments, and the values AtualizarCXMovimento writes.
+struct MovimentoCaixa {
+    QString conta;                // 1  CONTA
+    QString contaPartida;         // 2  CODIGO_BANCO
+    QString filial;               // 3
+    QString documento;            // 4  first 8
+    QString codigoHistorico;      // 5  first 3
+    QString receita;              // 6  first 2
+    QString historico;            // 7  first 75
+    QDateTime data;               // 8
+    double entrada = 0;           // 9
+    double saida = 0;             // 10
+    int lancamento = 0;           // 11 the counter-row's CONTROLE
+    double crSequencia = 0;       // 12
+    QString cpSequencia;          // 13 first 2
+    QString clfoCodigo;           // 14 first 5
+    QString historicoAdicional;   // 15 first 80
+    int centroCusto = 0;          // 16
+    int veiculo = 0;              // 17
+    int itemVeiculo = 0;          // 18
+    double litros = 0;            // 19
+    double kmInicial = 0;         // 20
+    double kmFinal = 0;           // 21
+    double minutoInicial = 0;     // 22
+    double minutoFinal = 0;       // 23
+    QDateTime emissaoConta;       // 24 the title's issue date (stored only when above 0)
+    QString cheque;               // 25
+    QString deposito = QStringLiteral("N");   // 26
+    QString originado;            // 27
+    int tipoPagamento = 0;        // 28
+    int hcCodigo = 0;             // the standard history (AtualizarCXMovimento's 26th)
+};
+
+// InseriCXLancamentoCompleto's 25 arguments, in their order.
+struct LancamentoCompleto {
+    QString conta, contaPartida, filial, documento, historico;   // 1..5
+    QDateTime data;                                              // 6
+    double entrada = 0, saida = 0;                               // 7, 8
+    double crSequencia = 0;                                      // 9
+    QString cpSequencia, clfoCodigo, historicoAdicional;         // 10..12
+    int centroCusto = 0, veiculo = 0, itemVeiculo = 0;           // 13..15
+    double litros = 0, kmInicial = 0, kmFinal = 0, minutoInicial = 0, minutoFinal = 0;   // 16..20
+    QDateTime emissaoConta;                                      // 21
+    QString cheque;                                              // 22
+    QString sinal = QStringLiteral("N");                         // 23 not stored
+    QString codigoHistorico;                                     // 24
+    int tipoPagamento = 0;                                       // 25
+};
+
+// InserirCtbLancamento's 28 arguments, in their order.
+struct LancamentoCtb {
+    int conta = 0;                // 1 pccodigo
+    int lote = 0;                 // 2
+    QString historico;            // 3 first 400
+    double debito = 0, credito = 0;   // 4, 5
+    QDate data;                   // 6
+    QString documento;            // 7
+    bool fimDoMes = false;        // 8 the entry date advanced one calendar month, less one day
+    int contraPartida = 0;        // 9
+    int contraSequencia = 0;      // 10 -123: null
+    int empresa = 0;              // 11 pacodigo
+    int hcCodigo = 0;             // 12
+    int centroCusto = 0;          // 13
+    QString id;                   // 14 lcid (null when empty)
+    QString filial;               // 15
+    QString emitente;             // 16
+    QString pgSequencia;          // 17
+    QString conciliado;           // 18
+    QString banco;                // 19
+    double xmCodigo = 0;          // 20
+    double crSequencia = 0;       // 21
+    double fitId = 0;             // 22
+    int xmContraPartida = 0;      // 23
+    int reCodigo = 0;             // 24 lcrecodigo
+    int fmNfCodigo = 0;           // 25
+    QString fmNfCfop;             // 26
+    QString tipo;                 // 27 LCTIPO
+    QString movimentoTipo;        // 28 LCMOVIMENTOTIPO
+};
+
+// RetornaSaldoPeriodo's out values.
+struct SaldoPeriodo {
+    double saldo = 0;
+    QDate dataSaldoAnterior;
+    int livro = 0, pagina = 0;
+    QString resumo;               // previous balance;entries;exits;count
+};
+
+class TdmFinanceiro : public TdmParte {
+public:
+    explicit TdmFinanceiro(TdmGlobal& dm);
+    ~TdmFinanceiro() override;
+    void DataModuleCreate(TdmGlobal& dm) override;
+
+    // ---- datasets, all on IBTransaction1
+    db::Query quReceber;          // ACRC5001 with customer, payment table, branch, bank and operation
+    db::UpdateSQL usReceber;
+    db::Query quRecEnt;           // the down payments of an order, ACRC50CREN
+    db::UpdateSQL usRecEnt;
+    db::Query quCXMov;            // ACXM9201 with the two accounts, vehicle, partner and branch
+    db::UpdateSQL usCXMov;
+    db::Query quCXContas;         // ACXC9001 with the parent's description and ordering code
+    db::UpdateSQL usCXContas;
+    db::Query quContaVal;         // the other values of a title, ACRC54OV
+    db::UpdateSQL usContaVal;
+    db::Query quCheque;           // ARQCHE01 with the issuer's name
+    db::UpdateSQL usCheque;
+    db::Query quMoeda;            // AGPC7601, newest month first
+    db::UpdateSQL usMoeda;
+    db::Query quCCusto;           // AUGC19CC
+    db::UpdateSQL usCCusto;
+    db::Query quTipoPagamento;    // AUGC72ID
+    db::UpdateSQL usTipoPagamento;
+    db::Query quBandeira;         // ACRC50BA
+    db::UpdateSQL usBandeira;
+    db::Query quControleBandeira; // a card receivable's control row (parameter CRBACODIGO), read only
+
+    // ---- receivables
+    // Writes one title; true once the insert ran (false when it or its commit failed, after the message).
+    bool InseriParcelaReceber(const ParcelaReceber& p);
+    // The paid variant of the sibling packages: the insert alone, inside the caller's transaction, no rounding.
+    void InseriParcelaReceberPaga(const ParcelaReceberPaga& p);
+    // Reopens quReceber on the customer's document (or order under CROPCAO "C"), with the extra condition.
+    void CarregaParcelasReceber(const QString& cliente, const QString& documento, const QString& condicao,
+                                const QString& pedido = {});
+    void CarregaReceberEntrada(const QString& documento, const QString& cliente, const QString& filial,
+                               const QString& serie, const QString& pedido);
+    void quReceberCalcFields(db::DataSet& ds);
+    void quReceberBeforeOpen(db::DataSet& ds);
+    void quRecEntNewRecord(db::DataSet& ds);
+    void quRecEntBeforePost(db::DataSet& ds);
+    void quRecEntAfterPost(db::DataSet& ds);
+    void quRecEntAfterOpen(db::DataSet& ds);
+
+    // ---- cash movements
+    // Refuses (warning, abort) a movement dated on or before the closing date under CXIMPEDERETROATIVO "S".
+    void VerificaAlteracaoRetroativa(const QDate& data);
+    int SequenciaCXMovimento(const QString& conta);
+    int InseriCXMovimento(const MovimentoCaixa& m);                 // the new CONTROLE, or -1
+    int InseriCXLancamentoCompleto(const LancamentoCompleto& l);    // the first row's CONTROLE, or -1
+    // Rewrites the row (account, control) under the bank-account rule; values stored as given.
+    void AtualizarCXMovimento(const MovimentoCaixa& m, int controle, int controleProprio);
+    void AtualizarCXMovimentoCorrente();
+    void VerificaCXLancamentoMoeda(const QString& conta, const QDateTime& data, double& entrada, double& saida);
+    void ExcluirCXMovimento(const QString& conta, int controle, const QDateTime& data = {});
+    bool VerificaCXLancamento(const QString& tipo, const QString& documento, const QString& clfo,
+                              const QString& filial, const QDateTime& data, const QString& sequencia);
+    void CarregaCXMov(const QString& conta, int controle, const QString& inicio, const QString& fim, bool todasContas,
+                      int veiculo, int indiceCampo, const QString& filtro1, const QString& filtro2,
+                      const QString& filial, const QString& condicao);
+
+    // ---- cash entries of titles born paid
+    int VerificaCXLancamentoContaReceberAVista(const QString& documento, const QString& cliente,
+                                               const QString& filial, const QDateTime& pagamento,
+                                               const QDateTime& emissao, double valorPago, double sequencia,
+                                               const QString& operacao);
+    int VerificaCXLancamentoContaPagarAVista(const QString& documento, const QString& fornecedor,
+                                             const QString& filial, const QString& sequencia,
+                                             const QString& operacao, const QDateTime& dataDocumento,
+                                             const QDateTime& emissao, double valor);
+    void ExcluirCXLancamentoContaAVista(const QString& documento, const QString& cliente, const QString& filial,
+                                        const QDateTime& pagamento, const QDateTime& emissao, double valorPago,
+                                        double sequencia, const QString& operacao);
+
+    // ---- accounting entry and bonus
+    int InserirCtbLancamento(const LancamentoCtb& l);               // LCSEQUENCIA, or -1
+    // Settles the bonus title (type "O") of the sequence and branch; customer and document narrow it, and
+    // without them a call that would change more than one title is refused.
+    void LiquidaBonus(const QString& sequencia, const QString& obs2, const QString& filial, const QString& agencia,
+                      const QString& cheque, const QString& banco, const QString& obs1, const QString& portador,
+                      const QString& contaCheque, double despesa, const QString& cliente = {},
+                      const QString& documento = {});
+
+    // ---- cash-flow accounts, other values, balances
+    void CarregaCXConta(const QString& conta);
+    void CXContaVerificaLigacaoCorrente(const QString& coluna, const QVariant& valor);
+    void CarregaContaVal(const QString& documento, const QString& emitente, const QString& filial,
+                         const QString& sequencia, const QString& tipo);
+    SaldoPeriodo RetornaSaldoPeriodo(const QString& conta, const QDate& data, const QString& filial);
+    void InsereACXC90HS(const QString& conta, const QString& filial, const QString& historicoConciliacao,
+                        const QString& historicoFluxo, const QString& banco, const QString& contaDestino);
+    // The customer's own analytic account (ClienteAbreContratoConta, steps 1 to 3).
+    void ClienteAbreContratoConta(const QString& codigo, const QString& nome, bool mostrarContas);
+    void quCXContasNewRecord(db::DataSet& ds);
+    void quCXContasBeforePost(db::DataSet& ds);
+    void quCXContasAfterPost(db::DataSet& ds);
+    void quCXContasBeforeDelete(db::DataSet& ds);
+    void quCXContasAfterDelete(db::DataSet& ds);
+    void quCXContasAfterOpen(db::DataSet& ds);
+    void quCXContasCalcFields(db::DataSet& ds);
+    void quCXContasCONTASetText(db::Field& f, const QString& texto);
+    void quCXContasCONTA_DE_BANCOChange(db::Field& f);
+    void quCXContasXCCODIGOSINTETICOChange(db::Field& f);
+    void quContaValNewRecord(db::DataSet& ds);
+    void quContaValBeforePost(db::DataSet& ds);
+    void quContaValAfterPost(db::DataSet& ds);
+    void quContaValBeforeDelete(db::DataSet& ds);
+    void quContaValAfterDelete(db::DataSet& ds);
+
+    // ---- registers
+    void CarregaCheque(const QString& banco, const QString& agencia, const QString& numero, int sequencia);
+    void CarregaMoeda(const QString& anoMes, const QString& moeda);
+    int DuplicaCadastroTipoPagamento(int codigo);
+    void CalculaMediaMoeda(db::Field& f);
+    void quChequeNewRecord(db::DataSet& ds);
+    void quChequeBeforePost(db::DataSet& ds);
+    void quChequeAfterPost(db::DataSet& ds);
+    void quChequeBeforeDelete(db::DataSet& ds);
+    void quChequeAfterDelete(db::DataSet& ds);
+    void quMoedaNewRecord(db::DataSet& ds);
+    void quMoedaBeforePost(db::DataSet& ds);
+    void quMoedaAfterPost(db::DataSet& ds);
+    void quMoedaBeforeDelete(db::DataSet& ds);
+    void quMoedaAfterDelete(db::DataSet& ds);
+    void quMoedaMOEDAChange(db::Field& f);
+    void quCCustoNewRecord(db::DataSet& ds);
+    void quCCustoBeforePost(db::DataSet& ds);
+    void quCCustoAfterPost(db::DataSet& ds);
+    void quCCustoBeforeDelete(db::DataSet& ds);
+    void quCCustoAfterDelete(db::DataSet& ds);
+    void quTipoPagamentoNewRecord(db::DataSet& ds);
+    void quBandeiraNewRecord(db::DataSet& ds);
+
+    // The statement of a rule, prepared once and kept while the part lives (closed between uses).
+    db::Query& Comando(const QString& sql);
+
+private:
+    // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
+    int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
+    // The history a row stores under the account's default (the partner's name read when it is used).
+    QString HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m);
+    std::vector<db::DataSet*> DataSets();
+    void CriaReceber();
+    void CriaCaixa();
+    void CriaContas();
+    void CriaCadastros();
+    void PreencheServicos();
+    TdmGlobal& dm_;
+    QString textoExclusao_;       // what the before-delete rules keep for the after-delete audit row
+    QString chaveExcluida_;       // the deleted cheque's key for the integration log
+    std::map<QString, std::unique_ptr<db::Query>> comandos_;
+};
+
+// The finance part of dmGlobal; nullptr before the data module exists.
+TdmFinanceiro* dmFinanceiro();
+
+// Offered to the sibling packages.
+__attribute__((visibility("default"))) void InseriParcelaReceberPaga(const ParcelaReceberPaga& p);
+__attribute__((visibility("default"))) SaldoPeriodo RetornaSaldoPeriodo(const QString& conta, const QDate& data,
+                                                                        const QString& filial);
+__attribute__((visibility("default"))) void InsereACXC90HS(const QString& conta, const QString& filial,
+                                                           const QString& historicoConciliacao,
+                                                           const QString& historicoFluxo, const QString& banco,
+                                                           const QString& contaDestino);

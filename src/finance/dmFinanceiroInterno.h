@@ -1,0 +1,154 @@
+#pragma once
+// What only the finance folder uses: the field tables of its datasets, the code lists of their display
+// handlers, the statements with bound values and the unit-of-work calls of its rules.
+#include "platform/db/db.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <vector>
+
+class TdmGlobal;
+struct MovimentoCaixa;
+
+namespace financeiro {
+
+// ---------------------------------------------------------------- field tables
+enum OpcaoCampo : unsigned {
+    Obrigatorio = 1,
+    SoLeitura = 2,
+    NaoGravado = 4,     // joined by the select: never written
+    Calculado = 8,      // OnCalcFields
+};
+
+struct Campo {
+    const char* nome;
+    db::FieldType tipo;
+    int tamanho;
+    const char* rotulo;
+    const char* formato = "";        // display format
+    const char* mascara = "";        // edit mask
+    unsigned opcoes = 0;
+    const char* origem = "";         // select expression of a joined column
+};
+
+const std::vector<Campo>& CamposReceber();         // ACRC5001 with its joins
+const std::vector<Campo>& CamposCXMov();           // ACXM9201 with its joins
+const std::vector<Campo>& CamposCXContas();        // ACXC9001 with the parent's columns
+const std::vector<Campo>& CamposContaVal();        // ACRC54OV
+const std::vector<Campo>& CamposRecEnt();          // ACRC50CREN
+const std::vector<Campo>& CamposCheque();          // ARQCHE01 with the issuer's name
+const std::vector<Campo>& CamposMoeda();           // AGPC7601
+const std::vector<Campo>& CamposCCusto();          // AUGC19CC
+const std::vector<Campo>& CamposTipoPagamento();   // AUGC72ID
+const std::vector<Campo>& CamposBandeira();        // ACRC50BA
+
+// Declares the persistent fields; a date field with the edit mask "!99/99/99;1;_" is checked by ValidaData.
+void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos);
+// The stored columns (not joined, not calculated), in table order.
+QStringList ColunasGravadas(const std::vector<Campo>& campos);
+// The select list of the joined columns ("cli.NOME", "tab.DESCRICAO as TABVCTO").
+QStringList ColunasJuntadas(const std::vector<Campo>& campos);
+// Insert, modify and delete of the stored columns by the old key; the refresh when the dataset's select (its
+// table under `alias`) is given.
+void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas, const QStringList& chave,
+                   const QString& selecaoRefresh = {}, const QString& alias = {});
+
+// A dataset of the part: its select, its fields, the table and key its update object writes, and the refresh
+// (the select without its condition, the table under `alias`) when its rows carry joined columns.
+struct DefinicaoDataSet {
+    QStringList sql;
+    const std::vector<Campo>& campos;
+    QString tabela;
+    QStringList chave;
+    QString refresh, alias;
+};
+// The select, the fields, the update object and the open trace of a dataset of the part.
+void MontaDataSet(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const DefinicaoDataSet& d);
+
+// ---------------------------------------------------------------- code lists of the display handlers
+// One column's list: stored code -> shown text. A domain column asks RetornaSituacaoEquivalente.
+struct CodigoTexto {
+    const char* codigo;
+    const char* texto;
+};
+enum class Outro {
+    Vazio,      // a code outside the list shows nothing
+    Codigo,     // the code itself
+    Texto,      // the text given in `outro`
+};
+enum class Entrada {
+    Nenhuma,        // no typed text
+    DaLista,        // a text of the list stores its code; any other leaves the field unchanged
+    DaListaOuTexto, // the same, any other text stored as typed
+    DaListaOuZero,  // a whole-number column: a text of the list stores its number, any other 0
+};
+struct ListaCodigos {
+    const char* dataset;
+    const char* coluna;
+    std::vector<CodigoTexto> codigos;
+    const char* dominio = "";           // RetornaSituacaoEquivalente's domain instead of the list
+    Outro outro = Outro::Vazio;
+    const char* textoOutro = "";
+    Entrada entrada = Entrada::Nenhuma;
+    bool inteiro = false;               // the stored value is a number (IDTIPOPAG)
+    const char* codigoTabela = "";      // AUGC72ID's IDID for the codes outside the list
+};
+const std::vector<ListaCodigos>& ListasFinanceiro();
+const ListaCodigos* ListaDe(const QString& dataset, const QString& coluna);
+// The shown text of a stored value (AUGC72ID read for the codes outside the list when the list asks it).
+QString TextoDoCodigo(const ListaCodigos& l, const QVariant& valor);
+// Writes the typed text into the field by the list's entry rule.
+void EntradaDoTexto(const ListaCodigos& l, db::Field& f, const QString& texto);
+// Every list of the dataset bound to its fields' GetText (and SetText when it takes typed text).
+void LigaListas(db::DataSet& ds);
+
+// The receivable's payment-type text: the domain, else AUGC72ID (IDID 'R') by the code, else the code.
+QString TextoTipoReceber(const QString& codigo);
+
+// ---------------------------------------------------------------- statements with bound values
+// The text's parameters (":NOME") take the values in the order they first appear; an empty text binds null.
+void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
+// On the main transaction; failures reach the caller.
+void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
+QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});   // null: no row
+int Linhas(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});       // rows affected
+
+// True for the server's refusal of a duplicate key (primary or unique).
+bool ChaveDuplicada(const std::exception& e);
+// Runs `inserir` with max + 1 of `maximo` (read on the main transaction); when the insert meets the key of a
+// row another station wrote meanwhile, the next number once more. Answers the number used.
+int ProximoComRepeticao(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
+                        const std::function<void(int numero)>& inserir);
+
+// The dataset's post that meets the key of a row another station wrote meanwhile takes `proximo()` into the
+// key field once more (a new row only) instead of failing.
+void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<int()>& proximo);
+
+// The values of a movement row as its counter-row takes them: the two accounts exchanged, the row's own
+// CONTROLE in `lancamento`, every other column as the row holds it.
+MovimentoCaixa ContraPartidaDe(db::DataSet& linha);
+// A statement with its values written in, for the trace and the error report (its text when that fails).
+QString TextoComValores(db::Query& q);
+
+// ---------------------------------------------------------------- the unit of work
+// The commit-retain of the main transaction that the rules make; nothing while a unit is open.
+void ConfirmaRetendo(TdmGlobal& dm);
+// One unit on the main transaction (savepoint; rolled back whole on an exception, which passes on).
+void UmaUnidade(TdmGlobal& dm, const QString& ponto, const std::function<void()>& corpo);
+bool EmUnidade(TdmGlobal& dm);
+
+// True for a text with more than blanks.
+inline bool Preenchido(const QString& s) { return !s.trimmed().isEmpty(); }
+// The audit row of a register's change (the logged-in user, today, now).
+void Audita(TdmGlobal& dm, const QString& acao, const QString& observacao, const QString& tabela);
+
+// Money in the texts a person reads: "1.234,56".
+QString TextoValor(double valor, const char* formato = "###,###,##0.00");
+// A date as the statements' date parameter (the day, time dropped).
+QVariant DiaSQL(const QDateTime& d);
+// Six digits ("000010").
+QString Codigo6(qint64 numero);
+
+} // namespace financeiro

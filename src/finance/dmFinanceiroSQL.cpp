@@ -1,0 +1,168 @@
+// Statements of the finance rules with their values bound, the numbering that survives a second station,
+// and the unit of work the rules commit through.
+#include "finance/dmFinanceiroInterno.h"
+#include "core/uDataMod.h"
+#include "finance/dmFinanceiro.h"
+#include "core/uExcecao.h"
+#include "core/uSQL.h"
+#include "platform/db/FieldFormat.h"
+#include <QMetaType>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+#include <memory>
+
+namespace financeiro {
+
+namespace {
+
+QVariant Ligado(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v;
+}
+
+constexpr qint64 isc_unique_key_violation = 335544665;
+constexpr qint64 isc_no_dup = 335544349;
+
+} // namespace
+
+void Prepara(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    q.SetSQLText(sql);
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count(); ++i)
+        p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
+}
+
+void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores) { Linhas(dm, sql, valores); }
+
+namespace {
+
+// The rule's statement, kept prepared by the finance part (a query of its own when the part is absent); `corpo`
+// runs it with the values bound and the query is closed afterwards.
+template <class F>
+auto ComOComando(TdmGlobal& dm, const QString& sql, const QVariantList& valores, F corpo)
+{
+    TdmFinanceiro* parte = dm.ParteDe<TdmFinanceiro>("Financeiro");
+    std::unique_ptr<db::Query> propria;
+    db::Query* q = nullptr;
+    if (parte) {
+        q = &parte->Comando(sql);
+        if (q->Active())   // in use further up the stack: a query of its own
+            q = nullptr;
+    }
+    if (!q) {
+        propria = std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quComandoFinanceiro");
+        q = propria.get();
+    }
+    if (q->SQLText() != sql)
+        q->SetSQLText(sql);
+    db::Params& p = q->GetParams();
+    for (int i = 0; i < p.Count(); ++i)
+        p[i].SetValue(i < valores.size() ? Ligado(valores[i]) : QVariant());
+    struct Fecha {
+        db::Query& q;
+        ~Fecha()
+        {
+            try {
+                q.Close();
+            } catch (...) {
+            }
+        }
+    } fecha{*q};
+    return corpo(*q);
+}
+
+} // namespace
+
+int Linhas(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        q.ExecSQL();
+        return q.RowsAffected();
+    });
+}
+
+QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        q.Open();
+        if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+            return QVariant();
+        return q.Fields(0).AsVariant();
+    });
+}
+
+QString TextoComValores(db::Query& q)
+{
+    try {
+        return GetSQLtextComParametros(q, true);
+    } catch (...) {
+        return q.SQLText();
+    }
+}
+
+bool ChaveDuplicada(const std::exception& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    return ib && (ib->HasCode(isc_unique_key_violation) || ib->HasCode(isc_no_dup) || ib->SQLCode() == -803);
+}
+
+int ProximoComRepeticao(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
+                        const std::function<void(int numero)>& inserir)
+{
+    int numero = Valor(dm, maximo, valores).toInt() + 1;
+    try {
+        inserir(numero);
+    } catch (const std::exception& e) {
+        if (!ChaveDuplicada(e))
+            throw;
+        // a second station took the number between the read and the insert: the next one, once
+        numero = Valor(dm, maximo, valores).toInt() + 1;
+        inserir(numero);
+    }
+    return numero;
+}
+
+void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<int()>& proximo)
+{
+    ds.OnPostError = [campo, proximo](db::DataSet& d, db::EDatabaseError& e, db::DataAction& acao) {
+        if (d.State() != db::DataSetState::dsInsert || !ChaveDuplicada(e))
+            return;
+        db::Field& f = d.FieldByName(campo);
+        const int novo = proximo();
+        if (novo <= f.AsInteger())
+            return;   // the number is free: the refusal is of something else
+        f.SetAsInteger(novo);
+        acao = db::DataAction::daRetry;
+    };
+}
+
+// ---------------------------------------------------------------- the unit of work
+bool EmUnidade(TdmGlobal& dm) { return dm.EmUnidade(); }
+
+void ConfirmaRetendo(TdmGlobal& dm) { dm.ConfirmaRetendo(); }
+
+void UmaUnidade(TdmGlobal& dm, const QString& ponto, const std::function<void()>& corpo) { dm.UmaUnidade(ponto, corpo); }
+
+void Audita(TdmGlobal& dm, const QString& acao, const QString& observacao, const QString& tabela)
+{
+    dm.GravaLog(IbUserName, acao, observacao, tabela, QDate::currentDate(), QTime::currentTime());
+}
+
+// ---------------------------------------------------------------- texts
+QString TextoValor(double valor, const char* formato) { return db::FormatFloat(QString::fromLatin1(formato), valor); }
+
+QVariant DiaSQL(const QDateTime& d)
+{
+    if (!d.isValid())
+        return {};
+    return QDateTime(d.date(), QTime(0, 0));
+}
+
+QString Codigo6(qint64 numero) { return QString("%1").arg(numero, 6, 10, QChar('0')); }
+
+} // namespace financeiro

@@ -1,0 +1,7 @@
+#include "fiscal/uServicosFiscal.h"
+
+TServicosFiscal& ServicosFiscal()
+{
+    static TServicosFiscal s;
+    return s;
+}

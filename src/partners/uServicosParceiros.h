@@ -1,0 +1,46 @@
+#pragma once
+// The routines of higher floors that the partner rules and windows call: the postal-code database and the
+// fixed-cost markup of the products floor, the sales order's rules on a customer or a seller, and the
+// loaders of the auxiliary module's partner datasets (the information requests, the sellers' visits and
+// commissions). Their owners fill them when their parts are created and empty them when they go; while one
+// is empty the caller passes over it, as it does while the owner's part is missing. The datasets themselves
+// (quTabVenc, quVenda, quVendaItemDS, quInfo, quInfoIt, quVisita, quComissao, quProdVend) are found by
+// name with ConsultaPorNome.
+#include <QString>
+#include <functional>
+
+namespace db {
+class Database;
+class Query;
+class Transaction;
+}
+
+// The postal-code database of the second data module: its connection, transaction and query.
+struct ConexaoCEP {
+    db::Database* banco = nullptr;
+    db::Transaction* transacao = nullptr;
+    db::Query* consulta = nullptr;
+};
+
+struct TServicosParceiros {
+    // ---- products (TDmUG, TdmCustos)
+    std::function<ConexaoCEP()> BancoCEP;
+    std::function<double()> RetornaCustoFixoMarkup;
+    // ---- sales orders (TdmVendas)
+    std::function<void(const QString& codigo)> CarregaTabelaVencimento;   // quTabVenc; "" every table
+    std::function<void()> GerarCreditoPontuacaoCliente;                  // on the current quCliente record
+    std::function<void(const QString& cliente, bool fecharPesquisa)> InserirPedidoVendaCliente;
+    std::function<void(const QString& tipo, const QString& pedido, const QString& sequencia, const QString& vendedor,
+                       const QString& produto, double credito, double debito, double valor, double desconto,
+                       double descontoPerc)>
+        InsereTabelaFlex;
+    // ---- the auxiliary module (TdmOut)
+    std::function<void(int codigo)> CarregaRequisicaoInformacao;         // quInfo and quInfoIt; 0 opens on none
+    // The condition of a restricted seller user, "" when the user sees every customer; the seller's code back.
+    std::function<QString(QString& vendedor)> RestricaoVendedorUsuario;
+    std::function<void(const QString& produto, const QString& vendedor)> CarregaVendedorProduto;   // quProdVend
+};
+TServicosParceiros& ServicosParceiros();
+
+// A query of the session's data module by name (TdmGlobal::DataSetPorNome); nullptr while its part is missing.
+db::Query* ConsultaPorNome(const QString& nome);

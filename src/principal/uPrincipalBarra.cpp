@@ -1,0 +1,199 @@
+// The toolbar's searches (pick a document, title, cheque or movement, open its window, load it there) and
+// its tools (backup, web panel, web sales, dashboard).
+#include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
+#include "principal/uMenuPrincipal.h"
+#include "principal/uPrincipal.h"
+#include "core/uDataMod.h"
+#include "core/uSQL.h"
+#include "platform/os/Process.h"
+#include "platform/os/Settings.h"
+#include "platform/ui/Interaction.h"
+#include "shared/uGlobal.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// The button's routine of another subsystem, or the placeholder titled with the button's hint.
+template <class Fn>
+bool Disponivel(const Fn& fn, const QString& legenda)
+{
+    if (fn)
+        return true;
+    MostrarJanelaIndisponivel(legenda);
+    return false;
+}
+
+void Localizar(const char* dataSet, const char* campo, const QString& valor)
+{
+    if (db::DataSet* ds = dmGlobal ? dmGlobal->DataSetPorNome(dataSet) : nullptr)
+        if (ds->Active())
+            ds->Locate(campo, valor);
+}
+
+} // namespace
+
+void TfmPrincipal::ttPesquisaSaidaClick()
+{
+    TraceScope t("[TfmPrincipal.ttPesquisaSaidaClick]");
+    const TServicosPrincipal& s = ServicosPrincipal();
+    if (!Disponivel(s.SelecionaDocumentoSaida, "Saída de Mercadoria"))
+        return;
+    DocumentoEscolhido d;
+    if (!s.SelecionaDocumentoSaida(d))
+        return;
+    Menu.Executar("miPrincFaturamentoSaida");
+    if (Disponivel(s.CarregarDocumento, "Saída de Mercadoria"))
+        s.CarregarDocumento(d);
+}
+
+void TfmPrincipal::ttPesquisaEntradaClick()
+{
+    TraceScope t("[TfmPrincipal.ttPesquisaEntradaClick]");
+    const TServicosPrincipal& s = ServicosPrincipal();
+    if (!Disponivel(s.SelecionaDocumentoEntrada, "Entrada de Mercadoria"))
+        return;
+    DocumentoEscolhido d;
+    if (!s.SelecionaDocumentoEntrada(d))
+        return;
+    Menu.Executar("miPrincFaturamentoEntrada");
+    if (!Disponivel(s.CarregarDocumento, "Entrada de Mercadoria"))
+        return;
+    s.CarregarDocumento(d);
+    if (s.CarregaParcelasPagar)
+        s.CarregaParcelasPagar(d.parceiro, d.documento, d.serie, " and pglocal = " + StrToSQL(d.filial));
+    Menu.Executar("miPrincFaturamentoEntrada");
+}
+
+void TfmPrincipal::ttPagarClick()
+{
+    TraceScope t("[TfmPrincipal.ttPagarClick]");
+    const TServicosPrincipal& s = ServicosPrincipal();
+    if (!Disponivel(s.SelecionaPagar, "Pesquisa Contas à Pagar"))
+        return;
+    TituloEscolhido titulo;
+    if (!s.SelecionaPagar(titulo))
+        return;
+    Menu.Executar("miPrincCPagCadastro");
+    if (!Disponivel(s.CarregaParcelasPagar, "Cadastro de Contas a Pagar"))
+        return;
+    s.CarregaParcelasPagar(titulo.parceiro, titulo.documento, QString(), " and  pgLocal = " + StrToSQL(titulo.filial));
+    Localizar("quPagar", "SEQUENCIA_DOCUMENTO", titulo.sequencia);
+}
+
+void TfmPrincipal::ttreceberClick()
+{
+    TraceScope t("[TfmPrincipal.ttreceberClick]");
+    const TServicosPrincipal& s = ServicosPrincipal();
+    if (!Disponivel(s.SelecionaReceber, "Pesquisar Contas à Receber"))
+        return;
+    TituloEscolhido titulo;
+    if (!s.SelecionaReceber(titulo))
+        return;
+    Menu.Executar("miPrincCRecCadastro");
+    if (!Disponivel(s.CarregaParcelasReceber, "Cadastro de Contas a Receber"))
+        return;
+    s.CarregaParcelasReceber(titulo.parceiro, titulo.documento, " and Rec.CODIGO_FILIAL = " + StrToSQL(titulo.filial),
+                             QString());
+    Localizar("quReceber", "SEQUENCIA", titulo.sequencia);
+}
+
+void TfmPrincipal::ttFluxoCaixaClick()
+{
+    TraceScope t("[TfmPrincipal.ttFluxoCaixaClick]");
+    QString conta, controle;
+    if (!pacotes::SelecionaCXMovimento(conta, controle))
+        return;
+    pacotes::ShowJanela("Cxa", "fmCXMovimento");
+    if (Disponivel(ServicosPrincipal().CarregaCXMov, "Pesquisa Lançamentos de Fluxo"))
+        ServicosPrincipal().CarregaCXMov(conta, controle.toInt());
+}
+
+void TfmPrincipal::ttCheqClick()
+{
+    TraceScope t("[TfmPrincipal.ttCheqClick]");
+    const TServicosPrincipal& s = ServicosPrincipal();
+    if (!Disponivel(s.SelecionaCheque, "Pesquisa de Cheques"))
+        return;
+    ChequeEscolhido c;
+    if (!s.SelecionaCheque(c))
+        return;
+    pacotes::ShowJanela("Cxa", "fmCheque");
+    if (Disponivel(s.CarregaCheque, "Pesquisa de Cheques"))
+        s.CarregaCheque(c);
+}
+
+void TfmPrincipal::ttLFMovClick()
+{
+    TraceScope t("[TfmPrincipal.ttLFMovClick]");
+    QString movimento, tipo;
+    if (!pacotes::SelecionaLFMovimento(movimento, tipo))
+        return;
+    const auto& carrega = ServicosPrincipal().CarregaLFMovimento;
+    if (tipo == "ISS") {
+        if (Disponivel(carrega, "Pesquisa Movimento do Livro Fiscal"))
+            carrega(movimento, "ISS");
+        pacotes::ShowJanela("Ctb", "fmLFCadastroISS");
+    } else {
+        pacotes::ShowJanela("Ctb", "fmLFMovimento");
+        if (Disponivel(carrega, "Pesquisa Movimento do Livro Fiscal"))
+            carrega(movimento, "IMP");
+    }
+}
+
+// The backup tool lives in the folder that "MorBackupPath.ini" names; the file names a folder, never a command.
+void TfmPrincipal::ttBackupClick()
+{
+    TraceScope t("[TfmPrincipal.ttBackupClick]");
+    const QString ferramenta = os::ReadSettingString("Principal/ProgramaMorBackup", "MorBackup.exe").trimmed();
+    const QString ini = ArquivoPrograma("MorBackupPath.ini");
+    QString pasta = QFileInfo::exists(ini) ? LerLinhasArquivo(ini).value(0).trimmed() : QString();
+    auto programa = [&] { return pasta.isEmpty() ? QString() : QDir(pasta).filePath(ferramenta); };
+    if (pasta.isEmpty() || !QFileInfo(programa()).isFile()) {
+        MostraAviso("Pressione qualquer tecla para informar o caminho do MorBackup");
+        const QString escolhido = ui::interaction().SaveFileName("MorBackup", pasta, ferramenta);
+        if (escolhido.trimmed().isEmpty())
+            return;
+        pasta = QFileInfo(escolhido).absolutePath();
+        SalvarLinhasTXT("MorBackupPath.ini", {pasta});
+    }
+    if (!QFileInfo(programa()).isFile()) {
+        t("Ferramenta ausente em " + pasta);
+        return;
+    }
+    os::StartDetached(programa(), {}, pasta);
+}
+
+void TfmPrincipal::ttInternetClick()
+{
+    AtivaNavegador();
+}
+
+void TfmPrincipal::ttQuorvoClick()
+{
+    TraceScope t("[TfmPrincipal.ttQuorvoClick]");
+    const QString endereco = ParametroEmpresa("UGCAMINHOQUORVO").trimmed();
+    if (endereco.isEmpty())
+        return;
+    AtivaNavegador();
+    cbWebEndereco->setCurrentText(endereco);
+    bbWebIrClick();
+}
+
+void TfmPrincipal::ttDashboardClick()
+{
+    TraceScope t("[TfmPrincipal.ttDashboardClick]");
+    const QString site = ParametroEmpresa("DBSITE").trimmed();
+    if (site.isEmpty() || !dmGlobal)
+        return;
+    const QString ver = dmGlobal->CarregaDado("USERVISUALIZADASHBORD", "AUGC01USER",
+                                              "where USERNOME = " + StrToSQL(IbUserName));
+    if (ver.trimmed() == "S")
+        ChamarWebSite(site);
+    else
+        t("Usuário sem acesso ao Dashboard");
+}

@@ -1,0 +1,7 @@
+#include "products/uServicosProdutos.h"
+
+TServicosProdutos& ServicosProdutos()
+{
+    static TServicosProdutos s;
+    return s;
+}

@@ -1,0 +1,139 @@
+// AtualizacaoFinanceiro: the columns the finance rules read and write on the receivable, cash-movement,
+// cash-flow account, closed-balance, cheque, cost-centre and bank tables, the two columns they widen and the
+// index the movement numbering reads. Its list is data. The sentinel, written last, is a column of EA named by
+// the length of the list: rows appended later make a new sentinel, so the step runs again on a database that
+// had the earlier list, while an up-to-date connection reads only EA, which the earlier gates have read.
+//
+// Two stored types stay as the tables have them: ACXM9201.LANCAMENTO (VARCHAR(60); the engine cannot turn a
+// text column into a number in place, so the rules write and compare it as the plain text of the whole number)
+// and ACRC5001.OFCODIGO (INTEGER; an INTEGER cannot become VARCHAR(5) in place, and the operation codes are
+// numbers, as AFVC0901.COD_OP).
+#include "Atualizacao.h"
+#include <QString>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace schema {
+
+namespace {
+
+struct ColunaFinanceiro {
+    const char* tabela;
+    const char* definicao;
+};
+
+// Appended in order; the last row is the step's sentinel.
+const ColunaFinanceiro COLUNAS[] = {
+    // receivable titles
+    {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(6)"},
+    {"ACRC5001", "OBSERVACAO VARCHAR(20)"},
+    {"ACRC5001", "CODIGO_PORTADOR_BANCO VARCHAR(3)"},
+    {"ACRC5001", "HISTORICO VARCHAR(1)"},
+    {"ACRC5001", "OUTROS DOVALOR"},
+    {"ACRC5001", "BONIFICACAO DOUBLE PRECISION"},
+    {"ACRC5001", "REP DOVALOR"},
+    {"ACRC5001", "PEDIDO VARCHAR(20)"},
+    {"ACRC5001", "OBS1 VARCHAR(80)"},
+    {"ACRC5001", "OBS2 VARCHAR(80)"},
+    {"ACRC5001", "OBS3 VARCHAR(80)"},
+    {"ACRC5001", "OBS4 VARCHAR(80)"},
+    {"ACRC5001", "OBS5 VARCHAR(80)"},
+    {"ACRC5001", "OBS6 VARCHAR(80)"},
+    {"ACRC5001", "OBS7 VARCHAR(80)"},
+    {"ACRC5001", "OBS8 VARCHAR(80)"},
+    {"ACRC5001", "OBS9 VARCHAR(80)"},
+    {"ACRC5001", "OBS10 VARCHAR(80)"},
+    // cash movements
+    {"ACXM9201", "LOCAL VARCHAR(2)"},
+    {"ACXM9201", "NUMERO_DOCUMENTO VARCHAR(8)"},
+    {"ACXM9201", "COD VARCHAR(7)"},
+    {"ACXM9201", "CODIGO_HISTORICO VARCHAR(3)"},
+    {"ACXM9201", "HISTORICO VARCHAR(78)"},
+    {"ACXM9201", "RECEITA_SN VARCHAR(1)"},
+    // cash-flow accounts
+    {"ACXC9001", "CONTA_CONTABIL VARCHAR(14)"},
+    {"ACXC9001", "SENHA VARCHAR(6)"},
+    {"ACXC9001", "CONTA_DE_BANCO VARCHAR(1)"},
+    {"ACXC9001", "TRANSFERE_SALDO VARCHAR(1)"},
+    {"ACXC9001", "TIPO_CONTA VARCHAR(1)"},
+    {"ACXC9001", "LOCAL VARCHAR(2)"},
+    {"ACXC9001", "SEPARAR_CONTA VARCHAR(1)"},
+    {"ACXC9001", "ULTIMO_CHEQUE DOUBLE PRECISION"},
+    // closed balances
+    {"ACXC9301", "PAGINA INTEGER"},
+    {"ACXC9301", "LIVRO INTEGER"},
+    // cheques
+    {"ARQCHE01", "CONTA_CORRENTE VARCHAR(18)"},
+    {"ARQCHE01", "VALOR DOUBLE PRECISION"},
+    {"ARQCHE01", "DATA_EMISSAO TIMESTAMP"},
+    {"ARQCHE01", "DATA_VCTO TIMESTAMP"},
+    {"ARQCHE01", "IMPRESSO VARCHAR(1)"},
+    {"ARQCHE01", "FILIAL VARCHAR(2)"},
+    {"ARQCHE01", "DUPLICATA_CONTRATO VARCHAR(6)"},
+    {"ARQCHE01", "DUPLICATA_SEQUENCIA VARCHAR(2)"},
+    {"ARQCHE01", "CODIGO_EMITENTE VARCHAR(6)"},
+    {"ARQCHE01", "TIPO_LANCAMENTO VARCHAR(1)"},
+    {"ARQCHE01", "CODIGODESTINO VARCHAR(5)"},
+    {"ARQCHE01", "NOMEDESTINO VARCHAR(50)"},
+    {"ARQCHE01", "AUX1 VARCHAR(10)"},
+    {"ARQCHE01", "AUX2 DOUBLE PRECISION"},
+    // cost centres
+    {"AUGC19CC", "CCVALORMAXIMO DOVALOR"},
+    {"AUGC19CC", "CCRATEIOPERCENTUAL DOVALOR"},
+    // read by these rules on tables of other subsystems: the movement's vehicle, the order a down payment
+    // belongs to
+    {"AUGC20EV", "EVPLACA VARCHAR(8)"},
+    {"AUGC20EV", "EVMODELO VARCHAR(30)"},
+    {"AVEC8501", "VALOR_TOTAL DOVALOR"},
+    // banks (the bank's other columns come with its own rules)
+    {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
+};
+
+// Columns a new layout needs wider: {table, column, size}.
+const struct {
+    const char* tabela;
+    const char* campo;
+    const char* tamanho;
+} ALARGADAS[] = {
+    {"ACXM9201", "CODIGO_BANCO", "6"},     // the other account of a pair is a six-digit account code
+    {"ACRC5001", "NUMERO_DO_BANCO", "10"},
+    {"ACRC50CREN", "VECODIGO", "20"},      // a sales order number
+};
+
+constexpr const char* INDICE_CONTROLE = "ACXM9201CONTROLEDESCX";   // MAX(CONTROLE) of the numbering
+
+constexpr const char* TABELA_SENTINELA = "EA";
+QString CampoSentinela() { return "UGATUALIZAFIN" + QString::number(std::size(COLUNAS)); }
+
+void AtualizacaoFinanceiro(Esquema& e, bool /*force*/)
+{
+    Rastro r(e, "AtualizacaoFinanceiro");
+    // one statement per table: every ALTER TABLE makes a new format of the table
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> porTabela;
+    for (const ColunaFinanceiro& c : COLUNAS) {
+        auto it = std::find_if(porTabela.begin(), porTabela.end(), [&](const auto& p) { return p.first == c.tabela; });
+        if (it == porTabela.end())
+            it = porTabela.insert(porTabela.end(), {QString(c.tabela), {}});
+        it->second.emplace_back(QString(c.definicao), QString());
+    }
+    for (const auto& [tabela, colunas] : porTabela)
+        if (e.ExisteTabela(tabela) == Existencia::Sim)
+            e.CriarCamposTabela(tabela, colunas);
+    for (const auto& a : ALARGADAS)
+        if (e.ExisteCampo(a.tabela, a.campo) == Existencia::Sim)
+            e.AlterarTamanhoCampo(a.tabela, a.campo, a.tamanho);
+    if (e.ExisteCampo("ACXM9201", "CONTROLE") == Existencia::Sim)
+        e.CriarIndexTabela("ACXM9201", INDICE_CONTROLE, "CONTROLE", true);
+    e.DescartarCatalogo();
+    e.CriarCampoTabela(TABELA_SENTINELA, CampoSentinela() + " VARCHAR(1)", "Colunas do financeiro aplicadas");
+}
+
+bool PortaoFinanceiro(Esquema& e) { return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA, CampoSentinela()); }
+
+const DefinePasso registroFinanceiro{"AtualizacaoFinanceiro", &AtualizacaoFinanceiro, {}, &PortaoFinanceiro};
+
+} // namespace
+
+} // namespace schema

@@ -1,0 +1,85 @@
+#pragma once
+// The product register's test database: a new database as scripts/newdb makes it, with the rows every case
+// starts from (company row, groups, a collection, units, partners of three kinds, an entry operation and a
+// currency), copied for each test into the test's own program folder. The data module connects to the copy
+// as the program does, with the scripted interaction and a recorder of the sibling packages; windows run
+// offscreen.
+#include "catalogue/uProduto.h"
+#include "core/uDataMod.h"
+#include "platform/db/db.h"
+#include "platform/siblings/Siblings.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "products/dmProdutos.h"
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+class QTabWidget;
+class QWidget;
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+
+class BancoCatalogo : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    void Executa(const QString& sql);            // on a connection of its own, committed
+    QVariant Valor(const QString& sql);          // committed rows only
+    int Conta(const QString& tabela, const QString& condicao = {});
+    QStringList Coluna(const QString& sql);      // the first column of every row, in order
+    // Company parameters on the row "01" ("PRAPLICACAO = 'C'"), the company record reopened.
+    void Empresa(const QString& atribuicao);
+    // A stored product: code, description and further columns with their SQL values.
+    void Produto(const QString& codigo, const QString& descricao, const QString& colunas = {},
+                 const QString& valores = {});
+    QString Pasta() const { return pasta.path() + "/"; }
+    TdmProdutos& P() { return *dmProdutos(); }
+    db::Query& Q() { return P().quProdutos; }
+
+    // The register opened as the main window's item does it, and shown.
+    TfmProduto& Abre();
+    template <class W = QWidget> W* Controle(const char* nome)
+    {
+        W* w = fmProduto ? fmProduto->findChild<W*>(nome) : nullptr;
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    bool AbaVisivel(const char* aba);
+    void Clica(const char* botao);
+    void Tecla(int tecla, Qt::KeyboardModifiers m = Qt::NoModifier);
+    // The calls of a sibling entry the recorder saw.
+    QList<siblings::CallRecord> Chamadas(const QString& pacote, const QString& entrada)
+    {
+        return gravador->CallsOf(pacote, entrada);
+    }
+
+    // ---- the pickers, answered as a user does when their window shows
+    // The product search: the code searched and its row confirmed ("" cancels the search).
+    static void EscolheProduto(const QString& codigo);
+    // The partner search: the name typed and the first row confirmed ("" cancels).
+    static void EscolheParceiro(const QString& nome);
+    // Another station's connection with a statement run and not committed (its rows stay locked) until it goes.
+    struct OutraEstacao {
+        OutraEstacao(const QString& arquivo, const QString& sql);
+        ~OutraEstacao();
+        db::Database banco;
+        std::unique_ptr<db::Transaction> transacao;
+    };
+    // While the modal window of the list editor is open: `ve` runs, then the window closes.
+    static void NaJanelaModal(std::function<void(QWidget*)> ve);
+
+    int errosEsperados = 0;
+    QTemporaryDir pasta;
+    QString caminhoBanco;
+    std::unique_ptr<ui::ScriptedInteraction> tela;
+    std::unique_ptr<siblings::Recorder> gravador;
+    std::unique_ptr<TdmGlobal> dm;
+};

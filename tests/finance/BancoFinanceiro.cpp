@@ -1,0 +1,119 @@
+#include "BancoFinanceiro.h"
+#include "support/ModeloFinanceiro.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include "support/TestDatabase.h"
+#include "core/uExcecao.h"
+#include "platform/siblings/Siblings.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+void BancoFinanceiro::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    caminhoBanco = pasta.filePath("financeiro.fdb");
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloFinanceiro(), caminhoBanco));
+    test::PreparaSessao(pasta.path());
+    iVersaoFB = 30;
+    iNivelLog = 0;
+    tela = std::make_unique<ui::ScriptedInteraction>();
+    SetFuncaoEncerramento([](int) {});
+    siblings::UnregisterAll();
+    siblings::ResetNotices();
+    Executa("update EA set CXESTORNO = 'N', CROPCAO = 'N', NFVIOLACAOCHAVE = 'N', CXIMPEDERETROATIVO = 'N', "
+            "XMNUMMAX = 0, CXABREVEICAUTOMATICO = 'N', CXCONVERTEMOEDA = 'N', CXBANCODEFAULT = 'N', "
+            "CXCONTAAVORIGEM = '000010', CXCONTAAVDESTINO = '000200' where CODIGO = '01'");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Comercial Norte Ltda')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FCTACTB) values ('00007', 'F', 'Papelaria Sul', '000400')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00008', 'F', 'Gráfica Leste')");
+    Executa("insert into AFVC0901 (COD_OP, OFGERACAIXA, XCCODIGO) values (510, 'S', '000250')");
+    Executa("insert into AFVC0901 (COD_OP, OFGERACAIXA) values (520, 'N')");
+    Conta("000010", "Banco A");
+    Conta("000020", "Banco B");
+    Conta("000200", "Caixa Vendas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    Conta("000250", "Caixa Compras", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    Conta("000300", "Despesas",
+          "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N', CXHISTORICOPADRAO = 'Pagto #NRONOTA# - #NOMECLIENTE/FORNECEDOR#'");
+    Conta("000400", "Fornecedores", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'N'");
+    Conta("000600", "Tarifas", "CONTA_DE_BANCO = 'N', CONTA_DE_DESPESA = 'T'");
+    dm = std::make_unique<TdmGlobal>();
+    dmGlobal = dm.get();
+    dm->AdicionarParte("Financeiro", std::make_unique<TdmFinanceiro>(*dm));
+    dm->Database1.BeforeConnect = nullptr;
+    dm->Database1.AfterConnect = nullptr;
+    dm->Database1.DatabaseName = caminhoBanco;
+    dm->Database1.Params = test::EmbeddedParams();
+    dm->Database1.Open();
+    IbUserName = "SYSDBA";
+    dm->quEmpresa.Open();
+}
+
+void BancoFinanceiro::TearDown()
+{
+    SetFuncaoEncerramento(nullptr);
+    siblings::UnregisterAll();
+    if (dmGlobal == dm.get())
+        dmGlobal = nullptr;
+    dm.reset();
+    tela.reset();
+    bGravaLog = bDesligarMensagens = bDetectarErroSQL = false;
+}
+
+void BancoFinanceiro::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
+
+QVariant BancoFinanceiro::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
+
+void BancoFinanceiro::Empresa(const QString& atribuicao)
+{
+    dm->quEmpresa.Close();
+    if (dm->IBTransaction1.InTransaction())
+        dm->IBTransaction1.Commit();
+    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
+    dm->quEmpresa.Open();
+}
+
+void BancoFinanceiro::Conta(const QString& conta, const QString& descricao, const QString& atribuicao)
+{
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO) values ('" + conta + "', '" + descricao + "')");
+    if (!atribuicao.isEmpty())
+        Executa("update ACXC9001 set " + atribuicao + " where CONTA = '" + conta + "'");
+}
+
+void BancoFinanceiro::Titulo(const QString& cliente, const QString& documento, int sequencia, const QString& filial,
+                             const QString& atribuicao)
+{
+    Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL) "
+                    "values ('%1', '%2', %3, '%4')")
+                .arg(cliente, documento)
+                .arg(sequencia)
+                .arg(filial));
+    if (!atribuicao.isEmpty())
+        Executa(QString("update ACRC5001 set %1 where CODIGO_CLIENTE = '%2' and NUMERO_DOCUMENTO = '%3' and "
+                        "SEQUENCIA = %4 and CODIGO_FILIAL = '%5'")
+                    .arg(atribuicao, cliente, documento)
+                    .arg(sequencia)
+                    .arg(filial));
+}
+
+void BancoFinanceiro::Movimento(const QString& conta, int controle, const QString& partida, const QString& data,
+                                double entrada, double saida, const QString& filial, const QString& atribuicao)
+{
+    Executa(QString("insert into ACXM9201 (CONTA, CONTROLE, CODIGO_BANCO, DATA_MVTO, VALOR_ENTRADA, VALOR_SAIDA, "
+                    "LOCAL, LANCAMENTO) values ('%1', %2, '%3', '%4', %5, %6, '%7', '0')")
+                .arg(conta)
+                .arg(controle)
+                .arg(partida, data)
+                .arg(entrada, 0, 'f', 2)
+                .arg(saida, 0, 'f', 2)
+                .arg(filial));
+    if (!atribuicao.isEmpty())
+        Executa(QString("update ACXM9201 set %1 where CONTROLE = %2").arg(atribuicao).arg(controle));
+}
+
+void BancoFinanceiro::Confirma()
+{
+    if (dm->IBTransaction1.InTransaction())
+        dm->IBTransaction1.CommitRetaining();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The finance tests' database: a copy of the new-database template, a data module connected to it with its
+// finance part, the company record "01" open and the scripted interaction installed. The rows every case
+// shares: customer 00001, suppliers 00007 and 00008, operations 510 (books cash) and 520, and the cash-flow
+// accounts 000010 and 000020 (banks), 000200, 000250, 000300 (with a default history), 000400 and 000600 (a
+// bank fee); the movement table is empty.
+#include "core/uDataMod.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QString>
+#include <QVariant>
+
+class BancoFinanceiro : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    // One statement on a connection of its own, committed (the data module sees it on its next read).
+    void Executa(const QString& sql);
+    QVariant Valor(const QString& sql);
+    // Company parameters of EA "01" ("CXESTORNO = 'D', ..."), the company record reopened.
+    void Empresa(const QString& atribuicao);
+    // A cash-flow account row with the columns given beside code and description.
+    void Conta(const QString& conta, const QString& descricao, const QString& atribuicao = {});
+    // A receivable row (customer, document, sequence, branch) with the columns given.
+    void Titulo(const QString& cliente, const QString& documento, int sequencia, const QString& filial,
+                const QString& atribuicao = {});
+    // A movement row written as the table holds it.
+    void Movimento(const QString& conta, int controle, const QString& partida, const QString& data,
+                   double entrada, double saida, const QString& filial = "01", const QString& atribuicao = {});
+    // The main transaction committed, so that another connection sees what the module wrote.
+    void Confirma();
+    TdmFinanceiro& F() { return *dmFinanceiro(); }
+    QString Pasta() const { return pasta.path() + "/"; }
+
+    QTemporaryDir pasta;
+    QString caminhoBanco;
+    std::unique_ptr<ui::ScriptedInteraction> tela;
+    std::unique_ptr<TdmGlobal> dm;
+};

@@ -1,0 +1,150 @@
+// The processing companies window: the active company in its caption, the activation in global and station
+// modes, the next free code, the consolidated companies and the cost-credit account's group.
+#include "support/BancoParametros.h"
+#include "admin/dmAdmin.h"
+#include "principal/uEmpresaProcessada.h"
+#include "admin/uServicosEmpresa.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/db/Field.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+class JanelaEmpresaProcessada : public BancoParametros {
+protected:
+    void Empresas(const QString& modo, const QString& ativa)
+    {
+        Executa("update EA set UGEMPATIVALOCAL = '" + modo + "'");
+        for (int c : {1, 2, 3, 7})
+            Executa(QString("insert into AUGC01PA (PACODIGO, PAEMPRAZAO, PAEMPRESAATIVA) values (%1, 'EMPRESA %1', '%2')")
+                        .arg(c)
+                        .arg(QString::number(c) == ativa ? "S" : "N"));
+    }
+    TfmEmpresaProcessada& Abrir()
+    {
+        ConectarEmpresa();
+        janela = new TfmEmpresaProcessada();
+        janela->show();
+        return *janela;
+    }
+    void Fechar()
+    {
+        janela->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        janela = nullptr;
+    }
+    void TearDown() override
+    {
+        delete janela;
+        ServicosEmpresa() = {};
+        BancoParametros::TearDown();
+    }
+    void Vai(int codigo) { ASSERT_TRUE(dm->quEmpProc.Locate("PACODIGO", codigo)); }
+    QString Ativas() { return Valor("select list(PACODIGO) from AUGC01PA where PAEMPRESAATIVA = 'S'").toString(); }
+    TfmEmpresaProcessada* janela = nullptr;
+};
+
+TEST_F(JanelaEmpresaProcessada, SemEmpresaAtivaALegendaDizNenhumaAtiva)
+{
+    Empresas("N", "");
+    TfmEmpresaProcessada& j = Abrir();
+    EXPECT_EQ(j.windowTitle(), "Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: Nenhuma Ativa");
+    EXPECT_EQ(dm->quEmpProc.RecordCount(), 4) << "every company while the window is open";
+}
+
+TEST_F(JanelaEmpresaProcessada, AtivacaoGlobalDeixaUmaSoAtivaEFalhaMantemAAnterior)
+{
+    Empresas("N", "1");
+    Executa("create exception E_TESTE_ATIVA 'falha de teste'");
+    Executa("create trigger TR_TESTE_ATIVA for AUGC01PA before update as begin"
+            " if (new.PACODIGO = 3 and new.PAEMPRESAATIVA = 'S') then exception E_TESTE_ATIVA; end");
+    TfmEmpresaProcessada& j = Abrir();
+    EXPECT_TRUE(j.windowTitle().endsWith("Empresa Ativa: EMPRESA 1"));
+    Vai(2);
+    tela->AnswerQuestion("Sim", "Tem certeza de que desejar ativar empresa ?");
+    j.bbAtivarClick();
+    EXPECT_EQ(Ativas(), "2");
+    EXPECT_TRUE(j.windowTitle().endsWith("Empresa Ativa: EMPRESA 2"));
+
+    tela->AnswerQuestion("Sim");
+    EXPECT_ANY_THROW(j.bbAtivarClick());
+    EXPECT_EQ(tela->LastMessage(), "Empresa já esta ativa.");
+
+    Vai(3);
+    tela->AnswerQuestion("Sim");
+    EXPECT_ANY_THROW(j.bbAtivarClick());
+    EXPECT_EQ(Ativas(), "2") << "a failed post keeps the company that was active";
+}
+
+TEST_F(JanelaEmpresaProcessada, AtivacaoDaEstacaoGravaOArquivoENaoMudaATabela)
+{
+    Empresas("S", "1");
+    TfmEmpresaProcessada& j = Abrir();
+    Vai(3);
+    tela->AnswerQuestion("Sim");
+    j.bbAtivarClick();
+    const QStringList linhas = LerLinhasArquivo(Pasta() + "EmpProcA.ini");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1], "3");
+    EXPECT_EQ(Ativas(), "1") << "no row changes";
+    Fechar();
+    ASSERT_TRUE(dm->quEmpProc.Active());
+    EXPECT_EQ(dm->quEmpProc.FieldByName("PACODIGO").AsInteger(), 3);
+}
+
+TEST_F(JanelaEmpresaProcessada, CodigoDisponivelEConsolidadas)
+{
+    Empresas("N", "1");
+    TfmEmpresaProcessada& j = Abrir();
+    j.btProcurarCodigoClick();
+    EXPECT_EQ(dm->quEmpProc.FieldByName("PACODIGO").AsInteger(), 8);
+    dm->quEmpProc.Cancel();
+
+    Vai(1);
+    j.AdicionaConsolidada("4");
+    EXPECT_EQ(dm->quEmpProc.FieldByName("PAEMPRESACONSOLIDADA").AsString(), "1, 4");
+    j.AdicionaConsolidada("5");
+    EXPECT_EQ(dm->quEmpProc.FieldByName("PAEMPRESACONSOLIDADA").AsString(), "1, 4, 5");
+    j.dbedEmpConsolidadaDblClick();
+    EXPECT_TRUE(dm->quEmpProc.FieldByName("PAEMPRESACONSOLIDADA").IsNull());
+    j.AdicionaConsolidada("1");
+    EXPECT_EQ(dm->quEmpProc.FieldByName("PAEMPRESACONSOLIDADA").AsString(), "1");
+    dm->quEmpProc.Cancel();
+}
+
+TEST_F(JanelaEmpresaProcessada, ContaDeCreditoDoCustoSoComLoteDiario)
+{
+    Empresas("N", "1");
+    Executa("update EA set CBLOTEDIARIO = '2'");
+    TfmEmpresaProcessada& j = Abrir();
+    EXPECT_TRUE(j.findChild<QGroupBox*>("gbCreditoCusto")->isHidden());
+    Fechar();
+    Executa("update EA set CBLOTEDIARIO = '1'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    janela = new TfmEmpresaProcessada();
+    janela->show();
+    EXPECT_FALSE(janela->findChild<QGroupBox*>("gbCreditoCusto")->isHidden());
+}
+
+TEST_F(JanelaEmpresaProcessada, PlanoDeContasComCodigoQueNaoENumero)
+{
+    Empresas("N", "1");
+    TfmEmpresaProcessada& j = Abrir();
+    int recebido = -1;
+    ServicosEmpresa().ImportarPlanoContas = [&](int origem) {
+        recebido = origem;
+        return false;
+    };
+    tela->AnswerText("abc");
+    EXPECT_ANY_THROW(j.btImportarPlanoClick());
+    EXPECT_EQ(recebido, 0);
+    EXPECT_EQ(tela->LastMessage(), "Código Inválido.");
+}
+
+} // namespace

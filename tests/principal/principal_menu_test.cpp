@@ -1,0 +1,435 @@
+// The main menu drawn from its table, the routes that run an item, and the report and access rules.
+#include "principal_fixture.h"
+#include "principal/uEmpresaProcessada.h"
+#include "core/uJanelasModulo.h"
+#include "catalogue/uProduto.h"
+#include "sales/uVendas.h"
+#include "principal/uMenuPrincipal.h"
+#include "admin/uPermissaoMenu.h"
+#include "partners/uClienteCadastro.h"
+#include "schema/upgrade/uAtualizacao.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+#include <string>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QStringList>
+#include <QVariantList>
+
+namespace {
+
+// A stand-in window of the module, one class per number.
+template <int N>
+class JanelaTeste : public ui::Form {
+public:
+    JanelaTeste() : ui::Form(QString("fmTeste%1").arg(N)) { ++criadas; }
+    static inline int criadas = 0;
+};
+JanelaTeste<1>* fmTeste1 = nullptr;
+JanelaTeste<2>* fmTeste2 = nullptr;
+
+int Descendentes(TMenuModelo& m, const QString& pai)
+{
+    int n = 0;
+    for (TMenuModelo::Item* f : m.Filhos(pai))
+        n += 1 + Descendentes(m, f->Nome);
+    return n;
+}
+
+using MenuTeste = PrincipalTeste;
+
+TEST_F(MenuTeste, DezesseteMenusComSeusItensNomeadosELegendadosComoATabela)
+{
+    TfmPrincipal& j = Janela();
+    const std::map<QString, int> itensPorMenu = {
+        {"miPrincProdutos", 42},    {"miPrincATec", 28},        {"miPrincTrans", 19},  {"miPrincFaturamento", 42},
+        {"miPrincCliente", 16},     {"miPrincFornecedores", 22}, {"miPrincCPag", 12},   {"miPrincCRec", 15},
+        {"miPrincFCaixa", 16},      {"miPrincProducao", 20},     {"miPrincLFiscal", 21}, {"miPrincContabilidade", 20},
+        {"miPrincPatrimonio", 20},  {"miPrincRH", 35},           {"miPrincLojaVirtual", 3}, {"miPrincOutros", 63},
+        {"miPrincAjuda1", 7}};
+    const QList<TMenuModelo::Item*> topos = j.Menu.Filhos(QString());
+    ASSERT_EQ(topos.size(), 17);
+    for (TMenuModelo::Item* t : topos)
+        EXPECT_EQ(Descendentes(j.Menu, t->Nome), itensPorMenu.at(t->Nome)) << t->Nome.toStdString();
+    // Fornecedores: 25 in the table, the three quotation variants taken out for every customer but 21
+    EXPECT_EQ(j.Menu.Encontrar("MiCotacaoPadrao")->Retirado, true);
+
+    // the drawn bar: one action per item, named and captioned as the model, in creation order
+    ASSERT_NE(j.menuBar(), nullptr);
+    EXPECT_EQ(j.menuBar()->objectName(), "mmPrincipal");
+    QStringList topoDesenhado;
+    for (QAction* a : j.menuBar()->actions())
+        topoDesenhado << a->objectName();
+    EXPECT_EQ(topoDesenhado.size(), 17);
+    EXPECT_EQ(topoDesenhado.first(), "miPrincProdutos");
+    EXPECT_EQ(topoDesenhado.last(), "miPrincAjuda1");
+    int indice = 0;
+    for (const ItemMenuPrincipal& linha : TabelaMenuPrincipal()) {
+        EXPECT_EQ(j.Menu.IndiceComponente(linha.nome), indice++);
+        const TMenuModelo::Item* i = j.Menu.Encontrar(linha.nome);
+        ASSERT_NE(i, nullptr);
+        if (i->Retirado)
+            continue;
+        QAction* a = j.Acao(linha.nome);
+        ASSERT_NE(a, nullptr) << linha.nome;
+        EXPECT_EQ(a->objectName(), QString(linha.nome));
+        EXPECT_EQ(a->text(), i->Caption);
+    }
+    const struct {
+        const char* nome;
+        const char* caption;
+        const char* pai;
+    } amostras[] = {
+        {"miPrincFaturamentoPedido", "Pedido Vendas && Orçamento", "miPrincFaturamento"},
+        {"miPrincFornecedores", "For&necedores", ""},
+        {"miPrincOutrosConfiguraOSVia2", "Configurar 2º Via Ordem de Serviço ", "miPrincOutroConfiguraImpresso"},
+        {"MiCaractGradePadrao1", "MiCaractGradePadrao", "MiCadCaracteristicas"},
+        {"miPrincLfiscalDraveCreator", "DraveCreator", "miPrincLFiscal"},
+        {"miPrincRHFolhaResgata", "Resgatar  Folha", "miPrincRHManutencao"},
+        {"miAjudaSobre", "Sobre o Morvanto 3", "miPrincAjuda1"},
+    };
+    for (const auto& s : amostras) {
+        const TMenuModelo::Item* i = j.Menu.Encontrar(s.nome);
+        ASSERT_NE(i, nullptr) << s.nome;
+        EXPECT_EQ(i->Caption, QString::fromUtf8(s.caption));
+        EXPECT_EQ(i->Pai, QString(s.pai));
+    }
+    // top hints, hidden items at creation and the report-tool trio
+    EXPECT_EQ(j.Menu.Encontrar("miPrincFCaixa")->Hint, "Fluxo Caixa");
+    EXPECT_EQ(j.Menu.Encontrar("miPrincOutros")->Hint, "");
+    EXPECT_FALSE(j.Menu.Encontrar("miPrincLojaVirtual")->Visivel);
+    EXPECT_FALSE(j.Acao("miPrincLojaVirtual")->isVisible());
+    EXPECT_FALSE(j.Menu.Encontrar("miPrincClienteCadSimples")->Visivel);
+    EXPECT_FALSE(j.Menu.Encontrar("miPrincProdDravePreview")->Visivel);
+    EXPECT_TRUE(j.Menu.Encontrar("miPrincRHDravePreviewLinha")->Visivel);
+    EXPECT_TRUE(j.Acao("miPrincRHDravePreviewLinha")->isSeparator());
+}
+
+TEST_F(MenuTeste, BotoesDaBarraComOsNomesDasPermissoes)
+{
+    TfmPrincipal& j = Janela();
+    const char* const treze[] = {"ttProdutos", "ttVendas", "ttCompras", "ttNotaFiscal", "ttClientes",
+                                 "ttFornecedores", "ttPesquisaSaida", "ttPesquisaEntrada", "ttPagar",
+                                 "ttFluxoCaixa", "ttreceber", "ttCheq", "ttLFMov"};
+    for (const char* b : treze) {
+        ASSERT_NE(j.Menu.EncontrarBotao(b), nullptr) << b;
+        ASSERT_NE(j.Acao(b), nullptr) << b;
+        EXPECT_TRUE(j.Acao(b)->isVisible()) << b;
+    }
+    EXPECT_EQ(j.Menu.Botoes().size(), 24);
+    EXPECT_EQ(j.Acao("ttVendas")->text(), "Venda");
+    EXPECT_FALSE(j.Acao("ttAgenda")->isVisible());
+    j.Acao("ttCompras")->trigger();
+    EXPECT_EQ(Chamadas("Mor3For70", "ShowJanelaFor").size(), 1);
+}
+
+// Every toolbar link names an item the model has, so refusing that item reaches its button too.
+TEST_F(MenuTeste, CadaLigacaoDaBarraNomeiaUmItemDoMenuERecusarDesabilitaOBotao)
+{
+    TfmPrincipal& j = Janela();
+    for (const BotaoPermissao& b : BotoesBarraPermissao()) {
+        for (const char* item : b.itens) {
+            EXPECT_NE(j.Menu.Encontrar(item), nullptr) << b.nome << " -> " << item;
+        }
+    }
+    for (TMenuModelo::Botao* b : j.Menu.Botoes()) {
+        if (!b->Item.isEmpty()) {
+            EXPECT_NE(j.Menu.Encontrar(b->Item), nullptr) << b->Nome.toStdString();
+        }
+    }
+
+    Executa("update EA set UGPERMISSAOMENU = 'S'");
+    Executa("insert into AUGC71PE (PECODIGO, PEID, PEUSUARIO, PENOMEOBJETO, PEPERMISSAO) values "
+            "(1, 'M', 'JOAO', 'miPrincFornecedores', 'N')");
+    VerificaPermissaoUsuario("JOAO", "M", j.Menu, false);
+    EXPECT_FALSE(j.Menu.EncontrarBotao("ttFornecedores")->Habilitado);
+    EXPECT_FALSE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_TRUE(j.Menu.EncontrarBotao("ttClientes")->Habilitado);
+}
+
+TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel)
+{
+    TfmPrincipal& j = Janela();
+    j.Acao("miPrincFaturamentoNF")->trigger();
+    ASSERT_NE(fmJanelaIndisponivel, nullptr);
+    EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Emissão de Nota Fiscal");
+    EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("ainda não está disponível"));
+    EXPECT_TRUE(Executar("miPrincFaturamentoDevolucao"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");   // the one placeholder, reused
+
+    RegistrarJanelaModulo("TfmNotaFiscal", fmTeste1);
+    JanelaTeste<1>::criadas = 0;
+    EXPECT_TRUE(Executar("miPrincFaturamentoNF"));
+    ASSERT_NE(fmTeste1, nullptr);
+    EXPECT_TRUE(fmTeste1->isVisible());
+    EXPECT_TRUE(Executar("miPrincATecNF"));   // "runs" the same item: the window is not created again
+    EXPECT_EQ(JanelaTeste<1>::criadas, 1);
+    fmTeste1->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmTeste1, nullptr);   // freed on close, the global back to null
+    RegistrarJanelaModulo("TfmNotaFiscal", JanelaModulo{});
+}
+
+TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
+{
+    TfmPrincipal& j = Janela();
+    j.Acao("miPrincFaturamentoSaida")->trigger();
+    ASSERT_EQ(Chamadas("Mor3Fat70", "ShowJanelaFat").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Fat70", "ShowJanelaFat")[0].args, QVariantList{"fmSaida"});
+    EXPECT_TRUE(Executar("miPrincPatrimonioCadPlantas"));
+    ASSERT_EQ(Chamadas("Mor3Pat70", "SelecionaPatCadastro").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Pat70", "SelecionaPatCadastro")[0].args, QVariantList{3});
+    Empresa("MDFE = 'S'");
+    EXPECT_TRUE(Executar("miPrincTransManifesto"));
+    ASSERT_EQ(Chamadas("Mor3Cte70", "ShowJanelaMDFe").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Cte70", "ShowJanelaMDFe")[0].args, QVariantList{"FmEmissaoMDFe"});
+    // a picker of a sibling: the record chosen runs the window's item and loads it
+    gravador->AnswerWith("Mor3Tec70", "SelecionaOrdemServico", true, {{0, 1234}});
+    EXPECT_TRUE(Executar("miPrincATecPesqOS"));
+    EXPECT_EQ(Chamadas("Mor3Tec70", "ShowJanelaTec").last().args, QVariantList{"fmAssOrdemServico"});
+    EXPECT_EQ(Chamadas("Mor3Tec70", "CarregaOrdemServico")[0].args, QVariantList{1234});
+}
+
+// The search items: the record picked runs the item of its window and is loaded there; while the picker's
+// subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
+TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
+{
+    // the customer picker and windows are the placeholder here
+    ServicosPrincipal().SelecionaCliente = nullptr;
+    RegistrarJanelaModulo("TfmClienteFisica", JanelaModulo{});
+    RegistrarJanelaModulo("TfmClienteJuridica", JanelaModulo{});
+    struct Repoe {
+        ~Repoe()
+        {
+            RegistrarJanelaModulo("TfmClienteFisica", fmClienteFisica);
+            RegistrarJanelaModulo("TfmClienteJuridica", fmClienteJuridica);
+        }
+    } repoe;
+    TfmPrincipal& j = Janela();
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pesquisa Geral");
+    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Fornecedores");
+
+    QString tipo = "J";
+    bool escolhe = true;
+    QStringList carregados;
+    ServicosPrincipal().SelecionaCliente = [&](QString& codigo, QString& t) {
+        codigo = "00042";
+        t = tipo;
+        return escolhe;
+    };
+    ServicosPrincipal().CarregaCliente = [&](const QString& codigo) { carregados << codigo; };
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Jurídica");
+    tipo = "F";
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pessoa Física");
+    EXPECT_EQ(carregados, (QStringList{"00042", "00042"}));
+    escolhe = false;
+    fmJanelaIndisponivel->setWindowTitle({});
+    EXPECT_TRUE(Executar("miPrincClientePesqGeral"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "");
+    EXPECT_EQ(carregados.size(), 2);
+
+    // the toolbar's button runs the item's command even with the item hidden
+    bool restaurar = false;
+    ServicosPrincipal().SelecionaFornecedor = [&](QString& codigo, QString&, bool r) {
+        codigo = "00007";
+        restaurar = r;
+        return true;
+    };
+    ServicosPrincipal().CarregaPrestador = [&](const QString& codigo) { carregados << codigo; };
+    EXPECT_TRUE(j.Menu.ExecutarBotao("ttFornecedores"));
+    EXPECT_TRUE(restaurar);
+    EXPECT_EQ(carregados.last(), "00007");
+}
+
+TEST_F(MenuTeste, ItemQueExecutaOutroPassaPeloCliqueDoOutro)
+{
+    Janela();
+    // runs "Empresa" of Patrimônio: the processing companies window, modal
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (fmEmpresaProcessada) {
+            aberta = fmEmpresaProcessada->windowTitle();
+            fmEmpresaProcessada->Close();
+        }
+    });
+    EXPECT_TRUE(Executar("miPrincRHEmpProc"));
+    EXPECT_TRUE(aberta.startsWith("Viz01pa - Cadastros de Empresas em Processamento - Empresa Ativa: "))
+        << aberta.toStdString();
+    EXPECT_TRUE(Executar("miPrincATecCadServico"));   // runs "Produto": the product register
+    ASSERT_NE(fmProduto, nullptr);
+    EXPECT_EQ(fmProduto->windowTitle(), "Controle de Produtos & Serviços");
+    delete fmProduto;
+    Janela().Menu.Encontrar("miPrincOutroGeral")->Visivel = true;
+    EXPECT_TRUE(Executar("miPrincOutroDesconectar"));   // runs the toolbar's "Desconecta"
+    EXPECT_FALSE(dm->Database1.Connected());
+}
+
+TEST_F(MenuTeste, ItemRecusadoFicaOcultoENaoRodaPorNenhumCaminho)
+{
+    TfmPrincipal& j = Janela();
+    j.Menu.Encontrar("miPrincFaturamentoSaida")->Recusado = true;
+    j.Menu.Encontrar("miPrincFaturamentoNF")->Recusado = true;
+    j.Menu.Mudou();
+    QAction* saida = j.Acao("miPrincFaturamentoSaida");
+    EXPECT_FALSE(saida->isVisible());
+    saida->trigger();                                            // the menu bar
+    EXPECT_FALSE(Executar("miPrincFaturamentoSaida"));           // the model (tree menu, user items)
+    j.UGVerificaAberturaJanela("acem1401s", {});                 // a window request
+    EXPECT_TRUE(Chamadas("Mor3Fat70", "ShowJanelaFat").isEmpty());
+    EXPECT_FALSE(j.Menu.ExecutarBotao("ttNotaFiscal"));          // the toolbar
+    EXPECT_TRUE(Executar("miPrincATecNF"));                      // another item that runs it
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    // a refused sub-menu keeps its items from every route too
+    j.Menu.Encontrar("miPrincFaturamentoOutros")->Recusado = true;
+    EXPECT_FALSE(Executar("miControleEncomendas"));
+    EXPECT_TRUE(gravador->Calls().isEmpty());
+}
+
+struct CasoRegraA {
+    const char* nome;
+    const char* empresa;
+    const char* usuario;
+    const char* resposta;   // to "Relatórios Compatíveis com 64bits?" ("" when not asked)
+    const char* item;
+    int janela;             // 1 the newer, 2 the older, 0 none
+};
+
+class RegraATeste : public PrincipalTeste, public ::testing::WithParamInterface<CasoRegraA> {};
+
+TEST_P(RegraATeste, AbreAJanelaNovaOuAAntiga)
+{
+    const CasoRegraA& c = GetParam();
+    RegistrarJanelaModulo("TfmProdutosRelatorios64", fmTeste1);
+    RegistrarJanelaModulo("TfmVendasRelatorios64", fmTeste1);
+    RegistrarJanelaModulo("TfmFaturaRelatorios", fmTeste2);
+    RegistrarJanelaModulo("TfmVendasRelatorios", fmTeste2);
+    Empresa(c.empresa);
+    IbUserName = c.usuario;
+    if (*c.resposta)
+        tela->AnswerQuestion(c.resposta, "64");
+    Janela();
+    Executar(c.item);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(fmTeste1 != nullptr, c.janela == 1);
+    EXPECT_EQ(fmTeste2 != nullptr, c.janela == 2);
+    delete fmTeste1;
+    delete fmTeste2;
+    for (const char* k : {"TfmProdutosRelatorios64", "TfmVendasRelatorios64", "TfmFaturaRelatorios", "TfmVendasRelatorios"})
+        RegistrarJanelaModulo(k, JanelaModulo{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RegraATeste,
+    ::testing::Values(
+        CasoRegraA{"F_produtos_nova", "UGOUTROSRELATORIOS = 'F'", "SYSDBA", "", "miPrincProdutosRelOut", 1},
+        CasoRegraA{"F_pedidos_antiga", "UGOUTROSRELATORIOS = 'F'", "SYSDBA", "", "miPrincFaturamentoRelPedido", 2},
+        CasoRegraA{"M_sim_nova", "UGOUTROSRELATORIOS = 'M'", "SYSDBA", "Sim", "miPrincFaturamentoRelPedido", 1},
+        CasoRegraA{"M_nao_antiga", "UGOUTROSRELATORIOS = 'M'", "SYSDBA", "Não", "miPrincProdutosRelOut", 2},
+        CasoRegraA{"comum_serie_oculta_nada", "UGOUTROSRELATORIOS = 'S', NFOCULTASERIEF = 'S'", "JOAO", "",
+                   "miPrincProdutosRelOut", 0},
+        CasoRegraA{"mestre_serie_oculta_nova", "UGOUTROSRELATORIOS = 'S', NFOCULTASERIEF = 'S'", "SYSDBA", "",
+                   "miPrincProdutosRelOut", 1}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(MenuTeste, RegraAFiscalPeloUGSALVASELECAO)
+{
+    Janela();
+    Empresa("UGOUTROSRELATORIOS = 'F', UGSALVASELECAO = 'M'");
+    EXPECT_TRUE(Executar("miPrincLFiscalOutRel"));
+    Empresa("UGOUTROSRELATORIOS = 'F', UGSALVASELECAO = 'S'");
+    EXPECT_TRUE(Executar("miContabilidadeRelatoriosCtb"));
+    const auto chamadas = Chamadas("Mor3Ctb70", "ShowJanelaCtb");
+    ASSERT_EQ(chamadas.size(), 2);
+    EXPECT_EQ(chamadas[0].args, QVariantList{"fmLFRelatorios64"});
+    EXPECT_EQ(chamadas[1].args, QVariantList{"fmCtbRelatorios"});
+}
+
+TEST_F(MenuTeste, RegraBRecusaUsuarioComumComSerieOcultaERegraCOTecnicoRestrito)
+{
+    Janela();
+    Empresa("NFOCULTASERIEF = 'S'");
+    IbUserName = "JOAO";
+    EXPECT_TRUE(Executar("miPrincCPagOutRel"));
+    EXPECT_TRUE(Chamadas("Mor3Cxa70", "ShowJanelaCxa").isEmpty());
+    EXPECT_TRUE(tela->History().isEmpty());
+    IbUserName = "SYSDBA";
+    EXPECT_TRUE(Executar("miPrincCPagOutRel"));
+    EXPECT_EQ(Chamadas("Mor3Cxa70", "ShowJanelaCxa").size(), 1);
+
+    Executa("insert into AATC06AT (ATCODIGO, ATNOME, ATACESSORESTRITO) values (1, 'Joao', 'S')");
+    IbUserName = "JOAO";
+    Executar("miPrincATecOrdemServico");
+    EXPECT_TRUE(Chamadas("Mor3Tec70", "ShowJanelaTec").isEmpty());
+    ASSERT_EQ(tela->Messages().size(), 1);
+    EXPECT_EQ(tela->Messages()[0].messageKind, ui::MessageKind::Error);
+    IbUserName = "SYSDBA";
+    Executar("miPrincATecCadTecnico");
+    EXPECT_EQ(Chamadas("Mor3Tec70", "ShowJanelaTec").size(), 1);
+}
+
+TEST_F(MenuTeste, PedidoDeVendaAbreAJanelaDePedidosComUmPedidoNovo)
+{
+    Janela();
+    EXPECT_TRUE(Executar("miPrincFaturamentoPedido"));
+    ASSERT_NE(fmVendas, nullptr);
+    EXPECT_TRUE(fmVendas->isVisible());
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    EXPECT_EQ(fmVendas->windowTitle(), "Pedido de Vendas & Orçamento");
+    TfmVendas* aberta = fmVendas;
+    EXPECT_TRUE(Janela().Menu.ExecutarBotao("ttVendas"));   // the toolbar: the same window
+    EXPECT_EQ(fmVendas, aberta);
+}
+
+TEST_F(MenuTeste, PedidoDeVendaPerguntaQuandoControlaOrcamentos)
+{
+    Janela();
+    Empresa("UGCONTROLEORCAMENTO = 'S'");
+    tela->AnswerQuestion("Orçamento", "Deseja abrir Pedido de Venda ou Orçamento?");
+    EXPECT_TRUE(Executar("miPrincFaturamentoPedido"));
+    EXPECT_EQ(Chamadas("Mor3Out70", "ShowJanelaOut")[0].args, QVariantList{"fmOrcamento"});
+    EXPECT_EQ(fmVendas, nullptr);   // the order window stays closed
+    // hidden by the permissions: nothing from the toolbar either
+    Janela().Menu.Encontrar("miPrincFaturamentoPedido")->Visivel = false;
+    EXPECT_TRUE(Janela().Menu.ExecutarBotao("ttVendas"));
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(gravador->Calls().size(), 1);
+}
+
+TEST_F(MenuTeste, MestreApenasEmDadosDaEmpresaEAtualizarTabelas)
+{
+    Janela();
+    IbUserName = "JOAO";
+    Executar("miAtTab");
+    EXPECT_EQ(tela->LastMessage(), "Usuário sem permissão. Para acessar esse menu conecte-se com o usuário mestre.");
+    Executar("miPrincOutroDados");
+    EXPECT_EQ(tela->LastMessage(), "Opção permitida apenas para o usuário administrador");
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    EXPECT_EQ(fmAtualizacao, nullptr);
+    IbUserName = "SYSDBA";
+    Executar("miAtTab");
+    ASSERT_NE(fmAtualizacao, nullptr) << "the manual upgrade window, not the placeholder";
+    EXPECT_EQ(fmAtualizacao->windowTitle(), "Atualização");
+    EXPECT_EQ(fmJanelaIndisponivel, nullptr);
+    delete fmAtualizacao;
+}
+
+TEST_F(MenuTeste, RelatorioDoDravePreviewUsaOHintDoMenu)
+{
+    TfmPrincipal& j = Janela();
+    j.Menu.Encontrar("miPrincFCaixaDravePreview")->Visivel = true;
+    EXPECT_TRUE(Executar("miPrincFCaixaDravePreview"));
+    ASSERT_EQ(Chamadas("Mor3Cpr70", "AbrePesquisaDravePreview").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Cpr70", "AbrePesquisaDravePreview")[0].args, QVariantList{"Fluxo Caixa"});
+}
+
+} // namespace
