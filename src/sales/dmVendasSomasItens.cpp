@@ -4,6 +4,7 @@
 #include "sales/dmVendasInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/db.h"
 #include <QList>
 #include <QStringList>
@@ -137,7 +138,7 @@ SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancela
         q.Close();
         q.SetSQLText(sql.join('\n'));
         q.ParamByName("NUMERO").SetAsString(numero);
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.Open();
         for (const TermoSoma& termo : TermosSomas())
             if (termo.peso == pesos)
