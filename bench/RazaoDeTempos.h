@@ -71,6 +71,13 @@ public:
         itens_.push_back({nome, razao, metaAntiga, true});
     }
 
+    // A ratio printed for a reader, held to no aim (why: said in the program's header).
+    void SemMeta(const std::string& nome, double razao)
+    {
+        std::printf("%s: %.2fx (no aim)\n", nome.c_str(), razao);
+        itens_.push_back({nome, razao, 0, true, true});
+    }
+
     // Prints the last line; the program's exit status (0: the aims are met).
     int Final() const
     {
@@ -80,8 +87,11 @@ public:
         for (const Item& i : itens_) {
             if (!i.antiga)
                 todas = todas && Cumpre(i.razao, i.meta);
-            std::snprintf(texto, sizeof texto, i.antiga ? "%s %.2fx (old aim %gx)" : "%s %.2fx (aim <= %gx)",
-                          i.nome.c_str(), i.razao, i.meta);
+            if (i.semMeta)
+                std::snprintf(texto, sizeof texto, "%s %.2fx (no aim)", i.nome.c_str(), i.razao);
+            else
+                std::snprintf(texto, sizeof texto, i.antiga ? "%s %.2fx (old aim %gx)" : "%s %.2fx (aim <= %gx)",
+                              i.nome.c_str(), i.razao, i.meta);
             linha += (linha.empty() ? "" : "; ") + std::string(texto);
         }
         std::printf("aim %s: %s\n", todas ? "met" : "MISSED", linha.c_str());
@@ -95,6 +105,7 @@ private:
         std::string nome;
         double razao, meta;
         bool antiga;
+        bool semMeta = false;
     };
     std::vector<Item> itens_;
 };
