@@ -448,6 +448,7 @@ public:
         QString InitialDir;
         QString FileName;
         bool Execute();                       // true when a file was chosen
+        bool ExecuteOpen();                   // the same, picking a file to open
     };
     DialogoSalvar s_SalvarArquivo;
     // The picture of one record: the AUGC70FT row FTCODIGO = chave, FTID = tipo, FTSEQUENCIA = sequencia of the

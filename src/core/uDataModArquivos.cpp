@@ -191,6 +191,16 @@ bool TdmGlobal::DialogoSalvar::Execute()
     return true;
 }
 
+bool TdmGlobal::DialogoSalvar::ExecuteOpen()
+{
+    const QString escolhido = ui::interaction().OpenFileName(Title, InitialDir.isEmpty() ? FileName : InitialDir,
+                                                             FiltroQt(Filter));
+    if (escolhido.isEmpty())
+        return false;
+    FileName = escolhido;
+    return true;
+}
+
 QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo)
 {
     const QString pasta = sCaminhoAcinf.trimmed().isEmpty() ? sCaminhoSistema : sCaminhoAcinf;

@@ -23,6 +23,9 @@ const struct {
     {"fmFornecedorComissao", "TfmFornecedorComissao", ModoJanela::PrimeiroUso},
     {"fmFornecedorInfo", "TfmFornecedorInfo", ModoJanela::PrimeiroUsoModal},
     {"fmClienteContatoVisita", "TfmClienteContatoVisita", ModoJanela::PrimeiroUso},
+    {"fmEmailAutomatico", "TfmEmailAutomatico", ModoJanela::PrimeiroUso},
+    {"fmExportaArquivos", "TfmExportaArquivos", ModoJanela::PrimeiroUso},
+    {"fmSMSAgenda", "TfmSMSAgenda", ModoJanela::PrimeiroUso},
 };
 
 // Entries whose names do not tell the stand-in what they are.

@@ -144,3 +144,8 @@ QString ArquivoPrograma(const QString& nome);
 QStringList LerLinhasArquivo(const QString& caminho, bool* utf8 = nullptr);
 // Lines ended by CR LF in Latin-1 (or UTF-8); replaces the file only once everything is written.
 bool GravarLinhasArquivo(const QString& caminho, const QStringList& linhas, bool utf8 = false);
+// Windows-1252, the encoding the stations and the outside programs read and write: characters outside it
+// become "?".
+QByteArray Para1252(const QString& texto);
+// Bytes of a file saved as UTF-8 by a Linux editor are read as such; anything else as Windows-1252.
+QString De1252(const QByteArray& bytes);

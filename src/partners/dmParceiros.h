@@ -133,7 +133,8 @@ public:
     void VerificaCadastroCNPJ(const QString& cnpj, const QString& coluna, const QString& tabela, db::DataSet& ds,
                               const QString& tipo, const QString& condicao);
     void ClienteRegistroEvolucaoCredito(const QString& codigo);
-    // A CADCOM action row when CLCONTATORESTRITO is "A" (a new customer, or a changed kind).
+    // A CADCOM action row when CLCONTATORESTRITO is "A": a new customer or a changed kind (ds, the customer
+    // record), or "E" a mass-mailing message sent to the customer (ds not read).
     void ClienteRegistroAcao(db::DataSet& ds, const QString& tipo, const QString& codigo);
     // The questions that delete what hangs on a deleted customer or partner.
     void VerificaExclusaoContatosPessoais(const QString& categoria, const QString& codigo);

@@ -281,9 +281,10 @@ void TdmParceiros::ClienteRegistroAcao(db::DataSet& ds, const QString& tipo, con
     if (Empresa("CLCONTATORESTRITO") != "A")
         return;
     TraceScope t("[TdmGlobal.ClienteRegistroAcao]");
-    const QString kind = ds.FieldByName("TIPO_CLIENTE").AsString();
     QString assunto;
-    if (ds.State() == db::DataSetState::dsInsert) {
+    if (tipo == "E") {
+        assunto = QStringLiteral("ENVIADO EMAIL POR MALA DIRETA ELETRÔNICA");
+    } else if (const QString kind = ds.FieldByName("TIPO_CLIENTE").AsString(); ds.State() == db::DataSetState::dsInsert) {
         assunto = "CLIENTE INSERIDO NO CADASTRO TIPO " + kind;
     } else {
         const QVariant anterior = ds.FieldByName("TIPO_CLIENTE").OldValue();

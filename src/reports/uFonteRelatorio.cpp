@@ -25,42 +25,6 @@
 
 namespace {
 
-// ---- Windows-1252, the encoding the stations edit these files in
-const char16_t k1252[32] = {0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                            0x2039, 0x0152, 0x8D, 0x017D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
-
-QByteArray Para1252(const QString& texto)
-{
-    QByteArray out;
-    out.reserve(texto.size());
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) { out += char(u); continue; }
-        char b = '?';
-        for (int i = 0; i < 32; ++i)
-            if (k1252[i] == u) { b = char(0x80 + i); break; }
-        out += b;
-    }
-    return out;
-}
-
-// A file saved as UTF-8 by a Linux editor is read as such; anything else as Windows-1252.
-QString De1252(const QByteArray& bytes)
-{
-    QString utf8 = QString::fromUtf8(bytes);
-    bool alto = false;
-    for (char b : bytes) if (uchar(b) >= 0x80) { alto = true; break; }
-    if (alto && !utf8.contains(QChar::ReplacementCharacter)) return utf8;
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const uchar u = uchar(b);
-        out += u >= 0x80 && u < 0xA0 ? QChar(k1252[u - 0x80]) : QChar(u);
-    }
-    return out;
-}
-
 // ---- values
 const QLocale& Estacao()
 {

@@ -182,9 +182,15 @@ bool EnviarEmailIdentificado(const QString& nomeRemetente, const QString& emailR
 int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, const QStringList& copiasOcultas,
                const QStringList& anexos, const QString& emailRemetente, const QString& nomeRemetente,
                const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro);
+// By SMTP with the account of "CfgEmail" + suffix + ".ini"; "OK" when sent, else the failure's text. An account
+// not configured: the question, and "Sim" opens the settings window (ServicoConfigurarSMTP) before the message
+// goes on. Each picture goes inline under IdImagemEmail of its path, typed by its content.
 QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QStringList& cco, const QString& assunto,
                        const QString& textoPuro, const QString& textoHTML, const QStringList& imagens,
                        const QStringList& anexos, const QString& sufixoConfiguracao = {});
+// The content id a picture of EnviaEmailHTML goes under: its file name (characters a content id may not hold
+// percent-encoded), so the HTML shows it as "cid:" + this id.
+QString IdImagemEmail(const QString& caminho);
 bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
                         const QString& corpoHTML, const QString& corpoTexto, const QString& destinatarios,
                         const QStringList& anexos);

@@ -1,11 +1,14 @@
 // Mail (SMTP with the station's settings file, or the user's mail client) and the update downloads.
 #include "shared/uGlobal.h"
+#include "shared/uConfigEmail.h"
 #include "shared/uSendMail.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/net/net.h"
 #include "platform/os/os.h"
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QThread>
@@ -21,54 +24,11 @@ namespace {
 
 // ---------------------------------------------------------------- "CfgEmail.ini"
 
-struct ConfigEmail {
-    QString remetente, servidor, usuario, senha, tls, nomeRemetente, copia, copiaOculta, usarClienteEmail;
-    int porta = 0;
-    bool completa = false;      // the seven required lines are filled
-};
+using email::TConfigEmail;
 
-ConfigEmail LerConfigEmail(const QString& sufixo)
+TConfigEmail LerConta(const QString& sufixo)
 {
-    const QStringList l = LerLinhasArquivo(ArquivoPrograma("CfgEmail" + sufixo + ".ini"));
-    ConfigEmail c;
-    c.remetente = l.value(1).trimmed();
-    c.servidor = l.value(3).trimmed();
-    c.usuario = l.value(7).trimmed();
-    const QString senha = l.value(9).trimmed();
-    try {
-        // an older installation wrote it in clear: accepted as it is
-        c.senha = os::IsProtected(senha) ? os::Unprotect(senha) : senha;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("LerConfigEmail", e, "Senha da conta de e-mail");
-        c.senha.clear();
-    }
-    c.porta = l.value(12).trimmed().toInt();
-    c.tls = l.value(14).trimmed();
-    c.nomeRemetente = l.value(16).trimmed();
-    c.copia = l.value(20).trimmed();
-    c.copiaOculta = l.value(22).trimmed();
-    c.usarClienteEmail = l.value(24).trimmed().toUpper();
-    c.completa = !c.remetente.isEmpty() && !c.servidor.isEmpty() && !c.usuario.isEmpty() && !c.senha.isEmpty() &&
-                 c.porta > 0 && !c.tls.isEmpty() && !c.nomeRemetente.isEmpty();
-    return c;
-}
-
-net::SmtpServer Servidor(const ConfigEmail& c)
-{
-    net::SmtpServer s;
-    s.host = c.servidor;
-    s.port = c.porta;
-    s.user = c.usuario;
-    s.password = c.senha;
-    if (c.tls == "TLS Implícito")
-        s.tls = net::TlsMode::Implicit;
-    else if (c.tls == "TLS Explícito")
-        s.tls = net::TlsMode::Explicit;
-    else if (c.tls == "TLS Requerido")
-        s.tls = net::TlsMode::Required;
-    else
-        s.tls = net::TlsMode::None;
-    return s;
+    return email::LerConfigEmail(email::ArquivoConfigEmail(sufixo));
 }
 
 QList<net::MailAddress> Enderecos(const QStringList& lista)
@@ -86,14 +46,16 @@ QList<net::MailAddress> Enderecos(const QString& lista) { return Enderecos(QStri
 const QString textoSemConfiguracao = QStringLiteral("Configurações de envio de e-mail por SMTP não encontradas.");
 
 // Sends through SMTP; the error text, or "" when sent.
-QString EnviaSMTP(const ConfigEmail& c, net::MailMessage m)
+QString EnviaSMTP(const TConfigEmail& c, net::MailMessage m)
 {
-    if (!c.completa)
+    if (!c.Completa())
         return textoSemConfiguracao;
-    m.cc += Enderecos(c.copia);
-    m.bcc += Enderecos(c.copiaOculta);
+    if (c.senhaDeOutraInstalacao)
+        return email::kSenhaOutraInstalacao;
+    m.cc += Enderecos(c.Valor(email::lEmailCopia));
+    m.bcc += Enderecos(c.Valor(email::lEmailCopiaOculta));
     try {
-        net::SmtpSend(Servidor(c), m);
+        net::SmtpSend(email::ServidorSMTP(c), m);
         return {};
     } catch (const net::ENetError& e) {
         return e.Message();
@@ -102,21 +64,31 @@ QString EnviaSMTP(const ConfigEmail& c, net::MailMessage m)
     }
 }
 
+net::MailAttachment Anexo(const QString& caminho, const QByteArray& tipo = {})
+{
+    net::MailAttachment a;
+    a.filePath = caminho;
+    a.fileName = QFileInfo(caminho).fileName();
+    a.mimeType = tipo;
+    return a;
+}
+
 bool EnviaSimples(const QString& rotina, const QString& nome, const QString& remetente, const QString& assunto,
                   const QString& destinatarios, const QString& corpo, const QString& anexo)
 {
     TraceScope t('[' + rotina + ']');
-    const ConfigEmail c = LerConfigEmail({});
-    if (c.usarClienteEmail == "S")
+    const TConfigEmail c = LerConta({});
+    if (c.Valor(email::lUsarCnfOutlook).toUpper() == "S")
         return EnviarEmailOutlook(nome, remetente, assunto, {}, corpo, destinatarios,
                                   anexo.trimmed().isEmpty() ? QStringList{} : QStringList{anexo.trimmed()});
     net::MailMessage m;
-    m.from = {remetente.trimmed().isEmpty() ? c.remetente : remetente.trimmed(), nome.isEmpty() ? c.nomeRemetente : nome};
+    m.from = {remetente.trimmed().isEmpty() ? c.Valor(email::lRemetente) : remetente.trimmed(),
+              nome.isEmpty() ? c.Valor(email::lNomeRemetente) : nome};
     m.to = Enderecos(destinatarios);
     m.subject = assunto;
     m.textBody = corpo;
     if (!anexo.trimmed().isEmpty())
-        m.attachments.append({anexo.trimmed(), {}, {}, {}});
+        m.attachments.append(Anexo(anexo.trimmed()));
     const QString erro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
     if (erro.isEmpty()) {
         t("Resultado:True");
@@ -226,6 +198,11 @@ QString JuntaRemoto(const QString& pasta, const QString& arquivo)
 
 // ---------------------------------------------------------------- mail
 
+QString IdImagemEmail(const QString& caminho)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(caminho).fileName(), "!#$&'()*+,/:;=?@[]~"));
+}
+
 bool EnviarEmail(const QString& remetente, const QString& assunto, const QString& destinatarios,
                  const QString& corpo, const QString& anexo)
 {
@@ -244,13 +221,21 @@ QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QSt
                        const QStringList& anexos, const QString& sufixoConfiguracao)
 {
     TraceScope t("[EnviaEmailHTML]");
-    const ConfigEmail c = LerConfigEmail(sufixoConfiguracao);
-    if (!c.completa) {
-        MostraPergunta(textoSemConfiguracao + " Deseja configurar agora?", {"Sim", "Não"});
-        return textoSemConfiguracao;
+    TConfigEmail c = LerConta(sufixoConfiguracao);
+    if (!c.Completa()) {
+        if (MostraPergunta(textoSemConfiguracao + " Deseja configurar agora?", {"Sim", "Não"}) != "Sim")
+            return textoSemConfiguracao;
+        auto& configurar = ServicoConfigurarSMTP();
+        if (!configurar) {
+            t("Configuração de e-mail não disponível neste módulo");
+            return textoSemConfiguracao;
+        }
+        if (!configurar(email::ArquivoConfigEmail(sufixoConfiguracao), sufixoConfiguracao))
+            return textoSemConfiguracao;
+        c = LerConta(sufixoConfiguracao);
     }
     net::MailMessage m;
-    m.from = {c.remetente, c.nomeRemetente};
+    m.from = {c.Valor(email::lRemetente), c.Valor(email::lNomeRemetente)};
     m.to = Enderecos(para);
     m.cc = Enderecos(cc);
     m.bcc = Enderecos(cco);
@@ -262,14 +247,16 @@ QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QSt
             t("Não foi possivel encontrar imagem: " + img);
             continue;
         }
-        m.attachments.append({img, {}, QFileInfo(img).fileName(), "image/jpeg"});
+        net::MailAttachment a = Anexo(img, QMimeDatabase().mimeTypeForFile(img, QMimeDatabase::MatchContent).name().toLatin1());
+        a.contentId = IdImagemEmail(img);
+        m.attachments.append(a);
     }
     for (const QString& a : anexos) {
         if (!QFileInfo::exists(a)) {
             t("Não foi possivel encontrar arquivo: " + a);
             continue;
         }
-        m.attachments.append({a, {}, QFileInfo(a).fileName(), "application/octet-stream"});
+        m.attachments.append(Anexo(a, "application/octet-stream"));
     }
     const QString erro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
     if (!erro.isEmpty()) {
@@ -327,10 +314,10 @@ bool TSendMail::Enviar()
         if (r.semCliente) {
             t("Sem programa de e-mail (" + r.erro + "): envio pela conta SMTP");
             bPorSMTP = true;
-            const ConfigEmail c = LerConfigEmail({});
+            const TConfigEmail c = LerConta({});
             net::MailMessage m;
-            m.from = {EmailRemetente.trimmed().isEmpty() ? c.remetente : EmailRemetente.trimmed(),
-                      NomeRemetente.isEmpty() ? c.nomeRemetente : NomeRemetente};
+            m.from = {EmailRemetente.trimmed().isEmpty() ? c.Valor(email::lRemetente) : EmailRemetente.trimmed(),
+                      NomeRemetente.isEmpty() ? c.Valor(email::lNomeRemetente) : NomeRemetente};
             m.to = Enderecos(Destinatarios);
             m.cc = Enderecos(Copias);
             m.bcc = Enderecos(CopiasOcultas);
@@ -338,7 +325,7 @@ bool TSendMail::Enviar()
             m.textBody = Mensagem;
             for (const QString& a : Anexos)
                 if (!a.trimmed().isEmpty())
-                    m.attachments.append({a.trimmed(), {}, QFileInfo(a.trimmed()).fileName(), "application/octet-stream"});
+                    m.attachments.append(Anexo(a.trimmed(), "application/octet-stream"));
             sErro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
         }
     }

@@ -172,3 +172,14 @@ TEST_F(ImagensToolbox, ImagemDoArquivoOuDaTabela)
 }
 
 } // namespace
+
+// The outside programs' encoding: both ways, with the characters Latin-1 lacks and one 1252 lacks too.
+TEST(Windows1252, IdaEVolta)
+{
+    const QString texto = QString::fromUtf8("Ação “aspas” € ✓");
+    const QByteArray bytes = Para1252(texto);
+    EXPECT_EQ(bytes, QByteArray("A\xe7\xe3o \x93" "aspas\x94 \x80 ?"));
+    EXPECT_EQ(De1252(bytes), QString::fromUtf8("Ação “aspas” € ?"));
+    EXPECT_EQ(De1252(texto.toUtf8()), texto) << "a file a Linux editor saved in UTF-8";
+    EXPECT_EQ(De1252("abc"), "abc");
+}

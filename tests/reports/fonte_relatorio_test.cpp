@@ -36,13 +36,6 @@ namespace {
 
 using teste::SessaoRelatorio;
 
-QByteArray Para1252(const QString& s)
-{
-    QByteArray b;
-    for (QChar c : s) b += c.unicode() < 0x100 ? char(c.unicode()) : '?';
-    return b;
-}
-
 QStringList Linhas(const QString& arquivo)
 {
     QFile f(arquivo);

@@ -1,5 +1,6 @@
 // Mail through a local SMTP sink, downloads from a local FTP server, postal codes from a local HTTP server.
 #include "BancoShared.h"
+#include "shared/uConfigEmail.h"
 #include "shared/uGlobal.h"
 #include "shared/uSendMail.h"
 #include "support/ResumosAssinados.h"
@@ -56,7 +57,7 @@ QString LeArquivo(const QString& caminho)
 
 class Email : public BancoShared {
 protected:
-    void GravaCfgEmail(int porta, const QString& senhaProtegida)
+    void GravaCfgEmail(int porta, const QString& senhaProtegida, const QString& arquivo = {})
     {
         QStringList l(27);
         const std::pair<int, QString> linhas[] = {
@@ -67,7 +68,7 @@ protected:
             {20, "copia@empresa.com.br"}, {21, "[Email Cópia Oculta]"}, {23, "[UsarCnfOutlook]"}, {24, "N"}};
         for (const auto& [i, t] : linhas)
             l[i] = t;
-        ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "/CfgEmail.ini", l));
+        ASSERT_TRUE(GravarLinhasArquivo(arquivo.isEmpty() ? Pasta() + "/CfgEmail.ini" : arquivo, l));
     }
     QStringList Recebidas() const
     {
@@ -136,6 +137,48 @@ TEST_F(Email, EnviaEmailHTMLDevolveOK)
               "OK");
     ASSERT_EQ(Recebidas().size(), 1);
     EXPECT_TRUE(Recebidas()[0].contains("<b>html</b>"));
+}
+
+// A password protected by another installation is never sent as the password.
+TEST_F(Email, SenhaDeOutraInstalacaoNaoEnvia)
+{
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    GravaCfgEmail(sink.porta, "AQAAANCMnd8BFdERjHoAwE/Cl+sBAAAA");
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "Boletos", "texto", "", {}, {}), email::kSenhaOutraInstalacao);
+    EXPECT_FALSE(EnviarEmail("", "Assunto", "x@y.com", "Corpo", ""));
+    EXPECT_TRUE(tela->LastMessage().contains(email::kSenhaOutraInstalacao));
+    EXPECT_TRUE(Recebidas().isEmpty());
+}
+
+// The account not configured: "Sim" opens the settings (the mail subsystem's window, a stand-in here), and
+// once saved the message goes on; "Não", or no settings window in the module, sends nothing.
+TEST_F(Email, SemContaPerguntaEConfiguraAntesDeEnviar)
+{
+    ServidorLocal sink("smtp_sink.py", {caixa.path()});
+    const QString semConta = QString::fromUtf8("Configurações de envio de e-mail por SMTP não encontradas.");
+    tela->AnswerQuestion("Não", "Deseja configurar agora?");
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "A", "t", "", {}, {}), semConta);
+
+    auto guardado = ServicoConfigurarSMTP();
+    ServicoConfigurarSMTP() = nullptr;
+    tela->AnswerQuestion("Sim");
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "A", "t", "", {}, {}), semConta);
+
+    QStringList chamadas;
+    ServicoConfigurarSMTP() = [&](const QString& arquivo, const QString& sufixo) {
+        chamadas << arquivo + "|" + sufixo;
+        if (sufixo == "02")
+            return false;
+        GravaCfgEmail(sink.porta, os::Protect("s3nha"), arquivo);
+        return true;
+    };
+    tela->AnswerQuestion("Sim").AnswerQuestion("Sim");
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "A", "t", "", {}, {}, "01"), "OK");
+    EXPECT_EQ(EnviaEmailHTML({"a@x.com"}, {}, {}, "A", "t", "", {}, {}, "02"), semConta);
+    ServicoConfigurarSMTP() = guardado;
+    EXPECT_EQ(chamadas, (QStringList{Pasta() + "/CfgEmail01.ini|01", Pasta() + "/CfgEmail02.ini|02"}));
+    EXPECT_EQ(Recebidas().size(), 1);
+    EXPECT_EQ(tela->Pending(), 0);
 }
 
 TEST_F(Email, ClienteDeEmailRecebeAMensagemPreparada)

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 #include <QByteArray>
 #include <QChar>
 #include <QIODevice>
@@ -235,6 +236,13 @@ QByteArray ParameterValue(const QString& name, MailCharset c, int used)
     return '"' + EncodedWords(line, c, used + 1) + '"';
 }
 
+void CheckContentId(const QString& id)
+{
+    for (const QChar ch : id)
+        if (ch.unicode() <= 0x20 || ch.unicode() > 0x7e || ch == '<' || ch == '>' || ch == '"')
+            throw ENetError(QString("Identificador de imagem inválido: %1").arg(OneLine(id)));
+}
+
 Part AttachmentPart(const MailAttachment& a, MailCharset c)
 {
     QByteArray data = a.data;
@@ -252,12 +260,43 @@ Part AttachmentPart(const MailAttachment& a, MailCharset c)
     const QByteArray mime = a.mimeType.isEmpty() ? QByteArray("application/octet-stream") : a.mimeType;
     if (mime.contains('\r') || mime.contains('\n') || mime.contains(';'))
         throw ENetError(QString("Tipo de anexo inválido: %1").arg(QString::fromLatin1(mime)));
+    const bool inLine = !a.contentId.isEmpty();
+    if (inLine)
+        CheckContentId(a.contentId);
     QByteArray headers = "Content-Type: " + mime + ";\r\n name=" + ParameterValue(name, c, 6) + "\r\n"
-                         + "Content-Transfer-Encoding: base64\r\n"
-                         + "Content-Disposition: attachment;\r\n filename=" + ParameterValue(name, c, 10);
+                         + "Content-Transfer-Encoding: base64\r\n";
+    if (inLine)
+        headers += "Content-ID: <" + a.contentId.toLatin1() + ">\r\n";
+    headers += QByteArray(inLine ? "Content-Disposition: inline" : "Content-Disposition: attachment")
+               + ";\r\n filename=" + ParameterValue(name, c, 10);
     if (!PlainAscii(OneLine(name)))
         headers += ";\r\n filename*=" + CharsetName(c) + "''" + PercentEncoded(Encode(OneLine(name), c));
     return {headers + "\r\n", Base64Lines(data)};
+}
+
+// Header names the message writes itself: an extra header line never replaces or repeats one.
+bool StandardHeader(const QByteArray& name)
+{
+    static const char* const standard[] = {"date", "from", "to", "cc", "bcc", "reply-to", "subject", "message-id",
+                                           "mime-version", "disposition-notification-to", "sender", "return-path",
+                                           "received"};
+    const QByteArray n = name.toLower();
+    if (n.startsWith("content-"))
+        return true;
+    for (const char* s : standard)
+        if (n == s)
+            return true;
+    return false;
+}
+
+QByteArray ExtraHeader(const QByteArray& name, const QString& value, MailCharset c)
+{
+    bool token = !name.isEmpty();
+    for (const char ch : name)
+        token = token && uchar(ch) > 32 && uchar(ch) < 127 && ch != ':';
+    if (!token || StandardHeader(name))
+        throw ENetError(QString("Cabeçalho de e-mail inválido: %1").arg(QString::fromLatin1(name).simplified()));
+    return name + ": " + HeaderText(value, c, int(name.size()) + 2) + "\r\n";
 }
 
 QByteArray DomainOf(const QString& address)
@@ -293,18 +332,30 @@ QByteArray BuildMailMessage(const MailMessage& m)
     out += "Message-ID: <" + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + "."
            + QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "@" + DomainOf(m.from.address) + ">\r\n";
     out += "MIME-Version: 1.0\r\n";
+    for (const auto& [name, value] : m.extraHeaders)
+        out += ExtraHeader(name, value, c);
 
+    QList<MailAttachment> inLine, attached;
+    for (const MailAttachment& a : m.attachments)
+        (a.contentId.isEmpty() || m.htmlBody.isEmpty() ? attached : inLine).append(a);
+    Part html = TextPart(m.htmlBody, "html", c);
+    if (!inLine.isEmpty()) {
+        QList<Part> parts{html};
+        for (const MailAttachment& a : inLine)
+            parts << AttachmentPart(a, c);
+        html = Multipart("related", parts);
+    }
     Part body;
     if (!m.textBody.isEmpty() && !m.htmlBody.isEmpty())
-        body = Multipart("alternative", {TextPart(m.textBody, "plain", c), TextPart(m.htmlBody, "html", c)});
+        body = Multipart("alternative", {TextPart(m.textBody, "plain", c), html});
     else if (!m.htmlBody.isEmpty())
-        body = TextPart(m.htmlBody, "html", c);
+        body = html;
     else
         body = TextPart(m.textBody, "plain", c);
 
-    if (!m.attachments.isEmpty()) {
+    if (!attached.isEmpty()) {
         QList<Part> parts{body};
-        for (const MailAttachment& a : m.attachments)
+        for (const MailAttachment& a : attached)
             parts << AttachmentPart(a, c);
         body = Multipart("mixed", parts);
     }
@@ -326,6 +377,19 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* self)
     memcpy(buffer, u->data.constData() + u->sent, n);
     u->sent += qsizetype(n);
     return n;
+}
+
+// The server's reply lines and curl's connection texts; what the client sends (commands, the login, the
+// message) and the TLS bytes never reach the callback.
+int OnDebug(CURL*, curl_infotype type, char* data, size_t size, void* self)
+{
+    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN)
+        return 0;
+    const auto& status = *static_cast<const std::function<void(const QString&)>*>(self);
+    for (const QByteArray& line : QByteArray(data, qsizetype(size)).split('\n'))
+        if (const QString text = QString::fromUtf8(line).trimmed(); !text.isEmpty())
+            status(text);
+    return 0;
 }
 
 } // namespace
@@ -370,6 +434,11 @@ void SmtpSend(const SmtpServer& server, const MailMessage& message)
     curl.Set(CURLOPT_READDATA, &upload);
     curl.Set(CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
     curl.SetTimeouts(server.connectTimeoutMs, 0, server.totalTimeoutMs);
+    if (server.status) {
+        curl.Set(CURLOPT_DEBUGFUNCTION, &OnDebug);
+        curl.Set(CURLOPT_DEBUGDATA, const_cast<void*>(static_cast<const void*>(&server.status)));
+        curl.Set(CURLOPT_VERBOSE, 1L);
+    }
     curl.Perform();
 }
 

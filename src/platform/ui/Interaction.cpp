@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QColorDialog>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -182,6 +183,14 @@ std::optional<double> QtInteraction::PromptNumber(const QString& title, const QS
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.doubleValue();
+}
+
+std::optional<QColor> QtInteraction::PromptColor(const QString& title, const QColor& initial)
+{
+    const QColor c = QColorDialog::getColor(initial.isValid() ? initial : QColor(Qt::black), Owner(), title);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
 }
 
 std::optional<QDate> QtInteraction::PromptDate(const QString& title, const QString& label, const QDate& initial)

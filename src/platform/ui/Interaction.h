@@ -1,5 +1,6 @@
 #pragma once
 // Every message box, question and prompt goes through one service, so that tests can answer them.
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ public:
     virtual std::optional<QStringList> PromptChecks(const QString& title, const QString& label,
                                                     const QStringList& items, const QStringList& checked,
                                                     const std::function<void(int, bool)>& toggled = {}) = 0;
+    // A colour chosen in the colour dialog, starting from `initial`.
+    virtual std::optional<QColor> PromptColor(const QString& title, const QColor& initial = {}) = 0;
     // File dialogs; "" when cancelled.
     virtual QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;
     virtual QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) = 0;

@@ -33,6 +33,7 @@ public:
     std::optional<QStringList> PromptChecks(const QString& title, const QString& label, const QStringList& items,
                                             const QStringList& checked,
                                             const std::function<void(int, bool)>& toggled = {}) override;
+    std::optional<QColor> PromptColor(const QString& title, const QColor& initial = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     bool SelectPrinter(PrintOptions& options) override;

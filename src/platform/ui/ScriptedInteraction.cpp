@@ -33,6 +33,7 @@ QString PromptKindName(PromptKind kind)
     case PromptKind::Selection: return "selection";
     case PromptKind::Checks: return "check list";
     case PromptKind::Printer: return "printer set-up";
+    case PromptKind::Color: return "colour dialog";
     }
     return "prompt";
 }
@@ -69,6 +70,7 @@ ScriptedInteraction& ScriptedInteraction::AnswerPassword(const QString& value)
 }
 ScriptedInteraction& ScriptedInteraction::AnswerNumber(double value) { return Push(PromptKind::Number, value); }
 ScriptedInteraction& ScriptedInteraction::AnswerDate(const QDate& value) { return Push(PromptKind::Date, value); }
+ScriptedInteraction& ScriptedInteraction::AnswerColor(const QColor& color) { return Push(PromptKind::Color, color); }
 ScriptedInteraction& ScriptedInteraction::AnswerPeriod(const QDate& from, const QDate& to)
 {
     return Push(PromptKind::Period, QVariantList{from, to});
@@ -233,6 +235,16 @@ std::optional<double> ScriptedInteraction::PromptNumber(const QString& title, co
     if (reply.value.isNull())
         return std::nullopt;
     return reply.value.toDouble();
+}
+
+std::optional<QColor> ScriptedInteraction::PromptColor(const QString& title, const QColor&)
+{
+    history_ << Shown{PromptKind::Color, MessageKind::Information, title, title, {}, {}, {}};
+    Reply reply = Take(PromptKind::Color, title);
+    history_.last().answer = reply.value;
+    if (reply.value.isNull())
+        return std::nullopt;
+    return reply.value.value<QColor>();
 }
 
 std::optional<QDate> ScriptedInteraction::PromptDate(const QString& title, const QString& label, const QDate&)

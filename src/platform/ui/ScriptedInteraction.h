@@ -17,7 +17,7 @@
 namespace ui {
 
 enum class PromptKind { Message, Question, Text, Password, Number, Date, Period, OpenFile, SaveFile, Texts, Login,
-                        MaskedText, Selection, Checks, Printer };
+                        MaskedText, Selection, Checks, Printer, Color };
 
 // One thing the code showed or asked.
 struct Shown {
@@ -56,6 +56,7 @@ public:
     ScriptedInteraction& AnswerChecks(const QStringList& ticked);
     // The printer set-up dialog: the options as the user leaves them.
     ScriptedInteraction& AnswerPrinter(const PrintOptions& options);
+    ScriptedInteraction& AnswerColor(const QColor& color);
     ScriptedInteraction& Cancel(PromptKind kind);          // the next prompt of that kind is cancelled
     // What the user does inside the prompt answered last (types in its grid, changes rows): runs when that
     // prompt is shown, before its answer is given.
@@ -93,6 +94,7 @@ public:
     std::optional<QStringList> PromptChecks(const QString& title, const QString& label, const QStringList& items,
                                             const QStringList& checked,
                                             const std::function<void(int, bool)>& toggled = {}) override;
+    std::optional<QColor> PromptColor(const QString& title, const QColor& initial = {}) override;
     QString OpenFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     QString SaveFileName(const QString& title, const QString& folder = {}, const QString& filter = {}) override;
     bool SelectPrinter(PrintOptions& options) override;

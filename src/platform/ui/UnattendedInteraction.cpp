@@ -53,6 +53,10 @@ std::optional<double> UnattendedInteraction::PromptNumber(const QString& title, 
 {
     return Sem(title), std::nullopt;
 }
+std::optional<QColor> UnattendedInteraction::PromptColor(const QString& title, const QColor&)
+{
+    return Sem(title), std::nullopt;
+}
 std::optional<QDate> UnattendedInteraction::PromptDate(const QString& title, const QString&, const QDate&)
 {
     return Sem(title), std::nullopt;

@@ -30,6 +30,7 @@ public:
                                               const QList<QStringList>&, bool, int = -1) override;
     std::optional<QStringList> PromptChecks(const QString& title, const QString&, const QStringList&,
                                             const QStringList&, const std::function<void(int, bool)>& = {}) override;
+    std::optional<QColor> PromptColor(const QString& title, const QColor& = {}) override;
     QString OpenFileName(const QString& title, const QString& = {}, const QString& = {}) override;
     QString SaveFileName(const QString& title, const QString& = {}, const QString& = {}) override;
 };

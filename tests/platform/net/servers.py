@@ -158,7 +158,8 @@ def parse_mail(args):
             parts.append({"type": part.get_content_type()})
             continue
         item = {"type": part.get_content_type(), "charset": part.get_content_charset(),
-                "filename": part.get_filename(), "encoding": part.get("Content-Transfer-Encoding")}
+                "filename": part.get_filename(), "encoding": part.get("Content-Transfer-Encoding"),
+                "cid": str(part.get("Content-ID") or ""), "disposition": part.get_content_disposition()}
         payload = part.get_payload(decode=True)
         if part.get_content_maintype() == "text" and not part.get_filename():
             item["text"] = payload.decode(part.get_content_charset() or "ascii")
@@ -169,7 +170,8 @@ def parse_mail(args):
     print(json.dumps({"subject": str(msg["subject"]), "from": str(msg["from"]), "to": str(msg["to"] or ""),
                       "cc": str(msg["cc"] or ""), "bcc": str(msg["bcc"] or ""), "reply_to": str(msg["reply-to"] or ""),
                       "receipt": str(msg["disposition-notification-to"] or ""),
-                      "headers": [k for k in msg.keys()], "defects": len(msg.defects), "longest_line": longest,
+                      "headers": [k for k in msg.keys()],
+                      "values": {k: str(v) for k, v in msg.items()}, "defects": len(msg.defects), "longest_line": longest,
                       "parts": parts}, ensure_ascii=False))
 
 

@@ -149,6 +149,67 @@ TEST(MailMessage, BothBodiesAndAttachments)
     EXPECT_EQ(parts[5]["sha256"].toString(), QString::fromLatin1(QCryptographicHash::hash("a;b\n", QCryptographicHash::Sha256).toHex()));
 }
 
+// Pictures shown by the HTML body go beside it in multipart/related under their content ids; the other
+// attachments stay in multipart/mixed.
+TEST(MailMessage, InlinePicturesBesideTheHtmlBody)
+{
+    net::MailMessage m = Sample();
+    m.textBody = "texto";
+    m.htmlBody = "<p>html <img src=\"cid:logo.png\"></p>";
+    net::MailAttachment logo = Attachment({}, "PNGDATA", "logo.png", "image/png");
+    logo.contentId = "logo.png";
+    m.attachments = {Attachment({}, "%PDF", "tabela.pdf", "application/pdf"), logo};
+    const QByteArray raw = net::BuildMailMessage(m);
+    EXPECT_TRUE(raw.contains("Content-ID: <logo.png>\r\n"));
+    const QJsonObject mail = Parse(raw);
+    EXPECT_EQ(mail["defects"].toInt(), 0);
+    const QJsonArray parts = mail["parts"].toArray();
+    QStringList shape;
+    for (const auto& v : parts) {
+        const QJsonObject p = v.toObject();
+        shape << p["type"].toString() + (p["cid"].toString().isEmpty() ? QString() : " " + p["cid"].toString());
+    }
+    EXPECT_EQ(shape, (QStringList{"multipart/mixed", "multipart/alternative", "text/plain", "multipart/related",
+                                  "text/html", "image/png <logo.png>", "application/pdf"}));
+    EXPECT_EQ(parts[5]["disposition"].toString(), "inline");
+    EXPECT_EQ(parts[6]["disposition"].toString(), "attachment");
+
+    // without an HTML body nothing can show it: an ordinary attachment
+    net::MailMessage texto = Sample();
+    texto.textBody = "só texto";
+    texto.attachments = {logo};
+    const QJsonArray p2 = Parse(net::BuildMailMessage(texto))["parts"].toArray();
+    ASSERT_EQ(p2.size(), 3);
+    EXPECT_EQ(p2[0]["type"].toString(), "multipart/mixed");
+    EXPECT_EQ(p2[2]["filename"].toString(), "logo.png");
+
+    for (const char* bad : {"a b", "<x>", "x\r\nBcc: y", "aç"}) {
+        net::MailAttachment a = logo;
+        a.contentId = QString::fromUtf8(bad);
+        m.attachments = {a};
+        EXPECT_THROW(net::BuildMailMessage(m), net::ENetError) << bad;
+    }
+}
+
+TEST(MailMessage, ExtraHeaderLines)
+{
+    net::MailMessage m = Sample();
+    m.textBody = "x";
+    using Linha = std::pair<QByteArray, QString>;
+    m.extraHeaders = {Linha{"X-Mailer", "Morvanto 3"}, Linha{"X-Campanha", "Promoção\r\nBcc: vitima@fora.com"}};
+    const QByteArray raw = net::BuildMailMessage(m);
+    EXPECT_TRUE(raw.contains("\r\nX-Mailer: Morvanto 3\r\n"));
+    EXPECT_FALSE(raw.contains("\r\nBcc:"));
+    const QJsonObject mail = Parse(raw);
+    EXPECT_EQ(mail["values"]["X-Campanha"].toString(), "Promoção Bcc: vitima@fora.com");
+    EXPECT_TRUE(mail["headers"].toArray().contains("Date"));
+    for (const char* bad : {"", "X Mailer", "X-Mailer:", "From", "content-type", "Subject"}) {
+        net::MailMessage b = m;
+        b.extraHeaders = {Linha{bad, "v"}};
+        EXPECT_THROW(net::BuildMailMessage(b), net::ENetError) << bad;
+    }
+}
+
 TEST(MailMessage, HeadersCannotBeInjectedAndBadInputIsRefused)
 {
     net::MailMessage m = Sample();
@@ -243,6 +304,33 @@ INSTANTIATE_TEST_SUITE_P(Modos, SmtpSend, ::testing::Values(
     SendCase{"required", "starttls-only", net::TlsMode::Required, true, true},
     SendCase{"implicit", "implicit", net::TlsMode::Implicit, true, true}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The status lines are what the server answers and how the connection goes, never the login.
+TEST(SmtpStatus, ServerRepliesWithoutTheLogin)
+{
+    const TestCertificate& cert = TestCertificate::Get();
+    QTemporaryDir out;
+    TestServer sink({"smtp", "starttls", out.path(), cert.cert, cert.key, "vendas", "s3nh@ forte"});
+    ASSERT_GT(sink.Port(), 0);
+    net::SmtpServer server = Server(sink.Port(), net::TlsMode::Required, "vendas", "s3nh@ forte");
+    server.caFile = cert.cert;
+    QStringList lines;
+    server.status = [&](const QString& line) { lines << line; };
+    net::MailMessage m = Sample();
+    m.textBody = "corpo secreto";
+    net::SmtpSend(server, m);
+    const QString all = lines.join('\n');
+    EXPECT_TRUE(all.contains("250")) << all.toStdString();
+    EXPECT_TRUE(all.contains("235")) << "the server accepted the login";
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.isEmpty());
+    const QByteArray plain = QByteArray("\0vendas\0s3nh@ forte", 20).toBase64();
+    for (const QString& secret : {QString("s3nh@ forte"), QString::fromLatin1(plain), QString("corpo secreto"),
+                                  QString("MAIL FROM"), QString("EHLO")})
+        EXPECT_FALSE(all.contains(secret)) << secret.toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith("AUTH")) << line.toStdString();
+}
 
 TEST(SmtpFailures, RequiredTlsWrongPasswordAndUntrustedCertificate)
 {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <QColor>
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -45,10 +46,13 @@ TEST(ScriptedInteraction, RecordsMessagesAndAnswersInOrder)
 TEST(ScriptedInteraction, CancelGivesNothing)
 {
     ui::ScriptedInteraction ask;
-    ask.Cancel(ui::PromptKind::Text).Cancel(ui::PromptKind::Question).Cancel(ui::PromptKind::OpenFile);
+    ask.Cancel(ui::PromptKind::Text).Cancel(ui::PromptKind::Question).Cancel(ui::PromptKind::OpenFile)
+        .AnswerColor(Qt::red).Cancel(ui::PromptKind::Color);
     EXPECT_FALSE(ui::interaction().PromptText("T", "Nome:"));
     EXPECT_EQ(ui::interaction().Question("Continuar?", {"Sim", "Não"}), "");
     EXPECT_EQ(ui::interaction().OpenFileName("Abrir"), "");
+    EXPECT_EQ(ui::interaction().PromptColor("Cor"), std::optional<QColor>(QColor(Qt::red)));
+    EXPECT_FALSE(ui::interaction().PromptColor("Cor"));
 }
 
 struct Unexpected {

@@ -1,4 +1,4 @@
-#include "TestServer.h"
+#include "platform/net/TestServer.h"
 
 #include "platform/os/Process.h"
 
