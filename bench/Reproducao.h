@@ -9,6 +9,7 @@
 #include "platform/db/StatementLog.h"
 #include "platform/db/Transaction.h"
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -65,6 +66,17 @@ public:
                 break;
             }
             }
+        }
+    }
+
+    // A benchmark's body: one replay per iteration, what it left open committed outside the timing.
+    void Mede(benchmark::State& state)
+    {
+        for (auto _ : state) {
+            Executa();
+            state.PauseTiming();
+            Encerra();
+            state.ResumeTiming();
         }
     }
 

@@ -122,15 +122,7 @@ void GravacaoCabecalho(benchmark::State& state)
 
 std::unique_ptr<Reproducao> motor;
 
-void Motor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        motor->Executa();
-        state.PauseTiming();
-        motor->Encerra();
-        state.ResumeTiming();
-    }
-}
+void Motor(benchmark::State& state) { motor->Mede(state); }
 
 } // namespace
 

@@ -71,20 +71,25 @@ bool Prepara(const QString& pasta)
 // ---------------------------------------------------------------- (a) pairs
 int documento = 0;
 
+// One pair of a new document through the finance part.
+int LancaPar()
+{
+    LancamentoCompleto l;
+    l.conta = "000010";
+    l.contaPartida = "000300";
+    l.filial = "01";
+    l.documento = QString::number(++documento);
+    l.historico = "Pagamento";
+    l.data = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
+    l.entrada = 80;
+    l.clfoCodigo = "00001";
+    return dmFinanceiro()->InseriCXLancamentoCompleto(l);
+}
+
 void Par(benchmark::State& state)
 {
-    for (auto _ : state) {
-        LancamentoCompleto l;
-        l.conta = "000010";
-        l.contaPartida = "000300";
-        l.filial = "01";
-        l.documento = QString::number(++documento);
-        l.historico = "Pagamento";
-        l.data = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
-        l.entrada = 80;
-        l.clfoCodigo = "00001";
-        benchmark::DoNotOptimize(dmFinanceiro()->InseriCXLancamentoCompleto(l));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LancaPar());
 }
 
 void ParBase(benchmark::State& state)
@@ -190,18 +195,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
-        Reproducao r(dm->Database1, Reproducao::Grava([] {
-            LancamentoCompleto l;
-            l.conta = "000010";
-            l.contaPartida = "000300";
-            l.filial = "01";
-            l.documento = QString::number(++documento);
-            l.historico = "Pagamento";
-            l.data = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
-            l.entrada = 80;
-            l.clfoCodigo = "00001";
-            dmFinanceiro()->InseriCXLancamentoCompleto(l);
-        }));
+        Reproducao r(dm->Database1, Reproducao::Grava([] { LancaPar(); }));
         r.Imprime("par");
     }
     benchmark::RegisterBenchmark("Par/lancamento_completo", Par)->Iterations(kPares)->Unit(benchmark::kMicrosecond);

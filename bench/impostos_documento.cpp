@@ -216,15 +216,7 @@ void CalculoImpostos(benchmark::State& state)
 
 std::unique_ptr<Reproducao> motor;
 
-void Motor(benchmark::State& state)
-{
-    for (auto _ : state) {
-        motor->Executa();
-        state.PauseTiming();
-        motor->Encerra();
-        state.ResumeTiming();
-    }
-}
+void Motor(benchmark::State& state) { motor->Mede(state); }
 
 } // namespace
 

@@ -810,18 +810,20 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         }
         break;
     }
+    // a field of the last open taken back, on this column
+    auto retoma = [&](FieldEntry e) -> Field& {
+        Field& r = *e.field;
+        r.DataType = type;
+        r.Size = size;
+        r.Scale = scale;
+        r.FieldNo = d->dataCount++;
+        d->fields.push_back(std::move(e));
+        return r;
+    };
     // the next field of the last open, of this very name: taken back as it was
     if (!f && d->sameLayout && d->staleNext < d->stale.size() && d->stale[d->staleNext].field &&
-        d->stale[d->staleNext].field->FieldName == name) {
-        FieldEntry& e = d->stale[d->staleNext++];
-        f = e.field.get();
-        f->DataType = type;
-        f->Size = size;
-        f->Scale = scale;
-        f->FieldNo = d->dataCount++;
-        d->fields.push_back(std::move(e));
-        return *f;
-    }
+        d->stale[d->staleNext].field->FieldName == name)
+        return retoma(std::move(d->stale[d->staleNext++]));
     if (!f)
         d->sameLayout = false;
     if (!f) {
@@ -836,15 +838,10 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         if (old != d->stale.end()) {
             FieldEntry e = std::move(*old);
             d->stale.erase(old);
-            f = e.field.get();
-            f->DataType = type;
-            f->Size = size;
-            f->Scale = scale;
-            f->FieldNo = d->dataCount++;
-            d->fields.push_back(std::move(e));
+            Field& r = retoma(std::move(e));
             d->Changed();
-            d->Indexa(f);
-            return *f;
+            d->Indexa(&r);
+            return r;
         }
         FieldEntry e;
         e.field = std::make_unique<Field>(*this, unique, type, size, FieldKind::fkData);
