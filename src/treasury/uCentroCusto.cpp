@@ -3,6 +3,7 @@
 #include "treasury/uCadastrosTesouraria.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
@@ -42,6 +43,13 @@ const bool centroCustoRegistrado = [] {
 }();
 
 db::Query& CentrosCusto() { return dmFinanceiro()->quCCusto; }
+
+const RegistroInstrucoes instrucoesCentroCusto{"TfmCentroCusto", [] {
+    QStringList r{"SELECT MAX(CCCodigo) as Prox FROM Augc19cc"};
+    for (const char* tabela : kTabelasCentroCusto)
+        r << QString("Update %1 Set CCCODIGO = :VALOR where CCCODIGO = 5").arg(tabela);
+    return r;
+}};
 
 } // namespace
 

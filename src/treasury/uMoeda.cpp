@@ -3,6 +3,7 @@
 #include "treasury/uCadastrosTesouraria.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
@@ -44,6 +45,15 @@ QString ColunasCopiadas()
     return c.join(", ");
 }
 
+QString InstrucaoCopia()
+{
+    const QString colunas = ColunasCopiadas();
+    return "insert into AGPC7601 (ANO_MES, " + colunas + ") select cast(:PERIODO as varchar(6)), " + colunas +
+           " from AGPC7601 where ANO_MES = :ANO_MES and MOEDA = :MOEDA";
+}
+
+const RegistroInstrucoes instrucoesMoeda{"TfmMoeda", [] { return QStringList{InstrucaoCopia()}; }};
+
 } // namespace
 
 bool CopiaCotacaoMoeda(const QString& anoMes, const QString& moeda, const QString& periodo)
@@ -52,12 +62,10 @@ bool CopiaCotacaoMoeda(const QString& anoMes, const QString& moeda, const QStrin
     static const QRegularExpression formato("^\\d{4}(0[1-9]|1[0-2])$");
     if (!formato.match(periodo).hasMatch())
         return false;
-    const QString colunas = ColunasCopiadas();
     db::Query& q = dmGlobal->quExec;
     try {
         q.Close();
-        q.SetSQLText("insert into AGPC7601 (ANO_MES, " + colunas + ") select cast(:PERIODO as varchar(6)), " + colunas +
-                     " from AGPC7601 where ANO_MES = :ANO_MES and MOEDA = :MOEDA");
+        q.SetSQLText(InstrucaoCopia());
         q.ParamByName("PERIODO").SetAsString(periodo);
         q.ParamByName("ANO_MES").SetAsString(anoMes);
         q.ParamByName("MOEDA").SetAsString(moeda);
