@@ -160,20 +160,20 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");
     EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("ainda não está disponível"));
-    EXPECT_TRUE(Executar("miContabilidadeMoeda"));
-    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Moedas");   // the one placeholder, reused
+    EXPECT_TRUE(Executar("miPrincProdutosAnaliseMovimento"));
+    EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Análise de Movimentação");   // the one placeholder, reused
 
-    RegistrarJanelaModulo("TfmMoeda", fmTeste1);
+    RegistrarJanelaModulo("TfmProdutoAnalise", fmTeste1);
     JanelaTeste<1>::criadas = 0;
-    EXPECT_TRUE(Executar("miContabilidadeMoeda"));
+    EXPECT_TRUE(Executar("miPrincProdutosAnaliseMovimento"));
     ASSERT_NE(fmTeste1, nullptr);
     EXPECT_TRUE(fmTeste1->isVisible());
-    EXPECT_TRUE(Executar("miOutrosMoedas"));   // another item of the same window: it is not created again
+    EXPECT_TRUE(Executar("miPrincProdutosAnaliseMovimento"));   // run again: the window is not created again
     EXPECT_EQ(JanelaTeste<1>::criadas, 1);
     fmTeste1->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmTeste1, nullptr);   // freed on close, the global back to null
-    RegistrarJanelaModulo("TfmMoeda", JanelaModulo{});
+    RegistrarJanelaModulo("TfmProdutoAnalise", JanelaModulo{});
 }
 
 TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
