@@ -199,11 +199,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Geracao/500_itens", Geracao)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("Direto/500_itens", Direto)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos razao("Geracao", "Direto");
+    TemposDasRodadas razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    std::printf("Razão geração / trabalho direto: %.2f (meta: até 2)\n", razao.Razao());
+    Metas metas;
+    metas.Razao("geracao/direto", razao.Razao("Geracao", "Direto"), 2);
     benchmark::Shutdown();
     ServicosVendas().DesdobraContasReceber = nullptr;
     dm.reset();
-    return 0;
+    return metas.Final();
 }
