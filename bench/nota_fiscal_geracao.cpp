@@ -96,6 +96,15 @@ void Geracao(benchmark::State& state)
         regras.bbPesquisarClick();
         state.ResumeTiming();
         regras.GerarNotaFiscal(true);
+        state.PauseTiming();
+        db::Query c(&dm->Database1, &dm->IBTransaction1);
+        c.SetSQLText("select count(*) from ACEM1401 where COD_PEDIDO = :N");
+        c.ParamByName("N").SetAsString(numero);
+        c.Open();
+        if (c.Fields(0).AsInteger() != (kItens + kPorNota - 1) / kPorNota)
+            state.SkipWithError("the run did not write its 27 invoices");
+        c.Close();
+        state.ResumeTiming();
     }
 }
 

@@ -73,16 +73,31 @@ bool TRegrasNotaFiscal::PossuiApenasServico(const QString& pedido, int /*iQuanti
     return Conta(servico, {pedido}) == Conta({}, {pedido});
 }
 
+void TRegrasNotaFiscal::RestantesSemControle(const QString& pedido, bool& soServicos, bool& soProdutos)
+{
+    // both kinds of the items not yet invoiced in one read: the item step asks before every line
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRestantesSemControle");
+    nf::Abre(q, "select count(*), sum(case when " + QString(servico) + " then 1 else 0 end), "
+                "sum(case when coalesce(Prod.COM_FAB_S_FS, '') <> '7' and coalesce(Item.VEITSERVICO, '') <> 'S' then 1 "
+                "else 0 end)" + deItens + " and " + semControle,
+             {pedido});
+    const int total = q.Fields(0).AsInteger();
+    soServicos = q.Fields(1).AsInteger() == total;
+    soProdutos = q.Fields(2).AsInteger() == total;
+}
+
 bool TRegrasNotaFiscal::PossuiApenasServicoSemControle(const QString& pedido)
 {
-    return Conta(QString(semControle) + " and " + servico, {pedido}) == Conta(semControle, {pedido});
+    bool servicos = false, produtos = false;
+    RestantesSemControle(pedido, servicos, produtos);
+    return servicos;
 }
 
 bool TRegrasNotaFiscal::PossuiApenasProdutoSemControle(const QString& pedido)
 {
-    return Conta(QString(semControle) + " and coalesce(Prod.COM_FAB_S_FS, '') <> '7' and "
-                                        "coalesce(Item.VEITSERVICO, '') <> 'S'",
-                 {pedido}) == Conta(semControle, {pedido});
+    bool servicos = false, produtos = false;
+    RestantesSemControle(pedido, servicos, produtos);
+    return produtos;
 }
 
 bool TRegrasNotaFiscal::PossuiSubstituicaoTributaria(const QString& pedido, const QString& operacao)

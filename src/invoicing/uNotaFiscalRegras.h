@@ -94,6 +94,8 @@ public:
     bool PossuiApenasServico(const QString& pedido, int iQuantidade);
     bool PossuiApenasServicoSemControle(const QString& pedido);
     bool PossuiApenasProdutoSemControle(const QString& pedido);
+    // Both of the above in one read.
+    void RestantesSemControle(const QString& pedido, bool& soServicos, bool& soProdutos);
     bool PossuiSubstituicaoTributaria(const QString& pedido, const QString& operacao);
     bool PossuiSubstituicaoTributariaItem(const QString& pedido, const QString& operacao);
     bool PossuiProdutoImune(const QString& pedido, const QString& cliente);

@@ -286,8 +286,8 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                     MostraVendasProdutos(pedido, {}, {}, {}, false, true);
             }
             // item step: the remaining kinds
-            const bool soServicos = PossuiApenasServicoSemControle(pedido);
-            const bool soProdutos = PossuiApenasProdutoSemControle(pedido);
+            bool soServicos = false, soProdutos = false;
+            RestantesSemControle(pedido, soServicos, soProdutos);
             if (soServicos)
                 produtos = maxProdutos;
             if (soProdutos)
