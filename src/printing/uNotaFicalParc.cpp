@@ -1,5 +1,6 @@
 #include "printing/uNotaFicalParc.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/db/DataSet.h"
@@ -11,6 +12,9 @@
 #include <memory>
 
 namespace {
+
+const char* const kSQLNomeCliente = "select nome from augc0301 where codigo_cliente = :CODIGO";
+const RegistroInstrucoes kInstrucoesParcela{"TqrNotaFiscalParcelamento", [] { return QStringList{kSQLNomeCliente}; }};
 
 using report::BandKind;
 using report::HAlign;
@@ -170,7 +174,7 @@ void TqrNotaFiscalParcelamento::QRDBText3Print(QString& texto)
 {
     db::Query& q = dmGlobal->quAux;
     q.Close();
-    q.SetSQLText("select nome from augc0301 where codigo_cliente = :CODIGO");
+    q.SetSQLText(kSQLNomeCliente);
     q.ParamByName("CODIGO").SetAsString(texto);
     q.Open();
     const QString nome = q.IsEmpty() ? QString() : q.FieldByName("NOME").AsString();

@@ -1,6 +1,7 @@
 #include "printing/uNotaFiscalEtiquetaEntrega.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -32,6 +33,14 @@ const ElementoEtiqueta kElementosEtiqueta[] = {
     {"qrlaCEPDest", 107.5, 69.8, 41.0},     {"qrlaUFDest", 160.4, 69.8, 28.8},
     {"qrlaMensagemPorVolume", 4.3, 83.0, 185.0},
 };
+
+const RegistroInstrucoes kInstrucoesEtiqueta{"ImprimirEtiquetaEntregaNotaFiscal", [] {
+    QStringList r;
+    for (const char* c : {"nome", "CGC_CNPJ", "CLIE", "ENDERECO", "CIDADE", "CEP", "ESTADO", "Endereco_entrega",
+                          "CIDADE_entrega", "CEP_entrega", "ESTADO_ENTREGA"})
+        r << QString("select %1 from AUGC0301 where codigo_cliente = %2").arg(c, StrToSQL("00001"));
+    return r;
+}};
 
 // The customer's data as both label routines print it.
 struct Destinatario {
