@@ -1,5 +1,6 @@
 #include "printing/uNotaFiscalParam.h"
 #include "printing/uNotaFiscalLayout.h"
+#include "printing/uNotaFiscalParamInterno.h"
 #include "ui_uNotaFiscalParam.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -80,6 +81,7 @@ TfmNotaFiscalParam::TfmNotaFiscalParam(QWidget* parent)
         if (l.isValid() && l.toInt() >= 0 && l.toInt() < kLinhasLayoutNotaFiscal)
             controles_[l.toInt()] = w;
     }
+    eletronicos_ = std::make_unique<TEletronicosNotaFiscal>(*this, *ui_);
     ui::OnClick(ui_->bbOK, this, [this] { bbOKClick(); });
     ui::OnClick(ui_->bbCancel, this, [this] { bbCancelClick(); });
     ui::OnClick(ui_->btOutraNF, this, [this] { btOutraNFClick(); });
@@ -99,17 +101,18 @@ void TfmNotaFiscalParam::FormShow()
         return;
     carregado_ = true;
     MostraTipo(0);
+    eletronicos_->Mostrar();
 }
 
 void TfmNotaFiscalParam::FormClose(ui::CloseAction& action)
 {
     (void)action;
+    eletronicos_->Fechar();
 }
 
 bool TfmNotaFiscalParam::FormKeyDown(QKeyEvent* event)
 {
-    (void)event;
-    return false;
+    return eletronicos_->TeclaPressionada(event);
 }
 
 void TfmNotaFiscalParam::MostraTipo(int tipo)
@@ -208,6 +211,7 @@ void TfmNotaFiscalParam::bbOKClick()
     if (tipo_ == 0 &&
         MostraPergunta("Deseja salvar essa configuração também como nota fiscal de entrada?", {"Sim", "Não"}) == "Sim")
         GravaConfiguracao(::ArquivoDoTipo(1));
+    eletronicos_->PostarEdicoes();
     Close();
 }
 

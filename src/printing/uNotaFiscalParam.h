@@ -11,6 +11,7 @@
 namespace Ui { class TfmNotaFiscalParam; }
 class QKeyEvent;
 class QWidget;
+class TEletronicosNotaFiscal;
 
 class TfmNotaFiscalParam final : public ui::Form {
 public:
@@ -38,6 +39,8 @@ public:
     void bbFontesClick();
     void bbPesqClick();
     void sbSrvCodOpClick();
+    // The NF-e, GNRE and NFS-e tabs.
+    TEletronicosNotaFiscal& Eletronicos() { return *eletronicos_; }
 
 protected:
     void FormShow() override;
@@ -48,6 +51,7 @@ private:
     void MostraTipo(int tipo);
 
     std::unique_ptr<Ui::TfmNotaFiscalParam> ui_;
+    std::unique_ptr<TEletronicosNotaFiscal> eletronicos_;
     std::vector<QWidget*> controles_;
     QString impressora_;
     int tipo_ = 0;
