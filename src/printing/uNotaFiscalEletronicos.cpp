@@ -275,17 +275,20 @@ void TEletronicosNotaFiscal::Vincular(Aba& a)
 void TEletronicosNotaFiscal::TrocaFilial(Aba& a)
 {
     const QString filial = a.filial->currentText().left(2);
+    // a package's query takes the branch as its parameter; a dataset that holds every branch is filtered
     auto reabre = [&] {
-        a.ds->Close();
         if (auto* q = dynamic_cast<db::Query*>(a.ds); q && q->GetParams().FindParam(a.parametroFilial)) {
+            q->Close();
             q->ParamByName(a.parametroFilial).SetAsString(filial);
-        } else {
-            a.ds->OnFilterRecord = [campo = QString(a.campoFilial), filial](db::DataSet& ds) {
-                return ds.FieldByName(campo).AsString() == filial;
-            };
-            a.ds->SetFiltered(true);
+            q->Open();
+            return;
         }
-        a.ds->Open();
+        a.ds->OnFilterRecord = [campo = QString(a.campoFilial), filial](db::DataSet& ds) {
+            return ds.FieldByName(campo).AsString() == filial;
+        };
+        if (!a.ds->Active())
+            a.ds->Open();
+        a.ds->SetFiltered(true);
     };
     const bool mestre = UsuarioMestre();
     if (a.indice == 1) {
