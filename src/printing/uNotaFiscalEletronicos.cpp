@@ -56,21 +56,21 @@ struct Reset {
     bool pasta;       // relative to the program folder
 };
 const std::vector<std::vector<Reset>> kResets = {
-    {{"NFEDIRLOGS", "nfe\\Log\\", true}, {"NFEDIRESQUEMAS", "nfe\\Esquemas\\", true},
-     {"NFEDIRTEMPLATES", "nfe\\Templates\\", true}, {"NFEDIRDOWNLOAD", "nfe\\Downloads\\", true},
-     {"NFEDIRREPOSITORIO", "nfe\\Emitidas\\", true}, {"NFECAMINHOSERVHOM", "nfe\\nfeServidoresHom.ini", true},
-     {"NFECAMINHOSERVPROD", "nfe\\nfeServidoresProd.ini", true}, {"NFECAMINHOLOGO", "nfe\\Logo.bmp", true},
+    {{"NFEDIRLOGS", R"(nfe\Log\)", true}, {"NFEDIRESQUEMAS", R"(nfe\Esquemas\)", true},
+     {"NFEDIRTEMPLATES", R"(nfe\Templates\)", true}, {"NFEDIRDOWNLOAD", R"(nfe\Downloads\)", true},
+     {"NFEDIRREPOSITORIO", R"(nfe\Emitidas\)", true}, {"NFECAMINHOSERVHOM", R"(nfe\nfeServidoresHom.ini)", true},
+     {"NFECAMINHOSERVPROD", R"(nfe\nfeServidoresProd.ini)", true}, {"NFECAMINHOLOGO", R"(nfe\Logo.bmp)", true},
      {"NFETIPOAMBIENTE", "akHomologacao", false}},
-    {{"GNREDIRLOGS", "GNRE\\Log\\", true}, {"GNREDIRESQUEMAS", "GNRE\\Esquemas\\", true},
-     {"GNREDIRTEMPLATES", "GNRE\\Templates\\", true}, {"GNREDIRREPOSITORIO", "GNRE\\Emitidas\\", true},
-     {"GNRECAMINHOSERVHOM", "GNRE\\GnreServidoresHom.ini", true},
-     {"GNRECAMINHOSERVPROD", "GNRE\\GnreServidoresProd.ini", true},
-     {"GNRECAMINHOARQUIVOTX2", "GNRE\\TX2Complementar.Tx2", true}, {"GNRETIPOAMBIENTE", "akHomologacao", false}},
-    {{"NFSEDIRLOG", "nfse\\Log\\", true}, {"NFSEDIRESQUEMAS", "nfse\\Esquemas\\", true},
-     {"NFSEDIRTEMPLATES", "nfse\\Templates\\", true}, {"NFSEDIRSCRIPTS", "nfse\\Scripts\\", true},
-     {"NFSEREPOSITORIO", "nfse\\Emitidas\\", true}, {"NFSEARQSERVERHOM", "nfse\\nfseServidoresHom.ini", true},
-     {"NFSEARQSERPROD", "nfse\\nfseServidoresProd.ini", true}, {"NFSEARQUIVOLOCAIS", "nfse\\nfseLocais.ini", true},
-     {"NFSEARQLOGOEMITENTE", "nfse\\Logo.bmp", true}, {"NFSETIPOAMBIENTE", "akHomologacao", false}},
+    {{"GNREDIRLOGS", R"(GNRE\Log\)", true}, {"GNREDIRESQUEMAS", R"(GNRE\Esquemas\)", true},
+     {"GNREDIRTEMPLATES", R"(GNRE\Templates\)", true}, {"GNREDIRREPOSITORIO", R"(GNRE\Emitidas\)", true},
+     {"GNRECAMINHOSERVHOM", R"(GNRE\GnreServidoresHom.ini)", true},
+     {"GNRECAMINHOSERVPROD", R"(GNRE\GnreServidoresProd.ini)", true},
+     {"GNRECAMINHOARQUIVOTX2", R"(GNRE\TX2Complementar.Tx2)", true}, {"GNRETIPOAMBIENTE", "akHomologacao", false}},
+    {{"NFSEDIRLOG", R"(nfse\Log\)", true}, {"NFSEDIRESQUEMAS", R"(nfse\Esquemas\)", true},
+     {"NFSEDIRTEMPLATES", R"(nfse\Templates\)", true}, {"NFSEDIRSCRIPTS", R"(nfse\Scripts\)", true},
+     {"NFSEREPOSITORIO", R"(nfse\Emitidas\)", true}, {"NFSEARQSERVERHOM", R"(nfse\nfseServidoresHom.ini)", true},
+     {"NFSEARQSERPROD", R"(nfse\nfseServidoresProd.ini)", true}, {"NFSEARQUIVOLOCAIS", R"(nfse\nfseLocais.ini)", true},
+     {"NFSEARQLOGOEMITENTE", R"(nfse\Logo.bmp)", true}, {"NFSETIPOAMBIENTE", "akHomologacao", false}},
 };
 
 void Mestre()
@@ -128,6 +128,8 @@ struct TEletronicosNotaFiscal::Aba {
     const char* consulta;
     const char* campoFilial;      // the dataset's branch field
     const char* parametroFilial;  // the package query's branch parameter
+    const char* falhaCertificados;
+    const char* falhaCarga;
     QWidget* pagina = nullptr;
     QLabel* naoInstalado = nullptr;
     QWidget* cabeca = nullptr;
@@ -162,12 +164,15 @@ TEletronicosNotaFiscal::TEletronicosNotaFiscal(TfmNotaFiscalParam& form, Ui::Tfm
         p->popular = popular;
         abas_.push_back(std::move(p));
     };
-    nova({0, "NFE", "Mor3Nfe70", "NF-e", "NFE/", "CDNFE", "QuNFeParam", "NFEFILIAL", "NFEFILIAL"}, ui_.tsNFe,
+    nova({0, "NFE", "Mor3Nfe70", "NF-e", "NFE/", "CDNFE", "QuNFeParam", "NFEFILIAL", "NFEFILIAL",
+          "Falha ao adquirir certificados instalados para NF-e", "Falha ao carregar informações da NF-e "}, ui_.tsNFe,
          ui_.laNFeNaoInstalado, ui_.paNFeFilial, ui_.pcNFe, ui_.CbFilial, ui_.DBCbCertificado, ui_.btNFePopular);
-    nova({1, "GNRE", "Mor3Nfe70", "GNRE", "GNRE/", "CDGNRE", "QuGNREParam", "GNREFILIAL", "GNREFILIAL"}, ui_.tsGNRE,
+    nova({1, "GNRE", "Mor3Nfe70", "GNRE", "GNRE/", "CDGNRE", "QuGNREParam", "GNREFILIAL", "GNREFILIAL",
+          "Falha ao adquirir certificados instalados para GNRE", "Falha ao carregar informações da GNRE "}, ui_.tsGNRE,
          ui_.laGNRENaoInstalado, ui_.paGNREFilial, ui_.gbGNREConfiguracao, ui_.cbGNREFilial,
          ui_.dbcbGNRENOMECERTIFICADO, nullptr);
-    nova({2, "NFSE", "Mor3NFS70", "NFS-e", "NFSE/", "CDNFSE", "QuNFSEParam", "NFSEFILIAL", "FILIAL"}, ui_.tsNFSe,
+    nova({2, "NFSE", "Mor3NFS70", "NFS-e", "NFSE/", "CDNFSE", "QuNFSEParam", "NFSEFILIAL", "FILIAL",
+          "Falha ao adquirir certificados instalados para NFS-e", "Falha ao carregar informações da NFS-e "}, ui_.tsNFSe,
          ui_.laNFSeNaoInstalado, ui_.paNFSeFilial, ui_.pcNFSe, ui_.CbFilialNFSE, ui_.DBCbCertificadoNFSE,
          ui_.btNFSePopular);
     TmDig.setSingleShot(true);
@@ -201,8 +206,7 @@ void TEletronicosNotaFiscal::Mostrar()
     }
     for (auto& a : abas_)
         if (ui_.pcConfiguracao->isTabVisible(ui_.pcConfiguracao->indexOf(a->pagina)))
-            Guardado(QString::fromUtf8("Falha ao carregar informações da ") + (a->indice == 0 ? "NF-e " : a->indice == 1 ? "GNRE " : "NFS-e "),
-                     [&] { MostrarAba(*a); });
+            Guardado(QString::fromUtf8(a->falhaCarga), [&] { MostrarAba(*a); });
 }
 
 void TEletronicosNotaFiscal::MostrarAba(Aba& a)
@@ -227,7 +231,7 @@ void TEletronicosNotaFiscal::MostrarAba(Aba& a)
         QStringList linhas = r.split(QRegularExpression("\r\n|\r|\n"), Qt::SkipEmptyParts);
         a.certificados->SetItems(linhas);
     } catch (const std::exception& e) {
-        Avisa(QString::fromUtf8("Falha ao adquirir certificados instalados para ") + a.nome, e);
+        Avisa(QString::fromUtf8(a.falhaCertificados), e);
     }
     a.ds = a.indice == 2 ? pacotes::RetornaNFSEQuery(a.consulta) : pacotes::RetornaNFEQuery(a.consulta);
     if (!a.ds)

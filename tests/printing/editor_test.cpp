@@ -55,6 +55,8 @@ TEST_F(Editor, AbreDoFaturamentoComOArquivoDaFilial)
         EXPECT_EQ(W<QLabel>("laFonteNome")->text(), "Liberation Sans");
         EXPECT_EQ(W<QLabel>("laFonteTamanho")->text(), "9");
         EXPECT_EQ(fmNotaFiscalParam->Impressora(), "HP-Fiscal");
+        fmNotaFiscalParam->resize(1280, 800);
+        fmNotaFiscalParam->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR", Pasta()) + "/editor-nota-fiscal.png");   // for a person to look at
         W<QLineEdit>("edLagura")->setText("215,9");
         tela->AnswerQuestion("Não", "nota fiscal de entrada");
         Clica("bbOK");

@@ -168,6 +168,9 @@ TEST_F(Eletronicos, SoANFeDoMestreNaFilialDaEstacao)
     EXPECT_FALSE(W<QWidget>("pcNFe")->isHidden());
     EXPECT_EQ(nfe->FieldByName("NFEFILIAL").AsString(), "02");
     EXPECT_TRUE(W<QWidget>("tsNFeConfiguracoes")->isEnabled());
+    MostraAba("tsNFe");
+    fmNotaFiscalParam->resize(1280, 800);
+    fmNotaFiscalParam->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR", Pasta()) + "/editor-nfe.png");   // for a person to look at
     // OK posts the visible tab's row that is in edit
     nfe->Edit();
     nfe->FieldByName("NFEDIRLOGS").SetAsString("x");

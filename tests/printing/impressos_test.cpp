@@ -11,6 +11,7 @@
 #include "reports/uVisualizadorRelatorio.h"
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
 #include <functional>
@@ -259,6 +260,12 @@ TEST_F(Impressos, EtiquetasDoModeloDeRelatorio)
     EXPECT_EQ(m.criados, 1);
     EXPECT_EQ(m.liberados, 1) << "made by the call, freed by it";
     EXPECT_FALSE(m.tabela.Active());
+    QFile trace(ArquivoLogAtual());
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString rastro = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(rastro.contains("[ImprimirEtiquetaEntregaNotaFiscal64]"));
+    EXPECT_TRUE(rastro.contains("sDocumento: 000123"));
+    EXPECT_TRUE(rastro.contains("bEnderecoEntrega: Sim"));
 
     // a module that existed before the call stays
     m.Instala(true);

@@ -2,12 +2,14 @@
 // readers take them, and the printer's number counter.
 #include "BancoImpressao.h"
 #include "printing/uNotaFiscalLayout.h"
+#include "printing/uNotaFiscalParam.h"
 #include "fiscal/dmFiscal.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -211,6 +213,11 @@ TEST_F(Contador, ContadorNoProprioLayout)
     EXPECT_EQ(depois.size(), 371);
     EXPECT_EQ(depois.value(246), "000042");
     EXPECT_EQ(depois.value(0), "210");
+    // the editor shows it as the printer's last number
+    TfmNotaFiscalParam& f = ui::CreateForm(fmNotaFiscalParam);
+    f.Show();
+    EXPECT_EQ(f.findChild<QLineEdit*>("edEmpNumNF")->text(), "000042");
+    delete fmNotaFiscalParam;
 }
 
 } // namespace
