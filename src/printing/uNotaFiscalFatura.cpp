@@ -222,3 +222,28 @@ QString TextoFatura(const DocumentoFatura& d, const std::vector<ParcelaFatura>& 
         texto = o.layout == 16 ? QString("X   ") : QString::fromUtf8(" Venda à Vista ");
     return texto + ComporTextoFatura(parcelas, o);
 }
+
+QString TextoIdentificacaoRecebedor(const QString& codigo, const QString& nome, double totalDocumento)
+{
+    return codigo + "-" + nome + "  -  Valor Total: " + ValorF(totalDocumento);
+}
+
+QString TextoEnderecoCobranca(const QString& prefixo, const QString& endereco, const QString& bairro,
+                              const QString& cep, const QString& cidade, const QString& estado)
+{
+    if (endereco.trimmed().isEmpty())
+        return {};
+    if (!prefixo.isEmpty())
+        return prefixo + " " + endereco + " - " + bairro + " - Cep: " + cep + " - " + cidade + "/" + estado;
+    return endereco + " - " + bairro + " - Cep: " + cep;
+}
+
+QString TextoCidadeCobranca(const QString& cidade, const QString& estado)
+{
+    return estado.trimmed().isEmpty() ? cidade : cidade + "/" + estado;
+}
+
+QString TextoCondicaoPagamento(const QString& descricao, const QString& tipoOperacao, const QString& linha237)
+{
+    return linha237 == "Sim" && tipoOperacao == "4" ? "CHEQUE " + descricao : descricao;
+}

@@ -40,3 +40,15 @@ struct DocumentoFatura {
 bool TextoFaturaSemParcelas(const DocumentoFatura& d, const OpcoesFatura& opcoes, QString& texto);
 // The whole text: the rules above, then the instalments found (none: the cash-sale rule) composed.
 QString TextoFatura(const DocumentoFatura& d, const std::vector<ParcelaFatura>& parcelas, const OpcoesFatura& opcoes);
+
+// The payee field: code + "-" + name + "  -  Valor Total: " + the document total.
+QString TextoIdentificacaoRecebedor(const QString& codigo, const QString& nome, double totalDocumento);
+// The billing address: with a prefix (layout line 233) prefix + " " + address + " - " + district + " - Cep: " + CEP
+// + " - " + city + "/" + state, without one address + " - " + district + " - Cep: " + CEP; "" for a blank address
+// (the field's own text then prints).
+QString TextoEnderecoCobranca(const QString& prefixo, const QString& endereco, const QString& bairro,
+                              const QString& cep, const QString& cidade, const QString& estado);
+// The billing city, "/" and the state when there is one.
+QString TextoCidadeCobranca(const QString& cidade, const QString& estado);
+// The payment condition as stored, "CHEQUE " in front for a cheque sale (TIPO_OP "4") under layout line 237 "Sim".
+QString TextoCondicaoPagamento(const QString& descricao, const QString& tipoOperacao, const QString& linha237);

@@ -133,3 +133,22 @@ TEST(Fatura, TextosSemParcelas)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Fatura, BlocoDePagamento)
+{
+    EXPECT_EQ(TextoIdentificacaoRecebedor("00010", "Maria", 3234.56), "00010-Maria  -  Valor Total: 3.234,56");
+    EXPECT_EQ(TextoEnderecoCobranca("Cobrança:", "Rua A, 10", "Centro", "80000-000", "Curitiba", "PR"),
+              QString::fromUtf8("Cobrança: Rua A, 10 - Centro - Cep: 80000-000 - Curitiba/PR"));
+    EXPECT_EQ(TextoEnderecoCobranca("", "Rua A, 10", "Centro", "80000-000", "Curitiba", "PR"),
+              "Rua A, 10 - Centro - Cep: 80000-000");
+    EXPECT_EQ(TextoEnderecoCobranca("X", "  ", "Centro", "80000-000", "Curitiba", "PR"), "");
+    EXPECT_EQ(TextoCidadeCobranca("Curitiba", "PR"), "Curitiba/PR");
+    EXPECT_EQ(TextoCidadeCobranca("Curitiba", " "), "Curitiba");
+    EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Sim"), "CHEQUE 30/60");
+    EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Não"), "30/60");
+    EXPECT_EQ(TextoCondicaoPagamento("30/60", "2", "Sim"), "30/60");
+}
+
+} // namespace
