@@ -1,6 +1,7 @@
-// The instalment text of the pre-printed invoice: the layouts' pieces and groups, and the texts printed
-// instead of instalments.
+// The instalment text of the pre-printed invoice (the layouts' pieces and groups, the texts printed instead
+// of instalments, the payment block) and the classification legend of its messages.
 #include "printing/uNotaFiscalFatura.h"
+#include "printing/uNotaFiscalMensagens.h"
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
@@ -149,6 +150,30 @@ TEST(Fatura, BlocoDePagamento)
     EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Sim"), "CHEQUE 30/60");
     EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Não"), "30/60");
     EXPECT_EQ(TextoCondicaoPagamento("30/60", "2", "Sim"), "30/60");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Mensagens, LegendaDeCincoPorLinha)
+{
+    QStringList memo;
+    int contador = 0;
+    for (int i = 1; i <= 11; ++i)
+        AdicionaCasoNaoConste(QString("%1=8471.30.12").arg(QChar('A' + i - 1)), memo, true, contador);
+    AdicionaCasoNaoConste("A=8471.30.12", memo, true, contador);   // already there
+    ASSERT_EQ(memo.size(), 3);
+    EXPECT_EQ(memo[0].count("=8471"), 5);
+    EXPECT_EQ(memo[1].count("=8471"), 5);
+    EXPECT_EQ(memo[2], "K=8471.30.12");
+    EXPECT_TRUE(memo[0].startsWith("A=8471.30.12  B=8471.30.12 "));
+    // outside the legend modes: one line each, a whole line never twice, blanks never
+    QStringList outro;
+    int c = 0;
+    for (const char* t : {"X", "X", "  ", "Y"})
+        AdicionaCasoNaoConste(t, outro, false, c);
+    EXPECT_EQ(outro, (QStringList{"X", "Y"}));
 }
 
 } // namespace
