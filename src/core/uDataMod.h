@@ -498,7 +498,8 @@ bool UsuarioPermitidoOrigem(const QString& usuario);
 // True, after the notice, when the date lies before the processing company's PADATAPROCESSO under CBFECHAMES:
 // "T" every module; "N" the accounting module "CB"; "E" every module but "PV" and "OS". The caller decides.
 bool VerificaBloqueioAlteracao(const QDate& data, const QString& modulo);
-// The invoice print-layout file of the layout folder (sCaminhoAcinf, else the program folder): "ACINF" + suffix
-// + ".INI" under NFDADOSRODAPE "I" with a suffix; else the branch's copy for branches other than "01" (made from
-// "ACINF.INI" when missing), or "ACINF.INI" itself.
-QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo);
+// The output-document layout file of the layout folder (sCaminhoAcinf, else the program folder): under
+// NFDADOSRODAPE "I" with a branch given, "ACINF" + the branch as given + ".INI" (nothing created); else, for a
+// station whose branch is not "01", "ACINF" + that branch + ".INI" (copied from "ACINF.INI" when missing);
+// else "ACINF.INI". Traced.
+QString RetornaArquivoConfiguracaoNotaFiscal(const QString& filial);

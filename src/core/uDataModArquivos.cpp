@@ -201,18 +201,23 @@ bool TdmGlobal::DialogoSalvar::ExecuteOpen()
     return true;
 }
 
-QString RetornaArquivoConfiguracaoNotaFiscal(const QString& sufixo)
+QString RetornaArquivoConfiguracaoNotaFiscal(const QString& filial)
 {
-    const QString pasta = sCaminhoAcinf.trimmed().isEmpty() ? sCaminhoSistema : sCaminhoAcinf;
-    const QString modelo = os::FindFileNoCase(pasta, QStringLiteral("ACINF.INI"));
-    const QString s = sufixo.trimmed();
-    if (dmGlobal && dmGlobal->ParamEmpresa("NFDADOSRODAPE") == "I" && !s.isEmpty())
-        return os::FindFileNoCase(pasta, "ACINF" + s + ".INI");
-    const QString filial = !s.isEmpty() ? s : dmGlobal ? dmGlobal->FilialAtual().trimmed() : QString();
-    if (filial.isEmpty() || filial == "01")
-        return modelo;
-    const QString copia = os::FindFileNoCase(pasta, "ACINF" + filial + ".INI");
-    if (!QFile::exists(copia) && QFile::exists(modelo))
-        QFile::copy(modelo, copia);
-    return copia;
+    QString pasta = sCaminhoAcinf.trimmed().isEmpty() ? sCaminhoSistema : sCaminhoAcinf;
+    const QString atual = dmGlobal ? dmGlobal->FilialAtual() : QString();
+    QString arquivo;
+    // per-branch layouts name the document's branch and are never made here; otherwise the station's own
+    // branch decides (stations rely on it), its file first copied from "ACINF.INI"
+    if (dmGlobal && dmGlobal->ParamEmpresa("NFDADOSRODAPE") == "I" && !filial.trimmed().isEmpty()) {
+        arquivo = os::FindFileNoCase(pasta, "ACINF" + filial + ".INI");
+    } else if (!atual.isEmpty() && atual != "01") {
+        arquivo = os::FindFileNoCase(pasta, "ACINF" + atual + ".INI");
+        const QString modelo = os::FindFileNoCase(pasta, QStringLiteral("ACINF.INI"));
+        if (!QFile::exists(arquivo) && QFile::exists(modelo))
+            QFile::copy(modelo, arquivo);
+    } else {
+        arquivo = os::FindFileNoCase(pasta, QStringLiteral("ACINF.INI"));
+    }
+    Log("[RetornaArquivoConfiguracaoNotaFiscal]", arquivo);
+    return arquivo;
 }

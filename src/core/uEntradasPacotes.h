@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class QObject;
+namespace db { class DataSet; }
 
 namespace pacotes {
 
@@ -26,6 +27,14 @@ QString NFEExecutarProcedimento(const QString& acao, const QString& sql, const Q
                                 const QString& senha);                                      // Mor3Nfe70
 QString NFSEExecutarProcedimento(const QString& acao, const QString& sql, const QString& usuario,
                                  const QString& senha);                                     // Mor3NFS70
+
+// The packages' parameter datasets ("QuNFeParam", "QuGNREParam" of Mor3Nfe70; "QuNFSEParam" of Mor3NFS70),
+// written by the package into its var argument; nullptr while the package is not installed.
+db::DataSet* RetornaNFEQuery(const QString& nome);
+db::DataSet* RetornaNFSEQuery(const QString& nome);
+// Creates or fills the branch's parameter row from the package's configuration file.
+void PopulaTabelaConfig(const QString& filial);       // Mor3Nfe70
+void PopulaTabelaConfigNFSE(const QString& filial);   // Mor3NFS70
 
 // Pickers: true when a record was chosen, its key written back.
 bool SelecionaOrdemServico(int& numero);                              // Mor3Tec70

@@ -862,7 +862,8 @@ QString RetornaSQLCampoPosicionamento(const QString& sProduto, const QString& sA
 // The quoted location codes of a branch, joined by commas.
 QString LocaisEstoqueFilial(const QString& sFilial);
 // The next number of a per-printer counter file: the last number stands on line index 246; the read, the
-// increment and the write happen under a lock beside the file. Raises on a line that is not a number.
+// increment and the write happen under a lock beside the file. Raises on a line that is not a number; a
+// counter that cannot be written gives no number (the message shown, then the silent abort).
 QString ProximoNumeroContador(const QString& arquivo);
 
 // The auxiliary package's lot and serial-number entries (the stand-in answers 0, "" or false).

@@ -290,9 +290,12 @@ QString ProximoNumeroContador(const QString& arquivo)
     while (linhas.size() <= 246)
         linhas << QString();
     linhas[246] = numero;
-    if (!GravarLinhasArquivo(arquivo, linhas))
+    // a number whose counter could not be written would be issued again by the next station
+    if (!GravarLinhasArquivo(arquivo, linhas)) {
         TratarExcecaoBanco("SalvarEmArquivoTexto", db::EDatabaseError("Não foi possível gravar o arquivo " + arquivo),
                            arquivo);
+        MostraErro("Não foi possível gravar o contador de notas fiscais em " + arquivo + ". Nenhum número foi usado.");
+    }
     return numero;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The printing tests' database: a new database with the branches 01 "Matriz" and 02 "Filial Sul", a data
+// module with its fiscal part connected to the copy, the program and layout folders in the test's own folder
+// holding a complete "ACINF.INI", and the scripted interaction installed.
+#include "core/uDataMod.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class BancoImpressao : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+public:
+    void Executa(const QString& sql);
+    QVariant Valor(const QString& sql);
+    // Company parameters of every branch ("NFDADOSRODAPE = 'I'"), the company record reopened.
+    void Empresa(const QString& atribuicao);
+    // The session's branch: the company record of that row.
+    void Filial(const QString& codigo);
+    QString Pasta() const { return pasta.path() + "/"; }
+    // The fixture's complete layout: line 0 "210", 1 "297", 128 "HP-Fiscal", 157 "Liberation Sans", 158 "9",
+    // 205 "7", 227 "Rodapé", every other line "0" or empty as its kind.
+    static QStringList LayoutCompleto();
+    void GravaLayout(const QString& nome, const QStringList& linhas);
+    QStringList Linhas(const QString& nome) const;
+    bool Existe(const QString& nome) const;
+    int ErrosRegistrados(const QString& rotina);
+
+    QTemporaryDir pasta;
+    QString caminhoBanco;
+    std::unique_ptr<ui::ScriptedInteraction> tela;
+    std::unique_ptr<TdmGlobal> dm;
+};
