@@ -5,6 +5,7 @@
 // dmFinanceiro() (or dmGlobal->ParteDe<TdmFinanceiro>("Financeiro")); every dataset is also found by name.
 #include "core/uDataMod.h"
 #include "finance/uLimiteCredito.h"
+#include "finance/uParcelasPagar.h"
 #include "platform/db/db.h"
 #include <QDate>
 #include <QDateTime>
@@ -418,6 +419,47 @@ public:
     void quTipoPagamentoNewRecord(db::DataSet& ds);
     void quBandeiraNewRecord(db::DataSet& ds);
 
+    // ---- payable titles (dmFinanceiroPagar*.cpp)
+    db::Query quPagar;            // ACPC6001 with the branch, the payment table and the complementary situation
+    db::UpdateSQL usPagar;
+    // Reopens quPagar on the supplier's document (all three "*" with a condition: every row of the condition).
+    void CarregaParcelasPagar(const QString& fornecedor, const QString& documento, const QString& condicao,
+                              const QString& serie);
+    QString TextoSituacaoPagar(const QString& situacao);
+    void quPagarNewRecord(db::DataSet& ds);
+    void quPagarCalcFields(db::DataSet& ds);
+    void quPagarAfterScroll(db::DataSet& ds);
+    void quPagarBeforePost(db::DataSet& ds);
+    void quPagarAfterPost(db::DataSet& ds);
+    void quPagarBeforeDelete(db::DataSet& ds);
+    void quPagarAfterDelete(db::DataSet& ds);
+    void quPagarBeforeClose(db::DataSet& ds);
+    void quPagarCODIGO_FORNECEDORChange(db::Field& f);
+    void quPagarNUMERO_DOCUMENTOChange(db::Field& f);
+    void quPagarPGLOCALChange(db::Field& f);
+    void quPagarVALOR_DCTOChange(db::Field& f);
+    void quPagarValorSetText(db::Field& f, const QString& texto);   // VALOR_DCTO and VALOR_PAGO
+    void quPagarDATA_PGTOChange(db::Field& f);
+    void quPagarCCCODIGOChange(db::Field& f);
+    void quPagarASCODIGOChange(db::Field& f);
+    // One payable written directly (no rule, no commit); false after the message when the insert failed.
+    bool InseriParcelaPagar(const ParcelaPagar& p);
+    // The document's value split into payable instalments by its payment terms, as one unit.
+    void DesdobraContasPagar(const ArgumentosDesdobraPagar& a);
+    // The value less the document's items whose operation is a return; their total in `devolvido`.
+    double CPVerificarValorOperacaoPorItem(double valor, const QString& documento, const QString& serie,
+                                           const QString& operacao, const QString& fornecedor, const QString& filial,
+                                           double& devolvido);
+    // The payables of the current entry document of quMov.
+    void GerarEntradaCPagar();
+    // The withheld-tax payables released when their title is paid, and their forms printed.
+    void ControlaBaixaPagarRetencoes(const QString& situacao, const QString& nomeFornecedor,
+                                     const QString& fornecedor, const QString& documento, const QString& filial,
+                                     const QString& sequencia, const QDateTime& emissao,
+                                     const QDateTime& vencimento, int icCodigo);
+    // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
+    void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
+
     // The statement of a rule, prepared once and kept while the part lives (closed between uses).
     db::Query& Comando(const QString& sql);
 
@@ -452,6 +494,17 @@ private:
     QString chaveExcluidaReceber_;   // the integration key of the title being deleted
     QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted
     void CriaCaixa();
+    void CriaPagar();
+    void LigaRegrasPagar();
+    void PreencheServicosPagar();
+    void EsvaziaServicosPagar();
+    int unidadeGravacaoPagar_ = 0;   // the save of quPagar with its rules' writes
+    int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
+    bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
+    QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
+    QString chaveExcluidaPagar_;
+    // The duplicate-key message of the save (document, sequence, supplier, the option hint, the fixed account).
+    QString MensagemPagarDuplicado(db::DataSet& ds);
     void CriaContas();
     void CriaCadastros();
     void PreencheServicos();

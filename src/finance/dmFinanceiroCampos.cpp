@@ -473,6 +473,103 @@ const std::vector<Campo>& CamposBandeira()
     return c;
 }
 
+// ---------------------------------------------------------------- payable titles
+const std::vector<Campo>& CamposPagar()
+{
+    static const std::vector<Campo> c = [] {
+        std::vector<Campo> v{
+            Texto("CODIGO_FORNECEDOR", 5, "Código Fornecedor", Obrigatorio),
+            Texto("LOCAL", 1, "Filial do Fornecedor", Obrigatorio),
+            Texto("NUMERO_DOCUMENTO", 7, "Nº do Documento", Obrigatorio),
+            Texto("PGLOCAL", 2, "Filial"),
+            Texto("SEQUENCIA_DOCUMENTO", 2, "Sequência", Obrigatorio),
+            Dinheiro("VALOR_DCTO", "Valor Documento"),
+            Dinheiro("VALOR_PAGO", "Valor Pago"),
+            Dinheiro("VALOR_DESCONTO", "Valor Desconto"),
+            Dinheiro("VALOR_DEVOLUCAO", "Valor Devolução"),
+            Dinheiro("VALOR_JURO", "Valor Juro"),
+            Dinheiro("JURO_DOCUMENTO", "Juro Pago Cartório"),
+            {"PGVALORDESPESA", T::ftFloat, 0, "Valor Despesa", "#,##0.00"},
+            Dinheiro("PGVALORORIGINAL", "Valor Original"),
+            Dinheiro("PERCENTUAL_PRESTACAO", "Percentual de Prestação"),
+            Dinheiro("PGTOTALCHEQUE", "Total em Cheque"),
+            {"PGCOTACAOBAIXA", T::ftFloat, 0, "Cotação na Baixa", "###,###,##0.0000"},
+            Data("DATA_DCTO", "Data Documento (NF)"),
+            Data("DATA_EMISSAO", "Data Emissão"),
+            Data("DATA_VCTO", "Data Vencimento"),
+            Data("DATA_PGTO", "Data Pagamento"),
+            Data("DATA_JURO", "Data Juro"),
+            Data("PGDATAPREVISAO", "Data Previsão"),
+            Data("PGDATACOMPETENCIA", "Data Competência"),
+            {"UGMODIFICADO", T::ftDateTime, 0, "Data Modificado"},
+        };
+        for (int i = 1; i <= 9; ++i)
+            v.push_back({Nome(QString("VALOR_PARCIAL%1").arg(i)), T::ftFloat, 0,
+                         Nome(QString("%1º Valor Reparcelamento").arg(i)), MOEDA});
+        for (int i = 1; i <= 9; ++i)
+            v.push_back(Data(Nome(QString("DATA_PARCIAL%1").arg(i)), Nome(QString("%1º Data Reparcelamento").arg(i))));
+        for (int i = 1; i <= 9; ++i)
+            v.push_back(Texto(Nome(QString("PGOBS%1").arg(i)), 80, Nome(QString("Observações %1").arg(i))));
+        const std::vector<Campo> resto{
+            Texto("SITUACAO", 1, "Situação"),
+            Texto("TIPO_DCTO", 1, "Tipo de Documento"),
+            Texto("TIPO_JURO", 1, "Tipo de Juro"),
+            Texto("TIPO_REGISTRO", 1, "Tipo Registro"),
+            Texto("DUPLICATA_ANUENCIA", 1, "Duplicata com Anuência"),
+            Texto("DUPLICATA_PROTESTADA", 1, "Duplicata Protestada"),
+            Texto("PARCIAL", 1, "Parcial"),
+            Texto("CODIGO_HISTORICO", 1, "Código Histórico"),
+            Texto("PGLIBERADO", 1, "Liberado"),
+            Inteiro("ASCODIGO", "Código da Situação"),
+            Texto("PGSITUACAOCOMP", 100, "Situação Complementar"),
+            Inteiro("ICCODIGO", "Código Retenção"),
+            Texto("CODIGO_BANCO", 4, "Código Banco"),
+            Texto("CONTA_CAIXA_ACESSO", 6, "Conta Caixa/Acesso"),
+            Texto("XCCODIGO", 6, "Conta Fluxo Caixa"),
+            Numero("XMCODIGO", "Código Lcto. Fluxo Caixa"),
+            Inteiro("CCCODIGO", "Código do Centro de Custo", "00000000"),
+            Inteiro("PCCODIGODEBITO", "Código Contábil Débito"),
+            Inteiro("PCCODIGOCREDITO", "Código Contábil  Crédito"),
+            Texto("OFCODIGO", 5, "Código Operação"),
+            Texto("SERIE_DCTO", 2, "Série Original"),
+            Texto("DOCUMENTO_ORIGINAL", 10, "Documento Original"),
+            Texto("PGNFEDOCUMENTO", 10, "Número Documento NF-e"),
+            Texto("TVCODIGO", 5, "Tabela de Vencimento"),
+            Texto("MOMOEDA", 2, "Código da Moeda"),
+            Inteiro("PFCODIGO", "Código Conta Fixa"),
+            Inteiro("OCCODIGO", "Ordem de Compra"),
+            Inteiro("OCITSEQUENCIA", "Sequencia Ordem de Compra"),
+            Inteiro("FACODIGO", "Código da Fatura"),
+            Inteiro("RBCODIGO", "Código do Recibo"),
+            Numero("PGCODIGO", "Código Contas a Pagar (Parâmetro)"),
+            Texto("PGNUMEROCHEQUE", 6, "Nº do Cheque"),
+            Texto("EMPRESA", 2, "Empresa"),
+            Texto("OBSERVACAO", 100, "Observação"),
+            Texto("PGPAGAMENTODETALHE", 100, "Detalhe do Pagamento"),
+            Memo("PGUSUARIO", "Usuários Para Aviso"),
+            Texto("PGCNABTIPOPAG", 2, "Tipo de Pagamento CNAB"),
+            Data("PGCNABDATA", "Data Emissão CNAB"),
+            Texto("PGCNABCODBARRAS", 48, "Código de Barras CNAB"),
+            Texto("PGCNABNNUMERO", 30, "Nosso Número CNAB"),
+            Texto("PGCNABBCCODIGO", 3, "Código Banco Favorecido CNAB"),
+            Texto("PGCNABBCAGENCIA", 10, "Agencia Favorecido CNAB"),
+            Texto("PGCNABBCCONTA", 10, "Conta Favorecido CNAB"),
+            Texto("PGCNABFDOC", 5, "Finalidade DOC CNAB"),
+            Texto("PGCNABFTED", 10, "Finalidade TED CNAB"),
+            Texto("PGCNABTIPODOC", 2, "Tipo Documento CNAB"),
+            Juntada("NOMEEMPRESA", 50, "emp.NOME"),
+            Juntada("TABVCTO", 40, "tab.DESCRICAO"),
+            Juntada("ASDESCRICAO", 50, "sit.ASDESCRICAO"),
+            Juntada("ASCOR", 20, "sit.ASCOR"),
+            CalculadoTexto("NomeFornecedor", 60, "Nome Fornecedor"),
+            {"CalcSaldo", T::ftFloat, 0, "Saldo", MOEDA, "", Calculado},
+        };
+        v.insert(v.end(), resto.begin(), resto.end());
+        return v;
+    }();
+    return c;
+}
+
 // ---------------------------------------------------------------- declaration and statements
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos)
 {
