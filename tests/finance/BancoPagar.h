@@ -4,7 +4,12 @@
 // its credit bank, the payment-term tables T3, T4 (30/30 days, kept open) and T0 (no instalment), and "ANA"
 // logged in.
 #include "BancoFinanceiro.h"
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
+
+inline QDateTime DataHora(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
 
 class BancoPagar : public BancoFinanceiro {
 protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-QDateTime Dia(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
-
 class PagarRegras : public BancoPagar {
 protected:
     void Carrega(const QString& documento = "NF123", const QString& fornecedor = "00007")
@@ -29,7 +27,7 @@ protected:
         P().FieldByName("CODIGO_FORNECEDOR").SetAsString("00007");
         P().FieldByName("SEQUENCIA_DOCUMENTO").SetAsString(sequencia);
         P().FieldByName("VALOR_DCTO").SetAsFloat(valor);
-        P().FieldByName("DATA_VCTO").SetAsDateTime(Dia(2024, 3, 1));
+        P().FieldByName("DATA_VCTO").SetAsDateTime(DataHora(2024, 3, 1));
     }
     // The stored title NF123/01 opened for a change.
     void Altera()
@@ -117,7 +115,7 @@ TEST_F(PagarRegras, JurosDoFornecedorAoCentavo)
         QDateTime pagamento;
         double juros;
     };
-    const Caso casos[] = {{1000.00, Dia(2024, 3, 11), 50.00}, {333.33, Dia(2024, 3, 8), 11.67}};
+    const Caso casos[] = {{1000.00, DataHora(2024, 3, 11), 50.00}, {333.33, DataHora(2024, 3, 8), 11.67}};
     for (const Caso& c : casos) {
         Novo("01", c.valor);
         tela->AnswerQuestion("Sim", "juros");
@@ -254,9 +252,9 @@ TEST_F(PagarRegras, PeriodoFechadoNaDataDePagamento)
     Carrega();
     tela->AnswerQuestion("Não", "juros").AnswerQuestion("Não", "juros");
     P().Edit();
-    P().FieldByName("DATA_PGTO").SetAsDateTime(Dia(2024, 3, 15));
+    P().FieldByName("DATA_PGTO").SetAsDateTime(DataHora(2024, 3, 15));
     EXPECT_THROW(P().Post(), db::EAbort);
-    P().FieldByName("DATA_PGTO").SetAsDateTime(Dia(2024, 4, 5));
+    P().FieldByName("DATA_PGTO").SetAsDateTime(DataHora(2024, 4, 5));
     P().Post();
     P().Next();
     P().Edit();
