@@ -172,6 +172,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quBandeira(&dm.Database1, &dm.IBTransaction1, "quBandeira"),
       quControleBandeira(&dm.Database1, &dm.IBTransaction1, "quControleBandeira"),
       quPagar(&dm.Database1, &dm.IBTransaction1, "quPagar"),
+      quFixo(&dm.Database1, &dm.IBTransaction1, "quFixo"),
       dm_(dm)
 {
 }
@@ -179,7 +180,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira, &quPagar};
+            &quBandeira, &quControleBandeira, &quPagar, &quFixo};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -209,6 +210,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaContas();
     CriaCadastros();
     CriaPagar();
+    CriaFixo();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);

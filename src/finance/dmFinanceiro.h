@@ -7,6 +7,8 @@
 #include "finance/uLimiteCredito.h"
 #include "finance/uParcelasPagar.h"
 #include "platform/db/db.h"
+
+namespace ui { class DBGrid; }
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -460,6 +462,35 @@ public:
     // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
     void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
 
+    // ---- fixed accounts and their payables (dmFinanceiroPagarFixo.cpp)
+    db::Query quFixo;             // ACPC9601 with the supplier's name
+    db::UpdateSQL usFixo;
+    void quFixoNewRecord(db::DataSet& ds);
+    void quFixoCODIGO_FORNECEDORChange(db::Field& f);
+    void quFixoXCCODIGOChange(db::Field& f);
+    void quFixoBeforePost(db::DataSet& ds);
+    void quFixoAfterPost(db::DataSet& ds);
+    void quFixoBeforeDelete(db::DataSet& ds);
+    void quFixoAfterDelete(db::DataSet& ds);
+    // Fills the current quPagar row (appended or edited) from a fixed account.
+    void CPPreencherDadosContaFixa(int conta, const QString& fornecedor, const QDate& vencimento, double valor,
+                                   const QString& contaCaixa, const QString& filial, const QString& observacao,
+                                   bool provisao, int centroCusto);
+    // The account's forecast templates (kind "X" under its own sequence) copied to the new payable.
+    void InserirPrevisaoDaContaFixa(const QString& fornecedor, const QString& documento, const QString& filial,
+                                    const QString& sequencia, int conta);
+    // The payables of every row of quFixo (period, kind "P", frequency "P"/"M"/"I"/"F", start).
+    void GerarContaAutomatica(const QString& periodo, const QString& tipo, const QString& frequencia,
+                              const QString& inicial);
+    // The same for the rows selected in the grid (frequency "M" or "S"; dates "dd/mm/yy").
+    void GerarContaAutomaticaUnica(const QString& periodo, const QString& tipo, const QString& frequencia,
+                                   const QString& inicial, ui::DBGrid& grade);
+    void GerarContaAutomatica1Mes(const QString& filtro, const QString& mes, bool provisao);
+    void GerarContaAutomaticaVariosMeses(const QString& filtro, const QString& ultimoMes, const QString& primeiroMes,
+                                         const QString& frequencia, bool provisao, QDate& inicio, QDate& fim);
+    void GerarContaAutomaticaFrequencia(const QString& inicial, const QString& frequencia, bool provisao,
+                                        QDate& inicio, QDate& fim);
+
     // The statement of a rule, prepared once and kept while the part lives (closed between uses).
     db::Query& Comando(const QString& sql);
 
@@ -503,6 +534,11 @@ private:
     bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
     QString chaveExcluidaPagar_;
+    void CriaFixo();
+    QString FiltroFilialFixo();
+    bool GravaPagarFixo(const QDate& vencimento, bool provisao, const QString& observacaoPadrao);
+    void GerarContas(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial,
+                     ui::DBGrid* grade);
     // The duplicate-key message of the save (document, sequence, supplier, the option hint, the fixed account).
     QString MensagemPagarDuplicado(db::DataSet& ds);
     void CriaContas();

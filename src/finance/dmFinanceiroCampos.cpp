@@ -570,6 +570,25 @@ const std::vector<Campo>& CamposPagar()
     return c;
 }
 
+// ---------------------------------------------------------------- fixed accounts
+const std::vector<Campo>& CamposFixo()
+{
+    static const std::vector<Campo> c{
+        Texto("CODIGO_FORNECEDOR", 5, "Código Fornecedor", Obrigatorio),
+        Inteiro("SEQUENCIA", "Seq."),
+        Texto("DESCRICAO", 40, "Observação"),
+        Inteiro("DIA_VENCIMENTO", "Vencimento", "00"),
+        Texto("CONTA_CONTABIL", 6, "Id"),
+        Dinheiro("VALOR", "Valor"),
+        Texto("PFID", 1, "Identificador"),
+        Texto("XCCODIGO", 6, "Conta do Fluxo de Caixa"),
+        Texto("PFLOCAL", 2, "Filial"),
+        Inteiro("CCCODIGO", "Código Centro Custo"),
+        Juntada("NOMEFORNECEDOR", 60, "f.FNOME"),
+    };
+    return c;
+}
+
 // ---------------------------------------------------------------- declaration and statements
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos)
 {

@@ -46,6 +46,7 @@ const std::vector<Campo>& CamposCCusto();          // AUGC19CC
 const std::vector<Campo>& CamposTipoPagamento();   // AUGC72ID
 const std::vector<Campo>& CamposBandeira();        // ACRC50BA
 const std::vector<Campo>& CamposPagar();           // ACPC6001 with its joins
+const std::vector<Campo>& CamposFixo();            // ACPC9601 with the supplier's name
 
 // Declares the persistent fields; a date field with the edit mask "!99/99/99;1;_" is checked by ValidaData.
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos);

@@ -4,6 +4,7 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uJanelasModulo.h"
 #include "partners/uFornecedorComissao.h"
+#include "search/uServicosPesquisa.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -75,6 +76,15 @@ void TdmFinanceiro::PreencheServicosPagar()
         }
         return true;
     };
+    ServicosPesquisa().GerarContaAutomatica = [this](const QString& periodo, const QString& tipo,
+                                                     const QString& frequencia, const QString& inicial) {
+        GerarContaAutomatica(periodo, tipo, frequencia, inicial);
+    };
+    ServicosPesquisa().GerarContaAutomaticaUnica = [this](const QString& periodo, const QString& tipo,
+                                                          const QString& frequencia, const QString& inicial,
+                                                          ui::DBGrid& grade) {
+        GerarContaAutomaticaUnica(periodo, tipo, frequencia, inicial, grade);
+    };
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = [this](const QString& texto, const QString& tabela) {
         VerificaEnvioSMSExclusao(texto, tabela);
     };
@@ -90,4 +100,6 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     ServicosComissao().InseriParcelaPagar = nullptr;
     ServicosComissao().DesdobraContasPagar = nullptr;
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = nullptr;
+    ServicosPesquisa().GerarContaAutomatica = nullptr;
+    ServicosPesquisa().GerarContaAutomaticaUnica = nullptr;
 }
