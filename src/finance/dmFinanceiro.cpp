@@ -173,6 +173,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quControleBandeira(&dm.Database1, &dm.IBTransaction1, "quControleBandeira"),
       quPagar(&dm.Database1, &dm.IBTransaction1, "quPagar"),
       quFixo(&dm.Database1, &dm.IBTransaction1, "quFixo"),
+      quCXPrev(&dm.Database1, &dm.IBTransaction1, "quCXPrev"),
       dm_(dm)
 {
 }
@@ -180,7 +181,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira, &quPagar, &quFixo};
+            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -211,6 +212,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaCadastros();
     CriaPagar();
     CriaFixo();
+    CriaCXPrev();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);

@@ -6,6 +6,7 @@
 #include "core/uDataMod.h"
 #include "finance/uLimiteCredito.h"
 #include "finance/uParcelasPagar.h"
+#include "finance/uPrevisao.h"
 #include "platform/db/db.h"
 
 namespace ui { class DBGrid; }
@@ -462,6 +463,39 @@ public:
     // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
     void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
 
+    // ---- cash forecasts (dmFinanceiroPrevisao*.cpp)
+    db::Query quCXPrev;           // ACXC94XP with the account's description and mode; its Tag is the kind
+    db::UpdateSQL usCXPrev;
+    void InserirCXPrevisao(const PrevisaoTitulo& p);
+    void InserirCXLancamentoPrevisao(const PrevisaoTitulo& p, const QString& conta, double valor);
+    void AtualizaCXPrevCadastroConta(const PrevisaoTitulo& p, db::DataSet& titulo);
+    void CarregaCXPrevisao(const QString& documento, const QString& emitente, const QString& sequencia,
+                           const QString& tipo, const QString& filial, const QString& contrato, const QString& conta,
+                           const QString& condicao);
+    double RetornaAcumuladoPrevisaoCorrente();
+    bool CXPrevValidaValorLancado(bool abortar, bool fechar);
+    // The forecast of a title launched into cash entries; the sum launched.
+    double GerarCXPrevisaoLancamento(const QString& documento, const QString& emitente, const QString& sequencia,
+                                     const QString& tipo, const QString& filial, const QString& contaCaixa,
+                                     const QDateTime& data, const QDateTime& emissao, const QString& condicao,
+                                     double lancado, double totalConta);
+    void EspecificarCXPrevisaoPorOrigem();
+    // A title's forecast sum: rows on discount accounts ("D") subtracted when positive, floored at 0.
+    double SomaPrevisaoTitulo(const QString& condicao, const QVariantList& valores);
+    int TagPrevisao(const QString& tipo);
+    QString TipoPrevisao(int tag);
+    void quCXPrevNewRecord(db::DataSet& ds);
+    void quCXPrevCalcFields(db::DataSet& ds);
+    void quCXPrevBeforePost(db::DataSet& ds);
+    void quCXPrevAfterPost(db::DataSet& ds);
+    void quCXPrevBeforeDelete(db::DataSet& ds);
+    void quCXPrevAfterDelete(db::DataSet& ds);
+    void quCXPrevBeforeClose(db::DataSet& ds);
+    void quCXPrevXCCODIGOChange(db::Field& f);
+    void quCXPrevXCCODIGOSetText(db::Field& f, const QString& texto);
+    void quCXPrevHCCODIGOChange(db::Field& f);
+    void quCXPrevXPVALORSetText(db::Field& f, const QString& texto);
+
     // ---- fixed accounts and their payables (dmFinanceiroPagarFixo.cpp)
     db::Query quFixo;             // ACPC9601 with the supplier's name
     db::UpdateSQL usFixo;
@@ -535,6 +569,10 @@ private:
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
     QString chaveExcluidaPagar_;
     void CriaFixo();
+    void CriaCXPrev();
+    QStringList SelecaoCXPrev();
+    void SemeiaImpostos();
+    QString textoExcluidoPrevisao_;
     QString FiltroFilialFixo();
     bool GravaPagarFixo(const QDate& vencimento, bool provisao, const QString& observacaoPadrao);
     void GerarContas(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial,

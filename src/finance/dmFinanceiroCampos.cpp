@@ -589,6 +589,56 @@ const std::vector<Campo>& CamposFixo()
     return c;
 }
 
+// ---------------------------------------------------------------- cash forecasts
+const std::vector<Campo>& CamposCXPrev()
+{
+    static const std::vector<Campo> c{
+        Texto("XPID", 1, "Tipo", Obrigatorio),
+        Inteiro("XPCODIGO", "Código"),
+        Texto("XCCODIGO", 6, "Conta"),
+        Texto("XPEMITENTE", 5, "Emitente"),
+        Texto("XPDOCUMENTO", 7, "Documento"),
+        Texto("XPLOCAL", 2, "Filial"),
+        Texto("CPSEQUENCIA", 2, "Sequência Pagar"),
+        Numero("CRSEQUENCIA", "Sequência Receber"),
+        Dinheiro("XPVALOR", "Valor"),
+        Texto("XPOBSERVACAO", 100, "Observação"),
+        Data("XPDATA", "Data"),
+        Inteiro("PCCODIGOCREDITO", "Conta Crédito", "0000000"),
+        Inteiro("PCCODIGODEBITO", "Conta Débito", "0000000"),
+        Inteiro("PCCODIGOCREDITOESTOQUE", "Conta Crédito Estoque", "0000000"),
+        Inteiro("PCCODIGODEBITOESTOQUE", "Conta Débito Estoque", "0000000"),
+        Inteiro("PCCODIGOCREDITODEVOLUCAO", "Conta Crédito Devolução", "0000000"),
+        Inteiro("PCCODIGODEBITODEVOLUCAO", "Conta Débito Devolução", "0000000"),
+        Inteiro("PCCODIGOCREDITODESPGERAL", "Conta Crédito Despesa Geral", "0000000"),
+        Inteiro("PCCODIGODEBITODESPGERAL", "Conta Débito Despesa Geral", "0000000"),
+        Inteiro("PCCODIGOCREDITODEVOLUCAOCOMPRA", "Conta Crédito Devolução Compra", "0000000"),
+        Inteiro("PCCODIGODEBITODEVOLUCAOCOMPRA", "Conta Débito Devolução Compra", "0000000"),
+        Inteiro("ACCODIGO", "Contrato"),
+        Inteiro("EVCODIGO", "Veículo"),
+        Inteiro("IVCODIGO", "Equipamento"),
+        Texto("CLCODIGO", 5, "Cliente"),
+        Texto("FOCODIGO", 5, "Fornecedor"),
+        Texto("OFCODIGO", 5, "Operação"),
+        Texto("PRORIGEM", 1, "Origem"),
+        Numero("XPTRAKMINICIAL", "Km Inicial"),
+        Numero("XPTRAKMFINAL", "Km Final"),
+        Numero("XPTRAKMLITROS", "Litros"),
+        Inteiro("HCCODIGO", "Histórico"),
+        Inteiro("CCCODIGO", "Centro de Custo"),
+        Texto("XCCODIGOBANCO", 6, "Conta Caixa/Banco"),
+        Dinheiro("XPCOMPROMETIDOMANUAL", "Comprometido Manual"),
+        {"XPCTAPREVATIVOPASSIVO", T::ftString, 6, "Conta Exportação", "", "0000000"},
+        Inteiro("XMCONTROLE", "Lançamento"),
+        Texto("XPTIPO", 1, "Entrada/Saída"),
+        Juntada("DESCRICAO", 40, "cx.DESCRICAO"),
+        Juntada("XCMODO", 1, "cx.XCMODO"),
+        {"XPSALDOORCADO", T::ftFloat, 0, "Saldo Orçado", MOEDA, "", Calculado},
+        {"XPCOMPROMETIDO", T::ftFloat, 0, "Comprometido", MOEDA, "", Calculado},
+    };
+    return c;
+}
+
 // ---------------------------------------------------------------- declaration and statements
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos)
 {

@@ -47,6 +47,7 @@ const std::vector<Campo>& CamposTipoPagamento();   // AUGC72ID
 const std::vector<Campo>& CamposBandeira();        // ACRC50BA
 const std::vector<Campo>& CamposPagar();           // ACPC6001 with its joins
 const std::vector<Campo>& CamposFixo();            // ACPC9601 with the supplier's name
+const std::vector<Campo>& CamposCXPrev();          // ACXC94XP with the account's description and mode
 
 // Declares the persistent fields; a date field with the edit mask "!99/99/99;1;_" is checked by ValidaData.
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos);
@@ -224,6 +225,8 @@ QString ValoresDaLinha(db::DataSet& ds);
 // The company's release password (SENHAMORREL, kept as a hash) against a typed one; with none configured an
 // empty answer passes.
 bool SenhaLiberacaoConfere(const QString& digitada);
+// A typed amount ("12,345" or "12.345"); any other text shows "Valor <text> inválido." and aborts.
+double ValorDigitado(const QString& texto);
 // A document number as the INTEGER column of the document tables binds it; null (no row) when it is not one.
 QVariant NumeroDocumento(const QString& documento);
 

@@ -8,7 +8,6 @@
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -287,14 +286,7 @@ void TdmFinanceiro::quPagarVALOR_DCTOChange(db::Field& f)
 
 void TdmFinanceiro::quPagarValorSetText(db::Field& f, const QString& texto)
 {
-    const QString t = texto.trimmed();
-    bool ok = false;
-    double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (!ok)
-        v = t.toDouble(&ok);
-    if (!ok)
-        dm_.MostraAviso(QString("Valor %1 inválido.").arg(texto), true);
-    f.SetAsFloat(Trunc2Casas(v));
+    f.SetAsFloat(Trunc2Casas(ValorDigitado(texto)));
 }
 
 void TdmFinanceiro::quPagarDATA_PGTOChange(db::Field& f)

@@ -5,6 +5,7 @@
 #include "core/uJanelasModulo.h"
 #include "partners/uFornecedorComissao.h"
 #include "search/uServicosPesquisa.h"
+#include "admin/uServicosEmpresa.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -85,6 +86,42 @@ void TdmFinanceiro::PreencheServicosPagar()
                                                           ui::DBGrid& grade) {
         GerarContaAutomaticaUnica(periodo, tipo, frequencia, inicial, grade);
     };
+    // the forecasts
+    RotinasPrevisaoRecibo().InserirCXPrevisao = [this](const QString& documento, const QString& emitente,
+                                                       const QString& filial, const QString& tipo,
+                                                       const QString& sequenciaPagar, const QString& contaPadrao,
+                                                       const QString& operacao, double sequenciaReceber, double valor,
+                                                       bool contaDaOperacao, const QString& serie, int contrato,
+                                                       int movimento) {
+        InserirCXPrevisao({documento, emitente, filial, tipo, sequenciaPagar, contaPadrao, operacao, sequenciaReceber,
+                           valor, contaDaOperacao, serie, contrato, movimento});
+    };
+    RotinasPrevisaoRecibo().AtualizaCXPrevCadastroConta =
+        [this](const QString& documento, const QString& serie, const QString& emitente, const QString& filial,
+               const QString& tipo, const QString& sequenciaPagar, const QString& operacao, double sequenciaReceber,
+               double valor, db::DataSet& titulo) {
+            PrevisaoTitulo p;
+            p.documento = documento;
+            p.serie = serie;
+            p.emitente = emitente;
+            p.filial = filial;
+            p.tipo = tipo;
+            p.sequenciaPagar = sequenciaPagar;
+            p.operacao = operacao;
+            p.sequenciaReceber = sequenciaReceber;
+            p.valor = valor;
+            AtualizaCXPrevCadastroConta(p, titulo);
+        };
+    RotinasPrevisaoRecibo().CXPrevValidaValorLancado = [this](bool abortar, bool fechar) {
+        return CXPrevValidaValorLancado(abortar, fechar);
+    };
+    ServicosPesquisa().CarregaCXPrevisao = [this](const QString& documento, const QString& emitente,
+                                                  const QString& sequencia, const QString& tipo, const QString& filial,
+                                                  const QString& contrato, const QString& conta,
+                                                  const QString& condicao) {
+        CarregaCXPrevisao(documento, emitente, sequencia, tipo, filial, contrato, conta, condicao);
+    };
+    ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = [this] { EspecificarCXPrevisaoPorOrigem(); };
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = [this](const QString& texto, const QString& tabela) {
         VerificaEnvioSMSExclusao(texto, tabela);
     };
@@ -101,5 +138,10 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     ServicosComissao().DesdobraContasPagar = nullptr;
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = nullptr;
     ServicosPesquisa().GerarContaAutomatica = nullptr;
+    ServicosPesquisa().CarregaCXPrevisao = nullptr;
+    ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = nullptr;
+    RotinasPrevisaoRecibo().InserirCXPrevisao = nullptr;
+    RotinasPrevisaoRecibo().AtualizaCXPrevCadastroConta = nullptr;
+    RotinasPrevisaoRecibo().CXPrevValidaValorLancado = nullptr;
     ServicosPesquisa().GerarContaAutomaticaUnica = nullptr;
 }
