@@ -463,6 +463,17 @@ public:
     // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
     void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
 
+    // ---- purchase-order payables (dmFinanceiroPagarOC.cpp)
+    // "1" and the order number in six digits.
+    static QString DocumentoOrdemCompra(int ordem);
+    void OCGerarContasPagar(int ordem, bool previsao, bool apenasSaldo, bool sobrescrever, const QString& data,
+                            bool atualizar);
+    // The check of an entry document naming an order; the answer is kept from one call to the next.
+    void VerificaPrevisaoPagarOC(int ordem, const QString& fornecedor, QString& resposta);
+    void DeletaProvisaoOCPagar();
+    void CarregaProvisaoOCPagar(const QString& fornecedor, const QString& ordem, const QString& naoUsado,
+                                const QString& serie);
+
     // ---- cash forecasts (dmFinanceiroPrevisao*.cpp)
     db::Query quCXPrev;           // ACXC94XP with the account's description and mode; its Tag is the kind
     db::UpdateSQL usCXPrev;
@@ -611,3 +622,5 @@ __attribute__((visibility("default"))) void InsereACXC90HS(const QString& conta,
                                                            const QString& historicoConciliacao,
                                                            const QString& historicoFluxo, const QString& banco,
                                                            const QString& contaDestino);
+__attribute__((visibility("default"))) void CarregaProvisaoOCPagar(const QString& fornecedor, const QString& ordem,
+                                                                   const QString& naoUsado, const QString& serie);

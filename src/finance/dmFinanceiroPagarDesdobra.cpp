@@ -365,7 +365,7 @@ void TdmFinanceiro::GerarEntradaCPagar()
         return;
     // 4.
     if (dm_.ParamEmpresa("OCOPCAO") == "G" && campo("ORDEM_COMPRA").AsInteger() > 0)
-        RotinaAusente("DeletaProvisaoOCPagar");
+        DeletaProvisaoOCPagar();
     // 5.
     if (!(total > 0))
         dm_.MostraAviso("Valor Inválido do Documento", true);

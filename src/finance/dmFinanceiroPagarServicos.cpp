@@ -32,6 +32,9 @@ void TdmFinanceiro::PreencheServicosPagar()
     };
     ServicosPrincipal().TextoSituacaoPagar = [this](const QString& situacao) { return TextoSituacaoPagar(situacao); };
     ServicosFinanceiro().GerarEntradaCPagar = [this] { GerarEntradaCPagar(); };
+    ServicosFinanceiro().VerificaPrevisaoPagarOC = [this](int ordem, const QString& fornecedor, QString& resposta) {
+        VerificaPrevisaoPagarOC(ordem, fornecedor, resposta);
+    };
     // the returned items of the current entry document
     ServicosFinanceiro().CPVerificarValorOperacaoPorItem = [this] {
         db::DataSet* mov = dm_.DataSetPorNome("quMov");
@@ -133,6 +136,7 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     ServicosPrincipal().CarregaParcelasPagar = nullptr;
     ServicosPrincipal().TextoSituacaoPagar = nullptr;
     ServicosFinanceiro().GerarEntradaCPagar = nullptr;
+    ServicosFinanceiro().VerificaPrevisaoPagarOC = nullptr;
     ServicosFinanceiro().CPVerificarValorOperacaoPorItem = nullptr;
     ServicosComissao().InseriParcelaPagar = nullptr;
     ServicosComissao().DesdobraContasPagar = nullptr;
