@@ -174,6 +174,8 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quPagar(&dm.Database1, &dm.IBTransaction1, "quPagar"),
       quFixo(&dm.Database1, &dm.IBTransaction1, "quFixo"),
       quCXPrev(&dm.Database1, &dm.IBTransaction1, "quCXPrev"),
+      quRecibo(&dm.Database1, &dm.IBTransaction1, "quRecibo"),
+      quReciboIt(&dm.Database1, &dm.IBTransaction1, "quReciboIt"),
       dm_(dm)
 {
 }
@@ -181,7 +183,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev};
+            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev, &quRecibo, &quReciboIt};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -213,6 +215,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaPagar();
     CriaFixo();
     CriaCXPrev();
+    CriaRecibo();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);

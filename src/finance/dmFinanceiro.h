@@ -463,6 +463,29 @@ public:
     // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
     void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
 
+    // ---- receipts (dmFinanceiroRecibo.cpp); quRecibo's Tag is the company's role: 1 payer, 2 receiver, else ask
+    db::Query quRecibo;           // AUGC40RB
+    db::UpdateSQL usRecibo;
+    db::Query quReciboIt;         // AUGC40RBIT with two product columns
+    db::UpdateSQL usReciboIt;
+    // Reopens quRecibo on one receipt (every receipt for 0).
+    void CarregaRecibo(int numero);
+    void CarregaReciboItem(int numero);
+    void quReciboNewRecord(db::DataSet& ds);
+    void quReciboRBLOCALChange(db::Field& f);
+    void quReciboItNewRecord(db::DataSet& ds);
+    void quReciboItPRCODIGOChange(db::Field& f);
+    void quReciboItAfterPost(db::DataSet& ds);
+    // The receipt of a customer credit (credit number, customer, branch, the credit's sequence, amount): its number.
+    int EmitirReciboContaReceberCredito(const QString& credito, const QString& cliente, const QString& filial,
+                                        double sequencia, double valor);
+    void EmitirReciboContaReceberCorrente(const QString& documento);
+    void EmitirReciboContaPagarCorrente(const QString& documento);
+    void EmitirReciboCXMovSaidaCorrente(const QString& movimento, const QString& fornecedor, double valor);
+    void EmitirReciboCXMovOCCorrente(const QString& movimento, const QString& fornecedor, double valor);
+    void ReciboImportarItensContrato(int numero, int contrato);
+    void ReciboImportarItensPedidoVenda(int numero, const QString& pedido, const QString& entrega);
+
     // ---- purchase-order payables (dmFinanceiroPagarOC.cpp)
     // "1" and the order number in six digits.
     static QString DocumentoOrdemCompra(int ordem);
@@ -580,6 +603,12 @@ private:
     QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
     QString chaveExcluidaPagar_;
     void CriaFixo();
+    void CriaRecibo();
+    QVariantList DadosEmpresaRecibo(const QString& filial);
+    void NovoRecibo(int papel);
+    void AbreJanelaRecibo();
+    void AcrescentaItemRecibo(const QString& produto, double quantidade, double valor, const QString& descricao = {});
+    void GravaValorRecibo(int numero, double total);
     void CriaCXPrev();
     QStringList SelecaoCXPrev();
     void SemeiaImpostos();

@@ -639,6 +639,55 @@ const std::vector<Campo>& CamposCXPrev()
     return c;
 }
 
+// ---------------------------------------------------------------- receipts
+const std::vector<Campo>& CamposRecibo()
+{
+    static const std::vector<Campo> c{
+        {"RBCODIGO", T::ftInteger, 0, "Nº Recibo", "###00000", "", Obrigatorio},
+        Dinheiro("RBVALOR", "Valor"),
+        Texto("RBRECNOME", 50, "Nome Recebedor"),
+        Texto("RBRECCIDADE", 50, "Cidade Recebedor"),
+        Texto("RBRECENDERECO", 50, "Enredeço Recebedor"),
+        Texto("RBRECCNPJ", 18, "CNPJ Recebedor"),
+        Texto("RBRECTELEFONE", 13, "Fone Recebedor"),
+        Texto("RBRECIE", 20, "Inscrição Estadual Recebedor"),
+        Texto("RBRECIM", 20, "Inscrição Municipal Recebedor"),
+        Texto("RBRECCEP", 9, "Cep Recebedor"),
+        Texto("RBPAGNOME", 50, "Nome Pagador"),
+        Texto("RBPAGCIDADE", 50, "Cidade Pagador"),
+        Texto("RBPAGENDEPAGO", 50, "Endereço Pagador"),
+        Texto("RBPAGCNPJ", 18, "CNPJ Pagador"),
+        Texto("RBPAGTELEFONE", 13, "Telefone Pagador"),
+        Texto("RBPAGIE", 20, "Inscrição Estadual Pagador"),
+        Texto("RBPAGIM", 20, "Inscrição Municipal Pagador"),
+        Texto("RBPAGCEP", 9, "Cep Pagador"),
+        Memo("RBTEXTO", "Descrição"),
+        Data("RBDATAEMISSAO", "Data Emissão"),
+        Data("RBDATAVENCIMENTO", "Data Vencimento"),
+        Texto("RBLOCAL", 2, "Filial Recibo"),
+    };
+    return c;
+}
+
+const std::vector<Campo>& CamposReciboIt()
+{
+    static const std::vector<Campo> c{
+        {"RBCODIGO", T::ftInteger, 0, "Código do Recibo", "", "", Obrigatorio},
+        {"RBITSEQUENCIA", T::ftInteger, 0, "Seq.", "", "", Obrigatorio},
+        Texto("PRCODIGO", 11, "Código Produto"),
+        Texto("RBITDESCRICAO", 50, "Descrição"),
+        Data("RBITDATA", "Data", "!99/99/00;1;_"),
+        Numero("RBITQUANTIDADE", "Qtde."),
+        Numero("RBITVALOR", "Valor"),
+        Numero("RBITPERCENTUAL", "%"),
+        Numero("RBITCOMISSAO", "Comissão"),
+        Texto("RBITOBSERVACAO", 100, "Observação"),
+        Juntada("PRCODIGOFORNECEDOR", 30, "pr.PRCODIGOFORNECEDOR"),
+        Juntada("PRDESCRICAOCOMERCIAL", 100, "pr.PRDESCRICAOCOMERCIAL"),
+    };
+    return c;
+}
+
 // ---------------------------------------------------------------- declaration and statements
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos)
 {

@@ -333,8 +333,8 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
             pacotefaturamento::AbrirEntradaImprimeParcelamento();
     }
     // 16.
-    if (tabela.Texto("TVRECIBO") == "S")
-        RotinaAusente("EmitirReciboContaPagarCorrente");
+    if (tabela.Texto("TVRECIBO") == "S" && quPagar.Active() && !quPagar.IsEmpty())
+        EmitirReciboContaPagarCorrente(a.documento);
 }
 
 // ---------------------------------------------------------------- the payables of an entry document

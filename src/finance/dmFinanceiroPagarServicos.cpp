@@ -125,6 +125,16 @@ void TdmFinanceiro::PreencheServicosPagar()
         CarregaCXPrevisao(documento, emitente, sequencia, tipo, filial, contrato, conta, condicao);
     };
     ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = [this] { EspecificarCXPrevisaoPorOrigem(); };
+    // the receipts
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCorrente = [this](const QString& documento, double, bool) {
+        EmitirReciboContaReceberCorrente(documento);
+    };
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCredito = [this](const QString& documento, const QString& cliente,
+                                                                     const QString& filial, double sequencia,
+                                                                     double valor) {
+        return EmitirReciboContaReceberCredito(documento, cliente, filial, sequencia, valor);
+    };
+    RotinasPrevisaoRecibo().CarregaRecibo = [this](int numero) { CarregaRecibo(numero); };
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = [this](const QString& texto, const QString& tabela) {
         VerificaEnvioSMSExclusao(texto, tabela);
     };
@@ -141,6 +151,9 @@ void TdmFinanceiro::EsvaziaServicosPagar()
     ServicosComissao().InseriParcelaPagar = nullptr;
     ServicosComissao().DesdobraContasPagar = nullptr;
     RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = nullptr;
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCorrente = nullptr;
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCredito = nullptr;
+    RotinasPrevisaoRecibo().CarregaRecibo = nullptr;
     ServicosPesquisa().GerarContaAutomatica = nullptr;
     ServicosPesquisa().CarregaCXPrevisao = nullptr;
     ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = nullptr;
