@@ -6,6 +6,8 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
+#include "platform/db/MemTable.h"
+#include <memory>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -278,6 +280,84 @@ TEST_F(DesdobraPagarRegras, ItensDevolvidosDaEntrada)
     double devolvido = 0;
     EXPECT_DOUBLE_EQ(F().CPVerificarValorOperacaoPorItem(1000, "300", "1", "520", "00007", "01", devolvido), 600.00);
     EXPECT_DOUBLE_EQ(devolvido, 400.00);
+}
+
+TEST_F(DesdobraPagarRegras, PrevisoesDoDesdobramentoNoBanco)
+{
+    auto linhas = [this] {
+        return Valor("select list(XCCODIGO || '=' || cast(XPVALOR as numeric(15, 2)) || '/' || CPSEQUENCIA, ' ') from "
+                     "(select XCCODIGO, XPVALOR, CPSEQUENCIA from ACXC94XP where XPID = 'P' order by CPSEQUENCIA)")
+            .toString();
+    };
+    ArgumentosDesdobraPagar a = Split(100, "T3");
+    a.operacao = "510";
+    Empresa("CRPREVISAOCX = 'S', CXPELAORIGEM = 'N'");
+    F().DesdobraContasPagar(a);
+    Confirma();
+    EXPECT_EQ(linhas(), "000250=33.34/1 000250=33.33/2 000250=33.33/3");
+    struct Caso {
+        const char* empresa;
+        const char* linhas;
+    };
+    const Caso casos[] = {
+        {"CRPREVISAOCX = 'A', CXPREVISAOCONTACAD = 'N', CXPELAORIGEM = 'N'", ""},
+        {"CRPREVISAOCX = 'A', CXPREVISAOCONTACAD = 'N', CXPELAORIGEM = 'C'", ""},
+        // each save keeps its own forecast in step, and the totals' call adds the first instalment's row
+        {"CRPREVISAOCX = 'A', CXPREVISAOCONTACAD = 'S', CXPELAORIGEM = 'C'",
+         "000400=33.34/1 000400=33.34/1 000400=33.33/2 000400=33.33/3"},
+    };
+    for (const Caso& c : casos) {
+        Executa("delete from ACXC94XP");
+        Executa("delete from ACPC6001");
+        Empresa(c.empresa);
+        F().DesdobraContasPagar(a);
+        Confirma();
+        EXPECT_EQ(linhas(), c.linhas) << c.empresa;
+    }
+}
+
+TEST_F(DesdobraPagarRegras, EntradaGeraSeuParcelamento)
+{
+    auto mov = std::make_unique<db::MemTable>("quMov");
+    const QStringList campos{"DOCUMENTO", "SERIE_DOC", "LOCAL_DOC", "COD_CLI", "OPERACAO_DOC", "TAB_VENC", "OPERACAOP",
+                             "MENFEDOCUMENTO", "ORDEM_COMPRA", "CCCODIGO", "PGCODIGO"};
+    for (const QString& c : campos)
+        mov->AddField(c, db::FieldType::ftString, 20);
+    for (const char* c : {"TOTAL_DOC", "FRETE"})
+        mov->AddField(c, db::FieldType::ftFloat, 0);
+    for (const char* c : {"DATA_SAIDA", "DATA"})
+        mov->AddField(c, db::FieldType::ftDateTime, 0);
+    mov->CreateDataSet();
+    mov->Append();
+    const QStringList valores{"300", "1", "01", "00007", "520", "T3", "", "", "0", "0", ""};
+    for (int i = 0; i < campos.size(); ++i)
+        mov->FieldByName(campos[i]).SetAsString(valores[i]);
+    mov->FieldByName("TOTAL_DOC").SetAsFloat(1050);
+    mov->FieldByName("FRETE").SetAsFloat(50);
+    mov->FieldByName("DATA_SAIDA").SetAsDateTime(DataHora(2024, 1, 10));
+    mov->FieldByName("DATA").SetAsDateTime(DataHora(2024, 1, 10));
+    mov->Post();
+    dm->RegistrarDataSet(*mov);
+    tela->AnswerQuestion("Não", "frete");
+    F().GerarEntradaCPagar();
+    Confirma();
+    EXPECT_DOUBLE_EQ(Valor("select sum(VALOR_DCTO) from ACPC6001 where NUMERO_DOCUMENTO = '300' and OBSERVACAO = "
+                           "'Conta Automática Gerada na Nota Fiscal de Entrada'")
+                         .toDouble(),
+                     1000.00);
+    EXPECT_EQ(mov->FieldByName("PGCODIGO").AsString(), "300");
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where ACAO = 'Gerou Dctos à Pagar' and OBSERVACAO = 'Ref. Doc.:300 Sér. "
+                    "1'")
+                  .toInt(),
+              1);
+    // an annulled document refuses
+    mov->Edit();
+    mov->FieldByName("OPERACAOP").SetAsString("CA");
+    mov->Post();
+    F().quPagar.Close();
+    EXPECT_THROW(F().GerarEntradaCPagar(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Documento anulado não pode emitir contas a pagar"));
+    dm->RemoverDataSet(*mov);
 }
 
 } // namespace
