@@ -111,9 +111,8 @@ QString TdmFinanceiro::MensagemPagarDuplicado(db::DataSet& ds)
     auto campo = [&ds](const char* c) { return ds.FieldByName(c).AsString(); };
     QString m = "Documento " + campo("NUMERO_DOCUMENTO") + ", Sequencia " + campo("SEQUENCIA_DOCUMENTO") +
                 " do Fornecedor " + campo("CODIGO_FORNECEDOR") +
-                " a Pagar já cadastrado. Gravação abortada, para continuar selecione outro Documento ou Sequencia e "
-                "tente novamente.\rPara permitir habilite a Opção 'F - Não Validar Vencimento de Conta Fixa' do "
-                "parâmetro 'CPOPCAO'";
+                " a Pagar já cadastrado. Gravação abortada, para continuar selecione outro Documento ou Sequencia e tente novamente." +
+                "\r" + "Para permitir habilite a Opção 'F - Não Validar Vencimento de Conta Fixa' do parâmetro 'CPOPCAO'";
     const int fixa = ds.FieldByName("PFCODIGO").AsInteger();
     if (fixa > 0)
         m += "\rAtenção: Conta Fixa código " + QString::number(fixa);

@@ -355,8 +355,7 @@ void TdmFinanceiro::GerarEntradaCPagar()
     if (campo("OPERACAOP").AsString() == "CA")
         dm_.MostraErro("Documento anulado não pode emitir contas a pagar");
     if (op.Texto("TIPO_OP") == "A")
-        dm_.MostraErro("Entrada de Consignação não pode gerar contas a pagar! Não deve ser informado tabela de "
-                       "vencimento.");
+        dm_.MostraErro("Entrada de Consignação não pode gerar contas a pagar! Não deve ser informado tabela de vencimento.");
     if (quPagar.Active() && !quPagar.IsEmpty())
         dm_.MostraAviso("Já existe parcelamento realizado para esse documento", true);
     // 3.

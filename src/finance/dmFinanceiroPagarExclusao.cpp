@@ -59,8 +59,7 @@ void TdmFinanceiro::quPagarBeforeDelete(db::DataSet& ds)
                   "select count(*) from ACEM1401 where PGFRETE = :D and PGFRETELOCAL = :F and TRANSPORTADORA = :C",
                   frete)
                     .toInt() > 0 &&
-            MostraPergunta("Conta refere-se a pagamento de frete, deseja retirar vínculo com a saída de mercadoria "
-                           "referente?",
+            MostraPergunta("Conta refere-se a pagamento de frete, deseja retirar vínculo com a saída de mercadoria referente?",
                            {"Sim", "Não"}) == "Sim")
             Executa(dm_,
                     "update ACEM1401 set PGFRETE = null, PGFRETELOCAL = null, MEFRETEPAGO = 'A' where PGFRETE = :D and "

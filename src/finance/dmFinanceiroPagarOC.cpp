@@ -155,9 +155,7 @@ void TdmFinanceiro::VerificaPrevisaoPagarOC(int ordem, const QString& fornecedor
     if (Valor(dm_, "select count(*) from ACPC6001 where " + onde, {ordem, fornecedor, documento}).toInt() == 0)
         return;
     if (resposta.isEmpty())
-        resposta = MostraPergunta("Ordem de Compra possui previsão no contas a pagar. Deseja excluir previsão, atualizar "
-                                  "saldo ou Sobrescrever o parcelamento para posteriormente gerar contas a pagar na "
-                                  "entrada de mercadoria?",
+        resposta = MostraPergunta("Ordem de Compra possui previsão no contas a pagar. Deseja excluir previsão, atualizar saldo ou Sobrescrever o parcelamento para posteriormente gerar contas a pagar na entrada de mercadoria?",
                                   {"Excluir", "Atualizar", "Sobrescrever", "Não"});
     if (resposta == "Excluir") {
         // the payables go with their forecasts, as their deletion through the dataset would take them

@@ -356,8 +356,7 @@ bool TdmFinanceiro::CXPrevValidaValorLancado(bool abortar, bool fechar)
         if (Corta2Casas(f) != esperado) {
             resultado = false;
             if (!(P("AV_BANDEIRA") == "S" && r("IDCODIGO").AsInteger() > 0))
-                dm_.MostraAviso("Valor do lançamento no fluxo de caixa difere do valor da parcela (+ Juros - Desconto)!\r"
-                                "Informado: " + TextoNumero(f) + "\rConta a Receber: " + TextoNumero(esperado) +
+                dm_.MostraAviso("Valor do lançamento no fluxo de caixa difere do valor da parcela (+ Juros - Desconto)!\rInformado: " + TextoNumero(f) + "\rConta a Receber: " + TextoNumero(esperado) +
                                     "\rParcela: " + r("NUMERO_DOCUMENTO").AsString() + "/" +
                                     TextoSequencia(r("SEQUENCIA").AsFloat()),
                                 abortar);

@@ -4,6 +4,7 @@
 // returned items of an entry document.
 #include "BancoPagar.h"
 #include "finance/dmFinanceiroInterno.h"
+#include "partners/uFornecedorComissao.h"
 #include "search/uServicosPesquisa.h"
 #include "platform/db/Errors.h"
 #include "platform/db/MemTable.h"
@@ -358,6 +359,30 @@ TEST_F(DesdobraPagarRegras, EntradaGeraSeuParcelamento)
     EXPECT_THROW(F().GerarEntradaCPagar(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Documento anulado não pode emitir contas a pagar"));
     dm->RemoverDataSet(*mov);
+}
+
+TEST_F(DesdobraPagarRegras, PagamentosDaFerramentaDeComissao)
+{
+    ParcelaPagarComissao c;
+    c.fornecedor = "00007";
+    c.numero = "0000001";
+    c.filial = "01";
+    c.valor = 90;
+    c.emissao = QDate(2024, 1, 10);
+    c.vencimento = QDate(2024, 2, 10);
+    ASSERT_TRUE(ServicosComissao().InseriParcelaPagar);
+    EXPECT_TRUE(ServicosComissao().InseriParcelaPagar(c));
+    c.numero = "0000002";
+    EXPECT_TRUE(ServicosComissao().DesdobraContasPagar(c, "T3"));
+    Confirma();
+    EXPECT_EQ(Valor("select TIPO_DCTO || '|' || SITUACAO || '|' || OBSERVACAO || '|' || cast(DATA_VCTO as date) from "
+                    "ACPC6001 where NUMERO_DOCUMENTO = '0000001'")
+                  .toString(),
+              QString::fromUtf8("O| |Controle de Comissões|2024-02-10"));
+    EXPECT_EQ(Pagaveis("NUMERO_DOCUMENTO = '0000002' and TIPO_DCTO = 'O' and VALOR_DCTO = 30"), 3);
+    // a refusal of the split answers false after its own message
+    c.numero = "0000003";
+    EXPECT_FALSE(ServicosComissao().DesdobraContasPagar(c, "T9"));
 }
 
 } // namespace
