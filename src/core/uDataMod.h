@@ -147,6 +147,7 @@ public:
     QString sModoAbertura;                    // "-open", "-openauto", "-openfil", "-openlogin" or ""
     QString sJanelaLinhaComando, sChaveLinhaComando;
     bool bPrimeiraConexao = true;             // a failure of the first connection ends the program
+    bool bPagarSemInteracao = false;          // set by another package: the payable rules ask nothing
 
     // Company parameter of the open quEmpresa row ("" when closed or missing).
     QString ParamEmpresa(const QString& campo) const;

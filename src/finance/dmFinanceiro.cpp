@@ -95,6 +95,59 @@ ParcelaReceberPaga ParcelaReceberPaga::DaLista(const QVariantList& a)
     return r;
 }
 
+ParcelaPagar ParcelaPagar::DaLista(const QVariantList& a)
+{
+    ParcelaPagar p;
+    p.fornecedor = T(a, 0);
+    p.documento = T(a, 1);
+    p.filial = T(a, 2);
+    p.tipoDocumento = T(a, 3);
+    p.situacao = T(a, 4);
+    p.codigoHistorico = T(a, 5);
+    p.naoUsado7 = T(a, 6);
+    p.documentoOriginal = T(a, 7);
+    p.banco = T(a, 8);
+    p.observacao = T(a, 9);
+    p.sequencia = I(a, 10);
+    p.valorDocumento = D(a, 11);
+    p.valorPago = D(a, 12);
+    p.desconto = D(a, 13);
+    p.devolucao = D(a, 14);
+    p.juros = D(a, 15);
+    p.emissao = H(a, 16);
+    p.vencimento = H(a, 17);
+    p.naoUsado19 = H(a, 18);
+    p.naoUsado20 = D(a, 19);
+    p.serie = T(a, 20);
+    return p;
+}
+
+ArgumentosDesdobraPagar ArgumentosDesdobraPagar::DaLista(const QVariantList& a)
+{
+    ArgumentosDesdobraPagar r;
+    r.filial = T(a, 0);
+    r.documento = T(a, 1);
+    r.fornecedor = T(a, 2);
+    r.tabela = T(a, 3);
+    r.tipoDocumento = T(a, 4);
+    r.dataDocumento = H(a, 5);
+    r.valor = D(a, 6);
+    r.situacao = T(a, 7);
+    r.observacao = T(a, 8);
+    r.emissao = H(a, 9);
+    r.moeda = T(a, 10);
+    r.centroCusto = I(a, 11);
+    r.serie = T(a, 12);
+    r.operacao = T(a, 13);
+    r.ordemCompra = I(a, 14);
+    r.acrescentar = a.value(15).toBool();
+    r.nfeDocumento = T(a, 16);
+    r.itemOrdemCompra = I(a, 17);
+    r.fatura = I(a, 18);
+    r.banco = T(a, 19);
+    return r;
+}
+
 // ---------------------------------------------------------------- the part
 TdmFinanceiro* dmFinanceiro() { return dmGlobal ? dmGlobal->ParteDe<TdmFinanceiro>(nomeParteFinanceiro) : nullptr; }
 
@@ -118,6 +171,11 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quTipoPagamento(&dm.Database1, &dm.IBTransaction1, "quTipoPagamento"),
       quBandeira(&dm.Database1, &dm.IBTransaction1, "quBandeira"),
       quControleBandeira(&dm.Database1, &dm.IBTransaction1, "quControleBandeira"),
+      quPagar(&dm.Database1, &dm.IBTransaction1, "quPagar"),
+      quFixo(&dm.Database1, &dm.IBTransaction1, "quFixo"),
+      quCXPrev(&dm.Database1, &dm.IBTransaction1, "quCXPrev"),
+      quRecibo(&dm.Database1, &dm.IBTransaction1, "quRecibo"),
+      quReciboIt(&dm.Database1, &dm.IBTransaction1, "quReciboIt"),
       dm_(dm)
 {
 }
@@ -125,7 +183,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira};
+            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev, &quRecibo, &quReciboIt};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -141,6 +199,7 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
     ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
     ServicoGeraCreditoCliente() = nullptr;
+    EsvaziaServicosPagar();
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -153,12 +212,18 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaCaixa();
     CriaContas();
     CriaCadastros();
+    CriaPagar();
+    CriaFixo();
+    CriaCXPrev();
+    CriaRecibo();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
     LigaRegrasReceber();
+    LigaRegrasPagar();
     PreencheServicos();
+    PreencheServicosPagar();
 }
 
 db::Query& TdmFinanceiro::Comando(const QString& sql)

@@ -5,7 +5,11 @@
 // dmFinanceiro() (or dmGlobal->ParteDe<TdmFinanceiro>("Financeiro")); every dataset is also found by name.
 #include "core/uDataMod.h"
 #include "finance/uLimiteCredito.h"
+#include "finance/uParcelasPagar.h"
+#include "finance/uPrevisao.h"
 #include "platform/db/db.h"
+
+namespace ui { class DBGrid; }
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -418,6 +422,143 @@ public:
     void quTipoPagamentoNewRecord(db::DataSet& ds);
     void quBandeiraNewRecord(db::DataSet& ds);
 
+    // ---- payable titles (dmFinanceiroPagar*.cpp)
+    db::Query quPagar;            // ACPC6001 with the branch, the payment table and the complementary situation
+    db::UpdateSQL usPagar;
+    // Reopens quPagar on the supplier's document (all three "*" with a condition: every row of the condition).
+    void CarregaParcelasPagar(const QString& fornecedor, const QString& documento, const QString& condicao,
+                              const QString& serie);
+    QString TextoSituacaoPagar(const QString& situacao);
+    void quPagarNewRecord(db::DataSet& ds);
+    void quPagarCalcFields(db::DataSet& ds);
+    void quPagarAfterScroll(db::DataSet& ds);
+    void quPagarBeforePost(db::DataSet& ds);
+    void quPagarAfterPost(db::DataSet& ds);
+    void quPagarBeforeDelete(db::DataSet& ds);
+    void quPagarAfterDelete(db::DataSet& ds);
+    void quPagarBeforeClose(db::DataSet& ds);
+    void quPagarCODIGO_FORNECEDORChange(db::Field& f);
+    void quPagarNUMERO_DOCUMENTOChange(db::Field& f);
+    void quPagarPGLOCALChange(db::Field& f);
+    void quPagarVALOR_DCTOChange(db::Field& f);
+    void quPagarValorSetText(db::Field& f, const QString& texto);   // VALOR_DCTO and VALOR_PAGO
+    void quPagarDATA_PGTOChange(db::Field& f);
+    void quPagarCCCODIGOChange(db::Field& f);
+    void quPagarASCODIGOChange(db::Field& f);
+    // One payable written directly (no rule, no commit); false after the message when the insert failed.
+    bool InseriParcelaPagar(const ParcelaPagar& p);
+    // The document's value split into payable instalments by its payment terms, as one unit.
+    void DesdobraContasPagar(const ArgumentosDesdobraPagar& a);
+    // The value less the document's items whose operation is a return; their total in `devolvido`.
+    double CPVerificarValorOperacaoPorItem(double valor, const QString& documento, const QString& serie,
+                                           const QString& operacao, const QString& fornecedor, const QString& filial,
+                                           double& devolvido);
+    // The payables of the current entry document of quMov.
+    void GerarEntradaCPagar();
+    // The withheld-tax payables released when their title is paid, and their forms printed.
+    void ControlaBaixaPagarRetencoes(const QString& situacao, const QString& nomeFornecedor,
+                                     const QString& fornecedor, const QString& documento, const QString& filial,
+                                     const QString& sequencia, const QDateTime& emissao,
+                                     const QDateTime& vencimento, int icCodigo);
+    // The agenda notice of a deleted title (ACRC5001 or ACPC6001) when a pattern row asks for one.
+    void VerificaEnvioSMSExclusao(const QString& texto, const QString& tabela);
+
+    // ---- receipts (dmFinanceiroRecibo.cpp); quRecibo's Tag is the company's role: 1 payer, 2 receiver, else ask
+    db::Query quRecibo;           // AUGC40RB
+    db::UpdateSQL usRecibo;
+    db::Query quReciboIt;         // AUGC40RBIT with two product columns
+    db::UpdateSQL usReciboIt;
+    // Reopens quRecibo on one receipt (every receipt for 0).
+    void CarregaRecibo(int numero);
+    void CarregaReciboItem(int numero);
+    void quReciboNewRecord(db::DataSet& ds);
+    void quReciboRBLOCALChange(db::Field& f);
+    void quReciboItNewRecord(db::DataSet& ds);
+    void quReciboItPRCODIGOChange(db::Field& f);
+    void quReciboItAfterPost(db::DataSet& ds);
+    // The receipt of a customer credit (credit number, customer, branch, the credit's sequence, amount): its number.
+    int EmitirReciboContaReceberCredito(const QString& credito, const QString& cliente, const QString& filial,
+                                        double sequencia, double valor);
+    void EmitirReciboContaReceberCorrente(const QString& documento);
+    void EmitirReciboContaPagarCorrente(const QString& documento);
+    void EmitirReciboCXMovSaidaCorrente(const QString& movimento, const QString& fornecedor, double valor);
+    void EmitirReciboCXMovOCCorrente(const QString& movimento, const QString& fornecedor, double valor);
+    void ReciboImportarItensContrato(int numero, int contrato);
+    void ReciboImportarItensPedidoVenda(int numero, const QString& pedido, const QString& entrega);
+
+    // ---- purchase-order payables (dmFinanceiroPagarOC.cpp)
+    // "1" and the order number in six digits.
+    static QString DocumentoOrdemCompra(int ordem);
+    void OCGerarContasPagar(int ordem, bool previsao, bool apenasSaldo, bool sobrescrever, const QString& data,
+                            bool atualizar);
+    // The check of an entry document naming an order; the answer is kept from one call to the next.
+    void VerificaPrevisaoPagarOC(int ordem, const QString& fornecedor, QString& resposta);
+    void DeletaProvisaoOCPagar();
+    void CarregaProvisaoOCPagar(const QString& fornecedor, const QString& ordem, const QString& naoUsado,
+                                const QString& serie);
+
+    // ---- cash forecasts (dmFinanceiroPrevisao*.cpp)
+    db::Query quCXPrev;           // ACXC94XP with the account's description and mode; its Tag is the kind
+    db::UpdateSQL usCXPrev;
+    void InserirCXPrevisao(const PrevisaoTitulo& p);
+    void InserirCXLancamentoPrevisao(const PrevisaoTitulo& p, const QString& conta, double valor);
+    void AtualizaCXPrevCadastroConta(const PrevisaoTitulo& p, db::DataSet& titulo);
+    void CarregaCXPrevisao(const QString& documento, const QString& emitente, const QString& sequencia,
+                           const QString& tipo, const QString& filial, const QString& contrato, const QString& conta,
+                           const QString& condicao);
+    double RetornaAcumuladoPrevisaoCorrente();
+    bool CXPrevValidaValorLancado(bool abortar, bool fechar);
+    // The forecast of a title launched into cash entries; the sum launched.
+    double GerarCXPrevisaoLancamento(const QString& documento, const QString& emitente, const QString& sequencia,
+                                     const QString& tipo, const QString& filial, const QString& contaCaixa,
+                                     const QDateTime& data, const QDateTime& emissao, const QString& condicao,
+                                     double lancado, double totalConta);
+    void EspecificarCXPrevisaoPorOrigem();
+    // A title's forecast sum: rows on discount accounts ("D") subtracted when positive, floored at 0.
+    double SomaPrevisaoTitulo(const QString& condicao, const QVariantList& valores);
+    int TagPrevisao(const QString& tipo);
+    QString TipoPrevisao(int tag);
+    void quCXPrevNewRecord(db::DataSet& ds);
+    void quCXPrevCalcFields(db::DataSet& ds);
+    void quCXPrevBeforePost(db::DataSet& ds);
+    void quCXPrevAfterPost(db::DataSet& ds);
+    void quCXPrevBeforeDelete(db::DataSet& ds);
+    void quCXPrevAfterDelete(db::DataSet& ds);
+    void quCXPrevBeforeClose(db::DataSet& ds);
+    void quCXPrevXCCODIGOChange(db::Field& f);
+    void quCXPrevXCCODIGOSetText(db::Field& f, const QString& texto);
+    void quCXPrevHCCODIGOChange(db::Field& f);
+    void quCXPrevXPVALORSetText(db::Field& f, const QString& texto);
+
+    // ---- fixed accounts and their payables (dmFinanceiroPagarFixo.cpp)
+    db::Query quFixo;             // ACPC9601 with the supplier's name
+    db::UpdateSQL usFixo;
+    void quFixoNewRecord(db::DataSet& ds);
+    void quFixoCODIGO_FORNECEDORChange(db::Field& f);
+    void quFixoXCCODIGOChange(db::Field& f);
+    void quFixoBeforePost(db::DataSet& ds);
+    void quFixoAfterPost(db::DataSet& ds);
+    void quFixoBeforeDelete(db::DataSet& ds);
+    void quFixoAfterDelete(db::DataSet& ds);
+    // Fills the current quPagar row (appended or edited) from a fixed account.
+    void CPPreencherDadosContaFixa(int conta, const QString& fornecedor, const QDate& vencimento, double valor,
+                                   const QString& contaCaixa, const QString& filial, const QString& observacao,
+                                   bool provisao, int centroCusto);
+    // The account's forecast templates (kind "X" under its own sequence) copied to the new payable.
+    void InserirPrevisaoDaContaFixa(const QString& fornecedor, const QString& documento, const QString& filial,
+                                    const QString& sequencia, int conta);
+    // The payables of every row of quFixo (period, kind "P", frequency "P"/"M"/"I"/"F", start).
+    void GerarContaAutomatica(const QString& periodo, const QString& tipo, const QString& frequencia,
+                              const QString& inicial);
+    // The same for the rows selected in the grid (frequency "M" or "S"; dates "dd/mm/yy").
+    void GerarContaAutomaticaUnica(const QString& periodo, const QString& tipo, const QString& frequencia,
+                                   const QString& inicial, ui::DBGrid& grade);
+    void GerarContaAutomatica1Mes(const QString& filtro, const QString& mes, bool provisao);
+    void GerarContaAutomaticaVariosMeses(const QString& filtro, const QString& ultimoMes, const QString& primeiroMes,
+                                         const QString& frequencia, bool provisao, QDate& inicio, QDate& fim);
+    void GerarContaAutomaticaFrequencia(const QString& inicial, const QString& frequencia, bool provisao,
+                                        QDate& inicio, QDate& fim);
+
     // The statement of a rule, prepared once and kept while the part lives (closed between uses).
     db::Query& Comando(const QString& sql);
 
@@ -452,6 +593,32 @@ private:
     QString chaveExcluidaReceber_;   // the integration key of the title being deleted
     QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted
     void CriaCaixa();
+    void CriaPagar();
+    void LigaRegrasPagar();
+    void PreencheServicosPagar();
+    void EsvaziaServicosPagar();
+    int unidadeGravacaoPagar_ = 0;   // the save of quPagar with its rules' writes
+    int unidadeExclusaoPagar_ = 0;   // the deletion with every link it loosens
+    bool reacaoFornecedor_ = true;   // the supplier reaction (the split sets the supplier without it)
+    QString sCodigoExcluido;         // document/sequence/supplier of the payable being deleted
+    QString chaveExcluidaPagar_;
+    void CriaFixo();
+    void CriaRecibo();
+    QVariantList DadosEmpresaRecibo(const QString& filial);
+    void NovoRecibo(int papel);
+    void AbreJanelaRecibo();
+    void AcrescentaItemRecibo(const QString& produto, double quantidade, double valor, const QString& descricao = {});
+    void GravaValorRecibo(int numero, double total);
+    void CriaCXPrev();
+    QStringList SelecaoCXPrev();
+    void SemeiaImpostos();
+    QString textoExcluidoPrevisao_;
+    QString FiltroFilialFixo();
+    bool GravaPagarFixo(const QDate& vencimento, bool provisao, const QString& observacaoPadrao);
+    void GerarContas(const QString& periodo, const QString& tipo, const QString& frequencia, const QString& inicial,
+                     ui::DBGrid* grade);
+    // The duplicate-key message of the save (document, sequence, supplier, the option hint, the fixed account).
+    QString MensagemPagarDuplicado(db::DataSet& ds);
     void CriaContas();
     void CriaCadastros();
     void PreencheServicos();
@@ -484,3 +651,5 @@ __attribute__((visibility("default"))) void InsereACXC90HS(const QString& conta,
                                                            const QString& historicoConciliacao,
                                                            const QString& historicoFluxo, const QString& banco,
                                                            const QString& contaDestino);
+__attribute__((visibility("default"))) void CarregaProvisaoOCPagar(const QString& fornecedor, const QString& ordem,
+                                                                   const QString& naoUsado, const QString& serie);

@@ -473,6 +473,221 @@ const std::vector<Campo>& CamposBandeira()
     return c;
 }
 
+// ---------------------------------------------------------------- payable titles
+const std::vector<Campo>& CamposPagar()
+{
+    static const std::vector<Campo> c = [] {
+        std::vector<Campo> v{
+            Texto("CODIGO_FORNECEDOR", 5, "Código Fornecedor", Obrigatorio),
+            Texto("LOCAL", 1, "Filial do Fornecedor", Obrigatorio),
+            Texto("NUMERO_DOCUMENTO", 7, "Nº do Documento", Obrigatorio),
+            Texto("PGLOCAL", 2, "Filial"),
+            Texto("SEQUENCIA_DOCUMENTO", 2, "Sequência", Obrigatorio),
+            Dinheiro("VALOR_DCTO", "Valor Documento"),
+            Dinheiro("VALOR_PAGO", "Valor Pago"),
+            Dinheiro("VALOR_DESCONTO", "Valor Desconto"),
+            Dinheiro("VALOR_DEVOLUCAO", "Valor Devolução"),
+            Dinheiro("VALOR_JURO", "Valor Juro"),
+            Dinheiro("JURO_DOCUMENTO", "Juro Pago Cartório"),
+            {"PGVALORDESPESA", T::ftFloat, 0, "Valor Despesa", "#,##0.00"},
+            Dinheiro("PGVALORORIGINAL", "Valor Original"),
+            Dinheiro("PERCENTUAL_PRESTACAO", "Percentual de Prestação"),
+            Dinheiro("PGTOTALCHEQUE", "Total em Cheque"),
+            {"PGCOTACAOBAIXA", T::ftFloat, 0, "Cotação na Baixa", "###,###,##0.0000"},
+            Data("DATA_DCTO", "Data Documento (NF)"),
+            Data("DATA_EMISSAO", "Data Emissão"),
+            Data("DATA_VCTO", "Data Vencimento"),
+            Data("DATA_PGTO", "Data Pagamento"),
+            Data("DATA_JURO", "Data Juro"),
+            Data("PGDATAPREVISAO", "Data Previsão"),
+            Data("PGDATACOMPETENCIA", "Data Competência"),
+            {"UGMODIFICADO", T::ftDateTime, 0, "Data Modificado"},
+        };
+        for (int i = 1; i <= 9; ++i)
+            v.push_back({Nome(QString("VALOR_PARCIAL%1").arg(i)), T::ftFloat, 0,
+                         Nome(QString("%1º Valor Reparcelamento").arg(i)), MOEDA});
+        for (int i = 1; i <= 9; ++i)
+            v.push_back(Data(Nome(QString("DATA_PARCIAL%1").arg(i)), Nome(QString("%1º Data Reparcelamento").arg(i))));
+        for (int i = 1; i <= 9; ++i)
+            v.push_back(Texto(Nome(QString("PGOBS%1").arg(i)), 80, Nome(QString("Observações %1").arg(i))));
+        const std::vector<Campo> resto{
+            Texto("SITUACAO", 1, "Situação"),
+            Texto("TIPO_DCTO", 1, "Tipo de Documento"),
+            Texto("TIPO_JURO", 1, "Tipo de Juro"),
+            Texto("TIPO_REGISTRO", 1, "Tipo Registro"),
+            Texto("DUPLICATA_ANUENCIA", 1, "Duplicata com Anuência"),
+            Texto("DUPLICATA_PROTESTADA", 1, "Duplicata Protestada"),
+            Texto("PARCIAL", 1, "Parcial"),
+            Texto("CODIGO_HISTORICO", 1, "Código Histórico"),
+            Texto("PGLIBERADO", 1, "Liberado"),
+            Inteiro("ASCODIGO", "Código da Situação"),
+            Texto("PGSITUACAOCOMP", 100, "Situação Complementar"),
+            Inteiro("ICCODIGO", "Código Retenção"),
+            Texto("CODIGO_BANCO", 4, "Código Banco"),
+            Texto("CONTA_CAIXA_ACESSO", 6, "Conta Caixa/Acesso"),
+            Texto("XCCODIGO", 6, "Conta Fluxo Caixa"),
+            Numero("XMCODIGO", "Código Lcto. Fluxo Caixa"),
+            Inteiro("CCCODIGO", "Código do Centro de Custo", "00000000"),
+            Inteiro("PCCODIGODEBITO", "Código Contábil Débito"),
+            Inteiro("PCCODIGOCREDITO", "Código Contábil  Crédito"),
+            Texto("OFCODIGO", 5, "Código Operação"),
+            Texto("SERIE_DCTO", 2, "Série Original"),
+            Texto("DOCUMENTO_ORIGINAL", 10, "Documento Original"),
+            Texto("PGNFEDOCUMENTO", 10, "Número Documento NF-e"),
+            Texto("TVCODIGO", 5, "Tabela de Vencimento"),
+            Texto("MOMOEDA", 2, "Código da Moeda"),
+            Inteiro("PFCODIGO", "Código Conta Fixa"),
+            Inteiro("OCCODIGO", "Ordem de Compra"),
+            Inteiro("OCITSEQUENCIA", "Sequencia Ordem de Compra"),
+            Inteiro("FACODIGO", "Código da Fatura"),
+            Inteiro("RBCODIGO", "Código do Recibo"),
+            Numero("PGCODIGO", "Código Contas a Pagar (Parâmetro)"),
+            Texto("PGNUMEROCHEQUE", 6, "Nº do Cheque"),
+            Texto("EMPRESA", 2, "Empresa"),
+            Texto("OBSERVACAO", 100, "Observação"),
+            Texto("PGPAGAMENTODETALHE", 100, "Detalhe do Pagamento"),
+            Memo("PGUSUARIO", "Usuários Para Aviso"),
+            Texto("PGCNABTIPOPAG", 2, "Tipo de Pagamento CNAB"),
+            Data("PGCNABDATA", "Data Emissão CNAB"),
+            Texto("PGCNABCODBARRAS", 48, "Código de Barras CNAB"),
+            Texto("PGCNABNNUMERO", 30, "Nosso Número CNAB"),
+            Texto("PGCNABBCCODIGO", 3, "Código Banco Favorecido CNAB"),
+            Texto("PGCNABBCAGENCIA", 10, "Agencia Favorecido CNAB"),
+            Texto("PGCNABBCCONTA", 10, "Conta Favorecido CNAB"),
+            Texto("PGCNABFDOC", 5, "Finalidade DOC CNAB"),
+            Texto("PGCNABFTED", 10, "Finalidade TED CNAB"),
+            Texto("PGCNABTIPODOC", 2, "Tipo Documento CNAB"),
+            Juntada("NOMEEMPRESA", 50, "emp.NOME"),
+            Juntada("TABVCTO", 40, "tab.DESCRICAO"),
+            Juntada("ASDESCRICAO", 50, "sit.ASDESCRICAO"),
+            Juntada("ASCOR", 20, "sit.ASCOR"),
+            CalculadoTexto("NomeFornecedor", 60, "Nome Fornecedor"),
+            {"CalcSaldo", T::ftFloat, 0, "Saldo", MOEDA, "", Calculado},
+        };
+        v.insert(v.end(), resto.begin(), resto.end());
+        return v;
+    }();
+    return c;
+}
+
+// ---------------------------------------------------------------- fixed accounts
+const std::vector<Campo>& CamposFixo()
+{
+    static const std::vector<Campo> c{
+        Texto("CODIGO_FORNECEDOR", 5, "Código Fornecedor", Obrigatorio),
+        Inteiro("SEQUENCIA", "Seq."),
+        Texto("DESCRICAO", 40, "Observação"),
+        Inteiro("DIA_VENCIMENTO", "Vencimento", "00"),
+        Texto("CONTA_CONTABIL", 6, "Id"),
+        Dinheiro("VALOR", "Valor"),
+        Texto("PFID", 1, "Identificador"),
+        Texto("XCCODIGO", 6, "Conta do Fluxo de Caixa"),
+        Texto("PFLOCAL", 2, "Filial"),
+        Inteiro("CCCODIGO", "Código Centro Custo"),
+        Juntada("NOMEFORNECEDOR", 60, "f.FNOME"),
+    };
+    return c;
+}
+
+// ---------------------------------------------------------------- cash forecasts
+const std::vector<Campo>& CamposCXPrev()
+{
+    static const std::vector<Campo> c{
+        Texto("XPID", 1, "Tipo", Obrigatorio),
+        Inteiro("XPCODIGO", "Código"),
+        Texto("XCCODIGO", 6, "Conta"),
+        Texto("XPEMITENTE", 5, "Emitente"),
+        Texto("XPDOCUMENTO", 7, "Documento"),
+        Texto("XPLOCAL", 2, "Filial"),
+        Texto("CPSEQUENCIA", 2, "Sequência Pagar"),
+        Numero("CRSEQUENCIA", "Sequência Receber"),
+        Dinheiro("XPVALOR", "Valor"),
+        Texto("XPOBSERVACAO", 100, "Observação"),
+        Data("XPDATA", "Data"),
+        Inteiro("PCCODIGOCREDITO", "Conta Crédito", "0000000"),
+        Inteiro("PCCODIGODEBITO", "Conta Débito", "0000000"),
+        Inteiro("PCCODIGOCREDITOESTOQUE", "Conta Crédito Estoque", "0000000"),
+        Inteiro("PCCODIGODEBITOESTOQUE", "Conta Débito Estoque", "0000000"),
+        Inteiro("PCCODIGOCREDITODEVOLUCAO", "Conta Crédito Devolução", "0000000"),
+        Inteiro("PCCODIGODEBITODEVOLUCAO", "Conta Débito Devolução", "0000000"),
+        Inteiro("PCCODIGOCREDITODESPGERAL", "Conta Crédito Despesa Geral", "0000000"),
+        Inteiro("PCCODIGODEBITODESPGERAL", "Conta Débito Despesa Geral", "0000000"),
+        Inteiro("PCCODIGOCREDITODEVOLUCAOCOMPRA", "Conta Crédito Devolução Compra", "0000000"),
+        Inteiro("PCCODIGODEBITODEVOLUCAOCOMPRA", "Conta Débito Devolução Compra", "0000000"),
+        Inteiro("ACCODIGO", "Contrato"),
+        Inteiro("EVCODIGO", "Veículo"),
+        Inteiro("IVCODIGO", "Equipamento"),
+        Texto("CLCODIGO", 5, "Cliente"),
+        Texto("FOCODIGO", 5, "Fornecedor"),
+        Texto("OFCODIGO", 5, "Operação"),
+        Texto("PRORIGEM", 1, "Origem"),
+        Numero("XPTRAKMINICIAL", "Km Inicial"),
+        Numero("XPTRAKMFINAL", "Km Final"),
+        Numero("XPTRAKMLITROS", "Litros"),
+        Inteiro("HCCODIGO", "Histórico"),
+        Inteiro("CCCODIGO", "Centro de Custo"),
+        Texto("XCCODIGOBANCO", 6, "Conta Caixa/Banco"),
+        Dinheiro("XPCOMPROMETIDOMANUAL", "Comprometido Manual"),
+        {"XPCTAPREVATIVOPASSIVO", T::ftString, 6, "Conta Exportação", "", "0000000"},
+        Inteiro("XMCONTROLE", "Lançamento"),
+        Texto("XPTIPO", 1, "Entrada/Saída"),
+        Juntada("DESCRICAO", 40, "cx.DESCRICAO"),
+        Juntada("XCMODO", 1, "cx.XCMODO"),
+        {"XPSALDOORCADO", T::ftFloat, 0, "Saldo Orçado", MOEDA, "", Calculado},
+        {"XPCOMPROMETIDO", T::ftFloat, 0, "Comprometido", MOEDA, "", Calculado},
+    };
+    return c;
+}
+
+// ---------------------------------------------------------------- receipts
+const std::vector<Campo>& CamposRecibo()
+{
+    static const std::vector<Campo> c{
+        {"RBCODIGO", T::ftInteger, 0, "Nº Recibo", "###00000", "", Obrigatorio},
+        Dinheiro("RBVALOR", "Valor"),
+        Texto("RBRECNOME", 50, "Nome Recebedor"),
+        Texto("RBRECCIDADE", 50, "Cidade Recebedor"),
+        Texto("RBRECENDERECO", 50, "Enredeço Recebedor"),
+        Texto("RBRECCNPJ", 18, "CNPJ Recebedor"),
+        Texto("RBRECTELEFONE", 13, "Fone Recebedor"),
+        Texto("RBRECIE", 20, "Inscrição Estadual Recebedor"),
+        Texto("RBRECIM", 20, "Inscrição Municipal Recebedor"),
+        Texto("RBRECCEP", 9, "Cep Recebedor"),
+        Texto("RBPAGNOME", 50, "Nome Pagador"),
+        Texto("RBPAGCIDADE", 50, "Cidade Pagador"),
+        Texto("RBPAGENDEPAGO", 50, "Endereço Pagador"),
+        Texto("RBPAGCNPJ", 18, "CNPJ Pagador"),
+        Texto("RBPAGTELEFONE", 13, "Telefone Pagador"),
+        Texto("RBPAGIE", 20, "Inscrição Estadual Pagador"),
+        Texto("RBPAGIM", 20, "Inscrição Municipal Pagador"),
+        Texto("RBPAGCEP", 9, "Cep Pagador"),
+        Memo("RBTEXTO", "Descrição"),
+        Data("RBDATAEMISSAO", "Data Emissão"),
+        Data("RBDATAVENCIMENTO", "Data Vencimento"),
+        Texto("RBLOCAL", 2, "Filial Recibo"),
+    };
+    return c;
+}
+
+const std::vector<Campo>& CamposReciboIt()
+{
+    static const std::vector<Campo> c{
+        {"RBCODIGO", T::ftInteger, 0, "Código do Recibo", "", "", Obrigatorio},
+        {"RBITSEQUENCIA", T::ftInteger, 0, "Seq.", "", "", Obrigatorio},
+        Texto("PRCODIGO", 11, "Código Produto"),
+        Texto("RBITDESCRICAO", 50, "Descrição"),
+        Data("RBITDATA", "Data", "!99/99/00;1;_"),
+        Numero("RBITQUANTIDADE", "Qtde."),
+        Numero("RBITVALOR", "Valor"),
+        Numero("RBITPERCENTUAL", "%"),
+        Numero("RBITCOMISSAO", "Comissão"),
+        Texto("RBITOBSERVACAO", 100, "Observação"),
+        Juntada("PRCODIGOFORNECEDOR", 30, "pr.PRCODIGOFORNECEDOR"),
+        Juntada("PRDESCRICAOCOMERCIAL", 100, "pr.PRDESCRICAOCOMERCIAL"),
+    };
+    return c;
+}
+
 // ---------------------------------------------------------------- declaration and statements
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos)
 {

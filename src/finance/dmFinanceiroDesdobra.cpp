@@ -36,22 +36,6 @@ QDateTime H(const QVariantList& a, int i)
     return v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
 }
 
-// The hourglass while the split works, the default cursor back in every case.
-struct Ampulheta {
-    bool ativa = false;
-    Ampulheta()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            ativa = true;
-        }
-    }
-    ~Ampulheta()
-    {
-        if (ativa)
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // What only the finance folder uses: the field tables of its datasets, the code lists of their display
 // handlers, the statements with bound values and the unit-of-work calls of its rules.
 #include "platform/db/db.h"
+#include <QApplication>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -45,6 +47,11 @@ const std::vector<Campo>& CamposMoeda();           // AGPC7601
 const std::vector<Campo>& CamposCCusto();          // AUGC19CC
 const std::vector<Campo>& CamposTipoPagamento();   // AUGC72ID
 const std::vector<Campo>& CamposBandeira();        // ACRC50BA
+const std::vector<Campo>& CamposPagar();           // ACPC6001 with its joins
+const std::vector<Campo>& CamposFixo();            // ACPC9601 with the supplier's name
+const std::vector<Campo>& CamposCXPrev();          // ACXC94XP with the account's description and mode
+const std::vector<Campo>& CamposRecibo();          // AUGC40RB
+const std::vector<Campo>& CamposReciboIt();        // AUGC40RBIT with two product columns
 
 // Declares the persistent fields; a date field with the edit mask "!99/99/99;1;_" is checked by ValidaData.
 void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos);
@@ -199,6 +206,23 @@ struct TJanelasFinanceiro {
 };
 TJanelasFinanceiro& JanelasFinanceiro();
 
+// The hourglass while a long rule works, the default cursor back in every case.
+struct Ampulheta {
+    bool ativa = false;
+    Ampulheta()
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            ativa = true;
+        }
+    }
+    ~Ampulheta()
+    {
+        if (ativa)
+            QApplication::restoreOverrideCursor();
+    }
+};
+
 // The trace of a routine the module lacks yet.
 void RotinaAusente(const QString& rotina);
 
@@ -222,6 +246,8 @@ QString ValoresDaLinha(db::DataSet& ds);
 // The company's release password (SENHAMORREL, kept as a hash) against a typed one; with none configured an
 // empty answer passes.
 bool SenhaLiberacaoConfere(const QString& digitada);
+// A typed amount ("12,345" or "12.345"); any other text shows "Valor <text> inválido." and aborts.
+double ValorDigitado(const QString& texto);
 // A document number as the INTEGER column of the document tables binds it; null (no row) when it is not one.
 QVariant NumeroDocumento(const QString& documento);
 

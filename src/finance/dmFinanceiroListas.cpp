@@ -21,6 +21,13 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
         {"quReceber", "CRIRRECUPERAVEL", {}, "SIMNAO"},
         {"quReceber", "CRPREMIO", {}, "SIMNAOOUTROS"},
         {"quRecEnt", "CRENTIPO", {}, "CRTIPO"},
+        // payable titles
+        {"quPagar", "SITUACAO", {}, "CPSITUACAO"},
+        {"quPagar", "TIPO_DCTO", {}, "CPTIPO"},
+        {"quPagar", "TIPO_JURO", {{"D", "Diário"}, {"M", "Mensal"}}},
+        {"quPagar", "DUPLICATA_ANUENCIA", {{"S", "Sim"}, {"N", "Não"}}},
+        {"quPagar", "DUPLICATA_PROTESTADA", {{"S", "Sim"}, {"N", "Não"}}},
+        {"quPagar", "PGLIBERADO", {}, "SIMNAO"},
         // cash-flow accounts
         {"quCXContas", "TIPO_CONTA",
          {{"V", "V - Custos Sobre Vendas (CMV/CSV/CMP) "}, {"R", "R - Receita"}, {"O", "O - Outros Custos"},

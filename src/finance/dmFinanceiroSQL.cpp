@@ -10,6 +10,7 @@
 #include "core/uSessao.h"
 #include <QStringList>
 #include <QMetaType>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 #include <QVariant>
@@ -263,6 +264,18 @@ bool SenhaLiberacaoConfere(const QString& digitada)
     if (gravada.trimmed().isEmpty())
         return digitada.isEmpty();
     return os::VerifyPassword(digitada, gravada);
+}
+
+double ValorDigitado(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    if (!ok)
+        v = t.toDouble(&ok);
+    if (!ok)
+        MostraAviso(QString("Valor %1 inválido.").arg(texto), true);
+    return v;
 }
 
 QVariant NumeroDocumento(const QString& documento)

@@ -16,6 +16,12 @@ bool IncrementaNossoNumero(const QString& banco, QString& novoUltimoNumero, bool
     return true;
 }
 
+bool AbrirEntradaImprimeParcelamento()
+{
+    QVariantList a;
+    return pacotes::Chama("Mor3Fat70", "AbrirEntradaImprimeParcelamento", a);
+}
+
 } // namespace pacotefaturamento
 
 namespace pacotecontabil {
@@ -28,6 +34,14 @@ double LFRetornaValorRetidoImposto(const QString& documento, const QString& emit
     if (!pacotes::Chama("Mor3Ctb70", "LFRetornaValorRetidoImposto", a, &r))
         return 0;
     return r.toDouble();
+}
+
+bool ImprimirDARF(const QString& receita, const QString& documento, const QString& nomeFornecedor, double valor,
+                  const QDate& vencimento, const QDate& apuracao, const QString& cnpj, const QString& idApuracao,
+                  const QString& idVencimento)
+{
+    QVariantList a{receita, documento, nomeFornecedor, valor, vencimento, apuracao, cnpj, idApuracao, idVencimento};
+    return pacotes::Chama("Mor3Ctb70", "ImprimirDARF", a);
 }
 
 } // namespace pacotecontabil

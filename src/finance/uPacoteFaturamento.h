@@ -10,6 +10,8 @@ namespace pacotefaturamento {
 // The next "nosso número" of the bank: the bank's new last number and the generated number.
 bool IncrementaNossoNumero(const QString& banco, QString& novoUltimoNumero, bool autorizado, const QDate& vencimento,
                            QString& numero);
+// Prints the instalments of the entry document just split.
+bool AbrirEntradaImprimeParcelamento();
 
 } // namespace pacotefaturamento
 
@@ -18,5 +20,9 @@ namespace pacotecontabil {
 // The tax withheld on the title (kind "R" receivable, "P" payable); 0 when none or the package is missing.
 double LFRetornaValorRetidoImposto(const QString& documento, const QString& emitente, const QString& sequencia,
                                    const QString& filial, const QString& tipo);
+// Prints the federal tax payment form of one withholding.
+bool ImprimirDARF(const QString& receita, const QString& documento, const QString& nomeFornecedor, double valor,
+                  const QDate& vencimento, const QDate& apuracao, const QString& cnpj, const QString& idApuracao,
+                  const QString& idVencimento);
 
 } // namespace pacotecontabil

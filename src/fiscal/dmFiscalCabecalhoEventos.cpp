@@ -255,12 +255,13 @@ void TdmFiscal::quMovOPERACAO_DOCChange(db::Field& campo)
                 AtualizaQuantidadeRecebidaOC(c.documento, c.serie, c.operacao, c.cliente, c.filial, QString(), 0);
             else
                 t(QStringLiteral("Quantidades recebidas das ordens de compra não disponíveis"));
+            // the answer about one order's provisions holds for the next orders of the document
+            QString mensagem;
             if (dm_.ParamEmpresa("OCOPCAO") != "G")
                 for (int ordem : ordens) {
                     const QString fornecedor = TextoM(
                         Ler("select CODIGO_FORNECEDOR from ACOC8001 where NUMERO_PEDIDO = :N", {ordem}), "CODIGO_FORNECEDOR");
                     if (const auto& verifica = ServicosFinanceiro().VerificaPrevisaoPagarOC) {
-                        QString mensagem;
                         verifica(ordem, fornecedor, mensagem);
                     } else {
                         t("Previsão do contas a pagar da ordem " + QString::number(ordem) + " não disponível");

@@ -18,6 +18,10 @@ void TdmVendas::LigaServicosFinanceiro()
         f->DesdobraContasReceber(ArgumentosDesdobra::DaLista(a));
         return QVariant();
     };
+    s.DesdobraContasPagar = [f](QVariantList& a) {
+        f->DesdobraContasPagar(ArgumentosDesdobraPagar::DaLista(a));
+        return QVariant();
+    };
     s.MostraDesdobramento = [f](QVariantList& a) {
         f->MostraDesdobramento(a.value(0).toString(), a.value(1).toString(), a.value(2).toString(),
                                a.value(3).toString(), false, true);
@@ -51,6 +55,7 @@ void TdmVendas::DesligaServicosFinanceiro()
 {
     TServicosVendas& s = ServicosVendas();
     s.DesdobraContasReceber = nullptr;
+    s.DesdobraContasPagar = nullptr;
     s.MostraDesdobramento = nullptr;
     s.RetornaLimiteCompras = nullptr;
     s.RetornaCreditoDisponivelVendedor = nullptr;

@@ -703,7 +703,8 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
                 ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", receber);
                 QVariantList pagar{p.filial, "0" + N, p.vendedor, cab("TABELA_VENCIMENTO"), "D",
                                    venda.FieldByName("DATA_EMISSAO").AsDateTime(), p.comissaoRepresentada, " ",
-                                   "Gerado pelo PV", QDate::currentDate(), p.serie, cab("OPERACAO")};
+                                   "Gerado pelo PV", QDate::currentDate(), QString(), 0, p.serie, cab("OPERACAO"),
+                                   0, false, QString(), 0, 0, QString()};
                 ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
             }
             // 33. (the simulated instalments are taken over once the document is committed)

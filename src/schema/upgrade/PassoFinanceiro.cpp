@@ -86,6 +86,43 @@ const ColunaPasso COLUNAS[] = {
     // banks (the bank's other columns come with its own rules)
     {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
     {"AUGC0901", "COD_AGENCIA VARCHAR(5)"},   // rows of an older database may have none
+    // payable titles
+    {"ACPC6001", "JURO_DOCUMENTO DOVALOR"},
+    {"ACPC6001", "PERCENTUAL_PRESTACAO DOVALOR"},
+    {"ACPC6001", "DATA_DCTO TIMESTAMP"},
+    {"ACPC6001", "DATA_JURO TIMESTAMP"},
+    {"ACPC6001", "TIPO_JURO VARCHAR(1)"},
+    {"ACPC6001", "TIPO_REGISTRO VARCHAR(1)"},
+    {"ACPC6001", "DUPLICATA_ANUENCIA VARCHAR(1)"},
+    {"ACPC6001", "DUPLICATA_PROTESTADA VARCHAR(1)"},
+    {"ACPC6001", "PARCIAL VARCHAR(1)"},
+    {"ACPC6001", "CODIGO_HISTORICO VARCHAR(1)"},
+    {"ACPC6001", "CODIGO_BANCO VARCHAR(4)"},
+    {"ACPC6001", "CONTA_CAIXA_ACESSO VARCHAR(6)"},   // a fixed account's six-digit cash-flow account
+    {"ACPC6001", "SERIE_DCTO VARCHAR(2)"},
+    {"ACPC6001", "DOCUMENTO_ORIGINAL VARCHAR(10)"},
+    {"ACPC6001", "EMPRESA VARCHAR(2)"},
+    {"ACPC6001", "OBSERVACAO VARCHAR(100)"},
+    // read by the payable, receipt and forecast rules on the partner and company tables
+    {"AUGC0301", "CIDADE VARCHAR(30)"},
+    {"AUGC0301", "ENDERECO VARCHAR(50)"},
+    {"AUGC0301", "CGC_CNPJ VARCHAR(18)"},
+    {"AUGC0501", "FJUROS DOVALOR"},
+    {"AUGC0501", "FLOCAL VARCHAR(2)"},
+    {"AUGC0501", "FBCO_CRED VARCHAR(3)"},
+    {"AUGC0501", "FAGENCIA VARCHAR(10)"},
+    {"AUGC0501", "FCIDADE VARCHAR(30)"},
+    {"AUGC0501", "FENDERECO VARCHAR(50)"},
+    {"AUGC0501", "FIE VARCHAR(20)"},
+    {"AUGC0501", "FCEP VARCHAR(9)"},
+    {"EA", "FONE VARCHAR(20)"},
+    {"EA", "INSC_EST VARCHAR(20)"},
+    {"EA", "INSC_MUN VARCHAR(20)"},
+    {"EA", "CEP VARCHAR(9)"},
+    {"EA", "CIDADE VARCHAR(30)"},
+    {"EA", "ENDERECO VARCHAR(50)"},
+    {"ACEM1401", "ORDEM_COMPRA INTEGER"},
+    {"ALFC30IM", "IMCODIGO INTEGER"},
 };
 
 // Columns a new layout needs wider: {table, column, size}.
@@ -97,6 +134,7 @@ const struct {
     {"ACXM9201", "CODIGO_BANCO", "6"},     // the other account of a pair is a six-digit account code
     {"ACRC5001", "NUMERO_DO_BANCO", "10"},
     {"ACRC50CREN", "VECODIGO", "20"},      // a sales order number
+    {"ACPC6001", "CONTA_CAIXA_ACESSO", "6"},   // an older layout had 5
 };
 
 constexpr const char* INDICE_CONTROLE = "ACXM9201CONTROLEDESCX";   // MAX(CONTROLE) of the numbering

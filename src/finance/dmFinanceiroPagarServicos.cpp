@@ -1,0 +1,164 @@
+// The payable routines other subsystems reach through their service tables.
+#include "finance/dmFinanceiro.h"
+#include "finance/dmFinanceiroInterno.h"
+#include "fiscal/uServicosFinanceiro.h"
+#include "core/uJanelasModulo.h"
+#include "partners/uFornecedorComissao.h"
+#include "search/uServicosPesquisa.h"
+#include "admin/uServicosEmpresa.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+using namespace financeiro;
+
+namespace {
+
+QDateTime Dia(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(); }
+
+} // namespace
+
+void TdmFinanceiro::PreencheServicosPagar()
+{
+    ServicosFinanceiro().CarregaParcelasPagar = [this](const QString& fornecedor, const QString& documento,
+                                                       const QString& condicao, const QString& serie) {
+        CarregaParcelasPagar(fornecedor, documento, condicao, serie);
+    };
+    ServicosPrincipal().CarregaParcelasPagar = [this](const QString& fornecedor, const QString& documento,
+                                                      const QString& serie, const QString& condicao) {
+        CarregaParcelasPagar(fornecedor, documento, condicao, serie);
+    };
+    ServicosPrincipal().TextoSituacaoPagar = [this](const QString& situacao) { return TextoSituacaoPagar(situacao); };
+    ServicosFinanceiro().GerarEntradaCPagar = [this] { GerarEntradaCPagar(); };
+    ServicosFinanceiro().VerificaPrevisaoPagarOC = [this](int ordem, const QString& fornecedor, QString& resposta) {
+        VerificaPrevisaoPagarOC(ordem, fornecedor, resposta);
+    };
+    // the returned items of the current entry document
+    ServicosFinanceiro().CPVerificarValorOperacaoPorItem = [this] {
+        db::DataSet* mov = dm_.DataSetPorNome("quMov");
+        if (!mov || !mov->Active())
+            return 0.0;
+        auto campo = [mov](const char* c) { return mov->FieldByName(c).AsString(); };
+        double devolvido = 0;
+        CPVerificarValorOperacaoPorItem(0, campo("DOCUMENTO"), campo("SERIE_DOC"), campo("OPERACAO_DOC"),
+                                        campo("COD_CLI"), campo("LOCAL_DOC"), devolvido);
+        return devolvido;
+    };
+    // the commission tool's payables (kind "O", open)
+    ServicosComissao().InseriParcelaPagar = [this](const ParcelaPagarComissao& c) {
+        ParcelaPagar p;
+        p.fornecedor = c.fornecedor;
+        p.documento = c.numero;
+        p.filial = c.filial;
+        p.tipoDocumento = "O";
+        p.situacao = " ";
+        p.observacao = c.observacao;
+        p.sequencia = c.sequencia.toInt();
+        p.valorDocumento = c.valor;
+        p.emissao = Dia(c.emissao);
+        p.vencimento = Dia(c.vencimento);
+        return InseriParcelaPagar(p);
+    };
+    ServicosComissao().DesdobraContasPagar = [this](const ParcelaPagarComissao& c, const QString& tabela) {
+        ArgumentosDesdobraPagar a;
+        a.filial = c.filial;
+        a.documento = c.numero;
+        a.fornecedor = c.fornecedor;
+        a.tabela = tabela;
+        a.tipoDocumento = "O";
+        a.dataDocumento = Dia(c.emissao);
+        a.valor = c.valor;
+        a.situacao = " ";
+        a.observacao = c.observacao;
+        a.emissao = Dia(c.emissao);
+        try {
+            DesdobraContasPagar(a);
+        } catch (const db::EAbort&) {
+            return false;
+        }
+        return true;
+    };
+    ServicosPesquisa().GerarContaAutomatica = [this](const QString& periodo, const QString& tipo,
+                                                     const QString& frequencia, const QString& inicial) {
+        GerarContaAutomatica(periodo, tipo, frequencia, inicial);
+    };
+    ServicosPesquisa().GerarContaAutomaticaUnica = [this](const QString& periodo, const QString& tipo,
+                                                          const QString& frequencia, const QString& inicial,
+                                                          ui::DBGrid& grade) {
+        GerarContaAutomaticaUnica(periodo, tipo, frequencia, inicial, grade);
+    };
+    // the forecasts
+    RotinasPrevisaoRecibo().InserirCXPrevisao = [this](const QString& documento, const QString& emitente,
+                                                       const QString& filial, const QString& tipo,
+                                                       const QString& sequenciaPagar, const QString& contaPadrao,
+                                                       const QString& operacao, double sequenciaReceber, double valor,
+                                                       bool contaDaOperacao, const QString& serie, int contrato,
+                                                       int movimento) {
+        InserirCXPrevisao({documento, emitente, filial, tipo, sequenciaPagar, contaPadrao, operacao, sequenciaReceber,
+                           valor, contaDaOperacao, serie, contrato, movimento});
+    };
+    RotinasPrevisaoRecibo().AtualizaCXPrevCadastroConta =
+        [this](const QString& documento, const QString& serie, const QString& emitente, const QString& filial,
+               const QString& tipo, const QString& sequenciaPagar, const QString& operacao, double sequenciaReceber,
+               double valor, db::DataSet& titulo) {
+            PrevisaoTitulo p;
+            p.documento = documento;
+            p.serie = serie;
+            p.emitente = emitente;
+            p.filial = filial;
+            p.tipo = tipo;
+            p.sequenciaPagar = sequenciaPagar;
+            p.operacao = operacao;
+            p.sequenciaReceber = sequenciaReceber;
+            p.valor = valor;
+            AtualizaCXPrevCadastroConta(p, titulo);
+        };
+    RotinasPrevisaoRecibo().CXPrevValidaValorLancado = [this](bool abortar, bool fechar) {
+        return CXPrevValidaValorLancado(abortar, fechar);
+    };
+    ServicosPesquisa().CarregaCXPrevisao = [this](const QString& documento, const QString& emitente,
+                                                  const QString& sequencia, const QString& tipo, const QString& filial,
+                                                  const QString& contrato, const QString& conta,
+                                                  const QString& condicao) {
+        CarregaCXPrevisao(documento, emitente, sequencia, tipo, filial, contrato, conta, condicao);
+    };
+    ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = [this] { EspecificarCXPrevisaoPorOrigem(); };
+    // the receipts
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCorrente = [this](const QString& documento, double, bool) {
+        EmitirReciboContaReceberCorrente(documento);
+    };
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCredito = [this](const QString& documento, const QString& cliente,
+                                                                     const QString& filial, double sequencia,
+                                                                     double valor) {
+        return EmitirReciboContaReceberCredito(documento, cliente, filial, sequencia, valor);
+    };
+    RotinasPrevisaoRecibo().CarregaRecibo = [this](int numero) { CarregaRecibo(numero); };
+    RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = [this](const QString& texto, const QString& tabela) {
+        VerificaEnvioSMSExclusao(texto, tabela);
+    };
+}
+
+void TdmFinanceiro::EsvaziaServicosPagar()
+{
+    ServicosFinanceiro().CarregaParcelasPagar = nullptr;
+    ServicosPrincipal().CarregaParcelasPagar = nullptr;
+    ServicosPrincipal().TextoSituacaoPagar = nullptr;
+    ServicosFinanceiro().GerarEntradaCPagar = nullptr;
+    ServicosFinanceiro().VerificaPrevisaoPagarOC = nullptr;
+    ServicosFinanceiro().CPVerificarValorOperacaoPorItem = nullptr;
+    ServicosComissao().InseriParcelaPagar = nullptr;
+    ServicosComissao().DesdobraContasPagar = nullptr;
+    RotinasPrevisaoRecibo().VerificaEnvioSMSExclusao = nullptr;
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCorrente = nullptr;
+    RotinasPrevisaoRecibo().EmitirReciboContaReceberCredito = nullptr;
+    RotinasPrevisaoRecibo().CarregaRecibo = nullptr;
+    ServicosPesquisa().GerarContaAutomatica = nullptr;
+    ServicosPesquisa().CarregaCXPrevisao = nullptr;
+    ServicosEmpresa().EspecificarCXPrevisaoPorOrigem = nullptr;
+    RotinasPrevisaoRecibo().InserirCXPrevisao = nullptr;
+    RotinasPrevisaoRecibo().AtualizaCXPrevCadastroConta = nullptr;
+    RotinasPrevisaoRecibo().CXPrevValidaValorLancado = nullptr;
+    ServicosPesquisa().GerarContaAutomaticaUnica = nullptr;
+}
