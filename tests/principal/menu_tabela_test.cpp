@@ -21,7 +21,7 @@ const char* const janelasPorFazer[] = {
     "TfmFaturaRelatorios", "TfmMensagem",
     "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
-    "TfmVendasRelatorios", "TfmVendasRelatorios64",
+    "TfmVendasRelatorios",
 };
 
 // Every window class the table names (the newer and older window of a report rule too), with its item.

@@ -247,6 +247,9 @@ public:
     std::function<void(Report&, int page)> OnStartPage;
     std::function<void(Report&, PreparedReport&)> OnPreview;         // the caller shows its own viewer
     std::function<void(Report&, const PrintResult&)> AfterPrint;
+    // The rules a template's own code adds to its bands and objects; kept so that a template loaded in place
+    // of this one (a user's override) gets them again.
+    std::function<void(Report&)> AttachRules;
 
     // ---- showing (Preview.h, Printing.h)
     // Prepares and shows the preview (OnPreview when set, else the standard preview window); returns when

@@ -1,0 +1,425 @@
+#include "reportcentres/dmRelUG.h"
+#include "reportcentres/uTempoSituacao.h"
+#include "core/uDataMod.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/FieldFormat.h"
+#include "platform/report/Template.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "shared/uGlobal.h"
+#include <QDate>
+#include <QFile>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <typeinfo>
+
+TdmRelUG* dmRelUG = nullptr;
+
+namespace {
+
+// The module's templates: name, title and subtitle (the viewer prints them), landscape, the datasets by the
+// names the template reads them.
+struct ModeloCatalogo {
+    const char* nome;
+    const char* titulo;
+    const char* subtitulo;
+    bool paisagem;
+    const char* dataSets;
+};
+const ModeloCatalogo kCatalogo[] = {
+    {"frPedidoPorNro", "Relatório de Pedidos", "por Nº do Pedido", true, "RelPedidoPorNro;Empresa"},
+    {"frPedidoPorCliente", "Relatório de Pedidos", "por Cliente", true, "RelPedidoPorCliente;Empresa"},
+    {"frPedidoPorItem", "Relatório de Pedidos (por Item)", "", true, "RelPedidoPorItem;Empresa"},
+    {"frPedidoPorEmissao", "Relatório de Pedidos (por Emissão)", "", true, "RelPedidoPorEmissao;Empresa"},
+    {"frPedidoPorVendedor", "Relatório de Pedidos (por Vendedor)", "", true, "RelPedidoPorVendedor;Empresa"},
+    {"frPedidoPorEntrega", "Relatório de Pedidos (por Entrega)", "", true, "RelPedidoPorEntrega;Empresa"},
+    {"frxVendaComissao", "COMISSÃO SOBRE VENDAS", "", false, "dsVendaComissao;Empresa"},
+    {"frPedidoPorSituacao", "Pedidos por situação", "", false, "dsPedidoPorSituacao;Empresa"},
+};
+
+const ModeloCatalogo* Catalogo(const QString& nome)
+{
+    for (const auto& m : kCatalogo)
+        if (nome == QLatin1String(m.nome)) return &m;
+    return nullptr;
+}
+
+// A rule's object; a user's override that dropped it skips the rule with one trace line.
+report::ReportObject* Objeto(report::Report& r, const QString& nome)
+{
+    report::ReportObject* o = r.FindObject(nome);
+    if (!o) Log("[TdmRelUG.Regras]", "Regra ignorada: " + r.Name + " sem " + nome);
+    return o;
+}
+report::Band* Banda(report::Report& r, const QString& nome)
+{
+    report::Band* b = r.FindBand(nome);
+    if (!b) Log("[TdmRelUG.Regras]", "Regra ignorada: " + r.Name + " sem " + nome);
+    return b;
+}
+
+// Prices and values of the order lists (the objects tagged 1) follow the company's product-value decimals.
+void RegraMascaraValor(report::Report& r)
+{
+    r.BeforePrint = [](report::Report& rel) {
+        const int casas = dmGlobal ? dmGlobal->ParamEmpresa("UGDECIMALVALORPROD").toInt() : 0;
+        const QString mascara = casas > 0 ? "%2." + QString::number(casas) + "n" : "%2.2n";
+        for (auto& b : rel.Bands())
+            for (auto& o : b->Objects())
+                if (o->Tag == 1) o->Mask = mascara;
+    };
+}
+
+// The filter lines of the receipts' page header: a line whose variables are all empty is left out and the
+// lines under it move up.
+void RegrasComissao(report::Report& r)
+{
+    report::Band* cab = Banda(r, "frbnCabecalho");
+    if (!cab) return;
+    const struct { const char* linha; const char* variaveis; } linhas[] = {
+        {"frmePeriodo", "DataIni;DataFim"},       {"frmePedido", "PedidoIni;PedidoFim"},
+        {"frmeFilial", "Filial"},                 {"frmeVendedor", "VendedorIni;VendedorFim"},
+        {"frmeCliente", "ClienteIni;ClienteFim"},
+    };
+    std::vector<std::pair<report::ReportObject*, QStringList>> objetos;
+    for (const auto& l : linhas)
+        if (report::ReportObject* o = Objeto(r, l.linha))
+            objetos.push_back({o, QString(l.variaveis).split(';')});
+    if (objetos.empty()) return;
+    const double topo = objetos.front().first->Top;
+    const double passo = objetos.front().first->Height;
+    // The receipt under each seller reads the seller's last row, where the totals are.
+    if (report::Band* d = Banda(r, "frbnDetalhe"))
+        d->AfterPrint = [](report::Band& b) {
+            report::Report* rel = b.Owner;
+            db::DataSet* ds = rel ? rel->DataSetByName("dsVendaComissao") : nullptr;
+            if (!ds) return;
+            const double liquido = ds->FieldByName("VALORLIQUIDO").AsFloat();
+            const double irf = ds->FieldByName("IRF").AsFloat();
+            rel->SetVariable("ReciboEmpresa", ds->FieldByName("EMPRESA").AsString());
+            rel->SetVariable("ReciboLiquido", db::FormatPattern("%2.2m", liquido));
+            rel->SetVariable("ReciboExtenso", ds->FieldByName("VALOREXTENSO").AsString());
+            rel->SetVariable("ReciboMesAno", ds->FieldByName("MESANO").AsString());
+            rel->SetVariable("ReciboIRF", db::FormatPattern("%2.2m", irf));
+            rel->SetVariable("ReciboComissao", db::FormatPattern("%2.2m", liquido + irf));
+        };
+    cab->BeforePrint = [objetos, topo, passo](report::Band& b, bool&) {
+        double y = topo;
+        for (const auto& [o, vars] : objetos) {
+            bool algum = false;
+            for (const QString& v : vars)
+                if (b.Owner && !b.Owner->Variable(v).toString().trimmed().isEmpty()) algum = true;
+            o->Visible = algum;
+            if (algum) {
+                o->Top = y;
+                y += passo;
+            }
+        }
+    };
+}
+
+// The situation print: durations as the grid shows them; orders counted at each group header, and those whose
+// minutes exceed the expected time.
+void RegraSituacao(report::Report& r)
+{
+    auto pedidos = std::make_shared<int>(0);
+    auto acima = std::make_shared<int>(0);
+    auto minutos = std::make_shared<qint64>(0);
+    auto esperado = std::make_shared<qint64>(0);
+    for (const char* nome : {"frmeIntervalo", "frmeTotal", "frmeTotalPedido", "frmeTotalGeral"})
+        if (report::ReportObject* o = Objeto(r, nome))
+            o->OnPrint = [](QString& texto) {
+                bool ok = false;
+                const double v = QString(texto).replace(',', '.').toDouble(&ok);
+                if (ok) texto = FormataDuracao(v);
+            };
+    r.BeforePrint = [pedidos, acima](report::Report&) { *pedidos = *acima = 0; };
+    if (report::Band* g = Banda(r, "frbnQuebraCabecalho"))
+        g->BeforePrint = [pedidos, minutos](report::Band&, bool&) {
+            ++*pedidos;
+            *minutos = 0;
+        };
+    if (report::Band* d = Banda(r, "frbnDetalhe"))
+        d->AfterPrint = [minutos, esperado](report::Band& b) {
+            db::DataSet* ds = b.Owner ? b.Owner->DataSetByName("dsPedidoPorSituacao") : nullptr;
+            if (!ds) return;
+            *minutos += ds->FieldByName("TEMPOEMMINUTOS").AsInteger();
+            *esperado = ds->FieldByName("TEMPOESPERADO").AsInteger();
+        };
+    if (report::Band* f = Banda(r, "frbnQuebraRodape"))
+        f->BeforePrint = [minutos, esperado, acima](report::Band&, bool&) {
+            if (*minutos > *esperado) ++*acima;
+        };
+    if (report::ReportObject* o = Objeto(r, "frmeTotalPedidos"))
+        o->OnPrint = [pedidos](QString& texto) { texto = QString::number(*pedidos); };
+    if (report::ReportObject* o = Objeto(r, "frmeTotalAcimaMeta"))
+        o->OnPrint = [acima](QString& texto) { texto = QString::number(*acima); };
+}
+
+using Regra = std::function<void(report::Report&)>;
+Regra RegrasDe(const QString& nome)
+{
+    if (nome.startsWith("frPedidoPor") && nome != "frPedidoPorSituacao") return RegraMascaraValor;
+    if (nome == "frxVendaComissao") return RegrasComissao;
+    if (nome == "frPedidoPorSituacao") return RegraSituacao;
+    return {};
+}
+
+// Prices and totals of the order lists shown with the company's masks once opened.
+void MascarasAoAbrir(db::Query& q)
+{
+    q.AfterOpen = [](db::DataSet& ds) {
+        if (dmGlobal) dmGlobal->SetaMascaraField(ds);
+    };
+}
+
+} // namespace
+
+void DefineCamposSituacao(db::MemTable& t)
+{
+    using db::FieldType;
+    t.AddField("PEDIDO", FieldType::ftString, 20);
+    t.AddField("SITUACAO", FieldType::ftString, 20);
+    t.AddField("INICIAL", FieldType::ftDateTime);
+    t.AddField("FINAL", FieldType::ftDateTime);
+    t.AddField("INTERVALO", FieldType::ftFloat);
+    t.AddField("TOTAL", FieldType::ftFloat);
+    t.AddField("CLIENTE", FieldType::ftString, 100);
+    t.AddField("VENDEDOR", FieldType::ftString, 50);
+    t.AddField("VALOR", FieldType::ftFloat);
+    t.AddField("EMISSAO", FieldType::ftDate);
+    t.AddField("TEMPOESPERADO", FieldType::ftInteger);
+    t.AddField("TEMPOEMMINUTOS", FieldType::ftInteger);
+}
+
+TdmRelUG::TdmRelUG()
+    : quPedidoPorNro(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorNro"),
+      quPedidoPorCliente(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorCliente"),
+      quPedidoPorItem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorItem"),
+      quPedidoPorEmissao(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorEmissao"),
+      quPedidoPorVendedor(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorVendedor"),
+      quPedidoPorEntrega(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorEntrega"),
+      quRelVenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelVenda"), jvmdRelVenda("jvmdRelVenda"),
+      mtSituacao("mtSituacao")
+{
+    for (db::Query* q : {&quPedidoPorNro, &quPedidoPorCliente, &quPedidoPorItem, &quPedidoPorEmissao,
+                         &quPedidoPorVendedor, &quPedidoPorEntrega}) {
+        dmGlobal->LigarTrace(*q);
+        MascarasAoAbrir(*q);
+    }
+    dmGlobal->LigarTrace(quRelVenda);
+    quRelVenda.SetSQLText(R"(select ped.numero_pedido as PEDIDO, ped.valor_total as TOTAL, ped.data_emissao as DATA_EMISSAO,
+  vend.fnome as VENDNOME, vend.fcod as VENDCODIGO, vend.fcomissao as VENDCOMISSAO, cli.codigo_cliente as CLICODIGO,
+  cli.nome as CLINOME, cli.cidade as CLICIDADE, nf.documento as DOCUMENTO, emp.nome as EMPRESA
+from avec8501 ped
+  inner join augc0501 vend on vend.fcod = ped.codigo_vendedor
+  inner join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
+  inner join acem1401 nf on nf.cod_pedido = ped.numero_pedido
+  inner join ea emp on emp.codigo = ped.velocal
+where not(ped.numero_pedido is null))");
+    using db::FieldType;
+    const struct { const char* nome; FieldType tipo; int tamanho; } camposComissao[] = {
+        {"CLI_NOME", FieldType::ftString, 60},      {"CLI_COD", FieldType::ftString, 5},
+        {"CLI_CIDADE", FieldType::ftString, 30},    {"DOCUMENTO", FieldType::ftString, 6},
+        {"VALOR_DOC", FieldType::ftFloat, 0},       {"COMISSAO", FieldType::ftFloat, 0},
+        {"VENDEDOR", FieldType::ftString, 60},      {"DATA_EMISSAO", FieldType::ftDate, 0},
+        {"COD_VENDEDOR", FieldType::ftString, 5},   {"VALOR_COMISSAO", FieldType::ftFloat, 0},
+        {"VALORLIQUIDO", FieldType::ftFloat, 0},    {"IRF", FieldType::ftFloat, 0},
+        {"VALOREXTENSO", FieldType::ftString, 100}, {"EMPRESA", FieldType::ftString, 50},
+        {"MESANO", FieldType::ftString, 10},
+    };
+    for (const auto& c : camposComissao) jvmdRelVenda.AddField(c.nome, c.tipo, c.tamanho);
+    jvmdRelVenda.FieldByName("DOCUMENTO").DisplayLabel = "Documento";
+    DefineCamposSituacao(mtSituacao);
+}
+
+TdmRelUG::~TdmRelUG() = default;
+
+QStringList TdmRelUG::NomesModelos()
+{
+    QStringList l;
+    for (const auto& m : kCatalogo) l << m.nome;
+    return l;
+}
+
+db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
+{
+    const std::pair<const char*, db::DataSet*> ligacoes[] = {
+        {"RelPedidoPorNro", &quPedidoPorNro},         {"RelPedidoPorCliente", &quPedidoPorCliente},
+        {"RelPedidoPorItem", &quPedidoPorItem},       {"RelPedidoPorEmissao", &quPedidoPorEmissao},
+        {"RelPedidoPorVendedor", &quPedidoPorVendedor}, {"RelPedidoPorEntrega", &quPedidoPorEntrega},
+        {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
+        {"Empresa", &dmGlobal->quEmpresa},
+    };
+    for (const auto& [nome, ds] : ligacoes)
+        if (n == QLatin1String(nome)) return ds;
+    return nullptr;
+}
+
+std::unique_ptr<report::Report> TdmRelUG::ModeloRelatorio(const QString& nome)
+{
+    const ModeloCatalogo* m = Catalogo(nome);
+    if (!m) throw std::runtime_error(("Modelo de relatório desconhecido: " + nome).toStdString());
+    std::unique_ptr<report::Report> r = report::Template::Load(":/relatorios/" + nome + ".json");
+    r->Name = nome;
+    r->OptionsName = QString::fromUtf8(m->titulo);
+    r->Description = QString::fromUtf8(m->subtitulo);
+    r->Page.Landscape = m->paisagem;
+    for (const QString& ds : QString(m->dataSets).split(';'))
+        if (db::DataSet* d = DataSetDoModelo(ds)) r->SetDataSet(ds, d);
+    r->AttachRules = RegrasDe(nome);
+    if (r->AttachRules) r->AttachRules(*r);
+    return r;
+}
+
+void TdmRelUG::AbreLista(db::Query& destino, db::Query& origem, const QString& modelo)
+{
+    destino.Close();
+    destino.SetSQLText(origem.SQLText());
+    destino.Open();
+    std::unique_ptr<report::Report> r = ModeloRelatorio(modelo);
+    ExibirRelatorioFR(*r);
+}
+
+void TdmRelUG::AbreFrPedidoPorNro(db::Query& q) { AbreLista(quPedidoPorNro, q, "frPedidoPorNro"); }
+void TdmRelUG::AbreFrPedidoPorCliente(db::Query& q) { AbreLista(quPedidoPorCliente, q, "frPedidoPorCliente"); }
+void TdmRelUG::AbreFrPedidoPorItem(db::Query& q) { AbreLista(quPedidoPorItem, q, "frPedidoPorItem"); }
+void TdmRelUG::AbreFrPedidoPorEmissao(db::Query& q) { AbreLista(quPedidoPorEmissao, q, "frPedidoPorEmissao"); }
+void TdmRelUG::AbreFrPedidoPorVendedor(db::Query& q) { AbreLista(quPedidoPorVendedor, q, "frPedidoPorVendedor"); }
+void TdmRelUG::AbreFrPedidoPorEntrega(db::Query& q) { AbreLista(quPedidoPorEntrega, q, "frPedidoPorEntrega"); }
+
+void TdmRelUG::CarregaComissao(const QString& dataIni, const QString& dataFim, const FiltroComissao& f)
+{
+    TraceScope t("[TdmRelUG.AbreFrVendaComissao]");
+    quRelVenda.Close();
+    const QString original = quRelVenda.SQLText();
+    struct Restaura {
+        db::Query& q;
+        QString sql;
+        ~Restaura() { q.Close(); q.SetSQLText(sql); }
+    } restaura{quRelVenda, original};
+    QString sql = original + dmGlobal->AdicionaFiltro("ped.data_emissao", dataIni, dataFim, db::FieldType::ftDate, "F");
+    const struct { const QString& valor; const char* abertura; } condicoes[] = {
+        {f.filial, " and(ped.velocal = "},
+        {f.clienteDe, " and(ped.codigo_cliente >= "}, {f.clienteAte, " and(ped.codigo_cliente <= "},
+        {f.pedidoDe, " and(ped.numero_pedido >= "},   {f.pedidoAte, " and(ped.numero_pedido <= "},
+        {f.vendedorDe, " and(ped.codigo_vendedor >= "}, {f.vendedorAte, " and(ped.codigo_vendedor <= "},
+    };
+    for (const auto& c : condicoes)
+        if (!c.valor.trimmed().isEmpty()) sql += QString::fromLatin1(c.abertura) + StrToSQL(c.valor) + ")";
+    // One order, seller and document order every run: the seller's last row and an order's first document
+    // row are always the same.
+    sql += " order by 5, 1, 10";
+    quRelVenda.SetSQLText(sql);
+    quRelVenda.Open();
+
+    if (!jvmdRelVenda.Active()) jvmdRelVenda.CreateDataSet();
+    jvmdRelVenda.EmptyTable();
+    double acumulado = 0;
+    QString vendedor = quRelVenda.FieldByName("VENDCODIGO").AsString();
+    QString pedidoAnterior;
+    QString empresa, mesAno;
+    const auto fechaVendedor = [&] {
+        if (jvmdRelVenda.IsEmpty()) return;
+        jvmdRelVenda.Last();
+        jvmdRelVenda.Edit();
+        const double irf = ArredondaCasas(acumulado * 0.015, 2);
+        const double liquido = acumulado - irf;
+        jvmdRelVenda.FieldByName("IRF").SetAsFloat(irf);
+        jvmdRelVenda.FieldByName("VALORLIQUIDO").SetAsFloat(liquido);
+        const QStringList extenso = ValorExtenso(liquido, {}, {}, 3, ' ', 200, 1);
+        jvmdRelVenda.FieldByName("VALOREXTENSO").SetAsString(extenso.isEmpty() ? QString() : extenso.first().trimmed());
+        jvmdRelVenda.FieldByName("EMPRESA").SetAsString(empresa);
+        jvmdRelVenda.FieldByName("MESANO").SetAsString(mesAno);
+        jvmdRelVenda.Post();
+    };
+    for (quRelVenda.First(); !quRelVenda.Eof(); quRelVenda.Next()) {
+        const QString v = quRelVenda.FieldByName("VENDCODIGO").AsString();
+        if (v != vendedor) {
+            fechaVendedor();
+            acumulado = 0;
+            vendedor = v;
+        }
+        // An order with several exit documents counts once, on its first document row.
+        const QString pedido = quRelVenda.FieldByName("PEDIDO").AsString();
+        const bool primeiro = pedido != pedidoAnterior;
+        pedidoAnterior = pedido;
+        const double total = primeiro ? quRelVenda.FieldByName("TOTAL").AsFloat() : 0.0;
+        const double taxa = quRelVenda.FieldByName("VENDCOMISSAO").AsFloat();
+        const double comissao = total * taxa / 100;
+        acumulado += comissao;
+        jvmdRelVenda.Append();
+        jvmdRelVenda.FieldByName("CLI_NOME").SetAsString(quRelVenda.FieldByName("CLINOME").AsString());
+        jvmdRelVenda.FieldByName("CLI_COD").SetAsString(quRelVenda.FieldByName("CLICODIGO").AsString());
+        jvmdRelVenda.FieldByName("CLI_CIDADE").SetAsString(quRelVenda.FieldByName("CLICIDADE").AsString());
+        jvmdRelVenda.FieldByName("DOCUMENTO").SetAsString(
+            QString("%1").arg(quRelVenda.FieldByName("DOCUMENTO").AsInteger(), 6, 10, QChar('0')));
+        jvmdRelVenda.FieldByName("VALOR_DOC").SetAsFloat(total);
+        jvmdRelVenda.FieldByName("COMISSAO").SetAsFloat(taxa);
+        jvmdRelVenda.FieldByName("VENDEDOR").SetAsString(quRelVenda.FieldByName("VENDNOME").AsString());
+        jvmdRelVenda.FieldByName("DATA_EMISSAO").SetAsDate(quRelVenda.FieldByName("DATA_EMISSAO").AsDate());
+        jvmdRelVenda.FieldByName("COD_VENDEDOR").SetAsString(v);
+        jvmdRelVenda.FieldByName("VALOR_COMISSAO").SetAsFloat(comissao);
+        jvmdRelVenda.Post();
+        empresa = quRelVenda.FieldByName("EMPRESA").AsString().trimmed();
+        mesAno = quRelVenda.FieldByName("DATA_EMISSAO").AsDate().toString("MM/yy");
+    }
+    // An empty selection still gives one row with zero amounts.
+    if (jvmdRelVenda.IsEmpty()) {
+        jvmdRelVenda.Append();
+        jvmdRelVenda.Post();
+    }
+    fechaVendedor();
+    jvmdRelVenda.First();
+}
+
+void TdmRelUG::AbreFrVendaComissao(const QString& dataIni, const QString& dataFim, const FiltroComissao& f)
+{
+    CarregaComissao(dataIni, dataFim, f);
+    std::unique_ptr<report::Report> r = ModeloRelatorio("frxVendaComissao");
+    const std::pair<const char*, QString> variaveis[] = {
+        {"DataIni", dataIni},           {"DataFim", dataFim},           {"ProdutoDe", f.produtoDe},
+        {"ProdutoAte", f.produtoAte},   {"Filial", f.filial},           {"VendedorIni", f.vendedorDe},
+        {"VendedorFim", f.vendedorAte}, {"ClienteIni", f.clienteDe},    {"ClienteFim", f.clienteAte},
+        {"PedidoIni", f.pedidoDe},      {"PedidoFim", f.pedidoAte},
+    };
+    for (const auto& [nome, valor] : variaveis) r->SetVariable(nome, valor.trimmed());
+    ExibirRelatorioFR(*r);
+}
+
+void AbreFrVendaSituacao(db::DataSet& tabela)
+{
+    TraceScope t("[AbreFrVendaSituacao]");
+    const bool criou = !dmRelUG;
+    if (criou) dmRelUG = new TdmRelUG();
+    struct Libera {
+        bool criou;
+        ~Libera()
+        {
+            if (criou) {
+                delete dmRelUG;
+                dmRelUG = nullptr;
+            }
+        }
+    } libera{criou};
+    try {
+        db::MemTable& mt = dmRelUG->mtSituacao;
+        if (!mt.Active()) mt.CreateDataSet();
+        mt.EmptyTable();
+        const char* const campos[] = {"PEDIDO", "SITUACAO", "INICIAL", "FINAL", "INTERVALO", "TOTAL", "CLIENTE",
+                                      "VENDEDOR", "EMISSAO", "VALOR", "TEMPOESPERADO", "TEMPOEMMINUTOS"};
+        for (tabela.First(); !tabela.Eof(); tabela.Next()) {
+            mt.Append();
+            for (const char* c : campos) mt.FieldByName(c).SetValue(tabela.FieldByName(c).AsVariant());
+            mt.Post();
+        }
+        mt.First();
+        std::unique_ptr<report::Report> r = dmRelUG->ModeloRelatorio("frPedidoPorSituacao");
+        ExibirRelatorioFR(*r);
+    } catch (const std::exception& e) {
+        t(db::ExceptionClassName(e) + ": " + e.what());
+    }
+}
