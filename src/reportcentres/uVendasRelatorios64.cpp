@@ -186,23 +186,23 @@ const ConsultaItens kConsultas[] = {
      "[TfmVendasRelatorios64.CarregaDadosPorPedido]"},
     {"Por Item", "PRODUTO descricao EMISSAO PEDIDO ENTREGA QTD_VENDA QTD_SAIDA QTD_SALDO PRECO_VENDA PERC_DESC "
                  "VALOR_TOTAL CLIENTE VENDEDOR TP_PAGTO",
-     "prod.*, ped.*, item.*, cli.*", false, " order by item.codigo, ped.data_emissao, ped.numero_pedido ",
+     "prod.*, ped.*, item.*, cli.*", false, " order by item.codigo, ped.data_emissao, ped.numero_pedido, item.cod ",
      &oQueryPedidoPorItem, "[TfmVendasRelatorios64.CarregaDadosPorItem]"},
     {"Por Cliente", "CLIENTE=CLIENTE_CODIGO EMISSAO PEDIDO ENTREGA PRODUTO QTD_VENDA QTD_SAIDA QTD_SALDO PRECO_VENDA "
                     "PERC_DESC VALOR_TOTAL VENDEDOR TP_PAGTO",
-     "ped.*, item.*, prod.*, cli.*", false, " order by ped.codigo_cliente, ped.data_emissao, ped.numero_pedido ",
+     "ped.*, item.*, prod.*, cli.*", false, " order by ped.codigo_cliente, ped.data_emissao, ped.numero_pedido, item.cod ",
      &oQueryPedidoPorCliente, "[TfmVendasRelatorios64.CarregaDadosPorCliente]"},
     {"Por Data de Emissão", "EMISSAO PEDIDO ENTREGA PRODUTO QTD_VENDA QTD_SAIDA QTD_SALDO PRECO_VENDA PERC_DESC "
                             "VALOR_TOTAL CLIENTE VENDEDOR TP_PAGTO",
-     "ped.*, item.*, prod.*, cli.*", false, " order by ped.numero_pedido ", &oQueryPedidoPorEmissao,
+     "ped.*, item.*, prod.*, cli.*", false, " order by ped.numero_pedido, item.cod ", &oQueryPedidoPorEmissao,
      "[TfmVendasRelatorios64.CarregaDadosPorEmissao]"},
     {"Por Data de Entrega", "CLIENTE=CLIENTE_CODIGO EMISSAO PEDIDO ENTREGA PRODUTO QTD_VENDA QTD_SAIDA QTD_SALDO "
                             "PRECO_VENDA PERC_DESC VALOR_TOTAL VENDEDOR TP_PAGTO",
-     "ped.*, item.*, prod.*, cli.*", false, " order by ped.data_entrega ", &oQueryPedidoPorEntrega,
+     "ped.*, item.*, prod.*, cli.*", false, " order by ped.data_entrega, ped.numero_pedido, item.cod ", &oQueryPedidoPorEntrega,
      "[TfmVendasRelatorios64.CarregaDadosPorEntrega]"},
     {"Por Vendedor", "VENDEDOR=VENDEDOR_CODIGO EMISSAO PEDIDO ENTREGA PRODUTO QTD_VENDA QTD_SAIDA QTD_SALDO PRECO_VENDA "
                      "PERC_DESC VALOR_TOTAL CLIENTE TP_PAGTO",
-     "ped.*, item.*, prod.*, cli.*", true, " order by ped.codigo_vendedor, ped.data_emissao, ped.numero_pedido ",
+     "ped.*, item.*, prod.*, cli.*", true, " order by ped.codigo_vendedor, ped.data_emissao, ped.numero_pedido, item.cod ",
      &oQueryPedidoPorVendedor, "[TfmVendasRelatorios64.CarregaDadosPorVendedor]"},
 };
 
@@ -452,9 +452,10 @@ QString SelectItens(const ConsultaItens& c, const QString& descricao, const Entr
 
 TfmVendasRelatorios64::TfmVendasRelatorios64(QWidget* parent)
     : ui::Form("fmVendasRelatorios64", parent), jvmdHorizontal("jvmdHorizontal"), jvmdVertical("jvmdVertical"),
-      mtSituacao("mtSituacao"), ui_(std::make_unique<Ui::fmVendasRelatorios64>())
+      mtSituacao("mtSituacao"), mtFiltroSituacao("mtFiltroSituacao"), ui_(std::make_unique<Ui::fmVendasRelatorios64>())
 {
     ui_->setupUi(this);
+    Add(ui_->pnCliente, 1);
     KeyPreview = true;
     SetStayOnTop(true);
     DefaultCloseAction = ui::CloseAction::caFree;
@@ -502,8 +503,13 @@ TfmVendasRelatorios64::TfmVendasRelatorios64(QWidget* parent)
     QTreeWidgetItem* raiz = new QTreeWidgetItem(ui_->tvRelatorios, {kRaiz});
     for (const char* n : kRelatorios) new QTreeWidgetItem(raiz, {QString::fromUtf8(n)});
 
+    mtFiltroSituacao.AddField("ASCODIGO", db::FieldType::ftInteger);
+    mtFiltroSituacao.CreateDataSet();
+    mtFiltroSituacao.Append();
+    mtFiltroSituacao.Post();
+    ui_->dblcSituacao->Link().Bind(&mtFiltroSituacao, "ASCODIGO");
     if (dmParceiros) {
-        if (ui_->dblcSituacao->isVisibleTo(this)) dmParceiros->AbreSituacao("F");
+        dmParceiros->AbreSituacao("F");
         ui_->dblcSituacao->SetListSource(&dmParceiros->tbSituacaoPV, "ASCODIGO", "ASDESCRICAO");
     }
     ui_->cbPedidoUnido->setCurrentIndex(ui_->cbPedidoUnido->count() - 1);
@@ -542,7 +548,7 @@ void TfmVendasRelatorios64::FormShow()
 void TfmVendasRelatorios64::FormClose(ui::CloseAction& action)
 {
     action = ui::CloseAction::caFree;
-    if (dmParceiros && ui_->dblcSituacao->isVisibleTo(this)) dmParceiros->tbSituacaoPV.Close();
+    if (dmParceiros) dmParceiros->tbSituacaoPV.Close();
 }
 
 QString TfmVendasRelatorios64::RetornaRelatorioSelecionado() const
@@ -903,7 +909,7 @@ void TfmVendasRelatorios64::CarregaDadosComissaoSobreVenda(const Entradas& e)
                   " as ProdDescricao,\n"
                   "  item.quantidade as QUANTIDADE, item.valor as VALOR, item.total_unit as TOTAL_UNIT,\n"
                   "  item.veitentregadocumento as VEITENTREGADOCUMENTO, ped.valor_total as PedValorTotal,\n"
-                  "  ped.cod_op as PedCodOp, ped.tabela_vencimento as PedCodTab, vend.fnome as VendNome,\n"
+                  "  ped.operacao as PedCodOp, ped.tabela_vencimento as PedCodTab, vend.fnome as VendNome,\n"
                   "  oper.cod_op as OperCodigo, tab.descricao as TabDescricao, gru.descricao as GrupoDescricao,\n"
                   "  emb.descricao as ColecaoDescricao, ram.cod_ramo as RamoCodigo, rep.fnome as RepNome,\n"
                   "  comi.cvcodigo as ComissaoTabela, trans.fnome as TranspNome, forn.fnome as FornNome,\n"
@@ -913,7 +919,7 @@ void TfmVendasRelatorios64::CarregaDadosComissaoSobreVenda(const Entradas& e)
                   "  left outer join acec1101 Prod on prod.codigo = item.codigo\n"
                   "  left outer join acec1201 Gru on gru.codigo = prod.grupo\n"
                   "  left outer join acec1301 Emb on emb.codigo = prod.cod_emb_colecao\n"
-                  "  left outer join afvc0901 Oper on oper.cod_op = ped.cod_op\n"
+                  "  left outer join afvc0901 Oper on lpad(oper.cod_op, 5, '0') = ped.operacao\n"
                   "  left outer join afvt0101 Tab on tab.codigo = ped.tabela_vencimento\n"
                   "  left outer join augc0301 Cli on cli.codigo_cliente = ped.codigo_cliente\n"
                   "  left outer join ramo Ram on ram.cod_ramo = cli.ramo\n"
@@ -921,7 +927,7 @@ void TfmVendasRelatorios64::CarregaDadosComissaoSobreVenda(const Entradas& e)
                   "  left outer join augc0501 Vend on vend.fcod = ped.codigo_vendedor\n"
                   "  left outer join augc05cv Comi on comi.cvcodigo = vend.cvcodigo and comi.cvsequencia = 0\n"
                   "  left outer join augc0501 Trans on trans.fcod = ped.codig_transportadora\n"
-                  "  left outer join augc0501 Forn on forn.fcod = prod.fornecedor\n"
+                  "  left outer join augc0501 Forn on forn.fcod = prod.cod_fornecedor\n"
                   "  left outer join augc0301 Rem on rem.codigo_cliente = cli.codigo_matriz\n"
                   "  left outer join augc0501 Redes on redes.fcod = ped.focodigoredespacho\n"
                   "  left outer join augc0301 Ent on ent.codigo_cliente = ped.codigo_entrega\n"
@@ -1112,7 +1118,7 @@ void TfmVendasRelatorios64::CarregaDadosPorSituacao()
             }
             pedidoSeguinte = pedido;
             inicioSeguinte = inicio;
-            if (mtSituacao.Bof()) break;
+            if (mtSituacao.RecNo() <= 1) break;
         }
         Linha linha(jvmdHorizontal);
         QString atual;

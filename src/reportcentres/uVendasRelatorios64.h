@@ -58,6 +58,7 @@ public:
     QString sRelatorioSelecionado;
     QString sCampoDescricaoProduto;
     db::MemTable jvmdHorizontal, jvmdVertical, mtSituacao;
+    db::MemTable mtFiltroSituacao;   // the situation chosen in the lookup
     ui::DBGrid* Grade() const;
     struct Entradas;
 
