@@ -1,6 +1,7 @@
 #include "reportcentres/dmRelUG.h"
 #include "reportcentres/uTempoSituacao.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -175,6 +176,11 @@ void MascarasAoAbrir(db::Query& q)
         if (dmGlobal) dmGlobal->SetaMascaraField(ds);
     };
 }
+
+const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
+    TdmRelUG m;
+    return QStringList{m.quRelVenda.SQLText() + " and(ped.velocal = '01') order by 5, 1, 10"};
+}};
 
 } // namespace
 

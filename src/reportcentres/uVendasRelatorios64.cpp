@@ -3,6 +3,7 @@
 #include "ui_uVendasRelatorios64.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -445,6 +446,75 @@ QString SelectItens(const ConsultaItens& c, const QString& descricao, const Entr
            "where 1=1 \n";
     return sql;
 }
+
+const QString kSqlSituacao = R"(select distinct ped.numero_pedido as F_PEDIDO, sit.asdescricao as F_DESCRICAO,
+  tsit.datasituacao as F_DATAINICIO, ped.data_emissao, ped.codigo_cliente, cli.nome, ped.codigo_vendedor,
+  vend.fnome, ped.valor_total,
+  (select sum(s.astempoprevisto) from aatc01as s where s.asid = 'F') as TempoEsperado
+from avec8501 ped
+  inner join aatc01ashs tsit on tsit.numero_pedido = ped.numero_pedido
+  inner join aatc01as sit on sit.ascodigo = tsit.ascodigonovo
+  inner join avec85it Item on item.numero_pedido = ped.numero_pedido
+  left outer join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
+  left outer join augc0501 vend on vend.fcod = ped.codigo_vendedor and vend.ftipo = 'V'
+where 1=1
+)";
+
+QString SqlItensComissoes(const QString& sCampoDescricaoProduto)
+{
+    return "select ped.codigo_vendedor as PedCodVend, ped.codigo_cliente as PedCodCli, cli.nome as NomeCliente,\n"
+                  "  item.numero_pedido as NUMERO_PEDIDO, item.data_emissao as DATA_EMISSAO, " +
+                  sCampoDescricaoProduto +
+                  " as ProdDescricao,\n"
+                  "  item.quantidade as QUANTIDADE, item.valor as VALOR, item.total_unit as TOTAL_UNIT,\n"
+                  "  item.veitentregadocumento as VEITENTREGADOCUMENTO, ped.valor_total as PedValorTotal,\n"
+                  "  ped.operacao as PedCodOp, ped.tabela_vencimento as PedCodTab, vend.fnome as VendNome,\n"
+                  "  oper.cod_op as OperCodigo, tab.descricao as TabDescricao, gru.descricao as GrupoDescricao,\n"
+                  "  emb.descricao as ColecaoDescricao, ram.cod_ramo as RamoCodigo, rep.fnome as RepNome,\n"
+                  "  comi.cvcodigo as ComissaoTabela, trans.fnome as TranspNome, forn.fnome as FornNome,\n"
+                  "  rem.nome as MatrizNome, redes.fnome as RedespachoNome, ent.nome as EntregaNome\n"
+                  "from avec85it Item\n"
+                  "  left outer join avec8501 Ped on ped.numero_pedido = item.numero_pedido\n"
+                  "  left outer join acec1101 Prod on prod.codigo = item.codigo\n"
+                  "  left outer join acec1201 Gru on gru.codigo = prod.grupo\n"
+                  "  left outer join acec1301 Emb on emb.codigo = prod.cod_emb_colecao\n"
+                  "  left outer join afvc0901 Oper on lpad(oper.cod_op, 5, '0') = ped.operacao\n"
+                  "  left outer join afvt0101 Tab on tab.codigo = ped.tabela_vencimento\n"
+                  "  left outer join augc0301 Cli on cli.codigo_cliente = ped.codigo_cliente\n"
+                  "  left outer join ramo Ram on ram.cod_ramo = cli.ramo\n"
+                  "  left outer join augc0501 Rep on rep.fcod = ped.cod_repres\n"
+                  "  left outer join augc0501 Vend on vend.fcod = ped.codigo_vendedor\n"
+                  "  left outer join augc05cv Comi on comi.cvcodigo = vend.cvcodigo and comi.cvsequencia = 0\n"
+                  "  left outer join augc0501 Trans on trans.fcod = ped.codig_transportadora\n"
+                  "  left outer join augc0501 Forn on forn.fcod = prod.cod_fornecedor\n"
+                  "  left outer join augc0301 Rem on rem.codigo_cliente = cli.codigo_matriz\n"
+                  "  left outer join augc0501 Redes on redes.fcod = ped.focodigoredespacho\n"
+                  "  left outer join augc0301 Ent on ent.codigo_cliente = ped.codigo_entrega\n"
+                  "where not(Item.numero_pedido is null) \n";
+}
+
+
+// Every statement the centre builds, with each filter given, for the test that prepares them on a new database.
+const RegistroInstrucoes instrucoesCentro{"TfmVendasRelatorios64", [] {
+    Entradas e;
+    e.emissaoIni = e.emissaoFin = e.entregaIni = e.entregaFin = QDate(2024, 3, 1);
+    for (QString* t : {&e.produtoDe, &e.produtoAte, &e.clienteDe, &e.clienteAte, &e.pedidoDe, &e.pedidoAte,
+                       &e.vendedorDe, &e.vendedorAte, &e.filial, &e.transpDe, &e.transpAte, &e.conTribDe,
+                       &e.conTribAte, &e.situacao})
+        *t = "1";
+    e.valorIni = e.valorFim = 1;
+    e.tipo = e.entrega = e.pedidoUnido = 0;
+    e.ocultaColecao = e.abaterFrete = e.abaterDesconto = true;
+    QStringList l;
+    for (const ConsultaItens& c : kConsultas) {
+        l << SelectItens(c, "prod.descricao", e) + CondicoesItens(e, true) + QString::fromLatin1(c.ordem);
+        e.tipo = (e.tipo + 1) % int(std::size(kCondicoesTipo));
+        e.entrega = 1 - e.entrega;
+        e.pedidoUnido = 1 - e.pedidoUnido;
+    }
+    l << SqlItensComissoes("prod.PRDESCRICAOCOMERCIAL") << kSqlSituacao + " order by 1,3";
+    return l;
+}};
 
 } // namespace
 
@@ -903,35 +973,7 @@ void TfmVendasRelatorios64::CarregaDadosComissaoSobreVenda(const Entradas& e)
     TraceScope t("[TfmVendasRelatorios64.CarregaDadosComissaoSobreVenda]");
     std::unique_ptr<db::Query> q = dmGlobal->CriarIbQuery();
     q->Name = "quItensComissoes";
-    QString sql = "select ped.codigo_vendedor as PedCodVend, ped.codigo_cliente as PedCodCli, cli.nome as NomeCliente,\n"
-                  "  item.numero_pedido as NUMERO_PEDIDO, item.data_emissao as DATA_EMISSAO, " +
-                  sCampoDescricaoProduto +
-                  " as ProdDescricao,\n"
-                  "  item.quantidade as QUANTIDADE, item.valor as VALOR, item.total_unit as TOTAL_UNIT,\n"
-                  "  item.veitentregadocumento as VEITENTREGADOCUMENTO, ped.valor_total as PedValorTotal,\n"
-                  "  ped.operacao as PedCodOp, ped.tabela_vencimento as PedCodTab, vend.fnome as VendNome,\n"
-                  "  oper.cod_op as OperCodigo, tab.descricao as TabDescricao, gru.descricao as GrupoDescricao,\n"
-                  "  emb.descricao as ColecaoDescricao, ram.cod_ramo as RamoCodigo, rep.fnome as RepNome,\n"
-                  "  comi.cvcodigo as ComissaoTabela, trans.fnome as TranspNome, forn.fnome as FornNome,\n"
-                  "  rem.nome as MatrizNome, redes.fnome as RedespachoNome, ent.nome as EntregaNome\n"
-                  "from avec85it Item\n"
-                  "  left outer join avec8501 Ped on ped.numero_pedido = item.numero_pedido\n"
-                  "  left outer join acec1101 Prod on prod.codigo = item.codigo\n"
-                  "  left outer join acec1201 Gru on gru.codigo = prod.grupo\n"
-                  "  left outer join acec1301 Emb on emb.codigo = prod.cod_emb_colecao\n"
-                  "  left outer join afvc0901 Oper on lpad(oper.cod_op, 5, '0') = ped.operacao\n"
-                  "  left outer join afvt0101 Tab on tab.codigo = ped.tabela_vencimento\n"
-                  "  left outer join augc0301 Cli on cli.codigo_cliente = ped.codigo_cliente\n"
-                  "  left outer join ramo Ram on ram.cod_ramo = cli.ramo\n"
-                  "  left outer join augc0501 Rep on rep.fcod = ped.cod_repres\n"
-                  "  left outer join augc0501 Vend on vend.fcod = ped.codigo_vendedor\n"
-                  "  left outer join augc05cv Comi on comi.cvcodigo = vend.cvcodigo and comi.cvsequencia = 0\n"
-                  "  left outer join augc0501 Trans on trans.fcod = ped.codig_transportadora\n"
-                  "  left outer join augc0501 Forn on forn.fcod = prod.cod_fornecedor\n"
-                  "  left outer join augc0301 Rem on rem.codigo_cliente = cli.codigo_matriz\n"
-                  "  left outer join augc0501 Redes on redes.fcod = ped.focodigoredespacho\n"
-                  "  left outer join augc0301 Ent on ent.codigo_cliente = ped.codigo_entrega\n"
-                  "where not(Item.numero_pedido is null) \n";
+    QString sql = SqlItensComissoes(sCampoDescricaoProduto);
     sql += dmGlobal->AdicionaFiltro("item.data_emissao", ui_->deEmissaoIni->Text(), ui_->deEmissaoFin->Text(),
                                     db::FieldType::ftDate, "F");
     if (ui_->deEmissaoIni->IsBlank()) {
@@ -1009,18 +1051,7 @@ void TfmVendasRelatorios64::MontarRelatorioComissaoSobreVenda(db::DataSet& q)
 
 QString TfmVendasRelatorios64::RetornaSqlPorSituacao() const
 {
-    QString sql = R"(select distinct ped.numero_pedido as F_PEDIDO, sit.asdescricao as F_DESCRICAO,
-  tsit.datasituacao as F_DATAINICIO, ped.data_emissao, ped.codigo_cliente, cli.nome, ped.codigo_vendedor,
-  vend.fnome, ped.valor_total,
-  (select sum(s.astempoprevisto) from aatc01as s where s.asid = 'F') as TempoEsperado
-from avec8501 ped
-  inner join aatc01ashs tsit on tsit.numero_pedido = ped.numero_pedido
-  inner join aatc01as sit on sit.ascodigo = tsit.ascodigonovo
-  inner join avec85it Item on item.numero_pedido = ped.numero_pedido
-  left outer join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
-  left outer join augc0501 vend on vend.fcod = ped.codigo_vendedor and vend.ftipo = 'V'
-where 1=1
-)";
+    QString sql = kSqlSituacao;
     try {
         const auto data = [&](const ui::DateEdit* d, const char* op) {
             if (d->Date().isValid()) sql += QString(" and %1 %2\n").arg(op, DateToSQL(d->Date()));

@@ -313,3 +313,33 @@ TEST_F(OutrasListas, ExportaAGradeEmPlanilha)
 }
 
 } // namespace
+
+namespace {
+
+class Limites : public CentroPedidos {};
+
+// The price bound is written with a decimal point without touching the station's number format.
+TEST_F(Limites, PrecoEPeriodoSemDataInicial)
+{
+    Escolhe("Por Item");
+    centro->findChild<ui::NumberEdit*>("ceValorIni")->SetValue(100.0);
+    Pesquisa();
+    QStringList pedidos;
+    for (int i = 1; i <= LinhasGrade(); ++i)
+        if (LinhaGrade(i).value(2).startsWith("000")) pedidos << LinhaGrade(i).value(7);
+    EXPECT_EQ(pedidos, QStringList({"100,00", "100,00", "1.234,50"}));
+    EXPECT_EQ(centro->findChild<ui::NumberEdit*>("ceValorIni")->text(), "100,00");
+    centro->findChild<ui::NumberEdit*>("ceValorIni")->SetValue(0.0);
+
+    Escolhe("Por Pedido");
+    Periodo("", "31/03/24");
+    Pesquisa();
+    ASSERT_TRUE(oQueryPedidoPorNro);
+    EXPECT_TRUE(oQueryPedidoPorNro->SQLText().contains("'Período de:  a: 31/03/2024' as PERIODO"))
+        << oQueryPedidoPorNro->SQLText().toStdString();
+    const QString t = Texto(PdfDoVisualizador([&] { centro->findChild<QPushButton*>("btVisualizar")->click(); }, "p.pdf"));
+    EXPECT_FALSE(t.contains("30/12/1899"));
+    EXPECT_TRUE(t.contains("a: 31/03/2024"));
+}
+
+} // namespace
