@@ -11,6 +11,8 @@
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "shared/uGlobal.h"
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QFile>
 #include <exception>
 #include <functional>
@@ -39,6 +41,8 @@ const ModeloCatalogo kCatalogo[] = {
     {"frPedidoPorEntrega", "Relatório de Pedidos (por Entrega)", "", true, "RelPedidoPorEntrega;Empresa"},
     {"frxVendaComissao", "COMISSÃO SOBRE VENDAS", "", false, "dsVendaComissao;Empresa"},
     {"frPedidoPorSituacao", "Pedidos por situação", "", false, "dsPedidoPorSituacao;Empresa"},
+    {"frRelatorioMetas", "RELATÓRIO DE METAS", "META DOS VENDEDORES", false, "RelatorioMetas;Empresa"},
+    {"frCodigoTotalGrupo", "RELATÓRIO POR CÓDIGO", "TOTAL GRUPO", false, "dsCodigoTotalGrupo;Empresa"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -179,7 +183,14 @@ void MascarasAoAbrir(db::Query& q)
 
 const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
     TdmRelUG m;
-    return QStringList{m.quRelVenda.SQLText() + " and(ped.velocal = '01') order by 5, 1, 10"};
+    QStringList l{m.quRelVenda.SQLText() + " and(ped.velocal = '01') order by 5, 1, 10"};
+    for (bool ipi : {false, true}) {
+        m.CarregaMetas("01/03/2024", "31/03/2024", "1", "2", "01", "'1', '2'", "1", "2", ipi);
+        l << m.quRelatorioMetas.SQLText();
+    }
+    m.CarregaCodigoTotalGrupo("01/03/2024", "31/03/2024", "001", "002", "'1'");
+    l << m.quCodigoTotalGrupo.SQLText();
+    return l;
 }};
 
 } // namespace
@@ -208,7 +219,10 @@ TdmRelUG::TdmRelUG()
       quPedidoPorEmissao(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorEmissao"),
       quPedidoPorVendedor(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorVendedor"),
       quPedidoPorEntrega(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorEntrega"),
-      quRelVenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelVenda"), jvmdRelVenda("jvmdRelVenda"),
+      quRelVenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelVenda"),
+      quRelatorioMetas(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelatorioMetas"),
+      quCodigoTotalGrupo(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quCodigoTotalGrupo"),
+      jvmdRelVenda("jvmdRelVenda"),
       mtSituacao("mtSituacao")
 {
     for (db::Query* q : {&quPedidoPorNro, &quPedidoPorCliente, &quPedidoPorItem, &quPedidoPorEmissao,
@@ -217,6 +231,9 @@ TdmRelUG::TdmRelUG()
         MascarasAoAbrir(*q);
     }
     dmGlobal->LigarTrace(quRelVenda);
+    dmGlobal->LigarTrace(quRelatorioMetas);
+    dmGlobal->LigarTrace(quCodigoTotalGrupo);
+    MascarasAoAbrir(quRelatorioMetas);
     quRelVenda.SetSQLText(R"(select ped.numero_pedido as PEDIDO, ped.valor_total as TOTAL, ped.data_emissao as DATA_EMISSAO,
   vend.fnome as VENDNOME, vend.fcod as VENDCODIGO, vend.fcomissao as VENDCOMISSAO, cli.codigo_cliente as CLICODIGO,
   cli.nome as CLINOME, cli.cidade as CLICIDADE, nf.documento as DOCUMENTO, emp.nome as EMPRESA
@@ -258,6 +275,7 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"RelPedidoPorItem", &quPedidoPorItem},       {"RelPedidoPorEmissao", &quPedidoPorEmissao},
         {"RelPedidoPorVendedor", &quPedidoPorVendedor}, {"RelPedidoPorEntrega", &quPedidoPorEntrega},
         {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
+        {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
         {"Empresa", &dmGlobal->quEmpresa},
     };
     for (const auto& [nome, ds] : ligacoes)
@@ -428,4 +446,134 @@ void AbreFrVendaSituacao(db::DataSet& tabela)
     } catch (const std::exception& e) {
         t(db::ExceptionClassName(e) + ": " + e.what());
     }
+}
+
+QString ListaSeriesSQL(const QString& lista)
+{
+    QStringList itens;
+    for (QString item : lista.split(',')) {
+        item = item.trimmed();
+        item.remove('\'');
+        item.remove('"');
+        item = item.trimmed();
+        if (!item.isEmpty()) itens << StrToSQL(item);
+    }
+    return itens.join(", ");
+}
+
+namespace {
+
+// The module of an opener that owns it: created when null, freed on every way out.
+class ModuloProprio {
+public:
+    ModuloProprio() : criou_(!dmRelUG)
+    {
+        if (criou_) dmRelUG = new TdmRelUG();
+    }
+    ~ModuloProprio()
+    {
+        if (criou_) {
+            delete dmRelUG;
+            dmRelUG = nullptr;
+        }
+    }
+    TdmRelUG& operator*() const { return *dmRelUG; }
+private:
+    bool criou_;
+};
+
+QDateTime InicioDoDia(const QString& data) { return QDateTime(TextoParaData(data), QTime(0, 0)); }
+QDateTime FimDoDia(const QString& data) { return QDateTime(TextoParaData(data), QTime(23, 59, 59)); }
+
+} // namespace
+
+void TdmRelUG::CarregaMetas(const QString& dataIni, const QString& dataFim, const QString& vendedorDe,
+                            const QString& vendedorAte, const QString& filial, const QString& series,
+                            const QString& cidadeDe, const QString& cidadeAte, bool ocultarIPI)
+{
+    const bool cidade = !cidadeDe.trimmed().isEmpty() || !cidadeAte.trimmed().isEmpty();
+    // Returns of the seller in the period, to the cent.
+    const QString devolucoes =
+        "(select coalesce(cast(sum(dv.total_doc) as numeric(16,2)), 0) from acem1401 dv "
+        "inner join afvc0901 dvop on dvop.cod_op = dv.operacao_doc where dv.entrada_saida = 'E' "
+        "and dv.vendedor_doc = vend.fcod and dv.data between :dataIni and :dataFin and dvop.tipo_op = 'D' "
+        "and dv.total_doc > 0)";
+    const QString venda = ocultarIPI ? "nt.total_doc - coalesce(nt.total_ipi, 0)" : "nt.total_doc";
+    QString sql = "select vend.fcod as CODVENDEDOR, vend.fnome as NOME, coalesce(cast(vend.objetivo as integer), 0) as META,\n"
+                  "  sum(" + venda + ") - " + devolucoes + " as TOTALVENDA, count(*) as NUMDOCS,\n"
+                  "  case when coalesce(vend.objetivo, 0) = 0 then '0%' else\n"
+                  "    coalesce(cast(cast((sum(nt.total_doc) - " + devolucoes + ") * 100 / vend.objetivo as integer) as varchar(10)), '0') || '%' end as PRCMETA,\n"
+                  "  " + devolucoes + " as TOTALDEV\n"
+                  "from augc0501 vend\n"
+                  "  inner join acem1401 nt on nt.vendedor_doc = vend.fcod\n"
+                  "  inner join afvc0901 op on nt.operacao_doc = op.cod_op\n";
+    if (cidade)
+        sql += "  inner join augc0301 cl on cl.codigo_cliente = nt.cod_cli\n"
+               "  inner join augc1601 cd on cd.codigo = cl.rccodigo\n";
+    sql += "where nt.entrada_saida = 'S' and vend.ftipo = 'V' and nt.data between :dataIni and :dataFin\n"
+           "  and op.tipo_op <> 'D' and nt.total_doc > 0\n";
+    sql += dmGlobal->AdicionaFiltro("vend.fcod", vendedorDe, vendedorAte, db::FieldType::ftString, "F");
+    if (!filial.trimmed().isEmpty())
+        sql += dmGlobal->AdicionaFiltro("nt.local_doc", filial, filial, db::FieldType::ftString, "I");
+    if (cidade) sql += dmGlobal->AdicionaFiltro("cd.codigo", cidadeDe, cidadeAte, db::FieldType::ftString, "F");
+    if (!series.trimmed().isEmpty()) {
+        const QString lista = ListaSeriesSQL(series);
+        sql += lista.isEmpty() ? QString(" and 1=0") : " and nt.serie_doc in (" + lista + ")";
+    }
+    sql += "\ngroup by 1, 2, 3, vend.objetivo";
+    quRelatorioMetas.Close();
+    quRelatorioMetas.SetSQLText(sql);
+    quRelatorioMetas.ParamByName("dataIni").SetAsDateTime(InicioDoDia(dataIni));
+    quRelatorioMetas.ParamByName("dataFin").SetAsDateTime(FimDoDia(dataFim));
+    quRelatorioMetas.Open();
+    quRelatorioMetas.First();
+}
+
+void TdmRelUG::AbreFrRelatorioMetas(const QString& dataIni, const QString& dataFim, const QString& vendedorDe,
+                                    const QString& vendedorAte, const QString& filial, const QString& series,
+                                    const QString& cidadeDe, const QString& cidadeAte, bool ocultarIPI)
+{
+    TraceScope t("[AbreFrRelatorioMetas]");
+    ModuloProprio m;
+    (*m).CarregaMetas(dataIni, dataFim, vendedorDe, vendedorAte, filial, series, cidadeDe, cidadeAte, ocultarIPI);
+    std::unique_ptr<report::Report> r = (*m).ModeloRelatorio("frRelatorioMetas");
+    ExibirRelatorioFR(*r);
+}
+
+void TdmRelUG::CarregaCodigoTotalGrupo(const QString& dataIni, const QString& dataFim, const QString& grupoDe,
+                                       const QString& grupoAte, const QString& series)
+{
+    QString sql = "select pr.codigo as CODIGO, pr.descricao as DESCRICAO, gr.codigo as CODIGOGRUPO,\n"
+                  "  gr.descricao as DESCRICAOGRUPO, sum(it.qunatidadeproduto) as QUANTIDADE,\n"
+                  "  sum(it.valor_unitarioproduto) as VALORUNIT, sum(it.valor_total_unit) as TOTALUNIT\n"
+                  "from acec1101 pr\n"
+                  "  left join acec1201 gr on gr.codigo = pr.grupo\n"
+                  "  left join acem14it it on it.codigoproduto = pr.codigo\n"
+                  "  left join afvc0901 op on it.cod_op = op.cod_op\n"
+                  "where op.tipo_op in ('1','2','4','7') and it.data between :dataIni and :dataFin\n";
+    if (!series.trimmed().isEmpty()) {
+        const QString lista = ListaSeriesSQL(series);
+        sql += lista.isEmpty() ? QString(" and 1=0") : " and it.serie in (" + lista + ")";
+    }
+    // Each bound of the group range alone.
+    if (!grupoDe.trimmed().isEmpty()) sql += " and pr.grupo >= " + StrToSQL(grupoDe.trimmed());
+    if (!grupoAte.trimmed().isEmpty()) sql += " and pr.grupo <= " + StrToSQL(grupoAte.trimmed());
+    sql += "\ngroup by 1, 2, 3, 4\norder by 3, 1";
+    quCodigoTotalGrupo.Close();
+    quCodigoTotalGrupo.SetSQLText(sql);
+    // The end day counts whole.
+    quCodigoTotalGrupo.ParamByName("dataIni").SetAsDateTime(InicioDoDia(dataIni));
+    quCodigoTotalGrupo.ParamByName("dataFin").SetAsDateTime(FimDoDia(dataFim));
+    quCodigoTotalGrupo.Open();
+    quCodigoTotalGrupo.First();
+}
+
+void TdmRelUG::AbrirRelatorioCodigoTotalGrupo(const QString& dataIni, const QString& dataFim, const QString& grupoDe,
+                                              const QString& grupoAte, const QString& series)
+{
+    TraceScope t("[AbrirRelatorioCodigoTotalGrupo]");
+    ModuloProprio m;
+    (*m).CarregaCodigoTotalGrupo(dataIni, dataFim, grupoDe, grupoAte, series);
+    std::unique_ptr<report::Report> r = (*m).ModeloRelatorio("frCodigoTotalGrupo");
+    ExibirRelatorioFR(*r);
 }

@@ -37,9 +37,23 @@ public:
     // Fills the receipts table without showing it.
     void CarregaComissao(const QString& dataIni, const QString& dataFim, const FiltroComissao& filtro);
 
+    // Goals of the sellers in a period (creates the module when null and frees it).
+    static void AbreFrRelatorioMetas(const QString& dataIni, const QString& dataFim, const QString& vendedorDe,
+                                     const QString& vendedorAte, const QString& filial, const QString& series,
+                                     const QString& cidadeDe, const QString& cidadeAte, bool ocultarIPI);
+    // Quantities and totals per product within its group (creates the module when null and frees it).
+    static void AbrirRelatorioCodigoTotalGrupo(const QString& dataIni, const QString& dataFim, const QString& grupoDe,
+                                               const QString& grupoAte, const QString& series);
+    // The statements of the two, opened (tests and callers that print on their own).
+    void CarregaMetas(const QString& dataIni, const QString& dataFim, const QString& vendedorDe,
+                      const QString& vendedorAte, const QString& filial, const QString& series,
+                      const QString& cidadeDe, const QString& cidadeAte, bool ocultarIPI);
+    void CarregaCodigoTotalGrupo(const QString& dataIni, const QString& dataFim, const QString& grupoDe,
+                                 const QString& grupoAte, const QString& series);
+
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
-    db::Query quRelVenda;
+    db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo;
     db::MemTable jvmdRelVenda;
     db::MemTable mtSituacao;
     QString EnderecoImpressao;
@@ -50,6 +64,10 @@ private:
 };
 
 extern TdmRelUG* dmRelUG;
+
+// A list of series codes as the product centre writes it ("'1', '2'"), each code quoted as a literal; "" when
+// the list holds none.
+QString ListaSeriesSQL(const QString& lista);
 
 // The order situation print over the centre's situation table (creates and frees the module; errors traced).
 void AbreFrVendaSituacao(db::DataSet& tabela);
