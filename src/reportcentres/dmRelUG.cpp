@@ -43,6 +43,13 @@ const ModeloCatalogo kCatalogo[] = {
     {"frPedidoPorSituacao", "Pedidos por situação", "", false, "dsPedidoPorSituacao;Empresa"},
     {"frRelatorioMetas", "RELATÓRIO DE METAS", "META DOS VENDEDORES", false, "RelatorioMetas;Empresa"},
     {"frCodigoTotalGrupo", "RELATÓRIO POR CÓDIGO", "TOTAL GRUPO", false, "dsCodigoTotalGrupo;Empresa"},
+    {"frProdutoPorFabricante", "Relatório de Produtos", "por Fabricante", true, "RelProdutoPorFabricante;Empresa"},
+    {"frProdutoPorCodigo", "Relatório de Produtos", "por Código (Consumo)", true, "RelProdutoPorCodigo;Empresa"},
+    {"frABCDesconto", "Relatório ABC", "por Percentual de Desconto", true, "RelABCDesconto;Empresa"},
+    {"frProdutoPorCF", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
+    {"frProdutoPorCF2", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
+    {"fABCClassFisc", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
+    {"frProdPorOrigem", "Relatório de Produtos", "Por Origem", true, "dsRelProdPorOrigem;Empresa"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -102,12 +109,16 @@ void RegrasComissao(report::Report& r)
             report::Report* rel = b.Owner;
             db::DataSet* ds = rel ? rel->DataSetByName("dsVendaComissao") : nullptr;
             if (!ds) return;
-            const double liquido = ds->FieldByName("VALORLIQUIDO").AsFloat();
-            const double irf = ds->FieldByName("IRF").AsFloat();
-            rel->SetVariable("ReciboEmpresa", ds->FieldByName("EMPRESA").AsString());
+            const auto campo = [ds](const char* nome) {
+                const db::Field* f = ds->FindField(nome);
+                return f ? f->AsVariant() : QVariant();
+            };
+            const double liquido = campo("VALORLIQUIDO").toDouble();
+            const double irf = campo("IRF").toDouble();
+            rel->SetVariable("ReciboEmpresa", campo("EMPRESA").toString());
             rel->SetVariable("ReciboLiquido", db::FormatPattern("%2.2m", liquido));
-            rel->SetVariable("ReciboExtenso", ds->FieldByName("VALOREXTENSO").AsString());
-            rel->SetVariable("ReciboMesAno", ds->FieldByName("MESANO").AsString());
+            rel->SetVariable("ReciboExtenso", campo("VALOREXTENSO").toString());
+            rel->SetVariable("ReciboMesAno", campo("MESANO").toString());
             rel->SetVariable("ReciboIRF", db::FormatPattern("%2.2m", irf));
             rel->SetVariable("ReciboComissao", db::FormatPattern("%2.2m", liquido + irf));
         };
@@ -150,9 +161,10 @@ void RegraSituacao(report::Report& r)
     if (report::Band* d = Banda(r, "frbnDetalhe"))
         d->AfterPrint = [minutos, esperado](report::Band& b) {
             db::DataSet* ds = b.Owner ? b.Owner->DataSetByName("dsPedidoPorSituacao") : nullptr;
-            if (!ds) return;
-            *minutos += ds->FieldByName("TEMPOEMMINUTOS").AsInteger();
-            *esperado = ds->FieldByName("TEMPOESPERADO").AsInteger();
+            const db::Field* m = ds ? ds->FindField("TEMPOEMMINUTOS") : nullptr;
+            const db::Field* e = ds ? ds->FindField("TEMPOESPERADO") : nullptr;
+            if (m) *minutos += m->AsInteger();
+            if (e) *esperado = e->AsInteger();
         };
     if (report::Band* f = Banda(r, "frbnQuebraRodape"))
         f->BeforePrint = [minutos, esperado, acima](report::Band&, bool&) {
@@ -222,6 +234,7 @@ TdmRelUG::TdmRelUG()
       quRelVenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelVenda"),
       quRelatorioMetas(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelatorioMetas"),
       quCodigoTotalGrupo(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quCodigoTotalGrupo"),
+      quProdPorOrigem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdPorOrigem"),
       jvmdRelVenda("jvmdRelVenda"),
       mtSituacao("mtSituacao")
 {
@@ -233,6 +246,7 @@ TdmRelUG::TdmRelUG()
     dmGlobal->LigarTrace(quRelVenda);
     dmGlobal->LigarTrace(quRelatorioMetas);
     dmGlobal->LigarTrace(quCodigoTotalGrupo);
+    dmGlobal->LigarTrace(quProdPorOrigem);
     MascarasAoAbrir(quRelatorioMetas);
     quRelVenda.SetSQLText(R"(select ped.numero_pedido as PEDIDO, ped.valor_total as TOTAL, ped.data_emissao as DATA_EMISSAO,
   vend.fnome as VENDNOME, vend.fcod as VENDCODIGO, vend.fcomissao as VENDCOMISSAO, cli.codigo_cliente as CLICODIGO,
@@ -275,7 +289,7 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"RelPedidoPorItem", &quPedidoPorItem},       {"RelPedidoPorEmissao", &quPedidoPorEmissao},
         {"RelPedidoPorVendedor", &quPedidoPorVendedor}, {"RelPedidoPorEntrega", &quPedidoPorEntrega},
         {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
-        {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
+        {"dsRelProdPorOrigem", &quProdPorOrigem},      {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
         {"Empresa", &dmGlobal->quEmpresa},
     };
     for (const auto& [nome, ds] : ligacoes)
@@ -575,5 +589,63 @@ void TdmRelUG::AbrirRelatorioCodigoTotalGrupo(const QString& dataIni, const QStr
     ModuloProprio m;
     (*m).CarregaCodigoTotalGrupo(dataIni, dataFim, grupoDe, grupoAte, series);
     std::unique_ptr<report::Report> r = (*m).ModeloRelatorio("frCodigoTotalGrupo");
+    ExibirRelatorioFR(*r);
+}
+
+void CarregaAliasDescription(db::DataSet& tabela, report::Report& relatorio, const QString& nomeUsuario)
+{
+    relatorio.SetDataSet(nomeUsuario, &tabela);
+    for (int i = 0; i < tabela.FieldCount(); ++i) {
+        try {
+            const db::Field& f = tabela.Fields(i);
+            if (!report::FindFieldOrCaption(tabela, f.Caption()))
+                Log("[CarregaAliasDescription]", "Campo sem legenda: " + f.FieldName);
+        } catch (const std::exception& e) {
+            Log("[CarregaAliasDescription]", e.what());
+        }
+    }
+}
+
+void TdmRelUG::AbreTabela(db::DataSet& tabela, const QString& nomeUsuario, const QString& modelo)
+{
+    std::unique_ptr<report::Report> r = ModeloRelatorio(modelo);
+    CarregaAliasDescription(tabela, *r, nomeUsuario);
+    tabela.First();
+    ExibirRelatorioFR(*r);
+}
+
+void TdmRelUG::AbreFrProdutoPorFabricante(db::DataSet& t)
+{
+    AbreTabela(t, "RelProdutoPorFabricante", "frProdutoPorFabricante");
+}
+void TdmRelUG::AbreFrProdutoPorCodigo(db::DataSet& t) { AbreTabela(t, "RelProdutoPorCodigo", "frProdutoPorCodigo"); }
+void TdmRelUG::AbreFrABCDesconto(db::DataSet& t) { AbreTabela(t, "RelABCDesconto", "frABCDesconto"); }
+void TdmRelUG::AbreFrPorCF(db::DataSet& t)
+{
+    // The forecast columns are there when the curve was made with "Valor de Incidência Previdenciária".
+    const bool previdencia = report::FindFieldOrCaption(t, "%Inc.Previ.") && report::FindFieldOrCaption(t, "Vlr.Inc.Prev.");
+    AbreTabela(t, "RelProdutoPorCF", previdencia ? "frProdutoPorCF" : "frProdutoPorCF2");
+}
+
+void TdmRelUG::AbreFrPorOrigem(const QString& origem, const QString& produtoDe, const QString& produtoAte,
+                               const QString& grupoDe, const QString& grupoAte)
+{
+    TraceScope t("[TdmRelUG.AbreFrPorOrigem]");
+    struct Libera {
+        ~Libera()
+        {
+            if (dmRelUG) {
+                delete dmRelUG;
+                dmRelUG = nullptr;
+            }
+        }
+    } libera;
+    QString filtros;
+    if (!origem.trimmed().isEmpty()) filtros += "Origem: " + origem + "; ";
+    if (!produtoDe.trimmed().isEmpty()) filtros += "Cód. Produto de: " + produtoDe + " até: " + produtoAte + "; ";
+    if (!grupoDe.trimmed().isEmpty()) filtros += "Cód. Grupo de: " + grupoDe + " até: " + grupoAte + "; ";
+    std::unique_ptr<report::Report> r = ModeloRelatorio("frProdPorOrigem");
+    r->SetVariable("FILTROS", filtros);
+    if (quProdPorOrigem.Active()) quProdPorOrigem.First();
     ExibirRelatorioFR(*r);
 }

@@ -51,19 +51,33 @@ public:
     void CarregaCodigoTotalGrupo(const QString& dataIni, const QString& dataFim, const QString& grupoDe,
                                  const QString& grupoAte, const QString& series);
 
+    // The product centre's memory tables, their columns addressed by caption.
+    void AbreFrProdutoPorFabricante(db::DataSet& tabela);
+    void AbreFrProdutoPorCodigo(db::DataSet& tabela);
+    void AbreFrPorCF(db::DataSet& tabela);
+    void AbreFrABCDesconto(db::DataSet& tabela);
+    // Products by origin over quProdPorOrigem, which the centre's loader opened; frees the module.
+    void AbreFrPorOrigem(const QString& origem, const QString& produtoDe, const QString& produtoAte,
+                         const QString& grupoDe, const QString& grupoAte);
+
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
-    db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo;
+    db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo, quProdPorOrigem;
     db::MemTable jvmdRelVenda;
     db::MemTable mtSituacao;
     QString EnderecoImpressao;
 
 private:
     void AbreLista(db::Query& destino, db::Query& origem, const QString& modelo);
+    void AbreTabela(db::DataSet& tabela, const QString& nomeUsuario, const QString& modelo);
     db::DataSet* DataSetDoModelo(const QString& nomeUsuario);
 };
 
 extern TdmRelUG* dmRelUG;
+
+// Every field of the table reached by its caption in the report's dataset of that name; a field that cannot be
+// reached is skipped with a trace line.
+void CarregaAliasDescription(db::DataSet& tabela, report::Report& relatorio, const QString& nomeUsuario);
 
 // A list of series codes as the product centre writes it ("'1', '2'"), each code quoted as a literal; "" when
 // the list holds none.

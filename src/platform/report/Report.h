@@ -90,6 +90,7 @@ public:
     QString DataSetName;          // data text, rich text, image, bar code bound to a field
     QString DataField;
     QString Mask;                 // display format ("###,##0.00", "%2.2n", "dd/mm/yy", "!99/99/00;1;_")
+    QString BoldWhen;             // expression; the text prints bold on the rows where it gives true
     bool ResetAfterPrint = false; // aggregates start again after this object prints
     bool SuppressRepeated = false;// prints only when the value changed from the previous row
     SystemKind System = SystemKind::PageNumber;
