@@ -2,7 +2,10 @@
 #include "reportcentres/uTempoSituacao.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
+#include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "platform/report/Printing.h"
+#include "sales/uVendas.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
@@ -11,6 +14,7 @@
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "shared/uGlobal.h"
 #include <QDate>
+#include <QLocale>
 #include <QDateTime>
 #include <QTime>
 #include <QFile>
@@ -50,6 +54,7 @@ const ModeloCatalogo kCatalogo[] = {
     {"frProdutoPorCF2", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
     {"fABCClassFisc", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
     {"frProdPorOrigem", "Relatório de Produtos", "Por Origem", true, "dsRelProdPorOrigem;Empresa"},
+    {"frPedidoVendas", "Pedido de Venda", "", false, "dsVendaCabecalho;dsVendaItem;Empresa"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -176,6 +181,81 @@ void RegraSituacao(report::Report& r)
         o->OnPrint = [acima](QString& texto) { texto = QString::number(*acima); };
 }
 
+// The order of the order print, its customer, operation, payment table and seller.
+const QString kSqlVenda = R"(select ped.codigo_cliente as COD_CLI, cli.nome as CLIENTE, cli.endereco as ENDERECO,
+  cli.bairro as BAIRRO, cli.cep as CEP, trim(coalesce(cli.cidade, '')) || '/' || coalesce(cli.estado, '') as CIDADE,
+  cli.telefone1 as TELEFONE1, ped.data_emissao as EMISSAO, ped.operacao as COD_OP, op.desc_op_nf as OPERACAO,
+  vecto.descricao as VENC, vecto.descricao as TABVENCDESC, vend.fnome as VENDEDORNOME, ped.*
+from avec8501 ped
+  inner join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
+  left join afvc0901 op on lpad(op.cod_op, 5, '0') = ped.operacao
+  left join afvt0101 vecto on vecto.codigo = ped.tabela_vencimento
+  left join augc0501 vend on vend.fcod = ped.codigo_vendedor and vend.ftipo = 'V'
+where ped.numero_pedido = :pcod)";
+
+// Its items with the product, group, packing and location, and the item's and the general notes.
+const QString kSqlItens = R"(select it.codigo as COD_PROD, prod.descricao as PROD, prod.prdescricaocomercial,
+  prod.complemento_desc, prod.no_volumes, prod.peso_bruto, prod.outro_codigo, prod.cod_emb_colecao,
+  gr.codcabecalho, emb.multiplica_ou_divide, emb.descricao as DESCRICAOCOLECAO, loc.descricao as LOCALIZACAODESC,
+  obs.obtexto as OBSADC, ger.obtexto as OBSGER, it.*
+from avec85it it
+  inner join avec8501 ped on ped.numero_pedido = it.numero_pedido
+  inner join acec1101 prod on prod.codigo = it.codigo
+  left join acec1201 gr on gr.codigo = prod.grupo
+  left join acec1301 emb on emb.codigo = prod.cod_emb_colecao
+  left join acec1401 loc on loc.codigo = prod.localizacao
+  left join augc70ob obs on obs.obcodigo = it.numero_pedido and obs.obsequencia = it.cod and obs.obid = 'V'
+  left join augc70ob ger on ger.obcodigo = 'FIXO' and ger.obsequencia = -1 and ger.obid = 'V'
+where it.numero_pedido = :NumPed
+order by it.cod)";
+
+QString Texto(const db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = ds.FindField(campo);
+    return f ? f->AsString().trimmed() : QString();
+}
+
+// The description, collection volume and notes of an item of the order print.
+void qitemCalcFields(db::DataSet& ds)
+{
+    TraceScope t("[TdmRelUG.qitemCalcFields]");
+    const auto param = [](const char* p) { return dmGlobal ? dmGlobal->ParamEmpresa(p) : QString(); };
+    QString descricao = Texto(ds, "PROD");
+    if (param("PRSALVARDESCCOM") == "S") descricao = Texto(ds, "PRDESCRICAOCOMERCIAL");
+    const QString codigo = Texto(ds, "CODIGO");
+    if (ProdutoGenerico(codigo)) descricao = Texto(ds, "OBS");
+    if (param("IMPRIMIRCOMPLPRODNF") == "A") descricao = Texto(ds, "PROD") + "\n" + Texto(ds, "COMPLEMENTO_DESC");
+    if (param("NFDESCRICAOALT") == "S") {
+        auto q = dmGlobal->CriarIbQuery();
+        q->SetSQLText("select DADESCRICAO from ACEC11DA where PRCODIGO = :P and DACODIGOEMITENTE = :C and DAIDENTIFICADOR = 'C'");
+        q->ParamByName("P").SetAsString(codigo);
+        q->ParamByName("C").SetAsString(dmRelUG ? dmRelUG->qvenda.FieldByName("CODIGO_CLIENTE").AsString() : QString());
+        q->Open();
+        if (!q->IsEmpty() && !q->Fields(0).AsString().trimmed().isEmpty()) descricao = q->Fields(0).AsString().trimmed();
+    }
+    if (!Texto(ds, "OBSADC").isEmpty())
+        descricao = Texto(ds, "OBS") + "\n" + descricao.trimmed() + "\n" + Texto(ds, "OBSADC");
+    ds.FieldByName("descricao").SetAsString(descricao);
+    QString volume;
+    if (codigo.startsWith("COL")) {
+        auto q = dmGlobal->CriarIbQuery();
+        q->SetSQLText("select count(*) from ACEC1101 where COD_EMB_COLECAO = :C");
+        q->ParamByName("C").SetAsString(codigo.mid(3, 3));
+        q->Open();
+        const int n = q->Fields(0).AsInteger();
+        // A collection without products has no volume text.
+        if (n > 0)
+            volume = QString::number(n) + " volumes x " +
+                     db::FormatFloat("###,###,##0.00", ds.FieldByName("VALOR").AsFloat() / n);
+    }
+    ds.FieldByName("volume").SetAsString(volume);
+    QString itemObs = Texto(ds, "OBSADC");
+    if (param("IMPRIMIRCOMPLPRODNF") == "I" && !Texto(ds, "VEITINFORMACAO").isEmpty()) itemObs = Texto(ds, "VEITINFORMACAO");
+    if (param("IMPRIMIRCOMPLPRODNF") == "S" && !Texto(ds, "COMPLEMENTO_DESC").isEmpty()) itemObs = Texto(ds, "COMPLEMENTO_DESC");
+    ds.FieldByName("itemObs").SetAsString(itemObs);
+    ds.FieldByName("obsGeral").SetAsString(Texto(ds, "OBSGER"));
+}
+
 using Regra = std::function<void(report::Report&)>;
 Regra RegrasDe(const QString& nome)
 {
@@ -225,7 +305,9 @@ void DefineCamposSituacao(db::MemTable& t)
 }
 
 TdmRelUG::TdmRelUG()
-    : quPedidoPorNro(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorNro"),
+    : qvenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "qvenda"),
+      qitem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "qitem"),
+      quPedidoPorNro(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorNro"),
       quPedidoPorCliente(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorCliente"),
       quPedidoPorItem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorItem"),
       quPedidoPorEmissao(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorEmissao"),
@@ -243,6 +325,24 @@ TdmRelUG::TdmRelUG()
         dmGlobal->LigarTrace(*q);
         MascarasAoAbrir(*q);
     }
+    dmGlobal->LigarTrace(qvenda);
+    dmGlobal->LigarTrace(qitem);
+    qvenda.SetSQLText(kSqlVenda);
+    qitem.SetSQLText(kSqlItens);
+    for (const char* c : {"descricao", "volume", "itemObs", "obsGeral"})
+        qitem.AddField(c, db::FieldType::ftString, 3000, db::FieldKind::fkCalculated);
+    qitem.OnCalcFields = [](db::DataSet& ds) { qitemCalcFields(ds); };
+    qvenda.AfterOpen = [this](db::DataSet& ds) {
+        try {
+            qitem.Close();
+            qitem.ParamByName("NumPed").SetAsString(ds.FieldByName("NUMERO_PEDIDO").AsString());
+            qitem.Open();
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            MostraAviso("Falha ao abrir itens do pedido de venda.\r" + TraduzirExcecao(e));
+        }
+    };
     dmGlobal->LigarTrace(quRelVenda);
     dmGlobal->LigarTrace(quRelatorioMetas);
     dmGlobal->LigarTrace(quCodigoTotalGrupo);
@@ -289,6 +389,7 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"RelPedidoPorItem", &quPedidoPorItem},       {"RelPedidoPorEmissao", &quPedidoPorEmissao},
         {"RelPedidoPorVendedor", &quPedidoPorVendedor}, {"RelPedidoPorEntrega", &quPedidoPorEntrega},
         {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
+        {"dsVendaCabecalho", &qvenda},                 {"dsVendaItem", &qitem},
         {"dsRelProdPorOrigem", &quProdPorOrigem},      {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
         {"Empresa", &dmGlobal->quEmpresa},
     };
@@ -648,4 +749,47 @@ void TdmRelUG::AbreFrPorOrigem(const QString& origem, const QString& produtoDe, 
     r->SetVariable("FILTROS", filtros);
     if (quProdPorOrigem.Active()) quProdPorOrigem.First();
     ExibirRelatorioFR(*r);
+}
+
+void TdmRelUG::AbreVenda(const QString& numeroPedido)
+{
+    qvenda.Close();
+    qvenda.ParamByName("pcod").SetAsString(numeroPedido);
+    qvenda.Open();
+}
+
+void CalculaVolumePeso(db::DataSet& itens, double& volumes, double& peso)
+{
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const double quantidade = itens.FieldByName("QUANTIDADE").AsFloat();
+        const double porVolume = itens.FieldByName("NO_VOLUMES").AsFloat();
+        peso += itens.FieldByName("PESO_BRUTO").AsFloat() * quantidade;
+        if (porVolume <= 0) volumes += 1;
+        else if (itens.FieldByName("MULTIPLICA_OU_DIVIDE").AsString() == "M") volumes += quantidade * porVolume;
+        else volumes += quantidade / porVolume;
+    }
+    itens.First();
+}
+
+void AbreFrPedidoVenda()
+{
+    TraceScope t("[AbreFrPedidoVenda]");
+    ModuloProprio m;
+    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    if (!venda) throw std::runtime_error("O pedido de venda não está aberto.");
+    const QString numero = venda->FieldByName("NUMERO_PEDIDO").AsString();
+    (*m).AbreVenda(numero);
+    double volumes = 0, peso = 0;
+    CalculaVolumePeso((*m).qitem, volumes, peso);
+    std::unique_ptr<report::Report> r = (*m).ModeloRelatorio("frPedidoVendas");
+    r->SetVariable("Volume", QLocale(QLocale::Portuguese, QLocale::Brazil).toString(volumes, 'g', 15));
+    r->SetVariable("Peso", QString::number(peso, 'g', 15));
+    r->SetVariable("sEndIMpressao", (*m).EnderecoImpressao);
+    // Only a job sent to a printer marks the order: a preview, a PDF or a cancelled dialog does not.
+    bool impresso = false;
+    r->AfterPrint = [&impresso](report::Report&, const report::PrintResult& res) { impresso |= res.Printed(); };
+    ExibirRelatorioFR(*r);
+    if (impresso)
+        dmGlobal->UpdateCampoCommit("AVEC8501", sIdImpPV == "12" ? "VEPEDIDOIMPRESSO2VIA" : "VEPEDIDOIMPRESSO", "'S'",
+                                    " where NUMERO_PEDIDO = " + StrToSQL(numero));
 }

@@ -60,6 +60,10 @@ public:
     void AbreFrPorOrigem(const QString& origem, const QString& produtoDe, const QString& produtoAte,
                          const QString& grupoDe, const QString& grupoAte);
 
+    // The order and its items of the order print, by order number.
+    void AbreVenda(const QString& numeroPedido);
+
+    db::Query qvenda, qitem;
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
     db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo, quProdPorOrigem;
@@ -74,6 +78,12 @@ private:
 };
 
 extern TdmRelUG* dmRelUG;
+
+// The print of the order current in the sales-order window; the order is marked printed only when a job went to
+// a printer (the second copy's mark when the window's print identifier is "12").
+__attribute__((visibility("default"))) void AbreFrPedidoVenda();
+// Volumes and gross weight of the open items, added to the values given.
+void CalculaVolumePeso(db::DataSet& itens, double& volumes, double& peso);
 
 // Every field of the table reached by its caption in the report's dataset of that name; a field that cannot be
 // reached is skipped with a trace line.

@@ -8,7 +8,13 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uVendasRelatorios64.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QListWidget>
@@ -340,6 +346,44 @@ TEST_F(Limites, PrecoEPeriodoSemDataInicial)
     const QString t = Texto(PdfDoVisualizador([&] { centro->findChild<QPushButton*>("btVisualizar")->click(); }, "p.pdf"));
     EXPECT_FALSE(t.contains("30/12/1899"));
     EXPECT_TRUE(t.contains("a: 31/03/2024"));
+}
+
+} // namespace
+
+namespace {
+
+class ImpressaoSemImpressora : public CentroPedidos {};
+
+// "Imprimir" answered "Normal" shows the viewer; its print with no printer writes the PDF and says so.
+TEST_F(ImpressaoSemImpressora, ImprimirGravaOPdfNaPasta)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    os::WriteSetting("Relatorios/PastaImpressao", Pasta() + "impressos");
+    Escolhe("Por Pedido");
+    Periodo("01/03/24", "31/03/24");
+    Pesquisa();
+    centro->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-vendas-relatorios.png");   // for a person to look at
+    ui.AnswerQuestion("Normal", "Selecione o Tipo de Impressão Desejada.");
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(w); v && v->isVisible()) {
+                vigia.stop();
+                v->bbImprimir->click();
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    centro->findChild<QPushButton*>("btImprimir")->click();
+    const QStringList pdfs = QDir(Pasta() + "impressos").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString t = Texto(Pasta() + "impressos/" + pdfs.first());
+    EXPECT_TRUE(t.contains("Período de: 01/03/2024 a: 31/03/2024"));
+    EXPECT_TRUE(t.contains("GERAL>> 17,00"));
+    bool avisado = false;
+    for (const QString& m : ui.MessageTexts()) avisado |= m.startsWith("Nenhuma impressora instalada.");
+    EXPECT_TRUE(avisado);
 }
 
 } // namespace

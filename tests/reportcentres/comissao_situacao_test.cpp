@@ -3,9 +3,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "platform/report/Template.h"
 #include "reportcentres/dmRelUG.h"
 #include "reportcentres/uVendasRelatorios64.h"
 #include <QPushButton>
+#include "core/uSessao.h"
 #include <QString>
 #include <QStringList>
 
@@ -136,6 +138,34 @@ TEST_F(Situacoes, SemPedidosUmaLinhaDeTotal)
     Pesquisa();
     EXPECT_EQ(Linhas(), QStringList({"TOTAL >>|||||0d 00:00:00"}));
     EXPECT_TRUE(centro->findChild<QPushButton*>("btVisualizar")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// A user's file in place of the template keeps the rules on the bands and objects it still has.
+TEST_F(Situacoes, ArquivoDoUsuarioSemSumarioMantemAsRegras)
+{
+    {
+        TdmRelUG m;
+        std::unique_ptr<report::Report> r = m.ModeloRelatorio("frPedidoPorSituacao");
+        auto& bandas = r->Bands();
+        for (auto it = bandas.begin(); it != bandas.end(); ++it)
+            if ((*it)->Name == "frbnSumario") {
+                bandas.erase(it);
+                break;
+            }
+        report::Template::Save(*r, report::Template::OverridePath(sCaminhoMorRel, r->OptionsName, r->Name));
+    }
+    Escolhe("Por Situação");
+    centro->findChild<ui::MaskEdit*>("edCodPedidoAte")->SetText("0000000301");
+    Pesquisa();
+    const QString t = apoio::Texto(PdfDoVisualizador([&] { centro->findChild<QPushButton*>("btVisualizar")->click(); },
+                                                     "usuario.pdf")).simplified();
+    EXPECT_TRUE(t.contains("TOTAL >> 0d 01:00:00")) << t.toStdString();
+    EXPECT_TRUE(t.contains("0d 00:45:00")) << t.toStdString();
+    EXPECT_FALSE(t.contains("TOTAL TEMPO GERAL>>"));
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+// The order print from the sales-order window: volumes and weight of the items, the lines the company's options
+// show, and the printed mark written only for a job sent to a printer.
+#include "ModeloRelatorios.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/report/Printing.h"
+#include "reportcentres/dmRelUG.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "sales/uVendas.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+using teste::SessaoCentro;
+
+QStringList FixturePedidoVenda()
+{
+    return {
+        "update EA set NOME = 'EMPRESA TESTE LTDA', CICCGC = '12.345.678/0001-90', UGGERAL = '2', PVCOMPLETO = 'C' "
+        "where CODIGO = '01'",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO) values ('00001', "
+        "'ALFA COMERCIO', 'RUA A, 10', 'CENTRO', '88000-000', 'FLORIANOPOLIS', 'SC')",
+        "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('01', 'CAIXA', 'D')",
+        "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('02', 'FARDO', 'M')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, COD_EMB_COLECAO, PESO_BRUTO) values ('P3', 'CABO', 4, '01', 0.5)",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, COD_EMB_COLECAO, PESO_BRUTO) values ('P4', 'FITA', 4, '02', 0.75)",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, PESO_BRUTO) values ('P5', 'ROLO', 0, 0)",
+        "insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, OPERACAO, VEPESOBRUTO, "
+        "VALOR_TOTAL) values ('0000000401', '2024-03-04', '00001', '01', '0', '00000', 12.50, 230)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 1, 'P3', 10, 10, 100)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 2, 'P4', 10, 10, 100)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 3, 'P5', 3, 10, 30)",
+    };
+}
+
+class PedidoVenda : public SessaoCentro {
+protected:
+    void SetUp() override
+    {
+        Abre(FixturePedidoVenda());
+        auto* venda = dynamic_cast<db::Query*>(dm->DataSetPorNome("quVenda"));
+        ASSERT_TRUE(venda);
+        venda->Close();
+        venda->ParamByName("pcod").SetAsString("0000000401");
+        venda->Open();
+        sIdImpPV.clear();
+    }
+    // Shows the print; `imprime` says what the viewer's print reported.
+    QString Imprime(const QString& nome, const report::PrintResult* imprime = nullptr)
+    {
+        QString pdf;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                    vigia.stop();
+                    pdf = v->SalvarRelatorio(Pasta() + nome, 7);
+                    report::Report& r = v->LerRelatorio();
+                    if (imprime && r.AfterPrint) r.AfterPrint(r, *imprime);
+                    v->bbSair->click();
+                }
+        });
+        vigia.start();
+        AbreFrPedidoVenda();
+        return apoio::Texto(pdf).simplified();
+    }
+};
+
+TEST_F(PedidoVenda, VolumesEPeso)
+{
+    TdmRelUG m;
+    m.AbreVenda("0000000401");
+    double volumes = 0, peso = 0;
+    CalculaVolumePeso(m.qitem, volumes, peso);
+    EXPECT_DOUBLE_EQ(volumes, 43.5);   // 10 / 4 + 10 × 4 + 1
+    EXPECT_DOUBLE_EQ(peso, 12.5);      // 10 × 0.5 + 10 × 0.75
+}
+
+TEST_F(PedidoVenda, ImpressaoEMarcaDeImpresso)
+{
+    const QString t = Imprime("pedido.pdf");
+    for (const char* s : {"Pedido de Venda", "PENDÊNCIA", "ALFA COMERCIO", "RUA A, 10", "FLORIANOPOLIS/SC",
+                          "Volume (s) : 43,5", "Peso Bruto : 12,50", "Total R$ 230,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");   // a preview only
+
+    const report::PrintResult impressora{report::PrintResult::Kind::Printer, "Balcao", {}, 1};
+    sIdImpPV = "12";
+    Imprime("segunda.pdf", &impressora);
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO2VIA from AVEC8501").toString(), "S");
+    sIdImpPV.clear();
+    const report::PrintResult pdf{report::PrintResult::Kind::PdfFile, {}, "x.pdf", 1};
+    Imprime("pdf.pdf", &pdf);
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+    Imprime("primeira.pdf", &impressora);
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+}
+
+TEST_F(PedidoVenda, SemPedidoCompletoNaoImprimePesoEVolume)
+{
+    dm->quEmpresa.Close();
+    Executa("update EA set PVCOMPLETO = 'N'");
+    dm->quEmpresa.Open();
+    const QString t = Imprime("n.pdf");
+    EXPECT_FALSE(t.contains("Peso Bruto :"));
+    EXPECT_FALSE(t.contains("Volume (s) :"));
+}
+
+} // namespace
