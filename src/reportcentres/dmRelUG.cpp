@@ -55,6 +55,8 @@ const ModeloCatalogo kCatalogo[] = {
     {"fABCClassFisc", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
     {"frProdPorOrigem", "Relatório de Produtos", "Por Origem", true, "dsRelProdPorOrigem;Empresa"},
     {"frPedidoVendas", "Pedido de Venda", "", false, "dsVendaCabecalho;dsVendaItem;Empresa"},
+    {"frPedidoVendasComanda", "Pedido de Venda", "", false, "dsVendaComanda;dsVendaComandaItem;Empresa"},
+    {"frEtqTransVol", "Etiqueta de Volumes", "", false, "dsEtqTransVol"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -281,7 +283,8 @@ const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
         l << m.quRelatorioMetas.SQLText();
     }
     m.CarregaCodigoTotalGrupo("01/03/2024", "31/03/2024", "001", "002", "'1'");
-    l << m.quCodigoTotalGrupo.SQLText();
+    l << m.quCodigoTotalGrupo.SQLText() << m.qvenda.SQLText() << m.qitem.SQLText() << m.quVendaComanda.SQLText()
+      << m.quVendaComandaItens.SQLText();
     return l;
 }};
 
@@ -307,6 +310,9 @@ void DefineCamposSituacao(db::MemTable& t)
 TdmRelUG::TdmRelUG()
     : qvenda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "qvenda"),
       qitem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "qitem"),
+      quVendaComanda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendaComanda"),
+      quVendaComandaItens(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendaComandaItens"),
+      JvMdEtqTransVol("JvMdEtqTransVol"),
       quPedidoPorNro(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorNro"),
       quPedidoPorCliente(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorCliente"),
       quPedidoPorItem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorItem"),
@@ -343,6 +349,22 @@ TdmRelUG::TdmRelUG()
             MostraAviso("Falha ao abrir itens do pedido de venda.\r" + TraduzirExcecao(e));
         }
     };
+    dmGlobal->LigarTrace(quVendaComanda);
+    dmGlobal->LigarTrace(quVendaComandaItens);
+    // The ticket's order: every header join outer; its items with the description under "descricao".
+    quVendaComanda.SetSQLText(QString(kSqlVenda).replace("inner join augc0301 cli", "left join augc0301 cli"));
+    quVendaComandaItens.SetSQLText(QString(kSqlItens).replace("select it.codigo as COD_PROD,",
+                                                              "select it.codigo as COD_PROD, prod.descricao as descricao,"));
+    // The label print of the invoices reads these widths.
+    const char* const textosEtiqueta[] = {"TRANSPORTADORA", "ESPECIE", "NOME_DESTINATARIO", "CGC_DESTINATARIO",
+                                          "ENDERECO_DESTINATARIO", "CIDADADE_DESTINATARIO", "INSC_ESTADUAL_DEST",
+                                          "CEP_DESTINATARIO", "UF_DESTINATARIO"};
+    JvMdEtqTransVol.AddField("NUMNF", db::FieldType::ftInteger);
+    for (const char* c : textosEtiqueta) JvMdEtqTransVol.AddField(c, db::FieldType::ftString, 50);
+    JvMdEtqTransVol.AddField("iVolumes", db::FieldType::ftInteger);
+    JvMdEtqTransVol.AddField("iEtq", db::FieldType::ftInteger);
+    JvMdEtqTransVol.AddField("sMsg", db::FieldType::ftString, 50);
+    JvMdEtqTransVol.CreateDataSet();
     dmGlobal->LigarTrace(quRelVenda);
     dmGlobal->LigarTrace(quRelatorioMetas);
     dmGlobal->LigarTrace(quCodigoTotalGrupo);
@@ -390,6 +412,8 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"RelPedidoPorVendedor", &quPedidoPorVendedor}, {"RelPedidoPorEntrega", &quPedidoPorEntrega},
         {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
         {"dsVendaCabecalho", &qvenda},                 {"dsVendaItem", &qitem},
+        {"dsVendaComanda", &quVendaComanda},          {"dsVendaComandaItem", &quVendaComandaItens},
+        {"dsEtqTransVol", &JvMdEtqTransVol},
         {"dsRelProdPorOrigem", &quProdPorOrigem},      {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
         {"Empresa", &dmGlobal->quEmpresa},
     };
@@ -792,4 +816,33 @@ void AbreFrPedidoVenda()
     if (impresso)
         dmGlobal->UpdateCampoCommit("AVEC8501", sIdImpPV == "12" ? "VEPEDIDOIMPRESSO2VIA" : "VEPEDIDOIMPRESSO", "'S'",
                                     " where NUMERO_PEDIDO = " + StrToSQL(numero));
+}
+
+void ImprimeComanda()
+{
+    TraceScope t("[TdmRelUG.ImprimeComanda]");
+    try {
+        t("[CRIA DATAMOD]");
+        ModuloProprio m;
+        db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+        if (!venda) throw std::runtime_error("O pedido de venda não está aberto.");
+        const QString numero = venda->FieldByName("NUMERO_PEDIDO").AsString();
+        t("[Abre Queries]");
+        TdmRelUG& r = *m;
+        r.quVendaComanda.Close();
+        r.quVendaComanda.ParamByName("pcod").SetAsString(numero);
+        r.quVendaComanda.Open();
+        r.quVendaComandaItens.Close();
+        r.quVendaComandaItens.ParamByName("NumPed").SetAsString(numero);
+        r.quVendaComandaItens.Open();
+        t("[Atualiza fields]");
+        std::unique_ptr<report::Report> rel = r.ModeloRelatorio("frPedidoVendasComanda");
+        t("[ABRE RELATORIO]");
+        ExibirRelatorioFR(*rel);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        t(e.what());
+        MostraAviso(TraduzirExcecao(e));
+    }
 }

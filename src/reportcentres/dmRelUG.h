@@ -63,7 +63,8 @@ public:
     // The order and its items of the order print, by order number.
     void AbreVenda(const QString& numeroPedido);
 
-    db::Query qvenda, qitem;
+    db::Query qvenda, qitem, quVendaComanda, quVendaComandaItens;
+    db::MemTable JvMdEtqTransVol;   // the delivery labels, filled by the invoice print
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
     db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo, quProdPorOrigem;
@@ -82,6 +83,8 @@ extern TdmRelUG* dmRelUG;
 // The print of the order current in the sales-order window; the order is marked printed only when a job went to
 // a printer (the second copy's mark when the window's print identifier is "12").
 __attribute__((visibility("default"))) void AbreFrPedidoVenda();
+// The order ticket of the order current in the sales-order window (errors shown and traced).
+__attribute__((visibility("default"))) void ImprimeComanda();
 // Volumes and gross weight of the open items, added to the values given.
 void CalculaVolumePeso(db::DataSet& itens, double& volumes, double& peso);
 

@@ -2,6 +2,7 @@
 // show, and the printed mark written only for a job sent to a printer.
 #include "ModeloRelatorios.h"
 #include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 #include "platform/report/Printing.h"
 #include "reportcentres/dmRelUG.h"
@@ -110,6 +111,66 @@ TEST_F(PedidoVenda, SemPedidoCompletoNaoImprimePesoEVolume)
     const QString t = Imprime("n.pdf");
     EXPECT_FALSE(t.contains("Peso Bruto :"));
     EXPECT_FALSE(t.contains("Volume (s) :"));
+}
+
+} // namespace
+
+namespace {
+
+// The ticket on a narrow custom page, with the sum of the item totals.
+TEST_F(PedidoVenda, ComandaEmPapelEstreito)
+{
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = v->SalvarRelatorio(Pasta() + "comanda.pdf", 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    ImprimeComanda();
+    ASSERT_FALSE(pdf.isEmpty()) << ui.LastMessage().toStdString();
+    const QString t = apoio::Texto(pdf).simplified();
+    EXPECT_TRUE(t.contains("Pedido de Venda")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Total 230,00")) << t.toStdString();
+    const apoio::InfoPdf info = apoio::Info(pdf);
+    EXPECT_NEAR(info.width, 226.8, 0.5);
+    EXPECT_NEAR(info.height, 841.9, 0.5);
+}
+
+TEST_F(PedidoVenda, EtiquetaDeVolumes)
+{
+    TdmRelUG m;
+    db::MemTable& e = m.JvMdEtqTransVol;
+    for (int i = 1; i <= 2; ++i) {
+        e.Append();
+        e.FieldByName("iEtq").SetAsInteger(i);
+        e.FieldByName("iVolumes").SetAsInteger(2);
+        e.FieldByName("NOME_DESTINATARIO").SetAsString("ALFA COMERCIO");
+        e.FieldByName("ENDERECO_DESTINATARIO").SetAsString("RUA A, 10");
+        e.Post();
+    }
+    std::unique_ptr<report::Report> r = m.ModeloRelatorio("frEtqTransVol");
+    r->Prepare();
+    QStringList textos;
+    for (const auto& p : r->Prepared().Pages)
+        for (const auto& i : p.items) textos << i.text;
+    for (const char* s : {"VOL: 1/2", "VOL: 2/2", "NF", "DESTINATÁRIO"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(s))) << s;
+    e.First();
+    while (!e.Eof()) {
+        e.Edit();
+        e.FieldByName("iVolumes").SetAsInteger(0);
+        e.Post();
+        e.Next();
+    }
+    r->Prepare();
+    for (const auto& p : r->Prepared().Pages)
+        for (const auto& i : p.items) EXPECT_FALSE(i.text.startsWith("VOL:"));
 }
 
 } // namespace
