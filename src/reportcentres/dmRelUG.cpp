@@ -57,6 +57,7 @@ const ModeloCatalogo kCatalogo[] = {
     {"frPedidoVendas", "Pedido de Venda", "", false, "dsVendaCabecalho;dsVendaItem;Empresa"},
     {"frPedidoVendasComanda", "Pedido de Venda", "", false, "dsVendaComanda;dsVendaComandaItem;Empresa"},
     {"frEtqTransVol", "Etiqueta de Volumes", "", false, "dsEtqTransVol"},
+    {"frVendasOrcamento", "Orçamento", "", false, "dsVendaCabecalho;dsVendaItem;Extenso;Empresa"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -312,7 +313,7 @@ TdmRelUG::TdmRelUG()
       qitem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "qitem"),
       quVendaComanda(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendaComanda"),
       quVendaComandaItens(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendaComandaItens"),
-      JvMdEtqTransVol("JvMdEtqTransVol"),
+      JvMdEtqTransVol("JvMdEtqTransVol"), jvExtenso("jvExtenso"),
       quPedidoPorNro(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorNro"),
       quPedidoPorCliente(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorCliente"),
       quPedidoPorItem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPedidoPorItem"),
@@ -365,6 +366,11 @@ TdmRelUG::TdmRelUG()
     JvMdEtqTransVol.AddField("iEtq", db::FieldType::ftInteger);
     JvMdEtqTransVol.AddField("sMsg", db::FieldType::ftString, 50);
     JvMdEtqTransVol.CreateDataSet();
+    jvExtenso.AddField("VALOR_NUMERICO", db::FieldType::ftFloat);
+    jvExtenso.AddField("VALOR_EXTENSO", db::FieldType::ftString, 200);
+    jvExtenso.AddField("TOTAL_NUMERICO", db::FieldType::ftFloat);
+    jvExtenso.AddField("TOTAL_EXTENSO", db::FieldType::ftString, 200);
+    jvExtenso.CreateDataSet();
     dmGlobal->LigarTrace(quRelVenda);
     dmGlobal->LigarTrace(quRelatorioMetas);
     dmGlobal->LigarTrace(quCodigoTotalGrupo);
@@ -413,7 +419,7 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"dsVendaComissao", &jvmdRelVenda},           {"dsPedidoPorSituacao", &mtSituacao},
         {"dsVendaCabecalho", &qvenda},                 {"dsVendaItem", &qitem},
         {"dsVendaComanda", &quVendaComanda},          {"dsVendaComandaItem", &quVendaComandaItens},
-        {"dsEtqTransVol", &JvMdEtqTransVol},
+        {"dsEtqTransVol", &JvMdEtqTransVol},          {"Extenso", &jvExtenso},
         {"dsRelProdPorOrigem", &quProdPorOrigem},      {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
         {"Empresa", &dmGlobal->quEmpresa},
     };
@@ -845,4 +851,61 @@ void ImprimeComanda()
         t(e.what());
         MostraAviso(TraduzirExcecao(e));
     }
+}
+
+namespace {
+
+// An amount in words in two lines of 200 joined, trimmed.
+QString Extenso(double valor) { return ValorExtenso(valor, {}, {}, 3, ' ', 200, 2).join(QString()).trimmed(); }
+
+} // namespace
+
+void TdmRelUG::PreencheExtenso(const QString& resposta)
+{
+    jvExtenso.EmptyTable();
+    if (resposta == "Não") return;
+    const double total = qvenda.FieldByName("VALOR_TOTAL").AsFloat();
+    for (qitem.First(); !qitem.Eof(); qitem.Next()) {
+        jvExtenso.Append();
+        if (resposta != "Rodapé") {
+            jvExtenso.FieldByName("VALOR_NUMERICO").SetAsFloat(qitem.FieldByName("VALOR").AsFloat());
+            jvExtenso.FieldByName("VALOR_EXTENSO").SetAsString(Extenso(qitem.FieldByName("VALOR").AsFloat()));
+        }
+        jvExtenso.FieldByName("TOTAL_NUMERICO").SetAsFloat(total);
+        jvExtenso.FieldByName("TOTAL_EXTENSO").SetAsString(Extenso(total));
+        jvExtenso.Post();
+    }
+    // The amount in words follows the item printed.
+    qitem.AfterScroll = [this](db::DataSet& ds) {
+        if (!jvExtenso.IsEmpty() && ds.RecNo() <= jvExtenso.RecordCount()) jvExtenso.SetRecNo(ds.RecNo());
+    };
+}
+
+void AbreFrOrcamento(const char* resposta)
+{
+    TraceScope t("[dmRelUG.AbreFrOrcamento]");
+    const QString r = QString::fromUtf8(resposta ? resposta : "");
+    t("sResposta=" + r);
+    ModuloProprio m;
+    TdmRelUG& mod = *m;
+    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    try {
+        mod.AbreVenda(venda ? venda->FieldByName("NUMERO_PEDIDO").AsString() : QString());
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Falha ao abrir pedido de vendas.\r" + TraduzirExcecao(e));
+    }
+    try {
+        mod.qitem.First();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Falha ao setar primeiro registro dos itens do pedido de venda.\r" + TraduzirExcecao(e));
+    }
+    if (mod.qvenda.Active() && mod.qitem.Active()) mod.PreencheExtenso(r);
+    if (mod.qitem.Active()) mod.qitem.First();
+    mod.jvExtenso.First();
+    std::unique_ptr<report::Report> rel = mod.ModeloRelatorio("frVendasOrcamento");
+    ExibirRelatorioFR(*rel);
 }

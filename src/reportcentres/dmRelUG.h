@@ -64,7 +64,10 @@ public:
     void AbreVenda(const QString& numeroPedido);
 
     db::Query qvenda, qitem, quVendaComanda, quVendaComandaItens;
-    db::MemTable JvMdEtqTransVol;   // the delivery labels, filled by the invoice print
+    db::MemTable JvMdEtqTransVol;
+    db::MemTable jvExtenso;         // the quotation's amounts in words, one row per item
+    // The quotation's rows of amounts in words for the open order ("Não": none; "Rodapé": the total only).
+    void PreencheExtenso(const QString& resposta);   // the delivery labels, filled by the invoice print
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
     db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo, quProdPorOrigem;
@@ -83,6 +86,9 @@ extern TdmRelUG* dmRelUG;
 // The print of the order current in the sales-order window; the order is marked printed only when a job went to
 // a printer (the second copy's mark when the window's print identifier is "12").
 __attribute__((visibility("default"))) void AbreFrPedidoVenda();
+// The quotation print of the order current in the sales-order window; the answer says which amounts in words
+// print ("Não", "Rodapé" or any other).
+__attribute__((visibility("default"))) void AbreFrOrcamento(const char* resposta);
 // The order ticket of the order current in the sales-order window (errors shown and traced).
 __attribute__((visibility("default"))) void ImprimeComanda();
 // Volumes and gross weight of the open items, added to the values given.

@@ -174,3 +174,61 @@ TEST_F(PedidoVenda, EtiquetaDeVolumes)
 }
 
 } // namespace
+
+namespace {
+
+class Orcamento : public PedidoVenda {
+protected:
+    void SetUp() override
+    {
+        PedidoVenda::SetUp();
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, FRETE, VALOR_TOTAL) "
+                "values ('0000000402', '2024-03-04', '00001', '01', '1', '1', 1500)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                "('0000000402', 1, 'P1', 15, 100, 1500)");
+        auto* venda = dynamic_cast<db::Query*>(dm->DataSetPorNome("quVenda"));
+        venda->Close();
+        venda->ParamByName("pcod").SetAsString("0000000402");
+        venda->Open();
+    }
+};
+
+TEST_F(Orcamento, ValoresPorExtensoPelaResposta)
+{
+    TdmRelUG m;
+    m.AbreVenda("0000000402");
+    const struct { const char* resposta; int linhas; const char* valor; const char* total; } casos[] = {
+        {"Rodapé", 1, "", "mil e quinhentos reais"}, {"Não", 0, "", ""}, {"Sim", 1, "cem reais", "mil e quinhentos reais"}};
+    for (const auto& c : casos) {
+        m.PreencheExtenso(QString::fromUtf8(c.resposta));
+        ASSERT_EQ(m.jvExtenso.RecordCount(), c.linhas) << c.resposta;
+        if (!c.linhas) continue;
+        m.jvExtenso.First();
+        EXPECT_EQ(m.jvExtenso.FieldByName("VALOR_EXTENSO").AsString(), QString::fromUtf8(c.valor)) << c.resposta;
+        EXPECT_EQ(m.jvExtenso.FieldByName("TOTAL_EXTENSO").AsString(), QString::fromUtf8(c.total)) << c.resposta;
+    }
+}
+
+TEST_F(Orcamento, ImpressaoSemCondicaoDePagamento)
+{
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = v->SalvarRelatorio(Pasta() + "orc.pdf", 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    AbreFrOrcamento("Rodapé");
+    const QString t = apoio::Texto(pdf).simplified();
+    for (const char* s : {"No.: 0000000402", "Frete Emitente", "TOTAL LÍQUIDO DA PROPOSTA: R$", "mil e quinhentos reais"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("Condição de Pgto:"));
+}
+
+} // namespace
