@@ -58,6 +58,20 @@ const ModeloCatalogo kCatalogo[] = {
     {"frPedidoVendasComanda", "Pedido de Venda", "", false, "dsVendaComanda;dsVendaComandaItem;Empresa"},
     {"frEtqTransVol", "Etiqueta de Volumes", "", false, "dsEtqTransVol"},
     {"frVendasOrcamento", "Orçamento", "", false, "dsVendaCabecalho;dsVendaItem;Extenso;Empresa"},
+    // The product centre binds "Dados", "Filtros" and its own tables to these and shows them itself.
+    {"fABCItem", "Relatório de Curva ABC", "por Item", true, "Dados;Filtros;Empresa"},
+    {"fABCNivel", "Relatório de Curva ABC", "Em 3 Níveis", true, "Dados;Filtros;Empresa"},
+    {"fABCCliente", "Relatório de Curva ABC", "por Cliente", false, "Dados;Filtros;Empresa"},
+    {"fABCVendedor", "Relatório de Curva ABC", "por Vendedor", false, "Dados;Filtros;Empresa"},
+    {"fABCFabricante", "Relatório de Curva ABC", "por Fabricante", false, "Dados;Filtros;Empresa"},
+    {"fABCForn", "Relatório de Curva ABC", "por Fornecedor", false, "Dados;Filtros;Empresa"},
+    {"frABCGrupo", "Relatório de Curva ABC", "por Grupo", false, "Dados;Filtros;Empresa"},
+    {"frCurvaAbcGrupoEco", "Relatório de Curva ABC", "por Cliente", false, "dsCurvaAbcGrupoEco;Filtros;Empresa"},
+    {"frAnaliseInventario", "Relatório de Análise de Inventário", "", true, "Dados;Filtros;Empresa"},
+    {"fFATDiariaCR", "Relatório de Faturamento", "Diário com Contas a Receber", true, "dsFatDiariaCr;Filtros;Empresa"},
+    {"fFATMes", "Relatório de Faturamento", "Mês a Mês", true, "Dados;Filtros;Empresa"},
+    {"fFATFabricante", "Relatório de Faturamento", "Por Fabricante", true, "Dados;Filtros;Empresa"},
+    {"frxPADRAO", "TITULO PRINCIPAL DO RELATORIO", "<SUBTITULO DO RELATORIO>", true, "Empresa"},
 };
 
 const ModeloCatalogo* Catalogo(const QString& nome)
@@ -259,9 +273,21 @@ void qitemCalcFields(db::DataSet& ds)
     ds.FieldByName("obsGeral").SetAsString(Texto(ds, "OBSGER"));
 }
 
+// The seller's footer of the daily billing names the seller of the rows it closes.
+void RegrasFaturamentoDiario(report::Report& r)
+{
+    if (report::Band* d = Banda(r, "frbnDetalhe"))
+        d->AfterPrint = [](report::Band& b) {
+            db::DataSet* ds = b.Owner ? b.Owner->DataSetByName("dsFatDiariaCr") : nullptr;
+            const db::Field* f = ds ? ds->FindField("Vendedor") : nullptr;
+            if (f) b.Owner->SetVariable("VendedorGrupo", f->AsString());
+        };
+}
+
 using Regra = std::function<void(report::Report&)>;
 Regra RegrasDe(const QString& nome)
 {
+    if (nome == "fFATDiariaCR") return RegrasFaturamentoDiario;
     if (nome.startsWith("frPedidoPor") && nome != "frPedidoPorSituacao") return RegraMascaraValor;
     if (nome == "frxVendaComissao") return RegrasComissao;
     if (nome == "frPedidoPorSituacao") return RegraSituacao;
