@@ -232,3 +232,36 @@ TEST_F(Orcamento, ImpressaoSemCondicaoDePagamento)
 }
 
 } // namespace
+
+namespace {
+
+// The printed description and collection volume of an item, one case a row.
+TEST_F(PedidoVenda, DescricaoEVolumeDoItem)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('999', 'GENERICO')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL015', 'COLECAO')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL', 'SEM COLECAO')");
+    for (int i = 1; i <= 4; ++i)
+        Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, COD_EMB_COLECAO) values ('C%1', 'PECA', '015')").arg(i));
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, VALOR_TOTAL) "
+            "values ('0000000403', '2024-03-04', '00001', '01', '0', 300)");
+    const struct { int cod; const char* produto; const char* obs; const char* descricao; const char* volume; } casos[] = {
+        {1, "999", "SERVICO ESPECIAL", "SERVICO ESPECIAL", ""},
+        {2, "COL015", "", "COLECAO", "4 volumes x 25,00"},
+        {3, "COL", "", "SEM COLECAO", ""},
+    };
+    for (const auto& c : casos)
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, OBS) values "
+                        "('0000000403', %1, '%2', 1, 100, 100, '%3')")
+                    .arg(c.cod)
+                    .arg(c.produto, c.obs));
+    TdmRelUG m;
+    m.AbreVenda("0000000403");
+    for (const auto& c : casos) {
+        ASSERT_TRUE(m.qitem.Locate("COD", c.cod));
+        EXPECT_EQ(m.qitem.FieldByName("descricao").AsString(), c.descricao) << c.produto;
+        EXPECT_EQ(m.qitem.FieldByName("volume").AsString(), c.volume) << c.produto;
+    }
+}
+
+} // namespace
