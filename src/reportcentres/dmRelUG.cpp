@@ -14,6 +14,7 @@
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "shared/uGlobal.h"
 #include <QDate>
+#include <cmath>
 #include <QLocale>
 #include <QDateTime>
 #include <QTime>
@@ -271,6 +272,14 @@ void qitemCalcFields(db::DataSet& ds)
     if (param("IMPRIMIRCOMPLPRODNF") == "S" && !Texto(ds, "COMPLEMENTO_DESC").isEmpty()) itemObs = Texto(ds, "COMPLEMENTO_DESC");
     ds.FieldByName("itemObs").SetAsString(itemObs);
     ds.FieldByName("obsGeral").SetAsString(Texto(ds, "OBSGER"));
+    // Weight and whole volumes of the item, for the user's own templates.
+    const double quantidade = ds.FieldByName("QUANTIDADE").AsFloat();
+    const double porVolume = ds.FieldByName("NO_VOLUMES").AsFloat();
+    const double volumes = porVolume <= 0 ? 1
+                           : ds.FieldByName("MULTIPLICA_OU_DIVIDE").AsString() == "M" ? quantidade * porVolume
+                                                                                      : quantidade / porVolume;
+    ds.FieldByName("totalPeso").SetAsFloat(ds.FieldByName("PESO_BRUTO").AsFloat() * quantidade);
+    ds.FieldByName("totalVolume").SetAsFloat(std::ceil(volumes));
 }
 
 // The seller's footer of the daily billing names the seller of the rows it closes.
@@ -364,6 +373,7 @@ TdmRelUG::TdmRelUG()
     qitem.SetSQLText(kSqlItens);
     for (const char* c : {"descricao", "volume", "itemObs", "obsGeral"})
         qitem.AddField(c, db::FieldType::ftString, 3000, db::FieldKind::fkCalculated);
+    for (const char* c : {"totalPeso", "totalVolume"}) qitem.AddField(c, db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     qitem.OnCalcFields = [](db::DataSet& ds) { qitemCalcFields(ds); };
     qvenda.AfterOpen = [this](db::DataSet& ds) {
         try {

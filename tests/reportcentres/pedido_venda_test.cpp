@@ -85,7 +85,7 @@ TEST_F(PedidoVenda, VolumesEPeso)
 TEST_F(PedidoVenda, ImpressaoEMarcaDeImpresso)
 {
     const QString t = Imprime("pedido.pdf");
-    for (const char* s : {"Pedido de Venda", "PENDÊNCIA", "ALFA COMERCIO", "RUA A, 10", "FLORIANOPOLIS/SC",
+    for (const char* s : {"Pedido de Venda", "PENDÊNCIA", "ALFA COMERCIO", "RUA A, 10", "FLORIANOPOLIS/SC", "Total de itens 23,00",
                           "Volume (s) : 43,5", "Peso Bruto : 12,50", "Total R$ 230,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");   // a preview only
