@@ -206,6 +206,11 @@ void TfmVisualizadorRelatorioFR::CarregaModelo()
             if (!modelo_->DataSetByName(it.key())) modelo_->SetDataSet(it.key(), it.value());
         for (const QString& v : original.VariableNames())
             if (!modelo_->HasVariable(v)) modelo_->SetVariable(v, original.Variable(v));
+        // The template's rules follow it into the user's file, on the bands and objects it still has.
+        if (original.AttachRules) {
+            modelo_->AttachRules = original.AttachRules;
+            modelo_->AttachRules(*modelo_);
+        }
     } else {
         Log("", "Não Encontrou:" + arquivo);
     }

@@ -21,7 +21,7 @@ const char* const janelasPorFazer[] = {
     "TfmFaturaRelatorios",
     "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
-    "TfmVendasRelatorios", "TfmVendasRelatorios64",
+    "TfmVendasRelatorios",
 };
 
 // Every window class the table names (the newer and older window of a report rule too), with its item.

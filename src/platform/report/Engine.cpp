@@ -47,6 +47,7 @@ struct Compiled {
     std::vector<Segment> segments;   // labels, memos, bar codes: text with [inline expressions]
     Expression expr;                 // expression objects
     Expression when;                 // PrintWhen
+    Expression bold;                 // BoldWhen
     db::DataSet* dataSet = nullptr;  // bound objects
     Band* dataBand = nullptr;        // where its aggregates accumulate
     QString lastText;                // SuppressRepeated
@@ -245,6 +246,7 @@ void Engine::Compile()
             Compiled c;
             c.dataBand = dataBand;
             if (!o.PrintWhen.isEmpty()) c.when = Expression::Parse(o.PrintWhen, *this, o.Name);
+            if (!o.BoldWhen.isEmpty()) c.bold = Expression::Parse(o.BoldWhen, *this, o.Name);
             switch (o.Kind) {
             case ObjectKind::Label: case ObjectKind::Memo: case ObjectKind::Barcode:
                 if (o.DataField.isEmpty()) CompileSegments(o.Text, c.segments, o.Name);
@@ -375,6 +377,7 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
         PageItem it;
         it.rect = QRectF(o.Left, o.Top, o.Width, o.Height);
         it.font = o.Font;
+        if (!c.bold.IsEmpty() && ValueTrue(c.bold.Evaluate(*this))) it.font.Bold = true;
         it.hAlign = o.Alignment;
         it.vAlign = o.VerticalAlignment;
         it.background = o.Transparent ? QColor() : o.Background;
@@ -520,7 +523,7 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
             }
             it.type = PageItem::Type::Text;
             double widest = 0;
-            const QStringList lines = BreakLines(text, o.Font, o.Width, o.WordWrap, &widest);
+            const QStringList lines = BreakLines(text, it.font, o.Width, o.WordWrap, &widest);
             it.text = lines.size() == 1 ? lines.front() : lines.join('\n');
             if (o.AutoSize) {
                 if (o.Alignment == HAlign::Right) it.rect.setLeft(it.rect.right() - widest);

@@ -90,6 +90,7 @@ public:
     QString DataSetName;          // data text, rich text, image, bar code bound to a field
     QString DataField;
     QString Mask;                 // display format ("###,##0.00", "%2.2n", "dd/mm/yy", "!99/99/00;1;_")
+    QString BoldWhen;             // expression; the text prints bold on the rows where it gives true
     bool ResetAfterPrint = false; // aggregates start again after this object prints
     bool SuppressRepeated = false;// prints only when the value changed from the previous row
     SystemKind System = SystemKind::PageNumber;
@@ -247,6 +248,9 @@ public:
     std::function<void(Report&, int page)> OnStartPage;
     std::function<void(Report&, PreparedReport&)> OnPreview;         // the caller shows its own viewer
     std::function<void(Report&, const PrintResult&)> AfterPrint;
+    // The rules a template's own code adds to its bands and objects; kept so that a template loaded in place
+    // of this one (a user's override) gets them again.
+    std::function<void(Report&)> AttachRules;
 
     // ---- showing (Preview.h, Printing.h)
     // Prepares and shows the preview (OnPreview when set, else the standard preview window); returns when

@@ -152,3 +152,25 @@ TEST_F(Objetos, RodapeDeColunaEBandaAlinhadaAoPe)
 }
 
 } // namespace
+
+namespace {
+
+// A text bold on the rows its expression picks, normal on the others; the template keeps the rule.
+TEST_F(Objetos, NegritoPorLinha)
+{
+    auto dados = apoio::Tabela("quCurva", {"DESCRICAO:S"}, {{"CURVA A"}, {"P1 PARAFUSO"}, {"TOTAL GERAL"}});
+    Report r("rlCurva");
+    r.SetDataSet("Dados", dados.get());
+    Band& d = r.AddBand(BandKind::Detail, "bnD", 6);
+    d.DataSetName = "Dados";
+    ReportObject& t = d.AddDataText("dtDescricao", 0, 0, 60, "Dados", "DESCRICAO");
+    t.BoldWhen = "(Copy(<Dados.\"DESCRICAO\">, 1, 5) = 'CURVA') or (Copy(<Dados.\"DESCRICAO\">, 1, 5) = 'TOTAL')";
+    EXPECT_EQ(t.Property("BoldWhen").toString(), t.BoldWhen);
+    r.Prepare();
+    QStringList negrito;
+    for (const auto& item : r.Prepared().Pages.at(0).items)
+        if (item.type == PageItem::Type::Text) negrito << item.text + (item.font.Bold ? ":N" : "");
+    EXPECT_EQ(negrito, QStringList({"CURVA A:N", "P1 PARAFUSO", "TOTAL GERAL:N"}));
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// The order print from the sales-order window: volumes and weight of the items, the lines the company's options
+// show, and the printed mark written only for a job sent to a printer.
+#include "ModeloRelatorios.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/report/Printing.h"
+#include "reportcentres/dmRelUG.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "sales/uVendas.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+using teste::SessaoCentro;
+
+QStringList FixturePedidoVenda()
+{
+    return {
+        "update EA set NOME = 'EMPRESA TESTE LTDA', CICCGC = '12.345.678/0001-90', UGGERAL = '2', PVCOMPLETO = 'C' "
+        "where CODIGO = '01'",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, BAIRRO, CEP, CIDADE, ESTADO) values ('00001', "
+        "'ALFA COMERCIO', 'RUA A, 10', 'CENTRO', '88000-000', 'FLORIANOPOLIS', 'SC')",
+        "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('01', 'CAIXA', 'D')",
+        "insert into ACEC1301 (CODIGO, DESCRICAO, MULTIPLICA_OU_DIVIDE) values ('02', 'FARDO', 'M')",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, COD_EMB_COLECAO, PESO_BRUTO) values ('P3', 'CABO', 4, '01', 0.5)",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, COD_EMB_COLECAO, PESO_BRUTO) values ('P4', 'FITA', 4, '02', 0.75)",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, NO_VOLUMES, PESO_BRUTO) values ('P5', 'ROLO', 0, 0)",
+        "insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, OPERACAO, VEPESOBRUTO, "
+        "VALOR_TOTAL) values ('0000000401', '2024-03-04', '00001', '01', '0', '00000', 12.50, 230)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 1, 'P3', 10, 10, 100)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 2, 'P4', 10, 10, 100)",
+        "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('0000000401', 3, 'P5', 3, 10, 30)",
+    };
+}
+
+class PedidoVenda : public SessaoCentro {
+protected:
+    void SetUp() override
+    {
+        Abre(FixturePedidoVenda());
+        auto* venda = dynamic_cast<db::Query*>(dm->DataSetPorNome("quVenda"));
+        ASSERT_TRUE(venda);
+        venda->Close();
+        venda->ParamByName("pcod").SetAsString("0000000401");
+        venda->Open();
+        sIdImpPV.clear();
+    }
+    // Shows the print; `imprime` says what the viewer's print reported.
+    QString Imprime(const QString& nome, const report::PrintResult* imprime = nullptr)
+    {
+        QString pdf;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                    vigia.stop();
+                    pdf = v->SalvarRelatorio(Pasta() + nome, 7);
+                    report::Report& r = v->LerRelatorio();
+                    if (imprime && r.AfterPrint) r.AfterPrint(r, *imprime);
+                    v->bbSair->click();
+                }
+        });
+        vigia.start();
+        AbreFrPedidoVenda();
+        return apoio::Texto(pdf).simplified();
+    }
+};
+
+TEST_F(PedidoVenda, VolumesEPeso)
+{
+    TdmRelUG m;
+    m.AbreVenda("0000000401");
+    double volumes = 0, peso = 0;
+    CalculaVolumePeso(m.qitem, volumes, peso);
+    EXPECT_DOUBLE_EQ(volumes, 43.5);   // 10 / 4 + 10 × 4 + 1
+    EXPECT_DOUBLE_EQ(peso, 12.5);      // 10 × 0.5 + 10 × 0.75
+}
+
+TEST_F(PedidoVenda, ImpressaoEMarcaDeImpresso)
+{
+    const QString t = Imprime("pedido.pdf");
+    for (const char* s : {"Pedido de Venda", "PENDÊNCIA", "ALFA COMERCIO", "RUA A, 10", "FLORIANOPOLIS/SC", "Total de itens 23,00",
+                          "Volume (s) : 43,5", "Peso Bruto : 12,50", "Total R$ 230,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");   // a preview only
+
+    const report::PrintResult impressora{report::PrintResult::Kind::Printer, "Balcao", {}, 1};
+    sIdImpPV = "12";
+    Imprime("segunda.pdf", &impressora);
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO2VIA from AVEC8501").toString(), "S");
+    sIdImpPV.clear();
+    const report::PrintResult pdf{report::PrintResult::Kind::PdfFile, {}, "x.pdf", 1};
+    Imprime("pdf.pdf", &pdf);
+    EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+    Imprime("primeira.pdf", &impressora);
+    EXPECT_EQ(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");
+}
+
+TEST_F(PedidoVenda, SemPedidoCompletoNaoImprimePesoEVolume)
+{
+    dm->quEmpresa.Close();
+    Executa("update EA set PVCOMPLETO = 'N'");
+    dm->quEmpresa.Open();
+    const QString t = Imprime("n.pdf");
+    EXPECT_FALSE(t.contains("Peso Bruto :"));
+    EXPECT_FALSE(t.contains("Volume (s) :"));
+}
+
+} // namespace
+
+namespace {
+
+// The ticket on a narrow custom page, with the sum of the item totals.
+TEST_F(PedidoVenda, ComandaEmPapelEstreito)
+{
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = v->SalvarRelatorio(Pasta() + "comanda.pdf", 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    ImprimeComanda();
+    ASSERT_FALSE(pdf.isEmpty()) << ui.LastMessage().toStdString();
+    const QString t = apoio::Texto(pdf).simplified();
+    EXPECT_TRUE(t.contains("Pedido de Venda")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Total 230,00")) << t.toStdString();
+    const apoio::InfoPdf info = apoio::Info(pdf);
+    EXPECT_NEAR(info.width, 226.8, 0.5);
+    EXPECT_NEAR(info.height, 841.9, 0.5);
+}
+
+TEST_F(PedidoVenda, EtiquetaDeVolumes)
+{
+    TdmRelUG m;
+    db::MemTable& e = m.JvMdEtqTransVol;
+    for (int i = 1; i <= 2; ++i) {
+        e.Append();
+        e.FieldByName("iEtq").SetAsInteger(i);
+        e.FieldByName("iVolumes").SetAsInteger(2);
+        e.FieldByName("NOME_DESTINATARIO").SetAsString("ALFA COMERCIO");
+        e.FieldByName("ENDERECO_DESTINATARIO").SetAsString("RUA A, 10");
+        e.Post();
+    }
+    std::unique_ptr<report::Report> r = m.ModeloRelatorio("frEtqTransVol");
+    r->Prepare();
+    QStringList textos;
+    for (const auto& p : r->Prepared().Pages)
+        for (const auto& i : p.items) textos << i.text;
+    for (const char* s : {"VOL: 1/2", "VOL: 2/2", "NF", "DESTINATÁRIO"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(s))) << s;
+    e.First();
+    while (!e.Eof()) {
+        e.Edit();
+        e.FieldByName("iVolumes").SetAsInteger(0);
+        e.Post();
+        e.Next();
+    }
+    r->Prepare();
+    for (const auto& p : r->Prepared().Pages)
+        for (const auto& i : p.items) EXPECT_FALSE(i.text.startsWith("VOL:"));
+}
+
+} // namespace
+
+namespace {
+
+class Orcamento : public PedidoVenda {
+protected:
+    void SetUp() override
+    {
+        PedidoVenda::SetUp();
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, FRETE, VALOR_TOTAL) "
+                "values ('0000000402', '2024-03-04', '00001', '01', '1', '1', 1500)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+                "('0000000402', 1, 'P1', 15, 100, 1500)");
+        auto* venda = dynamic_cast<db::Query*>(dm->DataSetPorNome("quVenda"));
+        venda->Close();
+        venda->ParamByName("pcod").SetAsString("0000000402");
+        venda->Open();
+    }
+};
+
+TEST_F(Orcamento, ValoresPorExtensoPelaResposta)
+{
+    TdmRelUG m;
+    m.AbreVenda("0000000402");
+    const struct { const char* resposta; int linhas; const char* valor; const char* total; } casos[] = {
+        {"Rodapé", 1, "", "mil e quinhentos reais"}, {"Não", 0, "", ""}, {"Sim", 1, "cem reais", "mil e quinhentos reais"}};
+    for (const auto& c : casos) {
+        m.PreencheExtenso(QString::fromUtf8(c.resposta));
+        ASSERT_EQ(m.jvExtenso.RecordCount(), c.linhas) << c.resposta;
+        if (!c.linhas) continue;
+        m.jvExtenso.First();
+        EXPECT_EQ(m.jvExtenso.FieldByName("VALOR_EXTENSO").AsString(), QString::fromUtf8(c.valor)) << c.resposta;
+        EXPECT_EQ(m.jvExtenso.FieldByName("TOTAL_EXTENSO").AsString(), QString::fromUtf8(c.total)) << c.resposta;
+    }
+}
+
+TEST_F(Orcamento, ImpressaoSemCondicaoDePagamento)
+{
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = v->SalvarRelatorio(Pasta() + "orc.pdf", 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    AbreFrOrcamento("Rodapé");
+    const QString t = apoio::Texto(pdf).simplified();
+    for (const char* s : {"No.: 0000000402", "Frete Emitente", "TOTAL LÍQUIDO DA PROPOSTA: R$", "mil e quinhentos reais"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains("Condição de Pgto:"));
+}
+
+} // namespace
+
+namespace {
+
+// The printed description and collection volume of an item, one case a row.
+TEST_F(PedidoVenda, DescricaoEVolumeDoItem)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('999', 'GENERICO')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL015', 'COLECAO')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL', 'SEM COLECAO')");
+    for (int i = 1; i <= 4; ++i)
+        Executa(QString("insert into ACEC1101 (CODIGO, DESCRICAO, COD_EMB_COLECAO) values ('C%1', 'PECA', '015')").arg(i));
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, VELOCAL, AUX2, VALOR_TOTAL) "
+            "values ('0000000403', '2024-03-04', '00001', '01', '0', 300)");
+    const struct { int cod; const char* produto; const char* obs; const char* descricao; const char* volume; } casos[] = {
+        {1, "999", "SERVICO ESPECIAL", "SERVICO ESPECIAL", ""},
+        {2, "COL015", "", "COLECAO", "4 volumes x 25,00"},
+        {3, "COL", "", "SEM COLECAO", ""},
+    };
+    for (const auto& c : casos)
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, OBS) values "
+                        "('0000000403', %1, '%2', 1, 100, 100, '%3')")
+                    .arg(c.cod)
+                    .arg(c.produto, c.obs));
+    TdmRelUG m;
+    m.AbreVenda("0000000403");
+    for (const auto& c : casos) {
+        ASSERT_TRUE(m.qitem.Locate("COD", c.cod));
+        EXPECT_EQ(m.qitem.FieldByName("descricao").AsString(), c.descricao) << c.produto;
+        EXPECT_EQ(m.qitem.FieldByName("volume").AsString(), c.volume) << c.produto;
+    }
+}
+
+} // namespace
