@@ -14,7 +14,9 @@
 #include "prompts/uAutorizacao.h"
 #include "reports/uRelatorio.h"
 #include "search/uPesquisaFornecedor.h"
+#include "platform/ui/Interaction.h"
 #include "search/uGradeLayout.h"
+#include "search/uPopupPesquisa.h"
 #include "shared/uXls.h"
 #include "search/uPesquisaGeral.h"
 #include <QAction>
@@ -853,6 +855,11 @@ void TfmProdutoAquisicao::MontaPopup()
     item("&Excluir", [this] { dmGlobal->ExcluirRegistro(quPesqCalc); });
     item("&Imprimir", [this] { GridtoRelatorio(*ui_->dbgdProdutoAquisicao, false); });
     item("&Visualizar", [this] { GridtoRelatorio(*ui_->dbgdProdutoAquisicao, true); });
+    item("Texto", [this] {
+        const QString arquivo = ui::interaction().SaveFileName("Texto", {}, "Texto (*.txt)");
+        if (!arquivo.isEmpty() && !ExportaGradeTexto(*ui_->dbgdProdutoAquisicao, arquivo))
+            MostraAviso("Não foi possível exportar para " + arquivo);
+    });
     item("Excel", [this] {
         auto& d = dmGlobal->s_SalvarArquivo;
         d.Filter = "Excel (*.xlsx)|*.xlsx";

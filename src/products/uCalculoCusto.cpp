@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
 #include "platform/db/db.h"
 #include "products/uServicosProdutos.h"
 #include "schema/Esquema.h"
@@ -265,8 +266,19 @@ void TCalculoCusto::InserirProdutoTabelaTemporariaCalculoCustos(
     }
     l["LECODIGO"] = local;
     l["PXCODIGO"] = 0;
-    if (op.carregarDadosUltimaNF)
-        t("Carregar Dados Última NF Entrada: a última compra do produto ainda não está disponível");
+    if (op.carregarDadosUltimaNF && dmFiscal()) {
+        const UltimaCompraItem u = dmFiscal()->NFItemDadosUltimaCompra(codigo);
+        if (u.encontrada) {
+            l["MCCREDPISPER"] = u.aliqPisCofins;
+            l["MCICMSENTPER"] = u.aliqICMS;
+            l["MCISSPER"] = u.valorST;
+            l["MCIPIPER"] = u.aliqIPI;
+            l["MCFRETE"] = u.frete;
+            l["MCDESPESAS"] = u.despesas;
+            l["MCSEGURO"] = u.seguro;
+            l["MCICMSBASE"] = u.baseICMS;
+        }
+    }
     // the values follow the percentages, replacing any of the last purchase
     const double compra = l.value("MCVALORCOMPRA").toDouble();
     l["MCIPIVAL"] = l.value("MCIPIPER").toDouble() / 100 * compra;

@@ -244,6 +244,34 @@ TEST_F(CalculoCusto, RateioDeImpostoDigitadoComFreteNulo)
     EXPECT_NEAR(Col("MCPE", "S1"), 90, eps);
 }
 
+TEST_F(CalculoCusto, DadosDaUltimaEntradaDoProduto)
+{
+    Produto("E1", "COMPRADO");
+    Produto("E2", "NUNCA COMPRADO");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (500, '5')");
+    Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO, MEITFRETERATEADO, MEITDESPESASRATEADO, MEITSEGURORATEADO, MEITPISALIQ, MEITCOFINSALIQ, "
+            "MEITVALORSUBST, MEITVALORSUBSTSELO, ICMS_ITEM, IPI_ITEM, MEITBASEICMS) values (1, '01', '00001', 500, '01', 1, "
+            "'E1', '2026-03-05', 1, 1.5, 0.5, 0.25, 1.65, 7.6, 3, 1, 12, 5, 80)");
+    c.op.carregarDadosUltimaNF = true;
+    Insere("E1", 1, 100, 0, 10, 18, 18, 20);
+    Insere("E2", 1, 100, 0, 10, 18, 18, 20);
+    // the last entry's rates and apportioned costs replace the typed ones; the values follow the rates
+    EXPECT_NEAR(Col("MCCREDPISPER", "E1"), 9.25, eps);
+    EXPECT_NEAR(Col("MCICMSENTPER", "E1"), 12, eps);
+    EXPECT_NEAR(Col("MCISSPER", "E1"), 4, eps);
+    EXPECT_NEAR(Col("MCIPIPER", "E1"), 5, eps);
+    EXPECT_NEAR(Col("MCIPIVAL", "E1"), 5, eps);
+    EXPECT_NEAR(Col("MCICMSENTVAL", "E1"), 12, eps);
+    EXPECT_NEAR(Col("MCFRETE", "E1"), 1.5, eps);
+    EXPECT_NEAR(Col("MCDESPESAS", "E1"), 0.5, eps);
+    EXPECT_NEAR(Col("MCSEGURO", "E1"), 0.25, eps);
+    EXPECT_NEAR(Col("MCICMSBASE", "E1"), 80, eps);
+    // a product never bought keeps what was typed
+    EXPECT_NEAR(Col("MCIPIPER", "E2"), 10, eps);
+    EXPECT_NEAR(Col("MCICMSENTPER", "E2"), 18, eps);
+}
+
 TEST_F(CalculoCusto, InsercaoPorFaixaEMargemDoGrupo)
 {
     Produto("B0", "SEM FAIXA");

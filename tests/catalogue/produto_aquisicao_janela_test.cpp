@@ -9,6 +9,8 @@
 #include "platform/ui/Edits.h"
 #include "products/uPesquisaProdutos.h"
 #include "reports/uRelatorio.h"
+#include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -126,6 +128,18 @@ TEST_F(JanelaAquisicao, GradeDigitadaEOpcoes)
     C<QPushButton>("bbCalcular")->click();
     q.First();
     EXPECT_NEAR(q.FieldByName("MCVALORCOMPRA").AsFloat(), 80, 1e-6) << "the typed code's cost survives the calculation";
+
+    // the popup's "Texto" writes the grid to the text file chosen
+    QAction* texto = nullptr;
+    for (QAction* a : f.Popup().actions())
+        if (a->text() == "Texto")
+            texto = a;
+    ASSERT_NE(texto, nullptr);
+    tela->AnswerSaveFile(Pasta() + "grade.txt");
+    texto->trigger();
+    QFile arquivo(Pasta() + "grade.txt");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(arquivo.readAll()).contains("D1"));
 
     // a typed sale value gives the profit and the margin
     q.Edit();
