@@ -1,0 +1,191 @@
+// The receivables of a split and a customer's credit figures through the finance part of the data module,
+// against the statements they ran replayed bare in the same process (each prepared once, bound, executed or
+// read for as many rows, the transaction ends as recorded):
+//   (a) a document of 1,200.00 split through DesdobraContasReceber into 12 instalments (the titles through
+//       quReceber with their rules and audit rows, their cash forecasts under CRPREVISAOCX "S"); 300 documents;
+//   (b) RetornaLimiteCredito and RetornaQtdeDiasAtraso for a customer with 100,000 titles and 20,000 exit
+//       documents.
+// Prints both ratios; aim: within 2x.
+#include "ApoioBench.h"
+#include "RazaoDeTempos.h"
+#include "Reproducao.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/db/db.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kDocumentos = 300;
+constexpr int kTitulos = 100000;
+constexpr int kSaidas = 20000;
+std::unique_ptr<TdmGlobal> dm;
+
+bool Prepara(const QString& pasta)
+{
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+    {
+        db::Database banco;
+        AbreBench(banco, arquivo);
+        for (const char* sql :
+             {"update EA set CRDESDOBRASEMCENTAVO = 'N', CLMOSTRACREDITO = 'N', CRGERAVISTA = 'S', CRPREVISAOCX = 'S', "
+              "CRCONTACORRENTE = 'N', AT_PRECO_VENDA = 'N', CXESTORNO = 'N', CROPCAO = 'N' where CODIGO = '01'",
+              "insert into AUGC0301 (CODIGO_CLIENTE, NOME, CODIGO_REPRESENTACAO, LIMITE_CREDITO) values "
+              "('00001', 'Comercial Norte Ltda', '00003', 50000)",
+              "insert into AUGC0301 (CODIGO_CLIENTE, NOME, LIMITE_CREDITO) values ('00002', 'Atacado Sul Ltda', 900000)",
+              "insert into AFVC0901 (COD_OP, OFGERARPARCELAS, TIPO_OP) values (510, 'S', '2')",
+              "insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+              "values ('12', 'Doze vezes', 12, '30', '30', 'A')"})
+            ExecutaBench(banco, sql);
+        // (b)'s customer: open and paid titles over ten years, and its exit documents
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, DATA_EMISSAO, "
+                     "DATA_VENCIMENTO, DATA_PAGAMENTO, VALOR_DOCUMENTO, VALOR_PAGO, SITUACAO_DOCUMENTO) values "
+                     "(:D, '00002', :S, '01', :E, :V, :P, 150.25, :VP, :SIT)");
+        const QDate inicio(2016, 1, 1);
+        for (int i = 0; i < kTitulos; ++i) {
+            const bool pago = i % 4 != 0;
+            const QDate vencimento = inicio.addDays(i / 30);
+            q.ParamByName("D").SetAsString(QString("%1").arg(i / 10 + 1, 6, 10, QChar('0')));
+            q.ParamByName("S").SetAsInteger(i % 10 + 1);
+            q.ParamByName("E").SetAsDateTime(QDateTime(vencimento.addDays(-30), QTime(0, 0)));
+            q.ParamByName("V").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
+            if (pago)
+                q.ParamByName("P").SetAsDateTime(QDateTime(vencimento.addDays(i % 7), QTime(0, 0)));
+            else
+                q.ParamByName("P").Clear();
+            q.ParamByName("VP").SetAsFloat(pago ? 150.25 : 0);
+            q.ParamByName("SIT").SetAsString(pago ? "P" : "");
+            q.ExecSQL();
+        }
+        q.SetSQLText("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, TOTAL_DOC) "
+                     "values (:D, '1', '01', '00002', 510, :DT, 1502.50)");
+        for (int i = 0; i < kSaidas; ++i) {
+            q.ParamByName("D").SetAsInteger(i + 1);
+            q.ParamByName("DT").SetAsDateTime(QDateTime(inicio.addDays(i / 6), QTime(0, 0)));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    return dm != nullptr && dmFinanceiro() != nullptr;
+}
+
+// ---------------------------------------------------------------- (a) the split
+ArgumentosDesdobra Argumentos()
+{
+    ArgumentosDesdobra a;
+    a.valor = 1200;
+    a.totalDocumento = 1200;
+    a.tabela = "12";
+    a.documento = "000100";
+    a.cliente = "00001";
+    a.filial = "01";
+    a.dataDocumento = QDateTime(QDate(2024, 1, 10), QTime(0, 0));
+    a.operacaoDocumento = "510";
+    a.operacao = "510";
+    a.previsao = true;
+    return a;
+}
+
+void Divide()
+{
+    dmFinanceiro()->DesdobraContasReceber(Argumentos());
+    dm->ConfirmaRetendo();
+}
+
+// The document's titles and forecasts gone, so that the next split writes the same rows (outside the timing).
+void Desfaz()
+{
+    dm->ConfirmaRetendo();
+    for (const char* sql : {"delete from ACRC5001 where NUMERO_DOCUMENTO = '000100' and CODIGO_CLIENTE = '00001'",
+                            "delete from ACXM9201 where NUMERO_DOCUMENTO = '000100'"})
+        ExecutaBench(dm->Database1, sql);
+}
+
+void Desdobra(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Divide();
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<Reproducao> motorDesdobra, motorLimites;
+
+void MotorDesdobra(benchmark::State& state)
+{
+    for (auto _ : state) {
+        motorDesdobra->Executa();
+        state.PauseTiming();
+        motorDesdobra->Encerra();
+        Desfaz();
+        state.ResumeTiming();
+    }
+}
+
+// ---------------------------------------------------------------- (b) the customer's credit figures
+void Limites()
+{
+    benchmark::DoNotOptimize(dmFinanceiro()->RetornaLimiteCredito("00002"));
+    int dias = 0, quantidade = 0;
+    dmFinanceiro()->RetornaQtdeDiasAtraso("00002", dias, quantidade);
+    benchmark::DoNotOptimize(dias + quantidade);
+}
+
+void Limite(benchmark::State& state)
+{
+    for (auto _ : state)
+        Limites();
+}
+
+void MotorLimite(benchmark::State& state) { motorLimites->Mede(state); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    ui::ScriptedInteraction tela;
+    tela.CancelUnscripted = true;
+    if (!Prepara(pasta.path()))
+        return 2;
+    motorDesdobra = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Divide));
+    Desfaz();
+    motorLimites = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(Limites));
+    benchmark::RegisterBenchmark("Desdobra/12_parcelas", Desdobra)->Unit(benchmark::kMillisecond)->Iterations(kDocumentos);
+    benchmark::RegisterBenchmark("MotorDesdobra/12_parcelas", MotorDesdobra)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kDocumentos);
+    benchmark::RegisterBenchmark("Limite/100000_titulos", Limite)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MotorLimite/100000_titulos", MotorLimite)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    motorDesdobra->Imprime("desdobramento");
+    motorLimites->Imprime("limites");
+    Metas metas;
+    metas.Razao("desdobramento/motor", relatorio.Razao("Desdobra/", "MotorDesdobra/"), 2);
+    metas.Razao("limites/motor", relatorio.Razao("Limite/", "MotorLimite/"), 2);
+    benchmark::Shutdown();
+    motorDesdobra.reset();
+    motorLimites.reset();
+    dm.reset();
+    return metas.Final();
+}
