@@ -13,21 +13,6 @@ namespace pacotes {
 
 namespace {
 
-// The auxiliary package's windows that this module has itself: its dispatcher opens them here, and every
-// other name still gets the package's "not installed" answer.
-const struct {
-    const char* nome;
-    const char* classe;
-    ModoJanela modo;
-} kJanelasOutDoModulo[] = {
-    {"fmFornecedorComissao", "TfmFornecedorComissao", ModoJanela::PrimeiroUso},
-    {"fmFornecedorInfo", "TfmFornecedorInfo", ModoJanela::PrimeiroUsoModal},
-    {"fmClienteContatoVisita", "TfmClienteContatoVisita", ModoJanela::PrimeiroUso},
-    {"fmEmailAutomatico", "TfmEmailAutomatico", ModoJanela::PrimeiroUso},
-    {"fmExportaArquivos", "TfmExportaArquivos", ModoJanela::PrimeiroUso},
-    {"fmSMSAgenda", "TfmSMSAgenda", ModoJanela::PrimeiroUso},
-};
-
 // Entries whose names do not tell the stand-in what they are.
 const struct {
     const char* entrada;
@@ -100,12 +85,6 @@ void ShowJanela(const QString& codigo, const QString& janela)
 {
     (void)tiposDeclarados;
     Log("[pacotes]", QString("ShowJanela%1(%2)").arg(codigo, janela));
-    if (codigo.compare("Out", Qt::CaseInsensitive) == 0)
-        for (const auto& [nome, classe, modo] : kJanelasOutDoModulo)
-            if (janela.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0 && JanelaModuloRegistrada(classe)) {
-                AbrirJanelaModulo(classe, modo, janela);
-                return;
-            }
     if (codigo.compare("MDFe", Qt::CaseInsensitive) == 0)
         siblings::Call("Mor3Cte70", "ShowJanelaMDFe", QVariantList{janela});
     else

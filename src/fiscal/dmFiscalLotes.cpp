@@ -2,6 +2,7 @@
 // lots, automatic lots of entries and exits, the key-change guard, the expiry text, and the entries of the
 // auxiliary package these reach.
 #include "fiscal/dmFiscal.h"
+#include "core/uContextoNS.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -54,20 +55,26 @@ double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, doubl
 
 QString RetornaProxNSDisponivel(const QString& sProduto)
 {
-    return siblings::Call("Mor3Out70", "RetornaProxNSDisponivel", {sProduto}).toString();
+    ContextoNS().PRCODIGO = sProduto;   // the entry numbers after the context's product
+    return siblings::Call("Mor3Out70", "RetornaProxNSDisponivel", {}).toString();
 }
 
-QString RetornaRegrasValidacaoNumeroSerie(const QString& sProduto, const QString& sNumero, const QString& sLocal,
-                                          const QString& sStatus)
+QString RetornaRegrasValidacaoNumeroSerie(const QString&, const QString&, const QString& sLocal, const QString& sStatus)
 {
-    return siblings::Call("Mor3Out70", "RetornaRegrasValidacaoNumeroSerie", {sProduto, sNumero, sLocal, sStatus})
+    // the entry reads the row being saved from the dataset it is given
+    return siblings::Call("Mor3Out70", "RetornaRegrasValidacaoNumeroSerie", {sLocal, sStatus, QString("quNSProduto")})
         .toString();
 }
 
 QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l)
 {
+    // product, order, purchase order, production order, document, series, operation, customer, branch, service
+    // order, return order; contract, composite sequence, contract item, production item, document item, order
+    // item; date; return item, component sequence; composite
     return siblings::Call("Mor3Out70", "NSRetornaCondicaoSQL",
-                          {l.pedidoVenda, l.documento, l.serie, l.operacao, l.cliente, l.filial, l.sequencia, l.outras})
+                          {QString(), l.pedidoVenda, QString(), QString(), l.documento, l.serie, l.operacao, l.cliente,
+                           l.filial, QString(), QString(), 0, 0, 0, 0, l.sequencia, 0, QDateTime(l.data, QTime(0, 0)),
+                           0, 0, QString()})
         .toString();
 }
 
