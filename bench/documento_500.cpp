@@ -3,10 +3,8 @@
 // same 500 ACEM14IT rows inserted bare in the same process. Aim: within 12x the inserts; the ratio is printed.
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
-#include "fiscal/ColunasImpostos.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "schema/catalogue/produtos.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -28,15 +26,7 @@ QString caminho;
 void Preparar(const QString& pasta)
 {
     caminho = pasta + "/bench.fdb";
-    std::vector<test::ColunaExtra> colunas = test::ColunasImpostos();
-    for (const char* c : {"BCI DOVALOR", "RBCIIPI DOVALOR", "OPERACAOP VARCHAR(2)", "METOTALOUTRASRETENCOES DOVALOR",
-                          "MEVALORDESONERACAO DOVALOR", "MEVALORTOTALIMPOSTOS DOVALOR", "SUBSTBASESELO DOVALOR",
-                          "SUBSTVALORSELO DOVALOR"})
-        colunas.push_back({"ACEM1401", c});
-    for (const char* c : {"MEITBASESUBSTSELO DOVALOR", "MEITVALORSUBSTSELO DOVALOR", "MEITVALOROUTRASRETENCOES DOVALOR",
-                          "MEITVALORTOTALIMPOSTOS DOVALOR", "MEITCUSTOCONSIDERADO DOVALOR"})
-        colunas.push_back({"ACEM14IT", c});
-    test::CopiaModeloNovo(caminho, {&schema::ACEC11PF}, colunas);
+    test::CopiaModeloNovo(caminho);
     test::PreparaSessao(pasta);
     test::ExecOn(caminho, "update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'");
     test::ExecOn(caminho, "insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI, ICMS, "

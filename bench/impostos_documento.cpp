@@ -7,8 +7,6 @@
 #include "core/uExcecao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
-#include "schema/catalogue/produtos.h"
-#include "fiscal/ColunasImpostos.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
@@ -40,7 +38,7 @@ QString caminho;
 void Preparar(const QString& pasta)
 {
     caminho = pasta + "/bench.fdb";
-    test::CopiaModeloNovo(caminho, {&schema::ACEC11PF}, test::ColunasImpostos());
+    test::CopiaModeloNovo(caminho);
     test::PreparaSessao(pasta);
     test::ExecOn(caminho, "update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'");
     test::ExecOn(caminho, "insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI, ICMS) "

@@ -26,12 +26,7 @@ std::unique_ptr<TdmGlobal> dm;
 bool Prepara(const QString& pasta)
 {
     const QString arquivo = pasta + "/bench.fdb";
-    // the columns the reminder reads that the new-database template may not hold yet
-    if (!test::CopiaModeloNovo(arquivo, {},
-                               {{"AUGC0501", "FOUSUARIO VARCHAR(20)"}, {"AUGC0501", "FOVENDEDORTIPO VARCHAR(1)"},
-                                {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(5)"}, {"ACRC5001", "PEDIDO VARCHAR(20)"},
-                                {"AUGC0301", "CONTATO VARCHAR(40)"}, {"AUGC0301", "TELEFONE1 VARCHAR(20)"},
-                                {"AUGC3701", "ANEMAIL VARCHAR(90)"}, {"AVEC8501", "ANCODIGO INTEGER"}}))
+    if (!test::CopiaModeloNovo(arquivo))
         return false;
     {
         db::Database banco;

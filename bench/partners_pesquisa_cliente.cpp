@@ -29,26 +29,10 @@ constexpr int kClientes = 100000;
 constexpr int kParcelasPorCliente = 2;
 std::unique_ptr<TdmGlobal> dm;
 
-// The customer, receivable and company columns the search reads that later steps of the schema bring.
-const std::vector<test::ColunaExtra> colunas = {
-    {"AUGC0301", "NOME_FANTASIA VARCHAR(60)"},    {"AUGC0301", "CIDADE VARCHAR(40)"},
-    {"AUGC0301", "TELEFONE1 VARCHAR(20)"},        {"AUGC0301", "TELEFONE2 VARCHAR(20)"},
-    {"AUGC0301", "FAX VARCHAR(20)"},              {"AUGC0301", "CGC_CNPJ VARCHAR(20)"},
-    {"AUGC0301", "CODIGO_REPRESENTACAO VARCHAR(5)"}, {"AUGC0301", "TIPO_CLIENTE VARCHAR(1)"},
-    {"AUGC0301", "ENDERECO VARCHAR(60)"},         {"AUGC0301", "BAIRRO VARCHAR(30)"},
-    {"AUGC0301", "ESTADO VARCHAR(2)"},            {"AUGC0301", "LOCAL_EMPRESA VARCHAR(2)"},
-    {"AUGC0301", "PESSOA_FISICAOUJURIDICA VARCHAR(1)"},
-    {"ACRC5001", "SITUACAO_DOCUMENTO VARCHAR(1)"}, {"ACRC5001", "CRIRRECUPERAVEL VARCHAR(1)"},
-    {"ACRC5001", "DATA_PAGAMENTO TIMESTAMP"},     {"ACRC5001", "VALOR_PAGO DOUBLE PRECISION"},
-    {"ACRC5001", "DATA_VENCIMENTO TIMESTAMP"},
-    {"EA", "CROPCAO VARCHAR(1)"},                 {"EA", "UGESPECIFICOEMPRESA INTEGER"},
-    {"EA", "UGTIRAMASCARA VARCHAR(1)"},
-};
-
 void Prepara(const QString& pasta)
 {
     const QString arquivo = pasta + "/bench.fdb";
-    test::CopiaModeloNovo(arquivo, {}, colunas);
+    test::CopiaModeloNovo(arquivo);
     {
         db::Database banco;
         banco.DatabaseName = arquivo;

@@ -9,7 +9,7 @@
 #include "platform/db/db.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendasEstoque.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +27,7 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

@@ -8,7 +8,7 @@
 #include "platform/db/db.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QFile>
@@ -25,7 +25,7 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

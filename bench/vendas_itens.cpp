@@ -9,7 +9,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "sales/dmVendas.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QFile>
@@ -39,7 +39,7 @@ void Exec(db::Query& q, const QString& sql)
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

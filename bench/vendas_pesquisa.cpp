@@ -10,7 +10,7 @@
 #include "platform/ui/DBGrid.h"
 #include "sales/dmVendas.h"
 #include "sales/uPesquisaVendas.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QFile>
@@ -28,7 +28,7 @@ std::unique_ptr<TfmPesquisaVendas> janela;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

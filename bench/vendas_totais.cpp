@@ -7,7 +7,7 @@
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "sales/dmVendas.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QFile>
@@ -26,7 +26,7 @@ std::unique_ptr<TdmGlobal> dm;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloVendas(), pasta);
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
 #include "platform/os/Protect.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Guard.h"
@@ -431,6 +432,8 @@ TdmGlobal::~TdmGlobal()
         }
     } catch (...) {
     }
+    // the sibling notices went to this session's message boxes: without it they go to standard error
+    siblings::SetMessageHandler(nullptr);
     if (dmGlobal == this) {
         dmGlobal = nullptr;
         ui::SetApplicationExceptionHandler(nullptr);
@@ -533,6 +536,8 @@ void TdmGlobal::DataModuleCreate()
     bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
     LerLinhaComando(ArgumentosLinhaComando);
     TraceScope t("[TdmGlobal.DataModuleCreate]");
+    // a window of a sibling package the installation lacks says so in a box (standard error when unattended)
+    siblings::SetMessageHandler([](const QString& aviso) { ::MostraAviso(aviso); });
     for (auto& [nome, fabrica] : FabricasPartes())
         if (!d->partes.count(nome) && fabrica)
             AdicionarParte(nome, fabrica(*this));

@@ -292,6 +292,9 @@ public:
     // The loader of a table's row for AbreSeJaExiste (products, customers, partners register theirs).
     using CarregadorRegistro = std::function<void(const QString& codigo)>;
     void RegistrarCarregador(const QString& tabela, CarregadorRegistro fn);
+    // The tables that have a loader, and a table's loader (empty when it has none).
+    QStringList TabelasComCarregador() const;
+    CarregadorRegistro Carregador(const QString& tabela) const;
     void AbreSeJaExiste(const QString& coluna, const QString& codigo, const QString& tabela, db::DataSet& ds);
     static double LacoDeSoma(db::DataSet& ds, const QString& campo);
     // Sum over the selected rows (bookmarks) of a grid's dataset.

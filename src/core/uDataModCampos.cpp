@@ -356,6 +356,21 @@ void TdmGlobal::AbreSeJaExiste(const QString& coluna, const QString& codigo, con
         it->second(codigo);
 }
 
+QStringList TdmGlobal::TabelasComCarregador() const
+{
+    QStringList r;
+    for (const auto& [tabela, fn] : d->carregadores)
+        if (fn)
+            r << tabela;
+    return r;
+}
+
+TdmGlobal::CarregadorRegistro TdmGlobal::Carregador(const QString& tabela) const
+{
+    auto it = d->carregadores.find(tabela.toUpper());
+    return it != d->carregadores.end() ? it->second : CarregadorRegistro{};
+}
+
 double TdmGlobal::LacoDeSoma(db::DataSet& ds, const QString& campo)
 {
     double soma = 0;

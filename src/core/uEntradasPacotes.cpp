@@ -91,6 +91,13 @@ void ShowJanela(const QString& codigo, const QString& janela)
         siblings::ShowWindow(codigo, janela);
 }
 
+bool EscolhidoNoPacote(const char* pacote, bool escolheu)
+{
+    if (!escolheu && !siblings::IsInstalled(pacote))
+        siblings::NotifyNotInstalled(pacote);
+    return escolheu;
+}
+
 void CriarDataFor() { Chamar("Mor3For70", "CriarDataFor"); }
 void CriarDataPro() { Chamar("Mor3Pro70", "CriarDataPro"); }
 void CriarDataTec() { Chamar("Mor3Tec70", "CriarDataTec"); }

@@ -11,6 +11,9 @@ namespace pacotes {
 
 // ShowJanela<code> of the package of that code with the window name; "MDFe" is ShowJanelaMDFe of Mor3Cte70.
 void ShowJanela(const QString& codigo, const QString& janela);
+// The answer of a package's picker a person asked for: nothing chosen while the package is not installed tells
+// "Módulo <package> não instalado." (its stand-in answers pickers quietly).
+bool EscolhidoNoPacote(const char* pacote, bool escolheu);
 
 // Data-module creators, without arguments.
 void CriarDataFor();   // Mor3For70

@@ -129,6 +129,25 @@ const PadraoMensagem padroes[] = {
      "Nenhuma impressora padrão está instalada. Instale ou selecione uma impressora e tente novamente."},
 };
 
+// The data layer's own texts (upper case), English as the classic libraries wrote them: kept after the
+// Portuguese lead-in, as the server's.
+const char* const textosCamadaDados[] = {
+    "CANNOT PERFORM THIS OPERATION", "FIELD '", "RECORD NOT FOUND", "PARAMETER '", "DATABASE NOT CONNECTED",
+    "DATABASE IS ALREADY CONNECTED", "DATABASE NOT ASSIGNED", "DATABASE NAME IS MISSING", "TRANSACTION IS",
+    "TRANSACTION NOT ASSIGNED", "SQL STATEMENT IS EMPTY", "THE STATEMENT RETURNS NO RESULT SET", "STATEMENT FOR '",
+    "DUPLICATE FIELD NAME", "LIST INDEX OUT OF BOUNDS", "IS NOT A VALID", "THE ALLOWED RANGE", "TEXT TOO LONG",
+    "CIRCULAR DATALINKS", "UNSUPPORTED PARAMETER TYPE", "INVALID SQL DIALECT", "UNKNOWN CONNECTION PARAMETER",
+    "UNKNOWN TRANSACTION PARAMETER", "USER NAME IS MISSING", "PASSWORD IS MISSING",
+};
+
+bool TextoDaCamadaDados(const QString& maiusculo)
+{
+    for (const char* t : textosCamadaDados)
+        if (maiusculo.contains(QLatin1String(t)))
+            return true;
+    return false;
+}
+
 QString TraduzPorCodigo(const db::EIBError& e)
 {
     const QString msg = e.Message();
@@ -290,8 +309,10 @@ QString TraduzirExcecao(const std::exception& e)
     }
     if (texto.isEmpty()) {
         texto = mensagem.trimmed();
-        // the server's own words are English: the user gets a Portuguese lead-in before them
-        if (dynamic_cast<const db::EIBError*>(&e) && !texto.isEmpty())
+        // the server's and the data layer's own words are English: the user gets a Portuguese lead-in before them
+        const bool ingles = dynamic_cast<const db::EIBError*>(&e) ||
+                            (dynamic_cast<const db::EDatabaseError*>(&e) && TextoDaCamadaDados(texto.toUpper()));
+        if (ingles && !texto.isEmpty())
             texto = QStringLiteral("Erro do banco de dados:\r") + texto;
     }
     const QString origem = OrigemDoErro(mensagem);

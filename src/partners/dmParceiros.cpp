@@ -7,7 +7,9 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "search/uServicosPesquisa.h"
+#include "platform/db/Errors.h"
 #include <QApplication>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +21,35 @@
 TdmParceiros* dmParceiros = nullptr;
 
 namespace parceiros {
+
+namespace {
+
+// A column that keeps a date as text under a date mask ("!99/99/99;1;_", "!99/99/9999;1;_").
+bool DataComoTexto(const QString& mascara)
+{
+    const QString m = mascara.section(';', 0, 0).remove('!');
+    return m == "99/99/99" || m == "99/99/9999";
+}
+
+// The typed text must be a day of the calendar ("11/22/23" is refused, the old value kept); empty or the bare
+// mask means no date. Two-digit years as the rest of the system reads them.
+void ValidaDataTexto(db::Field& campo)
+{
+    const QString texto = campo.AsString().trimmed();
+    if (QString(texto).remove('/').trimmed().isEmpty())
+        return;
+    const QStringList p = texto.split('/');
+    bool okDia = false, okMes = false, okAno = false;
+    int ano = p.size() == 3 ? p[2].trimmed().toInt(&okAno) : 0;
+    if (okAno && p[2].trimmed().size() <= 2)
+        ano += ano < 50 ? 2000 : 1900;
+    const int dia = p.value(0).trimmed().toInt(&okDia), mes = p.value(1).trimmed().toInt(&okMes);
+    if (!okDia || !okMes || !okAno || !QDate(ano, mes, dia).isValid())
+        throw db::EDatabaseError(QString::fromUtf8("'%1' não é uma data válida para o campo '%2'. Informe dia, mês e ano.")
+                                     .arg(texto, campo.DisplayLabel));
+}
+
+} // namespace
 
 void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos)
 {
@@ -33,6 +64,8 @@ void DefineCampos(db::DataSet& ds, const std::vector<CampoDef>& campos)
             f.DisplayFormat = "dd/mm/yy";
         else if (f.DataType == db::FieldType::ftTime)
             f.DisplayFormat = "hh:mm";
+        else if (f.DataType == db::FieldType::ftString && DataComoTexto(f.EditMask))
+            f.OnValidate = ValidaDataTexto;
     }
 }
 

@@ -101,9 +101,16 @@ void TdmParceiros::quClienteBeforePost(db::DataSet& ds)
             ds.FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString("J");
         if (inserindo)
             dm_.VerificaChavePrimaria("codigo_cliente", "augc0301", codigo.Text());
-        if (Empresa("UGSPED") == "C")
+        if (Empresa("UGSPED") == "C") {
             if (const QString sped = SPEDValidaCadastroParticipante(ds); !sped.trimmed().isEmpty())
                 MostraAvisoExtenso("Validações SPED", sped, true, "Confirmação");
+        } else if (const QString ie = Texto(ds, "CLIE"); ds.FieldByName("PESSOA_FISICAOUJURIDICA").AsString() == "J" &&
+                   !ie.isEmpty() && !PalavraNoLugarDaInscricao(ie) &&
+                   !ValidaInscricaoEstadual(ie, Texto(ds, "ESTADO"), false)) {
+            // a company's registration typed wrong is refused, not stored (the button alone used to tell)
+            MostraErro("A Inscrição Estadual informada é inválida para " + Texto(ds, "ESTADO") +
+                       ". Corrija-a ou deixe-a em branco.");
+        }
         if (!ds.FieldByName("CLENDERECO").AsString().trimmed().isEmpty())
             ds.FieldByName("ENDERECO").SetAsString(ds.FieldByName("CLENDERECO").AsString() + ", " +
                                                    ds.FieldByName("CLENDNUMERO").AsString());

@@ -68,7 +68,7 @@ const bool visitaRegistrada = [] {
     RegistrarJanelaModulo("TfmClienteContatoVisita", fmClienteContatoVisita);
     RegistrarJanelaTeste("TfmClienteContatoVisita", fmClienteContatoVisita);
     // the generic search prints its visits through the auxiliary package's entry, answered here
-    siblings::Register("Mor3Out70", "AbreRelatorioVisitaDetalhado", [](QVariantList& args) -> QVariant {
+    siblings::RegisterOwnCopy("Mor3Out70", "AbreRelatorioVisitaDetalhado", [](QVariantList& args) -> QVariant {
         auto* dados = static_cast<db::DataSet*>(args.value(0).value<void*>());
         if (!dados)
             return {};

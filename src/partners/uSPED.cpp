@@ -54,10 +54,7 @@ QString SPEDValidaCadastroParticipante(db::DataSet& ds)
         }
         if (!cliente || tipo == "J") {
             const QString ie = ds.FieldByName(cliente ? "CLIE" : "FIE").AsString().trimmed();
-            // the words the windows offer in place of a number, whatever their case
-            const QString palavra = ie.toUpper();
-            if (palavra != "ISENTO" && palavra != "NÃO CONTRIBUINTE" && palavra != "NÃOCONTRIBUINTE" &&
-                !dmParceiros->ValidaInscricaoEstadual(ie, ds.FieldByName(cliente ? "ESTADO" : "FUF").AsString(), false))
+            if (!PalavraNoLugarDaInscricao(ie) && !dmParceiros->ValidaInscricaoEstadual(ie, ds.FieldByName(cliente ? "ESTADO" : "FUF").AsString(), false))
                 r += quebra + "A Inscrição Estadual informada é inválida.";
         }
         const QString cidades = SPEDValidaCadastroCidadesIBGE(ds.FieldByName("RCCODIGO").AsString());
@@ -65,6 +62,13 @@ QString SPEDValidaCadastroParticipante(db::DataSet& ds)
             r += cidades;
         return r;
     });
+}
+
+bool PalavraNoLugarDaInscricao(const QString& inscricao)
+{
+    const QString palavra = inscricao.trimmed().toUpper();
+    return palavra == "ISENTO" || palavra == QString::fromUtf8("NÃO CONTRIBUINTE") ||
+           palavra == QString::fromUtf8("NÃOCONTRIBUINTE");
 }
 
 QString SPEDValidaCadastroCidadesIBGE(const QString& cidade)

@@ -15,3 +15,6 @@ QString SPEDValidaCadastroCidadesIBGE(const QString& cidade);
 QString SPEDValidaCadastroUnidadesMedida(const QString& descricao, const QVariant& codigoEditado = {});
 QString SPEDValidaCadastroProdutos(db::DataSet& ds);
 QString SPEDValidaCadastroOperacoes(db::DataSet& ds);
+// The words the windows offer in place of a state registration ("ISENTO", "NÃO CONTRIBUINTE"), whatever their
+// case and spacing: no number to check.
+bool PalavraNoLugarDaInscricao(const QString& inscricao);

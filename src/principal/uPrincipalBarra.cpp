@@ -106,7 +106,7 @@ void TfmPrincipal::ttFluxoCaixaClick()
 {
     TraceScope t("[TfmPrincipal.ttFluxoCaixaClick]");
     QString conta, controle;
-    if (!pacotes::SelecionaCXMovimento(conta, controle))
+    if (!pacotes::EscolhidoNoPacote("Mor3Cxa70", pacotes::SelecionaCXMovimento(conta, controle)))
         return;
     pacotes::ShowJanela("Cxa", "fmCXMovimento");
     if (Disponivel(ServicosPrincipal().CarregaCXMov, "Pesquisa Lançamentos de Fluxo"))
@@ -131,7 +131,7 @@ void TfmPrincipal::ttLFMovClick()
 {
     TraceScope t("[TfmPrincipal.ttLFMovClick]");
     QString movimento, tipo;
-    if (!pacotes::SelecionaLFMovimento(movimento, tipo))
+    if (!pacotes::EscolhidoNoPacote("Mor3Ctb70", pacotes::SelecionaLFMovimento(movimento, tipo)))
         return;
     const auto& carrega = ServicosPrincipal().CarregaLFMovimento;
     if (tipo == "ISS") {
@@ -188,12 +188,17 @@ void TfmPrincipal::ttDashboardClick()
 {
     TraceScope t("[TfmPrincipal.ttDashboardClick]");
     const QString site = ParametroEmpresa("DBSITE").trimmed();
-    if (site.isEmpty() || !dmGlobal)
+    if (!dmGlobal)
         return;
+    // nothing opens without the address or the right: the button tells which
+    if (site.isEmpty()) {
+        MostraAviso("Caminho Web para MorvantoDB não informado nos parâmetros da empresa.");
+        return;
+    }
     const QString ver = dmGlobal->CarregaDado("USERVISUALIZADASHBORD", "AUGC01USER",
                                               "where USERNOME = " + StrToSQL(IbUserName));
     if (ver.trimmed() == "S")
         ChamarWebSite(site);
     else
-        t("Usuário sem acesso ao Dashboard");
+        MostraAviso("Usuário sem acesso ao Dashboard.");
 }

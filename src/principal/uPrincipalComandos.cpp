@@ -102,6 +102,7 @@ struct PesquisaRegistro {
     std::optional<bool> (*seleciona)(Escolha& e);
     void (*carrega)(const Escolha& e);
     const char* itemIndisponivel;     // whose caption titles the placeholder; nullptr: the item clicked
+    const char* pacote = nullptr;     // the sibling package whose picker it is
 };
 
 std::optional<bool> SelecionaProduto(Escolha& e) { return Escolher(ServicosPrincipal().SelecionaProduto, e.chave); }
@@ -124,16 +125,17 @@ const PesquisaRegistro pesquisas[] = {
     {SelecionaFornecedor, [](const Escolha& e) { Carregar(ServicosPrincipal().CarregaPrestador, e.chave); },
      "miPrincFornecedorCadFornecedor"},
     {[](Escolha& e) { return SelecionaNumero(pacotes::SelecionaOrdemServico, e); },
-     [](const Escolha& e) { pacotes::CarregaOrdemServico(e.chave.toInt()); }, nullptr},
+     [](const Escolha& e) { pacotes::CarregaOrdemServico(e.chave.toInt()); }, nullptr, "Mor3Tec70"},
     {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaConhecimento(e.chave); },
-     [](const Escolha& e) { pacotes::CarregaConhecimento(e.chave); }, nullptr},
+     [](const Escolha& e) { pacotes::CarregaConhecimento(e.chave); }, nullptr, "Mor3Tra70"},
     {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaCTe(e.chave); },
-     [](const Escolha& e) { pacotes::CteCarregaConhecimento(e.chave); }, nullptr},
+     [](const Escolha& e) { pacotes::CteCarregaConhecimento(e.chave); }, nullptr, "Mor3Cte70"},
     {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaNotaFiscal(e.chave); },
-     [](const Escolha& e) { pacotes::CarregaNotaFiscal(e.chave); }, nullptr},
+     [](const Escolha& e) { pacotes::CarregaNotaFiscal(e.chave); }, nullptr, "Mor3Tra70"},
     {[](Escolha& e) -> std::optional<bool> { return pacotes::SelecionaCtbLancamento(e.chave); },
-     [](const Escolha& e) { pacotes::CarregaCtbLancamento(e.chave); }, nullptr},
-    {SelecionaConta, [](const Escolha& e) { pacotes::CarregaCtbConta(e.chave, EmpresaProcessada()); }, nullptr},
+     [](const Escolha& e) { pacotes::CarregaCtbLancamento(e.chave); }, nullptr, "Mor3Ctb70"},
+    {SelecionaConta, [](const Escolha& e) { pacotes::CarregaCtbConta(e.chave, EmpresaProcessada()); }, nullptr,
+     "Mor3Ctb70"},
 };
 static_assert(std::size(pesquisas) == size_t(RegistroPesquisa::CtbConta) + 1);
 
@@ -156,8 +158,11 @@ void TfmPrincipal::AbrirRegistroPesquisado(const ComandoMenu& comando, const cha
         MostrarJanelaIndisponivel(Legenda(p.itemIndisponivel ? p.itemIndisponivel : itemClicado));
         return;
     }
-    if (!*escolheu)
+    if (!*escolheu) {
+        if (p.pacote)
+            pacotes::EscolhidoNoPacote(p.pacote, false);
         return;
+    }
     Menu.Executar(comando.itemOutroTipo && escolha.tipo != "F" ? comando.itemOutroTipo : comando.item);
     p.carrega(escolha);
 }
@@ -430,7 +435,7 @@ void TfmPrincipal::miPrincOutroPesqDravePrClick()
 {
     pacotes::CriarDataCpr();
     QString codigo;
-    if (!pacotes::SelecionaPesquisaDravePreview("rpCodigo", codigo))
+    if (!pacotes::EscolhidoNoPacote("Mor3Cpr70", pacotes::SelecionaPesquisaDravePreview("rpCodigo", codigo)))
         return;
     ui::BusyCursor ampulheta;
     pacotes::EmitirRelatorioDravePreview(codigo.toInt(), QVariant(QString()), 0, QVariant(QString()), 0);

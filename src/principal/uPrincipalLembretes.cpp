@@ -140,15 +140,16 @@ void AniversarioCadastro(QStringList& l, const QDate& hoje)
 {
     if (!Existem("AUGC0301", {"DATA_CADASTRO"}))
         return;
+    // the registration date is kept as the text "dd/mm/yy"
     const QList<Linha> r = ConsultaLembrete(
-        "select DATA_CADASTRO, CODIGO_CLIENTE, NOME from AUGC0301 where extract(day from DATA_CADASTRO) = :DIA"
-        " and extract(month from DATA_CADASTRO) = :MES and extract(year from DATA_CADASTRO) <> :ANO",
-        {{"DIA", hoje.day()}, {"MES", hoje.month()}, {"ANO", hoje.year()}});
+        "select DATA_CADASTRO, CODIGO_CLIENTE, NOME from AUGC0301 where substring(cast(DATA_CADASTRO as varchar(10))"
+        " from 1 for 5) = :DIAMES and substring(cast(DATA_CADASTRO as varchar(10)) from 7 for 2) <> :ANO",
+        {{"DIAMES", hoje.toString("dd/MM")}, {"ANO", hoje.toString("yy")}});
     if (r.isEmpty())
         return;
     l << "Cliente completando mais um ano de cadastro!" << "Veja quem:";
     for (const Linha& c : r)
-        l << "Cadastramento: " + DataLonga(c.value(0)) + "  -  " + Texto(c, 1) + "  -  " + Texto(c, 2);
+        l << "Cadastramento: " + Texto(c, 0) + "  -  " + Texto(c, 1) + "  -  " + Texto(c, 2);
 }
 
 void ProdutosDoDia(QStringList& l)

@@ -2,6 +2,7 @@
 #include "products/uPesquisaProdutosSQL.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -491,3 +492,9 @@ QString PesquisarProdutos(db::Query& quConsulta, const TCriteriosPesquisaProduto
     }
     return resultado;
 }
+
+namespace {
+// the search as the window opens it, with no criterion typed
+const RegistroInstrucoes instrucoesPesquisaProdutos{
+    "TfmPesquisaProdutos", [] { return QStringList{MontaInstrucaoPesquisaProdutos({}).sql}; }};
+} // namespace

@@ -296,6 +296,9 @@ public:
     void ExcluirPedidoVendaCorrente(const QString& numero);
     // The order window's delete: the same without the deletion password, fourteen item columns in the trash.
     void ExcluirPedidoVendaJanela(const QString& numero);
+    // An order whose header the first item's insertion saved, left before any item was stored, goes again
+    // (header and audit as the window's delete): no empty order stays behind. Nothing for any other order.
+    void DescartaPedidoSemItens();
     void PVVerificaItemPedidoVendaEntregue(const QString& numero, const QString& produto, const QString& documento,
                                            int sequencia, const QDateTime& data1, const QDateTime& data2,
                                            bool atualizarTotais, bool recalcularImposto);
@@ -566,6 +569,7 @@ private:
                               double debito);
     void CriaAmbientes(TdmGlobal& dm);
     QString resumoExcluido_, chaveVendaExcluida_;
+    QString pedidoSemItens_;   // the header saved for the first item, until an item is stored
     void LimitaDescontoItensTabela(const QString& numero, const QString& tabela);
     void FinalizaSimulacao(const QString& documento, const QString& cliente, const QString& filial,
                            const QString& tabela);

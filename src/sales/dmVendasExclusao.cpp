@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <QStringLiteral>
 #include <exception>
+#include <utility>
 #include <QChar>
 
 using vendas::Valor;
@@ -83,6 +84,31 @@ void TdmVendas::ExcluirPedidoVendaJanela(const QString& numero)
 {
     TraceScope t("[TfmVendas.ExcluirPedidoVendaCorrente]");
     ExcluiPedido(numero, false, t);
+}
+
+void TdmVendas::DescartaPedidoSemItens()
+{
+    const QString numero = std::exchange(pedidoSemItens_, QString());
+    if (numero.isEmpty())
+        return;
+    TraceScope t("[TdmGlobal.DescartaPedidoSemItens]");
+    if (quVendaItem.Active() && quVendaItem.State() == db::DataSetState::dsInsert)
+        quVendaItem.Cancel();
+    if (!quVenda.Active() || quVenda.State() != db::DataSetState::dsBrowse ||
+        quVenda.FieldByName("NUMERO_PEDIDO").AsString() != numero ||
+        Valor(dm_, "select count(*) from AVEC85IT where NUMERO_PEDIDO = ?", {numero}).toInt() > 0)
+        return;
+    t("Pedido sem itens descartado: " + numero);
+    dm_.UmaUnidade("SP_DESCARTA_PEDIDO", [&] {
+        quVenda.Tag = 9;   // no deletion password: the clerk only left what they began
+        try {
+            quVenda.Delete();
+        } catch (...) {
+            quVenda.Tag = 0;
+            throw;
+        }
+        quVenda.Tag = 0;
+    });
 }
 
 void TdmVendas::ExcluiPedido(const QString& numero, bool comSenha, const TraceScope& t)

@@ -124,8 +124,10 @@ void TdmVendas::quVendaItemBeforeInsert(db::DataSet&)
     rFatorCodigoBarras = 0;
     if (!quVenda.Active() || quVenda.IsEmpty())
         MostraAviso(QStringLiteral("Informe os dados do pedido."), true);
-    if (quVenda.State() == db::DataSetState::dsInsert)
+    if (quVenda.State() == db::DataSetState::dsInsert) {
         dm_.SalvarAlteracoes(quVenda);
+        pedidoSemItens_ = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
+    }
     ImpedirAlteracaoPedidoReservado(quVenda.FieldByName("NUMERO_PEDIDO").AsString(), Opcao("PVTRANCARESERVA"),
                                     quVenda.FieldByName("CODIGO_VENDEDOR").AsString(),
                                     quVenda.FieldByName("VEPEDIDOIMPRESSO").AsString(),

@@ -45,6 +45,7 @@ void AtualizaReserva(const QString& produto, const QString& colecao)
 void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
 {
     TraceScope t("quVendaItemAfterPost");
+    pedidoSemItens_.clear();
     auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
     dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");

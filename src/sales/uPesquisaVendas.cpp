@@ -1,6 +1,7 @@
 // The sales-order search: the statement from the selection panel (texts bound), its own read-only
 // transaction, the modal picker.
 #include "sales/uPesquisaVendas.h"
+#include "core/uInstrucoes.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -718,3 +719,10 @@ void SelecionaVendaOnLine()
         operacoes->Open();
     janela->Show();
 }
+
+namespace {
+// the order and item searches as the window opens them, with no text typed
+const RegistroInstrucoes instrucoesPesquisaVendas{"TfmPesquisaVendas", [] {
+    return QStringList{MontaSQLPesquisaVendas({}).sql, MontaSQLPesquisaVendasItens({}).sql};
+}};
+} // namespace

@@ -614,6 +614,7 @@ void TfmVendas::PerguntaSalvar()
 
 void TfmVendas::Carrega(const QString& numero)
 {
+    V().DescartaPedidoSemItens();
     V().CarregaPedidoVenda(numero);
 }
 
@@ -1283,6 +1284,7 @@ void TfmVendas::FormClose(ui::CloseAction& action)
         q.Cancel();
     if (Editando())
         PerguntaSalvar();
+    V().DescartaPedidoSemItens();
     Item().Close();
     q.Close();
     dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);

@@ -83,6 +83,10 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
             q.ExecSQL();
             diz("Empresa inserida: EA filial 01");
         }
+        // A new company sells from the first day: every product to every customer, and on terms, until it
+        // turns the restrictions on (the columns' defaults keep them on for the companies of an older database).
+        q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N'");
+        q.ExecSQL();
         q.SetSQLText("select count(*) from ARQLOGEXCEPT");
         q.Open();
         r.errosRegistrados = q.Fields(0).AsInteger();

@@ -248,7 +248,9 @@ void TfmPesquisaGeral::MontaPesquisa(bool ApenasArray, const QString& Tabela, co
         }
         dbgdPesquisaGeral->ClearColumns();
         for (int i = 0; i < CamposGrade.size(); ++i) {
-            ui::GridColumn& c = dbgdPesquisaGeral->AddColumn(CamposGrade[i], TitulosGrade.value(i), LargurasGrade.value(i));
+            // a column written with its table's alias is the result field of its own name
+            const QString campo = CamposGrade[i].section(" as ", -1).section('.', -1).trimmed();
+            ui::GridColumn& c = dbgdPesquisaGeral->AddColumn(campo, TitulosGrade.value(i), LargurasGrade.value(i));
             c.Visible = LargurasGrade.value(i) != 0;
         }
         dbgdPesquisaGeral->ApplyColumns();

@@ -321,6 +321,10 @@ bool TfmPesquisaGeral::PreencherArraysPesquisa(TTipoPesquisa tipo, bool ApenasAr
     }
     for (const char* l : campos->ligacoes)
         Ligacoes << QString::fromUtf8(l);
+    if (campos == &padrao)
+        if (const std::vector<const char*>* l = LigacoesTipoPadrao(tipo))
+            for (const char* j : *l)
+                Ligacoes << QString::fromUtf8(j);
     const int proc = CodigoProc();
     if (tipo == tpPatAtivoFixo || tipo == tpPatAtivoFixoSelecao) {
         const QString p = QString::number(proc);

@@ -761,7 +761,7 @@ const std::vector<TCamposTipoDef> camposTipos = {
       "Left Outer Join Augc20EV Veic On  (PMC.EVCodigo=Veic.EVCodigo)"},
      {{"pmcodigo", "Código", 50},
       {"pmData", "Data", 50},
-      {"FOCodigo", "Fornecedor", 90},
+      {"PMC.FOCodigo", "Fornecedor", 90},   // the customers joined for the destination have a FOCODIGO too
       {"pmDestino", "Destino", 90},
       {"pmTiquete", "Tiquete", 80},
       {"pmPeso", "Peso", 50},
@@ -1136,3 +1136,20 @@ const TTipoPesquisaDef* DefinicaoTipoPorNome(const QString& nome)
 const TCamposTipoDef* CamposTipo(TTipoPesquisa tipo) { return Procura(camposTipos, tipo); }
 
 const TRegraTipoDef* RegraTipo(TTipoPesquisa tipo) { return Procura(regrasTipos, tipo); }
+
+const std::vector<const char*>* LigacoesTipoPadrao(TTipoPesquisa tipo)
+{
+    // the operator of the cash opening, the customers of the vehicle receipt and of the contract: the rules name
+    // them by these aliases, and without their joins the statement is refused
+    static const std::vector<std::pair<TTipoPesquisa, std::vector<const char*>>> ligacoes = {
+        {TpNFCCaixa, {" Left Outer Join AUGC0501 fo On (fo.fcod = Cai.MCOPERADOR) "}},
+        {TpVeicRecibo, {" Left Outer Join AUGC0301 Cli On (Cli.Codigo_Cliente = Re.RECLCLIENTE) ",
+                        " Left Outer Join AUGC0301 Forn On (Forn.Codigo_Cliente = Re.RECLCOMPRADO) "}},
+        {tpAssContratoVeiculo, {" Left Outer Join AUGC0301 Cont On (Cont.Codigo_Cliente = Con.CLCODIGO) ",
+                                " Left Outer Join AUGC0301 CCo On (CCo.Codigo_Cliente = Con.ACCONTRATANTE) "}},
+    };
+    for (const auto& [t, l] : ligacoes)
+        if (t == tipo)
+            return &l;
+    return nullptr;
+}

@@ -238,6 +238,9 @@ const std::vector<TTipoPesquisaDef>& TiposPesquisa();
 const TCamposTipoDef* CamposTipo(TTipoPesquisa tipo);
 // The rules of a kind (nullptr: none).
 const TRegraTipoDef* RegraTipo(TTipoPesquisa tipo);
+// The joins of a kind that takes the default definition while its condition or extra select text names joined
+// tables (nullptr: none).
+const std::vector<const char*>* LigacoesTipoPadrao(TTipoPesquisa tipo);
 
 // How a result column is shown: a display format, a code table, the display handler of a data-module
 // dataset's field ("quOperacao.TIPO_OP"), a code-to-text domain, an edit mask, or the lot-expiry text.

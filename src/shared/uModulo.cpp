@@ -4,6 +4,7 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/MessageHook.h"
+#include "platform/ui/Translations.h"
 #include "platform/ui/UnattendedInteraction.h"
 #include "shared/uGlobal.h"
 #include "core/uPrincipal.h"
@@ -193,6 +194,9 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
         ui::SetInteraction(&desassistida);
     // the one message hook of the application: the general mode until a window asks for another
     ui::InstallMessageHook();
+    // Qt's own buttons and dialogs speak the system's language
+    if (!ui::InstallQtTranslations())
+        t("Traduções do Qt (qtbase_pt_BR) não encontradas: os textos do Qt ficam em inglês");
     try {
         if (showSplash && !SplashForm) {
             MostrarSplash(compactSplash);

@@ -3,7 +3,6 @@
 #include "support/BancoAdmin.h"
 #include "admin/dmAdmin.h"
 #include "platform/db/Errors.h"
-#include "schema/catalogue/auxiliares.h"
 #include "support/ModeloNovoBanco.h"
 #include <QFile>
 #include "platform/db/Query.h"
@@ -23,7 +22,7 @@ protected:
         // the branch rows' table is made by a later step of the chain; HLLOCAL comes with an upgrade
         ASSERT_TRUE(QFile::remove(caminhoBanco));
         ASSERT_TRUE(QFile::exists(test::ModeloNovoBanco(3).arquivo)) << test::ModeloNovoBanco(3).arquivo.toStdString();
-        ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::AUGC02HL}, {{"AUGC02HL", "HLLOCAL VARCHAR(2)"}}));
+        ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco));
         Filiais({"01", "02"}, false);
         ASSERT_TRUE(Conectar());
         filial01 = "01 - " + Valor("select trim(NOME) from EA where CODIGO = '01'").toString();

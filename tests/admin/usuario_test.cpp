@@ -50,13 +50,6 @@ protected:
     void SetUp() override
     {
         BancoAdmin::SetUp();
-        // company options of later areas that the grid's columns follow
-        for (const char* coluna : {"UGESPECIFICOEMPRESA INTEGER", "PVLIBERACLICRED VARCHAR(3)",
-                                   "NFBLOQUEIAEMISSAOCONF VARCHAR(3)", "NFCE VARCHAR(1)",
-                                   "DRAVEPREVIEW VARCHAR(1)"})
-            if (Valor(QString("select count(*) from rdb$relation_fields where rdb$relation_name = 'EA' and"
-                              " rdb$field_name = '%1'").arg(QString(coluna).section(' ', 0, 0))).toInt() == 0)
-                Executa(QString("alter table EA add ") + coluna);
         ASSERT_TRUE(Conectar());
         // The window lists the server's accounts: with a server on this machine they are asked of it, since an
         // embedded engine would lock the server's own security database and make every login there fail.
@@ -811,9 +804,9 @@ TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
                                  " 'EALOGPARAMS', 'ARQLOG', 'AUGC01', 'AUGC71PE') and rdb$relation_name not starting"
                                  " with 'RDB$' and rdb$relation_name not starting with 'MON$' and rdb$relation_name"
                                  " not starting with 'SEC$'").toInt();
-    // tables enough for 560 in all
+    // tables of the test's own, enough for 560 in all
     Executa(QString("execute block as declare i integer = 0; begin while (i < %1) do begin execute statement"
-                    " 'create table ZZ' || lpad(i, 4, '0') || ' (A integer)'; i = i + 1; end end")
+                    " 'create table ZZ' || lpad(i, 4, '0') || '_TESTE (A integer)'; i = i + 1; end end")
                 .arg(560 - existentes));
     TfmUsuario& j = Janela();
     Controle<QTabWidget>("pcPrincipal")->setCurrentWidget(fmUsuario->findChild<QWidget*>("tsGrupos"));
@@ -824,7 +817,7 @@ TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
     db::MemTable& g = j.cdsPermissoesRole;
     EXPECT_EQ(g.RecordCount(), 551);
     g.Last();
-    EXPECT_EQ(g.FieldByName("Tabela").AsString(), "ZZ" + QString::number(551 - existentes - 1).rightJustified(4, '0'));
+    EXPECT_EQ(g.FieldByName("Tabela").AsString(), "ZZ" + QString::number(551 - existentes - 1).rightJustified(4, '0') + "_TESTE");
     Campo("edFiltroTabela")->setText("zz0001");
     EXPECT_EQ(g.RecordCount(), 1);
     Campo("edFiltroTabela")->clear();
@@ -832,7 +825,7 @@ TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
     g.FieldByName("Tabela").SetAsString("NAOTABELA");
     g.FieldByName("visualizacao").SetAsBoolean(true);
     g.Post();
-    ASSERT_TRUE(g.Locate("Tabela", "ZZ0001"));
+    ASSERT_TRUE(g.Locate("Tabela", "ZZ0001_TESTE"));
     g.Edit();
     g.FieldByName("visualizacao").SetAsBoolean(true);
     g.Post();
@@ -842,7 +835,7 @@ TEST_F(DireitosTabelas, ModoAvancadoAte551TabelasELinhaDigitadaSemTabela)
     const int antes = Excecoes();
     tela->AnswerQuestion("Sim");
     Clica("btnConfirmar");
-    EXPECT_EQ(Privilegios("VENDAS", "ZZ0001"), "RS");
+    EXPECT_EQ(Privilegios("VENDAS", "ZZ0001_TESTE"), "RS");
     EXPECT_EQ(Excecoes(), antes) << "the typed name that is no table writes nothing" << UltimaExcecao().toStdString();
     j.AlternaModoAvancado();
     EXPECT_EQ(caixa->title(), QString::fromUtf8(" Incluir Permissões "));

@@ -39,7 +39,7 @@ void BancoCatalogo::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {}, {}, linhasCatalogo));
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasCatalogo));
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     gravador = std::make_unique<siblings::Recorder>();

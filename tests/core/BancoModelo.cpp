@@ -77,11 +77,3 @@ QString BancoModelo::LerTrace() const
         return {};
     return QString::fromUtf8(f.readAll());
 }
-
-void BancoModelo::GaranteColuna(const QString& tabela, const QString& coluna, const QString& tipo)
-{
-    if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = '" + tabela +
-              "' and rdb$field_name = '" + coluna + "'")
-            .toInt() == 0)
-        Executa("alter table " + tabela + " add " + coluna + " " + tipo);
-}

@@ -17,8 +17,6 @@ protected:
 
     // Runs before the data module connects: the place for a test's extra columns and company parameters.
     virtual void PreparaBanco() {}
-    // Adds a column the template does not have yet (the upgrade step that makes it is another's).
-    void GaranteColuna(const QString& tabela, const QString& coluna, const QString& tipo);
     // One statement on a connection of its own, committed at once (fixture rows, a test's extra column).
     void Executa(const QString& sql);
     // The first column of the first row, read on a connection of its own (only committed rows).

@@ -18,27 +18,16 @@
 
 namespace {
 
-// What the data module reads and the new-database template lacks yet, each a candidate for the base schema.
-const std::vector<test::ColunaExtra> colunasExtras = {
-    {"EA", "UGFILTRAFILIAL VARCHAR(1)"}, {"EA", "TEMPOOCIOSO INTEGER"}, {"EA", "UGUTILIZAINTEGRA VARCHAR(1)"},
-    {"EA", "UGTIRAPRINT VARCHAR(1)"},    {"EA", "UGDATAVERSAO TIMESTAMP"}, {"EA", "PRABRECODIGO VARCHAR(1)"},
-    {"EA", "UGSETAS VARCHAR(1)"},        {"EA", "UGDRAVECONTROL VARCHAR(1)"}, {"EA", "UGLETRA VARCHAR(1)"},
-    {"ARQLOG", "CHAVE VARCHAR(150)"},    {"ARQLOG", "ID_FUNCAO VARCHAR(1)"}, {"ARQLOG", "FUNCAO VARCHAR(50)"},
-    {"ARQLOG", "INSTRUCAOSQL VARCHAR(150)"},
-};
-
-// The audit texts as wide as the data module writes them, the company row, and two small tables (test data).
+// The company row, and two tables of the test's own that stand for a user's tables the generic routines read.
 const QStringList comandosModelo = {
-    "alter table ARQLOG alter ACAO type varchar(500)",
-    "alter table ARQLOG alter OBSERVACAO type varchar(500)",
     "update EA set NOME = 'Empresa Teste', CICCGC = '12.345.678/0001-90', UGGERAL = '2', UGFILTRAFILIAL = 'N', "
     "TEMPOOCIOSO = 0, UGUTILIZAINTEGRA = 'N', UGTIRAPRINT = 'N' where CODIGO = '01'",
-    "create table CLIENTE_T (CODIGO varchar(5) not null primary key, NOME varchar(40), VALOR double precision, "
+    "create table CLIENTE_TESTE (CODIGO varchar(5) not null primary key, NOME varchar(40), VALOR double precision, "
     "QTDE integer, LOCAL_EMPRESA varchar(2))",
-    "insert into CLIENTE_T values ('00001', 'ANA D''AVILA', 10.5, 3, '01')",
-    "insert into CLIENTE_T values ('00002', 'BRUNO', 20.25, 7, '01')",
-    "insert into CLIENTE_T values ('00007', 'CARLA', 0, 1, '02')",
-    "create table NOTA_T (TEXTO varchar(40))",   // a table without a primary key
+    "insert into CLIENTE_TESTE values ('00001', 'ANA D''AVILA', 10.5, 3, '01')",
+    "insert into CLIENTE_TESTE values ('00002', 'BRUNO', 20.25, 7, '01')",
+    "insert into CLIENTE_TESTE values ('00007', 'CARLA', 0, 1, '02')",
+    "create table NOTA_TESTE (TEXTO varchar(40))",   // a table without a primary key
 };
 
 QTemporaryDir& PastaModelo()
@@ -54,7 +43,7 @@ void NucleoTeste::SetUpTestSuite()
 {
     if (QFile::exists(CaminhoModelo()))
         return;
-    ASSERT_TRUE(test::CopiaModeloNovo(CaminhoModelo(), {}, colunasExtras, comandosModelo));
+    ASSERT_TRUE(test::CopiaModeloNovo(CaminhoModelo(), comandosModelo));
 }
 
 void NucleoTeste::SetUp()

@@ -58,30 +58,30 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Consultas,
     ::testing::Values(
         CasoConsulta{"CarregaDado", "CarregaDado",
-                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_T", Condicao(s)); }, "BRUNO", ""},
+                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_TESTE", Condicao(s)); }, "BRUNO", ""},
         CasoConsulta{"CarregaDado_na_query_dada", "CarregaDado",
-                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_T", Condicao(s), &d.quTmp); },
+                     [](TdmGlobal& d, Situacao s) { return d.CarregaDado("NOME", "CLIENTE_TESTE", Condicao(s), &d.quTmp); },
                      "BRUNO", ""},
         CasoConsulta{"CarregaNumero", "CarregaNumero",
                      [](TdmGlobal& d, Situacao s) {
-                         return QString::number(d.CarregaNumero("VALOR", "CLIENTE_T", Condicao(s)));
+                         return QString::number(d.CarregaNumero("VALOR", "CLIENTE_TESTE", Condicao(s)));
                      },
                      "20.25", "0"},
         CasoConsulta{"CarregaNumeroInteiro", "CarregaNumeroInteiro",
                      [](TdmGlobal& d, Situacao s) {
-                         return QString::number(d.CarregaNumeroInteiro("QTDE", "CLIENTE_T", Condicao(s)));
+                         return QString::number(d.CarregaNumeroInteiro("QTDE", "CLIENTE_TESTE", Condicao(s)));
                      },
                      "7", "0"},
         CasoConsulta{"CarregaVariosDados", "CarregaVariosDados",
                      [](TdmGlobal& d, Situacao s) {
-                         return d.CarregaVariosDados("NOME", "CLIENTE_T",
+                         return d.CarregaVariosDados("NOME", "CLIENTE_TESTE",
                                                      s == Situacao::Linha ? "where QTDE > 2 order by CODIGO" : Condicao(s),
                                                      nullptr, ";");
                      },
                      "ANA D'AVILA;BRUNO ", " "},
         CasoConsulta{"CarregaVariosDadosAspas", "CarregaVariosDadosAspas",
                      [](TdmGlobal& d, Situacao s) {
-                         return d.CarregaVariosDadosAspas("NOME", "CLIENTE_T",
+                         return d.CarregaVariosDadosAspas("NOME", "CLIENTE_TESTE",
                                                           s == Situacao::Linha ? "where QTDE > 2 order by CODIGO" : Condicao(s),
                                                           ",");
                      },
@@ -90,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TdmGlobal& d, Situacao s) {
                          const QString coluna = s == Situacao::Falha ? "COLUNA_QUE_NAO_EXISTE" : "NOME";
                          return QString::number(
-                             d.ContadorDados(coluna, "CLIENTE_T", s == Situacao::SemLinha ? "ninguem" : "bruno", "", true));
+                             d.ContadorDados(coluna, "CLIENTE_TESTE", s == Situacao::SemLinha ? "ninguem" : "bruno", "", true));
                      },
                      "1", "0"},
         CasoConsulta{"MaximoDado", "MaximoDado",
                      [](TdmGlobal& d, Situacao s) {
                          const QString coluna = s == Situacao::Falha ? "COLUNA_QUE_NAO_EXISTE" : "QTDE";
-                         return QString::number(d.MaximoDado(coluna, "CLIENTE_T", "LOCAL_EMPRESA",
+                         return QString::number(d.MaximoDado(coluna, "CLIENTE_TESTE", "LOCAL_EMPRESA",
                                                              s == Situacao::SemLinha ? "99" : "01"));
                      },
                      "7", "0"}),
@@ -106,22 +106,22 @@ TEST_F(NucleoTeste, ContadorDadosEscreveOValorComoLiteral)
 {
     Conectar();
     // a quote in the value stays inside the literal
-    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", "ANA D'AVILA"), 1);
-    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", "x' or '1'='1"), 0);
-    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_T", ""), 3) << "no value: every row";
-    EXPECT_EQ(dm->ContadorDados("LOCAL_EMPRESA", "CLIENTE_T", "01", "and QTDE > 5"), 1);
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_TESTE", "ANA D'AVILA"), 1);
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_TESTE", "x' or '1'='1"), 0);
+    EXPECT_EQ(dm->ContadorDados("NOME", "CLIENTE_TESTE", ""), 3) << "no value: every row";
+    EXPECT_EQ(dm->ContadorDados("LOCAL_EMPRESA", "CLIENTE_TESTE", "01", "and QTDE > 5"), 1);
 }
 
 TEST_F(NucleoTeste, ExecutaSQLComitaGravaEDeixaATransacaoPrincipalAberta)
 {
     Conectar();
-    ASSERT_TRUE(dm->ExecutaSQL("insert into CLIENTE_T (CODIGO, NOME) values ('00010', 'PRINCIPAL')"));
-    EXPECT_EQ(Linhas("CLIENTE_T"), 3) << "ExecutaSQL commits nothing";
-    ASSERT_TRUE(dm->ExecutaSQLComita("insert into CLIENTE_T (CODIGO, NOME) values ('00011', 'AO LADO')"));
+    ASSERT_TRUE(dm->ExecutaSQL("insert into CLIENTE_TESTE (CODIGO, NOME) values ('00010', 'PRINCIPAL')"));
+    EXPECT_EQ(Linhas("CLIENTE_TESTE"), 3) << "ExecutaSQL commits nothing";
+    ASSERT_TRUE(dm->ExecutaSQLComita("insert into CLIENTE_TESTE (CODIGO, NOME) values ('00011', 'AO LADO')"));
     EXPECT_TRUE(dm->IBTransaction1.InTransaction());
     EXPECT_FALSE(dm->Trans_up.InTransaction());
-    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00011'").toString(), "AO LADO");
-    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00010'").toString(), "PRINCIPAL")
+    EXPECT_EQ(Valor("select NOME from CLIENTE_TESTE where CODIGO = '00011'").toString(), "AO LADO");
+    EXPECT_EQ(Valor("select NOME from CLIENTE_TESTE where CODIGO = '00010'").toString(), "PRINCIPAL")
         << "the main transaction was commit-retained first";
     EXPECT_EQ(dm->quExec.GetTransaction(), &dm->IBTransaction1) << "quExec is back on its own transaction";
 }
@@ -130,15 +130,15 @@ TEST_F(NucleoTeste, ExecutaSQLComitaQueFalhaDesfazENaoLevanta)
 {
     Conectar();
     const int erros = Linhas("ARQLOGEXCEPT");
-    EXPECT_FALSE(dm->ExecutaSQLComita("insert into CLIENTE_T (CODIGO, NOME) values ('00001', 'REPETIDO')"));
+    EXPECT_FALSE(dm->ExecutaSQLComita("insert into CLIENTE_TESTE (CODIGO, NOME) values ('00001', 'REPETIDO')"));
     EXPECT_FALSE(dm->Trans_up.InTransaction());
     EXPECT_EQ(dm->quExec.GetTransaction(), &dm->IBTransaction1);
     EXPECT_EQ(Linhas("ARQLOGEXCEPT"), erros + 1);
     EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(),
               "ExecutaSQLComita");
     // the next call works on a clean transaction
-    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "NOME", "'NOVO'", "where CODIGO = '00001'"));
-    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), "NOVO");
+    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_TESTE", "NOME", "'NOVO'", "where CODIGO = '00001'"));
+    EXPECT_EQ(Valor("select NOME from CLIENTE_TESTE where CODIGO = '00001'").toString(), "NOVO");
 }
 
 // The value of UpdateCampo is bound: written as a SQL literal it is stored as its text, and a value that
@@ -152,32 +152,32 @@ TEST_F(NucleoTeste, UpdateCampoLigaOValor)
         {"7", "7"},
     };
     for (const auto& c : casos) {
-        EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "NOME", c.valor, "where CODIGO = '00001'"));
-        EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00001'").toString(), QString::fromUtf8(c.gravado));
+        EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_TESTE", "NOME", c.valor, "where CODIGO = '00001'"));
+        EXPECT_EQ(Valor("select NOME from CLIENTE_TESTE where CODIGO = '00001'").toString(), QString::fromUtf8(c.gravado));
     }
-    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_T", "VALOR", "null", "where CODIGO = '00001'"));
-    EXPECT_TRUE(Valor("select VALOR from CLIENTE_T where CODIGO = '00001'").isNull());
-    EXPECT_EQ(Valor("select count(*) from CLIENTE_T where NOME = 'Y'").toInt(), 0);
+    EXPECT_TRUE(dm->UpdateCampoCommit("CLIENTE_TESTE", "VALOR", "null", "where CODIGO = '00001'"));
+    EXPECT_TRUE(Valor("select VALOR from CLIENTE_TESTE where CODIGO = '00001'").isNull());
+    EXPECT_EQ(Valor("select count(*) from CLIENTE_TESTE where NOME = 'Y'").toInt(), 0);
 }
 
 TEST_F(NucleoTeste, ComandosDeAtualizacaoEExclusao)
 {
     Conectar();
-    EXPECT_TRUE(dm->UpdateCampoValorCommit("CLIENTE_T", "VALOR", 99.75, "where CODIGO = '00002'"));
-    EXPECT_DOUBLE_EQ(Valor("select VALOR from CLIENTE_T where CODIGO = '00002'").toDouble(), 99.75);
-    EXPECT_TRUE(dm->UpdateCampoData("CLIENTE_T", "NOME", QDate(2026, 12, 25), "where CODIGO = '00007'"));
-    EXPECT_TRUE(dm->DeletaRegistrosCommit("CLIENTE_T", " where CODIGO = '00007'"));
-    EXPECT_EQ(Linhas("CLIENTE_T"), 2);
+    EXPECT_TRUE(dm->UpdateCampoValorCommit("CLIENTE_TESTE", "VALOR", 99.75, "where CODIGO = '00002'"));
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from CLIENTE_TESTE where CODIGO = '00002'").toDouble(), 99.75);
+    EXPECT_TRUE(dm->UpdateCampoData("CLIENTE_TESTE", "NOME", QDate(2026, 12, 25), "where CODIGO = '00007'"));
+    EXPECT_TRUE(dm->DeletaRegistrosCommit("CLIENTE_TESTE", " where CODIGO = '00007'"));
+    EXPECT_EQ(Linhas("CLIENTE_TESTE"), 2);
     EXPECT_FALSE(dm->DeletaRegistros("TABELA_QUE_NAO_EXISTE", ""));
 }
 
 TEST_F(NucleoTeste, ScriptParaNoErroEGuardaOQueRodou)
 {
     Conectar();
-    EXPECT_FALSE(dm->ExecutaScriptSQL("insert into CLIENTE_T (CODIGO) values ('00020');\n"
+    EXPECT_FALSE(dm->ExecutaScriptSQL("insert into CLIENTE_TESTE (CODIGO) values ('00020');\n"
                                       "insert into NAO_EXISTE (X) values (1);\n"
-                                      "insert into CLIENTE_T (CODIGO) values ('00021');"));
-    EXPECT_EQ(dm->CarregaNumeroInteiro("count(*)", "CLIENTE_T", "where CODIGO in ('00020', '00021')", &dm->quTmp), 1);
+                                      "insert into CLIENTE_TESTE (CODIGO) values ('00021');"));
+    EXPECT_EQ(dm->CarregaNumeroInteiro("count(*)", "CLIENTE_TESTE", "where CODIGO in ('00020', '00021')", &dm->quTmp), 1);
     EXPECT_EQ(Valor("select first 1 EXCPROCEDIMENTO from ARQLOGEXCEPT order by EXCCODIGO desc").toString(),
               "ExecutaScriptSQL");
 }
@@ -185,44 +185,44 @@ TEST_F(NucleoTeste, ScriptParaNoErroEGuardaOQueRodou)
 TEST_F(NucleoTeste, ExistenciaDeTabelaCampoIndiceEChave)
 {
     Conectar();
-    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("cliente_t", "nome"));
-    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("CLIENTE_T", " "));
-    EXPECT_FALSE(dm->VerificaExistenciaTabelaCampo("CLIENTE_T", "NAO_HA"));
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("cliente_teste", "nome"));
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("CLIENTE_TESTE", " "));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaCampo("CLIENTE_TESTE", "NAO_HA"));
     EXPECT_TRUE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "idx_arqlogexcept_excdata"));
     EXPECT_FALSE(dm->VerificaExistenciaTabelaIndex("ARQLOGEXCEPT", "NAO_HA"));
     EXPECT_TRUE(dm->VerificaExistenciaTabelaChavePrimaria("ARQLOGEXCEPT", "PK_ARQLOGEXCEPT"));
-    EXPECT_FALSE(dm->VerificaExistenciaTabelaChavePrimaria("NOTA_T", ""));
+    EXPECT_FALSE(dm->VerificaExistenciaTabelaChavePrimaria("NOTA_TESTE", ""));
 }
 
 TEST_F(NucleoTeste, CodigoCadastralDisponivel)
 {
     Conectar();
-    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 99999), "00008");
-    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 99999, "", true), "00003");
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_TESTE", "00000", 99999), "00008");
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_TESTE", "00000", 99999, "", true), "00003");
     // past the bound the lowest free number
-    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "00000", 7), "00003");
-    EXPECT_THROW(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_T", "0", 2), db::EAbort);
+    EXPECT_EQ(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_TESTE", "00000", 7), "00003");
+    EXPECT_THROW(dm->CodigoCadastralDisponivel("CODIGO", "CLIENTE_TESTE", "0", 2), db::EAbort);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível localizar código disponível!\n")));
 }
 
 TEST_F(NucleoTeste, RegistroAnteriorProximo)
 {
     Conectar();
-    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", "00001"), "00002");
-    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", "<", "CODIGO", "00007"), "00002");
-    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", "00007"), "");
-    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_T", "CODIGO", ">", "CODIGO", ""), "00001");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_TESTE", "CODIGO", ">", "CODIGO", "00001"), "00002");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_TESTE", "CODIGO", "<", "CODIGO", "00007"), "00002");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_TESTE", "CODIGO", ">", "CODIGO", "00007"), "");
+    EXPECT_EQ(dm->RegistroAnteriorProximo("CLIENTE_TESTE", "CODIGO", ">", "CODIGO", ""), "00001");
 }
 
 TEST_F(NucleoTeste, VerbosDoDataSetComCommitRetendo)
 {
     Conectar();
     db::Query q(&dm->Database1, &dm->IBTransaction1, "quCliente");
-    q.SetSQLText("select * from CLIENTE_T order by CODIGO");
+    q.SetSQLText("select * from CLIENTE_TESTE order by CODIGO");
     db::UpdateSQL us;
-    us.InsertSQL = {"insert into CLIENTE_T (CODIGO, NOME, VALOR, QTDE) values (:CODIGO, :NOME, :VALOR, :QTDE)"};
-    us.ModifySQL = {"update CLIENTE_T set NOME = :NOME, VALOR = :VALOR, QTDE = :QTDE where CODIGO = :OLD_CODIGO"};
-    us.DeleteSQL = {"delete from CLIENTE_T where CODIGO = :OLD_CODIGO"};
+    us.InsertSQL = {"insert into CLIENTE_TESTE (CODIGO, NOME, VALOR, QTDE) values (:CODIGO, :NOME, :VALOR, :QTDE)"};
+    us.ModifySQL = {"update CLIENTE_TESTE set NOME = :NOME, VALOR = :VALOR, QTDE = :QTDE where CODIGO = :OLD_CODIGO"};
+    us.DeleteSQL = {"delete from CLIENTE_TESTE where CODIGO = :OLD_CODIGO"};
     q.UpdateObject = &us;
     q.OnNewRecord = [](db::DataSet& ds) { TdmGlobal::ZerarNumericField(ds); };
     q.Open();
@@ -233,7 +233,7 @@ TEST_F(NucleoTeste, VerbosDoDataSetComCommitRetendo)
     q.FieldByName("NOME").SetAsString("NOVO");
     dm->SalvarAlteracoes(q);
     EXPECT_TRUE(dm->IBTransaction1.InTransaction());
-    EXPECT_EQ(Valor("select NOME from CLIENTE_T where CODIGO = '00030'").toString(), "NOVO") << "commit-retained";
+    EXPECT_EQ(Valor("select NOME from CLIENTE_TESTE where CODIGO = '00030'").toString(), "NOVO") << "commit-retained";
     // a post the server refuses: reported, then "Falha ao Salvar Alterações." ends the action
     dm->InserirRegistro(q);
     q.FieldByName("CODIGO").SetAsString("00001");
@@ -260,29 +260,29 @@ TEST_F(NucleoTeste, CamposCriadosEmTempoDeExecucao)
     Conectar();
     auto q = dm->CriarIbQuery();
     ASSERT_TRUE(q);
-    q->SetSQLText("select CODIGO, NOME, VALOR from CLIENTE_T where CODIGO = :CODIGO");
+    q->SetSQLText("select CODIGO, NOME, VALOR from CLIENTE_TESTE where CODIGO = :CODIGO");
     q->ParamByName("CODIGO").SetAsString("00002");
-    EXPECT_TRUE(dm->CriarTField("VALOR", "CLIENTE_T", "Valor", "###,##0.00", *q));
-    EXPECT_FALSE(dm->CriarTField("VALOR", "CLIENTE_T", "Valor", "", *q)) << "an existing field is kept";
+    EXPECT_TRUE(dm->CriarTField("VALOR", "CLIENTE_TESTE", "Valor", "###,##0.00", *q));
+    EXPECT_FALSE(dm->CriarTField("VALOR", "CLIENTE_TESTE", "Valor", "", *q)) << "an existing field is kept";
     dm->CompletaQuery(*q);
     EXPECT_TRUE(TdmGlobal::ExisteTField("CODIGO", *q));
     EXPECT_TRUE(TdmGlobal::ExisteTField("NOME", *q));
     q->Open();
     EXPECT_EQ(q->FieldByName("VALOR").DisplayLabel, "Valor");
     EXPECT_EQ(q->FieldByName("VALOR").DisplayFormat, "###,##0.00");
-    EXPECT_EQ(q->FieldByName("VALOR").Origin, "CLIENTE_T.VALOR");
+    EXPECT_EQ(q->FieldByName("VALOR").Origin, "CLIENTE_TESTE.VALOR");
     EXPECT_DOUBLE_EQ(q->FieldByName("VALOR").AsFloat(), 20.25);
-    EXPECT_FALSE(dm->CriarTField("NAO_HA", "CLIENTE_T", "", "", *q));
+    EXPECT_FALSE(dm->CriarTField("NAO_HA", "CLIENTE_TESTE", "", "", *q));
     EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao criar campo\n"));
 }
 
 TEST_F(NucleoTeste, AbreQueryMoveByFicaNaPrimeiraLinha)
 {
     Conectar();
-    dm->AbreQueryMoveBy("select CODIGO from CLIENTE_T order by CODIGO", dm->quTmp, 2);
+    dm->AbreQueryMoveBy("select CODIGO from CLIENTE_TESTE order by CODIGO", dm->quTmp, 2);
     EXPECT_TRUE(dm->quTmp.Active());
     EXPECT_EQ(dm->quTmp.RecNo(), 1);
-    dm->AbreQueryMoveBy("select NAO_HA from CLIENTE_T", dm->quTmp, 1);
+    dm->AbreQueryMoveBy("select NAO_HA from CLIENTE_TESTE", dm->quTmp, 1);
     EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Ocorreu um problema ao abrir os dados.\n")));
 }
 

@@ -80,12 +80,12 @@ TEST_F(NucleoTeste, TraceDaConsultaComSQLESemSenha)
     bGravaLog = true;
     Conectar();
     dm->quAux.Close();
-    dm->quAux.SetSQLText("select NOME from CLIENTE_T where CODIGO = :CODIGO");
+    dm->quAux.SetSQLText("select NOME from CLIENTE_TESTE where CODIGO = :CODIGO");
     dm->quAux.ParamByName("CODIGO").SetAsString("00001");
     dm->quAux.Open();
     const QString trace = LerTrace();
     EXPECT_TRUE(trace.contains(";([quAuxOpen]);")) << "every query open is traced";
-    EXPECT_TRUE(trace.contains("select NOME from CLIENTE_T"));
+    EXPECT_TRUE(trace.contains("select NOME from CLIENTE_TESTE"));
     EXPECT_FALSE(trace.contains("masterkey")) << "the connection's password never reaches the trace";
 }
 
@@ -101,8 +101,8 @@ TEST_F(NucleoTeste, GravaLogCortaAsLargurasENumeraPeloGerador)
     const QDate data(2026, 12, 16);
     const QTime hora(10, 20, 30);
     dm->GravaLog(QString(40, 'U'), longo, longo, "TABELA_COM_NOME_LONGO", data, hora);
-    dm->GravaLogComChave("SYSDBA", "Alteração", "obs", "CLIENTE_T", data, hora, QString(200, 'k'));
-    dm->GravaLogComChaveFuncao("SYSDBA", longo, longo, "CLIENTE_T", data, hora, QString(200, 'k'), QString(80, 'f'),
+    dm->GravaLogComChave("SYSDBA", "Alteração", "obs", "CLIENTE_TESTE", data, hora, QString(200, 'k'));
+    dm->GravaLogComChaveFuncao("SYSDBA", longo, longo, "CLIENTE_TESTE", data, hora, QString(200, 'k'), QString(80, 'f'),
                                "AB");
     // committed at once: another connection sees them
     ASSERT_EQ(Linhas("ARQLOG"), 3);
@@ -135,15 +135,15 @@ TEST_F(NucleoTeste, ChaveExcluidaParaAIntegracao)
     Executa("update EA set UGUTILIZAINTEGRA = 'S'");
     Conectar();
     db::Query q(&dm->Database1, &dm->IBTransaction1, "quCliente");
-    q.SetSQLText("select * from CLIENTE_T where CODIGO = '00001'");
+    q.SetSQLText("select * from CLIENTE_TESTE where CODIGO = '00001'");
     q.Open();
     q.FieldByName("CODIGO").Required = true;
     QString chave;
     dm->MontaChavePrimariaExcluida(chave, q);
     EXPECT_EQ(chave, "CODIGO='00001'");
-    dm->GravaChavePrimariaExcluida(chave, "CLIENTE_T");
+    dm->GravaChavePrimariaExcluida(chave, "CLIENTE_TESTE");
     EXPECT_TRUE(chave.isEmpty());
-    EXPECT_EQ(Valor("select INSTRUCAOSQL from ARQLOG where TABELA = 'CLIENTE_T'").toString(), "CODIGO='00001'");
+    EXPECT_EQ(Valor("select INSTRUCAOSQL from ARQLOG where TABELA = 'CLIENTE_TESTE'").toString(), "CODIGO='00001'");
 }
 
 // ---------------------------------------------------------------- error report over HTTP

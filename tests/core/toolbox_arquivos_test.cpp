@@ -125,15 +125,7 @@ TEST_F(ArquivosToolbox, DialogoDeSalvarComOFiltroDoSistema)
     EXPECT_EQ(dm->s_SalvarArquivo.FileName, Pasta() + "planilha.xlsx") << "a cancel keeps the last name";
 }
 
-class ImagensToolbox : public BancoModelo {
-protected:
-    // the picture and its path (columns the template lacks)
-    void PreparaBanco() override
-    {
-        GaranteColuna("AUGC70FT", "FTFOTO", "blob sub_type 0");
-        GaranteColuna("AUGC70FT", "FTCAMINHO", "varchar(200)");
-    }
-};
+class ImagensToolbox : public BancoModelo {};
 
 TEST_F(ImagensToolbox, ImagemDoArquivoOuDaTabela)
 {

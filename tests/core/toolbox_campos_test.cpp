@@ -31,11 +31,9 @@ struct CasoMascara {
 
 class MascarasCampos : public BancoModelo, public ::testing::WithParamInterface<CasoMascara> {
 protected:
-    // the company's decimals, three for quantities and four for prices (columns the template lacks)
+    // the company's decimals, three for quantities and four for prices
     void PreparaBanco() override
     {
-        GaranteColuna("EA", "UGDECIMALQTDE", "integer");
-        GaranteColuna("EA", "UGDECIMALVALORPROD", "integer");
         Executa("update EA set UGDECIMALQTDE = 3, UGDECIMALVALORPROD = 4");
     }
 };
@@ -195,17 +193,7 @@ TEST_F(BancoModelo, FiltroDaJanelaVoltaComADataRelativa)
 
 // The columns the user's field table adds to a select list are checked against the table first: a name
 // that is no column of it never reaches the statement.
-class CamposDoCriador : public BancoModelo {
-protected:
-    void PreparaBanco() override
-    {
-        // the field table's columns the upgrade steps bring
-        for (const auto& [c, tipo] : {std::pair{"CYID", "varchar(1)"}, {"CYNOME", "varchar(60)"},
-                                      {"CYTABELA", "varchar(31)"}, {"CYNOMEFISICO", "varchar(60)"},
-                                      {"CYMASCARA", "varchar(30)"}})
-            GaranteColuna("AUGC90CY", c, tipo);
-    }
-};
+class CamposDoCriador : public BancoModelo {};
 TEST_F(CamposDoCriador, SoColunasDaTabelaEntramNoSelect)
 {
     Executa("insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA, CYNOMEFISICO) values (9001, 'C', 'Nome', 'EA', 'NOME')");

@@ -62,20 +62,10 @@ TEST(ArredondamentoPorModo, CasasDezenasEMultiplosDeCinco)
 
 class CodigosToolbox : public BancoModelo {
 protected:
-    // columns the template lacks: the company's generic products, operation password check and period
-    // lock, the operation password, the bank-account flag, the unit's fraction flag and the day quotes
+    // the company's generic products, operation password check and period lock
     void PreparaBanco() override
     {
-        for (const char* c : {"PRGENERICO1", "PRGENERICO2"})
-            GaranteColuna("EA", c, "varchar(20)");
-        for (const char* c : {"OFVERIFICA", "CBFECHAMES"})
-            GaranteColuna("EA", c, "varchar(1)");
         Executa("update EA set PRGENERICO1 = 'GEN01', PRGENERICO2 = '', OFVERIFICA = 'S', CBFECHAMES = 'E'");
-        GaranteColuna("AFVC0901", "OFSENHA", "varchar(200)");
-        GaranteColuna("ACXC9001", "CONTA_DE_BANCO", "varchar(1)");
-        GaranteColuna("UNMED", "UMFRACIONA", "varchar(1)");
-        for (int d = 1; d <= 31; ++d)
-            GaranteColuna("AGPC7601", QString("D%1").arg(d, 2, 10, QChar('0')), "double precision");
     }
 };
 

@@ -21,7 +21,6 @@ void BancoFinanceiro::SetUp()
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
     siblings::UnregisterAll();
-    siblings::ResetNotices();
     Executa("update EA set CXESTORNO = 'N', CROPCAO = 'N', NFVIOLACAOCHAVE = 'N', CXIMPEDERETROATIVO = 'N', "
             "XMNUMMAX = 0, CXABREVEICAUTOMATICO = 'N', CXCONVERTEMOEDA = 'N', CXBANCODEFAULT = 'N', "
             "CXCONTAAVORIGEM = '000010', CXCONTAAVDESTINO = '000200' where CODIGO = '01'");

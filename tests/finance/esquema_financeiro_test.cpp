@@ -32,7 +32,8 @@ TEST_F(EsquemaFinanceiro, ColunasDoFinanceiroComSuasLarguras)
         {"ACXC9001", "CONTA_CONTABIL", 14}, {"ACXC9001", "SENHA", 6},        {"ACXC9001", "ULTIMO_CHEQUE", 27},
         {"ACXC9301", "LIVRO", 8},           {"ACXC9301", "PAGINA", 8},
         {"ARQCHE01", "CONTA_CORRENTE", 18}, {"ARQCHE01", "NOMEDESTINO", 50}, {"ARQCHE01", "AUX2", 27},
-        {"AUGC19CC", "CCRATEIOPERCENTUAL", 27}, {"AUGC20EV", "EVPLACA", 8}, {"AUGC20EV", "EVMODELO", 30},
+        // the vehicle's plate and model as the table's creator makes them (the finance rules only read them)
+        {"AUGC19CC", "CCRATEIOPERCENTUAL", 27}, {"AUGC20EV", "EVPLACA", 10}, {"AUGC20EV", "EVMODELO", 50},
         {"AUGC0901", "NUMERO_CONTA_CORRENTE", 10}, {"ACRC50CREN", "VECODIGO", 20}, {"AVEC8501", "VALOR_TOTAL", 27},
     };
     for (const Caso& c : casos)

@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         siblings::UnregisterAll();
-        siblings::ResetNotices();
         siblings::SetMessageHandler([this](const QString& t) { avisos << t; });
     }
     void TearDown() override { siblings::SetMessageHandler(nullptr); }
@@ -67,12 +66,13 @@ TEST_F(PacoteCaixa, CadaEntradaComOsArgumentosNaOrdemDoPacote)
     EXPECT_TRUE(avisos.isEmpty());
 }
 
-TEST_F(PacoteCaixa, SemOPacoteAsJanelasAvisamUmaVezENadaMuda)
+TEST_F(PacoteCaixa, SemOPacoteCadaJanelaAvisaENadaMuda)
 {
     using namespace pacotecaixa;
     EXPECT_FALSE(SelecionaReceberEnt("000100", "00001", "01", "1", {}));
     EXPECT_FALSE(GeraCarneContasReceber());
-    EXPECT_EQ(avisos, QStringList{QString::fromUtf8("Módulo Mor3Cxa70 não instalado.")});
+    const QString aviso = QString::fromUtf8("Módulo Mor3Cxa70 não instalado.");
+    EXPECT_EQ(avisos, (QStringList{aviso, aviso}));
     EXPECT_FALSE(BaixarContasReceber("000100", 1, "00001", 50.0, dia, "01", 0, 0, false));
     int veiculo = 3, item = 4;
     double kmi = 1, kmf = 2, mi = 3, mf = 4, litros = 5;
@@ -82,7 +82,7 @@ TEST_F(PacoteCaixa, SemOPacoteAsJanelasAvisamUmaVezENadaMuda)
     bool aceito = true;
     EXPECT_FALSE(InformaDespesaVeiculo(aceito));
     EXPECT_TRUE(aceito);
-    EXPECT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos.size(), 2);   // the other entries show no window of the package
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "BancoFiscal.h"
-#include "ColunasImpostos.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
-#include "schema/catalogue/produtos.h"
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -18,10 +16,7 @@ void BancoFiscal::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    // the guideline-value table and the tax columns come with this round's upgrade steps
-    std::vector<test::ColunaExtra> colunas = test::ColunasImpostos();
-    colunas.insert(colunas.end(), colunasAdicionais.begin(), colunasAdicionais.end());
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {&schema::ACEC11PF}, colunas));
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco));
     test::PreparaSessao(pasta.path());
     dDataInicializacao = QDateTime(QDate(2026, 12, 16), QTime(8, 30));
     iVersaoFB = 30;

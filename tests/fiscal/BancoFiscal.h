@@ -31,8 +31,6 @@ public:
     QString Pasta() const { return pasta.path() + "/"; }
     TdmFiscal& Fiscal() { return *dmFiscal(); }
 
-    // columns a derived fixture needs beside the tax columns (set before SetUp)
-    std::vector<test::ColunaExtra> colunasAdicionais;
     QTemporaryDir pasta;
     QString caminhoBanco;
     std::unique_ptr<ui::ScriptedInteraction> tela;

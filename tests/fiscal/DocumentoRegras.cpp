@@ -4,19 +4,6 @@
 
 void DocumentoRegras::SetUp()
 {
-    // the header and item columns the upgrade of this round adds
-    for (const char* c : {"BCI DOVALOR", "RBCIIPI DOVALOR", "OPERACAOP VARCHAR(2)", "METOTALOUTRASRETENCOES DOVALOR",
-                          "MEVALORDESONERACAO DOVALOR", "MEVALORTOTALIMPOSTOS DOVALOR", "SUBSTBASESELO DOVALOR",
-                          "SUBSTVALORSELO DOVALOR", "MENOTAAVULSA VARCHAR(1)"})
-        colunasAdicionais.push_back({"ACEM1401", c});
-    for (const char* c : {"MEITBASESUBSTSELO DOVALOR", "MEITVALORSUBSTSELO DOVALOR", "MEITVALOROUTRASRETENCOES DOVALOR",
-                          "MEITVALORTOTALIMPOSTOS DOVALOR", "MEITCUSTOCONSIDERADO DOVALOR"})
-        colunasAdicionais.push_back({"ACEM14IT", c});
-    colunasAdicionais.push_back({"AFVC0901", "OFPERMITECALCCUSTOMEDIO VARCHAR(1)"});
-    colunasAdicionais.push_back({"EA", "I_CP VARCHAR(1)"});
-    colunasAdicionais.push_back({"EA", "I_CR VARCHAR(1)"});
-    colunasAdicionais.push_back({"ACPC6001", "SERIE_DCTO VARCHAR(3)"});
-    colunasAdicionais.push_back({"AFVT0101", "QUANTAS_VEZES INTEGER"});
     BancoDocumentos::SetUp();
     Operacao(1, "TIPO_OP = '1', COD_NATUREZA = '5102'");
     Operacao(5, "TIPO_OP = '5', COD_NATUREZA = '1102'");

@@ -11,12 +11,6 @@ class Colecao : public BancoDocumentos {
 protected:
     void SetUp() override
     {
-        for (const char* c : {"VALOR_UNITARIO DOVALOR", "DESCONTO DOVALOR", "IPI DOVALOR", "ICMS DOVALOR"})
-            colunasAdicionais.push_back({"ACOC80IT", c});
-        for (const char* c : {"PCO_MOEDA DOVALOR", "PCO_VDA_ANTERIOR DOVALOR", "PCO_CUSTO DOVALOR", "PCO_VENDA DOVALOR",
-                              "DESCONTO DOVALOR", "COMISSAO DOVALOR", "AIQ_IPI DOVALOR", "PERCENTUAL_ICMS DOVALOR",
-                              "LOCALIZACAO VARCHAR(3)", "COD_EMB_COLECAO VARCHAR(3)", "UNIDADE_MEDIDA VARCHAR(5)"})
-            colunasAdicionais.push_back({"ACEC1101", c});
         BancoDocumentos::SetUp();
         Operacao(1, "TIPO_OP = '1'");
         Cliente("00001");

@@ -135,10 +135,6 @@ class BalancoDocumento : public DocumentoRegras {
 protected:
     void SetUp() override
     {
-        // the group columns the group search reads
-        for (const char* c : {"CODFORNECEDOR VARCHAR(5)", "DESCONTO VARCHAR(5)", "COMISSAO VARCHAR(4)", "COTA VARCHAR(7)",
-                              "META VARCHAR(7)", "GRCODIGOPAI VARCHAR(3)"})
-            colunasAdicionais.push_back({"ACEC1201", c});
         DocumentoRegras::SetUp();
         // the costing part, which the count lines' price update reaches, as the program creates it
         dm->AdicionarParte("Custos", std::make_unique<TdmCustos>(*dm));

@@ -15,19 +15,6 @@ class LotesValidade : public BancoDocumentos {
 protected:
     void SetUp() override
     {
-        for (const char* c : {"NSVENCIMENTO TIMESTAMP", "NSFABRICACAO TIMESTAMP", "NSSEQUENCIA INTEGER",
-                              "OPCODIGO INTEGER", "OPITSEQUENCIA INTEGER", "CMSEQUENCIA INTEGER",
-                              "MISEQUENCIA INTEGER", "ACCODIGO INTEGER", "VEITSEQUENCIA INTEGER",
-                              "NSPOSICIONAMENTO VARCHAR(60)", "NSNUMEROFABRICANTE VARCHAR(50)"})
-            colunasAdicionais.push_back({"AUGC50NS", c});
-        for (const char* c : {"UGNSESPECIFICO VARCHAR(1)", "PRAPLICACAO VARCHAR(1)"})
-            colunasAdicionais.push_back({"EA", c});
-        colunasAdicionais.push_back({"ACEC1101", "PRGERANS VARCHAR(1)"});
-        colunasAdicionais.push_back({"AATC05AC", "CLCODIGO VARCHAR(5)"});
-        colunasAdicionais.push_back({"AVEC8501", "OPERACAO VARCHAR(5)"});
-        colunasAdicionais.push_back({"AFVC0901", "OFGARANTIA VARCHAR(1)"});
-        colunasAdicionais.push_back({"EA", "PRDESABILITAVALIDACAONS VARCHAR(1)"});
-        colunasAdicionais.push_back({"AATC05AC", "ACNUMEROCONTRATO VARCHAR(10)"});
         BancoDocumentos::SetUp();
         Produto("P1", "PRGERANS = 'O', COM_FAB_S_FS = '2'");
     }

@@ -15,18 +15,6 @@ class Operacoes : public BancoDocumentos {
 protected:
     void SetUp() override
     {
-        for (const char* c : {"OFCSOSN VARCHAR(3)", "OFICMSCREDITO DOVALOR", "OFICMSSUBST DOVALOR",
-                              "OFICMSZERO VARCHAR(1)", "OFTEF VARCHAR(1)", "OFSENHA VARCHAR(200)", "SERVICO VARCHAR(1)",
-                              "CON_REV VARCHAR(1)", "OFORIGEM VARCHAR(1)", "OFFORMACF VARCHAR(2)",
-                              "OFICMSFRETE VARCHAR(1)", "OFEXCLUIRPEDIDO VARCHAR(1)", "OFICMSDESCONTO VARCHAR(1)",
-                              "OFICMSSEGURO VARCHAR(1)", "OFICMSOUTROS VARCHAR(1)", "OFIPIFRETE VARCHAR(1)",
-                              "OFIPIDESCONTO VARCHAR(1)", "OFIPISEGURO VARCHAR(1)", "OFIPIOUTROS VARCHAR(1)",
-                              "OFGERACAIXA VARCHAR(1)", "OFORIGEMDEVOLUCAO VARCHAR(1)"})
-            colunasAdicionais.push_back({"AFVC0901", c});
-        for (const char* c : {"UGICMSCREDITO DOVALOR", "UGSPED VARCHAR(1)", "LFOPERACAOITEM VARCHAR(1)"})
-            colunasAdicionais.push_back({"EA", c});
-        for (const char* c : {"CODIGO_OPERACAO VARCHAR(5)", "ENTRADA_SAIDA VARCHAR(1)", "ICMS DOVALOR"})
-            colunasAdicionais.push_back({"ALFC2101", c});
         BancoDocumentos::SetUp();
         Executa("insert into ALFC2101 (CODIGO_OPERACAO) values ('5102')");
         Executa("insert into ALFC2101 (CODIGO_OPERACAO) values ('1102')");

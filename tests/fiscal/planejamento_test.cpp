@@ -13,9 +13,6 @@ class Planejamento : public BancoDocumentos {
 protected:
     void SetUp() override
     {
-        colunasAdicionais = {{"AFVC0901", "OFORIGEMDEVOLUCAO VARCHAR(1)"}, {"AFVC0901", "OFTIPOOUTRO VARCHAR(1)"},
-                             {"ACOC80IT", "OCITBAIXADO VARCHAR(1)"},        {"UNMED", "UMFRACIONA VARCHAR(1)"},
-                             {"ACEC1101", "ESTOQUE_MAXIMO DOVALOR"}};
         BancoDocumentos::SetUp();
         Operacao(1, "TIPO_OP = '1'");
         Operacao(4, "TIPO_OP = 'D', OFORIGEMDEVOLUCAO = 'C'");

@@ -13,10 +13,6 @@ class Reserva : public BancoDocumentos {
 protected:
     void SetUp() override
     {
-        // the order and production columns this round's upgrade steps add
-        colunasAdicionais = {{"AVEC8501", "IMPRESSO_NF VARCHAR(1)"}, {"AVEC8501", "AUX2 VARCHAR(10)"},
-                             {"AVEC8501", "OPERACAO VARCHAR(5)"},    {"AVEC85IT", "VEITENTREGA VARCHAR(1)"},
-                             {"EA", "ACEITA_NEGATIVO VARCHAR(1)"},   {"EA", "UGESPECIFICOEMPRESA INTEGER"}};
         BancoDocumentos::SetUp();
         Operacao(1, "TIPO_OP = '1'");
         Produto("P1", "ESTOQUE = 3");

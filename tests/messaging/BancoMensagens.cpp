@@ -22,7 +22,7 @@ QString Modelo()
     static QTemporaryDir pastaModelo;
     static const QString caminho = [] {
         const QString c = pastaModelo.filePath("modelo.fdb");
-        EXPECT_TRUE(test::CopiaModeloNovo(c, {}, {},
+        EXPECT_TRUE(test::CopiaModeloNovo(c,
                                           {"update EA set NOME = 'Ferragens Alfa Ltda', EMAIL = 'contato@alfa.test', "
                                            "CLCONTATORESTRITO = 'A', UGRECUPERAPESQ = 'N' where CODIGO = '01'"}));
         return c;

@@ -65,7 +65,7 @@ public:
 
 QString RespostaSefaz(const QString& inicio, const QString& municipio)
 {
-    return "<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat><infCad><IE>123456789110</IE>"
+    return "<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat><infCad><IE>110042490114</IE>"
            "<CNPJ>11222333000181</CNPJ><UF>SP</UF><xNome>EMPRESA NOVA &amp; CIA LTDA</xNome><dIniAtiv>" + inicio +
            "</dIniAtiv><ender><xLgr>RUA DAS FLORES</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>" + municipio +
            "</cMun><xMun>Sao Paulo</xMun><CEP>01001000</CEP></ender></infCad></infCons></retConsCad>";
@@ -103,7 +103,7 @@ TEST_F(LigacoesCliente, SefazCopiaOsDadosDaResposta)
         EXPECT_EQ(chamadas[0].args.value(1).toString().remove(QRegularExpression("[./-]")), "11222333000181");
         EXPECT_EQ(chamadas[0].args.value(2).toString(), "SP");
         EXPECT_EQ(P().quCliente.State(), db::DataSetState::dsBrowse) << c.municipio;
-        EXPECT_EQ(Coluna("CLIE"), "123456789110");
+        EXPECT_EQ(Coluna("CLIE"), "110042490114");
         EXPECT_EQ(Coluna("NOME"), "EMPRESA NOVA & CIA LTDA");
         EXPECT_EQ(Coluna("NOME_FANTASIA"), "EMPRESA NOVA & CIA LTDA");
         EXPECT_EQ(Coluna("CLENDERECO"), "RUA DAS FLORES");

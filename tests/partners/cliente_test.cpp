@@ -104,6 +104,35 @@ TEST_F(Cliente, EntradasDeTexto)
     EXPECT_EQ(q().FieldByName("CGC_CNPJ").AsString(), "00.000.000/0000-00");
 }
 
+// Dates kept as text under a date mask take only days of the calendar: a wrong one is refused with a
+// Portuguese message and the old value stays; the bare mask clears.
+TEST_F(Cliente, DataEmTextoSoDoCalendario)
+{
+    Novo();
+    db::Field& f = q().FieldByName("DATA_CADASTRO");
+    f.SetAsString("22/11/23");
+    struct Caso { const char* texto; bool aceita; };
+    for (const Caso& c : {Caso{"11/22/23", false}, Caso{"31/04/24", false}, Caso{"29/02/00", true},
+                          Caso{"ab/cd/ef", false}, Caso{"  /  /  ", true}, Caso{"01/02/24", true}}) {
+        SCOPED_TRACE(c.texto);
+        const QString antes = f.AsString();
+        if (c.aceita) {
+            EXPECT_NO_THROW(f.SetAsString(c.texto));
+        } else {
+            try {
+                f.SetAsString(c.texto);
+                ADD_FAILURE() << "accepted";
+            } catch (const db::EDatabaseError& e) {
+                EXPECT_EQ(TraduzirExcecao(e), QString::fromUtf8("'%1' não é uma data válida para o campo 'Data "
+                                                                "Cadastro'. Informe dia, mês e ano.").arg(c.texto));
+            }
+            EXPECT_EQ(f.AsString(), antes);
+        }
+    }
+    EXPECT_EQ(q().FieldByName("DATA_NASCIMENTO").EditMask, "!99/99/9999;1;_");
+    EXPECT_THROW(q().FieldByName("DATA_NASCIMENTO").SetAsString("31/13/1990"), db::EDatabaseError);
+}
+
 TEST_F(Cliente, SenhaWebGuardadaComoHash)
 {
     Novo();

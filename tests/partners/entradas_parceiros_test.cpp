@@ -51,10 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, EntradasParceiros, ::testing::Values(
                 "ShowJanelaTec", {"fmAssEquipCli", QVariant::fromValue(static_cast<QObject*>(&rotulo))}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(EntradasParceirosSemPacote, JanelasAvisamUmaVezPorPacoteEORestoSegue)
+TEST(EntradasParceirosSemPacote, CadaJanelaAvisaEORestoSegue)
 {
     QStringList avisos;
-    siblings::ResetNotices();
     siblings::SetMessageHandler([&](const QString& texto) { avisos << texto; });
     for (int vez = 0; vez < 2; ++vez) {
         EXPECT_NO_THROW(parceiros::ShowJanelaCep("fmCepRua"));
@@ -65,7 +64,9 @@ TEST(EntradasParceirosSemPacote, JanelasAvisamUmaVezPorPacoteEORestoSegue)
         EXPECT_NO_THROW(parceiros::ShowJanelaTec("fmAssEquipCli", nullptr));
     }
     siblings::SetMessageHandler(nullptr);
-    EXPECT_EQ(avisos, (QStringList{"Módulo Mor3Cep70 não instalado.", "Módulo Mor3Tec70 não instalado."}));
+    const QStringList vez{"Módulo Mor3Cep70 não instalado.", "Módulo Mor3Tec70 não instalado.",
+                          "Módulo Mor3Tec70 não instalado."};   // the windows: postal code, service orders, equipment
+    EXPECT_EQ(avisos, vez + vez);
 }
 
 TEST(EntradasParceirosSemPacote, FalhaDaEntradaChegaAQuemChamou)

@@ -132,6 +132,45 @@ TEST_F(Sped, InscricaoInvalidaRecusaOClienteJuridico)
     errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
+// Without the bookkeeping checks a company's state registration is still checked at the save: a wrong one is
+// refused with its state and nothing is written; an empty one, the words in its place and a person's pass.
+struct CasoIESemSped {
+    const char* nome;
+    const char* pessoa;
+    const char* ie;
+    bool recusa;
+};
+class IESemSped : public Sped, public ::testing::WithParamInterface<CasoIESemSped> {};
+
+TEST_P(IESemSped, RecusaAInscricaoErradaDaEmpresa)
+{
+    const CasoIESemSped& c = GetParam();
+    Empresa("UGSPED = 'N'");
+    ClienteJ(QString::fromUtf8(c.ie));
+    cli().FieldByName("PESSOA_FISICAOUJURIDICA").SetAsString(c.pessoa);
+    if (QString(c.pessoa) == "F")
+        cli().FieldByName("CGC_CNPJ").SetAsString("529.982.247-25");
+    cli().FieldByName("NOME").SetAsString("A");
+    if (c.recusa) {
+        EXPECT_THROW(cli().Post(), db::EAbort);
+        EXPECT_TRUE(tela->MessageTexts().join('|').contains(
+            QString::fromUtf8("A Inscrição Estadual informada é inválida para SP. Corrija-a ou deixe-a em branco.")))
+            << tela->MessageTexts().join('|').toStdString();
+        EXPECT_EQ(Conta("AUGC0301"), 0);
+        errosEsperados = Conta("ARQLOGEXCEPT");
+    } else {
+        cli().Post();
+        EXPECT_EQ(Conta("AUGC0301"), 1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Casos, IESemSped,
+                         ::testing::Values(CasoIESemSped{"invalida", "J", "110.042.490.115", true},
+                                           CasoIESemSped{"valida", "J", "110.042.490.114", false},
+                                           CasoIESemSped{"vazia", "J", "", false},
+                                           CasoIESemSped{"isento", "J", "Isento", false},
+                                           CasoIESemSped{"pessoa_fisica", "F", "110.042.490.115", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 TEST_F(Sped, VerificacaoQueFalhaRecusaAGravacao)
 {
     Executa("alter table AUGC1601 drop RCIBGEPAIS");

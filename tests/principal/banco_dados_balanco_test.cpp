@@ -14,15 +14,6 @@ class Balanco : public BancoAdmin {
 protected:
     void Abre()
     {
-        for (const char* c : {"AVEC8501 add IMPRESSO_NF VARCHAR(1)", "AVEC8501 add AUX2 VARCHAR(10)",
-                              "AVEC8501 add OPERACAO VARCHAR(5)", "AVEC85IT add VEITENTREGA VARCHAR(1)",
-                              "EA add ACEITA_NEGATIVO VARCHAR(1)", "EA add UGESPECIFICOEMPRESA INTEGER"}) {
-            try {
-                Executa(QString("alter table ") + c);
-            } catch (const std::exception&) {
-                // already there
-            }
-        }
         Executa("update EA set PRSALVARPOSICAO = 'N'");
         ASSERT_TRUE(Conectar());
         janela = std::make_unique<TfmBancoDados>();

@@ -12,11 +12,6 @@ class Correcoes : public BancoAdmin {
 protected:
     void Abre(const char* pvnumero = "P")
     {
-        try {
-            Executa("alter table EA add PVNUMERO VARCHAR(1)");
-        } catch (const std::exception&) {
-            // already there
-        }
         Executa(QString("update EA set PVNUMERO = '%1'").arg(pvnumero));
         ASSERT_TRUE(Conectar());
         janela = std::make_unique<TfmBancoDados>();

@@ -15,15 +15,6 @@ class CustoMedio : public BancoAdmin {
 protected:
     void Abre(const QString& modo, const QString& permite, double quantidade = 4)
     {
-        for (const char* c : {"EA add I_CE VARCHAR(1)", "EA add PRAVISALOCAL VARCHAR(1)",
-                              "AFVC0901 add OFPERMITECALCCUSTOMEDIO VARCHAR(1)", "ACEM14IT add MEITCUSTOCONSIDERADO DOUBLE PRECISION",
-                              "ACEM14IT add MEITCUSTOMEDIO DOUBLE PRECISION", "ACEC1101 add PRCUSTOMEDIO DOUBLE PRECISION"}) {
-            try {
-                Executa(QString("alter table ") + c);
-            } catch (const std::exception&) {
-                // already there
-            }
-        }
         Executa("update EA set PRSALVARPOSICAO = 'N', PRAVISALOCAL = 'N', I_CE = '" + modo + "'");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFPERMITECALCCUSTOMEDIO) values ('00500', '5', " +
                 (permite.isNull() ? QString("null") : "'" + permite + "'") + ")");

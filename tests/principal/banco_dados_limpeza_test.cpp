@@ -19,14 +19,6 @@ protected:
     void SetUp() override
     {
         BancoAdmin::SetUp();
-        for (const char* c : {"AVEC85IT add VEITENTREGA VARCHAR(1)", "AVEC8501 add IMPRESSO_NF VARCHAR(1)",
-                              "AVEC85IT add DATA_EMISSAO DATE", "ACRC5001 add CRSERIE VARCHAR(3)"}) {
-            try {
-                Executa(QString("alter table ") + c);
-            } catch (const std::exception&) {
-                // already there
-            }
-        }
     }
     void Abre()
     {

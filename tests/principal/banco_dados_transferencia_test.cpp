@@ -19,10 +19,10 @@ protected:
     void SetUp() override
     {
         BancoAdmin::SetUp();
-        Executa("create table T (N integer not null, NOME varchar(20) not null, V double precision, D date not null,"
+        Executa("create table T_TESTE (N integer not null, NOME varchar(20) not null, V double precision, D date not null,"
                 " E date, X varchar(10), W numeric(15, 2), primary key (N, NOME, D))");
-        Executa("insert into T values (100, 'D''ANA', 12.5, '2026-12-16', null, null, 0)");
-        Executa("insert into T values (2, 'B', 0, '2026-12-01', '2026-12-02', 'x', null)");
+        Executa("insert into T_TESTE values (100, 'D''ANA', 12.5, '2026-12-16', null, null, 0)");
+        Executa("insert into T_TESTE values (2, 'B', 0, '2026-12-01', '2026-12-02', 'x', null)");
         ASSERT_TRUE(Conectar());
         janela = std::make_unique<TfmBancoDados>();
         arquivo = Pasta() + "t.sql";
@@ -56,33 +56,33 @@ protected:
 
 TEST_F(Transferencia, LinhasDoScriptPorTipoDeValor)
 {
-    Exporta("T", "where N = 100");
+    Exporta("T_TESTE", "where N = 100");
     const QStringList linhas = Linhas(arquivo);
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas[0], "Insert Into T(N,NOME,V,D,E,X,W) Values (10000/100.00,'D''ANA',1250/100.00,'12/16/2026', Null ,"
+    EXPECT_EQ(linhas[0], "Insert Into T_TESTE(N,NOME,V,D,E,X,W) Values (10000/100.00,'D''ANA',1250/100.00,'12/16/2026', Null ,"
                          " Null ,'0') ;");
-    EXPECT_EQ(linhas[1], "Update T Set N = 10000/100.00,NOME = 'D''ANA',V = 1250/100.00,D = '12/16/2026',E =  Null ,"
+    EXPECT_EQ(linhas[1], "Update T_TESTE Set N = 10000/100.00,NOME = 'D''ANA',V = 1250/100.00,D = '12/16/2026',E =  Null ,"
                          "X =  Null ,W = '0' Where  N = 10000/100.00 and NOME = 'D''ANA' and D = '12/16/2026';");
     EXPECT_TRUE(Log()->toPlainText().contains(QString::fromUtf8(" - Arquivo de Exportação Gerado: ") + arquivo));
     EXPECT_TRUE(QFile::exists(Pasta() + "MorTransfLog.ini"));
 
-    Exporta("T", "where N = 2");
+    Exporta("T_TESTE", "where N = 2");
     EXPECT_TRUE(Linhas(arquivo).value(0).endsWith("'0','12/01/2026','12/02/2026','x',0) ;")) << Linhas(arquivo).value(0).toStdString();
 }
 
 TEST_F(Transferencia, ImportaInsereDepoisAtualizaEDecimaisChegamInteiros)
 {
-    Exporta("T");
-    Executa("delete from T");
+    Exporta("T_TESTE");
+    Executa("delete from T_TESTE");
     Importa(arquivo);
-    EXPECT_EQ(Valor("select count(*) from T").toInt(), 2);
-    EXPECT_DOUBLE_EQ(Valor("select V from T where N = 100").toDouble(), 12.5) << "not cut to 12";
-    EXPECT_TRUE(Valor("select E from T where N = 100").isNull());
+    EXPECT_EQ(Valor("select count(*) from T_TESTE").toInt(), 2);
+    EXPECT_DOUBLE_EQ(Valor("select V from T_TESTE where N = 100").toDouble(), 12.5) << "not cut to 12";
+    EXPECT_TRUE(Valor("select E from T_TESTE where N = 100").isNull());
 
     // a second run: each insert fails silently and its update runs
-    Executa("update T set V = 99");
+    Executa("update T_TESTE set V = 99");
     Importa(arquivo);
-    EXPECT_DOUBLE_EQ(Valor("select V from T where N = 100").toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(Valor("select V from T_TESTE where N = 100").toDouble(), 12.5);
     EXPECT_FALSE(Log()->toPlainText().contains(QString::fromUtf8("Não foi possível")));
     EXPECT_TRUE(Log()->toPlainText().contains(" - Arquivo Importado: " + arquivo));
 }
@@ -92,12 +92,12 @@ TEST_F(Transferencia, ImportaRecusaOQueNaoEhInsercaoAtualizacaoOuExclusao)
     const QString nome = Pasta() + "mau.sql";
     QFile f(nome);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("DROP TABLE T;\r\ndelete from T where N = 2; drop table T;\r\ndelete from RDB$DATABASE;\r\n"
-            "delete from T where N = 100;\r\n");
+    f.write("DROP TABLE T_TESTE;\r\ndelete from T_TESTE where N = 2; drop table T_TESTE;\r\ndelete from RDB$DATABASE;\r\n"
+            "delete from T_TESTE where N = 100;\r\n");
     f.close();
     Importa(nome);
-    EXPECT_EQ(Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'T'").toInt(), 1);
-    EXPECT_EQ(Valor("select count(*) from T").toInt(), 1) << "only the single delete ran";
+    EXPECT_EQ(Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'T_TESTE'").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from T_TESTE").toInt(), 1) << "only the single delete ran";
     EXPECT_EQ(Log()->toPlainText().count(QString::fromUtf8(" Instrução não permitida: ")), 3);
 
     EXPECT_THROW(Importa(Pasta() + "naoexiste.sql"), db::EAbort);
@@ -115,16 +115,16 @@ TEST_F(Transferencia, TextoTabuladoNaoGravaScriptEProgramaRoda)
     p.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     janela->findChild<QCheckBox*>("ckTransfCfgTXT")->setChecked(true);
     Edit("edTransfPgm")->setText("\"" + programa + "\" \"" + marca + "\"");
-    Exporta("T");
+    Exporta("T_TESTE");
     EXPECT_FALSE(Linhas(arquivo).join("\n").contains("Insert Into")) << "no script";
     EXPECT_TRUE(QFile::exists(marca)) << "the outside program ran";
 }
 
 TEST_F(Transferencia, SemChaveECanceladoNaTerceiraNadaGrava)
 {
-    Executa("create table SEMCHAVE (A integer)");
+    Executa("create table SEMCHAVE_TESTE (A integer)");
     tela->AnswerText("A").AnswerText("").Cancel(ui::PromptKind::Text);
-    Exporta("SEMCHAVE");
+    Exporta("SEMCHAVE_TESTE");
     EXPECT_FALSE(QFile::exists(arquivo));
     EXPECT_EQ(tela->History().last().title, "Chave 3 da tabela");
 }

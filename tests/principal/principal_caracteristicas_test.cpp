@@ -13,10 +13,6 @@ protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        // the fixture's own characteristic-type table, with the order column the upgrade gives the real one
-        if (Valor("select count(*) from rdb$relation_fields where rdb$relation_name = 'AUGC11CT' "
-                  "and rdb$field_name = 'TPORDEM'").toInt() == 0)
-            Executa("alter table AUGC11CT add TPORDEM integer");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 2)");
         Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 1)");
         // the part the data module's start-up creates (this fixture connects without it)

@@ -15,10 +15,6 @@ protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        // the technical-assistance step makes the table; an older template lacks it
-        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'AATC07AI'").toInt() == 0)
-            Executa("create table AATC07AI (AICODIGO integer, AISITUACAO varchar(1), ATCODIGOENTREGA integer, "
-                    "AIID varchar(1), PRCODIGO varchar(11), AISEQUENCIA integer)");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')");
         Executa("insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')");
         for (const char* linha : {"(12, 'P', 7, 'C', null, 1)", "(12, 'P', 7, 'I', 'P1', 2)", "(12, 'P', 7, 'I', 'P2', 3)",

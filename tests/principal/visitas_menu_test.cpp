@@ -4,7 +4,6 @@
 #include "principal_fixture.h"
 #include "auxiliary/uDmOut.h"
 #include "partners/dmParceiros.h"
-#include "partners/dmParceirosInterno.h"
 #include "partners/uClienteContatoVisita.h"
 #include "platform/ui/DBGrid.h"
 #include <QAbstractButton>
@@ -17,39 +16,11 @@
 
 namespace {
 
-QString TipoSQL(const parceiros::CampoDef& c)
-{
-    switch (c.tipo) {
-    case db::FieldType::ftString: return QString("VARCHAR(%1)").arg(c.tamanho);
-    case db::FieldType::ftInteger: return "INTEGER";
-    case db::FieldType::ftSmallint: return "SMALLINT";
-    case db::FieldType::ftFloat: return "DOUBLE PRECISION";
-    case db::FieldType::ftDate: return "DATE";
-    case db::FieldType::ftTime: return "TIME";
-    case db::FieldType::ftMemo: return "BLOB SUB_TYPE 1";
-    case db::FieldType::ftBlob: return "BLOB SUB_TYPE 0";
-    default: return "TIMESTAMP";
-    }
-}
-
 class VisitasMenu : public PrincipalTeste {
 protected:
     void SetUp() override
     {
         PrincipalTeste::SetUp();
-        // the customer, partner and contact columns this round's upgrade steps add, which the template lacks
-        const std::pair<const char*, const std::vector<parceiros::CampoDef>*> registros[] = {
-            {"AUGC0301", &parceiros::CamposCliente()}, {"AUGC0501", &parceiros::CamposPrestador()},
-            {"CADCOM", &parceiros::CamposContato()}, {"RAMO", &parceiros::CamposRamo()},
-            {"AUGC03RR", &parceiros::CamposRamoRel()}, {"AUGC3701", &parceiros::CamposAniversariante()}};
-        for (const auto& [tabela, campos] : registros)
-            for (const parceiros::CampoDef& c : *campos)
-                if (!(c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)) &&
-                    Valor(QString("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '%1' and "
-                                  "RDB$FIELD_NAME = '%2'")
-                              .arg(tabela, QString(c.nome).toUpper()))
-                            .toInt() == 0)
-                    Executa(QString("alter table %1 add %2 %3").arg(tabela, c.nome, TipoSQL(c)));
         // the parts the program's data module creates at start-up, which this fixture leaves out
         dm->AdicionarParte("Parceiros", std::make_unique<TdmParceiros>(*dm));
         dm->AdicionarParte("Out", std::make_unique<TdmOut>(*dm));

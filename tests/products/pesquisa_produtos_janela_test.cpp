@@ -45,24 +45,6 @@ public:
                 (valores.isEmpty() ? "" : ", " + valores) + ")");
     }
     static QString StrToSQLTeste(const QString& s) { return "'" + QString(s).replace("'", "''") + "'"; }
-    void ColunaSeFalta(const QString& tabela, const QString& definicao)
-    {
-        if (Valor("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '" + tabela +
-                  "' and RDB$FIELD_NAME = '" + definicao.section(' ', 0, 0) + "'").toInt() == 0)
-            Executa("alter table " + tabela + " add " + definicao);
-    }
-    // The columns of older layouts that the side views of the purchase orders read when the tab opens.
-    void ColunasDasVisoes()
-    {
-        ColunaSeFalta("ACOC80IT", "VALOR_UNITARIO double precision");
-        ColunaSeFalta("ACOC80IT", "DATA_RECEBIMENTO timestamp");
-        ColunaSeFalta("ACOC80IT", "OBSERVACAO varchar(60)");
-        ColunaSeFalta("ACOC80IT", "ENTREGA timestamp");
-        ColunaSeFalta("ACOC8001", "BAIXADO varchar(1)");
-        ColunaSeFalta("AVEC85IT", "OBS varchar(60)");
-        ColunaSeFalta("AVEC8501", "AUX2 varchar(1)");
-        ColunaSeFalta("AVEC8501", "IMPRESSO_NF varchar(1)");
-    }
     static ui::MaskEdit& Edit(TfmPesquisaProdutos& f, const char* nome) { return *f.findChild<ui::MaskEdit*>(nome); }
     static void Tecla(TfmPesquisaProdutos& f, int tecla, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -444,10 +426,6 @@ protected:
     void SetUp() override
     {
         PesquisaProdutosJanela::SetUp();
-        ColunasDasVisoes();
-        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MARGENS'").toInt() == 0)
-            Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
-                    "CDV varchar(1), TOTAL double precision)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 5, 0, 'D', 0)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (2, 10, 0, null, 0)");
         Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 50");
@@ -534,10 +512,6 @@ protected:
     void SetUp() override
     {
         PesquisaProdutosJanela::SetUp();
-        ColunasDasVisoes();
-        if (Valor("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'MARGENS'").toInt() == 0)
-            Executa("create table MARGENS (MAGEM integer, INDICE double precision, UNITARIO double precision, "
-                    "CDV varchar(1), TOTAL double precision)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (1, 10, 0, 'D', 0)");
         Executa("insert into MARGENS (MAGEM, INDICE, UNITARIO, CDV, TOTAL) values (7, 3, 0, 'M', 0)");   // not shown
         Produto("P1", "PARAFUSO", "PCO_VENDA, PCO_CUSTO", "100, 50");
@@ -624,13 +598,6 @@ TEST_F(VisoesOutras, PedidosDeVendaSoOsNaoFaturadosComOTipoEscrito)
 
 TEST_F(VisoesOutras, MovimentosNomeiamClienteOuFornecedorPeloTipoDaOperacao)
 {
-    for (const char* c : {"VALOR_UNITARIOPRODUTO double precision", "DESCONTOPRODUTO double precision",
-                          "VALOR_TOTAL_UNIT double precision", "VENDEDOR varchar(5)", "DOCUMENTO varchar(6)",
-                          "SERIE varchar(3)", "BAIXA varchar(1)", "COD_CLI varchar(6)", "COD_OP varchar(5)",
-                          "QUNATIDADEPRODUTO double precision", "DATA timestamp"})
-        ColunaSeFalta("ACEM14IT", QString::fromLatin1(c));
-    ColunaSeFalta("AFVC0901", "TIPO_OP varchar(1)");
-    ColunaSeFalta("AFVC0901", "DESC_OP_NF varchar(60)");
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('C1', 'CLIENTE UM')");
     Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('C1', 'B', 'FORNECEDOR C1')");
     Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (1, '0', 'COMPRA')");
@@ -728,11 +695,6 @@ TEST_F(PesquisaProdutosJanela, PrecoDoPedidoAbertoPeloClienteOuPelaPromocao)
 // With pictures kept as files, the box beside the result shows the current product's picture, or none.
 TEST_F(PesquisaProdutosJanela, FotoDoProdutoPeloCaminhoAutomatico)
 {
-    ColunaSeFalta("AUGC70FT", "FTCAMINHO varchar(200)");
-    for (const char* c : {"PRPESQUISALUCRO varchar(1)", "PRFOTOGRAVA varchar(1)", "PRCAMINHOFOTO varchar(100)"})
-        ColunaSeFalta("EA", QString::fromLatin1(c));
-    dm->quEmpresa.Close();
-    dm->quEmpresa.Unprepare();   // the company record reads the new columns
     Produto("P1", "PARAFUSO");
     Produto("P2", "PARAFUSO LONGO");
     Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA) values ('P1', 'P', 1)");

@@ -18,14 +18,13 @@ namespace teste {
 
 namespace {
 
-// The viewer's company parameter, which no upgrade step of the template brings yet.
+// The template with the company's name.
 QString ModeloRelatorios()
 {
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString p = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(p, {}, {{"EA", "PVINTEGRAPENDENCIA VARCHAR(1)"}},
-                                   {"update EA set NOME = 'MATRIZ', UGGERAL = '2'"}))
+        if (!test::CopiaModeloNovo(p, {"update EA set NOME = 'MATRIZ', UGGERAL = '2'"}))
             return QString();
         return p;
     }();

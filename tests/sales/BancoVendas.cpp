@@ -1,5 +1,5 @@
 #include "BancoVendas.h"
-#include "support/ModeloVendas.h"
+#include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
@@ -15,7 +15,7 @@ void BancoVendas::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaBanco(test::ModeloVendas(), caminhoBanco));
+    ASSERT_TRUE(test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, caminhoBanco));
     test::PreparaSessao(pasta.path());
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});

@@ -36,7 +36,6 @@ TEST(EntradasVendas, CadaEntradaComSeusArgumentosEmOrdem)
 TEST(EntradasVendas, SemPacoteOChamadorSegue)
 {
     siblings::UnregisterAll();
-    siblings::ResetNotices();
     QString aviso;
     siblings::SetMessageHandler([&aviso](const QString& t) { aviso = t; });
     for (const vendas::EntradaPacote& e : vendas::EntradasPacotes()) {

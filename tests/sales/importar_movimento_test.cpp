@@ -210,37 +210,8 @@ QString LinhaCliente(const QString& produto, const QString& cnpj, const QString&
     return l;
 }
 
-// The customer record's rules read the register's columns, which the sales template lacks.
-class ImportacaoCliente : public Importacao {
-public:
-    void SetUp() override
-    {
-        Importacao::SetUp();
-        const QStringList existentes =
-            Valor("select list(trim(RDB$FIELD_NAME), ',') from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'AUGC0301'")
-                .toString().split(',');
-        QStringList novas;
-        for (const parceiros::CampoDef& c : parceiros::CamposCliente()) {
-            if ((c.opcoes & (parceiros::Calculado | parceiros::NaoGravado)) || existentes.contains(QString(c.nome).toUpper()))
-                continue;
-            QString tipo;
-            switch (c.tipo) {
-            case db::FieldType::ftString: tipo = QString("VARCHAR(%1)").arg(std::max(c.tamanho, 1)); break;
-            case db::FieldType::ftInteger: tipo = "INTEGER"; break;
-            case db::FieldType::ftSmallint: tipo = "SMALLINT"; break;
-            case db::FieldType::ftFloat: tipo = "DOUBLE PRECISION"; break;
-            case db::FieldType::ftDate: tipo = "DATE"; break;
-            case db::FieldType::ftTime: tipo = "TIME"; break;
-            case db::FieldType::ftMemo: tipo = "BLOB SUB_TYPE 1"; break;
-            case db::FieldType::ftBlob: tipo = "BLOB SUB_TYPE 0"; break;
-            default: tipo = "TIMESTAMP"; break;
-            }
-            novas << "add " + QString(c.nome) + " " + tipo;
-        }
-        if (!novas.isEmpty())
-            Executa("alter table AUGC0301 " + novas.join(", "));
-    }
-};
+// The customer record's rules on the imported customers.
+class ImportacaoCliente : public Importacao {};
 
 TEST_F(ImportacaoCliente, ImportarClienteCriaUmClientePorCNPJ)
 {
@@ -372,9 +343,6 @@ public:
     void SetUp() override
     {
         Importacao::SetUp();
-        if (Valor("select count(*) from rdb$procedures where rdb$procedure_name = 'SPSOMAESTOQUE'").toInt() == 0)
-            Executa("CREATE PROCEDURE SPSOMAESTOQUE (SCODIGO VARCHAR(11), RQUANTIDADE DOUBLE PRECISION) AS BEGIN "
-                    "UPDATE ACEC1101 SET ESTOQUE = COALESCE(ESTOQUE, 0) + :RQUANTIDADE WHERE CODIGO = :SCODIGO; END");
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Ana')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (99, 'C', 'BALANCO')");

@@ -30,7 +30,6 @@ public:
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFCREDITO) values ('1', '2', 'S')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('2', '2')");
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
-        Executa("create sequence G_TESTE");
         Produto("P1", 10.456);
         // the template's company record lists the products per customer; these items need no list
         Empresa("CLAPENASPERMITIDO = 'N'");
@@ -337,7 +336,7 @@ TEST_P(OperacaoDoItem, PelaRegraDaEmpresa)
         const QStringList v = linha.split('|');
         auto valor = [](const QString& s) { return s.isEmpty() ? QString("null") : "'" + s + "'"; };
         Executa("insert into AFVC09OU (OUCODIGO, PRCODIGO, OUID, OUMOVIMENTO, CLCODIGO, OUUF, OUUFORIGEM, OULOCAL, OFCODIGO) "
-                "values (next value for G_TESTE, 'P1', 'P', 'S', " +
+                "values (next value for GEN_OUCODIGO, 'P1', 'P', 'S', " +
                 valor(v[0]) + ", " + valor(v[1]) + ", " + valor(v[2]) + ", " + valor(v[3]) + ", '" + v[4] + "')");
     }
     Pedido();
@@ -435,19 +434,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "P1", 10.46, 0, ""},
         CasoPreco{"faixa_de_outra_filial", "PVDESCONTOPRCL = 'P'",
                   "update AUGC0301 set CLFAIXAVENDA = 'OURO';insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXLOCAL) values "
-                  "(3, 'OURO', '02');insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDFAIXAVENDA, PDVALOR) values (next value for G_TESTE, 'P1', 3, "
+                  "(3, 'OURO', '02');insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDFAIXAVENDA, PDVALOR) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', 3, "
                   "'OURO', 7)",
                   "", "P1", 10.456, 0, ""},
         CasoPreco{"faixa_da_filial", "PVDESCONTOPRCL = 'P'",
                   "update AUGC0301 set CLFAIXAVENDA = 'OURO';insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXLOCAL) values "
-                  "(3, 'OURO', '01');insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDFAIXAVENDA, PDVALOR) values (next value for G_TESTE, 'P1', 3, "
+                  "(3, 'OURO', '01');insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDFAIXAVENDA, PDVALOR) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', 3, "
                   "'OURO', 7)",
                   "", "P1", 7, 0, ""},
         CasoPreco{"cliente_com_desconto", "PVDESCONTOPRCL = 'S'",
-                  "insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values (next value for G_TESTE, 'P1', '00001', 10, 50)", "", "P1",
+                  "insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', '00001', 10, 50)", "", "P1",
                   10.46, 10, "C"},
         CasoPreco{"cliente_sem_desconto", "PVDESCONTOPRCL = 'S'",
-                  "insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values (next value for G_TESTE, 'P1', '00001', 0, 50)", "", "P1",
+                  "insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALOR) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', '00001', 0, 50)", "", "P1",
                   50, 0, "C"},
         CasoPreco{"tabela_acrescimo_e_desconto", "",
                   "update ACEC1101 set PCO_VENDA = 10 where CODIGO = 'P1';update AFVT0101 set ACRESCIMO = 10, DESCONTO = 5",
@@ -461,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "BAIXA = 'T'", "COL123", 7.78, 0, ""},
         CasoPreco{"faixa_menos_desconto_cliente", "PVDESCONTOPRCL = 'I'",
                   "update AUGC0301 set PXCODIGO = 4, CLDESCONTO = 10;insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO, PDVALOR) "
-                  "values (next value for G_TESTE, 'P1', 4, 45.55)",
+                  "values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', 4, 45.55)",
                   "", "P1", 41.0, 0, ""}),
     [](const auto& i) { return std::string(i.param.nome); });
 
@@ -536,9 +535,9 @@ TEST_F(Itens, MaiorDescontoSoDasLinhasEmVigor)
     Empresa("AT_PRECO_VENDA = 'S'");
     Executa("update ACEC1101 set GRUPO = '010' where CODIGO = 'P1'");
     Executa("update AUGC0301 set CLDESCONTO = 3");
-    Executa("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO) values (next value for G_TESTE, 'P', 'P1', '00001', 5)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P', 'P1', '00001', 5)");
     Executa("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALIDADEINICIAL, PDVALIDADEFINAL) values "
-            "(next value for G_TESTE, 'G', '010', '00001', 8, current_date - 10, current_date - 1)");
+            "((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'G', '010', '00001', 8, current_date - 10, current_date - 1)");
     Pedido();
     NovoItem("P1");
     EXPECT_DOUBLE_EQ(Campo("DESCONTO").AsFloat(), 5);
@@ -551,7 +550,7 @@ TEST_F(Itens, CadeiaG)
     Executa("insert into ACEC1201 (CODIGO, DESCRICAO, DESCONTO, GRDESCONTOINICIO, GRDESCONTOFIM) values ('010', 'G', 10, "
             "current_date - 1, current_date + 1)");
     Executa("update ACEC1101 set GRUPO = '010', PCO_VENDA = 100 where CODIGO = 'P1'");
-    Executa("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO) values (next value for G_TESTE, 'G', '010', '00001', 5)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'G', '010', '00001', 5)");
     Executa("update AFVT0101 set DESCONTO = 2");
     Executa("insert into AUGC1601 (CODIGO, RCID, NOME, RCDESCONTO) values ('1', 'R', 'SP', 3)");
     Pedido();
@@ -808,7 +807,7 @@ TEST_F(Itens, LimitesDeQuantidade)
     EXPECT_EQ(tela->LastMessage(), "Não é possível vender mais esse produto para o cliente Ana!\rMáximo : 0\rVendido: 0");
     EXPECT_EQ(ItensGravados(), 1);
     Empresa("PVLIMITARQUANTIDADE = 'M'");
-    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDQUANTIDADEMINIMA) values (next value for G_TESTE, 'P1', '00001', 3)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDQUANTIDADEMINIMA) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', '00001', 3)");
     NovoItem("P1");
     Campo("QUANTIDADE").SetAsFloat(3);
     I().Post();
@@ -822,7 +821,7 @@ TEST_F(Itens, LimitesDeQuantidade)
 TEST_F(Itens, VendidoNoMesVaiDoPrimeiroAoUltimoDia)
 {
     Empresa("PVLIMITARQUANTIDADE = 'S'");
-    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDQUANTIDADEMAXIMA) values (next value for G_TESTE, 'P1', '00001', 100)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, CLCODIGO, PDQUANTIDADEMAXIMA) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), 'P1', '00001', 100)");
     const QDate hoje = QDate::currentDate();
     const QDate ultimo = QDate(hoje.year(), hoje.month(), 1).addMonths(1).addDays(-1);
     const auto saida = [this](int doc, const QDate& d, double q) {

@@ -152,6 +152,41 @@ TEST_F(JanelaVendas, SalvarSemClienteNaoFazNada)
     EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
 }
 
+// The header is saved when the first item begins (the items need its number): an order left before any item
+// is stored goes again, whether the clerk closes the window or starts another order; one with an item stays.
+TEST_F(JanelaVendas, PedidoDeixadoAntesDoPrimeiroItemNaoFica)
+{
+    struct Caso { const char* nome; bool comItem; bool fecha; int pedidos; };
+    for (const Caso& c : {Caso{"novo_pedido", false, false, 0}, Caso{"fecha_janela", false, true, 0},
+                          Caso{"com_item", true, true, 1}}) {
+        SCOPED_TRACE(c.nome);
+        Executa("delete from AVEC85IT");
+        Executa("delete from AVEC8501");
+        TfmVendas& f = Abre();
+        V().FieldByName("CODIGO_CLIENTE").SetText("00001");
+        V().FieldByName("OPERACAO").SetText("1");
+        V().FieldByName("TABELA_VENCIMENTO").SetText("01");
+        I().Append();
+        EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 1) << "saved for the item";
+        if (c.comItem) {
+            I().FieldByName("CODIGO").SetText("p1");
+            I().FieldByName("QUANTIDADE").SetText("2");
+            I().Post();
+        }
+        tela->Clear();
+        tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Deseja salvar alterações?"));
+        if (!c.fecha) {
+            f.bbnovoClick2();
+            EXPECT_EQ(V().State(), db::DataSetState::dsInsert);
+            EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), c.pedidos);
+        }
+        f.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), c.pedidos);
+        EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), c.pedidos);
+    }
+}
+
 // ---------------------------------------------------------------- set-up by the company options
 TEST_F(JanelaVendas, ColunasPelasOpcoesDaEmpresa)
 {

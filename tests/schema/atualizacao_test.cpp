@@ -219,6 +219,8 @@ TEST_P(NovoBanco, SegundaConexaoRodaACadeiaSemErroEABaseTemAsTabelas)
     EXPECT_GE(ms, 0.0);
     EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT").toInt(), 0);
     EXPECT_EQ(copia->Scalar("select count(*) from EA where CODIGO = '01'").toInt(), 1);
+    // the first sale: any product for any customer, on terms too, until the company turns the rules on
+    EXPECT_EQ(copia->Scalar("select CLAPENASPERMITIDO || PVVENDAOPTV from EA where CODIGO = '01'").toString(), "NN");
     EXPECT_EQ(copia->Scalar("select MON$FORCED_WRITES from MON$DATABASE").toInt(), 1) << "built fast, kept durable";
     EXPECT_EQ(copia->Scalar("select rdb$field_name from rdb$fields where rdb$field_name = 'DOVALOR'").toString().trimmed(),
               "DOVALOR");

@@ -195,6 +195,9 @@ TEST_P(JanelaAtualizacao, GatilhoDoComercioEletronicoSoParaOMestre)
 
 TEST_P(JanelaAtualizacao, NumeroDoPedidoAlargadoEConferido)
 {
+    // an older installation, whose order links are still as narrow as its first layout made them (a new
+    // database has them as wide as its order number)
+    CadeiaAntesDe("Atualizacao2015");
     auto tamanho = [&](const QString& tabela, const QString& campo) {
         return Inteiro("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
                        " on f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '" + tabela

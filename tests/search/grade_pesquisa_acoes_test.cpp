@@ -75,15 +75,6 @@ protected:
         tabelas.push_back(std::move(m));
         return *registrados.last();
     }
-    // A column the template's table lacks ("NOME TYPE"), added when missing.
-    void ColunaSeFalta(const QString& tabela, const QString& definicao)
-    {
-        const QString nome = definicao.section(' ', 0, 0);
-        if (Linhas("select 1 from rdb$relation_fields where rdb$relation_name = '" + tabela + "' and rdb$field_name = '" +
-                   nome + "'")
-                .isEmpty())
-            Executa("alter table " + tabela + " add " + definicao);
-    }
     // The button of the column of that field (or index) in a window of the kind over the dataset.
     int Botao(TfmPesquisa& f, int coluna)
     {
@@ -621,9 +612,6 @@ TEST_F(AcoesGrade, FaixaDeNumerosDevolveOGanchoGeralMesmoComFalha)
 TEST_F(AcoesGrade, CopiaDosEstadosDaOperacao)
 {
     ui::ScriptedInteraction it;
-    ColunaSeFalta("AFVC0901", "OFCUPOMFISCAL VARCHAR(1)");
-    ColunaSeFalta("AFVC0901", "ASSUME_ICMS_SN VARCHAR(1)");
-    ColunaSeFalta("AFVC0901", "ICMS DOUBLE PRECISION");
     for (const char* sql : {"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '1', 'VENDA')",
                             "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (9, '1', 'VENDA NOVA')",
                             "insert into AFVC09OU (OUCODIGO, OFCODIGO, OUID, OUUF) values (1, '5', 'O', 'SP')",
@@ -669,8 +657,6 @@ protected:
     void SetUp() override
     {
         AcoesGrade::SetUp();
-        ColunaSeFalta("AVEC85IT", "VEITENTREGA CHAR(1) DEFAULT 'I'");
-        ColunaSeFalta("AVEC85IT", "VEITENTREGADATA TIMESTAMP DEFAULT 'NOW'");
         for (const char* sql : {
                  "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PA', 'PARAFUSO')",
                  "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PB', 'PORCA')",

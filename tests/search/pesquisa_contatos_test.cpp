@@ -37,9 +37,6 @@ protected:
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (4, 'DANI', 'd@z', 'C', '00001')",
                  "insert into AUGC3701 (ANCODIGO, ANNOME, ANEMAIL, ANVINCULOCATEGORIA, ANVINCULOCODIGO) values (5, 'EVA', 'e@w', 'F', '00001')"})
             Executa(QString::fromUtf8(sql));
-        // the contact numbers' generator, when the template has none yet
-        Executa("execute block as begin if (not exists(select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = "
-                "'GEN_ANCODIGO')) then execute statement 'create generator GEN_ANCODIGO'; end");
         Executa("set generator GEN_ANCODIGO to 5");
     }
     void TearDown() override

@@ -547,27 +547,12 @@ TEST_F(JanelasGrade, EquipamentosSolicitadosDescricaoENota)
 // were picked in; a blank customer is refused before any window.
 TEST_F(JanelasGrade, EquipamentosDoClienteNaOrdemDasLinhas)
 {
-    const std::pair<const char*, const char*> tabelas[] = {
-        {"AATC05ACEV", "create table AATC05ACEV (ACEVCODIGO INTEGER, ACCODIGO INTEGER, EVCODIGO INTEGER, ACEVSITUACAO VARCHAR(1))"},
-        {"AUGC20EV", "create table AUGC20EV (EVCODIGO INTEGER, EVNSNUMERO VARCHAR(30), EVMODELO VARCHAR(60))"}};
-    for (const auto& [tabela, ddl] : tabelas)
-        if (Linhas(QString("select 1 from rdb$relations where rdb$relation_name = '") + tabela + "'").isEmpty())
-            Executa(ddl);
-    // the columns a later step of the schema brings
-    const std::pair<const char*, const char*> colunas[] = {
-        {"AUGC20EV", "EVNSNUMERO VARCHAR(30)"}, {"AUGC20EV", "EVMODELO VARCHAR(60)"},
-        {"AATC05ACEV", "ACEVSITUACAO VARCHAR(1)"}};
-    for (const auto& [tabela, coluna] : colunas)
-        if (Linhas(QString("select 1 from rdb$relation_fields where rdb$relation_name = '") + tabela +
-                   "' and rdb$field_name = '" + QString(coluna).section(' ', 0, 0) + "'")
-                .isEmpty())
-            Executa(QString("alter table ") + tabela + " add " + coluna);
     for (const char* sql : {"insert into AATC05AC (ACCODIGO, CLCODIGO) values (1, '00001')",
                             "insert into AATC05AC (ACCODIGO, CLCODIGO) values (2, '00002')",
-                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (11, 'NS11', 'M11')",
-                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (12, 'NS12', 'M12')",
-                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (13, 'NS13', 'M13')",
-                            "insert into AUGC20EV (EVCODIGO, EVNSNUMERO, EVMODELO) values (21, 'NS21', 'M21')",
+                            "insert into AUGC20EV (EVCODIGO, EVID, EVNSNUMERO, EVMODELO) values (11, 'E', 'NS11', 'M11')",
+                            "insert into AUGC20EV (EVCODIGO, EVID, EVNSNUMERO, EVMODELO) values (12, 'E', 'NS12', 'M12')",
+                            "insert into AUGC20EV (EVCODIGO, EVID, EVNSNUMERO, EVMODELO) values (13, 'E', 'NS13', 'M13')",
+                            "insert into AUGC20EV (EVCODIGO, EVID, EVNSNUMERO, EVMODELO) values (21, 'E', 'NS21', 'M21')",
                             "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (1, 1, 11, 'A')",
                             "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (2, 1, 12, 'A')",
                             "insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO) values (3, 1, 13, 'A')",
@@ -609,14 +594,6 @@ TEST_F(JanelasGrade, EquipamentosDoClienteNaOrdemDasLinhas)
 // when the window closes, and the query is left closed.
 TEST_F(JanelasGrade, ContadoresDoContratoGravamALinhaEmEdicao)
 {
-    const std::pair<const char*, const char*> tabelas[] = {
-        {"AATC05ACITCO", "create table AATC05ACITCO (ACITCOCODIGO INTEGER, ACITCODIGO INTEGER, COCODIGO INTEGER, ACITCODATAFATURAMENTO DATE, "
-                         "ACITCODATA DATE, ACITCOCONTADORTOTAL DOUBLE PRECISION)"},
-        {"AATC05ACIT", "create table AATC05ACIT (ACITCODIGO INTEGER, PRCODIGO VARCHAR(20), ACITNUMEROSERIE VARCHAR(30))"},
-        {"AATC05CO", "create table AATC05CO (COCODIGO INTEGER, CODESCRICAO VARCHAR(60), COID VARCHAR(1))"}};
-    for (const auto& [tabela, ddl] : tabelas)
-        if (Linhas(QString("select 1 from rdb$relations where rdb$relation_name = '") + tabela + "'").isEmpty())
-            Executa(ddl);
     for (const char* sql : {"insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (1, 'PB', 'M')",
                             "insert into AATC05CO (COCODIGO, CODESCRICAO, COID) values (2, 'GRUPO', 'G')",
                             "insert into AATC05ACITCO (ACITCOCODIGO, ACITCODIGO, COCODIGO, ACITCOCONTADORTOTAL) values (1, 7, 1, 100)",

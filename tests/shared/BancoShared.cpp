@@ -1,8 +1,6 @@
 #include "BancoShared.h"
 #include "support/SessaoTeste.h"
 #include "support/ModeloNovoBanco.h"
-#include "schema/catalogue/auxiliares.h"
-#include "schema/catalogue/produtos.h"
 #include "shared/uGlobal.h"
 #include "platform/os/os.h"
 #include <QDir>
@@ -19,27 +17,7 @@
 
 namespace {
 
-// The catalogue's code, formula and parameter-audit tables, which the upgrade chain does not create yet.
-const std::vector<const schema::TableDef*> tabelasCatalogo = {&schema::AUGC72ID, &schema::AUGC55CF,
-                                                              &schema::EALOGPARAMS};
-
-// What the routine library reads and the new-database template lacks yet, each a candidate for the base schema.
-const std::vector<test::ColunaExtra> colunasExtras = {
-    {"EA", "UGTIRAPRINT VARCHAR(1)"},     {"EA", "SPDVERSAONFE VARCHAR(20)"},  {"EA", "SPDVERSAONFSE VARCHAR(20)"},
-    {"EA", "SPDVERSAONFCE VARCHAR(20)"},  {"EA", "SPDVERSAOGNRE VARCHAR(20)"}, {"EA", "SPDVERSAOCTE VARCHAR(20)"},
-    {"EA", "SPDVERSAOMDFE VARCHAR(20)"},  {"EA", "SPDVERSAOSAT VARCHAR(20)"},  {"EA", "SPDVERSAOREINF VARCHAR(20)"},
-    {"EA", "UGHORAVERAOINI TIMESTAMP"},   {"EA", "UGHORAVERAOFIM TIMESTAMP"},
-};
-
 const QStringList comandosModelo = {
-    // test data: tables whose constraints and trigger fail on purpose
-    "create table PAI (ID integer not null, NOME varchar(30), constraint PK_PAI primary key (ID))",
-    "create table FILHO (ID integer not null primary key, PAI_ID integer, "
-    "constraint FK_FILHO_PAI foreign key (PAI_ID) references PAI (ID))",
-    "create table RESERVADA (ID integer)",
-    "create exception EX_VALOR_NEGATIVO 'Valor negativo nao permitido'",
-    "create trigger TR_PAI_BI for PAI active before insert position 0 as\n"
-    "begin\n  if (new.ID < 0) then exception EX_VALOR_NEGATIVO;\nend",
     "update EA set NOME = 'Empresa Teste', UGTIRAPRINT = 'N', SPDVERSAONFE = '4.00' where CODIGO = '01'",
     "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (1, 'R', 'XX', 'XX - Cheque Especial', 0)",
     "insert into AUGC72ID (IDCODIGO, IDID, IDCARACTER, IDTEXTO, IDDIAS) values (2, 'P', 'W', 'W - Adiantamento Salarial', 0)",
@@ -53,7 +31,7 @@ QString Modelo()
     static QTemporaryDir pasta;
     static const QString caminho = [] {
         const QString c = pasta.filePath("modelo.fdb");
-        if (!test::CopiaModeloNovo(c, tabelasCatalogo, colunasExtras, comandosModelo))
+        if (!test::CopiaModeloNovo(c, comandosModelo))
             return QString();
         return c;
     }();

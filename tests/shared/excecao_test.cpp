@@ -68,25 +68,35 @@ TEST_P(FalhasReais, TraduzidaParaOTextoExato)
 }
 
 INSTANTIATE_TEST_SUITE_P(Firebird, FalhasReais, ::testing::Values(
-    CasoFalha{"chave_unica", "insert into PAI (ID, NOME) values (1, 'A')",
-              "insert into PAI (ID, NOME) values (1, 'B')", "", 335544665,
-              "Registro já cadastrado: a chave \"ID\" = 1 já existe na tabela PAI."},
-    CasoFalha{"chave_estrangeira_inexistente", "", "insert into FILHO (ID, PAI_ID) values (1, 99)", "", 335544466,
-              "O código informado não está cadastrado: a tabela FILHO exige um registro existente "
-              "(restrição FK_FILHO_PAI)."},
-    CasoFalha{"chave_estrangeira_com_dependentes",
-              "insert into PAI (ID) values (7);insert into FILHO (ID, PAI_ID) values (1, 7)",
-              "delete from PAI where ID = 7", "", 335544466,
-              "O registro não pode ser excluído ou alterado: existem registros ligados a ele na tabela FILHO "
-              "(restrição FK_FILHO_PAI)."},
-    CasoFalha{"excecao_da_trigger", "", "insert into PAI (ID) values (-1)", "", 335544517,
-              "Valor negativo nao permitido\rOrigem: trigger TR_PAI_BI."},
-    CasoFalha{"conversao", "", "insert into PAI (ID) values (cast('abc' as integer))", "", 335544334,
-              "Valor inválido: não foi possível converter \"abc\" para o tipo do campo."},
-    CasoFalha{"sem_permissao", "", "select * from RESERVADA", "VISITANTE", 335544352,
-              "Usuário sem permissão para esta operação (SELECT em tabela RESERVADA). Solicite a liberação ao "
+    CasoFalha{"chave_unica", "insert into RAMO (COD_RAMO, DESC_RAMO) values ('1', 'A')",
+              "insert into RAMO (COD_RAMO, DESC_RAMO) values ('1', 'B')", "", 335544665,
+              "Registro já cadastrado: a chave \"COD_RAMO\" = '1' já existe na tabela RAMO."},
+    CasoFalha{"chave_estrangeira_inexistente", "", "insert into AUGC03CO (COCODIGO, CLCODIGO) values (1, '99999')", "",
+              335544466,
+              "O código informado não está cadastrado: a tabela AUGC03CO exige um registro existente "
+              "(restrição FK_AUGC03COCL)."},
+    CasoFalha{"excecao_da_trigger", "",
+              "insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, PAG1) "
+              "values ('00001', '000001', 1, '01', 100, 10)", "", 335544517,
+              "Pagamento Parcial sem Data Informada. Operacao Cancelada.\rOrigem: trigger TR_ACRC50LC_INC_EMISSAO."},
+    CasoFalha{"conversao", "", "insert into RAMO (COD_RAMO, DESC_RAMO) values ('2', cast(cast('abc' as integer) as varchar(10)))",
+              "", 335544334, "Valor inválido: não foi possível converter \"abc\" para o tipo do campo."},
+    CasoFalha{"sem_permissao", "", "select * from AATC01AR", "VISITANTE", 335544352,
+              "Usuário sem permissão para esta operação (SELECT em tabela AATC01AR). Solicite a liberação ao "
               "administrador do sistema."}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// No key of the schema refuses the removal of a referenced row (theirs cascade or clear the reference): the
+// server's own failure, as it reports one, is translated all the same.
+TEST(FalhaDoServidor, ChaveEstrangeiraComDependentes)
+{
+    const db::EIBError e("violation of FOREIGN KEY constraint \"FK_FILHO_PAI\" on table \"FILHO\"\n"
+                         "Foreign key references are present for the record\n"
+                         "Problematic key value is (\"ID\" = 7)",
+                         -530, {335544466, 335544838, 335545072});
+    EXPECT_EQ(TratarExcecao(e), "O registro não pode ser excluído ou alterado: existem registros ligados a ele na tabela "
+                                "FILHO (restrição FK_FILHO_PAI).");
+}
 
 // ---------------------------------------------------------------- message patterns
 
@@ -129,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(Tabela, PadroesDeMensagem, ::testing::Values(
                "Campo da nota fiscal eletrônica com conteúdo inválido:\r"
                "The 'xNome' element is invalid - The value 'A' is invalid"},
     CasoPadrao{"outra_mensagem_fica", "Saldo insuficiente", "Saldo insuficiente"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The data layer's own English texts reach a person after the Portuguese lead-in; its Portuguese ones and a
+// routine's own text stay as they are.
+struct CasoCamada { const char* nome; const char* mensagem; const char* traducao; };
+
+class TextosDaCamadaDeDados : public ::testing::TestWithParam<CasoCamada> {};
+
+TEST_P(TextosDaCamadaDeDados, LevamOPrefixoQuandoEmIngles)
+{
+    const db::EDatabaseError e(QString::fromUtf8(GetParam().mensagem));
+    EXPECT_EQ(TraduzirExcecao(e), QString::fromUtf8(GetParam().traducao));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, TextosDaCamadaDeDados, ::testing::Values(
+    CasoCamada{"fechado", "Cannot perform this operation on a closed dataset",
+               "Erro do banco de dados:\rCannot perform this operation on a closed dataset"},
+    CasoCamada{"campo", "Field 'QUANTAS_VEZES' not found", "Erro do banco de dados:\rField 'QUANTAS_VEZES' not found"},
+    CasoCamada{"registro", "Record not found or changed by another user",
+               "Erro do banco de dados:\rRecord not found or changed by another user"},
+    CasoCamada{"parametro", "Parameter 'CODIGO' not found", "Erro do banco de dados:\rParameter 'CODIGO' not found"},
+    CasoCamada{"desconectado", "Database not connected", "Erro do banco de dados:\rDatabase not connected"},
+    CasoCamada{"portugues", "'12,3x' não é um valor numérico válido.", "'12,3x' não é um valor numérico válido."},
+    CasoCamada{"da_rotina", "Falha de teste nas permissões", "Falha de teste nas permissões"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(AbortoSilencioso, ReconhecidoPorTipoEPorTexto)
@@ -201,9 +235,9 @@ class TabelaDeErros : public BancoShared {};
 
 TEST_F(TabelaDeErros, UmaLinhaComAsColunasPreenchidas)
 {
-    Executa("insert into PAI (ID) values (1)");
-    const db::EIBError e = Falha([&] { Executa("insert into PAI (ID) values (1)"); });
-    TratarExcecaoBanco("[TdmGlobal.GravaPai]", e, "insert into PAI (ID) values (1)");
+    Executa("insert into RAMO (COD_RAMO) values ('1')");
+    const db::EIBError e = Falha([&] { Executa("insert into RAMO (COD_RAMO) values ('1')"); });
+    TratarExcecaoBanco("[TdmGlobal.GravaRamo]", e, "insert into RAMO (COD_RAMO) values ('1')");
 
     db::Transaction t(&dmGlobal->Database1);
     db::Query q(&dmGlobal->Database1, &t);
@@ -211,7 +245,7 @@ TEST_F(TabelaDeErros, UmaLinhaComAsColunasPreenchidas)
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_GT(q.FieldByName("EXCCODIGO").AsInteger(), 0);
-    EXPECT_EQ(q.FieldByName("EXCPROCEDIMENTO").AsString(), "[TdmGlobal.GravaPai]");
+    EXPECT_EQ(q.FieldByName("EXCPROCEDIMENTO").AsString(), "[TdmGlobal.GravaRamo]");
     const QString excecao = QString::fromUtf8(q.FieldByName("EXCEXCECAO").AsBytes());
     const QStringList linhas = excecao.split("\r\n");
     ASSERT_GE(linhas.size(), 6);
@@ -219,7 +253,7 @@ TEST_F(TabelaDeErros, UmaLinhaComAsColunasPreenchidas)
     EXPECT_EQ(linhas[1], "Inicialização do sistema:16/12/26 08:30:15.123");
     EXPECT_EQ(linhas[2], "Form Ativo:Não há form Ativo");
     EXPECT_EQ(linhas[3], "Classe da exceção:EIBError [335544665]");
-    EXPECT_EQ(linhas[4], "insert into PAI (ID) values (1)");
+    EXPECT_EQ(linhas[4], "insert into RAMO (COD_RAMO) values ('1')");
     EXPECT_TRUE(linhas[5].startsWith("Exceção:"));
     EXPECT_TRUE(excecao.contains("Mensagem Tratada:\nRegistro já cadastrado"));
     EXPECT_EQ(q.FieldByName("EXCUSUARIO").AsString(), "SYSDBA");
@@ -291,7 +325,7 @@ TEST_F(TabelaDeErros, CapturaDaJanelaQuandoPedida)
 TEST_F(TabelaDeErros, SQLComParametrosEscritos)
 {
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
-    q.SetSQLText("select * from PAI where NOME = :NOME and ID > :ID and ':NAO' <> '' -- :COMENTARIO\n"
+    q.SetSQLText("select * from RAMO where NOME = :NOME and ID > :ID and ':NAO' <> '' -- :COMENTARIO\n"
                  "and :DATA is not null and :SENHA = :SENHA");
     q.ParamByName("NOME").SetAsString("D'Ávila");
     q.ParamByName("ID").SetAsFloat(1.5);
@@ -300,7 +334,7 @@ TEST_F(TabelaDeErros, SQLComParametrosEscritos)
     EXPECT_EQ(GetSQLtextComParametros(q), q.SQLText());   // switches off: the text as it is
     const QString t = GetSQLtextComParametros(q, true);
     EXPECT_EQ(t.section("\n-- [Parametros]:", 0, 0),
-              "select * from PAI where NOME = 'D''Ávila' and ID > 1.5 and ':NAO' <> '' -- :COMENTARIO\n"
+              "select * from RAMO where NOME = 'D''Ávila' and ID > 1.5 and ':NAO' <> '' -- :COMENTARIO\n"
               "and '03/05/2024 14:07:09' is not null and '****' = '****'");
     EXPECT_TRUE(t.contains("\n-- [Parametros]:\n-- NOME = 'D''Ávila'\n-- ID = 1.5\n"));
     EXPECT_FALSE(t.contains("segredo"));

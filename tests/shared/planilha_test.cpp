@@ -63,14 +63,14 @@ protected:
     void SetUp() override
     {
         BancoShared::SetUp();
-        Executa("create table EXPORTA (ID integer not null primary key, NOME varchar(30), VALOR double precision, "
+        Executa("create table EXPORTA_TESTE (ID integer not null primary key, NOME varchar(30), VALOR double precision, "
                 "DATA date, OCULTA varchar(10))");
         Executa("execute block as declare i integer = 1; begin "
                 "while (i <= 12000) do begin "
-                "insert into EXPORTA values (:i, 'Item ' || :i, :i * 1.5 + 0.25, dateadd(mod(:i, 365) day to date "
+                "insert into EXPORTA_TESTE values (:i, 'Item ' || :i, :i * 1.5 + 0.25, dateadd(mod(:i, 365) day to date "
                 "'2026-01-01'), 'x'); i = i + 1; end end");
         q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
-        q->SetSQLText("select ID, NOME, VALOR, DATA, OCULTA from EXPORTA order by ID");
+        q->SetSQLText("select ID, NOME, VALOR, DATA, OCULTA from EXPORTA_TESTE order by ID");
         q->Open();
         q->FieldByName("NOME").DisplayLabel = "Nome do Item";
         grade = std::make_unique<ui::DBGrid>(q.get());

@@ -24,7 +24,7 @@ QString Modelo()
         const QString c = pastaModelo.filePath("modelo.fdb");
         // a new database carries the privileged user's first menu permissions; these tests number and read
         // permissions from an empty table
-        test::CopiaModeloNovo(c, {}, {}, {"delete from AUGC71PE"});
+        test::CopiaModeloNovo(c, {"delete from AUGC71PE"});
         return c;
     }();
     return caminho;

@@ -1,7 +1,6 @@
 #include "ModeloNovoBanco.h"
 #include "TestDatabase.h"
 #include "schema/NovoBanco.h"
-#include "schema/Esquema.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -13,6 +12,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <cerrno>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -228,75 +228,46 @@ ModeloNovo ModeloNovoBanco(int dialeto)
     return it->second;
 }
 
-namespace {
-
-bool MontaCopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
-                          const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
+void RecusaEstrutura(const QString& sql)
 {
-    if (!CopiaBanco(ModeloNovoBanco(3).arquivo, destino))
-        return false;
-    db::Database banco;
-    banco.DatabaseName = destino;
-    banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "lc_ctype=ISO8859_1"};
-    banco.Open();
-    if (!catalogo.empty()) {
-        db::Transaction principal(&banco), up(&banco);
-        schema::Contexto c;
-        c.Database1 = &banco;
-        c.IBTransaction1 = &principal;
-        c.Trans_up = &up;
-        c.IbUserName = "SYSDBA";
-        schema::Esquema e(c);
-        for (const schema::TableDef* t : catalogo)
-            e.Criar(*t);
-        e.CommitRetaining();
-        if (principal.InTransaction())
-            principal.Commit();
-    }
-    for (const ColunaExtra& c : colunas) {
-        const QString nome = QString::fromLatin1(c.definicao).section(' ', 0, 0).toUpper();
-        db::Transaction t(&banco);
-        t.StartTransaction();
-        db::Query q(&banco, &t);
-        q.SetSQLText("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :T and RDB$FIELD_NAME = :C");
-        q.ParamByName("T").SetAsString(QString::fromLatin1(c.tabela).toUpper());
-        q.ParamByName("C").SetAsString(nome);
-        q.Open();
-        const bool tem = q.Fields(0).AsInteger() > 0;
-        q.Close();
-        t.Commit();
-        if (!tem)
-            banco.ExecuteImmediate(QString("alter table %1 add %2").arg(c.tabela, QString::fromUtf8(c.definicao)));
-    }
-    for (const QString& sql : comandos)
-        banco.ExecuteImmediate(sql);
-    banco.Close();
-    return true;
+    static const QRegularExpression ddl(
+        R"((^\s*(create|alter|recreate|drop|comment|grant|revoke|set\s+generator|declare\s+external)\b)|)"
+        R"((execute\s+statement\s+'\s*(create|alter|recreate|drop)\b))",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression propria(
+        R"(^\s*(create|recreate|drop)\s+table\s+\w+_TESTE\b)", QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch() && !propria.match(sql).hasMatch())
+        throw std::logic_error(("a fixture changes the structure of the new database; the schema must hold it: "
+                                + sql.left(200)).toStdString());
 }
 
-} // namespace
-
-bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
-                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos)
+bool CopiaModeloNovo(const QString& destino, const QStringList& comandos)
 {
-    // One template per build for each distinct set of tables, columns and statements: fixtures that ask for
-    // the same set (every test of a fixture, every CTest entry of a binary) copy it instead of redoing it.
+    for (const QString& sql : comandos)
+        RecusaEstrutura(sql);
+    if (comandos.isEmpty())
+        return CopiaBanco(ModeloNovoBanco(3).arquivo, destino);
+    // One template per build for each distinct list of statements: fixtures that ask for the same rows (every test
+    // of a fixture, every CTest entry of a binary) copy it instead of redoing it.
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const schema::TableDef* t : catalogo)
-        h.addData(QByteArray("T:") + t->name + '\n');
-    for (const ColunaExtra& c : colunas)
-        h.addData(QByteArray("C:") + c.tabela + ' ' + c.definicao + '\n');
     for (const QString& sql : comandos)
         h.addData("S:" + sql.toUtf8() + '\n');
     bool certo = true;
     const QString modelo = ModeloDoBuild("copia-" + QString::fromLatin1(h.result().toHex().left(16)), 3,
                                          [&](const QString& arquivo) {
-                                             certo = MontaCopiaModeloNovo(arquivo, catalogo, colunas, comandos);
-                                             return certo;
+                                             if (!(certo = CopiaBanco(ModeloNovoBanco(3).arquivo, arquivo)))
+                                                 return false;
+                                             db::Database banco;
+                                             banco.DatabaseName = arquivo;
+                                             banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey",
+                                                                        "lc_ctype=ISO8859_1"};
+                                             banco.Open();
+                                             for (const QString& sql : comandos)
+                                                 banco.ExecuteImmediate(sql);
+                                             banco.Close();
+                                             return true;
                                          });
-    if (!certo || !CopiaBanco(modelo, destino))
-        return false;
-    return true;
+    return certo && CopiaBanco(modelo, destino);
 }
 
 } // namespace test

@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-namespace schema { class TableDef; }
-
 namespace test {
 
 // Copies a closed database file to a new file `destino` that only its owner reads and writes. Unlike
@@ -32,18 +30,14 @@ ModeloNovo ModeloNovoBanco(int dialeto);
 // failed: such a file serves this process only, and the next entry builds it again.
 QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir);
 
-// A column a test needs that the schema does not declare yet (a candidate for the base schema).
-struct ColunaExtra {
-    const char* tabela;
-    const char* definicao;    // "UGTIRAPRINT VARCHAR(1)"
-};
+// Copies the dialect-3 template to `destino` and runs the statements given: the test's own rows. The template is
+// the database scripts/newdb makes and its structure is the schema's alone: a statement that creates, alters or
+// drops an object raises std::logic_error, unless every object it names is a table of the test's own named
+// ..._TESTE (one standing for a user's own table that a statement the user writes reads). The result is made once
+// per build for each distinct list of statements, and copied. False when the copy failed.
+bool CopiaModeloNovo(const QString& destino, const QStringList& comandos = {});
 
-// Copies the dialect-3 template to `destino`, creates the catalogue's tables given through the schema engine
-// (those the upgrade chain does not create yet), adds each extra column that is still missing (so the fixture
-// keeps working once the schema declares it) and runs the statements given (the test's own rows and tables).
-// The result is made once per build for each distinct set of tables, columns and statements, and copied.
-// False when the copy failed.
-bool CopiaModeloNovo(const QString& destino, const std::vector<const schema::TableDef*>& catalogo,
-                     const std::vector<ColunaExtra>& colunas, const QStringList& comandos = {});
+// Raises std::logic_error when the statement would change the structure of the database (CopiaModeloNovo's rule).
+void RecusaEstrutura(const QString& sql);
 
 } // namespace test

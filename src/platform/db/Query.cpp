@@ -1,4 +1,5 @@
 #include "Query.h"
+#include <mutex>
 #include "Database.h"
 #include "Statement.h"
 #include "Transaction.h"
@@ -133,17 +134,46 @@ struct Query::Impl {
     std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
 };
 
+namespace {
+
+struct Vivas {
+    std::mutex trava;
+    std::vector<Query*> todas;
+};
+Vivas& QueriesVivas()
+{
+    static Vivas v;
+    return v;
+}
+
+} // namespace
+
 Query::Query(Database* database, Transaction* transaction, QString name)
     : DataSet(std::move(name)), q(std::make_unique<Impl>())
 {
     q->db = database;
     q->tr = transaction;
+    Vivas& v = QueriesVivas();
+    std::lock_guard<std::mutex> g(v.trava);
+    v.todas.push_back(this);
+}
+
+std::vector<Query*> Query::Instances()
+{
+    Vivas& v = QueriesVivas();
+    std::lock_guard<std::mutex> g(v.trava);
+    return v.todas;
 }
 
 Query::~Query()
 {
     // Its close events may reach datasets already gone (members of one owner die in reverse order).
     BeforeClose = AfterClose = nullptr;
+    {
+        Vivas& v = QueriesVivas();
+        std::lock_guard<std::mutex> g(v.trava);
+        v.todas.erase(std::remove(v.todas.begin(), v.todas.end(), this), v.todas.end());
+    }
     try {
         Close();
     } catch (...) {
@@ -247,6 +277,34 @@ void Query::Prepare()
     q->preparedSql = SQL;
 }
 
+// Field names as the server gives them; a repeated name gets a suffix so each stays reachable (worked out once per
+// prepared statement: reopening it gives the same names).
+void Query::WorkOutFieldNames()
+{
+    if (q->fieldNamesValid)
+        return;
+    q->fieldNames.clear();
+    q->fieldOrigins.clear();
+    QSet<QString> used;     // case-folded
+    for (const fb::Column& c : q->stmt->Columns()) {
+        QString name = c.name.isEmpty() ? c.field : c.name;
+        QString unique = name;
+        for (int n = 1; used.contains(unique.toCaseFolded()); ++n)
+            unique = QString("%1_%2").arg(name).arg(n);
+        used.insert(unique.toCaseFolded());
+        q->fieldNames << unique;
+        q->fieldOrigins << (c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
+    }
+    q->fieldNamesValid = true;
+}
+
+QStringList Query::ColumnNames()
+{
+    Prepare();
+    WorkOutFieldNames();
+    return q->fieldNames;
+}
+
 void Query::Unprepare()
 {
     q->SettleCount();
@@ -335,23 +393,7 @@ void Query::InternalOpen()
         q->rowsAffected = stmt.RowsAffected();
         q->pendingRow = true;
     }
-    // field names as the server gives them; a repeated name gets a suffix so each stays reachable (worked out
-    // once per prepared statement: reopening it gives the same names)
-    if (!q->fieldNamesValid) {
-        q->fieldNames.clear();
-        q->fieldOrigins.clear();
-        QSet<QString> used;     // case-folded
-        for (const fb::Column& c : stmt.Columns()) {
-            QString name = c.name.isEmpty() ? c.field : c.name;
-            QString unique = name;
-            for (int n = 1; used.contains(unique.toCaseFolded()); ++n)
-                unique = QString("%1_%2").arg(name).arg(n);
-            used.insert(unique.toCaseFolded());
-            q->fieldNames << unique;
-            q->fieldOrigins << (c.relation.isEmpty() ? QString() : c.relation + "." + c.field);
-        }
-        q->fieldNamesValid = true;
-    }
+    WorkOutFieldNames();
     for (size_t i = 0; i < stmt.Columns().size(); ++i) {
         const fb::Column& c = stmt.Columns()[i];
         DefineDataField(q->fieldNames[qsizetype(i)], c.fieldType, c.size, -c.scale, !c.nullable,

@@ -91,6 +91,11 @@ public:
     void FetchAll();
     // The plan the server chose (for traces).
     QString Plan();
+    // The names the fields of an open would take (the statement is prepared; repeated names get a suffix).
+    QStringList ColumnNames();
+
+    // Every query alive in the process, in creation order (tools that walk the statements of a data module).
+    static std::vector<Query*> Instances();
 
 protected:
     void InternalOpen() override;
@@ -105,6 +110,7 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> q;
+    void WorkOutFieldNames();
     fb::Statement& PostingStatement(const QStringList& sql);
     int RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what);
 };

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -47,8 +46,8 @@ const Prefix kPrefixes[] = {
 struct Registry {
     QMutex mutex;
     QHash<QString, QHash<QString, Entry>> entries;   // canonical package -> entry -> fn
+    QHash<QString, QStringList> ownCopies;           // canonical package -> entries the module answers itself
     QHash<QString, EntryKind> declared;
-    QSet<QString> noticed;                           // packages that already showed "not installed"
     MessageHandler message;
     Recorder* recorder = nullptr;
 };
@@ -74,6 +73,19 @@ QString CanonicalOrThrow(const QString& package)
     if (name.isEmpty())
         throw std::invalid_argument(QString("Pacote desconhecido: %1").arg(package).toStdString());
     return name;
+}
+
+// Installed: some entry of the package is the package's own, not one of the module's copies.
+bool InstalledLocked(Registry& r, const QString& name)
+{
+    auto it = r.entries.constFind(name);
+    if (it == r.entries.constEnd())
+        return false;
+    const QStringList copies = r.ownCopies.value(name);
+    for (auto e = it->constBegin(); e != it->constEnd(); ++e)
+        if (!copies.contains(e.key()))
+            return true;
+    return false;
 }
 
 EntryKind KindLocked(Registry& r, const QString& entry)
@@ -123,6 +135,17 @@ void Register(const QString& package, const QString& entry, Entry fn)
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.entries[name][entry] = std::move(fn);
+    r.ownCopies[name].removeAll(entry);
+}
+
+void RegisterOwnCopy(const QString& package, const QString& entry, Entry fn)
+{
+    const QString name = CanonicalOrThrow(package);
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    r.entries[name][entry] = std::move(fn);
+    if (!r.ownCopies[name].contains(entry))
+        r.ownCopies[name] << entry;
 }
 
 void Unregister(const QString& package, const QString& entry)
@@ -134,6 +157,7 @@ void Unregister(const QString& package, const QString& entry)
     if (it == r.entries.end())
         return;
     it->remove(entry);
+    r.ownCopies[name].removeAll(entry);
     if (it->isEmpty())
         r.entries.erase(it);
 }
@@ -143,6 +167,7 @@ void UnregisterAll()
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.entries.clear();
+    r.ownCopies.clear();
 }
 
 bool IsInstalled(const QString& package)
@@ -150,7 +175,7 @@ bool IsInstalled(const QString& package)
     const QString name = Canonical(package);
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
-    return r.entries.contains(name);
+    return InstalledLocked(r, name);
 }
 
 bool HasEntry(const QString& package, const QString& entry)
@@ -182,7 +207,6 @@ QVariant Call(const QString& package, const QString& entry, QVariantList& args)
     Registry& r = registry();
     Entry fn;
     QString notice;
-    MessageHandler message;
     EntryKind kind = EntryKind::Other;
     {
         QMutexLocker lock(&r.mutex);
@@ -201,24 +225,17 @@ QVariant Call(const QString& package, const QString& entry, QVariantList& args)
         }
         if (!fn) {
             kind = KindLocked(r, entry);
-            // Only a package with nothing registered is "not installed"; a missing entry of an installed
-            // one gets the neutral answer quietly.
-            if (kind == EntryKind::Window && !r.entries.contains(name) && !r.noticed.contains(name)) {
-                r.noticed.insert(name);
-                notice = QString("Módulo %1 não instalado.").arg(name);
-                message = r.message;
-            }
+            // Only a package with nothing of its own registered is "not installed"; a missing entry of an
+            // installed one gets the neutral answer quietly.
+            if (kind == EntryKind::Window && !InstalledLocked(r, name))
+                notice = name;
         }
     }
     // Entries run outside the lock: they may well call other packages.
     if (fn)
         return fn(args);
-    if (!notice.isEmpty()) {
-        if (message)
-            message(notice);
-        else
-            std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
-    }
+    if (!notice.isEmpty())
+        NotifyNotInstalled(notice);
     return kind == EntryKind::Picker ? QVariant(false) : QVariant();
 }
 
@@ -236,18 +253,26 @@ QVariant ShowWindow(const QString& code, const QString& windowName)
     return Call(package, WindowEntryName(code), QVariantList{windowName});
 }
 
+void NotifyNotInstalled(const QString& package)
+{
+    const QString notice = QString("Módulo %1 não instalado.").arg(CanonicalOrThrow(package));
+    MessageHandler message;
+    {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        message = r.message;
+    }
+    if (message)
+        message(notice);
+    else
+        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+}
+
 void SetMessageHandler(MessageHandler handler)
 {
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     r.message = std::move(handler);
-}
-
-void ResetNotices()
-{
-    Registry& r = registry();
-    QMutexLocker lock(&r.mutex);
-    r.noticed.clear();
 }
 
 Recorder::Recorder()

@@ -2,7 +2,8 @@
 // The entries of the suite's sibling packages (Mor3Out70, Mor3Fat70, ...) behind one registry.
 // A package has named entries; an entry takes a list of arguments (var parameters are written back into the
 // list) and returns a value. A package with no entry registered is "not installed": its stand-in shows
-// "Módulo <package> não instalado." once for a window entry and gives pickers and loaders the neutral answer.
+// "Módulo <package> não instalado." at each call of a window entry (a person asked for that window) and gives
+// pickers and loaders the neutral answer.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,11 +39,14 @@ QString WindowEntryName(const QString& code);
 
 // Registers (or replaces) an entry of a package; the package then counts as installed.
 void Register(const QString& package, const QString& entry, Entry fn);
+// Registers the module's own copy of a package's entry: it answers that entry, and the package still counts as
+// not installed (its other windows keep the "not installed" message).
+void RegisterOwnCopy(const QString& package, const QString& entry, Entry fn);
 // Removes one entry.
 void Unregister(const QString& package, const QString& entry);
 // Removes every entry of every package (tests).
 void UnregisterAll();
-// True when the package has at least one registered entry.
+// True when the package has at least one registered entry that is not one of the module's own copies.
 bool IsInstalled(const QString& package);
 // True when the entry itself is registered.
 bool HasEntry(const QString& package, const QString& entry);
@@ -61,10 +65,11 @@ QVariant Call(const QString& package, const QString& entry, QVariantList&& args 
 // Calls the window entry "ShowJanela<code>" of the package of `code` with the window name.
 QVariant ShowWindow(const QString& code, const QString& windowName);
 
+// Tells that the package is not installed ("Módulo <package> não instalado.") where the message goes: a caller
+// whose only answer came from the stand-in (a search a person asked for) says so itself.
+void NotifyNotInstalled(const QString& package);
 // Sets where the "not installed" message goes (nullptr: standard error).
 void SetMessageHandler(MessageHandler handler);
-// Forgets which packages already showed the message (tests; a new session).
-void ResetNotices();
 
 // One call as a recorder saw it.
 struct CallRecord {

@@ -309,10 +309,22 @@ int Form::ShowModal()
     if (isVisible() && !modal_)
         throw std::logic_error("Cannot make a visible window modal");
     previous_ = QApplication::activeWindow();
+    // A modal window opens in front of a window that stays on top (the classic library lowered those while a
+    // modal form ran): it stays on top itself while it runs, or the program looks frozen behind that window.
+    bool emFrente = false;
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+                setWindowFlag(Qt::WindowStaysOnTopHint, true);
+                emFrente = true;
+                break;
+            }
     modal_ = true;
     modalResult_ = mrNone;
     exec();
     modal_ = false;
+    if (emFrente)
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
     // done() stored the result; a form freed on close goes only once this returns (deleteLater).
     return modalResult_ == mrNone ? int(mrCancel) : modalResult_;
 }

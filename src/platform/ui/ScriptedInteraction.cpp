@@ -176,6 +176,8 @@ void ScriptedInteraction::Fail(const QString& why)
 
 ScriptedInteraction::Reply ScriptedInteraction::Take(PromptKind kind, const QString& text)
 {
+    if (script_.empty() && CancelUnscripted)
+        return Reply{kind, QVariant(), {}};
     if (script_.empty())
         Fail(QString("unexpected %1: \"%2\"").arg(PromptKindName(kind), text));
     Reply reply = script_.front();
@@ -198,6 +200,13 @@ void ScriptedInteraction::Message(MessageKind kind, const QString& text, const Q
 QString ScriptedInteraction::Question(const QString& text, const QStringList& buttons, const QString& title)
 {
     history_ << Shown{PromptKind::Question, MessageKind::Information, text, title, buttons, {}, {}};
+    if (script_.empty() && CancelUnscripted && !buttons.isEmpty()) {
+        const QString caption = buttons.contains("Não")        ? QString("Não")
+                                : buttons.contains("Cancelar") ? QString("Cancelar")
+                                                               : buttons.last();
+        history_.last().answer = caption;
+        return caption;
+    }
     Reply reply = Take(PromptKind::Question, text);
     const QString caption = reply.value.toString();
     if (!reply.value.isNull() && !buttons.contains(caption))

@@ -73,6 +73,9 @@ public:
 
     // Called with the text of each failure before it is thrown (a test can ADD_FAILURE here).
     std::function<void(const QString&)> OnFailure;
+    // A walk over many commands: with the script empty, a prompt is cancelled and a question answered "Não" (or
+    // "Cancelar", else its last button) instead of failing; each is still recorded.
+    bool CancelUnscripted = false;
 
     void Message(MessageKind kind, const QString& text, const QString& title = {}) override;
     QString Question(const QString& text, const QStringList& buttons, const QString& title = {}) override;

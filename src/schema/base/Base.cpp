@@ -2,7 +2,10 @@
 #include "schema/Esquema.h"
 #include "schema/upgrade/Atualizacao.h"
 #include <algorithm>
+#include <utility>
 #include <vector>
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QString>
@@ -15,6 +18,8 @@ struct Dados {
     std::vector<const TableDef*> tabelas;
     std::vector<ColunaBase> colunas;
     std::vector<Suprimento> suprimentos;
+    std::vector<const ProcedureDef*> procedimentos;
+    std::vector<QString> geradores{"GEN_ALSEQUENCIA"};
     QStringList conflitos;
 };
 Dados& Todos()
@@ -25,7 +30,8 @@ Dados& Todos()
 } // namespace
 
 Registro::Registro(std::vector<const TableDef*> tabelas, std::vector<const DomainDef*> dominios,
-                   std::vector<ColunaBase> colunas, std::vector<Suprimento> suprimentos)
+                   std::vector<ColunaBase> colunas, std::vector<Suprimento> suprimentos,
+                   std::vector<const ProcedureDef*> procedimentos, std::vector<const char*> geradores)
 {
     auto& d = Todos();
     for (const TableDef* t : tabelas) {
@@ -51,12 +57,19 @@ Registro::Registro(std::vector<const TableDef*> tabelas, std::vector<const Domai
         d.colunas.push_back(c);
     for (const auto& s : suprimentos)
         d.suprimentos.push_back(s);
+    for (const ProcedureDef* p : procedimentos)
+        d.procedimentos.push_back(p);
+    for (const char* g : geradores)
+        if (std::find(d.geradores.begin(), d.geradores.end(), QString(g).toUpper()) == d.geradores.end())
+            d.geradores.push_back(QString(g).toUpper());
 }
 
 std::vector<const DomainDef*> Dominios() { return Todos().dominios; }
 std::vector<const TableDef*> Tabelas() { return Todos().tabelas; }
 std::vector<ColunaBase> Colunas() { return Todos().colunas; }
 std::vector<Suprimento> Suprimentos() { return Todos().suprimentos; }
+std::vector<const ProcedureDef*> Procedimentos() { return Todos().procedimentos; }
+std::vector<QString> Geradores() { return Todos().geradores; }
 QStringList ConflitosRegistro() { return Todos().conflitos; }
 
 const TableDef* Tabela(const QString& nome)
@@ -65,6 +78,120 @@ const TableDef* Tabela(const QString& nome)
         if (nome.compare(t->name, Qt::CaseInsensitive) == 0)
             return t;
     return nullptr;
+}
+
+namespace {
+
+// The registered column rows, table by table in the order the tables first appear: {definition, description}.
+std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> ColunasPorTabela()
+{
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> r;
+    for (const auto& c : Colunas()) {
+        const QString tabela = QString(c.tabela).toUpper();
+        auto it = std::find_if(r.begin(), r.end(), [&](const auto& x) { return x.first == tabela; });
+        if (it == r.end())
+            it = r.insert(r.end(), {tabela, {}});
+        it->second.emplace_back(QString::fromUtf8(c.definicao), QString::fromUtf8(c.descricao));
+    }
+    return r;
+}
+
+int CriarGeradoresProcedimentos(Esquema& e)
+{
+    int feitos = 0;
+    for (const QString& g : Geradores())
+        if (!e.ExisteGenerator(g) && e.ExecutaScriptSQL("CREATE GENERATOR " + g + ";")) {
+            e.CommitRetaining();
+            ++feitos;
+        }
+    for (const ProcedureDef* p : Procedimentos())
+        if (!e.ExisteProcedure(p->name)) {
+            e.Criar(*p);
+            feitos += e.ExisteProcedure(p->name) ? 1 : 0;
+        }
+    return feitos;
+}
+
+// A column added to a table that may hold rows: NOT NULL only with a default to fill them.
+QString Anulavel(QString tipo)
+{
+    if (!tipo.contains("DEFAULT", Qt::CaseInsensitive))
+        tipo.remove(QRegularExpression("\\s+NOT\\s+NULL\\b", QRegularExpression::CaseInsensitiveOption));
+    return tipo.trimmed();
+}
+
+// The columns of the list that the existing table lacks.
+std::vector<std::pair<QString, QString>> Faltantes(Esquema& e, const QString& tabela,
+                                                  const std::vector<std::pair<QString, QString>>& colunas)
+{
+    std::vector<std::pair<QString, QString>> r;
+    for (const auto& c : colunas)
+        if (e.ExisteCampo(tabela, c.first.trimmed().section(' ', 0, 0)) == Existencia::Nao)
+            r.push_back(c);
+    return r;
+}
+
+} // namespace
+
+int CompletarBase(Esquema& e)
+{
+    Rastro r(e, "CompletarBase");
+    int feitos = 0;
+    for (const DomainDef* d : Dominios())
+        e.Criar(*d);
+    for (const TableDef* t : Tabelas()) {
+        if (!e.VerificaExistenciaTabelaCampo(t->name, {})) {
+            e.Criar(*t);
+            feitos += e.VerificaExistenciaTabelaCampo(t->name, {}) ? 1 : 0;
+            continue;
+        }
+        std::vector<std::pair<QString, QString>> colunas;
+        for (const ColumnDef& c : t->columns)
+            colunas.emplace_back(QString(c.name) + " " + Anulavel(c.type), QString::fromUtf8(c.description));
+        if (const auto novas = Faltantes(e, t->name, colunas); !novas.empty()) {
+            e.CriarCamposTabela(t->name, novas);
+            feitos += int(novas.size());
+        }
+    }
+    for (const auto& [tabela, colunas] : ColunasPorTabela()) {
+        if (!e.VerificaExistenciaTabelaCampo(tabela, {}))
+            continue;
+        std::vector<std::pair<QString, QString>> anulaveis;
+        for (const auto& [definicao, descricao] : colunas) {
+            const QString campo = definicao.trimmed().section(' ', 0, 0);
+            anulaveis.emplace_back(campo + " " + Anulavel(definicao.trimmed().section(' ', 1)), descricao);
+        }
+        if (const auto novas = Faltantes(e, tabela, anulaveis); !novas.empty()) {
+            e.CriarCamposTabela(tabela, novas);
+            feitos += int(novas.size());
+        }
+    }
+    feitos += CriarGeradoresProcedimentos(e);
+    r(QString("Objetos acrescentados: %1").arg(feitos));
+    return feitos;
+}
+
+qint64 AssinaturaBase()
+{
+    QStringList partes;
+    for (const TableDef* t : Tabelas()) {
+        QStringList colunas;
+        for (const ColumnDef& c : t->columns)
+            colunas << QString(c.name).toUpper() + " " + c.type;
+        partes << "T " + QString(t->name).toUpper() + ": " + colunas.join(", ");
+    }
+    for (const auto& c : Colunas())
+        partes << "C " + QString(c.tabela).toUpper() + ": " + c.definicao;
+    for (const QString& g : Geradores())
+        partes << "G " + g;
+    for (const ProcedureDef* p : Procedimentos())
+        partes << "P " + QString(p->name).toUpper() + ": " + p->text;
+    partes.sort();
+    const QByteArray h = QCryptographicHash::hash(partes.join('\n').toUtf8(), QCryptographicHash::Sha256);
+    qint64 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | quint8(h[i]);
+    return v & 0x7fffffff;             // a literal both dialects read as an integer
 }
 
 int CriarBase(Esquema& e)
@@ -119,11 +246,10 @@ int CriarBase(Esquema& e)
                 e.CriarIndexTabela(t->name, i.name, i.columns, i.flags & Index::Descending,
                                    i.flags & Index::Computed, i.flags & Index::Unique);
         }
-    for (const auto& c : Colunas())
-        e.CriarCampoTabela(c.tabela, c.definicao, c.descricao);
-    for (const char* g : {"GEN_ALSEQUENCIA"})
-        if (!e.ExisteGenerator(g) && e.ExecutaScriptSQL(QString("CREATE GENERATOR ") + g + ";"))
-            e.CommitRetaining();
+    for (const auto& [tabela, colunas] : ColunasPorTabela())
+        if (e.VerificaExistenciaTabelaCampo(tabela, {}))
+            e.CriarCamposTabela(tabela, colunas);
+    CriarGeradoresProcedimentos(e);
     for (const char* role : {"PRODUCAO"})
         if (!e.ExisteRole(role) && e.ExecutaScriptSQL(QString("CREATE ROLE ") + role + ";"))
             e.CommitRetaining();

@@ -31,19 +31,31 @@ struct Suprimento {
 
 struct Registro {
     Registro(std::vector<const TableDef*> tabelas, std::vector<const DomainDef*> dominios = {},
-             std::vector<ColunaBase> colunas = {}, std::vector<Suprimento> suprimentos = {});
+             std::vector<ColunaBase> colunas = {}, std::vector<Suprimento> suprimentos = {},
+             std::vector<const ProcedureDef*> procedimentos = {}, std::vector<const char*> geradores = {});
 };
 
 std::vector<const DomainDef*> Dominios();
 std::vector<const TableDef*> Tabelas();        // in registration order, replacements in place
 std::vector<ColunaBase> Colunas();
 std::vector<Suprimento> Suprimentos();
+std::vector<const ProcedureDef*> Procedimentos();
+std::vector<QString> Geradores();
 const TableDef* Tabela(const QString& nome);
 // Tables registered twice with layouts of the same kind (both the base's or both a creator's): none expected.
 QStringList ConflitosRegistro();
 
-// Creates what is missing: domains, tables, their extra columns, the generators and roles of the base,
-// then runs the dated steps of the tables only they create. Answers how many tables it created.
+// Creates what is missing: domains, tables, their extra columns, the generators, procedures and roles of the
+// base, then runs the dated steps of the tables only they create. Answers how many tables it created.
 int CriarBase(Esquema& e);
+
+// Brings an existing database to the base of this program: the base tables it lacks, then, one statement per
+// table, the base columns a table lacks (a column without a default is added nullable, as the table may hold rows),
+// the generators and the procedures. Answers how many objects it added.
+int CompletarBase(Esquema& e);
+
+// A digest of the base's definition (tables, columns, generators, procedures), the same in every run of one
+// program: a database completed to it needs nothing of CompletarBase.
+qint64 AssinaturaBase();
 
 } // namespace schema::base

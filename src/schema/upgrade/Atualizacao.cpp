@@ -42,6 +42,7 @@ RegistroPassos::RegistroPassos()
         {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
         // its own gate: a sentinel on EA named by the length of its list
         {"AtualizacaoFinanceiro", Etapa::Sempre, "EA", "UGATUALIZAFIN"},
+        {"AtualizacaoBase", Etapa::Sempre, "", ""},
     };
     for (const auto& l : lista)
         passos_.push_back(Passo{l.nome, l.etapa, l.tabela, l.campo, {}, {}, {}, {}});

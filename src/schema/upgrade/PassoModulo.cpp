@@ -21,6 +21,7 @@ const std::pair<const char*, const char*> SEGREDOS[] = {
     {"EA", "SENHAEXCLUSAO*"},  {"EA", "SENHACLIENTE*"},       {"EA", "SENHAALTERACAOCR"}, {"EA", "SENHAMORREL"},
     {"EA", "MARGEMMINIMASENHA"}, {"EA", "SMSPWD"},            {"AFVC0901", "OFSENHA"},    {"ACEC11PX", "PXSENHA"},
     {"AUGC0301", "CLWEBSENHA"}, {"EANFSE", "NFSESENHA"},      {"AUGC0501", "FOVENDEDORREGISTRO"},
+    {"EA", "SENHACONSIGNACAO"}, {"EA", "SENHACAIXA"},         {"EA", "SENHAATUALIZAPV"},  {"EA", "ATSENHAVALOR"},
 };
 constexpr int TAMANHO_SEGREDO = 200;
 constexpr const char* TAMANHO_PEDIDO = "20";   // AVEC8501.NUMERO_PEDIDO
@@ -53,6 +54,12 @@ std::vector<std::pair<QString, QString>> SegredosEstreitos(Esquema& e)
 }
 
 } // namespace
+
+void AlargarSegredos(Esquema& e)
+{
+    for (const auto& [tabela, campo] : SegredosEstreitos(e))
+        e.AlterarTamanhoCampo(tabela, campo, QString::number(TAMANHO_SEGREDO));
+}
 
 void AtualizacaoModulo(Esquema& e, bool force)
 {
@@ -88,8 +95,7 @@ void AtualizacaoModulo(Esquema& e, bool force)
     for (const char* tabela : {"AATC01AP", "AATC01AA", "AVEC85VEME", "AUGC34MA"})
         if (e.ExisteCampo(tabela, "VECODIGO") == Existencia::Sim)
             e.AlterarTamanhoCampo(tabela, "VECODIGO", TAMANHO_PEDIDO);
-    for (const auto& [tabela, campo] : SegredosEstreitos(e))
-        e.AlterarTamanhoCampo(tabela, campo, QString::number(TAMANHO_SEGREDO));
+    AlargarSegredos(e);
     e.DescartarCatalogo();
     e.CriarCampoTabela(TABELA_SENTINELA_MODULO, QString(CAMPO_SENTINELA_MODULO) + " VARCHAR(1)",
                        "Atualizacao propria do modulo aplicada");

@@ -69,6 +69,8 @@ void Atualizacao2018(Esquema& e, bool force);
 void AtualizacaoModulo(Esquema& e, bool force);
 inline constexpr const char* TABELA_SENTINELA_MODULO = "EA";
 inline constexpr const char* CAMPO_SENTINELA_MODULO = "UGATUALIZACAOMODULO";
+// The secret columns this database has narrower than their protected form, widened to it.
+void AlargarSegredos(Esquema& e);
 
 // The routines of the lists, each safe to run again.
 void IndiceTipoCaracteristica(Esquema& e, bool force);   // 2017, 13

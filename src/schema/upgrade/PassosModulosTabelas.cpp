@@ -1,6 +1,7 @@
 // The tables the sibling modules' steps create: the fixed assets' ten, the transport document's satellites,
 // the cargo manifest's tables (their key alone; the columns come as rows) and the service contracts' tables.
 #include "PassosModulosTabelas.h"
+#include "schema/base/Base.h"
 
 namespace schema::modulos {
 
@@ -83,6 +84,12 @@ const TableDef AAFC91PT{"AAFC91PT", Nenhum, {
     {"PTDATAINCORPORACAO", "TIMESTAMP"}, {"PTDATADEPRECIACAO", "TIMESTAMP"}, {"PTTAXA", "DOVALOR"},
     {"PTVALOR", "DOVALOR"}, {"PTQUANTIDADE", "DOVALOR"}, {"PTHISTORICO", "VARCHAR(100) CHARACTER SET ISO8859_1"},
 }, Form::Full, PrimaryKey{"PTCODIGO, PACODIGO, PICODIGO", "", PrimaryKey::Inline}, PAT};
+
+namespace {
+// The fixed-asset register in its step's layout from the base on: a new database would otherwise hold the base's
+// short one, which keeps the step from creating it, and the fixed-asset searches read its columns.
+const base::Registro registroPatrimonio{{&AAFC83PI}};
+} // namespace
 
 const std::vector<const TableDef*>& TabelasPatrimonio()
 {

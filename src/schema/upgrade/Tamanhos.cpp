@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <optional>
 
 namespace schema {
 
@@ -91,20 +92,28 @@ namespace {
 
 // At the target or longer counts as done (a column is never shortened); so does a column this database does
 // not have (there is nothing to widen) and a length that cannot be read, as the length test has it.
+// The character length of a column; nothing when the database lacks it.
+std::optional<int> TamanhoAtual(Esquema& e, const char* tabela, const char* campo)
+{
+    db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
+    q.SetSQLText("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
+                 " on f.rdb$field_name = rf.rdb$field_source"
+                 " where rf.rdb$relation_name = :T and rf.rdb$field_name = :C");
+    q.ParamByName("T").SetAsString(tabela);
+    q.ParamByName("C").SetAsString(campo);
+    q.Open();
+    std::optional<int> tamanho;
+    if (!q.Eof())
+        tamanho = q.Fields(0).AsInteger();
+    q.Close();
+    return tamanho;
+}
+
 bool TamanhoAtingido(Esquema& e, const CampoTamanho& c, int alvo)
 {
     try {
-        db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-        q.SetSQLText("select f.rdb$character_length from rdb$relation_fields rf join rdb$fields f"
-                     " on f.rdb$field_name = rf.rdb$field_source"
-                     " where rf.rdb$relation_name = :T and rf.rdb$field_name = :C");
-        q.ParamByName("T").SetAsString(c.tabela);
-        q.ParamByName("C").SetAsString(c.campo);
-        q.Open();
-        const bool existe = !q.Eof();
-        const int tamanho = existe ? q.Fields(0).AsInteger() : 0;
-        q.Close();
-        return !existe || tamanho >= alvo;
+        const std::optional<int> tamanho = TamanhoAtual(e, c.tabela, c.campo);
+        return !tamanho || *tamanho >= alvo;
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -160,6 +169,18 @@ void AumentarTamanhoCampoTabVenc(Esquema& e, bool ask)
     AumentarTamanho(e, CamposTabelaVencimento(), 5,
                     "Tem certeza de que deseja executar essa operação? Isso afetará diversos campos e tabelas do sistema.",
                     ask);
+}
+
+void IgualarTamanhoNumeroPedido(Esquema& e)
+{
+    Rastro r(e, "IgualarTamanhoNumeroPedido");
+    const int alvo = TamanhoAtual(e, "AVEC8501", "NUMERO_PEDIDO").value_or(0);
+    if (alvo <= 0)
+        return;
+    for (const CampoTamanho& c : CamposNumeroPedido())
+        if (!TamanhoAtingido(e, c, alvo))
+            e.AlterarTamanhoCampo(c.tabela, c.campo, QString::number(alvo));
+    e.DescartarCatalogo();
 }
 
 namespace {

@@ -16,5 +16,8 @@ const std::vector<CampoTamanho>& CamposTabelaVencimento();
 
 void AumentarTamanhoCampoAvec8501(Esquema& e, bool ask);
 void AumentarTamanhoCampoTabVenc(Esquema& e, bool ask);
+// Without a question or a notice: every order-number column of the list that is narrower than AVEC8501's own
+// NUMERO_PEDIDO is widened to it (a base whose orders are numbered wide has links as wide).
+void IgualarTamanhoNumeroPedido(Esquema& e);
 
 } // namespace schema

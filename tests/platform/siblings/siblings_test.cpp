@@ -16,14 +16,12 @@ protected:
     void SetUp() override
     {
         siblings::UnregisterAll();
-        siblings::ResetNotices();
         siblings::SetMessageHandler([this](const QString& text) { messages << text; });
     }
     void TearDown() override
     {
         siblings::SetMessageHandler(nullptr);
         siblings::UnregisterAll();
-        siblings::ResetNotices();
     }
     QStringList messages;
 };
@@ -66,7 +64,7 @@ TEST_F(SiblingsTest, KindsByName)
     EXPECT_EQ(siblings::KindOf("SelecionaPatCadastro"), siblings::EntryKind::Window);
 }
 
-TEST_F(SiblingsTest, StandInSaysNotInstalledOncePerPackage)
+TEST_F(SiblingsTest, StandInSaysNotInstalledAtEachWindow)
 {
     EXPECT_FALSE(siblings::IsInstalled("Mor3Fat70"));
     EXPECT_FALSE(siblings::ShowWindow("Fat", "fmSaida").isValid());
@@ -74,11 +72,27 @@ TEST_F(SiblingsTest, StandInSaysNotInstalledOncePerPackage)
     siblings::Call("Mor3Fat70", "ShowJanelaFat", {"fmSaida"});
     siblings::Call("Mor3Cte70", "ShowJanelaMDFe", {"fmManifesto"});
     siblings::Call("Mor3Cte70", "ShowJanelaCte", {"fmCTe"});
-    EXPECT_EQ(messages, QStringList({"Módulo Mor3Fat70 não instalado.", "Módulo Mor3Cte70 não instalado."}));
-    siblings::ResetNotices();
-    siblings::ShowWindow("fat", "fmSaida");
-    EXPECT_EQ(messages.last(), "Módulo Mor3Fat70 não instalado.");
-    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages, QStringList({"Módulo Mor3Fat70 não instalado.", "Módulo Mor3Fat70 não instalado.",
+                                     "Módulo Mor3Fat70 não instalado.", "Módulo Mor3Cte70 não instalado.",
+                                     "Módulo Mor3Cte70 não instalado."}));
+    siblings::Call("Mor3Fat70", "SelecionaNota", {});   // a picker answers quietly
+    EXPECT_EQ(messages.size(), 5);
+}
+
+// The module's own copy of one entry answers it, and the package's other windows still say it is missing.
+TEST_F(SiblingsTest, OwnCopyLeavesThePackageNotInstalled)
+{
+    siblings::RegisterOwnCopy("Mor3Out70", "AbreRelatorioVisitaDetalhado", [](QVariantList&) { return QVariant(1); });
+    EXPECT_FALSE(siblings::IsInstalled("Mor3Out70"));
+    EXPECT_EQ(siblings::Call("Mor3Out70", "AbreRelatorioVisitaDetalhado", {}).toInt(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    siblings::ShowWindow("Out", "fmProdutoContagem");
+    EXPECT_EQ(messages, QStringList{"Módulo Mor3Out70 não instalado."});
+    siblings::Register("Mor3Out70", "ShowJanelaOut", [](QVariantList&) { return QVariant("real"); });
+    EXPECT_TRUE(siblings::IsInstalled("Mor3Out70"));
+    EXPECT_EQ(siblings::ShowWindow("Out", "fmProdutoContagem").toString(), "real");
+    siblings::Unregister("Mor3Out70", "ShowJanelaOut");
+    EXPECT_FALSE(siblings::IsInstalled("Mor3Out70"));
 }
 
 TEST_F(SiblingsTest, StandInGivesNeutralAnswers)

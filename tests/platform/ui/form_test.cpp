@@ -214,6 +214,30 @@ TEST(Form, ShowModalReturnsTheModalResult)
     EXPECT_EQ(form.ShowModal(), ui::mrCancel);
 }
 
+TEST(Form, ModalOpensInFrontOfAWindowThatStaysOnTop)
+{
+    TfmTeste janela;
+    janela.SetStayOnTop(true);
+    janela.Show();
+    TfmTeste pesquisa;
+    bool naFrente = false;
+    QTimer::singleShot(0, &pesquisa, [&] {
+        naFrente = pesquisa.windowFlags().testFlag(Qt::WindowStaysOnTopHint) && pesquisa.isVisible();
+        pesquisa.btOk->click();
+    });
+    EXPECT_EQ(pesquisa.ShowModal(), ui::mrOk);
+    EXPECT_TRUE(naFrente);
+    EXPECT_FALSE(pesquisa.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "only while it runs";
+    janela.Close();
+    naFrente = true;
+    QTimer::singleShot(0, &pesquisa, [&] {
+        naFrente = pesquisa.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        pesquisa.btOk->click();
+    });
+    pesquisa.ShowModal();
+    EXPECT_FALSE(naFrente) << "no window on top, no hint";
+}
+
 TEST(Form, FocusReturnsToThePreviousWindowOnClose)
 {
     QWidget principal;

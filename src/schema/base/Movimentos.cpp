@@ -1,0 +1,54 @@
+// Columns of the operations, fiscal messages, documents, titles, cheques, cash accounts, banks, product groups,
+// collections and alternative descriptions that the module reads and no creator or step of a new database adds;
+// the stock procedures the stock routines call.
+#include "Base.h"
+
+namespace schema::base {
+namespace {
+
+const ProcedureDef SPSOMAESTOQUE{"SPSOMAESTOQUE", nullptr, R"(CREATE OR ALTER PROCEDURE SPSOMAESTOQUE (SCODIGO VARCHAR(11), RQUANTIDADE DOUBLE PRECISION)
+AS
+BEGIN
+  UPDATE ACEC1101 SET ESTOQUE = ESTOQUE + :RQUANTIDADE WHERE CODIGO = :SCODIGO;
+END)"};
+const ProcedureDef SPSUBTRAIESTOQUE{"SPSUBTRAIESTOQUE", nullptr, R"(CREATE OR ALTER PROCEDURE SPSUBTRAIESTOQUE (SCODIGO VARCHAR(11), RQUANTIDADE DOUBLE PRECISION)
+AS
+BEGIN
+  UPDATE ACEC1101 SET ESTOQUE = ESTOQUE - :RQUANTIDADE WHERE CODIGO = :SCODIGO;
+END)"};
+
+const Registro registroMovimentos{{}, {}, {
+    {"AFVC0901", "ASSUME_ICMS_SN VARCHAR(1)"}, {"AFVC0901", "BASE_CALC_IPI VARCHAR(1)"},
+    {"AFVC0901", "PERC_CALC DOVALOR"},         {"AFVC0901", "SERVICO VARCHAR(1)"},
+    {"AFVC0901", "CON_REV VARCHAR(1)"},        {"AFVC0901", "COD_TRIB VARCHAR(2)"},
+    {"AFVC0901", "FUNRURAL DOVALOR"},
+    {"ALFC2101", "CODIGO_OPERACAO VARCHAR(5)"}, {"ALFC2101", "ENTRADA_SAIDA VARCHAR(1)"}, {"ALFC2101", "ICMS DOVALOR"},
+    {"ACEM1401", "ORDEM_COMPRA INTEGER"},      {"ACEM1401", "BCI DOVALOR"}, {"ACEM1401", "RBCIIPI DOVALOR"},
+    {"ALFM2001", "AUX1 VARCHAR(20)"},           // the fiscal book's service kind, which the index catalogue names
+    {"ACRC5001", "PEDIDO VARCHAR(20)"},        {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(6)"},
+    {"ACPC6001", "OBSERVACAO VARCHAR(100)"},   {"ACPC6001", "SERIE_DCTO VARCHAR(3)"},
+    {"ACPC6001", "CODIGO_BANCO VARCHAR(4)"},
+    // the cash movement's document, which its indexes on the titles name
+    {"ACXM9201", "NUMERO_DOCUMENTO VARCHAR(8)"}, {"ACXM9201", "LOCAL VARCHAR(2)"},
+    {"ARQCHE01", "CODIGO_EMITENTE VARCHAR(6)"}, {"ARQCHE01", "TIPO_LANCAMENTO VARCHAR(1)"},
+    {"ACXC9001", "CONTA_DE_BANCO VARCHAR(1)"},  {"ACXC9001", "CONTA_CONTABIL VARCHAR(14)"},
+    {"ACXC9001", "TIPO_CONTA VARCHAR(1)"},      {"ACXC9001", "LOCAL VARCHAR(2)"},
+    // the bank register's columns the bank search reads
+    {"AUGC0901", "COD_AGENCIA VARCHAR(5)"},     {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
+    {"AUGC0901", "ENDERECO VARCHAR(35)"},       {"AUGC0901", "CEP VARCHAR(9)"},
+    {"AUGC0901", "ESTADO VARCHAR(2)"},          {"AUGC0901", "CONTATO VARCHAR(25)"},
+    {"AUGC0901", "NOME_ABREV VARCHAR(18)"},
+    // product groups keep discount, commission, quota and goal as texts
+    {"ACEC1201", "COMISSAO VARCHAR(4)"},   {"ACEC1201", "COTA VARCHAR(7)"},     {"ACEC1201", "META VARCHAR(7)"},
+    {"ACEC1201", "CODFORNECEDOR VARCHAR(5)"}, {"ACEC1201", "CODCABECALHO VARCHAR(7)"}, {"ACEC1201", "FOTO VARCHAR(40)"},
+    {"ACEC1201", "TIPO_PRODUTO VARCHAR(1)"}, {"ACEC1201", "PULAPAGINA VARCHAR(1)"}, {"ACEC1201", "CODALFA VARCHAR(1)"},
+    {"ACEC1201", "AUX2 DOVALOR"},
+    {"ACEC1301", "TIPO VARCHAR(15)"},               {"ACEC1301", "MARCA VARCHAR(15)"},
+    {"ACEC1301", "KG_POR_VOLUME_EMBALAGEM DOVALOR"}, {"ACEC1301", "MULTIPLICA_OU_DIVIDE VARCHAR(1)"},
+    {"ACEC1301", "COD_EMBALAGEM_PRODUTO DOVALOR"},  {"ACEC1301", "COD_EMBALAGEM_CAPA DOVALOR"},
+    {"ACEC1301", "QUANTIDADE_DA_CAPA DOVALOR"},      {"ACEC1301", "DESCONTO_NA_COLECAO DOVALOR"},
+    {"ACEC11DA", "DAIDENTIFICADOR VARCHAR(1)"}, {"ACEC11DA", "DACODIGOEMITENTE VARCHAR(5)"},
+}, {}, {&SPSOMAESTOQUE, &SPSUBTRAIESTOQUE}};
+
+} // namespace
+} // namespace schema::base
