@@ -2,6 +2,7 @@
 // datasets without rules of their own) and the commission rules and bands.
 #include "auxiliary/uDmOut.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "partners/uServicosParceiros.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
@@ -132,6 +133,21 @@ db::DataSet::Event PassoFamilia(PadraoFamilia padrao, const char* evento, std::f
             DrvDevVerificarEvento(ds, evento);
     };
 }
+
+// The statements of every catalogued query and of its update object, for the test that prepares them all.
+const RegistroInstrucoes instrucoesOut{"TdmOut", [] {
+    QStringList r;
+    if (!dmOut)
+        return r;
+    for (QueryOut* q : dmOut->QueriesOut()) {
+        r << q->SQLText();
+        if (const db::UpdateSQL* u = q->UpdateObject)
+            for (const QStringList* s : {&u->InsertSQL, &u->ModifySQL, &u->DeleteSQL, &u->RefreshSQL})
+                if (!s->isEmpty())
+                    r << s->join('\n');
+    }
+    return r;
+}};
 
 } // namespace
 

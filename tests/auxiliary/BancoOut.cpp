@@ -30,7 +30,7 @@ void BancoOut::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("teste.fdb");
-    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, {}, {}, linhasOut));
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasOut));
     tela = std::make_unique<ui::ScriptedInteraction>();
     tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
     gravador = std::make_unique<siblings::Recorder>();
