@@ -1,6 +1,7 @@
 // The header save of a 500-item document with the per-item taxes apportioned (NFCALCULAPORITEM "S",
 // NFCALCULAPORITEMOUTROS "I"): every item re-posted through its save rule, then the totals. Baseline: the
 // same 500 ACEM14IT rows inserted bare in the same process. Aim: within 12x the inserts; the ratio is printed.
+#include "ApoioBenchFiscal.h"
 #include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
@@ -36,16 +37,7 @@ void Preparar(const QString& pasta)
         test::ExecOn(caminho, QString("insert into ACEC1101 (CODIGO, DESCRICAO, TIPO_SUB_TRIB, COM_FAB_S_FS, AIQ_IPI, "
                                       "PERCENTUAL_ICMS) values ('P%1', 'PRODUTO %1', 'T', '1', 5, 12)")
                                   .arg(i));
-    dm = new TdmGlobal();
-    dmGlobal = dm;
-    dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
-    dm->Database1.BeforeConnect = nullptr;
-    dm->Database1.AfterConnect = nullptr;
-    dm->Database1.DatabaseName = caminho;
-    dm->Database1.Params = test::EmbeddedParams();
-    dm->Database1.Open();
-    IbUserName = "SYSDBA";
-    dm->quEmpresa.Open();
+    dm = DataModuleFiscalBench(caminho);
     dmFiscal()->DataModuleCreate(*dm);
 }
 

@@ -3,6 +3,7 @@
 // document run passes them, reading what each step reads, then the item's tax columns written with one update.
 // Baseline: the same 500 ACEM14IT rows inserted bare in the same process. Aim: the run within 10x the inserts;
 // the ratio and the share of each step are printed.
+#include "ApoioBenchFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "fiscal/dmFiscal.h"
@@ -56,16 +57,7 @@ void Preparar(const QString& pasta)
                                       "PERCENTUAL_ICMS, SERV_ISSQN) values ('P%1', 'PRODUTO %1', 'T', '%2', 5, 12, 3)")
                                   .arg(i)
                                   .arg(i % 10 == 0 ? "7" : "1"));
-    dm = new TdmGlobal();
-    dmGlobal = dm;
-    dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));
-    dm->Database1.BeforeConnect = nullptr;
-    dm->Database1.AfterConnect = nullptr;
-    dm->Database1.DatabaseName = caminho;
-    dm->Database1.Params = test::EmbeddedParams();
-    dm->Database1.Open();
-    IbUserName = "SYSDBA";
-    dm->quEmpresa.Open();
+    dm = DataModuleFiscalBench(caminho);
 }
 
 // The bare rows: one prepared insert, the item's own columns only.

@@ -235,8 +235,7 @@ const CampoCodificado camposCodificados[] = {
     {{"PACONTRAPARTIDA", "PACENTROCUSTO"}, "SIMNAO", simNao},
     {{"PADCTFPJQUALIFICA"}, nullptr,
      {{"1", "1 - Financeira"},
-      {"2", "2 - Sociedade Seguradora, de Capitalização ou Entidade Aberta de Previdência Complementar (Com Fins "
-            "Lucrativos)"},
+      {"2", "2 - Sociedade Seguradora, de Capitalização ou Entidade Aberta de Previdência Complementar (Com Fins Lucrativos)"},
       {"3", "3 - Corretora Autônoma de Seguro"}, {"4", "4 - Cooperativa de Crédito"},
       {"5", "5 - Entidade Fechada de Previdência Complementar"}, {"6", "6 - Sociedade Cooperativa"},
       {"7", "7 - PJ em Geral"}, {"8", "8 - Sociedade Cooperativa de Produção Agrícola"}}},

@@ -310,8 +310,7 @@ void TdmAdmin::AbreEmpresaProcessadaFilial(const QString& filial)
     }
     if (codigo.isEmpty())
         MostraAviso(instrucao + quebra +
-                    QStringLiteral("O parâmetro (UGEMPATIVALOCAL) de empresa processada por filial está ligado mas "
-                                   "não existe empresa ativada na contabilidade."));
+                    QStringLiteral("O parâmetro (UGEMPATIVALOCAL) de empresa processada por filial está ligado mas não existe empresa ativada na contabilidade."));
     db::Query& proc = dm_.quEmpProc;
     proc.Close();
     if (!codigo.isEmpty()) {

@@ -223,8 +223,7 @@ void VerificaPosicaoEstoque(db::DataSet& ds)
     const QString era = antigo.toString(), agora = f.AsString();
     if (agora == "N" && era == "S") {
         if (MostraPergunta("Para desabilitar o parâmetro " + aspas + legendaPosicao + aspas +
-                               " será necessário excluir as triggers vinculadas ao mesmo! Tem certeza de que deseja "
-                               "continuar?",
+                               " será necessário excluir as triggers vinculadas ao mesmo! Tem certeza de que deseja continuar?",
                            {"Sim", "Não"}) == "Sim")
             ds.Tag = Remover;
     } else if (agora == "S" && era == "N") {

@@ -767,7 +767,7 @@ const TextoOpcao txPRGRUPODESCONTO[] = {
     {"T", "T - Máximo da Tabela Vcto.", nullptr},
     {"C", "C - Considerar Desconto do Cliente e Opção T", nullptr},
     {"D", "D - Diminuir Desconto do Preço de Venda", nullptr},
-    {"U", "U - Valida Valor e Desc. c\\ Senha p\\ Usuário", nullptr},
+    {"U", R"(U - Valida Valor e Desc. c\ Senha p\ Usuário)", nullptr},
     {"N", "N - Nenhum", nullptr},
 };
 const TextoOpcao txPVDESCONTOQTDE[] = {
@@ -1174,7 +1174,7 @@ const TextoOpcao txUGVERVALORDESDOBRE[] = {
     {"N", "N - Nenhum", nullptr},
 };
 const TextoOpcao txCROBRIGACHEQUE[] = {
-    {"C", "C - Cheques Correlacionados (CR\\CP)", nullptr},
+    {"C", R"(C - Cheques Correlacionados (CR\CP))", nullptr},
     {"M", "M - Múltiplos Cheques para cada CR", nullptr},
     {"S", "S - Cheque Obrigatório no CR", nullptr},
     {"N", "N - Nenhum", nullptr},
@@ -2054,7 +2054,7 @@ const CampoParametro catalogoParametros[] = {
     {"PVIMPOSTO", T::Texto, 1, "'N'", E::SimNao, "Cálculo Completo dos Impostos", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
     {"UGOFERECEKIT", T::Texto, 1, nullptr, E::SimNao, "Mostrar KITs contendo o produto selecionado", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
     {"UGCONTROLEORCAMENTO", T::Texto, 1, nullptr, E::SimNao, "Controle de Orçamento(N Revisões)", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
-    {"PVBLOQMINMAXTABVENC", T::Texto, 1, nullptr, E::SimNao, "Bloquear Envio para Fila Valor fora do Mín\\Máx da Tab. Venc.", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
+    {"PVBLOQMINMAXTABVENC", T::Texto, 1, nullptr, E::SimNao, R"(Bloquear Envio para Fila Valor fora do Mín\Máx da Tab. Venc.)", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
     {"UGCONTROLECOMISSAO", T::Texto, 1, nullptr, E::SimNao, "Restringir operador logado.", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
     {"PVCLIENTEPADRAO", T::Texto, 5, nullptr, E::Valor, "Cliente Default ao Inserir Pedido", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},
     {"PVMARKUPCOLORIR", T::Real, 0, "0", E::Valor, "Markup Padrão/Colorir Itens do Pedido Fora do Markup", nullptr, "Venda/Orçamento", {}, O::Vazio, nullptr, nullptr, nullptr, nullptr, G::Padrao, N::Texto, false},

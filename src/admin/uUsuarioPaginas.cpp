@@ -70,7 +70,7 @@ const QStringList& ListaColuna(int lista)
     return lista == 1 ? simNao : lista == 2 ? tipo : nenhuma;
 }
 
-const QString invalido = QStringLiteral("Usuário\\Perfil Inválido");
+const QString invalido = QStringLiteral(R"(Usuário\Perfil Inválido)");
 
 void ComitaPermissao()
 {
@@ -272,7 +272,7 @@ void TfmUsuario::PermissaoTudo(bool permitir)
     if (!quPermissao.Active() || quPermissao.IsEmpty())
         MostraAviso(invalido, true);
     const QString pergunta = permitir
-                                 ? QStringLiteral("Tem certeza de que deseja liberar todo menu para o usuário\\perfil?")
+                                 ? QStringLiteral(R"(Tem certeza de que deseja liberar todo menu para o usuário\perfil?)")
                                  : QStringLiteral("Tem certeza de que deseja bloquear todo menu para o usuário?");
     if (MostraPergunta(pergunta, {"Sim", QStringLiteral("Não")}) != "Sim")
         return;

@@ -171,7 +171,7 @@ void CriarPermissaoMenuPadrao(const QString& sujeito)
     }
     // a run cut short by a failure already shows its error: it is not announced as a success
     if (completo)
-        MostraAviso(QStringLiteral("Estrutura de permissões criadas\\Atualizadas com sucesso."));
+        MostraAviso(QStringLiteral(R"(Estrutura de permissões criadas\Atualizadas com sucesso.)"));
 }
 
 void GarantePermissoesMenu(const QString& sujeito)

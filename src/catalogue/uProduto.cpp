@@ -444,7 +444,7 @@ void TfmProduto::dsProdutosDataChange()
     if (composicao)
         ui_->laPrecoComposicao->setText("Composição:" + db::FormatFloat("###,###,###,###,##0.00", custo - mdo));
     ui_->laPrecoComposicao->setVisible(composicao);
-    // 4. the equipment's specification
+    // 4. the equipment's technical description
     if (Vale(chave::equipamento))
         ui_->meConfiguracaoEspecificacao->setPlainText(P().RetornaProdutoEspecificacao(CodigoAtual()));
     // the supplier's code the similarity rows carry: as this product was loaded, saved or given back

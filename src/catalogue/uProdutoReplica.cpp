@@ -2,6 +2,7 @@
 // carrying the unit, the parent as its alternative product and the quantity of the parent it stands for.
 // Each unit of measure is done on its own, as one unit of work: a failing one is listed, none of its
 // writes kept, and the next one still follows.
+#include "platform/ui/Guard.h"
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoInterno.h"
 #include "core/uDataMod.h"

@@ -5,7 +5,9 @@
 #include "platform/siblings/Siblings.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
+#include "platform/report/Trace.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/WebView.h"
 #include "core/uExcecao.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -127,8 +129,7 @@ QString CaminhoBancoArqCam(const QString& linha0)
     if (linha0.startsWith('\\') || caminho.isEmpty() || letraUnidade.match(caminho).hasMatch() || controle ||
         linha0.size() > 255)
         throw db::EDatabaseError(
-            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em "
-                           "seguida o caminho do arquivo de dados.") +
+            QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o caminho do arquivo de dados.") +
             "\r" + QStringLiteral("Caminho informado: ") + (linha0.size() > 255 ? linha0.left(255) + "..." : linha0));
     if (caminho.compare("DADOSADM.GDB", Qt::CaseInsensitive) == 0)
         return ArquivoPrograma(caminho);
@@ -418,6 +419,9 @@ TdmGlobal::TdmGlobal(QObject* parent)
         if (dmGlobal)
             dmGlobal->AppException(e);
     });
+    // what the report engine and the page view trace joins the session's trace
+    report::SetTraceHandler([](const QString& linha) { Log("[Relatorio]", linha); });
+    ui::SetWebTraceHandler([](const QString& linha) { Log("[Navegador]", linha); });
 }
 
 TdmGlobal::~TdmGlobal()
@@ -437,6 +441,8 @@ TdmGlobal::~TdmGlobal()
     if (dmGlobal == this) {
         dmGlobal = nullptr;
         ui::SetApplicationExceptionHandler(nullptr);
+        report::SetTraceHandler(nullptr);
+        ui::SetWebTraceHandler(nullptr);
     }
 }
 

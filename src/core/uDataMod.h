@@ -217,6 +217,16 @@ public:
     // wrote is undone, its actions are dropped and the failure reaches the caller.
     void UmaUnidade(const QString& ponto, const std::function<void()>& corpo);
     bool EmUnidade() const;
+    // The same unit opened by one event and closed by another (a dataset's before-post and after-post): the
+    // token AbreUnidade answers goes to ConcluiUnidade (released; the outermost commits and runs its actions)
+    // or to DesfazUnidade (rolled back, its actions dropped, nothing rethrown). A unit opened inside it and
+    // still open is closed the same way first; a token already closed does nothing. Without a token they close
+    // the innermost open unit; with none open they do nothing.
+    int AbreUnidade(const QString& ponto);
+    void ConcluiUnidade(int token);
+    void DesfazUnidade(int token);
+    void ConcluiUnidade();
+    void DesfazUnidade();
     // The one commit-retain of IBTransaction1 that data-module routines make: nothing inside a unit (the unit
     // commits at its end), nothing when the transaction is not active.
     void ConfirmaRetendo();

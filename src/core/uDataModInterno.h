@@ -18,7 +18,11 @@ struct TdmGlobal::Impl {
     ChavesItensFn chavesItens;
     int intervaloOcioso = 0;   // ms of the idle timer, 0 = off
     int codigoFalhaInicio = 0; // exit code of a failure being raised before the connection (station file)
-    int nivelUnidade = 0;      // units open on IBTransaction1 (0 = none)
+    struct UnidadeAberta {
+        QString savepoint;
+        size_t acoesAntes = 0;  // the actions queued before it opened (dropped back to when it fails)
+    };
+    std::vector<UnidadeAberta> unidades;   // units open on IBTransaction1, outermost first
     std::vector<std::function<void()>> aposConfirmar;   // what follows the outermost unit's commit
 };
 

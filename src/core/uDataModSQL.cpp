@@ -558,7 +558,8 @@ void TdmGlobal::InsereSPACEM14MCSP(const QString& produto, const QString& docume
         throw db::EDatabaseError(QStringLiteral("O filtro da inclusão de produtos não é válido: use apenas "
                                                 "comparações das colunas do produto e das faixas de preço."));
     if (limpar)
-        ExecutaNaQuery("InsereSPACEM14MCSP", "delete from ACEM14MCSP", spOutros);
+        ExecutaNaQuery("InsereSPACEM14MCSP", "delete from ACEM14MCSP where MCUSUARIO = :USUARIO", spOutros,
+                       {IbUserName.toUpper()});   // only the user's own rows
     if (bDetectarErroSQL)
         ::MostraAviso(filtro);
     spOutros.Close();

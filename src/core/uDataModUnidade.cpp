@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringLiteral>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -29,7 +30,7 @@ QString NomeSavepoint(const QString& ponto, int nivel)
 
 } // namespace
 
-bool TdmGlobal::EmUnidade() const { return d->nivelUnidade > 0; }
+bool TdmGlobal::EmUnidade() const { return !d->unidades.empty(); }
 
 void TdmGlobal::ConfirmaRetendo()
 {
@@ -47,43 +48,65 @@ void TdmGlobal::AposConfirmar(std::function<void()> acao)
         acao();
 }
 
-void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
+int TdmGlobal::AbreUnidade(const QString& ponto)
 {
-    const int nivel = d->nivelUnidade + 1;
-    const bool externa = nivel == 1;
+    const int nivel = int(d->unidades.size()) + 1;
     const QString savepoint = NomeSavepoint(ponto, nivel);
-    const size_t acoesAntes = d->aposConfirmar.size();
-    TraceScope t("[TdmGlobal.UmaUnidade]");
-    t(savepoint);
+    Log("[TdmGlobal.UmaUnidade]", savepoint);
     if (!IBTransaction1.InTransaction())
         IBTransaction1.StartTransaction();
     Database1.ExecuteImmediate("savepoint " + savepoint, &IBTransaction1);
-    d->nivelUnidade = nivel;
+    d->unidades.push_back({savepoint, d->aposConfirmar.size()});
+    return nivel;
+}
+
+void TdmGlobal::DesfazUnidade(int token)
+{
+    if (token < 1 || token > int(d->unidades.size()))
+        return;
+    const Impl::UnidadeAberta u = d->unidades[size_t(token - 1)];
+    const bool externa = token == 1;
+    d->unidades.resize(size_t(token - 1));
+    d->aposConfirmar.resize(std::min(d->aposConfirmar.size(), u.acoesAntes));
+    Log("[TdmGlobal.UmaUnidade]", "Desfeita: " + u.savepoint);
     try {
-        corpo();
-        Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
-    } catch (...) {
-        d->nivelUnidade = nivel - 1;
-        d->aposConfirmar.resize(acoesAntes);
-        t("Desfeita: " + savepoint);
-        try {
-            Database1.ExecuteImmediate("rollback to savepoint " + savepoint, &IBTransaction1);
-            Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
-        } catch (const std::exception& e) {
-            TratarExcecaoBanco("UmaUnidade", e, savepoint);
-            // the savepoint is lost: the outermost unit still leaves nothing of itself behind
-            if (externa && IBTransaction1.InTransaction()) {
-                try {
-                    IBTransaction1.RollbackRetaining();
-                } catch (const std::exception& e2) {
-                    TratarExcecaoBanco("UmaUnidade", e2, savepoint);
-                }
+        Database1.ExecuteImmediate("rollback to savepoint " + u.savepoint, &IBTransaction1);
+        Database1.ExecuteImmediate("release savepoint " + u.savepoint + " only", &IBTransaction1);
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("UmaUnidade", e, u.savepoint);
+        // the savepoint is lost: the outermost unit still leaves nothing of itself behind
+        if (externa && IBTransaction1.InTransaction()) {
+            try {
+                IBTransaction1.RollbackRetaining();
+            } catch (const std::exception& e2) {
+                TratarExcecaoBanco("UmaUnidade", e2, u.savepoint);
             }
         }
+    }
+}
+
+void TdmGlobal::ConcluiUnidade() { ConcluiUnidade(int(d->unidades.size())); }
+void TdmGlobal::DesfazUnidade() { DesfazUnidade(int(d->unidades.size())); }
+
+void TdmGlobal::ConcluiUnidade(int token)
+{
+    if (token < 1 || token > int(d->unidades.size()))
+        return;
+    // a unit opened inside this one and left open closes with it
+    while (int(d->unidades.size()) > token) {
+        const QString interno = d->unidades.back().savepoint;
+        d->unidades.pop_back();
+        Database1.ExecuteImmediate("release savepoint " + interno + " only", &IBTransaction1);
+    }
+    const QString savepoint = d->unidades.back().savepoint;
+    try {
+        Database1.ExecuteImmediate("release savepoint " + savepoint + " only", &IBTransaction1);
+    } catch (...) {
+        DesfazUnidade(token);
         throw;
     }
-    d->nivelUnidade = nivel - 1;
-    if (!externa)
+    d->unidades.pop_back();
+    if (token != 1)
         return;
 
     std::vector<std::function<void()>> acoes = std::move(d->aposConfirmar);
@@ -98,7 +121,7 @@ void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& co
         }
         throw;
     }
-    t("Confirmada: " + savepoint);
+    Log("[TdmGlobal.UmaUnidade]", "Confirmada: " + savepoint);
     // the rows are committed: every follow-up runs, the first failure is the caller's to show
     std::exception_ptr primeira;
     for (std::function<void()>& acao : acoes) {
@@ -111,6 +134,19 @@ void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& co
     }
     if (primeira)
         std::rethrow_exception(primeira);
+}
+
+void TdmGlobal::UmaUnidade(const QString& ponto, const std::function<void()>& corpo)
+{
+    TraceScope t("[TdmGlobal.UmaUnidade]");
+    const int token = AbreUnidade(ponto);
+    try {
+        corpo();
+    } catch (...) {
+        DesfazUnidade(token);
+        throw;
+    }
+    ConcluiUnidade(token);
 }
 
 db::Transaction& TdmGlobal::TransacaoComitando() { return EmUnidade() ? IBTransaction1 : Trans_up; }

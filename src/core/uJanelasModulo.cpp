@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <utility>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 TfmJanelaIndisponivel* fmJanelaIndisponivel = nullptr;
@@ -18,19 +19,42 @@ QHash<QString, JanelaModulo>& Janelas()
     return j;
 }
 
+// the names as registered, by their upper-case key
+QHash<QString, QString>& Nomes()
+{
+    static QHash<QString, QString> n;
+    return n;
+}
+
 } // namespace
 
 void RegistrarJanelaModulo(const QString& classe, JanelaModulo janela)
 {
-    if (!janela.Nova || !janela.Atual)
+    if (!janela.Nova || !janela.Atual) {
         Janelas().remove(classe.toUpper());
-    else
+        Nomes().remove(classe.toUpper());
+    } else {
         Janelas().insert(classe.toUpper(), std::move(janela));
+        Nomes().insert(classe.toUpper(), classe);
+    }
 }
 
 bool JanelaModuloRegistrada(const QString& classe)
 {
     return Janelas().contains(classe.toUpper());
+}
+
+QStringList JanelasModuloRegistradas()
+{
+    QStringList l = Nomes().values();
+    l.sort(Qt::CaseInsensitive);
+    return l;
+}
+
+ui::Form* NovaJanelaModulo(const QString& classe)
+{
+    const auto it = Janelas().constFind(classe.toUpper());
+    return it == Janelas().constEnd() ? nullptr : it->Nova();
 }
 
 void AbrirJanelaModulo(const QString& classe, ModoJanela modo, const QString& legenda)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <QLabel>
 #include <QWidget>
@@ -40,6 +41,10 @@ void RegistrarJanelaModulo(const QString& classe, T*& global)
         [&global]() -> ui::Form* { return global; }});
 }
 bool JanelaModuloRegistrada(const QString& classe);
+// Every registered class, as registered, in name order.
+QStringList JanelasModuloRegistradas();
+// A new instance of a registered class into its global; nullptr when the class is not registered.
+ui::Form* NovaJanelaModulo(const QString& classe);
 
 // Opens a window of the module as the mode says; the placeholder (titled `legenda`) when the class is not
 // registered yet.

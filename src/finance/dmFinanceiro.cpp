@@ -98,6 +98,14 @@ ParcelaReceberPaga ParcelaReceberPaga::DaLista(const QVariantList& a)
 // ---------------------------------------------------------------- the part
 TdmFinanceiro* dmFinanceiro() { return dmGlobal ? dmGlobal->ParteDe<TdmFinanceiro>(nomeParteFinanceiro) : nullptr; }
 
+TdmFinanceiro& ParteFinanceiro(const QString& rotina)
+{
+    TdmFinanceiro* f = dmFinanceiro();
+    if (!f)
+        RotinaNaoDisponivel(rotina);
+    return *f;
+}
+
 TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
     : quReceber(&dm.Database1, &dm.IBTransaction1, "quReceber"),
       quRecEnt(&dm.Database1, &dm.IBTransaction1, "quRecEnt"),
@@ -124,11 +132,15 @@ TdmFinanceiro::~TdmFinanceiro()
 {
     ServicosFinanceiro().InseriCXLancamentoCompleto = nullptr;
     ServicosFinanceiro().InserirCtbLancamento = nullptr;
+    ServicosFinanceiro().InseriParcelaReceber = nullptr;
     ServicosPrincipal().CarregaParcelasReceber = nullptr;
     ServicosPrincipal().CarregaCXMov = nullptr;
     ServicosPrincipal().CarregaCheque = nullptr;
     ServicosPesquisa().CarregaContaVal = nullptr;
     ServicoContaCaixaCliente() = nullptr;
+    ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
+    ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
+    ServicoGeraCreditoCliente() = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -145,6 +157,7 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
+    LigaRegrasReceber();
     PreencheServicos();
 }
 
@@ -189,6 +202,30 @@ void TdmFinanceiro::PreencheServicos()
         const int r = InserirCtbLancamento(l);
         return r == -1 ? 0 : r;
     };
+    // the credit of a returned item (fiscal documents)
+    ServicosFinanceiro().InseriParcelaReceber = [this](const QString& documento, const QString& cliente, int sequencia,
+                                                       const QString& filial, const QString& situacao,
+                                                       const QString& tipo, const QString& serie, double valor,
+                                                       const QDate& emissao, const QDate& vencimento,
+                                                       const QString& observacao, const QVariantMap& outras) {
+        ParcelaReceber p;
+        p.documento = documento;
+        p.cliente = cliente;
+        p.sequencia = sequencia;
+        p.filial = filial;
+        p.situacao = situacao;
+        p.tipoDocumento = tipo;
+        p.serie = serie;
+        p.valorDocumento = valor;
+        p.emissao = QDateTime(emissao, QTime(0, 0));
+        p.vencimento = QDateTime(vencimento, QTime(0, 0));
+        p.observacao = observacao;
+        if (outras.contains("DATA10"))
+            p.data10 = outras.value("DATA10").toDate();
+        p.origem = outras.value("CRORIGEM").toString();
+        p.documentoOriginal = outras.value("CRDOCUMENTOORIGINAL").toString();
+        return InseriParcelaReceber(p);
+    };
     // the main window's toolbar and requests
     ServicosPrincipal().CarregaParcelasReceber = [this](const QString& cliente, const QString& documento,
                                                         const QString& condicao, const QString& pedido) {
@@ -207,6 +244,19 @@ void TdmFinanceiro::PreencheServicos()
     ServicoContaCaixaCliente() = [this](const QString& codigo, const QString& nome, bool mostrar) {
         ClienteAbreContratoConta(codigo, nome, mostrar);
     };
+    // the returns and the annulment of exit documents
+    ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = [this](const QString& documento, const QString& serie,
+                                                                   const QString& filial, double valor,
+                                                                   const QString& observacao) {
+        return DevolucaoNotaFiscalContasReceber(documento, serie, filial, valor, observacao);
+    };
+    ServicosFinanceiro().DeletaContasReceberSaida = [this](const QString& documento, const QString& serie,
+                                                           const QString& cliente, const QString& operacao,
+                                                           const QString& filial, double total) {
+        DeletaContasReceberSaida(documento, serie, cliente, operacao, filial, total);
+    };
+    // the customer window's "Gerar Crédito para o Cliente"
+    ServicoGeraCreditoCliente() = [this](const QString& cliente) { GeraCreditoCliente(cliente); };
 }
 
 namespace {

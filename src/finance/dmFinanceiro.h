@@ -4,6 +4,7 @@
 // registers (cheques, currencies, cost centres, payment types, card brands). Other subsystems reach it through
 // dmFinanceiro() (or dmGlobal->ParteDe<TdmFinanceiro>("Financeiro")); every dataset is also found by name.
 #include "core/uDataMod.h"
+#include "finance/uLimiteCredito.h"
 #include "platform/db/db.h"
 #include <QDate>
 #include <QDateTime>
@@ -147,6 +148,42 @@ struct LancamentoCtb {
     QString movimentoTipo;        // 28 LCMOVIMENTOTIPO
 };
 
+// DesdobraContasReceber's 28 arguments, in their order.
+struct ArgumentosDesdobra {
+    double valor = 0;             // 1  the value to divide (adjusted along the way)
+    QString tabela;               // 2  payment-term table (TVCODIGO)
+    QString documento;            // 3
+    QString cliente;              // 4
+    QString representante;        // 5  CODIGO_VENDEDOR over the customer's representative
+    QString banco;                // 6  over the customer's bank
+    QDateTime dataDocumento;      // 7  DATA_EMISSAO and base of the due dates
+    bool perguntar = false;       // 8  ask at the end whether to show the slip
+    QString operacaoDocumento;    // 9  operation of the document row and of its items; carnet switch
+    double totalDocumento = 0;    // 10 PAG10, the minimum-value test, the single forecast
+    QString serie;                // 11 CRSERIE
+    QString filial;               // 12
+    QString operacao;             // 13 OFCODIGO
+    QString operador;             // 14 CROPERADOR
+    QString caixa;                // 15 CRCAIXA
+    bool usarCreditos = false;    // 16
+    bool sobrescrever = false;    // 17
+    bool previsao = false;        // 18 cash forecasts
+    QString pedido;               // 19 PEDIDO
+    int ordemServico = 0;         // 20 AOCODIGO
+    int transporte = 0;           // 21 TCCODIGO
+    int fatura = 0;               // 22 FACODIGO; the "nosso número" switch
+    int nfcSequencia = 0;         // 23 NFCSEQUENCIAPAGAMENTO
+    int nfcTipoPagamento = 0;     // 24 AGCODIGO
+    QString chaveTef;             // 25 CRCHAVETEF and CRTEFAUTORIZACAO
+    int tipoPagamento = 0;        // 26 IDCODIGO (0 or less: the table's)
+    QString observacaoTef;        // 27 CRTEFOBSERVACAO
+    QString controleTef;          // 28 CRTEFCONTROLE
+    // A split for a consumer-invoice payment (argument 23 or 24 above 0).
+    bool PagamentoNFC() const { return nfcSequencia > 0 || nfcTipoPagamento > 0; }
+    // By position, as the service slot passes them; missing trailing positions take 0, "" or false.
+    static ArgumentosDesdobra DaLista(const QVariantList& a);
+};
+
 // RetornaSaldoPeriodo's out values.
 struct SaldoPeriodo {
     double saldo = 0;
@@ -196,6 +233,97 @@ public:
                                const QString& serie, const QString& pedido);
     void quReceberCalcFields(db::DataSet& ds);
     void quReceberBeforeOpen(db::DataSet& ds);
+    // ---- the receivable rules (the events of quReceber and their routines)
+    // Set by another package: the forecast after a save takes VALOR_DOCUMENTO alone.
+    bool bCRContaDespJuros = false;
+    void quReceberNewRecord(db::DataSet& ds);
+    void quReceberAfterScroll(db::DataSet& ds);
+    void quReceberBeforePost(db::DataSet& ds);
+    void quReceberAfterPost(db::DataSet& ds);
+    void quReceberBeforeDelete(db::DataSet& ds);
+    void quReceberAfterDelete(db::DataSet& ds);
+    void quReceberNUMERO_DOCUMENTOSetText(db::Field& f, const QString& texto);
+    void quReceberCODIGO_CLIENTEChange(db::Field& f);
+    void quReceberCODIGO_FILIALChange(db::Field& f);
+    void quReceberNUMERO_DO_BANCOChange(db::Field& f);
+    void quReceberOFCODIGOChange(db::Field& f);
+    void quReceberVALOR_DOCUMENTOChange(db::Field& f);
+    void quReceberVALOR_JUROSChange(db::Field& f);
+    void quReceberVALOR_DESCONTOChange(db::Field& f);
+    void quReceberVALOR_DESCONTOSetText(db::Field& f, const QString& texto);
+    void quReceberCRNOSSONUMEROSetText(db::Field& f, const QString& texto);
+    void quReceberCRDATABOLETOValidate(db::Field& f);
+    void quReceberCRDATACAIXAChange(db::Field& f);
+    void CREmitirContaCobrancaCartorio();
+    void CXMovAtualizaValorPelaContaReceber(double codigoMovimento, double valorPago);
+    void CRValidarCXPrevCorrente();
+    void CRTornarProvisaoCorrente();
+    // A receivable (payable sequence empty) or a payable: its situation recomputed after a write-off.
+    void AtualizaSituacaoContasReceberPagar(const QString& documento, const QString& clienteFornecedor,
+                                            const QString& filial, const QString& sequenciaPagar,
+                                            double sequenciaReceber);
+    QString CRRetornaTipoPelaOperacao(const QString& operacao, const QString& tipoAtual);
+    double CalculaJurosCompostoDiario(double valor, double taxa, double dias);
+
+    // ---- due dates
+    bool DiaUtil(const QDate& data);                      // no holiday row (weekends are working days here)
+    int DiasUteisMes(const QDate& data);                  // days of the month less its holiday rows
+    QDate TVRetornarProximoDiaSemana(const QDate& data, const QString& diaSemana);
+    QDate TVRetornarDiaFixoVencimento(const QString& tabela, const QDate& data);
+    // The instalments of a table with explicit due dates (written when `inserir`).
+    void VerificaVencimentoVariavelConta(bool inserir, bool sobrescrever, int& parcela, int& quantidade,
+                                         int& proximaSequencia, double& totalDocumento, double& valor,
+                                         const QString& cliente, const QString& documento, const QString& serie,
+                                         const QString& filial, const QString& tipoDocumento, const QString& banco,
+                                         const QString& operacao, const QDateTime& emissao,
+                                         const QString& codigoTabela = {});   // empty: quTabVenc's current row
+
+    // ---- the split of a document into receivable instalments
+    struct Desdobramento;         // the working state of one split (dmFinanceiroDesdobra.h)
+    void DesdobraContasReceber(const ArgumentosDesdobra& a);
+    void MostraDesdobramento(const QString& documento, const QString& parceiro, const QString& filial,
+                             const QString& serie, bool pagar, bool receber);
+    void CRVerificaOperacaoSubtracao(const QString& documento, const QString& cliente, const QString& serie,
+                                     const QString& filial, const QString& operacao, double& valor);
+    double CRVerificarValorOperacaoPorItem(double valor, const QString& documento, const QString& serie,
+                                           const QString& operacao, const QString& cliente, const QString& filial);
+
+    // ---- customer credits and discount credits
+    int CRProximoSequenciaCredito(const QString& documento, const QString& filial, const QString& cliente,
+                                  const QString& situacao, const QString& tipo);
+    bool CRUtilizarCreditoDesdobre(const QString& cliente);
+    double DescontarContasCredito(double valor, const QString& documento, const QString& serie,
+                                  const QString& operacao, const QString& cliente, const QString& filial,
+                                  int& recibo, const QString& pedido);
+    void SobreEscreverContasReceber(const QString& filial, const QString& cliente, const QString& documento);
+    void GeraCreditoCliente(const QString& cliente);
+    double RetornaCreditoDisponivelDocumento(const QString& documento, const QString& serie, const QString& filial,
+                                             const QString& operacao, const QString& cliente);
+    double RetornaCreditoDisponivelVendedor(const QString& vendedor, const QDate& data);
+    double RetornaCreditoDescontoUtilizado(const QString& pedido, bool excluirItemAtual);
+    void ValidaCreditoDesconto(const QString& texto1, const QString& texto2, const QDate& data, bool flag);
+
+    // ---- credit limit and overdue days
+    double RetornaLimiteCredito(const QString& cliente);
+    double RetornaLimiteCompras(const QString& cliente, const QString& tabela);
+    bool ValidaLimCredPorUsuario();
+    void RetornaQtdeDiasAtraso(const QString& cliente, int& dias, int& quantidade);
+    // The late fine of an open receivable on the reference date (0 when none is due).
+    double RetornaContaReceberMulta(const QDate& referencia, const QDate& vencimento, double valor,
+                                    const QString& situacao);
+
+    // ---- returns and reversals of exit documents
+    // The value of a return booked on the titles of the exit document; answers what no title absorbed.
+    double DevolucaoNotaFiscalContasReceber(const QString& documento, const QString& serie, const QString& filial,
+                                            double valor, const QString& observacao);
+    void DeletaContasReceberSaida(const QString& documento, const QString& serie, const QString& cliente,
+                                  const QString& operacao, const QString& filial, double total);
+    void EstornaContasReceberSaida(const QString& documento, const QString& serie, const QString& cliente,
+                                   const QString& filial);
+    // One instalment deleted through quReceber (its rules run).
+    void ExcluirParcelaReceber(const QString& documento, const QString& cliente, const QString& filial,
+                               double sequencia);
+
     void quRecEntNewRecord(db::DataSet& ds);
     void quRecEntBeforePost(db::DataSet& ds);
     void quRecEntAfterPost(db::DataSet& ds);
@@ -300,6 +428,29 @@ private:
     QString HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m);
     std::vector<db::DataSet*> DataSets();
     void CriaReceber();
+    void LigaRegrasReceber();
+    // InseriParcelaReceber's insert and born-paid entry, raising the insert's failure instead of reporting it.
+    void InsereParcela(const ParcelaReceber& p);
+    // The split's own steps (dmFinanceiroDesdobra*.cpp), by the step numbers of its rule.
+    void DesdobraCorpo(Desdobramento& d);          // 6 to 34, inside the split's unit
+    void DesdobraDados(Desdobramento& d);          // 7
+    void DesdobraAjustes(Desdobramento& d);        // 9 to 11
+    void DesdobraEntradas(Desdobramento& d);       // 13
+    void DesdobraTaxas(Desdobramento& d);          // 16, 17
+    void DesdobraPercentuais(Desdobramento& d);    // 18
+    void DesdobraSeparados(Desdobramento& d);      // 20
+    void DesdobraManuais(Desdobramento& d);        // 25
+    void DesdobraParcela(Desdobramento& d);        // 28, one instalment
+    void DesdobraVencimento(Desdobramento& d);     // 28.7 fixed day and weekday
+    void DesdobraNossoNumero(Desdobramento& d);    // 28.13
+    void DesdobraVincula(Desdobramento& d);        // 30
+    void DesdobraFinal(Desdobramento& d);          // 31 to 34
+    // The unit each save and each deletion of quReceber is with its row (0 = none open).
+    int unidadeGravacao_ = 0;
+    bool gravandoReceber_ = false;   // the save's rules are writing the row's own value
+    int unidadeExclusao_ = 0;
+    QString chaveExcluidaReceber_;   // the integration key of the title being deleted
+    QString textoExcluidoReceber_;   // document/sequence/customer of the title being deleted
     void CriaCaixa();
     void CriaContas();
     void CriaCadastros();
@@ -313,8 +464,20 @@ private:
 // The finance part of dmGlobal; nullptr before the data module exists.
 TdmFinanceiro* dmFinanceiro();
 
+// The finance part for a caller that cannot go on without it: "Rotina não disponível neste módulo: " + the
+// routine and the silent abort when the data module has none.
+TdmFinanceiro& ParteFinanceiro(const QString& rotina);
+
 // Offered to the sibling packages.
 __attribute__((visibility("default"))) void InseriParcelaReceberPaga(const ParcelaReceberPaga& p);
+__attribute__((visibility("default"))) void DeletaContasReceberSaida(const QString& documento, const QString& serie,
+                                                                     const QString& cliente,
+                                                                     const QString& operacao,
+                                                                     const QString& filial, double total);
+__attribute__((visibility("default"))) void EstornaContasReceberSaida(const QString& documento,
+                                                                      const QString& serie,
+                                                                      const QString& cliente,
+                                                                      const QString& filial);
 __attribute__((visibility("default"))) SaldoPeriodo RetornaSaldoPeriodo(const QString& conta, const QDate& data,
                                                                         const QString& filial);
 __attribute__((visibility("default"))) void InsereACXC90HS(const QString& conta, const QString& filial,

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
+#include <QList>
 #include <functional>
 #include <vector>
 
@@ -114,6 +116,10 @@ void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
 void Executa(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
 QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});   // null: no row
 int Linhas(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});       // rows affected
+// The columns of the first row (empty: no row), nulls as null variants.
+QVariantList Linha(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
+// Every row, each as its columns.
+QList<QVariantList> Todas(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
 
 // True for the server's refusal of a duplicate key (primary or unique).
 bool ChaveDuplicada(const std::exception& e);
@@ -139,6 +145,63 @@ void ConfirmaRetendo(TdmGlobal& dm);
 void UmaUnidade(TdmGlobal& dm, const QString& ponto, const std::function<void()>& corpo);
 bool EmUnidade(TdmGlobal& dm);
 
+// ---------------------------------------------------------------- routines the receivable rules call
+// The forecast, receipt and deletion-notice routines of the payable, receipt and forecast rules. The part
+// that builds them fills each member (tests put their stand-ins); while one is empty the call is traced
+// ("<routine> ausente") and passes over with its neutral answer.
+struct TRotinasPrevisaoRecibo {
+    // the forecast rows of one instalment (document, issuer, branch, kind "R"/"P", payable sequence, fallback
+    // account, operation, receivable sequence, value, account of the operation, series, contract, cash entry)
+    std::function<void(const QString& documento, const QString& emitente, const QString& filial,
+                       const QString& tipo, const QString& sequenciaPagar, const QString& contaPadrao,
+                       const QString& operacao, double sequenciaReceber, double valor, bool contaDaOperacao,
+                       const QString& serie, int contrato, int movimento)>
+        InserirCXPrevisao;
+    // the forecast of a saved title kept in step
+    std::function<void(const QString& documento, const QString& serie, const QString& emitente,
+                       const QString& filial, const QString& tipo, const QString& sequenciaPagar,
+                       const QString& operacao, double sequenciaReceber, double valor, db::DataSet& titulo)>
+        AtualizaCXPrevCadastroConta;
+    // the loaded forecast against its title: true when they agree (none loaded: true)
+    std::function<bool(bool abortar, bool fechar)> CXPrevValidaValorLancado;
+    // the receipt of the current receivable (document, value, flag)
+    std::function<void(const QString& documento, double valor, bool flag)> EmitirReciboContaReceberCorrente;
+    // the receipt of credits used (document, customer, branch, sequence, amount): its number, 0 when none
+    std::function<int(const QString& documento, const QString& cliente, const QString& filial, double sequencia,
+                      double valor)>
+        EmitirReciboContaReceberCredito;
+    std::function<void(int numero)> CarregaRecibo;
+    // the deletion notice of a table (text, table)
+    std::function<void(const QString& texto, const QString& tabela)> VerificaEnvioSMSExclusao;
+};
+TRotinasPrevisaoRecibo& RotinasPrevisaoRecibo();
+// ---------------------------------------------------------------- a row read by column name
+struct Registro {
+    QVariantMap valores;   // by upper-case column name
+    bool Vazio() const { return valores.isEmpty(); }
+    QVariant Valor(const char* coluna) const { return valores.value(QString::fromLatin1(coluna).toUpper()); }
+    QString Texto(const char* coluna) const { return Valor(coluna).toString(); }
+    double Numero(const char* coluna) const { return Valor(coluna).toDouble(); }
+    bool Nulo(const char* coluna) const { return Valor(coluna).isNull(); }
+};
+// The first row of the statement (empty when none).
+Registro LeRegistro(TdmGlobal& dm, const QString& sql, const QVariantList& valores = {});
+// The current row of a dataset.
+Registro RegistroDe(db::DataSet& ds);
+
+// The windows of lower floors that the receivable rules open, as tests replace them; an empty member opens the
+// search's own window.
+struct TJanelasFinanceiro {
+    // the forecast window of the loaded rows (kind)
+    std::function<bool(const QString& tipo)> MostraJanelaPrevisao;
+    // the bank search of a split (extra condition, caption); true and the bank when one was chosen
+    std::function<bool(const QString& condicao, const QString& legenda, QString& banco)> SelecionaBanco;
+};
+TJanelasFinanceiro& JanelasFinanceiro();
+
+// The trace of a routine the module lacks yet.
+void RotinaAusente(const QString& rotina);
+
 // True for a text with more than blanks.
 inline bool Preenchido(const QString& s) { return !s.trimmed().isEmpty(); }
 // The audit row of a register's change (the logged-in user, today, now).
@@ -148,7 +211,18 @@ void Audita(TdmGlobal& dm, const QString& acao, const QString& observacao, const
 QString TextoValor(double valor, const char* formato = "###,###,##0.00");
 // A date as the statements' date parameter (the day, time dropped).
 QVariant DiaSQL(const QDateTime& d);
+// A sequence as its integer text ("3").
+inline QString TextoSequencia(double sequencia) { return QString::number(qint64(sequencia)); }
 // Six digits ("000010").
 QString Codigo6(qint64 numero);
+// A joined (read-only) column of the current row set by a rule.
+void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor);
+// The field values of the current row for the trace.
+QString ValoresDaLinha(db::DataSet& ds);
+// The company's release password (SENHAMORREL, kept as a hash) against a typed one; with none configured an
+// empty answer passes.
+bool SenhaLiberacaoConfere(const QString& digitada);
+// A document number as the INTEGER column of the document tables binds it; null (no row) when it is not one.
+QVariant NumeroDocumento(const QString& documento);
 
 } // namespace financeiro

@@ -220,16 +220,22 @@ void TdmFinanceiro::CarregaParcelasReceber(const QString& cliente, const QString
 }
 
 // ---------------------------------------------------------------- instalment insertion
+void TdmFinanceiro::InsereParcela(const ParcelaReceber& p)
+{
+    db::Query& q = dm_.quExec;
+    Prepara(q, Insercao(colunasParcela), ValoresParcela(p, colunasParcela, true, {}, 1));
+    Log("[TdmGlobal.InseriParcelaReceber]", TextoComValores(q));
+    q.ExecSQL();
+    q.Close();
+}
+
 bool TdmFinanceiro::InseriParcelaReceber(const ParcelaReceber& p)
 {
     TraceScope t("[TdmGlobal.InseriParcelaReceber]");
     bool inserido = false;
     db::Query& q = dm_.quExec;
     try {
-        Prepara(q, Insercao(colunasParcela), ValoresParcela(p, colunasParcela, true, {}, 1));
-        t(TextoComValores(q));
-        q.ExecSQL();
-        q.Close();
+        InsereParcela(p);
         ConfirmaRetendo(dm_);
         inserido = true;
     } catch (const std::exception& e) {

@@ -6,6 +6,9 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/os/Protect.h"
+#include "core/uSessao.h"
+#include <QStringList>
 #include <QMetaType>
 #include <QString>
 #include <QTime>
@@ -96,6 +99,50 @@ QVariant Valor(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
     });
 }
 
+QVariantList Linha(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        QVariantList r;
+        q.Open();
+        if (!q.IsEmpty())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r << (q.Fields(i).IsNull() ? QVariant() : q.Fields(i).AsVariant());
+        return r;
+    });
+}
+
+Registro LeRegistro(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        q.Open();
+        return q.IsEmpty() ? Registro{} : RegistroDe(q);
+    });
+}
+
+Registro RegistroDe(db::DataSet& ds)
+{
+    Registro r;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const db::Field& f = ds.Fields(i);
+        r.valores.insert(f.FieldName.toUpper(), f.IsNull() ? QVariant() : f.AsVariant());
+    }
+    return r;
+}
+
+QList<QVariantList> Todas(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
+{
+    return ComOComando(dm, sql, valores, [](db::Query& q) {
+        QList<QVariantList> r;
+        for (q.Open(); !q.Eof(); q.Next()) {
+            QVariantList linha;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                linha << (q.Fields(i).IsNull() ? QVariant() : q.Fields(i).AsVariant());
+            r << linha;
+        }
+        return r;
+    });
+}
+
 QString TextoComValores(db::Query& q)
 {
     try {
@@ -164,5 +211,65 @@ QVariant DiaSQL(const QDateTime& d)
 }
 
 QString Codigo6(qint64 numero) { return QString("%1").arg(numero, 6, 10, QChar('0')); }
+
+} // namespace financeiro
+
+namespace financeiro {
+
+TRotinasPrevisaoRecibo& RotinasPrevisaoRecibo()
+{
+    static TRotinasPrevisaoRecibo r;
+    return r;
+}
+
+TJanelasFinanceiro& JanelasFinanceiro()
+{
+    static TJanelasFinanceiro j;
+    return j;
+}
+
+void RotinaAusente(const QString& rotina) { Log("[" + rotina + "]", rotina + " ausente"); }
+
+void PoeJuntada(db::DataSet& ds, const QString& campo, const QVariant& valor)
+{
+    db::Field* f = ds.FindField(campo);
+    if (!f)
+        return;
+    const bool somenteLeitura = f->ReadOnly;
+    f->ReadOnly = false;
+    try {
+        f->SetValue(valor);
+    } catch (...) {
+        f->ReadOnly = somenteLeitura;
+        throw;
+    }
+    f->ReadOnly = somenteLeitura;
+}
+
+QString ValoresDaLinha(db::DataSet& ds)
+{
+    QStringList r;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const db::Field& f = ds.Fields(i);
+        if (f.Kind == db::FieldKind::fkData && !f.IsNull())
+            r << f.FieldName + "=" + f.AsString();
+    }
+    return r.join("; ");
+}
+
+bool SenhaLiberacaoConfere(const QString& digitada)
+{
+    const QString gravada = dmGlobal ? dmGlobal->ParamEmpresa("SENHAMORREL") : QString();
+    if (gravada.trimmed().isEmpty())
+        return digitada.isEmpty();
+    return os::VerifyPassword(digitada, gravada);
+}
+
+QVariant NumeroDocumento(const QString& documento)
+{
+    bool ok = false;
+    const qint64 n = documento.trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
 
 } // namespace financeiro

@@ -4,6 +4,25 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace pacotes {
+
+bool Chama(const QString& pacote, const QString& entrada, QVariantList& a, QVariant* resultado)
+{
+    const QVariantList antes = a;
+    const QVariant r = siblings::Call(pacote, entrada, a);
+    const bool respondeu = siblings::HasEntry(pacote, entrada) || r.isValid();
+    if (!respondeu) {
+        a = antes;
+        Log("[" + pacote + "." + entrada + "]", pacote + " não instalado: " + entrada);
+        return false;
+    }
+    if (resultado)
+        *resultado = r;
+    return true;
+}
+
+} // namespace pacotes
+
 namespace pacotecaixa {
 
 namespace {
@@ -19,20 +38,9 @@ const struct DeclaraJanelas {
     }
 } declaraJanelas;
 
-// The call; true when the package (or whoever stands in for it in a test) answered.
 bool Chama(const QString& entrada, QVariantList& a, QVariant* resultado = nullptr)
 {
-    const QVariantList antes = a;
-    const QVariant r = siblings::Call(pacote, entrada, a);
-    const bool respondeu = siblings::HasEntry(pacote, entrada) || r.isValid();
-    if (!respondeu) {
-        a = antes;
-        Log("[Mor3Cxa70." + entrada + "]", "Mor3Cxa70 não instalado: " + entrada);
-        return false;
-    }
-    if (resultado)
-        *resultado = r;
-    return true;
+    return pacotes::Chama(pacote, entrada, a, resultado);
 }
 
 } // namespace

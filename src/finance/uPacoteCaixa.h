@@ -5,6 +5,16 @@
 // window entries show the stand-in's notice once. What a caller does then is the caller's rule.
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace pacotes {
+
+// The entry of a sibling package; true when the package (or whoever stands in for it in a test) answered.
+// While it is not installed the call is traced and the var parameters stay as they were.
+bool Chama(const QString& pacote, const QString& entrada, QVariantList& a, QVariant* resultado = nullptr);
+
+} // namespace pacotes
 
 namespace pacotecaixa {
 

@@ -1,7 +1,9 @@
 #include "dmFiscal.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/uServicosFiscal.h"
+#include "search/uPesquisaProdutos.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -50,9 +52,25 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
       quClasMonofasico(&dm.Database1, &dm.IBTransaction1, "quClasMonofasico"),
       quLFOperacao(&dm.Database1, &dm.IBTransaction1, "quLFOperacao"),
       quNSProduto(&dm.Database1, &dm.IBTransaction1, "quNSProduto"),
+      quDev(&dm.Database1, &dm.IBTransaction1, "quDev"),
+      quDevItem(&dm.Database1, &dm.IBTransaction1, "quDevItem"),
+      quLFMov(&dm.Database1, &dm.IBTransaction1, "quLFMov"),
+      quLFMovItem(&dm.Database1, &dm.IBTransaction1, "quLFMovItem"),
+      quLFMovNF(&dm.Database1, &dm.IBTransaction1, "quLFMovNF"),
       dm_(dm)
 {
     fiscalAtual = this;
+    // purchasing may be created before this part: it fills the table, the member reaches it
+    AtualizaQuantidadeRecebidaOC = [](const QString& d, const QString& s, const QString& o, const QString& c,
+                                      const QString& l, const QString& p, int n) {
+        if (const auto& atualiza = ServicosFiscal().AtualizaQuantidadeRecebidaOC)
+            atualiza(d, s, o, c, l, p, n);
+        else
+            Log("[TdmGlobal.AtualizaQuantidadeRecebidaOC]", QStringLiteral("Compras não disponíveis"));
+    };
+    MontarProdutoFornecedor = [](bool bAdicionar, db::DataSet* itens, const QString& sCampo, const QString& sFornecedor) {
+        ::MontarProdutoFornecedor(bAdicionar, itens, sCampo, sFornecedor);
+    };
     // a count line brings the product's prices from the line, through the costing part
     AtualizaPrecoProdutoIndividual = [](const QString& sPrecoAtualizado, const QString& sProduto, double rCusto,
                                         double rVenda, double rCMV, const QDate& dData) {
@@ -88,13 +106,29 @@ TdmFiscal::TdmFiscal(TdmGlobal& dm)
 
 TdmFiscal::~TdmFiscal()
 {
+    DesligarRegrasCabecalho();
     for (db::Query* q : {&quMov, &quMovItem, &quOperacao, &quNSProduto, &quVolumeMov, &quOperacaoEntrada, &quMensagem,
-                         &quClasFisc, &quClasMonofasico, &quLFOperacao})
+                         &quClasFisc, &quClasMonofasico, &quLFOperacao, &quDev, &quDevItem, &quLFMov, &quLFMovItem,
+                         &quLFMovNF})
         dm_.RemoverDataSet(*q);
     if (fiscalAtual == this) {
         fiscalAtual = nullptr;
         DesligarServicosPesquisa();
     }
+}
+
+// Every item runs the same few statements: each is prepared once and kept.
+db::Query& TdmFiscal::ConsultaPreparada(const QString& sql)
+{
+    auto it = consultas_.find(sql);
+    if (it == consultas_.end()) {
+        if (consultas_.size() >= 64)
+            consultas_.clear();
+        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
+        q->SetSQLText(sql);
+        it = consultas_.emplace(sql, std::move(q)).first;
+    }
+    return *it->second;
 }
 
 QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
@@ -107,16 +141,7 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
         if (auto r = respostasRateio_->find(chave); r != respostasRateio_->end())
             return r->second;
     }
-    // every item runs the same few statements: each is prepared once and kept
-    auto it = consultas_.find(sql);
-    if (it == consultas_.end()) {
-        if (consultas_.size() >= 64)
-            consultas_.clear();
-        auto q = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quImposto");
-        q->SetSQLText(sql);
-        it = consultas_.emplace(sql, std::move(q)).first;
-    }
-    db::Query& q = *it->second;
+    db::Query& q = ConsultaPreparada(sql);
     q.Close();
     db::Params& p = q.GetParams();
     for (int i = 0; i < p.Count() && i < valores.size(); ++i)
@@ -130,6 +155,41 @@ QVariantMap TdmFiscal::Ler(const QString& sql, const QVariantList& valores)
     if (!chave.isEmpty())
         respostasRateio_->emplace(chave, r);
     return r;
+}
+
+std::vector<QVariantMap> TdmFiscal::LerLinhas(const QString& sql, const QVariantList& valores,
+                                              const std::function<void(db::Query&)>& antesDeAbrir)
+{
+    db::Query& q = ConsultaPreparada(sql);
+    q.Close();
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    if (antesDeAbrir)
+        antesDeAbrir(q);
+    q.Open();
+    std::vector<QVariantMap> linhas;
+    for (; !q.Eof(); q.Next()) {
+        QVariantMap r;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r.insert(q.Fields(i).FieldName.toUpper(), q.Fields(i).Value());
+        linhas.push_back(std::move(r));
+    }
+    q.Close();
+    return linhas;
+}
+
+int TdmFiscal::Executa(const QString& sql, const QVariantList& valores)
+{
+    db::Query& q = ConsultaPreparada(sql);
+    q.Close();
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    if (bGravaLog)
+        Log("[TdmGlobal.Executa]", GetSQLtextComParametros(q));
+    q.ExecSQL();
+    return q.RowsAffected();
 }
 
 QVariantMap TdmFiscal::LerConsulta(const QString& rotina, const QString& sql, const QVariantList& valores)

@@ -28,6 +28,13 @@ struct ValorImpostosItem {
 };
 struct UltimaEntradaST {
     double baseST = 0, valorST = 0, baseFCP = 0, percFCPST = 0, valorFCPST = 0, percSTRetido = 0;
+    QString documento;
+};
+// The figures of a product's last purchase (every one 0 when it was never bought).
+struct UltimaCompraItem {
+    bool encontrada = false;
+    double frete = 0, despesas = 0, seguro = 0, aliqPisCofins = 0, valorST = 0, aliqICMS = 0, valorICMS = 0,
+           aliqIPI = 0, valorIPI = 0, valorPIS = 0, valorCOFINS = 0, baseICMS = 0;
 };
 // An item's weights (NFCarregaPesoLiquidoBruto): the product's, the item's and the running totals.
 struct PesoItem {
@@ -394,6 +401,109 @@ public:
     // The same for an order item with a warranty document (the VEITGARANTIA... columns), aborting.
     void NFVerificaDocumentoGarantia(db::DataSet& item);
 
+    // ---- the fiscal rules (AFVC10OR and its lines): the operation of an item by the product's classification,
+    // its rules and exceptions, for the origin and the partner's state. sMensagem takes the message code of a
+    // lookup that read the rule tables and is left alone otherwise. Under the point-of-sale front end "".
+    QString RetornaOperacaoRegraFiscal(const QString& sUFOrigem, const QString& sParceiro,
+                                       const QString& sOperacaoPadrao, const QString& sProduto, QString& sMensagem,
+                                       bool bSaida, const QString& sFilialOrigem, int iCondicao);
+    QString OperacaoRetornaRegraClassificacaoFiscal(const QString& sClassificacao, const QString& sUFOrigem,
+                                                    const QString& sUFDestino, QString& sMensagem,
+                                                    const QString& sFilialOrigem, bool bSaida, bool bPessoaFisica,
+                                                    int iCondicao);
+    QString OperacaoRetornaRegraProduto(const QString& sProduto, const QString& sUFOrigem, const QString& sUFDestino,
+                                        bool bExcecoes, QString& sMensagem, const QString& sFilialOrigem, bool bSaida,
+                                        bool bPessoaFisica);
+
+    // ---- the item's field and dataset events, put on the fields each open of quMovItem brings
+    void quMovItemCODIGOPRODUTOSetText(db::Field& f, const QString& texto);
+    // Fills the item from the product, the operation, the partner and the prices.
+    void quMovItemCODIGOPRODUTOChange(db::Field& f);
+    void quMovItemQUNATIDADEPRODUTOSetText(db::Field& f, const QString& texto);
+    // The stock an exit's quantity needs (released by the special-operations password under "C").
+    void quMovItemQUNATIDADEPRODUTOValidate(db::Field& f);
+    void quMovItemQUNATIDADEPRODUTOChange(db::Field& f);
+    void quMovItemVALOR_UNITARIOPRODUTOChange(db::Field& f);
+    void quMovItemMEITPERCDESCCONDChange(db::Field& f);
+    void quMovItemDESCONTOPRODUTOChange(db::Field& f);
+    // A typed discount value as a percentage (nothing changes without a quantity or a unit value).
+    void quMovItemMEITVALORDESCONTOChange(db::Field& f);
+    void quMovItemMEITQUANTIDADEIMPRESSAChange(db::Field& f);
+    void quMovItemLECODIGOChange(db::Field& f);
+    void quMovItemPRCODIGOFORNECEDORChange(db::Field& f);
+    void quMovItemOUTRO_CODIGOChange(db::Field& f);
+    void quMovItemDACODIGOALTERNATIVOChange(db::Field& f);
+    // DOCUMENTO, SERIE, COD_CLI, COD_OP and MELOCAL must stay the header's.
+    void quMovItemChaveValidate(db::Field& f);
+    void quMovItemCalcFields(db::DataSet& ds);
+    void quMovItemBeforeEdit(db::DataSet& ds);
+    void quMovItemBeforeClose(db::DataSet& ds);
+    void quMovItemAfterOpen(db::DataSet& ds);
+    void quMovItemAfterClose(db::DataSet& ds);
+    // The typed tax and value amounts ("1.234,56"), kept to the cent; text that does not read is refused.
+    void quMovItemValorDigitadoSetText(db::Field& f, const QString& texto);
+    // A typed total; on request the unit value that gives it back after the discount.
+    void quMovItemVALOR_TOTAL_UNITSetText(db::Field& f, const QString& texto);
+    // A typed item operation must be a registered one (empty is accepted).
+    void quMovItemMEITCFOPSetText(db::Field& f, const QString& texto);
+    void quMovItemMEITDEVABATERCOMISSAOSetText(db::Field& f, const QString& texto);
+    // BAIXA, MEITROMANEIO, MEITDEVABATERCOMISSAO and MEITSERVICO shown as words.
+    void quMovItemCodigoGetText(db::Field& f, QString& texto, bool exibicao);
+
+    // ---- return orders (ADEC01DE, items ADEC01DEIT), by number and branch; registered under their names
+    db::Query quDev, quDevItem;
+    db::UpdateSQL usDev, usDevItem;
+    // Opens quDev on the return (0: empty); its items follow the current return.
+    void CarregaDevolucao(int iNumero, const QString& sFilial);
+    // DEVALORTOTAL := DEVALORFRETE + the items' totals with ST and IPI (quDev opened or edited as needed).
+    void SomaDevolucaoItem(int iNumero, const QString& sFilial, bool bPostar);
+    void quDevNewRecord(db::DataSet& ds);
+    void quDevFNCODIGOChange(db::Field& f);
+    void quDevOFCODIGOChange(db::Field& f);
+    void quDevBeforePost(db::DataSet& ds);
+    void quDevAfterPost(db::DataSet& ds);
+    // The return goes with its items and its serial numbers not bound to a document (its delete statement).
+    void quDevBeforeDelete(db::DataSet& ds);
+    void quDevAfterDelete(db::DataSet& ds);
+    void quDevAfterScroll(db::DataSet& ds);
+    void quDevAfterClose(db::DataSet& ds);
+    void quDevAfterOpen(db::DataSet& ds);
+    void quDevDEFILAIMPRESSAOGetText(db::Field& f, QString& texto, bool exibicao);
+    void quDevDETIPOFRETEGetText(db::Field& f, QString& texto, bool exibicao);
+    void quDevItemBeforeInsert(db::DataSet& ds);
+    void quDevItemBeforeEdit(db::DataSet& ds);
+    void quDevItemNewRecord(db::DataSet& ds);
+    void quDevItemPRCODIGOSetText(db::Field& f, const QString& texto);
+    void quDevItemPRCODIGOChange(db::Field& f);
+    void quDevItemDEITVALORChange(db::Field& f);
+    void quDevItemDEITDESCONTOChange(db::Field& f);
+    void quDevItemDEITQUANTIDADEChange(db::Field& f);
+    void quDevItemDEITQUANTIDADEIMPRESSAChange(db::Field& f);
+    void quDevItemBeforePost(db::DataSet& ds);
+    void quDevItemAfterPost(db::DataSet& ds);
+    void quDevItemBeforeDelete(db::DataSet& ds);
+    void quDevItemAfterDelete(db::DataSet& ds);
+    void quDevItemDEITTIPOGetText(db::Field& f, QString& texto, bool exibicao);
+    // The current item's total: quantity (or the printed one) x unit value, less the discount, unrounded.
+    void DevItemCalcularValorTotal();
+    // On a confirmed collection code, an item per product of the collection instead of the typed one.
+    void DevItemColecaoCorrente();
+
+    // ---- the item rules' routines
+    // The measure total of a document item (ACEM14MEME); 1 when it has no lines or their sum is not positive.
+    double RetornaQuantidadeMedidaNotaItem(const QString& sDocumento, const QString& sOperacao, const QString& sCliente,
+                                           const QString& sFilial, const QString& sSerie, const QString& sProduto,
+                                           int iSequencia);
+    // Every item of the open document edited, its quantity given again (the quantity rules run) and posted.
+    void NFRevisarItens();
+
+    // ---- earlier purchases of a product
+    // The newest purchase-entry item (kind "5").
+    UltimaCompraItem NFItemDadosUltimaCompra(const QString& sProduto);
+    // The first value of an expression of the calling code ("item.total_ipi_item") over the product's newest
+    // purchase or return item (kinds "5" and "D"); 0 when none. A failure is reported and warned, 0.
+    double RetornaImpostosUltimaCompra(const QString& sProduto, const QString& sExpressao);
+
     // Routines of the sales subsystem the sequence needs; its own versions replace these when it lands.
     std::function<bool(const QString& sOperacao)> TipoOperacaoEntrada;
     std::function<double(const QString& sCliente, const QString& sColuna, double rChave, int iSequencia,
@@ -488,11 +598,164 @@ public:
         VerificaVinculoRomaneioAcem14it;
     QString sCodigoExcluido, sAuxiliarExclusao;
     bool bProdutoNovoCorrente = false;
+    // The supplier's products window over the item dataset (the search's, unless a test installs its own).
+    std::function<void(bool bAdicionar, db::DataSet* itens, const QString& sCampo, const QString& sFornecedor)>
+        MontarProdutoFornecedor;
+
+    // ---- the document header's rules around its save (events of quMov and its fields)
+    void quMovBeforeEdit(db::DataSet& ds);
+    void quMovAfterEdit(db::DataSet& ds);
+    void quMovAfterPost(db::DataSet& ds);
+    void quMovBeforeDelete(db::DataSet& ds);
+    void quMovAfterDelete(db::DataSet& ds);
+    void quMovBeforeClose(db::DataSet& ds);
+    void quMovAfterClose(db::DataSet& ds);
+    void quMovAfterScroll(db::DataSet& ds);
+    void quMovOPERACAO_DOCValidate(db::Field& campo);
+    void quMovOPERACAO_DOCChange(db::Field& campo);
+    void quMovCOD_CLIChange(db::Field& campo);
+    void quMovSERIE_DOCChange(db::Field& campo);
+    void quMovLOCAL_DOCChange(db::Field& campo);
+    void quMovHORA_SAIDASetText(db::Field& campo, const QString& texto);
+    void quMovHORA_SAIDAChange(db::Field& campo);
+    void quMovVENDEDOR_DOCChange(db::Field& campo);
+    void quMovORDEM_COMPRAChange(db::Field& campo);
+    void quMovORCTCODIGOValidate(db::Field& campo);
+    void quMovRBCIIPISetText(db::Field& campo, const QString& texto);
+    void quMovRBCIIPIChange(db::Field& campo);
+    // FRETE, MEVALORFRETEPAGO and MEFRETEVALORRED: refused once the freight's payable exists.
+    void quMovFreteSetText(db::Field& campo, const QString& texto);
+    // Adds "and <coluna><>'F'" for a user who is not a master user under NFOCULTASERIEF "S" or "A"; the column
+    // name comes from the calling code.
+    void VerificaVisualizacaoSerieF(db::Query& query, const QString& sColuna);
+    // Every item posted again, its CFOP and message from the fiscal rules under NFBLOQUEARUFOPERACAO "R"/"V".
+    void NFLacoGravacaoItem();
+    void AbrirSaidaMercadoria(const QString& sPedido);
+    QString RetornaOperacaoMaisUsada(const QString& sTipo);
+
+    // ---- deletion of the loaded document (quMov.Delete runs every rule) and the electronic-document locks
+    void ExcluirDocumentoCorrente();
+    bool NFENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                         const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    bool NFSENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                          const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    bool NFCENotaJaGerada(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                          const QString& sSerie, const QString& sFilial, const QStringList& slEstados);
+    // The receivable lock of customer 4 on the current row of "quReceber"; a refusal ends its post.
+    void BloqueiaCR_NFeProcessada();
+    // The document's links to other documents removed (a failure is shown and the caller goes on).
+    void RetiraVinculoACEM14REF(const QString& sDocumento, const QString& sCliente, const QString& sSerie,
+                                const QString& sFilial, const QString& sOperacao, const QDateTime& dData);
+
+    // ---- the fiscal book (ALFM2001), its items (ALFM20IT) and the conversion rows (ALFM20NF)
+    db::Query quLFMov, quLFMovItem, quLFMovNF;
+    db::UpdateSQL usLFMov, usLFMovItem, usLFMovNF;
+    void quLFMovNewRecord(db::DataSet& ds);
+    void quLFMovBeforePost(db::DataSet& ds);
+    void quLFMovAfterPost(db::DataSet& ds);
+    void quLFMovBeforeDelete(db::DataSet& ds);
+    void quLFMovCalcFields(db::DataSet& ds);
+    void quLFMovCODIGO_FISCALSetText(db::Field& campo, const QString& texto);
+    void quLFMovCODIGO_FISCALValidate(db::Field& campo);
+    void quLFMovVALOR_CONTABILValidate(db::Field& campo);
+    void quLFMovBASE_CALCULOValidate(db::Field& campo);
+    void quLFMovALIQ_ICMSValidate(db::Field& campo);
+    void quLFMovALIQ_IPIValidate(db::Field& campo);
+    void quLFMovBASE_CALCULO_IPIValidate(db::Field& campo);
+    void quLFMovEMITENTESetText(db::Field& campo, const QString& texto);
+    void quLFMovEMITENTEChange(db::Field& campo);
+    void quLFMovOPERACAOSetText(db::Field& campo, const QString& texto);
+    void quLFMovOPERACAOChange(db::Field& campo);
+    void quLFMovCODIGO_MSGChange(db::Field& campo);
+    void quLFMovHCCODIGOChange(db::Field& campo);
+    void quLFMovItemNewRecord(db::DataSet& ds);
+    void quLFMovNFNewRecord(db::DataSet& ds);
+    void LFMovICMSDiferencialCorrente();
+    // Accounts of ACXC94XP for the branch, partner and operation; 0 found leaves the caller's value.
+    void LFMovVerificaContaContabilFilial(int& iCredito, int& iDebito, const QString& sFilial,
+                                          const QString& sParceiro, const QString& sOperacao);
+    // True when the document has book rows; asking, "Sim" deletes them.
+    bool VerificaRegistroLivroFiscal(const QString& sDocumento, const QString& sSerie, const QString& sParceiro,
+                                     const QString& sOperacao, const QString& sFilial, bool bPerguntar);
+    void VerificaDocumentoFaturamentoLivroFiscal(const QString& sDocumento, const QString& sSerie,
+                                                 const QString& sFilial, const QString& sParceiro,
+                                                 const QString& sOperacaoAnterior, const QString& sOperacaoNova);
+    // quLFMov on the movement ("IMP" and "ISS" alike) with its items.
+    void CarregaLFMovimento(const QString& sMovimento, const QString& sTipo);
+    // The document date the next new book row takes.
+    void DefinirUltimaDataMovimento(const QDate& dData);
+
+    // ---- documents made from other documents
+    void EmitirEntradaTransferencia(const QString& sDocumento, const QString& sCliente, const QString& sOperacao,
+                                    const QString& sFilial, const QString& sSerie, bool bPerguntar);
+    void ImportaOrdemCompraNotaFiscalCorrente(int iOrdem);
+    void NFGerarCreditoItem(const QString& sDocumento, const QString& sSerie, const QString& sFilial,
+                            const QString& sOperacao, const QString& sFornecedor, int iSequencia, double rValor);
+    void NFGerarDevolucaoItem(const QString& sProduto, const QString& sDocumento, const QString& sSerie,
+                              const QString& sFilial, const QString& sOperacao, const QString& sFornecedor,
+                              const QString& sUnidade, int iSequencia, double rQuantidade, double rValorUnitario,
+                              double rDesconto, double rValorTotal, double rAliqIPI, double rAliqICMS, double rCusto);
 
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
+    // A statement with bound values on the main transaction, each text prepared once; answers the rows it
+    // touched. A failure raises (inside a unit it undoes the unit).
+    int Executa(const QString& sql, const QVariantList& valores = {});
+    // Every row of such a statement; antesDeAbrir sees the query with its values bound (to show its text).
+    std::vector<QVariantMap> LerLinhas(const QString& sql, const QVariantList& valores = {},
+                                       const std::function<void(db::Query&)>& antesDeAbrir = {});
 
 private:
+    // ---- the header's key changes: each applied at once as one unit, remembered with what undoes it, and
+    // undone (newest first) when the header's edit is cancelled; a post forgets them
+    struct ChaveDocumento {
+        QString documento, serie, cliente, operacao, filial;
+    };
+    struct PassoSQL {
+        QString sql;
+        QVariantList valores;
+    };
+    struct CascataChave {
+        std::vector<PassoSQL> desfazer;   // run in reverse order
+        ChaveDocumento anterior;
+    };
+    enum class MudancaChave { Operacao, Cliente, Serie, Filial, Hora };
+    ChaveDocumento ChaveCabecalho();
+    bool AplicaMudancaChave(MudancaChave mudanca, db::Field& campo);
+    void RegistraTitulosCliente(const ChaveDocumento& anterior, const ChaveDocumento& nova, CascataChave& c);
+    void RegistraTitulosSerie(const ChaveDocumento& anterior, const ChaveDocumento& nova, CascataChave& c);
+    void AtualizaComInverso(const QString& tabela, const QString& coluna, const QVariant& novo,
+                            const QString& condicao, const QVariantList& valores, const QStringList& chave,
+                            CascataChave& c);
+    void DesfazMudancasChave();
+    void EsqueceMudancasChave();
+    void RestauraCampo(db::Field& campo, const QString& valor);
+    ChaveDocumento chaveAtual_;
+    std::vector<CascataChave> cascatas_;
+    void LigarRegrasCabecalho();
+    void LigarCamposCabecalho(db::DataSet& ds);
+    void DesligarRegrasCabecalho();
+    // ---- the deletion of a document: its checks, then its unit from the before-delete to the after-delete
+    struct ExclusaoDocumento {
+        QString documento, serie, cliente, operacao, filial, entradaSaida, pedido;
+        QDateTime data;
+        int contrato = 0;
+        bool reabrirPedido = false;
+        bool excluirLivro = false;
+    };
+    std::unique_ptr<ExclusaoDocumento> exclusao_;
+    void ExcluiDependentesDocumento(ExclusaoDocumento& e);
+    void ConcluiExclusaoDocumento();
+    void ExcluiDocumentosSerieF(const QString& sPedido);
+    // ---- the fiscal book: the last row posted, remembered for the next new one
+    struct MemoriaLivro {
+        QDateTime data;
+        QString cfop, serie, especie, operacao, emitente;
+    };
+    MemoriaLivro memoriaLivro_;
+    int lfTentativas_ = 0;
+    void PreparaLivro(TdmGlobal& dm);
+    QVariantMap CFOPLivro(const QString& sCFOP);
     // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
     static void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
                               const QStringList& chave);
@@ -523,6 +786,16 @@ private:
     // the AFVC09IG rows of the kind replaced by the records, as one unit (raises on failure)
     void SubstituiTabelaWeb(const QString& sTipo, const std::vector<QStringList>& registros);
     void RegistraTabelaWeb(const QString& sTipo, const QString& sResposta, const QStringList& campos);
+    void PreparaDevolucao(TdmGlobal& dm);
+    void CalculaImpostosItemDevolucao(db::DataSet& ds);
+    void DesfazExclusaoDevolucao();   // back to before the return's delete began
+    QString devolucaoExcluida_, devolucaoItemExcluido_;   // the deleted return's or item's text, for its audit row
+    void PreparaItemCampos();
+    void LigarCamposItem(db::DataSet& ds);
+    QString OperacaoPorProdutoEstado(const QString& sProduto, const QString& sParceiro, bool bEntrada);
+    double TotalItemCorrente(db::DataSet& it, double& descCond);
+    void MovItemRecalculaTotal(db::DataSet& it, bool bTratarSemProduto);
+    bool bQuantidadeZerada_ = false;   // the stock release was refused: the typed quantity goes to 0
     bool GravacaoItemDocumento(db::DataSet& ds, TraceScope& t);
     void CalculaImpostosItemDocumento(db::DataSet& ds, TraceScope& t);
     void ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool inserindo);
@@ -559,6 +832,7 @@ private:
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
     std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
+    db::Query& ConsultaPreparada(const QString& sql);
     // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
     // loop writes only the document's rows, so every other row it reads stays as it was read first.
     std::optional<std::map<QString, QVariantMap>> respostasRateio_;
@@ -571,6 +845,8 @@ private:
 // The fiscal part of dmGlobal (nullptr before the data module exists).
 TdmFiscal* dmFiscal();
 
+// True when the supplier (AUGC0501) is in the Simples Nacional regime; both rates are then 0.
+bool FornecedorVerificaSimplesNacional(const QString& fornecedor, double& valor1, double& valor2);
 void NFCarregaPesoLiquidoBruto(PesoItem& p);
 // The operation's freight switch (OFSOMARFRETE) against the freight type: charged in the total, printed.
 bool RetornaFreteCobrar(const QString& sOperacao, const QString& sTipoFrete);
@@ -600,8 +876,18 @@ QString SQLQuantidadeLoteEstoque();
 // That quantity as an aggregate over a lot's rows (rows of movement "N" left out by the caller).
 QString SQLExpressaoQuantidadeLote();
 
+// The operation code most used by the documents of an operation kind ("" when none); for the sibling packages.
+__attribute__((visibility("default"))) QString RetornaOperacaoMaisUsada(const QString& sTipo);
+
 // Offered to the sibling packages (texts in UTF-8; arguments they do not use are accepted and not read).
 extern "C" {
+// Opens the stock-exit window on the newest document of a sales order.
+__attribute__((visibility("default"))) void AbrirSaidaMercadoria(const char* pedido);
+// The branch's accounting accounts of a partner and operation; 0 found leaves *credito and *debito as they were.
+__attribute__((visibility("default"))) void LFMovVerificaContaContabilFilial(int* credito, int* debito,
+                                                                             const char* filial,
+                                                                             const char* parceiro,
+                                                                             const char* operacao);
 // Cancels a valid document or makes a cancelled one valid again (texts in UTF-8).
 __attribute__((visibility("default"))) void AnularDocumento(const char* documento, const char* cliente,
                                                             const char* serie, const char* operacao,
@@ -611,6 +897,13 @@ __attribute__((visibility("default"))) void InserirLoteOrdemProducaoValidade(
     double quantidade, double naoUsado, const char* produto, const char* pedido, int ordemProducao, int sequenciaItem,
     int sequenciaComposicao, const char* filial, const char* documento, const char* operacao, const char* serie,
     const char* naoUsado2, const char* parceiro);
+// Revises every item of the document open in the data module (its quantity rules and its save).
+__attribute__((visibility("default"))) void NFRevisarItens();
+// The operation of the fiscal rules into `operacao`; the message code is read from `mensagem` and written back.
+// Each buffer takes at most its size in bytes, the terminator included.
+__attribute__((visibility("default"))) void RetornaOperacaoRegraFiscal(
+    const char* ufOrigem, const char* parceiro, const char* operacaoPadrao, const char* produto, char* mensagem,
+    int tamanhoMensagem, bool saida, const char* filialOrigem, int condicao, char* operacao, int tamanhoOperacao);
 __attribute__((visibility("default"))) void BaixarLotePorValidade(
     double quantidade, const char* produto, const char* pedido, const char* filial, const char* documento,
     const char* operacao, const char* serie, const char* parceiro, int ordemProducao, int sequenciaItem,

@@ -54,8 +54,7 @@ void TdmFiscal::AnularDocumento(const QString& sDocumento, const QString& sClien
     TraceScope t("[TdmGlobal.AnularDocumento]");
     for (const QString& k : {sDocumento, sCliente, sSerie, sOperacao, sFilial})
         if (k.trimmed().isEmpty())
-            MostraAviso(QStringLiteral("Nota inválida para anulação.\rUma ou mais chaves da nota está em branco.\r"
-                                       "Operação Abortada."),
+            MostraAviso(QStringLiteral("Nota inválida para anulação.\rUma ou mais chaves da nota está em branco.\rOperação Abortada."),
                         true);
     const bool carregado = quMov.Active() && !quMov.IsEmpty() && Texto(quMov, "DOCUMENTO").trimmed().toLongLong() ==
                                                                     sDocumento.trimmed().toLongLong() &&
@@ -101,14 +100,15 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
         MostraPergunta("Tem certeza de que deseja cancelar Documento \"" + documento + "\" ?", {"Sim", "Não"}) != "Sim")
         return;
     if (serie == "03" && !TipoOperacaoEntrada(operacao))
-        MostraAviso(QStringLiteral("Série do documento refere-se a cupom fiscal. Documento só pode ser cancelar via "
-                                   "sistema de Emissão de Cupom Fiscal!"),
+        MostraAviso(QStringLiteral("Série do documento refere-se a cupom fiscal. Documento só pode ser cancelar via sistema de Emissão de Cupom Fiscal!"),
                     true);
     if (Texto(quMov, "MEDENEGADO") != "S") {
         if (P("NFE") == "S" && SerieNFe(serie)) {
             MinimizaJanelaAtiva();
-            if (NFEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B")
+            if (NFEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B") {
+                t("Abortou pelo procedimento da NF-e");
                 throw db::EAbort();
+            }
         } else if (P("NFSE") == "S" && SerieNFSe(serie) && !bModoNFSe) {
             MinimizaJanelaAtiva();
             if (NFSEExecutarProcedimento("C", GetSQLtextComFields(quMov)) == "B")
@@ -162,8 +162,7 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
         }
         // an operation that moves no stock needs no adjusting document
         if (!contados.isEmpty() && !direcao.isEmpty() &&
-            MostraPergunta("Foram registrados balanços de alguns produtos desse documento após a emissão dos mesmos. "
-                           "Deseja emitir um documento de " +
+            MostraPergunta("Foram registrados balanços de alguns produtos desse documento após a emissão dos mesmos. Deseja emitir um documento de " +
                                direcao + " para acerto desses produtos?",
                            {"Sim", "Não"}) == "Sim") {
             const QString tipos = direcao == "Entrada" ? "('5', 'D')" : "('6', '8', '9')";
@@ -171,10 +170,8 @@ void TdmFiscal::CancelaDocumento(bool bPerguntar, bool bModoNFSe, bool bConfirma
                 TextoM(Ler("select first 1 COD_OP from AFVC0901 where TIPO_OP in " + tipos + " order by COD_OP"), "COD_OP");
             if (opAcerto.isEmpty()) {
                 MostraAviso(direcao == "Entrada"
-                                ? QStringLiteral("Não há operação de entrada de mercadoria ou para devolução cadastradas. "
-                                                 "Operação de Acerto Abortada!")
-                                : QStringLiteral("Não há operação de simples remessa ou outras saídas cadastradas. "
-                                                 "Operação de Acerto Abortada!"));
+                                ? QStringLiteral("Não há operação de entrada de mercadoria ou para devolução cadastradas. Operação de Acerto Abortada!")
+                                : QStringLiteral("Não há operação de simples remessa ou outras saídas cadastradas. Operação de Acerto Abortada!"));
             } else {
                 DocumentoNovo d;
                 d.data = QDate::currentDate();

@@ -177,8 +177,7 @@ void TdmFiscal::MovVerificaBalancoGeral(const QString& sDocumento, const QString
     }
     if (faltam.isEmpty())
         return;
-    if (MostraPergunta(QStringLiteral("Balanço possui itens sem balanço geral! \rDeseja inserir balanço automaticamente "
-                                      "com os estoques dos locais ou abortar gravação?"),
+    if (MostraPergunta(QStringLiteral("Balanço possui itens sem balanço geral! \rDeseja inserir balanço automaticamente com os estoques dos locais ou abortar gravação?"),
                        {"Automático", "Abortar"}) != "Automático")
         throw db::EAbort();
     for (const QString& produto : faltam) {

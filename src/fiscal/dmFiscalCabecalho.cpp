@@ -114,8 +114,7 @@ void TdmFiscal::quMovBeforePost(db::DataSet& ds)
     if (janela == "fmSaida")
         MovVerificaAlteracaoSerie03(Texto(ds, "SERIE_DOC"));
     if (novo && cab("DATA").AsDate() > QDate::currentDate() &&
-        MostraPergunta(QStringLiteral("Data do movimento informada é maior que a data atual! Tem certeza de que deseja "
-                                      "continuar?"),
+        MostraPergunta(QStringLiteral("Data do movimento informada é maior que a data atual! Tem certeza de que deseja continuar?"),
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     dm_.AvisaCamposObrigatorio(ds, true);
@@ -220,8 +219,7 @@ void TdmFiscal::quMovBeforePost(db::DataSet& ds)
                     Texto(ds, "MECALCULOAUTOMATICO") != "N");
     }
     if (novo && serie == "01" &&
-        MostraPergunta(QStringLiteral("O documento gravado possui série \"01\", isso implicará em alterações na numeração "
-                                      "da Nota Fiscal. Deseja continuar?"),
+        MostraPergunta(QStringLiteral("O documento gravado possui série \"01\", isso implicará em alterações na numeração da Nota Fiscal. Deseja continuar?"),
                        {"OK", "Cancel"}) != "OK")
         throw db::EAbort();
     if (P("PRAVISALOCAL") == "B" && serie == "AC")
@@ -359,14 +357,11 @@ void TdmFiscal::MovVerificaAlteracaoSerie03(const QString& sSerie)
         return;
     const QString gravada = dm_.ParamEmpresa("SENHAMORREL");
     if (gravada.trimmed().isEmpty())
-        MostraAviso(QStringLiteral("Para fazer essa operação o administrador do sistema deve informar uma senha para "
-                                   "operações especiais nos dados da empresa!"),
+        MostraAviso(QStringLiteral("Para fazer essa operação o administrador do sistema deve informar uma senha para operações especiais nos dados da empresa!"),
                     true);
     QString senha;
     if (!SelecionaSenha(QStringLiteral("Senha para operações especiais"),
-                        QStringLiteral("Documento originado da emissão de cupom fiscal (registrados em memória fiscal) ou "
-                                       "NFC-e. Para alterar esse registro é necessário informar a senha de operações "
-                                       "especiais:"),
+                        QStringLiteral("Documento originado da emissão de cupom fiscal (registrados em memória fiscal) ou NFC-e. Para alterar esse registro é necessário informar a senha de operações especiais:"),
                         senha))
         throw db::EAbort();
     const bool confere = os::VerifyPassword(senha, gravada);
@@ -434,4 +429,5 @@ void TdmFiscal::LigarRegrasDocumento()
         if (anterior)
             anterior(ds);
     };
+    LigarRegrasCabecalho();
 }

@@ -2,6 +2,7 @@
 // monophasic PIS/COFINS classes (quClasMonofasico), each a table of field rows; their codes, defaults, checks
 // before a save and audit rows. The generic search finds them by name.
 #include "fiscal/dmFiscal.h"
+#include "dmFiscalCamposInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uSessao.h"
 #include "fiscal/uOperacoesListas.h"
@@ -17,15 +18,8 @@
 
 namespace {
 
-struct CampoCadastro {
-    const char* nome;
-    db::FieldType tipo;
-    int tamanho;
-    const char* rotulo;
-    const char* formato = nullptr;
-    bool obrigatorio = false;
-};
-
+using fiscal::CampoCadastro;
+using fiscal::DeclaraCampos;
 using db::FieldType;
 
 const std::vector<CampoCadastro>& CamposMensagem()
@@ -80,23 +74,6 @@ const std::vector<CampoCadastro>& CamposClasMonofasico()
         {"FLNUMEROCFISCAL", FieldType::ftString, 11, "Nº Classificação Fiscal"},
     };
     return t;
-}
-
-// Declares the dataset's fields from its rows; answers the column names, for its update object.
-QStringList DeclaraCampos(db::DataSet& ds, const std::vector<CampoCadastro>& campos)
-{
-    QStringList colunas;
-    for (const CampoCadastro& c : campos) {
-        const QString nome = QString::fromLatin1(c.nome);
-        db::Field* existente = ds.FindField(nome);    // the part may be created again on the same datasets
-        db::Field& f = existente ? *existente : ds.AddField(nome, c.tipo, c.tamanho);
-        f.DisplayLabel = QString::fromUtf8(c.rotulo);
-        f.Required = c.obrigatorio;
-        if (c.formato)
-            f.DisplayFormat = QString::fromLatin1(c.formato);
-        colunas << nome;
-    }
-    return colunas;
 }
 
 QString TextoCadastro(db::DataSet& ds, const char* campo) { return ds.FieldByName(campo).AsString(); }

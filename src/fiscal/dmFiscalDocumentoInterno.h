@@ -1,12 +1,17 @@
 #pragma once
 // Small helpers the document rules share (item save, lifecycle, totals, header, annulment, counts).
 #include "platform/db/db.h"
+#include <QApplication>
+#include <QCursor>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QStringList>
 #include <QVariantMap>
+#include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace documento {
 
@@ -42,6 +47,34 @@ inline QVariant Codigo(const QString& s)
     return ok ? QVariant(n) : QVariant();
 }
 
+// A document number as the text columns of its satellites keep it: six digits ("000123").
+inline QString NumeroDocumento(const QString& documento)
+{
+    bool ok = false;
+    const qint64 n = documento.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n).rightJustified(6, '0') : documento.trimmed();
+}
+// An operation as the fiscal book keeps it: five digits ("00300").
+inline QString CodigoLivro(const QString& operacao)
+{
+    bool ok = false;
+    const qint64 n = operacao.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n).rightJustified(5, '0') : operacao.trimmed();
+}
+// The owner key of a document's observations (AUGC70OB kind "M"): branch + number + series + operation +
+// customer.
+inline QString ChaveObservacao(const QString& filial, const QString& documento, const QString& serie,
+                               const QString& operacao, const QString& cliente)
+{
+    return filial + NumeroDocumento(documento) + serie + operacao.trimmed() + cliente;
+}
+// The entry kinds of an operation ("0", "5", "A", "D").
+inline bool TipoEntrada(const QString& tipo)
+{
+    const QString t = tipo.trimmed();
+    return t == "5" || t == "A" || t == "D" || t == "0";
+}
+
 // The five keys of the header's items (ACEM14IT rows of the document), bound in this order.
 inline const char* CondicaoItens()
 {
@@ -53,6 +86,46 @@ inline QVariantList ChaveItens(const QString& doc, const QString& serie, const Q
 {
     return {Codigo(doc), serie, cli, Codigo(op), filial};
 }
+
+// The display lists of the header's coded columns (on each open of quMov) and of the fiscal book's.
+void LigarListasCabecalho(db::DataSet& ds);
+void LigarListasLivro(db::DataSet& ds);
+
+// One field of a dataset declared as a row of data: name, type, size, caption, display format, required.
+struct CampoCadastro {
+    const char* nome;
+    db::FieldType tipo;
+    int tamanho;
+    const char* rotulo;
+    const char* formato = nullptr;
+    bool obrigatorio = false;
+    db::FieldKind tipoCampo = db::FieldKind::fkData;
+};
+// Declares the dataset's fields from its rows; answers the data columns' names, for its update object.
+QStringList DeclaraCampos(db::DataSet& ds, const std::vector<CampoCadastro>& campos);
+
+// True for the server's refusal of a repeated key.
+bool ChaveDuplicada(const std::exception& e);
+// A new row numbered as the highest + 1: when another station took the number first, the post takes the
+// number `proximo` answers and tries again, up to `tentativas` posts in all.
+void NumeraComRepeticao(db::DataSet& ds, const QString& campo, std::function<int()> proximo, int tentativas = 5);
+
+// The hourglass while a routine runs (only where there is a screen), the normal cursor back in every case.
+struct Ampulheta {
+    const bool ativa = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    Ampulheta()
+    {
+        if (ativa)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Ampulheta()
+    {
+        if (ativa)
+            QApplication::restoreOverrideCursor();
+    }
+    Ampulheta(const Ampulheta&) = delete;
+    Ampulheta& operator=(const Ampulheta&) = delete;
+};
 
 // A handler detached for a scope and given back whatever happens.
 template <typename T>

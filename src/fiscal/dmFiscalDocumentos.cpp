@@ -165,6 +165,9 @@ void TdmFiscal::DataModuleCreate(TdmGlobal& dm)
         dm.LigarTrace(*q);
     }
     LigarRegrasDocumento();
+    PreparaItemCampos();
+    PreparaDevolucao(dm);
+    PreparaLivro(dm);
     PreparaOperacao();
     PreparaOperacaoEntrada();
     PreparaCadastros();
@@ -407,9 +410,7 @@ void TdmFiscal::NFSalvarNumeroImpressao(const QString& sDocumento, const QString
                             .value("N").toInt();
     if (maiores > 0) {
         if (MostraPergunta("Há " + QString::number(maiores) +
-                               " documentos com numeração maior que a informada. Caso continue essa operação, será "
-                               "zerado o campo \"número impresso\" de todos documentos com númeração maior. Tem "
-                               "certeza de que deseja continuar?",
+                               " documentos com numeração maior que a informada. Caso continue essa operação, será zerado o campo \"número impresso\" de todos documentos com númeração maior. Tem certeza de que deseja continuar?",
                            {"Sim", "Não"}) == "Não")
             db::Abort();
         dm_.ExecutaNaQuery("NFSalvarNumeroImpressao",

@@ -239,8 +239,7 @@ double TdmFiscal::QuantidadeLocalProduto(const QString& sLocal, const QString& s
             throw;
         } catch (const std::exception& e) {
             TratarExcecaoBanco("dmGlobal.QuantidadeLocalProduto", e);
-            MostraAviso("Não foi possível verificar estoque do local.\rVerifique atualização de tabelas necessárias "
-                        "para usar parâmetro \"Salvar Posição de Estoques\".\r" + TratarExcecao(e));
+            MostraAviso("Não foi possível verificar estoque do local.\rVerifique atualização de tabelas necessárias para usar parâmetro \"Salvar Posição de Estoques\".\r" + TratarExcecao(e));
         }
         if (bDetectarErroSQL) {
             MostraAviso("rSaldo:   " + QString::number(rSaldo, 'g', 15) + "\r" + "rEntrada: " +

@@ -184,7 +184,8 @@ void TdmFiscal::quMovItemBeforeDelete(db::DataSet& ds)
     dm_.ExecutaNaQuery("quMovItemBeforeDelete",
                        "delete from AUGC70OB where OBID = 'M' and OBCODIGO = :CODIGO and OBSEQUENCIA = :SEQUENCIA",
                        dm_.quExec,
-                       {Texto(ds, "MELOCAL") + Texto(ds, "DOCUMENTO") + Texto(ds, "SERIE") + Texto(ds, "COD_OP") + Texto(ds, "COD_CLI"),
+                       {documento::ChaveObservacao(Texto(ds, "MELOCAL"), Texto(ds, "DOCUMENTO"), Texto(ds, "SERIE"),
+                                                   Texto(ds, "COD_OP"), Texto(ds, "COD_CLI")),
                         iSequenciaExcluida_},
                        true);
     if (P("PRAPLICACAO") == "C")
@@ -204,7 +205,7 @@ void TdmFiscal::quMovItemAfterDelete(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quMovItemAfterDelete]");
     DrvDevVerificarEvento(ds, "AFTERDELETE");
-    dm_.GravaLog(IbUserName, "Deletou Item", "Doc\\Série\\Local\\Cli\\Prod:" + sAuxiliarExclusao, "ACEM14IT",
+    dm_.GravaLog(IbUserName, "Deletou Item", R"(Doc\Série\Local\Cli\Prod:)" + sAuxiliarExclusao, "ACEM14IT",
                  QDate::currentDate(), QTime::currentTime());
     dm_.ConfirmaRetendo();
     PosicaoEstoque(sCodigoExcluido.toUpper());
@@ -547,60 +548,18 @@ void TdmFiscal::MovItemTratarValorBruto()
     GravaNumero(it, "MEITVALORUNITTRIB", trib > 0 ? Arredonda4Monetario(Numero(it, "MEITVALORBRUTOITEM") / trib) : 0);
 }
 
-void TdmFiscal::AtualizaEstoqueDocumentoCorrente()
-{
-    TraceScope t("[TdmGlobal.AtualizaEstoqueDocumentoCorrente]");
-    try {
-        db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quEstoqueDocumento");
-        q.SetSQLText(QString("select It.CODIGOPRODUTO from ACEM14IT It where") + documento::CondicaoItens());
-        const QVariantList v = documento::ChaveItens(Texto(quMov, "DOCUMENTO"), Texto(quMov, "SERIE_DOC"),
-                                                     Texto(quMov, "COD_CLI"), Texto(quMov, "OPERACAO_DOC"),
-                                                     Texto(quMov, "LOCAL_DOC"));
-        for (int i = 0; i < v.size(); ++i)
-            q.GetParams()[i].SetValue(v[i]);
-        q.Open();
-        QStringList produtos;
-        for (; !q.Eof(); q.Next())
-            produtos << q.Fields(0).AsString().toUpper();
-        q.Close();
-        int n = 0;
-        for (const QString& p : produtos) {
-            PosicaoEstoque(p);
-            t("Aguarde. Atualizando " + QString::number(++n) + "º item...");
-        }
-    } catch (const std::exception& e) {
-        if (OperacaoAbortada(e))
-            throw;
-        TratarExcecaoBanco("TdmGlobal.AtualizaEstoqueDocumentoCorrente", e, "1)");
-    }
-    bAtualizarEstoque = false;
-}
-
 bool TdmFiscal::VerificaBloqueioConversaoLivro(const QString& sDocumento, const QString& sCliente,
                                                const QString& sSerie, const QString& sOperacao, const QString& sFilial)
 {
     TraceScope t("[TdmGlobal.VerificaBloqueioConversaoLivro]");
     if (Ler("select count(*) as N from ALFM20NF where MEDOCUMENTO = :DOCUMENTO and MEEMITENTE = :CLIENTE and"
             " MESERIE = :SERIE and MEOPERACAO = :OPERACAO and MELOCAL = :FILIAL",
-            {sDocumento, sCliente, sSerie, sOperacao, sFilial})
+            {documento::NumeroDocumento(sDocumento), sCliente, sSerie, sOperacao, sFilial})
             .value("N")
             .toInt() == 0)
         return false;
-    MostraAviso(QStringLiteral("Registro não pode ser alterado após a conversão do livro fiscal.\r\rPara altera-lo "
-                               "será necessário excluir a conversão fiscal do documento"),
+    MostraAviso(QStringLiteral("Registro não pode ser alterado após a conversão do livro fiscal.\r\rPara altera-lo será necessário excluir a conversão fiscal do documento"),
                 true);
     return true;
 }
 
-// Neutral until the electronic-document rules land: nothing refused, nothing owed.
-void TdmFiscal::BloquearNFeAutorizada() {}
-void TdmFiscal::NFCancelamentoNSSatus(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                      const QString&, const QString&, const QString&, bool, bool)
-{
-}
-UltimaEntradaST TdmFiscal::NFItemUltimaEntradaSTICMS(const QString&, const QString&, const QString&, const QDate&)
-{
-    return {};
-}
-bool TdmFiscal::VerificaVendaEstadoCFOP(const QString&, const QString&) { return true; }
-bool TdmFiscal::VerificaCompraEstadoCFOP(const QString&, const QString&, const QString&) { return true; }

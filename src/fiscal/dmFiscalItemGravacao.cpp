@@ -5,6 +5,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "fiscal/uServicosFiscal.h"
@@ -486,12 +487,8 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
         t("ATREMANUFATURA=\"I\"");
         GravaNumero(ds, "AOCODIGO", OSAtualizaItemCorrentePelaEntrada());
     }
-    double bruto = 0, comDesconto = 0, desconto = 0, unitTrib = 0, descCond = 0;
-    item("VALOR_TOTAL_UNIT").SetAsFloat(CalculaValorTotalUnitarioPed(
-        Numero(ds, "QUNATIDADEPRODUTO"), Numero(ds, "VALOR_UNITARIOPRODUTO"), Numero(ds, "DESCONTOPRODUTO"),
-        Numero(ds, "MEITQUANTIDADEIMPRESSA"), Numero(ds, "VALOR_TOTAL_UNIT"), "N", bruto, comDesconto, desconto,
-        Texto(ds, "MEITOPCAOMANUAL"), Numero(ds, "MEITVALORMANUAL"), Numero(ds, "MEITQUANTIDADETRIB"), unitTrib, descCond,
-        Numero(ds, "MEITPERCDESCCOND")));
+    double descCond = 0;
+    item("VALOR_TOTAL_UNIT").SetAsFloat(TotalItemCorrente(ds, descCond));
     MovItemTratarValorBruto();
     if (Texto(quMov, "MECALCULOAUTOMATICO") != "N" && serie != "AC") {
         const ValorImpostosItem v = NFVerificaValorTotalImpostos(produto, Texto(ds, "CLASSIFICACAO_FISCAL"),
@@ -520,7 +517,7 @@ void TdmFiscal::ComplementoItemDocumento(db::DataSet& ds, TraceScope& t, bool in
         GravaNumero(ds, "MEITBASESUBSTENT", u.baseST * q);
         GravaNumero(ds, "MEITVALORSUBSTENT", u.valorST * q);
         GravaNumero(ds, "MEITBASEFCPENT", u.baseFCP * q);
-        GravaNumero(ds, "MEITPERCFCPSTENT", u.percFCPST * q);
+        GravaNumero(ds, "MEITPERCFCPSTENT", u.percFCPST);   // a rate: as the entry stored it
         GravaNumero(ds, "MEITVALORFCPSTENT", u.valorFCPST * q);
         GravaNumero(ds, "MEITPERCSTRET", u.percSTRetido);
     }

@@ -171,9 +171,7 @@ void TdmFiscal::NumeroSerieProdutoObrigatorio(const QString& sProduto, const Lin
         if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA") == "39" && TipoOperacaoEntrada(l.operacao))
             return;
         if (l.serie == "AC" && rQuantidade == 0 && haDisponiveis) {
-            if (MostraPergunta("Você esta lançando o item com quantidade zero.\rTodos os registros de lote existentes "
-                               "serão INDISPONIBILIZADOS.\rEsta operação é irreversível.\r\rDeseja continuar com a "
-                               "operação?", {"Não", "Sim"}) == "Sim") {
+            if (MostraPergunta("Você esta lançando o item com quantidade zero.\rTodos os registros de lote existentes serão INDISPONIBILIZADOS.\rEsta operação é irreversível.\r\rDeseja continuar com a operação?", {"Não", "Sim"}) == "Sim") {
                 desativa();
                 return;
             }
@@ -202,8 +200,7 @@ void TdmFiscal::NumeroSerieProdutoObrigatorio(const QString& sProduto, const Lin
                                        " order by DATA desc, HORA_SAIDA desc").value("DOCUMENTO").toString().trimmed();
             if (!ultimo.isEmpty() && ultimo.toLongLong() == l.documento.trimmed().toLongLong()) {
                 desativa();
-                MostraAviso("Atenção: Os NS/Lotes encontrados ativos antes do balanço corrente foram desativados! "
-                            "Essa operação foi gravada no log de registros.");
+                MostraAviso("Atenção: Os NS/Lotes encontrados ativos antes do balanço corrente foram desativados! Essa operação foi gravada no log de registros.");
             }
         }
         return;

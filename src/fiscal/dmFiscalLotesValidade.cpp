@@ -189,8 +189,7 @@ void TdmFiscal::BaixarLotePorValidade(double rQuantidade, const LinhaLoteProduca
             return;
         if (gerado > rQuantidade) {
             if (MostraPergunta("Quantidade de LOTES já gerado para o produto " + p.produto +
-                                   " é diferente da quantidade atual informada.\r\nDeseja GERAR os lotes novamente "
-                                   "com a quantidade atualizada?",
+                                   " é diferente da quantidade atual informada.\r\nDeseja GERAR os lotes novamente com a quantidade atualizada?",
                                {"Sim", "Não"}) != "Sim")
                 return;
             dm_.ExecutaNaQuery("BaixarLotePorValidade", "delete" + linha, dm_.quExec, chave, true);
@@ -268,8 +267,7 @@ void TdmFiscal::PVLancamentoDeLoteAutomatico(db::DataSet& quVenda, db::DataSet& 
     if (QtdeLote(anexado) == QtdeLote(quantidade))
         return;
     if (!quVenda.FieldByName("IMPRESSO_NF").AsString().trimmed().isEmpty())
-        MostraErro(QStringLiteral("Não é possível modificar os lotes quando o pedido encontra-se na fila de impressão "
-                                  "ou gerou nota."));
+        MostraErro(QStringLiteral("Não é possível modificar os lotes quando o pedido encontra-se na fila de impressão ou gerou nota."));
     if (anexado > 0)
         dm_.ExecutaNaQuery("PVLancamentoDeLoteAutomatico", "delete" + doPedido, dm_.quExec, {produto, pedido}, true);
     const double estoque = Ler("select coalesce(sum(QUANTIDADE), 0) as Q from (" + SQLQuantidadeLoteEstoque() + ")",

@@ -103,8 +103,7 @@ void TdmFiscal::VerificaExistenciaNotaFiscalFornecedorCliente(const QString& sTi
         return;
     if (r != "Excluir NF's")
         db::Abort();
-    if (MostraPergunta("Tem certeza de que deseja Excluir as notas fiscais? Seu nome de usuário será registrado no "
-                       "controle de tarefas!", {"Sim", "Não"}) != "Sim")
+    if (MostraPergunta("Tem certeza de que deseja Excluir as notas fiscais? Seu nome de usuário será registrado no controle de tarefas!", {"Sim", "Não"}) != "Sim")
         db::Abort();
 
     // the products of the items that go, for their positions afterwards
@@ -144,8 +143,7 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
 {
     TraceScope t("TdmGlobal.AlteraNumeracaoNotaFiscal");
     if (dm_.ParamEmpresa("UGALTERANUMERONF") == "S" && !UsuarioMestre())
-        MostraAviso("O sistema está configurado para permitir alteração de numeração apenas pelo usuário "
-                    "administrador! Operação Abortada.", true);
+        MostraAviso("O sistema está configurado para permitir alteração de numeração apenas pelo usuário administrador! Operação Abortada.", true);
     if (dm_.ParamEmpresa("NFE") == "S" && SerieNFe(sSerieAntiga) &&
         NFEExecutarProcedimento("N", quMov.SQLText()) == "B") {
         t("Abortou Procedimento");
@@ -223,8 +221,7 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
         const QVariantList receber{antigo, sCliente, sFilial};
         if (!Ler("select first 1 1 as EXISTE from ACRC5001 where NUMERO_DOCUMENTO = :A and CODIGO_CLIENTE = :C"
                  " and CODIGO_FILIAL = :F", receber).isEmpty() &&
-            MostraPergunta("Existem documentos no contas a receber referentes a essa nota fiscal, deseja alterar "
-                           "numeração desses?", {"Sim", "Não"}) == "Sim") {
+            MostraPergunta("Existem documentos no contas a receber referentes a essa nota fiscal, deseja alterar numeração desses?", {"Sim", "Não"}) == "Sim") {
             if (db::DataSet* quReceber = dm_.DataSetPorNome("quReceber"))
                 quReceber->Close();
             dm_.ExecutaNaQuery("TdmGlobal.AlteraNumeracaoNotaFiscal",

@@ -247,13 +247,11 @@ void TdmFiscal::quOperacaoBeforePost(db::DataSet& ds)
     const int numeroCfop = cfop.toInt();
     const bool tipoEntrada = TipoOperacaoEhEntrada(TextoOp(ds, "TIPO_OP"));
     if (numeroCfop >= 5000 && tipoEntrada) {
-        if (MostraPergunta(QStringLiteral("Operações com CFOP acima de 5000 devem ser de tipo saída de bens e/ou "
-                                          "serviços. Tem certeza de que deseja continuar?"),
+        if (MostraPergunta(QStringLiteral("Operações com CFOP acima de 5000 devem ser de tipo saída de bens e/ou serviços. Tem certeza de que deseja continuar?"),
                            {"Sim", "Não"}) == "Não")
             throw db::EAbort();
     } else if (numeroCfop > 0 && numeroCfop < 5000 && !tipoEntrada) {
-        if (MostraPergunta(QStringLiteral("Operações com CFOP abaixo de 5000 devem ser de tipo entrada de bens e/ou "
-                                          "serviços. Tem certeza de que deseja continuar?"),
+        if (MostraPergunta(QStringLiteral("Operações com CFOP abaixo de 5000 devem ser de tipo entrada de bens e/ou serviços. Tem certeza de que deseja continuar?"),
                            {"Sim", "Não"}) == "Não")
             throw db::EAbort();
     }
@@ -264,8 +262,7 @@ void TdmFiscal::quOperacaoBeforePost(db::DataSet& ds)
     if (inserindo) {
         dm_.VerificaChavePrimaria("COD_OP", "AFVC0901", ds.FieldByName("COD_OP").AsString());
         if (!cfopCadastrada &&
-            MostraPergunta(QStringLiteral("CFOP não existe no cadastro de natureza de operação do Livro Fiscal. "
-                                          "Deseja cadastrá-lo automaticamente?"),
+            MostraPergunta(QStringLiteral("CFOP não existe no cadastro de natureza de operação do Livro Fiscal. Deseja cadastrá-lo automaticamente?"),
                            {"Sim", "Não"}) == "Sim") {
             db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quInsereCFOP");
             q.SetSQLText("insert into ALFC2101 (CODIGO_OPERACAO, DESCRICAO, ICMS, ENTRADA_SAIDA)"
@@ -289,8 +286,7 @@ void TdmFiscal::quOperacaoBeforePost(db::DataSet& ds)
             throw db::EAbort();
         const int itens = ContaDocumentosOperacao("MEITCFOP", "ACEM14IT", chave);
         if (itens > 0 &&
-            MostraPergunta("A Operação [" + codigo + QStringLiteral("] está sendo utilizada para apuração de impostos "
-                                                                    "em [") +
+            MostraPergunta("A Operação [" + codigo + QStringLiteral("] está sendo utilizada para apuração de impostos em [") +
                                QString::number(itens) + QStringLiteral("] Itens de Documentos. Cancelar Alteração?"),
                            {"Sim", "Não"}) == "Sim")
             throw db::EAbort();
@@ -330,8 +326,7 @@ void TdmFiscal::quOperacaoBeforeDelete(db::DataSet& ds)
             throw db::EAbort();
         QString novo;
         if (!Seleciona1Texto(QStringLiteral("Exclusão de Operação"),
-                             QStringLiteral("Informe o código da operação a ser aplicado para os documentos que "
-                                            "utilizam a operação ") + codigo,
+                             QStringLiteral("Informe o código da operação a ser aplicado para os documentos que utilizam a operação ") + codigo,
                              novo))
             throw db::EAbort();
         novo = novo.trimmed();

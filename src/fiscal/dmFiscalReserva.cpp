@@ -409,11 +409,9 @@ void TdmFiscal::AtualizaReservaEstoque(const QString& sPedido, bool bVerificaRes
                 if (movimentaEstoque) {
                     if (desabilita == "L") {
                         if (disponivelLinha + linhas->FieldByName("QUANTIDADE").AsFloat() < 0)
-                            MostraAviso("O produto " + produto + " não possui quantidade em estoque disponível "
-                                        "suficiente. Operação Abortada!", true);
+                            MostraAviso("O produto " + produto + " não possui quantidade em estoque disponível suficiente. Operação Abortada!", true);
                     } else {
-                        if (MostraPergunta("O produto " + produto + " possui quantidade reservada negativa. Deseja "
-                                           "continuar?", {"Sim", "Não"}) != "Sim")
+                        if (MostraPergunta("O produto " + produto + " possui quantidade reservada negativa. Deseja continuar?", {"Sim", "Não"}) != "Sim")
                             MostraErro("Operação Abortada");
                         if (aceita == "C") {
                             VerificaValidadeSenhaComTexto(dm_.ParamEmpresa("SENHAMORREL"), "Senha para liberação",

@@ -3,6 +3,7 @@
 // kind opened for a picker.
 #include "fiscal/dmFiscal.h"
 #include "core/uExcecao.h"
+#include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/net/Errors.h"

@@ -1,10 +1,17 @@
-// The transport volumes of a document (ACEM14VL through quVolumeMov), and the fiscal routines the grid
-// window reaches through its service table: the volumes' loader and the lot and serial-number helpers.
+// The transport volumes of a document (ACEM14VL through quVolumeMov), the stock recomputation of the current
+// document, and the fiscal routines the grid window reaches through its service table: the volumes' loader
+// and the lot and serial-number helpers.
 #include "dmFiscal.h"
+#include "dmFiscalDocumentoInterno.h"
+#include "core/uExcecao.h"
 #include "core/uDrvDev.h"
 #include "core/uSessao.h"
+#include "core/uJanelasModulo.h"
 #include "search/uServicosPesquisa.h"
+#include <QApplication>
 #include <QDateTime>
+#include <QWidget>
+#include <exception>
 #include <QString>
 #include <QStringList>
 
@@ -19,13 +26,17 @@ void TdmFiscal::PreparaVolumes(TdmGlobal& dm)
         ds.FieldByName("VLCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(VLCODIGO)", "ACEM14VL", "") + 1);
         if (!quMov.Active() || quMov.IsEmpty())
             return;
-        const std::pair<const char*, const char*> chaves[] = {{"MEDOCUMENTO", "DOCUMENTO"}, {"MESERIE", "SERIE"},
-                                                              {"MELOCAL", "MELOCAL"},       {"OFCODIGO", "COD_OP"},
-                                                              {"CLCODIGO", "COD_CLI"}};
-        for (const auto& [volume, documento] : chaves)
-            if (db::Field* f = quMov.FindField(documento))
-                ds.FieldByName(volume).SetAsString(f->AsString());
+        const std::pair<const char*, QString> chaves[] = {
+            {"MEDOCUMENTO", documento::NumeroDocumento(quMov.FieldByName("DOCUMENTO").AsString())},
+            {"MESERIE", quMov.FieldByName("SERIE_DOC").AsString()},
+            {"MELOCAL", quMov.FieldByName("LOCAL_DOC").AsString()},
+            {"OFCODIGO", quMov.FieldByName("OPERACAO_DOC").AsString()},
+            {"CLCODIGO", quMov.FieldByName("COD_CLI").AsString()}};
+        for (const auto& [volume, valor] : chaves)
+            ds.FieldByName(volume).SetAsString(valor);
     };
+    documento::NumeraComRepeticao(q, "VLCODIGO",
+                                  [this] { return dm_.CarregaNumeroInteiro("max(VLCODIGO)", "ACEM14VL", "") + 1; });
     const auto comita = [this](db::DataSet& ds, const char* evento) {
         dm_.ConfirmaRetendo();
         DrvDevVerificarEvento(ds, evento);
@@ -57,7 +68,20 @@ void TdmFiscal::CarregarVolumesDocumento(const QString& sDocumento, const QStrin
 
 void TdmFiscal::LigarServicosPesquisa()
 {
+    TServicosPrincipal& principal = ServicosPrincipal();
+    principal.CarregarDocumento = [this](const DocumentoEscolhido& d) {
+        CarregarDocumento(d.documento, d.parceiro, d.serie, d.operacao, d.filial);
+    };
+    principal.CarregaLFMovimento = [this](const QString& movimento, const QString& tipo) {
+        CarregaLFMovimento(movimento, tipo);
+    };
+    principal.DefinirUltimaDataMovimento = [this](const QDate& data) { DefinirUltimaDataMovimento(data); };
     TServicosPesquisa& s = ServicosPesquisa();
+    // the keys in CarregarDocumento's order: document, customer, series, operation, branch
+    s.CarregarDocumento = [this](const QStringList& c) {
+        CarregarDocumento(c.value(0), c.value(1), c.value(2), c.value(3), c.value(4));
+    };
+    s.CarregaLFMovimento = [this](const QString& movimento, const QString& tipo) { CarregaLFMovimento(movimento, tipo); };
     s.CarregarVolumesDocumento = [this](const QString& d, const QString& f, const QString& se, const QString& o,
                                         const QString& c) { CarregarVolumesDocumento(d, f, se, o, c); };
     s.RetornaDescricaoLoteOuNs = [this] { return RetornaDescricaoLoteOuNs(); };
@@ -76,9 +100,65 @@ void TdmFiscal::LigarServicosPesquisa()
 
 void TdmFiscal::DesligarServicosPesquisa()
 {
+    TServicosPrincipal& principal = ServicosPrincipal();
+    principal.CarregarDocumento = nullptr;
+    principal.CarregaLFMovimento = nullptr;
+    principal.DefinirUltimaDataMovimento = nullptr;
     TServicosPesquisa& s = ServicosPesquisa();
+    s.CarregarDocumento = nullptr;
+    s.CarregaLFMovimento = nullptr;
     s.CarregarVolumesDocumento = nullptr;
     s.RetornaDescricaoLoteOuNs = nullptr;
     s.AtualizarNumeroSerieTabela = nullptr;
     s.RetornaGetTextVencimentoLoteNs = nullptr;
+}
+
+// ---------------------------------------------------------------- stock of the current document
+void TdmFiscal::AtualizaEstoqueDocumentoCorrente()
+{
+    TraceScope t("[TdmGlobal.AtualizaEstoqueDocumentoCorrente]");
+    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quEstoqueDocumento");
+    // in every case: the query closed, the flag cleared, the progress hidden and the window repainted
+    struct Fim {
+        db::Query& q;
+        TdmGlobal& dm;
+        ~Fim()
+        {
+            try {
+                q.Close();
+                bAtualizarEstoque = false;
+                dm.PreparaSplashForm(0, QString(), "Ocultar");
+                if (QWidget* w = qApp ? QApplication::activeWindow() : nullptr)
+                    w->repaint();
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("TdmGlobal.AtualizaEstoqueDocumentoCorrente", e, "2)");
+            }
+        }
+    } fim{q, dm_};
+    try {
+        dm_.PreparaSplashForm(quMovItem.Active() ? quMovItem.RecordCount() : 0,
+                              QStringLiteral("Aguarde. Atualizando Estoque..."), "Mostrar");
+        q.SetSQLText(QString("select It.CODIGOPRODUTO from ACEM14IT It where") + documento::CondicaoItens());
+        const QVariantList v = documento::ChaveItens(quMov.FieldByName("DOCUMENTO").AsString(),
+                                                     quMov.FieldByName("SERIE_DOC").AsString(),
+                                                     quMov.FieldByName("COD_CLI").AsString(),
+                                                     quMov.FieldByName("OPERACAO_DOC").AsString(),
+                                                     quMov.FieldByName("LOCAL_DOC").AsString());
+        for (int i = 0; i < v.size(); ++i)
+            q.GetParams()[i].SetValue(v[i]);
+        q.Open();
+        QStringList produtos;
+        for (; !q.Eof(); q.Next())
+            produtos << q.Fields(0).AsString().toUpper();
+        q.Close();
+        int n = 0;
+        for (const QString& p : produtos) {
+            PosicaoEstoque(p);
+            dm_.PreparaSplashForm(0, "Aguarde. Atualizando " + QString::number(++n) + "º item...", "Incrementar");
+        }
+    } catch (const std::exception& e) {
+        if (OperacaoAbortada(e))
+            throw;
+        TratarExcecaoBanco("TdmGlobal.AtualizaEstoqueDocumentoCorrente", e, "1)");
+    }
 }

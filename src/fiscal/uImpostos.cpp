@@ -61,8 +61,7 @@ SaidaPercentuais CalculaPercentuais(const EntradaPercentuais& e, const ConfigPer
     } else {
         s.rPercentualICMS = 0;
         if (!bEntrada && bDetectarErroSQL)
-            MostraAviso("icms menor que 0 ou Produto Imune ou ClienteInscricaoGP Diferente de vazio ou "
-                        "sTipoTributacao='I'\r rICMSPedido= " + Moeda(e.rICMSPedido) +
+            MostraAviso("icms menor que 0 ou Produto Imune ou ClienteInscricaoGP Diferente de vazio ou sTipoTributacao='I'\r rICMSPedido= " + Moeda(e.rICMSPedido) +
                         "\r sProdutoImune= " + e.sProdutoImune + "\r sClienteInscricaoGP= " +
                         e.sClienteInscricaoGP + "\r sTipoTributacao= " + e.sTipoTributacao);
     }

@@ -3,6 +3,7 @@
 // lands; until then each wrapper traces the call and answers the neutral result (no cash movement, no entry).
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <QStringLiteral>
 
@@ -42,12 +43,22 @@ struct TServicosFinanceiro {
     std::function<void()> GerarEntradaCPagar;
     // The value of the items whose operations are returns (CPOPCAO "D").
     std::function<double()> CPVerificarValorOperacaoPorItem;
-    // The returned value booked on the receivables of the returned exit document.
-    std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sFilial, double rValor,
+    // The returned value booked on the receivables of the returned exit document; answers what no title absorbed.
+    std::function<double(const QString& sDocumento, const QString& sSerie, const QString& sFilial, double rValor,
                        const QString& sObservacao)> DevolucaoNotaFiscalContasReceber;
     // The receivables of an exit document removed before it is cancelled.
     std::function<void(const QString& sDocumento, const QString& sSerie, const QString& sCliente,
                        const QString& sOperacao, const QString& sFilial, double rTotal)> DeletaContasReceberSaida;
+    // The payable forecast of a purchase order reconciled with what its entry documents received.
+    std::function<void(int iOrdem, const QString& sFornecedor, QString& sMensagem)> VerificaPrevisaoPagarOC;
+    // One receivable instalment (document, customer, sequence, branch, situation, kind, series, value, issue
+    // and due dates, remark); further columns by name in `outras` (CRVENCIMENTOORIGINAL, DATA10, CRORIGEM,
+    // CRDOCUMENTOORIGINAL). True when the row was written.
+    std::function<bool(const QString& sDocumento, const QString& sCliente, int iSequencia, const QString& sFilial,
+                       const QString& sSituacao, const QString& sTipo, const QString& sSerie, double rValor,
+                       const QDate& dEmissao, const QDate& dVencimento, const QString& sObservacao,
+                       const QVariantMap& outras)>
+        InseriParcelaReceber;
 };
 TServicosFinanceiro& ServicosFinanceiro();
 

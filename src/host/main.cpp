@@ -56,6 +56,8 @@ void TomaSinais()
 
 int main(int argc, char** argv)
 {
+    // the embedded web page draws through a context it shares with the windows: asked before the application exists
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // without a display nobody can answer a window: the module runs unattended
     if (QApplication::platformName() == QLatin1String("offscreen"))

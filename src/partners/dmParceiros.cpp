@@ -120,6 +120,12 @@ void LigarTraceAbertura(db::Query& q)
 
 using namespace parceiros;
 
+std::function<void(const QString& cliente)>& ServicoGeraCreditoCliente()
+{
+    static std::function<void(const QString& cliente)> f;
+    return f;
+}
+
 std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaCliente()
 {
     static std::function<void(const QString&, const QString&, bool)> f;

@@ -226,6 +226,8 @@ QString RetornaFOVENDEDORTIPOLista();
 // is deleted, which may abort.
 std::function<void(const QString&, const QString&, bool)>& ServicoContaCaixaCliente();
 std::function<void(const QString& tipo, const QString& codigo)>& ServicoNotaFiscalParceiro();
+// The credit a user grants a customer by hand (customer); the placeholder window while empty.
+std::function<void(const QString& cliente)>& ServicoGeraCreditoCliente();
 
 // The postal-code picker (postal code, street, district, city, state; true when chosen); empty until the
 // postal-code search registers it.

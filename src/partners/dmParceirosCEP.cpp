@@ -68,8 +68,7 @@ bool TdmParceiros::RetornaDadosCEP(const QString& cep, QString& rua, QString& ba
         return true;
     const ConexaoCEP c = ServicosParceiros().BancoCEP ? ServicosParceiros().BancoCEP() : ConexaoCEP{};
     if (!c.banco || !dm_.CEPConectarBaseDadosCEP(*c.banco))
-        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente "
-                    "novamente.",
+        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente novamente.",
                     true);
     db::Query& q = *c.consulta;
     q.Close();

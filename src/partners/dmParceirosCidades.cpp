@@ -137,8 +137,7 @@ void LigarRegrasCidades(TdmParceiros& p)
         if (!brasil)
             ds.FieldByName("RCIBGECIDADE").SetAsInteger(9999999);
         if (inserindo && dm.ContadorDados("CODIGO", "AUGC1601", ds.FieldByName("CODIGO").AsString()) > 0)
-            Recusa("Código do Cidade já cadastrado. Gravação abortada, para continuar selecione outro código e tente "
-                   "novamente.");
+            Recusa("Código do Cidade já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente.");
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     };
     p.quCidades.AfterPost = [&dm](db::DataSet& ds) {

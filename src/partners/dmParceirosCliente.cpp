@@ -87,8 +87,7 @@ void quClienteTIPO_CLIENTEChange(TdmParceiros& p, db::Field& f)
                            " documentos em aberto no contas a receber. Deseja excluir essas parcelas?",
                        {"Sim", "Não"}) != "Sim")
         return;
-    if (MostraPergunta("Atenção, não será possível recuperar as contas a receber após a exclusão desses documentos. "
-                       "Tem certeza de que deseja continuar?",
+    if (MostraPergunta("Atenção, não será possível recuperar as contas a receber após a exclusão desses documentos. Tem certeza de que deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         return;
     VerificaValidadeSenha(Empresa("SENHAEXCLUSAORECEBER"), "Senha de Exclusão de Contas a Receber");

@@ -56,8 +56,7 @@ void ClienteValidarAlteracaoCEP(TdmGlobal& dm, const QString& codigo, const QStr
         return;
     const ConexaoCEP c = ServicosParceiros().BancoCEP ? ServicosParceiros().BancoCEP() : ConexaoCEP{};
     if (!c.banco || !dm.CEPConectarBaseDadosCEP(*c.banco))
-        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente "
-                    "novamente.",
+        MostraAviso("Não foi possível conectar no banco de validação do CEP! Verifique o caminho do arquivo e tente novamente.",
                     true);
     db::Query& q = *c.consulta;
     q.Close();
@@ -327,8 +326,7 @@ void TdmParceiros::quClienteBeforeDelete(db::DataSet& ds)
         MostraAviso("Cliente possui contratos de assistência cadastrados! Operação Abortada.", true);
     bool excluirAssistencia = false;
     if (dm_.ContadorDados("clcodigo", "aatc01ao", codigo) > 0) {
-        if (MostraPergunta("Existem registros nos cadastros de Assistência Técnica associados a este cliente. Se o "
-                           "cliente for excluído estes registros também serão excluídos. Deseja continuar?",
+        if (MostraPergunta("Existem registros nos cadastros de Assistência Técnica associados a este cliente. Se o cliente for excluído estes registros também serão excluídos. Deseja continuar?",
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
         excluirAssistencia = true;
@@ -415,8 +413,7 @@ void TdmParceiros::VerificaExclusaoContatosPessoais(const QString& categoria, co
                              StrToSQL(codigo);
     if (dm_.CarregaNumeroInteiro("count(*)", "AUGC3701", condicao) <= 0)
         return;
-    if (MostraPergunta("Esse registro possui vínculo com cadastro de contatos pessoais. Deseja excluir contatos "
-                       "pessoais vinculados?",
+    if (MostraPergunta("Esse registro possui vínculo com cadastro de contatos pessoais. Deseja excluir contatos pessoais vinculados?",
                        {"Sim", "Não"}) != "Sim")
         return;
     dm_.DeletaRegistros("AUGC3701", condicao);

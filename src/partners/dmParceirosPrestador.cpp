@@ -264,8 +264,7 @@ void TdmParceiros::quPrestadorBeforePost(db::DataSet& ds)
         codigo.ReadOnly = true;
     }
     if (ds.State() == db::DataSetState::dsInsert && dm_.ContadorDados("fcod", "augc0501", codigo.AsString()) >= 1)
-        MostraAviso("Código do Fornecedor já cadastrado. Gravação abortada, para continuar selecione outro código e "
-                    "tente novamente.",
+        MostraAviso("Código do Fornecedor já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente.",
                     true);
     if (!Texto(ds, "FOENDERECO").isEmpty())
         ds.FieldByName("FENDERECO").SetAsString(ds.FieldByName("FOENDERECO").AsString() + ", " +

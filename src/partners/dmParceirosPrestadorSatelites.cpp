@@ -26,8 +26,7 @@ const std::pair<const char*, const char*> tiposVendedor[] = {{"E", "Externo"},  
 const QStringList sqlLinha{" select lb.*, pn.pndescricao, en.endescricao ", " from AUGC05LB lb ",
                            " left outer join acec17pn pn on (pn.pncodigo = lb.pncodigo) ",
                            " left outer join augc23en en on (en.encodigo = lb.encodigo) "};
-const QString sqlPrestIt = "SELECT it.*, Vend.Fnome FROM AUGC05VD It Left Outer Join Augc0501 Vend   On "
-                           "(It.FOCODIGODESCENDENTE = Vend.fCod)";
+const QString sqlPrestIt = "SELECT it.*, Vend.Fnome FROM AUGC05VD It Left Outer Join Augc0501 Vend   On (It.FOCODIGODESCENDENTE = Vend.fCod)";
 const QStringList sqlRotas{"Select RO.*, fo.fnome, cl.nome from AUGC05FORO RO",
                            "left outer join augc0501 fo on fo.fcod=ro.focodigo",
                            "left outer join augc0301 cl on cl.codigo_cliente=ro.clcodigo"};

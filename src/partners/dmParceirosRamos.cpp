@@ -33,8 +33,7 @@ const std::pair<const char*, const char*> textosRaid[] = {
 
 const QStringList sqlRamoRel{"select rr.*, ra.DESC_RAMO from AUGC03RR rr",
                              "left outer join RAMO ra on ra.COD_RAMO = rr.RACODIGO"};
-const QStringList sqlAgenda{"Select     Ag.*,    Cli.Nome as NomeCliente From AUGC3301 Ag Left Outer Join Augc0301 Cli  "
-                            "  On (Ag.clCodigo = Cli.Codigo_Cliente) Where not(agCodigo is null) "};
+const QStringList sqlAgenda{"Select     Ag.*,    Cli.Nome as NomeCliente From AUGC3301 Ag Left Outer Join Augc0301 Cli    On (Ag.clCodigo = Cli.Codigo_Cliente) Where not(agCodigo is null) "};
 const QStringList sqlObsGeral{"select * from AUGC70OB where OBCODIGO = :ObCodigo and OBID = :obId and OBSEQUENCIA = "
                               ":obSequencia"};
 const QStringList sqlFoto{"select * from AUGC70FT where FTCODIGO = :ftCodigo and FTID = :ftId and FTSEQUENCIA = "
@@ -86,8 +85,7 @@ void LigarRegrasRamosAgenda(TdmParceiros& p)
                 throw db::EAbort();
             }
             if (!achado.isEmpty())
-                MostraAviso("Código do ramo já cadastrado. Gravação abortada, para continuar selecione outro código e "
-                            "tente novamente.",
+                MostraAviso("Código do ramo já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente.",
                             true);
         }
         DrvDevVerificarEvento(ds, "BEFOREPOST");

@@ -376,8 +376,7 @@ void TfmCidade::bbAtualizarVendedorClick()
 {
     db::Query& q = Cidades();
     dmGlobal->SalvarAlteracoes(q);
-    if (MostraPergunta("Tem certeza de que deseja colocar representante da cidade como vendedor dos clientes da "
-                       "cidade correspondete?",
+    if (MostraPergunta("Tem certeza de que deseja colocar representante da cidade como vendedor dos clientes da cidade correspondete?",
                        {"Sim", "Não"}) != "Sim")
         return;
     const QString escolha =

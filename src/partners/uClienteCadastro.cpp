@@ -536,7 +536,10 @@ void TfmClienteCadastro::LigaBotoes()
              {ui_->laAlterarLimite, [this] { AlterarLimiteCredito(); }},
              {ui_->laVerPontuacao, [this] { VerPontuacao(); }},
              {ui_->laGerarCredito, [] {
-                  // the manual credit belongs to the receivables rules, which are not in the module yet
+                  if (const auto& gera = ServicoGeraCreditoCliente()) {
+                      gera(ClienteAtual().FieldByName("CODIGO_CLIENTE").AsString());
+                      return;
+                  }
                   Log("[TfmClienteCadastro]", "GeraCreditoCliente ausente");
                   MostrarJanelaIndisponivel("Gerar Crédito para o Cliente");
               }}}) {

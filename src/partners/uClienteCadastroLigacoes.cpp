@@ -228,8 +228,8 @@ const Ligacao ligacoes[] = {
 };
 
 // ---- the credit-bureau page as a picture
-// The page the view shows, as the module reaches it: its HTML laid out at the width given; height 0 takes
-// the whole body (at least a screenful).
+// The page as the module reaches it where the view hands pages to the user's browser: its HTML laid out at the
+// width given; height 0 takes the whole body (at least a screenful).
 QImage DesenhaPagina(const QString& endereco, int altura, int largura)
 {
     const net::HttpReply r = net::HttpGet(endereco);
@@ -254,7 +254,10 @@ bool SalvaPagina(ui::WebView& navegador, const QString& nome, int altura, int la
         return false;
     const int sequencia =
         dmGlobal->CarregaNumeroInteiro("coalesce(max(FTSEQUENCIA), 0)", "AUGC70FT", "where FTCODIGO = " + StrToSQL(codigo)) + 1;
-    const QImage imagem = DesenhaPagina(navegador.LocationURL(), altura, largura);
+    // the page as the view shows it; where the view does not show it, as the module reaches it
+    QImage imagem = navegador.Capture(altura, largura);
+    if (imagem.isNull())
+        imagem = DesenhaPagina(navegador.LocationURL(), altura, largura);
     TdmGlobal::DialogoSalvar& s = dmGlobal->s_SalvarArquivo;
     const QString filtro = s.Filter, pasta = s.InitialDir;
     s.Filter = "*.Jpg|*.Jpg";

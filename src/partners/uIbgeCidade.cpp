@@ -1,5 +1,6 @@
 // The IBGE municipality window.
 #include "partners/uIbgeCidade.h"
+#include "core/uJanelasModulo.h"
 #include "partners/dmParceirosInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -19,6 +20,11 @@
 #include <vector>
 
 TfmIbgeCidade* fmIbgeCidade = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmIbgeCidadeRegistrada = (RegistrarJanelaModulo("TfmIbgeCidade", fmIbgeCidade), true);
+} // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The shared memo dialog of additional observations.
 #include "partners/uObs.h"
+#include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "platform/ui/DBControls.h"
@@ -17,6 +18,11 @@
 #include <QWidget>
 
 TfmObservacao* fmObservacao = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmObservacaoRegistrada = (RegistrarJanelaModulo("TfmObservacao", fmObservacao), true);
+} // namespace
 
 TfmObservacao::TfmObservacao(QWidget* parent)
     : ui::Form("fmObservacao", parent), ui_(std::make_unique<Ui::fmObservacao>())

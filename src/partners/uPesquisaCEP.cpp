@@ -34,6 +34,11 @@
 
 TfmPesquisaCEP* fmPesquisaCEP = nullptr;
 
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaCEPRegistrada = (RegistrarJanelaModulo("TfmPesquisaCEP", fmPesquisaCEP), true);
+} // namespace
+
 namespace {
 
 const char* const ordensCEP[] = {"rua.cep", "rua.logradouro", "bi.bairro", "loc.localidade", "rua.sigla", ""};

@@ -43,6 +43,11 @@
 QString sTrechoPesquisaCliente;
 TfmPesquisaCliente* fmPesquisaCliente = nullptr;
 
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaClienteRegistrada = (RegistrarJanelaModulo("TfmPesquisaCliente", fmPesquisaCliente), true);
+} // namespace
+
 namespace {
 
 // "Pelo Campo", in its order: the compared expression and the longest text the field takes (0: no limit).

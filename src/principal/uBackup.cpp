@@ -102,8 +102,7 @@ void TfmBackup::bbSalvarClick()
         return;
     }
     if (compactador.isEmpty()) {
-        MostraAviso(QString::fromUtf8("Programa de compactação não localizado no diretório corrente. Cópia de "
-                                      "Segurança abortada!"));
+        MostraAviso(QString::fromUtf8("Programa de compactação não localizado no diretório corrente. Cópia de Segurança abortada!"));
         return;
     }
     if (!QFileInfo::exists(banco)) {

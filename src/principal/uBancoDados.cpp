@@ -146,8 +146,7 @@ QString TfmBancoDados::NomeCopiaSeguranca()
 void TfmBancoDados::BackupBtnClick()
 {
     TraceScope t("[TfmBancoDados.BackupBtnClick]");
-    if (MostraPergunta("Nenhum usuário deve estar conectado ao sistema para o backup ser efetuado integralmente. "
-                       "Deseja continuar?",
+    if (MostraPergunta("Nenhum usuário deve estar conectado ao sistema para o backup ser efetuado integralmente. Deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         return;
     const QString escolhido = ui::interaction().SaveFileName("Backup", PastaBackup(), kFiltroBackup);
@@ -177,8 +176,7 @@ void TfmBancoDados::RestoreBtnClick()
     if (arquivo.isEmpty())
         return;   // nothing to restore from
     dmGlobal->SetIbRestoreProperties(arquivo);
-    if (ui::interaction().Question("Recuperando um backup antigo do banco de dados, serão perdidas informações do "
-                                   "banco atual! Tem certeza de que deseja continuar? ",
+    if (ui::interaction().Question("Recuperando um backup antigo do banco de dados, serão perdidas informações do banco atual! Tem certeza de que deseja continuar? ",
                                    {"OK", "Cancel"}, QString::fromUtf8("Atenção")) != "OK")
         return;
     // the safety copy is a backup of the current database, and without it nothing is replaced

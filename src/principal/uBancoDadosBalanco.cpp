@@ -124,8 +124,7 @@ void TfmBancoDados::btZerarComBalancoClick()
 {
     TraceScope t("[TfmBancoDados.btZerarComBalancoClick]");
     const QString opcao = MostraPergunta(
-        QStringLiteral("Zerar, carregar quantidade atual do cadastro, carregar quantidade atual pela movimentação ou "
-                       "calcular pelos locais?"),
+        QStringLiteral("Zerar, carregar quantidade atual do cadastro, carregar quantidade atual pela movimentação ou calcular pelos locais?"),
         {"Zerar", "Atual", "Movimento", "Local", "Local Ind."});
     if (opcao.isEmpty())
         return;
@@ -238,8 +237,7 @@ void TfmBancoDados::btZerarComBalancoClick()
 void TfmBancoDados::BitBtn2Click()
 {
     TraceScope t("[TfmBancoDados.BitBtn2Click]");
-    if (MostraPergunta(QStringLiteral("Esse procedimento irá somar as quantidades de todos locais lançados nos balanços "
-                                      "de uma determinada data. Tem certeza de que deseja continuar?"),
+    if (MostraPergunta(QStringLiteral("Esse procedimento irá somar as quantidades de todos locais lançados nos balanços de uma determinada data. Tem certeza de que deseja continuar?"),
                        {"Sim", QStringLiteral("Não")}) != "Sim")
         return;
     QString textoData;

@@ -45,9 +45,8 @@ struct ColunaPedido {
     QString tabela, coluna, condicao;
 };
 
-// Every column that names a sales order, from the one list the widening also reads. The deleted-orders bin
-// keeps the numbers of orders that are gone, and a column holding numbers of no existing order could be
-// tied to the wrong order by the new numbers: both stay as they are.
+// Every column that names a sales order, from the one list the widening also reads (the deleted-orders bin keeps
+// the numbers of orders that are gone and is left out).
 QList<ColunaPedido> ColunasPedido()
 {
     QList<ColunaPedido> lista;
@@ -61,25 +60,30 @@ QList<ColunaPedido> ColunasPedido()
     }
     if (ColunaExiste("AUGC70OB", "OBCODIGO"))
         lista.append({"AUGC70OB", "OBCODIGO", " and OBID = 'V'"});
-    QList<ColunaPedido> seguras;
-    for (const ColunaPedido& c : lista) {
-        if (c.tabela == "AVEC8501" && c.coluna == "NUMERO_PEDIDO") {
-            seguras.append(c);
+    return lista;
+}
+
+// The rows that name an order that no longer exists, per column ("TABELA.COLUNA: 00002, 00004"): the renumbering
+// leaves them as they are, and the user is told, since a new number can be the one they name.
+QStringList RegistrosSemPedido(const QList<ColunaPedido>& colunas)
+{
+    QStringList linhas;
+    for (const ColunaPedido& c : colunas) {
+        if (c.tabela == "AVEC8501" && c.coluna == "NUMERO_PEDIDO")
             continue;
-        }
-        auto orfaos = ConsultaCorrecao(QString("select count(*) from %1 x where x.%2 is not null and trim(x.%2) <> ''%3"
-                                       " and not exists (select 1 from AVEC8501 p where p.NUMERO_PEDIDO = x.%2)")
-                                   .arg(c.tabela, c.coluna, c.condicao));
-        orfaos->Open();
-        const bool temOrfaos = orfaos->Fields(0).AsInteger() > 0;
-        orfaos->Close();
-        if (temOrfaos)
-            TraceScope("[TfmBancoDados.bbRefazerNumeracaoPVClick]")("Mantida (números sem pedido): " + c.tabela + "." +
-                                                                   c.coluna);
-        else
-            seguras.append(c);
+        auto q = ConsultaCorrecao(QString("select distinct x.%2 from %1 x where x.%2 is not null and trim(x.%2) <> ''%3"
+                                          " and not exists (select 1 from AVEC8501 p where p.NUMERO_PEDIDO = x.%2)"
+                                          " order by 1")
+                                      .arg(c.tabela, c.coluna, c.condicao));
+        q->Open();
+        QStringList numeros;
+        for (; !q->Eof(); q->Next())
+            numeros << q->Fields(0).AsString().trimmed();
+        q->Close();
+        if (!numeros.isEmpty())
+            linhas << c.tabela + "." + c.coluna + ": " + numeros.join(", ");
     }
-    return seguras;
+    return linhas;
 }
 
 } // namespace
@@ -157,6 +161,9 @@ void TfmBancoDados::bbRefazerNumeracaoPVClick()
     ui::BusyCursor ampulheta;
     const auto oculta = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, QStringLiteral("Ocultar")); });
     const QList<ColunaPedido> colunas = ColunasPedido();
+    const QStringList semPedido = RegistrosSemPedido(colunas);
+    if (!semPedido.isEmpty())
+        t("Mantidos (números sem pedido): " + semPedido.join("; "));
     dmGlobal->PreparaSplashForm(dmGlobal->ContadorDados("numero_pedido", "avec8501", {}), "Aguarde...", "Mostrar");
     QStringList antigos;
     {
@@ -166,22 +173,23 @@ void TfmBancoDados::bbRefazerNumeracaoPVClick()
             antigos << q->Fields(0).AsString();
         q->Close();
     }
-    dmGlobal->IBTransaction1.CommitRetaining();
+    dmGlobal->ConfirmaRetendo();
     int n = 1;
     for (const QString& antigo : antigos) {
         const QString novo = QString("%1").arg(n, 5, 10, QChar('0'));
         if (novo != antigo) {
             // the order and everything naming it move together, or not at all
             try {
-                for (const ColunaPedido& c : colunas) {
-                    auto u = ConsultaCorrecao(QString("update %1 set %2 = :NOVO where %2 = :ANTIGO%3")
-                                          .arg(c.tabela, c.coluna, c.condicao));
-                    u->ParamByName("NOVO").SetAsString(novo);
-                    u->ParamByName("ANTIGO").SetAsString(antigo);
-                    u->ExecSQL();
-                }
+                dmGlobal->UmaUnidade("SP_RENUMERA_PEDIDO", [&] {
+                    for (const ColunaPedido& c : colunas) {
+                        auto u = ConsultaCorrecao(QString("update %1 set %2 = :NOVO where %2 = :ANTIGO%3")
+                                                      .arg(c.tabela, c.coluna, c.condicao));
+                        u->ParamByName("NOVO").SetAsString(novo);
+                        u->ParamByName("ANTIGO").SetAsString(antigo);
+                        u->ExecSQL();
+                    }
+                });
             } catch (const std::exception& e) {
-                dmGlobal->IBTransaction1.RollbackRetaining();
                 TratarExcecaoBanco("TfmBancoDados.bbRefazerNumeracaoPVClick", e, "Pedido: " + antigo);
                 MostraAviso("Pedido " + antigo + ": " + TraduzirExcecao(e));
                 return;
@@ -190,8 +198,11 @@ void TfmBancoDados::bbRefazerNumeracaoPVClick()
         ++n;
         dmGlobal->PreparaSplashForm(0, "Aguarde. Atualizando " + QString::number(n) + QStringLiteral("º Pedido... "),
                                     "Atualizar");
-        dmGlobal->IBTransaction1.CommitRetaining();
     }
+    // each row of an existing order took its order's new number; a row of a deleted order was left as it was
+    if (!semPedido.isEmpty())
+        MostraAviso(QStringLiteral("Registros que citam pedidos inexistentes foram mantidos com o número antigo:\n") +
+                    semPedido.join("\n"));
     MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
 }
 

@@ -135,16 +135,13 @@ void TfmBancoDados::btLimparClick()
             }
             bool rodou = true;
             if (posicao == 3) {
-                rodou = MostraPergunta(QStringLiteral("Essa operação irá DANIFICAR todo seu controle de estoque!!! Tem "
-                                                      "certeza de que deseja continuar?"),
+                rodou = MostraPergunta(QStringLiteral("Essa operação irá DANIFICAR todo seu controle de estoque!!! Tem certeza de que deseja continuar?"),
                                        {"Sim", QStringLiteral("Não")}) == "Sim";
                 if (rodou) {
                     for (const QString& sql : p.sql)
                         ExecutaLimpeza(sql, inicio, fim);
                     audita(p);
-                    if (MostraPergunta(QStringLiteral("Deseja excluir também contas a receber? Essa operação irá "
-                                                      "DANIFICAR todo seu controle de FINANCEIRO!!! Tem certeza de que "
-                                                      "deseja continuar?"),
+                    if (MostraPergunta(QStringLiteral("Deseja excluir também contas a receber? Essa operação irá DANIFICAR todo seu controle de FINANCEIRO!!! Tem certeza de que deseja continuar?"),
                                        {"Sim", QStringLiteral("Não")}) == "Sim")
                         ExecutaLimpeza(QString("delete from ACRC5001 where upper(CRSERIE) = 'F' and DATA_EMISSAO") + entre,
                                 inicio, fim);
@@ -178,8 +175,7 @@ void TfmBancoDados::bbArquivarClick()
     ui::BusyCursor ampulheta;
     const QString banco = BancoDoServico();
     if (!QFileInfo::exists(banco)) {
-        MostraAviso(QStringLiteral("Essa operação deve ser executada no servidor, no diretório corrente ao banco de "
-                                   "dados! Operação abortada."),
+        MostraAviso(QStringLiteral("Essa operação deve ser executada no servidor, no diretório corrente ao banco de dados! Operação abortada."),
                     true);
         return;
     }
@@ -201,8 +197,7 @@ void TfmBancoDados::bbArquivarClick()
         return;
     }
     MostraAviso(QStringLiteral("Copia do arquivo de dados efetuada com sucesso! Dados arquivados em \"") + nome + "\"");
-    if (ui::interaction().Question(QStringLiteral("Agora serão excluídos os registros de movimento de estoque anteriores "
-                                                  "à ") + texto + ". Deseja continuar?",
+    if (ui::interaction().Question(QStringLiteral("Agora serão excluídos os registros de movimento de estoque anteriores à ") + texto + ". Deseja continuar?",
                                    {"Sim", QStringLiteral("Não")}, QStringLiteral("Confirmação")) != "Sim")
         return;
     for (const char* sql : {"delete from ACEM1401 where DATA < :Data", "delete from ACEM14IT where DATA < :Data"}) {

@@ -218,8 +218,7 @@ void TfmBancoDados::bbIncluirSTPEstoqueClick()
 void TfmBancoDados::bbQtdeOPTotalClick()
 {
     TraceScope t("[TfmBancoDados.bbQtdeOPTotalClick]");
-    if (MostraPergunta(QStringLiteral("Tem certeza de que deseja calcular quantidade produzida total de todas Ordens "
-                                      "de Produção?"),
+    if (MostraPergunta(QStringLiteral("Tem certeza de que deseja calcular quantidade produzida total de todas Ordens de Produção?"),
                        {"Sim", QStringLiteral("Não")}) != "Sim")
         return;
     if (!AtualizaOPItem()) {

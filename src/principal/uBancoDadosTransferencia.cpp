@@ -269,11 +269,8 @@ void TfmBancoDados::ExportarArquivoTranferencia(const QString& tabelaEscolhida, 
         if (chaves.isEmpty()) {
             for (int i = 1; i <= 6; ++i) {
                 QString chave;
-                const QString texto = i == 1 ? QStringLiteral("Não foi possível localiza chave primária da tabela, "
-                                                              "deseja informar manualmente?")
-                                             : QStringLiteral("Não foi possível localiza chave primária da tabela, "
-                                                              "deseja informar manualmente? Caso não seja chave "
-                                                              "composto, pressione OK.");
+                const QString texto = i == 1 ? QStringLiteral("Não foi possível localiza chave primária da tabela, deseja informar manualmente?")
+                                             : QStringLiteral("Não foi possível localiza chave primária da tabela, deseja informar manualmente? Caso não seja chave composto, pressione OK.");
                 if (!Seleciona1Texto("Chave " + QString::number(i) + " da tabela", texto, chave))
                     return;   // nothing written
                 if (!chave.trimmed().isEmpty())

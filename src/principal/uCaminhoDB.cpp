@@ -80,13 +80,11 @@ void TfmCaminhoDB::bbOKClick()
 {
     TraceScope t("[TfmCaminhoDB.bbOKClick]");
     if (CaminhoInvalido(edCaminho->text())) {
-        MostraAviso(QString::fromUtf8("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois "
-                                      "pontos e em seguida o caminho do arquivo de dados."));
+        MostraAviso(QString::fromUtf8("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o caminho do arquivo de dados."));
         return;
     }
     if (CaminhoInvalido(edCPrev->text())) {
-        MostraAviso(QString::fromUtf8("Caminho do banco de dados do DravePreview inválido! Informe o nome ou ip do "
-                                      "servidor, dois pontos e em seguida o caminho do arquivo de dados."));
+        MostraAviso(QString::fromUtf8("Caminho do banco de dados do DravePreview inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o caminho do arquivo de dados."));
         return;
     }
     QStringList linhas;

@@ -372,8 +372,7 @@ bool TfmEmpresa::FormKeyDown(QKeyEvent* event)
             return false;
         if (ServicosEmpresa().SelecionarSite)
             ServicosEmpresa().SelecionarSite(EnderecoManualParametro(campo), "Manual de Parâmetro",
-                                             "Para consulta do manual de parâmetros atualizado o computador deve "
-                                             "estar conectado à internet");
+                                             "Para consulta do manual de parâmetros atualizado o computador deve estar conectado à internet");
         else
             MostrarJanelaIndisponivel("Manual de Parâmetro");
         return true;

@@ -1,6 +1,7 @@
 // The menu commands of the main window that do more than open one window.
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
+#include "core/uSQL.h"
 #include "principal/uMenuPrincipal.h"
 #include "admin/dmAdmin.h"
 #include "principal/uPrincipal.h"
@@ -192,7 +193,7 @@ void TfmPrincipal::miPrincProdutosCalculoPrecoClick()
         return;
     }
     if (dmGlobal)
-        dmGlobal->DeletaRegistros("ACEM14MCSP", {});
+        dmGlobal->DeletaRegistros("ACEM14MCSP", "where MCUSUARIO = " + StrToSQL(IbUserName.toUpper()));   // other users' rows stay
     AbrirJanelaModulo("TFmProdutoAquisicaoSP", ModoJanela::PrimeiroUsoModal, Legenda("miPrincProdutosCalculoPreco"));
 }
 

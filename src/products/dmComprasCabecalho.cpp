@@ -11,6 +11,7 @@
 #include "core/uSQL.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "fiscal/dmFiscal.h"
+#include "fiscal/uServicosFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/os/Protect.h"
 #include "prompts/uAutorizacao.h"
@@ -79,8 +80,7 @@ bool Editando(db::DataSet& ds)
 }
 QString MensagemBloqueioAprovada()
 {
-    return QStringLiteral("O sistema está configurado para não permitir alteração na ordem de compra após a mesma "
-                          "ter sido aprovada!");
+    return QStringLiteral("O sistema está configurado para não permitir alteração na ordem de compra após a mesma ter sido aprovada!");
 }
 
 void LigarCompra(TdmCompras& m)
@@ -159,10 +159,9 @@ TdmCompras::~TdmCompras()
         parteCompras = nullptr;
         ServicosPrincipal().VerificaSolicitacaoUsuario = nullptr;
         ServicosPesquisa().CarregarCompras = nullptr;
-        if (TdmFiscal* f = dmFiscal()) {
+        if (TdmFiscal* f = dmFiscal())
             f->ItensCompra = {};
-            f->AtualizaQuantidadeRecebidaOC = nullptr;
-        }
+        ServicosFiscal().AtualizaQuantidadeRecebidaOC = nullptr;
     }
 }
 
@@ -194,11 +193,11 @@ void TdmCompras::DataModuleCreate(TdmGlobal& dm)
             quCompraItem.Last();
             SomaCompraItem(numero);
         };
-        f->AtualizaQuantidadeRecebidaOC = [this](const QString& d, const QString& s, const QString& o,
-                                                 const QString& c, const QString& l, const QString& p, int n) {
-            AtualizaQuantidadeRecebidaOC(d, s, o, c, l, p, n);
-        };
     }
+    if (parteCompras == this)
+        ServicosFiscal().AtualizaQuantidadeRecebidaOC = [this](const QString& d, const QString& s, const QString& o,
+                                                               const QString& c, const QString& l, const QString& p,
+                                                               int n) { AtualizaQuantidadeRecebidaOC(d, s, o, c, l, p, n); };
 }
 
 // ---------------------------------------------------------------- header rules
@@ -313,8 +312,7 @@ void TdmCompras::quCompraBeforePost(db::DataSet& ds)
         dmprod::Recusa("Fornecedor inválido");
     if (compras::Opcao("OCCOTACAORESTRITA") == "S" && !UsuarioMestre() &&
         ds.FieldByName("BAIXADO").AsString() == "O")
-        dmprod::Recusa("O sistema está configurado para impedir emissão de ordem de compras por usuários comuns, "
-                       "apenas cotações de preços. Operação Abortada!");
+        dmprod::Recusa("O sistema está configurado para impedir emissão de ordem de compras por usuários comuns, apenas cotações de preços. Operação Abortada!");
     if (ds.State() == db::DataSetState::dsInsert)
         NumeraCompra(ds);
     const int numero = compras::Pedido(ds);
@@ -376,8 +374,7 @@ void TdmCompras::quCompraBeforeDelete(db::DataSet& ds)
                                     ds.FieldByName("TOTAL_DOCUMENTO").AsString()}
                             .join('/');
     if (dmprod::Valor("select count(*) from ACPC6001 where OCCODIGO = :N", {{"N", numero}}).toInt() > 0 &&
-        MostraPergunta("Existem contas a pagar (previsões) para essa Ordem de Compra e as mesmas serão excluídas!\r"
-                       "Tem certeza de que deseja continuar?",
+        MostraPergunta("Existem contas a pagar (previsões) para essa Ordem de Compra e as mesmas serão excluídas!\rTem certeza de que deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     bPrevisoesExcluidas_ = dmprod::Valor("select count(*) from ACPC6001 where OCCODIGO = :N", {{"N", numero}}).toInt() > 0;

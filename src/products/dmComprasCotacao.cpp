@@ -158,9 +158,15 @@ void TdmCompras::CarregarCotacaoCompraSimples(int iNumero, int iSequencia)
     sql += " order by conumerocotacao desc, cosequencia desc";
     if (bDetectarErroSQL)
         MostraAvisoExtenso("CarregarCotacaoCompraSimplesItens", sql, false, "Confirmação");
-    quCotacaoSimples.Close();
-    quCotacaoSimples.SetSQLText(sql);
-    quCotacaoSimples.Open();
+    try {
+        quCotacaoSimples.Close();
+        quCotacaoSimples.SetSQLText(sql);
+        quCotacaoSimples.Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Ocorreu um problema ao carregar a Cotação de Compra.\r" + TratarExcecao(e));
+    }
 }
 
 void TdmCompras::CarregarCotacaoCompraSimplesItens(int iNumero, int iSequencia, const QString&)
@@ -172,7 +178,13 @@ void TdmCompras::CarregarCotacaoCompraSimplesItens(int iNumero, int iSequencia, 
                                      " order by it.CONUMEROCOTACAO, it.COFORNECEDOR, it.COITSEQ");
     quCotacaoSimplesItens.ParamByName("NUMERO").SetAsInteger(iNumero);
     quCotacaoSimplesItens.ParamByName("SEQUENCIA").SetAsInteger(iSequencia);
-    quCotacaoSimplesItens.Open();
+    try {
+        quCotacaoSimplesItens.Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Ocorreu um problema ao carregar os itens da Cotação de Compra.\r" + TratarExcecao(e));
+    }
 }
 
 void TdmCompras::BloquearCotacaoCompraSituacao(const QString& sSituacao, int iNumero, int iSequencia)

@@ -70,13 +70,11 @@ void TdmCompras::MandaEmailOrcamentoFornecedor(ui::DBGrid& grade, const QString&
         relacao.Close();
     }
     codigos << "' '";
-    produtos.SetSQLText("select Codigo, Descricao, Complemento_desc as Complemento, 0 as Preco   from acec1101 where "
-                        "codigo in (" +
+    produtos.SetSQLText("select Codigo, Descricao, Complemento_desc as Complemento, 0 as Preco   from acec1101 where codigo in (" +
                         codigos.join(',') + ")");
     produtos.Open();
     if (produtos.IsEmpty() &&
-        MostraPergunta("Não há produtos selecionados ou produtos não possuem fornecedores cadastrados! Tem certeza de "
-                       "que deseja continuar?",
+        MostraPergunta("Não há produtos selecionados ou produtos não possuem fornecedores cadastrados! Tem certeza de que deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     QStringList lista{QString()};

@@ -53,18 +53,6 @@ ModoTotal RegraDoModo(const QString& modo)
     return ModoTotal::Bruto;   // "B", "E", "I" and empty
 }
 
-// True when the supplier is in Simples Nacional (both rates then 0).
-bool FornecedorVerificaSimplesNacional(const QString& fornecedor, double& valor1, double& valor2)
-{
-    if (dmprod::Valor("select first 1 FOSIMPLES from AUGC0501 where FCOD = :F", {{"F", fornecedor}})
-            .toString()
-            .trimmed()
-            .toUpper() != "S")
-        return false;
-    valor1 = valor2 = 0;
-    return true;
-}
-
 QVariantList Relacao(const QString& colunas, const QString& fornecedor, const QString& produto)
 {
     return dmprod::Linha("select " + colunas + " from AUGM2101 where FORNECEDOR = :F and PRODUTO = :P",
@@ -261,8 +249,13 @@ void TdmCompras::quCompraItemCODIGOChange(db::Field& f)
                                                                                                      : n("PRCMVMOEDA"));
     }
     const QString bloqueio = compras::Opcao("NFBLOQUEARUFOPERACAO");
-    if (bloqueio == "R" || bloqueio == "V")
-        t("RetornaOperacaoRegraFiscal: a operação do item é mantida");
+    if ((bloqueio == "R" || bloqueio == "V") && dmFiscal()) {
+        // a purchase is the supplier's entry; the rule's answer is stored as it comes
+        QString mensagem;
+        campo("OCITCFOP").SetAsString(dmFiscal()->RetornaOperacaoRegraFiscal(
+            dm_.ParamEmpresa("ESTADO"), fornecedor, operacao, codigo, mensagem, false,
+            quCompra.FieldByName("LOCAL_PEDIDO").AsString(), quCompra.FieldByName("ORCTCODIGO").AsInteger()));
+    }
     if (compras::Opcao("PRMULTCODBARRAS") == "S" && rFatorCodigoBarras > 0)
         campo("QUANTIDADE").SetAsFloat(rFatorCodigoBarras);
     p.Close();

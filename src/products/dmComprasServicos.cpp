@@ -403,8 +403,7 @@ void TdmCompras::ListaUltimasCompras(const QString& sCliente)
     if (sCliente == dm_.ParamEmpresa("PVCLIENTEPADRAO").trimmed())
         return;
     const int especifico = dm_.ParamEmpresa("UGESPECIFICOEMPRESA").trimmed().toInt();
-    QString sql = " Select first 20 Distinct Prod.Codigo, Prod.Descricao,Prod.Unidade_Medida, Prod.Pco_venda,"
-                  "Prod.prCodigoFornecedor ";
+    QString sql = " Select first 20 Distinct Prod.Codigo, Prod.Descricao,Prod.Unidade_Medida, Prod.Pco_venda,Prod.prCodigoFornecedor ";
     if (especifico == 2)
         sql += " ,max(IT.Data) ";
     else

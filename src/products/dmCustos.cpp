@@ -31,6 +31,12 @@ TdmCustos::TdmCustos(TdmGlobal& dm)
         AtualizaPrecoProdutoIndividual(sPrecoAtualizado, sProduto, rCusto, rVenda, rCMV, dData);
     };
     ServicosParceiros().RetornaCustoFixoMarkup = [this] { return RetornaCustoFixoMarkup(); };
+    // the entry document's price update after its post
+    ServicosFiscal().AtualizaPrecoProdutos = [this](const QString& documento, const QString& cliente,
+                                                    const QString& serie, const QString& operacao,
+                                                    const QString& filial, bool substituicao, db::DataSet& itens) {
+        AtualizaPrecoProdutos(documento, cliente, serie, operacao, filial, substituicao, itens);
+    };
 }
 
 TdmCustos::~TdmCustos()
@@ -40,6 +46,7 @@ TdmCustos::~TdmCustos()
         parteCustos = nullptr;
         ServicosFiscal().AtualizaPrecoProdutoIndividual = nullptr;
         ServicosParceiros().RetornaCustoFixoMarkup = nullptr;
+        ServicosFiscal().AtualizaPrecoProdutos = nullptr;
     }
 }
 

@@ -365,8 +365,7 @@ void TdmCustos::AtualizaPrecoProdutosLaco(const QString& sCondicao, const QVaria
                 throw;
             TratarExcecaoBanco("TdmGlobal.AtualizaPrecoProdutosLaco", e, q.SQLText());
             MostraAviso("Não foi possível atualizar preços do item código " + produto +
-                        "\nAs prováveis causas são que algum produto esteja digitado repetidamente no documento ou "
-                        "possua uma valor inválido.\n" +
+                        "\nAs prováveis causas são que algum produto esteja digitado repetidamente no documento ou possua uma valor inválido.\n" +
                         TraduzirExcecao(e));
         }
         custos::ComitaPrincipal();

@@ -123,8 +123,7 @@ double TdmCustos::RetornaCustoMedioProduto(const QString& sProduto, const QDate&
         if (s == 0 || r == 0) {
             if (bDetectarErroSQL)
                 MostraAviso("Estoque atual do Produto " + sProduto + " está zerado.\n"
-                            "O sistema irá utilizar o Custo Considerado da Nota de Entrada Corrente para o calculo "
-                            "de Custo Médio.\n* Para corrigir você deve verificar o estoque do produto.");
+                            "O sistema irá utilizar o Custo Considerado da Nota de Entrada Corrente para o calculo de Custo Médio.\n* Para corrigir você deve verificar o estoque do produto.");
             r = rValorCustoConsiderado;
         }
         const double valorEstoque = s * r;

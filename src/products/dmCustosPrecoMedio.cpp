@@ -56,8 +56,7 @@ double TdmCustos::PrecoMedioNoPeriodo(const QString& sProduto, const QDate& dDat
     }
     QString parteIPI;
     if (sTipo == "F" && sICMS == "4)+ICMS" && bIPI)
-        parteIPI = "   +( Coalesce(item.VALOR_TOTAL_UNIT,0) * (( Coalesce(item.IPI_ITEM,0)/100.00)+ "
-                   "Coalesce(Doc.meSubstituicaoPerc,0) ))  ";
+        parteIPI = "   +( Coalesce(item.VALOR_TOTAL_UNIT,0) * (( Coalesce(item.IPI_ITEM,0)/100.00)+ Coalesce(Doc.meSubstituicaoPerc,0) ))  ";
     else if (bIPI)
         parteIPI = "   +(Coalesce(item.VALOR_TOTAL_UNIT,0) * (Coalesce(item.IPI_ITEM,0)/100.00 ))     " + parteICMS;
     else
@@ -81,8 +80,7 @@ double TdmCustos::PrecoMedioNoPeriodo(const QString& sProduto, const QDate& dDat
     }
     QString fatorFrete;
     if (sFrete == "Conhecimento")
-        fatorFrete = " * ( (    (Case When (Doc.MEFRETECN>0) Then (Doc.MEFRETECN) else (Doc.Frete) End) "
-                     "/Doc.Total_Doc   )  +1 )    ";
+        fatorFrete = " * ( (    (Case When (Doc.MEFRETECN>0) Then (Doc.MEFRETECN) else (Doc.Frete) End) /Doc.Total_Doc   )  +1 )    ";
     else if (sFrete == "Sim")
         fatorFrete = " *   (case when doc.frete>0 and (Doc.Total_Doc - Doc.Frete) > 0 then    ( ( doc.frete  / "
                      "(Doc.Total_Doc - Doc.Frete)   ) +1 ) else 1  end)";

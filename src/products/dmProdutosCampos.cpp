@@ -65,7 +65,7 @@ const std::vector<Exibicao> exibicoes{
      nullptr},
     {"PRTIPOCONTROLE",
      {{"E", "E - Exército"}, {"P", "P - Polícia Federal"}, {"A", "A - Ambos"}, {"2", "2 - Polícia e Exército"},
-      {"I", "I - IBAMA"}, {"S", "S - Visa"}, {"V", "V - Venda"}, {"N", "Nenhum"}, {"M", "M - Medicamento\\Farmacêutico"},
+      {"I", "I - IBAMA"}, {"S", "S - Visa"}, {"V", "V - Venda"}, {"N", "Nenhum"}, {"M", R"(M - Medicamento\Farmacêutico)"},
       {"R", "R - Rastreável (Enviar Rastro NF-e)"}},
      nullptr},
     {"PRTIPOBARRAS", {{"E", "EAN"}, {"O", "Outro"}}, nullptr},

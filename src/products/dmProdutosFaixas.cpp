@@ -55,6 +55,7 @@ void LigarFaixas(TdmProdutos& m)
     });
     for (const char* c : {"PXCODIGO", "PXREGRA", "PXCONSUMO", "PXDESTINO", "PXSENHA"})
         q.AddField(c, db::FieldType::ftString, 0);
+    q.FieldByName("PXREGRA").DisplayLabel = QStringLiteral("Usar Regra (Sim/Não)");
     dmprod::DominioExibicao(q.FieldByName("PXREGRA"), "SIMNAO");
     dmprod::DominioExibicao(q.FieldByName("PXCONSUMO"), "SIMNAO");
     dmprod::ListaExibicao(q.FieldByName("PXDESTINO"), {{"D", "Dentro Estado"}, {"F", "Fora Estado"}});

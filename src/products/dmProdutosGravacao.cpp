@@ -204,8 +204,7 @@ void VerificaCodigoBarras(TdmProdutos& m, db::DataSet& ds)
                                             {"C", Texto(ds, "CODIGO")},
                                             {"L", local}})
                                     .toInt();
-            continuar = n <= 0 || MostraPergunta("Já existe um produto cadastrado com esse Código de Barras! Tem certeza "
-                                                 "de que deseja continuar?",
+            continuar = n <= 0 || MostraPergunta("Já existe um produto cadastrado com esse Código de Barras! Tem certeza de que deseja continuar?",
                                                  {"Sim", "Não"}) == "Sim";
         } catch (const db::EAbort&) {
             throw;
@@ -311,8 +310,7 @@ void PassosGuardados(TdmProdutos& m, db::DataSet& ds)
     if (Param("PVCONTACOMISSAO") == "X" && Editando(ds)) {
         const double gravado = Valor("select ESTOQUE from ACEC1101 where CODIGO = :P", {{"P", codigo}}).toDouble();
         if (gravado != ds.FieldByName("ESTOQUE").AsFloat()) {
-            if (MostraPergunta("O produto no banco de dados está gravado com a Estoque diferente ao que está tentando "
-                               "salvar. Será mantido o Estoque do banco de dados, tem certeza de que deseja continuar? ",
+            if (MostraPergunta("O produto no banco de dados está gravado com a Estoque diferente ao que está tentando salvar. Será mantido o Estoque do banco de dados, tem certeza de que deseja continuar? ",
                                {"Sim", "Não"}) != "Sim")
                 throw db::EAbort();
             ds.FieldByName("ESTOQUE").SetAsFloat(gravado);
@@ -537,8 +535,7 @@ void TdmProdutos::VerificaMovimentoProdutoAntesExcluir(const QString& produto)
     n = conta("select count(*) from AGPC03CM where CMCODIGO = :P");
     if (n > 0) {
         continuar("Produto consta em " + QString::number(n) +
-                  " composições de produtos no sistema de produção, esses itens serão excluídos com o produto! Deseja "
-                  "continuar?");
+                  " composições de produtos no sistema de produção, esses itens serão excluídos com o produto! Deseja continuar?");
         dmprod::Executa("delete from AGPC03CM where CMCODIGO = :P", {{"P", produto}});
         dmprod::Executa("delete from AGPC03CM where PRCODIGO = :P", {{"P", produto}});
     }

@@ -24,8 +24,7 @@ void QuTipoCaractBeforePost(TDmUG&, db::DataSet& ds)
     if (Inserindo(ds)) {
         ds.FieldByName("TPCODIGO").SetAsInteger(ProximoCodigo("TPCODIGO", "AUGC11CT", " Where TPcodigo >0 "));
     } else if (ValorMudou(ordem) && dm.ContadorDados("TPCODIGO", "AUGC11CAR", Numero(ds, "TPCODIGO")) > 0) {
-        Recusa("Tipo já está sendo utilizada em uma caracteristica.\rNão é possível modificar a ordenação \r"
-               "Operação abortada.");
+        Recusa("Tipo já está sendo utilizada em uma caracteristica.\rNão é possível modificar a ordenação \rOperação abortada.");
     }
     if (dm.CarregaNumeroInteiro("count(TPORDEM)", "AUGC11CT",
                                 " where TPORDEM = " + Numero(ds, "TPORDEM") + " and TPCODIGO<> " +
@@ -86,8 +85,7 @@ void QuCaracteristicasBeforePost(TDmUG&, db::DataSet& ds)
     if (Inserindo(ds)) {
         ds.FieldByName("CARCODIGO").SetAsInteger(ProximoCodigo("CARCODIGO", "AUGC11CAR", " Where carcodigo >0 "));
     } else if (ValorMudou(numero) && dm.ContadorDados("CARCODIGO", "ACEC11CP", Numero(ds, "CARCODIGO")) > 0) {
-        Recusa("Caracteristica já está sendo utilizada em um produto.\rNão é possível modificar a numeração.\r"
-               "Operação abortada.");
+        Recusa("Caracteristica já está sendo utilizada em um produto.\rNão é possível modificar a numeração.\rOperação abortada.");
     }
     if (!dm.CarregaDado("CARDESCRICAO", "AUGC11CAR",
                         " where CARDESCRICAO = " + StrToSQL(Texto(ds, "CARDESCRICAO")) + " and TPCODIGO = " +

@@ -45,8 +45,7 @@ void QuSubGrupoBeforePost(TDmUG&, db::DataSet& ds)
     if (Inserindo(ds)) {
         ds.FieldByName("SGCODIGO").SetAsInteger(ProximoCodigo("SGCODIGO", "ACEC12SG", " Where SGCODIGO >0 "));
     } else if (ValorMudou(numero) && dmGlobal->ContadorDados("SGCODIGO", "ACEC1101", Numero(ds, "SGCODIGO")) > 0) {
-        Recusa("SubGrupo já está sendo utilizado em um produto.\rNão é possível modificar a numeração.\r"
-               "Operação abortada.");
+        Recusa("SubGrupo já está sendo utilizado em um produto.\rNão é possível modificar a numeração.\rOperação abortada.");
     }
 }
 

@@ -123,8 +123,7 @@ void QuGradeItemBeforePost(TDmUG& m, db::DataSet& ds)
 void QuGradeItemBeforeDelete(TDmUG&, db::DataSet& ds)
 {
     if (UsadaEmProduto(Numero(ds, "GRCODIGO")))
-        Recusa("Você não pode excluir um item cuja a predefinição esteja sendo utilizada em um produto.\r"
-               "Você deve desativar o item.");
+        Recusa("Você não pode excluir um item cuja a predefinição esteja sendo utilizada em um produto.\rVocê deve desativar o item.");
 }
 
 void QuGradeItemDepois(TDmUG& m, db::DataSet&) { AbreListasDaGrade(m, TipoDaGrade(m), CodigoDaGrade(m)); }

@@ -281,8 +281,7 @@ void VerificaCodigoBarrasRepetido(db::DataSet& ds)
     const int n = local.isEmpty() ? Valor(sql, {{"B", barras}, {"C", ds.FieldByName("CODIGO").AsString()}}).toInt()
                                   : Valor(sql, {{"B", barras}, {"C", ds.FieldByName("CODIGO").AsString()}, {"L", local}})
                                         .toInt();
-    if (n > 0 && MostraPergunta("Já existe um produto cadastrado com esse Código de Barras! Tem certeza de que deseja "
-                                "continuar?",
+    if (n > 0 && MostraPergunta("Já existe um produto cadastrado com esse Código de Barras! Tem certeza de que deseja continuar?",
                                 {"Sim", "Não"}) != "Sim")
         dmprod::Recusa("Aviso: operação abortada.\rCódigo de Barras \"" + barras.trimmed() + "\" \r" +
                        "já existe no cadastro.");
@@ -384,8 +383,7 @@ void PassosGuardados(db::DataSet& ds)
     if (Param("PVCONTACOMISSAO") == "X" && Editando(ds)) {
         const auto gravado = [&] { return Valor("select estoque from ACEC1101 where Codigo = :P", {{"P", codigo}}).toDouble(); };
         if (gravado() != ds.FieldByName("ESTOQUE").AsFloat()) {
-            if (MostraPergunta("O produto no banco de dados está gravado com a Estoque diferente ao que está tentando "
-                               "salvar. Será mantido o Estoque do banco de dados, tem certeza de que deseja continuar? ",
+            if (MostraPergunta("O produto no banco de dados está gravado com a Estoque diferente ao que está tentando salvar. Será mantido o Estoque do banco de dados, tem certeza de que deseja continuar? ",
                                {"Sim", "Não"}) != "Sim")
                 throw db::EAbort();
             ds.FieldByName("ESTOQUE").SetAsFloat(gravado());

@@ -49,6 +49,11 @@
 
 TfmPesquisaProdutos* fmPesquisaProdutos = nullptr;
 
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaProdutosRegistrada = (RegistrarJanelaModulo("TfmPesquisaProdutos", fmPesquisaProdutos), true);
+} // namespace
+
 namespace {
 
 // ---- the default result columns, in order (field, title, width; "" field: an unbound hidden column)

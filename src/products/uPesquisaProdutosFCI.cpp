@@ -91,8 +91,7 @@ QStringList LinhasFCI(const QString& produto)
     const int registros5020 = 1;
     return {
         Registro({"0000", cnpj, nome, "1.0"}),
-        Registro({"0001", "Texto em caracteres UTF-8: (dígrafo BR)'ção',(dígrafo espanhol-enhe)'ñ',(trema)'Ü',"
-                          "(ordinais)'ªº',(ligamento s+z alemão)'ß'."}),
+        Registro({"0001", "Texto em caracteres UTF-8: (dígrafo BR)'ção',(dígrafo espanhol-enhe)'ñ',(trema)'Ü',(ordinais)'ªº',(ligamento s+z alemão)'ß'."}),
         Registro({"0010", cnpj, nome, Empresa("INSC_EST"), RemoveAcento(Empresa("ENDERECO")), Empresa("CEP"),
                   RemoveAcento(Empresa("CIDADE")), Empresa("ESTADO")}),
         Registro({"0990", "4"}),

@@ -1,6 +1,7 @@
 // The product pickers over the search window, the insert button of the side views and the quoted items.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
+#include "products/uCalculoCusto.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -227,15 +228,13 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
             if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"); venda && venda->Active())
                 cliente = venda->FieldByName("CODIGO_CLIENTE").AsString().trimmed();
             if (!cliente.isEmpty())
-                ins.ligacaoChamador = " Left Outer Join Acec11pd RelPd On (Prod.Codigo = RelPd.prCodigo and "
-                                      "not(RelPd.prCodigo is null) and RelPd.clCodigo = " + StrToSQL(cliente) + ") ";
+                ins.ligacaoChamador = " Left Outer Join Acec11pd RelPd On (Prod.Codigo = RelPd.prCodigo and not(RelPd.prCodigo is null) and RelPd.clCodigo = " + StrToSQL(cliente) + ") ";
         } else if (pesqprod::Param("CLAPENASPERMITIDO") == "A" && dados &&
                    dados->Name.compare("quProducaoItem", Qt::CaseInsensitive) == 0) {
             if (db::Field* op = dados->FindField("opCodigo"))
                 cliente = dmGlobal->CarregaDado("CLCODIGO", "AGPC10OP", "where OPCODIGO = " + StrToSQL(op->AsString()));
             if (!cliente.isEmpty())
-                ins.ligacaoChamador = " Left Outer Join Acec11pd RelPd On (RelPd.prCodigo = Prod.Codigo and "
-                                      "not(RelPd.prCodigo is null) and RelPd.clCodigo = " + StrToSQL(cliente) + ") ";
+                ins.ligacaoChamador = " Left Outer Join Acec11pd RelPd On (RelPd.prCodigo = Prod.Codigo and not(RelPd.prCodigo is null) and RelPd.clCodigo = " + StrToSQL(cliente) + ") ";
         }
         if (!ins.ligacaoChamador.isEmpty())
             ins.filtroChamador = " and (RelPd.prCodigo IS NOT NULL) ";
@@ -268,8 +267,12 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
                     continue;
                 }
                 if (tipoMaiusculo == "CALCULOAQUISICAO") {
-                    MostrarJanelaIndisponivel("Cálculo de Aquisição");
-                    break;
+                    if (!CalculoCustoAberto) {
+                        MostrarJanelaIndisponivel("Cálculo de Aquisição");
+                        break;
+                    }
+                    CalculoCustoAberto->InsereProdutoPesquisa(produto);
+                    continue;
                 }
                 t("Tipo = \"ELSE\" --> Inserindo produto normal");
                 if (!dados)

@@ -555,10 +555,16 @@ std::optional<QStringList> DialogoTextos(const QString& caption, const QStringLi
     return textos;
 }
 
-std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption)
+std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption, const QString& rotulo)
 {
     Dialogo f(caption);
-    f->LayoutGrupo(f->GbLogin, 273, 140);
+    int largura = 273;
+    if (!rotulo.isEmpty()) {
+        f->GbLogin->setTitle(rotulo);
+        // the title is read whole: the window widens for it
+        largura = std::max(largura, f->GbLogin->fontMetrics().horizontalAdvance(rotulo) + 32);
+    }
+    f->LayoutGrupo(f->GbLogin, largura, 140);
     AfastaDoRotulo(f->Label3, f->EdLoginUser);
     AfastaDoRotulo(f->Label4, f->EdLoginSenha);
     f->FocoInicial = f->EdLoginUser;
@@ -787,10 +793,10 @@ bool Seleciona2Inteiros(const QString& caption, const QString& rotulo1, const QS
     }
 }
 
-bool SelecionaLogin(const QString& caption, QString& usuario, QString& senha)
+bool SelecionaLogin(const QString& caption, QString& usuario, QString& senha, const QString& rotulo)
 {
     TraceScope t("[SelecionaLogin]");
-    const auto v = NaTela() ? autorizacao::DialogoLogin(caption) : ui::interaction().PromptLogin(caption);
+    const auto v = NaTela() ? autorizacao::DialogoLogin(caption, rotulo) : ui::interaction().PromptLogin(caption);
     if (!v)
         return false;
     usuario = v->first.toUpper();

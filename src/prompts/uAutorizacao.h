@@ -39,8 +39,8 @@ bool Seleciona3Texto(const QString& caption, const QString& rotulo1, const QStri
 // Asked again until both texts are integers; cancelled: both 0.
 bool Seleciona2Inteiros(const QString& caption, const QString& rotulo1, const QString& rotulo2, int& valor1,
                         int& valor2);
-// usuario comes back in upper case
-bool SelecionaLogin(const QString& caption, QString& usuario, QString& senha);
+// usuario comes back in upper case; `rotulo`, when given, titles the login group (what the password releases)
+bool SelecionaLogin(const QString& caption, QString& usuario, QString& senha, const QString& rotulo = {});
 // The period's group caption is also the window caption; the second form gives both.
 bool SelecionaPeriodo(const QString& grupo, QDate& inicio, QDate& fim);
 bool SelecionaPeriodo(const QString& caption, const QString& grupo, QDate& inicio, QDate& fim);

@@ -46,7 +46,7 @@ std::optional<QString> DialogoMascara(const QString& caption, const QString& tex
 std::optional<QString> DialogoData(const QString& caption, const QString& texto, const QDate& data);
 std::optional<QStringList> DialogoTextos(const QString& caption, const QStringList& rotulos,
                                          const QStringList& valores);
-std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption);
+std::optional<std::pair<QString, QString>> DialogoLogin(const QString& caption, const QString& rotulo = {});
 std::optional<std::pair<QDate, QDate>> DialogoPeriodo(const QString& caption, const QString& grupo,
                                                       const QDate& inicio, const QDate& fim);
 

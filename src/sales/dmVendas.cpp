@@ -29,7 +29,6 @@
 #include <QStringLiteral>
 #include <initializer_list>
 
-double rLimitePedido = -1;
 bool bSalvandoPedidoVendas = false;
 QString sPVProdutoReferente;
 int iPVSequenciaReferente = 0;
@@ -215,6 +214,16 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
                                                      const QString& ordem, bool ocultarColecao) {
         CarregaPedidoVendaItem(numero, filtro, ordem, ocultarColecao);
     };
+    // the order's rules a document line runs
+    ServicosFiscal().VerificaVendaProdutoRepetido = [this](const QString& produto, const QString& coluna, db::DataSet& ds,
+                                                           const QString& quantidade, const QString& condicao,
+                                                           const QString& tabela) {
+        VerificaVendaProdutoRepetido(produto, coluna, ds, quantidade, condicao, tabela);
+    };
+    ServicosFiscal().DescontoCalculado = [this](const QString& cliente, const QString& operacao, const QString& tabela,
+                                                const QString& grupo, double desconto, const QString& produto) {
+        return DescontoCalculado(cliente, operacao, tabela, grupo, desconto, produto);
+    };
     // the order's rules on a product, for the product, cost and purchase rules
     TServicosProdutos& p = ServicosProdutos();
     p.CarregaImpostosDefault = [this](db::Query& q) { CarregaImpostosDefault(q); };
@@ -250,6 +259,8 @@ TdmVendas::~TdmVendas()
 {
     ServicosFiscal().CarregaPedidoVenda = nullptr;
     ServicosFiscal().CarregaPedidoVendaItem = nullptr;
+    ServicosFiscal().VerificaVendaProdutoRepetido = nullptr;
+    ServicosFiscal().DescontoCalculado = nullptr;
     ServicosProdutos() = {};
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = nullptr;
@@ -266,9 +277,13 @@ TdmVendas::~TdmVendas()
     ServicosPesquisa().InseriProdutoPendencia = nullptr;
     DesligaServicosUniao();
     DesligaServicosDocumentos();
+    DesligaServicosFinanceiro();
     ServicosPrincipal().LocalizaTabVenc = nullptr;
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
+        fiscal->AbreSituacaoPedidoVenda = nullptr;
+        fiscal->VerificaVinculoRomaneioAcem14it = nullptr;
+    }
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
@@ -427,9 +442,22 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     };
     LigaServicosUniao();
     LigaServicosDocumentos();
+    LigaServicosFinanceiro();
     // the fiscal part is created before this one (parts are made in name order)
-    if (TdmFiscal* fiscal = dmFiscal())
+    if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };
+        // a deleted document reopens its order and releases its packing-list links
+        fiscal->AbreSituacaoPedidoVenda = [this](const QString& pedido, const QString& documento, const QString& serie,
+                                                 const QString& cliente, const QString& operacao, const QString& filial,
+                                                 bool item) {
+            AbreSituacaoPedidoVenda(pedido, documento, serie, cliente, operacao, filial, item);
+        };
+        fiscal->VerificaVinculoRomaneioAcem14it = [this](const QString& documento, const QString& serie,
+                                                         const QString& filial, const QString& cliente,
+                                                         const QString& operacao, const QString& marca) {
+            VerificaVinculoRomaneioAcem14it(documento, serie, filial, cliente, operacao, marca);
+        };
+    }
     // the maker's-code search of the product searches fills the item's product
     ServicosVendas().SelecionaProdutoCodigoFabricante = [this](QVariantList& a) -> QVariant {
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));

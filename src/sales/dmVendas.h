@@ -4,6 +4,7 @@
 // Other subsystems reach it through dmVendas() (or dmGlobal->ParteDe<TdmVendas>("Vendas")).
 #include "fiscal/uValorItem.h"
 #include "core/uDataMod.h"
+#include "finance/uLimiteCredito.h"
 #include "core/uDataModProdutos.h"
 #include "platform/db/db.h"
 #include <QDate>
@@ -19,12 +20,10 @@
 class QColor;
 
 // ---------------------------------------------------------------- module values of the sales order
-extern double rLimitePedido;            // the current customer's remaining credit, -1 without a limit
 // rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
 extern bool bSalvandoPedidoVendas;      // another module is saving orders: no automatic compositions
 extern QString sPVProdutoReferente;     // generic product of a closed collection being filled
 extern int iPVSequenciaReferente;       // its item sequence
-extern QString sClienteLimitePedido;    // the customer rLimitePedido was computed for
 extern bool bIgnorarBloqueioSituacao;   // the situation's edit lock is not asked
 extern QString sSQLPesqClienteFiltro;   // seller code preset by the search windows for the seller restriction
 extern bool bGerarLogLiberacao;         // an overdue customer was released: the invoicing records it
@@ -237,7 +236,8 @@ public:
     void PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMensagens);
     // The releasing partner (login form titled "Segurança") with the right `direito` and its release password;
     // the audit row on success; "Senha inválida." and abort otherwise (a cancelled prompt aborts silently).
-    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente);
+    // `rotulo` says what the password releases
+    void LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente, const QString& rotulo);
 
     // ---- seller restrictions: the condition appended for the logged-in user ("" when none applies)
     QString RestricaoVendedor(const QString& coluna);
@@ -450,6 +450,14 @@ public:
     void VerificaEstoqueLocalVenda(const QString& numero);
     // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
     void ValidaQuantidadePedido(const QString& numero, QString& texto);
+    // The stock release password (SENHAMORREL): false when cancelled; "Senha inválida." (an error) when wrong.
+    bool LiberaEstoqueNegativo();
+    // True when the order's situation lets its stock be checked: none, or one whose ASVALIDAESTOQUE is not "N".
+    bool SituacaoValidaEstoque();
+    // The stock steps of a change of the order's kind, operation and situation (they abort the change).
+    void EstoqueNaTrocaDeTipo(const QString& numero);
+    void EstoqueNaTrocaDeOperacao(db::Field& operacao);
+    void quVendaASCODIGOChange(db::Field& campo);
 
     // ---- item checks (refusals abort after their message; notices let the save go on)
     void PVVerificaSenhaCancelamentoItemCorrente();
@@ -589,6 +597,8 @@ private:
     void DesligaServicosUniao();
     void LigaServicosDocumentos();
     void DesligaServicosDocumentos();
+    void LigaServicosFinanceiro();
+    void DesligaServicosFinanceiro();
     void GravaLetraPedido(const QString& filial, const QString& letra);
     TdmGlobal& dm_;
 };

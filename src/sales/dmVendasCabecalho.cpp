@@ -4,6 +4,7 @@
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/uServicosVendas.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -223,24 +224,19 @@ const std::vector<RegraTrava>& RegrasTrava()
 {
     static const std::vector<RegraTrava> r{
         {"I", CondicaoTrava::Impresso, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas depois de impresso! Informe a "
-         "senha para alterar pedido:",
+         "O sistema está configurado para não permitir alteração no pedido de vendas depois de impresso! Informe a senha para alterar pedido:",
          true},
         {"F", CondicaoTrava::NaFila, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas depois de enviado para fila de "
-         "impressão! Informe a senha para alterar pedido:",
+         "O sistema está configurado para não permitir alteração no pedido de vendas depois de enviado para fila de impressão! Informe a senha para alterar pedido:",
          true},
         {"A", CondicaoTrava::Faturado, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal!",
          false},
         {"R", CondicaoTrava::GravadoReservado, true,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal ou reserva!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!",
          false},
         {"E", CondicaoTrava::GravadoReservado, false,
-         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota "
-         "fiscal ou reserva!",
+         "O sistema está configurado para não permitir alteração no pedido de vendas após o mesmo ter gerado nota fiscal ou reserva!",
          false},
         {"S", CondicaoTrava::OutroVendedor, true, "Apenas usuário \"Vendedor\" do pedido de venda pode alterar a reserva!",
          false},
@@ -296,9 +292,7 @@ void TdmVendas::quVendaBeforeEdit(db::DataSet& ds)
         const double conferido = Trunc2Casas(q.Fields(0).AsFloat()), quantidade = Trunc2Casas(q.Fields(1).AsFloat());
         if (quantidade > 0 && conferido == quantidade)
             VerificaValidadeSenhaComTexto(Opcao("SENHACONSIGNACAO"), QStringLiteral("Senha Para Operações Especiais"),
-                                          QStringLiteral("O sistema está configurado para não permitir alteração no pedido "
-                                                         "de vendas depois de conferido! Informe a senha para alterar "
-                                                         "pedido: "));
+                                          QStringLiteral("O sistema está configurado para não permitir alteração no pedido de vendas depois de conferido! Informe a senha para alterar pedido: "));
     }
     const int situacao = ds.FieldByName("ASCODIGO").AsInteger();
     // the situation changed by the last edit of this record does not ask again
@@ -318,8 +312,7 @@ void TdmVendas::quVendaBeforeEdit(db::DataSet& ds)
                         senha))
         throw db::EAbort();
     if (!os::VerifyPassword(senha.trimmed(), s.FieldByName("ASSENHA").AsString().trimmed()))
-        MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação "
-                                   "selecionada!"),
+        MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação selecionada!"),
                     true);
 }
 
@@ -375,8 +368,7 @@ void TdmVendas::quVendaBeforePost(db::DataSet& ds)
         if (!inserindo &&
             Texto(Valor(dm_, "select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = ?", {numero})) == "S" &&
             campo("IMPRESSO_NF").AsString() != "S") {
-            if (MostraPergunta("Pedido no banco de dados está gravado com a situação de documento gerado. Tem certeza de "
-                               "que deseja atualizar situação? ",
+            if (MostraPergunta("Pedido no banco de dados está gravado com a situação de documento gerado. Tem certeza de que deseja atualizar situação? ",
                                {"Sim", "Não"}) == "Não")
                 campo("IMPRESSO_NF").SetAsString("S");
             else
@@ -386,8 +378,7 @@ void TdmVendas::quVendaBeforePost(db::DataSet& ds)
         const QString cliente = campo("CODIGO_CLIENTE").AsString();
         if (dm_.CarregaDado("CLOCOBRIGATORIA", "AUGC0301", " where CODIGO_CLIENTE = " + StrToSQL(cliente)) == "S" &&
             campo("NUMERO_O_COM").AsString().trimmed().isEmpty() && campo("VEOBSERVACAOOC").AsString().trimmed().isEmpty())
-            MostraAviso(QStringLiteral("Para realizar venda para esse cliente é necessário informar número da ordem de "
-                                       "compra!"),
+            MostraAviso(QStringLiteral("Para realizar venda para esse cliente é necessário informar número da ordem de compra!"),
                         true);
         PVValidacaoOperacaoTabela();
         const QString operacao = campo("OPERACAO").AsString();
@@ -447,8 +438,7 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
     }
     if (Texto(Valor(dm_, "select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?", {operacao})) == "T" &&
         !TabelaVencimentoValida(tabela))
-        MostraAviso(QStringLiteral("Operação/Transação selecionada necessita de tabela de vencimento!\nSelecione uma "
-                                   "tabela de vencimento válida e tente novamente."),
+        MostraAviso(QStringLiteral("Operação/Transação selecionada necessita de tabela de vencimento!\nSelecione uma tabela de vencimento válida e tente novamente."),
                     true);
     const QString usuarioVendedor = Opcao("PVUSUARIOVENDEDOR").toUpper();
     if (usuarioVendedor == "R") {
@@ -501,8 +491,30 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
     }
     const QString aux2 = campo("AUX2").AsString();
     const QString aux2Antes = inserindo ? QString() : Texto(campo("AUX2").OldValue());
-    if (JanelaVendasAtiva() && aux2 != aux2Antes && contaComissao == "5")
+    if (JanelaVendasAtiva() && aux2 != aux2Antes && numeroCliente == 40) {
+        if (aux2 == "0") {
+            const QString modo = MostraPergunta(QStringLiteral("O tipo esta sendo modificado para Pedido.\rInforme o modo inserção dos itens."),
+                                                {"Aberto", "Fechado"});
+            const QString n = campo("NUMERO_PEDIDO").AsString();
+            if (modo == "Aberto") {
+                // the closed collections open: each line takes its collection's quantity
+                vendas::Executa(dm_,
+                                "update AVEC85IT it set it.OBS = null, it.QUANTIDADE = it.QUANTIDADE * coalesce((select "
+                                "first 1 g.QUANTIDADE from AVEC85IT g where g.NUMERO_PEDIDO = it.NUMERO_PEDIDO and g.COD = "
+                                "it.VEITSEQUENCIAGENERICO and g.CODIGO = it.VEITCODIGOGENERICO), 1) where it.NUMERO_PEDIDO = ? "
+                                "and it.OBS = 'COLECAO FECHADA'",
+                                {n});
+                vendas::Executa(dm_,
+                                "delete from AVEC85IT where NUMERO_PEDIDO = ? and VEITCODIGOGENERICO is null and OBS is "
+                                "not null and OBS <> 'COLECAO FECHADA'",
+                                {n});
+                dm_.ConfirmaRetendo();
+            }
+            CarregaPedidoVendaItem(n, Opcao("PVOCULTAENTREGUE"), {}, modo == "Fechado");
+        }
+    } else if (JanelaVendasAtiva() && aux2 != aux2Antes && contaComissao == "5") {
         CarregaPedidoVendaItem(campo("NUMERO_PEDIDO").AsString(), Opcao("PVOCULTAENTREGUE"), {}, aux2 != "0");
+    }
     if (aux2Antes == "1" && aux2 == "0" && Opcao("PVABERTURA").toUpper() == "B" && JanelaVendasAtiva())
         PVVerificaTrocaOrcamento();
     if (Opcao("NFBLOQUEARUFOPERACAO").toUpper() == "P")
@@ -541,8 +553,7 @@ void TdmVendas::SenhaSituacaoGravacao(db::DataSet& ds, bool nova)
         if (!digitou || !os::VerifyPassword(senha.trimmed(), s.FieldByName("ASSENHA").AsString().trimmed())) {
             // the pending changes go; the order stays in edit with its stored values
             RestauraValoresGravados(ds);
-            MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação "
-                                       "selecionada!"),
+            MostraAviso(QStringLiteral("Aviso: operação abortada.\nA senha informada não confere com a da Situação selecionada!"),
                         true);
         }
     } catch (const db::EAbort&) {
@@ -674,6 +685,8 @@ void TdmVendas::quVendaAUX2Validate(db::Field& campo)
     if (atraso != "F" && numeroCliente != 25 && !cliente.trimmed().isEmpty() &&
         (novo == "0" || atraso == "S" || atraso == "A"))
         PVVerificaBloqueioAtraso(cliente, true);
+    if (novo == "0")
+        EstoqueNaTrocaDeTipo(numero);
     if (novo == "0" && Opcao("GPITEMGENERICO") == "3")
         t("Composições dos itens genéricos: rotina não disponível neste módulo");
     if (Opcao("CLDIASAVISOSERASA").toInt() > 0 && gravado == "1" && novo == "0")
@@ -724,9 +737,7 @@ void TdmVendas::LigaRegrasCabecalho(TdmGlobal&)
         {"CODIGO_CLIENTE", EventoCampo::Validacao, [](TdmVendas& s, db::Field& f) { s.quVendaCODIGO_CLIENTEValidate(f); }},
         {"CODIGO_CLIENTE", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaCODIGO_CLIENTEChange(f); }},
         {"OPERACAO", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaOPERACAOChange(f); }},
-        {"ASCODIGO", EventoCampo::Mudanca,
-         // the stock steps of a situation change come with the item rules
-         [](TdmVendas&, db::Field& f) { Log("[TdmGlobal.quVendaASCODIGOChange]", "Situação: " + f.AsString()); }},
+        {"ASCODIGO", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaASCODIGOChange(f); }},
         {"CODIGO_VENDEDOR", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.CotacoesAJustificar(f, true); }},
         {"OPERADOR", EventoCampo::Mudanca, [](TdmVendas& s, db::Field& f) { s.CotacoesAJustificar(f, false); }},
         {"COD_REPRES", EventoCampo::Mudanca,
@@ -816,9 +827,12 @@ void TdmVendas::quVendaOPERACAOChange(db::Field& campo)
         MostraErro(QStringLiteral("Cliente não encontrado. Selecione cliente válido antes da operação"));
     VerificaVendaConsignada(cliente, operacao);
     const QString verEstado = Opcao("NFVERESTADO").toUpper();
-    if ((verEstado == "S" || verEstado == "A") &&
-        !ChamaServicoVendas(ServicosVendas().VerificaVendaEstadoCFOP, "VerificaVendaEstadoCFOP", {cliente, operacao}).toBool())
-        throw db::EAbort();
+    if (verEstado == "S" || verEstado == "A") {
+        if (!dmFiscal())
+            RotinaNaoDisponivel("VerificaVendaEstadoCFOP");
+        if (!dmFiscal()->VerificaVendaEstadoCFOP(cliente, operacao))
+            throw db::EAbort();
+    }
     db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoPedido");
     vendas::Abre(op, "select * from AFVC0901 where COD_OP = ?", {operacao});
     if (!op.IsEmpty()) {
@@ -843,11 +857,10 @@ void TdmVendas::quVendaOPERACAOChange(db::Field& campo)
             dm_.CarregaNumeroInteiro("count(*)", "AFVC09OU", estados + " and OUUF = " + StrToSQL(estado)) == 0)
             MostraAviso(QStringLiteral("Estado não permitido para essa operação/transação!"), true);
     }
-    // the stock check of the items comes with the item rules
+    EstoqueNaTrocaDeOperacao(campo);
     if (VendaPrazoClienteOperacaoTabela(cliente, operacao, v.FieldByName("TABELA_VENCIMENTO").AsString())) {
         campo.SetAsString({});
-        MostraErro(QStringLiteral("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de "
-                                  "pagamento à Vista ou Cheque."));
+        MostraErro(QStringLiteral("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de pagamento à Vista ou Cheque."));
     }
 }
 

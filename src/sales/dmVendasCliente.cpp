@@ -2,6 +2,7 @@
 // order, credits, open orders, returned cheques) and its change; the customer routines of the order rules.
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uEntradasVendas.h"
 #include "core/uExcecao.h"
@@ -76,8 +77,7 @@ void TdmVendas::PVClienteVerificaRetencaoServico(const QString& numero, const QS
     const double pedido = Valor(dm_, "select VALOR_TOTAL from AVEC8501 where NUMERO_PEDIDO = ?", {numero}).toDouble();
     if (pedido + RetornaVendidoServicoClienteMes(cliente, "it.VALOR_TOTAL_UNIT", 0, 0, {}) < 5000)
         return;
-    if (MostraPergunta("Foi vendido mais de R$ 5.000,00 em serviços para o cliente no mês corrente.\nDeseja selecionar "
-                       "nova operação/transação dos serviços para alteração na retenção dos impostos?",
+    if (MostraPergunta("Foi vendido mais de R$ 5.000,00 em serviços para o cliente no mês corrente.\nDeseja selecionar nova operação/transação dos serviços para alteração na retenção dos impostos?",
                        {"Sim", "Não"}) != "Sim")
         return;
     QString operacao, r2, r3;
@@ -297,8 +297,7 @@ bool TdmVendas::ValidaClienteDoPedido(db::Field& campo)
     }
     const QString verEstado = Opcao("NFVERESTADO").toUpper();
     if (verEstado == "S" || verEstado == "A") {
-        QVariantList argumentos{cliente, v.FieldByName("OPERACAO").AsString()};
-        if (ServicosVendas().VerificaVendaEstadoCFOP && !ServicosVendas().VerificaVendaEstadoCFOP(argumentos).toBool())
+        if (dmFiscal() && !dmFiscal()->VerificaVendaEstadoCFOP(cliente, v.FieldByName("OPERACAO").AsString()))
             v.FieldByName("OPERACAO").SetAsString({});
     }
     return true;
@@ -381,7 +380,8 @@ void TdmVendas::ClienteBloqueado(const QString& cliente, const QString& tipo)
     if (Opcao("PVIMPEDIRVENDEDOROP").toUpper() == "U") {
         if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente);
+        LiberacaoParceiro("FOSEGBLOQUEADO", QStringLiteral("Liberação cliente bloqueado"), cliente,
+                          QStringLiteral("Informe senha para liberação de cliente bloqueado:"));
         return;
     }
     if (clDefault == "B") {

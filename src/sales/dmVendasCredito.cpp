@@ -25,7 +25,6 @@
 bool bIgnorarBloqueioSituacao = false;
 QString sSQLPesqClienteFiltro;
 bool bGerarLogLiberacao = false;
-QString sClienteLimitePedido;
 
 using vendas::Valor;
 
@@ -42,12 +41,13 @@ int TdmVendas::NumeroCliente() const { return dm_.ParamEmpresa("UGESPECIFICOEMPR
 QString TdmVendas::Opcao(const QString& coluna) const { return dm_.ParamEmpresa(coluna).trimmed(); }
 
 // ---------------------------------------------------------------- release by a partner
-void TdmVendas::LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente)
+void TdmVendas::LiberacaoParceiro(const QString& direito, const QString& acao, const QString& cliente,
+                                  const QString& rotulo)
 {
     TraceScope t("[TdmGlobal.LiberacaoParceiro]");
     QString parceiro, senha;
     // the login form names the releasing partner (its code or its user) and takes its release password
-    if (!SelecionaLogin(QStringLiteral("Segurança"), parceiro, senha) || parceiro.trimmed().isEmpty() ||
+    if (!SelecionaLogin(QStringLiteral("Segurança"), parceiro, senha, rotulo) || parceiro.trimmed().isEmpty() ||
         senha.isEmpty())
         throw db::EAbort();
     db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quLiberacaoParceiro");
@@ -167,7 +167,8 @@ bool TdmVendas::LimiteCredito(const QString& cliente, double valor, bool mostrar
         if (liberavel) {
             const auto& porUsuario = ServicosVendas().ValidaLimCredPorUsuario;
             if (!(porUsuario && porUsuario(cliente, valor)))
-                LiberacaoParceiro("FOSEGLIMITE", QStringLiteral("Liberação limite de crédito"), cliente);
+                LiberacaoParceiro("FOSEGLIMITE", QStringLiteral("Liberação limite de crédito"), cliente,
+                                  QStringLiteral("Informe senha para liberação de cliente com limite de crédito ultrapassado:"));
         }
     }
     return resultado;
@@ -193,7 +194,8 @@ void TdmVendas::PVVerificaBloqueioAtraso(const QString& cliente, bool mostrarMen
                           QString::number(dias) + " dias!";
     if (Opcao("PVIMPEDIRVENDEDOROP").toUpper() == "U" && dias > tolerancia && mostrarMensagens) {
         MostraAviso(texto + " ");
-        LiberacaoParceiro("FOSEGATRASO", QStringLiteral("Liberação cliente em atraso"), cliente);
+        LiberacaoParceiro("FOSEGATRASO", QStringLiteral("Liberação cliente em atraso"), cliente,
+                          QStringLiteral("Informe senha para liberação de cliente em atraso:"));
         return;
     }
     if (tolerancia != 0 || mostrarMensagens) {

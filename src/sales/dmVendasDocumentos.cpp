@@ -208,8 +208,7 @@ QString TdmVendas::ImportarPVendaOServico(const QString& pedido)
 {
     TraceScope t("[TdmGlobal.ImportarPVendaOServico]");
     if (Valor(dm_, "select count(*) from AATC01AO where VECODIGO = ?", {pedido}).toInt() > 0 &&
-        MostraPergunta(QStringLiteral("Pedido de vendas já possui uma ordem de serviço, tem certeza de que deseja "
-                                      "continuar?"),
+        MostraPergunta(QStringLiteral("Pedido de vendas já possui uma ordem de serviço, tem certeza de que deseja continuar?"),
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     const QVariant situacao = Valor(dm_, "select first 1 ASCODIGO from AATC01AS where ASTIPO = 'I'");
@@ -244,8 +243,7 @@ QString TdmVendas::ImportarPVendaOServico(const QString& pedido)
     const QString observacaoDespesa = largura > 0 ? observacao.left(largura) : observacao;
     if (!Valor(dm_, "select AUX1 from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}).isNull())
         passo(2,
-              QStringLiteral("Não foi possível inserir o Valor do Frete do Pedido de Venda nas Despesas Extras da Ordem "
-                             "de Serviço."),
+              QStringLiteral("Não foi possível inserir o Valor do Frete do Pedido de Venda nas Despesas Extras da Ordem de Serviço."),
               "insert into AATC01AX (AXCODIGO, AOCODIGO, AXDATA, AXVALOR, FOCODIGOTRANSPORTADOR, AXOBSERVACAO) select "
               "(select coalesce(max(AXCODIGO), 0) + 1 from AATC01AX where AOCODIGO = ?), cast(? as integer), "
               "DATA_EMISSAO, AUX1, CODIG_TRANSPORTADORA, cast(? as varchar(2000)) from AVEC8501 where NUMERO_PEDIDO = ?",

@@ -1,6 +1,7 @@
 // The delete rules of the order header, the deletion of a whole order with its stock-update document, the
 // delivery mark of an item and the open-consignment check.
 #include "sales/dmVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uServicosVendas.h"
 #include "core/uDrvDev.h"
@@ -206,7 +207,12 @@ void TdmVendas::ExcluiDocumentoPedido(db::Query& doc, const QString& numero)
     const QVariantList chave{doc.FieldByName("DOCUMENTO").AsVariant(), doc.FieldByName("SERIE_DOC").AsVariant(),
                              doc.FieldByName("COD_CLI").AsVariant(), doc.FieldByName("OPERACAO_DOC").AsVariant(),
                              doc.FieldByName("LOCAL_DOC").AsVariant()};
-    ChamaServicoVendas(ServicosVendas().CarregarDocumento, "CarregarDocumento", chave);
+    TdmFiscal* fiscal = dmFiscal();
+    if (!fiscal)
+        RotinaNaoDisponivel("CarregarDocumento");
+    fiscal->CarregarDocumento(doc.FieldByName("DOCUMENTO").AsString(), doc.FieldByName("COD_CLI").AsString(),
+                              doc.FieldByName("SERIE_DOC").AsString(), doc.FieldByName("OPERACAO_DOC").AsString(),
+                              doc.FieldByName("LOCAL_DOC").AsString());
     const QString documento = QString("%1").arg(doc.FieldByName("DOCUMENTO").AsInteger(), 6, 10, QChar('0'));
     const QString cliente = doc.FieldByName("COD_CLI").AsString();
     const QString filial = doc.FieldByName("LOCAL_DOC").AsString();
@@ -250,7 +256,8 @@ void TdmVendas::ExcluiDocumentoPedido(db::Query& doc, const QString& numero)
     vendas::Executa(dm_, "update ACEM1401 set COD_PEDIDO = null where DOCUMENTO = ? and SERIE_DOC = ? and COD_CLI = ? and "
                          "OPERACAO_DOC = ? and LOCAL_DOC = ?",
                     chave);
-    ChamaServicoVendas(ServicosVendas().ExcluirDocumento, "ExcluirDocumento", chave);
+    // the document is deleted through its own rules (stock and titles reversed)
+    fiscal->ExcluirDocumentoCorrente();
     Log("[TdmGlobal.ExcluirPedidoVendaCorrente]", "Documento do pedido " + numero + " excluído");
 }
 

@@ -53,12 +53,10 @@ bool TdmVendas::EnviaPedidoFilaAbreNota(const QString& numero)
             dm_.Carrega2Numero("VALOR_MINIMO", "TVVALORMAXIMO", "AFVT0101", " where CODIGO = " + StrToSQL(tabela), nullptr,
                                minimo, maximo);
             if (minimo > 0 && total < minimo)
-                MostraAviso(QStringLiteral("Envio para a fila abortado! Valor do pedido é menor que o valor mínimo "
-                                           "estabelecido no cadastro dessa tabela de vencimento."),
+                MostraAviso(QStringLiteral("Envio para a fila abortado! Valor do pedido é menor que o valor mínimo estabelecido no cadastro dessa tabela de vencimento."),
                             true);
             if (maximo > 0 && total > maximo)
-                MostraAviso(QStringLiteral("Envio para a fila abortado! Valor do pedido é maior que o valor máximo "
-                                           "estabelecido no cadastro dessa tabela de vencimento."),
+                MostraAviso(QStringLiteral("Envio para a fila abortado! Valor do pedido é maior que o valor máximo estabelecido no cadastro dessa tabela de vencimento."),
                             true);
         }
         if (Opcao("PVATRASOCLIENTE").toUpper() == "F")
@@ -93,8 +91,7 @@ bool TdmVendas::EnviaPedidoFilaAbreNota(const QString& numero)
             respostaSaldo = MostraPergunta(questaoSaldo, {"Sim", "Não"});
         PVVerificaPedidoFaturado(numero);
         if (campo("BAIXA") == "N" && tipoOp != "C")
-            MostraErro(QStringLiteral("O pedido refere-se a um saldo de consginação, e não pode emitir pedido com "
-                                      "operação que baixe o estoque! Operação abortada."));
+            MostraErro(QStringLiteral("O pedido refere-se a um saldo de consginação, e não pode emitir pedido com operação que baixe o estoque! Operação abortada."));
         const QString verifica = Opcao("OFVERIFICA").toUpper();
         if (tipoOp == "C" && verifica != "O" && verifica != "A" &&
             MostraPergunta("Esta trata-se de uma venda SEM BAIXA DE ESTOQUE, deseja continuar?", {"Sim", "Não"}) != "Sim")
@@ -103,8 +100,7 @@ bool TdmVendas::EnviaPedidoFilaAbreNota(const QString& numero)
             MostraErro(QStringLiteral("Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e "
                                       "tentar novamente"));
         if (campo("AUX2") == "1")
-            MostraErro(QStringLiteral("Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para "
-                                      "verificar consistência de estoque e tentar novamente"));
+            MostraErro(QStringLiteral("Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar consistência de estoque e tentar novamente"));
         if (!tabela.isEmpty() && Opcao("CRGERAVISTA").toUpper() != "S" && tipoOp == "1") {
             db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quFilaTabela");
             vendas::Abre(q, "select QUANTAS_VEZES, DIA__INICIAL from AFVT0101 where CODIGO = ?", {tabela});
@@ -112,8 +108,7 @@ bool TdmVendas::EnviaPedidoFilaAbreNota(const QString& numero)
             const int dias = q.IsEmpty() ? 0 : q.FieldByName("DIA__INICIAL").AsString().trimmed().toInt(&ok);
             // the first days as a whole number: "00" is a cash table as "0" is
             if (!q.IsEmpty() && q.FieldByName("QUANTAS_VEZES").AsString().trimmed().toInt() > 0 && !(ok && dias == 0) &&
-                MostraPergunta("Operação é do tipo \"Venda à Vista\", porém tabela de vencimento possui número de "
-                               "parcelas! Tem certeza de que deseja continuar?",
+                MostraPergunta("Operação é do tipo \"Venda à Vista\", porém tabela de vencimento possui número de parcelas! Tem certeza de que deseja continuar?",
                                {"Sim", "Não"}) != "Sim")
                 throw db::EAbort();
         }
@@ -274,8 +269,7 @@ void TdmVendas::PVVerificaPedidoFaturado(const QString& numero)
     if (Opcao("ATNOTAPOROS").toUpper() == "S")
         MostraErro(QStringLiteral("Pedido de vendas já gerou uma nota fiscal!"));
     MostraAviso(QStringLiteral("Pedido já gerou nota fiscal!"));
-    if (MostraPergunta("Para gerar outra nota fiscal desse pedido é recomendado que seja escolhida uma operação sem "
-                       "baixa de estoque, para controle correto do mesmo! Deseja continuar?",
+    if (MostraPergunta("Para gerar outra nota fiscal desse pedido é recomendado que seja escolhida uma operação sem baixa de estoque, para controle correto do mesmo! Deseja continuar?",
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
 }

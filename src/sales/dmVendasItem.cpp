@@ -187,8 +187,7 @@ void TdmVendas::quVendaItemCODIGOSetText(db::Field& campo, const QString& texto)
     const QString grade = Opcao("PRGRADE").toUpper();
     if ((grade == "S" || grade == "M") && texto != campo.AsString() && !campo.AsString().trimmed().isEmpty()) {
         dm_.CancelarAlteracoes(quVendaItem);
-        MostraAviso(QStringLiteral("Atenção! Parâmetro de Grade Habilitado.\rExclua o item e insira novamente.\r"
-                                   "Operação cancelada."),
+        MostraAviso(QStringLiteral("Atenção! Parâmetro de Grade Habilitado.\rExclua o item e insira novamente.\rOperação cancelada."),
                     true);
     }
     quantidade = 0;
@@ -538,6 +537,37 @@ void TdmVendas::LigaRegrasItem()
         {"QUANTIDADE", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemQUANTIDADEChange(f); }},
         {"COD", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemCODChange(f); }},
         {"VALOR", EventoItem::Texto, {}, [](TdmVendas& s, db::Field& f, const QString& t) { s.quVendaItemVALORSetText(f, t); }},
+        {"VEQUANTIDADEIMPRESSA", EventoItem::Texto, {},
+         [](TdmVendas& s, db::Field& f, const QString& t) {
+             auto item = [&s](const char* c) -> db::Field& { return s.quVendaItem.FieldByName(c); };
+             const double digitada = TextoParaNumero(t.trimmed()).value_or(0);
+             if (s.Opcao("PVLIBERATOTALITEM").toUpper() == "R" && item("VEITTOTALALTERADO").AsString() == "S") {
+                 db::Field& total = item("TOTAL_UNIT");
+                 Desligado<FieldEvento> mudanca(total.OnChange);
+                 total.SetAsFloat(digitada * item("veitValorLiquidoImpresso").AsFloat());
+             }
+             if (s.Opcao("UGCONTROLEFRACAO").toUpper() != "Q") {
+                 f.SetAsFloat(digitada);
+                 return;
+             }
+             const double semPontos = TextoParaNumero(QString(t).remove('.').trimmed()).value_or(0);
+             f.SetAsFloat(s.Dm().VerificaUnidadeFracionamento(item("UNIDADE_MEDIDA").AsString(), true, true, semPontos));
+         }},
+        {"VEQUANTIDADEIMPRESSA", EventoItem::Mudanca,
+         [](TdmVendas& s, db::Field& f) {
+             Desligado<FieldEvento> propria(f.OnChange);
+             db::Query& it = s.quVendaItem;
+             if (s.Opcao("PVQUANTIDADE").toUpper() == "I" && f.AsFloat() > 0)
+                 s.Dm().SalvarAlteracoes(it);
+             if (s.Opcao("NFPERGUNTAVALORIMP").toUpper() == "R") {
+                 if (!vendas::EmEdicao(it))
+                     it.Edit();
+                 const QString r = MostraPergunta(
+                     QStringLiteral("Deseja calcular valor manual dos itens pelo valor normal ou valor impresso?"),
+                     {"Normal", "Impresso"});
+                 it.FieldByName("VEITOPCAOMANUAL").SetAsString(r == "Impresso" ? "I" : "N");
+             }
+         }},
         {"TOTAL_UNIT", EventoItem::Mudanca, [](TdmVendas& s, db::Field& f) { s.quVendaItemTOTAL_UNITChange(f); }},
         {"DESCONTO", EventoItem::Texto, {},
          [](TdmVendas& s, db::Field& f, const QString& t) { s.quVendaItemDESCONTOSetText(f, t); }},

@@ -167,13 +167,8 @@ void TdmVendas::PVVerificaEstoquePendencia(double d)
                MostraPergunta(inicio + db::FormatFloat("0.##", q + j) + "." + "\r" + "Deseja colocar em pedido pendente?",
                               {"Sim", "Não"}) == "Sim") {
         if (negativo == "C") {
-            const LiberacaoEstoque l = SenhaEspecialEstoque(QStringLiteral("Senha para liberação"),
-                                              QStringLiteral("Informe senha para liberação de Estoque Negativo"),
-                                              Opcao("SENHAMORREL"));
-            if (l == LiberacaoEstoque::Cancelada)
+            if (!LiberaEstoqueNegativo())
                 throw db::EAbort();
-            if (l == LiberacaoEstoque::Errada)
-                MostraErro(QStringLiteral("Senha inválida."));
             dm_.GravaLogComChaveFuncao(IbUserName, QStringLiteral("Liberação Estoque Indisponível"),
                                        "Qtde Liberada: " + vendas::TextoMoeda(q + j - d), "AVEC8501", QDate::currentDate(),
                                        QTime::currentTime(), produto, pedido("NUMERO_PEDIDO").AsString(), "V");
@@ -352,13 +347,8 @@ void TdmVendas::VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool
         if (r != "Sim")
             throw db::EAbort();
         if (negativo == "C") {
-            const LiberacaoEstoque l = SenhaEspecialEstoque(QStringLiteral("Senha para liberação"),
-                                              QStringLiteral("Informe senha para liberação de Estoque Negativo"),
-                                              Opcao("SENHAMORREL"));
-            if (l == LiberacaoEstoque::Cancelada)
+            if (!LiberaEstoqueNegativo())
                 throw db::EAbort();
-            if (l == LiberacaoEstoque::Errada)
-                MostraErro(QStringLiteral("Senha inválida."));
             dm_.GravaLogComChaveFuncao(IbUserName, QStringLiteral("Liberação Estoque Indisponível"),
                                        "Qtde Liberada: " + vendas::TextoMoeda(quantidade - disponivel), "AVEC8501",
                                        QDate::currentDate(), QTime::currentTime(), produto, numero, "V");
@@ -407,6 +397,139 @@ void TdmVendas::VerificaEstoqueLocalVenda(const QString& numero)
                             " não possui quantidade suficiente! " + "\r" + "Quantidade em Estoque: " + TextoQuantidadeLocal(noLocal) +
                             "\r" + "Quantidade Requisitada: " + TextoQuantidadeLocal(quantidade),
                         true);
+    }
+}
+
+bool TdmVendas::LiberaEstoqueNegativo()
+{
+    const LiberacaoEstoque l = SenhaEspecialEstoque(QStringLiteral("Senha para liberação"),
+                                                    QStringLiteral("Informe senha para liberação de Estoque Negativo"),
+                                                    Opcao("SENHAMORREL"));
+    if (l == LiberacaoEstoque::Errada)
+        MostraErro(QStringLiteral("Senha inválida."));
+    return l == LiberacaoEstoque::Certa;
+}
+
+bool TdmVendas::SituacaoValidaEstoque()
+{
+    const int situacao = quVenda.FieldByName("ASCODIGO").AsInteger();
+    return situacao < 1 ||
+           vendas::TextoDe(Valor(dm_, "select ASVALIDAESTOQUE from AATC01AS where ASCODIGO = ?", {situacao})) != "N";
+}
+
+namespace {
+const char* const textoFaltaEstoque = "O(s) Produto(s) não possui(em) estoque suficiente para quantidade desejada: ";
+bool SemPendencia(const QString& reserva) { return reserva == "L" || reserva == "P"; }
+} // namespace
+
+void TdmVendas::EstoqueNaTrocaDeTipo(const QString& numero)
+{
+    const QString negativo = Opcao("ACEITA_NEGATIVO").toUpper();
+    db::DataSet& v = quVenda;
+    if ((negativo != "N" && negativo != "C") || !quVendaItem.Active() || quVendaItem.IsEmpty() ||
+        v.FieldByName("OPERACAO").AsString() == "00000" ||
+        TipoOperacao(v.FieldByName("OPERACAO").AsString()).trimmed() == "C" || !SituacaoValidaEstoque())
+        return;
+    QString lista;
+    ValidaQuantidadePedido(numero, lista);
+    if (lista.isEmpty())
+        return;
+    const QString texto = QString::fromUtf8(textoFaltaEstoque) + lista + "\r";
+    if (SemPendencia(Opcao("UGDESABILITARESERVA").toUpper())) {
+        if (MostraPergunta(texto + "Deseja Continuar?", {"Sim", "Não"}) != "Sim")
+            throw db::EAbort();
+        if (negativo == "C") {
+            if (!LiberaEstoqueNegativo())
+                throw db::EAbort();
+        } else {
+            MostraAviso(QStringLiteral("Sistema configurado para não aceitar venda de produtos sem estoque suficiente."), true);
+        }
+        return;
+    }
+    if (MostraPergunta(texto + "Deseja colocar esse(s) produto(s) em pendência?", {"Sim", "Não"}) == "Sim") {
+        InserirOrcamentoPendencia(numero);
+        throw db::EAbort();   // the order stays a quotation
+    }
+}
+
+void TdmVendas::EstoqueNaTrocaDeOperacao(db::Field& operacao)
+{
+    db::DataSet& v = quVenda;
+    const QString negativo = Opcao("ACEITA_NEGATIVO").toUpper();
+    if (v.FieldByName("TIPO_OP").AsString().trimmed() == "C" || operacao.AsString() == "00000" ||
+        !quVendaItem.Active() || quVendaItem.IsEmpty() || negativo == "S" ||
+        TipoOperacao(operacao.AsString()).trimmed() == "C" || v.FieldByName("AUX2").AsString() != "0" ||
+        !SituacaoValidaEstoque())
+        return;
+    QString lista;
+    ValidaQuantidadePedido(v.FieldByName("NUMERO_PEDIDO").AsString(), lista);
+    if (lista.isEmpty())
+        return;
+    if (!SemPendencia(Opcao("UGDESABILITARESERVA").toUpper()) && negativo != "A")
+        operacao.SetAsString("00000");   // the order becomes pending
+    const QString texto = QString::fromUtf8(textoFaltaEstoque) + lista;
+    if (negativo != "C")
+        MostraAviso(texto, true);
+    MostraAviso(texto);
+    if (!LiberaEstoqueNegativo())
+        throw db::EAbort();
+}
+
+void TdmVendas::quVendaASCODIGOChange(db::Field& campo)
+{
+    TraceScope t("[TdmGlobal.quVendaASCODIGOChange]");
+    t("Situação: " + campo.AsString());
+    db::DataSet& v = quVenda;
+    const QString negativo = Opcao("ACEITA_NEGATIVO").toUpper();
+    if (campo.AsInteger() < 1 || v.FieldByName("TIPO_OP").AsString().trimmed() == "C" ||
+        v.FieldByName("OPERACAO").AsString() == "00000" || !quVendaItem.Active() || quVendaItem.IsEmpty() ||
+        negativo == "S" || v.FieldByName("AUX2").AsString() != "0" ||
+        TipoOperacao(v.FieldByName("OPERACAO").AsString()).trimmed() == "C" || !SituacaoValidaEstoque())
+        return;
+    const QVariant antes = campo.OldValue();
+    // 1. every item's stock and pending check; an item that fails is reported and the others go on
+    for (quVendaItem.First(); !quVendaItem.Eof(); quVendaItem.Next()) {
+        try {
+            quVendaItem.Edit();
+            PVVerificaEstoquePendencia(PVItemRetornaQtdeDisponivel());
+        } catch (const db::EAbort&) {
+            t("Item " + quVendaItem.FieldByName("COD").AsString() + ": verificação interrompida");
+        } catch (const std::exception& e) {
+            TratarExcecaoBanco("TdmGlobal.quVendaASCODIGOChange", e, quVendaItem.FieldByName("COD").AsString());
+        }
+    }
+    const QString numero = v.FieldByName("NUMERO_PEDIDO").AsString();
+    QString lista;
+    ValidaQuantidadePedido(numero, lista);
+    if (lista.isEmpty())
+        return;
+    const QString texto = QString::fromUtf8(textoFaltaEstoque) + lista;
+    const auto volta = [&] { campo.SetValue(antes); };
+    if (SemPendencia(Opcao("UGDESABILITARESERVA").toUpper())) {
+        if (negativo == "C") {
+            MostraAviso(texto);
+            bool liberada = false;
+            try {
+                liberada = LiberaEstoqueNegativo();
+            } catch (...) {
+                volta();
+                throw;
+            }
+            if (!liberada) {
+                volta();
+                throw db::EAbort();
+            }
+        } else if (negativo == "A") {
+            MostraAviso(texto);
+        } else if (negativo == "N") {
+            volta();
+            MostraAviso(texto, true);
+        }
+        return;
+    }
+    if (MostraPergunta(texto + "\r" + "Deseja colocar esse(s) produto(s) em pendência?", {"Sim", "Não"}) == "Sim") {
+        InserirOrcamentoPendencia(numero);
+        throw db::EAbort();
     }
 }
 

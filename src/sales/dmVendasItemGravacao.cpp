@@ -161,8 +161,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
     PVVerificaValorTotalItem();
     if (Opcao("PVDESCONTOCOLUNA").toUpper() == "I" && pedido("AUX2").AsString() == "0" && item("DESCONTO").AsFloat() > 0 &&
         NumeroDe(Valor(dm_, "select PCO_VENDA from ACEC1101 where CODIGO = ?", {produto})) == 0)
-        MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção "
-                                   "abortada!"),
+        MostraAviso(QStringLiteral("Não é permitido o desconto para produtos com preço de venda zerado no cadastro, opreção abortada!"),
                     true);
     ComposicoesAutomaticasItem(ds, inserindo);
     if (Opcao("PVDESCONTOPRCL").toUpper() == "Q" && pedido("ORCTCODIGO").AsInteger() > 0 &&
@@ -185,8 +184,7 @@ void TdmVendas::GravacaoItem(db::DataSet& ds)
                                item("VEITCREOFCODIGO").AsString(), item("VEITCRELOCAL").AsString(),
                                item("VEITCRESERIE").AsString(), item("NUMERO_PEDIDO").AsString(), item("COD").AsString(),
                                item("TOTAL_UNIT").AsFloat());
-    const int situacao = pedido("ASCODIGO").AsInteger();
-    if (situacao < 1 || TextoDe(Valor(dm_, "select ASVALIDAESTOQUE from AATC01AS where ASCODIGO = ?", {situacao})) != "N") {
+    if (SituacaoValidaEstoque()) {
         t("Vai validar o estoque");
         PVVerificaEstoquePendencia(PVItemRetornaQtdeDisponivel());
     }
@@ -404,10 +402,7 @@ void TdmVendas::quVendaItemQUANTIDADESetText(db::Field& campo, const QString& te
             a += r;
         if (a < 0)
             a = 0;
-        bool verifica = true;
-        const int situacao = quVenda.FieldByName("ASCODIGO").AsInteger();
-        if (situacao >= 1 && TextoDe(Valor(dm_, "select ASVALIDAESTOQUE from AATC01AS where ASCODIGO = ?", {situacao})) == "N")
-            verifica = false;
+        bool verifica = SituacaoValidaEstoque();
         const QString cfop = item("VEITCFOP").AsString();
         if (Opcao("OFVERIFICA").toUpper() == "V" && !cfop.trimmed().isEmpty() &&
             TextoDe(Valor(dm_, "select OFGARANTIA from AFVC0901 where COD_OP = ?", {cfop})) == "I")

@@ -4,9 +4,8 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
-#include "sales/uServicosVendas.h"
-#include "core/uSQL.h"
 #include "fiscal/dmFiscal.h"
+#include "core/uSQL.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -127,10 +126,12 @@ void TdmVendas::NFVerificaMedidaItem(bool abrirJanela)
                           item("MELOCAL").AsString(), item("SERIE").AsString(), item("CODIGOPRODUTO").AsString(),
                           item("SEQUENCIA").AsInteger()});
     // the document item's measure total is the fiscal rules' (1 while they are not in the module)
-    double total = ServicosVendas().RetornaQuantidadeMedidaNotaItem ? ServicosVendas().RetornaQuantidadeMedidaNotaItem(it)
-                                                                      : 1;
-    if (total <= 0)
-        total = 1;
+    const double total = dmFiscal() ? dmFiscal()->RetornaQuantidadeMedidaNotaItem(
+                                          item("DOCUMENTO").AsString(), item("COD_OP").AsString(),
+                                          item("COD_CLI").AsString(), item("MELOCAL").AsString(),
+                                          item("SERIE").AsString(), item("CODIGOPRODUTO").AsString(),
+                                          item("SEQUENCIA").AsInteger())
+                                    : 1;
     item("QUNATIDADEPRODUTO").SetAsFloat(item("MEITQUANTIDADEIMPRESSA").AsFloat() * total);
 }
 

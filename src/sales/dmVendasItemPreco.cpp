@@ -3,7 +3,7 @@
 // and greatest discounts, the chain "G", the rounding of unit prices and the item's operation.
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
@@ -802,16 +802,15 @@ void TdmVendas::OperacaoItemNaEntrada()
         } else if (const RegraOperacao* r = regra == "U" ? nullptr : RegraDe(regra)) {
             cfop.SetAsString(OperacaoPelaRegra(*this, *r, produto));
         } else if (regra == "R" || regra == "V") {
-            QVariantList a{dm_.ParamEmpresa("ESTADO"), quVenda.FieldByName("CODIGO_CLIENTE").AsString(), operacao, produto,
-                           QString(), true, quVenda.FieldByName("VELOCAL").AsString(),
-                           quVenda.FieldByName("ORCTCODIGO").AsInteger()};
-            if (!ServicosVendas().RetornaOperacaoRegraFiscal) {
+            if (!dmFiscal()) {
                 t("RetornaOperacaoRegraFiscal: rotina não disponível neste módulo");
                 return;
             }
-            const QVariant op = ServicosVendas().RetornaOperacaoRegraFiscal(a);
-            cfop.SetAsString(op.toString());
-            quVendaItem.FieldByName("MGCODIGO").SetAsString(a.value(4).toString());
+            QString mensagem;
+            cfop.SetAsString(dmFiscal()->RetornaOperacaoRegraFiscal(
+                dm_.ParamEmpresa("ESTADO"), quVenda.FieldByName("CODIGO_CLIENTE").AsString(), operacao, produto, mensagem,
+                true, quVenda.FieldByName("VELOCAL").AsString(), quVenda.FieldByName("ORCTCODIGO").AsInteger()));
+            quVendaItem.FieldByName("MGCODIGO").SetAsString(mensagem);
         } else if (Opcao("PVIMPOSTO").toUpper() == "S" && cfop.AsString().trimmed().isEmpty()) {
             cfop.SetAsString(operacao);
         }

@@ -301,8 +301,7 @@ QString TdmVendas::InserirPedidoSaldo(const QString& documentoDevolvido, const Q
     TraceScope t("[TdmGlobal.InserirPedidoSaldo]");
     QString texto;
     if (!Seleciona1Texto(QStringLiteral("Pedido de Vendas Saldo"),
-                        QStringLiteral("Informe o número da nota fiscal de saída refente a essa devolução. Se tratar-se "
-                                       "de mais de um documento, digitar com aspas e separado por vírgula (Exemplo: "
+                        QStringLiteral("Informe o número da nota fiscal de saída refente a essa devolução. Se tratar-se de mais de um documento, digitar com aspas e separado por vírgula (Exemplo: "
                                        "'000001','000002' )"),
                         texto))
         return {};

@@ -220,8 +220,7 @@ void TdmVendas::PVEnviarEmailPorSituacao(const QString& numero, int situacao)
     }
     const QString emailEmpresa = Opcao("EMAIL");
     if (emailEmpresa.isEmpty())
-        MostraAviso(QStringLiteral("Empresa não possui e-mail válido para envio da mensagem! Ver em Outros > Dados da "
-                                   "Empresa."),
+        MostraAviso(QStringLiteral("Empresa não possui e-mail válido para envio da mensagem! Ver em Outros > Dados da Empresa."),
                     true);
     QString corpo = "Informamos para seu controle que a situação do seu Pedido Nº " + numero + " foi alterado para \"" +
                     q.FieldByName("ASDESCRICAO").AsString() + "\".";

@@ -232,8 +232,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
             tv.Close();
             aplicar = percentuais == "T" ||
                       ((acrescimo > 0 || desconto > 0) &&
-                       MostraPergunta(QStringLiteral("Deseja calcular valores dos produtos com percentuais de acréscimo "
-                                                     "e/ou desconto da tabela de vencimento?"),
+                       MostraPergunta(QStringLiteral("Deseja calcular valores dos produtos com percentuais de acréscimo e/ou desconto da tabela de vencimento?"),
                                       {"Sim", "Não"}) == "Sim");
         }
         QString tipoOperacao;
@@ -280,8 +279,7 @@ bool TdmVendas::PVItemCarregaCompostos(const QString& pedido, const QString& pro
                                            ? QString()
                                            : QString(" and ns.NSSTATUS in ('D', 'E', 'R')");
                 Executa(dm_,
-                        "insert into AUGC50NS (NSCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, PRCODIGO, NSQUANTIDADE, "
-                        "NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, VECODIGO, "
+                        "insert into AUGC50NS (NSCODIGO, NSNUMERO, NSSTATUS, NSMOVIMENTO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, VECODIGO, "
                         "VEITSEQUENCIA) select gen_id(GEN_NSCODIGO, 1), ns.NSNUMERO, 'D', ns.NSMOVIMENTO, ns.PRCODIGO, "
                         "ns.NSQUANTIDADE, ns.NSVENCIMENTO, ns.LECODIGO, ns.NSPOSICIONAMENTO, ns.NSNUMEROCOMPLEMENTAR, "
                         "ns.NSVCTOINDETERMINADO, cast(? as varchar(20)), (select max(COD) from AVEC85IT where "
@@ -450,8 +448,7 @@ QString TdmVendas::GeraOrdemProducaoVenda(const QString& pedido)
     if (ordem < 1) {
         ordem = Valor(dm_, "select coalesce(max(OPCODIGO), 0) + 1 from AGPC10OP").toInt();
         Executa(dm_,
-                "insert into agpc10OP (opcodigo     , opdatainicial, opDataEntrega, opDataProducao, opHoraEntrega, "
-                "opHoraProducao, veCodigo, opobservacao) select cast(? as integer), DATA_EMISSAO, data_entrega, "
+                "insert into agpc10OP (opcodigo     , opdatainicial, opDataEntrega, opDataProducao, opHoraEntrega, opHoraProducao, veCodigo, opobservacao) select cast(? as integer), DATA_EMISSAO, data_entrega, "
                 "veDataProducao, veHoraEntrega, veHoraProducao, numero_pedido, (select voTexto from AVEC85VO where "
                 "VECODIGO = p.NUMERO_PEDIDO) from AVEC8501 p where p.NUMERO_PEDIDO = ?",
                 {ordem, pedido});
@@ -464,8 +461,7 @@ QString TdmVendas::GeraOrdemProducaoVenda(const QString& pedido)
     }
     try {
         Executa(dm_,
-                "insert into agpc10OpIt (opcodigo, prCodigo, opitSequencia, opitquantidade, opitobservacao, "
-                "OPITNUMEROSERIE) select cast(? as integer), it.codigo, it.COD, it.quantidade, it.obs, "
+                "insert into agpc10OpIt (opcodigo, prCodigo, opitSequencia, opitquantidade, opitobservacao, OPITNUMEROSERIE) select cast(? as integer), it.codigo, it.COD, it.quantidade, it.obs, "
                 "it.VEITNUMEROSERIE from AVEC85IT it join ACEC1101 prod on prod.CODIGO = it.CODIGO where "
                 "it.NUMERO_PEDIDO = ? and prod.COM_FAB_S_FS in ('2', '3')",
                 {ordem, pedido});

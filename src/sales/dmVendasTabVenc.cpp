@@ -235,8 +235,7 @@ void TdmVendas::CriaTabelasVencimento(TdmGlobal& dm)
                 "Ao utilizar \"Percentual de Entrada\" o campo \"Quantas Vezes\" deve ser maior do que 1."));
         if (ds.State() == db::DataSetState::dsInsert &&
             dm.CarregaNumeroInteiro("count(*)", "AFVT0101", "where CODIGO = " + StrToSQL(ds.FieldByName("CODIGO").AsString())) > 0)
-            MostraAviso(QStringLiteral("Código do Tabela de Vencimento já cadastrado. Gravação abortada, para continuar "
-                                       "selecione outro código e tente novamente."),
+            MostraAviso(QStringLiteral("Código do Tabela de Vencimento já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente."),
                         true);
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     };

@@ -241,8 +241,7 @@ void TdmVendas::AtualizaVendaItemPrecoTabelaVencimento(const QString& numero, co
     if (modo == "T")
         reprecificar = true;
     else if (acrescimo > 0 || desconto > 0)
-        reprecificar = MostraPergunta("Deseja calcular valores dos produtos com percentuais de acréscimo e/ou "
-                                      "desconto da tabela de vencimento?",
+        reprecificar = MostraPergunta("Deseja calcular valores dos produtos com percentuais de acréscimo e/ou desconto da tabela de vencimento?",
                                       {"Sim", "Não"}) == "Sim";
     else
         reprecificar = modo == "S" || modo == "E";
@@ -319,8 +318,7 @@ void TdmVendas::quVendaTABELA_VENCIMENTOChange(db::Field& campo)
         }
     }
     if (VendaPrazoClienteOperacaoTabela(cliente, quVenda.FieldByName("OPERACAO").AsString(), tabela))
-        MostraErro("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de pagamento à Vista "
-                   "ou Cheque.");
+        MostraErro("Não permitida vendas à prazo para este cliente. Cliente cadastrado com tipo de pagamento à Vista ou Cheque.");
     if (!tabela.isEmpty()) {
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quTabelaPedido");
         vendas::Abre(q, "select OBSERVACAO_DA_TABELA, TVCUSTOFINANCEIRO from AFVT0101 where CODIGO = ?", {tabela});
@@ -340,8 +338,7 @@ void TdmVendas::quVendaTABELA_VENCIMENTOChange(db::Field& campo)
             Desliga<FieldEvento> mudanca(campo.OnChange);
             const QVariant anterior = campo.OldValue();
             campo.SetValue(anterior);
-            MostraAviso(QStringLiteral("Cliente com bloqueio e Tabela não é de Venda à Vista. Não é possível realizar "
-                                       "venda, verifique o cadastro de clientes. "),
+            MostraAviso(QStringLiteral("Cliente com bloqueio e Tabela não é de Venda à Vista. Não é possível realizar venda, verifique o cadastro de clientes. "),
                         true);
         }
     }
@@ -370,8 +367,7 @@ void TdmVendas::LimitaDescontoItensTabela(const QString& numero, const QString& 
         return;
     PedidoVendaAtualizarTotalizador();
     Log("[TdmGlobal.quVendaTABELA_VENCIMENTOChange]", "Desconto limitado nos itens do pedido " + numero);
-    MostraAviso(QStringLiteral("Os itens com desconto maior que o permitido pela tabela de vencimento foram alterados! "
-                               "Pressione qualquer tecla para continuar."));
+    MostraAviso(QStringLiteral("Os itens com desconto maior que o permitido pela tabela de vencimento foram alterados! Pressione qualquer tecla para continuar."));
 }
 
 // ---------------------------------------------------------------- instalment simulation
@@ -480,8 +476,7 @@ void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero)
         if (!refaz)
             MostraAviso(QStringLiteral("Valor das parcelas simuladas difere do total do pedido! Operação abortada."),
                         true);
-        MostraAviso(QStringLiteral("O valor de simulação do parcelamento difere do total do pedido. O parcelamento "
-                                   "será realizado novamente. "));
+        MostraAviso(QStringLiteral("O valor de simulação do parcelamento difere do total do pedido. O parcelamento será realizado novamente. "));
         vendas::Executa(dm_, "delete from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and CODIGO_FILIAL = ?",
                         chave);
         dm_.ConfirmaRetendo();

@@ -14,7 +14,7 @@
 //   every sum of the aggregates                                              Arredonda4Monetario (read)
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
-#include "sales/uServicosVendas.h"
+#include "fiscal/dmFiscal.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include <QString>
@@ -444,9 +444,8 @@ void TdmVendas::quVendaItemCalcFields(db::DataSet& ds)
             define("veitValorCustoDif", (num("VALOR") / num("PCO_CUSTO") - 1) * 100);
         if (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 20) {
             const QString produto = ds.FieldByName("CODIGO").AsString();
-            const auto& impostos = ServicosVendas().RetornaImpostosUltimaCompra;
-            const double B = !produto.isEmpty() && impostos
-                                 ? impostos(produto, "item.total_ipi_item + item.meitvalorsubst")
+            const double B = !produto.isEmpty() && dmFiscal()
+                                 ? dmFiscal()->RetornaImpostosUltimaCompra(produto, "item.total_ipi_item + item.meitvalorsubst")
                                  : 0.0;
             const double X = (num("VEITCUSTO") + num("VEITVALORIPI") + num("VEITVALORSUBST")) * 1.21;
             if (num("VEITVALORCOMDESCONTO") > 0)

@@ -91,8 +91,7 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
     else if (somar == "4")
         modo = "Novo";
     else
-        modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no "
-                                             "primeiro ou no último pedido selecionado? "),
+        modo = MostraPergunta(QStringLiteral("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no primeiro ou no último pedido selecionado? "),
                               {"Primeiro", QStringLiteral("Último"), "Novo", "Cancelar"});
     if (modo != "Primeiro" && modo != QStringLiteral("Último") && modo != "Novo")
         throw db::EAbort();
@@ -223,8 +222,7 @@ void TdmVendas::MoveItensUniao(const QString& origem, const QString& destino, co
                 {destino, origem, destino, origem, destino, origem});
     } catch (const std::exception& e) {
         TratarExcecaoBanco("UnirPedidos", e, "Observações");
-        MostraAviso(QStringLiteral("Atenção: não foi possível unir as observações dos pedido, um item excedeu o limite "
-                                   "de uniões."));
+        MostraAviso(QStringLiteral("Atenção: não foi possível unir as observações dos pedido, um item excedeu o limite de uniões."));
     }
     if (Valor(dm_, "select count(*) from AVEC85VEME where VECODIGO = cast(? as varchar(20))", {origem}).toInt() > 0)
         Executa(dm_,

@@ -270,8 +270,7 @@ void TfmConfiguraImpressao::ExcluiLinha()
     db::Query& q = Dados();
     if (!q.Active() || q.IsEmpty())
         return;
-    if (MostraPergunta("Tem certeza de que deseja excluir linha de configuração? Pode não ser possível "
-                       "recuperá-la posteriormente !", {"Sim", "Não"}) != "Sim")
+    if (MostraPergunta("Tem certeza de que deseja excluir linha de configuração? Pode não ser possível recuperá-la posteriormente !", {"Sim", "Não"}) != "Sim")
         return;
     dmGlobal->ExcluirRegistro(q);
     dmGlobal->ConfirmaRetendo();

@@ -3,6 +3,7 @@
 #include "sales/uConfiguraImpressao.h"
 #include "core/uSessao.h"
 #include <QChar>
+#include <QScopeGuard>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -248,7 +249,11 @@ ResultadoScript AplicaScriptConfiguracao(const QStringList& linhas)
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quConfImpScript");
     q.SetSQLText("update AUGC11IP set " + atribuicoes.join(", ") +
                  " where upper(IPNOMECOMPONENTE) = :COMPONENTE and IPIDENTIFICADOR = :IDENTIFICADOR");
+    dmGlobal->PreparaSplashForm(int(linhas.size()) - 1, QStringLiteral("Importado configuração..."), "Mostrar");
+    const auto oculta = qScopeGuard([] { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); });
     for (int i = 0; i < linhas.size(); ++i) {
+        if (i > 0)
+            dmGlobal->PreparaSplashForm(0, {}, "Incrementar");
         if (linhas[i].trimmed().isEmpty())
             continue;
         const auto a = LeLinha(linhas[i]);

@@ -2,6 +2,7 @@
 // transaction, the modal picker.
 #include "sales/uPesquisaVendas.h"
 #include "core/uInstrucoes.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -33,6 +34,11 @@
 #include <utility>
 
 TfmPesquisaVendas* fmPesquisaVendas = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaVendasRegistrada = (RegistrarJanelaModulo("TfmPesquisaVendas", fmPesquisaVendas), true);
+} // namespace
 
 namespace pesquisavendas {
 

@@ -428,8 +428,7 @@ void TfmProdutoImportarMovimento::ImportarRegistroPedidoVenda()
         }
     }
     if (venda.FieldByName("CODIGO_CLIENTE").AsString().trimmed().isEmpty())
-        MostraErro("Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui código de "
-                   "cliente válido!");
+        MostraErro("Pedido de venda não possui cliente, e no arquivo texto a primeira linha não possui código de cliente válido!");
     dmGlobal->SalvarAlteracoes(venda);
 
     ImportarItensArquivo(vendas.quVendaItem, {nullptr, "VEITENTREGADATA", "OBS"}, t.Tag());
@@ -486,8 +485,7 @@ void TfmProdutoImportarMovimento::ImportarRegistroOrdemCompra()
         compra.FieldByName("CONDICAO_PAGAMENTO").SetAsString(cdsArquivo.FieldByName("tvCodigo").AsString());
         compra.Post();
     } else if (compra.FieldByName("CODIGO_FORNECEDOR").AsString().trimmed().isEmpty()) {
-        MostraErro("Ordem de Compra não possui fornecedor, e no arquivo texto a primeira linha não possui código do "
-                   "fornecedor válido!");
+        MostraErro("Ordem de Compra não possui fornecedor, e no arquivo texto a primeira linha não possui código do fornecedor válido!");
     }
     dmGlobal->SalvarAlteracoes(compra);
 

@@ -24,20 +24,14 @@ struct TServicosVendas {
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
     // discount against the seller's credit: nothing while empty
     std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
-    // ---- fiscal rules: 0; the warning skipped; 1 while empty
-    std::function<double(const QString& produto, const QString& expressao)> RetornaImpostosUltimaCompra;
-    std::function<double(db::DataSet& item)> RetornaQuantidadeMedidaNotaItem;
-    // ---- fiscal rule lookup: message and abort while empty (only where the company options ask for it)
-    Rotina VerificaVendaEstadoCFOP, RetornaOperacaoRegraFiscal;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmObservacao;
     // ---- stock rules and fiscal documents of this round (placeholder and abort while empty)
-    // AtualizaReservaEstoque(order, check); CarregarDocumento(document, series, customer, operation, branch);
-    // ExcluirDocumento(): deletes the loaded document through its own rules (stock and titles reversed);
-    // ListaUltimasCompras(customer, count): skipped with a trace while empty.
+    // AtualizaReservaEstoque(order, check); ListaUltimasCompras(customer, count): skipped with a trace while
+    // empty.
     std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
-    Rotina CarregarDocumento, ExcluirDocumento, ExcluirParcelaReceber;
+    Rotina ExcluirParcelaReceber;
     std::function<void(const QString& cliente, int quantidade)> ListaUltimasCompras;
     // ---- finance window: the step is skipped with a trace line while empty
     Rotina TfmReceberAcerto;

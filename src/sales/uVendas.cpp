@@ -9,6 +9,7 @@
 #include "sales/uVendasColecao.h"
 #include "sales/uVendasImportacao.h"
 #include "sales/UntImpExtrato.h"
+#include "partners/uClienteCadastro.h"
 #include "sales/uVendasImpressao.h"
 #include "sales/uVendasImpressaoPersonalizada.h"
 #include "sales/uVendasOrcamento.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Busy.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/ui/Interaction.h"
 #include "products/uPesquisaProdutos.h"
 #include "search/uGradeLayout.h"
@@ -41,6 +44,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -277,10 +281,18 @@ TfmVendas::TfmVendas(QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
     if (!dmVendas())
         return;
-    FormCreate();
+    // a window that cannot start leaves nothing of it on the order's datasets
+    try {
+        FormCreate();
+    } catch (...) {
+        DesligaDados();
+        throw;
+    }
 }
 
-TfmVendas::~TfmVendas()
+TfmVendas::~TfmVendas() { DesligaDados(); }
+
+void TfmVendas::DesligaDados()
 {
     if (TdmVendas* v = dmVendas()) {
         v->quVenda.RemoveObserver(&d->observador);
@@ -412,6 +424,19 @@ void TfmVendas::LigaControles()
         }
     ui_->laCliente->setCursor(Qt::PointingHandCursor);
     ui_->laCliente->installEventFilter(new CliqueLegenda(ui_->laCliente, [this] { Pesquisar("laCliente"); }));
+    // the customer's popup: the register, its delivery address, its billing page (tags 0, 2 and 1 of the form)
+    auto* puCliente = new QMenu(ui_->laCliente);
+    puCliente->setObjectName("puCliente");
+    for (const auto& [legenda, aba] : {std::pair{"Abrir Cliente no Cadastro", 0}, std::pair{"Endereço de Entrega", 1},
+                                       std::pair{"Endereço de Cobrança", 2}}) {
+        QAction* a = puCliente->addAction(QString::fromUtf8(legenda));
+        ui::Connect(a, &QAction::triggered, this, [this, aba = aba](bool) { miClienteCadastroClick(aba); });
+    }
+    ui_->laCliente->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::Connect(ui_->laCliente, &QWidget::customContextMenuRequested, this,
+                [this, puCliente](const QPoint& p) { puCliente->popup(ui_->laCliente->mapToGlobal(p)); });
+    ui_->laTabVenc->setCursor(Qt::PointingHandCursor);
+    ui_->laTabVenc->installEventFilter(new CliqueLegenda(ui_->laTabVenc, [this] { laTabVencClick(); }));
     ui_->laLocalEntrega->setCursor(Qt::PointingHandCursor);
     ui_->laLocalEntrega->installEventFilter(new CliqueLegenda(ui_->laLocalEntrega, [] {
         db::Field& local = Venda().FieldByName("CODIGO_ENTREGA");
@@ -795,7 +820,7 @@ void TfmVendas::AbrirNotaFiscal()
             QVariantList a{numero};
             ServicosVendas().TfmNotaFiscal(a);
         } else {
-            MostrarJanelaIndisponivel("Emissão de Nota Fiscal");
+            MostrarJanelaIndisponivel("Ruv50 - Emissão de Nota Fiscal");
         }
     } catch (...) {
         Close();
@@ -804,15 +829,20 @@ void TfmVendas::AbrirNotaFiscal()
     Close();
 }
 
-void TfmVendas::bbImprimirClick()
+void TfmVendas::SalvaParaImprimir()
 {
-    TraceScope t("[TfmVendas.bbImprimirClick]");
     db::Query& it = Item();
     if (!it.Active() || it.IsEmpty())
         MostraErro("Nenhum item registrado");
     dmGlobal->SalvarAlteracoes(it);
     soma();
     dmGlobal->SalvarAlteracoes(Venda());
+}
+
+void TfmVendas::bbImprimirClick()
+{
+    TraceScope t("[TfmVendas.bbImprimirClick]");
+    SalvaParaImprimir();
     if (TdmParceiros* p = dmParceiros)
         if (p->quClienteConsulta.Active() &&
             p->quClienteConsulta.Locate("CODIGO_CLIENTE", Venda().FieldByName("CODIGO_CLIENTE").AsString()))
@@ -850,8 +880,49 @@ void TfmVendas::bbImprimirClick()
             QWidget* w;
             ~Religa() { w->setEnabled(true); }
         } religa{ui_->bbImprimir};
-        ImprimePedidoVendaPadrao(numero, true);
+        TfmVendasImpressao r;
+        r.AbreDados(numero, OrdemItensImpressaoPedido());
+        r.Visualiza();
     }
+}
+
+void TfmVendas::sbImprimePedidoClick()
+{
+    TraceScope t("[TfmVendas.sbImprimePedidoClick]");
+    SalvaParaImprimir();
+    if (Venda().FieldByName("AUX2").AsString() == "1")
+        MostraAviso(QStringLiteral("Opção válida somente para pedido de venda."), true);
+    ui::BusyCursor ampulheta;
+    TfmVendasImpressao r;
+    r.AbreDados(Venda().FieldByName("NUMERO_PEDIDO").AsString(), {});
+    r.Visualiza();   // returns once the preview is closed
+}
+
+void TfmVendas::sbImprimeOrcamentoClick()
+{
+    TraceScope t("[TfmVendas.sbImprimeOrcamentoClick]");
+    salvar();
+    if (!Item().Active() || Item().IsEmpty())
+        MostraErro("Nenhum item registrado");
+    if (Venda().FieldByName("AUX2").AsString() != "1") {
+        ui::interaction().Message(ui::MessageKind::Information, QStringLiteral("Esta opção só é válida para orçamentos!"),
+                                  QStringLiteral("Informação"));
+        return;
+    }
+    TfmVendasOrcamento r;
+    GeraOrcamento(r);
+    r.Visualiza();   // returns once the preview is closed
+}
+
+void TfmVendas::PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas)
+{
+    TraceScope t("[TfmVendas.PVImpressaoTotalPorCodigo]");
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTotalPorCodigo");
+    vendas::Abre(q, "Select codigo, sum(quantidade) from avec85it Where Numero_pedido = ? Group By Codigo", {numero});
+    linhas = QStringList{RetornaCampoTamanho(QStringLiteral("Código"), 11) + "  " + RetornaCampoTamanhoDireita("Qtde.", 11)};
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << RetornaCampoTamanho(q.Fields(0).AsString(), 11) + "  " +
+                      RetornaCampoTamanhoDireita(db::FormatFloat("###,###,###,###,##0.00##", q.Fields(1).AsFloat()), 11);
 }
 
 // The legacy order report belongs to the report package's "pve15", not in the module.
@@ -903,8 +974,7 @@ void TfmVendas::sbDescontoClick()
         Item().Close();
         TdmGlobal& dm = *dmGlobal;
         vendas::Executa(dm, "update avec85it set desconto = ? where numero_pedido = ?", {*desconto, numero});
-        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where "
-                            "numero_pedido = ?",
+        vendas::Executa(dm, "update avec85it set TOTAL_UNIT = (valor - (valor * (DESCONTO / 100))) * quantidade where numero_pedido = ?",
                         {numero});
         V().CarregaPedidoVendaItem(numero, OpcaoJanela("PVOCULTAENTREGUE"), {}, true);
     } catch (const db::EAbort&) {
@@ -918,8 +988,7 @@ void TfmVendas::sbDescontoClick()
 void TfmVendas::sbCarregarLixeiraClick()
 {
     if (Venda().FieldByName("IMPRESSO_NF").AsString() == "N")
-        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da "
-                                      "lixeira"),
+        MostraAviso(QString::fromUtf8("Pedido já se encontra na fila de impressão, não é possível recuperar produtos da lixeira"),
                     true);
     dmGlobal->SalvarAlteracoes(Venda());
     CarregarProdutosLixeira(Venda().FieldByName("NUMERO_PEDIDO").AsString());
@@ -973,8 +1042,7 @@ void TfmVendas::CarregarProdutosLixeira(const QString& numero)
         vendas::Valor(dm, "Select count(*) as tot from avec85lx Where numero_pedido = ?", {origem})));
     if (total < 1)
         MostraAviso("Lixeira não possui esse pedido de venda", true);
-    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para "
-                                         "validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
+    if (MostraPergunta(QString::fromUtf8("Pedido possui %1 produto(s), seu pedido será salvo como pendência para validação da quantidade em estoque. Tem certeza de que deseja recuperá-lo(s)?")
                            .arg(total),
                        {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
@@ -1052,6 +1120,45 @@ void TfmVendas::Pesquisar(const QString& botao)
         else if (pessoa == "J")
             ExecutaMenu("miPrincClienteCadJuridica");
     }
+}
+
+void TfmVendas::miClienteCadastroClick(int qual)
+{
+    if (qual == 1) {
+        if (TdmParceiros* p = dmParceiros)
+            p->quClienteConsulta.Close();
+        SelecionaEndereco(tjeClienteEntrega, Venda().FieldByName("CODIGO_CLIENTE").AsString());
+        if (TdmParceiros* p = dmParceiros)
+            p->quClienteConsulta.Open();
+        return;
+    }
+    Pesquisar("laCliente");
+    if (qual != 2)
+        return;
+    for (TfmClienteCadastro* f : std::initializer_list<TfmClienteCadastro*>{fmClienteFisica, fmClienteJuridica})
+        if (f && f->isVisible())
+            if (auto* abas = f->findChild<QTabWidget*>("pcCliente"))
+                if (auto* cobranca = f->findChild<QWidget*>("tsCobranca"))
+                    abas->setCurrentWidget(cobranca);
+}
+
+void TfmVendas::laTabVencClick()
+{
+    if (ui_->dblcTabVenc->isEnabled()) {
+        const QString r =
+            MostraPergunta("Deseja abrir cadastro de tabelas de vencimento ou simular parcelamento?", {"Cadastro", "Simulação"});
+        if (r == "Cadastro")
+            ExecutaMenu("miPrincFaturamentoCadTabVenc");
+        else if (r == QStringLiteral("Simulação"))
+            V().PVSimularParcelamento(false);
+        return;
+    }
+    if (MostraPergunta("Deseja selecionar uma tabela de vencimento a vista?", {"Sim", "Não"}) != "Sim")
+        return;
+    const QString codigo = vendas::TextoDe(vendas::Valor(
+        *dmGlobal, "select first 1 CODIGO from AFVT0101 where DIA__INICIAL in ('0', '00', '000') and QUANTAS_VEZES = 1"));
+    EmEdicaoVenda();
+    Venda().FieldByName("TABELA_VENCIMENTO").SetAsString(codigo);
 }
 
 void TfmVendas::laOperacaoClick()
@@ -1375,8 +1482,7 @@ void VendaItemDescontoPercentualGeral(bool somar, double percentual)
         const double indice = vendas::NumeroDe(
             vendas::Valor(dm, "Select First 1 (indice) from margens where total > ? order by total", {quantidade}));
         if (percentual >= indice && !UsuarioMestre())
-            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo "
-                                         "de ") +
+            MostraErro(QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\rDesconto máximo de ") +
                        vendas::TextoMoeda(indice) + " para esta quantidade.");
     }
     v.CarregaPedidoVendaItem(numero, v.Opcao("PVOCULTAENTREGUE"), {}, true);

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "sales/uVendasEstoque.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <QEvent>
 #include <QKeyEvent>
@@ -54,11 +55,20 @@ public:
     void bbFilaClick();
     void AbrirNotaFiscal();
     void bbImprimirClick();
+    void SalvaParaImprimir();        // items, totals and header saved ("Nenhum item registrado" without items)
     void ImpressaoRapidaPedido();
     void GeraOrcamento(TfmVendasOrcamento& r);
+    // The direct prints (no control calls them: other windows and keys do): the order's standard print, for an
+    // order only, and the quotation print, for a quotation only; each waits until its preview is closed.
+    void sbImprimePedidoClick();
+    void sbImprimeOrcamentoClick();
+    // The order's quantity per product for the customised print: a title line, then code and summed quantity.
+    void PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas);
     // The picker buttons and clickable captions, by control name (as a click does).
     void Pesquisar(const QString& botao);
     void laOperacaoClick();
+    void laTabVencClick();
+    void miClienteCadastroClick(int qual);   // 0 the register, 1 the delivery address, 2 the billing page
     // ---- the item grid
     void dbgdVendaItensColExit();
     void dbgdVendaItensEditButtonClick();
@@ -78,6 +88,7 @@ public:
     QLabel& LimiteValor();
 
 protected:
+    void DesligaDados();             // the order datasets forget the window
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 // The collection window: the product list without the products left out, the closed and the open sale of
 // the collection, and the price spread by cost.
 #include "sales/uVendasColecao.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -24,6 +25,11 @@
 #include <exception>
 
 TfmVendasColecao* fmVendasColecao = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmVendasColecaoRegistrada = (RegistrarJanelaModulo("TfmVendasColecao", fmVendasColecao), true);
+} // namespace
 
 namespace colecaovendas {
 
@@ -208,8 +214,7 @@ void TfmVendasColecao::bbFechadoClick()
         const bool semBaixa = (venda.FindField("TIPO_OP") && venda.FieldByName("TIPO_OP").AsString() == "C") ||
                               VCol().TipoOperacao(operacao) == "C";
         if (!semBaixa && operacao != "00000")
-            MostraAviso(QString::fromUtf8("Pelo menos um dos itens da coleção está faltando no estoque, não é possível "
-                                          "inserir coleção fechada!"),
+            MostraAviso(QString::fromUtf8("Pelo menos um dos itens da coleção está faltando no estoque, não é possível inserir coleção fechada!"),
                         true);
     }
     if (fmVendas) {
@@ -228,8 +233,7 @@ void TfmVendasColecao::bbAbertoClick()
     TdmVendas& v = VCol();
     TdmGlobal& dm = *dmGlobal;
     if (ui_->Panel1->text() == avisoEstoque)
-        MostraAviso(QString::fromUtf8("Serão enviandos para o pedido de venda apenas os itens com quantidade suficiente "
-                                      "em estoque!"));
+        MostraAviso(QString::fromUtf8("Serão enviandos para o pedido de venda apenas os itens com quantidade suficiente em estoque!"));
     {
         ui::BusyCursor ampulheta;
         if (quColecao.Active() && !quColecao.IsEmpty()) {
@@ -248,8 +252,7 @@ void TfmVendasColecao::bbAbertoClick()
                     preco = confirmado;
                 const double custo = TdmGlobal::LacoDeSoma(quColecao, "PCO_CUSTO");
                 if (custo == 0)
-                    MostraAviso(QString::fromUtf8("Itens da coleção não possuem preço de custo no cadastro! Verifique a "
-                                                  "opção rateio de preço."),
+                    MostraAviso(QString::fromUtf8("Itens da coleção não possuem preço de custo no cadastro! Verifique a opção rateio de preço."),
                                 true);
                 fator = preco / custo;
             }
@@ -273,8 +276,7 @@ void TfmVendasColecao::bbAbertoClick()
                 auto c = [this](const char* nome) -> db::Field& { return quColecao.FieldByName(nome); };
                 if (!livre && c("ESTOQUE").AsFloat() - c("RESERVADO").AsFloat() < q) {
                     MostraAviso("Produto " + c("DESCRICAO").AsString() +
-                                QString::fromUtf8(" não possui quantidade suficiente em estoque, por isso não será "
-                                                  "inserido no pedido."));
+                                QString::fromUtf8(" não possui quantidade suficiente em estoque, por isso não será inserido no pedido."));
                     continue;
                 }
                 const double d = v.DescontoCalculado(venda.FieldByName("CODIGO_CLIENTE").AsString(), operacao,
@@ -316,8 +318,7 @@ void TfmVendasColecao::bbSairClick()
 void TfmVendasColecao::ckRatearPrecoClick()
 {
     if (ui_->ckRatearPreco->isChecked())
-        MostraAviso(QString::fromUtf8("Essa opção funciona apenas para coleções abertas e importará os itens para o "
-                                      "pedido de venda com o preço rateado!"));
+        MostraAviso(QString::fromUtf8("Essa opção funciona apenas para coleções abertas e importará os itens para o pedido de venda com o preço rateado!"));
 }
 
 void TfmVendasColecao::FormClose(ui::CloseAction& action)

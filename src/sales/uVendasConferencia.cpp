@@ -1,6 +1,7 @@
 // The bar-code conference window: its item dataset and write-back, the scan, the new conference, the row
 // colours, the weights and the conference list.
 #include "sales/uVendasConferencia.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "core/uDataMod.h"
@@ -28,6 +29,11 @@
 
 TfmVendasConferencia* fmVendasConferencia = nullptr;
 
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmVendasConferenciaRegistrada = (RegistrarJanelaModulo("TfmVendasConferencia", fmVendasConferencia), true);
+} // namespace
+
 namespace conferenciavendas {
 
 const char* const colunasGravadasConferencia[] = {"CODIGO", "COD",  "NUMERO_PEDIDO", "VALOR", "QUANTIDADE",
@@ -46,9 +52,9 @@ const ColunaConferencia colunasConferencia[] = {
 
 const QColor corCompleto(202, 228, 255);
 
-struct AoSair {
+struct AoFimConferencia {
     std::function<void()> f;
-    ~AoSair() { f(); }
+    ~AoFimConferencia() { f(); }
 };
 
 } // namespace conferenciavendas
@@ -144,7 +150,7 @@ void TfmVendasConferencia::LeCodigo()
     if (lendo_)
         return;
     lendo_ = true;
-    AoSair fim{[this] { lendo_ = false; }};
+    AoFimConferencia fim{[this] { lendo_ = false; }};
     IncrementaProdutoConferido(ui_->edCodBar->text());
 }
 
@@ -186,7 +192,7 @@ void TfmVendasConferencia::IncrementaProdutoConferido(const QString& codigo)
     db::Query& q = quConfVendasItem;
     ui::BusyCursor ampulheta;
     q.DisableControls();
-    AoSair fim{[this, &q] {
+    AoFimConferencia fim{[this, &q] {
         q.EnableControls();
         ui_->edCodBar->clear();
         ui_->edCodBar->setFocus();
@@ -272,7 +278,7 @@ void TfmVendasConferencia::LimparConferencia()
         ui::BusyCursor ampulheta;
         db::Query& q = quConfVendasItem;
         q.DisableControls();
-        AoSair fim{[&q] { q.EnableControls(); }};
+        AoFimConferencia fim{[&q] { q.EnableControls(); }};
         for (q.First(); !q.Eof(); q.Next()) {
             q.Edit();
             q.FieldByName("AUX2").SetAsFloat(0);

@@ -323,11 +323,9 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     // 13.
     if (cab("IMPRESSO_NF") == "N") {
         if (!o.bSemPerguntaFila &&
-            (MostraPergunta("Pedido já se encontra na fila de impressão, não é possível atualizar o estoque a partir "
-                            "dele! Deseja retirar da Fila de Impressão para continuar a operação?",
+            (MostraPergunta("Pedido já se encontra na fila de impressão, não é possível atualizar o estoque a partir dele! Deseja retirar da Fila de Impressão para continuar a operação?",
                             {"Sim", "Não"}) != "Sim" ||
-             MostraPergunta("Tem certeza de que deseja retirar da fila de impressão (reserva) e continuar a "
-                            "atualização de estoque?",
+             MostraPergunta("Tem certeza de que deseja retirar da fila de impressão (reserva) e continuar a atualização de estoque?",
                             {"Sim", "Não"}) != "Sim"))
             throw db::EAbort();
         v.RetiraPedidoVendaReserva(N);
@@ -340,8 +338,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
     if (cab("OPERACAO").trimmed() == "00000")
         MostraErro("Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente");
     if (cab("AUX2") == "1")
-        MostraErro("Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar "
-                   "consistência de estoque e tentar novamente");
+        MostraErro("Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para verificar consistência de estoque e tentar novamente");
     // 17.
     p.filial = cab("VELOCAL");
     if (!p.filial.isEmpty() && p.filial != dm.FilialAtual() &&
@@ -384,8 +381,7 @@ bool Estoque(const QString& sNumero, const OpcoesEstoque& o)
         if (!oito.isEmpty()) {
             p.operacao = oito;
         } else {
-            MostraAviso("Operação do tipo \"8 - Outras Saídas\" não cadastrada! Para continuar selecione a operação "
-                        "desejada.");
+            MostraAviso("Operação do tipo \"8 - Outras Saídas\" não cadastrada! Para continuar selecione a operação desejada.");
             QString codigo, tipo, r3;
             if (!SelecionaPesquisaGeral(tpOperacao, codigo, tipo, r3, "cod_op", "tipo_op"))
                 throw db::EAbort();

@@ -69,8 +69,7 @@ void EditaPedido()
 // The document's items into the order from sequence start + their own; with the printed quantity for a return.
 void CopiaItensDocumento(const DocumentoEscolhidoVenda& d, const QString& pedido, int inicio, bool impressa)
 {
-    const QString colunas = "COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, LECODIGO, NUMERO_PEDIDO, QUANTIDADE, "
-                            "TOTAL_UNIT, VALOR, VEITREFERENCIADOCUMENTO, VEITREFERENCIASERIE";
+    const QString colunas = "COD, CODIGO, DATA_EMISSAO, DESCONTO, ICMS, IPI, LECODIGO, NUMERO_PEDIDO, QUANTIDADE, TOTAL_UNIT, VALOR, VEITREFERENCIADOCUMENTO, VEITREFERENCIASERIE";
     const QString origem = "cast(? as integer) + SEQUENCIA, CODIGOPRODUTO, DATA, DESCONTOPRODUTO, ICMS_ITEM, IPI_ITEM, "
                            "LECODIGO, cast(? as varchar(20)), QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT, "
                            "VALOR_UNITARIOPRODUTO, DOCUMENTO, SERIE";

@@ -317,7 +317,7 @@ void TfmVendasImpressao::qrPedidoVendasBeforePrint()
     Mostra("qrteLocal", local);
     Texto("qrlaLocal", posicionamento ? "Posicionamento" : "Local");
     FindObject("qrteLocal")->Tag = posicionamento ? 1 : 0;
-    FindObject("qrteObs")->Tag = 0;
+    if (!orcamento_) FindObject("qrteObs")->Tag = 0;
     const bool assinala = Opcao("PVQTDEASSINALA") == "S";
     Mostra("qrshAssinala", assinala);
     Mostra("qrteMarcaEstoque", assinala);
@@ -356,7 +356,7 @@ void TfmVendasImpressao::qrbnCabecalhoBeforePrint(bool&)
     Texto("qrlaEmpresaCEP", "CEP: " + dmGlobal->ParamEmpresa("CEP"));
     Texto("qrlaEmpresaFone", "Fone:" + dmGlobal->ParamEmpresa("FONE") + " Fax:" + dmGlobal->ParamEmpresa("FAX"));
     Texto("qrlaEmpresaCNPJ", dmGlobal->ParamEmpresa("CICCGC"));
-    Texto("qrlaNumero", "Nº " + campo("NUMERO_PEDIDO"));
+    Texto("qrlaNumero", orcamento_ ? numeroOrcamento_ : "Nº " + campo("NUMERO_PEDIDO"));
     Texto("qrlaEmissao", "Emissão: " + qvenda.FieldByName("DATA_EMISSAO").AsDateTime().toString("dd/MM/yy"));
     Texto("qrlaEntrega", "Entrega: " + qvenda.FieldByName("DATA_ENTREGA").AsDateTime().toString("dd/MM/yy"));
     Texto("qrlaCliente", campo("CODIGO_CLIENTE") + " - " + campo("NOME"));
@@ -429,7 +429,10 @@ void TfmVendasImpressao::qrbnItensBeforePrint(bool& imprime)
     Texto("qrteMarcaEstoque", q > numero("PRESTOQUE") ? "*" : " ");
     Texto("qrteSq", campo("COD"));
     const int obs = FindObject("qrteObs")->Tag;
-    Texto("qrteObs", obs == 1 ? campo("LEDESCRICAO") : obs == 2 ? campo("PRPOSICIONAMENTO") : campo("OBS"));
+    Texto("qrteObs", obs == 1   ? campo("LEDESCRICAO")
+                     : obs == 2 ? campo("PRPOSICIONAMENTO")
+                     : obs == 3 ? campo("VEITUNIDADE")
+                                : campo("OBS"));
     Texto("qrteLocal", FindObject("qrteLocal")->Tag ? campo("PRPOSICIONAMENTO") : campo("LEDESCRICAO"));
     Texto("qrteUn", campo("VEITUNIDADE"));
     Texto("qrteQtde", db::FormatFloat("###,###,##0.00", q));
@@ -486,6 +489,93 @@ void TfmVendasImpressao::MarcaPedidoImpresso()
     venda.FieldByName(IdImpressao == "12" ? "VEPEDIDOIMPRESSO2VIA" : "VEPEDIDOIMPRESSO").SetAsString("S");
     venda.Post();
     dmGlobal->ConfirmaRetendo();
+}
+
+TfmVendasImpressao* fmVendasImpressao = nullptr;
+
+QString OrdemItensImpressaoPedido()
+{
+    const QString localizacao = OpcaoEmpresa("PVLOCALIZACAO");
+    if (localizacao == "S") return "Order by Prod.prPosicionamento, Loc.descricao";
+    if (localizacao == "P") return "Order by  Prod.prPosicionamento";
+    return "Order by it.cod";
+}
+
+namespace {
+
+// The item order of the unit-level standard print (the item table goes by its alias "it" here).
+QString OrdemItensImpressaoPadrao()
+{
+    const QString localizacao = OpcaoEmpresa("PVLOCALIZACAO");
+    if (localizacao == "S") return "Order by Prod.prPosicionamento, Loc.descricao";
+    if (localizacao == "Q") return "Order by it.cod";
+    if (localizacao == "P" || OpcaoEmpresa("VLR_MVTO") == "L") return "Order by  Prod.prPosicionamento";
+    if (localizacao == "L") return "Order by  it.LECODIGO";
+    return "Order by it.cod";
+}
+
+// The layout's moves are given in the form's design unit (1/96 inch).
+constexpr double unidade = 25.4 / 96;
+
+} // namespace
+
+void TfmVendasImpressao::Orcamento(const QString& numero)
+{
+    orcamento_ = true;
+    Title = QStringLiteral("Orçamento");
+    const QString mensagem = vendas::TextoDe(
+        vendas::Valor(*dmGlobal, "select DESCRICAO from ALFC2601 Where codigo = '996' "));
+    numeroOrcamento_ = QStringLiteral("Orçamento  ") + numero + " - " + mensagem;
+    FindObject("qrlaNumero")->Font.Size = 9;
+    FindObject("qrlaNumero")->Width = 190 - FindObject("qrlaNumero")->Left;
+    // the longer total caption takes room on its left; the value moves right, within the page
+    Texto("qrlaValorTotal", QStringLiteral("Total Geral do Orçamento"));
+    FindObject("qrlaValorTotal")->Left = 105;
+    FindObject("qrlaValorTotal")->Width = 45;
+    FindObject("qrteValorTotal")->Left += 20 * unidade;
+    FindObject("qrteValorTotal")->Width -= 20 * unidade;
+    FindObject("qrteOperacao")->Enabled = false;
+    // the item's remark column shows the unit
+    Texto("qrlaObs", "Un.Med.");
+    FindObject("qrteObs")->Tag = 3;
+    for (const char* o : {"qrlaTotal", "qrteTotal", "qrlaDesc", "qrteDesc", "qrlaValor", "qrteValor"})
+        FindObject(o)->Left += 10 * unidade;
+    for (const char* o : {"qrlaTotal", "qrteTotal"})
+        FindObject(o)->Width -= 10 * unidade;
+    FindObject("qrlaQtde")->Left -= 7 * unidade;
+    FindObject("qrteQtde")->Left -= 7 * unidade;
+    Texto("qrlaQtde", "Qtde.");
+    ContatoAC = true;
+    FindObject("qrmeObservacao")->Enabled = false;
+    FindBand("qrbnCabecalho")->Height += 5 * unidade;
+    FindBand("qrbnResumoAuxiliar")->Enabled = true;
+}
+
+void ImpressaoPadraoPedido(bool pedido, bool manterPreparado)
+{
+    TraceScope t("[ImpressaoPadraoPedido]");
+    TdmVendas* v = dmVendas();
+    const QString numero =
+        v && v->quVenda.Active() && !v->quVenda.IsEmpty() ? v->quVenda.FieldByName("NUMERO_PEDIDO").AsString() : QString();
+    delete fmVendasImpressao;
+    fmVendasImpressao = new TfmVendasImpressao();
+    const auto libera = [] {
+        delete fmVendasImpressao;
+        fmVendasImpressao = nullptr;
+    };
+    try {
+        TfmVendasImpressao& r = *fmVendasImpressao;
+        if (!pedido) r.Orcamento(numero);
+        if (OpcaoEmpresa("VLR_MVTO") == "L") r.FindBand("qrbnItens")->FrameSides = report::fsAll;
+        r.AbreDados(numero, OrdemItensImpressaoPadrao());
+        r.Prepare();
+        if (manterPreparado) return;
+        r.Visualiza();
+    } catch (...) {
+        if (!manterPreparado) libera();
+        throw;
+    }
+    libera();
 }
 
 void ImprimePedidoVendaPadrao(const QString& numero, bool visualizar, const QString& endereco,

@@ -27,6 +27,8 @@ public:
     bool ObservacaoAdicional = false;   // the additional-observation memo receives the order's text
     bool ContatoAC = false;             // the "A/C" label shows the customer's contact
 
+    // The quotation variant: its title, heading (the description of message 996) and total caption.
+    void Orcamento(const QString& numero);
     // Opens both queries on the order, items in `ordem` (the calling code's text, never a user's).
     void AbreDados(const QString& numero, const QString& ordem = "order by it.VEITORDEM, it.COD");
     // The preview in the program's viewer (with the export name of the company option).
@@ -47,9 +49,19 @@ private:
     QString Opcao(const char* coluna) const;
     void Texto(const char* objeto, const QString& texto);
     void Mostra(const char* objeto, bool visivel);
-    bool ocultaServico_ = false, memoItem_ = false;
+    bool ocultaServico_ = false, memoItem_ = false, orcamento_ = false;
+    QString numeroOrcamento_;
     QString observacaoPagamento_;
 };
+
+// The item order of the standard print by the company's PVLOCALIZACAO ("S" by position and location, "P" by
+// position, anything else by item), as the order window's "&Imprimir" gives it.
+QString OrdemItensImpressaoPedido();
+// The standard print of the open order (`pedido`) or of the open quotation, with the quotation's own title,
+// heading and total. With `manterPreparado` the prepared print stays in fmVendasImpressao for the caller (who
+// frees it); otherwise it is previewed and freed.
+void ImpressaoPadraoPedido(bool pedido, bool manterPreparado);
+extern TfmVendasImpressao* fmVendasImpressao;
 
 // The standard print of a stored order: preview (or print), with the address choice and the identifier of
 // the order window's print.

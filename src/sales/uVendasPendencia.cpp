@@ -1,6 +1,7 @@
 // The pending-order window: its item dataset with its rules, the creation and loading of the pending order,
 // its header totals and the hand-over to the order window.
 #include "sales/uVendasPendencia.h"
+#include "core/uJanelasModulo.h"
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uVendas.h"
@@ -25,6 +26,11 @@
 #include <exception>
 
 TfmVendasPendencia* fmVendasPendencia = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmVendasPendenciaRegistrada = (RegistrarJanelaModulo("TfmVendasPendencia", fmVendasPendencia), true);
+} // namespace
 
 namespace pendenciavendas {
 

@@ -322,7 +322,8 @@ bool Esquema::ExisteProcedure(const QString& nome)
 
 bool Esquema::ExisteVersao(bool procedure, const QString& nome, const QString& marca, const QString& tag)
 {
-    const QString genero = procedure ? "PROCEDURE" : "TRIGGER";
+    const QString aviso = procedure ? QStringLiteral("Não foi possível verificar se a PROCEDURE ")
+                                    : QStringLiteral("Não foi possível verificar se a TRIGGER ");
     try {
         const auto* o = procedure ? cat_->BuscarProcedure(nome.trimmed().toUpper())
                                   : cat_->BuscarTrigger(nome.trimmed().toUpper());
@@ -330,7 +331,7 @@ bool Esquema::ExisteVersao(bool procedure, const QString& nome, const QString& m
         Log(tag, "Resultado:" + VF(r));
         return r;
     } catch (const std::exception& e) {
-        MostraAviso("Não foi possível verificar se a " + genero + " " + nome + " está na versão " + marca + "\n"
+        MostraAviso(aviso + nome + " está na versão " + marca + "\n"
                     + " O sistema não conseguiu atualizar a versão corretamente. Favor entrar em contato com o suporte.");
         Log(tag, "EXCEPTION --> " + TratarExcecao(e));
         return true;

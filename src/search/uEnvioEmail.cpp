@@ -1,4 +1,5 @@
 #include "search/uEnvioEmail.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Interaction.h"
@@ -16,6 +17,11 @@
 #include <QWidget>
 
 TfmEnvioEmail* fmEnvioEmail = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmEnvioEmailRegistrada = (RegistrarJanelaModulo("TfmEnvioEmail", fmEnvioEmail), true);
+} // namespace
 
 namespace {
 

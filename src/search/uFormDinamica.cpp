@@ -599,8 +599,7 @@ void AbrirFormDinamica(const QString& tabela, const QStringList& chaves, const Q
     if (bModoDraveControlAtivo) {
         f->SetStayOnTop(true);
         f->Show();
-        MostraAviso("Atenção: Você está usando uma janela do dravecreator com o dravecontrol ativado, por isso "
-                    "operações posteriores serão abortadas!",
+        MostraAviso("Atenção: Você está usando uma janela do dravecreator com o dravecontrol ativado, por isso operações posteriores serão abortadas!",
                     true);
     }
     f->ShowModal();

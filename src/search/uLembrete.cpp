@@ -1,4 +1,5 @@
 #include "search/uLembrete.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Process.h"
@@ -34,6 +35,11 @@
 #include <stdexcept>
 
 TfmLembrete* fmLembrete = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmLembreteRegistrada = (RegistrarJanelaModulo("TfmLembrete", fmLembrete), true);
+} // namespace
 
 namespace {
 
@@ -105,7 +111,7 @@ void TfmLembrete::CarregaArquivo(const QString& arquivo)
         throw std::runtime_error(("Não foi possível ler o arquivo " + arquivo).toStdString());
     const QByteArray bytes = f.readAll();
     if (bytes.startsWith("{\\rtf")) {
-        const QString html = report::RichTextToHtml(QString::fromLatin1(bytes), report::RichFormat::Rtf, {});
+        const QString html = report::ConvertRtfToHtml(QString::fromLatin1(bytes));
         if (!html.isEmpty()) {
             meLembrete->setHtml(html);
             return;

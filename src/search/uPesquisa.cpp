@@ -1,4 +1,5 @@
 #include "search/uPesquisa.h"
+#include "core/uJanelasModulo.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uPrincipal.h"
 #include "core/uDataMod.h"
@@ -46,6 +47,11 @@
 #include <QStringLiteral>
 
 TfmPesquisa* fmPesquisa = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaRegistrada = (RegistrarJanelaModulo("TfmPesquisa", fmPesquisa), true);
+} // namespace
 
 namespace {
 
@@ -755,8 +761,7 @@ void TfmPesquisa::ImportaFornecedorEtiqueta()
     if (!q)
         return;
     q->Name = "quEtiqTmp";
-    q->SetSQLText("select pr.codigo from acec1101 pr left outer join augc0501 fc on(fc.fcod = pr.cod_fornecedor) where "
-                  "pr.cod_fornecedor = " +
+    q->SetSQLText("select pr.codigo from acec1101 pr left outer join augc0501 fc on(fc.fcod = pr.cod_fornecedor) where pr.cod_fornecedor = " +
                   StrToSQL(codigo));
     ui::BusyCursor ocupado;
     q->Open();

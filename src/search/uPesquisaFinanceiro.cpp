@@ -286,8 +286,7 @@ void MostraContasPrevisionadas(const QString& tipo, const QString& conta, const 
     const bool pagar = tipo == "P";
     QString sql;
     if (!pagar)
-        sql = "Select Rec.VALOR_DOCUMENTO as Valor, Rec.*, (Select Pres.Nome from augc0301 Pres where "
-              "Rec.Codigo_cliente=Pres.Codigo_cliente) as Nome from ACRC5001 Rec where exists (select 1 from ACXC94XP "
+        sql = "Select Rec.VALOR_DOCUMENTO as Valor, Rec.*, (Select Pres.Nome from augc0301 Pres where Rec.Codigo_cliente=Pres.Codigo_cliente) as Nome from ACRC5001 Rec where exists (select 1 from ACXC94XP "
               "Prev where Prev.xpId = 'R' and Prev.xpEmitente = Rec.Codigo_Cliente and Prev.xpDocumento = "
               "Rec.numero_documento and Prev.xpLocal = Rec.codigo_filial and Prev.crSequencia = Rec.Sequencia and "
               "Prev.XCCODIGO = " +
@@ -295,8 +294,7 @@ void MostraContasPrevisionadas(const QString& tipo, const QString& conta, const 
               dmGlobal->AdicionaFiltro("Rec.DATA_VENCIMENTO", data1, data2, db::FieldType::ftDate, "F") +
               dmGlobal->AdicionaFiltro("Rec.codigo_filial", filial, {}, db::FieldType::ftString, "I");
     else
-        sql = "Select Pag.VALOR_DCTO as Valor, Pag.*, (Select Pres.FNOME from augc0501 Pres where "
-              "Pag.Codigo_Fornecedor=Pres.fCod) as Nome from ACPC6001 Pag where exists (select 1 from ACXC94XP Prev "
+        sql = "Select Pag.VALOR_DCTO as Valor, Pag.*, (Select Pres.FNOME from augc0501 Pres where Pag.Codigo_Fornecedor=Pres.fCod) as Nome from ACPC6001 Pag where exists (select 1 from ACXC94XP Prev "
               "where Prev.xpId = 'P' and Prev.xpEmitente = Pag.Codigo_Fornecedor and Prev.xpDocumento = "
               "Pag.numero_documento and Prev.xpLocal = Pag.pgLocal and Prev.cpSequencia = Pag.Sequencia_documento and "
               "Prev.XCCODIGO = " +
@@ -390,8 +388,7 @@ void AbreItensContaReceber(const QString& documento, const QString& cliente, con
         MostraErro("Local Inválido!");
     if (serie.trimmed().isEmpty())
         serie = ui::interaction()
-                    .PromptText("Série", "O documento selecionado não possui série, informe a série da nota fiscal "
-                                         "referente à conta:")
+                    .PromptText("Série", "O documento selecionado não possui série, informe a série da nota fiscal referente à conta:")
                     .value_or(QString());
     JanelaDaLista f;
     db::Query& q = dmGlobal->quTmp;

@@ -1,4 +1,5 @@
 #include "search/uPesquisaGeral.h"
+#include "core/uJanelasModulo.h"
 #include "prompts/uFoto.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -22,6 +23,8 @@
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uPesquisaGeral.h"
+#include <QAction>
+#include <QMenu>
 #include <QColor>
 #include <QComboBox>
 #include <QPoint>
@@ -55,6 +58,11 @@ QString sPesqEdit0Default, sPesqEdit1Default, sPesqEdit2Default, sPesqEdit3Defau
 QString sPesqCondicaoLoteDefault;
 QString sClienteAuxiliar, sFiltroCadastroFornecedor;
 TfmPesquisaGeral* fmPesquisaGeral = nullptr;
+
+// opened by its class name too (its callers set it up), so that every window of the module is checked alike
+namespace {
+const bool fmPesquisaGeralRegistrada = (RegistrarJanelaModulo("TfmPesquisaGeral", fmPesquisaGeral), true);
+} // namespace
 
 namespace {
 
@@ -165,8 +173,17 @@ TfmPesquisaGeral::TfmPesquisaGeral(QWidget* parent)
             }
     };
     edAlternativo->installEventFilter(this);
-    ui::Connect(dbgdPesquisaGeral, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint& p) { MostraPopupPesquisa(*dbgdPesquisaGeral, p); });
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    QAction* inserir = PopupMenu1->addAction(QStringLiteral("Inserir Registros Selecionados"));
+    inserir->setObjectName("miInserirMultioplos");
+    ui::Connect(inserir, &QAction::triggered, this, [this](bool) { SetModalResult(ui::mrOk); });
+    ui::Connect(dbgdPesquisaGeral, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        if (popupMultiplo)
+            PopupMenu1->popup(dbgdPesquisaGeral->mapToGlobal(p));
+        else
+            MostraPopupPesquisa(*dbgdPesquisaGeral, p);
+    });
     dbgdPesquisaGeral->OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
         for (const TCorLinhaDef& c : CoresLinhas()) {
             if (c.tipo != sTipoPesquisa)
@@ -680,6 +697,7 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa tipo, const QString& campo, QStri
     if (!f)
         return false;
     JanelaAtual atual(f.get());
+    f->popupMultiplo = true;
     f->dbgdPesquisaGeral->SetMultiSelect(true);
     f->dbgdPesquisaGeral->SetCheckBoxSelection(true);
     const bool ok = Confirmado(*f);
@@ -701,6 +719,7 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa tipo, const QString& campo, QStri
         }
     }
     f->dbgdPesquisaGeral->SetCheckBoxSelection(false);
+    f->popupMultiplo = false;
     f->dbgdPesquisaGeral->SetMultiSelect(false);
     return ok;
 }

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QMenu;
 class QEvent;
 class QObject;
 class QKeyEvent;
@@ -61,7 +62,8 @@ bool SelecionaMultiplosRegistros(TTipoPesquisa sTipoPesquisa, const QString& Cam
 // The pieces of a condition that the session gives (the branch filter, the processing company, quoted
 // values, the visit permission, the lot balance, ...), by the name the kinds' data uses.
 QString PecaSQLPesquisa(const TPecaSQL& peca, const QString& sSQLAdicional);
-// The cash-account user restriction: the accounts whose user column names the user or is empty.
+// The cash-account user restriction: where the company option CXBANCODEFAULT is "U" and the user is not a master
+// user, the accounts whose user column names the user or is empty; "" otherwise.
 QString CXRestricaoUsuario(const QString& tabela, const QString& coluna, const QString& alias);
 
 // A data-module dataset by name (TdmGlobal::DataSetPorNome, else the core's own scratch queries).
@@ -104,6 +106,10 @@ public:
     QList<ui::MaskEdit*> mdCampo;
     QList<QLabel*> laCampo;
     QList<QToolButton*> sbPesq;
+    // The grid's popup while several rows are chosen (SelecionaMultiplosRegistros): "Inserir Registros
+    // Selecionados" confirms the choice; otherwise the grid has the search popup.
+    QMenu* PopupMenu1 = nullptr;
+    bool popupMultiplo = false;
 
 protected:
     void FormShow() override;

@@ -197,6 +197,9 @@ TCamposTipoDef CamposPadrao(const QString& tabela, const QString& apelido, std::
 QString CXRestricaoUsuario(const QString& tabela, const QString& coluna, const QString& alias)
 {
     (void)tabela;
+    // only where the company restricts the cash accounts by user, and never for a master user
+    if (ParamRegra("CXBANCODEFAULT") != "U" || UsuarioMestre())
+        return {};
     const QString c = (alias.isEmpty() ? QString() : alias + ".") + coluna;
     return " and ((" + c + " containing " + StrToSQL(IbUserName.trimmed().toUpper()) + ") or (coalesce(" + c +
            ", '') = ''))";

@@ -38,9 +38,17 @@ public:
         parametros_.append({nome, valor});
         return ":" + nome;
     }
+    // A text bound for a comparison with a column of `tamanho` characters: a longer text is cast to its own
+    // length, so that the server compares it (finding what it finds) instead of refusing it as too long.
+    QString ParamTexto(const QString& valor, int tamanho)
+    {
+        const QString p = Param(valor);
+        return tamanho > 0 && valor.size() > tamanho ? "cast(" + p + " as varchar(" + QString::number(valor.size()) + "))"
+                                                     : p;
+    }
     // The condition of the operators "I" (like for text, equality otherwise), "C" (containing) and "G" (every
-    // word contained), with the value bound; "" when nothing applies.
-    QString Filtro(const QString& campo, const QString& valor, db::FieldType tipo, char operador)
+    // word contained), with the value bound; "" when nothing applies. `tamanho`: the text column's size, 0 unknown.
+    QString Filtro(const QString& campo, const QString& valor, db::FieldType tipo, char operador, int tamanho = 0)
     {
         using db::FieldType;
         const QString v = valor.trimmed();
@@ -84,14 +92,14 @@ public:
         if (SemValor(v))
             return {};
         if (operador == 'C')
-            return " and " + campo + " containing " + Param(v);
+            return " and " + campo + " containing " + ParamTexto(v, tamanho);
         if (operador == 'G') {
             QStringList partes;
             for (const QString& p : v.split(' ', Qt::SkipEmptyParts))
-                partes << campo + " containing " + Param(p);
+                partes << campo + " containing " + ParamTexto(p, tamanho);
             return " and (" + partes.join(" and ") + ")";
         }
-        return " and " + campo + " like " + Param(v);
+        return " and " + campo + " like " + ParamTexto(v, tamanho);
     }
 
 private:
@@ -263,7 +271,7 @@ TSQLPesquisa MontaSQLPesquisa(const TEstadoPesquisa& e)
         QString v = e.textoAlternativo.toUpper();
         if (texto)
             v = ComCuringas(v, c.tamanho, pre, pos);
-        corpo << m.Filtro(coluna, v, texto ? db::FieldType::ftString : c.tipo, 'I');
+        corpo << m.Filtro(coluna, v, texto ? db::FieldType::ftString : c.tipo, 'I', c.tamanho);
     }
     for (int i = 0; i < e.Campos.size(); ++i) {
         const QString valor = e.valores.value(i);
@@ -277,17 +285,19 @@ TSQLPesquisa MontaSQLPesquisa(const TEstadoPesquisa& e)
             linha = " and " + m.Param(valor) + " " + x;
         } else if (t == 'S') {
             const QString v = valor.toUpper();
+            const int tamanho = e.Tamanhos.value(i);
             if (e.onde == mpContendo) {
-                linha = m.Filtro("(" + x + ")", v, db::FieldType::ftString, 'C');
+                linha = m.Filtro("(" + x + ")", v, db::FieldType::ftString, 'C', tamanho);
             } else if (e.onde == mpPorPalavra) {
-                linha = m.Filtro("(" + x + ")", v, db::FieldType::ftString, 'G');
+                linha = m.Filtro("(" + x + ")", v, db::FieldType::ftString, 'G', tamanho);
             } else {
                 // a column that is not text takes the collation only through a cast
                 const QString coluna = e.camposNaoTexto.contains(e.Campos[i].toUpper())
                                            ? "upper(cast(" + x + " as varchar(" +
-                                                 QString::number(std::max(e.Tamanhos.value(i), 30)) + ")) COLLATE PT_PT)"
+                                                 QString::number(std::max(tamanho, 30)) + ")) COLLATE PT_PT)"
                                            : "upper(" + x + " COLLATE PT_PT)";
-                linha = m.Filtro(coluna, ComCuringas(v.trimmed(), e.Tamanhos.value(i), pre, pos), db::FieldType::ftString, 'I');
+                const int largura = e.camposNaoTexto.contains(e.Campos[i].toUpper()) ? std::max(tamanho, 30) : tamanho;
+                linha = m.Filtro(coluna, ComCuringas(v.trimmed(), tamanho, pre, pos), db::FieldType::ftString, 'I', largura);
             }
         } else if (t == 'D' || t == 'H' || t == 'I' || t == 'N') {
             linha = m.Filtro(x, valor, TipoDaLetra(t), 'I');

@@ -124,8 +124,7 @@ void PassoLote(const QString& produto, const QString& pedido, int sequencia, dou
     if (informada <= 0 || lote.trimmed().isEmpty())
         return;
     dmGlobal->ExecutaSQLComita(
-        " INSERT INTO AUGC50NS (NSNUMERO, NSCODIGO, VECODIGO,  PRCODIGO, NSQUANTIDADE, NSVENCIMENTO,  VEITSEQUENCIA, "
-        "NSPosicionamento,NSFABRICACAO, NSNUMEROCOMPLEMENTAR)  VALUES (" +
+        " INSERT INTO AUGC50NS (NSNUMERO, NSCODIGO, VECODIGO,  PRCODIGO, NSQUANTIDADE, NSVENCIMENTO,  VEITSEQUENCIA, NSPosicionamento,NSFABRICACAO, NSNUMEROCOMPLEMENTAR)  VALUES (" +
         StrToSQL(lote) + ", Gen_ID(GEN_NSCODIGO, 1) , " + StrToSQL(pedido) + " , " + StrToSQL(produto) + " , " +
         ValueToSQL(informada) + ", " + DataOuNuloNS(vencimento) + " , " + QString::number(sequencia) + "," + StrToSQL(posicao) +
         " , " + DataOuNuloNS(fabricacao) + " , " + StrToSQL(complementar) + " )");
@@ -328,8 +327,7 @@ void InformaNSLoteAcertoConsignacao(const QString& produto, const QString& pedid
     }
     for (m.First(); !m.Eof(); m.Next())
         if (m.FieldByName("nColuna1").AsFloat() > 0)
-            dmGlobal->ExecutaSQL("INSERT INTO AUGC50NS (NSNUMERO, NSCODIGO, VECODIGO, PRCODIGO, NSQUANTIDADE, VEITSEQUENCIA, "
-                                 "NSMOVIMENTO) VALUES (" +
+            dmGlobal->ExecutaSQL("INSERT INTO AUGC50NS (NSNUMERO, NSCODIGO, VECODIGO, PRCODIGO, NSQUANTIDADE, VEITSEQUENCIA, NSMOVIMENTO) VALUES (" +
                                  StrToSQL(m.FieldByName("Coluna1").AsString()) + ", Gen_ID(GEN_NSCODIGO, 1) , " +
                                  StrToSQL(pedidoAcerto) + " , " + StrToSQL(produto) + " , " +
                                  ValueToSQL(m.FieldByName("nColuna1").AsFloat()) + ", " + QString::number(sequenciaAcerto) +
@@ -426,7 +424,7 @@ void LoteComposicaoGenericaPV(db::MemTable& tabela)
         auto* f = new TfmPesquisa();   // releases itself when closed
         f->resize(300, f->height());
         f->tpdTipoCorrente = tpdLoteCompGenerica;
-        f->SetCaption("Nº Lote\\Série");
+        f->SetCaption(R"(Nº Lote\Série)");
         f->SetDataSet(&tabela);
         f->dbgdPesquisa->AddColumn("NSNUMERO", "Número", 140);
         f->dbgdPesquisa->AddColumn("NSQUANTIDADE", "Quantidade", 100);

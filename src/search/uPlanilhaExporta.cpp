@@ -7,6 +7,7 @@
 #include "platform/report/XlsxBook.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -28,17 +29,19 @@ QString TextoCelulaGrade(const QTableWidget& g, int linha, int coluna)
     return item ? item->text() : QString();
 }
 
+// A date as the user types it, "dd/mm/yyyy" or "dd/mm/yy"; only a two-digit year is windowed (00-49 are 2000-2049,
+// 50-99 are 1950-1999); 01/01/1900 when the text is not a date.
 QDate DataDoUsuario(const QString& texto)
 {
-    for (const char* formato : {"d/M/yyyy", "d/M/yy"}) {
-        QDate d = QDate::fromString(texto.trimmed(), QString::fromLatin1(formato));
-        if (d.isValid()) {
-            if (d.year() < 1950)
-                d = d.addYears(100);   // two-digit years: the next fifty years, the last fifty
-            return d;
-        }
-    }
-    return QDate(1900, 1, 1);
+    static const QRegularExpression data(R"(^(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})$)");
+    const QRegularExpressionMatch m = data.match(texto.trimmed());
+    if (!m.hasMatch())
+        return QDate(1900, 1, 1);
+    int ano = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        ano += ano < 50 ? 2000 : 1900;
+    const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
+    return d.isValid() ? d : QDate(1900, 1, 1);
 }
 
 void EscreveCelulaTexto(report::XlsxBook& livro, int linha, int coluna, const QString& t)
@@ -79,7 +82,8 @@ QString ArquivoPlanilha(const QString& arquivo, int parte)
         base.chop(sufixo.size() + 1);
         extensao = "." + sufixo;
     }
-    return parte <= 0 ? base + extensao : QString("%1_%2%3").arg(base).arg(parte).arg(extensao);
+    // a part is the whole name followed by its number ("X.xlsx1"), as the parts were always named
+    return parte <= 0 ? base + extensao : base + extensao + QString::number(parte);
 }
 
 bool StringGridtoExcel(QTableWidget& grade, const QString& arquivo)

@@ -1,7 +1,7 @@
 #pragma once
 // Spreadsheet export without an office program: a text grid with its texts turned into numbers and dates,
 // and every record of a dataset under a highlighted header, in parts of a thousand records. Names the
-// callers give as ".xls" are written as ".xlsx" ("X.xls" → "X.xlsx", parts "X_1.xlsx", "X_2.xlsx" ...).
+// callers give as ".xls" are written as ".xlsx" ("X.xls" → "X.xlsx", parts "X.xlsx1", "X.xlsx2" ...).
 #include <QString>
 
 class QTableWidget;

@@ -36,6 +36,13 @@ const std::vector<Dominio>& Dominios()
                    {"4", "4 - Sem Ocorrência de Transporte"},
                    {"5", "5 - Transporte Próprio por Conta do Remetente"},
                    {"6", "6 - Transporte Próprio por Conta do Destinatário"}}},
+        // the fiscal book's freight mode (its list starts at 0)
+        {"FRETESEFAZ", {{"0", "0 - Contratação do Frete por Conta do Remetente (CIF)"},
+                        {"1", "1 - Contratação do Frete por Conta do Destinatário (FOB)"},
+                        {"2", "2 - Contratação do Frete por Conta de Terceiros"},
+                        {"3", "3 - Transporte Próprio por Conta do Remetente"},
+                        {"4", "4 - Transporte Próprio por Conta do Destinatário"},
+                        {"9", "9 - Sem Ocorrência de Transporte"}}},
         {"CIFFOB", {{"1", "1 - CIF"}, {"2", "2 - FOB"}}},
         {"CRTIPO", {{"1", "1 - Carnê"}, {"2", "2 - Duplicata/Boleto"}, {"3", "3 - Recibo"}, {"4", "4 - Cheque"},
                     {"5", "5 - Fundo"}, {"6", "6 - Endosso"}, {"7", "7 - R$"}, {"8", "8 - Cartão"},

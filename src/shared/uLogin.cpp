@@ -205,8 +205,7 @@ void TfmLogin::btEntrarClick()
         banco = &bancos[cbBanco->currentIndex()];
         if (banco->caminho.startsWith('\\')) {
             cbBanco->setFocus();
-            MostraAviso(QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois "
-                                       "pontos e em seguida o caminho do arquivo de dados.") +
+            MostraAviso(QStringLiteral("Caminho do banco de dados inválido! Informe o nome ou ip do servidor, dois pontos e em seguida o caminho do arquivo de dados.") +
                         "\r" + QStringLiteral("Caminho informado: ") + banco->caminho);
             return;
         }

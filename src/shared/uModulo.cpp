@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/UnattendedInteraction.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QElapsedTimer>
 #include <QVBoxLayout>
@@ -44,6 +46,7 @@ public:
         setupUi(this);
         tiTempo.setObjectName("tiTempo");
         setAttribute(Qt::WA_TranslucentBackground);   // the yellow background is the transparent colour
+        setAttribute(Qt::WA_ShowWithoutActivating);
         setFixedSize(383, 206);
         gaProgesso->setRange(0, 0);
         tiTempo.OnTimer = [this] { tiTempoTimer(); };
@@ -77,6 +80,9 @@ public:
 };
 
 TSplashForm* SplashForm = nullptr;
+// The window that was active when the progress showed: it is the active one again when the progress goes,
+// as the rules that run under it read the active window's name.
+QPointer<QWidget> janelaSobSplash;
 
 void FechaSplash()
 {
@@ -85,6 +91,12 @@ void FechaSplash()
         SplashForm->deleteLater();
         SplashForm = nullptr;
     }
+    if (QWidget* w = janelaSobSplash.data(); w && w->isVisible() && QApplication::activeWindow() != w &&
+                                             qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setActiveWindow(w);
+        w->activateWindow();
+    }
+    janelaSobSplash.clear();
 }
 
 // The actions of TdmGlobal.PreparaSplashForm: "Mostrar" (the number is the gauge's total), "Incrementar",
@@ -120,6 +132,8 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
     if (!pinta)
         g->setUpdatesEnabled(false);
     if (eh("Mostrar")) {
+        if (QWidget* ativa = QApplication::activeWindow(); ativa && ativa != SplashForm)
+            janelaSobSplash = ativa;
         g->setRange(0, std::max(numero, 0));
         g->setValue(0);
         SplashForm->Status(texto);
@@ -197,6 +211,8 @@ extern "C" void ConfiguracoesIniciais(bool compactSplash, bool showSplash)
     // Qt's own buttons and dialogs speak the system's language
     if (!ui::InstallQtTranslations())
         t("Traduções do Qt (qtbase_pt_BR) não encontradas: os textos do Qt ficam em inglês");
+    // the forms' design font, before the first window
+    ui::ApplyFormFont();
     try {
         if (showSplash && !SplashForm) {
             MostrarSplash(compactSplash);

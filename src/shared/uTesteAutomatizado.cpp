@@ -73,6 +73,12 @@ void RegistrarJanelaTeste(const QString& nome, FabricaJanelaTeste fabrica, bool 
 
 void RemoverJanelaTeste(const QString& nome) { Registro().erase(nome); }
 
+QWidget* CriaJanelaTeste(const QString& nome)
+{
+    const auto it = Registro().find(nome);
+    return it == Registro().end() || !it->second.fabrica ? nullptr : it->second.fabrica();
+}
+
 QStringList JanelasTeste()
 {
     QStringList r;

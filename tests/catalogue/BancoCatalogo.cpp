@@ -113,6 +113,14 @@ void BancoCatalogo::Produto(const QString& codigo, const QString& descricao, con
             (valores.isEmpty() ? QString() : ", " + valores) + ")");
 }
 
+void BancoCatalogo::LinhasCalculoCusto()
+{
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) "
+            "values ('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUP', 'MARKUP', 1)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA) values ('MARKUPDEF', 'MARKUPDEF', 2)");
+}
+
 TfmProduto& BancoCatalogo::Abre()
 {
     AbrirJanelaModulo("TfmProduto", ModoJanela::PrimeiroUso, "Produto");

@@ -44,6 +44,8 @@ public:
     TdmProdutos& P() { return *dmProdutos(); }
     db::Query& Q() { return P().quProdutos; }
 
+    // The cost calculation's reserved rows: "DEFAULT" (PIS 1.65, COFINS 7.6, credit 9.25), "MARKUP", "MARKUPDEF".
+    void LinhasCalculoCusto();
     // The register opened as the main window's item does it, and shown.
     TfmProduto& Abre();
     template <class W = QWidget> W* Controle(const char* nome)

@@ -2,6 +2,7 @@
 // new children copied from the parent and existing ones updated, the final message, and a unit whose copy
 // fails while the others go on.
 #include "BancoCatalogo.h"
+#include <QTabWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QCoreApplication>

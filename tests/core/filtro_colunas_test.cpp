@@ -86,6 +86,16 @@ TEST_F(CustoPorFiltro, FiltroDeColunasDoProdutoEDasFaixas)
     EXPECT_EQ(Linhas(), "P1/0 P2/7");
 }
 
+TEST_F(CustoPorFiltro, EsvaziarTiraSoAsLinhasDoUsuario)
+{
+    dm->InsereSPACEM14MCSP("P1", {}, {}, {}, {}, {}, 1, true, {});
+    Executa("update ACEM14MCSP set MCUSUARIO = 'PRECO2'");
+    dm->InsereSPACEM14MCSP("P2", {}, {}, {}, {}, {}, 1, true, {});
+    EXPECT_EQ(Linhas(), "P1/0 P2/7") << "another user's row stays";
+    dm->InsereSPACEM14MCSP("P1", {}, {}, {}, {}, {}, 1, true, {});
+    EXPECT_EQ(Linhas(), "P1/0 P1/0");
+}
+
 TEST_F(CustoPorFiltro, FiltroQueNaoSejaDeColunasNaoChegaAoBanco)
 {
     dm->InsereSPACEM14MCSP("P1", {}, {}, {}, {}, {}, 1, true, {});

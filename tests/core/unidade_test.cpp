@@ -243,6 +243,35 @@ TEST_F(Unidade, OLogDaUnidadeConfirmadaFicaComEla)
     EXPECT_EQ(LinhasArqLog(), logAntes + 1);
 }
 
+// The deleted key the integration replays is written on the unit's transaction: it commits nothing of the
+// unit before its end and goes with it when the unit fails.
+TEST_F(Unidade, AChaveExcluidaPertenceAUnidade)
+{
+    Executa("update EA set UGUTILIZAINTEGRA = 'S'");
+    ReabreEmpresa();
+    const int logAntes = LinhasArqLog();
+    for (bool unidadeFalha : {true, false}) {
+        SCOPED_TRACE(unidadeFalha ? "a unidade falha" : "a unidade confirma");
+        try {
+            dm->UmaUnidade("SP_EXCLUSAO", [&] {
+                ASSERT_TRUE(dm->ExecutaSQL("delete from ACXC9301 where CONTA = '1.01'"));
+                QString chave = "CONTA='1.01'";
+                dm->GravaChavePrimariaExcluida(chave, "ACXC9301");
+                EXPECT_TRUE(chave.isEmpty());
+                EXPECT_TRUE(dm->EmUnidade());
+                EXPECT_EQ(Contas(), "1.01=10 2.01=20");
+                EXPECT_EQ(LinhasArqLog(), logAntes);
+                if (unidadeFalha)
+                    throw Falha();
+            });
+        } catch (const Falha&) {
+        }
+        EXPECT_EQ(Contas(), unidadeFalha ? "1.01=10 2.01=20" : "2.01=20");
+        EXPECT_EQ(LinhasArqLog(), unidadeFalha ? logAntes : logAntes + 1);
+    }
+    EXPECT_EQ(Valor("select INSTRUCAOSQL from ARQLOG where TABELA = 'ACXC9301'").toString(), "CONTA='1.01'");
+}
+
 // ---------------------------------------------------------------- after the commit
 TEST_F(Unidade, OQueSegueAConfirmacaoRodaDepoisDelaEmOrdemUmaVez)
 {

@@ -10,11 +10,13 @@
 #include <QString>
 #include <QTime>
 
+QString BancoFinanceiro::Modelo() const { return test::ModeloFinanceiro(); }
+
 void BancoFinanceiro::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     caminhoBanco = pasta.filePath("financeiro.fdb");
-    ASSERT_TRUE(test::CopiaBanco(test::ModeloFinanceiro(), caminhoBanco));
+    ASSERT_TRUE(test::CopiaBanco(Modelo(), caminhoBanco));
     test::PreparaSessao(pasta.path());
     iVersaoFB = 30;
     iNivelLog = 0;
@@ -51,6 +53,9 @@ void BancoFinanceiro::SetUp()
 
 void BancoFinanceiro::TearDown()
 {
+    if (HasFailure() && tela)
+        for (const ui::Shown& s : tela->History())
+            ADD_FAILURE() << "shown: " << s.title.toStdString() << " | " << s.text.toStdString();
     SetFuncaoEncerramento(nullptr);
     siblings::UnregisterAll();
     if (dmGlobal == dm.get())

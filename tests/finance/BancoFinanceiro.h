@@ -17,6 +17,8 @@ class BancoFinanceiro : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The template the case copies.
+    virtual QString Modelo() const;
 
 public:
     // One statement on a connection of its own, committed (the data module sees it on its next read).

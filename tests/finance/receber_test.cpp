@@ -112,7 +112,7 @@ TEST_F(Receber, SaldoAoCentavoEDiasEntreEmissaoEVencimento)
 
 TEST_F(Receber, CarregaPorDocumentoOuPorPedido)
 {
-    Titulo("00001", "000100", 1, "01", "PEDIDO = 'P0007'");
+    Titulo("00001", "000100", 1, "01", "PEDIDO = 'P0007', VALOR_DOCUMENTO = 10");
     Titulo("00001", "000101", 1, "01", "PEDIDO = 'P0007'");
     Titulo("00001", "000100", 2, "02");
     auto linhas = [this] {

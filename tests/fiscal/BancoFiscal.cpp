@@ -23,7 +23,8 @@ void BancoFiscal::SetUp()
     iNivelLog = 0;
     tela = std::make_unique<ui::ScriptedInteraction>();
     SetFuncaoEncerramento([](int) {});
-    Executa("update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I'");
+    // the company sells beyond its stock unless a test says otherwise
+    Executa("update EA set ESTADO = 'SP', UGCRT = 3, NFCALCULAPORITEM = 'S', NFCALCULAPORITEMOUTROS = 'I', ACEITA_NEGATIVO = 'S'");
     dm = std::make_unique<TdmGlobal>();
     dmGlobal = dm.get();
     dm->AdicionarParte("Fiscal", std::make_unique<TdmFiscal>(*dm));

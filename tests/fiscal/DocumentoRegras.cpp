@@ -1,4 +1,5 @@
 #include "DocumentoRegras.h"
+#include "core/uSessao.h"
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +33,10 @@ void DocumentoRegras::Recarrega(int numero, int operacao, const QString& serie)
     numeroAtual = numero;
     operacaoAtual = operacao;
     serieAtual = serie;
+    // the rows the test wrote are loaded as they stand: what the header held is neither posted nor kept
+    if (M().Active())
+        M().Cancel();
+    bAtualizarEstoque = false;
     Fiscal().CarregarDocumento(QString::number(numero), "00001", serie, QString::number(operacao), "01");
     Fiscal().CarregaDocumentoItem(QString::number(numero), "00001", serie, QString::number(operacao), "01", false);
 }

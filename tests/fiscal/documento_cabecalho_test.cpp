@@ -215,6 +215,7 @@ TEST_F(CabecalhoDocumento, DevolucaoRecusadaNaoLancaNoReceber)
     ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = [&lancados](const QString& d, const QString&,
                                                                       const QString&, double v, const QString&) {
         lancados << d + "=" + QString::number(v);
+        return 0.0;
     };
     Abre(400, 8, "01", "QTDE_ANTERIOR_BALANCO = 55, MECALCULOAUTOMATICO = 'N', TOTAL_DOC = 80");
     EXPECT_THROW(Grava(), db::EAbort);

@@ -9,6 +9,7 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/WebView.h"
+#include "support/NavegadorGravado.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -450,8 +451,10 @@ TEST_F(LigacoesCliente, CapturaDaPaginaViraJpegNoHistorico)
     TfmClienteCadastro& f = Abre("TfmClienteFisica", "F");
     auto* capturar = f.findChild<QPushButton*>("btCapturar");
     EXPECT_FALSE(capturar->isEnabled());   // nothing shown yet
-    ASSERT_TRUE(f.findChild<ui::WebView*>("wbSerasa")->Navigate(
-        QString("http://127.0.0.1:%1/ws/01310100/xml/").arg(servidor.porta)));
+    auto* navegador = f.findChild<ui::WebView*>("wbSerasa");
+    ASSERT_TRUE(navegador->Navigate(QString("http://127.0.0.1:%1/ws/01310100/xml/").arg(servidor.porta)));
+    EXPECT_TRUE(navegador->WaitLoaded());
+    EXPECT_EQ(navegador->Embedded(), ui::WebView::EngineBuiltIn()) << "the page shows in the tab where the engine is built in";
     EXPECT_TRUE(capturar->isEnabled());
     Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA) values ('00001', 'C', 4)");
     struct Caso {
@@ -475,6 +478,12 @@ TEST_F(LigacoesCliente, CapturaDaPaginaViraJpegNoHistorico)
         const QImage imagem(arquivo);
         ASSERT_FALSE(imagem.isNull()) << c.sequencia << tela->MessageTexts().join("\n").toStdString();
         EXPECT_EQ(imagem.size(), c.tamanho) << c.sequencia;
+        // the page's text is drawn in the picture
+        int escuros = 0;
+        for (int y = 0; y < imagem.height(); y += 2)
+            for (int x = 0; x < imagem.width(); x += 2)
+                escuros += qGray(imagem.pixel(x, y)) < 96;
+        EXPECT_GT(escuros, 50) << c.sequencia;
         EXPECT_EQ(Conta("AUGC70FT", QString("where FTCODIGO = '00001' and FTID = 'S' and FTSEQUENCIA = %1 and "
                                             "FTCAMINHO = '%2'").arg(c.sequencia).arg(arquivo)),
                   1)
@@ -499,6 +508,27 @@ TEST_F(LigacoesCliente, CapturaDaPaginaViraJpegNoHistorico)
     EXPECT_EQ(tela->LastMessage(), "Arquivo ja existe.");
     EXPECT_TRUE(capturar->isEnabled());
     ui::WebView::Opener() = abridor;
+}
+
+// Where the page goes to the user's browser, the module draws the page it reaches itself.
+TEST_F(LigacoesCliente, CapturaSemNavegadorEmbutidoDesenhaAPagina)
+{
+    ServidorLocal servidor;
+    ASSERT_GT(servidor.porta, 0);
+    teste::NavegadorGravado gravado;
+    Empresa("CLDEFAULT = 'H'");
+    TfmClienteCadastro& f = Abre("TfmClienteFisica", "F");
+    auto* navegador = f.findChild<ui::WebView*>("wbSerasa");
+    const QString endereco = QString("http://127.0.0.1:%1/ws/01310100/xml/").arg(servidor.porta);
+    ASSERT_TRUE(navegador->Navigate(endereco));
+    EXPECT_FALSE(navegador->Embedded());
+    EXPECT_EQ(gravado.abertos, QStringList{endereco});
+    EXPECT_TRUE(f.findChild<QPushButton*>("btCapturar")->isEnabled());
+    const QString arquivo = Pasta() + "desenhada.jpg";
+    tela->AnswerSaveFile(arquivo);
+    f.btCapturarClick();
+    EXPECT_EQ(QImage(arquivo).size(), QSize(1024, 768));
+    EXPECT_EQ(Conta("AUGC70FT", "where FTCODIGO = '00001' and FTID = 'S' and FTSEQUENCIA = 1"), 1);
 }
 
 // ---------------------------------------------------------------- the city box

@@ -89,6 +89,30 @@ TEST_F(Correcoes, RenumeraPedidosComTudoQueOsNomeia)
     EXPECT_EQ(Valor("select COD_PEDIDO from ACEM1401").toString(), "00003") << "the document follows its order";
 }
 
+// A column where some rows name a deleted order: every row of an existing order takes its order's new number,
+// the rows of the deleted order are left as they were and listed.
+TEST_F(Correcoes, RenumeracaoCorrigeCadaLinhaEListaAsDePedidoExcluido)
+{
+    for (const char* p : {"00003", "00007"})
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO) values ('%1')").arg(p));
+    struct Documento { const char* numero; const char* pedido; };
+    for (const Documento& d : {Documento{"000001", "00003"}, Documento{"000002", "00005"}, Documento{"000003", "00007"}})
+        Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC, COD_PEDIDO) values"
+                        " ('%1', '1', '00001', '00001', '01', '%2')")
+                    .arg(d.numero, d.pedido));
+    Abre();
+    tela->AnswerQuestion("Sim", "refazer a numeração");
+    janela->bbRefazerNumeracaoPVClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Valor("select list(DOCUMENTO || '=' || COD_PEDIDO, ',') from (select DOCUMENTO, COD_PEDIDO from ACEM1401 "
+                    "order by 1)").toString(),
+              "1=00001,2=00005,3=00002")
+        << "each document of an existing order follows it; the deleted order's keeps its number";
+    const QStringList avisos = tela->MessageTexts().filter("pedidos inexistentes");
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains("ACEM1401.COD_PEDIDO: 00005")) << avisos[0].toStdString();
+}
+
 TEST_F(Correcoes, RenumeracaoRecusadaForaDoFormatoPadrao)
 {
     Executa("insert into AVEC8501 (NUMERO_PEDIDO) values ('00003')");

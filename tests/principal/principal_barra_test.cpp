@@ -30,10 +30,12 @@ protected:
             abertos << url;
             return true;
         });
+        embutido = std::exchange(ui::WebView::EmbeddedWanted(), false);   // these addresses are not on this machine
     }
     void TearDown() override
     {
         ui::WebView::Opener() = anterior;
+        ui::WebView::EmbeddedWanted() = embutido;
         PrincipalTeste::TearDown();
     }
     bool Botao(const QString& nome)
@@ -52,6 +54,7 @@ protected:
     }
     QStringList abertos, ordem;
     std::function<bool(const QString&)> anterior;
+    bool embutido = true;
 };
 
 TEST_F(BarraTeste, CaixaAbreAJanelaIrmaECarregaOMovimento)

@@ -1,5 +1,6 @@
 // The menu commands that open the grid window over a data-module dataset, the about window and the
 // web-page window.
+#include "support/NavegadorGravado.h"
 #include "principal_fixture.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uSite.h"
@@ -182,11 +183,8 @@ TEST_F(JanelasMenuTeste, SobreMostraAEmpresaEAFiguraDaInstalacao)
 
 TEST_F(JanelasMenuTeste, SiteMostraOEnderecoEAInformacaoSoQuandoHa)
 {
-    QStringList abertos;
-    auto anterior = std::exchange(ui::WebView::Opener(), [&abertos](const QString& url) {
-        abertos << url;
-        return true;
-    });
+    teste::NavegadorGravado gravado;
+    const QStringList& abertos = gravado.abertos;
     struct Visto {
         QString legenda, endereco, informacao;
         bool barra = false;
@@ -213,7 +211,6 @@ TEST_F(JanelasMenuTeste, SiteMostraOEnderecoEAInformacaoSoQuandoHa)
     EXPECT_TRUE(com.barra);
     EXPECT_EQ(com.informacao, QString::fromUtf8("Atenção|Conecte-se à internet"));
     EXPECT_EQ(abertos, (QStringList{"https://manual.exemplo/p", "https://manual.exemplo/p"}));
-    ui::WebView::Opener() = anterior;
 }
 
 } // namespace

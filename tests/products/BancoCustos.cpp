@@ -108,7 +108,11 @@ void BancoCustos::AtualizaPrecos(int documento, int operacao)
     CarregaDocumento(documento, operacao);
     C().AtualizaPrecoProdutos(QString::number(documento), "00001", "01", QString::number(operacao), "01", false,
                               dmFiscal()->quMovItem);
-    if (dmFiscal()->quMov.State() != db::DataSetState::dsBrowse)
+    if (dmFiscal()->quMov.State() != db::DataSetState::dsBrowse) {
+        // the prices are updated above: the header's after-post is told not to update them again
+        dmFiscal()->quMov.Tag = 2;
         dmFiscal()->quMov.Post();
+        dmFiscal()->quMov.Tag = 0;
+    }
     dm->IBTransaction1.CommitRetaining();
 }

@@ -116,6 +116,40 @@ TEST_F(Compras, OutraEstacaoTomaONumeroEntaoOProximoEUsado)
     EXPECT_EQ(Conta("ACOC8001"), 2);
 }
 
+// ---------------------------------------------------------------- an order imported into an entry document
+TEST_F(Compras, OrdemImportadaNumaNotaDeEntrada)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, COD_TRIB, OFICMSZERO, BASE_CALC_IPI) values (300, '5', '00', 'C',"
+            " 'N')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values (41, '01', '" +
+            filial + "', '00007', 300, '2026-03-10')");
+    Ordem(55);
+    Item(55, 1, ", QUANTIDADE, VALOR_UNITARIO", ", 3, 10");
+    Item(55, 2, ", QUANTIDADE, VALOR_UNITARIO", ", 2, 5");
+    TdmFiscal& f = *dmFiscal();
+    const bool regraItem = bool(Itens().BeforePost);
+    f.CarregarDocumento("0", "00007", "01", "300", filial);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar Ordem de Compra?");
+    f.ImportaOrdemCompraNotaFiscalCorrente(55);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where DOCUMENTO = 42 and SERIE_DOC = '01' and COD_CLI = '00007'"
+                    " and OPERACAO_DOC = 300")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Valor("select list(cast(QUNATIDADEPRODUTO as integer) || 'x' || cast(VALOR_UNITARIOPRODUTO as integer),"
+                    " ' ') from (select QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO from ACEM14IT where DOCUMENTO = 42"
+                    " order by SEQUENCIA)")
+                  .toString(),
+              "3x10 2x5");
+    // kept as the rule says: the whole order counts as received
+    EXPECT_EQ(Valor("select list(cast(QUANTIDADE_RECEBIDA as integer), ' ') from (select QUANTIDADE_RECEBIDA from"
+                    " ACOC80IT where NUMERO_PEDIDO = 55 order by SEQ)")
+                  .toString(),
+              "3 2");
+    EXPECT_TRUE(f.quMov.BeforePost != nullptr);
+    EXPECT_EQ(bool(Itens().BeforePost), regraItem);
+}
+
 // ---------------------------------------------------------------- approval and lock
 TEST_F(Compras, AprovacaoPedeASenhaUmaVezEOBloqueioRecusaAAlteracao)
 {
@@ -555,6 +589,30 @@ TEST_F(Compras, ProdutoDigitadoTrazSeusValoresEASomaVaiAoCabecalho)
     EXPECT_EQ(tela->LastMessage(), "Valor informado não trata-se de um número real.");
     Itens().FieldByName("QUANTIDADE").SetText("1.000");
     EXPECT_DOUBLE_EQ(Itens().FieldByName("QUANTIDADE").AsFloat(), 1000) << "a dot is a thousands separator";
+}
+
+TEST_F(Compras, OperacaoDoItemPelaRegraFiscalDoFornecedor)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'R', ESTADO = 'SP', NFTRANSACAO = null");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FUF) values ('F1', 'F', 'FORNECEDOR F1', 'RJ')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFREGRAFISCAL) values (100, '5', 'S')");
+    Executa("insert into AFVC1201 (CODIGO, NUMERO_CF) values (5, '84713012')");
+    Executa("update ACEC1101 set CLASSIFICACAO_FISCAL = '5' where CODIGO = 'P1'");
+    Executa("insert into AFVC10OR (ORCODIGO, ORID, FLCODIGO, ORUFORIGEM) values (1, 'C', 5, 'SP')");
+    Executa("insert into AFVC10ORIT (ORITSEQUENCIA, ORCODIGO, ORITUFDESTINO, OFCODIGO, OFCODIGOENTRADA, MGCODIGO)"
+            " values (1, 1, 'RJ', '101', '103', '007')");
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO, OFCODIGO, ORCTCODIGO) values"
+            " (3, '" + filial + "', 'F1', 'O', '100', 0)");
+    C().CarregarCompras(3);
+    Itens().Append();
+    Itens().FieldByName("CODIGO").SetText("P1");
+    EXPECT_EQ(Itens().FieldByName("OCITCFOP").AsString(), "103");
+    // no rule for the supplier's state: the answer stands as it comes, the order's operation
+    Itens().Cancel();
+    Executa("update AUGC0501 set FUF = 'MG' where FCOD = 'F1'");
+    Itens().Append();
+    Itens().FieldByName("CODIGO").SetText("P1");
+    EXPECT_EQ(Itens().FieldByName("OCITCFOP").AsString(), "100");
 }
 
 TEST_F(Compras, CodigoNoFornecedorDigitadoTrazOProdutoComAsMascarasDaEmpresa)

@@ -75,7 +75,7 @@ TEST_F(PesquisaProdutosJanela, ConfirmaSemPesquisaDevolveVazioEEscDevolveFalsoMa
     double custo = 5, venda = 6, icms = 7, ipi = 8, desconto = 9;
     NaJanela([](TfmPesquisaProdutos& f) {
         EXPECT_EQ(f.windowTitle(), "Pesquisa Estoque");
-        EXPECT_EQ(f.width(), 643);
+        EXPECT_EQ(f.width(), 672) << "the form's 643, widened so that its order captions fit the program's font";
     });
     EXPECT_TRUE(SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false));
     EXPECT_EQ(codigo, "");

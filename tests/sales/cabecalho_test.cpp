@@ -3,6 +3,7 @@
 #include "BancoVendas.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
+#include "platform/ui/Guard.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
 #include <QApplication>
@@ -505,6 +506,86 @@ TEST_F(Cabecalho, CreditoDaTrocaDeTipo)
     V().Cancel();
 }
 
+// Short stock when a quotation becomes an order: the pending question (whose "Sim" sends the short items to the
+// pending order, which makes the quotation an order), or, where pending orders are off, the question to go on and
+// the company's refusal.
+TEST_F(Cabecalho, EstoqueCurtoNaTrocaDeTipo)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA) values ('P1', 'PARAFUSO', 1, 10)");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00042', '01', '1', "
+            "'00001', '1')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 5, "
+            "10, 50)");
+    const QString falta = QString::fromUtf8("O(s) Produto(s) não possui(em) estoque suficiente para quantidade desejada: ");
+    struct Caso {
+        const char* negativo;
+        const char* reserva;
+        const char* pergunta;    // the question asked ("" none)
+        const char* resposta;
+        const char* aviso;       // the last message ("" none)
+        const char* tipo;        // the kind afterwards
+    };
+    const Caso casos[] = {
+        {"S", "", "", "", "", "0"},
+        {"N", "", "Deseja colocar esse(s) produto(s) em pendência?", "Não", "", "0"},
+        {"N", "L", "Deseja Continuar?", "Sim", "Sistema configurado para não aceitar venda de produtos sem estoque suficiente.", "1"},
+        {"N", "P", "Deseja Continuar?", "Não", "", "1"},
+        {"N", "", "Deseja colocar esse(s) produto(s) em pendência?", "Sim",
+         "Operação efetuada com sucesso! Gerado Pedido de Pendência Nº: 00043", "0"},
+    };
+    for (const Caso& c : casos) {
+        Empresa(QString("ACEITA_NEGATIVO = '%1', UGDESABILITARESERVA = '%2'").arg(c.negativo, c.reserva));
+        Vendas().CarregaPedidoVenda("00042");
+        tela->Clear();
+        if (*c.pergunta)
+            tela->AnswerQuestion(QString::fromUtf8(c.resposta), QString::fromUtf8(c.pergunta));
+        V().Edit();
+        ui::Guard([&] { Campo("AUX2").SetAsString("0"); });
+        EXPECT_EQ(Campo("AUX2").AsString(), c.tipo) << c.negativo << c.reserva << c.resposta;
+        EXPECT_EQ(tela->Pending(), 0) << c.negativo << c.reserva;
+        if (*c.pergunta) {
+            QStringList perguntas;
+            for (const ui::Shown& v : tela->History())
+                if (v.text.startsWith(falta))
+                    perguntas << v.text;
+            ASSERT_EQ(perguntas.size(), 1) << c.negativo << c.reserva;
+            EXPECT_TRUE(perguntas[0].contains("P1 - PARAFUSO")) << perguntas[0].toStdString();
+        }
+        if (*c.aviso)
+            EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.aviso));
+        V().Cancel();
+    }
+    EXPECT_EQ(Valor("select count(*) from AVEC8501 where OPERACAO = '00000'").toInt(), 1) << "the pending order";
+}
+
+// Short stock when the operation or the situation of an order changes: refused with the list; the operation is
+// left pending, the situation set back.
+TEST_F(Cabecalho, EstoqueCurtoNaTrocaDeOperacaoEDeSituacao)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, ESTOQUE, PCO_VENDA) values ('P1', 'PARAFUSO', 1, 10)");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values (2, '1')");
+    Executa("insert into AATC01AS (ASCODIGO, ASDESCRICAO) values (7, 'CONFERIDO')");
+    Empresa("ACEITA_NEGATIVO = 'N', UGDESABILITARESERVA = 'L'");
+    Pedido("00042");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, 'P1', 5, "
+            "10, 50)");
+    Vendas().CarregaPedidoVenda("00042");
+    const QString falta = QString::fromUtf8("O(s) Produto(s) não possui(em) estoque suficiente para quantidade desejada: ");
+    V().Edit();
+    EXPECT_FALSE(ui::Guard([&] { Campo("OPERACAO").SetAsString("2"); }));
+    EXPECT_TRUE(tela->LastMessage().startsWith(falta)) << tela->LastMessage().toStdString();
+    V().Cancel();
+    // with the release password: the item's own check keeps the quantity, the order's asks the password
+    Empresa("ACEITA_NEGATIVO = 'C'");
+    V().Edit();
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "INSUFICIENTE").Cancel(ui::PromptKind::Password);
+    EXPECT_FALSE(ui::Guard([&] { Campo("ASCODIGO").SetAsInteger(7); }));
+    EXPECT_TRUE(tela->LastMessage().startsWith(falta)) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_TRUE(Campo("ASCODIGO").IsNull()) << "the situation is set back";
+    V().Cancel();
+}
+
 TEST_F(Cabecalho, OrcamentoConvertidoPerguntaEstoqueOuFila)
 {
     Empresa("PVABERTURA = 'B'");
@@ -524,6 +605,31 @@ TEST_F(Cabecalho, OrcamentoConvertidoPerguntaEstoqueOuFila)
     V().Post();
     EXPECT_EQ(fila, 1);
     EXPECT_EQ(baixa, 0);
+}
+
+// Customer 40: a quotation that becomes an order asks how its items go in; "Aberto" opens the closed collections
+// (each line times its collection's quantity) and drops the loose lines, "Fechado" keeps them.
+TEST_F(Cabecalho, OrcamentoViraPedidoComColecoesAbertasOuFechadas)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO) values ('00042', '01', '1', "
+            "'00001', '1')");
+    for (const char* item : {"(1, 'G1', 3, null, null, null)", "(2, 'P1', 2, 'COLECAO FECHADA', 1, 'G1')",
+                             "(3, 'P2', 1, 'AVULSO', null, null)", "(4, 'P3', 5, null, null, null)"})
+        Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, OBS, VEITSEQUENCIAGENERICO, "
+                        "VEITCODIGOGENERICO) values ('00042', ") + QString(item).mid(1));
+    Empresa("UGESPECIFICOEMPRESA = 40, ACEITA_NEGATIVO = 'S'");
+    Vendas().CarregaPedidoVenda("00042");
+    QDialog& w = JanelaVendas();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    V().Edit();
+    Campo("AUX2").SetAsString("0");
+    tela->AnswerQuestion("Aberto", "Informe o modo inserção dos itens.");
+    V().Post();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select list(CODIGO || ' ' || cast(QUANTIDADE as integer) || ' ' || coalesce(OBS, '-'), ', ') from "
+                    "(select CODIGO, QUANTIDADE, OBS from AVEC85IT order by COD)").toString(),
+              "G1 3 -, P1 6 -, P3 5 -");
 }
 
 } // namespace

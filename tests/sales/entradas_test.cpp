@@ -53,6 +53,7 @@ TEST(EntradasVendas, ArgumentosEmNumeroErradoSaoUmaFalhaDoChamador)
 
 TEST_F(BancoVendas, RotinaAusenteAvisaEAborta)
 {
+    ServicosVendas().DesdobraContasReceber = nullptr;   // as without the finance part
     EXPECT_THROW(ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Rotina não disponível neste módulo: DesdobraContasReceber"));
     ServicosVendas().DesdobraContasReceber = [](QVariantList& a) { return QVariant(a.size()); };

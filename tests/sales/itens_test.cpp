@@ -37,7 +37,6 @@ public:
     void TearDown() override
     {
         rLimitePedido = -1;
-        ServicosVendas().RetornaOperacaoRegraFiscal = nullptr;
         BancoVendas::TearDown();
     }
     void Produto(const QString& codigo, double preco, const QString& colunas = {}, const QString& valores = {})
@@ -356,8 +355,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoOperacao{"U_origem_destino", "U", "|SP||01|6101;|SP|PR|01|5101", "", "S", "5101"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(Itens, OperacaoDoItemPelaRegraFiscalDaClassificacao)
+{
+    Empresa("NFBLOQUEARUFOPERACAO = 'R', ESTADO = 'SP', NFTRANSACAO = null");
+    Executa("update AUGC0301 set ESTADO = 'RJ', PESSOA_FISICAOUJURIDICA = 'J' where CODIGO_CLIENTE = '00001'");
+    Executa("update AFVC0901 set OFREGRAFISCAL = 'S' where COD_OP = '1'");
+    Executa("insert into AFVC1201 (CODIGO, NUMERO_CF) values (5, '84713012')");
+    Executa("update ACEC1101 set CLASSIFICACAO_FISCAL = '5' where CODIGO = 'P1'");
+    Executa("insert into AFVC10OR (ORCODIGO, ORID, FLCODIGO, ORUFORIGEM) values (1, 'C', 5, 'SP')");
+    Executa("insert into AFVC10ORIT (ORITSEQUENCIA, ORCODIGO, ORITUFDESTINO, OFCODIGO, MGCODIGO) values (1, 1, 'RJ',"
+            " '101', '007')");
+    Pedido();
+    NovoItem("P1");
+    EXPECT_EQ(Campo("VEITCFOP").AsString(), "101");
+    EXPECT_EQ(Campo("MGCODIGO").AsString(), "007");
+}
+
+TEST_F(Itens, MargemDoCliente20ComOsImpostosDaUltimaCompra)
+{
+    Empresa("UGESPECIFICOEMPRESA = 20");
+    Pedido();
+    NovoItem("P1");
+    auto margem = [this] {
+        Campo("VEITCUSTO").SetAsFloat(10);
+        Campo("VEITVALORIPI").SetAsFloat(0);
+        Campo("VEITVALORSUBST").SetAsFloat(0);
+        Campo("VEITVALORCOMDESCONTO").SetAsFloat(50);
+        return Campo("MARGEM_LUCRO").AsFloat();
+    };
+    EXPECT_NEAR(margem(), 75.80, 1e-9);   // 100 - 12.10 x 100 / 50
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('500', '5')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) values"
+            " (7, '01', '01', '00001', 500, '2026-03-05')");
+    Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, DATA,"
+            " TOTAL_IPI_ITEM, MEITVALORSUBST) values (7, '01', '00001', 500, '01', 1, 'P1', '2026-03-05', 2.50, 3.00)");
+    EXPECT_NEAR(margem(), 64.80, 1e-9);   // the last purchase's IPI and ST: 5.50
+}
+
 TEST_F(Itens, TrocaDaOperacaoDoPedidoLevaOsItensDela)
 {
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the items are short; the company sells them anyway
     Pedido();
     for (int i = 1; i <= 3; ++i)
         Executa(QString("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, VEITCFOP) values "
@@ -621,6 +658,7 @@ TEST_F(Itens, QuantidadeComSenhaGravaALiberacao)
 TEST_F(Itens, QuantidadeQueNaoENumeroMantemAAnterior)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetText("2");
@@ -785,6 +823,7 @@ TEST_F(Itens, OrdemRepetidaVoltaAAnterior)
 TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
 {
     errosEsperados = 1;
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
     Campo("QUANTIDADE").SetAsFloat(1);
@@ -794,6 +833,26 @@ TEST_F(Itens, FalhaDeConsultaNaoGravaOItem)
     Vendas().quVenda.FieldByName("ASCODIGO").SetAsInteger(3);
     EXPECT_THROW(I().Post(), db::EAbort);
     EXPECT_EQ(ItensGravados(), 0);
+}
+
+// The printed quantity: typed with the thousands dots dropped under UGCONTROLEFRACAO "Q", and, under
+// NFPERGUNTAVALORIMP "R", the question whether the manual value follows the normal or the printed value.
+TEST_F(Itens, QuantidadeImpressaPerguntaOValorManual)
+{
+    Pedido();
+    NovoItem("P1");
+    Empresa("UGCONTROLEFRACAO = 'Q', NFPERGUNTAVALORIMP = 'R'");
+    tela->AnswerQuestion("Impresso", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("1.234");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 1234);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "I");
+    Empresa("UGCONTROLEFRACAO = 'N'");
+    tela->AnswerQuestion("Normal", "valor normal ou valor impresso");
+    Campo("VEQUANTIDADEIMPRESSA").SetText("2,5");
+    EXPECT_DOUBLE_EQ(Campo("VEQUANTIDADEIMPRESSA").AsFloat(), 2.5);
+    EXPECT_EQ(Campo("VEITOPCAOMANUAL").AsString(), "N");
+    EXPECT_EQ(tela->Pending(), 0);
+    I().Cancel();
 }
 
 // ---------------------------------------------------------------- item checks

@@ -65,6 +65,7 @@ public:
 
 TEST_F(ImportaPedido, DevolucaoUsaOClienteDoFornecedorEASequenciaSeguinte)
 {
+    Empresa("ACEITA_NEGATIVO = 'S'");   // the order's items are short; the company sells them anyway
     for (int c : {1, 2, 3})
         ItemDoPedido("00123", c);
     Vendas().CarregaPedidoVenda("00123");

@@ -13,6 +13,7 @@
 #include "sales/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "sales/uVendas.h"
+#include "sales/uVendasImpressao.h"
 #include "partners/uObs.h"
 #include "reports/uVisualizadorRelatorio.h"
 #include "platform/report/Report.h"
@@ -22,6 +23,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAction>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -449,6 +452,116 @@ TEST_F(JanelaVendas, ImprimirPreviewDoPedidoEDoOrcamento)
     ASSERT_EQ(vistos.size(), 2) << vistos.join(" / ").toStdString();
     EXPECT_EQ(vistos[0], "qrPedidoVendas");
     EXPECT_EQ(vistos[1], "qrVendasOrcamento|Proposta valida por 10 dias||extenso");
+}
+
+// The direct prints: each refuses the other kind of document, and previews (waiting for the preview) its own.
+TEST_F(JanelaVendas, ImpressoesDiretasDoPedidoEDoOrcamento)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Pedido("00006");
+    Item("00006", 1);
+    Executa("update AVEC8501 set AUX2 = '1' where NUMERO_PEDIDO = '00006'");
+    TfmVendas& f = Abre();
+    QStringList vistos;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(w); v && v->isVisible()) {
+                vistos << v->Relatorio().Name;
+                v->close();
+            }
+    });
+    vigia.start();
+    Vendas().CarregaPedidoVenda("00006");
+    EXPECT_FALSE(ui::Guard([&] { f.sbImprimePedidoClick(); }));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Opção válida somente para pedido de venda."));
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "valor unitário por extenso");
+    f.sbImprimeOrcamentoClick();
+    Vendas().CarregaPedidoVenda("00005");
+    f.sbImprimeOrcamentoClick();
+    EXPECT_EQ(tela->History().last().text, QString::fromUtf8("Esta opção só é válida para orçamentos!"));
+    EXPECT_EQ(tela->History().last().title, QString::fromUtf8("Informação"));
+    f.sbImprimePedidoClick();
+    vigia.stop();
+    EXPECT_EQ(vistos, (QStringList{"qrVendasOrcamento", "qrPedidoVendas"}));
+}
+
+// The unit-level standard print: the quotation's own title, heading and total, the items in the order the company
+// asks, kept prepared for a caller on request.
+TEST_F(JanelaVendas, ImpressaoPadraoDoOrcamentoPelaLocalizacao)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PRPOSICIONAMENTO) values ('P2', 'Produto P2', 5, 'A-01')");
+    Executa("update ACEC1101 set PRPOSICIONAMENTO = 'B-01' where CODIGO = 'P1'");
+    Pedido("00006");
+    Item("00006", 1);
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+            "('00006', 2, 'P2', 2, 5, 10)");
+    Executa("update AVEC8501 set AUX2 = '1' where NUMERO_PEDIDO = '00006'");
+    Executa("insert into ALFC2601 (CODIGO, DESCRICAO) values ('996', 'Proposta Comercial')");
+    Abre();
+    Vendas().CarregaPedidoVenda("00006");
+    struct Caso { const char* localizacao; QStringList produtos; };
+    for (const Caso& c : {Caso{"P", {"P2", "P1"}}, Caso{"", {"P1", "P2"}}}) {
+        Empresa(QString("PVLOCALIZACAO = '%1'").arg(c.localizacao));
+        ImpressaoPadraoPedido(false, true);
+        ASSERT_NE(fmVendasImpressao, nullptr);
+        EXPECT_EQ(fmVendasImpressao->Title, QString::fromUtf8("Orçamento"));
+        const QStringList textos = fmVendasImpressao->Prepared().PageTexts(0);
+        EXPECT_TRUE(textos.contains(QString::fromUtf8("Orçamento  00006 - Proposta Comercial"))) << textos.join("|").toStdString();
+        EXPECT_TRUE(textos.contains(QString::fromUtf8("Total Geral do Orçamento")));
+        EXPECT_TRUE(textos.contains("Un.Med."));
+        QStringList produtos;
+        for (const QString& t : textos)
+            if (t == "P1" || t == "P2")
+                produtos << t;
+        EXPECT_EQ(produtos, c.produtos) << "PVLOCALIZACAO " << c.localizacao;
+        delete fmVendasImpressao;
+        fmVendasImpressao = nullptr;
+    }
+}
+
+TEST_F(JanelaVendas, QuantidadePorProdutoParaAImpressaoPersonalizada)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values "
+            "('00005', 2, 'P1', 1234.5, 10, 10)");
+    TfmVendas& f = Abre();
+    QStringList linhas{"antes"};
+    f.PVImpressaoTotalPorCodigo("00005", linhas);
+    EXPECT_EQ(linhas, (QStringList{QString::fromUtf8("Código       ") + "      Qtde.",
+                                   "P1           " + QString("   1.235,50")}));
+}
+
+// The "Tabela Vencimento" caption: the register or the simulation while the table can be chosen, else the offer of
+// the cash table (one instalment, first due day 0).
+TEST_F(JanelaVendas, LegendaDaTabelaDeVencimento)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, DIA__INICIAL, QUANTAS_VEZES) values ('07', 'A VISTA', 0, 1)");
+    Pedido("00005");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    tela->AnswerQuestion("Cadastro", "simular parcelamento");
+    f.laTabVencClick();
+    EXPECT_EQ(tela->Pending(), 0);
+    f.findChild<QWidget*>("dblcTabVenc")->setEnabled(false);
+    tela->AnswerQuestion(QString::fromUtf8("Não"), "tabela de vencimento a vista");
+    f.laTabVencClick();
+    EXPECT_EQ(V().FieldByName("TABELA_VENCIMENTO").AsString(), "01");
+    tela->AnswerQuestion("Sim", "tabela de vencimento a vista");
+    f.laTabVencClick();
+    EXPECT_EQ(V().FieldByName("TABELA_VENCIMENTO").AsString(), "07");
+    EXPECT_EQ(tela->Pending(), 0);
+    V().Cancel();
+    auto* popup = f.findChild<QMenu*>("puCliente");
+    ASSERT_NE(popup, nullptr);
+    QStringList itens;
+    for (QAction* a : popup->actions())
+        itens << a->text();
+    EXPECT_EQ(itens, (QStringList{"Abrir Cliente no Cadastro", QString::fromUtf8("Endereço de Entrega"),
+                                  QString::fromUtf8("Endereço de Cobrança")}));
 }
 
 // "Observação Adicional": the last typed observation on "Sim"; an observation left empty is not stored.

@@ -348,6 +348,29 @@ TEST_P(Consistencia, UsuarioComumNumBancoNovoNaoFicaPreso)
     EXPECT_EQ(Erros(), 0);
 }
 
+// A base whose very first connection is a common user's: the chain creates the contract keys at the width the
+// fifth group widens them to, so nothing is left for a master to do, then or at the next connection.
+TEST_P(Consistencia, PrimeiraConexaoDeUsuarioComumNumaBaseNova)
+{
+    Reabrir(BaseSo(Dialeto()));
+    for (int conexao = 1; conexao <= 2; ++conexao) {
+        auto& comum = Novo();
+        comum.Ctx().IbUserName = "JOAO";
+        avisos.clear();
+        AtualizarNaConexao(comum);
+        for (const QString& a : avisos)
+            EXPECT_FALSE(a.startsWith("Foram detectadas")) << conexao << ": " << a.toStdString();
+    }
+    for (const auto& [tabela, coluna] : AlargamentosConsistencia()[4].colunas)
+        if (TemColuna(tabela, coluna)) {
+            EXPECT_EQ(Inteiro(QString("select f.rdb$field_type from rdb$relation_fields rf join rdb$fields f on "
+                                      "f.rdb$field_name = rf.rdb$field_source where rf.rdb$relation_name = '%1' and "
+                                      "rf.rdb$field_name = '%2'").arg(tabela, coluna)),
+                      8)
+                << tabela << "." << coluna;
+        }
+}
+
 // ---- server-side rules
 
 TEST_P(Consistencia, RegrasDoServidor)

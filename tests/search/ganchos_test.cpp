@@ -1,6 +1,8 @@
 // The application's message hooks on real windows: the wheel in grids, Enter and F12, the hook mode of the
 // prompt dialog, F1, the idle disconnect on a shortened clock, and the help pages.
 #include "support/ApoioBusca.h"
+#include "platform/ui/WebView.h"
+#include <utility>
 #include "platform/os/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -263,14 +265,17 @@ protected:
         teste::SessaoBusca::SetUp();
         for (const char* esquema : {"file", "https"})
             QDesktopServices::setUrlHandler(esquema, &abertos, "abrir");
+        embutido = std::exchange(ui::WebView::EmbeddedWanted(), false);   // the address is not on this machine
     }
     void TearDown() override
     {
+        ui::WebView::EmbeddedWanted() = embutido;
         for (const char* esquema : {"file", "https"})
             QDesktopServices::unsetUrlHandler(esquema);
         teste::SessaoBusca::TearDown();
     }
     Abertos abertos;
+    bool embutido = true;
 };
 
 TEST_F(Ajuda, SemPastaOfereceOPacoteUmaVezDepoisAbreAPagina)

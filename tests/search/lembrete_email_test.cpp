@@ -123,7 +123,7 @@ TEST_F(Lembrete, RichTextMostraParagrafosENegrito)
 {
     const QString arquivo = Grava("doc.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Primeiro par\\'e1grafo\\par "
                                              "Um {\\b negrito} aqui\\par}");
-    const bool converte = !report::RichTextToHtml("{\\rtf1 x\\par}", report::RichFormat::Rtf, {}).isEmpty();
+    const bool converte = !report::ConvertRtfToHtml("{\\rtf1 x\\par}").isEmpty();
     ui::ScriptedInteraction tela;
     QString texto;
     bool negrito = false;

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextStream>
 #include <QString>
@@ -348,6 +349,75 @@ TEST_F(PesquisaGeral, CidadesDoCepNaBaseDeCepDoModuloSemOPacote)
     f.bbPesquisaClick();
     EXPECT_EQ(f.quConsulta.RecordCount(), 1);
     EXPECT_FALSE(f.StatusBar()->isVisibleTo(&f)) << "the postal-code kinds hide the status bar";
+}
+
+// A text longer than the column it is looked up in finds what the comparison finds (nothing for an equality),
+// without the server refusing it as too long.
+TEST_F(PesquisaGeral, TextoMaiorQueAColunaNaoEhRecusado)
+{
+    ui::ScriptedInteraction tela;
+    struct Caso {
+        const char* rotulo;    // the field of the other-field box
+        const char* texto;
+        int onde;              // 0 starting, 1 containing, 2 ending, 3 by word
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"COD_RAMO", "0020000", 0, {}},   // the column has 5 characters, DESC_RAMO 40
+        {"COD_RAMO", "002", 0, {"002"}},
+        {"DESC_RAMO", "FERRAMENTAS TALHAS E OUTRAS COISAS MAIS LONGAS", 0, {}},
+        {"DESC_RAMO", "FERRAMENTAS TALHAS E OUTRAS COISAS MAIS LONGAS", 1, {}},
+        {"DESC_RAMO", "FERRAMENTAS TALHAS E OUTRAS COISAS MAIS LONGAS", 3, {}},
+        {"DESC_RAMO", "TALHAS", 1, {"002"}},
+    };
+    for (const Caso& c : casos) {
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(tpRamo, false));
+        int indice = -1;
+        for (int i = 0; i < f.CamposTabela.size(); ++i)
+            if (f.CamposTabela[i].nome.compare(c.rotulo, Qt::CaseInsensitive) == 0)
+                indice = i;
+        ASSERT_GE(indice, 0) << c.rotulo;
+        f.cbCampos->setCurrentIndex(indice);
+        f.edAlternativo->SetText(c.texto);
+        Filho<QRadioButton>(&f, "rgOnde" + QString::number(c.onde))->setChecked(true);
+        f.Pesquisar();
+        QStringList codigos;
+        for (f.quConsulta.First(); f.quConsulta.Active() && !f.quConsulta.Eof(); f.quConsulta.Next())
+            codigos << f.quConsulta.Fields(0).AsString().trimmed();
+        EXPECT_EQ(codigos, c.codigos) << c.rotulo << " " << c.texto << " " << c.onde;
+        EXPECT_TRUE(tela.MessageTexts().isEmpty()) << tela.MessageTexts().join("\n").toStdString();
+    }
+}
+
+// The cash accounts a user may pick are restricted to those naming him only where the company restricts them by
+// user ("U"), and never for a master user.
+TEST_F(PesquisaGeral, ContasDeCaixaRestritasPorUsuarioSoSobAOpcao)
+{
+    ui::ScriptedInteraction tela;
+    for (const char* sql : {"insert into ACXC9001 (CONTA, DESCRICAO, XCUSUARIO) values ('000201', 'DO JOAO', 'JOAO;MARIA')",
+                            "insert into ACXC9001 (CONTA, DESCRICAO, XCUSUARIO) values ('000202', 'DE TODOS', null)",
+                            "insert into ACXC9001 (CONTA, DESCRICAO, XCUSUARIO) values ('000203', 'DO PEDRO', 'PEDRO')"})
+        Executa(sql);
+    struct Caso { const char* opcao; const char* usuario; QStringList contas; };
+    const QStringList todas{"000201", "000202", "000203"};
+    const Caso casos[] = {
+        {"", "JOAO", todas},
+        {"C", "JOAO", todas},
+        {"U", "SYSDBA", todas},
+        {"U", "JOAO", {"000201", "000202"}},
+        {"U", "PEDRO", {"000202", "000203"}},
+    };
+    const QString usuario = IbUserName;
+    for (const Caso& c : casos) {
+        Parametro("CXBANCODEFAULT", c.opcao);
+        IbUserName = c.usuario;
+        // the condition the cash-account kinds and the finance loaders add to their statements
+        QStringList contas = Linhas("select ct.CONTA from ACXC9001 ct where ct.CONTA starting with '0002'" +
+                                    CXRestricaoUsuario("acxc9001", "XCUSUARIO", "ct") + " order by 1");
+        EXPECT_EQ(contas, c.contas) << "option " << c.opcao << ", user " << c.usuario;
+    }
+    IbUserName = usuario;
 }
 
 TEST_F(PesquisaGeral, TiposSemDefinicaoSaoRecusados)

@@ -73,6 +73,34 @@ TEST(PlanilhaExporta, TextosDaGradeViramNumerosEDatas)
     EXPECT_TRUE(CelulaExportada(linhas, 1, 4).isEmpty()) << "an empty cell stays empty";
 }
 
+// Only a two-digit year is windowed: a four-digit year is written as typed.
+TEST(PlanilhaExporta, AnoDeQuatroDigitosNaoEJanelado)
+{
+    struct Caso { const char* texto; const char* serial; };   // "" when the text stays a text
+    const Caso casos[] = {
+        {"10/05/1948", "17663"}, {"10/05/2048", "54188"}, {"10/05/48", "54188"}, {"10/05/50", "18393"},
+        {"10/5/1950", "18393"}, {"31/02/2024", ""}, {"10/05/148", ""}, {"1948", ""},
+    };
+    QList<QStringList> linhas{{}, {}};
+    for (const Caso& c : casos) {
+        linhas[0] << "T";
+        linhas[1] << c.texto;
+    }
+    QTemporaryDir pasta;
+    std::unique_ptr<QTableWidget> g(GradeTexto(linhas));
+    ASSERT_TRUE(StringGridtoExcel(*g, pasta.filePath("D.xlsx")));
+    const QJsonArray l = LePlanilhaExportada(pasta.filePath("D.xlsx")).value("rows").toArray();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const QJsonObject celula = CelulaExportada(l, 1, i);
+        if (*casos[i].serial) {
+            EXPECT_EQ(celula.value("v").toString(), casos[i].serial) << casos[i].texto;
+            EXPECT_EQ(celula.value("fmt").toString(), "dd/mm/yyyy") << casos[i].texto;
+        } else {
+            EXPECT_EQ(celula.value("v").toString(), casos[i].texto) << "kept as text";
+        }
+    }
+}
+
 TEST(PlanilhaExporta, GradeSemArquivoPossivelResponde0)
 {
     std::unique_ptr<QTableWidget> g(GradeTexto({{"A"}, {"1"}}));
@@ -108,18 +136,19 @@ TEST_F(ExportaDataSet, PartesDeMilRegistros)
     const QString x = pasta.filePath("X.xls");
     ASSERT_TRUE(GeraExcelFile(&mem, x));
     EXPECT_EQ(mem.RecNo(), 1234) << "the same record before and after";
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{"X.xlsx", "X_1.xlsx", "X_2.xlsx"}));
+    // the parts are the whole name followed by their number
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), (QStringList{"X.xlsx", "X.xlsx1", "X.xlsx2"}));
 
-    const QJsonArray p1 = LePlanilhaExportada(pasta.filePath("X_1.xlsx")).value("rows").toArray();
+    const QJsonArray p1 = LePlanilhaExportada(pasta.filePath("X.xlsx1")).value("rows").toArray();
     ASSERT_EQ(p1.size(), 1000) << "header and records 1 to 999";
     const QJsonObject titulo = CelulaExportada(p1, 0, 0);
     EXPECT_EQ(titulo.value("v").toString(), "Código");
     EXPECT_TRUE(titulo.value("bold").toBool());
     EXPECT_EQ(titulo.value("fill").toString(), "FFFF0000");
-    EXPECT_NEAR(LePlanilhaExportada(pasta.filePath("X_1.xlsx")).value("widths").toObject().value("1").toDouble(), 25, 1);
+    EXPECT_NEAR(LePlanilhaExportada(pasta.filePath("X.xlsx1")).value("widths").toObject().value("1").toDouble(), 25, 1);
     EXPECT_EQ(CelulaExportada(p1, 999, 1).value("v").toString(), "ITEM 999");
 
-    const QJsonObject p2 = LePlanilhaExportada(pasta.filePath("X_2.xlsx"));
+    const QJsonObject p2 = LePlanilhaExportada(pasta.filePath("X.xlsx2"));
     const QJsonArray l2 = p2.value("rows").toArray();
     ASSERT_EQ(l2.size(), 1000);
     EXPECT_EQ(CelulaExportada(l2, 0, 1).value("v").toString(), "ITEM 1000") << "no header; the first record on row 2";

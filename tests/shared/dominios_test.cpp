@@ -18,6 +18,8 @@ const CasoDominio casos[] = {
     {"FRETE", "2", "2 - Contratação do Frete por Conta do Destinatário (FOB)"},
     {"FRETE", "4", "4 - Sem Ocorrência de Transporte"},
     {"FRETE", "6", "6 - Transporte Próprio por Conta do Destinatário"}, {"FRETE", "9", ""},
+    {"FRETESEFAZ", "0", "0 - Contratação do Frete por Conta do Remetente (CIF)"},
+    {"FRETESEFAZ", "9", "9 - Sem Ocorrência de Transporte"}, {"FRETESEFAZ", "5", ""},
     {"CIFFOB", "1", "1 - CIF"}, {"CIFFOB", "2", "2 - FOB"}, {"CIFFOB", "3", ""},
     {"CRTIPO", "1", "1 - Carnê"}, {"CRTIPO", "2 ", "2 - Duplicata/Boleto"}, {"CRTIPO", "9", "9 - CEntrega"},
     {"CRTIPO", " A", "A - Duplicata Descontada"}, {"CRTIPO", "CA", "CA -Cheque à Vista"},

@@ -4,6 +4,7 @@
 #include "FirebirdTeste.h"
 #include "ModeloNovoBanco.h"
 #include "TestDatabase.h"
+#include "platform/ui/Fonts.h"
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,10 @@ int main(int argc, char** argv)
     test::IsolaSegurancaFirebird();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the embedded web page draws through a context it shares with the windows: asked before the application exists
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    ui::ApplyFormFont();   // the windows draw with the font the program gives them
     static const char modelo[] = "--modelo-novo-banco=";
     if (argc == 2 && std::strncmp(argv[1], modelo, sizeof modelo - 1) == 0) {
         const int dialeto = std::atoi(argv[1] + sizeof modelo - 1);

@@ -642,8 +642,11 @@ DataSet::~DataSet()
     // Controls and grids may outlive the dataset (a window's own query dies before its child widgets).
     const std::vector<DataSetObserver*> observers = std::move(d->observers);
     d->observers.clear();
-    for (DataSetObserver* observer : observers)
+    for (DataSetObserver* observer : observers) {
+        auto& w = observer->watched_;
+        w.erase(std::remove(w.begin(), w.end(), this), w.end());
         observer->DataSetDestroyed(*this);
+    }
     if (d->master) {
         auto& list = d->master->d->details;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -1418,15 +1421,27 @@ bool DataSet::ControlsDisabled() const
     return d->disableCount > 0;
 }
 
+DataSetObserver::~DataSetObserver()
+{
+    for (DataSet* ds : std::vector<DataSet*>(watched_))
+        ds->RemoveObserver(this);
+}
+
 void DataSet::AddObserver(DataSetObserver* observer)
 {
-    if (observer && std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end())
+    if (observer && std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end()) {
         d->observers.push_back(observer);
+        observer->watched_.push_back(this);
+    }
 }
 
 void DataSet::RemoveObserver(DataSetObserver* observer)
 {
+    if (!observer)
+        return;
     d->observers.erase(std::remove(d->observers.begin(), d->observers.end(), observer), d->observers.end());
+    auto& w = observer->watched_;
+    w.erase(std::remove(w.begin(), w.end(), this), w.end());
 }
 
 // ---- row access without moving

@@ -48,10 +48,17 @@ using Bookmark = qint64;        // stable identity of a row; 0 = none
 class DataSet;
 class DataSetObserver {
 public:
-    virtual ~DataSetObserver() = default;
+    DataSetObserver() = default;
+    DataSetObserver(const DataSetObserver&) = delete;
+    DataSetObserver& operator=(const DataSetObserver&) = delete;
+    // An observer that goes away leaves the datasets it watched (its owner need not remember to).
+    virtual ~DataSetObserver();
     virtual void DataChanged(DataSet& ds, DataEvent event, Field* field) = 0;
     // The dataset is being destroyed: drop every reference to it without calling it.
     virtual void DataSetDestroyed(DataSet& ds) { (void)ds; }
+private:
+    friend class DataSet;
+    std::vector<DataSet*> watched_;
 };
 
 // One row of the buffer: a value per field slot (data fields, then calculated fields).

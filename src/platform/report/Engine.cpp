@@ -431,8 +431,9 @@ void Engine::LayBand(Band& b, std::vector<PageItem>& items, double& height, bool
             QString source = field ? field->AsString() : o.Text;
             if (o.OnPrint) o.OnPrint(source);
             it.type = PageItem::Type::Html;
-            it.text = RichTextToHtml(source, field ? RichFormat::Rtf : o.Rich, o.Font);
-            if (!field && o.Rich == RichFormat::Rtf) it.text = RichTextToHtml(source, RichFormat::Rtf, o.Font);
+            // a memo field holds RTF or plain text, never HTML
+            const RichFormat formato = !field ? o.Rich : source.startsWith("{\\rtf") ? RichFormat::Rtf : RichFormat::Plain;
+            it.text = RichTextToHtml(source, formato, o.Font);
             const double h = HtmlHeightMm(it.text, o.Width);
             if (o.AutoStretch && b.Stretch && h > o.Height) { it.rect.setHeight(h); splittable = true; }
             break;

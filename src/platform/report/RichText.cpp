@@ -4,44 +4,142 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QIODevice>
 #include <QString>
+#include <QUrl>
+#include <exception>
 
 namespace report {
 
 namespace {
-QString ConvertRtf(const QString& rtf)
+
+// The office keeps a profile of its own for this process: a conversion never hands its work to another office
+// process that happens to run on the user's profile (which would return before the file is written).
+QString PerfilOffice()
+{
+    static QTemporaryDir perfil(QDir::temp().filePath("mor3-office-XXXXXX"));
+    return perfil.isValid() ? QUrl::fromLocalFile(perfil.path()).toString() : QString();
+}
+
+QString ConvertRtf(const QString& rtf, QString& motivo)
+{
+    const QString office = os::FindProgram("soffice");
+    if (office.isEmpty()) {
+        motivo = "LibreOffice (soffice) não encontrado";
+        return {};
+    }
+    QTemporaryDir dir;
+    QFile in(dir.filePath("texto.rtf"));
+    if (!dir.isValid() || !in.open(QIODevice::WriteOnly)) {
+        motivo = "pasta temporária indisponível";
+        return {};
+    }
+    in.write(rtf.toLatin1());
+    in.close();
+    QStringList args{"--headless", "--norestore", "--nologo", "--convert-to", "html", "--outdir", dir.path(),
+                     in.fileName()};
+    if (const QString perfil = PerfilOffice(); !perfil.isEmpty())
+        args.prepend("-env:UserInstallation=" + perfil);
+    try {
+        const os::ProcessResult r = os::RunAndWait(office, args, 120000);
+        QFile out(dir.filePath("texto.html"));
+        if (out.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(out.readAll());
+        motivo = r.timedOut ? QString("o LibreOffice não respondeu")
+                            : QString("o LibreOffice terminou com o código %1: %2")
+                                  .arg(r.exitCode).arg(QString::fromLocal8Bit(r.errors).trimmed());
+    } catch (const std::exception& e) {
+        motivo = QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// What a reader sees of an RTF text without its formatting, for when the office cannot convert it: the words
+// and line breaks, without the font, colour and style tables. Not an RTF reader: only the fallback's text.
+QString RtfPlainText(const QString& rtf)
+{
+    static const QSet<QString> ignoradas{"fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "footer",
+                                          "headerl", "headerr", "footerl", "footerr", "listtable",
+                                          "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata",
+                                          "colorschememapping", "latentstyles", "datastore", "filetbl", "revtbl",
+                                          "object", "fldinst"};
+    QString out;
+    // per open group: skipped (a destination nobody reads) and the fallback characters after \uN
+    struct Grupo { bool pula = false; int uc = 1; };
+    QList<Grupo> pilha{Grupo{}};
+    int pularChars = 0;
+    const int n = int(rtf.size());
+    auto emite = [&](QChar c) {
+        if (pularChars > 0) { --pularChars; return; }
+        if (!pilha.last().pula) out += c;
+    };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = rtf[i];
+        if (c == '{') { pilha.append(pilha.last()); continue; }
+        if (c == '}') { if (pilha.size() > 1) pilha.removeLast(); continue; }
+        if (c == '\r' || c == '\n') continue;
+        if (c != '\\') { emite(c); continue; }
+        if (++i >= n) break;
+        const QChar d = rtf[i];
+        if (d == '\\' || d == '{' || d == '}') { emite(d); continue; }
+        if (d == '*') { pilha.last().pula = true; continue; }
+        if (d == '\'') {
+            bool ok = false;
+            const int byte = rtf.mid(i + 1, 2).toInt(&ok, 16);
+            i += 2;
+            if (ok) emite(QChar(byte));
+            continue;
+        }
+        if (d == '~') { emite(QChar(0xa0)); continue; }
+        if (!d.isLetter()) continue;   // \- \_ \: and the like
+        int j = i;
+        while (j < n && rtf[j].isLetter()) ++j;
+        const QString palavra = rtf.mid(i, j - i);
+        int k = j;
+        if (k < n && (rtf[k] == '-' || rtf[k].isDigit())) {
+            ++k;
+            while (k < n && rtf[k].isDigit()) ++k;
+        }
+        const QString numero = rtf.mid(j, k - j);
+        i = (k < n && rtf[k] == ' ') ? k : k - 1;
+        if (ignoradas.contains(palavra)) pilha.last().pula = true;
+        else if (palavra == "par" || palavra == "line" || palavra == "sect" || palavra == "page" || palavra == "row")
+            emite('\n');
+        else if (palavra == "tab" || palavra == "cell") emite('\t');
+        else if (palavra == "uc") pilha.last().uc = numero.toInt();
+        else if (palavra == "u") {
+            int cp = numero.toInt();
+            if (cp < 0) cp += 65536;
+            emite(QChar(cp));
+            pularChars = pilha.last().uc;
+        }
+    }
+    while (out.endsWith('\n')) out.chop(1);
+    return out;
+}
+
+} // namespace
+
+QString ConvertRtfToHtml(const QString& rtf)
 {
     static QHash<QString, QString> cache;
     if (auto it = cache.constFind(rtf); it != cache.constEnd()) return *it;
-    const QString office = os::FindProgram("soffice");
-    QString html;
-    if (office.isEmpty()) {
-        Trace("Texto RTF não convertido: LibreOffice não encontrado.");
-    } else {
-        QTemporaryDir dir;
-        QFile in(dir.filePath("texto.rtf"));
-        if (in.open(QIODevice::WriteOnly)) {
-            in.write(rtf.toLatin1());
-            in.close();
-            const auto r = os::RunAndWait(office, {"--headless", "--convert-to", "html", "--outdir", dir.path(),
-                                                   in.fileName()}, 60000);
-            QFile out(dir.filePath("texto.html"));
-            if (out.open(QIODevice::ReadOnly)) html = QString::fromUtf8(out.readAll());
-            else Trace("Texto RTF não convertido pelo LibreOffice.");
-            (void)r;
-        }
-    }
+    QString motivo;
+    const QString html = ConvertRtf(rtf, motivo);
+    if (html.isEmpty()) Trace("Texto RTF não convertido (" + motivo + ").");
     cache.insert(rtf, html);
     return html;
 }
-} // namespace
 
 QString RichTextToHtml(const QString& source, RichFormat format, const FontSpec& font)
 {
-    if (format == RichFormat::Rtf || source.startsWith("{\\rtf")) return ConvertRtf(source);
+    if (format == RichFormat::Rtf || source.startsWith("{\\rtf")) {
+        const QString html = ConvertRtfToHtml(source);
+        return html.isEmpty() ? RichTextToHtml(RtfPlainText(source), RichFormat::Plain, font) : html;
+    }
     const QString style = QString("font-family:'%1'; font-size:%2pt; color:%3;")
                               .arg(DrawnFamily(font.Family)).arg(font.Size).arg(font.Color.name());
     if (format == RichFormat::Plain) {
@@ -51,6 +149,8 @@ QString RichTextToHtml(const QString& source, RichFormat format, const FontSpec&
     }
     return QString("<div style=\"%1\">%2</div>").arg(style, source);
 }
+
+QString RtfToPlainText(const QString& rtf) { return RtfPlainText(rtf); }
 
 double HtmlHeightMm(const QString& html, double widthMm)
 {

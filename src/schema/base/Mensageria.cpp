@@ -35,8 +35,12 @@ const Registro registroMensageria{{}, {}, {
     {"ACEM1401", "RBCIIPI DOVALOR"},
     {"AFVC0901", "CTA_CONTABIL VARCHAR(20)"},
     {"AFVC0901", "COD_TRIB VARCHAR(2)"},
-    // the cash accounts, movements and titles of the second system's files (the company's columns come from
-    // the parameter catalogue)
+    // the company's address for the second system's files, of the parameter catalogue's types
+    {"EA", "ENDERECO VARCHAR(40)"},
+    {"EA", "CEP VARCHAR(15)"},
+    {"EA", "CIDADE VARCHAR(30)"},
+    {"EA", "INSC_EST VARCHAR(20)"},
+    // the cash accounts, movements and titles of the second system's files
     {"ACXC9001", "CONTA_DE_BANCO VARCHAR(1)"},
     {"ACXM9201", "LOCAL VARCHAR(2)"},
     {"ACXM9201", "NUMERO_DOCUMENTO VARCHAR(8)"},

@@ -34,7 +34,9 @@ const TableDef ADEC01DE{"ADEC01DE", Grants::PublicSysdbaSystemuser, {
     {"DEIPIDEVOLVIDO",        "DOUBLE PRECISION"},
 }, PrimaryKey{"DELOCAL, DECODIGO"},
    Indexes{{{"IDX_ADEC01DE_DECODIGO", "DECODIGO"}, {"IDX_ADEC01DE_DEDATAEMISSAO", "DEDATAEMISSAO"},
-            {"IDX_ADEC01DE_DELOCAL", "DELOCAL"}}}};
+            {"IDX_ADEC01DE_DELOCAL", "DELOCAL"}}},
+   // a new return takes its number when it is created (the fiscal upgrade step sets an older base's)
+   Generator{"GEN_DECODIGO", nullptr, Generator::NoTrigger}};
 
 const TableDef ADEC01DEIT{"ADEC01DEIT", Grants::PublicSysdbaSystemuser, {
     {"DECODIGO",                "INTEGER NOT NULL"},

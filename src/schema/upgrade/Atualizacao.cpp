@@ -42,6 +42,8 @@ RegistroPassos::RegistroPassos()
         {"AtualizacaoModulo", Etapa::Sempre, "EA", "UGATUALIZACAOMODULO"},
         // its own gate: a sentinel on EA named by the length of its list
         {"AtualizacaoFinanceiro", Etapa::Sempre, "EA", "UGATUALIZAFIN"},
+        // the same kind of gate
+        {"AtualizacaoFiscal", Etapa::Sempre, "EA", "UGATUALIZAFIS"},
         {"AtualizacaoBase", Etapa::Sempre, "", ""},
     };
     for (const auto& l : lista)

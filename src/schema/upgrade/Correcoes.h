@@ -29,7 +29,6 @@ struct ColunaTelefone {
 const std::vector<ColunaTelefone>& ColunasTelefone();
 
 inline constexpr const char* PERGUNTA_TELEFONE_9_DIGITOS =
-    "Essa atualização irá alterar os campos de telefone do cadastro de cliente, fornecedor e contatos pessoais, "
-    "inserindo um espaço depois do DDD. Tem certeza de que deseja executar?";
+    "Essa atualização irá alterar os campos de telefone do cadastro de cliente, fornecedor e contatos pessoais, inserindo um espaço depois do DDD. Tem certeza de que deseja executar?";
 
 } // namespace schema

@@ -372,8 +372,7 @@ void AtualizarIndicesCatalogo(Esquema& e)
 {
     QString usuarios;
     if (InfoUsuariosConectado(usuarios) >= 2
-        && e.MostraPergunta("Atenção!\rHá mais de 1 usuário conectado na base de dados, tem certeza que deseja "
-                            "realizar a atualização de indices?\r" + usuarios, {"Sim", "Não"}) != "Sim")
+        && e.MostraPergunta("Atenção!\rHá mais de 1 usuário conectado na base de dados, tem certeza que deseja realizar a atualização de indices?\r" + usuarios, {"Sim", "Não"}) != "Sim")
         return;
     CriaIndices(e);
     if (e.Ctx().Reconectar)

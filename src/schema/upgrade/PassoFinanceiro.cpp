@@ -9,6 +9,7 @@
 // and ACRC5001.OFCODIGO (INTEGER; an INTEGER cannot become VARCHAR(5) in place, and the operation codes are
 // numbers, as AFVC0901.COD_OP).
 #include "Atualizacao.h"
+#include "Quadros.h"
 #include <QString>
 #include <algorithm>
 #include <iterator>
@@ -19,13 +20,8 @@ namespace schema {
 
 namespace {
 
-struct ColunaFinanceiro {
-    const char* tabela;
-    const char* definicao;
-};
-
 // Appended in order; the last row is the step's sentinel.
-const ColunaFinanceiro COLUNAS[] = {
+const ColunaPasso COLUNAS[] = {
     // receivable titles
     {"ACRC5001", "CODIGO_VENDEDOR VARCHAR(6)"},
     {"ACRC5001", "OBSERVACAO VARCHAR(20)"},
@@ -89,6 +85,7 @@ const ColunaFinanceiro COLUNAS[] = {
     {"AVEC8501", "VALOR_TOTAL DOVALOR"},
     // banks (the bank's other columns come with its own rules)
     {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
+    {"AUGC0901", "COD_AGENCIA VARCHAR(5)"},   // rows of an older database may have none
 };
 
 // Columns a new layout needs wider: {table, column, size}.
@@ -110,17 +107,7 @@ QString CampoSentinela() { return "UGATUALIZAFIN" + QString::number(std::size(CO
 void AtualizacaoFinanceiro(Esquema& e, bool /*force*/)
 {
     Rastro r(e, "AtualizacaoFinanceiro");
-    // one statement per table: every ALTER TABLE makes a new format of the table
-    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> porTabela;
-    for (const ColunaFinanceiro& c : COLUNAS) {
-        auto it = std::find_if(porTabela.begin(), porTabela.end(), [&](const auto& p) { return p.first == c.tabela; });
-        if (it == porTabela.end())
-            it = porTabela.insert(porTabela.end(), {QString(c.tabela), {}});
-        it->second.emplace_back(QString(c.definicao), QString());
-    }
-    for (const auto& [tabela, colunas] : porTabela)
-        if (e.ExisteTabela(tabela) == Existencia::Sim)
-            e.CriarCamposTabela(tabela, colunas);
+    CriarColunasPorTabela(e, std::begin(COLUNAS), std::end(COLUNAS));
     for (const auto& a : ALARGADAS)
         if (e.ExisteCampo(a.tabela, a.campo) == Existencia::Sim)
             e.AlterarTamanhoCampo(a.tabela, a.campo, a.tamanho);

@@ -34,9 +34,10 @@ void Atualizacao09102003(Esquema& e, bool force)
     if (!force && Existe(e, "AUGC03CO"))
         return;
     AplicarColunas(e, ColunasAtualizacao09102003());
+    // made at the width the consistency step widens the key to: a new base leaves a common user nothing to wait for
     if (e.ExisteTabela("AATC05AC") == Existencia::Nao)
         e.ExecutaScriptSQL("CREATE TABLE AATC05AC (\n"
-                           "  ACCODIGO SMALLINT NOT NULL,\n"
+                           "  ACCODIGO INTEGER NOT NULL,\n"
                            "  ACDESCRICAO VARCHAR(50),\n"
                            "  ACVALOR DOVALOR,\n"
                            "  ACTEXTO BLOB SUB_TYPE 1,\n"

@@ -172,7 +172,7 @@ const std::vector<const TableDef*>& TabelasManifesto()
 
 // ---- service contracts
 const TableDef AATC05ACEV{"AATC05ACEV", Nenhum, {
-    {"ACEVCODIGO", "INTEGER NOT NULL"}, {"ACCODIGO", "SMALLINT"}, {"EVCODIGO", "SMALLINT"},
+    {"ACEVCODIGO", "INTEGER NOT NULL"}, {"ACCODIGO", "INTEGER"}, {"EVCODIGO", "INTEGER"},
     {"ACEVDATAINICIO", "TIMESTAMP"}, {"ACEVDATAFIM", "TIMESTAMP"}, {"ACEVHORAINICIO", "TIMESTAMP"},
     {"ACEVHORAFIM", "TIMESTAMP"}, {"ACEVKMINICIO", "DOVALOR"}, {"ACEVKMFIM", "DOVALOR"}, {"ACEVSITUACAO", "VARCHAR(1)"},
 }, Form::Full, PrimaryKey{"ACEVCODIGO", "", PrimaryKey::Inline}, CONT};

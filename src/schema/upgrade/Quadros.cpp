@@ -1,7 +1,9 @@
 #include "Quadros.h"
 #include "Atualizacao.h"
 #include "platform/db/Errors.h"
+#include <algorithm>
 #include <exception>
+#include <utility>
 #include <functional>
 #include <vector>
 #include <QString>
@@ -186,6 +188,20 @@ bool ExecutarLinhaAtualizacao(Esquema& e, int linha)
         return false;
     // the window always passes false to the steps that take a force flag
     return RegistroPassos::Instancia().ExecutarDatado(e, rotina, false);
+}
+
+void CriarColunasPorTabela(Esquema& e, const ColunaPasso* inicio, const ColunaPasso* fim)
+{
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> porTabela;
+    for (const ColunaPasso* c = inicio; c != fim; ++c) {
+        auto it = std::find_if(porTabela.begin(), porTabela.end(), [&](const auto& p) { return p.first == c->tabela; });
+        if (it == porTabela.end())
+            it = porTabela.insert(porTabela.end(), {QString(c->tabela), {}});
+        it->second.emplace_back(QString(c->definicao), QString::fromUtf8(c->descricao));
+    }
+    for (const auto& [tabela, colunas] : porTabela)
+        if (e.ExisteTabela(tabela) == Existencia::Sim)
+            e.CriarCamposTabela(tabela, colunas);
 }
 
 } // namespace schema

@@ -32,6 +32,9 @@ struct ColunaPasso {
 };
 void QuadroColunas(Esquema& e, bool force, const QString& tabelaSentinela, const QString& campoSentinela,
                    const std::vector<ColunaPasso>& colunas);
+// The columns of a step's list added to the tables the database has, one statement per table (every ALTER
+// TABLE makes a new format of the table).
+void CriarColunasPorTabela(Esquema& e, const ColunaPasso* inicio, const ColunaPasso* fim);
 
 // ---- the manual upgrade window's list
 struct LinhaAtualizacao {

@@ -158,8 +158,7 @@ void AumentarTamanhoCampoAvec8501(Esquema& e, bool ask)
 {
     Rastro r(e, "[TfmAtualizacao.AumentarTamanhoCampoAvec8501]");
     AumentarTamanho(e, CamposNumeroPedido(), 20,
-                    "Tem certeza de que deseja executar essa operação? Isso afetará 36 campos de 23 tabelas diferentes "
-                    "do sistema.",
+                    "Tem certeza de que deseja executar essa operação? Isso afetará 36 campos de 23 tabelas diferentes do sistema.",
                     ask);
 }
 

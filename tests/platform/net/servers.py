@@ -58,6 +58,14 @@ class Http(BaseHTTPRequestHandler):
             self.reply(int(url.path.split("/")[2]), "não achado".encode("utf-8"))
         elif url.path == "/redirect":
             self.reply(302, b"", extra=[("Location", "/eco?de=redirect")])
+        elif url.path == "/pagina":
+            # A page for the embedded view: a blue block at the top, a text, a green band at the end of a long body.
+            self.reply(200, ('<html><head><meta charset="utf-8"><title>Consulta</title></head>'
+                             '<body style="margin:0;background:#ffffff">'
+                             '<div style="background:#0000ff;width:200px;height:100px"></div>'
+                             '<p>Atenção: página de consulta</p><div style="height:1500px"></div>'
+                             '<div style="background:#00c000;height:40px">fim da página</div>'
+                             '</body></html>').encode("utf-8"), "text/html; charset=utf-8")
         elif url.path == "/silent":
             # Nothing at all for a while: the client's read time-out must end the wait.
             time.sleep(float(args.get("s", "5")))

@@ -6,6 +6,7 @@
 #include "platform/os/Station.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Printing.h"
+#include "platform/report/XlsxBook.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <QApplication>
 #include <QKeyEvent>

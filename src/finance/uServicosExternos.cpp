@@ -1,0 +1,39 @@
+#include "finance/uServicosExternos.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include <QStringLiteral>
+
+TServicosExternosFinanceiro& ServicosExternosFinanceiro()
+{
+    static TServicosExternosFinanceiro s;
+    return s;
+}
+
+void MostraParcelamento(bool receber)
+{
+    if (const auto& f = ServicosExternosFinanceiro().MostraParcelamento) {
+        f(receber);
+        return;
+    }
+    Log("[TdmGlobal.MostraParcelamento]", "MostraParcelamento ausente");
+    MostrarJanelaIndisponivel(QStringLiteral("Mostra Desdobramento"));
+}
+
+void ImprimeParcelamento()
+{
+    if (const auto& f = ServicosExternosFinanceiro().ImprimeParcelamento) {
+        f();
+        return;
+    }
+    Log("[TdmGlobal.ImprimeParcelamento]", "ImprimeParcelamento ausente");
+    MostrarJanelaIndisponivel(QStringLiteral("Parcelamento"));
+}
+
+void BloqueiaCR_NFeProcessada()
+{
+    if (const auto& f = ServicosExternosFinanceiro().BloqueiaCR_NFeProcessada) {
+        f();
+        return;
+    }
+    Log("[TdmGlobal.BloqueiaCR_NFeProcessada]", "BloqueiaCR_NFeProcessada ausente");
+}
