@@ -300,7 +300,8 @@ void RegistraEntrada(const EntradaOut& e)
 {
     const QString nome = QString::fromLatin1(e.nome);
     const bool cria = nome != QLatin1String("ShowCloseJanelaOut");
-    siblings::Register("Mor3Out70", nome, [rotina = e.rotina, cria](QVariantList& a) -> QVariant {
+    // the module's own copy: the package's other entries keep the "not installed" answer
+    siblings::RegisterOwnCopy("Mor3Out70", nome, [rotina = e.rotina, cria](QVariantList& a) -> QVariant {
         if (cria)
             CriarDataOut();
         return rotina(a);

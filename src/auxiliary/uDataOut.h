@@ -101,6 +101,9 @@ struct LinhaNS {
     int itemDevolucao = 0, sequenciaComponente = 0;
     QString composto;
     static LinhaNS DeLista(const QVariantList& a, int inicio = 0);   // 21 values from `inicio`
+    // The 21 values of the serial-number window's entry: its integers 12 to 15 are the production-order
+    // item, contract, composite sequence and contract item.
+    static LinhaNS DeAbreNumeroSerie(const QVariantList& a);
     QVariantList Lista() const;
 };
 
@@ -130,3 +133,12 @@ QString RetornaProxNSDisponivel();
 QString RetornaRegrasValidacaoNumeroSerie(const QString& local, const QString& status, db::DataSet* ds);
 // The condition on alias "ns" that selects the rows of one document line, each part beginning with " and ".
 QString NSRetornaCondicaoSQL(const LinhaNS& l);
+// Appends and posts one row of quNumSer per number of the range: plain integers under UGNSESPECIFICO "S",
+// seven digits and the check digit under "D", else the common leading part and the digits that follow it.
+// A row its checks refuse stops the range; the rows before it stay.
+void NSGerarNumeroPorFaixaCorrente(const QString& inicial, const QString& final);
+// The check digit of a number's digits: weights 2 to 8 from the leftmost digit, the sum mod 11, 10 as "0".
+QString DigitoVerificadorNS(const QString& digitos);
+// The serial-number window of one document line (its keys in the entry's order, as LinhaNS::DeAbreNumeroSerie
+// reads them); the quantity of lots or the count of numbers the line has when it closes.
+double AbreNumeroSerie(const LinhaNS& l);

@@ -23,6 +23,21 @@ db::DataSet* DataSetDe(const QVariant& v)
 
 QString Txt(const QVariantList& a, int i) { return a.value(i).toString(); }
 
+// The 21 values of a document line; the serial-number window takes its integers 12 to 15 in another order.
+QStringList ArgumentosLinha(bool janela)
+{
+    QStringList r{"produto:texto", "pedido:texto", "ordemCompra:texto", "ordemProducao:texto", "documento:texto",
+                  "serie:texto", "operacao:texto", "cliente:texto", "filial:texto", "ordemServico:texto",
+                  "ordemDevolucao:texto"};
+    r << (janela ? QStringList{"itemOrdemProducao:inteiro", "contrato:inteiro", "sequenciaComposto:inteiro",
+                               "itemContrato:inteiro"}
+                 : QStringList{"contrato:inteiro", "sequenciaComposto:inteiro", "itemContrato:inteiro",
+                               "itemOrdemProducao:inteiro"});
+    r << "itemDocumento:inteiro" << "itemPedido:inteiro" << "data:data" << "itemDevolucao:inteiro"
+      << "sequenciaComponente:inteiro" << "composto:texto";
+    return r;
+}
+
 } // namespace
 
 std::vector<EntradaOut> EntradasOutDoModulo()
@@ -63,13 +78,12 @@ std::vector<EntradaOut> EntradasOutDoModulo()
          [](QVariantList& a) {
              return QVariant(RetornaRegrasValidacaoNumeroSerie(Txt(a, 0), Txt(a, 1), DataSetDe(a.value(2))));
          }},
-        {"NSRetornaCondicaoSQL",
-         {"produto:texto", "pedido:texto", "ordemCompra:texto", "ordemProducao:texto", "documento:texto",
-          "serie:texto", "operacao:texto", "cliente:texto", "filial:texto", "ordemServico:texto",
-          "ordemDevolucao:texto", "contrato:inteiro", "sequenciaComposto:inteiro", "itemContrato:inteiro",
-          "itemOrdemProducao:inteiro", "itemDocumento:inteiro", "itemPedido:inteiro", "data:data",
-          "itemDevolucao:inteiro", "sequenciaComponente:inteiro", "composto:texto"},
+        {"NSGerarNumeroPorFaixaCorrente", {"inicial:texto", "final:texto"},
+         [](QVariantList& a) { NSGerarNumeroPorFaixaCorrente(Txt(a, 0), Txt(a, 1)); return QVariant(); }},
+        {"NSRetornaCondicaoSQL", ArgumentosLinha(false),
          [](QVariantList& a) { return QVariant(NSRetornaCondicaoSQL(LinhaNS::DeLista(a))); }},
+        {"AbreNumeroSerie", ArgumentosLinha(true),
+         [](QVariantList& a) { return QVariant(AbreNumeroSerie(LinhaNS::DeAbreNumeroSerie(a))); }},
         {"AbreCadastroCondicaoTriburatia", {}, [](QVariantList&) { AbreCadastroCondicaoTriburatia(); return QVariant(); }},
     };
 }

@@ -15,15 +15,6 @@
 
 namespace {
 
-// A new grid window per call into fmPesquisa, with a sizeable border and the shared popup menu.
-TfmPesquisa* NovaJanelaGrade(const TJanelaGrade& d, db::DataSet* ds)
-{
-    fmPesquisa = new TfmPesquisa();
-    MontaJanelaGrade(*fmPesquisa, d, ds);
-    fmPesquisa->dbgdPesquisa->OnDblClick = nullptr;
-    return fmPesquisa;
-}
-
 QString CodigoDaLinha(const char* dataset, const char* campo)
 {
     db::DataSet* ds = dmGlobal->DataSetPorNome(dataset);
@@ -42,20 +33,24 @@ QStringList Estados()
     return r;
 }
 
-// The window freed and its dataset closed, also after a failure.
-struct Libera {
-    QPointer<TfmPesquisa> f;
-    db::DataSet& ds;
-    ~Libera()
-    {
-        ds.Close();
-        if (fmPesquisa == f.data())
-            fmPesquisa = nullptr;
-        delete f.data();
-    }
-};
-
 } // namespace
+
+TfmPesquisa* NovaJanelaGrade(const TJanelaGrade& d, db::DataSet* ds)
+{
+    fmPesquisa = new TfmPesquisa();
+    MontaJanelaGrade(*fmPesquisa, d, ds);
+    fmPesquisa->dbgdPesquisa->OnDblClick = nullptr;
+    return fmPesquisa;
+}
+
+LiberaJanelaGrade::~LiberaJanelaGrade()
+{
+    if (ds)
+        ds->Close();
+    if (fmPesquisa == f.data())
+        fmPesquisa = nullptr;
+    delete f.data();
+}
 
 void AbreOperacaoUF()
 {
@@ -83,7 +78,7 @@ void AbreOperacaoProduto()
                                       {},
                                       "fmPesquisa_OperacaoProduto"},
                                      &dmOut->quOpUF);
-    Libera libera{f, dmOut->quOpUF};
+    LiberaJanelaGrade libera{f, &dmOut->quOpUF};
     f->ShowModal();
     SalvarConfiguracaoDBGridComNome(*f->dbgdPesquisa, false, "fmPesquisa_OperacaoProduto");
 }
@@ -100,7 +95,7 @@ void AbreOperacaoXProdutoXFilial()
                                       "fmPesquisa_OperacaoXProdutoXFilial"},
                                      &dmOut->QuOFPR);
     f->SetStayOnTop(true);
-    Libera libera{f, dmOut->QuOFPR};
+    LiberaJanelaGrade libera{f, &dmOut->QuOFPR};
     f->ShowModal();
     SalvarConfiguracaoDBGridComNome(*f->dbgdPesquisa, false, "fmPesquisa_OperacaoXProdutoXFilial");
 }
@@ -110,7 +105,7 @@ void AbreCadastroCondicaoTriburatia()
     TraceScope t("[AbreCadastroCondicaoTriburatia]");
     CriarDataOut();
     db::Query& ct = dmOut->quOpRegCT;
-    Libera libera{nullptr, ct};
+    LiberaJanelaGrade libera{nullptr, &ct};
     try {
         ct.Close();
         ct.Open();

@@ -8,6 +8,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
+#include "platform/ui/Busy.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -69,6 +70,18 @@ LinhaNS LinhaNS::DeLista(const QVariantList& a, int i)
     l.itemDevolucao = n(18), l.sequenciaComponente = n(19);
     l.composto = t(20);
     return l;
+}
+
+LinhaNS LinhaNS::DeAbreNumeroSerie(const QVariantList& a)
+{
+    QVariantList v = a;
+    while (v.size() < 21)
+        v << QVariant();
+    // production-order item, contract, composite sequence, contract item -> contract, composite sequence,
+    // contract item, production-order item
+    const QVariant item = v[11];
+    v[11] = v[12], v[12] = v[13], v[13] = v[14], v[14] = item;
+    return DeLista(v);
 }
 
 QVariantList LinhaNS::Lista() const
@@ -358,6 +371,70 @@ QString RetornaRegrasValidacaoNumeroSerie(const QString& local, const QString& s
             r = "Quantidade em Estoque é menor que o(s) número(s) de série registrado(s) para o produto!";
     }
     return r.trimmed();
+}
+
+// ---------------------------------------------------------------- ranges
+
+QString DigitoVerificadorNS(const QString& digitos)
+{
+    int soma = 0;
+    for (int i = 0; i < digitos.size(); ++i) {
+        if (!digitos[i].isDigit()) {
+            MostraAviso("Erro ao gerar dígito verificador do número de série " + digitos + " .");
+            return {};
+        }
+        soma += digitos[i].digitValue() * (2 + i % 7);
+    }
+    const int resto = soma % 11;
+    return resto == 10 ? QString("0") : QString::number(resto);
+}
+
+void NSGerarNumeroPorFaixaCorrente(const QString& inicial, const QString& final)
+{
+    TraceScope t("[NSGerarNumeroPorFaixaCorrente]");
+    if (final.size() < inicial.size())
+        MostraAviso("Número de série Inicial não pode possuir mais caracteres do que o número Final!", true);
+    CriarDataOut();
+    ui::BusyCursor ampulheta;
+    const QString especifico = G().ParamEmpresa("UGNSESPECIFICO");
+    const bool numerico = especifico == "D" || especifico == "S";
+    QString fixo, mascara;
+    qint64 inicio = 0, fim = 0;
+    if (numerico) {
+        for (const QString& n : {inicial, final})
+            if (!SoDigitos(n.trimmed()))
+                MostraAviso("Número de série inválido: " + n, true);
+        inicio = inicial.trimmed().toLongLong();
+        fim = final.trimmed().toLongLong();
+    } else if (inicial == final && !inicial.isEmpty()) {
+        fixo = inicial;   // one number: the range is that number
+        inicio = fim = 1;
+        mascara = "";
+    } else {
+        int comum = 0;
+        while (comum < inicial.size() && comum < final.size() && inicial[comum] == final[comum])
+            ++comum;
+        fixo = inicial.left(comum);
+        const QString parteFinal = final.mid(comum);
+        mascara = parteFinal.isEmpty() ? QString("0") : QString(parteFinal.size(), '0');
+        inicio = inicial.mid(comum).toLongLong();
+        fim = parteFinal.toLongLong();
+    }
+    if (inicio == 0)
+        MostraAviso("Não foi possível localiza sequência do número de série!", true);
+    db::Query& ns = dmOut->quNumSer;
+    for (qint64 v = inicio; v <= fim; ++v) {
+        QString numero;
+        if (especifico == "S")
+            numero = QString::number(v);
+        else if (especifico == "D")
+            numero = QString::number(v).rightJustified(7, '0') + "-" + DigitoVerificadorNS(QString::number(v));
+        else
+            numero = mascara.isEmpty() ? fixo : fixo + QString::number(v).rightJustified(mascara.size(), '0');
+        ns.Append();
+        ns.FieldByName("NSNUMERO").SetAsString(numero);
+        ns.Post();
+    }
 }
 
 // ---------------------------------------------------------------- the condition of a document line

@@ -3,6 +3,7 @@
 // registers, their catalogue (found by name through RetornaOutQuery) and the event families they share.
 // Each area declares its datasets with DeclararQuery; the family table says what their AfterPost and
 // AfterDelete do.
+#include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include <QObject>
@@ -114,6 +115,20 @@ public:
     // into its OFCODIGO.
     void RegraItemCadastraOperacao(db::DataSet& ds);
 
+    // ---- serial numbers and lots of one document line
+    QueryOut quNumSer;      // AUGC50NS with LOCAL (the location's description); CALCNSDISPONIVEL
+    db::UpdateSQL usNumSer;
+    // Reopens quNumSer on the rows of the line; a failure is reported and leaves it closed.
+    void CarregaNumeroSerie(const LinhaNS& l);
+    // The lots of a consignment document's product less what the user's settlement line took, in the grid
+    // window; the sum of the quantities, and the current row's lot in `numero`.
+    double CarregaNumeroSerieAcerto(const QString& produto, const QString& documento, const QString& serie,
+                                    const QString& operacao, const QString& cliente, const QString& filial,
+                                    const QString& usuario, int linha, QString& numero);
+    void quNumSerNewRecord(db::DataSet& ds);
+    void quNumSerBeforePost(db::DataSet& ds);
+    void quNumSerCalcFields(db::DataSet& ds);
+
     // ---- datasets without rules of their own
     QueryOut quProdPos, quProdCalc, quLog, quMovCom, quVendaRast, quNFERetorno, QuDocRef, quImpIG,
         QuLogPersonalizado, quProdDescRelacao, QuPontuacao;
@@ -159,6 +174,7 @@ private:
     void LigaVisita(TdmGlobal& dm);
     void DeclaraCatalogo();
     void LigaRegraFiscal();
+    void LigaNumeroSerie();
     QString CodigoRegra() const;
     QString regraExcluida_, ncmExcluido_;
     std::vector<QueryOut*> queries_;

@@ -45,11 +45,26 @@ double Trunca2(double v) { return std::trunc(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) 
 } // namespace
 
 // ---------------------------------------------------------------- the auxiliary package's entries
-double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, double rQuantidade)
+double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, double)
 {
-    const QVariant r = siblings::Call("Mor3Out70", "AbreNumeroSerie",
-                                      {sProduto, l.pedidoVenda, l.documento, l.serie, l.operacao, l.cliente, l.filial,
-                                       l.local, QDateTime(l.data, QTime(0, 0)), l.sequencia, rQuantidade, l.outras});
+    // the line's item is the document's, else the return's, else the order's
+    const auto outra = [&l](const char* chave) { return l.outras.value(chave); };
+    const bool devolucao = !outra("DECODIGO").toString().trimmed().isEmpty();
+    const bool documento = !l.documento.trimmed().isEmpty();
+    const int itemDocumento = documento ? l.sequencia : -1;
+    const int itemDevolucao = !documento && devolucao ? l.sequencia : 0;
+    const int itemPedido = !documento && !devolucao && !l.pedidoVenda.trimmed().isEmpty() ? l.sequencia : 0;
+    // product, order, purchase order, production order, document, series, operation, customer, branch, service
+    // order, return order; production item, contract, composite sequence, contract item, document item, order
+    // item; date; return item, component sequence; composite
+    const QVariant r = siblings::Call(
+        "Mor3Out70", "AbreNumeroSerie",
+        {sProduto, l.pedidoVenda, outra("OCCODIGO").toString(), outra("OPCODIGO").toString(), l.documento, l.serie,
+         l.operacao, l.cliente, l.filial, outra("AOCODIGO").toString(), outra("DECODIGO").toString(),
+         outra("OPITSEQUENCIA").toInt(), outra("ACCODIGO").toInt(), outra("CMSEQUENCIA").toInt(),
+         outra("ACITCODIGO").toInt(), itemDocumento, itemPedido,
+         l.data.isValid() ? QVariant(QDateTime(l.data, QTime(0, 0))) : QVariant(), itemDevolucao,
+         outra("CMPRSEQUENCIA").toInt(), outra("CMCODIGO").toString()});
     return r.toDouble();
 }
 
