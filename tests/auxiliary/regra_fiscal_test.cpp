@@ -55,6 +55,26 @@ INSTANTIATE_TEST_SUITE_P(Casos, NovaRegraCaso,
                                            CasoNovaRegra{"filial", "NFTRANSACAO = 'F'", "R", "01"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// Another station takes the drawn code between the draw and the insert: the post draws again and stores the next.
+TEST_F(RegrasFiscais, CodigoTomadoPorOutraEstacaoGravaOSeguinte)
+{
+    int tomado = 0;
+    gravador->Answer("Mor3Cpr70", "DrvDevVerificarEvento", [&](QVariantList& a) -> QVariant {
+        if (tomado == 0 && a.value(0).toString() == "quOpReg" && a.value(2).toString() == "BEFOREPOST") {
+            tomado = static_cast<db::DataSet*>(a.value(1).value<void*>())->FieldByName("ORCODIGO").AsInteger();
+            Executa(QString("insert into AFVC10OR (ORCODIGO, ORDESCRICAO, ORUFORIGEM, ORID) values (%1, 'OUTRA', 'SP', "
+                            "'R')").arg(tomado));
+        }
+        return {};
+    });
+    NovaRegra("R", 0);
+    R().Post();
+    EXPECT_EQ(tomado, 1);
+    EXPECT_EQ(R().FieldByName("ORCODIGO").AsInteger(), 2);
+    EXPECT_EQ(Coluna("select ORCODIGO || ':' || ORDESCRICAO from AFVC10OR order by ORCODIGO"),
+              QStringList({"1:OUTRA", "2:REGRA"}));
+}
+
 TEST_F(RegrasFiscais, RecusasDaRegra)
 {
     NovaRegra("", 0);
