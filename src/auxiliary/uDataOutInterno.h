@@ -19,6 +19,8 @@ struct LiberaJanelaGrade {
     db::DataSet* ds = nullptr;
     ~LiberaJanelaGrade();
 };
+// quNumSer's selection of the rows of a document line.
+QString SelecaoLinhaNS(const LinhaNS& l);
 // TIPO_OP of an operation; "" for an empty code.
 QString TipoOperacaoNS(const QString& operacao);
 // "Lote" or "Número de Série", as the company controls them.

@@ -5,6 +5,7 @@
 #include "auxiliary/uDmOut.h"
 #include "core/uContextoNS.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/ui/DBGrid.h"
@@ -72,6 +73,25 @@ const std::vector<DicaNS>& DicasNS()
     return dicas;
 }
 
+const char* const sqlContrato =
+    "select count(*) from AUGC50NS where ACCODIGO = :A and PRCODIGO = :P and ACITCODIGO = :I";
+const char* const sqlOrdemServico =
+    "select count(*) from AUGC50NS where AOCODIGO = :O and PRCODIGO = :P and NSSTATUS = 'R' and NSMOVIMENTO = 'N'";
+// The rows of no order, purchase, production, service or return order, document or contract.
+const char* const condicaoEstoqueLivre =
+    "Coalesce(veCodigo, '') = '' and Coalesce(ocCodigo, '0') = '0' and Coalesce(opCodigo, '0') = '0' and "
+    "Coalesce(aoCodigo, '0') = '0' and Coalesce(deCodigo, '0') = '0' and Coalesce(meDocumento, '') = '' and "
+    "Coalesce(accodigo, '0') = '0' ";
+
+const RegistroInstrucoes instrucoesJanelaNS{"AbreNumeroSerie", [] {
+    LinhaNS l;
+    l.produto = "P1";
+    db::Query q(nullptr, nullptr, "quNumSer");
+    q.SetSQLText(SelecaoLinhaNS(l));
+    TdmGlobal::AlocaFiltro(condicaoEstoqueLivre, q);
+    return QStringList{sqlContrato, sqlOrdemServico, q.SQLText()};
+}};
+
 void EscreveContexto(const LinhaNS& l)
 {
     TContextoNS& c = ContextoNS();
@@ -111,11 +131,10 @@ double ResultadoJanelaNS(const LinhaNS& l, const QString& modo)
         return soma;
     }
     if (modo == "O" && l.contrato >= 1)
-        return ContagemNS("select count(*) from AUGC50NS where ACCODIGO = :A and PRCODIGO = :P and ACITCODIGO = :I",
+        return ContagemNS(sqlContrato,
                         {{"A", l.contrato}, {"P", l.produto}, {"I", l.itemContrato}});
     if (modo == "O" && Informado(l.ordemServico))
-        return ContagemNS("select count(*) from AUGC50NS where AOCODIGO = :O and PRCODIGO = :P and NSSTATUS = 'R' and "
-                        "NSMOVIMENTO = 'N'",
+        return ContagemNS(sqlOrdemServico,
                         {{"O", l.ordemServico.trimmed().toInt()}, {"P", l.produto}});
     ns.FetchAll();
     return ns.RecordCount();
@@ -166,11 +185,7 @@ double AbreNumeroSerie(const LinhaNS& l)
         const bool livre = !Informado(l.pedido) && !Informado(l.ordemCompra) && !Informado(l.ordemProducao) && !Informado(l.ordemServico) &&
                            !Informado(l.ordemDevolucao) && !Informado(l.documento) && l.contrato == 0;
         if (livre) {
-            TdmGlobal::AlocaFiltro("Coalesce(veCodigo, '') = '' and Coalesce(ocCodigo, '0') = '0' and "
-                                   "Coalesce(opCodigo, '0') = '0' and Coalesce(aoCodigo, '0') = '0' and "
-                                   "Coalesce(deCodigo, '0') = '0' and Coalesce(meDocumento, '') = '' and "
-                                   "Coalesce(accodigo, '0') = '0' ",
-                                   ns);
+            TdmGlobal::AlocaFiltro(condicaoEstoqueLivre, ns);
             ns.Open();
             g.Columns(2).Visible = g.Columns(3).Visible = true;
         }

@@ -4,6 +4,7 @@
 #include "auxiliary/uDmOut.h"
 #include "core/uContextoNS.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -26,6 +27,58 @@ const QStringList colunasNumSer{
     "NSUSUARIO",    "NSFABRICACAO",  "MISEQUENCIA",   "MTUSUARIO",     "VEITSEQUENCIA", "NSSEQUENCIA",
     "OPITSEQUENCIA", "CMSEQUENCIA",  "ACITCODIGO",    "NSCODIGOINTEGRACAO", "MEITSEQUENCIA", "MEDATA",
     "NSVCTOINDETERMINADO", "DEITSEQUENCIA", "NSNUMEROCOMPLEMENTAR", "CMPRSEQUENCIA"};
+
+const char* const sqlLocalPedido =
+    "select first 1 LECODIGO from AVEC85IT where CODIGO = :P and NUMERO_PEDIDO = :V";
+const char* const sqlLocalDocumento =
+    "select first 1 LECODIGO from ACEM14IT where CODIGOPRODUTO = :P and DOCUMENTO = :D and "
+    "SERIE = :S and COD_CLI = :C and COD_OP = :O and MELOCAL = :F";
+const char* const sqlDatasLote =
+    "select first 1 NSVENCIMENTO, NSFABRICACAO from AUGC50NS where PRCODIGO = :P and "
+    "NSNUMERO = :N and NSCODIGO <> :C and (NSVENCIMENTO is not null or NSFABRICACAO is not null) order by NSCODIGO";
+const char* const sqlComplementar =
+    "select first 1 NSNUMEROCOMPLEMENTAR from AUGC50NS where PRCODIGO = :P and NSNUMERO = :N and "
+    "NSCODIGO <> :C and coalesce(NSNUMEROCOMPLEMENTAR, '') <> '' order by NSCODIGO";
+const char* const sqlIndeterminado =
+    "select PRVCTOINDETERMINADO from ACEC1101 where CODIGO = :P";
+const char* const sqlSequenciaNumero =
+    "select first 1 NSSEQUENCIA from AUGC50NS where NSNUMERO = :N order by NSCODIGO";
+const char* const sqlSequenciaProduto =
+    "select coalesce(max(NSSEQUENCIA), 0) + 1 from AUGC50NS where PRCODIGO = :P";
+const char* const sqlTipoControle =
+    "select PRNSTIPOCONTROL from ACEC1101 where CODIGO = :P";
+const char* const sqlQualquerValidade =
+    "select count(*) from AUGC50NS where NSCODIGO <> :C and NSNUMERO = :N and NSVENCIMENTO is not null";
+const char* const sqlOutraValidade =
+    "select count(*) from AUGC50NS where NSCODIGO <> :C and NSNUMERO = :N and "
+    "coalesce(NSVENCIMENTO, current_timestamp) <> :V";
+const char* const sqlDescricao =
+    "select DESCRICAO from ACEC1101 where CODIGO = :P";
+const QString sqlRepetido = "select count(*) from AUGC50NS ns where ns.NSCODIGO <> :C and ns.NSNUMERO = :N\n";
+const char* const sqlAcerto =
+    "select ns.NSNUMERO, max(ns.NSMOVIMENTO) as NSMOVIMENTO,\n"
+                 "       sum(coalesce(ns.NSQUANTIDADE, 0)) -\n"
+                 "       coalesce((select sum(coalesce(mt.MTACERTO, 0)) from ACEM14MT mt\n"
+                 "                 where mt.MEDOCUMENTO = :MTDOCUMENTO and mt.MESERIE = :MTSERIE and\n"
+                 "                       mt.MELOCAL = :MTFILIAL and mt.OFCODIGO = :MTOPERACAO and\n"
+                 "                       mt.CLCODIGO = :MTCLIENTE and mt.PRCODIGO = :MTPRODUTO and\n"
+                 "                       mt.MISEQUENCIA = :MISEQUENCIA and mt.MTUSUARIO = :MTUSUARIO), 0) as NSQUANTIDADE\n"
+                 "from AUGC50NS ns\n"
+                 "where ns.MEDOCUMENTO = :DOCUMENTO and ns.MESERIE = :SERIE and ns.MELOCAL = :FILIAL and\n"
+                 "      ns.OFCODIGO = :OPERACAO and ns.CLCODIGO = :CLIENTE and ns.PRCODIGO = :PRODUTO\n"
+                 "group by ns.NSNUMERO\n"
+                 "order by ns.NSNUMERO";
+
+
+// Every statement of the line's rules, for the test that prepares them all.
+const RegistroInstrucoes instrucoesLinhaNS{"TdmOut.quNumSer", [] {
+    LinhaNS l = LinhaNS::DeLista({"P1", "00012", "1", "2", "000010", "1", "00007", "00001", "01", "3", "4", 1, 1, 1, 1,
+                                  1, 1, QDateTime::currentDateTime(), 1, 1, "K1"});
+    return QStringList{sqlLocalPedido,  sqlLocalDocumento,   sqlDatasLote,       sqlComplementar,
+                       sqlIndeterminado, sqlSequenciaNumero, sqlSequenciaProduto, sqlTipoControle,
+                       sqlQualquerValidade, sqlOutraValidade, sqlDescricao,      sqlAcerto,
+                       sqlRepetido + NSRetornaCondicaoSQL(l), SelecaoLinhaNS(l)};
+}};
 
 QString ParametroNS(const char* campo) { return dmGlobal->ParamEmpresa(campo); }
 
@@ -94,6 +147,11 @@ QString DuasCasasNS(double v) { return QLocale(QLocale::Portuguese, QLocale::Bra
 
 } // namespace
 
+QString SelecaoLinhaNS(const LinhaNS& l)
+{
+    return QString(selecaoNumSer) + "\nWhere not(ns.nsCodigo is null)\n" + NSRetornaCondicaoSQL(l) + "\norder by ns.NSCODIGO";
+}
+
 QString TipoOperacaoNS(const QString& operacao)
 {
     if (operacao.trimmed().isEmpty())
@@ -147,8 +205,7 @@ void TdmOut::CarregaNumeroSerie(const LinhaNS& l)
 {
     try {
         quNumSer.Close();
-        quNumSer.SetSQLText(QString(selecaoNumSer) + "\nWhere not(ns.nsCodigo is null)\n" + NSRetornaCondicaoSQL(l) +
-                            "\norder by ns.NSCODIGO");
+        quNumSer.SetSQLText(SelecaoLinhaNS(l));
         quNumSer.Open();
     } catch (const db::EAbort&) {
         throw;
@@ -182,11 +239,10 @@ void TdmOut::quNumSerNewRecord(db::DataSet& ds)
     // the location of the order item, else of the document item
     QVariant local;
     if (!c.VECODIGO.trimmed().isEmpty())
-        local = PrimeiroNS("select first 1 LECODIGO from AVEC85IT where CODIGO = :P and NUMERO_PEDIDO = :V",
+        local = PrimeiroNS(sqlLocalPedido,
                          {{"P", c.PRCODIGO}, {"V", c.VECODIGO.trimmed()}});
     else if (!c.MEDOCUMENTO.trimmed().isEmpty())
-        local = PrimeiroNS("select first 1 LECODIGO from ACEM14IT where CODIGOPRODUTO = :P and DOCUMENTO = :D and "
-                         "SERIE = :S and COD_CLI = :C and COD_OP = :O and MELOCAL = :F",
+        local = PrimeiroNS(sqlLocalDocumento,
                          {{"P", c.PRCODIGO}, {"D", c.MEDOCUMENTO.trimmed().toLongLong()}, {"S", c.MESERIE},
                           {"C", c.CLCODIGO}, {"O", c.OFCODIGO.trimmed().toLongLong()}, {"F", c.MELOCAL}});
     CopiaContexto(ds, "LECODIGO", local.toString());
@@ -217,9 +273,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     // 1. the dates and the complementary number of the same lot
     const QVariantMap lote{{"P", produto}, {"N", ds.FieldByName("NSNUMERO").AsString()}, {"C", codigo}};
     {
-        db::Query& q = ConsultaNS("select first 1 NSVENCIMENTO, NSFABRICACAO from AUGC50NS where PRCODIGO = :P and "
-                                "NSNUMERO = :N and NSCODIGO <> :C and (NSVENCIMENTO is not null or NSFABRICACAO is not null) "
-                                "order by NSCODIGO",
+        db::Query& q = ConsultaNS(sqlDatasLote,
                                 lote);
         if (!q.Eof()) {
             if (vencimento.IsNull() && !q.Fields(0).IsNull())
@@ -231,8 +285,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     }
     if (TextoNS(ds, "NSNUMEROCOMPLEMENTAR").isEmpty()) {
         const QVariant complementar =
-            PrimeiroNS("select first 1 NSNUMEROCOMPLEMENTAR from AUGC50NS where PRCODIGO = :P and NSNUMERO = :N and "
-                     "NSCODIGO <> :C and coalesce(NSNUMEROCOMPLEMENTAR, '') <> '' order by NSCODIGO",
+            PrimeiroNS(sqlComplementar,
                      lote);
         if (complementar.isValid())
             ds.FieldByName("NSNUMEROCOMPLEMENTAR").SetAsString(complementar.toString());
@@ -241,7 +294,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     // 2. a lot that never expires
     if (TextoNS(ds, "NSVCTOINDETERMINADO").isEmpty()) {
         const QString indeterminado =
-            PrimeiroNS("select PRVCTOINDETERMINADO from ACEC1101 where CODIGO = :P", {{"P", produto}}).toString().trimmed();
+            PrimeiroNS(sqlIndeterminado, {{"P", produto}}).toString().trimmed();
         if (indeterminado == "S" || indeterminado == "N")
             ds.FieldByName("NSVCTOINDETERMINADO").SetAsString(indeterminado);
         else if (indeterminado == "V")
@@ -255,12 +308,12 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
             MostraAviso("Campo Validade/Vencimento deve ser informado.", true);
         if (!TextoNS(ds, "NSNUMERO").isEmpty()) {
             ds.FieldByName("NSSEQUENCIA").SetAsInteger(
-                PrimeiroNS("select first 1 NSSEQUENCIA from AUGC50NS where NSNUMERO = :N order by NSCODIGO",
+                PrimeiroNS(sqlSequenciaNumero,
                          {{"N", ds.FieldByName("NSNUMERO").AsString()}})
                     .toInt());
         } else if (InteiroNS(ds, "NSSEQUENCIA") == 0) {
             const int sequencia =
-                PrimeiroNS("select coalesce(max(NSSEQUENCIA), 0) + 1 from AUGC50NS where PRCODIGO = :P", {{"P", produto}})
+                PrimeiroNS(sqlSequenciaProduto, {{"P", produto}})
                     .toInt();
             ds.FieldByName("NSSEQUENCIA").SetAsInteger(sequencia);
             ds.FieldByName("NSNUMERO").SetAsString(produto + QString::number(sequencia).rightJustified(6, '0'));
@@ -271,7 +324,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     // 4, 5. one unit per row
     const double quantidade = ds.FieldByName("NSQUANTIDADE").AsFloat();
     if (porUnidade == "L" && quantidade > 1 &&
-        PrimeiroNS("select PRNSTIPOCONTROL from ACEC1101 where CODIGO = :P", {{"P", produto}}).toInt() == 2)
+        PrimeiroNS(sqlTipoControle, {{"P", produto}}).toInt() == 2)
         MostraAviso("Não é permitida mais de uma quantidade por Número de Série(Produto com controle por número de série)",
                     true);
     if (especifico == "L" && quantidade > 1)
@@ -285,8 +338,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
 
     // 7. the same number twice on the line
     if (especifico != "R" && especifico != "A" && especifico != "2" &&
-        PrimeiroNS("select count(*) from AUGC50NS ns where ns.NSCODIGO <> :C and ns.NSNUMERO = :N\n" +
-                     NSRetornaCondicaoSQL(LinhaDaLinha(ds)),
+        PrimeiroNS(sqlRepetido + NSRetornaCondicaoSQL(LinhaDaLinha(ds)),
                  {{"C", codigo}, {"N", numero}})
                 .toInt() > 0)
         MostraAviso(palavra + " já cadastrado!", true);
@@ -314,11 +366,10 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     if (ParametroNS("UGVALIDALOTEXVENC") == "S") {
         const bool outra =
             vencimento.IsNull()
-                ? PrimeiroNS("select count(*) from AUGC50NS where NSCODIGO <> :C and NSNUMERO = :N and NSVENCIMENTO is not null",
+                ? PrimeiroNS(sqlQualquerValidade,
                            {{"C", codigo}, {"N", numero}})
                           .toInt() > 0
-                : PrimeiroNS("select count(*) from AUGC50NS where NSCODIGO <> :C and NSNUMERO = :N and "
-                           "coalesce(NSVENCIMENTO, current_timestamp) <> :V",
+                : PrimeiroNS(sqlOutraValidade,
                            {{"C", codigo}, {"N", numero}, {"V", vencimento.AsDateTime()}})
                           .toInt() > 0;
         if (outra)
@@ -341,18 +392,7 @@ double TdmOut::CarregaNumeroSerieAcerto(const QString& produto, const QString& d
 {
     TraceScope t("[TdmOut.CarregaNumeroSerieAcerto]");
     db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quNSAux");
-    q.SetSQLText("select ns.NSNUMERO, max(ns.NSMOVIMENTO) as NSMOVIMENTO,\n"
-                 "       sum(coalesce(ns.NSQUANTIDADE, 0)) -\n"
-                 "       coalesce((select sum(coalesce(mt.MTACERTO, 0)) from ACEM14MT mt\n"
-                 "                 where mt.MEDOCUMENTO = :MTDOCUMENTO and mt.MESERIE = :MTSERIE and\n"
-                 "                       mt.MELOCAL = :MTFILIAL and mt.OFCODIGO = :MTOPERACAO and\n"
-                 "                       mt.CLCODIGO = :MTCLIENTE and mt.PRCODIGO = :MTPRODUTO and\n"
-                 "                       mt.MISEQUENCIA = :MISEQUENCIA and mt.MTUSUARIO = :MTUSUARIO), 0) as NSQUANTIDADE\n"
-                 "from AUGC50NS ns\n"
-                 "where ns.MEDOCUMENTO = :DOCUMENTO and ns.MESERIE = :SERIE and ns.MELOCAL = :FILIAL and\n"
-                 "      ns.OFCODIGO = :OPERACAO and ns.CLCODIGO = :CLIENTE and ns.PRCODIGO = :PRODUTO\n"
-                 "group by ns.NSNUMERO\n"
-                 "order by ns.NSNUMERO");
+    q.SetSQLText(sqlAcerto);
     for (const char* p : {"", "MT"}) {
         const QString x = QString::fromLatin1(p);
         q.ParamByName(x + "DOCUMENTO").SetAsString(documento);
@@ -373,7 +413,7 @@ double TdmOut::CarregaNumeroSerieAcerto(const QString& produto, const QString& d
         colunas.push_back({"NSMOVIMENTO", "Movimento", 80, colOculta, {"Sim", "Não"}});
     }
     const QString descricao =
-        PrimeiroNS("select DESCRICAO from ACEC1101 where CODIGO = :P", {{"P", produto}}).toString();
+        PrimeiroNS(sqlDescricao, {{"P", produto}}).toString();
     LiberaJanelaGrade libera{NovaJanelaGrade({tpdNumeroSerie, "Número Série - " + descricao, 0, janPopupGeral, colunas}, &q)};
     libera.f->ShowModal();
     double soma = 0;
