@@ -300,10 +300,14 @@ void RegistraEntrada(const EntradaOut& e)
 {
     const QString nome = QString::fromLatin1(e.nome);
     const bool cria = nome != QLatin1String("ShowCloseJanelaOut");
+    // the routines of the data module answer the neutral value while there is no session to make it on
+    const bool precisaModulo = cria && nome != QLatin1String("ShowJanelaOut") && nome != QLatin1String("CriarDataOut");
     // the module's own copy: the package's other entries keep the "not installed" answer
-    siblings::RegisterOwnCopy("Mor3Out70", nome, [rotina = e.rotina, cria](QVariantList& a) -> QVariant {
+    siblings::RegisterOwnCopy("Mor3Out70", nome, [rotina = e.rotina, cria, precisaModulo](QVariantList& a) -> QVariant {
         if (cria)
             CriarDataOut();
+        if (precisaModulo && !dmOut)
+            return {};
         return rotina(a);
     });
 }
