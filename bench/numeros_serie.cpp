@@ -139,10 +139,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Inserir/500", Inserir)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("Base/500", Base)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Inserir/", "Base/");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Razao inserir/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("inserir/base", relatorio.Razao("Inserir/", "Base/"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }
