@@ -1,5 +1,8 @@
-// The commission rules and bands of the auxiliary data module.
+// The auxiliary data module's frame (the catalogue, the event families, run-time queries, the date rule, the
+// datasets without rules of their own) and the commission rules and bands.
 #include "auxiliary/uDmOut.h"
+#include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "partners/uServicosParceiros.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
@@ -73,28 +76,178 @@ QStringList Colunas(const CampoRegra (&campos)[N])
 template <size_t N>
 void LigaGravacao(db::Query& q, db::UpdateSQL& us, const CampoRegra (&campos)[N])
 {
-    const QStringList c = Colunas(campos);
-    QStringList sets, params;
-    for (const QString& n : c) {
-        sets << n + " = :" + n;
-        params << ":" + n;
+    LigaGravacaoColunas(q, us, "AUGC05CV", Colunas(campos), {"CVCODIGO", "CVSEQUENCIA"});
+}
+
+using P = PadraoFamilia;
+
+// What AfterPost and AfterDelete do, per dataset of the module. quInfo and quInfoIt commit after a delete as
+// they always did here (nothing relies on the deletion staying uncommitted). quId commits after a post and
+// does nothing after a delete.
+const std::vector<FamiliaOut> familias = {
+    {"QuContProd", P::Regra, P::Regra},          {"QuContProdDT", P::Regra, P::Regra},
+    {"QuContProdIT", P::Regra, P::Regra},        {"quCont", P::Regra, P::Regra},
+    {"quContIt", P::Regra, P::Regra},            {"quContainer", P::Regra, P::SoGancho},
+    {"quInfo", P::Regra, P::Regra},              {"quInfoIt", P::Regra, P::Regra},
+    {"quMovItemMed", P::Regra, P::SoGancho},     {"quNotas_Romaneio", P::Regra, P::Regra},
+    {"quOpReg", P::Regra, P::Regra},             {"quOpRegCF", P::Regra, P::Regra},
+    {"quOpRegCT", P::Regra, P::Regra},           {"quOrcamentoItem", P::Regra, P::Regra},
+    {"quPMC", P::Regra, P::Regra},               {"quProdVend", P::Regra, P::Regra},
+    {"quRomaneio", P::Regra, P::Regra},          {"quSMSAgenda", P::Regra, P::Regra},
+    {"quVeicConserto", P::Regra, P::Regra},      {"quVeicDim", P::Regra, P::Regra},
+    {"quVeicGru", P::Regra, P::Regra},           {"quVeicMar", P::Regra, P::Regra},
+    {"quVeicMod", P::Regra, P::Regra},           {"quVeicModIt", P::Regra, P::Regra},
+    {"quVeicMovPn", P::Regra, P::Regra},         {"quVeicPneu", P::Regra, P::Regra},
+    {"quVeicPos", P::Regra, P::Regra},           {"quVeiculoEq", P::Regra, P::Regra},
+    {"quVeiculoIt", P::Regra, P::Regra},         {"quVendaItemMed", P::Regra, P::SoGancho},
+    {"quVendasCotado", P::Regra, P::SoGancho},   {"quNCM", P::Regra, P::Regra},
+    {"quVerificaIt", P::Regra, P::SoGancho},     {"quVisita", P::Regra, P::Regra},
+    {"QuProdCK", P::SoConfirma, P::SoConfirma},  {"QuProdCat", P::SoConfirma, P::SoConfirma},
+    {"QuProdXCat", P::SoConfirma, P::SoConfirma}, {"QuProdPF", P::SoConfirma, P::SoConfirma},
+    {"quBanner", P::SoConfirma, P::SoConfirma},  {"quEmbalagens", P::SoConfirma, P::SoConfirma},
+    {"quEmpIE", P::SoConfirma, P::SoConfirma},   {"quFormula", P::SoConfirma, P::SoConfirma},
+    {"quId", P::SoConfirma, P::Nenhum},          {"quMoedaVar", P::SoConfirma, P::SoConfirma},
+    {"quNumSer", P::SoConfirma, P::SoConfirma},  {"quOpUF", P::SoConfirma, P::SoConfirma},
+    {"QuOFPR", P::SoConfirma, P::SoConfirma},
+    {"quComissao", P::SoGancho, P::SoGancho},    {"quComissaoIt", P::SoGancho, P::SoGancho},
+    {"quNotas", P::SoGancho, P::SoGancho},       {"quOpRegIt", P::SoGancho, P::SoGancho},
+    {"quRelRomaneio", P::SoGancho, P::SoGancho}, {"quTransportador", P::SoGancho, P::SoGancho},
+    {"quVeiculo", P::SoGancho, P::Regra},
+    {"quOrcamento", P::Nenhum, P::SoGancho},
+};
+
+// The family's step of one event: the commit when the pattern has it, the dataset's own rules, the hook
+// when the pattern has it.
+db::DataSet::Event PassoFamilia(PadraoFamilia padrao, const char* evento, std::function<void(db::DataSet&)> proprias)
+{
+    const bool confirma = padrao == P::Regra || padrao == P::SoConfirma;
+    const bool gancho = padrao == P::Regra || padrao == P::SoGancho;
+    if (!confirma && !gancho && !proprias)
+        return nullptr;
+    return [confirma, gancho, evento, proprias](db::DataSet& ds) {
+        if (confirma)
+            dmGlobal->ConfirmaRetendo();
+        if (proprias)
+            proprias(ds);
+        if (gancho)
+            DrvDevVerificarEvento(ds, evento);
+    };
+}
+
+// The statements of every catalogued query and of its update object, for the test that prepares them all.
+const RegistroInstrucoes instrucoesOut{"TdmOut", [] {
+    QStringList r;
+    if (!dmOut)
+        return r;
+    for (QueryOut* q : dmOut->QueriesOut()) {
+        r << q->SQLText();
+        if (const db::UpdateSQL* u = q->UpdateObject)
+            for (const QStringList* s : {&u->InsertSQL, &u->ModifySQL, &u->DeleteSQL, &u->RefreshSQL})
+                if (!s->isEmpty())
+                    r << s->join('\n');
     }
-    us.InsertSQL = {"insert into AUGC05CV (" + c.join(", ") + ") values (" + params.join(", ") + ")"};
-    us.ModifySQL = {"update AUGC05CV set " + sets.join(", ") +
-                    " where CVCODIGO = :OLD_CVCODIGO and CVSEQUENCIA = :OLD_CVSEQUENCIA"};
-    us.DeleteSQL = {"delete from AUGC05CV where CVCODIGO = :OLD_CVCODIGO and CVSEQUENCIA = :OLD_CVSEQUENCIA"};
+    return r;
+}};
+
+} // namespace
+
+void LigaGravacaoColunas(db::Query& q, db::UpdateSQL& us, const QString& tabela, const QStringList& colunas,
+                         const QStringList& chave)
+{
+    QStringList params, sets, onde;
+    for (const QString& n : colunas) {
+        params << ":" + n;
+        sets << n + " = :" + n;
+    }
+    for (const QString& k : chave)
+        onde << k + " = :OLD_" + k;
+    us.InsertSQL = {"insert into " + tabela + " (" + colunas.join(", ") + ") values (" + params.join(", ") + ")"};
+    us.ModifySQL = {"update " + tabela + " set " + sets.join(", ") + " where " + onde.join(" and ")};
+    us.DeleteSQL = {"delete from " + tabela + " where " + onde.join(" and ")};
     q.UpdateObject = &us;
 }
 
-void LigaGanchos(db::Query& q)
+const std::vector<FamiliaOut>& FamiliasOut() { return familias; }
+
+FamiliaOut FamiliaDe(const QString& dataset)
 {
-    q.AfterPost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "AFTERPOST"); };
-    q.BeforeDelete = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREDELETE"); };
-    q.AfterDelete = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "AFTERDELETE"); };
-    q.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
+    for (const FamiliaOut& f : familias)
+        if (dataset == QLatin1String(f.dataset))
+            return f;
+    return {"", P::Nenhum, P::Nenhum};
 }
 
-} // namespace
+void TdmOut::RegistrarQueryOut(QueryOut& q)
+{
+    if (std::find(queries_.begin(), queries_.end(), &q) == queries_.end())
+        queries_.push_back(&q);
+}
+
+QueryOut* TdmOut::QueryPorNome(const QString& nome) const
+{
+    for (QueryOut* q : queries_)
+        if (q->Name.compare(nome, Qt::CaseInsensitive) == 0)
+            return q;
+    return nullptr;
+}
+
+void TdmOut::DeclararQuery(QueryOut& q, DeclaracaoOut d)
+{
+    RegistrarQueryOut(q);
+    if (d.rastro == DeclaracaoOut::Par)
+        dm_.LigarTrace(q);
+    else if (d.rastro == DeclaracaoOut::SoAntesDeAbrir) {
+        dm_.LigarTrace(q);
+        q.AfterOpen = nullptr;
+    }
+    if (d.ganchoAoFechar || d.antesFechar)
+        q.BeforeClose = [gancho = d.ganchoAoFechar, proprias = d.antesFechar](db::DataSet& ds) {
+            if (gancho)
+                DrvDevVerificarEvento(ds, "BEFORECLOSE");
+            if (proprias)
+                proprias(ds);
+        };
+    if (d.ganchoAoExcluir)
+        q.BeforeDelete = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREDELETE"); };
+    const FamiliaOut f = FamiliaDe(q.Name);
+    q.AfterPost = PassoFamilia(f.aposGravar, "AFTERPOST", d.aposGravar);
+    q.AfterDelete = PassoFamilia(f.aposExcluir, "AFTERDELETE", d.aposExcluir);
+    if (d.porNome)
+        dm_.RegistrarDataSet(q);
+}
+
+std::unique_ptr<db::Query> TdmOut::CriarQuery(db::Database& banco, db::Transaction& transacao)
+{
+    try {
+        auto q = std::make_unique<db::Query>(&banco, &transacao, "quAux");
+        dm_.LigarTrace(*q);
+        return q;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso(QStringLiteral("Falha ao criar query dinâmica") + "\r" + QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+}
+
+void TdmOut::ValidaData(db::Field& campo, const QString& texto)
+{
+    if (texto == "Indeterminado" || texto == "  /  /  " || texto.isEmpty()) {
+        campo.Clear();
+        return;
+    }
+    QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yy");
+    if (d.isValid() && d.year() < 1950)
+        d = d.addYears(100);
+    if (!d.isValid())
+        d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    if (!d.isValid())
+        MostraErro(QStringLiteral("Data informada inválida."));
+    if (campo.DataType == db::FieldType::ftDateTime)
+        campo.SetAsDateTime(QDateTime(d, QTime(0, 0)));
+    else
+        campo.SetAsDate(d);
+}
 
 QString ComissaoPagamentoValorTexto(const QString& codigo)
 {
@@ -124,7 +277,19 @@ TdmOut::TdmOut(TdmGlobal& dm)
       quInfo(&dm.Database1, &dm.IBTransaction1, "quInfo"), quInfoIt(&dm.Database1, &dm.IBTransaction1, "quInfoIt"),
       quVisita(&dm.Database1, &dm.IBTransaction1, "quVisita"),
       quProdVend(&dm.Database1, &dm.IBTransaction1, "quProdVend"),
-      dm_(dm)
+      quOpReg(&dm.Database1, &dm.IBTransaction1, "quOpReg"), quOpRegIt(&dm.Database1, &dm.IBTransaction1, "quOpRegIt"),
+      quOpRegCT(&dm.Database1, &dm.IBTransaction1, "quOpRegCT"), quOpRegCF(&dm.Database1, &dm.IBTransaction1, "quOpRegCF"),
+      quOpUF(&dm.Database1, &dm.IBTransaction1, "quOpUF"), QuOFPR(&dm.Database1, &dm.IBTransaction1, "QuOFPR"),
+      quNumSer(&dm.Database1, &dm.IBTransaction1, "quNumSer"), quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
+      quProdCalc(&dm.Database1, &dm.IBTransaction1, "quProdCalc"), quLog(&dm.Database1, &dm.IBTransaction1, "quLog"),
+      quMovCom(&dm.Database1, &dm.IBTransaction1, "quMovCom"),
+      quVendaRast(&dm.Database1, &dm.IBTransaction1, "quVendaRast"),
+      quNFERetorno(&dm.Database1, &dm.IBTransaction1, "quNFERetorno"),
+      QuDocRef(&dm.Database1, &dm.IBTransaction1, "QuDocRef"), quImpIG(&dm.Database1, &dm.IBTransaction1, "quImpIG"),
+      QuLogPersonalizado(&dm.Database1, &dm.IBTransaction1, "QuLogPersonalizado"),
+      quProdDescRelacao(&dm.Database1, &dm.IBTransaction1, "quProdDescRelacao"),
+      QuPontuacao(&dm.Database1, &dm.IBTransaction1, "QuPontuacao"), cdsFiltrosRelatorio("cdsFiltrosRelatorio"),
+      taPesqVeic(&dm.Database1, &dm.IBTransaction1, "taPesqVeic"), dm_(dm)
 {
 }
 
@@ -141,6 +306,7 @@ TdmOut::~TdmOut()
 
 void TdmOut::DataModuleCreate(TdmGlobal& dm)
 {
+    TraceScope t("[TdmOut.DataModuleCreate]");
     dmOut = this;
     // the partner windows reach the requests, visits and commissions through their floor's table
     TServicosParceiros& p = ServicosParceiros();
@@ -152,8 +318,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     quComissao.SetSQLText("select * From AUGC05CV where cvsequencia =0");
     DeclaraCampos(quComissao, camposRegra);
     LigaGravacao(quComissao, usComissao, camposRegra);
-    LigaGanchos(quComissao);
-    dm.LigarTrace(quComissao);
+    DeclararQuery(quComissao, {.porNome = true});
     quComissao.OnNewRecord = [this](db::DataSet& ds) { quComissaoNewRecord(ds); };
     quComissao.BeforePost = [this](db::DataSet& ds) { quComissaoBeforePost(ds); };
     quComissao.AfterScroll = [this](db::DataSet& ds) {
@@ -165,15 +330,54 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
                             "where CVCODIGO = :CVCODIGO and CVSEQUENCIA > 0 order by CVSEQUENCIA");
     DeclaraCampos(quComissaoIt, camposFaixa);
     LigaGravacao(quComissaoIt, usComissaoIt, camposFaixa);
-    LigaGanchos(quComissaoIt);
-    dm.LigarTrace(quComissaoIt);
+    DeclararQuery(quComissaoIt, {.porNome = true});
     quComissaoIt.OnNewRecord = [this](db::DataSet& ds) { quComissaoItNewRecord(ds); };
     quComissaoIt.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
-    dm.RegistrarDataSet(quComissao);
-    dm.RegistrarDataSet(quComissaoIt);
     LigaRequisicaoInformacao(dm);
     LigaVisita(dm);
     LigaProdutoVendedor(dm);
+    DeclaraCatalogo();
+    LigaRegraFiscal();
+    LigaNumeroSerie();
+}
+
+void TdmOut::DeclaraCatalogo()
+{
+    const struct {
+        QueryOut& q;
+        const char* sql;
+        DeclaracaoOut d;
+    } semRegras[] = {
+        {quProdPos, "select * from ACEC11PO", {.rastro = DeclaracaoOut::SoAntesDeAbrir, .ganchoAoFechar = false,
+                                              .ganchoAoExcluir = false}},
+        {quProdCalc, "select * from ACEM14MC", {.ganchoAoExcluir = false}},
+        {quLog, "select * from ArqLog", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {quMovCom, "select * from ACEM14MECO", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {quVendaRast, "select * from AVEC85ITRA", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {quNFERetorno, "select * from ACEM14NE", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {QuDocRef, "select * from ACEM14REF where 1 = 2", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {quImpIG, "select * from AFVC09IG where 1 = 2",
+         {.rastro = DeclaracaoOut::SemRastro, .ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {QuLogPersonalizado, "select * from AUGCLOG where 1 = 2", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        {quProdDescRelacao, "select * from ACEC11DCIT where DCITCODIGO = :DCITCODIGO",
+         {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        // its events are the count items' handlers, bound where those live
+        {QuPontuacao, "select * from AUGC03VP", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+    };
+    for (const auto& c : semRegras) {
+        c.q.SetSQLText(c.sql);
+        DeclararQuery(c.q, c.d);
+    }
+    LigaGravacaoColunas(quNFERetorno, usNFERetorno, "ACEM14NE",
+                        {"NESEQUENCIA", "MEDOCUMENTO", "MESERIE", "MEFILIAL", "CLCODIGO", "OFCODIGO", "NEPROTOCOLO",
+                         "NEDATA", "NECODIGOMOTIVO", "NEMOTIVO", "NERECIBO", "NESITUACAO", "NEAUTORIZADO",
+                         "NENFECHAVE", "NETIPOEVENTO", "NEID"},
+                        {"NESEQUENCIA"});
+    LigaGravacaoColunas(quProdDescRelacao, usProdDescRelacao, "ACEC11DCIT",
+                        {"DCITCODIGO", "PRCODIGO", "DCCODIGO", "DCCODIGOPAI"}, {"DCITCODIGO"});
+    for (const char* c : {"TITULO_RELATORIO", "SUBTITULO_RELATORIO", "FILTROS_RELATORIO"})
+        cdsFiltrosRelatorio.AddField(c, db::FieldType::ftString, 500);
+    taPesqVeic.SetSQLText("select * from AUGC20EV");
 }
 
 void TdmOut::CarregaComissaoDesconto(int codigo)

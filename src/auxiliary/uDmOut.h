@@ -1,8 +1,59 @@
 #pragma once
-// The auxiliary data module's part of this module: the commission rules (quComissao, the head rows of
-// AUGC05CV) and their bands (quComissaoIt). The commission calculation reads every rule through them.
+// The auxiliary data module (part "Out" of the data module): the long-lived datasets of the auxiliary
+// registers, their catalogue (found by name through RetornaOutQuery) and the event families they share.
+// Each area declares its datasets with DeclararQuery; the family table says what their AfterPost and
+// AfterDelete do.
+#include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What AfterPost or AfterDelete of a dataset does, as the family table gives it.
+enum class PadraoFamilia {
+    Regra,        // commit-retain (ConfirmaRetendo), then the developer hook
+    SoConfirma,   // commit-retain, no hook
+    SoGancho,     // the hook, no commit
+    Nenhum,       // nothing
+};
+struct FamiliaOut {
+    const char* dataset;
+    PadraoFamilia aposGravar, aposExcluir;
+};
+// The family table: one row per dataset of the module that posts or deletes (names as written).
+const std::vector<FamiliaOut>& FamiliasOut();
+// The row of a dataset; {nome, Nenhum, Nenhum} when the table has none.
+FamiliaOut FamiliaDe(const QString& dataset);
+
+// A query of the module's catalogue; also a QObject, the form in which the entry RetornaOutQuery hands it to
+// the sibling callers.
+class QueryOut final : public QObject, public db::Query {
+public:
+    QueryOut(db::Database* banco, db::Transaction* transacao, const QString& nome) : db::Query(banco, transacao, nome) {}
+};
+
+// The update object's insert, modify and delete statements over the columns given, by the key's old values.
+void LigaGravacaoColunas(db::Query& q, db::UpdateSQL& us, const QString& tabela, const QStringList& colunas,
+                         const QStringList& chave);
+
+// A code and the text its field shows.
+struct CodigoTexto {
+    const char* codigo;
+    const char* texto;
+};
+const std::vector<CodigoTexto>& TextosORID();   // R Regra, E Exceção, C Classificação
+
+// How a dataset joins the module (DeclararQuery). The own rules run between the family's commit and its hook.
+struct DeclaracaoOut {
+    enum Rastro { Par, SoAntesDeAbrir, SemRastro } rastro = Par;   // the trace pair "[" + name + "Open]"
+    bool ganchoAoFechar = true;        // BeforeClose calls the hook "BEFORECLOSE" (then antesFechar)
+    bool ganchoAoExcluir = true;       // BeforeDelete calls the hook "BEFOREDELETE"
+    bool porNome = false;              // also registered with dmGlobal->RegistrarDataSet
+    std::function<void(db::DataSet&)> aposGravar = {}, aposExcluir = {}, antesFechar = {};
+};
 
 class TdmOut : public TdmParte {
 public:
@@ -10,16 +61,81 @@ public:
     ~TdmOut() override;
     void DataModuleCreate(TdmGlobal& dm) override;
 
-    db::Query quComissao;       // AUGC05CV, CVSEQUENCIA 0; its statement is set by whoever opens it
-    db::Query quComissaoIt;     // AUGC05CV, the bands (CVSEQUENCIA > 0) of one rule
+    // ---- the catalogue and the families
+    // Adds the query to the module's catalogue (RetornaOutQuery finds it) and binds the family's handlers:
+    // the trace pair, BeforeClose and BeforeDelete hooks, AfterPost and AfterDelete by the family table.
+    // Call before setting the dataset's own handlers (they replace the family's of the same event).
+    void DeclararQuery(QueryOut& q, DeclaracaoOut d = {});
+    // Adds the query to the catalogue only.
+    void RegistrarQueryOut(QueryOut& q);
+    // The catalogued query of that name, compared without regard to case; nullptr when none.
+    QueryOut* QueryPorNome(const QString& nome) const;
+    const std::vector<QueryOut*>& QueriesOut() const { return queries_; }
+    // A run-time query on that connection and transaction with the trace pair; nullptr after the notice
+    // "Falha ao criar query dinâmica" when it cannot be made.
+    std::unique_ptr<db::Query> CriarQuery(db::Database& banco, db::Transaction& transacao);
+    // OnSetText of the module's date fields: "Indeterminado", "  /  /  " and "" clear; any other text is a
+    // short date ("dd/mm/yy" or "dd/mm/yyyy") or refused with "Data informada inválida.".
+    void ValidaData(db::Field& campo, const QString& texto);
+
+    QueryOut quComissao;       // AUGC05CV, CVSEQUENCIA 0; its statement is set by whoever opens it
+    QueryOut quComissaoIt;     // AUGC05CV, the bands (CVSEQUENCIA > 0) of one rule
     db::UpdateSQL usComissao, usComissaoIt;
-    db::Query quInfo;           // ACEC11IN, the information request of :inCodigo with the supplier's name
-    db::Query quInfoIt;         // ACEC11INIT, the items of the request with the product and customer names
+    QueryOut quInfo;           // ACEC11IN, the information request of :inCodigo with the supplier's name
+    QueryOut quInfoIt;         // ACEC11INIT, the items of the request with the product and customer names
     db::UpdateSQL usInfo, usInfoIt;
-    db::Query quVisita;         // CADCOM rows of origin "V" (sellers' visits) with the customer's and seller's data
+    QueryOut quVisita;         // CADCOM rows of origin "V" (sellers' visits) with the customer's and seller's data
     db::UpdateSQL usVisita;
-    db::Query quProdVend;       // ACEC11PRFO, the sellers' commissions per product or group, with FNOME and DESCRICAOGRUPO
+    QueryOut quProdVend;       // ACEC11PRFO, the sellers' commissions per product or group, with FNOME and DESCRICAOGRUPO
     db::UpdateSQL usProdVend;
+
+    // ---- fiscal rules
+    QueryOut quOpReg;       // AFVC10OR, one rule (CarregaOperacaoRegra)
+    QueryOut quOpRegIt;     // AFVC10ORIT of the current rule, with DESC_OP_NF
+    QueryOut quOpRegCT;     // AFVC10ORCT, the tax conditions (at most 50, never deleted)
+    QueryOut quOpRegCF;     // AFVC10ORCF, the classifications of a rule, with NUMERO_CF and DESCRICAO_CF
+    QueryOut quOpUF;        // AFVC09OU: Tag 0 the states of an operation, Tag 1 the operations of a product
+    QueryOut QuOFPR;        // AFVC09PR, the operation of a product per branch
+    db::UpdateSQL usOpReg, usOpRegIt, usOpRegCT, usOpRegCF, usOpUF, usOFPR;
+    // The rule register recolours its classification label (the window fills it while it is open).
+    std::function<void()> RecolorirRegra;
+    // Reopens quOpUF on the identifier ("O" takes a null one too) and the operation and product when given.
+    void CarregaOperacaoUF(int reservado, const QString& identificador, const QString& operacao,
+                           const QString& produto);
+    void CarregaOperacaoRegra(int regra);
+    void CarregaOperacaoRegraItem(int regra);
+    void CarregaRegraXncm(int regra, const QString& condicaoExtra = {});
+    void CarregaOperacaoXProduto(const QString& produto);
+    // The rule register of classifications over quOpRegCF; the window's modal result.
+    int CadastraRegraXncm(int regra);
+    void quOpRegBeforePost(db::DataSet& ds);
+    void quOpRegItBeforePost(db::DataSet& ds);
+    void quOpUFBeforePost(db::DataSet& ds);
+    // The operation of the item's three rates (a copy of the company's default operation made when missing)
+    // into its OFCODIGO.
+    void RegraItemCadastraOperacao(db::DataSet& ds);
+
+    // ---- serial numbers and lots of one document line
+    QueryOut quNumSer;      // AUGC50NS with LOCAL (the location's description); CALCNSDISPONIVEL
+    db::UpdateSQL usNumSer;
+    // Reopens quNumSer on the rows of the line; a failure is reported and leaves it closed.
+    void CarregaNumeroSerie(const LinhaNS& l);
+    // The lots of a consignment document's product less what the user's settlement line took, in the grid
+    // window; the sum of the quantities, and the current row's lot in `numero`.
+    double CarregaNumeroSerieAcerto(const QString& produto, const QString& documento, const QString& serie,
+                                    const QString& operacao, const QString& cliente, const QString& filial,
+                                    const QString& usuario, int linha, QString& numero);
+    void quNumSerNewRecord(db::DataSet& ds);
+    void quNumSerBeforePost(db::DataSet& ds);
+    void quNumSerCalcFields(db::DataSet& ds);
+
+    // ---- datasets without rules of their own
+    QueryOut quProdPos, quProdCalc, quLog, quMovCom, quVendaRast, quNFERetorno, QuDocRef, quImpIG,
+        QuLogPersonalizado, quProdDescRelacao, QuPontuacao;
+    db::UpdateSQL usNFERetorno, usProdDescRelacao;
+    db::MemTable cdsFiltrosRelatorio;     // TITULO_RELATORIO, SUBTITULO_RELATORIO, FILTROS_RELATORIO
+    db::Query taPesqVeic;                 // AUGC20EV, the table component (not in the catalogue)
+
 
     // Reopens quComissaoIt on the bands of the rule.
     void CarregaComissaoDesconto(int codigo);
@@ -56,6 +172,12 @@ private:
     void LigaProdutoVendedor(TdmGlobal& dm);
     void LigaRequisicaoInformacao(TdmGlobal& dm);
     void LigaVisita(TdmGlobal& dm);
+    void DeclaraCatalogo();
+    void LigaRegraFiscal();
+    void LigaNumeroSerie();
+    QString CodigoRegra() const;
+    QString regraExcluida_, ncmExcluido_;
+    std::vector<QueryOut*> queries_;
     QString textoExclusaoInfo_, textoExclusaoInfoIt_;
     TdmGlobal& dm_;
 };
@@ -65,6 +187,7 @@ extern TdmOut* dmOut;
 QString ComissaoPagamentoValorTexto(const QString& codigo);   // "L" "Líquido", "S" "Sem Impostos 1º Parcela", else "Bruto"
 QString ComissaoVarTipoTexto(const QString& codigo);          // "Q", "V", "T", "M", "U", else "Desconto e Percentual"
 
-// The auxiliary module's query of that name, compared without regard to case; none: "Não foi possível
-// encontrar a query!" (no abort) and nullptr.
-db::Query* RetornaOutQuery(const QString& nome);
+// The auxiliary module's query of that name (CriarDataOut first), compared without regard to case; none (or the
+// name of a data source, update object or in-memory table): "Não foi possível encontrar a query!" (no abort)
+// and nullptr.
+QueryOut* RetornaOutQuery(const QString& nome);

@@ -38,9 +38,9 @@ QString CodigoCorrente(db::DataSet* ds, const char* campo)
 
 } // namespace
 
-void TdmOut::LigaProdutoVendedor(TdmGlobal& dm)
+void TdmOut::LigaProdutoVendedor(TdmGlobal&)
 {
-    db::Query& q = quProdVend;
+    QueryOut& q = quProdVend;
     q.SetSQLText(QString(selecaoProdVend) + " where 1 = 0");
     QStringList colunas, params, sets;
     for (const CampoProdVend& c : camposProdVend) {
@@ -57,21 +57,13 @@ void TdmOut::LigaProdutoVendedor(TdmGlobal& dm)
     usProdVend.DeleteSQL = {"delete from ACEC11PRFO where PRFOCODIGO = :OLD_PRFOCODIGO"};
     usProdVend.RefreshSQL = {QString(selecaoProdVend) + " where pv.PRFOCODIGO = :PRFOCODIGO"};
     q.UpdateObject = &usProdVend;
-    dm.LigarTrace(q);
+    DeclararQuery(q, {.porNome = true});
     q.AfterOpen = [this](db::DataSet& ds) {
         dm_.SetaMascaraFieldSemDisplay(ds);
         Log("[" + ds.Name + "Open]", "***FIM");
     };
     q.OnNewRecord = [this](db::DataSet& ds) { quProdVendNewRecord(ds); };
     q.BeforePost = [this](db::DataSet& ds) { quProdVendBeforePost(ds); };
-    const auto comita = [this](db::DataSet& ds, const char* evento) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
-        DrvDevVerificarEvento(ds, evento);
-    };
-    q.AfterPost = [comita](db::DataSet& ds) { comita(ds, "AFTERPOST"); };
-    q.AfterDelete = [comita](db::DataSet& ds) { comita(ds, "AFTERDELETE"); };
-    q.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
     q.FieldByName("FOCODIGO").OnChange = [this](db::Field& f) {
         if (!f.AsString().trimmed().isEmpty())
             f.Owner().FieldByName("FNOME").SetAsString(
@@ -82,7 +74,6 @@ void TdmOut::LigaProdutoVendedor(TdmGlobal& dm)
             f.Owner().FieldByName("DESCRICAOGRUPO").SetAsString(
                 dm_.CarregaDado("DESCRICAO", "ACEC1201", " where CODIGO = " + StrToSQL(f.AsString())));
     };
-    dm.RegistrarDataSet(q);
 }
 
 void TdmOut::CarregaProdutoVendedor(const QString& produto)
@@ -123,17 +114,4 @@ void TdmOut::quProdVendBeforePost(db::DataSet& ds)
     if (ds.State() == db::DataSetState::dsInsert)
         ds.FieldByName("PRFOCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(PRFOCODIGO)", "ACEC11PRFO", "") + 1);
     DrvDevVerificarEvento(ds, "BEFOREPOST");
-}
-
-db::Query* RetornaOutQuery(const QString& nome)
-{
-    db::Query* achada = nullptr;
-    if (dmOut)
-        for (db::Query* q : {&dmOut->quComissao, &dmOut->quComissaoIt, &dmOut->quInfo, &dmOut->quInfoIt,
-                             &dmOut->quVisita, &dmOut->quProdVend})
-            if (q->Name.compare(nome, Qt::CaseInsensitive) == 0)
-                achada = q;
-    if (!achada)
-        MostraAviso("Não foi possível encontrar a query!");
-    return achada;
 }

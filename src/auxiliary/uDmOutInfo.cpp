@@ -69,7 +69,7 @@ void DeclaraCamposInfo(db::Query& q, db::UpdateSQL& us, const char* tabela, cons
 
 } // namespace
 
-void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
+void TdmOut::LigaRequisicaoInformacao(TdmGlobal&)
 {
     quInfo.SetSQLText("select inf.*, fo.FNOME as FORNECEDOR from ACEC11IN inf "
                       "left outer join AUGC0501 fo on fo.FCOD = inf.FOCODIGO where inf.INCODIGO = :inCodigo");
@@ -77,13 +77,25 @@ void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
                       "select inf.*, fo.FNOME as FORNECEDOR from ACEC11IN inf left outer join AUGC0501 fo on "
                       "fo.FCOD = inf.FOCODIGO where inf.INCODIGO = :INCODIGO");
     quInfo.FieldByName("INCODIGO").DisplayFormat = "0000000000";
-    dm.LigarTrace(quInfo);
+    DeclararQuery(quInfo, {.porNome = true,
+                           .aposGravar =
+                               [this](db::DataSet& ds) {
+                                   ds.Refresh();
+                                   dm_.GravaLog(IbUserName,
+                                                "Alterou Requisição de Informação Código:" +
+                                                    ds.FieldByName("INCODIGO").AsString(),
+                                                "Assunto:" + ds.FieldByName("INASSUNTO").AsString(), "ACEC11IN",
+                                                QDate::currentDate(), QTime::currentTime());
+                               },
+                           .aposExcluir =
+                               [this](db::DataSet&) {
+                                   dm_.GravaLog(IbUserName, "Deletou Requisição de Informação",
+                                                "Código/Assunto:" + textoExclusaoInfo_, "ACEC11IN",
+                                                QDate::currentDate(), QTime::currentTime());
+                               },
+                           .antesFechar = [this](db::DataSet&) { quInfoIt.Close(); }});
     quInfo.OnNewRecord = [this](db::DataSet& ds) { quInfoNewRecord(ds); };
     quInfo.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
-    quInfo.BeforeClose = [this](db::DataSet& ds) {
-        DrvDevVerificarEvento(ds, "BEFORECLOSE");
-        quInfoIt.Close();
-    };
     quInfo.AfterScroll = [this](db::DataSet& ds) {
         quInfoIt.Close();
         quInfoIt.ParamByName("inCodigo").SetAsInteger(ds.IsEmpty() ? 0 : ds.FieldByName("INCODIGO").AsInteger());
@@ -102,29 +114,12 @@ void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
         f.Owner().FieldByName("INCONTATO").SetAsString(q.FieldByName("FCONTATO").AsString());
         f.Owner().FieldByName("INEMAIL").SetAsString(q.FieldByName("FOBS2").AsString());
     };
-    quInfo.AfterPost = [this](db::DataSet& ds) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
-        ds.Refresh();
-        dm_.GravaLog(IbUserName, "Alterou Requisição de Informação Código:" + ds.FieldByName("INCODIGO").AsString(),
-                     "Assunto:" + ds.FieldByName("INASSUNTO").AsString(), "ACEC11IN", QDate::currentDate(),
-                     QTime::currentTime());
-        DrvDevVerificarEvento(ds, "AFTERPOST");
-    };
     quInfo.BeforeDelete = [this](db::DataSet& ds) {
         dm_.DeletaRegistros("ACEC11INIT", "where INCODIGO = " + QString::number(ds.FieldByName("INCODIGO").AsInteger()));
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
+        dm_.ConfirmaRetendo();
         textoExclusaoInfo_ = ds.FieldByName("INCODIGO").AsString() + "/" + ds.FieldByName("FOCODIGO").AsString() + "/" +
                              ds.FieldByName("INASSUNTO").AsString();
         DrvDevVerificarEvento(ds, "BEFOREDELETE");
-    };
-    quInfo.AfterDelete = [this](db::DataSet& ds) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
-        dm_.GravaLog(IbUserName, "Deletou Requisição de Informação", "Código/Assunto:" + textoExclusaoInfo_, "ACEC11IN",
-                     QDate::currentDate(), QTime::currentTime());
-        DrvDevVerificarEvento(ds, "AFTERDELETE");
     };
 
     quInfoIt.SetSQLText("select it.*, cl.NOME as CLIENTE from ACEC11INIT it "
@@ -134,14 +129,28 @@ void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
                       "select it.*, cl.NOME as CLIENTE from ACEC11INIT it "
                       "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = it.CLCODIGO "
                       "where it.INCODIGO = :INCODIGO and it.INITSEQUENCIA = :INITSEQUENCIA");
-    dm.LigarTrace(quInfoIt);
+    DeclararQuery(quInfoIt, {.porNome = true,
+                             .aposGravar =
+                                 [this](db::DataSet& ds) {
+                                     ds.Refresh();
+                                     dm_.GravaLog(IbUserName,
+                                                  "Alterou Itens da Requisição de Informação Cliente:" +
+                                                      ds.FieldByName("CLCODIGO").AsString(),
+                                                  QString::fromUtf8("Dúvida:") + ds.FieldByName("INITDUVIDA").AsString(),
+                                                  "ACEC11INIT", QDate::currentDate(), QTime::currentTime());
+                                 },
+                             .aposExcluir =
+                                 [this](db::DataSet&) {
+                                     dm_.GravaLog(IbUserName, "Deletou Itens da Requisição de Informação",
+                                                  QString::fromUtf8("Cliente/Dúvida:") + textoExclusaoInfoIt_,
+                                                  "ACEC11INIT", QDate::currentDate(), QTime::currentTime());
+                                 }});
     quInfoIt.BeforeInsert = [this](db::DataSet&) {
         if (quInfo.Active() && quInfo.State() == db::DataSetState::dsInsert)
             dm_.SalvarAlteracoes(quInfo);
     };
     quInfoIt.OnNewRecord = [this](db::DataSet& ds) { quInfoItNewRecord(ds); };
     quInfoIt.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
-    quInfoIt.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
     quInfoIt.FieldByName("PRCODIGO").OnValidate = [this](db::Field& f) {
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quInfoProduto");
         q.SetSQLText("select DESCRICAO from ACEC1101 where CODIGO = :CODIGO");
@@ -163,31 +172,11 @@ void TdmOut::LigaRequisicaoInformacao(TdmGlobal& dm)
             MostraAviso("Código não encontrado.", true);
         f.Owner().FieldByName("CLIENTE").SetAsString(q.FieldByName("NOME").AsString());
     };
-    quInfoIt.AfterPost = [this](db::DataSet& ds) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
-        ds.Refresh();
-        dm_.GravaLog(IbUserName,
-                     "Alterou Itens da Requisição de Informação Cliente:" + ds.FieldByName("CLCODIGO").AsString(),
-                     QString::fromUtf8("Dúvida:") + ds.FieldByName("INITDUVIDA").AsString(), "ACEC11INIT",
-                     QDate::currentDate(), QTime::currentTime());
-        DrvDevVerificarEvento(ds, "AFTERPOST");
-    };
     quInfoIt.BeforeDelete = [this](db::DataSet& ds) {
         textoExclusaoInfoIt_ = ds.FieldByName("CLCODIGO").AsString() + "/" + ds.FieldByName("INITDUVIDA").AsString() +
                                "/" + ds.FieldByName("INITRESPOSTA").AsString();
         DrvDevVerificarEvento(ds, "BEFOREDELETE");
     };
-    quInfoIt.AfterDelete = [this](db::DataSet& ds) {
-        if (dm_.IBTransaction1.InTransaction())
-            dm_.IBTransaction1.CommitRetaining();
-        dm_.GravaLog(IbUserName, "Deletou Itens da Requisição de Informação",
-                     QString::fromUtf8("Cliente/Dúvida:") + textoExclusaoInfoIt_, "ACEC11INIT", QDate::currentDate(),
-                     QTime::currentTime());
-        DrvDevVerificarEvento(ds, "AFTERDELETE");
-    };
-    dm.RegistrarDataSet(quInfo);
-    dm.RegistrarDataSet(quInfoIt);
 }
 
 void TdmOut::CarregaRequisicaoInformacao(int codigo)

@@ -57,15 +57,9 @@ const char* const selecaoVisita = "select com.*, cli.CIDADE, cli.TELEFONE1, cli.
                                   "left outer join AUGC0301 cli on cli.CODIGO_CLIENTE = com.COD_CLI "
                                   "left outer join AUGC0501 ven on ven.FCOD = com.VENDEDOT ";
 
-void CommitRetem(TdmGlobal& dm)
-{
-    if (dm.IBTransaction1.InTransaction())
-        dm.IBTransaction1.CommitRetaining();
-}
-
 } // namespace visita
 
-void TdmOut::LigaVisita(TdmGlobal& dm)
+void TdmOut::LigaVisita(TdmGlobal&)
 {
     using namespace visita;
     quVisita.SetSQLText(QString(selecaoVisita) +
@@ -110,20 +104,9 @@ void TdmOut::LigaVisita(TdmGlobal& dm)
     usVisita.RefreshSQL = {QString(selecaoVisita) + "where com.COD_CLI = :COD_CLI and com.SEQUENCIA = :SEQUENCIA"};
     quVisita.UpdateObject = &usVisita;
 
-    dm.LigarTrace(quVisita);
+    DeclararQuery(quVisita, {.porNome = true, .aposGravar = [](db::DataSet& ds) { ds.Refresh(); }});
     quVisita.OnNewRecord = [this](db::DataSet& ds) { quVisitaNewRecord(ds); };
     quVisita.BeforePost = [this](db::DataSet& ds) { quVisitaBeforePost(ds); };
-    quVisita.AfterPost = [this](db::DataSet& ds) {
-        CommitRetem(dm_);
-        ds.Refresh();
-        DrvDevVerificarEvento(ds, "AFTERPOST");
-    };
-    quVisita.BeforeDelete = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREDELETE"); };
-    quVisita.AfterDelete = [this](db::DataSet& ds) {
-        CommitRetem(dm_);
-        DrvDevVerificarEvento(ds, "AFTERDELETE");
-    };
-    quVisita.BeforeClose = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFORECLOSE"); };
     quVisita.FieldByName("COD_CLI").OnChange = [this](db::Field& f) {
         db::DataSet& ds = f.Owner();
         const QString cliente = f.AsString().trimmed();
@@ -155,7 +138,6 @@ void TdmOut::LigaVisita(TdmGlobal& dm)
             v.Open();
         }
     };
-    dm.RegistrarDataSet(quVisita);
 }
 
 void TdmOut::quVisitaNewRecord(db::DataSet& ds)

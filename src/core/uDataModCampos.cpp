@@ -1,5 +1,6 @@
 // Dataset verbs, field rules, document numbers and the rounding of money, in one place.
 #include "core/uDataMod.h"
+#include "core/uContextoNS.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include "core/uSessao.h"
 #include <optional>
 #include <QChar>
 #include <QDate>
@@ -510,4 +513,36 @@ void TdmGlobal::ValidaNumeroReal(db::Field& campo, const QString& texto)
     if (!v)
         ::MostraErro(QStringLiteral("Valor informado não trata-se de um número real."));
     campo.SetAsFloat(*v);
+}
+
+// ---------------------------------------------------------------- serial-number context, numbering at post time
+QString sProdutoNsPesquisa;
+
+TContextoNS& ContextoNS()
+{
+    static TContextoNS c;
+    return c;
+}
+
+void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar, int tentativas, const QString& aviso)
+{
+    auto feitas = std::make_shared<int>(0);
+    auto antes = q.BeforePost;
+    q.BeforePost = [antes, feitas](db::DataSet& ds) {
+        *feitas = 0;
+        if (antes)
+            antes(ds);
+    };
+    q.OnPostError = [numerar, feitas, tentativas, aviso](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)))
+            return;
+        if (++*feitas > tentativas) {
+            if (!aviso.isEmpty())
+                ::MostraErro(aviso);
+            return;
+        }
+        numerar(ds);
+        acao = db::DataAction::daRetry;
+    };
 }

@@ -13,22 +13,6 @@ namespace pacotes {
 
 namespace {
 
-// The auxiliary package's windows that this module has itself: its dispatcher opens them here, and every
-// other name still gets the package's "not installed" answer.
-const struct {
-    const char* nome;
-    const char* classe;
-    ModoJanela modo;
-} kJanelasOutDoModulo[] = {
-    {"fmFornecedorComissao", "TfmFornecedorComissao", ModoJanela::PrimeiroUso},
-    {"fmFornecedorInfo", "TfmFornecedorInfo", ModoJanela::PrimeiroUsoModal},
-    {"fmClienteContatoVisita", "TfmClienteContatoVisita", ModoJanela::PrimeiroUso},
-    {"fmEmailAutomatico", "TfmEmailAutomatico", ModoJanela::PrimeiroUso},
-    {"fmExportaArquivos", "TfmExportaArquivos", ModoJanela::PrimeiroUso},
-    {"fmSMSAgenda", "TfmSMSAgenda", ModoJanela::PrimeiroUso},
-    {"fmComissao", "TfmComissao", ModoJanela::PrimeiroUsoModal},
-};
-
 // Entries whose names do not tell the stand-in what they are.
 const struct {
     const char* entrada;
@@ -40,10 +24,6 @@ const struct {
     {"NFEExecutarProcedimento", siblings::EntryKind::Other},
     {"NFSEExecutarProcedimento", siblings::EntryKind::Other},
     {"QueryDaTabela", siblings::EntryKind::Other},
-    {"RetornaNFEQuery", siblings::EntryKind::Loader},
-    {"RetornaNFSEQuery", siblings::EntryKind::Loader},
-    {"PopulaTabelaConfig", siblings::EntryKind::Loader},
-    {"PopulaTabelaConfigNFSE", siblings::EntryKind::Loader},
     {"SelecionarDeveloper", siblings::EntryKind::Window},
     {"AbrirPesquisaReferentePelaGrid", siblings::EntryKind::Window},
     {"AbrirPesquisaReferenteTabela", siblings::EntryKind::Picker},
@@ -105,12 +85,6 @@ void ShowJanela(const QString& codigo, const QString& janela)
 {
     (void)tiposDeclarados;
     Log("[pacotes]", QString("ShowJanela%1(%2)").arg(codigo, janela));
-    if (codigo.compare("Out", Qt::CaseInsensitive) == 0)
-        for (const auto& [nome, classe, modo] : kJanelasOutDoModulo)
-            if (janela.compare(QString::fromLatin1(nome), Qt::CaseInsensitive) == 0 && JanelaModuloRegistrada(classe)) {
-                AbrirJanelaModulo(classe, modo, janela);
-                return;
-            }
     if (codigo.compare("MDFe", Qt::CaseInsensitive) == 0)
         siblings::Call("Mor3Cte70", "ShowJanelaMDFe", QVariantList{janela});
     else
@@ -139,30 +113,6 @@ QString NFSEExecutarProcedimento(const QString& acao, const QString& sql, const 
                                  const QString& senha)
 {
     return Procedimento("Mor3NFS70", "NFSEExecutarProcedimento", acao, sql, usuario, senha);
-}
-
-db::DataSet* RetornaNFEQuery(const QString& nome)
-{
-    QVariantList a{nome, QVariant()};
-    Chamar("Mor3Nfe70", "RetornaNFEQuery", a);
-    return static_cast<db::DataSet*>(a.value(1).value<void*>());
-}
-
-db::DataSet* RetornaNFSEQuery(const QString& nome)
-{
-    QVariantList a{nome, QVariant()};
-    Chamar("Mor3NFS70", "RetornaNFSEQuery", a);
-    return static_cast<db::DataSet*>(a.value(1).value<void*>());
-}
-
-void PopulaTabelaConfig(const QString& filial)
-{
-    Chamar("Mor3Nfe70", "PopulaTabelaConfig", {filial});
-}
-
-void PopulaTabelaConfigNFSE(const QString& filial)
-{
-    Chamar("Mor3NFS70", "PopulaTabelaConfigNFSE", {filial});
 }
 
 bool SelecionaOrdemServico(int& numero)

@@ -139,8 +139,9 @@ void TdmFiscal::EntradaConsignacao(const QString& sDocOrigem, const QString& sSe
         } else if (porUnidade == "O" || porUnidade == "F") {
             t("Lotes e números de série do item " + QString::number(sequencia) + " pedidos pela janela de números de série");
             siblings::Call("Mor3Out70", "AbreNumeroSerie",
-                           {tx(o, "CODIGOPRODUTO"), nr(o, "QUNATIDADEPRODUTO"), QDateTime(dData, QTime(0, 0)), sequencia,
-                            sFilial, sCliente, sOperacao, sSerie, sDocumento});
+                           {tx(o, "CODIGOPRODUTO"), QString(), QString(), QString(), sDocumento, sSerie, sOperacao, sCliente,
+                            sFilial, QString(), QString(), 0, 0, 0, 0, sequencia, 0, QDateTime(dData, QTime(0, 0)), 0, 0,
+                            QString()});
         }
         ItemDocumentoNovo i;
         i.filial = sFilial;

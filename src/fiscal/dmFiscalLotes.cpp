@@ -2,6 +2,7 @@
 // lots, automatic lots of entries and exits, the key-change guard, the expiry text, and the entries of the
 // auxiliary package these reach.
 #include "fiscal/dmFiscal.h"
+#include "core/uContextoNS.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -45,30 +46,51 @@ double Trunca2(double v) { return std::trunc(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) 
 } // namespace
 
 // ---------------------------------------------------------------- the auxiliary package's entries
-double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, double rQuantidade)
+double AbreNumeroSerie(const LinhaNumeroSerie& l, const QString& sProduto, double)
 {
-    const QVariant r = siblings::Call("Mor3Out70", "AbreNumeroSerie",
-                                      {sProduto, l.pedidoVenda, l.documento, l.serie, l.operacao, l.cliente, l.filial,
-                                       l.local, QDateTime(l.data, QTime(0, 0)), l.sequencia, rQuantidade, l.outras});
+    // the line's item is the document's, else the return's, else the order's
+    const auto outra = [&l](const char* chave) { return l.outras.value(chave); };
+    const bool devolucao = !outra("DECODIGO").toString().trimmed().isEmpty();
+    const bool documento = !l.documento.trimmed().isEmpty();
+    const int itemDocumento = documento ? l.sequencia : -1;
+    const int itemDevolucao = !documento && devolucao ? l.sequencia : 0;
+    const int itemPedido = !documento && !devolucao && !l.pedidoVenda.trimmed().isEmpty() ? l.sequencia : 0;
+    // product, order, purchase order, production order, document, series, operation, customer, branch, service
+    // order, return order; production item, contract, composite sequence, contract item, document item, order
+    // item; date; return item, component sequence; composite
+    const QVariant r = siblings::Call(
+        "Mor3Out70", "AbreNumeroSerie",
+        {sProduto, l.pedidoVenda, outra("OCCODIGO").toString(), outra("OPCODIGO").toString(), l.documento, l.serie,
+         l.operacao, l.cliente, l.filial, outra("AOCODIGO").toString(), outra("DECODIGO").toString(),
+         outra("OPITSEQUENCIA").toInt(), outra("ACCODIGO").toInt(), outra("CMSEQUENCIA").toInt(),
+         outra("ACITCODIGO").toInt(), itemDocumento, itemPedido,
+         l.data.isValid() ? QVariant(QDateTime(l.data, QTime(0, 0))) : QVariant(), itemDevolucao,
+         outra("CMPRSEQUENCIA").toInt(), outra("CMCODIGO").toString()});
     return r.toDouble();
 }
 
 QString RetornaProxNSDisponivel(const QString& sProduto)
 {
-    return siblings::Call("Mor3Out70", "RetornaProxNSDisponivel", {sProduto}).toString();
+    ContextoNS().PRCODIGO = sProduto;   // the entry numbers after the context's product
+    return siblings::Call("Mor3Out70", "RetornaProxNSDisponivel", {}).toString();
 }
 
-QString RetornaRegrasValidacaoNumeroSerie(const QString& sProduto, const QString& sNumero, const QString& sLocal,
-                                          const QString& sStatus)
+QString RetornaRegrasValidacaoNumeroSerie(const QString&, const QString&, const QString& sLocal, const QString& sStatus)
 {
-    return siblings::Call("Mor3Out70", "RetornaRegrasValidacaoNumeroSerie", {sProduto, sNumero, sLocal, sStatus})
+    // the entry reads the row being saved from the dataset it is given
+    return siblings::Call("Mor3Out70", "RetornaRegrasValidacaoNumeroSerie", {sLocal, sStatus, QString("quNSProduto")})
         .toString();
 }
 
 QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l)
 {
+    // product, order, purchase order, production order, document, series, operation, customer, branch, service
+    // order, return order; contract, composite sequence, contract item, production item, document item, order
+    // item; date; return item, component sequence; composite
     return siblings::Call("Mor3Out70", "NSRetornaCondicaoSQL",
-                          {l.pedidoVenda, l.documento, l.serie, l.operacao, l.cliente, l.filial, l.sequencia, l.outras})
+                          {QString(), l.pedidoVenda, QString(), QString(), l.documento, l.serie, l.operacao, l.cliente,
+                           l.filial, QString(), QString(), 0, 0, 0, 0, l.sequencia, 0, QDateTime(l.data, QTime(0, 0)),
+                           0, 0, QString()})
         .toString();
 }
 

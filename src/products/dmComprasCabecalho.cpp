@@ -99,7 +99,7 @@ void LigarCompra(TdmCompras& m)
 
     q.OnNewRecord = [&m](db::DataSet& ds) { m.quCompraNewRecord(ds); };
     q.BeforePost = [&m](db::DataSet& ds) { m.quCompraBeforePost(ds); };
-    dmprod::NumeraAoGravar(q, [&m](db::DataSet& ds) { m.NumeraCompra(ds); });
+    NumeraAoGravar(q, [&m](db::DataSet& ds) { m.NumeraCompra(ds); }, 5);
     q.AfterPost = [&m](db::DataSet& ds) { m.quCompraAfterPost(ds); };
     q.BeforeDelete = [&m](db::DataSet& ds) { m.quCompraBeforeDelete(ds); };
     q.AfterDelete = [&m](db::DataSet& ds) { m.quCompraAfterDelete(ds); };

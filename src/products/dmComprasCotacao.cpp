@@ -66,9 +66,9 @@ void LigarCotacao(TdmCompras& m)
     q.OnNewRecord = [&m](db::DataSet& ds) { m.quCotacaoSimplesNewRecord(ds); };
     q.BeforePost = [&m](db::DataSet& ds) { m.quCotacaoSimplesBeforePost(ds); };
     // another station took the sequence: the next one of the same quotation
-    dmprod::NumeraAoGravar(q, [](db::DataSet& ds) {
+    NumeraAoGravar(q, [](db::DataSet& ds) {
         ds.FieldByName("COSEQUENCIA").SetAsInteger(ProximaSequencia(NumeroCotacao(ds)));
-    });
+    }, 5);
     q.AfterPost = [&m](db::DataSet& ds) {
         if (m.quCotacaoSimplesItens.Active())
             dmGlobal->SalvarAlteracoes(m.quCotacaoSimplesItens);
@@ -120,10 +120,10 @@ void LigarCotacao(TdmCompras& m)
     dmprod::ListaExibicao(i.FieldByName("COITAPROVADOC"), {{"A", "Aprovado"}, {"N", "Não Aprovado"}});
     i.OnNewRecord = [&m](db::DataSet& ds) { m.quCotacaoSimplesItensNewRecord(ds); };
     i.BeforePost = [&m](db::DataSet& ds) { m.quCotacaoSimplesItensBeforePost(ds); };
-    dmprod::NumeraAoGravar(i, [](db::DataSet& ds) {
+    NumeraAoGravar(i, [](db::DataSet& ds) {
         ds.FieldByName("COITSEQ").SetAsInteger(
             ProximoItem(ds.FieldByName("CONUMEROCOTACAO").AsInteger(), ds.FieldByName("COFORNECEDOR").AsInteger()));
-    });
+    }, 5);
     i.AfterPost = [&m](db::DataSet& ds) {
         dmprod::CommitRetem();
         DrvDevVerificarEvento(ds, "AFTERPOST");

@@ -83,11 +83,11 @@ void LigarCompraItem(TdmCompras& m)
 
     q.OnNewRecord = [&m](db::DataSet& ds) { m.quCompraItemNewRecord(ds); };
     q.BeforePost = [&m](db::DataSet& ds) { m.quCompraItemBeforePost(ds); };
-    dmprod::NumeraAoGravar(q, [](db::DataSet& ds) {
+    NumeraAoGravar(q, [](db::DataSet& ds) {
         ds.FieldByName("SEQ").SetAsInteger(
             dmprod::Valor("select coalesce(max(SEQ), 0) + 1 from ACOC80IT where NUMERO_PEDIDO = :N", {{"N", Pedido(ds)}})
                 .toInt());
-    });
+    }, 5);
     q.AfterPost = [&m](db::DataSet& ds) { m.quCompraItemAfterPost(ds); };
     q.BeforeDelete = [&m](db::DataSet& ds) { m.quCompraItemBeforeDelete(ds); };
     q.AfterDelete = [&m](db::DataSet& ds) { m.quCompraItemAfterDelete(ds); };

@@ -63,7 +63,7 @@ void LigarSolicitacao(TdmCompras& m)
     dmprod::ListaExibicao(q.FieldByName("BAIXADO"), std::vector<dmprod::ItemLista>(std::begin(situacoes), std::end(situacoes)));
     q.OnNewRecord = [&m](db::DataSet& ds) { m.quSolictCompraNewRecord(ds); };
     q.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
-    dmprod::NumeraAoGravar(q, [](db::DataSet& ds) { ds.FieldByName("NUMERO_PEDIDO").SetAsInteger(ProximaSolicitacao()); });
+    NumeraAoGravar(q, [](db::DataSet& ds) { ds.FieldByName("NUMERO_PEDIDO").SetAsInteger(ProximaSolicitacao()); }, 5);
     q.AfterPost = [](db::DataSet&) { dmprod::CommitRetem(); };
     q.AfterScroll = [&m](db::DataSet& ds) { m.CarregaCompraItemSolicitacao(Pedido(ds)); };
 
@@ -76,9 +76,9 @@ void LigarSolicitacao(TdmCompras& m)
     i.AddField("PRCODIGOFORNECEDOR", db::FieldType::ftString);
     i.OnNewRecord = [&m](db::DataSet& ds) { m.quSolicitCompraItemNewRecord(ds); };
     i.BeforePost = [&m](db::DataSet& ds) { m.quSolicitCompraItemBeforePost(ds); };
-    dmprod::NumeraAoGravar(i, [&m](db::DataSet& ds) {
+    NumeraAoGravar(i, [&m](db::DataSet& ds) {
         ds.FieldByName("SEQ").SetAsInteger(ProximoItemSolicitacao(Pedido(m.quSolictCompra)));
-    });
+    }, 5);
     i.AfterPost = [&m](db::DataSet&) {
         m.AtualizaTotalSolicitacao();
         dmprod::CommitRetem();

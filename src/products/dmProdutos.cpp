@@ -254,25 +254,6 @@ void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, con
     };
 }
 
-void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar)
-{
-    auto tentativas = std::make_shared<int>(0);
-    auto antes = q.BeforePost;
-    q.BeforePost = [antes, tentativas](db::DataSet& ds) {
-        *tentativas = 0;
-        if (antes)
-            antes(ds);
-    };
-    q.OnPostError = [numerar, tentativas](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
-        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)) ||
-            ++*tentativas > 5)
-            return;
-        numerar(ds);
-        acao = db::DataAction::daRetry;
-    };
-}
-
 void ExcluiFilhosComOPai(db::Query& q, const QString& nome, std::function<void(db::DataSet&)> filhos)
 {
     const QString ponto = "SP_" + nome.toUpper();

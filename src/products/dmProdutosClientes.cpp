@@ -188,10 +188,10 @@ void LigarProdCli(TdmProdutos& m)
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     };
     // the base schema keys ACEC11PD by PDSEQUENCIA alone: after a collision the next number of the whole table
-    dmprod::NumeraAoGravar(q, [](db::DataSet& ds) {
+    NumeraAoGravar(q, [](db::DataSet& ds) {
         ds.FieldByName("PDSEQUENCIA")
             .SetAsInteger(dmprod::Valor("select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD").toInt());
-    });
+    }, 5);
     q.AfterPost = [](db::DataSet& ds) {
         dmGlobal->GravaLog(IbUserName, "Alterou Cliente vs Desconto Produto " + ds.FieldByName("CLCODIGO").AsString(),
                            "Produto " + ds.FieldByName("PRCODIGO").AsString(), "AUGC0301", QDate::currentDate(),

@@ -42,7 +42,7 @@ void LigarFaixas(TdmProdutos& m)
         if (dmprod::Inserindo(ds))
             NumeraFaixa(ds);
     };
-    dmprod::NumeraAoGravar(q, NumeraFaixa);
+    NumeraAoGravar(q, NumeraFaixa, 5);
     q.BeforeDelete = [](db::DataSet&) {
         if (MostraPergunta("Deseja excluir a faixa com todos os produtos relacionados a mesma?", {"Sim", "Não"}) !=
             "Sim")
@@ -106,7 +106,7 @@ void LigarFaixas(TdmProdutos& m)
             dmprod::Recusa("Grupo já cadastrado para esta Faixa");
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     };
-    dmprod::NumeraAoGravar(g, NumeraFatorGrupo);
+    NumeraAoGravar(g, NumeraFatorGrupo, 5);
     g.AfterPost = [](db::DataSet&) { dmprod::CommitRetem(); };
 }
 

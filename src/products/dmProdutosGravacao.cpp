@@ -482,7 +482,8 @@ void TdmProdutos::quProdutosAfterScroll(db::DataSet& ds)
             CarregaFabricantesTipo(tipo);
             CarregaModelosTipoFabricante(tipo, Texto(ds, "FOFABRICANTE"));
             t("CarregaNumerosSerieProduto: " + codigo);
-            siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto", {codigo, QString(), QString()});
+            siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",
+                           {codigo, QString(), QString(), QString("quNSProduto"), QString()});
         }
         const QString cadastro = Param("PRCADASTRO");
         if (cadastro == "X")

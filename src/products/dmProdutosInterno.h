@@ -1,4 +1,5 @@
 #pragma once
+#include "core/uContextoNS.h"
 // What the files of the products part share (not for other folders): the wiring of each capability and the
 // small helpers of their rules.
 #include "products/dmProdutos.h"
@@ -45,10 +46,6 @@ void LigarTraceAbertura(db::Query& q, std::function<void(db::DataSet&)> depois =
 // are made at the first open from the table's stored columns; refresh is the statement given.
 void LigarAtualizacao(db::Query& q, db::UpdateSQL& u, const QString& tabela, const QStringList& chave,
                       const QStringList& refresh);
-// Keys taken as the highest value plus one: when the insert meets a key violation (another station took the
-// number), numerar draws the next one and the post is tried again, up to five times. Wraps BeforePost: call
-// after it is set.
-void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar);
 // The children of a row deleted in one unit with it, on the main transaction: filhos runs (after the
 // BeforeDelete set so far) under a savepoint that a failing delete of the row rolls back. Wraps BeforeDelete,
 // OnDeleteError and AfterDelete: call after they are set.

@@ -87,7 +87,7 @@ void LigarListaPreco(TdmProdutos& m)
         DrvDevVerificarEvento(ds, "ONNEWRECORD");
     };
     q.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
-    dmprod::NumeraAoGravar(q, NumeraLista);
+    NumeraAoGravar(q, NumeraLista, 5);
     q.AfterPost = [](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "AFTERPOST");
         dmprod::CommitRetem();

@@ -126,7 +126,7 @@ void LigarProdDesc(TdmProdutos& m)
             NumeraDescricao(ds);
         DrvDevVerificarEvento(ds, "BEFOREPOST");
     };
-    dmprod::NumeraAoGravar(q, NumeraDescricao);
+    NumeraAoGravar(q, NumeraDescricao, 5);
     q.AfterPost = [](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "AFTERPOST");
         dmprod::CommitRetem();
@@ -164,7 +164,7 @@ void LigarDescManual(TdmProdutos& m)
     dmprod::LigarAtualizacao(q, m.usProdDescManual, "ACEC11DCMA", {"DCMACODIGO"},
                              {"select dcma.* from ACEC11DCMA dcma", "where dcma.DCMACODIGO = :DCMACODIGO"});
     q.OnNewRecord = [](db::DataSet& ds) { NumeraManual(ds); };
-    dmprod::NumeraAoGravar(q, NumeraManual);
+    NumeraAoGravar(q, NumeraManual, 5);
     q.AfterPost = [](db::DataSet& ds) { HookEComitaSatelite(ds, "AFTERPOST"); };
     q.AfterDelete = [](db::DataSet& ds) { HookEComitaSatelite(ds, "AFTERDELETE"); };
 }
@@ -188,7 +188,7 @@ void LigarTipos(TdmProdutos& m)
             if (dmprod::Vazio(ds.FieldByName("PNDESCRICAO")))
                 dmprod::Recusa("Descrição Inválida");
         };
-        dmprod::NumeraAoGravar(*q, NumeraTipo);
+        NumeraAoGravar(*q, NumeraTipo, 5);
         q->BeforeDelete = [](db::DataSet& ds) {
             sCodigoExcluido = ds.FieldByName("PNCODIGO").AsString() + " - " + ds.FieldByName("PNDESCRICAO").AsString();
         };
@@ -276,7 +276,7 @@ void LigarAplicacoesESimilares(TdmProdutos& m)
         if (dmprod::Inserindo(ds))
             NumeraAplicacao(ds);
     };
-    dmprod::NumeraAoGravar(a, NumeraAplicacao);
+    NumeraAoGravar(a, NumeraAplicacao, 5);
     a.BeforeDelete = [](db::DataSet&) {
         VerificaValidadeSenha(dmGlobal->ParamEmpresa("SENHAEXCLUSAOPRODUTO"), "Senha de Exclusão de Produtos/Aplicação");
     };
@@ -334,7 +334,7 @@ void LigarAplicacoesESimilares(TdmProdutos& m)
         if (!maker.trimmed().isEmpty())
             ds.FieldByName("FOCODIGO").SetAsString(maker);
     };
-    dmprod::NumeraAoGravar(s, NumeraSimilar);
+    NumeraAoGravar(s, NumeraSimilar, 5);
     s.BeforeDelete = [](db::DataSet& ds) {
         sCodigoExcluido = ds.FieldByName("PRCODIGO").AsString() + "/" + ds.FieldByName("PRPRCODIGOFABRICANTE").AsString();
     };

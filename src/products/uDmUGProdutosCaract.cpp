@@ -511,7 +511,8 @@ void DepoisRolar(db::DataSet& ds)
             const int tipo = ds.FieldByName("PNCODIGO").AsInteger();
             CarregaFabricantesTipo(tipo);
             CarregaModelosTipoFabricante(tipo, fabricante);
-            siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto", {codigo, QString(), QString()});
+            siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",
+                           {codigo, QString(), QString(), QString("quNSProduto"), QString()});
         }
         const QString cadastro = Param("PRCADASTRO");
         if (cadastro == "X" && p)

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStringList>
+#include <QDateTime>
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
@@ -144,11 +145,11 @@ void TfmPesquisaVendas::miMostrarNumeroSerieClick()
 {
     if (!ItensVisiveis() || !quAux.Active() || quAux.IsEmpty())
         return;
-    QVariantList a{quAux.FieldByName("CODIGO").AsString(), quAux.FieldByName("NUMERO_PEDIDO").AsString(), QString()};
-    for (int i = 0; i < 8; ++i)
+    // the product and the order; the line's other keys empty or zero
+    QVariantList a{quAux.FieldByName("CODIGO").AsString(), quAux.FieldByName("NUMERO_PEDIDO").AsString()};
+    for (int i = 0; i < 9; ++i)
         a << QString();
-    for (int i = 0; i < 11; ++i)
-        a << 0;
+    a << 0 << 0 << 0 << 0 << 0 << 0 << QDateTime() << 0 << 0 << QString();
     vendas::ChamaEntrada("AbreNumeroSerie", a);
 }
 

@@ -87,6 +87,12 @@ QStringList JanelasTeste()
     return r;
 }
 
+FabricaJanelaTeste FabricaJanelaTesteDe(const QString& nome)
+{
+    const auto it = Registro().find(nome);
+    return it == Registro().end() ? FabricaJanelaTeste() : it->second.fabrica;
+}
+
 TFmTesteAutomatizado::TFmTesteAutomatizado(QWidget* parent) : ui::Form("FmTesteAutomatizado", parent)
 {
     setWindowTitle("Teste Automatizado");

@@ -21,6 +21,7 @@ using FabricaJanelaTeste = std::function<QWidget*()>;
 void RegistrarJanelaTeste(const QString& nome, FabricaJanelaTeste fabrica, bool liberar = true);
 void RemoverJanelaTeste(const QString& nome);
 QStringList JanelasTeste();                       // registered names, in the order they are tested
+FabricaJanelaTeste FabricaJanelaTesteDe(const QString& nome);   // the registered factory; empty when none
 QWidget* CriaJanelaTeste(const QString& nome);    // by its factory; nullptr for a name not registered
 
 // A window created on first use into its global pointer (the pointer returns to null when it is freed).

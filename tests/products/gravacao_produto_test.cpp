@@ -244,6 +244,7 @@ TEST_F(GravacaoProduto, NoCadastroDeProdutoAMudancaDeProdutoCarregaAsAplicacoesS
 TEST_F(GravacaoProduto, SemOperacoesPorEstadoAJanelaAbreEAGravacaoERecusada)
 {
     Empresa("PRCADASTRO = 'I'");
+    gravador->AnswerWith("Mor3Out70", "ShowJanelaOut", {});   // the grid window is the dispatcher's own
     Novo("P1");
     Campo("TIPO_SUB_TRIB").SetAsString("F");
     EXPECT_THROW(Q().Post(), db::EAbort);   // no ICMS: no question first

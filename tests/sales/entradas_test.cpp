@@ -25,6 +25,7 @@ TEST(EntradasVendas, CadaEntradaComSeusArgumentosEmOrdem)
     siblings::Recorder gravador;
     for (const vendas::EntradaPacote& e : vendas::EntradasPacotes()) {
         gravador.Clear();
+        gravador.AnswerWith(e.pacote, e.entrada, {});   // the module's own copies would open their windows
         QVariantList a = ArgumentosDe(e);
         vendas::ChamaEntrada(e.entrada, a);
         ASSERT_EQ(gravador.Calls().size(), 1) << e.entrada;

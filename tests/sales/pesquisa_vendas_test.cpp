@@ -185,6 +185,7 @@ TEST_F(PesquisaVendas, FiltrarSelecionadosUnirENumeroSerie)
 
     // the serial numbers of the current item, through the sibling package
     siblings::Recorder gravador;
+    gravador.AnswerWith("Mor3Out70", "AbreNumeroSerie", 0.0);
     ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00003"));
     p.bbMostrarItensClick();
     ASSERT_TRUE(p.ItensVisiveis());
@@ -193,7 +194,7 @@ TEST_F(PesquisaVendas, FiltrarSelecionadosUnirENumeroSerie)
     ASSERT_EQ(chamadas.size(), 1);
     EXPECT_EQ(chamadas[0].args.value(0).toString(), "P1");
     EXPECT_EQ(chamadas[0].args.value(1).toString(), "00003");
-    EXPECT_EQ(chamadas[0].args.size(), 22);
+    EXPECT_EQ(chamadas[0].args.size(), 21);
 
     // the item's order, searched by number, is the window's answer
     p.miAbrirPedidoClick();
