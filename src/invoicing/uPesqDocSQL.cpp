@@ -302,6 +302,9 @@ void MascaraDinheiro(db::DataSet& ds)
     for (const char* nome : colunas)
         if (db::Field* f = ds.FindField(nome))
             f->DisplayFormat = "###,###,##0.00";
+    // document numbers are shown with their six digits
+    if (db::Field* f = ds.FindField("DOCUMENTO"); f && f->DataType == db::FieldType::ftInteger)
+        f->DisplayFormat = "000000";
 }
 
 QString TextoCampo(const db::DataSet& ds, const char* campo)

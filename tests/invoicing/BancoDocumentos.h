@@ -4,7 +4,9 @@
 // the data module connects to the copy as the program does, with the scripted interaction installed.
 #include "core/uDataMod.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include <QLineEdit>
 #include <QStringList>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +23,13 @@ QStringList Fixture(bool comCabecalhos);
 QString Cabecalho(int documento, const QString& cliente, int operacao, const QString& extra = {});
 QString Item(int documento, const QString& cliente, int operacao, int sequencia, const QString& produto,
              double quantidade, double valor, const QString& extra = {});
+// A control of a window by its name (a failure when missing).
+template <class T = QLineEdit> T* F(QWidget& w, const char* nome)
+{
+    T* c = w.findChild<T*>(nome);
+    EXPECT_NE(c, nullptr) << nome;
+    return c;
+}
 } // namespace documentos
 
 class BancoDocumentos : public ::testing::Test {

@@ -15,12 +15,7 @@
 
 namespace {
 
-template <class T = QLineEdit> T* F(QWidget& w, const char* nome)
-{
-    T* c = w.findChild<T*>(nome);
-    EXPECT_NE(c, nullptr) << nome;
-    return c;
-}
+using documentos::F;
 
 class PesquisaSaida : public BancoDocumentos {
 public:
@@ -114,7 +109,7 @@ TEST_F(PesquisaSaida, RotuloDaCidadeVoltaAoInicio)
 }
 
 // Runs `passos` once the picker's window is the active modal one.
-void QuandoAbrir(std::function<void(TfmPesquisaDocumentosSaida&)> passos)
+void QuandoAbrirSaida(std::function<void(TfmPesquisaDocumentosSaida&)> passos)
 {
     QTimer::singleShot(0, [passos] {
         auto* w = dynamic_cast<TfmPesquisaDocumentosSaida*>(QApplication::activeModalWidget());
@@ -127,7 +122,7 @@ void QuandoAbrir(std::function<void(TfmPesquisaDocumentosSaida&)> passos)
 
 TEST_F(PesquisaSaida, SelecionaDocumentoSaidaDevolveAsChaves)
 {
-    QuandoAbrir([](TfmPesquisaDocumentosSaida& w) {
+    QuandoAbrirSaida([](TfmPesquisaDocumentosSaida& w) {
         w.findChild<QRadioButton*>("rgOnde4")->setChecked(true);
         F(w, "edDocumento")->setText("120001");
         QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
@@ -146,7 +141,7 @@ TEST_F(PesquisaSaida, SelecionaDocumentoSaidaDevolveAsChaves)
 TEST_F(PesquisaSaida, ConfirmadoSemPesquisaOuCanceladoNaoMexeNosArgumentos)
 {
     for (bool confirma : {true, false}) {
-        QuandoAbrir([confirma](TfmPesquisaDocumentosSaida& w) {
+        QuandoAbrirSaida([confirma](TfmPesquisaDocumentosSaida& w) {
             if (confirma)
                 w.SetModalResult(ui::mrOk);
             else
@@ -166,7 +161,7 @@ TEST_F(PesquisaSaida, CondicoesDaSelecaoContamOsDocumentos)
 {
     // one row: a conjunction without parentheses; three: parenthesised ones joined by or
     for (int linhas : {1, 3}) {
-        QuandoAbrir([linhas](TfmPesquisaDocumentosSaida& w) {
+        QuandoAbrirSaida([linhas](TfmPesquisaDocumentosSaida& w) {
             w.bbOkClick();
             if (linhas == 3)
                 w.GradeDocumentos().SelectAllRows();
