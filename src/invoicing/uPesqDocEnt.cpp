@@ -462,8 +462,8 @@ void TfmPesquisaDocumentosEntrada::AtualizaMenu()
 void TfmPesquisaDocumentosEntrada::Exporta(bool excel) { ExportaGrade(ui_->dbgdConsulta, ui_->dbgdItens, excel); }
 void TfmPesquisaDocumentosEntrada::miExportarTextoClick() { Exporta(false); }
 void TfmPesquisaDocumentosEntrada::miExportarExcelClick() { Exporta(true); }
-void TfmPesquisaDocumentosEntrada::miImprimirDocumentoItensClick() { RotinaNaoDisponivel("TqrPesquisaDocumentosEntradaImpressao"); }
-void TfmPesquisaDocumentosEntrada::miImprimirDocumentosClick() { RotinaNaoDisponivel("TqrPesquisaDocumentosEntradaImpressao"); }
+void TfmPesquisaDocumentosEntrada::miImprimirDocumentoItensClick() { Imprime(true); }
+void TfmPesquisaDocumentosEntrada::miImprimirDocumentosClick() { Imprime(false); }
 
 void TfmPesquisaDocumentosEntrada::CarregaOnLine()
 {

@@ -41,6 +41,7 @@ public:
     void miImprimirDocumentosClick();
     void miExportarTextoClick();
     void miExportarExcelClick();
+    void Imprime(bool itens);
     void AtualizaMenu();
     // the import, credit and return commands
     void ImportarItemSelecaoPedidoVenda();

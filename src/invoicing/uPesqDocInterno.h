@@ -128,3 +128,14 @@ void PercorreSelecionados(ui::DBGrid& grade, db::DataSet& ds, Fn fn)
 
 
 } // namespace pesqdoc
+
+namespace report { class Band; class Report; }
+
+namespace pesqdoc {
+// The title band both prints share: company, tax number, system, title, program, date and time.
+void BandaTituloPesquisa(report::Report& r, const QString& titulo);
+// The page footer "Página:  " with the page number.
+void RodapePaginaPesquisa(report::Report& r);
+// Money and quantities as the prints write them ("1.234,56").
+QString ValorImpresso(double v);
+} // namespace pesqdoc

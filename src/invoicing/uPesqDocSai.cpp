@@ -363,20 +363,23 @@ QString TfmPesquisaDocumentosSaida::Pesquisar(const QString& documento, const QS
     return retorno;
 }
 
+QString TfmPesquisaDocumentosSaida::PesquisarImpressao(db::Query& query)
+{
+    const bool itens = ModoItem();
+    return Pesquisar(ui_->edDocumento->text(), ui_->edSerie->text(), ui_->edCliente->text(), ui_->edOperacao->text(),
+                     DataPeriodo(ui_->edDataInicial, ui_->dtpDataInicial), DataPeriodo(ui_->edDataFinal, ui_->dtpDataFinal),
+                     ui_->edCidade->text(), itens ? ui_->edProduto->text() : QString(),
+                     ui_->ckOcultarCancelados->isChecked(), query, itens, itens ? ui_->edCFOP->text() : QString(),
+                     itens ? ui_->edNumeroSerie->text() : QString(), ui_->edPedido->text());
+}
+
 void TfmPesquisaDocumentosSaida::bbOkClick()
 {
     const bool itens = ModoItem();
     MostraGrade(itens);
     quConsulta.Close();
     quAux.Close();
-    const QString inicio = DataPeriodo(ui_->edDataInicial, ui_->dtpDataInicial);
-    const QString fim = DataPeriodo(ui_->edDataFinal, ui_->dtpDataFinal);
-    const QString r = Pesquisar(ui_->edDocumento->text(), ui_->edSerie->text(), ui_->edCliente->text(),
-                                ui_->edOperacao->text(), inicio, fim, ui_->edCidade->text(),
-                                itens ? ui_->edProduto->text() : QString(), ui_->ckOcultarCancelados->isChecked(),
-                                itens ? quAux : quConsulta, itens, itens ? ui_->edCFOP->text() : QString(),
-                                itens ? ui_->edNumeroSerie->text() : QString(), ui_->edPedido->text());
-    ui_->stbStatus->Panels(1).SetText(r);
+    ui_->stbStatus->Panels(1).SetText(PesquisarImpressao(itens ? quAux : quConsulta));
     if (ui_->stbStatus->Panels(0).Text().isEmpty() && ParametroEmpresa("UGCONTAREGISTROPESQ") != "S")
         ui_->stbStatus->Panels(0).SetText("Total de Registros: " + QString::number(TotalRegistros("ACEM1401")));
 }
@@ -643,12 +646,6 @@ void TfmPesquisaDocumentosSaida::miMostrarNumeroSerieClick()
                    quAux.FieldByName("MELOCAL").AsString(), quAux.FieldByName("COD_OP").AsString(),
                    quAux.FieldByName("COD_CLI").AsString(), quAux.FieldByName("CODIGOPRODUTO").AsString()};
     siblings::Call("Mor3Out70", "NSDocumentoListagem", a);
-}
-
-void TfmPesquisaDocumentosSaida::Imprime(bool soDocumentos)
-{
-    (void)soDocumentos;
-    RotinaNaoDisponivel("TqrPesquisaDocumentosSaidaImpressao");
 }
 
 void TfmPesquisaDocumentosSaida::miImprimirDocumentoItensClick() { Imprime(false); }

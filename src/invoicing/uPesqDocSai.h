@@ -31,6 +31,9 @@ public:
                       const QString& inicio, const QString& fim, const QString& cidade, const QString& produto,
                       bool ocultarCancelados, db::Query& query, bool itens, const QString& cfop,
                       const QString& numeroSerie, const QString& pedido);
+    // The search with the window's filters into a query (the print's).
+    QString PesquisarImpressao(db::Query& query);
+    void Imprime(bool soDocumentos);
     // The filters as the controls hold them.
     pesqdoc::CriterioDocumentos Criterio(bool itens) const;
     void MontaSQLDocumentoSelecionado(QString& condicaoDocumento, QString& condicaoItem, QString& documento,
@@ -82,7 +85,6 @@ private:
     void CalculaDevolucao(db::DataSet& ds);
     void CarregaOnLine();
     void Exporta(bool excel);
-    void Imprime(bool soDocumentos);
     void Confirma();
     db::Transaction trConsulta;
     db::Query quContagem;
