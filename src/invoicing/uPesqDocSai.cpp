@@ -343,6 +343,7 @@ QString TfmPesquisaDocumentosSaida::Pesquisar(const QString& documento, const QS
         // the count runs the list's own from-part and conditions
         quContagem.Close();
         quContagem.SetSQLText(s.contagem);
+        ultimaContagem_ = s.contagem;
         if (bDetectarErroSQL)
             MostraAvisoExtenso("SQL total de registros de Saída", s.contagem, false, "Confirmação");
         try {

@@ -64,6 +64,8 @@ public:
     ui::DBGrid& GradeItens();
     ui::StatusPanels& Status();
     Ui::TfmPesquisaDocumentosSaida& Tela() { return *ui_; }
+    // The count statement of the last search.
+    QString UltimaContagem() const { return ultimaContagem_; }
     db::Query quConsulta, quAux;
 
     // ---- the state the pickers set
@@ -89,7 +91,7 @@ private:
     db::Transaction trConsulta;
     db::Query quContagem;
     std::unique_ptr<ui::HookModeScope> gancho_;
-    QString documentoOnLine_;
+    QString documentoOnLine_, ultimaContagem_;
     std::unique_ptr<Ui::TfmPesquisaDocumentosSaida> ui_;
 };
 extern TfmPesquisaDocumentosSaida* fmPesquisaDocumentosSaida;
