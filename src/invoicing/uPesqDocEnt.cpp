@@ -85,11 +85,19 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
         MascaraDinheiro(ds);
         if (db::Field* f = ds.FindField("ORDEM_COMPRA"))
             f->DisplayFormat = "0";
+        // captions the list lacks come from the data module's document fields of the same origin
+        if (TdmFiscal* fiscal = dmFiscal())
+            TdmGlobal::SetaDisplayLabel(fiscal->quMov, ds);
     };
     quAux.AfterOpen = [](db::DataSet& ds) {
         if (dmGlobal)
             dmGlobal->SetaMascaraField(ds);
         MascaraDinheiro(ds);
+        if (TdmFiscal* fiscal = dmFiscal())
+            TdmGlobal::SetaDisplayLabel(fiscal->quMovItem, ds);
+        // the entry's issue date, kept as text
+        if (db::Field* f = ds.FindField("DATA_SAIDA"))
+            f->DisplayLabel = "Data  Emissão";
     };
     quConsulta.AfterScroll = [this](db::DataSet&) { CarregaOnLine(); };
     ui::DBGrid& g = *ui_->dbgdConsulta;
@@ -589,8 +597,9 @@ bool SelecionaDocumentoEntradaMultiplaItem(const QString& NumeroPedido)
 bool SelecionaDocumentoEntradaDevolucaoItem()
 {
     TraceScope t("[SelecionaDocumentoEntradaDevolucaoItem]");
-    MostraAviso("Para importar itens para devolução selecione a opção usando o clique inverso em cima do registro "
-                "desejado.");
+    const char* const aviso =
+        "Para importar itens para devolução selecione a opção usando o clique inverso em cima do registro desejado.";
+    MostraAviso(aviso);
     return ExecutaPesquisaEntrada(
         [](TfmPesquisaDocumentosEntrada& j) {
             j.Tela().miImportarDevolucao->setVisible(true);

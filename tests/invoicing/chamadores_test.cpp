@@ -111,3 +111,31 @@ TEST_F(Chamadores, EntradasExportadasPeloNome)
 }
 
 } // namespace
+
+#include "invoicing/uPesqDocEnt.h"
+#include <QPixmap>
+
+namespace {
+
+// A picture of each window after a search, for a person to look at.
+TEST_F(Chamadores, FotografiaDasJanelas)
+{
+    const QString pasta = qEnvironmentVariable("MOR3_BUILD_DIR", this->pasta.path());
+    TfmPesquisaDocumentosSaida saida;
+    TfmPesquisaDocumentosEntrada entrada;
+    for (QWidget* w : std::initializer_list<QWidget*>{&saida, &entrada}) {
+        w->show();
+        F(*w, "edDataInicial")->setText("01/01/20");
+        F(*w, "edDataFinal")->setText("31/12/40");
+    }
+    saida.bbOkClick();
+    entrada.bbOkClick();
+    TfmVendasSaldo saldo;
+    saldo.show();
+    saldo.SaldoInserirSaida(false, "120001", "01", "00001", "1", "01");
+    QApplication::processEvents();
+    for (QWidget* w : std::initializer_list<QWidget*>{&saida, &entrada, &saldo})
+        EXPECT_TRUE(w->grab().save(pasta + "/" + w->objectName() + ".png")) << w->objectName().toStdString();
+}
+
+} // namespace
