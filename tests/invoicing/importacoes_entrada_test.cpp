@@ -208,3 +208,38 @@ TEST_F(ImportacoesEntrada, ParaDevolucaoMantemAChaveDoDocumento)
 }
 
 } // namespace
+
+#include "products/dmCompras.h"
+#include "platform/ui/StatusPanels.h"
+
+namespace {
+
+TEST_F(ImportacoesEntrada, ItensDoDocumentoNaOrdemDeCompra)
+{
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, DATA_EMISSAO) values (7, '01', current_date)");
+    TdmCompras& c = *dmCompras();
+    c.CarregarCompras(7);
+    c.CarregaCompraItem(7, false);
+    j = std::make_unique<TfmPesquisaDocumentosEntrada>();
+    j->GradeDocumentos().SetMultiSelect(true);
+    j->show();
+    QApplication::processEvents();
+    F(*j, "edDataInicial")->setText("01/01/20");
+    F(*j, "edDataFinal")->setText("31/12/40");
+    j->bbOkClick();
+    j->miImportarOrdemCompraClick();
+    EXPECT_TRUE(Mostrados().contains("Nenhum item importado!"));
+    ASSERT_TRUE(j->quConsulta.Locate("DOCUMENTO", 10));
+    j->GradeDocumentos().SetCurrentRowSelected(true);
+    j->miImportarOrdemCompraClick();
+    EXPECT_TRUE(Mostrados().contains("Operação efetuada com sucesso!\nForam importados 2 itens.")) << Mostrados().join(" / ").toStdString();
+    QStringList linhas;
+    for (c.quCompraItem.First(); !c.quCompraItem.Eof(); c.quCompraItem.Next())
+        linhas << c.quCompraItem.FieldByName("CODIGO").AsString() + ":" +
+                      c.quCompraItem.FieldByName("QUANTIDADE").AsString() + ":" +
+                      c.quCompraItem.FieldByName("VALOR_UNITARIO").AsString();
+    EXPECT_EQ(linhas, (QStringList{"P4:10:2", "P5:2:3"}));
+    EXPECT_FALSE(dmFiscal()->quMovItem.Active());
+}
+
+} // namespace
