@@ -135,8 +135,15 @@ TqrPesquisaDocumentosSaidaImpressao::TqrPesquisaDocumentosSaidaImpressao()
     // the items of the document the group header printed
     it.OnMasterRow = [this](report::Band&) {
         quItens.Close();
+        // in item mode the list holds a row per item: a document's items print under its first row only
+        const QString chave = quConsulta.FieldByName("DOCUMENTO").AsString() + "|" +
+                              quConsulta.FieldByName("SERIE_DOC").AsString() + "|" +
+                              quConsulta.FieldByName("COD_CLI").AsString() + "|" +
+                              quConsulta.FieldByName("OPERACAO_DOC").AsString();
+        const bool repetido = chave == ultimoDocumento_;
+        ultimoDocumento_ = chave;
         quItens.ParamByName("cod_cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
-        quItens.ParamByName("documento").SetAsInteger(quConsulta.FieldByName("DOCUMENTO").AsInteger());
+        quItens.ParamByName("documento").SetAsInteger(repetido ? -1 : quConsulta.FieldByName("DOCUMENTO").AsInteger());
         quItens.ParamByName("serie_doc").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
         quItens.ParamByName("operacao_doc").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
         quItens.Open();
@@ -186,6 +193,7 @@ TqrPesquisaDocumentosSaidaImpressao::TqrPesquisaDocumentosSaidaImpressao()
 
     BeforePrint = [this, &desc](report::Report&) {
         rTotalProdutos = rTotalDocumentos = qtdeDocumento_ = qtdeGeral_ = 0;
+        ultimoDocumento_.clear();
         if (ParametroEmpresa("PRSALVARDESCCOM") == "S") {
             desc.DataField = "PRDESCRICAOCOMERCIAL";
             desc.WordWrap = desc.AutoStretch = true;

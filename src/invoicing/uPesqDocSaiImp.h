@@ -19,7 +19,7 @@ public:
 private:
     double qtdeDocumento_ = 0, qtdeGeral_ = 0;
     double desconto_ = 0, total_ = 0;
-    QString observacao_;
+    QString observacao_, ultimoDocumento_;
 };
 
 // The form filled by the search with the window's filters (the item statement in item mode); "Imprimir

@@ -78,6 +78,18 @@ TEST_F(Impressoes, SaidaComItensESoDocumentos)
     }
 }
 
+TEST_F(Impressoes, SaidaEmModoItemImprimeCadaDocumentoUmaVez)
+{
+    Prepara(false);
+    TfmPesquisaDocumentosSaida j;
+    Periodo(j);
+    F<QCheckBox>(j, "ckPesquisarPorItem")->click();
+    auto r = MontaImpressaoDocumentosSaida(j, false);
+    const QString t = Paginas(*r);
+    EXPECT_EQ(t.count("LAPIS"), 1) << t.toStdString();
+    EXPECT_TRUE(t.contains("Total Geral Produto: R$ 88,99")) << t.toStdString();
+}
+
 TEST_F(Impressoes, EntradaComCanceladoQuilosEOutros)
 {
     Prepara(true);
@@ -95,6 +107,13 @@ TEST_F(Impressoes, EntradaComCanceladoQuilosEOutros)
         EXPECT_EQ(t.count("Outros:"), 1);
         EXPECT_EQ(t.contains("REGUA"), itens);
         EXPECT_FALSE(t.contains("Custo Cad.")) << t.toStdString();
+        // the operation of a return entry in bold, of a purchase in regular type
+        QStringList operacoes;
+        for (const report::Page& pg : r->Prepared().Pages)
+            for (const report::PageItem& i : pg.items)
+                if (i.objectName == "qrdbOperacao")
+                    operacoes << i.text + (i.font.Bold ? ":negrito" : ":normal");
+        EXPECT_EQ(operacoes, (QStringList{"ENTRADA DEVOLUCAO:negrito", "COMPRA:normal"}));
         if (itens)
             Guarda(*r, "documentos-entrada.pdf");
     }
