@@ -140,3 +140,25 @@ TEST_F(SaldoConsignacao, DevolucaoJaFaturadaAvisa)
 }
 
 } // namespace
+
+#include "invoicing/uPesqDocSai.h"
+#include <QAction>
+
+namespace {
+
+TEST_F(SaldoConsignacao, ImportarTodosDaPesquisaDeSaida)
+{
+    TfmPesquisaDocumentosSaida s;
+    s.show();
+    documentos::F(s, "edDataInicial")->setText("01/01/20");
+    documentos::F(s, "edDataFinal")->setText("31/12/40");
+    s.bbOkClick();
+    s.AtualizaMenu();
+    EXPECT_TRUE(s.findChild<QAction*>("miImportarTodosDocumentos")->isVisible());
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar todos documentos?");
+    s.miImportarTodosDocumentosClick();
+    EXPECT_EQ(j->StatusSaida().Panels(0).Text(), "Total de Itens: 7");
+    EXPECT_TRUE(Mostrados().contains("Operação efetuada com sucesso!"));
+}
+
+} // namespace
