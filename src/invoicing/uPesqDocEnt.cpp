@@ -13,6 +13,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "products/uPesquisaProdutos.h"
@@ -131,7 +132,8 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
                 if (&grade->Columns(i) == &c)
                     dbgdGeralTitleClick(*grade, i);
         };
-        ui::Connect(grade, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { AtualizaMenu(); });
+        // the popup's items follow the state as the menu opens
+        grade->installEventFilter(this);
     }
     g.OnDblClick = [this] { miSelecionarDocumentoClick(); };
     it.OnDblClick = [this] {
@@ -495,6 +497,13 @@ void TfmPesquisaDocumentosEntrada::CarregaOnLine()
             dmParceiros->quTransportador.Open();
         dmParceiros->CarregaVendedores();
     }
+}
+
+bool TfmPesquisaDocumentosEntrada::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ContextMenu)
+        ui::Guard([this] { AtualizaMenu(); });
+    return ui::Form::eventFilter(objeto, evento);
 }
 
 bool TfmPesquisaDocumentosEntrada::FormKeyDown(QKeyEvent* e)

@@ -72,6 +72,7 @@ protected:
     void FormShow() override;
     bool FormKeyDown(QKeyEvent* event) override;
     void FormClose(ui::CloseAction& action) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void MostraGrade(bool itens);

@@ -17,6 +17,7 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
 #include "products/uPesquisaProdutos.h"
@@ -128,7 +129,8 @@ TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
                     dbgdGeralTitleClick(*grade, i);
         };
         grade->OnDblClick = [this] { miSelecionarDocumentoClick(); };
-        ui::Connect(grade, &QWidget::customContextMenuRequested, this, [this](const QPoint&) { AtualizaMenu(); });
+        // the popup's items follow the state as the menu opens
+        grade->installEventFilter(this);
     }
     ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
     ui::OnClick(ui_->laDocumento, this, [this] {
@@ -497,7 +499,8 @@ void TfmPesquisaDocumentosSaida::miMostrarDocumentosClick()
 
 void TfmPesquisaDocumentosSaida::AtualizaMenu()
 {
-    const bool saldo = fmVendasSaldo != nullptr;
+    // the consignment imports exist only while that window does, and never beside the caller's item import
+    const bool saldo = fmVendasSaldo != nullptr && !dsImportacao;
     ui_->miImportarDocumento->setVisible(saldo);
     ui_->miImportarTodosDocumentos->setVisible(saldo);
 }
@@ -561,8 +564,6 @@ void TfmPesquisaDocumentosSaida::miImportarItemClick()
 void TfmPesquisaDocumentosSaida::miImportarSelecionadosPVClick()
 {
     TraceScope t("[TfmPesquisaDocumentosSaida.ImportarSelecionadosPV]");
-    if (!quConsulta.Active())
-        MostraAviso("Documento não selecionado", true);
     const bool flags = ParametroEmpresa("PVIMPORTAENTRADA") == "C";
     int total = 0;
     const auto fecha = [this] {
@@ -572,6 +573,8 @@ void TfmPesquisaDocumentosSaida::miImportarSelecionadosPVClick()
             Close();
     };
     try {
+        if (!quConsulta.Active())
+            MostraAviso("Documento não selecionado", true);
         PercorreSelecionados(*ui_->dbgdConsulta, quConsulta, [&] {
             if (dmVendas()->PVCorrenteImportarDocumento(
                     quConsulta.FieldByName("DOCUMENTO").AsString(), quConsulta.FieldByName("SERIE_DOC").AsString(),
@@ -590,9 +593,8 @@ void TfmPesquisaDocumentosSaida::miImportarSelecionadosPVClick()
 void TfmPesquisaDocumentosSaida::miImportarSelecionadosOSClick()
 {
     TraceScope t("[TfmPesquisaDocumentosSaida.ImportarSelecionadosOS]");
-    if (!quAux.Active())
-        MostraAviso("Documento não selecionado", true);
-    if (iOS <= 0)
+    // without a service order the window stays as it was; without a list it closes as after an import
+    if (quAux.Active() && iOS <= 0)
         MostraAviso("OS não informada", true);
     TdmGlobal& dm = *dmGlobal;
     int total = 0;
@@ -603,6 +605,8 @@ void TfmPesquisaDocumentosSaida::miImportarSelecionadosOSClick()
             Close();
     };
     try {
+        if (!quAux.Active())
+            MostraAviso("Documento não selecionado", true);
         PercorreSelecionados(*ui_->dbgdItens, quAux, [&] {
             db::Query& q = dm.quExec;
             q.Close();
@@ -769,6 +773,13 @@ void TfmPesquisaDocumentosSaida::CarregaOnLine()
         if (!p.quClienteConsulta.Active())
             p.AbrequClienteConsulta();
     }
+}
+
+bool TfmPesquisaDocumentosSaida::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ContextMenu)
+        ui::Guard([this] { AtualizaMenu(); });
+    return ui::Form::eventFilter(objeto, evento);
 }
 
 bool TfmPesquisaDocumentosSaida::FormKeyDown(QKeyEvent* e)

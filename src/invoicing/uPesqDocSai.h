@@ -80,6 +80,7 @@ protected:
     void FormShow() override;
     bool FormKeyDown(QKeyEvent* event) override;
     void FormClose(ui::CloseAction& action) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
