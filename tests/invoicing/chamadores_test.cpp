@@ -139,3 +139,23 @@ TEST_F(Chamadores, FotografiaDasJanelas)
 }
 
 } // namespace
+
+#include <QAction>
+
+namespace {
+
+TEST_F(Chamadores, ItensDoPedidoAbremAPesquisaDeEntradaComAImportacao)
+{
+    bool visivel = false;
+    QTimer::singleShot(0, [&visivel] {
+        auto* w = dynamic_cast<TfmPesquisaDocumentosEntrada*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        visivel = w->findChild<QAction*>("miImportarPedidoVenda")->isVisible();
+        w->SetModalResult(ui::mrCancel);
+    });
+    QVariantList a{QString("00050")};
+    EXPECT_FALSE(ServicosVendas().SelecionaDocumentoEntradaMultiplaItem(a).toBool());
+    EXPECT_TRUE(visivel);
+}
+
+} // namespace
