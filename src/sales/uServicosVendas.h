@@ -25,8 +25,11 @@ struct TServicosVendas {
     // discount against the seller's credit: nothing while empty
     std::function<void(db::DataSet& item)> ValidaCreditoDesconto;
     // ---- invoicing windows and pickers: placeholder window / message and abort while empty
+    // SelecionaDocumentoSaida/SelecionaDocumentoEntrada fill arguments 0-6 (number, series, operation, partner,
+    // branch, total, date) and answer true when confirmed; TfmVendasSaldo opens the consignment balance (or brings
+    // it forward).
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
-        TfmObservacao;
+        TfmVendasSaldo;
     // ---- stock rules and fiscal documents of this round (placeholder and abort while empty)
     // AtualizaReservaEstoque(order, check); ListaUltimasCompras(customer, count): skipped with a trace while
     // empty.

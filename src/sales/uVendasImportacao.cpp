@@ -150,7 +150,7 @@ void sbSaldoClick()
 
 void PVImportaConsignacao()
 {
-    RotinaNaoDisponivel("TfmVendasSaldo");
+    ChamaServicoVendas(ServicosVendas().TfmVendasSaldo, "TfmVendasSaldo");
 }
 
 void PVImportaDevolucao()

@@ -11,6 +11,7 @@ const Registro registroPedidos{{}, {}, {
     {"AVEC8501", "CODIGO_ENTREGA VARCHAR(5)"},  {"AVEC8501", "VENDEDOR_EMPRESA VARCHAR(1)"},
     {"AVEC8501", "CODIG_TRANSPORTADORA VARCHAR(5)"}, {"AVEC8501", "COD_REPRES VARCHAR(5)"},
     {"AVEC8501", "IMPRESSO_NF VARCHAR(1)"},     {"AVEC8501", "BAIXA VARCHAR(1)"},
+    {"AVEC8501", "VAL_ITEM_IPI VARCHAR(1)"},    // "N": entry items imported into the order carry no IPI
     {"AVEC8501", "ENTREGUE VARCHAR(50)"},       {"AVEC8501", "FRETE VARCHAR(2)"},
     {"AVEC8501", "AUX2 VARCHAR(10)"},           {"AVEC8501", "VALOR_TOTAL DOVALOR"},
     {"AVEC8501", "VALOR_ICMS DOVALOR"},         {"AVEC8501", "VALOR_IPI DOVALOR"},

@@ -1,0 +1,692 @@
+// The entry document search: the window, its search and commands, and the pickers.
+#include "invoicing/uPesqDocEnt.h"
+#include "invoicing/uPesqDocInterno.h"
+#include "core/uDataMod.h"
+#include "core/uDataModProdutos.h"
+#include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "partners/dmParceiros.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageHook.h"
+#include "platform/ui/StatusPanels.h"
+#include "products/uPesquisaProdutos.h"
+#include "sales/dmVendas.h"
+#include "sales/uVendas.h"
+#include "search/uGradeLayout.h"
+#include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaGeral.h"
+#include "shared/uGlobal.h"
+#include "ui_uPesqDocEnt.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <exception>
+#include <utility>
+
+TfmPesquisaDocumentosEntrada* fmPesquisaDocumentosEntrada = nullptr;
+
+using namespace pesqdoc;
+
+namespace {
+
+const bool fmPesquisaDocumentosEntradaRegistrada =
+    (RegistrarJanelaModulo("TfmPesquisaDocumentosEntrada", fmPesquisaDocumentosEntrada), true);
+
+const QStringList rotulosDocumento{"Documento", "Documento NFe"};
+const QStringList rotulosSerie{"Série", "Modelo"};
+const QStringList rotulosProduto{"Código Produto", "Cód. No Fornecedor"};
+
+const std::pair<const char*, const char*> colunasDocumentos[] = {
+    {"DOCUMENTO", "Documento"}, {"SERIE_DOC", "Série"}, {"DATA", "Data"}, {"HORA_SAIDA", "Hora Entrada"},
+    {"CONDICAOPAGAMENTO", "Tabela Vencimento"}, {"DESCRICAOOPERACAO", "Operação"}, {"NOMEFORNECEDOR", "Fornecedor"},
+    {"VENDEDOR_DOC", "Vendedor"}, {"TOTAL_DOC", "Total"}, {"OBSERVACAO_NF", "Observação"}, {"TOTAL_ICMS", "ICMS"},
+    {"TOTAL_IPI", "IPI"}, {"ORDEM_COMPRA", "Ordem Compra"}, {"LOCAL_DOC", "Local"},
+};
+const std::pair<const char*, const char*> colunasItens[] = {
+    {"DOCUMENTO", "Documento"}, {"SERIE", "Série"}, {"CODIGOPRODUTO", "Código"}, {"DESCRICAO", "Descrição"},
+    {"DATA", "Data"}, {"HORAMOVIMENTO", "Hora"}, {"DESCONTOPRODUTO", "Desconto"}, {"QUNATIDADEPRODUTO", "Qtde."},
+    {"VALOR_UNITARIOPRODUTO", "Valor Unitário"}, {"VALOR_TOTAL_UNIT", "Valor Total"},
+    {"OBSERVACAO_PRODUTO", "Observação"}, {"PRDESCRICAOCOMERCIAL", "Descrição Com."}, {"PRCMV", "CMV"},
+};
+
+} // namespace
+
+TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
+    : ui::Form("fmPesquisaDocumentosEntrada", parent),
+      quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
+      quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
+      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosEntrada"),
+      quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLaco"),
+      ui_(std::make_unique<Ui::TfmPesquisaDocumentosEntrada>())
+{
+    ui_->setupUi(this);
+    SetCaption("Pesquisa Documentos de Entrada");
+    KeyPreview = true;
+    DefaultButton = ui_->bbOk;
+    trConsulta.Params = {"read_committed", "rec_version", "nowait", "read"};
+    if (dmGlobal)
+        for (db::Query* q : {&quConsulta, &quAux, &quContagem})
+            dmGlobal->LigarTrace(*q);
+    quConsulta.AfterOpen = [](db::DataSet& ds) {
+        if (dmGlobal) {
+            dmGlobal->SetaMascaraFieldSemDisplay(ds);
+            dmGlobal->SetaMascaraField(ds);
+        }
+        MascaraDinheiro(ds);
+        if (db::Field* f = ds.FindField("ORDEM_COMPRA"))
+            f->DisplayFormat = "0";
+        // captions the list lacks come from the data module's document fields of the same origin
+        if (TdmFiscal* fiscal = dmFiscal())
+            TdmGlobal::SetaDisplayLabel(fiscal->quMov, ds);
+    };
+    quAux.AfterOpen = [](db::DataSet& ds) {
+        if (dmGlobal)
+            dmGlobal->SetaMascaraField(ds);
+        MascaraDinheiro(ds);
+        if (TdmFiscal* fiscal = dmFiscal())
+            TdmGlobal::SetaDisplayLabel(fiscal->quMovItem, ds);
+        // the entry's issue date, kept as text
+        if (db::Field* f = ds.FindField("DATA_SAIDA"))
+            f->DisplayLabel = "Data  Emissão";
+    };
+    quConsulta.AfterScroll = [this](db::DataSet&) { CarregaOnLine(); };
+    ui::DBGrid& g = *ui_->dbgdConsulta;
+    g.ReadOnly = true;
+    g.SetRowSelect(true);
+    for (const auto& [campo, titulo] : colunasDocumentos)
+        g.AddColumn(campo, QString::fromUtf8(titulo));
+    ui::DBGrid& it = *ui_->dbgdItens;
+    it.ReadOnly = true;
+    it.SetRowSelect(true);
+    for (const auto& [campo, titulo] : colunasItens)
+        it.AddColumn(campo, QString::fromUtf8(titulo));
+    BindFields({&quConsulta, &quAux});
+    // cancelled white on red; imported into an order black on yellow, which wins
+    g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
+        if (!TextoCampo(quConsulta, "VECODIGOIMPORTADO").trimmed().isEmpty()) {
+            estilo.Background = Qt::yellow;
+            estilo.Foreground = Qt::black;
+        } else if (TextoCampo(quConsulta, "OPERACAOP").trimmed().toUpper() == "CA") {
+            estilo.Background = Qt::red;
+            estilo.Foreground = Qt::white;
+        }
+    };
+    it.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
+        if (!TextoCampo(quAux, "VECODIGOIMPORTADO").trimmed().isEmpty())
+            estilo.Background = Qt::yellow;
+    };
+    for (ui::DBGrid* grade : {&g, &it}) {
+        grade->OnTitleClick = [grade](ui::GridColumn& c) {
+            for (int i = 0; i < grade->ColumnCount(); ++i)
+                if (&grade->Columns(i) == &c)
+                    dbgdGeralTitleClick(*grade, i);
+        };
+        // the popup's items follow the state as the menu opens
+        grade->installEventFilter(this);
+    }
+    g.OnDblClick = [this] { miSelecionarDocumentoClick(); };
+    it.OnDblClick = [this] {
+        if (bGarantia)
+            Confirma();
+    };
+    ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
+    ui::OnClick(ui_->laDocumento, this, [this] { CiclaRotulo(ui_->laDocumento, rotulosDocumento); });
+    ui::OnClick(ui_->laSerie, this, [this] { CiclaRotulo(ui_->laSerie, rotulosSerie); });
+    ui::OnClick(ui_->laProduto, this, [this] { CiclaRotulo(ui_->laProduto, rotulosProduto); });
+    ui::OnClick(ui_->ckPesquisarPorItem, this, [this] { PesquisarPorItemClick(); });
+    ui::OnClick(ui_->sbOperacao, this, [this] {
+        QString codigo, descricao, naoUsado;
+        if (SelecionaPesquisaGeral(tpOperacao, codigo, descricao, naoUsado, "cod_op", "desc_op_nf"))
+            ui_->edOperacao->setText(descricao);
+    });
+    ui::OnClick(ui_->sbCliente, this, [this] {
+        QString codigo, tipo;
+        if (SelecionaFornecedor(codigo, tipo, ParametroEmpresa("UGRECUPERAPESQ") != "N") && dmGlobal)
+            ui_->edCliente->setText(dmGlobal->CarregaDado("fnome", "AUGC0501", "where fcod = " + StrToSQL(codigo)));
+    });
+    ui::OnClick(ui_->sbProduto, this, [this] {
+        QString codigo, descricao;
+        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+        if (SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false))
+            ui_->edProduto->setText(codigo);
+    });
+    ui::Connect(ui_->edProduto, &QLineEdit::editingFinished, this, [this] {
+        const QString digitado = ui_->edProduto->text().trimmed();
+        if (digitado.isEmpty() || !dmGlobal)
+            return;
+        QString produto;
+        double quantidade = 0;
+        const QString codigo = RetornaCodigoProduto(digitado, {}, produto, quantidade);
+        if (!codigo.isEmpty() && codigo != digitado)
+            ui_->edProduto->setText(codigo);
+    });
+    const std::pair<QAction*, void (TfmPesquisaDocumentosEntrada::*)()> comandos[] = {
+        {ui_->miSelecionarDocumento, &TfmPesquisaDocumentosEntrada::miSelecionarDocumentoClick},
+        {ui_->miVisualizarItens, &TfmPesquisaDocumentosEntrada::miVisualizarItensClick},
+        {ui_->miVisualizarDocumentos, &TfmPesquisaDocumentosEntrada::miVisualizarDocumentosClick},
+        {ui_->miImprimirDocumentoItens, &TfmPesquisaDocumentosEntrada::miImprimirDocumentoItensClick},
+        {ui_->miImprimirDocumentos, &TfmPesquisaDocumentosEntrada::miImprimirDocumentosClick},
+        {ui_->miExportarTexto, &TfmPesquisaDocumentosEntrada::miExportarTextoClick},
+        {ui_->miExportarExcel, &TfmPesquisaDocumentosEntrada::miExportarExcelClick},
+        {ui_->miImportarPedidoVenda, &TfmPesquisaDocumentosEntrada::ImportarItemSelecaoPedidoVenda},
+        {ui_->miImportarItem, &TfmPesquisaDocumentosEntrada::miImportarItemClick},
+        {ui_->miImportarOrdemCompra, &TfmPesquisaDocumentosEntrada::miImportarOrdemCompraClick},
+        {ui_->miImportarTodosItens, &TfmPesquisaDocumentosEntrada::miImportarTodosItensClick},
+        {ui_->miGerarCredito, &TfmPesquisaDocumentosEntrada::miGerarCreditoClick},
+        {ui_->miGerarDevolucao, &TfmPesquisaDocumentosEntrada::miGerarDevolucaoClick},
+        {ui_->miImportarDevolucao, &TfmPesquisaDocumentosEntrada::ImportarItemDevolucaoCorrente},
+    };
+    for (const auto& [acao, metodo] : comandos)
+        ui::Connect(acao, &QAction::triggered, this, [this, m = metodo](bool) { (this->*m)(); });
+    ui_->stbStatus->AddPanel(250);
+    ui_->stbStatus->AddPanel(250, "Registros Encontrados:");
+    ui_->stbStatus->AddPanel(250, "Amarelo: Importado P.V.");
+    MostraGrade(false);
+}
+
+TfmPesquisaDocumentosEntrada::~TfmPesquisaDocumentosEntrada()
+{
+    quConsulta.Close();
+    quAux.Close();
+    if (trConsulta.InTransaction())
+        trConsulta.Commit();
+}
+
+ui::DBGrid& TfmPesquisaDocumentosEntrada::GradeDocumentos() { return *ui_->dbgdConsulta; }
+ui::DBGrid& TfmPesquisaDocumentosEntrada::GradeItens() { return *ui_->dbgdItens; }
+ui::StatusPanels& TfmPesquisaDocumentosEntrada::Status() { return *ui_->stbStatus; }
+bool TfmPesquisaDocumentosEntrada::ItensVisiveis() const { return !ui_->dbgdItens->isHidden(); }
+bool TfmPesquisaDocumentosEntrada::ModoItem() const { return ui_->ckPesquisarPorItem->isChecked(); }
+
+void TfmPesquisaDocumentosEntrada::MostraGrade(bool itens)
+{
+    ui_->dbgdConsulta->setVisible(!itens);
+    ui_->dbgdItens->setVisible(itens);
+}
+
+void TfmPesquisaDocumentosEntrada::FormShow()
+{
+    if (!dmGlobal)
+        return;
+    gancho_ = std::make_unique<ui::HookModeScope>(ui::HookMode::Search);
+    if (ParametroEmpresa("PRSALVARDESCCOM") == "S")
+        if (ui::GridColumn* c = ui_->dbgdItens->FindColumn("DESCRICAO"))
+            c->FieldName = "PRDESCRICAOCOMERCIAL";
+    dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo);
+    SalvarConfiguracaoDBGrid(*ui_->dbgdConsulta, true);
+    SalvarConfiguracaoDBGrid(*ui_->dbgdItens, true);
+    if (bGarantia)
+        return;
+    ui_->ckPesquisarPorItem->setChecked(false);
+    PesquisarPorItemClick();
+    const QDate hoje = QDate::currentDate();
+    const QDate inicio(hoje.year(), hoje.month(), 1);
+    ui_->edDataInicial->setText(inicio.toString("dd/MM/yy"));
+    ui_->edDataFinal->setText(inicio.addMonths(1).toString("dd/MM/yy"));
+    if (ParametroEmpresa("UGRECUPERAPESQ") == "N")
+        TdmGlobal::LimpaEdit(this, true);
+    if (ParametroEmpresa("UGFILTRAFILIAL") != "N")
+        ui_->edFilial->setText(dmGlobal->FilialAtual());
+    // the classic layout's nudge of the branch edit
+    const int x = ui_->edFilial->x();
+    if (!ui_->ckOcultarCancelados->isHidden() && ui_->ckOcultarCancelados->x() == 237 && x >= 321 && x <= 329) {
+        ui_->edFilial->move(205, ui_->edFilial->y());
+        ui_->laFilial->move(176, ui_->laFilial->y());
+    }
+    update();
+}
+
+void TfmPesquisaDocumentosEntrada::PreparaGarantia(const QString& produto)
+{
+    bGarantia = true;
+    TdmGlobal::LimpaEdit(this, false);
+    ui_->ckPesquisarPorItem->setChecked(true);
+    PesquisarPorItemClick();
+    ui_->edProduto->setText(produto);
+    const QDate hoje = QDate::currentDate();
+    ui_->edDataInicial->setText(hoje.addMonths(-12).toString("dd/MM/yy"));
+    ui_->edDataFinal->setText(hoje.toString("dd/MM/yy"));
+    ui_->dbgdConsulta->setVisible(true);
+    ui_->dbgdItens->setVisible(true);
+    ui_->dbgdItens->SetMultiSelect(true);
+}
+
+void TfmPesquisaDocumentosEntrada::PesquisarPorItemClick()
+{
+    const bool item = ModoItem();
+    ui_->edProduto->clear();
+    ui_->edNumeroSerie->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->laProduto, ui_->edProduto, ui_->sbProduto,
+                                                       ui_->laNumeroSerie, ui_->edNumeroSerie})
+        w->setVisible(item);
+    const bool local = item && ParametroEmpresa("PRSALVARPOSICAO") == "S";
+    ui_->laLocalEstoque->setVisible(local);
+    ui_->edLocalEstoque->setVisible(local);
+    MostraGrade(item);
+    ui_->paFiltro->setFixedHeight(item ? 200 : 150);
+}
+
+CriterioDocumentos TfmPesquisaDocumentosEntrada::Criterio(bool itens) const
+{
+    CriterioDocumentos c;
+    c.entrada = true;
+    c.itens = itens;
+    c.documento = ui_->edDocumento->text();
+    c.rotuloDocumento = rotulosDocumento.indexOf(ui_->laDocumento->text());
+    c.serie = ui_->edSerie->text();
+    c.modelo = ui_->laSerie->text() == "Modelo";
+    c.filial = ui_->edFilial->text();
+    c.operacao = ui_->edOperacao->text();
+    c.parceiro = ui_->edCliente->text();
+    c.inicio = TextoParaData(DataPeriodo(ui_->edDataInicial, ui_->dtpDataInicial));
+    c.fim = TextoParaData(DataPeriodo(ui_->edDataFinal, ui_->dtpDataFinal));
+    if (itens) {
+        c.produto = ui_->edProduto->text();
+        c.codigoFornecedor = ui_->laProduto->text() != "Código Produto";
+        c.numeroSerie = ui_->edNumeroSerie->text();
+        c.localEstoque = ui_->edLocalEstoque->isHidden() ? QString() : ui_->edLocalEstoque->text();
+    }
+    c.ocultarCancelados = ui_->ckOcultarCancelados->isChecked();
+    c.onde = MarcadoGrupo(*this, "rgOnde");
+    c.ordem = MarcadoGrupo(*this, "rgOrdem");
+    return c;
+}
+
+QString TfmPesquisaDocumentosEntrada::Pesquisar(db::Query& query, bool itens, const QString& documento,
+                                                const QString& serie, const QString& fornecedor,
+                                                const QString& operacao, const QString& inicio, const QString& fim,
+                                                const QString& produto, const QString& numeroSerie,
+                                                bool ocultarCancelados)
+{
+    TraceScope t("[TfmPesquisaDocumentosEntrada.Pesquisar]");
+    CriterioDocumentos c = Criterio(itens);
+    c.documento = documento;
+    c.serie = serie;
+    c.parceiro = fornecedor;
+    c.operacao = operacao;
+    c.inicio = TextoParaData(inicio);
+    c.fim = TextoParaData(fim);
+    c.produto = produto;
+    c.numeroSerie = numeroSerie;
+    c.ocultarCancelados = ocultarCancelados;
+    QString retorno;
+    try {
+        const SQLDocumentos s = MontaSQLDocumentos(c);
+        ui::BusyCursor ampulheta;
+        AbreLista(query, s.sql, s.tabela, s.alias);
+        t(GetSQLtextComParametros(query));
+        if (itens)
+            sqlItens_ = s.sql;
+        quContagem.Close();
+        quContagem.SetSQLText(s.contagem);
+        try {
+            quContagem.Open();
+            retorno = "Registros Encontrados: " + quContagem.FieldByName("TotReg").AsString();
+        } catch (...) {
+            quContagem.Close();
+            throw;
+        }
+        quContagem.Close();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmPesquisaDocumentosEntrada.Pesquisar", e, GetSQLtextComParametros(query));
+        MostraAviso("Falha ao realizar pesquisa.\n" + TratarExcecao(e));
+        return {};
+    }
+    return retorno;
+}
+
+void TfmPesquisaDocumentosEntrada::bbOkClick()
+{
+    const bool itens = ModoItem();
+    MostraGrade(itens);
+    quConsulta.Close();
+    quAux.Close();
+    const QString inicio = DataPeriodo(ui_->edDataInicial, ui_->dtpDataInicial);
+    const QString fim = DataPeriodo(ui_->edDataFinal, ui_->dtpDataFinal);
+    QString r;
+    if (itens)
+        r = Pesquisar(quAux, true, ui_->edDocumento->text(), ui_->edSerie->text(), ui_->edCliente->text(),
+                      ui_->edOperacao->text(), inicio, fim, ui_->edProduto->text(), ui_->edNumeroSerie->text(),
+                      ui_->ckOcultarCancelados->isChecked());
+    // the document list always holds what the header filters find
+    const QString documentos = Pesquisar(quConsulta, false, ui_->edDocumento->text(), ui_->edSerie->text(),
+                                         ui_->edCliente->text(), ui_->edOperacao->text(), inicio, fim, {}, {},
+                                         ui_->ckOcultarCancelados->isChecked());
+    ui_->stbStatus->Panels(1).SetText(itens ? r : documentos);
+    if (ui_->stbStatus->Panels(0).Text().isEmpty() && ParametroEmpresa("UGCONTAREGISTROPESQ") != "S")
+        ui_->stbStatus->Panels(0).SetText("Total de Registros: " + QString::number(TotalRegistros("ACEM1401")));
+}
+
+void TfmPesquisaDocumentosEntrada::Confirma()
+{
+    if (IsModal())
+        SetModalResult(ui::mrOk);
+    else
+        Close();
+}
+
+void TfmPesquisaDocumentosEntrada::miSelecionarDocumentoClick()
+{
+    if (ItensVisiveis() && ui_->dbgdConsulta->isHidden() && quAux.Active() && !quAux.IsEmpty())
+        CarregaDocumentoPeloItemCorrente();
+    Confirma();
+}
+
+void TfmPesquisaDocumentosEntrada::CarregaDocumentoPeloItemCorrente()
+{
+    TraceScope t("[TfmPesquisaDocumentosEntrada.CarregaDocumentoPeloItemCorrente]");
+    quConsulta.Close();
+    quConsulta.SetSQLText(SelecaoDocumentos(true) +
+                          " and Doc.DOCUMENTO = :DOC and Doc.SERIE_DOC = :SER and Doc.COD_CLI = :CLI and "
+                          "Doc.OPERACAO_DOC = :OP and Doc.LOCAL_DOC = :LOCAL");
+    quConsulta.ParamByName("DOC").SetAsInteger(quAux.FieldByName("DOCUMENTO").AsInteger());
+    quConsulta.ParamByName("SER").SetAsString(quAux.FieldByName("SERIE").AsString());
+    quConsulta.ParamByName("CLI").SetAsString(quAux.FieldByName("COD_CLI").AsString());
+    quConsulta.ParamByName("OP").SetAsString(quAux.FieldByName("COD_OP").AsString());
+    quConsulta.ParamByName("LOCAL").SetAsString(quAux.FieldByName("MELOCAL").AsString());
+    quConsulta.Open();
+}
+
+void TfmPesquisaDocumentosEntrada::miVisualizarItensClick()
+{
+    TraceScope t("[TfmPesquisaDocumentosEntrada.VisualizarItens1Click]");
+    if (!quConsulta.Active() || quConsulta.IsEmpty())
+        return;
+    try {
+        MostraGrade(true);
+        quAux.Close();
+        sqlItens_ = SelecaoItens(true, false) +
+                    " and It.COD_CLI = :cli and It.DOCUMENTO = :doc and It.SERIE = :ser and It.COD_OP = :op and "
+                    "It.MELOCAL = :meLocal and (upper(It.OBSERVACAO_PRODUTO) <> 'COLECAO FECHADA' or "
+                    "It.OBSERVACAO_PRODUTO is null) order by It.SEQUENCIA";
+        quAux.SetSQLText(sqlItens_);
+        const QString criador = ParametroEmpresa("UGCREATORPESQUISA");
+        if (criador == "S" || criador == "D")
+            dmGlobal->AdicionaFieldDraveCreatorAlias(quAux, "ACEM14IT", "It");
+        quAux.ParamByName("cli").SetAsString(quConsulta.FieldByName("COD_CLI").AsString());
+        quAux.ParamByName("doc").SetAsInteger(quConsulta.FieldByName("DOCUMENTO").AsInteger());
+        quAux.ParamByName("ser").SetAsString(quConsulta.FieldByName("SERIE_DOC").AsString());
+        quAux.ParamByName("op").SetAsString(quConsulta.FieldByName("OPERACAO_DOC").AsString());
+        quAux.ParamByName("meLocal").SetAsString(quConsulta.FieldByName("LOCAL_DOC").AsString());
+        quAux.Open();
+        if (db::Field* f = quAux.FindField("HORAMOVIMENTO"))
+            f->DisplayFormat = "hh:mm";
+        for (const char* nome : {"VALOR_UNITARIOPRODUTO", "VALOR_TOTAL_UNIT"})
+            if (db::Field* f = quAux.FindField(nome))
+                f->DisplayFormat = "###,###,###,###,##0.00";
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmPesquisaDocumentosEntrada.VisualizarItens1Click", e);
+        MostraAviso("Não foi possível visualizar itens do documento.\n" + TratarExcecao(e));
+    }
+}
+
+void TfmPesquisaDocumentosEntrada::miVisualizarDocumentosClick()
+{
+    MostraGrade(false);
+    quAux.Close();
+}
+
+// The item list again on its statement, after a command that changed its rows.
+void TfmPesquisaDocumentosEntrada::ReabreItens()
+{
+    if (sqlItens_.isEmpty())
+        return;
+    const db::Bookmark b = quAux.Active() ? quAux.GetBookmark() : 0;
+    QList<std::pair<QString, QVariant>> valores;
+    for (int i = 0; i < quAux.ParamCount(); ++i)
+        valores << std::pair{quAux.GetParams()[i].Name, quAux.GetParams()[i].Value};
+    quAux.Close();
+    for (const auto& [nome, valor] : valores)
+        quAux.ParamByName(nome).SetValue(valor);
+    quAux.Open();
+    if (b && quAux.BookmarkValid(b))
+        quAux.GotoBookmark(b);
+}
+
+void TfmPesquisaDocumentosEntrada::AtualizaMenu()
+{
+    const bool devolucao = ui_->dbgdItens->hasFocus() && quAux.Active() && !quAux.IsEmpty() &&
+                           TextoCampo(quAux, "TIPO_OP").trimmed().toUpper() == "D";
+    ui_->miGerarCredito->setVisible(devolucao);
+    ui_->miGerarDevolucao->setVisible(devolucao);
+    const bool cancelar = devolucao && !TextoCampo(quAux, "CRCREDITODOCUMENTO").trimmed().isEmpty() &&
+                          TextoCampo(quAux, "CRCREDITOID").trimmed().toUpper() == "R";
+    ui_->miGerarCredito->setText(cancelar ? "Cancelar Crédito" : "Gerar Crédito");
+}
+
+void TfmPesquisaDocumentosEntrada::Exporta(bool excel) { ExportaGrade(ui_->dbgdConsulta, ui_->dbgdItens, excel); }
+void TfmPesquisaDocumentosEntrada::miExportarTextoClick() { Exporta(false); }
+void TfmPesquisaDocumentosEntrada::miExportarExcelClick() { Exporta(true); }
+void TfmPesquisaDocumentosEntrada::miImprimirDocumentoItensClick() { Imprime(true); }
+void TfmPesquisaDocumentosEntrada::miImprimirDocumentosClick() { Imprime(false); }
+
+void TfmPesquisaDocumentosEntrada::CarregaOnLine()
+{
+    if (!bOnLine || !quConsulta.Active() || quConsulta.IsEmpty())
+        return;
+    const QString chave = quConsulta.FieldByName("DOCUMENTO").AsString() + "|" +
+                          quConsulta.FieldByName("SERIE_DOC").AsString() + "|" + quConsulta.FieldByName("COD_CLI").AsString();
+    if (chave == documentoOnLine_)
+        return;
+    documentoOnLine_ = chave;
+    if (TdmFiscal* f = dmFiscal())
+        f->CarregarDocumento(NumeroDocumento(quConsulta.FieldByName("DOCUMENTO").AsString()),
+                             quConsulta.FieldByName("COD_CLI").AsString(), quConsulta.FieldByName("SERIE_DOC").AsString(),
+                             quConsulta.FieldByName("OPERACAO_DOC").AsString(), quConsulta.FieldByName("LOCAL_DOC").AsString());
+    if (dmParceiros) {
+        dmParceiros->AbrequFornecedor({});
+        CarregaOperacaoTransacao({}, {}, {});
+        if (TdmVendas* v = dmVendas())
+            v->CarregaTabelaVencimento({});
+        if (!dmParceiros->quTransportador.Active())
+            dmParceiros->quTransportador.Open();
+        dmParceiros->CarregaVendedores();
+    }
+}
+
+bool TfmPesquisaDocumentosEntrada::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ContextMenu)
+        ui::Guard([this] { AtualizaMenu(); });
+    return ui::Form::eventFilter(objeto, evento);
+}
+
+bool TfmPesquisaDocumentosEntrada::FormKeyDown(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F3:
+        bbOkClick();
+        if (quConsulta.Active())
+            quConsulta.First();
+        miSelecionarDocumentoClick();
+        return true;
+    case Qt::Key_F5:
+        AlternaPeriodo(ui_->edDataInicial, ui_->edDataFinal, ui_->dtpDataInicial, ui_->dtpDataFinal);
+        return true;
+    case Qt::Key_F11:
+        ui_->dbgdConsulta->setFocus();
+        return true;
+    case Qt::Key_F12:
+        ui_->edDocumento->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfmPesquisaDocumentosEntrada::FormClose(ui::CloseAction& action)
+{
+    if (dmGlobal) {
+        for (ui::DBGrid* g : {ui_->dbgdConsulta, ui_->dbgdItens})
+            if (!g->isHidden())
+                SalvarConfiguracaoDBGrid(*g, false);
+        if (ParametroEmpresa("UGRECUPERAPESQ") != "N" || bModoDraveControlAtivo)
+            dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo);
+    }
+    gancho_.reset();
+    if (bOnLine)
+        action = ui::CloseAction::caFree;
+}
+
+// ---------------------------------------------------------------- pickers
+namespace {
+
+bool ExecutaPesquisaEntrada(const std::function<void(TfmPesquisaDocumentosEntrada&)>& prepara,
+                            const std::function<bool(TfmPesquisaDocumentosEntrada&)>& le)
+{
+    auto janela = std::make_unique<TfmPesquisaDocumentosEntrada>();
+    janela->BindGlobal(&fmPesquisaDocumentosEntrada);
+    fmPesquisaDocumentosEntrada = janela.get();
+    bool r = false;
+    try {
+        prepara(*janela);
+        if (janela->ShowModal() == ui::mrOk)
+            r = le(*janela);
+    } catch (...) {
+        janela->quConsulta.Close();
+        janela->quAux.Close();
+        throw;
+    }
+    janela->quConsulta.Close();
+    janela->quAux.Close();
+    return r;
+}
+
+bool Aberta(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+
+} // namespace
+
+bool SelecionaDocumentoEntrada(QString& Documento, QString& Serie, QString& Operacao, QString& Fornecedor,
+                               QString& Filial, QString& Situacao, double& Total, QDateTime& Data)
+{
+    TraceScope t("[SelecionaDocumentoEntrada]");
+    return ExecutaPesquisaEntrada([](TfmPesquisaDocumentosEntrada&) {}, [&](TfmPesquisaDocumentosEntrada& j) {
+        db::Query& d = j.quConsulta;
+        if (!Aberta(d))
+            return false;
+        Documento = NumeroDocumento(d.FieldByName("DOCUMENTO").AsString());
+        Serie = d.FieldByName("SERIE_DOC").AsString();
+        Operacao = d.FieldByName("OPERACAO_DOC").AsString();
+        Fornecedor = d.FieldByName("COD_CLI").AsString();
+        Filial = d.FieldByName("LOCAL_DOC").AsString();
+        Situacao = d.FieldByName("OPERACAOP").AsString();
+        Total = d.FieldByName("TOTAL_DOC").AsFloat();
+        Data = d.FieldByName("DATA").AsDateTime();
+        return true;
+    });
+}
+
+bool SelecionaDocumentoEntradaMultiplaItem(const QString& NumeroPedido)
+{
+    TraceScope t("[SelecionaDocumentoEntradaMultiplaItem]");
+    return ExecutaPesquisaEntrada(
+        [&](TfmPesquisaDocumentosEntrada& j) {
+            j.sNumeroPedido = NumeroPedido;
+            j.Tela().miImportarPedidoVenda->setVisible(true);
+            j.GradeItens().SetMultiSelect(true);
+        },
+        [](TfmPesquisaDocumentosEntrada&) { return true; });
+}
+
+bool SelecionaDocumentoEntradaDevolucaoItem()
+{
+    TraceScope t("[SelecionaDocumentoEntradaDevolucaoItem]");
+    const char* const aviso =
+        "Para importar itens para devolução selecione a opção usando o clique inverso em cima do registro desejado.";
+    MostraAviso(aviso);
+    return ExecutaPesquisaEntrada(
+        [](TfmPesquisaDocumentosEntrada& j) {
+            j.Tela().miImportarDevolucao->setVisible(true);
+            j.GradeItens().SetMultiSelect(true);
+        },
+        [](TfmPesquisaDocumentosEntrada&) { return true; });
+}
+
+bool SelecionaDocumentoEntradaGarantiaItem(const QString& Produto, QString& Documento, QString& Serie,
+                                           QString& Operacao, QString& Fornecedor, QString& Filial, int& Sequencia)
+{
+    TraceScope t("[SelecionaDocumentoEntradaGarantiaItem]");
+    return ExecutaPesquisaEntrada([&](TfmPesquisaDocumentosEntrada& j) { j.PreparaGarantia(Produto); },
+                                  [&](TfmPesquisaDocumentosEntrada& j) {
+                                      db::Query& i = j.quAux;
+                                      if (!Aberta(i))
+                                          return false;
+                                      Documento = NumeroDocumento(i.FieldByName("DOCUMENTO").AsString());
+                                      Serie = i.FieldByName("SERIE").AsString();
+                                      Operacao = i.FieldByName("COD_OP").AsString();
+                                      Fornecedor = i.FieldByName("COD_CLI").AsString();
+                                      Filial = i.FieldByName("MELOCAL").AsString();
+                                      Sequencia = i.FieldByName("SEQUENCIA").AsInteger();
+                                      return true;
+                                  });
+}
+
+bool SelecionaDocumentoEntradaOC()
+{
+    TraceScope t("[SelecionaDocumentoEntradaOC]");
+    return ExecutaPesquisaEntrada(
+        [](TfmPesquisaDocumentosEntrada& j) {
+            j.Tela().miImportarOrdemCompra->setVisible(true);
+            j.GradeDocumentos().SetMultiSelect(true);
+            j.Status().Panels(2).SetText("Clique inverso para importar para OC");
+        },
+        [](TfmPesquisaDocumentosEntrada&) { return true; });
+}
+
+void SelecionaEntradaOnLine()
+{
+    TraceScope t("[SelecionaEntradaOnLine]");
+    if (fmPesquisaDocumentosEntrada && fmPesquisaDocumentosEntrada->bOnLine) {
+        fmPesquisaDocumentosEntrada->Show();
+        fmPesquisaDocumentosEntrada->raise();
+        return;
+    }
+    auto* janela = new TfmPesquisaDocumentosEntrada();
+    janela->BindGlobal(&fmPesquisaDocumentosEntrada);
+    fmPesquisaDocumentosEntrada = janela;
+    janela->bOnLine = true;
+    janela->SetStayOnTop(true);
+    janela->DefaultCloseAction = ui::CloseAction::caFree;
+    janela->Show();
+}
+
+bool EntradaImportarItemCodigo(const QString& produto, const QString& quantidade, const QString&, const QString&,
+                               const QString&, const QString&, const QString& documento, const QString& serie,
+                               const QString& filial, const QString& sequencia, db::DataSet& destino)
+{
+    TraceScope t("[EntradaImportarItemCodigo]");
+    return ExecutaPesquisaEntrada(
+        [&](TfmPesquisaDocumentosEntrada& j) {
+            j.camposImportacao = {produto, quantidade, documento, serie, filial, sequencia};
+            j.dsImportacao = &destino;
+            j.Tela().miImportarItem->setVisible(true);
+            j.Tela().miImportarTodosItens->setVisible(true);
+        },
+        [](TfmPesquisaDocumentosEntrada&) { return true; });
+}
+
+namespace {
+const RegistroInstrucoes instrucoesPesquisaDocumentosEntrada{"TfmPesquisaDocumentosEntrada", [] {
+    CriterioDocumentos c;
+    c.entrada = true;
+    const SQLDocumentos d = MontaSQLDocumentos(c);
+    c.itens = true;
+    const SQLDocumentos i = MontaSQLDocumentos(c);
+    return QStringList{d.sql, d.contagem, i.sql, i.contagem, SelecaoDocumentos(true), SelecaoItens(true, true)};
+}};
+} // namespace
