@@ -25,5 +25,7 @@ struct TServicosProdutos {
     std::function<bool(double precoPromocional, const QDateTime& fim, const QDateTime& inicio)> ProdutoEmPromocao;
     std::function<double(const QString& produto, double quantidade, double preco, const QDateTime& inicio)>
         RetornaValorProdutoEmPromocao;
+    // The product analysis on the product and period (dates "dd/mm/yy"), searched at once.
+    std::function<void(const QString& produto, const QString& de, const QString& ate)> SelecionaAnaliseProduto;
 };
 TServicosProdutos& ServicosProdutos();

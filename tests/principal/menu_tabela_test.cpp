@@ -19,7 +19,7 @@ const char* const janelasPorFazer[] = {
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
     "TfmDevolucao",
     "TfmFaturaRelatorios", "TfmMensagem",
-    "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
+    "TfmMoeda", "TfmNotaFiscal", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",
 };
