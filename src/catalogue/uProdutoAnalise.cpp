@@ -40,7 +40,7 @@ TfmProdutoAnalise* fmProdutoAnalise = nullptr;
 
 namespace {
 
-const bool registrada = [] {
+const bool registradaAnalise = [] {
     ServicosProdutos().SelecionaAnaliseProduto = [](const QString& p, const QString& de, const QString& ate) {
         SelecionaAnaliseProduto(p, de, ate);
     };

@@ -152,7 +152,7 @@ bool NoCampo(const Selecao& s, const QString& texto, db::Field& campo)
     return Seleciona(s, texto, [&campo](const QString& c) { campo.SetAsString(c); }).value_or(false);
 }
 
-const bool registrada = [] {
+const bool registradaCodigoFabricante = [] {
     ServicosPesquisa().SelecionaProdutoCodigoFabricante = [](const QString& codigo, db::Field& campo) {
         return NoCampo(kFabricante, codigo, campo);
     };

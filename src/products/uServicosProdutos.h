@@ -27,5 +27,7 @@ struct TServicosProdutos {
         RetornaValorProdutoEmPromocao;
     // The product analysis on the product and period (dates "dd/mm/yy"), searched at once.
     std::function<void(const QString& produto, const QString& de, const QString& ate)> SelecionaAnaliseProduto;
+    // The product search by application (PRAPLICACAO "S"): true with the code and description confirmed.
+    std::function<bool(QString& codigo, QString& descricao)> SelecionaProdutoAplicacao;
 };
 TServicosProdutos& ServicosProdutos();
