@@ -3,6 +3,7 @@
 #include "ui_uProdutoAnalise.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "core/uSQL.h"
@@ -96,6 +97,23 @@ QString ExpressaoMedida(int medida, bool devolucao)
 const QString kComuns = QStringLiteral(
     " where it.CODIGOPRODUTO = :PRODUTO and (it.BAIXA = 'S' or it.BAIXA = '' or it.BAIXA is null)"
     " and coalesce(it.SERIE, '') <> 'AC'");
+
+// One cell of the monthly tables: the measure summed over the month's movement items of the kinds.
+QString SqlMensal(const QString& soma, const QString& tipos, const QString& filtro)
+{
+    return "select coalesce(sum(" + soma + "), 0) from ACEM14IT it left join AFVC0901 op on op.COD_OP = it.COD_OP"
+           " left join ACEC1101 pr on pr.CODIGO = it.CODIGOPRODUTO" + kComuns +
+           " and it.DATA >= :DE and it.DATA < :ATE and " + tipos + filtro;
+}
+
+// The statements the analysis builds, for the test that prepares every statement.
+const RegistroInstrucoes instrucoesAnalise{"TfmProdutoAnalise", [] {
+    QStringList l;
+    for (int m = 0; m < 4; ++m)
+        for (bool dev : {false, true})
+            l << SqlMensal(ExpressaoMedida(m, dev), "op.TIPO_OP in (:TIPO0, :TIPO1)", " and it.SERIE in (:SERIE0)");
+    return l;
+}};
 
 // The lists the user types become one bound parameter per value.
 struct Filtro {
@@ -700,17 +718,13 @@ void TfmProdutoAnalise::PesquisarAnaliseProduto(const QString& codigo, const QSt
                 return i;
         return 0;
     };
-    const QString somaVenda = ExpressaoMedida(medida(ui_->rgCalculo), devolucao);
-    const QString somaCompra = ExpressaoMedida(medida(ui_->rgCalculoCompra), devolucao);
     QVariantMap base = g_filtro.valores;
     base.insert("PRODUTO", codigo);
     QVariantMap comTipos = base;
     const QString inVenda = ParametrosDaLista("TIPO", tiposVenda, comTipos);
-    const QString de0 = " from ACEM14IT it left join AFVC0901 op on op.COD_OP = it.COD_OP"
-                        " left join ACEC1101 pr on pr.CODIGO = it.CODIGOPRODUTO" + kComuns +
-                        " and it.DATA >= :DE and it.DATA < :ATE";
-    const QString sqlVenda = "select coalesce(sum(" + somaVenda + "), 0)" + de0 + " and op.TIPO_OP in (" + inVenda + ")" + filtro;
-    const QString sqlCompra = "select coalesce(sum(" + somaCompra + "), 0)" + de0 + " and op.TIPO_OP = '5'" + filtro;
+    const QString sqlVenda = SqlMensal(ExpressaoMedida(medida(ui_->rgCalculo), devolucao),
+                                       "op.TIPO_OP in (" + inVenda + ")", filtro);
+    const QString sqlCompra = SqlMensal(ExpressaoMedida(medida(ui_->rgCalculoCompra), devolucao), "op.TIPO_OP = '5'", filtro);
     auto celula = [&](const QString& sql, const QVariantMap& v, const QDate& mes) {
         QVariantMap valores = v;
         valores.insert("DE", QDateTime(mes, QTime(0, 0)));

@@ -1,5 +1,6 @@
 #include "catalogue/uProdutoAplicacaoSQL.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -52,6 +53,34 @@ bool ListaDeInteiros(const QString& texto)
 }
 
 bool Vazio(const QString& t) { return t.isEmpty(); }
+
+} // namespace
+
+PesquisaAplicacao MontaPesquisaAplicacao(const CriteriosAplicacao& c);
+
+namespace {
+// The statements of both modes with every optional column, for the test that prepares every statement.
+const RegistroInstrucoes instrucoesAplicacao{"TfmProdutoAplicacao", [] {
+    CriteriosAplicacao a;
+    a.ano = "2005";
+    a.qtdeTransito = true;
+    a.ocOpcao = "Q";
+    a.faixas[0] = "1,2";
+    a.locais[0] = "01";
+    CriteriosAplicacao c = a;
+    c.codigoFabricante = "AB*";
+    c.descricao = "FILTRO OLEO";
+    c.comEstoque = true;
+    CriteriosAplicacao i = c;
+    i.utilizaIntegra = "A";
+    i.fabricante = "ACME";
+    QStringList l;
+    for (const CriteriosAplicacao* k : {&a, &c, &i}) {
+        const PesquisaAplicacao p = MontaPesquisaAplicacao(*k);
+        l << p.sql << p.sqlContagem;
+    }
+    return l;
+}};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The register's tax, accounting and additional-information tabs: the default operations of exit and entry,
 // the guideline price, the warranty in days or years and the manufacturer.
+#include "catalogue/uProdutoFormatar.h"
 #include "catalogue/uProdutoInterno.h"
 #include "ui_uProduto.h"
 #include "core/uDataMod.h"
@@ -35,6 +36,8 @@ void TfmProduto::LigaImpostos()
     CliqueLegenda(u.laInfoDiasGarantia, [this] { laGarantiaClick(); });
     ui::Connect(u.dbedGarantia, &QLineEdit::editingFinished, this, [this] { dbedGarantiaExit(); });
     ui::OnClick(u.sbFabricante, this, [this] { sbFabricanteClick(); });
+    ui::OnClick(u.bbFormatarTextoComercial, this, [] { AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL"); });
+    ui::OnClick(u.bbFormatarEspecificacao, this, [] { AbrirFormatacaoTextoProduto("PRSITEESPECIFICAOTECNICA"); });
 }
 
 void TfmProduto::OperacaoPesquisa(bool entrada)
