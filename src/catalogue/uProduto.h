@@ -90,6 +90,7 @@ public:
 
     // ---- prices, price history and the international price
     void dbedMargemExit();                     // "Deseja calcular preço de venda sobre:"
+    void bbCalculaClick();                     // "Calcula Custo de Aquisição do item": the cost calculation
     void HistoricoPreco(const QString& coluna);
     void laPrecosVendaClick();                 // "Preço de Venda À Vista": history or alternative prices
     void Label56Click();                       // "Preço Custo": history or cost prices by quantity

@@ -1,6 +1,8 @@
 // The register's price tabs: the sale price from the margin, the price history of the watched columns, the
 // alternative and quantity prices, the discounts and the international price.
 #include "catalogue/uPrecoInternacional.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "catalogue/uProdutoAquisicaoSP.h"
 #include "catalogue/uProdutoInterno.h"
 #include "ui_uProduto.h"
 #include "core/uDataMod.h"
@@ -68,6 +70,7 @@ void TfmProduto::LigaPrecos()
         SelecionaProdutoQuantidade(CodigoAtual(), descricao, valor, quantidade, desconto, comissao, false, unidade);
     });
     ui::OnClick(u.bbDescontoEstado, this, [this] { BtDescontoClick(); });
+    ui::OnClick(u.bbCalcula, this, [this] { bbCalculaClick(); });
     ui::OnClick(u.sbPesq, this, [this] { sbPesqClick(); });
     ui::OnClick(u.sbPesqMoedaInt, this, [this] { sbPesqClick(); });
     ui::OnClick(u.bbCalcPcoInt, this, [this] { bbCalcPcoIntClick(); });
@@ -85,6 +88,45 @@ void TfmProduto::dbedMargemExit()
     EditaSeNavegando(q);
     const double b = Num(base);
     Define("PCO_VENDA", Trunc2Casas(b * Num("MARGEM_LUCRO") / 100 + b));
+}
+
+void TfmProduto::bbCalculaClick()
+{
+    TraceScope t("TfmProduto.bbCalculaClick");
+    db::Query& q = Produtos();
+    const QString codigo = CodigoAtual().toUpper();
+    // the product's pending changes are kept in both ways
+    auto salva = [&q] {
+        if (q.State() != db::DataSetState::dsBrowse)
+            q.Post();
+    };
+    if (Param("UGCALCULOCMVSP") != "S") {
+        if (!fmProdutoAquisicao) {
+            fmProdutoAquisicao = new TfmProdutoAquisicao();
+            fmProdutoAquisicao->BindGlobal(&fmProdutoAquisicao);
+        }
+        TfmProdutoAquisicao& f = *fmProdutoAquisicao;
+        const double ipi = Num("PRIPIENTRADA") > 0 ? Num("PRIPIENTRADA") : Num("AIQ_IPI");
+        f.Calculo().InserirProdutoTabelaTemporariaCalculoCustos(
+            codigo, IbUserName, TCalculoCusto::SequenciaProdutoTabelaTempoaria(), 1,
+            f.Opcao("Utilizar Custo de Face") ? Num("PRCUSTOFACE") : Num("PCO_CUSTO"), Num("DESCONTO"), ipi,
+            Num("PRICMSENTRADA"), Num("PERCENTUAL_ICMS"), Num("MARGEM_LUCRO"), 0, 0, {}, {}, {}, {}, {}, 0,
+            Num("PCO_VENDA"), 0, 0, 0, 0, 0, Num("PCO_MOEDA"), {}, 0, {}, 0, true);
+        f.AbreTabelaPesquisa();
+        salva();
+        q.Close();
+        f.ShowModal();
+    } else {
+        salva();
+        dmGlobal->InsereSPACEM14MCSP(codigo, {}, {}, {}, {}, {}, 1, true, {});
+        q.Close();
+        if (!FmProdutoAquisicaoSP) {
+            FmProdutoAquisicaoSP = new TFmProdutoAquisicaoSP();
+            FmProdutoAquisicaoSP->BindGlobal(&FmProdutoAquisicaoSP);
+        }
+        FmProdutoAquisicaoSP->ShowModal();
+    }
+    P().CarregarProduto(codigo);
 }
 
 void TfmProduto::HistoricoPreco(const QString& coluna)

@@ -4,6 +4,7 @@
 #include "BancoCatalogo.h"
 #include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProdutoAnalise.h"
+#include "catalogue/uProdutoAquisicao.h"
 #include "platform/ui/DBGrid.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
@@ -264,6 +265,84 @@ TEST_F(PrecosProduto, EquipamentoPeloCodigoNumerico)
     EXPECT_THROW(f.laProdutoEquipamentoClick(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Este produto não pode ser transformado em equipamento!");
     EXPECT_EQ(Conta("AATC03AE"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecosProduto, CustoDeAquisicaoDoItem)
+{
+    Executa("update ACEC1101 set PCO_CUSTO = 80, PRCUSTOFACE = 70, DESCONTO = 5, PRIPIENTRADA = 0, AIQ_IPI = 10,"
+            " PRICMSENTRADA = 12, PERCENTUAL_ICMS = 18, MARGEM_LUCRO = 30, PCO_VENDA = 120 where CODIGO = 'P0001'");
+    LinhasCalculoCusto();
+    TfmProduto& f = AbreNo("P0001");
+    double valor = 0, ipi = 0;
+    int linhas = 0;
+    NaJanelaModal([&](QWidget*) {
+        db::Query& c = fmProdutoAquisicao->quPesqCalc;
+        c.FetchAll();
+        linhas = c.RecordCount();
+        valor = c.FieldByName("MCVALORCOMPRASEMDESCONTO").AsFloat();
+        ipi = c.FieldByName("MCIPIPER").AsFloat();
+    });
+    f.bbCalculaClick();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_NEAR(valor, 80, 1e-4);
+    EXPECT_NEAR(ipi, 10, 1e-4);
+    EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "P0001") << "the product loaded again";
+    delete fmProdutoAquisicao;
+
+    // the procedure-based calculation keeps what the user typed and did not save
+    Empresa("UGCALCULOCMVSP = 'S'");
+    Q().Edit();
+    Q().FieldByName("PCO_VENDA").SetAsFloat(130);
+    int linhasSP = -1;
+    NaJanelaModal([&](QWidget*) {
+        linhasSP = Valor("select count(*) from ACEM14MCSP where PRCODIGO = 'P0001'").toInt();
+    });
+    f.bbCalculaClick();
+    EXPECT_EQ(linhasSP, 1);
+    EXPECT_NEAR(Q().FieldByName("PCO_VENDA").AsFloat(), 130, 1e-4);
+}
+
+TEST_F(PrecosProduto, BloqueioDeContratoECoresDosNumerosDeSerie)
+{
+    Empresa("PRAPLICACAO = 'C'");
+    Executa("update ACEC1101 set PRGERANS = 'Ú' where CODIGO = 'P0001'");
+    TfmProduto& f = AbreNo("P0001");
+    // the auxiliary module's serial rows stand in the dataset it loads by name
+    db::DataSet* ns = dm->DataSetPorNome("quNSProduto");
+    ASSERT_NE(ns, nullptr);
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS, ACCODIGO) values (5, 'P0001', 'NS001', 'I', 9)");
+    auto* q = static_cast<db::Query*>(ns);
+    q->Close();
+    q->SetSQLText("select * from AUGC50NS where PRCODIGO = 'P0001'");
+    q->Open();
+    Q().Edit();
+    EXPECT_THROW(f.BloqueioContrato(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(),
+              "Aviso: operação abortada.\rProduto \"PARAFUSO M8\" \r\nnão pode ser alterado por estar em Contrato.");
+    Executa("update AUGC50NS set ACCODIGO = 0");
+    EXPECT_NO_THROW(f.BloqueioContrato());
+    Q().Cancel();
+    EXPECT_NO_THROW(f.BloqueioContrato()) << "only a product in edit is locked";
+
+    ui::DBGrid& g = *Controle<ui::DBGrid>("dbgdProdutoNumerosSerie");
+    g.SetDataSet(ns);
+    struct {
+        const char* status;
+        QColor fundo, texto;
+    } casos[] = {{"I", Qt::red, Qt::white}, {"R", Qt::yellow, Qt::black}, {"A", Qt::white, Qt::black}};
+    for (const auto& c : casos) {
+        Executa(QString("update AUGC50NS set NSSTATUS = '%1'").arg(c.status));
+        q->Close();
+        q->Open();
+        ui::CellStyle s;
+        g.OnCellColor(0, g.Columns(0), s);
+        EXPECT_EQ(s.Background, c.fundo) << c.status;
+        EXPECT_EQ(s.Foreground, c.texto) << c.status;
+    }
 }
 
 } // namespace
