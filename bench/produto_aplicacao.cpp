@@ -63,8 +63,8 @@ void Prepara(const QString& pasta)
     janela->findChild<QComboBox*>("dblcModelo")->setCurrentText("MODELO 3");
     for (int b = 1; b <= 5; ++b)
         janela->findChild<QLineEdit*>(QString("edFaixa%1").arg(b).toLatin1())->setText(QString::number(b));
-    janela->findChild<QLineEdit*>("edLocal1")->setText("01");
-    janela->findChild<QLineEdit*>("edLocal2")->setText("02");
+    janela->findChild<QLineEdit*>("edEstoqueLocal01")->setText("01");
+    janela->findChild<QLineEdit*>("edEstoqueLocal02")->setText("02");
 }
 
 void Janela(benchmark::State& state)

@@ -836,6 +836,7 @@ void TfmProdutoAnalise::AtualizaGrafico()
                 total += p.y();
             for (const QPointF& p : pontos[s]) {
                 const double pct = total != 0 ? p.y() / total * 100 : 0;
+                // "##0.00 %"
                 const QString texto = ptBR.toString(pct, 'f', 2) + " %";
                 textos << texto;
                 auto* r = new QGraphicsSimpleTextItem(texto, grafico);

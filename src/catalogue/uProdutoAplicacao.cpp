@@ -143,6 +143,21 @@ TfmProdutoAplicacao::TfmProdutoAplicacao(QWidget* parent)
     };
     CarregaListas();
     MontaGrades();
+    // leaving the maker or the assembler narrows the models
+    ui::Connect(u.dblcFabricante, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (!ui_->ckFiltroModFab->isChecked())
+            return;
+        const QString f = ui_->dblcFabricante->currentData().toString();
+        EncheLista(ui_->dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
+                                        (f.isEmpty() ? QString() : " where AUGC23EN.FOCODIGO  = " + StrToSQL(f)) +
+                                        " order by ENDESCRICAO");
+    });
+    ui::Connect(u.dblcMarca, &QComboBox::currentIndexChanged, this, [this](int) {
+        const QString m = ui_->dblcMarca->currentData().toString();
+        EncheLista(ui_->dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
+                                        (m.isEmpty() ? QString() : " where AUGC23EN.ERCODIGO  = " + StrToSQL(m)) +
+                                        " order by ENDESCRICAO");
+    });
     ui::OnClick(u.bbPesquisar, this, [this] { PesquisarProdutoAplicacao(quPesquisa); });
     ui::OnClick(u.bbLimpar, this, [this] { bbLimparClick(); });
     ui::OnClick(u.ckMostrarSimilaridade, this,
@@ -290,7 +305,7 @@ CriteriosAplicacao TfmProdutoAplicacao::Criterios() const
         c.outrosPorCodigo[size_t(i)] = {edit("edOutFilCampoOut" + n + "Cod"), edit("edOutFilCampoOut" + n + "TextoCod")};
         c.outrosPorAplicacao[size_t(i)] = {edit("edOutFilCampoOut" + n + "Apl"), edit("edOutFilCampoOut" + n + "TextoApl")};
         c.outrosCampos[size_t(i)] = {edit("edCampoOut" + n), edit("edCampoOut" + n + "Texto")};
-        c.locais[size_t(i)] = edit("edLocal" + n);
+        c.locais[size_t(i)] = edit("edEstoqueLocal0" + n);
     }
     for (int i = 0; i < 7; ++i)
         c.faixas[size_t(i)] = edit("edFaixa" + QString::number(i + 1));

@@ -22,27 +22,13 @@ using namespace cadprod;
 namespace {
 
 // The production captions that explain their cost fields.
-const QString kCustoComposicao = QStringLiteral(
-    "Este custo refere-se ao somatório dos custos calculados em cada matéria-prima inserida no programa de composição "
-    " da produção.");
-const QString kPesoLiquido = QStringLiteral(
-    "Este peso é calculado com base nas matérias primas inseridas no programa de composição da produção desse item, e "
-    "o seguinte  cálculo é efetuados: \r- Somatório da Quantidade multiplicada pelo % de Cálculo \rO % de cálculo é "
-    "usado para casos em que no processo de produção há perda ou acréscimo de massa da matéria prima ");
-const QString kCustoUnitario = QStringLiteral(
-    "O custo unitário de composição pode ser calculado de três formas:\r1º) Caso a origem do produto for \"2 - "
-    "PRODUTO ACABADO PRODUZIDO\" e o nº de volumes for maior que zero, o custo unitário de produção será o Custo da "
-    "Composição dividido pelo Nº de Volumes;\r2º) Caso o parâmetro nos dados da empresa esteja para dividir o valor "
-    "da composição pelo peso, e o peso for maior que zero, o custo unitário de produção será o Custo da Composição "
-    "dividido pelo Peso Líquido; 3º) Caso não se encaixe em nenhum dos casos, o custo unitário de produção será o "
-    "Custo da Composição. ");
-const QString kCustoFases = QStringLiteral(
-    "Este custo refere-se ao somatório dos custos calculados em cada processo/CC/fase inserida no programa de fases  "
-    "da produção.");
-const QString kCustoAdministrativo = QStringLiteral(
-    "Este custo é o resultado da multiplicação do custo das fases pelo valor médio do centro de custo de código "
-    "\"1\", que deve  conter um índice de custo administrativo de produção\rO centro de custo de código \"1\" é "
-    "reservado para Custos Administrativos");
+// clang-format off
+const QString kCustoComposicao = QStringLiteral("Este custo refere-se ao somatório dos custos calculados em cada matéria-prima inserida no programa de composição  da produção.");
+const QString kPesoLiquido = QStringLiteral("Este peso é calculado com base nas matérias primas inseridas no programa de composição da produção desse item, e o seguinte  cálculo é efetuados: \r- Somatório da Quantidade multiplicada pelo % de Cálculo \rO % de cálculo é usado para casos em que no processo de produção há perda ou acréscimo de massa da matéria prima ");
+const QString kCustoUnitario = QStringLiteral("O custo unitário de composição pode ser calculado de três formas:\r1º) Caso a origem do produto for \"2 - PRODUTO ACABADO PRODUZIDO\" e o nº de volumes for maior que zero, o custo unitário de produção será o Custo da Composição dividido pelo Nº de Volumes;\r2º) Caso o parâmetro nos dados da empresa esteja para dividir o valor da composição pelo peso, e o peso for maior que zero, o custo unitário de produção será o Custo da Composição dividido pelo Peso Líquido; 3º) Caso não se encaixe em nenhum dos casos, o custo unitário de produção será o Custo da Composição. ");
+const QString kCustoFases = QStringLiteral("Este custo refere-se ao somatório dos custos calculados em cada processo/CC/fase inserida no programa de fases  da produção.");
+const QString kCustoAdministrativo = QStringLiteral("Este custo é o resultado da multiplicação do custo das fases pelo valor médio do centro de custo de código \"1\", que deve  conter um índice de custo administrativo de produção\rO centro de custo de código \"1\" é reservado para Custos Administrativos");
+// clang-format on
 struct LegendaMensagem {
     const char* legenda;
     const QString* mensagem;
