@@ -4,6 +4,13 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uPrincipal.h"
+#include "products/dmCompras.h"
+#include "prompts/uAutorizacao.h"
+#include "search/uPesquisaProdutos.h"
+#include "search/uPesquisaListas.h"
+#include <QAction>
+#include <QMenu>
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/siblings/Siblings.h"
@@ -143,6 +150,7 @@ TfmProdutoAplicacao::TfmProdutoAplicacao(QWidget* parent)
     };
     CarregaListas();
     MontaGrades();
+    MontaPopup();
     // leaving the maker or the assembler narrows the models
     ui::Connect(u.dblcFabricante, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!ui_->ckFiltroModFab->isChecked())
@@ -415,6 +423,112 @@ void TfmProdutoAplicacao::PesquisarProdutoAplicacao(db::Query& query)
     u.laStatusRegistros->setText(query.IsEmpty() ? QString("Nenhum Registro Encontrado.")
                                                  : "Foram Encontrados " + QString::number(total) + " Registros ");
     u.laStatusTempo->setText("Tempo de Pesquisa: " + QTime(0, 0).addMSecs(int(relogio.elapsed())).toString("HH:mm:ss"));
+}
+
+QMenu& TfmProdutoAplicacao::Popup() { return *popup_; }
+
+void TfmProdutoAplicacao::MontaPopup()
+{
+    popup_ = new QMenu(this);
+    auto codigo = [this] { return quPesquisa.Active() && !quPesquisa.IsEmpty() ? T(quPesquisa, "CODIGO") : QString(); };
+    auto item = [this, codigo](const char* texto, std::function<void(const QString&)> acao) {
+        QAction* a = popup_->addAction(QString::fromUtf8(texto));
+        ui::OnTriggered(a, this, [codigo, acao] {
+            if (const QString c = codigo(); !c.isEmpty())
+                acao(c);
+        });
+        return a;
+    };
+    QAction* local = item("Estoque Por Local", [](const QString& c) { siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", {c}); });
+    QAction* analise = item("Análise do Produto", [](const QString& c) {
+        SelecionaAnaliseProduto(c, QDate::currentDate().addMonths(-1).toString("dd/MM/yy"),
+                                QDate::currentDate().toString("dd/MM/yy"));
+    });
+    QAction* movimento = item("Movimento Por Item", [](const QString& c) {
+        siblings::Call("Mor3Prd70", "AbrirProdutoMovimentoItem", {c, QString(), QString()});
+    });
+    item("Visualizar Imagem", [](const QString& c) {
+        dmGlobal->InserirImagem("ftFoto", c, "P", 0, dmParceiros->quFoto, "Imagem do Produto");
+    });
+    item("Inserir Item Cotado", [this](const QString&) { InserirProdutoCorrenteAplicacao(); });
+    item("Preços Diferenciados", [](const QString& c) {
+        QString descricao, unidade;
+        double valor = 0, quantidade = 0, desconto = 0, comissao = 0;
+        SelecionaProdutoQuantidade(c, descricao, valor, quantidade, desconto, comissao, false, unidade);
+    });
+    item("Descontos Diferenciados", [](const QString& c) {
+        double desconto = 0, valor = 0;
+        QString cliente;
+        SelecionaDescontoProdutoCliente("", c, dmProdutos()->quProdCli, desconto, valor, false, cliente);
+    });
+    item("Mostrar Aplicações", [](const QString& c) { MostrarProdutoAplicacao(c); });
+    QAction* compra = popup_->addAction("Inserir Ordem Compra");
+    ui::OnTriggered(compra, this, [this] { InserirOrdemCompra(); });
+    for (ui::DBGrid* g : {ui_->dbgdProdutoAplicacaoPorCodigo, ui_->dbgdProdutoAplicacaoPorAplic}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        ui::Connect(g, &QWidget::customContextMenuRequested, this, [this, g, local, analise, movimento](const QPoint& p) {
+            analise->setVisible(ItemPrincipalVisivel("miPrincProdutosAnaliseMovimento"));
+            local->setVisible(ItemPrincipalVisivel("miPrincProdutosPesqTransfere"));
+            movimento->setVisible(ItemPrincipalVisivel("miPrincProdutosRelMovItem"));
+            popup_->popup(g->viewport()->mapToGlobal(p));
+        });
+    }
+}
+
+void TfmProdutoAplicacao::InserirProdutoCorrenteAplicacao()
+{
+    TraceScope t("TfmProdutoAplicacao.InserirProdutoCorrenteAplicacao");
+    if (!quPesquisa.Active() || quPesquisa.IsEmpty())
+        return;
+    double quantidade = 1;
+    if (!SelecionaValorNumerico("Quantidade", "Informe a quantidade:", quantidade))
+        quantidade = 1;
+    db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
+    const bool aberto = venda && venda->Active() && !venda->IsEmpty();
+    QString pedido = aberto ? venda->FieldByName("NUMERO_PEDIDO").AsString().trimmed() : QString();
+    if (pedido.isEmpty())
+        pedido = "00000";
+    QString cliente = aberto ? venda->FieldByName("CODIGO_CLIENTE").AsString().trimmed() : QString();
+    if (cliente.isEmpty())
+        cliente = "00000";
+    QString vendedor = aberto && venda->FindField("CODIGO_VENDEDOR") ? venda->FieldByName("CODIGO_VENDEDOR").AsString().trimmed()
+                                                                      : QString();
+    if (vendedor.isEmpty() && dmGlobal->UsuarioVendedor()) {
+        db::Query v(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVendedorUsuario");
+        v.SetSQLText("select first 1 FCOD from AUGC0501 where FOUSUARIO = :USUARIO");
+        v.ParamByName("USUARIO").SetAsString(IbUserName.toUpper());
+        v.Open();
+        vendedor = v.IsEmpty() ? QString() : v.Fields(0).AsString();
+        v.Close();
+    }
+    const int cod = dmGlobal->MaximoDado("COD", "AVEC85LX", "NUMERO_PEDIDO", pedido) + 1;
+    const double preco = Trunc2Casas(quPesquisa.FieldByName("PCO_VENDA").AsFloat());
+    QStringList colunas{"LXID", "COD", "CODIGO", "QUANTIDADE", "DESCONTO", "ICMS", "IPI", "NUMERO_PEDIDO",
+                        "TOTAL_UNIT", "VALOR", "DATA_EMISSAO", "CLCODIGO", "LXHORA"};
+    QVariantList valores{"C", cod, T(quPesquisa, "CODIGO"), quantidade, quPesquisa.FieldByName("DESCONTO").AsFloat(),
+                         quPesquisa.FieldByName("PERCENTUAL_ICMS").AsFloat(), quPesquisa.FieldByName("AIQ_IPI").AsFloat(),
+                         pedido, preco, preco, QDate::currentDate(), cliente, QDateTime::currentDateTime()};
+    if (!vendedor.isEmpty()) {
+        colunas << "FOCODIGOVENDEDOR";
+        valores << vendedor;
+    }
+    if (dmGlobal->InsertTable("AVEC85LX", colunas, valores))
+        dmGlobal->ConfirmaRetendo();
+}
+
+void TfmProdutoAplicacao::InserirOrdemCompra()
+{
+    TdmCompras* c = dmCompras();
+    if (!c || !c->quCompra.Active())
+        MostraAviso("Não há ordem de compra aberta!", true);
+    if (!quPesquisa.Active() || quPesquisa.IsEmpty())
+        return;
+    c->quCompraItem.Append();
+    c->quCompraItem.FieldByName("CODIGO").SetAsString(T(quPesquisa, "CODIGO"));
+    double quantidade = 0;
+    if (SelecionaValorNumerico("Quantidade", "Informe a quantidade", quantidade))
+        c->quCompraItem.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
+    c->quCompraItem.Post();
 }
 
 void TfmProdutoAplicacao::PesquisaSimilares()

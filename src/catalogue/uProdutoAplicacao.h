@@ -13,6 +13,7 @@
 
 namespace Ui { class TfmProdutoAplicacao; }
 namespace ui { class DBGrid; }
+class QMenu;
 
 class TfmProdutoAplicacao final : public ui::Form {
 public:
@@ -32,6 +33,9 @@ public:
     bool PesquisaFeita() const { return pesquisou_; }
     ui::DBGrid& GradeResultado();      // the grid bound to the result
     void dbgdPorAplicDblClick();
+    void InserirProdutoCorrenteAplicacao();   // "Inserir Item Cotado"
+    void InserirOrdemCompra();                // "Inserir Ordem Compra"
+    QMenu& Popup();
 
 protected:
     bool FormKeyDown(QKeyEvent* event) override;
@@ -42,7 +46,9 @@ private:
     void CarregaListas();
     void MontaGrades();
     std::unique_ptr<Ui::TfmProdutoAplicacao> ui_;
+    void MontaPopup();
     bool pesquisou_ = false;
+    QMenu* popup_ = nullptr;
 };
 extern TfmProdutoAplicacao* fmProdutoAplicacao;
 

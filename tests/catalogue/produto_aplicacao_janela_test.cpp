@@ -159,4 +159,30 @@ TEST_F(JanelaAplicacao, VariasLinhasEscolhidas)
     EXPECT_TRUE(codigos.isEmpty());
 }
 
+TEST_F(JanelaAplicacao, ItemCotadoEOrdemDeCompra)
+{
+    Executa("update ACEC1101 set PCO_VENDA = 12.345, DESCONTO = 5, PERCENTUAL_ICMS = 18, AIQ_IPI = 10 where CODIGO = 'P0001'");
+    NaJanela(
+        [&](TfmProdutoAplicacao& f) {
+            C<QLineEdit>(f, "edCodigo")->setText("P0001");
+            f.PesquisarProdutoAplicacao(f.quPesquisa);
+            tela->AnswerNumber(3);
+            f.InserirProdutoCorrenteAplicacao();
+            tela->Cancel(ui::PromptKind::Number);
+            f.InserirProdutoCorrenteAplicacao();
+            EXPECT_THROW(f.InserirOrdemCompra(), db::EAbort);
+            EXPECT_EQ(tela->LastMessage(), "Não há ordem de compra aberta!");
+        },
+        ui::mrCancel);
+    QString c, d;
+    SelecionaProdutoAplicacao(c, d);
+    auto n = [](const char* c) { return QString("cast(%1 as numeric(15,2))").arg(c); };
+    EXPECT_EQ(Coluna("select LXID || ';' || COD || ';' || " + n("QUANTIDADE") + " || ';' || " + n("TOTAL_UNIT") +
+                     " || ';' || " + n("VALOR") + " || ';' || " + n("DESCONTO") + " || ';' || " + n("ICMS") +
+                     " || ';' || " + n("IPI") + " || ';' || NUMERO_PEDIDO || ';' || CLCODIGO from AVEC85LX order by COD"),
+              (QStringList{"C;1;3.00;12.35;12.35;5.00;18.00;10.00;00000;00000",
+                           "C;2;1.00;12.35;12.35;5.00;18.00;10.00;00000;00000"}))
+        << "a cancelled quantity is 1";
+}
+
 } // namespace
