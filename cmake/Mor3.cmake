@@ -2,12 +2,9 @@
 
 set(MOR3_WARNINGS -Wall -Wextra)
 set(MOR3_LIBS
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Charts
   ${FBCLIENT_LIB} CURL::libcurl OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml ${XLSXWRITER_LIB} ${OFX_LIB} ${ZINT_LIB}
   ${CMAKE_DL_LIBS})
-if(TARGET Qt6::Charts)
-  list(APPEND MOR3_LIBS Qt6::Charts)
-endif()
 
 # The precompiled header is built once and reused by every object library.
 add_library(mor3_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)

@@ -285,6 +285,9 @@ void TfmProduto::Cria()
     LigaSatelites();
     LigaImagem();
     LigaCaracteristicas();
+    LigaPrecos();
+    LigaImpostos();
+    LigaEstoque();
     ui::Connect(ui_->pcProduto, &QTabWidget::currentChanged, this, [this](int) {
         AbaDeixada(d->abaAnterior);
         d->abaAnterior = ui_->pcProduto->currentWidget();

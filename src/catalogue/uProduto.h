@@ -88,6 +88,27 @@ public:
     void CarregarCategorias(const QString& produto);
     void jvdbtvArvoreCatDblClick();
 
+    // ---- prices, price history and the international price
+    void dbedMargemExit();                     // "Deseja calcular preço de venda sobre:"
+    void bbCalculaClick();                     // "Calcula Custo de Aquisição do item": the cost calculation
+    void HistoricoPreco(const QString& coluna);
+    void laPrecosVendaClick();                 // "Preço de Venda À Vista": history or alternative prices
+    void Label56Click();                       // "Preço Custo": history or cost prices by quantity
+    void BtDescontoClick();                    // "Desconto Por Estado"
+    void sbPesqClick();                        // the currency search of both tabs
+    void bbCalcPcoIntClick();
+    void CalcularPrecoInternacional();
+
+    // ---- tax, stock and equipment
+    void OperacaoPesquisa(bool entrada);       // the exit or entry operation search
+    void dbedGarantiaExit();
+    void laGarantiaClick();                    // "Dias Garantia" / "Anos Garantia"
+    void sbFabricanteClick();
+    void bbBalancoClick();                     // "Efetua Balanço do Item"
+    void bbPesqDetalhadaClick();               // "Deseja efetuar pesquisa de movimento por item ou análise?"
+    void laProdutoEquipamentoClick();          // the product becomes an equipment
+    void BloqueioContrato();                   // the contract lock of a unique-serial product
+
     // ---- keys
     bool FormKeyDown(QKeyEvent* event) override;
 
@@ -106,6 +127,9 @@ private:
     void LigaSatelites();
     void LigaImagem();
     void LigaCaracteristicas();
+    void LigaPrecos();
+    void LigaImpostos();
+    void LigaEstoque();
     void AbaDeixada(QWidget* aba);
     std::unique_ptr<Ui::TfmProduto> ui_;
     std::unique_ptr<Impl> d;

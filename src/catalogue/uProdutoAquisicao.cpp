@@ -1,4 +1,5 @@
 #include "catalogue/uProdutoAquisicao.h"
+#include "catalogue/uProdutoAnalise.h"
 #include "ui_uProdutoAquisicao.h"
 #include "core/uDataMod.h"
 #include "catalogue/uProdutoAquisicaoInterno.h"
@@ -21,6 +22,7 @@
 #include "search/uPesquisaGeral.h"
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QKeySequence>
 #include <QComboBox>
 #include <QLabel>
@@ -948,7 +950,11 @@ void TfmProdutoAquisicao::MontaPopup()
         AtualizarCampoCalculo("MCICMSSAIPER", true, false);
         AtualizarCampoCalculo("MCCOMISSAOPER", true, true);
     });
-    QAction* analise = item("Análise de Movimento", [] { MostrarJanelaIndisponivel("Análise de Movimento"); });
+    QAction* analise = item("Análise de Movimento", [this] {
+        const QDate hoje = QDate::currentDate();
+        SelecionaAnaliseProduto(quPesqCalc.FieldByName("PRCODIGO").AsString().trimmed(),
+                                hoje.addMonths(-1).toString("dd/MM/yy"), hoje.toString("dd/MM/yy"));
+    });
     ui_->dbgdProdutoAquisicao->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::Connect(ui_->dbgdProdutoAquisicao, &QWidget::customContextMenuRequested, this,
                 [this, pedido, analise](const QPoint& p) {

@@ -1,6 +1,7 @@
 // The product search's keys and popup items as tables, and the small helpers of its files.
 #include "products/uPesquisaProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
+#include "products/uServicosProdutos.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uDataMod.h"
@@ -262,7 +263,15 @@ const std::vector<ItemPopup>& ItensPopup()
         {"miCalculaDesconto", "Calcula Desco&nto %", [](TfmPesquisaProdutos& f) { f.CalculaDesconto(); }},
         {"miVisualizarImagem", "Visualizar Imagem", [](TfmPesquisaProdutos& f) { VisualizarImagem(f); }},
         {"miAnaliseProduto", "Análise do Produto",
-         [](TfmPesquisaProdutos&) { MostrarJanelaIndisponivel("Análise do Produto"); }},
+         [](TfmPesquisaProdutos& f) {
+             if (!ServicosProdutos().SelecionaAnaliseProduto) {
+                 MostrarJanelaIndisponivel("Análise do Produto");
+                 return;
+             }
+             const QDate hoje = QDate::currentDate();
+             ServicosProdutos().SelecionaAnaliseProduto(CodigoCorrente(f), hoje.addMonths(-1).toString("dd/MM/yy"),
+                                                        hoje.toString("dd/MM/yy"));
+         }},
         {"miMovimentoItem", "Movimento Por Item",
          [](TfmPesquisaProdutos& f) { Sibling("Mor3Prd70", "AbrirProdutoMovimentoItem", {CodigoCorrente(f), "", ""}); }},
         {"miProdutoAlternativo", "Mostrar Produto Alternativo",

@@ -1,5 +1,6 @@
 // The product pickers over the search window, the insert button of the side views and the quoted items.
 #include "products/uPesquisaProdutos.h"
+#include "products/uServicosProdutos.h"
 #include "products/uPesquisaProdutosInterno.h"
 #include "products/uCalculoCusto.h"
 #include "core/uJanelasModulo.h"
@@ -104,8 +105,11 @@ bool SelecionaProduto(QString& codigo, QString& descricao, double& custo, double
     bool resultado = false;
     try {
         if (pesqprod::Param("PRAPLICACAO") == "S") {
-            // the application-based pickers belong to the product catalogue of a later round
-            MostrarJanelaIndisponivel("Pesquisa Produto");
+            // the catalogue's search by application; the price variables stay as they were
+            if (ServicosProdutos().SelecionaProdutoAplicacao)
+                resultado = ServicosProdutos().SelecionaProdutoAplicacao(codigo, descricao);
+            else
+                MostrarJanelaIndisponivel("Pesquisa Produto");
         } else {
             JanelaPicker janela(restaurar);
             TfmPesquisaProdutos& f = *janela;

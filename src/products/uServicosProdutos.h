@@ -25,5 +25,9 @@ struct TServicosProdutos {
     std::function<bool(double precoPromocional, const QDateTime& fim, const QDateTime& inicio)> ProdutoEmPromocao;
     std::function<double(const QString& produto, double quantidade, double preco, const QDateTime& inicio)>
         RetornaValorProdutoEmPromocao;
+    // The product analysis on the product and period (dates "dd/mm/yy"), searched at once.
+    std::function<void(const QString& produto, const QString& de, const QString& ate)> SelecionaAnaliseProduto;
+    // The product search by application (PRAPLICACAO "S"): true with the code and description confirmed.
+    std::function<bool(QString& codigo, QString& descricao)> SelecionaProdutoAplicacao;
 };
 TServicosProdutos& ServicosProdutos();

@@ -265,7 +265,14 @@ TdmVendas::~TdmVendas()
     ServicosFiscal().CarregaPedidoVendaItem = nullptr;
     ServicosFiscal().VerificaVendaProdutoRepetido = nullptr;
     ServicosFiscal().DescontoCalculado = nullptr;
-    ServicosProdutos() = {};
+    // only the members this part fills: the catalogue's stay registered
+    TServicosProdutos& p = ServicosProdutos();
+    p.CarregaImpostosDefault = nullptr;
+    p.VerificaVendaProdutoRepetido = nullptr;
+    p.ImportaObservacaoAdicional = nullptr;
+    p.RetornarPrecoFaixaClienteDesconto = nullptr;
+    p.ProdutoEmPromocao = nullptr;
+    p.RetornaValorProdutoEmPromocao = nullptr;
     TServicosParceiros& c = ServicosParceiros();
     c.CarregaTabelaVencimento = nullptr;
     c.GerarCreditoPontuacaoCliente = nullptr;

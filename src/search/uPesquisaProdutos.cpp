@@ -275,43 +275,12 @@ bool SelecionaProdutoDescAlt(const QString& produto, const QString& fornecedor, 
     return escolhido;
 }
 
-namespace {
-
-const TJanelaGrade janelaCodigoFabricante{
-    tpdComposicaoGenerica, "Pesquisa por Código do Fabricante", 500, janSomenteLeitura,
-    {{"CODIGO", "Código", 70},
-     {"DESCRICAO", "Descrição", 250},
-     {"PRCODIGOFORNECEDOR", "Código Fabricante", 120}},
-    {}};
-
-const char* const kAtivosDoFabricante =
-    "from ACEC1101 where PRATIVO = 'S' and PRCODIGOFORNECEDOR = :CODIGO";
-
-} // namespace
-
 bool SelecionaProdutoCodigoFabricante(const QString& codigo, db::Field& campo)
 {
-    TraceScope t("[SelecionaProdutoCodigoFabricante]");
-    const QString chave = codigo.trimmed().toUpper();
-    std::unique_ptr<db::Query> q = dmGlobal->CriarIbQuery();
-    q->SQL = QStringList{QString("select count(*) ") + kAtivosDoFabricante};
-    q->ParamByName("CODIGO").SetAsString(chave);
-    q->Open();
-    const int n = q->Fields(0).AsInteger();
-    q->Close();
-    if (n <= 0)
-        MostraAviso("Código no Fabricante Não Encontrado!", true);
-    q->SQL = QStringList{QString("select CODIGO, DESCRICAO, PRCODIGOFORNECEDOR ") + kAtivosDoFabricante, "order by CODIGO"};
-    q->ParamByName("CODIGO").SetAsString(chave);
-    q->Open();
-    if (n == 1) {
-        campo.SetAsString(q->FieldByName("CODIGO").AsString());
-        return true;
-    }
-    JanelaDaLista f;
-    MontaJanelaGrade(*f, janelaCodigoFabricante, q.get());
-    if (f->ShowModal() != ui::mrOk || q->IsEmpty())
+    if (!ServicosPesquisa().SelecionaProdutoCodigoFabricante) {
+        TraceScope t("[SelecionaProdutoCodigoFabricante]");
+        MostrarJanelaIndisponivel("Pesquisa por Código do Fabricante");
         return false;
-    campo.SetAsString(q->FieldByName("CODIGO").AsString());
-    return true;
+    }
+    return ServicosPesquisa().SelecionaProdutoCodigoFabricante(codigo, campo);
 }

@@ -9,6 +9,7 @@
 
 namespace db {
 class DataSet;
+class Field;
 }
 namespace ui {
 class DBGrid;
@@ -28,6 +29,8 @@ struct TServicosPesquisa {
     std::function<bool(QString& codigo, QString& descricao)> SelecionaProduto;
     // The product search that appends the chosen products to the dataset (code into campoCodigo).
     std::function<void(db::DataSet& ds, const QString& campoCodigo)> SelecionaInseriProduto;
+    // The manufacturer-code picker behind SelecionaProdutoCodigoFabricante: true when a code was written.
+    std::function<bool(const QString& codigo, db::Field& campo)> SelecionaProdutoCodigoFabricante;
     // Positions the product register on the code.
     std::function<void(const QString& codigo)> CarregarProduto;
     // Open the product's stock positions (quProdPos), applications (quProdAplic) and bar codes by quantity

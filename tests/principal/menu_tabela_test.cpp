@@ -19,7 +19,7 @@ const char* const janelasPorFazer[] = {
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
     "TfmDevolucao",
     "TfmFaturaRelatorios",
-    "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
+    "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios",
 };

@@ -673,10 +673,12 @@ TEST_F(JanelasGrade, ProdutoPeloCodigoDoFabricante)
     int linhas = -1;
     QString titulo;
     r.Depois([&](QWidget* w) {
-        auto* f = static_cast<TfmPesquisa*>(w);
+        // the catalogue's picker: its one grid lists the matches
+        auto* f = static_cast<ui::Form*>(w);
         titulo = f->windowTitle();
-        linhas = f->DataSet()->RecordCount();
-        f->DataSet()->Last();
+        db::DataSet* ds = f->findChild<ui::DBGrid*>()->DataSet();
+        linhas = ds->RecordCount();
+        ds->Locate("CODIGO", "A2");
         f->SetModalResult(ui::mrOk);
     });
     EXPECT_TRUE(SelecionaProdutoCodigoFabricante("xz-9", t.FieldByName("CODIGO")));

@@ -1,61 +1,15 @@
 #include "RichText.h"
 #include "Trace.h"
-#include "platform/os/Process.h"
-#include <QDir>
-#include <QFile>
+#include "platform/os/Office.h"
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextDocument>
-#include <QIODevice>
 #include <QString>
-#include <QUrl>
 #include <exception>
 
 namespace report {
 
 namespace {
-
-// The office keeps a profile of its own for this process: a conversion never hands its work to another office
-// process that happens to run on the user's profile (which would return before the file is written).
-QString PerfilOffice()
-{
-    static QTemporaryDir perfil(QDir::temp().filePath("mor3-office-XXXXXX"));
-    return perfil.isValid() ? QUrl::fromLocalFile(perfil.path()).toString() : QString();
-}
-
-QString ConvertRtf(const QString& rtf, QString& motivo)
-{
-    const QString office = os::FindProgram("soffice");
-    if (office.isEmpty()) {
-        motivo = "LibreOffice (soffice) não encontrado";
-        return {};
-    }
-    QTemporaryDir dir;
-    QFile in(dir.filePath("texto.rtf"));
-    if (!dir.isValid() || !in.open(QIODevice::WriteOnly)) {
-        motivo = "pasta temporária indisponível";
-        return {};
-    }
-    in.write(rtf.toLatin1());
-    in.close();
-    QStringList args{"--headless", "--norestore", "--nologo", "--convert-to", "html", "--outdir", dir.path(),
-                     in.fileName()};
-    if (const QString perfil = PerfilOffice(); !perfil.isEmpty())
-        args.prepend("-env:UserInstallation=" + perfil);
-    try {
-        const os::ProcessResult r = os::RunAndWait(office, args, 120000);
-        QFile out(dir.filePath("texto.html"));
-        if (out.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(out.readAll());
-        motivo = r.timedOut ? QString("o LibreOffice não respondeu")
-                            : QString("o LibreOffice terminou com o código %1: %2")
-                                  .arg(r.exitCode).arg(QString::fromLocal8Bit(r.errors).trimmed());
-    } catch (const std::exception& e) {
-        motivo = QString::fromUtf8(e.what());
-    }
-    return {};
-}
 
 // What a reader sees of an RTF text without its formatting, for when the office cannot convert it: the words
 // and line breaks, without the font, colour and style tables. Not an RTF reader: only the fallback's text.
@@ -127,9 +81,12 @@ QString ConvertRtfToHtml(const QString& rtf)
 {
     static QHash<QString, QString> cache;
     if (auto it = cache.constFind(rtf); it != cache.constEnd()) return *it;
-    QString motivo;
-    const QString html = ConvertRtf(rtf, motivo);
-    if (html.isEmpty()) Trace("Texto RTF não convertido (" + motivo + ").");
+    QString html;
+    try {
+        html = os::OfficeConvert(rtf, "rtf", "html");
+    } catch (const std::exception& e) {
+        Trace("Texto RTF não convertido (" + QString::fromUtf8(e.what()) + ").");
+    }
     cache.insert(rtf, html);
     return html;
 }
