@@ -118,6 +118,10 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quTipoPagamento(&dm.Database1, &dm.IBTransaction1, "quTipoPagamento"),
       quBandeira(&dm.Database1, &dm.IBTransaction1, "quBandeira"),
       quControleBandeira(&dm.Database1, &dm.IBTransaction1, "quControleBandeira"),
+      quBanco(&dm.Database1, &dm.IBTransaction1, "quBanco"),
+      QuOpBanco(&dm.Database1, &dm.IBTransaction1, "QuOpBanco"),
+      quBancoRetorno(&dm.Database1, &dm.IBTransaction1, "quBancoRetorno"),
+      quBancoTabVenc(&dm.Database1, &dm.IBTransaction1, "quBancoTabVenc"),
       dm_(dm)
 {
 }
@@ -125,7 +129,7 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira};
+            &quBandeira, &quControleBandeira, &quBanco, &QuOpBanco, &quBancoRetorno, &quBancoTabVenc};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -141,6 +145,8 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosFinanceiro().DevolucaoNotaFiscalContasReceber = nullptr;
     ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
     ServicoGeraCreditoCliente() = nullptr;
+    ServicosPesquisa().CarregaBancoFormasPagamento = nullptr;
+    ServicosPesquisa().CarregaOpcoesBancariasEspecificas = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -153,11 +159,13 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaCaixa();
     CriaContas();
     CriaCadastros();
+    CriaBancos();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
     LigaRegrasReceber();
+    CriaRegrasCaixa();
     PreencheServicos();
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QDateTime>
 #include <QList>
 #include <functional>
 #include <vector>
@@ -85,6 +86,8 @@ enum class Entrada {
     DaLista,        // a text of the list stores its code; any other leaves the field unchanged
     DaListaOuTexto, // the same, any other text stored as typed
     DaListaOuZero,  // a whole-number column: a text of the list stores its number, any other 0
+    AntesDoHifen,   // any text stores its part before the first "-", trimmed (a number column: 0 when none)
+    FormatoData,    // a text of the list, or its first code typed as itself; any other the list's last code
 };
 struct ListaCodigos {
     const char* dataset;
@@ -175,6 +178,26 @@ struct TRotinasPrevisaoRecibo {
     std::function<void(const QString& texto, const QString& tabela)> VerificaEnvioSMSExclusao;
 };
 TRotinasPrevisaoRecibo& RotinasPrevisaoRecibo();
+
+// The payable routines and the forecast posting that the cash settlement calls; the payable rules fill them
+// (and register quPagar by name). While one is empty the settlement shows "Rotina não disponível neste
+// módulo: " + the routine and stops there.
+struct TRotinasPagar {
+    // quPagar reopened on the supplier's document (series, extra condition)
+    std::function<void(const QString& fornecedor, const QString& documento, const QString& serie,
+                       const QString& condicao)>
+        CarregaParcelasPagar;
+    // a payable written from its columns by name (ACPC6001); true once stored
+    std::function<bool(const QVariantMap& colunas)> InseriParcelaPagar;
+    // one pair per forecast account of the title not excluded by the condition; answers their total
+    // (document, issuer, sequence, kind "R"/"P", branch, account, date, title issue date, condition, value
+    // posted, title value)
+    std::function<double(const QString& documento, const QString& emitente, const QString& sequencia,
+                         const QString& tipo, const QString& filial, const QString& conta, const QDateTime& data,
+                         const QDateTime& emissao, const QString& condicao, double valorLancado, double valorTitulo)>
+        GerarCXPrevisaoLancamento;
+};
+TRotinasPagar& RotinasPagar();
 // ---------------------------------------------------------------- a row read by column name
 struct Registro {
     QVariantMap valores;   // by upper-case column name
@@ -196,6 +219,8 @@ struct TJanelasFinanceiro {
     std::function<bool(const QString& tipo)> MostraJanelaPrevisao;
     // the bank search of a split (extra condition, caption); true and the bank when one was chosen
     std::function<bool(const QString& condicao, const QString& legenda, QString& banco)> SelecionaBanco;
+    // the cash-flow account search of a settlement; true and the account when one was chosen
+    std::function<bool(QString& conta)> SelecionaContaCaixa;
 };
 TJanelasFinanceiro& JanelasFinanceiro();
 
