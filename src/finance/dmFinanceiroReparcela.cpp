@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantMap>
+#include <utility>
 
 using namespace financeiro;
 
@@ -90,7 +91,17 @@ void TdmFinanceiro::ReparcelaTitulo(double valor, const QString& cliente, const 
         campo("DATA_PAGAMENTO").SetAsDateTime(data);
     if (campo("CalcSaldo").AsFloat() <= 0 || quitado)
         campo("SITUACAO_DOCUMENTO").SetAsString("*");
-    quReceber.Post();
+    {
+        // the cash flow writes its own payment: the release password of a paid title is for a person's edit
+        const int tag = std::exchange(quReceber.Tag, 10);
+        try {
+            quReceber.Post();
+        } catch (...) {
+            quReceber.Tag = tag;
+            throw;
+        }
+        quReceber.Tag = tag;
+    }
     if (dm_.ParamEmpresa("CXESTORNO") == "R" && campo("SITUACAO_DOCUMENTO").AsString() != "*" && n == 9 &&
         MostraPergunta("Conta a Receber está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar "
                        "pagamento?",
