@@ -223,7 +223,7 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
                 campo("VALOR_JUROS").SetAsFloat(0);
                 campo("VALOR_DESCONTO").SetAsFloat(0);
             }
-            quReceber.Post();
+            PostaTituloPeloCaixa(quReceber);
             quReceber.Close();
             const QVariantList chave{documento, cliente, filial};
             if (Valor(dm_,

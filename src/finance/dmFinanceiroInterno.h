@@ -198,6 +198,9 @@ struct TRotinasPagar {
         GerarCXPrevisaoLancamento;
 };
 TRotinasPagar& RotinasPagar();
+// A receivable posted by the cash flow's own bookkeeping (a slot, a cancelled write-off): its rules run, but not
+// the release password a person needs to change a paid title.
+void PostaTituloPeloCaixa(db::DataSet& titulo);
 // ---------------------------------------------------------------- a row read by column name
 struct Registro {
     QVariantMap valores;   // by upper-case column name

@@ -51,6 +51,19 @@ struct Fecha {
 
 } // namespace
 
+void financeiro::PostaTituloPeloCaixa(db::DataSet& titulo)
+{
+    // the cash flow writes its own payment: the release password of a paid title is for a person's edit
+    const int tag = std::exchange(titulo.Tag, 10);
+    try {
+        titulo.Post();
+    } catch (...) {
+        titulo.Tag = tag;
+        throw;
+    }
+    titulo.Tag = tag;
+}
+
 void TdmFinanceiro::CaixaReparcelaConta(double valor, const QString& clienteFornecedor, const QString& documento,
                                         const QString& sequencia, const QString& tipo, const QDateTime& data,
                                         bool quitado, const QString& historico, const QString& observacao,
@@ -91,17 +104,7 @@ void TdmFinanceiro::ReparcelaTitulo(double valor, const QString& cliente, const 
         campo("DATA_PAGAMENTO").SetAsDateTime(data);
     if (campo("CalcSaldo").AsFloat() <= 0 || quitado)
         campo("SITUACAO_DOCUMENTO").SetAsString("*");
-    {
-        // the cash flow writes its own payment: the release password of a paid title is for a person's edit
-        const int tag = std::exchange(quReceber.Tag, 10);
-        try {
-            quReceber.Post();
-        } catch (...) {
-            quReceber.Tag = tag;
-            throw;
-        }
-        quReceber.Tag = tag;
-    }
+    PostaTituloPeloCaixa(quReceber);
     if (dm_.ParamEmpresa("CXESTORNO") == "R" && campo("SITUACAO_DOCUMENTO").AsString() != "*" && n == 9 &&
         MostraPergunta("Conta a Receber está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar "
                        "pagamento?",
