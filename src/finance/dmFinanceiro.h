@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <vector>
 #include <memory>
@@ -539,6 +540,9 @@ private:
     void CriaRegrasCaixa();
     void CriaBancos();
     void LigaRegrasCaixa(bool ligar);   // the save handlers of quCXMov detached while a rule saves the row itself
+    // The current movement edited by `muda` and saved without its save rules (reattached whatever happens; a
+    // failure leaves the row as it was stored).
+    void GravaMovimentoSemRegras(const std::function<void()>& muda);
     bool BaixaDoMovimento();            // the write-off BeforePost decided, after the store; false: no package
     void ReparcelaTitulo(double valor, const QString& cliente, const QString& documento, const QString& sequencia,
                          const QDateTime& data, bool quitado, const QString& historico, const QString& observacao,

@@ -199,19 +199,6 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
     auto saldoApos = [&] {
         return Arredonda2Monetario(quReceber.FieldByName("CalcSaldo").AsFloat() - (semBaixa ? n("VALOR_ENTRADA") : 0));
     };
-    // the row saved without its save rules
-    auto gravaLinha = [&](const std::function<void()>& muda) {
-        LigaRegrasCaixa(false);
-        try {
-            mov.Edit();
-            muda();
-            mov.Post();
-        } catch (...) {
-            LigaRegrasCaixa(true);
-            throw;
-        }
-        LigaRegrasCaixa(true);
-    };
     // 1.
     if (!carrega())
         return;
@@ -228,7 +215,7 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
                                 s("HISTORICO"), "Lançamento para Acerto de Saldo", false);
         CaixaReparcelaConta(-n("VALOR_SAIDA"), cliente, documento, sequencia, "R", data, false, s("HISTORICO"),
                             s("HISTORICO"), false);
-        gravaLinha([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
+        GravaMovimentoSemRegras([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
         dm_.AposConfirmar([] { MostraAviso("Estorno Realizado com sucesso!"); });
         return;
     }
@@ -244,7 +231,7 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
     if (resposta == "Reparcela") {
         CaixaReparcelaConta(n("VALOR_ENTRADA"), cliente, documento, sequencia, "R", data, false, s("HISTORICO"), {},
                             false);
-        gravaLinha([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
+        GravaMovimentoSemRegras([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
         return;
     }
     // 5.
@@ -289,7 +276,7 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
                 dm_.MostraAviso("Contas não informadas! Verifique parâmetro de conta default de juros e desconto.", true);
             const QString tipoComplemento =
                 excesso == "4)Despesas" ? "Despesas" : (resposta == "Desconto" ? "Desconto" : "Juros");
-            gravaLinha([&] {
+            GravaMovimentoSemRegras([&] {
                 double parteEntrada = 0, parteSaida = 0;
                 const double entrada = n("VALOR_ENTRADA");
                 if (resposta == "Desconto" && parcelado && saldo > 0) {
@@ -435,16 +422,7 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
         if (resposta == "Reparcela") {
             t("REPARCELA");
             CaixaReparcelaConta(saida, fornecedor, documento, sequencia, "P", data, false, s("HISTORICO"), {}, false);
-            LigaRegrasCaixa(false);
-            try {
-                mov.Edit();
-                campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1);
-                mov.Post();
-            } catch (...) {
-                LigaRegrasCaixa(true);
-                throw;
-            }
-            LigaRegrasCaixa(true);
+            GravaMovimentoSemRegras([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
             return;
         }
     } else if (saida > devido) {
@@ -466,9 +444,7 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
         return;
     const double juros = saida > devido ? Arredonda2Monetario(saida - devido) : 0;
     const double desconto = devido > saida ? Arredonda2Monetario(devido - saida) : 0;
-    LigaRegrasCaixa(false);
-    try {
-        mov.Edit();
+    GravaMovimentoSemRegras([&] {
         if (parcelado && Valor(dm_,
                                "select VALOR_PAGO from ACPC6001 where NUMERO_DOCUMENTO = :D and SEQUENCIA_DOCUMENTO = :S "
                                "and CODIGO_FORNECEDOR = :C and PGLOCAL = :F",
@@ -483,12 +459,7 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
                                                       s("LOCAL"), sequencia, n("CRSEQUENCIA"), data,
                                                       resposta == "Desconto" ? "Desconto" : "Juros", true,
                                                       s("CODIGO_HISTORICO"), true));
-        mov.Post();
-    } catch (...) {
-        LigaRegrasCaixa(true);
-        throw;
-    }
-    LigaRegrasCaixa(true);
+    });
     AtualizarCXMovimentoCorrente();
 }
 
@@ -501,9 +472,7 @@ void TdmFinanceiro::CXLancarJurosDespesa(const QString& contaJuros, const QStrin
     auto campo = [&mov](const char* c) -> db::Field& { return mov.FieldByName(c); };
     auto s = [&campo](const char* c) { return campo(c).AsString(); };
     auto n = [&campo](const char* c) { return campo(c).AsFloat(); };
-    LigaRegrasCaixa(false);
-    try {
-        mov.Edit();
+    GravaMovimentoSemRegras([&] {
         const QDateTime data = campo("DATA_MVTO").AsDateTime();
         campo("XMCODIGOJUROS")
             .SetAsInteger(LancamentoCaixaJuroDesconto(juros, 0, contaJuros, s("CONTA"), s("NUMERO_DOCUMENTO"),
@@ -515,11 +484,6 @@ void TdmFinanceiro::CXLancarJurosDespesa(const QString& contaJuros, const QStrin
                                                       data, "Despesas", true, s("CODIGO_HISTORICO"), true));
         campo("XMCODIGOCOMPLEMENTO").SetAsInteger(campo("XMCODIGODESPESA").AsInteger());
         campo("VALOR_ENTRADA").SetAsFloat(Arredonda2Monetario(n("VALOR_ENTRADA") - juros - despesa));
-        mov.Post();
-    } catch (...) {
-        LigaRegrasCaixa(true);
-        throw;
-    }
-    LigaRegrasCaixa(true);
+    });
     AtualizarCXMovimentoCorrente();
 }

@@ -113,6 +113,23 @@ void TdmFinanceiro::LigaRegrasCaixa(bool ligar)
     ds.AfterDelete = [this](db::DataSet& d) { quCXMovAfterDelete(d); };
 }
 
+void TdmFinanceiro::GravaMovimentoSemRegras(const std::function<void()>& muda)
+{
+    db::DataSet& ds = quCXMov;
+    LigaRegrasCaixa(false);
+    try {
+        ds.Edit();
+        muda();
+        ds.Post();
+    } catch (...) {
+        if (ds.State() != db::DataSetState::dsBrowse)
+            ds.Cancel();
+        LigaRegrasCaixa(true);
+        throw;
+    }
+    LigaRegrasCaixa(true);
+}
+
 // ---------------------------------------------------------------- a new row
 void TdmFinanceiro::quCXMovNewRecord(db::DataSet& ds)
 {

@@ -345,24 +345,15 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
         if (ds.Tag == 8 || s("LANCAMENTO").trimmed().toInt() <= 0) {
             t("Vai lançar contra-partida");
             ds.Tag = 0;
-            LigaRegrasCaixa(false);
-            try {
-                MovimentoCaixa m = ContraPartidaDe(ds);
-                m.veiculo = m.itemVeiculo = 0;
-                m.litros = m.kmInicial = m.kmFinal = m.minutoInicial = m.minutoFinal = 0;
-                m.hcCodigo = 0;
-                m.deposito = "N";
-                const int contra = InseriCXMovimento(m);
-                if (contra <= 0)
-                    throw db::EAbort();
-                ds.Edit();
-                campo("LANCAMENTO").SetAsInteger(contra);
-                ds.Post();
-            } catch (...) {
-                LigaRegrasCaixa(true);
-                throw;
-            }
-            LigaRegrasCaixa(true);
+            MovimentoCaixa m = ContraPartidaDe(ds);
+            m.veiculo = m.itemVeiculo = 0;
+            m.litros = m.kmInicial = m.kmFinal = m.minutoInicial = m.minutoFinal = 0;
+            m.hcCodigo = 0;
+            m.deposito = "N";
+            const int contra = InseriCXMovimento(m);
+            if (contra <= 0)
+                throw db::EAbort();
+            GravaMovimentoSemRegras([&] { campo("LANCAMENTO").SetAsInteger(contra); });
         }
         // 3.
         DrvDevVerificarEvento(ds, "AFTERPOST");
