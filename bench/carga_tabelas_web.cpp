@@ -196,12 +196,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas tempos;
     benchmark::RunSpecifiedBenchmarks(&tempos);
-    for (const char* tipo : {"CEST", "NCM"}) {
-        const double carga = tempos.Tempo(std::string("Carga/") + tipo), base = tempos.Tempo(std::string("Base/") + tipo);
-        if (base > 0)
-            std::printf("Razao carga/base %s: %.2f (meta: ate 2)\n", tipo, carga / base);
-    }
+    Metas metas;
+    for (const char* tipo : {"CEST", "NCM"})
+        metas.Razao(std::string("carga_") + tipo + "/base", tempos.Razao(std::string("Carga/") + tipo, std::string("Base/") + tipo),
+                    2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -142,11 +142,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Historico/ultimos_2", UltimosCustos)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/soma_movimentos_apos_contagem", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("CustoMedio", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao custo medio/base: %.2f (meta: ate 3)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("custo_medio/base", relatorio.Razao("CustoMedio", "Base"), 3);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -1,5 +1,6 @@
 // Query against the raw Firebird OO API on the same embedded database, in the same run:
 // fetching 100,000 rows of three columns, and inserting 100,000 rows through one prepared statement.
+#include "RazaoDeTempos.h"
 #include "support/TestDatabase.h"
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -146,50 +147,20 @@ void InsertRaw(benchmark::State& state)
     }
 }
 
-// Keeps the best time (over the repetitions) of each benchmark to print the ratios at the end: on a shared,
-// noisy machine the fastest run is the one least disturbed by others.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> real, cpu;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            if (!real.count(name) || run.GetAdjustedRealTime() < real[name])
-                real[name] = run.GetAdjustedRealTime();
-            if (!cpu.count(name) || run.GetAdjustedCPUTime() < cpu[name])
-                cpu[name] = run.GetAdjustedCPUTime();
-        }
-    }
-    double Ratio(const std::map<std::string, double>& t, const char* query, const char* raw) const
-    {
-        auto q = t.find(query), r = t.find(raw);
-        return q != t.end() && r != t.end() && r->second > 0 ? q->second / r->second : 0.0;
-    }
-};
-
-void PrintRatios(const RatioReporter& fresh, const RatioReporter& kept)
+// The aims hold for the default heap's wall time; the kept heap's figures are printed beside them.
+int PrintRatios(const TemposDasRodadas& fresh, const TemposDasRodadas& kept)
 {
     struct Line { const char* what; const char* query; const char* raw; double aim; };
     const Line lines[] = {
-        {"fetch  100,000 rows of 3 columns", "FetchQuery", "FetchRaw", 1.50},
-        {"insert 100,000 rows, one prepared", "InsertQuery", "InsertRaw", 1.30},
+        {"query_fetch/raw", "FetchQuery", "FetchRaw", 1.50},
+        {"query_insert/raw", "InsertQuery", "InsertRaw", 1.30},
     };
-    std::printf("\nQuery / raw OO API, best of the repetitions (wall, cpu):\n");
-    std::printf("  %-34s %-18s %-18s %s\n", "", "default heap", "heap kept", "aim");
-    bool met = true;
+    Metas metas;
     for (const Line& l : lines) {
-        const double wall = fresh.Ratio(fresh.real, l.query, l.raw), cpu = fresh.Ratio(fresh.cpu, l.query, l.raw);
-        met = met && wall > 0 && wall <= l.aim;
-        std::printf("  %-34s %5.2fx  %5.2fx    %5.2fx  %5.2fx    <= %.2fx %s\n", l.what, wall, cpu,
-                    kept.Ratio(kept.real, l.query, l.raw), kept.Ratio(kept.cpu, l.query, l.raw), l.aim,
-                    wall > 0 && wall <= l.aim ? "met" : "MISSED");
+        std::printf("%s with the heap kept: %.2fx\n", l.what, kept.Razao(l.query, l.raw));
+        metas.Razao(l.what, fresh.Razao(l.query, l.raw), l.aim);
     }
-    std::printf("  the aims hold for the default heap's wall time: %s\n", met ? "yes" : "NO");
-    std::fflush(stdout);
+    return metas.Final();
 }
 
 } // namespace
@@ -224,16 +195,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("FetchQuery", FetchQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("InsertRaw", InsertRaw)->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark("InsertQuery", InsertQuery)->Unit(benchmark::kMillisecond)->Iterations(iterations);
-    RatioReporter first;
+    TemposDasRodadas first;
     benchmark::RunSpecifiedBenchmarks(&first);
     // The row buffer of 100,000 rows is some 25 MB of fresh heap; where the first touch of a page is dear
     // (virtual machines) that cost, not the layer, dominates the fetch. The second run keeps the heap
     // between iterations so the figure shows the layer's own work.
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 64 * 1024 * 1024);
-    RatioReporter kept;
+    TemposDasRodadas kept;
     benchmark::RunSpecifiedBenchmarks(&kept);
-    PrintRatios(first, kept);
     tdb = nullptr;
-    return 0;
+    return PrintRatios(first, kept);
 }

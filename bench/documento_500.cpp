@@ -1,8 +1,12 @@
 // The header save of a 500-item document with the per-item taxes apportioned (NFCALCULAPORITEM "S",
 // NFCALCULAPORITEMOUTROS "I"): every item re-posted through its save rule, then the totals. Baseline: the
-// same 500 ACEM14IT rows inserted bare in the same process. Aim: within 12x the inserts; the ratio is printed.
+// engine work the save requires, its own statements recorded once and replayed bare (the refresh of each
+// item, the tax look-ups, each item's update with the triggers it fires, the totals, the header's update and
+// the commits); aim: within 2x. The old baseline, the same 500 ACEM14IT rows inserted bare (old aim 12x),
+// leaves out that work and is printed beside it.
 #include "ApoioBenchFiscal.h"
 #include "RazaoDeTempos.h"
+#include "Reproducao.h"
 #include "core/uDataMod.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/ScriptedInteraction.h"
@@ -62,27 +66,45 @@ void Insercao(benchmark::State& state)
         InserirItens(++documento);
 }
 
-void GravacaoCabecalho(benchmark::State& state)
+// A new document of 500 items, loaded with all its items read (the replay starts from there too).
+void PreparaDocumento(int doc)
+{
+    test::ExecOn(caminho, QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA,"
+                                  " MECHAVE, MECALCULOAUTOMATICO, FRETE, FRETE1_2, DESPESAS, VALOR_SEGURO,"
+                                  " DESCONTO_GERAL, TOTAL_DOC) values (%1, '01', '01', 'C1', 1, '2026-03-10', %1,"
+                                  " 'S', 500, '2', 20, 10, 5, 0)")
+                              .arg(doc));
+    InserirItens(doc);
+    TdmFiscal& f = *dmFiscal();
+    f.CarregarDocumento(QString::number(doc), "C1", "01", "1", "01");
+    f.CarregaDocumentoItem(QString::number(doc), "C1", "01", "1", "01", false);
+    f.quMovItem.Last();
+    f.quMovItem.First();
+}
+
+// The header saved with a new freight.
+void GravaCabecalho()
 {
     TdmFiscal& f = *dmFiscal();
+    f.quMov.Edit();
+    f.quMov.FieldByName("FRETE").SetAsFloat(600);
+    f.quMov.Post();
+    dm->IBTransaction1.CommitRetaining();
+}
+
+void GravacaoCabecalho(benchmark::State& state)
+{
     for (auto _ : state) {
         state.PauseTiming();
-        const int doc = ++documento;
-        test::ExecOn(caminho, QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA,"
-                                      " MECHAVE, MECALCULOAUTOMATICO, FRETE, FRETE1_2, DESPESAS, VALOR_SEGURO,"
-                                      " DESCONTO_GERAL, TOTAL_DOC) values (%1, '01', '01', 'C1', 1, '2026-03-10', %1,"
-                                      " 'S', 500, '2', 20, 10, 5, 0)")
-                                  .arg(doc));
-        InserirItens(doc);
-        f.CarregarDocumento(QString::number(doc), "C1", "01", "1", "01");
-        f.CarregaDocumentoItem(QString::number(doc), "C1", "01", "1", "01", false);
+        PreparaDocumento(++documento);
         state.ResumeTiming();
-        f.quMov.Edit();
-        f.quMov.FieldByName("FRETE").SetAsFloat(600);
-        f.quMov.Post();
-        dm->IBTransaction1.CommitRetaining();
+        GravaCabecalho();
     }
 }
+
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state) { motor->Mede(state); }
 
 } // namespace
 
@@ -93,13 +115,20 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     ui::ScriptedInteraction tela;
     Preparar(pasta.path());
+    PreparaDocumento(++documento);
+    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava(GravaCabecalho));
     benchmark::RegisterBenchmark("Insercao500", Insercao)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("GravacaoCabecalho500", GravacaoCabecalho)->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark("Motor500", Motor)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("GravacaoCabecalho500", "Insercao500");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Gravacao do cabecalho / insercao: %.2fx (meta: 12x)\n", relatorio.Razao());
+    motor->Imprime("gravacao do cabecalho");
+    Metas metas;
+    metas.Razao("gravacao_cabecalho/motor", relatorio.Razao("GravacaoCabecalho500", "Motor500"), 2);
+    metas.Antiga("gravacao_cabecalho/insercao", relatorio.Razao("GravacaoCabecalho500", "Insercao500"), 12);
+    motor.reset();
     dmGlobal = nullptr;
     delete dm;
-    return 0;
+    return metas.Final();
 }

@@ -1,5 +1,6 @@
 // The display text of every option field of the company record, 100,000 reads, against reading the stored
 // text itself, in the same run. Prints the ratio; aim: within 3x the baseline.
+#include "RazaoDeTempos.h"
 #include "admin/uEmpresaParametros.h"
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -53,21 +54,6 @@ void TextoGuardado(benchmark::State& state)
     }
 }
 
-class Relatorio : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs) {
-            if (r.benchmark_name().find("TextoExibido") != std::string::npos)
-                texto_ = r.GetAdjustedRealTime();
-            else if (r.benchmark_name().find("TextoGuardado") != std::string::npos)
-                base_ = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double texto_ = 0, base_ = 0;
-};
-
 } // namespace
 
 BENCHMARK(TextoExibido)->Unit(benchmark::kMillisecond);
@@ -76,10 +62,10 @@ BENCHMARK(TextoGuardado)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    Relatorio relatorio;
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.base_ > 0)
-        std::printf("display text / stored text: %.2fx (aim: within 3x)\n", relatorio.texto_ / relatorio.base_);
+    Metas metas;
+    metas.Razao("texto_exibido/texto_guardado", relatorio.Razao("TextoExibido", "TextoGuardado"), 3);
     benchmark::Shutdown();
-    return 0;
+    return metas.Final();
 }

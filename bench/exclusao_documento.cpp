@@ -139,10 +139,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("ExclusaoDireta500", ExclusaoDireta)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("ExclusaoPelasRegras500", ExclusaoPelasRegras)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("ExclusaoPelasRegras500", "ExclusaoDireta500");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Exclusao pelas regras / direta: %.2fx (meta: 2x)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("exclusao_regras/direta", relatorio.Razao("ExclusaoPelasRegras500", "ExclusaoDireta500"), 2);
     dmGlobal = nullptr;
     delete dm;
-    return 0;
+    return metas.Final();
 }

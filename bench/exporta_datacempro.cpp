@@ -152,12 +152,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Janela/gerar_arquivos", Janela)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Base/cinco_selects", Base)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Janela", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao gerar arquivos/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("gerar_arquivos/base", relatorio.Razao("Janela/", "Base/"), 2);
     benchmark::Shutdown();
     delete janela;
     dm.reset();
-    return 0;
+    return metas.Final();
 }

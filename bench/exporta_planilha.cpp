@@ -77,10 +77,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Rotina/GeraExcelFile", Rotina)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Direto/XlsxBook", Direto)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Rotina", "Direto");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao GeraExcelFile/XlsxBook: %.2f (meta: ate 1.5)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("GeraExcelFile/XlsxBook", relatorio.Razao("Rotina", "Direto"), 1.5);
     benchmark::Shutdown();
-    return 0;
+    return metas.Final();
 }

@@ -2,7 +2,8 @@
 // statements they need, in the same run:
 //   (a) a pair between the bank account 000010 and the expense account 000300 (with its default history),
 //       against the reads of the two bank flags, the fee kind, the default history and the partner's name, the
-//       two highest-control reads, the two inserts, the link update and the commit-retain;
+//       two highest-control reads, the two inserts, the link update, the savepoint and release of the pair's
+//       unit of work and the commit-retain (BENCH_SENTENCAS=1 prints the statements the routine runs);
 //   (b) the balance of an account over 200,000 movements of 20 accounts, against its two bare selects.
 // Prints both ratios; aim: within 2x.
 #include "core/uDataMod.h"
@@ -13,6 +14,7 @@
 #include "support/SessaoTeste.h"
 #include "ApoioBench.h"
 #include "RazaoDeTempos.h"
+#include "Reproducao.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -69,20 +71,25 @@ bool Prepara(const QString& pasta)
 // ---------------------------------------------------------------- (a) pairs
 int documento = 0;
 
+// One pair of a new document through the finance part.
+int LancaPar()
+{
+    LancamentoCompleto l;
+    l.conta = "000010";
+    l.contaPartida = "000300";
+    l.filial = "01";
+    l.documento = QString::number(++documento);
+    l.historico = "Pagamento";
+    l.data = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
+    l.entrada = 80;
+    l.clfoCodigo = "00001";
+    return dmFinanceiro()->InseriCXLancamentoCompleto(l);
+}
+
 void Par(benchmark::State& state)
 {
-    for (auto _ : state) {
-        LancamentoCompleto l;
-        l.conta = "000010";
-        l.contaPartida = "000300";
-        l.filial = "01";
-        l.documento = QString::number(++documento);
-        l.historico = "Pagamento";
-        l.data = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
-        l.entrada = 80;
-        l.clfoCodigo = "00001";
-        benchmark::DoNotOptimize(dmFinanceiro()->InseriCXLancamentoCompleto(l));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LancaPar());
 }
 
 void ParBase(benchmark::State& state)
@@ -122,6 +129,7 @@ void ParBase(benchmark::State& state)
     };
     for (auto _ : state) {
         const QString doc = QString::number(++documento);
+        banco.ExecuteImmediate("savepoint CXLANCAMENTOCOMPLETO_1", &tr);
         for (const char* c : {"000010", "000300"})
             benchmark::DoNotOptimize(le(conta, c));
         benchmark::DoNotOptimize(le(despesa, "000300"));
@@ -140,6 +148,7 @@ void ParBase(benchmark::State& state)
         liga.ParamByName("N").SetAsInteger(primeiro);
         liga.ParamByName("C").SetAsString("000010");
         liga.ExecSQL();
+        banco.ExecuteImmediate("release savepoint CXLANCAMENTOCOMPLETO_1 only", &tr);
         tr.CommitRetaining();
     }
 }
@@ -185,6 +194,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "base de teste indisponivel\n");
         return 1;
     }
+    if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
+        Reproducao r(dm->Database1, Reproducao::Grava([] { LancaPar(); }));
+        r.Imprime("par");
+    }
     benchmark::RegisterBenchmark("Par/lancamento_completo", Par)->Iterations(kPares)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ParBase/lancamento_completo", ParBase)->Iterations(kPares)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Saldo/saldo_periodo", Saldo)->Unit(benchmark::kMillisecond);
@@ -192,13 +205,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas tempos;
     benchmark::RunSpecifiedBenchmarks(&tempos);
-    const double par = tempos.Tempo("Par/"), parBase = tempos.Tempo("ParBase/");
-    const double saldo = tempos.Tempo("Saldo/"), saldoBase = tempos.Tempo("SaldoBase/");
-    if (parBase > 0)
-        std::printf("Razao par/base: %.2f (meta: ate 2)\n", par / parBase);
-    if (saldoBase > 0)
-        std::printf("Razao saldo/base: %.2f (meta: ate 2)\n", saldo / saldoBase);
+    Metas metas;
+    metas.Razao("par/base", tempos.Razao("Par/", "ParBase/"), 2);
+    metas.Razao("saldo/base", tempos.Razao("Saldo/", "SaldoBase/"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

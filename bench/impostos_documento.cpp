@@ -1,9 +1,13 @@
 // The tax run of a 500-item document (three operations, fifty products, per-item settings on): for each item the
 // rates, IPI, ICMS with substitution and DIFAL, the outside-protocol check, the other taxes and ISSQN, as the
 // document run passes them, reading what each step reads, then the item's tax columns written with one update.
-// Baseline: the same 500 ACEM14IT rows inserted bare in the same process. Aim: the run within 10x the inserts;
-// the ratio and the share of each step are printed.
+// Baseline: the run's own statements (each step's look-ups and the item updates with their triggers), recorded
+// once and replayed bare in the same process; aim: within 2x. The old baseline, the same 500 ACEM14IT rows
+// inserted bare (old aim 10x), leaves out the look-ups and updates the run must make; its ratio is printed beside,
+// with the share of each step.
 #include "ApoioBenchFiscal.h"
+#include "RazaoDeTempos.h"
+#include "Reproducao.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "fiscal/dmFiscal.h"
@@ -29,8 +33,6 @@ constexpr int kItens = 500;
 constexpr int kProdutos = 50;
 const char* const nomesEtapas[] = {"T1 aliquotas", "T2 IPI", "T3 ICMS", "T4 FE", "T5 outros", "T6 ISSQN", "gravacao"};
 std::array<double, 7> etapas{};
-double nsInsercao = 0, nsImpostos = 0;
-long nInsercao = 0, nImpostos = 0;
 int documento = 100;
 
 TdmGlobal* dm = nullptr;
@@ -79,20 +81,145 @@ void InserirItens(int doc)
 
 void Insercao(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
+    for (auto _ : state)
         InserirItens(++documento);
-        nsInsercao += t.nsecsElapsed();
-        ++nInsercao;
+}
+
+std::unique_ptr<db::Query> gravar;
+
+// The tax run of one document's items, each item's tax columns written with one update, then the commit.
+void CalculaDocumento(int doc)
+{
+    TdmFiscal& f = *dmFiscal();
+    QElapsedTimer t;
+    for (int i = 1; i <= kItens; ++i) {
+        const QString produto = QString("P%1").arg(i % kProdutos), cfop = QString::number(1 + i % 3);
+        t.start();
+        impostos::EntradaPercentuais p;
+        p.rIPIItem = 5;
+        p.rICMSPedido = 12;
+        p.rICMSCabecalho = 18;
+        p.sCodigoProduto = produto;
+        p.sAssumeICMS = "S";
+        p.sTipoTributacao = "T";
+        p.sInscricaoEstadual = "NAO CONTRIBUINTE";
+        p.sCodOpIt = cfop;
+        p.sCodOpDoc = "1";
+        p.sCalculaPorItem = "S";
+        const impostos::SaidaPercentuais r = f.NFCarregaPercentualIPIeICMS(p);
+        etapas[0] += t.nsecsElapsed();
+        t.start();
+        impostos::EntradaIPI e2;
+        e2.rPercentualIPI = r.rPercentualIPI;
+        e2.rValorTotal = 1000;
+        e2.rValorFrete = 500;
+        e2.rTotalDocumento = 1000.0 * kItens;
+        e2.rValorLiquidoItem = 1000;
+        e2.sCodOpIt = cfop;
+        e2.sCodigoProduto = produto;
+        e2.rQuantidade = 10;
+        const impostos::SaidaIPI ipi = f.NFCarregaBaseValorIPI(e2);
+        etapas[1] += t.nsecsElapsed();
+        t.start();
+        impostos::EntradaICMS e3;
+        e3.rPercentualICMS = r.rPercentualICMS;
+        e3.rValorTotal = 1000;
+        e3.rItRedICMS = r.rItRedICMS;
+        e3.sSomarBaseIPI = "N";
+        e3.rItValorIPI = ipi.rItValorIPI;
+        e3.rPercentualSubstICMS = r.rPercentualSubstICMS;
+        e3.rItSubst = r.rItSubst;
+        e3.sCodOpDoc = "1";
+        e3.sCodOpIt = cfop;
+        e3.rValorFrete = 500;
+        e3.rValorTotalNFBruto = 1000.0 * kItens;
+        e3.rValorTotalITBruto = 1000;
+        e3.rQuantidade = 10;
+        e3.sCodigoProduto = produto;
+        e3.sEstado = "MG";
+        e3.bConsumidorFinal = true;
+        e3.sCodigoParceiro = "C1";
+        e3.sFilial = "01";
+        const impostos::SaidaICMS s = f.NFCarregaBaseValorICMS(e3);
+        etapas[2] += t.nsecsElapsed();
+        t.start();
+        double fe = 0;
+        f.NFVerificaSubstituicaoFE("1", cfop, nullptr, s.rItValorSubst, fe);
+        etapas[3] += t.nsecsElapsed();
+        t.start();
+        impostos::EntradaOutros e5;
+        e5.sCodigoProduto = produto;
+        e5.sCalculaPorItem = "S";
+        e5.sCodOpIt = cfop;
+        e5.sOrigemItem = i % 10 == 0 ? "7" : "1";
+        e5.rTotalDocumento = 1000.0 * kItens;
+        e5.rValorTotalItem = 1000;
+        e5.rItValorIPI = ipi.rItValorIPI;
+        e5.sCodigoCliente = "C1";
+        e5.rChaveDocumento = doc;
+        e5.iSequencia = i;
+        e5.rItValorICMS = Arredonda2Monetario(s.rItValorICMS);
+        const impostos::SaidaOutros o = f.NFCarregaOutrosImpostosItem(e5);
+        etapas[4] += t.nsecsElapsed();
+        t.start();
+        impostos::SaidaISSQN iss;
+        if (e5.sOrigemItem == "7") {
+            impostos::EntradaISSQN e6;
+            e6.sCalculoISSQN = "N";
+            e6.rISSQNItem = 3;
+            e6.sCodOpIt = cfop;
+            e6.sCalculaPorItem = "S";
+            e6.sCodigoProduto = produto;
+            e6.rValorTotal = 1000;
+            iss = f.NFCarregaPercentualISSQN(e6);
+        }
+        etapas[5] += t.nsecsElapsed();
+        t.start();
+        auto a = [](double v) { return Arredonda2Monetario(v); };
+        const QVariantList valores{r.rPercentualIPI, r.rPercentualICMS, Trunc2Casas(r.rItSubst),
+                                   Trunc2Casas(r.rPercentualSubstICMS), Trunc2Casas(ipi.rItValorIPI),
+                                   Trunc2Casas(ipi.rItBaseIPI), a(s.rItBaseICMS), a(s.rItValorICMS),
+                                   a(s.rItBaseSubst), a(s.rItValorSubst), a(s.rBaseICMSUFDest),
+                                   a(s.rValorICMSDestino), a(s.rValorICMSOrigem), a(s.rBaseFCP), a(s.rValorFCP),
+                                   a(o.rValorPIS), a(o.rValorCOFINS), a(o.rValorIRRF), a(o.rBasePIS),
+                                   a(o.rBaseCOFINS), Trunc2Casas(iss.rPercentualISSQN), a(iss.rBaseISSQN),
+                                   a(iss.rValorISSQN), doc, i};
+        db::Params& ps = gravar->GetParams();
+        for (int k = 0; k < ps.Count(); ++k)
+            ps[k].SetValue(valores[k]);
+        gravar->ExecSQL();
+        etapas[6] += t.nsecsElapsed();
     }
+    dm->IBTransaction1.CommitRetaining();
 }
 
 void CalculoImpostos(benchmark::State& state)
 {
-    TdmFiscal& f = *dmFiscal();
-    db::Query gravar(&dm->Database1, &dm->IBTransaction1);
-    gravar.SetSQLText(
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int doc = ++documento;
+        InserirItens(doc);
+        state.ResumeTiming();
+        CalculaDocumento(doc);
+    }
+}
+
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state) { motor->Mede(state); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    ui::ScriptedInteraction tela;
+    SetFuncaoEncerramento([](int) {});
+    Preparar(pasta.path());
+    gravar = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1);
+    gravar->SetSQLText(
         "update ACEM14IT set IPI_ITEM = :IPI, ICMS_ITEM = :ICMS, MEITSUBST = :MVA, MEITICMSSUBST = :ALIQST, "
         "TOTAL_IPI_ITEM = :VIPI, MEITBASEIPI = :BIPI, MEITBASEICMS = :BICMS, MEITVALORICMS = :VICMS, "
         "MEITBASESUBST = :BST, MEITVALORSUBST = :VST, MEITBASEICMSUFDEST = :BDEST, MEITVALORICMSUFDEST = :VDEST, "
@@ -100,142 +227,30 @@ void CalculoImpostos(benchmark::State& state)
         "MEITCOFINS = :COFINS, MEITIR = :IR, MEITBASEPIS = :BPIS, MEITBASECOFINS = :BCOFINS, ISSQN_ITEM = :ISS, "
         "MEITBASEISSQN = :BISS, MEITVALORISSQN = :VISS where DOCUMENTO = :D and COD_CLI = 'C1' and COD_OP = 1 and "
         "SERIE = '1' and SEQUENCIA = :S and MELOCAL = '01'");
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int doc = ++documento;
-        InserirItens(doc);
-        state.ResumeTiming();
-        QElapsedTimer total, t;
-        total.start();
-        for (int i = 1; i <= kItens; ++i) {
-            const QString produto = QString("P%1").arg(i % kProdutos), cfop = QString::number(1 + i % 3);
-            t.start();
-            impostos::EntradaPercentuais p;
-            p.rIPIItem = 5;
-            p.rICMSPedido = 12;
-            p.rICMSCabecalho = 18;
-            p.sCodigoProduto = produto;
-            p.sAssumeICMS = "S";
-            p.sTipoTributacao = "T";
-            p.sInscricaoEstadual = "NAO CONTRIBUINTE";
-            p.sCodOpIt = cfop;
-            p.sCodOpDoc = "1";
-            p.sCalculaPorItem = "S";
-            const impostos::SaidaPercentuais r = f.NFCarregaPercentualIPIeICMS(p);
-            etapas[0] += t.nsecsElapsed();
-            t.start();
-            impostos::EntradaIPI e2;
-            e2.rPercentualIPI = r.rPercentualIPI;
-            e2.rValorTotal = 1000;
-            e2.rValorFrete = 500;
-            e2.rTotalDocumento = 1000.0 * kItens;
-            e2.rValorLiquidoItem = 1000;
-            e2.sCodOpIt = cfop;
-            e2.sCodigoProduto = produto;
-            e2.rQuantidade = 10;
-            const impostos::SaidaIPI ipi = f.NFCarregaBaseValorIPI(e2);
-            etapas[1] += t.nsecsElapsed();
-            t.start();
-            impostos::EntradaICMS e3;
-            e3.rPercentualICMS = r.rPercentualICMS;
-            e3.rValorTotal = 1000;
-            e3.rItRedICMS = r.rItRedICMS;
-            e3.sSomarBaseIPI = "N";
-            e3.rItValorIPI = ipi.rItValorIPI;
-            e3.rPercentualSubstICMS = r.rPercentualSubstICMS;
-            e3.rItSubst = r.rItSubst;
-            e3.sCodOpDoc = "1";
-            e3.sCodOpIt = cfop;
-            e3.rValorFrete = 500;
-            e3.rValorTotalNFBruto = 1000.0 * kItens;
-            e3.rValorTotalITBruto = 1000;
-            e3.rQuantidade = 10;
-            e3.sCodigoProduto = produto;
-            e3.sEstado = "MG";
-            e3.bConsumidorFinal = true;
-            e3.sCodigoParceiro = "C1";
-            e3.sFilial = "01";
-            const impostos::SaidaICMS s = f.NFCarregaBaseValorICMS(e3);
-            etapas[2] += t.nsecsElapsed();
-            t.start();
-            double fe = 0;
-            f.NFVerificaSubstituicaoFE("1", cfop, nullptr, s.rItValorSubst, fe);
-            etapas[3] += t.nsecsElapsed();
-            t.start();
-            impostos::EntradaOutros e5;
-            e5.sCodigoProduto = produto;
-            e5.sCalculaPorItem = "S";
-            e5.sCodOpIt = cfop;
-            e5.sOrigemItem = i % 10 == 0 ? "7" : "1";
-            e5.rTotalDocumento = 1000.0 * kItens;
-            e5.rValorTotalItem = 1000;
-            e5.rItValorIPI = ipi.rItValorIPI;
-            e5.sCodigoCliente = "C1";
-            e5.rChaveDocumento = doc;
-            e5.iSequencia = i;
-            e5.rItValorICMS = Arredonda2Monetario(s.rItValorICMS);
-            const impostos::SaidaOutros o = f.NFCarregaOutrosImpostosItem(e5);
-            etapas[4] += t.nsecsElapsed();
-            t.start();
-            impostos::SaidaISSQN iss;
-            if (e5.sOrigemItem == "7") {
-                impostos::EntradaISSQN e6;
-                e6.sCalculoISSQN = "N";
-                e6.rISSQNItem = 3;
-                e6.sCodOpIt = cfop;
-                e6.sCalculaPorItem = "S";
-                e6.sCodigoProduto = produto;
-                e6.rValorTotal = 1000;
-                iss = f.NFCarregaPercentualISSQN(e6);
-            }
-            etapas[5] += t.nsecsElapsed();
-            t.start();
-            auto a = [](double v) { return Arredonda2Monetario(v); };
-            const QVariantList valores{r.rPercentualIPI, r.rPercentualICMS, Trunc2Casas(r.rItSubst),
-                                       Trunc2Casas(r.rPercentualSubstICMS), Trunc2Casas(ipi.rItValorIPI),
-                                       Trunc2Casas(ipi.rItBaseIPI), a(s.rItBaseICMS), a(s.rItValorICMS),
-                                       a(s.rItBaseSubst), a(s.rItValorSubst), a(s.rBaseICMSUFDest),
-                                       a(s.rValorICMSDestino), a(s.rValorICMSOrigem), a(s.rBaseFCP), a(s.rValorFCP),
-                                       a(o.rValorPIS), a(o.rValorCOFINS), a(o.rValorIRRF), a(o.rBasePIS),
-                                       a(o.rBaseCOFINS), Trunc2Casas(iss.rPercentualISSQN), a(iss.rBaseISSQN),
-                                       a(iss.rValorISSQN), doc, i};
-            db::Params& ps = gravar.GetParams();
-            for (int k = 0; k < ps.Count(); ++k)
-                ps[k].SetValue(valores[k]);
-            gravar.ExecSQL();
-            etapas[6] += t.nsecsElapsed();
-        }
-        dm->IBTransaction1.CommitRetaining();
-        nsImpostos += total.nsecsElapsed();
-        ++nImpostos;
-    }
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    ui::ScriptedInteraction tela;
-    SetFuncaoEncerramento([](int) {});
-    Preparar(pasta.path());
+    const int registrado = ++documento;
+    InserirItens(registrado);
+    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([registrado] { CalculaDocumento(registrado); }));
+    etapas = {};
     benchmark::RegisterBenchmark("Impostos/insercao_500_itens", Insercao)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Impostos/calculo_500_itens", CalculoImpostos)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Impostos/motor_500_itens", Motor)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
-    if (nInsercao && nImpostos) {
-        const double ins = nsInsercao / nInsercao / 1e6, imp = nsImpostos / nImpostos / 1e6;
-        std::printf("insercao %.1f ms, impostos %.1f ms, razao %.2f (meta <= 10)\n", ins, imp, imp / ins);
-        double soma = 0;
-        for (double e : etapas)
-            soma += e;
-        for (size_t i = 0; i < etapas.size(); ++i)
-            std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
-    }
+    double soma = 0;
+    for (double e : etapas)
+        soma += e;
+    for (size_t i = 0; i < etapas.size(); ++i)
+        std::printf("  %-14s %5.1f %%\n", nomesEtapas[i], soma > 0 ? 100 * etapas[i] / soma : 0.0);
+    motor->Imprime("impostos");
+    Metas metas;
+    metas.Razao("impostos/motor", relatorio.Razao("Impostos/calculo", "Impostos/motor"), 2);
+    metas.Antiga("impostos/insercao", relatorio.Razao("Impostos/calculo", "Impostos/insercao"), 10);
+    motor.reset();
+    gravar.reset();
     dm->Database1.Close();
     delete dm;
     dmGlobal = nullptr;
-    return 0;
+    return metas.Final();
 }

@@ -90,12 +90,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Digesto/lembrete_produtos", Digesto)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/lembrete_produtos", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Digesto", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao digesto/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("digesto/base", relatorio.Razao("Digesto", "Base"), 2);
     benchmark::Shutdown();
     delete fmPrincipal;
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -115,11 +115,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Lembrete/contas_receber_vendedor", Lembrete)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/contas_receber_vendedor", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Lembrete", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao lembrete/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("lembrete/base", relatorio.Razao("Lembrete", "Base"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

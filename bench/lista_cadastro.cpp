@@ -87,11 +87,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Janela/lista_produtos", Janela)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/lista_produtos", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Janela", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao janela/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("janela/base", relatorio.Razao("Janela", "Base"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -148,14 +148,14 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Janela/rodada_simples", Janela)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Base/smtp_direto", Base)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Janela", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao rodada/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("rodada/base", relatorio.Razao("Janela/", "Base/"), 2);
     benchmark::Shutdown();
     delete janela;
     dm.reset();
     sink.kill();
     sink.waitForFinished(5000);
-    return 0;
+    return metas.Final();
 }

@@ -1,7 +1,9 @@
 // The commission tool's calculation for 20 sellers over 50,000 document items (rule "V", the seller's own
-// rate, the items written), against the bare sum of the same items' value expression in one statement, in the
-// same run. Prints the ratio; the per-item look-ups and updates dominate; aim: within 10x the baseline.
-// Recalculo runs the same calculation again, over items that already hold their values.
+// rate, the items written; their commission columns cleared before each run), against its own statements
+// recorded once and replayed bare (the reads, the per-item look-ups and updates with their triggers), in the
+// same run; aim: within 2x. The old baseline, the bare sum of the same items' value expression in one statement
+// (old aim 10x), leaves out the look-ups and the writes of every item; its ratio is printed beside.
+// Recalculo runs the same calculation again, over items that already hold their values (no aim).
 #include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "partners/uFornecedorComissaoCalculo.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QString>
 #include "RazaoDeTempos.h"
+#include "Reproducao.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -96,16 +99,44 @@ void Prepara(const QString& pasta)
     calculo->filtros.dataFinal = QDate(2026, 3, 31);
 }
 
+// The items and documents as before any calculation.
+void Zera()
+{
+    for (const char* sql : {"update ACEM14IT set COMISSAO = null, MEITCOMISSAOPER = null, MEITCOMISSAOAUX = null, "
+                            "MEITCOMISSAODEVVALOR = null",
+                            "update ACEM1401 set MECOMISSAOTMP = null"})
+        ExecutaBench(dm->Database1, sql);
+}
+
 void Calculo(benchmark::State& state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        Zera();
+        state.ResumeTiming();
         calculo->CalcularComissao();
         benchmark::DoNotOptimize(calculo->cdsComissao.RecordCount());
     }
 }
 
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Zera();
+        state.ResumeTiming();
+        motor->Executa();
+        state.PauseTiming();
+        motor->Encerra();
+        state.ResumeTiming();
+    }
+}
+
 void Recalculo(benchmark::State& state)
 {
+    calculo->CalcularComissao();   // the values in place, whatever ran before
     for (auto _ : state) {
         calculo->CalcularComissao();
         benchmark::DoNotOptimize(calculo->cdsComissao.RecordCount());
@@ -134,16 +165,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     Prepara(pasta.path());
+    Zera();
+    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] { calculo->CalcularComissao(); }));
     benchmark::RegisterBenchmark("Calculo/comissao_vendedores", Calculo)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Motor/comissao_vendedores", Motor)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Recalculo/comissao_vendedores", Recalculo)->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("Base/comissao_vendedores", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Calculo", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao calculo/base: %.2f (meta: ate 10)\n", relatorio.Razao());
+    motor->Imprime("calculo");
+    Metas metas;
+    metas.Razao("calculo/motor", relatorio.Razao("Calculo", "Motor"), 2);
+    metas.Antiga("calculo/base", relatorio.Razao("Calculo", "Base"), 10);
     benchmark::Shutdown();
+    motor.reset();
     calculo.reset();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

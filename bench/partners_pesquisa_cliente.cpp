@@ -131,12 +131,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/select_todos");
-    auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
-    std::printf("Razão Pesquisar sem coluna Atraso / select Cli.* : %.2f (meta: até 2)\n", razao("Pesquisar/sem_atraso"));
-    std::printf("Razão Pesquisar com coluna Atraso / select Cli.* : %.2f (meta: até 3)\n", razao("Pesquisar/com_atraso"));
-    std::printf("Razão Janela até a primeira página / select Cli.* : %.2f (sem meta)\n", razao("Janela/primeira_pagina"));
+    Metas metas;
+    metas.Razao("pesquisar_sem_atraso/select", relatorio.Razao("Pesquisar/sem_atraso", "Base/select_todos"), 2);
+    metas.Razao("pesquisar_com_atraso/select", relatorio.Razao("Pesquisar/com_atraso", "Base/select_todos"), 3);
+    std::printf("Janela ate a primeira pagina / select Cli.*: %.2fx (no aim)\n",
+                relatorio.Razao("Janela/primeira_pagina", "Base/select_todos"));
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

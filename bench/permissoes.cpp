@@ -55,11 +55,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Garantia/permissoes_menu", Garantia)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/permissoes_menu", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Garantia", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0)
-        std::printf("Razao garantia/base: %.2f (meta: ate 3)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("garantia/base", relatorio.Razao("Garantia", "Base"), 3);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

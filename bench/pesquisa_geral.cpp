@@ -3,6 +3,7 @@
 // the grid's first page, the count), against the same final statement and count on plain queries fetching
 // the same rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
+#include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -135,8 +136,12 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("Base/" + sufixo).c_str(), Base, palavra, semContagem)->Unit(benchmark::kMillisecond);
         }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    Metas metas;
+    for (const char* caso : {"rara/com_contagem", "rara/sem_contagem", "comum/com_contagem", "comum/sem_contagem"})
+        metas.Razao(std::string(caso), relatorio.Razao(std::string("Janela/") + caso, std::string("Base/") + caso), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

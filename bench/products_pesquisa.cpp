@@ -120,12 +120,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/select_todos");
-    auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
-    std::printf("Razão Pesquisar tudo vazio / select * : %.2f (meta: até 2)\n", razao("Pesquisar/tudo_vazio"));
-    std::printf("Razão Pesquisar contendo / select * : %.2f (sem meta)\n", razao("Pesquisar/contendo"));
-    std::printf("Razão Pesquisar um local / select * : %.2f (sem meta)\n", razao("Pesquisar/um_local"));
+    Metas metas;
+    std::printf("Pesquisar contendo / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/contendo", "Base/select_todos"));
+    std::printf("Pesquisar um local / select *: %.2fx (no aim)\n", relatorio.Razao("Pesquisar/um_local", "Base/select_todos"));
+    metas.Razao("pesquisar_tudo_vazio/select", relatorio.Razao("Pesquisar/tudo_vazio", "Base/select_todos"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

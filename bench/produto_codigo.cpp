@@ -79,12 +79,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/select_codigos");
-    auto razao = [&](const char* nome) { return base > 0 ? relatorio.Tempo(nome) / base : 0; };
-    std::printf("Razão Procurar Último Código \"L\" / select dos códigos : %.2f (meta: até 2)\n", razao("Proposta/menor_livre"));
-    std::printf("Razão Procurar Último Código padrão / select dos códigos : %.2f (meta: até 2)\n",
-                razao("Proposta/maior_mais_um"));
+    Metas metas;
+    metas.Razao("menor_livre/select_codigos", relatorio.Razao("Proposta/menor_livre", "Base/select_codigos"), 2);
+    metas.Razao("maior_mais_um/select_codigos", relatorio.Razao("Proposta/maior_mais_um", "Base/select_codigos"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -158,10 +158,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Regra/2000", Regra)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Base/2000", Base)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Regra/", "Base/");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Razao regra/base: %.2f (meta: ate 2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("regra/base", relatorio.Razao("Regra/", "Base/"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -130,10 +130,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Grade/GridtoRelatorio_pdf", Grade)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("Base/relatorio_direto_pdf", Base)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos relatorio("Grade", "Base");
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    if (relatorio.tempoBase > 0) std::printf("Razao grade/base: %.2f (meta: ate 1,2)\n", relatorio.Razao());
+    Metas metas;
+    metas.Razao("grade/base", relatorio.Razao("Grade", "Base"), 1.2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -2,6 +2,7 @@
 // "Página n de N") prepared and written to PDF, against the same strings drawn at the same positions straight
 // with QPainter on a QPdfWriter (positions precomputed: the baseline does no layout). A second pair prints the
 // preparation alone and the page painter on a QImage per page (the preview's cost).
+#include "RazaoDeTempos.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Field.h"
 #include "platform/report/Export.h"
@@ -144,28 +145,6 @@ void PaintImages(benchmark::State& state)
         for (const Page& page : kept->Prepared().Pages) benchmark::DoNotOptimize(RenderPage(page, 96).width());
 }
 
-// Keeps the best time (over the repetitions) of each benchmark: on a shared, noisy machine the fastest run is
-// the one least disturbed by others.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> real, cpu;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            const std::string& name = run.run_name.function_name;
-            if (!real.count(name) || run.GetAdjustedRealTime() < real[name]) real[name] = run.GetAdjustedRealTime();
-            if (!cpu.count(name) || run.GetAdjustedCPUTime() < cpu[name]) cpu[name] = run.GetAdjustedCPUTime();
-        }
-    }
-    static double Ratio(const std::map<std::string, double>& t, const char* a, const char* b)
-    {
-        auto x = t.find(a), y = t.find(b);
-        return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,17 +172,13 @@ int main(int argc, char** argv)
                             {"PrepareOnly", &PrepareOnly}, {"PaintImages", &PaintImages}})
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)
             ->ReportAggregatesOnly(false);
-    RatioReporter rep;
+    TemposDasRodadas rep;
     benchmark::RunSpecifiedBenchmarks(&rep);
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    constexpr double aim = 1.5;
-    const double wall = RatioReporter::Ratio(rep.real, "EnginePdf", "StraightPdf");
-    const double cpu = RatioReporter::Ratio(rep.cpu, "EnginePdf", "StraightPdf");
-    std::printf("\nengine / straight QPainter PDF, %d pages, best of the repetitions: wall %.2fx, cpu %.2fx"
-                " (aim <= %.2fx): %s\n", pagesMade, wall, cpu, aim, wall > 0 && wall <= aim ? "met" : "MISSED");
-    std::printf("preparation %.0f ms, page painter on images %.0f ms; peak memory %.0f MB\n",
-                rep.real["PrepareOnly"], rep.real["PaintImages"], u.ru_maxrss / 1024.0);
-    std::fflush(stdout);
-    return 0;
+    std::printf("\n%d pages; preparation %.0f ms, page painter on images %.0f ms; peak memory %.0f MB\n", pagesMade,
+                rep.Tempo("PrepareOnly"), rep.Tempo("PaintImages"), u.ru_maxrss / 1024.0);
+    Metas metas;
+    metas.Razao("engine/straight_pdf", rep.Razao("EnginePdf", "StraightPdf"), 1.5);
+    return metas.Final();
 }

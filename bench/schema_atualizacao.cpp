@@ -5,11 +5,17 @@
 //   Perguntas: the forced run's questions alone, from the snapshot.
 // Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set
 // (a station reaches its database over the network; every query is a round trip there).
+// Aims: through the server, what the snapshot is for, each run and the questions alone cost no more than the
+// same questions asked one at a time (within 1x); embedded, where a question is a call into the engine with no
+// round trip, the snapshot's few catalogue reads cost about what they save: each run within 2x of its questions
+// one at a time, and the questions alone (the snapshot read against one local call per column) printed without
+// an aim.
 #include "platform/db/db.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/base/Base.h"
 #include "schema/upgrade/Atualizacao.h"
+#include "RazaoDeTempos.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -183,7 +189,22 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !senha.isEmpty())
         Registrar(true);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
-    return 0;
+    Metas metas;
+    for (const std::string m : {"/embutido", "/servidor"}) {
+        if (m == "/servidor" && (qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") || senha.isEmpty()))
+            continue;
+        const double meta = m == "/servidor" ? 1 : 2;
+        metas.Razao("nao_forcada" + m + "/uma_a_uma",
+                    relatorio.Razao("Atualizacao/nao_forcada" + m, "UmaAUma/nao_forcada" + m), meta);
+        metas.Razao("forcada" + m + "/uma_a_uma", relatorio.Razao("Atualizacao/forcada" + m, "UmaAUma/forcada" + m), meta);
+        const double perguntas = relatorio.Razao("Perguntas/retrato" + m, "Perguntas/uma_a_uma" + m);
+        if (m == "/servidor")
+            metas.Razao("perguntas" + m + "/uma_a_uma", perguntas, 1);
+        else
+            metas.SemMeta("perguntas" + m + "/uma_a_uma", perguntas);
+    }
+    return metas.Final();
 }

@@ -6,6 +6,7 @@
 //                 would make are made through the catalogue and a forced run gives them their columns.
 // The aim is atualizada < 3 x so_conexao; the ratio and the catalogue queries of one connection are printed.
 // Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set.
+#include "RazaoDeTempos.h"
 #include "platform/db/db.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
@@ -148,16 +149,13 @@ void Registrar(bool remoto)
         ->Unit(benchmark::kMillisecond);
 }
 
-void Razao(const std::string& m)
+// The connection's upgrade against the bare open and close, for each kind of up-to-date database.
+void Razoes(const TemposDasRodadas& relatorio, Metas& metas, const std::string& m)
 {
-    const auto s = medidas["so_conexao" + m];
     for (const char* tipo : {"atualizada", "completa"}) {
-        const auto a = medidas[tipo + m];
-        if (!a.n || !s.n)
-            continue;
-        const double ma = a.ns / a.n / 1e6, ms = s.ns / s.n / 1e6;
-        std::printf("%s: %s %.2f ms, so_conexao %.2f ms, razao %.2f (meta < 3), consultas ao catalogo %d\n",
-                    m.c_str() + 1, tipo, ma, ms, ma / ms, a.consultas);
+        std::printf("%s %s: consultas ao catalogo %d\n", m.c_str() + 1, tipo, medidas[tipo + m].consultas);
+        metas.Razao(tipo + m + "/so_conexao", relatorio.Razao("Conexao/" + std::string(tipo) + m, "Conexao/so_conexao" + m),
+                    3);
     }
 }
 
@@ -182,10 +180,12 @@ int main(int argc, char** argv)
     if (remoto)
         Registrar(true);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
     benchmark::Shutdown();
-    Razao("/embutido");
+    Metas metas;
+    Razoes(relatorio, metas, "/embutido");
     if (remoto)
-        Razao("/servidor");
-    return 0;
+        Razoes(relatorio, metas, "/servidor");
+    return metas.Final();
 }

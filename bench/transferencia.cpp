@@ -1,6 +1,7 @@
 // The transfer files: exporting a 100,000-row table as a script against the bare select fetched in the same
 // process (aim: within 3x), and importing a 10,000-row script against running its statements directly
 // (aim: within 1.5x). Prints both ratios.
+#include "RazaoDeTempos.h"
 #include "principal/uBancoDados.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
@@ -109,18 +110,6 @@ void BaseImporta(benchmark::State& state)
     }
 }
 
-class Razoes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            tempos[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Razao(const std::string& a, const std::string& b) { return tempos[b] > 0 ? tempos[a] / tempos[b] : 0; }
-    std::map<std::string, double> tempos;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,12 +123,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Importa/script_10000", Importa)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("BaseImporta/direto_10000", BaseImporta)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    Razoes relatorio;
+    TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    std::printf("Razao exportacao/select: %.2f (meta: ate 3)\n", relatorio.Razao("Exporta", "BaseExporta"));
-    std::printf("Razao importacao/direto: %.2f (meta: ate 1.5)\n", relatorio.Razao("Importa", "BaseImporta"));
+    Metas metas;
+    metas.Razao("exportacao/select", relatorio.Razao("Exporta/", "BaseExporta/"), 3);
+    metas.Razao("importacao/direto", relatorio.Razao("Importa/", "BaseImporta/"), 1.5);
     benchmark::Shutdown();
     janela.reset();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -1,9 +1,12 @@
 // The stock update of one order of 500 items (Estoque: the checks, the document header posted twice, one
 // product lookup, item insert, extra columns and sequence query per item, the order's marks, the delivered
-// marks and stock positions after the unit) against 500 bare inserts of the same document items in one unit,
-// in the same run. Aim: within 5x the baseline.
+// marks and stock positions after the unit) against its own statements recorded once and replayed bare (the
+// inserts with the triggers they fire, the look-ups, the marks, the positions), in the same run; aim: within 2x.
+// The old baseline, 500 bare inserts of the same document items in one unit (old aim 5x), leaves out the
+// look-ups, marks, positions and triggers the update must run; its ratio is printed beside.
 #include "ApoioBench.h"
 #include "RazaoDeTempos.h"
+#include "Reproducao.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
@@ -82,6 +85,21 @@ void EstoquePedido(benchmark::State& state)
     }
 }
 
+std::unique_ptr<Reproducao> motor;
+
+void Motor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Desfaz();
+        state.ResumeTiming();
+        motor->Executa();
+        state.PauseTiming();
+        motor->Encerra();
+        state.ResumeTiming();
+    }
+}
+
 void InsercoesDiretas(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -111,13 +129,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     Prepara(pasta.path());
+    Desfaz();
+    motor = std::make_unique<Reproducao>(dm->Database1, Reproducao::Grava([] {
+        benchmark::DoNotOptimize(Estoque("00001", OpcoesDaChamada(ChamadaEstoque::CtrlDois)));
+    }));
     benchmark::RegisterBenchmark("Estoque/500_itens", EstoquePedido)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Motor/500_itens", Motor)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark("Insercoes/500_itens", InsercoesDiretas)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos razao("Estoque", "Insercoes");
+    TemposDasRodadas razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    std::printf("Razão Estoque / inserções diretas: %.2f (meta: até 5)\n", razao.Razao());
+    motor->Imprime("estoque");
+    Metas metas;
+    metas.Razao("estoque/motor", razao.Razao("Estoque", "Motor"), 2);
+    metas.Antiga("estoque/insercoes", razao.Razao("Estoque", "Insercoes"), 5);
+    motor.reset();
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -97,10 +97,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("ImpressaoPersonalizada/500_itens", Impressao)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ItensDoPedido/500_itens", Itens)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos razao("ImpressaoPersonalizada", "ItensDoPedido");
+    TemposDasRodadas razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    std::printf("Razão impressão personalizada / itens do pedido: %.2f (meta: até 5)\n", razao.Razao());
+    Metas metas;
+    metas.Razao("impressao_personalizada/itens", razao.Razao("ImpressaoPersonalizada", "ItensDoPedido"), 5);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -109,11 +109,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Pesquisa/janela_100_linhas", PesquisaJanela)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::RegisterBenchmark("Direta/consulta_100_linhas", ConsultaDireta)->Unit(benchmark::kMillisecond)->Iterations(5);
     benchmark::Initialize(&argc, argv);
-    RazaoDeTempos razao("Pesquisa", "Direta");
+    TemposDasRodadas razao;
     benchmark::RunSpecifiedBenchmarks(&razao);
-    std::printf("Razão pesquisa da janela / consulta direta: %.2f (meta: até 2)\n", razao.Razao());
+    Metas metas;
+    metas.Razao("pesquisa_janela/consulta_direta", razao.Razao("Pesquisa", "Direta"), 2);
     benchmark::Shutdown();
     janela.reset();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

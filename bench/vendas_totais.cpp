@@ -2,6 +2,7 @@
 // aggregates, the lookups of the operation and the company options, the writes into quVenda) against the
 // two bare aggregate statements on the same rows, in the same run. Aim: within 2x the baseline.
 #include "ApoioBench.h"
+#include "RazaoDeTempos.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -85,25 +86,6 @@ void Agregados(benchmark::State& state)
         }
 }
 
-// Prints the ratio of the two runs' mean times after they ran.
-class Razao : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            (r.benchmark_name().find("Totalizador") != std::string::npos ? totalizador_ : base_) = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (base_ > 0)
-            std::printf("Razão totalizador / agregados: %.2f (meta: até 2)\n", totalizador_ / base_);
-    }
-private:
-    double totalizador_ = 0, base_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,9 +97,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Totalizador/500_itens", Totalizador)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Agregados/500_itens", Agregados)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    Razao razao;
-    benchmark::RunSpecifiedBenchmarks(&razao);
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    Metas metas;
+    metas.Razao("totalizador/agregados", relatorio.Razao("Totalizador", "Agregados"), 2);
     benchmark::Shutdown();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

@@ -4,6 +4,7 @@
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include <QRandomGenerator>
 #include <set>
 #include <algorithm>
@@ -894,7 +895,7 @@ bool TdmGlobal::ExecutaNaQuery(const QString& rotina, const QString& sql, db::Qu
             throw db::EDatabaseError(QStringLiteral("Há mais valores que colunas no comando."));
         for (int i = 0; i < valores.size(); ++i)
             params[i].SetValue(valores[i]);
-        t(GetSQLtextComParametros(query, true));
+        TraceSQL(t, query);
         query.ExecSQL();
         if (comitar) {
             db::Transaction* tr = query.GetTransaction();

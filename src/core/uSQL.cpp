@@ -1,5 +1,6 @@
 // SQL literals and the statement text of traces.
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include <QMetaType>
@@ -139,6 +140,12 @@ QString GetSQLtextComParametros(db::Query& query, bool forcar)
         r += "\n-- " + p.Name + " = " + (NomeDeSenha(p.Name) ? QString("'****'") : LiteralDoValor(p.Value));
     }
     return r;
+}
+
+void TraceSQL(const TraceScope& t, db::Query& query)
+{
+    if (bGravaLog)
+        t(GetSQLtextComParametros(query, true));
 }
 
 QString GetSQLtextComFields(db::DataSet& dataset, bool forcar)

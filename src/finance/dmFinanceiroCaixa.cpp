@@ -7,6 +7,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QString>
@@ -267,7 +268,7 @@ int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanc
                  ArredondaCasas(m.minutoFinal, 2), ArredondaCasas(m.kmInicial, 2), ArredondaCasas(m.kmFinal, 2),
                  ArredondaCasas(m.litros, 2), DataOuNulo(m.emissaoConta), m.cheque, m.deposito, m.originado,
                  QString(historico == QStringLiteral("Conciliação Bancária") ? "S" : "N"), m.tipoPagamento});
-        t(GetSQLtextComParametros(q, true));
+        TraceSQL(t, q);
         q.ExecSQL();
     };
     int controle = SequenciaCXMovimento(m.conta);
@@ -383,7 +384,7 @@ void TdmFinanceiro::AtualizarCXMovimento(const MovimentoCaixa& m, int controle, 
              m.historicoAdicional.left(80), m.filial, m.documento.left(8), m.centroCusto, m.receita.left(1), v.entrada,
              v.saida, m.cpSequencia.left(2), m.crSequencia, m.veiculo, m.itemVeiculo, m.hcCodigo, m.clfoCodigo.left(5),
              m.kmInicial, m.kmFinal, m.litros, m.minutoInicial, m.minutoFinal, DataOuNulo(m.emissaoConta)});
-    t(GetSQLtextComParametros(q, true));
+    TraceSQL(t, q);
     q.ExecSQL();
     ConfirmaRetendo(dm_);
 }
@@ -435,7 +436,7 @@ void TdmFinanceiro::ExcluirCXMovimento(const QString& conta, int controle, const
 {
     TraceScope t("[TdmGlobal.ExcluirCXMovimento]");
     Prepara(dm_.quExec, "delete from ACXM9201 where CONTA = :C and CONTROLE = :N", {conta, controle});
-    t(GetSQLtextComParametros(dm_.quExec, true));
+    TraceSQL(t, dm_.quExec);
     dm_.quExec.ExecSQL();
     dm_.quExec.Close();
     ConfirmaRetendo(dm_);

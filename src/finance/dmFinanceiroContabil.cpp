@@ -4,6 +4,7 @@
 #include "finance/uRegrasCaixa.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include <QString>
 #include <QStringLiteral>
 #include <exception>
@@ -109,7 +110,7 @@ void TdmFinanceiro::LiquidaBonus(const QString& sequencia, const QString& obs2, 
                 QVariantList{agencia, portador, contaCheque, obs1, banco, cheque, obs2,
                              QDateTime(QDate::currentDate(), QTime(0, 0)), despesa} +
                     chave);
-        t(GetSQLtextComParametros(dm_.quExec, true));
+        TraceSQL(t, dm_.quExec);
         dm_.quExec.ExecSQL();
         dm_.quExec.Close();
     } catch (const db::EAbort&) {

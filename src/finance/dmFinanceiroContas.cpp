@@ -6,6 +6,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/Busy.h"
 #include "search/uPesquisaGeral.h"
@@ -548,7 +549,7 @@ void TdmFinanceiro::InsereACXC90HS(const QString& conta, const QString& filial, 
                     " HSCONTADESTINO) values (:HSCODIGO, :CONTA, :LOCAL, :HSHISTCONCILIACAO, :HSHISTFLUXO,"
                     " :CODIGO_BANCO, :HSCONTADESTINO)",
                     {codigo, conta, filial, historicoConciliacao, historicoFluxo, banco, contaDestino});
-            t(GetSQLtextComParametros(q, true));
+            TraceSQL(t, q);
             q.ExecSQL();
         });
         q.Close();

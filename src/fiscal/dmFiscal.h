@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -831,7 +832,7 @@ private:
     int reservaProfundidade_ = 0;
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;
-    std::map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
+    std::unordered_map<QString, std::unique_ptr<db::Query>> consultas_;   // the statements Ler keeps prepared
     db::Query& ConsultaPreparada(const QString& sql);
     // While the items are re-posted for the apportioned taxes: the answers of Ler by statement and values. The
     // loop writes only the document's rows, so every other row it reads stays as it was read first.

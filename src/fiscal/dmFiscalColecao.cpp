@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
 #include <QDate>
@@ -48,7 +49,7 @@ int TdmFiscal::BaixaEstoqueColecao(const QString& sColecao, const QString& sDocu
                                                  " PCO_CUSTO, AIQ_IPI, PERCENTUAL_ICMS, COMISSAO, DESCONTO",
                                                  false));
             q->ParamByName("COLECAO").SetAsString(colecao);
-            t(GetSQLtextComParametros(*q));
+            TraceSQL(t, *q);
             q->Open();
             for (; !q->Eof(); q->Next())
                 produtos.push_back({q->FieldByName("CODIGO").AsString(), q->FieldByName("UNIDADE_MEDIDA").AsString(),
@@ -113,7 +114,7 @@ void TdmFiscal::AbreColecaoCompras(const QString& sColecao, int iPedido, int iUl
                                                 " as PRECO",
                                             true));
         q.ParamByName("COLECAO").SetAsString(sColecao.mid(3, 3).toUpper());
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.Open();
         ins.SetSQLText("insert into ACOC80IT (NUMERO_PEDIDO, SEQ, CODIGO, QUANTIDADE, VALOR_UNITARIO, DESCONTO,"
                        " VALOR_TOTAL, IPI, ICMS, QUANTIDADE_RECEBIDA) values (:NUMERO_PEDIDO, :SEQ, :CODIGO,"
@@ -131,7 +132,7 @@ void TdmFiscal::AbreColecaoCompras(const QString& sColecao, int iPedido, int iUl
             ins.ParamByName("VALOR_TOTAL").SetAsFloat(preco * (1 - desconto / 100) * rQuantidade);
             ins.ParamByName("IPI").SetAsFloat(q.FieldByName("AIQ_IPI").AsFloat());
             ins.ParamByName("ICMS").SetAsFloat(q.FieldByName("PERCENTUAL_ICMS").AsFloat());
-            t(GetSQLtextComParametros(ins));
+            TraceSQL(t, ins);
             ins.ExecSQL();
         }
         q.Close();

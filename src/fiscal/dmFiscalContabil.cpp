@@ -7,6 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include <QDate>
 #include <QString>
@@ -30,7 +31,7 @@ int TdmFiscal::CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSe
             q.ParamByName("PACODIGO").SetValue(sEmpresa);
             q.ParamByName("LCCODIGO").SetAsInteger(iSequencia);
             q.ParamByName("LCCONTRAPARTIDASEQ").SetAsInteger(iContrapartida);
-            t(GetSQLtextComParametros(q));
+            TraceSQL(t, q);
             q.ExecSQL();
             dm_.ConfirmaRetendo();
             return codigo;

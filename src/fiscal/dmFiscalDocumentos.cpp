@@ -7,6 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "prompts/uAutorizacao.h"
 #include <QDate>
@@ -210,7 +211,7 @@ void TdmFiscal::CarregarDocumento(const QString& sDocumento, const QString& sCli
         quMov.ParamByName("LOCAL_DOC").SetAsString(sFilial);
         if (bDetectarErroSQL)
             MostraAvisoExtenso("SQL Documento", GetSQLtextComParametros(quMov, true), false, "SQL Documento");
-        t(GetSQLtextComParametros(quMov));
+        TraceSQL(t, quMov);
         quMov.Open();
     } catch (const db::EAbort&) {
         throw;
@@ -228,7 +229,7 @@ void TdmFiscal::CarregarDocumentoPeloNumero(const QString& sDocumento)
     quMov.SetSQLText(selecaoMov + "\nwhere Mov.documento = :DOCUMENTO and Mov.ENTRADA_SAIDA = 'S'"
                                   " and Mov.SERIE_DOC <> 'AC'");
     quMov.ParamByName("DOCUMENTO").SetValue(sDocumento.trimmed().isEmpty() ? QVariant() : QVariant(sDocumento));
-    t(GetSQLtextComParametros(quMov));
+    TraceSQL(t, quMov);
     quMov.Open();
 }
 
@@ -256,7 +257,7 @@ void TdmFiscal::CarregaDocumentoItem(const QString& sDocumento, const QString& s
         if (bDetectarErroSQL)
             MostraAvisoExtenso("SQL Itens do Documento", GetSQLtextComParametros(quMovItem, true), false,
                                "SQL Itens do Documento");
-        t(GetSQLtextComParametros(quMovItem));
+        TraceSQL(t, quMovItem);
         quMovItem.Open();
     } catch (const db::EAbort&) {
         throw;
@@ -525,7 +526,7 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
         const auto insere = [&] {
             QuInsACEM1401.ParamByName("DOCUMENTO").SetValue(numero);
             QuInsACEM1401.ParamByName("MEORIGINAL").SetValue(origem.left(6));
-            t(GetSQLtextComParametros(QuInsACEM1401));
+            TraceSQL(t, QuInsACEM1401);
             QuInsACEM1401.ExecSQL();
         };
         bool gravado = false;
@@ -654,7 +655,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
         q.SetSQLText("insert into ACEM14IT (" + nomes.join(", ") + ")\nvalues (" + parametros.join(", ") + ")");
         for (const auto& c : colunas)
             q.ParamByName(c.first).SetValue(c.second);
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.ExecSQL();
         dm_.Trans_up.Commit();
     } catch (const db::EAbort&) {
@@ -702,7 +703,7 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
     for (int k = 0; k < nomes.size(); ++k)
         (p.Count() == nomes.size() ? p[k] : p.ByName(nomes[k])).SetValue(valores[k]);
     if (bGravaLog)
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
     q.ExecSQL();
     if (!i.colunasExtras.trimmed().isEmpty() && !i.valoresExtras.trimmed().isEmpty()) {
         if (colunasItemUnidade_.isEmpty())
@@ -756,7 +757,7 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             u.ParamByName("COD_OP").SetValue(i.operacao);
             u.ParamByName("COD_CLI").SetAsString(i.cliente);
             if (bGravaLog)
-                t(GetSQLtextComParametros(u));
+                TraceSQL(t, u);
             u.ExecSQL();
         }
     }
@@ -841,7 +842,7 @@ void TdmFiscal::AtualizaColunasExtrasItem(const ItemDocumentoNovo& i)
         q.ParamByName("COD_OP").SetValue(i.operacao);
         q.ParamByName("COD_CLI").SetAsString(i.cliente);
         q.ParamByName("DATA").SetAsDateTime(QDateTime(i.data, QTime(0, 0)));
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.ExecSQL();
         dm_.Trans_up.Commit();
     } catch (const db::EAbort&) {

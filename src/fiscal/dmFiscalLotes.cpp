@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include "fiscal/uServicosFiscal.h"
@@ -225,7 +226,7 @@ void TdmFiscal::NumeroSerieAutomaticoInserirRegistro(const QString& sProduto, co
             for (int i = 0; i < v.size(); ++i)
                 q.GetParams()[i].SetValue(v[i]);
         }
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.ExecSQL();
         dm_.ConfirmaRetendo();
     } catch (const db::EAbort&) {

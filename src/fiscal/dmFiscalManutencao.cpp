@@ -7,6 +7,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
 #include <QDate>
@@ -205,7 +206,7 @@ void TdmFiscal::AlteraNumeracaoNotaFiscal(const QString& sNovoNumero, const QStr
                 q.SetSQLText(p.sql);
                 for (int i = 0; i < p.valores.size(); ++i)
                     q.GetParams()[i].SetValue(p.valores[i]);
-                t(GetSQLtextComParametros(q));
+                TraceSQL(t, q);
                 q.ExecSQL();
             }
         });

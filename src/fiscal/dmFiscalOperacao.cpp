@@ -8,6 +8,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "fiscal/uOperacoes.h"
 #include "fiscal/uOperacoesListas.h"
 #include "partners/uSPED.h"
@@ -346,7 +347,7 @@ void TdmFiscal::quOperacaoBeforeDelete(db::DataSet& ds)
                     q.SetSQLText(sql);
                     q.ParamByName("NOVO").SetAsString(novo);
                     q.ParamByName("ANTIGO").SetValue(chave);
-                    t(GetSQLtextComParametros(q));
+                    TraceSQL(t, q);
                     q.ExecSQL();
                 }
             });
@@ -391,7 +392,7 @@ bool TdmFiscal::DuplicaCadastroOperacaoTransacao(const QString& sOrigem, const Q
             q.ParamByName("NOVO").SetAsString(sNovo.trimmed());
             q.ParamByName("ORIGEM").SetAsString(sOrigem.trimmed());
             sql = GetSQLtextComParametros(q, true);
-            t(GetSQLtextComParametros(q));
+            TraceSQL(t, q);
             q.ExecSQL();
             if (q.RowsAffected() == 0)
                 throw db::EDatabaseError(QStringLiteral("Operação/Transação ") + sOrigem +

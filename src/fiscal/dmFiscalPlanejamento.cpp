@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
 #include "prompts/uAutorizacao.h"
@@ -268,7 +269,7 @@ void TdmFiscal::ProdutoCalcularEstoqueMinimoMaximo(const QString& sProduto, bool
         q->SetSQLText(sql);
         for (int i = 0; i < valores.size(); ++i)
             q->GetParams()[i].SetValue(valores[i]);
-        t(GetSQLtextComParametros(*q));
+        TraceSQL(t, *q);
         q->Open();
         for (; !q->Eof(); q->Next())
             produtos.push_back({q->Fields(0).AsString(), q->Fields(1).AsString()});

@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/net/Errors.h"
 #include "platform/net/Http.h"
@@ -140,7 +141,7 @@ void TdmFiscal::CarregaImpostosGerais(db::Query& q, const QString& sTipo, const 
         q.SetSQLText(" select ig.IGTAGCODIGO||'-'||ig.IGTAGDESCRICAO as IGDESCCOD, ig.* from AFVC09IG ig"
                      " where ig.IGID = :IGID " + sCondicao + " order by ig.IGTAGCODIGO");
         q.ParamByName("IGID").SetAsString(sTipo);
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.Open();
         q.MoveBy(7);
         q.First();

@@ -6,6 +6,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Database.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -256,7 +257,7 @@ QString TfmPesquisaCEP::Pesquisar(const QString& cep, const QString& rua, const 
     ui::BusyCursor espera;
     try {
         TraceScope t("[quConsultaOpen]");
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.Open();
     } catch (const db::EAbort&) {
         throw;

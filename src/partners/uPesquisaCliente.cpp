@@ -7,6 +7,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Query.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Busy.h"
@@ -359,7 +360,7 @@ void TfmPesquisaCliente::bbOkClick()
         MostraAvisoExtenso("Sql da Consulta:", q.SQLText(), false, "Confirmação");
     {
         TraceScope tq("[quConsultaOpen]");
-        tq(GetSQLtextComParametros(q));
+        TraceSQL(tq, q);
         q.Prepare();
         q.Open();
     }

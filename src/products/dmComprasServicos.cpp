@@ -6,6 +6,7 @@
 #include "products/dmProdutosInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uImpostos.h"
 #include "prompts/uAutorizacao.h"
@@ -95,7 +96,7 @@ void TdmCompras::CarregaCompraItem(int iNumero, bool bOcultarGrade)
                             (bOcultarGrade ? " and coalesce(item.OCITCOLECAOFECHADA,'')<>'S'" : "") +
                             " order by item.SEQ");
     quCompraItem.ParamByName("NUMERO_PEDIDO").SetAsInteger(iNumero);
-    t(GetSQLtextComParametros(quCompraItem));
+    TraceSQL(t, quCompraItem);
     quCompraItem.Open();
 }
 

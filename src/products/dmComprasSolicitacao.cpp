@@ -8,6 +8,7 @@
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "platform/siblings/Siblings.h"
 #include <QAction>
 #include <QDateTime>
@@ -116,7 +117,7 @@ void TdmCompras::CarregaCompraItemSolicitacao(int iNumero)
     TraceScope t("TdmGlobal.CarregaCompraItemSolicitacao");
     quSolicitCompraItem.Close();
     quSolicitCompraItem.ParamByName("NUMERO_PEDIDO").SetAsInteger(iNumero);
-    t(GetSQLtextComParametros(quSolicitCompraItem));
+    TraceSQL(t, quSolicitCompraItem);
     quSolicitCompraItem.Open();
 }
 

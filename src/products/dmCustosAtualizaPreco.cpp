@@ -6,6 +6,7 @@
 #include "products/dmProdutos.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/ui/Busy.h"
 #include "prompts/uAutorizacao.h"
@@ -358,7 +359,7 @@ void TdmCustos::AtualizaPrecoProdutosLaco(const QString& sCondicao, const QVaria
             const QString sql = "update ACEC1101 set " + atribuicoes.join(", ") + " where CODIGO = :PRODUTO and " +
                                 guardas.join(" and ");
             custos::Liga(q, sql, v);
-            t(GetSQLtextComParametros(q, true));
+            TraceSQL(t, q);
             q.ExecSQL();
         } catch (const std::exception& e) {
             if (OperacaoAbortada(e))

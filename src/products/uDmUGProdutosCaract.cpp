@@ -11,6 +11,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "partners/uEntradasParceiros.h"
@@ -579,7 +580,7 @@ void TDmUG::CarregarProdutoCaract(const QString& codigo)
     try {
         q.Close();
         q.SQL = QStringList{"Select Prod.* from acec1101 Prod Where Prod.codigo=" + StrToSQL(codigo)};
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         q.Open();
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TDmUG.CarregarProdutoCaract", e, GetSQLtextComParametros(q, true));

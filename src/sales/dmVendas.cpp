@@ -8,6 +8,7 @@
 #include "sales/uConfiguraImpressao.h"
 #include "sales/dmVendasCampos.h"
 #include "sales/dmVendasInterno.h"
+#include "sales/dmVendasSomasItens.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -206,6 +207,7 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
       quTabVencDF(&dm.Database1, &dm.IBTransaction1, "quTabVencDF"),
       quAmbientes(&dm.Database1, &dm.IBTransaction1, "quAmbientes"),
       quAmbientesPedido(&dm.Database1, &dm.IBTransaction1, "quAmbientesPedido"),
+      somasItens_(std::make_unique<vendas::SomasItensPedido>(dm)),
       dm_(dm)
 {
     // the order a fiscal document's serial numbers come from
@@ -254,6 +256,8 @@ TdmVendas::TdmVendas(TdmGlobal& dm)
         InsereTabelaFlex(tipo, pedido, sequencia, vendedor, produto, credito, debito, valor, desconto, descontoPerc);
     };
 }
+
+int TdmVendas::LeiturasCompletasItens() const { return somasItens_->LeiturasCompletas(); }
 
 TdmVendas::~TdmVendas()
 {

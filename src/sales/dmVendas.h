@@ -14,10 +14,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QColor;
+namespace vendas {
+class SomasItensPedido;
+}
 
 // ---------------------------------------------------------------- module values of the sales order
 // rFatorCodigoBarras (quantity of the last multi-quantity bar code) is core's (core/uDataModProdutos.h)
@@ -129,6 +133,9 @@ public:
     CabecalhoTotais CabecalhoAtual() const;
     // Recomputes the totals of the order quVenda holds, into quVenda (left in edit, not posted).
     void PedidoVendaAtualizarTotalizador();
+    // How many times the totals of the order quVenda holds read all its items (the first time, and when
+    // something other than an item save or delete of quVendaItem changed them).
+    int LeiturasCompletasItens() const;
     // Stores the item total of the current quVendaItem row (TOTAL_UNIT and the five outputs).
     void CalculaValorTotalItemCorrente();
     void quVendaCalcFields(db::DataSet& ds);
@@ -553,6 +560,7 @@ private:
     void ComposicaoEspecificaItem(db::DataSet& ds);
     QString codigoExcluido_, pedidoExcluido_, chaveItemExcluido_;
     int sequenciaExcluida_ = 0;
+    std::unique_ptr<vendas::SomasItensPedido> somasItens_;
 
     void GravacaoCabecalho(db::DataSet& ds);
     void SenhaSituacaoGravacao(db::DataSet& ds, bool nova);

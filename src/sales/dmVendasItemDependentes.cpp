@@ -4,6 +4,7 @@
 #include "sales/dmVendas.h"
 #include "search/uPesquisaProdutos.h"
 #include "sales/dmVendasInterno.h"
+#include "sales/dmVendasSomasItens.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -49,6 +50,7 @@ void TdmVendas::quVendaItemAfterPost(db::DataSet& ds)
     auto item = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
     dm_.ConfirmaRetendo();
     DrvDevVerificarEvento(ds, "AFTERPOST");
+    somasItens_->ItemAlterado(item("NUMERO_PEDIDO").AsString(), item("COD").AsInteger());
     PedidoVendaAtualizarTotalizador();
     if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")
         AtualizaReserva(item("CODIGO").AsString(), item("COD_EMB_COLECAO").AsString());
@@ -215,6 +217,7 @@ void TdmVendas::quVendaItemAfterDelete(db::DataSet& ds)
                  "Deletou item " + codigoExcluido_ + " Seq " + QString::number(sequenciaExcluida_) + " do pedido de venda " +
                      pedidoExcluido_,
                  {}, "AVEC85IT", QDate::currentDate(), QTime::currentTime());
+    somasItens_->ItemAlterado(pedidoExcluido_, sequenciaExcluida_);
     if (ds.Tag != 9)   // the order itself goes next
         PedidoVendaAtualizarTotalizador();
     if (quVenda.FieldByName("IMPRESSO_NF").AsString() == "N")

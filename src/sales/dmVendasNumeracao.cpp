@@ -3,6 +3,7 @@
 #include "sales/dmVendas.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
@@ -82,7 +83,7 @@ QString TdmVendas::ProximoNumeroVendas(const QString& filial, const QString& tip
         q->SetSQLText(sql);
         if (q->GetParams().FindParam("PREFIXO"))
             q->ParamByName("PREFIXO").SetAsString(prefixo);
-        t(GetSQLtextComParametros(*q, true));
+        TraceSQL(t, *q);
         q->Open();
         const QVariant v = q->Fields(0).Value();
         q->Close();
@@ -155,7 +156,7 @@ QString TdmVendas::NumeroPorLetra(const QString& filial, const QString& opcao, c
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quNumeroVendas");
         q.SetSQLText(sql);
         q.ParamByName("LETRA").SetAsString(l);
-        t(GetSQLtextComParametros(q, true));
+        TraceSQL(t, q);
         q.Open();
         const QVariant v = q.Fields(0).Value();
         q.Close();
@@ -267,7 +268,7 @@ QString TdmVendas::RetornaNumeroSerieVenda(const QString& produto)
     q.SetSQLText(sql);
     if (porProduto)
         q.ParamByName("PRODUTO").SetAsString(produto);
-    t(GetSQLtextComParametros(q, true));
+    TraceSQL(t, q);
     q.Open();
     const QString serie = q.IsEmpty() ? QString() : q.FieldByName("VEITNUMEROSERIE").AsString().trimmed();
     const double quantidade = q.IsEmpty() ? 0 : q.FieldByName("QUANTIDADE").AsFloat();

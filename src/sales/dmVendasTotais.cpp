@@ -15,6 +15,8 @@
 #include "sales/dmVendas.h"
 #include "sales/dmVendasInterno.h"
 #include "fiscal/dmFiscal.h"
+#include "sales/dmVendasSomasItens.h"
+#include "sales/uServicosVendas.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include <QString>
@@ -80,52 +82,6 @@ bool OperacaoZeraICMS(const QString& operacao)
     return zera;
 }
 
-// The item sums of the totals, one statement; the switches narrow the items.
-QString SQLAgregadoItens(bool semCancelados, bool semColecaoFechada)
-{
-    QStringList s{
-        "select sum(it.TOTAL_UNIT) as TOTAL, sum(it.QUANTIDADE * it.VEITCMV) as TOTCMV,",
-        "  sum(it.TOTAL_UNIT * it.ICMS / 100) as TOTALICMS,",
-        "  sum(cast(it.TOTAL_UNIT * it.IPI / 100 as numeric(11,2))) as TOTALIPI,",
-        "  sum(case when op.OFICMSZERO = 'T' then 0 else it.VEITVALORICMS end) as TOTICMSPORITEM,",
-        "  sum(case when op.OFICMSZERO = 'T' then 0 else it.VEITBASEICMS end) as VEITBASEICMS,",
-        "  sum(it.VEITVALORIPI) as TOTIPIPORITEM, sum(it.VEITVALORSUBST) as VEITVALORSUBST,",
-        "  sum(it.VEITBASESUBST) as VEITBASESUBST, sum(it.VEITBASEIPI) as VEITBASEIPI,",
-        "  sum(it.VEITPIS) as VEITPIS, sum(it.VEITIR) as VEITIR, sum(it.VEITINSS) as VEITINSS,",
-        "  sum(it.VEITCSLL) as VEITCSLL, sum(it.VEITCOFINS) as VEITCOFINS,",
-        "  sum(coalesce(it.VEITPISSUB, 0) + coalesce(it.VEITIRSUB, 0) + coalesce(it.VEITINSSSUB, 0) +",
-        "      coalesce(it.VEITCSLLSUB, 0) + coalesce(it.VEITCOFINSSUB, 0)) as VEITIMPOSTOSUB,",
-        "  sum(it.VEITVALORDESCCOND) as VEITVALORDESCCOND, sum(it.VEITBASEFCP) as VEITBASEFCP,",
-        "  sum(it.VEITBASEFCPST) as VEITBASEFCPST, sum(it.VEITVALORFCPST) as VEITVALORFCPST,",
-        "  sum(it.VEITIPIDEVOLVIDO) as VEITIPIDEVOLVIDO, sum(it.VEITVALORICMSUFDEST) as VEITVALORICMSUFDEST,",
-        "  sum(it.VEITVALORICMSUFREMET) as VEITVALORICMSUFREMET,",
-        "  sum(it.VEITVALORICMSFCPDEST) as VEITVALORICMSFCPDEST,",
-        "  sum(it.VEITVALORRENTABILIDADE) as VEITVALORRENTABILIDADE,",
-        "  sum(it.VEITVALORICMSRENTABILIDADE) as VEITVALORICMSRENTABILIDADE,",
-        "  sum(it.TOTAL_UNIT * coalesce(it.VEITCOMISSAO, 0) / 100) as VEITCOMISSAO,",
-        "  sum(it.VEITVALORDESCONTO) as VALORTOTALDESCONTO, sum(it.VEITVALORBRUTOITEM) as VALORTOTALBRUTOITEM",
-        "from AVEC85IT it",
-        "left outer join AFVC0901 op on op.COD_OP = it.VEITCFOP",
-        "where it.NUMERO_PEDIDO = :NUMERO"};
-    if (semCancelados)
-        s << "and (it.VEITENTREGA is null or it.VEITENTREGA <> 'C')";
-    if (semColecaoFechada)
-        s << "and (it.OBS is null or it.OBS <> 'COLECAO FECHADA')";
-    return s.join('\n');
-}
-
-QString SQLPesosItens(bool semCancelados)
-{
-    QStringList s{"select sum(prod.PESO_MERCADORIA * it.QUANTIDADE) as PL, sum(prod.PESO_BRUTO * it.QUANTIDADE) as PB,",
-                  "  sum(it.QUANTIDADE) as QTDE",
-                  "from AVEC85IT it",
-                  "left outer join ACEC1101 prod on prod.CODIGO = it.CODIGO",
-                  "where it.NUMERO_PEDIDO = :NUMERO"};
-    if (semCancelados)
-        s << "and (it.VEITENTREGA is null or it.VEITENTREGA <> 'C')";
-    return s.join('\n');
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- header totals
@@ -146,13 +102,13 @@ ValoresPedido TdmVendas::CalculaTotaisPedido(const CabecalhoTotais& cab)
     const bool semColecao = emp("NFDADOSRODAPE") == "Z" || itemGenerico == "1" || itemGenerico == "2" ||
                             itemGenerico == "3" || emp("UGESPECIFICOEMPRESA").toInt() == 29;
 
-    db::Query& q = QuTotalizaVenda;
-    q.Close();
-    q.SetSQLText(SQLAgregadoItens(semCancelados, semColecao));
-    q.ParamByName("NUMERO").SetAsString(cab.numero);
-    t(GetSQLtextComParametros(q));
-    q.Open();
-    auto soma = [&q](const char* c) { return Arredonda4Monetario(q.FieldByName(c).AsFloat()); };
+    const QString pesoQuantidade = emp("NFPESOQUANTIDADE");
+    // the order being typed keeps its sums between item saves; any other order is summed by the statements
+    const bool aberto = quVenda.Active() && !quVenda.IsEmpty() && quVenda.FieldByName("NUMERO_PEDIDO").AsString() == cab.numero;
+    const vendas::SomasItens somas =
+        aberto ? somasItens_->Calcula(cab.numero, semCancelados, semColecao, pesoQuantidade != "M")
+               : vendas::SomasPorAgregado(QuTotalizaVenda, cab.numero, semCancelados, semColecao);
+    auto soma = [&somas](const char* c) { return Arredonda4Monetario(somas.Soma(c)); };
     const double TOTAL = soma("TOTAL"), TOTCMV = soma("TOTCMV"), TOTALICMS = soma("TOTALICMS"),
                  TOTALIPI = soma("TOTALIPI");
 
@@ -255,13 +211,8 @@ ValoresPedido TdmVendas::CalculaTotaisPedido(const CabecalhoTotais& cab)
         v.Define("VEVALORRENTABILIDADE", rentabilidade);
         v.Define("VEVALORRENTABILIDADEPERC", Corta2Casas(rentabilidade * F));
     }
-    q.Close();
 
     // 13. weights
-    const QString pesoQuantidade = emp("NFPESOQUANTIDADE");
-    q.SetSQLText(SQLPesosItens(semCancelados));
-    q.ParamByName("NUMERO").SetAsString(cab.numero);
-    q.Open();
     if (pesoQuantidade != "M") {
         v.Define("VEPESOLIQUIDO", soma("PL"));
         v.Define("VEPESOBRUTO", soma("PB"));
@@ -270,7 +221,6 @@ ValoresPedido TdmVendas::CalculaTotaisPedido(const CabecalhoTotais& cab)
             v.Define("VEPESOBRUTO", soma("QTDE"));
         }
     }
-    q.Close();
     return v;
 }
 

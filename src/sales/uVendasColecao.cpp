@@ -9,6 +9,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -128,7 +129,7 @@ void TfmVendasColecao::Abre(const QString& colecao)
     quColecao.ParamByName("PCOD").SetAsString(colecao);
     for (int i = 0; i < valores.size(); ++i)
         quColecao.ParamByName("FORA" + QString::number(i)).SetValue(valores[i]);
-    t(GetSQLtextComParametros(quColecao));
+    TraceSQL(t, quColecao);
     quColecao.Open();
 }
 

@@ -12,7 +12,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Interaction.h"
 #include "prompts/uAutorizacao.h"
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -109,6 +111,48 @@ bool Tenta(const VarianteLayout& v, const TraceScope& t, const QString& aviso, c
     return false;
 }
 
+QString TextoDoLayout(const std::vector<ui::GridColumnLayout>& layout);
+std::vector<ui::GridColumnLayout> LayoutDoTexto(const QString& texto);
+
+bool Iguais(const ui::GridColumnLayout& a, const ui::GridColumnLayout& b)
+{
+    return a.FieldName == b.FieldName && a.Title == b.Title && a.Width == b.Width && a.Visible == b.Visible &&
+           a.ReadOnly == b.ReadOnly && a.Alignment == b.Alignment && a.Color == b.Color && a.FontColor == b.FontColor &&
+           a.ParentFont == b.ParentFont && (a.ParentFont || a.Font == b.Font) && a.PickList == b.PickList &&
+           a.PickListFirstChar == b.PickListFirstChar && a.EllipsisButton == b.EllipsisButton &&
+           a.TitleAlignment == b.TitleAlignment && a.TitleColor == b.TitleColor && a.TitleFontColor == b.TitleFontColor &&
+           a.TitleParentFont == b.TitleParentFont && (a.TitleParentFont || a.TitleFont == b.TitleFont);
+}
+
+bool Iguais(const std::vector<ui::GridColumnLayout>& a, const std::vector<ui::GridColumnLayout>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return Iguais(x, y); });
+}
+
+// The text of a layout file as this session last read it or wrote it, with its columns: a window that opens and
+// closes again reads its file once and, while nobody changes the file or the columns, writes the same text over
+// it no more.
+struct LayoutGuardado {
+    QString texto;
+    std::vector<ui::GridColumnLayout> colunas;
+};
+std::map<QString, LayoutGuardado>& LayoutsLidos()
+{
+    static std::map<QString, LayoutGuardado> m;
+    return m;
+}
+std::map<QString, LayoutGuardado>& LayoutsGravados()
+{
+    static std::map<QString, LayoutGuardado> m;
+    return m;
+}
+
+QString ConteudoArquivo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, const TraceScope& t)
 {
     const QString arquivo = ArquivoLayoutGrade(chave);
@@ -119,7 +163,11 @@ bool Carregar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, 
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(("Cannot open file \"" + arquivo + "\". " + f.errorString()).toStdString());
-        AplicaTextoLayoutGrade(grade, QString::fromUtf8(f.readAll()));
+        const QString texto = QString::fromUtf8(f.readAll());
+        auto lido = LayoutsLidos().find(arquivo);
+        if (lido == LayoutsLidos().end() || lido->second.texto != texto)
+            lido = LayoutsLidos().insert_or_assign(arquivo, LayoutGuardado{texto, LayoutDoTexto(texto)}).first;
+        grade.ReplaceColumns(lido->second.colunas);
     });
 }
 
@@ -130,9 +178,16 @@ void Salvar(const VarianteLayout& v, ui::DBGrid& grade, const QString& chave, co
     const QString arquivo = ArquivoLayoutGrade(chave);
     t("Vai Salvar :" + grade.objectName() + "(" + arquivo + ")");
     Tenta(v, t, "Falha ao Salvar Configurações.", [&] {
+        std::vector<ui::GridColumnLayout> colunas = grade.SaveLayout();
+        const auto gravado = LayoutsGravados().find(arquivo);
+        if (gravado != LayoutsGravados().end() && Iguais(gravado->second.colunas, colunas) &&
+            ConteudoArquivo(arquivo) == gravado->second.texto)
+            return;   // the file already holds this very text
+        const QString texto = TextoDoLayout(colunas);
         QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(TextoLayoutGrade(grade).toUtf8()) < 0 || !f.commit())
+        if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0 || !f.commit())
             throw std::runtime_error(("Cannot create file \"" + arquivo + "\". " + f.errorString()).toStdString());
+        LayoutsGravados().insert_or_assign(arquivo, LayoutGuardado{texto, std::move(colunas)});
     });
 }
 
@@ -287,10 +342,12 @@ bool SalvarConfiguracaoDBGrid_SM_ComNome(ui::DBGrid& grade, bool carregar, const
     return Executa(vlSMComNome, grade, carregar, nome);
 }
 
-QString TextoLayoutGrade(const ui::DBGrid& grade)
+namespace {
+
+QString TextoDoLayout(const std::vector<ui::GridColumnLayout>& layout)
 {
     QJsonArray colunas;
-    for (const ui::GridColumnLayout& c : grade.SaveLayout()) {
+    for (const ui::GridColumnLayout& c : layout) {
         QJsonObject o;
         o["campo"] = c.FieldName;
         o["largura"] = c.Width;
@@ -319,7 +376,13 @@ QString TextoLayoutGrade(const ui::DBGrid& grade)
     return QString::fromUtf8(QJsonDocument(raiz).toJson(QJsonDocument::Indented));
 }
 
-void AplicaTextoLayoutGrade(ui::DBGrid& grade, const QString& texto)
+} // namespace
+
+QString TextoLayoutGrade(const ui::DBGrid& grade) { return TextoDoLayout(grade.SaveLayout()); }
+
+namespace {
+
+std::vector<ui::GridColumnLayout> LayoutDoTexto(const QString& texto)
 {
     QJsonParseError erro{};
     const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8(), &erro);
@@ -356,8 +419,12 @@ void AplicaTextoLayoutGrade(ui::DBGrid& grade, const QString& texto)
             c.TitleFont.fromString(titulo["fonte"].toString());
         layout.push_back(c);
     }
-    grade.ReplaceColumns(layout);
+    return layout;
 }
+
+} // namespace
+
+void AplicaTextoLayoutGrade(ui::DBGrid& grade, const QString& texto) { grade.ReplaceColumns(LayoutDoTexto(texto)); }
 
 void dbgdGeralTitleClick(ui::DBGrid& grade, int coluna) { TitleClickGeral(grade, coluna); }
 

@@ -3,6 +3,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Query.h"
 #include "platform/os/Station.h"
 #include "platform/ui/Busy.h"
@@ -200,7 +201,7 @@ public:
         try {
             dmGlobal->CompletaQuery(quconsulta);
             TraceScope tq("[quconsultaOpen]");
-            tq(GetSQLtextComParametros(quconsulta));
+            TraceSQL(tq, quconsulta);
             quconsulta.Open();
         } catch (const std::exception& e) {
             t(QString("Falha ao abrir: ") + e.what());   // the grid stays empty, as the search always did

@@ -5,6 +5,7 @@
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Station.h"
 #include "platform/siblings/Siblings.h"
@@ -349,7 +350,7 @@ QString TfmPesquisaGeral::Pesquisar()
         quConsulta.ParamByName(nome).SetValue(valor);
     {
         TraceScope tq("[quConsultaOpen]");
-        tq(GetSQLtextComParametros(quConsulta));
+        TraceSQL(tq, quConsulta);
         quConsulta.Open();
     }
     ExibeColunas();

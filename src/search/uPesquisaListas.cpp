@@ -2,6 +2,7 @@
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "core/uSQLTrace.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "search/uGradeLayout.h"
@@ -82,7 +83,7 @@ void AbreCadastroListagem(const QString& titulo, const QString& tabela, const QS
             f->SetDataSet(&dado);
             dado.Close();
             dado.SetSQLText(sql.trimmed().isEmpty() ? "Select tabtemp.* from " + tabela + " tabtemp " : sql);
-            t(GetSQLtextComParametros(dado));
+            TraceSQL(t, dado);
             dado.Open();
         });
         f->ShowModal();

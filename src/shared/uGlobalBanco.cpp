@@ -2,6 +2,7 @@
 // change log, document references, SPED versions, holidays, formulas, connected users, tables and pictures.
 #include "shared/uGlobal.h"
 #include "core/uDataMod.h"
+#include "core/uSQLTrace.h"
 #include "shared/uGlobalInterno.h"
 #include "platform/db/db.h"
 #include <QLabel>
@@ -163,7 +164,7 @@ values
         q.ParamByName("LPOLDVALUE").SetAsString(valorAntigo.left(150));
         q.ParamByName("LPNEWVALUE").SetAsString(valorNovo.left(150));
         q.ParamByName("LPMOTIVO").SetAsString(motivo.left(249));
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         ExecutaComNovaChave(q, dmGlobal->Trans_up);
     } catch (const std::exception& e) {
         Desfaz(dmGlobal->Trans_up);
@@ -198,7 +199,7 @@ bool InsereACEM14REF(const ReferenciaACEM14REF& referencia)
         q.ParamByName("REFTIPO").SetAsString(referencia.tipo.left(1));
         for (auto it = referencia.valores.cbegin(); it != referencia.valores.cend(); ++it)
             q.ParamByName(it.key().trimmed().toUpper()).SetValue(it.value());
-        t(GetSQLtextComParametros(q));
+        TraceSQL(t, q);
         ExecutaComNovaChave(q, dmGlobal->Trans_up);
         return true;
     } catch (const std::exception& e) {

@@ -2,8 +2,12 @@
 // under the freight, tax, profitability and weight options, and the situation text.
 #include "BancoVendas.h"
 #include "sales/dmVendas.h"
+#include "sales/dmVendasSomasItens.h"
+#include "platform/db/db.h"
 #include <QString>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 #include <string>
@@ -242,6 +246,217 @@ TEST_F(TotaisPedido, CalculadosChamadosUmaVezAoFim)
     EXPECT_GE(calculos, 1);
     EXPECT_LE(calculos, 2);   // the one call at the end, and at most the dataset's own after it
     Vendas().dsvendaDataChange = nullptr;
+}
+
+// ---------------------------------------------------------------- sums kept between item saves
+// An order of 300 items with values of many sizes and places (the order of the additions shows in the last
+// bits), cancelled items, closed-collection lines, an operation that zeroes the ICMS, an operation and products
+// that are not registered, products with weights. The sums kept for the order being typed must be the
+// aggregate statements' own to the last bit, whatever changed the order: items saved or deleted through the
+// dataset (read one by one), statements behind it, the operation or a product changed, a freed slot reused.
+class SomasGuardadas : public BancoVendas {
+public:
+    static constexpr const char* kPedido = "0000000300";
+
+    void SetUp() override
+    {
+        BancoVendas::SetUp();
+        somas_ = std::make_unique<vendas::SomasItensPedido>(*dm);
+        Empresa("CLAPENASPERMITIDO = 'N', PRCADASTRO = 'R', PVCONTACOMISSAO = 'N'");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFICMSZERO) values (1, '2', 'N')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, OFICMSZERO) values (2, '2', 'T')");
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, DATA_EMISSAO) "
+                        "values ('%1', '01', '0', '00001', '1', current_date)").arg(kPedido));
+        db::Query p(&dm->Database1, &dm->IBTransaction1);
+        p.SetSQLText("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, PESO_MERCADORIA, PESO_BRUTO) "
+                     "values (:C, 'Produto', :V, 'UN', :L, :B)");
+        for (int i = 1; i <= 40; ++i) {   // P41 to P45 are not registered
+            p.ParamByName("C").SetAsString(QString("P%1").arg(i));
+            p.ParamByName("V").SetAsFloat(Aleatorio(2));
+            p.ParamByName("L").SetAsFloat(Aleatorio(3));
+            p.ParamByName("B").SetAsFloat(Aleatorio(3));
+            p.ExecSQL();
+        }
+        for (int cod = 1; cod <= 300; ++cod)
+            InsereItem(cod);
+        dm->IBTransaction1.CommitRetaining();
+        Vendas().CarregaPedidoVenda(kPedido);
+    }
+    void TearDown() override
+    {
+        somas_.reset();
+        BancoVendas::TearDown();
+    }
+
+    // A value of some ten thousandths to some hundred millions with up to four places, from a fixed sequence.
+    double Aleatorio(int casas)
+    {
+        semente_ = semente_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::uint64_t r = semente_ >> 33;
+        const double grandeza[] = {0.0001, 0.37, 100, 100000, 100000000};
+        return std::round(double(r % 100000) / 100.0 * grandeza[r % 5] * std::pow(10, casas)) / std::pow(10, casas) + 0.01;
+    }
+
+    void InsereItem(int cod)
+    {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, IPI, ICMS, VEITCMV, "
+                     "VEITVALORICMS, VEITBASEICMS, VEITVALORIPI, VEITVALORSUBST, VEITPIS, VEITPISSUB, VEITCOMISSAO, "
+                     "VEITVALORRENTABILIDADE, VEITVALORDESCONTO, VEITENTREGA, OBS, VEITCFOP) values (:N, :COD, :P, :Q, "
+                     ":V, :T, :IPI, :ICMS, :CMV, :VICMS, :BICMS, :VIPI, :VST, :PIS, :PISSUB, :COM, :REN, :DESC, :ENT, "
+                     ":OBS, :OP)");
+        q.ParamByName("N").SetAsString(kPedido);
+        q.ParamByName("COD").SetAsInteger(cod);
+        q.ParamByName("P").SetAsString(QString("P%1").arg(cod % 45 + 1));
+        q.ParamByName("Q").SetAsFloat(Aleatorio(3));
+        q.ParamByName("V").SetAsFloat(Aleatorio(4));
+        q.ParamByName("T").SetAsFloat(Aleatorio(2));
+        q.ParamByName("IPI").SetAsFloat(double(cod % 27) / 2);
+        q.ParamByName("ICMS").SetAsFloat(double(cod % 19));
+        for (const char* c : {"CMV", "VICMS", "BICMS", "VIPI", "VST", "PIS", "REN", "DESC"})
+            q.ParamByName(c).SetAsFloat(Aleatorio(cod % 5));
+        // nulls where the aggregate skips them
+        if (cod % 4 == 0)
+            q.ParamByName("PISSUB").SetAsFloat(Aleatorio(2));
+        if (cod % 3 == 0)
+            q.ParamByName("COM").SetAsFloat(double(cod % 7));
+        if (cod % 7 == 0)
+            q.ParamByName("ENT").SetAsString("C");
+        if (cod % 11 == 0)
+            q.ParamByName("OBS").SetAsString("COLECAO FECHADA");
+        if (cod % 13 != 0)
+            q.ParamByName("OP").SetAsString(cod % 5 == 0 ? "2" : cod % 17 == 0 ? "9" : "1");
+        q.ExecSQL();
+    }
+
+    // The kept sums against the aggregate statements, under the four ways the options narrow the items.
+    void Confere(const char* passo)
+    {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        for (const bool cancelados : {false, true})
+            for (const bool colecao : {false, true}) {
+                const vendas::SomasItens guardadas = somas_->Calcula(kPedido, cancelados, colecao, true);
+                const vendas::SomasItens agregado = vendas::SomasPorAgregado(q, kPedido, cancelados, colecao);
+                for (const vendas::TermoSoma& t : vendas::TermosSomas())
+                    EXPECT_EQ(guardadas.Soma(t.nome), agregado.Soma(t.nome))
+                        << passo << ": " << t.nome << (cancelados ? " sem cancelados" : "") << (colecao ? " sem coleção" : "");
+            }
+    }
+
+    std::uint64_t semente_ = 7;
+    std::unique_ptr<vendas::SomasItensPedido> somas_;
+};
+
+TEST_F(SomasGuardadas, IguaisAoAgregadoSejaQualForAMudanca)
+{
+    db::Query& itens = Vendas().quVendaItem;
+    Confere("primeira leitura");
+    EXPECT_EQ(somas_->LeiturasCompletas(), 1);
+
+    // items saved and deleted through the dataset are read again one by one
+    itens.Locate("COD", 20);
+    itens.Edit();
+    itens.FieldByName("QUANTIDADE").SetText("7,125");
+    itens.Post();
+    somas_->ItemAlterado(kPedido, 20);
+    itens.Last();
+    itens.Append();
+    itens.FieldByName("CODIGO").SetText("P3");
+    itens.FieldByName("QUANTIDADE").SetText("2");
+    itens.Post();
+    somas_->ItemAlterado(kPedido, itens.FieldByName("COD").AsInteger());
+    itens.Locate("COD", 33);
+    itens.Tag = 9;   // no deletion password
+    itens.Delete();
+    itens.Tag = 0;
+    somas_->ItemAlterado(kPedido, 33);
+    Confere("itens do dataset");
+    EXPECT_EQ(somas_->LeiturasCompletas(), 1);
+
+    // what changed the order otherwise is found by its record versions
+    const char* const mudancas[] = {
+        "update AVEC85IT set VEITVALORICMS = VEITVALORICMS * 3, VEITENTREGA = 'C' where NUMERO_PEDIDO = '0000000300' "
+        "and COD between 100 and 110",
+        "update AFVC0901 set OFICMSZERO = 'T' where COD_OP = 1",
+        "insert into AFVC0901 (COD_OP, TIPO_OP, OFICMSZERO) values (9, '2', 'T')",
+        "update ACEC1101 set PESO_BRUTO = 12.5 where CODIGO = 'P7'",
+        "insert into ACEC1101 (CODIGO, DESCRICAO, PESO_MERCADORIA) values ('P41', 'Novo', 3.25)",
+        "delete from AVEC85IT where NUMERO_PEDIDO = '0000000300' and mod(COD, 9) = 0",
+    };
+    int leituras = 1;
+    for (const char* sql : mudancas) {
+        Executa(sql);
+        Confere(sql);
+        EXPECT_EQ(somas_->LeiturasCompletas(), ++leituras) << sql;
+    }
+
+    // the deleted rows' slots, once collected, are taken by new items: the record order is not the items' order
+    Vendas().quVenda.Close();
+    dm->IBTransaction1.Commit();
+    for (int i = 0; i < 3; ++i) {
+        db::Query c(&dm->Database1, &dm->IBTransaction1);
+        c.SetSQLText("select count(*) from AVEC85IT");
+        c.Open();
+        c.Close();
+        dm->IBTransaction1.Commit();
+    }
+    for (int cod = 400; cod < 440; ++cod)
+        InsereItem(cod);
+    dm->IBTransaction1.CommitRetaining();
+    {
+        db::Query c(&dm->Database1, &dm->IBTransaction1);
+        c.SetSQLText("select COD from AVEC85IT where NUMERO_PEDIDO = '0000000300'");
+        c.Open();
+        bool reaproveitadas = false;
+        for (int anterior = 0; !c.Eof(); c.Next()) {
+            reaproveitadas = reaproveitadas || c.Fields(0).AsInteger() < anterior;
+            anterior = c.Fields(0).AsInteger();
+        }
+        EXPECT_TRUE(reaproveitadas);
+    }
+    Confere("vagas reaproveitadas");
+
+    // a row the current transaction wrote, written again by it before the next call
+    db::Query u(&dm->Database1, &dm->IBTransaction1);
+    u.SetSQLText("update AVEC85IT set TOTAL_UNIT = TOTAL_UNIT + 0.07 where NUMERO_PEDIDO = '0000000300' and COD = 401");
+    u.ExecSQL();
+    Confere("primeira escrita da transação");
+    u.ExecSQL();
+    Confere("segunda escrita da transação");
+    dm->IBTransaction1.CommitRetaining();
+}
+
+// The header values of the order being typed, after items saved through the dataset, are the ones the
+// aggregate statements give, and saving an item reads only that item.
+TEST_F(SomasGuardadas, CabecalhoDoPedidoDigitadoIgualAoDasSentencas)
+{
+    Empresa("NFPESOQUANTIDADE = null, PVLIBERATOTALITEM = 'C'");
+    db::Query& itens = Vendas().quVendaItem;
+    Vendas().PedidoVendaAtualizarTotalizador();
+    const int leituras = Vendas().LeiturasCompletasItens();
+    itens.Last();
+    for (int i = 0; i < 5; ++i) {
+        itens.Append();
+        itens.FieldByName("CODIGO").SetText(QString("P%1").arg(i + 1));
+        itens.FieldByName("QUANTIDADE").SetText("3");
+        itens.Post();
+    }
+    itens.Locate("COD", 50);
+    itens.Edit();
+    itens.FieldByName("QUANTIDADE").SetText("1,5");
+    itens.Post();
+    EXPECT_EQ(Vendas().LeiturasCompletasItens(), leituras);
+    const CabecalhoTotais cab = Vendas().CabecalhoAtual();
+    const ValoresPedido guardadas = Vendas().CalculaTotaisPedido(cab);
+    Vendas().quVenda.Cancel();
+    Vendas().CarregaPedidoVenda("");   // another order in the window: the statements sum this one
+    const ValoresPedido sentencas = Vendas().CalculaTotaisPedido(cab);
+    ASSERT_EQ(guardadas.Lista().size(), sentencas.Lista().size());
+    for (size_t i = 0; i < guardadas.Lista().size(); ++i) {
+        EXPECT_EQ(guardadas.Lista()[i].first, sentencas.Lista()[i].first);
+        EXPECT_EQ(guardadas.Lista()[i].second, sentencas.Lista()[i].second) << guardadas.Lista()[i].first.toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- situation text

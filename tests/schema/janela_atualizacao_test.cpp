@@ -91,11 +91,6 @@ TEST_P(JanelaAtualizacao, CatalogoDeIndicesCriaAtivaERecalcula)
         if (vistos.contains(nome) || d.computado || !TemTabela(d.tabela))
             continue;
         vistos.insert(nome);
-        bool colunas = true;
-        for (const QString& c : QString(d.colunas).split(','))
-            colunas = colunas && TemColuna(d.tabela, c);
-        if (!colunas)
-            continue;
         ++esperados;
         if (Indice(nome) != (d.descendente ? "D" : "A"))
             faltam << nome + " " + Indice(nome);

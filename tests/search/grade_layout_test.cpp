@@ -20,6 +20,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -228,6 +229,42 @@ TEST_F(GradeLayout, ArquivoDanificadoTentaCincoVezesAvisaUmaVezEMantemAsColunas)
         SalvarConfiguracaoDBGrid(*grade, false);   // the next save replaces it
         EXPECT_TRUE(SalvarConfiguracaoDBGrid(*grade, true));
     }
+}
+
+// A window opened and closed again with the same columns writes nothing over the file that already holds its
+// text; changed columns, or a file changed by someone else, are written again.
+TEST_F(GradeLayout, SalvarSemMudancaNaoReescreveOArquivo)
+{
+    const QString arquivo = sCaminhoDbgd + "dbgdPesquisa.ini";
+    auto inode = [&arquivo] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(arquivo).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    SalvarConfiguracaoDBGrid(*grade, false);
+    const ino_t primeiro = inode();
+    ASSERT_NE(primeiro, ino_t(0));
+    const QString texto = TextoLayoutGrade(*grade);
+    SalvarConfiguracaoDBGrid(*grade, false);
+    EXPECT_EQ(inode(), primeiro);
+
+    grade->Columns(1).Width = 150;
+    grade->ApplyColumns();
+    SalvarConfiguracaoDBGrid(*grade, false);
+    EXPECT_NE(inode(), primeiro);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), TextoLayoutGrade(*grade));
+    f.close();
+    EXPECT_NE(TextoLayoutGrade(*grade), texto);
+
+    GravaSoNome(arquivo);   // someone else's text
+    SalvarConfiguracaoDBGrid(*grade, false);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), TextoLayoutGrade(*grade));
+    f.close();
+    EXPECT_TRUE(SalvarConfiguracaoDBGrid(*grade, true));
+    EXPECT_EQ(Campos(), (QStringList{"CODIGO", "NOME"}));
+    EXPECT_EQ(grade->Columns(1).Width, 150);
 }
 
 TEST_F(GradeLayout, TracoDasVariantes)

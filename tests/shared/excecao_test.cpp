@@ -1,6 +1,7 @@
 // Exception translation on real Firebird failures, the message patterns, the side effects and the error row.
 #include "BancoShared.h"
 #include "shared/uGlobal.h"
+#include "core/uSQLTrace.h"
 #include <QWidget>
 #include <functional>
 #include <cmath>
@@ -341,4 +342,21 @@ TEST_F(TabelaDeErros, SQLComParametrosEscritos)
     bGravaLog = true;
     EXPECT_EQ(GetSQLtextComParametros(q), t);
     bGravaLog = false;
+
+    // as a routine's trace line: the same text, written only while the trace is on
+    {
+        TraceScope traco("[SQLComParametrosEscritos]");
+        q.ParamByName("NOME").SetAsString("Fora do Traço");
+        TraceSQL(traco, q);
+        q.ParamByName("NOME").SetAsString("D'Ávila");
+        bGravaLog = true;
+        TraceSQL(traco, q);
+        bGravaLog = false;
+    }
+    QFile arquivo(ArquivoLogAtual());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString trace = QString::fromUtf8(arquivo.readAll());
+    EXPECT_TRUE(trace.contains("([SQLComParametrosEscritos]);#")) << trace.right(400).toStdString();
+    EXPECT_TRUE(trace.contains(t.section('\n', 0, 0))) << trace.right(400).toStdString();
+    EXPECT_FALSE(trace.contains(QString::fromUtf8("Fora do Traço")));
 }

@@ -214,6 +214,16 @@ struct DataSet::Impl {
     // FindField's index: case-folded name -> the first field of that name; rebuilt after the list changes
     mutable QHash<QString, Field*> byName;
     mutable bool byNameValid = false;
+    // FieldsGeneration: a new number at each change of the list (never one used before)
+    mutable unsigned generation = 0, counter = 0;
+    void Changed() const { generation = ++counter; }
+    // What Close keeps of the layout: a re-open that defines the same columns in the same order takes the
+    // fields back in order and the name index and generation with them (re-opening a prepared query then costs
+    // no look-up by name).
+    QHash<QString, Field*> keptByName;
+    bool keptByNameValid = false, sameLayout = false;
+    unsigned keptGeneration = 0, keptCounter = 0;
+    size_t staleNext = 0, staleKept = 0;
     // A field added at the end keeps the index valid: an earlier field of the same name still comes first
     // (rebuilding it at every added field made opening a wide table quadratic).
     void Indexa(Field* f)
@@ -336,14 +346,29 @@ struct DataSet::Impl {
     // open.
     void RemoveDynamicFields()
     {
+        // Open closes again what Close already closed: the second time keeps what the first kept
+        const bool moving = std::any_of(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.persistent; });
+        if (moving || (stale.empty() && layoutDone)) {
+            keptByName = byName;
+            keptByNameValid = byNameValid;
+            keptGeneration = generation;
+            stale.erase(std::remove_if(stale.begin(), stale.end(), [](const FieldEntry& e) { return !e.field; }),
+                        stale.end());
+            sameLayout = layoutDone && stale.empty();
+            for (FieldEntry& e : fields)
+                if (!e.persistent)
+                    stale.push_back(std::move(e));
+            staleNext = 0;
+            staleKept = stale.size();
+        }
         byNameValid = false;
-        for (FieldEntry& e : fields)
-            if (!e.persistent)
-                stale.push_back(std::move(e));
+        Changed();
+        keptCounter = counter;
         fields.erase(std::remove_if(fields.begin(), fields.end(), [](const FieldEntry& e) { return !e.field; }),
                      fields.end());
-        std::stable_sort(fields.begin(), fields.end(),
-                         [](const FieldEntry& a, const FieldEntry& b) { return a.seq < b.seq; });
+        auto bySeq = [](const FieldEntry& a, const FieldEntry& b) { return a.seq < b.seq; };
+        if (!std::is_sorted(fields.begin(), fields.end(), bySeq))
+            std::stable_sort(fields.begin(), fields.end(), bySeq);
         for (FieldEntry& e : fields)
             e.field->FieldNo = -1;
         dataCount = slotCount = 0;
@@ -366,13 +391,21 @@ struct DataSet::Impl {
                 computed = true;
             }
         slotCount = slot;
+        if (sameLayout && staleNext == staleKept && counter == keptCounter) {
+            byName = keptByName;
+            byNameValid = keptByNameValid;
+            generation = keptGeneration;
+        }
+        sameLayout = false;
         stale.clear();
-        std::stable_sort(fields.begin(), fields.end(), [](const FieldEntry& a, const FieldEntry& b) {
+        auto order = [](const FieldEntry& a, const FieldEntry& b) {
             const bool da = a.field->Kind == FieldKind::fkData, db = b.field->Kind == FieldKind::fkData;
             if (da != db)
                 return da;
             return da ? a.field->FieldNo < b.field->FieldNo : a.seq < b.seq;
-        });
+        };
+        if (!std::is_sorted(fields.begin(), fields.end(), order))
+            std::stable_sort(fields.begin(), fields.end(), order);
         layoutDone = true;
     }
 
@@ -669,6 +702,7 @@ Field& DataSet::AddField(const QString& name, FieldType type, int size, FieldKin
     e.seq = ++d->seq;
     Field& f = *e.field;
     d->fields.push_back(std::move(e));
+    d->Changed();
     d->Indexa(&f);
     return f;
 }
@@ -722,6 +756,7 @@ Field* DataSet::FindField(const QString& name) const
     for (const FieldEntry& e : d->fields)
         if (e.field->FieldName.size() == n.size() && e.field->FieldName.compare(n, Qt::CaseInsensitive) == 0) {
             d->byNameValid = false;
+            d->Changed();
             return e.field.get();
         }
     return nullptr;
@@ -742,7 +777,11 @@ void DataSet::ClearFields()
     d->fields.clear();
     d->stale.clear();
     d->byNameValid = false;
+    d->sameLayout = false;
+    d->Changed();
 }
+
+unsigned DataSet::FieldsGeneration() const { return d->generation; }
 
 int Field::Index() const
 {
@@ -774,25 +813,38 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         }
         break;
     }
+    // a field of the last open taken back, on this column
+    auto retoma = [&](FieldEntry e) -> Field& {
+        Field& r = *e.field;
+        r.DataType = type;
+        r.Size = size;
+        r.Scale = scale;
+        r.FieldNo = d->dataCount++;
+        d->fields.push_back(std::move(e));
+        return r;
+    };
+    // the next field of the last open, of this very name: taken back as it was
+    if (!f && d->sameLayout && d->staleNext < d->stale.size() && d->stale[d->staleNext].field &&
+        d->stale[d->staleNext].field->FieldName == name)
+        return retoma(std::move(d->stale[d->staleNext++]));
+    if (!f)
+        d->sameLayout = false;
     if (!f) {
         // A second column of the same name (a join) gets a numbered name, as the classic components do.
         QString unique = name;
         for (int n = 1; FindField(unique); ++n)
             unique = QString("%1_%2").arg(name).arg(n);
         auto old = std::find_if(d->stale.begin(), d->stale.end(), [&](const FieldEntry& e) {
-            return e.field->FieldName.size() == unique.size() && e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
+            return e.field && e.field->FieldName.size() == unique.size() &&
+                   e.field->FieldName.compare(unique, Qt::CaseInsensitive) == 0;
         });
         if (old != d->stale.end()) {
             FieldEntry e = std::move(*old);
             d->stale.erase(old);
-            f = e.field.get();
-            f->DataType = type;
-            f->Size = size;
-            f->Scale = scale;
-            f->FieldNo = d->dataCount++;
-            d->fields.push_back(std::move(e));
-            d->Indexa(f);
-            return *f;
+            Field& r = retoma(std::move(e));
+            d->Changed();
+            d->Indexa(&r);
+            return r;
         }
         FieldEntry e;
         e.field = std::make_unique<Field>(*this, unique, type, size, FieldKind::fkData);
@@ -802,6 +854,7 @@ Field& DataSet::DefineDataField(const QString& name, FieldType type, int size, i
         e.seq = ++d->seq;
         f = e.field.get();
         d->fields.push_back(std::move(e));
+        d->Changed();
         d->Indexa(f);
     }
     f->FieldNo = d->dataCount++;

@@ -221,6 +221,9 @@ protected:
     void AppendPackedRow(size_t used, QVector<QVariant> early = {});
     // Number of data fields (columns of the source).
     int DataFieldCount() const;
+    // Changes whenever the list of fields does (a field added, removed or found renamed): what a subclass
+    // keeps of the fields (pointers by name) is good while it stays the same.
+    unsigned FieldsGeneration() const;
     // Sorts the buffered rows (used by MemTable); the current row is kept.
     void SortRows(const std::function<bool(const RowBuffer&, const RowBuffer&)>& less);
     // Removes every row (used by MemTable).

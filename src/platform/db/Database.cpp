@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "StatementLog.h"
 #include "FbApi.h"
 #include "Transaction.h"
 #include <map>
@@ -278,6 +279,13 @@ void Database::ExecuteImmediate(const QString& sql, Transaction* transaction)
             att->execute(st, tr, unsigned(text.size()), text.constData(), unsigned(SQLDialect), nullptr, nullptr,
                          nullptr, nullptr);
         }, Secret());
+        if (StatementLog()) {
+            LoggedRun r;
+            r.transaction = transaction;
+            r.transactionParams = transaction->Params;
+            r.sql = sql;
+            StatementLog()->push_back(std::move(r));
+        }
         return;
     }
     fb::Call([&](fb::Status* st) {

@@ -131,7 +131,16 @@ struct Query::Impl {
     bool pendingRow = false;               // a procedure's single output row waits for the first fetch
     QStringList fieldNames, fieldOrigins;  // the field name (made unique) and origin of each column of stmt
     bool fieldNamesValid = false;
-    std::map<QString, std::unique_ptr<fb::Statement>> posting;   // UpdateSQL statements, prepared once
+    // An UpdateSQL statement, prepared once, with the fields its parameters and columns name (looked up once per
+    // list of fields).
+    struct Posting {
+        std::unique_ptr<fb::Statement> stmt;
+        unsigned generation = ~0u;
+        std::vector<const Field*> params, columns;
+        std::vector<char> old;
+    };
+    std::map<QString, Posting> posting;
+    const Posting* current = nullptr;      // the last one PostingStatement gave
 };
 
 namespace {
@@ -438,31 +447,56 @@ void Query::InternalClose()
 namespace {
 
 // The value for a posting parameter: OLD_X is X as fetched, else the field's new value; no field gives NULL.
-QVariant PostingValue(const DataSet& ds, const QString& name, const RowBuffer& row, const RowBuffer* oldRow)
-{
-    auto at = [](const RowBuffer* r, const Field* f) {
-        return r && f->FieldNo >= 0 && f->FieldNo < r->values.size() ? r->values[f->FieldNo] : QVariant();
-    };
-    if (name.startsWith("OLD_", Qt::CaseInsensitive))
-        if (const Field* f = ds.FindField(name.mid(4)))
-            return at(oldRow ? oldRow : &row, f);
-    if (const Field* f = ds.FindField(name))
-        return at(&row, f);
-    return {};
-}
-
 } // namespace
 
 fb::Statement& Query::PostingStatement(const QStringList& sql)
 {
     const QString text = sql.join('\n');
-    auto& slot = q->posting[text];
-    if (!slot || !slot->Prepared()) {
-        slot = std::make_unique<fb::Statement>(NeedDatabase(GetDatabase()));
-        slot->Prepare(NeedTransaction(q->bound ? q->bound : GetTransaction()), text);
+    Impl::Posting& slot = q->posting[text];
+    if (!slot.stmt || !slot.stmt->Prepared()) {
+        slot.stmt = std::make_unique<fb::Statement>(NeedDatabase(GetDatabase()));
+        slot.stmt->Prepare(NeedTransaction(q->bound ? q->bound : GetTransaction()), text);
+        slot.generation = ~0u;
     }
-    return *slot;
+    if (slot.generation != FieldsGeneration()) {
+        slot.params.clear();
+        slot.old.clear();
+        for (const QString& name : slot.stmt->ParamNames()) {
+            const Field* f = nullptr;
+            bool old = false;
+            if (name.startsWith("OLD_", Qt::CaseInsensitive) && (f = FindField(name.mid(4))))
+                old = true;
+            else
+                f = FindField(name);
+            slot.params.push_back(f);
+            slot.old.push_back(old);
+        }
+        slot.columns.clear();
+        for (const fb::Column& c : slot.stmt->Columns())
+            slot.columns.push_back(FindField(c.name));
+        slot.generation = FieldsGeneration();
+    }
+    q->current = &slot;
+    return *slot.stmt;
 }
+
+namespace {
+
+// The values of a posting statement's parameters from the row (the old row for the OLD_ ones).
+QVector<QVariant> PostingValues(const std::vector<const Field*>& fields, const std::vector<char>& old,
+                                const RowBuffer& row, const RowBuffer* oldRow)
+{
+    QVector<QVariant> values;
+    values.reserve(qsizetype(fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field* f = fields[i];
+        const RowBuffer* r = old[i] && oldRow ? oldRow : &row;
+        values.append(f && f->FieldNo >= 0 && f->FieldNo < r->values.size() ? r->values[f->FieldNo] : QVariant());
+    }
+    return values;
+}
+
+} // namespace
 
 int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what)
 {
@@ -470,10 +504,7 @@ int Query::RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuf
         throw EDatabaseError(QString("No %1 statement for '%2'").arg(what, Name));
     fb::Statement& stmt = PostingStatement(sql);
     Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
-    QVector<QVariant> values;
-    for (const QString& name : stmt.ParamNames())
-        values.append(PostingValue(*this, name, row, oldRow));
-    stmt.Bind(tr, values);
+    stmt.Bind(tr, PostingValues(q->current->params, q->current->old, row, oldRow));
     stmt.Execute(tr);
     q->counting = nullptr;
     q->rowsAffected = stmt.RowsAffected();
@@ -504,20 +535,17 @@ bool Query::InternalRefresh(RowBuffer& row)
     if (!UpdateObject || UpdateObject->RefreshSQL.join("").trimmed().isEmpty())
         return true;   // nothing to re-read with: the row stays as it is
     fb::Statement& stmt = PostingStatement(UpdateObject->RefreshSQL);
+    const Impl::Posting& plan = *q->current;
     Transaction& tr = NeedTransaction(q->bound ? q->bound : GetTransaction());
-    QVector<QVariant> values;
-    for (const QString& name : stmt.ParamNames())
-        values.append(PostingValue(*this, name, row, &row));
-    stmt.Bind(tr, values);
+    stmt.Bind(tr, PostingValues(plan.params, plan.old, row, &row));
     stmt.OpenCursor(tr);
     if (!stmt.Fetch())
         return false;
     QVector<QVariant> fresh;
     stmt.ReadRow(fresh);
     stmt.CloseCursor();
-    const auto& cols = stmt.Columns();
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (const Field* f = FindField(cols[i].name); f && f->FieldNo >= 0 && f->FieldNo < row.values.size())
+    for (size_t i = 0; i < plan.columns.size(); ++i)
+        if (const Field* f = plan.columns[i]; f && f->FieldNo >= 0 && f->FieldNo < row.values.size())
             row.values[f->FieldNo] = fresh[qsizetype(i)];
     return true;
 }

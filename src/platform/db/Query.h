@@ -111,6 +111,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> q;
     void WorkOutFieldNames();
+    // The prepared statement (the fields of its parameters and columns looked up with it).
     fb::Statement& PostingStatement(const QStringList& sql);
     int RunPosting(const QStringList& sql, const RowBuffer& row, const RowBuffer* oldRow, const char* what);
 };

@@ -1,8 +1,10 @@
 #include "Statement.h"
 #include "Database.h"
 #include "FbApi.h"
+#include "StatementLog.h"
 #include "Transaction.h"
 #include <QDateTime>
+#include <QtGlobal>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -271,6 +273,15 @@ bool TextBool(const QString& s)
     return t == "S" || t == "T" || t == "TRUE" || t == "1" || t == "Y" || t == "SIM";
 }
 
+// Dates and times come back in local time, and every local time asks the C library for the zone; with TZ
+// unset it reads the zone file again each time (a stat per value). Naming the same default file keeps it read
+// once; a TZ the user set is left alone.
+const bool zoneReadOnce = [] {
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    return true;
+}();
+
 // A value of the message (not null, not a blob) as the dataset gives it.
 QVariant DecodeCell(const Column& c, const unsigned char* p, bool utf8)
 {
@@ -370,6 +381,7 @@ void Statement::Prepare(Transaction& tr, const QString& sql, bool parseParams)
         outBuf_.assign((outMeta_->getMessageLength(st) + 7) / 8 + 1, 0);
     }, secret_);
     text_ = sql;
+    sent_ = text;
     paramNames_ = names;
     layout_ = std::make_shared<const RowLayout>(columns_, utf8_);
     std::vector<unsigned> capacity;
@@ -441,6 +453,8 @@ void Statement::Bind(Transaction& tr, const QVector<QVariant>& values)
     }
     if (!capacity.empty())
         BuildInput(capacity);
+    if (StatementLog())
+        bound_ = values;
     for (int i = 0; i < int(inputs_.size()); ++i)
         WriteInput(inputs_[size_t(i)], i < values.size() ? values[i] : QVariant(), tr, i);
 }
@@ -533,6 +547,21 @@ void Statement::Execute(Transaction& tr)
     }, secret_);
     counted_ = false;
     cursorTr_ = t;
+    if (StatementLog())
+        Log(LoggedRun::Execute, tr);
+}
+
+void Statement::Log(int kind, Transaction& tr)
+{
+    std::vector<LoggedRun>& log = *StatementLog();
+    LoggedRun r;
+    r.kind = LoggedRun::Kind(kind);
+    r.transaction = &tr;
+    r.transactionParams = tr.Params;
+    r.sql = sent_;
+    r.values = inputs_.empty() ? QVector<QVariant>() : bound_;
+    log.push_back(std::move(r));
+    logged_ = kind == LoggedRun::Cursor ? log.size() - 1 : size_t(-1);
 }
 
 int Statement::RowsAffected() const
@@ -553,6 +582,9 @@ void Statement::OpenCursor(Transaction& tr)
         rs_.reset(stmt_->openCursor(st, t, inMeta_.get(), inMeta_ ? inBuf_.data() : nullptr, outMeta_.get(), 0));
     }, secret_);
     cursorTr_ = t;
+    logged_ = size_t(-1);
+    if (StatementLog())
+        Log(LoggedRun::Cursor, tr);
 }
 
 bool Statement::Fetch()
@@ -560,8 +592,11 @@ bool Statement::Fetch()
     if (!rs_)
         return false;
     int r = CallWith(st_, [&](Status* st) { return rs_->fetchNext(st, outBuf_.data()); }, secret_);
-    if (r == IStatus::RESULT_OK)
+    if (r == IStatus::RESULT_OK) {
+        if (logged_ != size_t(-1) && StatementLog() && logged_ < StatementLog()->size())
+            ++(*StatementLog())[logged_].rows;
         return true;
+    }
     CloseCursor();
     return false;
 }

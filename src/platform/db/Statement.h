@@ -107,6 +107,10 @@ private:
     unsigned type_ = 0;
     bool utf8_ = false;
     QString secret_;                                   // masked out of messages
+    QString sent_;                                     // the text as the server got it ("?" parameters)
+    QVector<QVariant> bound_;                          // the values bound last, kept only while a log is set
+    size_t logged_ = size_t(-1);                       // this cursor's entry in the statement log
+    void Log(int kind, Transaction& tr);
     mutable Status st_;                                // reused by the calls made per row
     mutable int affected_ = -1;
     mutable bool counted_ = true;                      // affected_ is of the last Execute

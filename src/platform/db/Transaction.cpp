@@ -1,4 +1,5 @@
 #include "Transaction.h"
+#include "StatementLog.h"
 #include "DataSet.h"
 #include "Database.h"
 #include "FbApi.h"
@@ -98,6 +99,19 @@ void Transaction::StartTransaction()
 
 namespace {
 
+std::vector<LoggedRun>* statementLog = nullptr;
+
+void LogEnd(const Transaction& tr, LoggedRun::Kind kind)
+{
+    if (!statementLog)
+        return;
+    LoggedRun r;
+    r.kind = kind;
+    r.transaction = &tr;
+    r.transactionParams = tr.Params;
+    statementLog->push_back(std::move(r));
+}
+
 // A hard end: the datasets bound to the transaction are closed first (their cursors die with it).
 template <class End>
 void HardEnd(fb::Ref<ITransaction>& tr, std::vector<DataSet*>& datasets, const QString& secret, End end)
@@ -115,12 +129,14 @@ void Transaction::Commit()
 {
     HardEnd(d->tr, d->datasets, DefaultDatabase ? DefaultDatabase->Secret() : QString(),
             [](fb::Status* st, ITransaction* tr) { tr->commit(st); });
+    LogEnd(*this, LoggedRun::Commit);
 }
 
 void Transaction::Rollback()
 {
     HardEnd(d->tr, d->datasets, DefaultDatabase ? DefaultDatabase->Secret() : QString(),
             [](fb::Status* st, ITransaction* tr) { tr->rollback(st); });
+    LogEnd(*this, LoggedRun::Rollback);
 }
 
 void Transaction::CommitRetaining()
@@ -128,6 +144,7 @@ void Transaction::CommitRetaining()
     if (!d->tr)
         throw EDatabaseError("Transaction is not active");
     fb::CallMasked([&](fb::Status* st) { d->tr->commitRetaining(st); }, [this] { return DefaultDatabase->Secret(); });
+    LogEnd(*this, LoggedRun::CommitRetaining);
 }
 
 void Transaction::RollbackRetaining()
@@ -135,7 +152,12 @@ void Transaction::RollbackRetaining()
     if (!d->tr)
         throw EDatabaseError("Transaction is not active");
     fb::Call([&](fb::Status* st) { d->tr->rollbackRetaining(st); }, DefaultDatabase->Secret());
+    LogEnd(*this, LoggedRun::RollbackRetaining);
 }
+
+void SetStatementLog(std::vector<LoggedRun>* log) { statementLog = log; }
+
+std::vector<LoggedRun>* StatementLog() { return statementLog; }
 
 bool Transaction::InTransaction() const { return bool(d->tr); }
 

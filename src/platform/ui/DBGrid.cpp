@@ -4,6 +4,8 @@
 #include "Interaction.h"
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
@@ -407,10 +409,83 @@ void DataSetModel::DataChanged(db::DataSet&, db::DataEvent event, db::Field*)
     }
 }
 
+// ---- the grid's headers
+
+namespace {
+
+// The view asks its headers for their size hint at every reset and resize, and the default one measures the
+// text of every section. Only the title row's height (and the row header's fixed width) is used: the height is
+// measured once per title font and number of lines, and kept until the titles, the fonts or the style change.
+class GridHeader final : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+        connect(this, &QHeaderView::sectionCountChanged, this, [this] { valid_ = false; });
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        if (this->model())
+            disconnect(this->model(), nullptr, this, nullptr);
+        QHeaderView::setModel(model);
+        valid_ = false;
+        if (model) {
+            connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { valid_ = false; });
+            connect(model, &QAbstractItemModel::modelReset, this, [this] { valid_ = false; });
+            connect(model, &QAbstractItemModel::columnsInserted, this, [this] { valid_ = false; });
+            connect(model, &QAbstractItemModel::columnsRemoved, this, [this] { valid_ = false; });
+        }
+    }
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical)
+            return QSize(maximumWidth() < QWIDGETSIZE_MAX ? maximumWidth() : QHeaderView::sizeHint().width(), length());
+        if (!valid_) {
+            // one measure per font and number of lines among the titles
+            std::vector<std::pair<QString, int>> measured;
+            int tallest = 0;
+            for (int i = 0; i < count() && model(); ++i) {
+                const int logical = logicalIndex(i);
+                if (isSectionHidden(logical))
+                    continue;
+                const QVariant font = model()->headerData(logical, Qt::Horizontal, Qt::FontRole);
+                const int lines = int(model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString().count('\n')) + 1;
+                std::pair<QString, int> key{font.isValid() ? font.value<QFont>().key() : QString(), lines};
+                if (std::find(measured.begin(), measured.end(), key) != measured.end())
+                    continue;
+                measured.push_back(key);
+                tallest = std::max(tallest, sectionSizeFromContents(logical).height());
+            }
+            height_ = tallest > 0 ? tallest : QHeaderView::sizeHint().height();
+            valid_ = true;
+        }
+        return QSize(length(), height_);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            valid_ = false;
+        QHeaderView::changeEvent(e);
+    }
+
+private:
+    mutable bool valid_ = false;
+    mutable int height_ = 0;
+};
+
+} // namespace
+
 // ---- DBGrid
 
 DBGrid::DBGrid(db::DataSet* dataSet, QWidget* parent) : QTableView(parent), model_(new DataSetModel(this))
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setItemDelegate(new GridDelegate(this));
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -114,10 +114,15 @@ BASE(AVEC8501, "NUMERO_PEDIDO",
     {"NUMERO_PEDIDO", "VARCHAR(20) NOT NULL"}, {"VELOCAL", "VARCHAR(2)"}, {"TABELA_VENCIMENTO", "VARCHAR(2)"},
     {"CODIGO_CLIENTE", "VARCHAR(5)"}, {"CODIGO_VENDEDOR", "VARCHAR(5)"}, {"DATA_EMISSAO", "{TIMESTAMP}"},
     {"DATA_ENTREGA", "{TIMESTAMP}"}, {"AUX1", "DOVALOR"}, {"DESCONTO_GERAL", "DOVALOR"}, {"OPCODIGO", "INTEGER"});
-BASE(AVEC85IT, "NUMERO_PEDIDO, COD",
+// An item saved on an order reads how much of its product the order already holds and the order's last
+// sequence: two indexes keep both from reading every item of a long order.
+const TableDef AVEC85IT{"AVEC85IT", Grants::Public, {
     {"NUMERO_PEDIDO", "VARCHAR(20) NOT NULL"}, {"COD", "INTEGER NOT NULL"}, {"CODIGO", "DOCODIGOPRODUTO"},
     {"QUANTIDADE", "DOVALOR"}, {"VALOR", "DOVALOR"}, {"TOTAL_UNIT", "DOVALOR"}, {"DESCONTO", "DOVALOR"},
-    {"VEITUNIDADE", "VARCHAR(3)"});
+    {"VEITUNIDADE", "VARCHAR(3)"}}, Form::Full, PrimaryKey{"NUMERO_PEDIDO, COD"},
+    Indexes{{{"IDX_AVEC85IT_PEDIDO_PRODUTO", "NUMERO_PEDIDO, CODIGO"},
+             {"IDX_AVEC85IT_PEDIDO_COD_DESC", "NUMERO_PEDIDO, COD", Index::Descending}}},
+    Creator{"Base"}};
 BASE(ACOC8001, "NUMERO_PEDIDO",
     {"NUMERO_PEDIDO", "INTEGER NOT NULL"}, {"LOCAL_PEDIDO", "VARCHAR(2)"}, {"VALOR_FRETE", "DOVALOR"},
     {"DATA_EMISSAO", "{TIMESTAMP}"}, {"DATA_ENTREGA", "{TIMESTAMP}"});

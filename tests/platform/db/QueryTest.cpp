@@ -339,6 +339,37 @@ TEST_F(DbTest, ExecSqlOfAProcedureGivesItsRow)
     EXPECT_FALSE(q.Plan().isNull());
 }
 
+// Re-opened on the same statement, a query takes its fields back (the same objects, found by name, each on its
+// own column); re-opened on other columns it has those, and the fields it no longer has are gone.
+TEST_F(DbTest, ReopenKeepsTheFieldsOfTheSameColumnsAndOnlyThose)
+{
+    db::Query q(&Db(), &Tr());
+    q.SetSQLText("select ID, NOME, SIGLA from CLIENTE where ID = :ID");
+    q.ParamByName("ID").SetAsInteger(2);
+    q.Open();
+    db::Field* nome = &q.FieldByName("NOME");
+    const QString primeiro = nome->AsString();
+    for (int id : {3, 2, 3}) {
+        q.Close();
+        q.ParamByName("ID").SetAsInteger(id);
+        q.Open();
+        EXPECT_EQ(&q.FieldByName("NOME"), nome);
+        EXPECT_EQ(q.FieldByName("ID").AsInteger(), id);
+        EXPECT_EQ(q.FieldByName("nome").AsString(),
+                  T().Scalar(QString("select NOME from CLIENTE where ID = %1").arg(id)).toString());
+    }
+    q.Close();
+    q.SetSQLText("select SIGLA, ID from CLIENTE where ID = 2");
+    q.Open();
+    EXPECT_EQ(q.FindField("NOME"), nullptr);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(q.Fields(0).FieldName, "SIGLA");
+    q.Close();
+    q.SetSQLText("select ID, NOME, SIGLA from CLIENTE where ID = 2");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), primeiro);
+}
+
 // Members of one owner die in reverse order: an open query going away must not run close events that reach
 // a dataset already gone.
 TEST_F(DbTest, AQueryGoingAwayRunsNoCloseEvents)

@@ -1,5 +1,9 @@
 #include "Schema.h"
+#include "platform/db/StatementLog.h"
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <vector>
 
 using namespace dbtest;
 
@@ -107,4 +111,42 @@ TEST_F(DbTest, DefaultActionEndsAForgottenTransaction)
     }
     EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 70").toInt(), 1);
     EXPECT_EQ(T().Scalar("select count(*) from CLIENTE where ID = 71").toInt(), 0);
+}
+
+// The statement log: what ran, with its values and the rows its cursors gave, and the transaction ends, in order;
+// nothing once it is unset.
+TEST_F(DbTest, StatementLogKeepsWhatRanInOrder)
+{
+    std::vector<db::LoggedRun> log;
+    db::SetStatementLog(&log);
+    {
+        db::Query ins(&Db(), &Tr());
+        ins.SetSQLText("insert into CLIENTE (ID, NOME) values (:ID, :NOME)");
+        ins.ParamByName("ID").SetAsInteger(60);
+        ins.ParamByName("NOME").SetAsString("Gravada");
+        ins.ExecSQL();
+        Tr().CommitRetaining();
+        db::Query sel(&Db(), &Tr());
+        sel.SetSQLText("select ID from CLIENTE where ID >= :MINIMO order by ID");
+        sel.ParamByName("MINIMO").SetAsInteger(3);
+        sel.Open();
+        sel.Next();   // the dataset reads ahead; the log counts what the server gave
+        Tr().Commit();
+    }
+    db::SetStatementLog(nullptr);
+    db::Query depois(&Db(), &Tr());
+    depois.SetSQLText("select count(*) from CLIENTE");
+    depois.Open();
+
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0].kind, db::LoggedRun::Execute);
+    EXPECT_EQ(log[0].sql, "insert into CLIENTE (ID, NOME) values (?, ?)");
+    EXPECT_EQ(log[0].values, (QVector<QVariant>{60, QString("Gravada")}));
+    EXPECT_EQ(log[0].transaction, &Tr());
+    EXPECT_EQ(log[1].kind, db::LoggedRun::CommitRetaining);
+    EXPECT_EQ(log[2].kind, db::LoggedRun::Cursor);
+    EXPECT_EQ(log[2].values, (QVector<QVariant>{3}));
+    EXPECT_GE(log[2].rows, 2);
+    EXPECT_LE(log[2].rows, T().Scalar("select count(*) from CLIENTE where ID >= 3").toInt());
+    EXPECT_EQ(log[3].kind, db::LoggedRun::Commit);
 }

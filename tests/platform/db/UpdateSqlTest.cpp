@@ -196,3 +196,26 @@ TEST_F(Posting, ForcedRefreshReadsEveryPostedRowAgain)
     q.Post();
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "NOVO");
 }
+
+// The statements keep the fields their parameters name between posts; opened again on other columns (the
+// fields rebuilt in another order) the same statements still take each value from its own field.
+TEST_F(Posting, StatementsFollowTheFieldsAfterAReopenOnOtherColumns)
+{
+    q.Open();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Primeira");
+    q.Post();
+    const int id = q.FieldByName("ID").AsInteger();
+    q.Close();
+    q.SetSQLText("select OBS, VALOR, SIGLA, NOME, ID from CLIENTE order by ID");
+    q.Open();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Segunda");
+    q.FieldByName("SIGLA").SetAsString("SG");
+    q.Post();
+    q.Refresh();
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Segunda");
+    Tr().CommitRetaining();
+    EXPECT_EQ(NameOf(id), "Segunda");
+    EXPECT_EQ(T().Scalar(QString("select SIGLA from CLIENTE where ID = %1").arg(id)).toString(), "SG");
+}

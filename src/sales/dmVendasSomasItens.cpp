@@ -1,0 +1,430 @@
+// The item sums of an order's totals, read by the aggregate statements or kept between calls for the order
+// being typed.
+#include "sales/dmVendasSomasItens.h"
+#include "sales/dmVendasInterno.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "core/uSQLTrace.h"
+#include "platform/db/db.h"
+#include <QList>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <utility>
+
+namespace vendas {
+
+namespace {
+
+const char* const naoCancelado = "(it.VEITENTREGA is null or it.VEITENTREGA <> 'C')";
+const char* const foraColecao = "(it.OBS is null or it.OBS <> 'COLECAO FECHADA')";
+
+const char* const juncaoOperacao = "left outer join AFVC0901 op on op.COD_OP = it.VEITCFOP";
+const char* const juncaoProduto = "left outer join ACEC1101 prod on prod.CODIGO = it.CODIGO";
+
+double Potencia10(int n)
+{
+    qint64 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return double(p);
+}
+
+// The record number a DB_KEY holds: the relation's id in its first two bytes, the number's upper byte in the
+// third and its lower four bytes last, in the machine's order.
+quint64 NumeroRegistro(const QByteArray& chave)
+{
+    if (chave.size() < 8)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(chave.constData());
+    return quint64(b[2]) << 32 | quint64(b[4]) | quint64(b[5]) << 8 | quint64(b[6]) << 16 | quint64(b[7]) << 24;
+}
+
+const QString& TextoSelecao()
+{
+    static const QString texto = [] {
+    QStringList s{"select it.RDB$DB_KEY as CHAVE_LINHA, it.RDB$RECORD_VERSION as VERSAO_LINHA, it.COD as COD_LINHA,",
+                  QString("  case when %1 then 1 else 0 end as NAO_CANCELADO,").arg(naoCancelado),
+                  QString("  case when %1 then 1 else 0 end as FORA_COLECAO,").arg(foraColecao)};
+    for (const TermoSoma& t : TermosSomas())
+        s << QString("  %1 as %2,").arg(t.termo, t.nome);
+    s << "  it.VEITCFOP as OPERACAO_ITEM, op.COD_OP as OPERACAO_LINHA, op.RDB$RECORD_VERSION as VERSAO_OPERACAO,"
+      << "  it.CODIGO as PRODUTO_ITEM, prod.CODIGO as PRODUTO_LINHA, prod.RDB$RECORD_VERSION as VERSAO_PRODUTO"
+      << "from AVEC85IT it" << juncaoOperacao << juncaoProduto << "where it.NUMERO_PEDIDO = ?";
+    return s.join('\n');
+    }();
+    return texto;
+}
+
+} // namespace
+
+const std::vector<TermoSoma>& TermosSomas()
+{
+    static const std::vector<TermoSoma> termos{
+        {"TOTAL", "it.TOTAL_UNIT", false},
+        {"TOTCMV", "it.QUANTIDADE * it.VEITCMV", false},
+        {"TOTALICMS", "it.TOTAL_UNIT * it.ICMS / 100", false},
+        {"TOTALIPI", "cast(it.TOTAL_UNIT * it.IPI / 100 as numeric(11,2))", false},
+        {"TOTICMSPORITEM", "case when op.OFICMSZERO = 'T' then 0 else it.VEITVALORICMS end", false},
+        {"VEITBASEICMS", "case when op.OFICMSZERO = 'T' then 0 else it.VEITBASEICMS end", false},
+        {"TOTIPIPORITEM", "it.VEITVALORIPI", false},
+        {"VEITVALORSUBST", "it.VEITVALORSUBST", false},
+        {"VEITBASESUBST", "it.VEITBASESUBST", false},
+        {"VEITBASEIPI", "it.VEITBASEIPI", false},
+        {"VEITPIS", "it.VEITPIS", false},
+        {"VEITIR", "it.VEITIR", false},
+        {"VEITINSS", "it.VEITINSS", false},
+        {"VEITCSLL", "it.VEITCSLL", false},
+        {"VEITCOFINS", "it.VEITCOFINS", false},
+        {"VEITIMPOSTOSUB", "coalesce(it.VEITPISSUB, 0) + coalesce(it.VEITIRSUB, 0) + coalesce(it.VEITINSSSUB, 0) + "
+                           "coalesce(it.VEITCSLLSUB, 0) + coalesce(it.VEITCOFINSSUB, 0)", false},
+        {"VEITVALORDESCCOND", "it.VEITVALORDESCCOND", false},
+        {"VEITBASEFCP", "it.VEITBASEFCP", false},
+        {"VEITBASEFCPST", "it.VEITBASEFCPST", false},
+        {"VEITVALORFCPST", "it.VEITVALORFCPST", false},
+        {"VEITIPIDEVOLVIDO", "it.VEITIPIDEVOLVIDO", false},
+        {"VEITVALORICMSUFDEST", "it.VEITVALORICMSUFDEST", false},
+        {"VEITVALORICMSUFREMET", "it.VEITVALORICMSUFREMET", false},
+        {"VEITVALORICMSFCPDEST", "it.VEITVALORICMSFCPDEST", false},
+        {"VEITVALORRENTABILIDADE", "it.VEITVALORRENTABILIDADE", false},
+        {"VEITVALORICMSRENTABILIDADE", "it.VEITVALORICMSRENTABILIDADE", false},
+        {"VEITCOMISSAO", "it.TOTAL_UNIT * coalesce(it.VEITCOMISSAO, 0) / 100", false},
+        {"VALORTOTALDESCONTO", "it.VEITVALORDESCONTO", false},
+        {"VALORTOTALBRUTOITEM", "it.VEITVALORBRUTOITEM", false},
+        {"PL", "prod.PESO_MERCADORIA * it.QUANTIDADE", true},
+        {"PB", "prod.PESO_BRUTO * it.QUANTIDADE", true},
+        {"QTDE", "it.QUANTIDADE", true},
+    };
+    return termos;
+}
+
+// ---------------------------------------------------------------- sums by name
+double SomasItens::Soma(const QString& nome) const
+{
+    for (const auto& [n, v] : somas_)
+        if (n == nome)
+            return v;
+    return 0;
+}
+
+void SomasItens::Define(const QString& nome, double valor)
+{
+    for (auto& [n, v] : somas_)
+        if (n == nome) {
+            v = valor;
+            return;
+        }
+    somas_.emplace_back(nome, valor);
+}
+
+// ---------------------------------------------------------------- the aggregate statements
+SomasItens SomasPorAgregado(db::Query& q, const QString& numero, bool semCancelados, bool semColecaoFechada)
+{
+    TraceScope t("[TdmGlobal.PedidoVendaAtualizarTotalizador]");
+    SomasItens somas;
+    for (const bool pesos : {false, true}) {
+        QStringList s;
+        for (const TermoSoma& termo : TermosSomas())
+            if (termo.peso == pesos)
+                s << QString("sum(%1) as %2").arg(termo.termo, termo.nome);
+        QStringList sql{"select " + s.join(",\n  "), "from AVEC85IT it", pesos ? juncaoProduto : juncaoOperacao,
+                        "where it.NUMERO_PEDIDO = :NUMERO"};
+        if (semCancelados)
+            sql << QString("and ") + naoCancelado;
+        if (semColecaoFechada && !pesos)
+            sql << QString("and ") + foraColecao;
+        q.Close();
+        q.SetSQLText(sql.join('\n'));
+        q.ParamByName("NUMERO").SetAsString(numero);
+        TraceSQL(t, q);
+        q.Open();
+        for (const TermoSoma& termo : TermosSomas())
+            if (termo.peso == pesos)
+                somas.Define(termo.nome, q.FieldByName(termo.nome).AsFloat());
+        q.Close();
+    }
+    return somas;
+}
+
+// ---------------------------------------------------------------- the sums kept between calls
+void SomasItensPedido::Juncao::Adiciona(const QString& valor, const QString& chave, qint64 versao)
+{
+    if (!valor.isNull() && valores_[valor]++ == 0)
+        mudou_ = true;
+    if (chave.isNull())
+        return;
+    auto [i, nova] = juntadas_.try_emplace(chave, versao, 0);
+    if (nova)
+        somaVersoes_ += versao;
+    else if (i->second.first != versao)
+        coerente_ = false;   // one row read at two moments: read everything again
+    ++i->second.second;
+}
+
+void SomasItensPedido::Juncao::Remove(const QString& valor, const QString& chave)
+{
+    if (!valor.isNull()) {
+        auto i = valores_.find(valor);
+        if (i != valores_.end() && --i->second == 0) {
+            valores_.erase(i);
+            mudou_ = true;
+        }
+    }
+    if (chave.isNull())
+        return;
+    auto i = juntadas_.find(chave);
+    if (i != juntadas_.end() && --i->second.second == 0) {
+        somaVersoes_ -= i->second.first;
+        juntadas_.erase(i);
+    }
+}
+
+void SomasItensPedido::Juncao::Limpa()
+{
+    valores_.clear();
+    juntadas_.clear();
+    somaVersoes_ = 0;
+    coerente_ = mudou_ = true;
+}
+
+bool SomasItensPedido::Juncao::Confere(db::Query& q, const char* tabela, const char* coluna)
+{
+    if (!coerente_)
+        return false;
+    if (valores_.empty())
+        return juntadas_.empty();
+    // the server takes at most 1,500 values in a list
+    if (valores_.size() > 1500)
+        return false;
+    if (mudou_) {
+        QStringList marcas;
+        QVariantList valores;
+        for (const auto& v : valores_) {
+            marcas << "?";
+            valores << v.first;
+        }
+        q.Close();
+        Prepara(q, QString("select count(*), sum(RDB$RECORD_VERSION) from %1 where %2 in (%3)")
+                       .arg(tabela, coluna, marcas.join(", ")),
+                valores);
+        mudou_ = false;
+    }
+    q.Close();
+    q.Open();
+    const bool iguais = q.Fields(0).AsFloat() == double(juntadas_.size()) && q.Fields(1).AsFloat() == double(somaVersoes_);
+    q.Close();
+    return iguais;
+}
+
+SomasItensPedido::SomasItensPedido(TdmGlobal& dm)
+    : dm_(dm), comandos_(std::make_unique<Comandos>(dm)),
+      quOperacoes_(std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quSomasOperacoes")),
+      quProdutos_(std::make_unique<db::Query>(&dm.Database1, &dm.IBTransaction1, "quSomasProdutos"))
+{
+}
+
+SomasItensPedido::~SomasItensPedido() = default;
+
+void SomasItensPedido::ItemAlterado(const QString& numero, int cod)
+{
+    if (valida_ && numero == numero_ && !alterados_.contains(cod))
+        alterados_ << cod;
+}
+
+SomasItensPedido::Linha SomasItensPedido::LinhaAtual(db::Query& q)
+{
+    const std::vector<TermoSoma>& termos = TermosSomas();
+    if (escalas_.empty())
+        for (const TermoSoma& t : termos) {
+            const db::Field& f = q.FieldByName(t.nome);
+            // a dialect-1 numeric of more than nine digits (the IPI cast, the one numeric here) is a double
+            const bool real = f.DataType == db::FieldType::ftFloat ||
+                              (f.DataType == db::FieldType::ftBCD && dm_.Database1.DBSQLDialect() == 1);
+            reais_.push_back(real);
+            escalas_.push_back(f.DataType == db::FieldType::ftBCD ? f.Scale : 0);
+        }
+    auto texto = [&q](const char* c) {
+        const db::Field& f = q.FieldByName(c);
+        return f.IsNull() ? QString() : f.AsString();
+    };
+    Linha l;
+    l.registro = NumeroRegistro(q.FieldByName("CHAVE_LINHA").AsBytes());
+    l.versao = q.FieldByName("VERSAO_LINHA").AsLargeInt();
+    l.cod = q.FieldByName("COD_LINHA").AsInteger();
+    l.naoCancelado = q.FieldByName("NAO_CANCELADO").AsInteger() == 1;
+    l.foraColecao = q.FieldByName("FORA_COLECAO").AsInteger() == 1;
+    l.termos.resize(termos.size());
+    for (size_t i = 0; i < termos.size(); ++i) {
+        const db::Field& f = q.FieldByName(termos[i].nome);
+        Termo& t = l.termos[i];
+        t.nulo = f.IsNull();
+        if (t.nulo)
+            continue;
+        if (reais_[i])
+            t.real = f.AsFloat();
+        else if (escalas_[i] > 0)
+            t.inteiro = std::llround(f.AsFloat() * Potencia10(escalas_[i]));
+        else
+            t.inteiro = f.AsLargeInt();
+    }
+    l.operacaoItem = texto("OPERACAO_ITEM");
+    l.operacao = texto("OPERACAO_LINHA");
+    l.versaoOperacao = q.FieldByName("VERSAO_OPERACAO").AsLargeInt();
+    l.produtoItem = texto("PRODUTO_ITEM");
+    l.produto = texto("PRODUTO_LINHA");
+    l.versaoProduto = q.FieldByName("VERSAO_PRODUTO").AsLargeInt();
+    return l;
+}
+
+// Kept in record order, the order the engine adds them in.
+void SomasItensPedido::Adiciona(Linha&& l)
+{
+    auto i = std::lower_bound(linhas_.begin(), linhas_.end(), l.registro,
+                              [](const Linha& a, quint64 r) { return a.registro < r; });
+    if (i != linhas_.end() && i->registro == l.registro) {
+        const auto posicao = i - linhas_.begin();
+        Remove(i);
+        i = linhas_.begin() + posicao;
+    }
+    somaVersoes_ += l.versao;
+    operacoes_.Adiciona(l.operacaoItem, l.operacao, l.versaoOperacao);
+    produtos_.Adiciona(l.produtoItem, l.produto, l.versaoProduto);
+    linhas_.insert(i, std::move(l));
+}
+
+void SomasItensPedido::Remove(std::vector<Linha>::iterator i)
+{
+    somaVersoes_ -= i->versao;
+    operacoes_.Remove(i->operacaoItem, i->operacao);
+    produtos_.Remove(i->produtoItem, i->produto);
+    linhas_.erase(i);
+}
+
+void SomasItensPedido::LeTudo(const QString& numero)
+{
+    valida_ = false;
+    linhas_.clear();
+    somaVersoes_ = 0;
+    operacoes_.Limpa();
+    produtos_.Limpa();
+    alterados_.clear();
+    db::Query& q = comandos_->Abre(TextoSelecao(), {numero});
+    for (; !q.Eof(); q.Next())
+        Adiciona(LinhaAtual(q));
+    q.Close();
+    numero_ = numero;
+    valida_ = true;
+    ++leiturasCompletas_;
+}
+
+// The rows the row select with `condicao` answers take the place of the ones held with the same record, and of
+// those of the sequences `cods` (an item deleted or read again under another record).
+void SomasItensPedido::Rele(const QString& condicao, const QVariantList& valores, const QList<int>& cods,
+                            bool daTransacao)
+{
+    std::vector<Linha> lidas;
+    db::Query& q = comandos_->Abre(TextoSelecao() + "\n" + condicao, valores);
+    for (; !q.Eof(); q.Next())
+        lidas.push_back(LinhaAtual(q));
+    q.Close();
+    if (!daTransacao) {
+        for (auto i = linhas_.begin(); i != linhas_.end();) {
+            if (cods.contains(i->cod)) {
+                const auto posicao = i - linhas_.begin();
+                Remove(i);
+                i = linhas_.begin() + posicao;
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (Linha& l : lidas)
+        Adiciona(std::move(l));
+}
+
+bool SomasItensPedido::Confere(const QString& numero, bool comPesos)
+{
+    db::Query& a = comandos_->Abre("select count(*), sum(RDB$RECORD_VERSION), "
+                                   "count(iif(RDB$RECORD_VERSION = CURRENT_TRANSACTION, 1, null)) "
+                                   "from AVEC85IT where NUMERO_PEDIDO = ?",
+                                   {numero});
+    const double contagem = a.Fields(0).AsFloat(), versoes = a.Fields(1).AsFloat();
+    const bool daTransacao = a.Fields(2).AsInteger() > 0;
+    a.Close();
+    // a row the current transaction wrote can change again without a new version: it is always read again
+    if (daTransacao)
+        Rele("and it.RDB$RECORD_VERSION = CURRENT_TRANSACTION", {numero}, {}, true);
+    if (contagem != double(linhas_.size()) || versoes != double(somaVersoes_))
+        return false;
+    // the operations and products the items name, as the joins found them
+    if (!operacoes_.Confere(*quOperacoes_, "AFVC0901", "COD_OP"))
+        return false;
+    return !comPesos || produtos_.Confere(*quProdutos_, "ACEC1101", "CODIGO");
+}
+
+SomasItens SomasItensPedido::Calcula(const QString& numero, bool semCancelados, bool semColecaoFechada, bool comPesos)
+{
+    TraceScope t("[TdmGlobal.PedidoVendaAtualizarTotalizador]");
+    bool guardadas = valida_ && numero == numero_;
+    if (guardadas) {
+        try {
+            if (!alterados_.isEmpty()) {
+                QStringList marcas;
+                QVariantList valores{numero};
+                for (int cod : alterados_) {
+                    marcas << "?";
+                    valores << cod;
+                }
+                Rele("and it.COD in (" + marcas.join(", ") + ")", valores, alterados_, false);
+                alterados_.clear();
+            }
+            guardadas = Confere(numero, comPesos);
+        } catch (const std::exception& e) {
+            // read whole below on statements prepared afresh; a failure there reaches the caller
+            t(QString("Somas guardadas descartadas: ") + e.what());
+            comandos_ = std::make_unique<Comandos>(dm_);
+            quOperacoes_ = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quSomasOperacoes");
+            quProdutos_ = std::make_unique<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quSomasProdutos");
+            valida_ = false;
+            guardadas = false;
+        }
+    }
+    if (!guardadas)
+        LeTudo(numero);
+    t(QString("Somas dos itens: %1 itens, %2").arg(linhas_.size()).arg(guardadas ? "guardadas" : "lidas"));
+
+    const std::vector<TermoSoma>& termos = TermosSomas();
+    const size_t n = termos.size();
+    std::vector<double> reais(n, 0);
+    std::vector<qint64> inteiros(n, 0);
+    std::vector<char> algum(n, 0), real(n, 0), peso(n, 0);
+    for (size_t i = 0; i < n && !linhas_.empty(); ++i) {
+        real[i] = reais_[i];
+        peso[i] = termos[i].peso;
+    }
+    for (const Linha& l : linhas_) {
+        const bool pesos = !(semCancelados && !l.naoCancelado);
+        const bool itens = pesos && !(semColecaoFechada && !l.foraColecao);
+        if (!pesos)
+            continue;
+        const Termo* t = l.termos.data();
+        for (size_t i = 0; i < n; ++i) {
+            if (t[i].nulo || (!itens && !peso[i]))
+                continue;
+            algum[i] = 1;
+            if (real[i])
+                reais[i] += t[i].real;
+            else
+                inteiros[i] += t[i].inteiro;
+        }
+    }
+    SomasItens somas;
+    for (size_t i = 0; i < n; ++i)
+        somas.Define(termos[i].nome,
+                     !algum[i] ? 0.0 : reais_[i] ? reais[i] : double(inteiros[i]) / Potencia10(escalas_[i]));
+    return somas;
+}
+
+} // namespace vendas
