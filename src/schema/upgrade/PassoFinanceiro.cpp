@@ -86,6 +86,20 @@ const ColunaPasso COLUNAS[] = {
     // banks (the bank's other columns come with its own rules)
     {"AUGC0901", "NUMERO_CONTA_CORRENTE VARCHAR(10)"},
     {"AUGC0901", "COD_AGENCIA VARCHAR(5)"},   // rows of an older database may have none
+    // the bank window edits every column of the record
+    {"AUGC0901", "NUMERO_AGENCIA VARCHAR(5)"},
+    {"AUGC0901", "NOME_AGENCIA VARCHAR(20)"},
+    {"AUGC0901", "CIDADE_CNV VARCHAR(22)"},
+    {"AUGC0901", "TELEFONE1 VARCHAR(13)"},
+    {"AUGC0901", "TELEFONE2 VARCHAR(13)"},
+    {"AUGC0901", "FAX VARCHAR(13)"},
+    {"AUGC0901", "SIGLA VARCHAR(10)"},
+    {"AUGC0901", "VALOR_LIMITE_CREDITO DOUBLE PRECISION"},
+    {"AUGC0901", "JURO_ESPECIAL DOUBLE PRECISION"},
+    {"AUGC0901", "TIPO_COBRANCA VARCHAR(1)"},
+    {"AUGC0901", "CONTA_CONTABIL VARCHAR(6)"},
+    {"AUGC0901", "CONTA_CNAB VARCHAR(13)"},
+    {"AUGC0901", "CGC_CNAB VARCHAR(18)"},
 };
 
 // Columns a new layout needs wider: {table, column, size}.
