@@ -73,6 +73,19 @@ const char* const perguntaExcessoSemDespesa =
     "Valor de entrada é maior que o valor da conta a receber. Deseja selecionar conta para lançamento de diferença? "
     "\r1) Juros\r2) Crédito (abatendo contas abertas)\r3) Crédito Bruto\r4) Valor de Outras Despesas";
 
+// The payable's open balance: its calculated field, or the same sum where the dataset has none.
+double SaldoPagar(db::DataSet& pagar)
+{
+    if (const db::Field* f = pagar.FindField("CalcSaldo"))
+        return f->AsFloat();
+    auto n = [&pagar](const char* c) {
+        const db::Field* f = pagar.FindField(c);
+        return f ? f->AsFloat() : 0.0;
+    };
+    return Arredonda2Monetario(n("VALOR_DCTO") - n("VALOR_PAGO") - n("VALOR_DESCONTO") - n("VALOR_DEVOLUCAO") +
+                               n("VALOR_JURO") + n("PGVALORDESPESA"));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- one complement entry
@@ -372,9 +385,6 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
 void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
 {
     TraceScope t("[TdmGlobal.VerificaCXBaixaPagarCorrente]");
-    db::DataSet* pagar = dm_.DataSetPorNome("quPagar");
-    if (!pagar || !RotinasPagar().CarregaParcelasPagar)
-        RotinaNaoDisponivel("CarregaParcelasPagar");
     db::DataSet& mov = quCXMov;
     auto campo = [&mov](const char* c) -> db::Field& { return mov.FieldByName(c); };
     auto s = [&campo](const char* c) { return campo(c).AsString(); };
@@ -385,15 +395,15 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
     const QString sequencia = s("CPSEQUENCIA");
     const QDateTime data = campo("DATA_MVTO").AsDateTime();
     // 1.
-    RotinasPagar().CarregaParcelasPagar(fornecedor, documento, {},
-                                        "  and pgLocal   =" + StrToSQL(s("LOCAL")) +
-                                            "  and sequencia_documento=" + StrToSQL(sequencia));
+    db::DataSet* pagar = &CarregaPagar(dm_, fornecedor, documento,
+                                       " and Pag.PGLOCAL = " + StrToSQL(s("LOCAL")) +
+                                           " and Pag.SEQUENCIA_DOCUMENTO = " + StrToSQL(sequencia));
     if (pagar->IsEmpty()) {
         pagar->Close();
         return;
     }
     const bool parcelado = pagar->FieldByName("VALOR_PARCIAL1").AsFloat() > 0;
-    double devido = pagar->FieldByName("CalcSaldo").AsFloat();
+    double devido = SaldoPagar(*pagar);
     if (P("CXAVISABAIXA") != "N" && P("CXESTORNO") != "L")
         devido += n("VALOR_SAIDA");
     // 2. a discount the write-off recorded, no entry movement of the title

@@ -239,10 +239,7 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
                         chave);
         } else if (Preenchido(fornecedor)) {
             // 3.
-            db::DataSet* pagar = dm_.DataSetPorNome("quPagar");
-            if (!pagar || !RotinasPagar().CarregaParcelasPagar)
-                RotinaNaoDisponivel("CarregaParcelasPagar");
-            RotinasPagar().CarregaParcelasPagar(fornecedor, documento, {}, " and pgLocal = " + StrToSQL(filial));
+            db::DataSet* pagar = &CarregaPagar(dm_, fornecedor, documento, " and Pag.PGLOCAL = " + StrToSQL(filial));
             const int tag = std::exchange(pagar->Tag, 9876);
             try {
                 if (pagar->Locate("SEQUENCIA_DOCUMENTO", sequencia)) {

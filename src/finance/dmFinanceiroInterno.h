@@ -179,14 +179,10 @@ struct TRotinasPrevisaoRecibo {
 };
 TRotinasPrevisaoRecibo& RotinasPrevisaoRecibo();
 
-// The payable routines and the forecast posting that the cash settlement calls; the payable rules fill them
+// The payable routine and the forecast posting that the cash settlement calls; the payable rules fill them
 // (and register quPagar by name). While one is empty the settlement shows "Rotina não disponível neste
-// módulo: " + the routine and stops there.
+// módulo: " + the routine and stops there (the forecast posting is traced and passed over).
 struct TRotinasPagar {
-    // quPagar reopened on the supplier's document (series, extra condition)
-    std::function<void(const QString& fornecedor, const QString& documento, const QString& serie,
-                       const QString& condicao)>
-        CarregaParcelasPagar;
     // a payable written from its columns by name (ACPC6001); true once stored
     std::function<bool(const QVariantMap& colunas)> InseriParcelaPagar;
     // one pair per forecast account of the title not excluded by the condition; answers their total
@@ -198,6 +194,9 @@ struct TRotinasPagar {
         GerarCXPrevisaoLancamento;
 };
 TRotinasPagar& RotinasPagar();
+// quPagar reopened on the supplier's document with the extra condition (on "Pag."); the notice of a missing
+// routine while the payable rules are not in the module.
+db::DataSet& CarregaPagar(TdmGlobal& dm, const QString& fornecedor, const QString& documento, const QString& condicao);
 // A receivable posted by the cash flow's own bookkeeping (a slot, a cancelled write-off): its rules run, but not
 // the release password a person needs to change a paid title.
 void PostaTituloPeloCaixa(db::DataSet& titulo);

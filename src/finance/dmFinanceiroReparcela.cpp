@@ -2,6 +2,7 @@
 // and after the ninth the balance can be reopened as a new instalment of the same document.
 #include "finance/dmFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include <QDate>
@@ -16,15 +17,6 @@ namespace {
 
 const char* const recusaDecimaParcela =
     "Conta com 9 pagamentos parciais. Registre o saldo em nova parcela antes de outro pagamento.";
-
-// The payable dataset of the payable rules; the notice of a missing routine while they are not in the module.
-db::DataSet& DataSetPagar(TdmGlobal& dm, const char* rotina)
-{
-    db::DataSet* ds = dm.DataSetPorNome("quPagar");
-    if (!ds || !RotinasPagar().CarregaParcelasPagar)
-        RotinaNaoDisponivel(rotina);
-    return *ds;
-}
 
 // The first slot whose amount is exactly 0 (an undone payment's negative slot stays taken); 0 when none.
 int SlotLivre(db::DataSet& ds, const char* prefixo)
@@ -50,6 +42,17 @@ struct Fecha {
 };
 
 } // namespace
+
+db::DataSet& financeiro::CarregaPagar(TdmGlobal& dm, const QString& fornecedor, const QString& documento,
+                                      const QString& condicao)
+{
+    db::DataSet* ds = dm.DataSetPorNome("quPagar");
+    const auto& carrega = ServicosFinanceiro().CarregaParcelasPagar;
+    if (!ds || !carrega)
+        RotinaNaoDisponivel("CarregaParcelasPagar");
+    carrega(fornecedor, documento, condicao, {});
+    return *ds;
+}
 
 void financeiro::PostaTituloPeloCaixa(db::DataSet& titulo)
 {
@@ -115,8 +118,7 @@ void TdmFinanceiro::ReparcelaTitulo(double valor, const QString& cliente, const 
 void TdmFinanceiro::ReparcelaPagar(double valor, const QString& fornecedor, const QString& documento,
                                    const QString& sequencia, const QDateTime& data, bool quitado)
 {
-    db::DataSet& pagar = DataSetPagar(dm_, "CarregaParcelasPagar");
-    RotinasPagar().CarregaParcelasPagar(fornecedor, documento, {}, {});
+    db::DataSet& pagar = CarregaPagar(dm_, fornecedor, documento, {});
     Fecha fecha{pagar};
     if (!pagar.Locate("SEQUENCIA_DOCUMENTO", sequencia))
         return;
@@ -201,7 +203,10 @@ void TdmFinanceiro::CRPagarReparcelaReabrir()
 void TdmFinanceiro::CPPagarReparcelaReabrir()
 {
     TraceScope t("[TdmGlobal.CPPagarReparcelaReabrir]");
-    db::DataSet& pagar = DataSetPagar(dm_, "CPPagarReparcelaReabrir");
+    db::DataSet* encontrado = dm_.DataSetPorNome("quPagar");
+    if (!encontrado)
+        RotinaNaoDisponivel("CPPagarReparcelaReabrir");
+    db::DataSet& pagar = *encontrado;
     if (!RotinasPagar().InseriParcelaPagar)
         RotinaNaoDisponivel("InseriParcelaPagar");
     auto campo = [&pagar](const char* c) -> db::Field& { return pagar.FieldByName(c); };
@@ -226,13 +231,13 @@ void TdmFinanceiro::CPPagarReparcelaReabrir()
                                 .toInt() +
                             1;
         QVariantMap c;
+        // the old payable's series, branches, document type, history and bank, where the record has them
+        for (const char* coluna : {"SERIE_DCTO", "LOCAL", "TIPO_DCTO", "CODIGO_HISTORICO", "CODIGO_BANCO"})
+            if (const db::Field* f = pagar.FindField(coluna))
+                c[coluna] = f->Value();
         c["CODIGO_FORNECEDOR"] = fornecedor;
         c["NUMERO_DOCUMENTO"] = documento;
-        c["SERIE_DCTO"] = campo("SERIE_DCTO").Value();
         c["PGLOCAL"] = filial;
-        c["TIPO_DCTO"] = campo("TIPO_DCTO").Value();
-        c["CODIGO_HISTORICO"] = campo("CODIGO_HISTORICO").Value();
-        c["CODIGO_BANCO"] = campo("CODIGO_BANCO").Value();
         c["SITUACAO"] = " ";
         c["SEQUENCIA_DOCUMENTO"] = QString::number(proxima).rightJustified(2, '0');
         c["VALOR_DCTO"] = saldo;
@@ -241,7 +246,7 @@ void TdmFinanceiro::CPPagarReparcelaReabrir()
         c["VALOR_DEVOLUCAO"] = 0.0;
         c["VALOR_JURO"] = 0.0;
         c["DATA_EMISSAO"] = campo("DATA_EMISSAO").Value();
-        c["DATA_VENCIMENTO"] = campo("DATA_VENCIMENTO").Value();
+        c["DATA_VCTO"] = campo("DATA_VCTO").Value();
         c["OBSERVACAO"] = " " + sequenciaAntiga;
         if (!RotinasPagar().InseriParcelaPagar(c))
             throw db::EAbort();
