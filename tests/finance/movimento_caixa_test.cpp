@@ -187,6 +187,7 @@ TEST_F(MovimentoCaixa, EstornoRegistraSaldoEDevolucao)
 
 TEST_F(MovimentoCaixa, TrocaDeContaCanceladaNaoDesfazOPar)
 {
+    Empresa("UGUTILIZAINTEGRA = 'S'");
     Recebe(100.00);
     db::Query& q = F().quCXMov;
     q.Edit();
@@ -201,6 +202,10 @@ TEST_F(MovimentoCaixa, TrocaDeContaCanceladaNaoDesfazOPar)
     EXPECT_EQ(Movimentos(), 2);
     EXPECT_EQ(Mov("CODIGO_BANCO", "000200").toString(), "000020");
     EXPECT_EQ(Valor("select count(*) from ACXM9201 where CONTA = '000010'").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ARQLOG where TABELA = 'ACXM9201' and INSTRUCAOSQL = 'CONTA    = ''000200'' "
+                    "and  CONTROLE = 2'")
+                  .toInt(),
+              1);
 }
 
 TEST_F(MovimentoCaixa, ExclusaoComSenhaErradaNaoApaga)
@@ -306,6 +311,64 @@ TEST_F(Reparcela, ReaberturaSomaAsDespesasComAsDatasDoTitulo)
     F().CarregaParcelasReceber("00001", "000100", " and Rec.SEQUENCIA = 1");
     F().CRPagarReparcelaReabrir();
     EXPECT_EQ(Valor("select count(*) from ACRC5001").toInt(), 2);
+}
+
+} // namespace
+
+namespace {
+
+class ExclusaoCaixa : public BancoMovimento {
+protected:
+    // A receipt of the title stored with its pair (CONTROLE 1 on 000010, 2 on 000200).
+    void Par(const QString& sequencia = "1", const QString& extra = {})
+    {
+        Movimento("000010", 1, "000200", "2024-03-05", 100, 0, "01",
+                  "NUMERO_DOCUMENTO = '000100', CLFOCODIGO = '00001', CODIGO_HISTORICO = 'R', COD = '1', "
+                  "CRSEQUENCIA = " + sequencia + ", LANCAMENTO = '2', HISTORICO = 'Receb.'" +
+                      (extra.isEmpty() ? QString() : ", " + extra));
+        Movimento("000200", 2, "000010", "2024-03-05", 100, 0, "01", "LANCAMENTO = '1'");
+        F().CarregaCXMov("000010", 0, {}, {}, true, 0, -1, {}, {}, {}, {});
+    }
+};
+
+TEST_F(ExclusaoCaixa, CancelamentoQueFalhaDesfazTudo)
+{
+    Executa("update ACRC5001 set VALOR_PAGO = 100, SITUACAO_DOCUMENTO = '*', DATA_EMISSAO = '2024-04-01'");
+    Empresa("UGEMISSAOVENCIMENTO = 'S'");
+    Par();
+    Executa("insert into ARQCHE01 (NUMERO_BANCO, AGENCIA, NUMERO_CHEQUE, CHSEQUENCIA, XMCODIGO, XCCODIGO) "
+            "values ('001', '1', '1', 1, 1, '000010')");
+    tela->AnswerQuestion("Sim", "Deseja cancelar a baixa do contas a receber?");
+    EXPECT_THROW(F().quCXMov.Delete(), db::EAbort);
+    Confirma();
+    EXPECT_EQ(Movimentos(), 2);
+    EXPECT_EQ(Valor("select count(*) from ARQCHE01").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Tit("VALOR_PAGO").toDouble(), 100.00);
+}
+
+TEST_F(ExclusaoCaixa, CreditoGeradoApagadoSemCancelarBaixa)
+{
+    Titulo("00001", "000100", 3, "01", "VALOR_DOCUMENTO = 10, SITUACAO_DOCUMENTO = 'C'");
+    Par("3", "XMCREDITO = 'S'");
+    tela->AnswerQuestion("Sim", "Deseja excluir o Crédito gerado por esse lançamento no contas a receber?");
+    F().quCXMov.Delete();
+    Confirma();
+    EXPECT_EQ(Valor("select count(*) from ACRC5001 where SEQUENCIA = 3").toInt(), 0);
+    EXPECT_FALSE(Mostrou("Deseja cancelar a baixa"));
+    EXPECT_EQ(Movimentos(), 0);
+}
+
+TEST_F(ExclusaoCaixa, SemCancelarAContraPartidaVaiEAsPrevisoesTambem)
+{
+    Empresa("CRPREVISAOCX = 'S'");
+    Par();
+    Executa("insert into ACXC94XP (XPCODIGO, XPID, XMCONTROLE, XCCODIGO) values (1, 'R', 1, '000300')");
+    tela->AnswerQuestion("Não", "Deseja cancelar a baixa do contas a receber?");
+    F().quCXMov.Delete();
+    Confirma();
+    EXPECT_EQ(Movimentos(), 0);
+    EXPECT_EQ(Valor("select count(*) from ACXC94XP").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Tit("VALOR_PAGO").toDouble(), 0);
 }
 
 } // namespace
