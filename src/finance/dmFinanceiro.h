@@ -491,6 +491,8 @@ public:
     db::Query& Comando(const QString& sql);
 
 private:
+    // VerificaContaCxBanco on the part's prepared statement.
+    bool ContaBanco(const QString& conta);
     // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
     int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
     // The history a row stores under the account's default (the partner's name read when it is used).

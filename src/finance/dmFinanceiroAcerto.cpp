@@ -219,11 +219,11 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
     if (P("CXESTORNO") != "D" && P("CXESTORNO") != "E")
         valorConta += quReceber.FieldByName("CRVALORDESPESA").AsFloat();
     double saldo = saldoApos();
-    const bool parcelado0 = quReceber.FieldByName("PAG1").AsFloat() > 0;
+    const bool parcelado = quReceber.FieldByName("PAG1").AsFloat() > 0;
     quReceber.Close();
     // 2. an exit reverses a receipt
     if (P("CXESTORNO") == "S" && n("VALOR_ENTRADA") == 0 && n("VALOR_SAIDA") > 0) {
-        if (!parcelado0)
+        if (!parcelado)
             CaixaReparcelaConta(valorConta, cliente, documento, sequencia, "R", data, false,
                                 s("HISTORICO"), "Lançamento para Acerto de Saldo", false);
         CaixaReparcelaConta(-n("VALOR_SAIDA"), cliente, documento, sequencia, "R", data, false, s("HISTORICO"),
@@ -247,12 +247,7 @@ void TdmFinanceiro::VerificaCXBaixaReceberCorrente()
         GravaMovimentoSemRegras([&] { campo("XMCODIGOCOMPLEMENTO").SetAsInteger(-1); });
         return;
     }
-    // 5.
-    if (!carrega())
-        return;
-    const bool parcelado = quReceber.FieldByName("PAG1").AsFloat() > 0;
-    saldo = saldoApos();
-    quReceber.Close();
+    // 5. nothing wrote the title since it was loaded: its values as read
     // 6., 7. an excess
     QString excesso;
     if (resposta != "Desconto" && saldo < 0) {

@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QString>
 #include <utility>
+#include <QList>
 
 using namespace financeiro;
 
@@ -40,6 +41,31 @@ Lado LadoDoTipo(const QString& tipo)
         if (tipo == QLatin1String(t.tipo))
             return t.lado;
     return Lado::Nenhum;
+}
+
+// What the save reads of an account's register row.
+struct ContaRegistro {
+    QString ativo, centroCustoObrigatorio, despesa, tabela, tipo;
+};
+
+// Both accounts' register rows in one read.
+std::pair<ContaRegistro, ContaRegistro> LeContas(TdmGlobal& dm, const QString& conta, const QString& partida)
+{
+    std::pair<ContaRegistro, ContaRegistro> r;
+    const QList<QVariantList> linhas =
+        Todas(dm,
+              "select CONTA, XCATIVO, XCCCUSTOOBRIG, CONTA_DE_DESPESA, TVCODIGO, TIPO_CONTA from ACXC9001 where CONTA = :C "
+              "or CONTA = :P",
+              {conta, partida});
+    for (const QVariantList& l : linhas) {
+        const ContaRegistro c{l.value(1).toString(), l.value(2).toString(), l.value(3).toString(),
+                              l.value(4).toString(), l.value(5).toString().trimmed()};
+        if (l.value(0).toString() == conta)
+            r.first = c;
+        if (l.value(0).toString() == partida)
+            r.second = c;
+    }
+    return r;
 }
 
 // The saved row's balance lookup: a balance of the account computed on or after the date.
@@ -70,11 +96,10 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         // 2.
         if (P("CBLOTEDIARIO") == "R" && !Preenchido(s("HISTORICO")))
             dm_.MostraAviso("Operação Abortada: campo Histórico obrigatório!", true);
+        const auto [origem, destino] = LeContas(dm_, s("CONTA"), s("CODIGO_BANCO"));
         // 3. the side the other account's type asks for
         if (P("UGVERVALORDESDOBRE") == "F" && Preenchido(s("CODIGO_BANCO"))) {
-            const QString tipo =
-                Valor(dm_, "select TIPO_CONTA from ACXC9001 where CONTA = :C", {s("CODIGO_BANCO")}).toString().trimmed();
-            const Lado lado = LadoDoTipo(tipo);
+            const Lado lado = LadoDoTipo(destino.tipo);
             if (lado == Lado::Entrada && ArredondaCasas(n("VALOR_SAIDA"), 2) > 0) {
                 campo("VALOR_ENTRADA").SetAsFloat(n("VALOR_SAIDA"));
                 campo("VALOR_SAIDA").SetAsFloat(0);
@@ -89,10 +114,10 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
                             "Origem/Destino\"!",
                             true);
         // 5.
-        if (Valor(dm_, "select XCATIVO from ACXC9001 where CONTA = :C", {s("CONTA")}).toString() == "N")
+        if (origem.ativo == "N")
             dm_.MostraAviso("Não é possível efetuar lançamento na Conta Banco/Aplicação, pois seu cadastro está inativo!",
                             true);
-        if (Valor(dm_, "select XCATIVO from ACXC9001 where CONTA = :C", {s("CODIGO_BANCO")}).toString() == "N")
+        if (destino.ativo == "N")
             dm_.MostraAviso("Não é possível efetuar lançamento na Conta Origem/Destino, pois seu cadastro está inativo!",
                             true);
         // 6.
@@ -141,9 +166,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
         // 14. a vehicle expense without its vehicle
-        const Registro destino = LeRegistro(
-            dm_, "select conta_de_despesa, XCCCUSTOOBRIG, tvcodigo from ACXC9001 where CONTA = :C", {s("CODIGO_BANCO")});
-        const QString despesa = destino.Texto("CONTA_DE_DESPESA");
+        const QString despesa = destino.despesa;
         if ((despesa == "V" || despesa == "C") && campo("EVCODIGO").AsInteger() < 1) {
             bool aceito = true;
             if (!pacotecaixa::InformaDespesaVeiculo(aceito))
@@ -153,14 +176,13 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         }
         // 15.
         if (campo("CCCODIGO").AsInteger() < 1 &&
-            (destino.Texto("XCCCUSTOOBRIG") == "S" ||
-             Valor(dm_, "select XCCCUSTOOBRIG from ACXC9001 where CONTA = :C", {s("CONTA")}).toString() == "S"))
+            (destino.centroCustoObrigatorio == "S" || origem.centroCustoObrigatorio == "S"))
             dm_.MostraAviso("Centro de Custo é Obrigatório para essa Conta!", true);
         // 16.
         rCXValorLancadoUsuario = n("VALOR_ENTRADA") > 0 ? n("VALOR_ENTRADA") : n("VALOR_SAIDA");
         // 17.
         if (NomeJanelaAtiva() != janelaConciliacao) {
-            if (n("VALOR_ENTRADA") > 0 && !Preenchido(s("CLFOCODIGO")) && Preenchido(destino.Texto("TVCODIGO")))
+            if (n("VALOR_ENTRADA") > 0 && !Preenchido(s("CLFOCODIGO")) && Preenchido(destino.tabela))
                 VerificaCaixaContasReceber();
             const bool valorMudou = n("VALOR_ENTRADA") != campo("VALOR_ENTRADA").OldValue().toDouble() ||
                                     n("VALOR_SAIDA") != campo("VALOR_SAIDA").OldValue().toDouble();
@@ -183,7 +205,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
         // 19.
         DrvDevVerificarEvento(ds, "BEFOREPOST");
         // 20.
-        const QString padrao = VerificaContaCxBanco(s("CONTA")) ? s("CXHISTORICOPADRAODEST") : s("CXHISTORICOPADRAO");
+        const QString padrao = ContaBanco(s("CONTA")) ? s("CXHISTORICOPADRAODEST") : s("CXHISTORICOPADRAO");
         if (Preenchido(padrao)) {
             QString historico = padrao.trimmed();
             historico.replace("#NRONOTA#", s("NUMERO_DOCUMENTO"), Qt::CaseInsensitive);
