@@ -63,8 +63,7 @@ QString Responde(const std::function<QString()>& pergunta)
 }
 
 const char* const perguntaCurta =
-    "Valor de Entrada é Menor que o Valor da Conta a Receber. \rDeseja Selecionar Conta para Lançamento da Diferença "
-    "como Desconto, Devolução (Glosa) \rou esta Conta deve ser Reparcelada?";
+    "Valor de Entrada é Menor que o Valor da Conta a Receber. \rDeseja Selecionar Conta para Lançamento da Diferença como Desconto, Devolução (Glosa) \rou esta Conta deve ser Reparcelada?";
 const char* const perguntaExcesso =
     "Valor de entrada é maior que o valor da conta a receber. \rDeseja selecionar conta para lançamento de "
     "diferença? \r1) Juros\r2) Crédito (abatendo contas abertas)\r3) Crédito Bruto\r4) Valor de Outras Despesas\r5) "
@@ -420,8 +419,7 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
     if (saida < devido) {
         // 4., 5.
         resposta = Responde([] {
-            return MostraPergunta("Valor de entrada é menor que o valor da conta a pagar. Deseja selecionar conta para "
-                                  "lançamento da diferença como desconto ou esta conta deve ser reparcelada?",
+            return MostraPergunta("Valor de entrada é menor que o valor da conta a pagar. Deseja selecionar conta para lançamento da diferença como desconto ou esta conta deve ser reparcelada?",
                                   {"Desconto", "Reparcela"});
         });
         if (resposta == "Reparcela") {
@@ -432,8 +430,7 @@ void TdmFinanceiro::VerificaCXBaixaPagarCorrente()
         }
     } else if (saida > devido) {
         // 6.
-        if (MostraPergunta("Valor de entrada é maior que o valor da conta a pagar. Deseja selecionar conta para "
-                           "lançamento da diferença como juros?",
+        if (MostraPergunta("Valor de entrada é maior que o valor da conta a pagar. Deseja selecionar conta para lançamento da diferença como juros?",
                            {"Sim", "Não"}) != "Sim")
             return;
         resposta = "Juros";

@@ -15,8 +15,7 @@ using namespace financeiro;
 
 namespace {
 
-const char* const recusaBancoRepetido = "Código do Banco já cadastrado. Para cadastrar nova conta no banco, utilize "
-                                        "outro código e utilize o mesmo número do banco.";
+const char* const recusaBancoRepetido = "Código do Banco já cadastrado. Para cadastrar nova conta no banco, utilize outro código e utilize o mesmo número do banco.";
 
 // The statements of a dataset over every column of its table, made once the database is open.
 void GravacaoPelaTabela(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const QString& tabela,
@@ -75,13 +74,11 @@ void TdmFinanceiro::CriaBancos()
         if (s("CODIGO_BANCO") == "748") {
             const QString ano = QDate::currentDate().toString("yy");
             if (s("BCCODOPERACAOCONTA") != ano &&
-                MostraPergunta("O ano informado no campo \"Codigo Operação\" não é valido!\rDeseja atualizar agora com o "
-                               "ano correto?",
+                MostraPergunta("O ano informado no campo \"Codigo Operação\" não é valido!\rDeseja atualizar agora com o ano correto?",
                                {"Sim", "Não"}) == "Sim")
                 ds.FieldByName("BCCODOPERACAOCONTA").SetAsString(ano);
             if (s("BCCODOPERACAOCONTA") != ano)
-                dm_.MostraAviso("Para cadastrar este banco você deve informar no campo \"Codigo Operação\" os 2 últimos "
-                                "dígitos no ano corrente!",
+                dm_.MostraAviso("Para cadastrar este banco você deve informar no campo \"Codigo Operação\" os 2 últimos dígitos no ano corrente!",
                                 true);
         }
         if (ds.State() == db::DataSetState::dsInsert &&
@@ -154,6 +151,8 @@ void TdmFinanceiro::CriaBancos()
         for (const char* c : {"NOME_BANCO", "BCCODIGOVINCULADO"})
             if (db::Field* f = ds.FindField(c))
                 f->ReadOnly = true;
+        if (db::Field* f = ds.FindField("RESITUACAO"))
+            f->DisplayLabel = "Ver Código Situação";
     };
     quBancoRetorno.OnNewRecord = [](db::DataSet& ds) {
         ZeraNumeros(ds);

@@ -161,8 +161,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             throw db::EAbort();
         // 13.
         if (!inserindo && saldoPosterior &&
-            MostraPergunta("Atenção: Conta possui saldo posterior a data do lançamento!\rTem certeza de que deseja "
-                           "prosseguir?",
+            MostraPergunta("Atenção: Conta possui saldo posterior a data do lançamento!\rTem certeza de que deseja prosseguir?",
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
         // 14. a vehicle expense without its vehicle
@@ -188,8 +187,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
                                     n("VALOR_SAIDA") != campo("VALOR_SAIDA").OldValue().toDouble();
             if (P("CXAVISABAIXA") != "N" && Preenchido(s("COD")) && P("CXESTORNO") != "L" && (inserindo || valorMudou)) {
                 if (!inserindo && s("XMPREVISAOCONTA") == "L")
-                    dm_.MostraAviso("Atenção: As alterações de valor desse lançamento não serão atualizadas nas contas "
-                                    "a receber/pagar referentes!\rCliente: " +
+                    dm_.MostraAviso("Atenção: As alterações de valor desse lançamento não serão atualizadas nas contas a receber/pagar referentes!\rCliente: " +
                                     s("CLFOCODIGO") + "\r" + "Documento: " + s("NUMERO_DOCUMENTO") + "\r" +
                                     "Sequência: " + s("CRSEQUENCIA") + " " + s("CPSEQUENCIA"));
                 else
@@ -256,8 +254,7 @@ void TdmFinanceiro::VerificaCaixaContasReceber()
     // 2.
     const QString documento = s("NUMERO_DOCUMENTO").trimmed();
     if (documento.isEmpty() || documento.size() > 6)
-        dm_.MostraAviso("Número do Documento inválido. Para gerar contas a receber deve ser preenchido um documento de "
-                        "até 6 números;",
+        dm_.MostraAviso("Número do Documento inválido. Para gerar contas a receber deve ser preenchido um documento de até 6 números;",
                         true);
     // 3.
     const Registro conta =
@@ -449,8 +446,7 @@ void TdmFinanceiro::quCXMovBeforeDelete(db::DataSet& ds)
         // b.
         if (SaldoPosterior(dm_, s("CONTA"), data) &&
             !VerificaValidadeSenhaComTexto(P("SENHAMORREL"), "Senha Especial",
-                                           "Conta possui saldo calculado após a data do lançamento. Informe Senha "
-                                           "Especial para prosseguir a exclusão"))
+                                           "Conta possui saldo calculado após a data do lançamento. Informe Senha Especial para prosseguir a exclusão"))
             throw db::EAbort();
         // c.
         Executa(dm_, "delete from ARQCHE01 where xmCodigo = :X and xcCodigo = :C", {n("CONTROLE"), s("CONTA")});

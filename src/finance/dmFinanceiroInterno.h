@@ -99,6 +99,7 @@ struct ListaCodigos {
     Entrada entrada = Entrada::Nenhuma;
     bool inteiro = false;               // the stored value is a number (IDTIPOPAG)
     const char* codigoTabela = "";      // AUGC72ID's IDID for the codes outside the list
+    const char* rotulo = "";            // the column's caption, where the list gives it
 };
 const std::vector<ListaCodigos>& ListasFinanceiro();
 const ListaCodigos* ListaDe(const QString& dataset, const QString& coluna);

@@ -88,8 +88,7 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
           {"2", "2 - Valor + Juros - Desconto - Abatimento"},
           {"3", "3 - Valor + Juros"},
           {"4", "4 - Valor - Descontos + Outros recebimentos + Juros - Abatimentos"},
-          {"5", "5 - Valor - Descontos + Outros recebimentos + Juros - Despesas de cobrança - Abatimento - Outras "
-                "despesas."},
+          {"5", "5 - Valor - Descontos + Outros recebimentos + Juros - Despesas de cobrança - Abatimento - Outras despesas."},
           {"6", "6 - Valor nominal do título"}},
          "", Outro::Vazio, "", Entrada::AntesDoHifen, true},
         // the layout of a bank's return file
@@ -108,7 +107,8 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
          {{"10", "10 - Dividendos"}, {"15", "15 - Debêntures"}, {"20", "20 - Fornecedores"}, {"22", "22 - Tributos"},
           {"30", "30 - Salários"}, {"40", "40 - Fundos de Investimentos"}, {"50", "50 - Sinistros DE Seguros"},
           {"60", "60 - Despesas Viajante em Trânsito"}, {"80", "80 - Representantes Autorizados"},
-          {"90", "90 - Benefícios"}, {"98", "98 - Diversos"}}},
+          {"90", "90 - Benefícios"}, {"98", "98 - Diversos"}},
+         "", Outro::Vazio, "", Entrada::Nenhuma, false, "", "Tipo de Pagamento CNAB"},
         {"quPagar", "PGCNABFDOC",
          {{"01", "01 - Crédito em Conta"}, {"02", "02 - Pagamento de Aluguel / Condomínio"},
           {"03", "03 - Pagamento de Duplicata / Títulos"}, {"04", "04 - Pagamento de Dividendos"},
@@ -129,7 +129,7 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
           {"83", "83 - Comissionado e Público CLT"}, {"84", "84 - Comissionado e Público Desvinculado"},
           {"85", "85 - Comissionado e Público Militar"}, {"86", "86 - Comissionado e Público Inativo"},
           {"99", "99 - Outros"}},
-         "", Outro::Vazio, "", Entrada::AntesDoHifen},
+         "", Outro::Vazio, "", Entrada::AntesDoHifen, false, "", "Finalidade DOC CNAB"},
         {"quPagar", "PGCNABFTED",
          {{"00001", "00001 - Pagamento de Impostos, Tributos e Taxas"},
           {"00002", "00002 - Pagamento a Concessionárias de Serviço Público"},
@@ -164,7 +164,7 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
           {"00519", "00519 - Pagamento de Comissão de Corretagem"},
           {"00520", "00520 - Pagamento de Transferências/Portabilidade de Reserva de Seguro/Previdência"},
           {"99999", "99999 - Outros"}},
-         "", Outro::Vazio, "", Entrada::AntesDoHifen},
+         "", Outro::Vazio, "", Entrada::AntesDoHifen, false, "", "Finalidade TED CNAB"},
         {"quPagar", "PGCNABTIPODOC",
          {{"01", "01 - Crédito em Conta Corrente no Itaú"}, {"02", "02 - Cheque Pagamento/Administrativo"},
           {"03", "03 - Doc C"}, {"05", "05 - Crédito em Conta Poupança no Itaú"},
@@ -178,7 +178,8 @@ const std::vector<ListaCodigos>& ListasFinanceiro()
           {"31", "31 - Pagamento de Títulos em Cobrança em Outros Bancos"},
           {"32", "32 - Nota Fiscal - Liquidação Eletrônica"}, {"35", "35 - Fgts - Gfip"},
           {"41", "41 - Ted - Outro Titular"}, {"43", "43 - Ted - Mesmo Titular"}, {"60", "60 - Cartão Salário"},
-          {"91", "91 - Gnre e Tributos com Código de Barras"}}},
+          {"91", "91 - Gnre e Tributos com Código de Barras"}},
+         "", Outro::Vazio, "", Entrada::Nenhuma, false, "", "Tipo Documento CNAB"},
         // cost centres: the code table's kind "I" names the codes outside the list
         {"quCCusto", "CCTIPO", {{"C", "C - Centro de Custo"}, {"O", "O - Obra"}}, "", Outro::Vazio, "",
          Entrada::Nenhuma, false, "I"},
@@ -262,6 +263,8 @@ void LigaListas(db::DataSet& ds)
         if (!f)
             continue;
         const ListaCodigos* lista = &l;
+        if (*l.rotulo)
+            f->DisplayLabel = QString::fromUtf8(l.rotulo);
         f->OnGetText = [lista](db::Field& campo, QString& texto, bool) { texto = TextoDoCodigo(*lista, campo.Value()); };
         if (l.entrada != Entrada::Nenhuma)
             f->OnSetText = [lista](db::Field& campo, const QString& texto) { EntradaDoTexto(*lista, campo, texto); };

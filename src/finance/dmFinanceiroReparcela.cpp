@@ -109,8 +109,7 @@ void TdmFinanceiro::ReparcelaTitulo(double valor, const QString& cliente, const 
         campo("SITUACAO_DOCUMENTO").SetAsString("*");
     PostaTituloPeloCaixa(quReceber);
     if (dm_.ParamEmpresa("CXESTORNO") == "R" && campo("SITUACAO_DOCUMENTO").AsString() != "*" && n == 9 &&
-        MostraPergunta("Conta a Receber está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar "
-                       "pagamento?",
+        MostraPergunta("Conta a Receber está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar pagamento?",
                        {"Sim", "Não"}) == "Sim")
         CRPagarReparcelaReabrir();
 }
@@ -141,8 +140,7 @@ void TdmFinanceiro::ReparcelaPagar(double valor, const QString& fornecedor, cons
     const QString opcao = dm_.ParamEmpresa("CPOPCAO");
     if ((opcao == "R" || opcao == "1" || dm_.ParamEmpresa("CXESTORNO") == "R") &&
         campo("SITUACAO").AsString() != "*" && n == 9 &&
-        MostraPergunta("Conta a Pagar está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar "
-                       "pagamento?",
+        MostraPergunta("Conta a Pagar está em seu 9º reparcelamento. Deseja inserir nova parcela para continuar pagamento?",
                        {"Sim", "Não"}) == "Sim")
         CPPagarReparcelaReabrir();
 }

@@ -164,6 +164,16 @@ TEST_F(Bancos, ListasDeCodigosMostradasEDigitadas)
     EntradaDoTexto(*ListaDe("quPagar", "PGCNABFTED"), m.FieldByName("PGCNABFTED"), "00005 - Pagamento de Fornecedores");
     EXPECT_EQ(m.FieldByName("PGCNABFTED").AsString(), "00005");
     EXPECT_EQ(TextoDoCodigo(*ListaDe("quPagar", "PGCNABTIPODOC"), "41"), "41 - Ted - Outro Titular");
+    // the payable's CNAB fields, once the payable dataset binds its lists
+    db::MemTable pagar("quPagar");
+    pagar.AddField("PGCNABFDOC", db::FieldType::ftString, 5);
+    pagar.CreateDataSet();
+    LigaListas(pagar);
+    pagar.Append();
+    pagar.FieldByName("PGCNABFDOC").SetText("07 - Pagamento de Fornecedores / Honorários");
+    EXPECT_EQ(pagar.FieldByName("PGCNABFDOC").AsString(), "07");
+    EXPECT_EQ(pagar.FieldByName("PGCNABFDOC").DisplayText(), "07 - Pagamento de Fornecedores / Honorários");
+    EXPECT_EQ(pagar.FieldByName("PGCNABFDOC").DisplayLabel, "Finalidade DOC CNAB");
     EXPECT_EQ(TextoDoCodigo(*ListaDe("quBanco", "BCTIPOVENC"), "2"), "2 - Á Vista");
     EXPECT_EQ(TextoDoCodigo(*ListaDe("quBanco", "BCIDVALORDOCUMENTO"), "L"), "Liquido");
     EXPECT_EQ(TextoDoCodigo(*ListaDe("quBanco", "BCCNABIDVALORDOCUMENTO"), "L"), "Líquido");
