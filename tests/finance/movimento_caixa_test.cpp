@@ -372,3 +372,58 @@ TEST_F(ExclusaoCaixa, SemCancelarAContraPartidaVaiEAsPrevisoesTambem)
 }
 
 } // namespace
+
+namespace {
+
+class AcertoExcesso : public BancoMovimento {};
+
+TEST_F(AcertoExcesso, JurosEDespesaPeloPacoteOuAsQuatroOpcoes)
+{
+    siblings::Recorder r;
+    r.AnswerWith("Mor3Cxa70", "SelecionaCXJurosDespesa", true,
+                 {{0, "000710"}, {1, "000600"}, {2, 6.00}, {4, 4.00}});
+    tela->AnswerQuestion("5)Juros e Despesa");
+    Recebe(110.00);
+    EXPECT_DOUBLE_EQ(Mov("VALOR_ENTRADA", "000010", "CONTROLE = 1").toDouble(), 100.00);
+    EXPECT_DOUBLE_EQ(Mov("VALOR_ENTRADA", "000710").toDouble(), 6.00);
+    EXPECT_DOUBLE_EQ(Mov("VALOR_ENTRADA", "000600").toDouble(), 4.00);
+    EXPECT_DOUBLE_EQ(Tit("VALOR_JUROS").toDouble(), 6.00);
+    EXPECT_DOUBLE_EQ(Tit("CRVALORDESPESA").toDouble(), 4.00);
+}
+
+TEST_F(AcertoExcesso, PacoteRecusandoPerguntaAsQuatroOpcoes)
+{
+    siblings::Recorder r;
+    r.AnswerWith("Mor3Cxa70", "SelecionaCXJurosDespesa", false);
+    contaEscolhida = "000710";
+    tela->AnswerQuestion("5)Juros e Despesa");
+    tela->AnswerQuestion("1)Juros", "4) Valor de Outras Despesas");
+    Recebe(110.00);
+    const QList<ui::Shown> h = tela->History();
+    ASSERT_GE(h.size(), 2);
+    EXPECT_EQ(h[1].buttons, (QStringList{"1)Juros", "2)Crédito", "3)Bruto", "4)Despesas"}));
+    EXPECT_DOUBLE_EQ(Tit("VALOR_JUROS").toDouble(), 10.00);
+}
+
+TEST_F(AcertoExcesso, CreditoSemOutroTituloBastanteViraTituloDeCredito)
+{
+    Titulo("00001", "000101", 1, "01",
+           "VALOR_DOCUMENTO = 5, VALOR_PAGO = 0, SITUACAO_DOCUMENTO = ' ', DATA_VENCIMENTO = '2024-02-01'");
+    tela->AnswerQuestion("2)Crédito");
+    Recebe(110.00);
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000101'").toDouble(), 5.00);
+    EXPECT_DOUBLE_EQ(Tit("VALOR_DOCUMENTO", 2).toDouble(), 5.00);
+    EXPECT_EQ(Tit("SITUACAO_DOCUMENTO", 2).toString(), "C");
+    EXPECT_TRUE(Mostrou("O valor de crédito foi utilizado para pagamento do documento 000101/1"));
+}
+
+TEST_F(AcertoExcesso, HistoricoComOClienteDoTitulo)
+{
+    Empresa("CXBAIXAGRAVAOBS = 'C'");
+    contaEscolhida = "000700";
+    tela->AnswerQuestion("Desconto");
+    Recebe(90.00);
+    EXPECT_EQ(Mov("HISTORICO", "000700").toString(), "Desconto - Comercial Norte Ltda (00001)");
+}
+
+} // namespace
