@@ -14,6 +14,24 @@
 
 using namespace financeiro;
 
+namespace {
+
+// The columns a cancelled write-off changes, on a receivable and on a payable.
+struct ColunasTitulo {
+    const char* valor;
+    const char* situacao;
+    const char* pagamento;
+    const char* juros;
+    const char* slot;
+    const char* dataSlot;
+    const char* obsSlot;
+};
+const ColunasTitulo colunasReceber{"VALOR_DOCUMENTO", "SITUACAO_DOCUMENTO", "DATA_PAGAMENTO", "VALOR_JUROS",
+                                   "PAG",             "DATA",               "OBS"};
+const ColunasTitulo colunasPagar{"VALOR_DCTO", "SITUACAO", "DATA_PGTO", "VALOR_JURO", "VALOR_PARCIAL", "DATA_PARCIAL", ""};
+
+} // namespace
+
 // ---------------------------------------------------------------- the detailed write-off
 void TdmFinanceiro::ExecutarLctosCxMovimentoComplemento(const QString& contaJuros, const QString& contaDesconto,
                                                        double valorAnterior, double valorPago, double juros,
@@ -176,29 +194,41 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
     TraceScope t("[TdmGlobal.CancelarBaixaContasCXMov]");
     // 1.
     const double valor = Arredonda2Monetario(entrada > 0 ? entrada : saida);
-    // the first slot of the movement's date and value, emptied; the paid total from the slots when they are used
-    auto esvaziaSlot = [&](db::DataSet& ds, const char* valorSlot, const char* dataSlot, const char* obsSlot) {
+    // the paid total lowered, the first slot of the movement's date and value emptied (the paid total from the
+    // slots when they are used), and the situation that follows
+    auto desfaz = [&](db::DataSet& ds, const ColunasTitulo& c) {
+        auto campo = [&ds](const QString& nome) -> db::Field& { return ds.FieldByName(nome); };
+        const double pago = campo("VALOR_PAGO").AsFloat();
+        campo("VALOR_PAGO").SetAsFloat(pago > valor ? Arredonda2Monetario(pago - valor) : 0);
         bool usaSlots = false;
         for (int i = 1; i <= 9; ++i)
-            usaSlots = usaSlots || Arredonda2Monetario(ds.FieldByName(valorSlot + QString::number(i)).AsFloat()) != 0;
+            usaSlots = usaSlots || Arredonda2Monetario(campo(c.slot + QString::number(i)).AsFloat()) != 0;
         for (int i = 1; i <= 9; ++i) {
             const QString k = QString::number(i);
-            db::Field& d = ds.FieldByName(dataSlot + k);
+            db::Field& d = campo(c.dataSlot + k);
             if (!d.IsNull() && d.AsDateTime().date() == data.date() &&
-                Arredonda2Monetario(ds.FieldByName(valorSlot + k).AsFloat()) == valor) {
-                ds.FieldByName(valorSlot + k).SetAsFloat(0);
+                Arredonda2Monetario(campo(c.slot + k).AsFloat()) == valor) {
+                campo(c.slot + k).SetAsFloat(0);
                 d.Clear();
-                if (*obsSlot)
-                    ds.FieldByName(obsSlot + k).SetAsString({});
+                if (*c.obsSlot)
+                    campo(c.obsSlot + k).SetAsString({});
                 break;
             }
         }
-        if (!usaSlots)
-            return;
-        double soma = 0;
-        for (int i = 1; i <= 9; ++i)
-            soma += ds.FieldByName(valorSlot + QString::number(i)).AsFloat();
-        ds.FieldByName("VALOR_PAGO").SetAsFloat(Arredonda2Monetario(soma));
+        if (usaSlots) {
+            double soma = 0;
+            for (int i = 1; i <= 9; ++i)
+                soma += campo(c.slot + QString::number(i)).AsFloat();
+            campo("VALOR_PAGO").SetAsFloat(Arredonda2Monetario(soma));
+        }
+        if (campo(c.valor).AsFloat() > valor && campo("VALOR_PAGO").AsFloat() > 0) {
+            campo(c.situacao).SetAsString("P");
+        } else {
+            campo(c.situacao).SetAsString(" ");
+            campo(c.pagamento).Clear();
+            campo(c.juros).SetAsFloat(0);
+            campo("VALOR_DESCONTO").SetAsFloat(0);
+        }
     };
     try {
         if (Preenchido(cliente)) {
@@ -210,19 +240,10 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
             }
             auto campo = [this](const char* c) -> db::Field& { return quReceber.FieldByName(c); };
             quReceber.Edit();
-            const double pago = campo("VALOR_PAGO").AsFloat();
-            campo("VALOR_PAGO").SetAsFloat(pago > valor ? Arredonda2Monetario(pago - valor) : 0);
+            // an expense complement takes its value off the expenses
             if (tipoLancamento == "P")
                 campo("CRVALORDESPESA").SetAsFloat(qMax(0.0, Arredonda2Monetario(campo("CRVALORDESPESA").AsFloat() - valor)));
-            esvaziaSlot(quReceber, "PAG", "DATA", "OBS");
-            if (campo("VALOR_DOCUMENTO").AsFloat() > valor && campo("VALOR_PAGO").AsFloat() > 0) {
-                campo("SITUACAO_DOCUMENTO").SetAsString("P");
-            } else {
-                campo("SITUACAO_DOCUMENTO").SetAsString(" ");
-                campo("DATA_PAGAMENTO").Clear();
-                campo("VALOR_JUROS").SetAsFloat(0);
-                campo("VALOR_DESCONTO").SetAsFloat(0);
-            }
+            desfaz(quReceber, colunasReceber);
             PostaTituloPeloCaixa(quReceber);
             quReceber.Close();
             const QVariantList chave{documento, cliente, filial};
@@ -243,19 +264,8 @@ void TdmFinanceiro::CancelarBaixaContasCXMov(double entrada, double saida, const
             const int tag = std::exchange(pagar->Tag, 9876);
             try {
                 if (pagar->Locate("SEQUENCIA_DOCUMENTO", sequencia)) {
-                    auto campo = [pagar](const char* c) -> db::Field& { return pagar->FieldByName(c); };
                     pagar->Edit();
-                    const double pago = campo("VALOR_PAGO").AsFloat();
-                    campo("VALOR_PAGO").SetAsFloat(pago > valor ? Arredonda2Monetario(pago - valor) : 0);
-                    esvaziaSlot(*pagar, "VALOR_PARCIAL", "DATA_PARCIAL", "");
-                    if (campo("VALOR_DCTO").AsFloat() > valor && campo("VALOR_PAGO").AsFloat() > 0) {
-                        campo("SITUACAO").SetAsString("P");
-                    } else {
-                        campo("SITUACAO").SetAsString(" ");
-                        campo("DATA_PGTO").Clear();
-                        campo("VALOR_DESCONTO").SetAsFloat(0);
-                        campo("VALOR_JURO").SetAsFloat(0);
-                    }
+                    desfaz(*pagar, colunasPagar);
                     pagar->Post();
                 }
             } catch (...) {

@@ -5,6 +5,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "search/uServicosPesquisa.h"
 #include <QDate>
@@ -29,6 +30,28 @@ void GravacaoPelaTabela(TdmGlobal& dm, db::Query& q, db::UpdateSQL& u, const QSt
 
 // A new row: every number 0.
 void ZeraNumeros(db::DataSet& ds) { TdmGlobal::ZerarNumericField(ds); }
+
+// The statements each bank dataset writes with, made as its first open makes them.
+const RegistroInstrucoes instrucoesBancos{"TdmFinanceiro.quBanco", [] {
+    QStringList r;
+    TdmFinanceiro* f = dmFinanceiro();
+    if (!f || !dmGlobal)
+        return r;
+    const struct {
+        db::Query* q;
+        db::UpdateSQL* u;
+        const char* tabela;
+        QStringList chave;
+    } bancos[] = {{&f->quBanco, &f->usBanco, "AUGC0901", {"CODIGO_BANCO"}},
+                  {&f->QuOpBanco, &f->usOpBanco, "AUGC09CL", {"CODIGO"}},
+                  {&f->quBancoRetorno, &f->usBancoRetorno, "AUGC09RE", {"CODIGO_BANCO", "NOMEARQUIVO"}},
+                  {&f->quBancoTabVenc, &f->usBancoTabVenc, "AUGC0901TV", {"BCTVCODIGO"}}};
+    for (const auto& b : bancos) {
+        GravacaoPelaTabela(*dmGlobal, *b.q, *b.u, b.tabela, b.chave);
+        r << b.u->InsertSQL.join('\n') << b.u->ModifySQL.join('\n') << b.u->DeleteSQL.join('\n');
+    }
+    return r;
+}};
 
 QString TextoBanco(db::DataSet& ds)
 {

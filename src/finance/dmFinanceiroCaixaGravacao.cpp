@@ -68,6 +68,21 @@ std::pair<ContaRegistro, ContaRegistro> LeContas(TdmGlobal& dm, const QString& c
     return r;
 }
 
+// Runs the rest of a unit opened by an earlier event: closed when `corpo` ends, rolled back when it fails.
+template <class F>
+void TerminaUnidade(TdmGlobal& dm, int unidade, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        if (unidade)
+            dm.DesfazUnidade(unidade);
+        throw;
+    }
+    if (unidade)
+        dm.ConcluiUnidade(unidade);
+}
+
 // The saved row's balance lookup: a balance of the account computed on or after the date.
 bool SaldoPosterior(TdmGlobal& dm, const QString& conta, const QDateTime& data)
 {
@@ -349,8 +364,7 @@ bool TdmFinanceiro::BaixaDoMovimento()
 void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quCXMovAfterPost]");
-    const int unidade = std::exchange(caixa_.unidade, 0);
-    try {
+    TerminaUnidade(dm_, std::exchange(caixa_.unidade, 0), [&] {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
         auto s = [&campo](const char* c) { return campo(c).AsString(); };
         auto P = [this](const char* c) { return dm_.ParamEmpresa(c); };
@@ -415,13 +429,7 @@ void TdmFinanceiro::quCXMovAfterPost(db::DataSet& ds)
         }
         // 9.
         sUltimaContaMovimento = s("CONTA");
-    } catch (...) {
-        if (unidade)
-            dm_.DesfazUnidade(unidade);
-        throw;
-    }
-    if (unidade)
-        dm_.ConcluiUnidade(unidade);
+    });
 }
 
 // ---------------------------------------------------------------- the deletion
@@ -496,15 +504,8 @@ void TdmFinanceiro::quCXMovBeforeDelete(db::DataSet& ds)
 void TdmFinanceiro::quCXMovAfterDelete(db::DataSet&)
 {
     TraceScope t("[TdmGlobal.quCXMovAfterDelete]");
-    const int unidade = std::exchange(caixa_.unidadeExclusao, 0);
-    try {
+    TerminaUnidade(dm_, std::exchange(caixa_.unidadeExclusao, 0), [&] {
         Audita(dm_, "Deletou Fluxo Ct/Bc/Dc/Dt/His:", std::exchange(caixa_.textoExcluido, QString()), "ACXM9201");
         dm_.GravaChavePrimariaExcluida(caixa_.chaveExcluida, "ACXM9201");
-    } catch (...) {
-        if (unidade)
-            dm_.DesfazUnidade(unidade);
-        throw;
-    }
-    if (unidade)
-        dm_.ConcluiUnidade(unidade);
+    });
 }
