@@ -155,6 +155,14 @@ TEST_F(EdicaoCaixa, SaldoPosteriorPedeSenhaEspecial)
     tela->AnswerPassword("errada");
     EXPECT_THROW(F().quCXMov.Edit(), db::EAbort);
     EXPECT_TRUE(Mostrou("Senha inválida."));
+    // saving the edit asks once more whether to go on past the computed balance
+    tela->AnswerPassword("segredo");
+    F().quCXMov.Edit();
+    F().quCXMov.FieldByName("HISTORICO").SetAsString("Outro");
+    tela->AnswerPassword("segredo");
+    tela->AnswerQuestion("Não", "Atenção: Conta possui saldo posterior a data do lançamento!");
+    EXPECT_THROW(F().quCXMov.Post(), db::EAbort);
+    F().quCXMov.Cancel();
     Executa("delete from ACXC9301");
     tela->Clear();
     F().quCXMov.Edit();

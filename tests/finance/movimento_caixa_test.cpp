@@ -52,6 +52,18 @@ TEST_F(MovimentoCaixa, BaixaDepoisDeGravarUmaVezSoNaMudancaDeValor)
     q.FieldByName("HISTORICO").SetAsString("Outro texto");
     q.Post();
     EXPECT_EQ(r.CallsOf("Mor3Cxa70", "BaixarContasReceber").size(), 1);
+    // a movement the forecast split already adjusted: only the warning, no write-off
+    Executa("update ACXM9201 set XMPREVISAOCONTA = 'L' where CONTA = '000010'");
+    F().CarregaCXMov("000010", 0, {}, {}, true, 0, -1, {}, {}, {}, {});
+    tela->Clear();
+    q.Edit();
+    q.FieldByName("VALOR_ENTRADA").SetAsFloat(90);
+    q.Post();
+    EXPECT_EQ(r.CallsOf("Mor3Cxa70", "BaixarContasReceber").size(), 1);
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_TRUE(tela->History().first().text.startsWith(
+        "Atenção: As alterações de valor desse lançamento não serão atualizadas nas contas a receber/pagar "
+        "referentes!\rCliente: 00001"));
 }
 
 TEST_F(MovimentoCaixa, ContaSinteticaRecusadaSemBaixa)
