@@ -176,6 +176,10 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
       quCXPrev(&dm.Database1, &dm.IBTransaction1, "quCXPrev"),
       quRecibo(&dm.Database1, &dm.IBTransaction1, "quRecibo"),
       quReciboIt(&dm.Database1, &dm.IBTransaction1, "quReciboIt"),
+      quBanco(&dm.Database1, &dm.IBTransaction1, "quBanco"),
+      QuOpBanco(&dm.Database1, &dm.IBTransaction1, "QuOpBanco"),
+      quBancoRetorno(&dm.Database1, &dm.IBTransaction1, "quBancoRetorno"),
+      quBancoTabVenc(&dm.Database1, &dm.IBTransaction1, "quBancoTabVenc"),
       dm_(dm)
 {
 }
@@ -183,7 +187,8 @@ TdmFinanceiro::TdmFinanceiro(TdmGlobal& dm)
 std::vector<db::DataSet*> TdmFinanceiro::DataSets()
 {
     return {&quReceber, &quRecEnt, &quCXMov, &quCXContas, &quContaVal, &quCheque, &quMoeda, &quCCusto, &quTipoPagamento,
-            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev, &quRecibo, &quReciboIt};
+            &quBandeira, &quControleBandeira, &quPagar, &quFixo, &quCXPrev, &quRecibo, &quReciboIt, &quBanco,
+            &QuOpBanco, &quBancoRetorno, &quBancoTabVenc};
 }
 
 TdmFinanceiro::~TdmFinanceiro()
@@ -200,6 +205,8 @@ TdmFinanceiro::~TdmFinanceiro()
     ServicosFinanceiro().DeletaContasReceberSaida = nullptr;
     ServicoGeraCreditoCliente() = nullptr;
     EsvaziaServicosPagar();
+    ServicosPesquisa().CarregaBancoFormasPagamento = nullptr;
+    ServicosPesquisa().CarregaOpcoesBancariasEspecificas = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -216,12 +223,14 @@ void TdmFinanceiro::DataModuleCreate(TdmGlobal& dm)
     CriaFixo();
     CriaCXPrev();
     CriaRecibo();
+    CriaBancos();
     for (db::DataSet* ds : DataSets()) {
         LigaListas(*ds);
         dm.RegistrarDataSet(*ds);
     }
     LigaRegrasReceber();
     LigaRegrasPagar();
+    CriaRegrasCaixa();
     PreencheServicos();
     PreencheServicosPagar();
 }

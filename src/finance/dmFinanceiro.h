@@ -14,6 +14,7 @@ namespace ui { class DBGrid; }
 #include <QDateTime>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <vector>
 #include <memory>
@@ -558,11 +559,80 @@ public:
                                          const QString& frequencia, bool provisao, QDate& inicio, QDate& fim);
     void GerarContaAutomaticaFrequencia(const QString& inicial, const QString& frequencia, bool provisao,
                                         QDate& inicio, QDate& fim);
+    // ---- partial payments of a title and the reopen of its balance
+    // One partial payment (negative: one undone) in the title's next free slot; kind "R" receivable, "P" payable.
+    void CaixaReparcelaConta(double valor, const QString& clienteFornecedor, const QString& documento,
+                             const QString& sequencia, const QString& tipo, const QDateTime& data, bool quitado,
+                             const QString& historico, const QString& observacao, bool dataPagamento);
+    void CRPagarReparcelaReabrir();   // on quReceber's current title
+    void CPPagarReparcelaReabrir();   // on quPagar's current title
+
+    // ---- typing, saving and deleting a cash movement (the events of quCXMov)
+    double rCXValorLancadoUsuario = 0;    // the value of the movement being posted
+    QString sAuxiliarGeral;               // document of the open title a credit paid
+    int iAuxiliarGeral = 0;               // sequence of a new credit title
+    QDateTime dUltimaDataMovimento;       // the date and account of the last movement posted in this run
+    QString sUltimaContaMovimento;
+    void quCXMovNewRecord(db::DataSet& ds);
+    void quCXMovBeforeEdit(db::DataSet& ds);
+    void quCXMovCalcFields(db::DataSet& ds);
+    void quCXMovBeforePost(db::DataSet& ds);
+    void quCXMovAfterPost(db::DataSet& ds);
+    void quCXMovBeforeDelete(db::DataSet& ds);
+    void quCXMovAfterDelete(db::DataSet& ds);
+    void quCXMovCONTASetText(db::Field& f, const QString& texto);
+    void quCXMovCODIGO_BANCOSetText(db::Field& f, const QString& texto);
+    void quCXMovVALOR_ENTRADASetText(db::Field& f, const QString& texto);
+    void quCXMovVALOR_SAIDASetText(db::Field& f, const QString& texto);
+    void quCXMovCONTAValidate(db::Field& f);
+    void quCXMovCONTAChange(db::Field& f);
+    void quCXMovCODIGO_BANCOChange(db::Field& f);
+    void quCXMovHCCODIGOChange(db::Field& f);
+    void quCXMovHCCODIGOADICIONALChange(db::Field& f);
+    void quCXMovCLFOCODIGOChange(db::Field& f);
+    void quCXMovEVPLACAChange(db::Field& f);
+    void quCXMovEVCODIGOChange(db::Field& f);
+    void quCXMovIVCODIGOChange(db::Field& f);
+    // Receivables from an entry on an account with a payment-term table.
+    void VerificaCaixaContasReceber();
+
+    // ---- settlement of titles through cash entries
+    // The complement pair of a movement and its title column; the first row's CONTROLE, -1 when nothing was posted.
+    int LancamentoCaixaJuroDesconto(double entrada, double saida, const QString& contaComplemento,
+                                    const QString& contaMovimento, const QString& documento,
+                                    const QString& clienteFornecedor, const QString& filial,
+                                    const QString& sequenciaPagar, double sequenciaReceber, const QDateTime& data,
+                                    const QString& tipo, bool lancarCaixa, const QString& tipoConta,
+                                    bool atualizarConta);
+    void VerificaCXBaixaReceberCorrente();
+    void VerificaCXBaixaPagarCorrente();
+    void CXLancarJurosDespesa(const QString& contaJuros, const QString& contaDespesa, double juros, double despesa);
+    void ExecutarLctosCxMovimentoComplemento(const QString& contaJuros, const QString& contaDesconto,
+                                             double valorAnterior, double valorPago, double juros, double desconto,
+                                             double valorQuitado);
+    void VerificaCXPrevisaoMultipla(double valorLancado);
+    void CancelarBaixaContasCXMov(double entrada, double saida, const QString& sequencia, const QString& documento,
+                                  const QString& cliente, const QString& fornecedor, const QDateTime& data,
+                                  const QString& filial, const QString& tipoLancamento);
+
+    // ---- bank records, their options, return layouts and payment-term links
+    db::Query quBanco;            // AUGC0901, active records
+    db::UpdateSQL usBanco;
+    db::Query QuOpBanco;          // AUGC09CL of one owner (parameters ID, IDCODIGO)
+    db::UpdateSQL usOpBanco;
+    db::Query quBancoRetorno;     // AUGC09RE with the bank's name
+    db::UpdateSQL usBancoRetorno;
+    db::Query quBancoTabVenc;     // AUGC0901TV with the table's description
+    db::UpdateSQL usBancoTabVenc;
+    void CarregaOpcoesBancariasEspecificas(const QString& id, const QString& codigo);
+    void CarregaBancoFormasPagamento(const QString& banco, const QString& agencia);
 
     // The statement of a rule, prepared once and kept while the part lives (closed between uses).
     db::Query& Comando(const QString& sql);
 
 private:
+    // VerificaContaCxBanco on the part's prepared statement.
+    bool ContaBanco(const QString& conta);
     // InseriCXMovimento, telling the caller whether both accounts were bank accounts.
     int InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanco);
     // The history a row stores under the account's default (the partner's name read when it is used).
@@ -622,6 +692,31 @@ private:
     void CriaContas();
     void CriaCadastros();
     void PreencheServicos();
+    // The save of a movement is one unit from BeforePost to the end of AfterPost; its deletion one up to AfterDelete.
+    struct GravacaoCaixa {
+        int unidade = 0;              // the save's unit (0 = none open)
+        int unidadeExclusao = 0;      // the deletion's
+        bool baixar = false;          // the write-off BeforePost decided, made after the store
+        bool parDesfeito = false;     // CONTA or CODIGO_BANCO changed on a saved row: the old pair goes at the save
+        QString contaAntiga, partidaAntiga;   // the saved row's accounts and its counter-row's CONTROLE
+        int controleAntigo = 0, lancamentoAntigo = 0;
+        QString textoExcluido, chaveExcluida;   // the deleted movement's audit text and integration key
+        int ligacoes = 0;             // the save handlers are detached while above 0
+    } caixa_;
+    QString textoBancoExcluido_;          // the bank record or link being deleted, for its audit row
+    QString opcaoId_, opcaoCodigo_;       // the owner of the bank options loaded
+    void CriaRegrasCaixa();
+    void CriaBancos();
+    void LigaRegrasCaixa(bool ligar);   // the save handlers of quCXMov detached while a rule saves the row itself
+    // The current movement edited by `muda` and saved without its save rules (reattached whatever happens; a
+    // failure leaves the row as it was stored).
+    void GravaMovimentoSemRegras(const std::function<void()>& muda);
+    bool BaixaDoMovimento();            // the write-off BeforePost decided, after the store; false: no package
+    void ReparcelaTitulo(double valor, const QString& cliente, const QString& documento, const QString& sequencia,
+                         const QDateTime& data, bool quitado, const QString& historico, const QString& observacao,
+                         bool dataPagamento);
+    void ReparcelaPagar(double valor, const QString& fornecedor, const QString& documento, const QString& sequencia,
+                        const QDateTime& data, bool quitado);
     TdmGlobal& dm_;
     QString textoExclusao_;       // what the before-delete rules keep for the after-delete audit row
     QString chaveExcluida_;       // the deleted cheque's key for the integration log

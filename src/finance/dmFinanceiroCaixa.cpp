@@ -191,6 +191,15 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 }
 
 // ---------------------------------------------------------------- one row
+bool TdmFinanceiro::ContaBanco(const QString& conta)
+{
+    return ContaBancoPeloCodigo(conta) ||
+           Valor(dm_, "select CONTA_DE_BANCO from ACXC9001 where CONTA = :C", {conta.trimmed()})
+                   .toString()
+                   .trimmed()
+                   .toUpper() == "S";
+}
+
 QString TdmFinanceiro::HistoricoComPadraoDaConta(const QString& padrao, const MovimentoCaixa& m)
 {
     if (padrao.trimmed().isEmpty())
@@ -367,9 +376,8 @@ void TdmFinanceiro::AtualizarCXMovimento(const MovimentoCaixa& m, int controle, 
     t("Controle do lançamento de origem: " + QString::number(controleProprio));
     const QString historico = HistoricoComPadraoDaConta(
         Valor(dm_, "select CXHISTORICOPADRAO from ACXC9001 where CONTA = :C", {m.conta}).toString(), m);
-    const ValoresCaixa v =
-        ValoresAtualizacao(VerificaContaCxBanco(m.conta), VerificaContaCxBanco(m.contaPartida), m.entrada, m.saida);
-    db::Query q(&dm_.Database1, &dm_.IBTransaction1, "QuAtualizaCXMov");
+    const ValoresCaixa v = ValoresAtualizacao(ContaBanco(m.conta), ContaBanco(m.contaPartida), m.entrada, m.saida);
+    db::Query& q = Comando(QStringLiteral("QuAtualizaCXMov"));
     Prepara(q,
             "update ACXM9201 set CODIGO_BANCO = :CODIGO_BANCO, CODIGO_HISTORICO = :CODIGO_HISTORICO, CONTA = :CONTA,"
             " CONTROLE = :CONTROLE, DATA_MVTO = :DATA_MVTO, HISTORICO = :HISTORICO,"

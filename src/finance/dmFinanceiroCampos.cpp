@@ -12,36 +12,36 @@ namespace financeiro {
 
 namespace {
 
-using T = db::FieldType;
+using TipoCampo = db::FieldType;
 constexpr const char* MOEDA = "###,###,##0.00";
 constexpr const char* DATA = "!99/99/99;1;_";
 constexpr const char* JUNTADA = "Não Disponível";
 
 Campo Texto(const char* nome, int tamanho, const char* rotulo, unsigned opcoes = 0)
 {
-    return {nome, T::ftString, tamanho, rotulo, "", "", opcoes};
+    return {nome, TipoCampo::ftString, tamanho, rotulo, "", "", opcoes};
 }
-Campo Dinheiro(const char* nome, const char* rotulo) { return {nome, T::ftFloat, 0, rotulo, MOEDA}; }
+Campo Dinheiro(const char* nome, const char* rotulo) { return {nome, TipoCampo::ftFloat, 0, rotulo, MOEDA}; }
 Campo Numero(const char* nome, const char* rotulo, const char* formato = "")
 {
-    return {nome, T::ftFloat, 0, rotulo, formato};
+    return {nome, TipoCampo::ftFloat, 0, rotulo, formato};
 }
 Campo Inteiro(const char* nome, const char* rotulo, const char* formato = "")
 {
-    return {nome, T::ftInteger, 0, rotulo, formato};
+    return {nome, TipoCampo::ftInteger, 0, rotulo, formato};
 }
 Campo Data(const char* nome, const char* rotulo, const char* mascara = DATA)
 {
-    return {nome, T::ftDateTime, 0, rotulo, "", mascara};
+    return {nome, TipoCampo::ftDateTime, 0, rotulo, "", mascara};
 }
-Campo Memo(const char* nome, const char* rotulo) { return {nome, T::ftMemo, 0, rotulo}; }
+Campo Memo(const char* nome, const char* rotulo) { return {nome, TipoCampo::ftMemo, 0, rotulo}; }
 Campo Juntada(const char* nome, int tamanho, const char* origem, const char* rotulo = JUNTADA)
 {
-    return {nome, T::ftString, tamanho, rotulo, "", "", NaoGravado | SoLeitura, origem};
+    return {nome, TipoCampo::ftString, tamanho, rotulo, "", "", NaoGravado | SoLeitura, origem};
 }
 Campo CalculadoTexto(const char* nome, int tamanho, const char* rotulo)
 {
-    return {nome, T::ftString, tamanho, rotulo, "", "", Calculado};
+    return {nome, TipoCampo::ftString, tamanho, rotulo, "", "", Calculado};
 }
 
 // The numbered columns of a title ("PAG1" .. "PAG9"), each name kept for the table's life.
@@ -66,7 +66,7 @@ const std::vector<Campo>& CamposReceber()
             Data("DATA_EMISSAO", "Data Emissão"),
             Data("DATA_PAGAMENTO", "Data Pagamento"),
             Data("DATA_VENCIMENTO", "Data Vencimento"),
-            {"SEQUENCIA", T::ftFloat, 0, "Sequência", "", "", Obrigatorio},
+            {"SEQUENCIA", TipoCampo::ftFloat, 0, "Sequência", "", "", Obrigatorio},
             Texto("SITUACAO_DOCUMENTO", 1, "Situação "),
             Texto("TIPO_DOCUMENTO", 2, "Tipo Pagamento"),
             Dinheiro("VALOR_DESCONTO", "Valor Desconto"),
@@ -84,7 +84,7 @@ const std::vector<Campo>& CamposReceber()
             Texto("PEDIDO", 20, "Nº do Pedido"),
         };
         for (int i = 1; i <= 9; ++i)
-            v.push_back({Nome(QString("PAG%1").arg(i)), T::ftFloat, 0, Nome(QString("Valor %1").arg(i)), MOEDA});
+            v.push_back({Nome(QString("PAG%1").arg(i)), TipoCampo::ftFloat, 0, Nome(QString("Valor %1").arg(i)), MOEDA});
         for (int i = 1; i <= 9; ++i)
             v.push_back(Data(Nome(QString("DATA%1").arg(i)), Nome(QString("Data %1").arg(i))));
         for (int i = 1; i <= 9; ++i)
@@ -98,7 +98,7 @@ const std::vector<Campo>& CamposReceber()
         const std::vector<Campo> resto{
             Texto("CRNOSSONUMERO", 20, "Nosso Número"),
             Dinheiro("CRVALORDESPESA", "Valor Despesas"),
-            {"CRVENCIMENTOORIGINAL", T::ftDateTime, 0, "Vencimento Original", "dd/mm/yy"},
+            {"CRVENCIMENTOORIGINAL", TipoCampo::ftDateTime, 0, "Vencimento Original", "dd/mm/yy"},
             Dinheiro("CRVALOROS", "Valor de Ordem de Serviço"),
             Inteiro("AOCODIGO", "Código Ordem Serviço/Contrato", "000000000"),
             Texto("CRORIGEM", 1, "Origem"),
@@ -109,16 +109,16 @@ const std::vector<Campo>& CamposReceber()
             Texto("CRCAIXA", 2, "Caixa"),
             Texto("OFCODIGO", 5, "Código da Operação"),
             Texto("TVCODIGO", 5, "Código Tab. Vcto."),
-            {"UGMODIFICADO", T::ftDateTime, 0, "Última Alteração"},
+            {"UGMODIFICADO", TipoCampo::ftDateTime, 0, "Última Alteração"},
             Texto("CRSERIE", 2, "Série"),
             Dinheiro("CRVALORBONUS", "Valor Bonus"),
             Texto("CRDOCUMENTOORIGINAL", 6, "Documento Original"),
             Texto("CRCAIXARECEBIMENTO", 2, "Caixa do Recebimento"),
             Dinheiro("CRVALORCOMISSAO", "Valor Comissão"),
-            {"UGINSERIDO", T::ftDateTime, 0, "Data de Inserção"},
+            {"UGINSERIDO", TipoCampo::ftDateTime, 0, "Data de Inserção"},
             Texto("MOMOEDA", 2, "Código Moeda"),
             Texto("CRBORDEROTIPO", 1, "Tipo Borderô"),
-            {"CRBORDERODATA", T::ftDateTime, 0, "Data Emissão Borderô"},
+            {"CRBORDERODATA", TipoCampo::ftDateTime, 0, "Data Emissão Borderô"},
             Inteiro("CRBORDERONUMERO", "Número Borderô"),
             Inteiro("CRBORDERODIAJUROS", "Dias de Juros do Borderô"),
             Numero("CRBORDERODESPESA", "Borderô - Despesas"),
@@ -129,11 +129,11 @@ const std::vector<Campo>& CamposReceber()
             Inteiro("RBCODIGO", "Código Recibo"),
             Numero("PGCODIGO", "Código Contas a Pagar (Parâmetro)"),
             Numero("XMCODIGO", "Código Lcto. Caixa"),
-            {"CRDATACAIXA", T::ftDateTime, 0, "Data Lançamento Caixa"},
+            {"CRDATACAIXA", TipoCampo::ftDateTime, 0, "Data Lançamento Caixa"},
             Texto("FOVENDEDORAUX", 5, "Vendedor Auxiliar"),
             Texto("CRCOMISSAODOCUMENTOAUX", 7, "Nº Documento Comissão Vendedor Aux."),
             Numero("CRVALORCOMISSAOAUX", "Comissão Aux. valor"),
-            {"CRCOMISSAODATAAUX", T::ftDateTime, 0, "Comissão Aux. Data"},
+            {"CRCOMISSAODATAAUX", TipoCampo::ftDateTime, 0, "Comissão Aux. Data"},
             Texto("CRCOMISSAOSITUACAOAUX", 50, "Comissão Aux. Situação"),
             Texto("CRCOMISSAODOCUMENTO", 7, "Nº Documento Comissão Vendedor"),
             Texto("RCCODIGOMOTIVO", 10, "Código Motivo"),
@@ -149,7 +149,7 @@ const std::vector<Campo>& CamposReceber()
             Data("CREMISSAOFIN", "Data Emis. Final"),
             Texto("CRSITUACAOCOBRANCA", 1, "Situação Cobrança"),
             Numero("CRVALORCOMISSAOOPE", "Comissão Operador valor"),
-            {"CRCOMISSAODATAOPE", T::ftDateTime, 0, "Comissão Operador Data", "", "!99/99/00;1;_"},
+            {"CRCOMISSAODATAOPE", TipoCampo::ftDateTime, 0, "Comissão Operador Data", "", "!99/99/00;1;_"},
             Texto("CRCOMISSAOSITUACAOOPE", 50, "Comissão Operador Situação"),
             Data("CRPREVBOLETO", "Previsão Impressão Boleto"),
             Data("CRDATABOLETO", "Data Emissão Boleto"),
@@ -166,7 +166,7 @@ const std::vector<Campo>& CamposReceber()
             Numero("CRDEBITOTARIFAS", "Débito Tarifas/Custo"),
             Texto("CRINFCOMPLEMENTAR", 200, "Informação Complementar"),
             Inteiro("FACODIGO", "Código da Fatura"),
-            {"CRDATACOMPETENCIA", T::ftDateTime, 0, "Data Competência"},
+            {"CRDATACOMPETENCIA", TipoCampo::ftDateTime, 0, "Data Competência"},
             Texto("CROBSBOLETO", 100, "Observação Boleto"),
             Inteiro("DECODIGO", "Código do Pedido de Devolução"),
             Inteiro("NFCSEQUENCIAPAGAMENTO", "Sequência da Forma de pagamento da NFC-e"),
@@ -184,8 +184,8 @@ const std::vector<Campo>& CamposReceber()
             Juntada("NUMERO_CONTA_CORRENTE", 10, "bco.NUMERO_CONTA_CORRENTE"),
             Juntada("DESC_OP_NF", 60, "ope.DESC_OP_NF"),
             // calculated
-            {"CalcSaldo", T::ftFloat, 0, "Saldo", "#,##0.00", "", Calculado},
-            {"Dias", T::ftInteger, 0, JUNTADA, "", "", Calculado},
+            {"CalcSaldo", TipoCampo::ftFloat, 0, "Saldo", "#,##0.00", "", Calculado},
+            {"Dias", TipoCampo::ftInteger, 0, JUNTADA, "", "", Calculado},
         };
         v.insert(v.end(), resto.begin(), resto.end());
         return v;
@@ -198,22 +198,22 @@ const std::vector<Campo>& CamposCXMov()
 {
     static const std::vector<Campo> c{
         Texto("CONTA", 6, "Código Conta Banco/Aplicação", Obrigatorio),
-        {"CONTROLE", T::ftFloat, 0, "Controle", "", "", Obrigatorio},
+        {"CONTROLE", TipoCampo::ftFloat, 0, "Controle", "", "", Obrigatorio},
         Texto("CODIGO_BANCO", 6, "Código Conta Origem/Destino"),
         Inteiro("LANCAMENTO", "Lançamento"),
-        {"DATA_MVTO", T::ftDateTime, 0, "Data", "", "!99/99/00;1;_"},
+        {"DATA_MVTO", TipoCampo::ftDateTime, 0, "Data", "", "!99/99/00;1;_"},
         Texto("LOCAL", 2, "Filial"),
         Texto("NUMERO_DOCUMENTO", 8, "Documento"),
         Dinheiro("VALOR_ENTRADA", "Valor Entrada"),
         Dinheiro("VALOR_SAIDA", "Valor Saída"),
         Texto("COD", 7, "Complemento"),
         Texto("CODIGO_HISTORICO", 3, "Extra Caixa"),
-        {"HISTORICO", T::ftString, 78, "Histórico", "", "", 0},
-        {"RECEITA_SN", T::ftString, 1, "Receita", "", "", 0},
+        {"HISTORICO", TipoCampo::ftString, 78, "Histórico", "", "", 0},
+        {"RECEITA_SN", TipoCampo::ftString, 1, "Receita", "", "", 0},
         Texto("CLFOCODIGO", 5, "Cliente/Fornecedor"),
         Inteiro("CRSEQUENCIA", "Sequência Receber"),
         Texto("CPSEQUENCIA", 2, "Sequência Pagar"),
-        {"XMHISTORICOADICIONAL", T::ftString, 80, "Histórico Adicional", "", "", 0},
+        {"XMHISTORICOADICIONAL", TipoCampo::ftString, 80, "Histórico Adicional", "", "", 0},
         Inteiro("HCCODIGO", "Histórico Padrão", "00000"),
         Inteiro("HCCODIGOADICIONAL", "Histórico Padrão Adicional"),
         Texto("XMCONTABILIZA", 1, "Contabiliza"),
@@ -225,14 +225,14 @@ const std::vector<Campo>& CamposCXMov()
         Texto("XMDEPOSITO", 1, "Depósito"),
         Texto("XMPREVISAOCONTA", 1, "Previsão por Conta"),
         Texto("XMCREDITO", 1, "Gerou Crédito"),
-        {"XMEMISSAOCONTA", T::ftDateTime, 0, "Emissão do Título"},
+        {"XMEMISSAOCONTA", TipoCampo::ftDateTime, 0, "Emissão do Título"},
         Texto("XMPAGAMENTODETALHE", 100, "Detalhe do Pagamento"),
         Texto("XMTIPOLANCAMENTO", 1, "Tipo do Lançamento"),
         Texto("XMCONVERTIDO", 1, "Convertido"),
         Texto("XMCONCILIADO", 1, "Conciliado"),
         Numero("XMFITID", "Transação do Extrato"),
-        {"EVCODIGO", T::ftSmallint, 0, "Veículo"},
-        {"IVCODIGO", T::ftSmallint, 0, "Item do Veículo"},
+        {"EVCODIGO", TipoCampo::ftSmallint, 0, "Veículo"},
+        {"IVCODIGO", TipoCampo::ftSmallint, 0, "Item do Veículo"},
         Numero("XMTRAKMINICIAL", "Km Inicial", "0.00"),
         Numero("XMTRAKMFINAL", "Km Final", "0.00"),
         Numero("XMTRALITROS", "Litros", "0.00"),
@@ -241,7 +241,7 @@ const std::vector<Campo>& CamposCXMov()
         Inteiro("CCCODIGO", "Centro de Custo"),
         Inteiro("IDCODIGO", "Tipo de Pagamento"),
         Texto("UGORIGINADO", 2, "Originado"),
-        {"UGMODIFICADO", T::ftDateTime, 0, "Última Alteração"},
+        {"UGMODIFICADO", TipoCampo::ftDateTime, 0, "Última Alteração"},
         Texto("CLCODIGOSAIDA", 5, "Cliente da Saída"),
         Texto("FOCODIGOENTRADA", 5, "Fornecedor da Entrada"),
         // joined
@@ -251,13 +251,17 @@ const std::vector<Campo>& CamposCXMov()
         Juntada("NOMEDESTINO", 40, "CDestino.DESCRICAO"),
         Juntada("MODODESTINO", 1, "CDestino.XCMODO"),
         Juntada("CXHISTORICOPADRAODEST", 78, "CDestino.CXHISTORICOPADRAO"),
-        {"EVPLACA", T::ftString, 8, JUNTADA, "", "aaa-9999;1;_", NaoGravado | SoLeitura, "Vei.EVPLACA"},
+        {"EVPLACA", TipoCampo::ftString, 8, JUNTADA, "", "aaa-9999;1;_", NaoGravado | SoLeitura, "Vei.EVPLACA"},
         Juntada("EVMODELO", 30, "Vei.EVMODELO"),
         Juntada("EVCONTROLE", 1, "Vei.EVCONTROLE"),
         Juntada("IVDESCRICAO", 40, "Item.IVDESCRICAO"),
         Juntada("NOME", 60, "Cli.NOME"),
         Juntada("FNOME", 60, "Forn.FNOME"),
         Juntada("NOMEFILIAL", 60, "Emp.NOME"),
+        // calculated: the distance (or hours) run, the consumption per litre, the partner's name
+        {"XMCALCKM", TipoCampo::ftFloat, 0, "Km Rodados", "###,###,##0.00", "", Calculado},
+        {"XMCALCMEDIA", TipoCampo::ftFloat, 0, "Média", "###,###,##0.00", "", Calculado},
+        CalculadoTexto("NOMECLIENTEFORNECEDOR", 60, "Cliente/Fornecedor"),
     };
     return c;
 }
@@ -284,7 +288,7 @@ const std::vector<Campo>& CamposCXContas()
         Texto("FOCODIGO", 5, "Fornecedor"),
         Texto("CLCODIGO", 5, "Cliente"),
         Texto("XCMODO", 1, "Modo de Operação"),
-        {"XCCOLUNAIMPRESSAO", T::ftSmallint, 0, "Coluna de Impressão"},
+        {"XCCOLUNAIMPRESSAO", TipoCampo::ftSmallint, 0, "Coluna de Impressão"},
         Texto("MOMOEDA", 2, "Moeda"),
         Texto("XCATIVO", 1, "Ativo"),
         Inteiro("PCCODIGODEBITO", "Conta Contábil Débito"),
@@ -310,11 +314,11 @@ const std::vector<Campo>& CamposCXContas()
 const std::vector<Campo>& CamposContaVal()
 {
     static const std::vector<Campo> c{
-        {"OVCODIGO", T::ftInteger, 0, "Código", "", "", Obrigatorio},
+        {"OVCODIGO", TipoCampo::ftInteger, 0, "Código", "", "", Obrigatorio},
         Texto("OVID", 1, "Tipo do Título"),
         Dinheiro("OVVALOR", "Valor"),
         Texto("OVTIPO", 1, "Tipo"),
-        {"OVDATA", T::ftDateTime, 0, "Data"},
+        {"OVDATA", TipoCampo::ftDateTime, 0, "Data"},
         Texto("OVOBSERVACAO", 100, "Observação"),
         Texto("OVEMITENTE", 5, "Emitente"),
         Texto("OVDOCUMENTO", 7, "Documento"),
@@ -328,7 +332,7 @@ const std::vector<Campo>& CamposContaVal()
 const std::vector<Campo>& CamposRecEnt()
 {
     static const std::vector<Campo> c{
-        {"CRENCODIGO", T::ftInteger, 0, "Código"},
+        {"CRENCODIGO", TipoCampo::ftInteger, 0, "Código"},
         Dinheiro("CRENVALOR", "Valor"),
         Texto("CRENTIPO", 2, "Tipo"),
         Data("CRENEMISSAO", "Emissão"),
@@ -349,7 +353,7 @@ const std::vector<Campo>& CamposCheque()
         Texto("NUMERO_BANCO", 3, "Nº Banco", Obrigatorio),
         Texto("AGENCIA", 4, "Agência", Obrigatorio),
         Texto("NUMERO_CHEQUE", 6, "Nº Cheque", Obrigatorio),
-        {"CHSEQUENCIA", T::ftInteger, 0, "Sequência"},
+        {"CHSEQUENCIA", TipoCampo::ftInteger, 0, "Sequência"},
         Texto("CONTA_CORRENTE", 18, "Conta Corrente"),
         Dinheiro("VALOR", "Valor"),
         Data("DATA_EMISSAO", "Emissão"),
@@ -366,9 +370,9 @@ const std::vector<Campo>& CamposCheque()
         Texto("XCCODIGO", 6, "Conta do Fluxo"),
         Numero("XMCODIGO", "Lançamento do Caixa"),
         Texto("CHMOTIVO", 50, "Motivo"),
-        {"CHDATAPAGAMENTO", T::ftDateTime, 0, "Data de Pagamento"},
+        {"CHDATAPAGAMENTO", TipoCampo::ftDateTime, 0, "Data de Pagamento"},
         Texto("CHSITUACAO", 1, "Situação"),
-        {"UGMODIFICADO", T::ftDateTime, 0, "Última Alteração"},
+        {"UGMODIFICADO", TipoCampo::ftDateTime, 0, "Última Alteração"},
         Texto("AUX1", 10, "Auxiliar 1"),
         Numero("AUX2", "Auxiliar 2"),
         Texto("CLFOCODIGO", 5, "Cliente/Fornecedor"),
@@ -377,7 +381,7 @@ const std::vector<Campo>& CamposCheque()
         Texto("SERIE_CHEQUE", 3, "Série"),
         Texto("PESSOA_CHEQUE", 1, "Pessoa"),
         Texto("PROPRIO_CHEQUE", 1, "Cheque Próprio"),
-        {"CHDATADEVOLUCAO", T::ftDateTime, 0, "Data de Devolução"},
+        {"CHDATADEVOLUCAO", TipoCampo::ftDateTime, 0, "Data de Devolução"},
         Texto("CHMOTIVODEVOLUCAO", 100, "Motivo da Devolução"),
         Texto("CHPGNUMERO_DOCUMENTO", 7, "Documento a Pagar"),
         Texto("CHPGSEQUENCIA_DOCUMENTO", 2, "Sequência a Pagar"),
@@ -393,14 +397,14 @@ const std::vector<Campo>& CamposMoeda()
 {
     static const std::vector<Campo> c = [] {
         std::vector<Campo> v{
-            {"ANO_MES", T::ftString, 6, "Ano/Mês", "", "9999/99;0;_", Obrigatorio},
-            {"MOEDA", T::ftString, 2, "Moeda", "", "", Obrigatorio},
+            {"ANO_MES", TipoCampo::ftString, 6, "Ano/Mês", "", "9999/99;0;_", Obrigatorio},
+            {"MOEDA", TipoCampo::ftString, 2, "Moeda", "", "", Obrigatorio},
             Texto("DESCRICAO", 25, "Descrição"),
         };
         for (int i = 1; i <= 31; ++i)
-            v.push_back({Nome(QString("D%1").arg(i, 2, 10, QChar('0'))), T::ftFloat, 0,
+            v.push_back({Nome(QString("D%1").arg(i, 2, 10, QChar('0'))), TipoCampo::ftFloat, 0,
                          Nome(QString("Dia %1").arg(i, 2, 10, QChar('0'))), "###,###,##0.0000"});
-        v.push_back({"MEDIA", T::ftFloat, 0, "Média", "###,###,##0.0000"});
+        v.push_back({"MEDIA", TipoCampo::ftFloat, 0, "Média", "###,###,##0.0000"});
         return v;
     }();
     return c;
@@ -409,13 +413,13 @@ const std::vector<Campo>& CamposMoeda()
 const std::vector<Campo>& CamposCCusto()
 {
     static const std::vector<Campo> c{
-        {"CCCODIGO", T::ftInteger, 0, "Código", "00000000", "", Obrigatorio},
+        {"CCCODIGO", TipoCampo::ftInteger, 0, "Código", "00000000", "", Obrigatorio},
         Texto("CCDESCRICAO", 50, "Descrição"),
         Dinheiro("CCVALORMAXIMO", "Valor Máximo"),
         Dinheiro("CCRATEIOPERCENTUAL", "% Rateio"),
         Dinheiro("CCVALORMEDIO", "Valor Hora"),
         Texto("CCLOCAL", 2, "Filial"),
-        {"CCCEP", T::ftString, 9, "CEP", "", "99999-999;1;_"},
+        {"CCCEP", TipoCampo::ftString, 9, "CEP", "", "99999-999;1;_"},
         Texto("CCCIDADE", 30, "Cidade"),
         Texto("CCENDERECO", 60, "Endereço"),
         Texto("CCBAIRRO", 30, "Bairro"),
@@ -433,11 +437,11 @@ const std::vector<Campo>& CamposCCusto()
 const std::vector<Campo>& CamposTipoPagamento()
 {
     static const std::vector<Campo> c{
-        {"IDCODIGO", T::ftInteger, 0, "Código", "", "", Obrigatorio},
+        {"IDCODIGO", TipoCampo::ftInteger, 0, "Código", "", "", Obrigatorio},
         Texto("IDID", 1, "Tipo do Código"),
         Texto("IDCARACTER", 2, "Caracter"),
         Texto("IDTEXTO", 100, "Descrição"),
-        {"IDDIAS", T::ftInteger, 0, "Dias", "", "", Obrigatorio},
+        {"IDDIAS", TipoCampo::ftInteger, 0, "Dias", "", "", Obrigatorio},
         Texto("SIGLA", 20, "Sigla"),
         Numero("TAXA", "Taxa (%)"),
         Numero("TARIFA", "Tarifa"),
@@ -466,8 +470,8 @@ const std::vector<Campo>& CamposTipoPagamento()
 const std::vector<Campo>& CamposBandeira()
 {
     static const std::vector<Campo> c{
-        {"BACODIGO", T::ftInteger, 0, "Código", "", "", Obrigatorio},
-        {"BANOME", T::ftString, 150, "Nome", "", "", Obrigatorio},
+        {"BACODIGO", TipoCampo::ftInteger, 0, "Código", "", "", Obrigatorio},
+        {"BANOME", TipoCampo::ftString, 150, "Nome", "", "", Obrigatorio},
         Inteiro("BACODSEFAZ", "Código da Bandeira no SEFAZ"),
     };
     return c;

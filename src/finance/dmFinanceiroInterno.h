@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QDateTime>
 #include <QList>
 #include <functional>
 #include <vector>
@@ -92,6 +93,8 @@ enum class Entrada {
     DaLista,        // a text of the list stores its code; any other leaves the field unchanged
     DaListaOuTexto, // the same, any other text stored as typed
     DaListaOuZero,  // a whole-number column: a text of the list stores its number, any other 0
+    AntesDoHifen,   // any text stores its part before the first "-", trimmed (a number column: 0 when none)
+    FormatoData,    // a text of the list, or its first code typed as itself; any other the list's last code
 };
 struct ListaCodigos {
     const char* dataset;
@@ -103,6 +106,7 @@ struct ListaCodigos {
     Entrada entrada = Entrada::Nenhuma;
     bool inteiro = false;               // the stored value is a number (IDTIPOPAG)
     const char* codigoTabela = "";      // AUGC72ID's IDID for the codes outside the list
+    const char* rotulo = "";            // the column's caption, where the list gives it
 };
 const std::vector<ListaCodigos>& ListasFinanceiro();
 const ListaCodigos* ListaDe(const QString& dataset, const QString& coluna);
@@ -182,6 +186,28 @@ struct TRotinasPrevisaoRecibo {
     std::function<void(const QString& texto, const QString& tabela)> VerificaEnvioSMSExclusao;
 };
 TRotinasPrevisaoRecibo& RotinasPrevisaoRecibo();
+
+// The payable routine and the forecast posting that the cash settlement calls; the payable rules fill them
+// (and register quPagar by name). While one is empty the settlement shows "Rotina não disponível neste
+// módulo: " + the routine and stops there (the forecast posting is traced and passed over).
+struct TRotinasPagar {
+    // a payable written from its columns by name (ACPC6001); true once stored
+    std::function<bool(const QVariantMap& colunas)> InseriParcelaPagar;
+    // one pair per forecast account of the title not excluded by the condition; answers their total
+    // (document, issuer, sequence, kind "R"/"P", branch, account, date, title issue date, condition, value
+    // posted, title value)
+    std::function<double(const QString& documento, const QString& emitente, const QString& sequencia,
+                         const QString& tipo, const QString& filial, const QString& conta, const QDateTime& data,
+                         const QDateTime& emissao, const QString& condicao, double valorLancado, double valorTitulo)>
+        GerarCXPrevisaoLancamento;
+};
+TRotinasPagar& RotinasPagar();
+// quPagar reopened on the supplier's document with the extra condition (on "Pag."); the notice of a missing
+// routine while the payable rules are not in the module.
+db::DataSet& CarregaPagar(TdmGlobal& dm, const QString& fornecedor, const QString& documento, const QString& condicao);
+// A receivable posted by the cash flow's own bookkeeping (a slot, a cancelled write-off): its rules run, but not
+// the release password a person needs to change a paid title.
+void PostaTituloPeloCaixa(db::DataSet& titulo);
 // ---------------------------------------------------------------- a row read by column name
 struct Registro {
     QVariantMap valores;   // by upper-case column name
@@ -203,6 +229,8 @@ struct TJanelasFinanceiro {
     std::function<bool(const QString& tipo)> MostraJanelaPrevisao;
     // the bank search of a split (extra condition, caption); true and the bank when one was chosen
     std::function<bool(const QString& condicao, const QString& legenda, QString& banco)> SelecionaBanco;
+    // the cash-flow account search of a settlement; true and the account when one was chosen
+    std::function<bool(QString& conta)> SelecionaContaCaixa;
 };
 TJanelasFinanceiro& JanelasFinanceiro();
 

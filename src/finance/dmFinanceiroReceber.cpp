@@ -198,14 +198,18 @@ void TdmFinanceiro::CarregaParcelasReceber(const QString& cliente, const QString
     TraceScope t("[TdmGlobal.CarregaParcelasReceber]");
     quReceber.Close();
     QStringList sql = QStringList{SelecaoReceber()} + juncoesReceber;
-    sql << "where Rec.codigo_cliente  = " + StrToSQL(cliente);
-    if (Preenchido(pedido) && dm_.ParamEmpresa("CROPCAO") == "C")
-        sql << " and Rec.pedido = " + StrToSQL(pedido);
-    else
-        sql << " and Rec.numero_documento = " + StrToSQL(documento);
+    // bound, so that one shape of the load is prepared once
+    sql << "where Rec.codigo_cliente  = :CLI";
+    const bool porPedido = Preenchido(pedido) && dm_.ParamEmpresa("CROPCAO") == "C";
+    sql << (porPedido ? " and Rec.pedido = :PED" : " and Rec.numero_documento = :DOC");
     if (Preenchido(condicao))
         sql << condicao;
     quReceber.SQL = sql;
+    quReceber.ParamByName("CLI").SetValue(cliente);
+    if (porPedido)
+        quReceber.ParamByName("PED").SetValue(pedido);
+    else
+        quReceber.ParamByName("DOC").SetValue(documento);
     if (bDetectarErroSQL)
         MostraAvisoExtenso("Carregar Parcelas Receber", quReceber.SQLText(), false, "Confirmação");
     t(TextoComValores(quReceber));

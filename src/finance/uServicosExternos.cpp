@@ -37,3 +37,12 @@ void BloqueiaCR_NFeProcessada()
     }
     Log("[TdmGlobal.BloqueiaCR_NFeProcessada]", "BloqueiaCR_NFeProcessada ausente");
 }
+
+bool SelecionaCxMovimentoComplemento(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago,
+                                     double& juros, double& desconto, double& valorQuitado)
+{
+    if (const auto& f = ServicosExternosFinanceiro().SelecionaCxMovimentoComplemento)
+        return f(valor, contaJuros, contaDesconto, valorPago, juros, desconto, valorQuitado);
+    Log("[TdmGlobal.quCXMovAfterPost]", "SelecionaCxMovimentoComplemento ausente");
+    return false;
+}

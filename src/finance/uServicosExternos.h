@@ -16,9 +16,17 @@ struct TServicosExternosFinanceiro {
     // The special password of a title whose electronic invoice has recorded events (may abort the save);
     // passes over with the trace "BloqueiaCR_NFeProcessada ausente" while empty.
     std::function<void()> BloqueiaCR_NFeProcessada;
+    // The complement dialog of a saved movement: the value offered (var: the interest and discount accounts,
+    // the value paid, the interest, the discount and the amount settled); true when confirmed. While empty it
+    // answers "not confirmed" with the trace "SelecionaCxMovimentoComplemento ausente".
+    std::function<bool(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago, double& juros,
+                       double& desconto, double& valorQuitado)>
+        SelecionaCxMovimentoComplemento;
 };
 TServicosExternosFinanceiro& ServicosExternosFinanceiro();
 
 void MostraParcelamento(bool receber);
 void ImprimeParcelamento();
 void BloqueiaCR_NFeProcessada();
+bool SelecionaCxMovimentoComplemento(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago,
+                                     double& juros, double& desconto, double& valorQuitado);

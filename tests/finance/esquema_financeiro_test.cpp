@@ -35,6 +35,9 @@ TEST_F(EsquemaFinanceiro, ColunasDoFinanceiroComSuasLarguras)
         // the vehicle's plate and model as the table's creator makes them (the finance rules only read them)
         {"AUGC19CC", "CCRATEIOPERCENTUAL", 27}, {"AUGC20EV", "EVPLACA", 10}, {"AUGC20EV", "EVMODELO", 50},
         {"AUGC0901", "NUMERO_CONTA_CORRENTE", 10}, {"ACRC50CREN", "VECODIGO", 20}, {"AVEC8501", "VALOR_TOTAL", 27},
+        // the bank record's columns its window edits
+        {"AUGC0901", "NOME_AGENCIA", 20}, {"AUGC0901", "CIDADE_CNV", 22}, {"AUGC0901", "TELEFONE2", 13},
+        {"AUGC0901", "VALOR_LIMITE_CREDITO", 27}, {"AUGC0901", "CONTA_CNAB", 13}, {"AUGC0901", "CGC_CNAB", 18},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Largura(c.tabela, c.coluna), c.largura) << c.tabela << "." << c.coluna;

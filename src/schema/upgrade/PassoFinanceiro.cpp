@@ -123,6 +123,20 @@ const ColunaPasso COLUNAS[] = {
     {"EA", "ENDERECO VARCHAR(50)"},
     {"ACEM1401", "ORDEM_COMPRA INTEGER"},
     {"ALFC30IM", "IMCODIGO INTEGER"},
+    // the bank window edits every column of the record
+    {"AUGC0901", "NUMERO_AGENCIA VARCHAR(5)"},
+    {"AUGC0901", "NOME_AGENCIA VARCHAR(20)"},
+    {"AUGC0901", "CIDADE_CNV VARCHAR(22)"},
+    {"AUGC0901", "TELEFONE1 VARCHAR(13)"},
+    {"AUGC0901", "TELEFONE2 VARCHAR(13)"},
+    {"AUGC0901", "FAX VARCHAR(13)"},
+    {"AUGC0901", "SIGLA VARCHAR(10)"},
+    {"AUGC0901", "VALOR_LIMITE_CREDITO DOUBLE PRECISION"},
+    {"AUGC0901", "JURO_ESPECIAL DOUBLE PRECISION"},
+    {"AUGC0901", "TIPO_COBRANCA VARCHAR(1)"},
+    {"AUGC0901", "CONTA_CONTABIL VARCHAR(6)"},
+    {"AUGC0901", "CONTA_CNAB VARCHAR(13)"},
+    {"AUGC0901", "CGC_CNAB VARCHAR(18)"},
 };
 
 // Columns a new layout needs wider: {table, column, size}.

@@ -1,0 +1,205 @@
+// Receipts typed into the cash movement dataset and saved with every rule (the account checks, the numbering,
+// the counter-row, the audit row, the write-off of the title by a stand-in of the cash package that records the
+// payment, the settlement finding no difference), 2,000 of 100.00 against 2,000 receivable titles of 100.00,
+// against the statements those rules need run bare in the same process: the two account counts, the balance
+// lookup, the numbering read, the row insert, the counter-row insert, the link update, the audit insert, the
+// stand-in's payment, the title read and one commit per movement. Prints the ratio; aim: within 2x.
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/db/db.h"
+#include "platform/siblings/Siblings.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include "ApoioBench.h"
+#include "RazaoDeTempos.h"
+#include "Reproducao.h"
+#include <QApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kRecebimentos = 2000;
+std::unique_ptr<TdmGlobal> dm;
+const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+
+QString Documento(int i) { return QString("%1").arg(i, 6, 10, QChar('0')); }
+
+bool Prepara(const QString& pasta)
+{
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+    {
+        db::Database banco;
+        AbreBench(banco, arquivo);
+        ExecutaBench(banco, "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Comercial Norte Ltda')");
+        ExecutaBench(banco, "insert into ACXC9001 (CONTA, DESCRICAO) values ('000010', 'Banco A')");
+        ExecutaBench(banco, "insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_BANCO, CONTA_DE_DESPESA) "
+                            "values ('000200', 'Caixa Vendas', 'N', 'N')");
+        ExecutaBench(banco, "update EA set CXAVISABAIXA = 'S', CXESTORNO = 'N', CXIMPEDERETROATIVO = 'N', XMNUMMAX = 0, "
+                            "CXBANCODEFAULT = 'N', CXCONVERTEMOEDA = 'N', CRPREVISAOCX = 'N', "
+                            "CXABREVEICAUTOMATICO = 'N' where CODIGO = '01'");
+        db::Transaction tr(&banco);
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO, "
+                     "VALOR_PAGO, SITUACAO_DOCUMENTO, DATA_EMISSAO, DATA_VENCIMENTO) "
+                     "values ('00001', :D, 1, '01', 100, 0, ' ', '2024-02-05', '2024-03-05')");
+        for (int i = 1; i <= 2 * kRecebimentos; ++i) {
+            q.ParamByName("D").SetAsString(Documento(i));
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    return dm != nullptr && dmFinanceiro() != nullptr;
+}
+
+// The cash package's write-off: the payment recorded on the title, in the module's transaction.
+void RegistraPagamento(const QString& documento)
+{
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("update ACRC5001 set VALOR_PAGO = 100, SITUACAO_DOCUMENTO = '*', DATA_PAGAMENTO = :P where "
+                 "NUMERO_DOCUMENTO = :D and CODIGO_CLIENTE = '00001' and SEQUENCIA = 1 and CODIGO_FILIAL = '01'");
+    q.ParamByName("P").SetAsDateTime(dia);
+    q.ParamByName("D").SetAsString(documento);
+    q.ExecSQL();
+}
+
+int documento = 0;
+
+// One receipt of the next title typed and saved.
+void UmRecebimento()
+{
+    db::Query& q = dmFinanceiro()->quCXMov;
+    q.Insert();
+    q.FieldByName("VALOR_ENTRADA").SetAsFloat(100);
+    q.FieldByName("CONTA").SetAsString("000010");
+    q.FieldByName("CODIGO_BANCO").SetAsString("000200");
+    q.FieldByName("NUMERO_DOCUMENTO").SetAsString(Documento(++documento));
+    q.FieldByName("CLFOCODIGO").SetAsString("00001");
+    q.FieldByName("CODIGO_HISTORICO").SetAsString("R");
+    q.FieldByName("COD").SetAsString("1");
+    q.FieldByName("CRSEQUENCIA").SetAsInteger(1);
+    q.FieldByName("DATA_MVTO").SetAsDateTime(dia);
+    q.FieldByName("HISTORICO").SetAsString("Recebimento");
+    q.Post();
+}
+
+void Prepara()
+{
+    siblings::Register("Mor3Cxa70", "BaixarContasReceber", [](QVariantList& a) {
+        RegistraPagamento(a.value(0).toString());
+        return QVariant(true);
+    });
+    dmFinanceiro()->CarregaCXMov("000010", 0, {}, {}, true, 0, -1, {}, {}, {}, {});
+}
+
+void Recebimento(benchmark::State& state)
+{
+    for (auto _ : state)
+        UmRecebimento();
+}
+
+void RecebimentoBase(benchmark::State& state)
+{
+    db::Database& banco = dm->Database1;
+    db::Transaction& tr = dm->IBTransaction1;
+    db::Query conta(&banco, &tr), saldo(&banco, &tr), maior(&banco, &tr), insere(&banco, &tr), liga(&banco, &tr),
+        audita(&banco, &tr), titulo(&banco, &tr);
+    conta.SetSQLText("select count(*) from ACXC9001 ct where ct.Conta = :C");
+    saldo.SetSQLText("select count(*) from ACXC9301 where Conta = :C and data >= :D");
+    maior.SetSQLText("select max(CONTROLE) from ACXM9201");
+    insere.SetSQLText("insert into ACXM9201 (CONTA, CODIGO_BANCO, LOCAL, DATA_MVTO, NUMERO_DOCUMENTO, CONTROLE, "
+                      "VALOR_SAIDA, VALOR_ENTRADA, CODIGO_HISTORICO, HISTORICO, LANCAMENTO, CRSEQUENCIA, CLFOCODIGO, COD) "
+                      "values (:C, :B, '01', :DT, :DOC, :N, 0, 100, 'R', 'Recebimento', :L, 1, '00001', '1')");
+    liga.SetSQLText("update ACXM9201 set LANCAMENTO = :L where CONTROLE = :N and CONTA = :C");
+    audita.SetSQLText("insert into ARQLOG (ID_SEQUENCIA, USUARIO, ACAO, OBSERVACAO, TABELA, DATA, HORA) values (gen_id(Gen_ALSequencia, 1), 'SYSDBA', :A, "
+                      "'Val.Ent.:100,00 Val.Sai.:0,00', 'ACXM9201', :DT, current_time)");
+    titulo.SetSQLText("select * from ACRC5001 where CODIGO_CLIENTE = '00001' and NUMERO_DOCUMENTO = :D and "
+                      "CODIGO_FILIAL = '01' and SEQUENCIA = 1");
+    auto conta1 = [&](const QString& c) {
+        conta.ParamByName("C").SetAsString(c);
+        conta.Open();
+        benchmark::DoNotOptimize(conta.Fields(0).AsInteger());
+        conta.Close();
+    };
+    auto numero = [&] {
+        maior.Open();
+        const int n = maior.Fields(0).AsInteger() + 1;
+        maior.Close();
+        return n;
+    };
+    auto linha = [&](const QString& c, const QString& b, int n, int l, const QString& doc) {
+        insere.ParamByName("C").SetAsString(c);
+        insere.ParamByName("B").SetAsString(b);
+        insere.ParamByName("DT").SetAsDateTime(dia);
+        insere.ParamByName("DOC").SetAsString(doc);
+        insere.ParamByName("N").SetAsInteger(n);
+        insere.ParamByName("L").SetAsString(QString::number(l));
+        insere.ExecSQL();
+    };
+    for (auto _ : state) {
+        const QString doc = Documento(++documento);
+        conta1("000010");
+        conta1("000200");
+        saldo.ParamByName("C").SetAsString("000010");
+        saldo.ParamByName("D").SetAsDateTime(dia);
+        saldo.Open();
+        benchmark::DoNotOptimize(saldo.Fields(0).AsInteger());
+        saldo.Close();
+        const int primeiro = numero();
+        linha("000010", "000200", primeiro, 0, doc);
+        RegistraPagamento(doc);
+        const int segundo = numero();
+        linha("000200", "000010", segundo, primeiro, doc);
+        liga.ParamByName("L").SetAsString(QString::number(segundo));
+        liga.ParamByName("N").SetAsInteger(primeiro);
+        liga.ParamByName("C").SetAsString("000010");
+        liga.ExecSQL();
+        audita.ParamByName("A").SetAsString("Alterou Mov.Fluxo:000010/" + QString::number(primeiro));
+        audita.ParamByName("DT").SetAsDateTime(dia);
+        audita.ExecSQL();
+        titulo.ParamByName("D").SetAsString(doc);
+        titulo.Open();
+        benchmark::DoNotOptimize(titulo.FieldByName("VALOR_PAGO").AsFloat());
+        titulo.Close();
+        tr.CommitRetaining();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    if (!Prepara(pasta.path())) {
+        std::fprintf(stderr, "base de teste indisponivel\n");
+        return 1;
+    }
+    bDesligarMensagens = true;
+    Prepara();
+    if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
+        Reproducao r(dm->Database1, Reproducao::Grava([] { UmRecebimento(); }));
+        r.Imprime("recebimento");
+    }
+    benchmark::RegisterBenchmark("Recebimento/quCXMov", Recebimento)->Iterations(kRecebimentos)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("RecebimentoBase/quCXMov", RecebimentoBase)
+        ->Iterations(kRecebimentos)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    TemposDasRodadas tempos;
+    benchmark::RunSpecifiedBenchmarks(&tempos);
+    Metas metas;
+    metas.Razao("recebimento/base", tempos.Razao("Recebimento/", "RecebimentoBase/"), 2);
+    benchmark::Shutdown();
+    dm.reset();
+    return metas.Final();
+}
