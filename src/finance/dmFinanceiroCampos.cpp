@@ -493,11 +493,11 @@ const std::vector<Campo>& CamposPagar()
             Dinheiro("VALOR_DEVOLUCAO", "Valor Devolução"),
             Dinheiro("VALOR_JURO", "Valor Juro"),
             Dinheiro("JURO_DOCUMENTO", "Juro Pago Cartório"),
-            {"PGVALORDESPESA", T::ftFloat, 0, "Valor Despesa", "#,##0.00"},
+            {"PGVALORDESPESA", TipoCampo::ftFloat, 0, "Valor Despesa", "#,##0.00"},
             Dinheiro("PGVALORORIGINAL", "Valor Original"),
             Dinheiro("PERCENTUAL_PRESTACAO", "Percentual de Prestação"),
             Dinheiro("PGTOTALCHEQUE", "Total em Cheque"),
-            {"PGCOTACAOBAIXA", T::ftFloat, 0, "Cotação na Baixa", "###,###,##0.0000"},
+            {"PGCOTACAOBAIXA", TipoCampo::ftFloat, 0, "Cotação na Baixa", "###,###,##0.0000"},
             Data("DATA_DCTO", "Data Documento (NF)"),
             Data("DATA_EMISSAO", "Data Emissão"),
             Data("DATA_VCTO", "Data Vencimento"),
@@ -505,10 +505,10 @@ const std::vector<Campo>& CamposPagar()
             Data("DATA_JURO", "Data Juro"),
             Data("PGDATAPREVISAO", "Data Previsão"),
             Data("PGDATACOMPETENCIA", "Data Competência"),
-            {"UGMODIFICADO", T::ftDateTime, 0, "Data Modificado"},
+            {"UGMODIFICADO", TipoCampo::ftDateTime, 0, "Data Modificado"},
         };
         for (int i = 1; i <= 9; ++i)
-            v.push_back({Nome(QString("VALOR_PARCIAL%1").arg(i)), T::ftFloat, 0,
+            v.push_back({Nome(QString("VALOR_PARCIAL%1").arg(i)), TipoCampo::ftFloat, 0,
                          Nome(QString("%1º Valor Reparcelamento").arg(i)), MOEDA});
         for (int i = 1; i <= 9; ++i)
             v.push_back(Data(Nome(QString("DATA_PARCIAL%1").arg(i)), Nome(QString("%1º Data Reparcelamento").arg(i))));
@@ -566,7 +566,7 @@ const std::vector<Campo>& CamposPagar()
             Juntada("ASDESCRICAO", 50, "sit.ASDESCRICAO"),
             Juntada("ASCOR", 20, "sit.ASCOR"),
             CalculadoTexto("NomeFornecedor", 60, "Nome Fornecedor"),
-            {"CalcSaldo", T::ftFloat, 0, "Saldo", MOEDA, "", Calculado},
+            {"CalcSaldo", TipoCampo::ftFloat, 0, "Saldo", MOEDA, "", Calculado},
         };
         v.insert(v.end(), resto.begin(), resto.end());
         return v;
@@ -632,13 +632,13 @@ const std::vector<Campo>& CamposCXPrev()
         Inteiro("CCCODIGO", "Centro de Custo"),
         Texto("XCCODIGOBANCO", 6, "Conta Caixa/Banco"),
         Dinheiro("XPCOMPROMETIDOMANUAL", "Comprometido Manual"),
-        {"XPCTAPREVATIVOPASSIVO", T::ftString, 6, "Conta Exportação", "", "0000000"},
+        {"XPCTAPREVATIVOPASSIVO", TipoCampo::ftString, 6, "Conta Exportação", "", "0000000"},
         Inteiro("XMCONTROLE", "Lançamento"),
         Texto("XPTIPO", 1, "Entrada/Saída"),
         Juntada("DESCRICAO", 40, "cx.DESCRICAO"),
         Juntada("XCMODO", 1, "cx.XCMODO"),
-        {"XPSALDOORCADO", T::ftFloat, 0, "Saldo Orçado", MOEDA, "", Calculado},
-        {"XPCOMPROMETIDO", T::ftFloat, 0, "Comprometido", MOEDA, "", Calculado},
+        {"XPSALDOORCADO", TipoCampo::ftFloat, 0, "Saldo Orçado", MOEDA, "", Calculado},
+        {"XPCOMPROMETIDO", TipoCampo::ftFloat, 0, "Comprometido", MOEDA, "", Calculado},
     };
     return c;
 }
@@ -647,7 +647,7 @@ const std::vector<Campo>& CamposCXPrev()
 const std::vector<Campo>& CamposRecibo()
 {
     static const std::vector<Campo> c{
-        {"RBCODIGO", T::ftInteger, 0, "Nº Recibo", "###00000", "", Obrigatorio},
+        {"RBCODIGO", TipoCampo::ftInteger, 0, "Nº Recibo", "###00000", "", Obrigatorio},
         Dinheiro("RBVALOR", "Valor"),
         Texto("RBRECNOME", 50, "Nome Recebedor"),
         Texto("RBRECCIDADE", 50, "Cidade Recebedor"),
@@ -676,8 +676,8 @@ const std::vector<Campo>& CamposRecibo()
 const std::vector<Campo>& CamposReciboIt()
 {
     static const std::vector<Campo> c{
-        {"RBCODIGO", T::ftInteger, 0, "Código do Recibo", "", "", Obrigatorio},
-        {"RBITSEQUENCIA", T::ftInteger, 0, "Seq.", "", "", Obrigatorio},
+        {"RBCODIGO", TipoCampo::ftInteger, 0, "Código do Recibo", "", "", Obrigatorio},
+        {"RBITSEQUENCIA", TipoCampo::ftInteger, 0, "Seq.", "", "", Obrigatorio},
         Texto("PRCODIGO", 11, "Código Produto"),
         Texto("RBITDESCRICAO", 50, "Descrição"),
         Data("RBITDATA", "Data", "!99/99/00;1;_"),

@@ -53,7 +53,7 @@ const std::pair<const char*, const char*> colunasDocumentos[] = {
     {"VENDEDOR_DOC", "Vendedor"}, {"TOTAL_DOC", "Total"}, {"OBSERVACAO_NF", "Observação"}, {"TOTAL_ICMS", "ICMS"},
     {"TOTAL_IPI", "IPI"}, {"ORDEM_COMPRA", "Ordem Compra"}, {"LOCAL_DOC", "Local"},
 };
-const std::pair<const char*, const char*> colunasItens[] = {
+const std::pair<const char*, const char*> colunasItensEntrada[] = {
     {"DOCUMENTO", "Documento"}, {"SERIE", "Série"}, {"CODIGOPRODUTO", "Código"}, {"DESCRICAO", "Descrição"},
     {"DATA", "Data"}, {"HORAMOVIMENTO", "Hora"}, {"DESCONTOPRODUTO", "Desconto"}, {"QUNATIDADEPRODUTO", "Qtde."},
     {"VALOR_UNITARIOPRODUTO", "Valor Unitário"}, {"VALOR_TOTAL_UNIT", "Valor Total"},
@@ -109,7 +109,7 @@ TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
     ui::DBGrid& it = *ui_->dbgdItens;
     it.ReadOnly = true;
     it.SetRowSelect(true);
-    for (const auto& [campo, titulo] : colunasItens)
+    for (const auto& [campo, titulo] : colunasItensEntrada)
         it.AddColumn(campo, QString::fromUtf8(titulo));
     BindFields({&quConsulta, &quAux});
     // cancelled white on red; imported into an order black on yellow, which wins

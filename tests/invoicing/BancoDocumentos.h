@@ -14,7 +14,7 @@
 #include <QString>
 #include <QVariant>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TextoNoTeste.h"
 
 namespace documentos {
 // The rows every copy starts from; `comCabecalhos` adds the six headers of the searches.

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TextoNoTeste.h"
 
 class BancoVendas : public ::testing::Test {
 protected:
