@@ -24,6 +24,10 @@ const struct {
     {"NFEExecutarProcedimento", siblings::EntryKind::Other},
     {"NFSEExecutarProcedimento", siblings::EntryKind::Other},
     {"QueryDaTabela", siblings::EntryKind::Other},
+    {"RetornaNFEQuery", siblings::EntryKind::Loader},
+    {"RetornaNFSEQuery", siblings::EntryKind::Loader},
+    {"PopulaTabelaConfig", siblings::EntryKind::Loader},
+    {"PopulaTabelaConfigNFSE", siblings::EntryKind::Loader},
     {"SelecionarDeveloper", siblings::EntryKind::Window},
     {"AbrirPesquisaReferentePelaGrid", siblings::EntryKind::Window},
     {"AbrirPesquisaReferenteTabela", siblings::EntryKind::Picker},
@@ -113,6 +117,30 @@ QString NFSEExecutarProcedimento(const QString& acao, const QString& sql, const 
                                  const QString& senha)
 {
     return Procedimento("Mor3NFS70", "NFSEExecutarProcedimento", acao, sql, usuario, senha);
+}
+
+db::DataSet* RetornaNFEQuery(const QString& nome)
+{
+    QVariantList a{nome, QVariant()};
+    Chamar("Mor3Nfe70", "RetornaNFEQuery", a);
+    return static_cast<db::DataSet*>(a.value(1).value<void*>());
+}
+
+db::DataSet* RetornaNFSEQuery(const QString& nome)
+{
+    QVariantList a{nome, QVariant()};
+    Chamar("Mor3NFS70", "RetornaNFSEQuery", a);
+    return static_cast<db::DataSet*>(a.value(1).value<void*>());
+}
+
+void PopulaTabelaConfig(const QString& filial)
+{
+    Chamar("Mor3Nfe70", "PopulaTabelaConfig", {filial});
+}
+
+void PopulaTabelaConfigNFSE(const QString& filial)
+{
+    Chamar("Mor3NFS70", "PopulaTabelaConfigNFSE", {filial});
 }
 
 bool SelecionaOrdemServico(int& numero)

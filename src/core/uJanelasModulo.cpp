@@ -39,6 +39,8 @@ void RegistrarJanelaModulo(const QString& classe, JanelaModulo janela)
     }
 }
 
+JanelaModulo JanelaModuloDe(const QString& classe) { return Janelas().value(classe.toUpper()); }
+
 bool JanelaModuloRegistrada(const QString& classe)
 {
     return Janelas().contains(classe.toUpper());

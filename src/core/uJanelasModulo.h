@@ -41,6 +41,8 @@ void RegistrarJanelaModulo(const QString& classe, T*& global)
         [&global]() -> ui::Form* { return global; }});
 }
 bool JanelaModuloRegistrada(const QString& classe);
+// The registration of a class (empty when none): what a test that stands in for a window puts back.
+JanelaModulo JanelaModuloDe(const QString& classe);
 // Every registered class, as registered, in name order.
 QStringList JanelasModuloRegistradas();
 // A new instance of a registered class into its global; nullptr when the class is not registered.

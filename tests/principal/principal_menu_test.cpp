@@ -160,6 +160,8 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");
     EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("ainda não está disponível"));
+    const JanelaModulo analise = JanelaModuloDe("TfmProdutoAnalise");
+    RegistrarJanelaModulo("TfmProdutoAnalise", JanelaModulo{});
     EXPECT_TRUE(Executar("miPrincProdutosAnaliseMovimento"));
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Análise de Movimentação");   // the one placeholder, reused
 
@@ -173,7 +175,7 @@ TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel
     fmTeste1->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmTeste1, nullptr);   // freed on close, the global back to null
-    RegistrarJanelaModulo("TfmProdutoAnalise", JanelaModulo{});
+    RegistrarJanelaModulo("TfmProdutoAnalise", analise);
 }
 
 TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
@@ -309,6 +311,11 @@ class RegraATeste : public PrincipalTeste, public ::testing::WithParamInterface<
 TEST_P(RegraATeste, AbreAJanelaNovaOuAAntiga)
 {
     const CasoRegraA& c = GetParam();
+    const char* const classes[] = {"TfmProdutosRelatorios64", "TfmVendasRelatorios64", "TfmFaturaRelatorios",
+                                   "TfmVendasRelatorios"};
+    QList<JanelaModulo> antes;
+    for (const char* k : classes)
+        antes << JanelaModuloDe(k);
     RegistrarJanelaModulo("TfmProdutosRelatorios64", fmTeste1);
     RegistrarJanelaModulo("TfmVendasRelatorios64", fmTeste1);
     RegistrarJanelaModulo("TfmFaturaRelatorios", fmTeste2);
@@ -324,8 +331,8 @@ TEST_P(RegraATeste, AbreAJanelaNovaOuAAntiga)
     EXPECT_EQ(fmTeste2 != nullptr, c.janela == 2);
     delete fmTeste1;
     delete fmTeste2;
-    for (const char* k : {"TfmProdutosRelatorios64", "TfmVendasRelatorios64", "TfmFaturaRelatorios", "TfmVendasRelatorios"})
-        RegistrarJanelaModulo(k, JanelaModulo{});
+    for (int i = 0; i < 4; ++i)
+        RegistrarJanelaModulo(classes[i], antes[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
