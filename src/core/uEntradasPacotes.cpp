@@ -26,6 +26,7 @@ const struct {
     {"fmEmailAutomatico", "TfmEmailAutomatico", ModoJanela::PrimeiroUso},
     {"fmExportaArquivos", "TfmExportaArquivos", ModoJanela::PrimeiroUso},
     {"fmSMSAgenda", "TfmSMSAgenda", ModoJanela::PrimeiroUso},
+    {"fmComissao", "TfmComissao", ModoJanela::PrimeiroUsoModal},
 };
 
 // Entries whose names do not tell the stand-in what they are.
