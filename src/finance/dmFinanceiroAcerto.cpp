@@ -151,21 +151,10 @@ int TdmFinanceiro::LancamentoCaixaJuroDesconto(double entrada, double saida, con
             m.crSequencia = sequenciaReceber;
             m.cpSequencia = sequenciaPagar;
             m.clfoCodigo = clienteFornecedor;
-            primeiro = InseriCXMovimento(m);
-            if (primeiro <= 0)
-                throw db::EAbort();
-            MovimentoCaixa b = m;
-            b.conta = contaComplemento;
-            b.contaPartida = contaMovimento;
-            b.lancamento = primeiro;
-            const int segundo = InseriCXMovimento(b);
-            if (segundo <= 0)
-                throw db::EAbort();
+            const auto [a, b] = InsereParLigado(m, false);
+            primeiro = a;
             if (!letra.isEmpty())
-                Executa(dm_, "update ACXM9201 set XMTIPOLANCAMENTO = :T where CONTROLE in (:A, :B)",
-                        {letra, primeiro, segundo});
-            Executa(dm_, "update ACXM9201 set lancamento = :L where CONTROLE = :C and CONTA = :CONTA",
-                    {QString::number(segundo), primeiro, contaMovimento});
+                Executa(dm_, "update ACXM9201 set XMTIPOLANCAMENTO = :T where CONTROLE in (:A, :B)", {letra, a, b});
         }
         // 5. the title's column set to the exact cents
         if (atualizarConta) {
