@@ -16,6 +16,7 @@ namespace ui { class DBGrid; }
 #include <QVariantList>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 #include <memory>
 
@@ -711,6 +712,9 @@ private:
     // The current movement edited by `muda` and saved without its save rules (reattached whatever happens; a
     // failure leaves the row as it was stored).
     void GravaMovimentoSemRegras(const std::function<void()>& muda);
+    // A pair of rows written one by one as given (the second with the accounts exchanged, and the values too when
+    // asked) and linked; the CONTROLE of both. A row that cannot be written aborts (its message was shown).
+    std::pair<int, int> InsereParLigado(const MovimentoCaixa& m, bool trocaValores);
     bool BaixaDoMovimento();            // the write-off BeforePost decided, after the store; false: no package
     void ReparcelaTitulo(double valor, const QString& cliente, const QString& documento, const QString& sequencia,
                          const QDateTime& data, bool quitado, const QString& historico, const QString& observacao,

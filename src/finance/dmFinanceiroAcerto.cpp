@@ -6,6 +6,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uPacoteCaixa.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSQL.h"
@@ -41,7 +42,7 @@ struct TipoComplemento {
 const TipoComplemento tiposComplemento[] = {
     {"Desconto", "Lcto. Automático de Desconto", "D", "D", "VALOR_DESCONTO", "VALOR_DESCONTO"},
     {"Juros", "Lcto. Automático de Juros", "J", "J", "VALOR_JURO", "VALOR_JUROS"},
-    {"Despesas", "Lcto. Automático de Despesas", "P", "D", "CRVALORDESPESA", "CRVALORDESPESA"},
+    {"Despesas", "Lcto. Automático de Despesas", "P", "D", "PGVALORDESPESA", "CRVALORDESPESA"},
     {"Glosa", "Lcto. Automático de Glosa", "G", "G", "VALOR_DEVOLUCAO", "VALOR_DEVOLUCAO"},
 };
 
@@ -50,8 +51,29 @@ TipoComplemento ComplementoDe(const QString& tipo)
     for (const TipoComplemento& c : tiposComplemento)
         if (tipo == QString::fromUtf8(c.tipo))
             return c;
-    return {"", "", "", "", "VALOR_JUROS", "VALOR_JUROS"};
+    return {"", "", "", "", "VALOR_JURO", "VALOR_JUROS"};
 }
+
+// The title column of a complement entry set to its value, on the payable or the receivable.
+QString AtualizacaoDoTitulo(bool pagar, const TipoComplemento& c)
+{
+    return pagar ? QString("update ACPC6001 set %1 = :V where numero_documento = :D and sequencia_documento = :S and "
+                           "codigo_fornecedor = :C and pglocal = :F")
+                       .arg(QString::fromLatin1(c.colunaPagar))
+                 : QString("update ACRC5001 set %1 = :V where numero_documento = :D and sequencia = :S and "
+                           "codigo_cliente = :C and codigo_filial = :F")
+                       .arg(QString::fromLatin1(c.colunaReceber));
+}
+
+const RegistroInstrucoes instrucoesComplemento{"TdmFinanceiro.LancamentoCaixaJuroDesconto", [] {
+    QStringList r;
+    for (bool pagar : {false, true}) {
+        for (const TipoComplemento& c : tiposComplemento)
+            r << AtualizacaoDoTitulo(pagar, c);
+        r << AtualizacaoDoTitulo(pagar, ComplementoDe({}));
+    }
+    return r;
+}};
 
 // The question repeated until one of its buttons is chosen.
 QString Responde(const std::function<QString()>& pergunta)
@@ -129,37 +151,17 @@ int TdmFinanceiro::LancamentoCaixaJuroDesconto(double entrada, double saida, con
             m.crSequencia = sequenciaReceber;
             m.cpSequencia = sequenciaPagar;
             m.clfoCodigo = clienteFornecedor;
-            primeiro = InseriCXMovimento(m);
-            if (primeiro <= 0)
-                throw db::EAbort();
-            MovimentoCaixa b = m;
-            b.conta = contaComplemento;
-            b.contaPartida = contaMovimento;
-            b.lancamento = primeiro;
-            const int segundo = InseriCXMovimento(b);
-            if (segundo <= 0)
-                throw db::EAbort();
+            const auto [a, b] = InsereParLigado(m, false);
+            primeiro = a;
             if (!letra.isEmpty())
-                Executa(dm_, "update ACXM9201 set XMTIPOLANCAMENTO = :T where CONTROLE in (:A, :B)",
-                        {letra, primeiro, segundo});
-            Executa(dm_, "update ACXM9201 set lancamento = :L where CONTROLE = :C and CONTA = :CONTA",
-                    {QString::number(segundo), primeiro, contaMovimento});
+                Executa(dm_, "update ACXM9201 set XMTIPOLANCAMENTO = :T where CONTROLE in (:A, :B)", {letra, a, b});
         }
         // 5. the title's column set to the exact cents
         if (atualizarConta) {
             const double valor = Arredonda2Monetario(entrada + saida);
-            if (pagar)
-                Executa(dm_,
-                        QString("update ACPC6001 set %1 = :V where numero_documento = :D and sequencia_documento = :S "
-                                "and codigo_fornecedor = :C and pglocal = :F")
-                            .arg(QString::fromLatin1(c.colunaPagar)),
-                        {valor, documento, sequenciaPagar, clienteFornecedor, filial});
-            else
-                Executa(dm_,
-                        QString("update ACRC5001 set %1 = :V where numero_documento = :D and sequencia = :S and "
-                                "codigo_cliente = :C and codigo_filial = :F")
-                            .arg(QString::fromLatin1(c.colunaReceber)),
-                        {valor, documento, sequenciaReceber, clienteFornecedor, filial});
+            Executa(dm_, AtualizacaoDoTitulo(pagar, c),
+                    {valor, documento, pagar ? QVariant(sequenciaPagar) : QVariant(sequenciaReceber), clienteFornecedor,
+                     filial});
             if (dm_.ParamEmpresa("CRPREVISAOCX") == "S" && lancarCaixa && entrada + saida > 0) {
                 if (const auto& previsao = RotinasPrevisaoRecibo().InserirCXPrevisao)
                     previsao(documento, clienteFornecedor, filial, pagar ? "P" : "R", sequenciaPagar, contaComplemento,

@@ -5,6 +5,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uPacoteCaixa.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include <QDate>
@@ -29,6 +30,17 @@ struct ColunasTitulo {
 const ColunasTitulo colunasReceber{"VALOR_DOCUMENTO", "SITUACAO_DOCUMENTO", "DATA_PAGAMENTO", "VALOR_JUROS",
                                    "PAG",             "DATA",               "OBS"};
 const ColunasTitulo colunasPagar{"VALOR_DCTO", "SITUACAO", "DATA_PGTO", "VALOR_JURO", "VALOR_PARCIAL", "DATA_PARCIAL", ""};
+
+// The accounts (with their cost centres) already posted for a title on a date.
+QString LancadasDoDia(bool receber)
+{
+    return QString("select CODIGO_BANCO, CCCODIGO from ACXM9201 where NUMERO_DOCUMENTO = :D and LOCAL = :F and "
+                   "CLFOCODIGO = :C and %1 = :S and DATA_MVTO = :DT")
+        .arg(receber ? "CRSEQUENCIA" : "CPSEQUENCIA");
+}
+
+const RegistroInstrucoes instrucoesPrevisaoMultipla{"TdmFinanceiro.VerificaCXPrevisaoMultipla",
+                                                    [] { return QStringList{LancadasDoDia(true), LancadasDoDia(false)}; }};
 
 } // namespace
 
@@ -142,10 +154,7 @@ void TdmFinanceiro::VerificaCXPrevisaoMultipla(double valorLancado)
     }
     // 3. the forecast accounts (with their cost centres) already posted for this title that day
     const QList<QVariantList> lancadas =
-        Todas(dm_,
-              QString("select CODIGO_BANCO, CCCODIGO from ACXM9201 where NUMERO_DOCUMENTO = :D and LOCAL = :F and "
-                      "CLFOCODIGO = :C and %1 = :S and DATA_MVTO = :DT")
-                  .arg(receber ? "CRSEQUENCIA" : "CPSEQUENCIA"),
+        Todas(dm_, LancadasDoDia(receber),
               {documento, filial, codigo, receber ? QVariant(n("CRSEQUENCIA")) : QVariant(sequencia), DiaSQL(data)});
     QStringList partes;
     for (const QVariantList& l : lancadas)

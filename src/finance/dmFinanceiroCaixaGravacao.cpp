@@ -321,23 +321,29 @@ void TdmFinanceiro::VerificaCaixaContasReceber()
         m.clfoCodigo = cliente;
         m.centroCusto = campo("CCCODIGO").AsInteger();
         m.emissaoConta = campo("XMEMISSAOCONTA").AsDateTime();
-        const int primeiro = InseriCXMovimento(m);
-        if (primeiro <= 0)
-            throw db::EAbort();
-        MovimentoCaixa b = m;
-        b.conta = contraPartida;
-        b.contaPartida = m.conta;
-        b.entrada = m.saida;
-        b.saida = m.entrada;
-        b.lancamento = primeiro;
-        const int segundo = InseriCXMovimento(b);
-        if (segundo <= 0)
-            throw db::EAbort();
-        Executa(dm_, "update ACXM9201 set lancamento = :L where CONTROLE = :C and CONTA = :CONTA",
-                {QString::number(segundo), primeiro, m.conta});
+        InsereParLigado(m, true);
     }
     // 8.
     dm_.MostraAviso("Operação efetuada com sucesso!");
+}
+
+std::pair<int, int> TdmFinanceiro::InsereParLigado(const MovimentoCaixa& m, bool trocaValores)
+{
+    const int primeiro = InseriCXMovimento(m);
+    if (primeiro <= 0)
+        throw db::EAbort();
+    MovimentoCaixa b = m;
+    b.conta = m.contaPartida;
+    b.contaPartida = m.conta;
+    if (trocaValores)
+        std::swap(b.entrada, b.saida);
+    b.lancamento = primeiro;
+    const int segundo = InseriCXMovimento(b);
+    if (segundo <= 0)
+        throw db::EAbort();
+    Executa(dm_, "update ACXM9201 set lancamento = :L where CONTROLE = :C and CONTA = :CONTA",
+            {QString::number(segundo), primeiro, m.conta});
+    return {primeiro, segundo};
 }
 
 // ---------------------------------------------------------------- after the store

@@ -212,6 +212,9 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
                                MesSemDia(termos, a.dataDocumento.date()) + ". Parcelamento cancelado.");
     // 11., 12.
     const std::vector<double> valores = regraspagar::ValoresParcelas(termos, valor);
+    regraspagar::TabelaPagar semFixo = termos;
+    semFixo.diaFixo = 0;
+    const std::vector<QDate> semDiaFixo = regraspagar::Vencimentos(semFixo, a.dataDocumento.date());
     int sequencia = 1;
     if (a.acrescentar || P("CPSERIE") == "S")
         sequencia += Valor(dm_,
@@ -266,9 +269,7 @@ void TdmFinanceiro::DesdobraContasPagar(const ArgumentosDesdobraPagar& a)
             campo("PGCOTACAOBAIXA").SetAsFloat(cotacao);
             campo("VALOR_DCTO").SetAsFloat(valores[i]);
             // 13.2, 13.3 (born paid by the date before the fixed day)
-            regraspagar::TabelaPagar semFixo = termos;
-            semFixo.diaFixo = 0;
-            const QDate vencimento = regraspagar::Vencimentos(semFixo, a.dataDocumento.date())[i];
+            const QDate vencimento = semDiaFixo[i];
             campo("DATA_VCTO").SetAsDateTime(QDateTime(vencimento, QTime(0, 0)));
             if (regraspagar::PagaNaGeracao(termos, vencimento, a.emissao.date())) {
                 campo("SITUACAO").SetAsString("*");

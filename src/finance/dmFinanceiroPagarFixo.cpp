@@ -41,23 +41,10 @@ Gerador GeradorDe(const QString& pfid, const QString& frequencia, bool selecao)
     return Gerador::Nenhum;
 }
 
-// "dd/mm/yy" (or "dd/mm/yyyy") read as a date.
-QDate LeData(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    QDate d = QDate::fromString(t, "dd/MM/yyyy");
-    if (!d.isValid()) {
-        d = QDate::fromString(t, "dd/MM/yy");
-        if (d.isValid() && d.year() < 1950)
-            d = d.addYears(100);
-    }
-    return d;
-}
-
 // The day of a month ("mm/yy"), or the month's last day when it lacks that day; invalid for a bad month.
 QDate DiaDoMes(int dia, const QString& mes)
 {
-    const QDate primeiro = LeData("01/" + mes.trimmed());
+    const QDate primeiro = TextoParaData("01/" + mes.trimmed());
     if (!primeiro.isValid())
         return {};
     return QDate(primeiro.year(), primeiro.month(), qMin(qMax(dia, 1), primeiro.daysInMonth()));
@@ -311,7 +298,7 @@ void TdmFinanceiro::GerarContaAutomaticaFrequencia(const QString& inicial, const
 {
     TraceScope t("[TdmGlobal.GerarContaAutomaticaFrequencia]");
     if (frequencia == "I" && Preenchido(inicial))
-        inicio = LeData(inicial);
+        inicio = TextoParaData(inicial);
     // a run without a start date is refused, not guessed
     if (!inicio.isValid() || !fim.isValid())
         DataInvalida(inicial);
@@ -334,22 +321,22 @@ void TdmFinanceiro::GerarContas(const QString& periodo, const QString& tipo, con
     t("Periodo:" + periodo + " Tipo:" + tipo + " Frequencia:" + frequencia + " DataInicial:" + inicial);
     QDate inicio, fim;
     if (grade) {
-        inicio = LeData(inicial);
-        fim = LeData(periodo);
+        inicio = TextoParaData(inicial);
+        fim = TextoParaData(periodo);
         if (!inicio.isValid() || !fim.isValid())
             dm_.MostraErro("Data informada inválida.");
     } else {
         if (tipo == "P" && frequencia == "M")
-            inicio = LeData("01/" + inicial.trimmed());
+            inicio = TextoParaData("01/" + inicial.trimmed());
         else if (Preenchido(inicial))
-            inicio = LeData(inicial);
+            inicio = TextoParaData(inicial);
         if ((frequencia == "M" && !inicio.isValid()) || (Preenchido(inicial) && !inicio.isValid()))
             DataInvalida(inicial);
         if (frequencia == "P" || frequencia == "M") {
-            if (!LeData("01/" + periodo.trimmed()).isValid())
+            if (!TextoParaData("01/" + periodo.trimmed()).isValid())
                 DataInvalida(periodo);
         } else if (frequencia == "F" || frequencia == "I") {
-            fim = LeData(periodo);
+            fim = TextoParaData(periodo);
             if (!fim.isValid())
                 DataInvalida(periodo);
         }

@@ -20,23 +20,6 @@
 
 using namespace financeiro;
 
-namespace {
-
-// A typed date "dd/mm/yy" or "dd/mm/yyyy"; invalid otherwise.
-QDate DataDigitada(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    QDate d = QDate::fromString(t, "dd/MM/yyyy");
-    if (!d.isValid()) {
-        d = QDate::fromString(t, "dd/MM/yy");
-        if (d.isValid() && d.year() < 1950)
-            d = d.addYears(100);
-    }
-    return d;
-}
-
-} // namespace
-
 void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
 {
     TraceScope t("[TdmGlobal.quPagarBeforePost]");
@@ -100,7 +83,7 @@ void TdmFinanceiro::quPagarBeforePost(db::DataSet& ds)
             MostraPergunta("Deseja emitir parcela com saldo devedor dessa conta?", {"Sim", "Não"}) == "Sim") {
             QString texto = QDate::currentDate().toString("dd/MM/yyyy");
             if (Seleciona1Texto("Data de Vencimento do Saldo", "Informe a data de vencimento do saldo:", texto)) {
-                const QDate vencimento = DataDigitada(texto);
+                const QDate vencimento = TextoParaData(texto);
                 if (!vencimento.isValid())
                     dm_.MostraAviso("Data Inválida", true);
                 const int proxima =

@@ -17,7 +17,7 @@ using namespace financeiro;
 
 namespace {
 
-QString texto(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+QString TextoFlag(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
 } // namespace
 
@@ -27,10 +27,10 @@ void TdmFinanceiro::OCGerarContasPagar(int ordem, bool previsao, bool apenasSald
                                        const QString& data, bool atualizar)
 {
     TraceScope t("[TdmGlobal.OCGerarContasPagar]");
-    t("bPrevisao:" + texto(previsao));
-    t("bApenasSaldo:" + texto(apenasSaldo));
-    t("bSobreEscrever:" + texto(sobrescrever));
-    t("bAtualizar:" + texto(atualizar));
+    t("bPrevisao:" + TextoFlag(previsao));
+    t("bApenasSaldo:" + TextoFlag(apenasSaldo));
+    t("bSobreEscrever:" + TextoFlag(sobrescrever));
+    t("bAtualizar:" + TextoFlag(atualizar));
     struct Fecha {
         db::Query& q;
         ~Fecha() { q.Close(); }

@@ -10,8 +10,8 @@
 #include "core/uSessao.h"
 #include <QStringList>
 #include <QMetaType>
-#include <QLocale>
 #include <QString>
+#include <optional>
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
@@ -268,14 +268,10 @@ bool SenhaLiberacaoConfere(const QString& digitada)
 
 double ValorDigitado(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    bool ok = false;
-    double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (!ok)
-        v = t.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> v = TextoParaNumero(texto);
+    if (!v)
         MostraAviso(QString("Valor %1 inválido.").arg(texto), true);
-    return v;
+    return *v;
 }
 
 QVariant NumeroDocumento(const QString& documento)

@@ -155,4 +155,18 @@ TEST_F(PagarExclusao, RetencoesLiberadasAoPagar)
     EXPECT_TRUE(darfs.empty());
 }
 
+TEST_F(PagarExclusao, FreteSoltaASaidaQuandoPedido)
+{
+    Pagar("00007", "FR0001", "01");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, OPERACAO_DOC, COD_CLI, PGFRETE, PGFRETELOCAL, "
+            "TRANSPORTADORA, MEFRETEPAGO) values (901, '1', '01', 520, '00001', 'FR0001', '01', '00007', 'S')");
+    F().CarregaParcelasPagar("00007", "FR0001", {}, {});
+    tela->AnswerQuestion("Sim", "pagamento de frete");
+    P().Delete();
+    Confirma();
+    EXPECT_EQ(Valor("select coalesce(PGFRETE, '-') || coalesce(PGFRETELOCAL, '-') || MEFRETEPAGO from ACEM1401")
+                  .toString(),
+              "--A");
+}
+
 } // namespace

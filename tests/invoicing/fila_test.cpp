@@ -22,8 +22,12 @@ TEST_F(Fila, MostrarProdutosEPedidos)
 
 TEST_F(Fila, RetirarDaFila)
 {
+    QStringList reservas;
+    ServicosVendas().AtualizaReservaEstoque = [&](const QString& pedido, bool) { reservas << pedido; };
     Pesquisa("00042");
     regras->miPedRetirarFilaClick();
+    EXPECT_EQ(reservas, QStringList{"00042"});   // the reservation recomputed
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
     EXPECT_TRUE(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").isNull());
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 0");

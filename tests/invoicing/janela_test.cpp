@@ -90,3 +90,32 @@ TEST_F(Janela, FilaVaziaPerguntaPeloPedidoENaoGeraNada)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoBotoes {
+    const char* nome;
+    const char* empresa;
+    const char* imprimir;
+    const char* reimprimir;
+};
+
+class BotoesDeImpressao : public Janela, public ::testing::WithParamInterface<CasoBotoes> {};
+
+TEST_P(BotoesDeImpressao, SeguemODocumentoEletronico)
+{
+    const CasoBotoes& c = GetParam();
+    Empresa(c.empresa);
+    TfmNotaFiscal& f = Abre();
+    EXPECT_EQ(C<QPushButton>(f, "bbImprimir")->text(), c.imprimir);
+    EXPECT_EQ(C<QPushButton>(f, "bbReimprimir")->text(), c.reimprimir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, BotoesDeImpressao, ::testing::Values(
+    CasoBotoes{"papel", "NFE = 'N', NFSE = 'N'", "&Imprimir", "&Reimpressão"},
+    CasoBotoes{"nfe", "NFE = 'S', NFSE = 'N'", "Processar NF-e", "Situação NF-e"},
+    CasoBotoes{"nfse", "NFE = 'N', NFSE = 'S'", "Processar NFS-e", "Situação NFS-e"},
+    CasoBotoes{"ambas", "NFE = 'S', NFSE = 'S'", "Processar NF", "Situação NF"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
