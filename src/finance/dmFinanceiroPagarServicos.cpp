@@ -6,6 +6,11 @@
 #include "partners/uFornecedorComissao.h"
 #include "search/uServicosPesquisa.h"
 #include "admin/uServicosEmpresa.h"
+#include "core/uExcecao.h"
+#include "platform/db/Errors.h"
+#include <QStringList>
+#include <QVariantMap>
+#include <exception>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -22,6 +27,39 @@ QDateTime Dia(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) :
 
 void TdmFinanceiro::PreencheServicosPagar()
 {
+    // the cash settlement's payable: the columns it names, bound, no rule and no commit (its unit commits)
+    RotinasPagar().InseriParcelaPagar = [this](const QVariantMap& colunas) {
+        TraceScope t("[TdmGlobal.InseriParcelaPagar]");
+        QStringList nomes, marcas;
+        QVariantList valores;
+        for (auto i = colunas.cbegin(); i != colunas.cend(); ++i) {
+            nomes << i.key();
+            marcas << ":" + i.key();
+            valores << i.value();
+        }
+        db::Query& q = dm_.quExec;
+        try {
+            Prepara(q, "insert into ACPC6001 (" + nomes.join(", ") + ")\nvalues (" + marcas.join(", ") + ")", valores);
+            q.ExecSQL();
+            q.Close();
+            return true;
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            q.Close();
+            TratarExcecaoBanco("TdmGlobal.InseriParcelaPagar", e);
+            dm_.MostraAviso("Não foi possível inserir o documento " + colunas.value("NUMERO_DOCUMENTO").toString() +
+                            "\\" + colunas.value("SEQUENCIA_DOCUMENTO").toString());
+            return false;
+        }
+    };
+    RotinasPagar().GerarCXPrevisaoLancamento =
+        [this](const QString& documento, const QString& emitente, const QString& sequencia, const QString& tipo,
+               const QString& filial, const QString& conta, const QDateTime& data, const QDateTime& emissao,
+               const QString& condicao, double lancado, double totalConta) {
+            return GerarCXPrevisaoLancamento(documento, emitente, sequencia, tipo, filial, conta, data, emissao,
+                                             condicao, lancado, totalConta);
+        };
     ServicosFinanceiro().CarregaParcelasPagar = [this](const QString& fornecedor, const QString& documento,
                                                        const QString& condicao, const QString& serie) {
         CarregaParcelasPagar(fornecedor, documento, condicao, serie);
@@ -142,6 +180,8 @@ void TdmFinanceiro::PreencheServicosPagar()
 
 void TdmFinanceiro::EsvaziaServicosPagar()
 {
+    RotinasPagar().InseriParcelaPagar = nullptr;
+    RotinasPagar().GerarCXPrevisaoLancamento = nullptr;
     ServicosFinanceiro().CarregaParcelasPagar = nullptr;
     ServicosPrincipal().CarregaParcelasPagar = nullptr;
     ServicosPrincipal().TextoSituacaoPagar = nullptr;
