@@ -16,11 +16,11 @@ namespace {
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
     "TfmBanco",
-    "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao", "TfmCentroCusto",
+    "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
     "TfmDevolucao",
-    "TfmFaturaRelatorios", "TfmMensagem",
-    "TfmMoeda", "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
-    "TfmReceber", "TfmReceberAcerto", "TfmTipoPagamento", "TfmVendasRelatorioPendencia",
+    "TfmFaturaRelatorios",
+    "TfmNotaFiscal", "TfmProdutoAnalise", "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
+    "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios", "TfmVendasRelatorios64",
 };
 
@@ -92,11 +92,13 @@ TEST(MenuTabela, AcusaClasseErradaEListaDesatualizada)
     EXPECT_EQ(faltas, QStringList({"TfmJaRemovida is not in the menu: take it off the list of windows to come",
                                    "miErrado: TfmNotaFsical is neither registered nor a window to come"}));
 
+    // a window of the list that registers (the first one still to come)
+    const QString aindaPorFazer = QString::fromLatin1(janelasPorFazer[0]);
     TfmJanelaIndisponivel* global = nullptr;
-    RegistrarJanelaModulo("TfmMoeda", global);
+    RegistrarJanelaModulo(aindaPorFazer, global);
     EXPECT_EQ(Faltas(TabelaMenuPrincipal(), PorFazer()),
-              QStringList({"TfmMoeda is registered now: take it off the list of windows to come"}));
-    RegistrarJanelaModulo("TfmMoeda", JanelaModulo{});
+              QStringList({aindaPorFazer + " is registered now: take it off the list of windows to come"}));
+    RegistrarJanelaModulo(aindaPorFazer, JanelaModulo{});
     EXPECT_TRUE(Faltas(TabelaMenuPrincipal(), PorFazer()).isEmpty());
 }
 

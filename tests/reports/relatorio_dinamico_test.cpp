@@ -22,6 +22,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include "support/VisualizadorTeste.h"
 #include <vector>
 
 namespace {
@@ -29,27 +30,7 @@ namespace {
 using teste::SessaoRelatorio;
 constexpr double kPx = 25.4 / 96.0;
 
-// Runs the builder; while its viewer is open, looks at it, saves its PDF and closes it. Answers the PDF path.
-QString PdfDoVisualizador(const QString& pasta, const std::function<void()>& constroi,
-                          const std::function<void(TfmVisualizadorRelatorio&)>& olha = {})
-{
-    QString pdf;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
-                vigia.stop();
-                if (olha) olha(*v);
-                pdf = v->SalvarRelatorio(pasta + "lista", 8);
-                v->bbSair->click();
-            }
-    });
-    vigia.start();
-    constroi();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pdf;
-}
+using test::PdfDoVisualizador;
 
 std::unique_ptr<db::MemTable> Itens()
 {

@@ -28,22 +28,10 @@ using teste::SessaoRelatorio;
 // Runs the builder; while its viewer is open, saves its PDF and closes it. Answers the PDF path.
 QString PdfDoVisualizador(const QString& pasta, const std::function<void()>& constroi, QString* id = nullptr)
 {
-    QString pdf;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
-                vigia.stop();
-                if (id) *id = sIdRelatorio;
-                pdf = v->SalvarRelatorio(pasta + "lista", 8);
-                v->bbSair->click();
-            }
+    return test::PdfDoVisualizador(pasta, constroi, [id](TfmVisualizadorRelatorio&) {
+        if (id)
+            *id = sIdRelatorio;
     });
-    vigia.start();
-    constroi();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the viewer gone before the next one
-    return pdf;
 }
 
 TEST_F(SessaoRelatorio, GradeViraListaComTitulosEQuebraDeLinha)
