@@ -7,11 +7,14 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
 #include "reportcentres/uVendasRelatorios64.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Settings.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QTimer>
@@ -384,6 +387,42 @@ TEST_F(ImpressaoSemImpressora, ImprimirGravaOPdfNaPasta)
     bool avisado = false;
     for (const QString& m : ui.MessageTexts()) avisado |= m.startsWith("Nenhuma impressora instalada.");
     EXPECT_TRUE(avisado);
+}
+
+} // namespace
+
+namespace {
+
+class Seletores : public CentroPedidos {
+protected:
+    // The product search the picker opens finds the description typed and confirms its first row.
+    static void EscolheProduto(const QString& descricao)
+    {
+        QTimer::singleShot(0, [descricao] {
+            ASSERT_NE(fmPesquisaProdutos, nullptr);
+            TfmPesquisaProdutos& f = *fmPesquisaProdutos;
+            f.findChild<ui::MaskEdit*>("edDescricao")->SetText(descricao);
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.findChild<ui::MaskEdit*>("edDescricao"), &e);
+        });
+    }
+};
+
+// The picked code goes into "de" only while it is blank, and always into "até".
+TEST_F(Seletores, ProdutoPreencheDeSoQuandoVazio)
+{
+    Escolhe("Por Item");
+    auto* de = centro->findChild<ui::MaskEdit*>("edCodProdutoDe");
+    auto* ate = centro->findChild<ui::MaskEdit*>("edCodProdutoAte");
+    EscolheProduto("PORCA");
+    centro->btPesqProdutoClick();
+    EXPECT_EQ(de->Text(), "P2");
+    EXPECT_EQ(ate->Text(), "P2");
+    de->SetText("P1");
+    EscolheProduto("PORCA");
+    centro->btPesqProdutoClick();
+    EXPECT_EQ(de->Text(), "P1");
+    EXPECT_EQ(ate->Text(), "P2");
 }
 
 } // namespace
