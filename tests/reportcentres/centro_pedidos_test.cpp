@@ -426,3 +426,29 @@ TEST_F(Seletores, ProdutoPreencheDeSoQuandoVazio)
 }
 
 } // namespace
+
+namespace {
+
+class Paginas : public CentroPedidos {};
+
+// Every page of a long list says its number and the total after "Página:".
+TEST_F(Paginas, NumeracaoDeTodasAsPaginas)
+{
+    for (int p = 500; p < 540; ++p) {
+        const QString n = QString::number(p).rightJustified(10, '0');
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL, AUX2, "
+                "VALOR_TOTAL) values ('" + n + "', '2024-03-06', '00001', '00010', '01', '0', 10)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('" + n +
+                "', 1, 'P1', 1, 10, 10)");
+    }
+    Escolhe("Por Pedido");
+    Pesquisa();
+    const QString pdf = PdfDoVisualizador([&] { centro->findChild<QPushButton*>("btVisualizar")->click(); }, "longa.pdf");
+    const int paginas = apoio::Info(pdf).pages;
+    ASSERT_GE(paginas, 3);
+    const QString t = Texto(pdf);
+    for (int i = 1; i <= paginas; ++i)
+        EXPECT_TRUE(t.contains(QString("Página:%1/%2").arg(i).arg(paginas))) << i;
+}
+
+} // namespace
