@@ -3,6 +3,8 @@
 #include "auxiliary/uDataOut.h"
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 #include <vector>
 
 class TfmPesquisa;
@@ -19,6 +21,8 @@ struct LiberaJanelaGrade {
     db::DataSet* ds = nullptr;
     ~LiberaJanelaGrade();
 };
+// The first column of the first row of a statement with its values bound (on quTmp); null when none.
+QVariant PrimeiroValorNS(const QString& sql, const QVariantMap& valores = {});
 // quNumSer's selection of the rows of a document line.
 QString SelecaoLinhaNS(const LinhaNS& l);
 // TIPO_OP of an operation; "" for an empty code.

@@ -105,18 +105,7 @@ void EscreveContexto(const LinhaNS& l)
     ContextoNumeroSerie() = {l.documento, l.serie, l.cliente, l.filial};
 }
 
-int ContagemNS(const QString& sql, const QVariantMap& valores)
-{
-    db::Query& q = dmGlobal->quTmp;
-    q.Close();
-    q.SetSQLText(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
-    q.Open();
-    const int n = q.Fields(0).AsInteger();
-    q.Close();
-    return n;
-}
+int ContagemNS(const QString& sql, const QVariantMap& valores) { return PrimeiroValorNS(sql, valores).toInt(); }
 
 // What the line holds once the window closes.
 double ResultadoJanelaNS(const LinhaNS& l, const QString& modo)

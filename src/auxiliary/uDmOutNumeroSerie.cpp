@@ -106,13 +106,6 @@ db::Query& ConsultaNS(const QString& sql, const QVariantMap& valores = {})
     return q;
 }
 
-QVariant PrimeiroNS(const QString& sql, const QVariantMap& valores = {})
-{
-    db::Query& q = ConsultaNS(sql, valores);
-    const QVariant v = q.Eof() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
-    q.Close();
-    return v;
-}
 
 bool LinhaLivreNS(db::DataSet& ds)
 {
@@ -146,6 +139,14 @@ const QStringList tiposSaida{"1", "2", "4", "6", "3", "7", "8", "9", "B"};
 QString DuasCasasNS(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
 
 } // namespace
+
+QVariant PrimeiroValorNS(const QString& sql, const QVariantMap& valores)
+{
+    db::Query& q = ConsultaNS(sql, valores);
+    const QVariant v = q.Eof() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
+    q.Close();
+    return v;
+}
 
 QString SelecaoLinhaNS(const LinhaNS& l)
 {
@@ -239,10 +240,10 @@ void TdmOut::quNumSerNewRecord(db::DataSet& ds)
     // the location of the order item, else of the document item
     QVariant local;
     if (!c.VECODIGO.trimmed().isEmpty())
-        local = PrimeiroNS(sqlLocalPedido,
+        local = PrimeiroValorNS(sqlLocalPedido,
                          {{"P", c.PRCODIGO}, {"V", c.VECODIGO.trimmed()}});
     else if (!c.MEDOCUMENTO.trimmed().isEmpty())
-        local = PrimeiroNS(sqlLocalDocumento,
+        local = PrimeiroValorNS(sqlLocalDocumento,
                          {{"P", c.PRCODIGO}, {"D", c.MEDOCUMENTO.trimmed().toLongLong()}, {"S", c.MESERIE},
                           {"C", c.CLCODIGO}, {"O", c.OFCODIGO.trimmed().toLongLong()}, {"F", c.MELOCAL}});
     CopiaContexto(ds, "LECODIGO", local.toString());
@@ -285,7 +286,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     }
     if (TextoNS(ds, "NSNUMEROCOMPLEMENTAR").isEmpty()) {
         const QVariant complementar =
-            PrimeiroNS(sqlComplementar,
+            PrimeiroValorNS(sqlComplementar,
                      lote);
         if (complementar.isValid())
             ds.FieldByName("NSNUMEROCOMPLEMENTAR").SetAsString(complementar.toString());
@@ -294,7 +295,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     // 2. a lot that never expires
     if (TextoNS(ds, "NSVCTOINDETERMINADO").isEmpty()) {
         const QString indeterminado =
-            PrimeiroNS(sqlIndeterminado, {{"P", produto}}).toString().trimmed();
+            PrimeiroValorNS(sqlIndeterminado, {{"P", produto}}).toString().trimmed();
         if (indeterminado == "S" || indeterminado == "N")
             ds.FieldByName("NSVCTOINDETERMINADO").SetAsString(indeterminado);
         else if (indeterminado == "V")
@@ -308,12 +309,12 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
             MostraAviso("Campo Validade/Vencimento deve ser informado.", true);
         if (!TextoNS(ds, "NSNUMERO").isEmpty()) {
             ds.FieldByName("NSSEQUENCIA").SetAsInteger(
-                PrimeiroNS(sqlSequenciaNumero,
+                PrimeiroValorNS(sqlSequenciaNumero,
                          {{"N", ds.FieldByName("NSNUMERO").AsString()}})
                     .toInt());
         } else if (InteiroNS(ds, "NSSEQUENCIA") == 0) {
             const int sequencia =
-                PrimeiroNS(sqlSequenciaProduto, {{"P", produto}})
+                PrimeiroValorNS(sqlSequenciaProduto, {{"P", produto}})
                     .toInt();
             ds.FieldByName("NSSEQUENCIA").SetAsInteger(sequencia);
             ds.FieldByName("NSNUMERO").SetAsString(produto + QString::number(sequencia).rightJustified(6, '0'));
@@ -324,7 +325,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     // 4, 5. one unit per row
     const double quantidade = ds.FieldByName("NSQUANTIDADE").AsFloat();
     if (porUnidade == "L" && quantidade > 1 &&
-        PrimeiroNS(sqlTipoControle, {{"P", produto}}).toInt() == 2)
+        PrimeiroValorNS(sqlTipoControle, {{"P", produto}}).toInt() == 2)
         MostraAviso("Não é permitida mais de uma quantidade por Número de Série(Produto com controle por número de série)",
                     true);
     if (especifico == "L" && quantidade > 1)
@@ -338,7 +339,7 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
 
     // 7. the same number twice on the line
     if (especifico != "R" && especifico != "A" && especifico != "2" &&
-        PrimeiroNS(sqlRepetido + NSRetornaCondicaoSQL(LinhaDaLinha(ds)),
+        PrimeiroValorNS(sqlRepetido + NSRetornaCondicaoSQL(LinhaDaLinha(ds)),
                  {{"C", codigo}, {"N", numero}})
                 .toInt() > 0)
         MostraAviso(palavra + " já cadastrado!", true);
@@ -366,10 +367,10 @@ void TdmOut::quNumSerBeforePost(db::DataSet& ds)
     if (ParametroNS("UGVALIDALOTEXVENC") == "S") {
         const bool outra =
             vencimento.IsNull()
-                ? PrimeiroNS(sqlQualquerValidade,
+                ? PrimeiroValorNS(sqlQualquerValidade,
                            {{"C", codigo}, {"N", numero}})
                           .toInt() > 0
-                : PrimeiroNS(sqlOutraValidade,
+                : PrimeiroValorNS(sqlOutraValidade,
                            {{"C", codigo}, {"N", numero}, {"V", vencimento.AsDateTime()}})
                           .toInt() > 0;
         if (outra)
@@ -413,7 +414,7 @@ double TdmOut::CarregaNumeroSerieAcerto(const QString& produto, const QString& d
         colunas.push_back({"NSMOVIMENTO", "Movimento", 80, colOculta, {"Sim", "Não"}});
     }
     const QString descricao =
-        PrimeiroNS(sqlDescricao, {{"P", produto}}).toString();
+        PrimeiroValorNS(sqlDescricao, {{"P", produto}}).toString();
     LiberaJanelaGrade libera{NovaJanelaGrade({tpdNumeroSerie, "Número Série - " + descricao, 0, janPopupGeral, colunas}, &q)};
     libera.f->ShowModal();
     double soma = 0;

@@ -321,6 +321,10 @@ const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
     m.CarregaCodigoTotalGrupo("01/03/2024", "31/03/2024", "001", "002", "'1'");
     l << m.quCodigoTotalGrupo.SQLText() << m.qvenda.SQLText() << m.qitem.SQLText() << m.quVendaComanda.SQLText()
       << m.quVendaComandaItens.SQLText();
+    db::Query fechada(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
+    fechada.SetSQLText(kSqlItens);
+    TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", fechada);
+    l << fechada.SQLText();
     return l;
 }};
 
@@ -375,6 +379,15 @@ TdmRelUG::TdmRelUG()
         qitem.AddField(c, db::FieldType::ftString, 3000, db::FieldKind::fkCalculated);
     for (const char* c : {"totalPeso", "totalVolume"}) qitem.AddField(c, db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     qitem.OnCalcFields = [](db::DataSet& ds) { qitemCalcFields(ds); };
+    qitem.BeforeOpen = [this](db::DataSet&) {
+        // Items of a closed collection stay off the print where the company controls them.
+        if (dmGlobal->ParamEmpresa("PVQTDECONTROLE") == "C" || dmGlobal->ParamEmpresa("GPITEMGENERICO") == "V") {
+            if (!qitem.SQLText().contains("'COLECAO FECHADA'"))
+                TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", qitem);
+        } else if (qitem.SQLText() != kSqlItens) {
+            qitem.SetSQLText(kSqlItens);
+        }
+    };
     qvenda.AfterOpen = [this](db::DataSet& ds) {
         try {
             qitem.Close();

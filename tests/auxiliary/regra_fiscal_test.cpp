@@ -3,6 +3,8 @@
 // the operations by state and by product and the operation of a product per branch.
 #include "BancoOut.h"
 #include "auxiliary/uDataOut.h"
+#include "platform/ui/DBGrid.h"
+#include "search/uPesquisa.h"
 #include <functional>
 
 namespace {
@@ -217,6 +219,31 @@ TEST_F(RegrasFiscais, RegraPorClassificacao)
     cf.FieldByName("ORCODIGO").SetAsInteger(2);
     cf.FieldByName("CFCODIGO").SetAsFloat(5);
     Recusa(cf, "Regra Fiscal não Encontrada.");
+}
+
+// The grid windows of the tax conditions and of the rule's classifications: their titles and columns.
+TEST_F(RegrasFiscais, JanelasDasCondicoesEDasClassificacoes)
+{
+    const auto vista = [this](std::function<void()> abre) {
+        QStringList r;
+        NaJanelaModal([&r](QWidget* w) {
+            auto* f = dynamic_cast<TfmPesquisa*>(w);
+            ASSERT_NE(f, nullptr);
+            r << f->windowTitle();
+            for (int i = 0; i < f->dbgdPesquisa->ColumnCount(); ++i)
+                r << f->dbgdPesquisa->Columns(i).Title;
+        });
+        abre();
+        return r;
+    };
+    EXPECT_EQ(vista([] { AbreCadastroCondicaoTriburatia(); }),
+              QStringList({"Condições Tributárias", "Código", "Descrição"}));
+    EXPECT_FALSE(O().quOpRegCT.Active());
+    Empresa("PVDESCONTOPRCL = 'Q'");
+    EXPECT_EQ(vista([] { AbreCadastroCondicaoTriburatia(); }),
+              QStringList({"Condições Tributárias", "Código", "Descrição", "Cód. Fx. Preço", "Faixa de Preço"}));
+    EXPECT_EQ(vista([this] { O().CadastraRegraXncm(1); }),
+              QStringList({"Cadastro de Regra X NCM", "Cód. Classif. Fiscal", "NCM", "Descrição"}));
 }
 
 TEST_F(RegrasFiscais, EstadosDaOperacao)

@@ -63,6 +63,11 @@ TEST_F(PesquisaProdutosMenu, PesquisaProdutoAchaConfirmaComF3ECarregaOProduto)
     EXPECT_EQ(status, "Registros Encontrados: 1");
     EXPECT_EQ(carregado, "P1");
     EXPECT_EQ(fmPesquisaProdutos, nullptr);
+    // the product register the search opened goes with the test: a later test's menu would find it open
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != fmPrincipal)
+            w->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace

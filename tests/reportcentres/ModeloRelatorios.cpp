@@ -11,6 +11,8 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QHash>
 #include <QPushButton>
@@ -130,7 +132,11 @@ void SessaoCentro::Abre(const QStringList& linhas)
     static QHash<QString, QString> modelos;
     const QString chave = linhas.join('\n');
     if (!modelos.contains(chave)) {
-        const QString p = pasta.filePath(QString("modelo%1.fdb").arg(modelos.size()));
+        // One copy per list of rows, named by the list: a copy that failed is made again, never reused.
+        const QString p = pasta.filePath(
+            "modelo-" + QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex().left(12)) +
+            ".fdb");
+        QFile::remove(p);
         ASSERT_TRUE(test::CopiaModeloNovo(p, linhas));
         modelos.insert(chave, p);
     }

@@ -7,11 +7,14 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
 #include "reportcentres/uVendasRelatorios64.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Settings.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QTimer>
@@ -384,6 +387,68 @@ TEST_F(ImpressaoSemImpressora, ImprimirGravaOPdfNaPasta)
     bool avisado = false;
     for (const QString& m : ui.MessageTexts()) avisado |= m.startsWith("Nenhuma impressora instalada.");
     EXPECT_TRUE(avisado);
+}
+
+} // namespace
+
+namespace {
+
+class Seletores : public CentroPedidos {
+protected:
+    // The product search the picker opens finds the description typed and confirms its first row.
+    static void EscolheProduto(const QString& descricao)
+    {
+        QTimer::singleShot(0, [descricao] {
+            ASSERT_NE(fmPesquisaProdutos, nullptr);
+            TfmPesquisaProdutos& f = *fmPesquisaProdutos;
+            f.findChild<ui::MaskEdit*>("edDescricao")->SetText(descricao);
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.findChild<ui::MaskEdit*>("edDescricao"), &e);
+        });
+    }
+};
+
+// The picked code goes into "de" only while it is blank, and always into "até".
+TEST_F(Seletores, ProdutoPreencheDeSoQuandoVazio)
+{
+    Escolhe("Por Item");
+    auto* de = centro->findChild<ui::MaskEdit*>("edCodProdutoDe");
+    auto* ate = centro->findChild<ui::MaskEdit*>("edCodProdutoAte");
+    EscolheProduto("PORCA");
+    centro->btPesqProdutoClick();
+    EXPECT_EQ(de->Text(), "P2");
+    EXPECT_EQ(ate->Text(), "P2");
+    de->SetText("P1");
+    EscolheProduto("PORCA");
+    centro->btPesqProdutoClick();
+    EXPECT_EQ(de->Text(), "P1");
+    EXPECT_EQ(ate->Text(), "P2");
+}
+
+} // namespace
+
+namespace {
+
+class Paginas : public CentroPedidos {};
+
+// Every page of a long list says its number and the total after "Página:".
+TEST_F(Paginas, NumeracaoDeTodasAsPaginas)
+{
+    for (int p = 500; p < 540; ++p) {
+        const QString n = QString::number(p).rightJustified(10, '0');
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL, AUX2, "
+                "VALOR_TOTAL) values ('" + n + "', '2024-03-06', '00001', '00010', '01', '0', 10)");
+        Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('" + n +
+                "', 1, 'P1', 1, 10, 10)");
+    }
+    Escolhe("Por Pedido");
+    Pesquisa();
+    const QString pdf = PdfDoVisualizador([&] { centro->findChild<QPushButton*>("btVisualizar")->click(); }, "longa.pdf");
+    const int paginas = apoio::Info(pdf).pages;
+    ASSERT_GE(paginas, 3);
+    const QString t = Texto(pdf);
+    for (int i = 1; i <= paginas; ++i)
+        EXPECT_TRUE(t.contains(QString("Página:%1/%2").arg(i).arg(paginas))) << i;
 }
 
 } // namespace

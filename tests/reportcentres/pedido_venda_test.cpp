@@ -265,3 +265,20 @@ TEST_F(PedidoVenda, DescricaoEVolumeDoItem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PedidoVenda, ColecaoFechadaForaQuandoControlada)
+{
+    Executa("update AVEC85IT set OBS = 'COLECAO FECHADA' where NUMERO_PEDIDO = '0000000401' and COD = 3");
+    TdmRelUG m;
+    m.AbreVenda("0000000401");
+    EXPECT_EQ(m.qitem.RecordCount(), 3);
+    dm->quEmpresa.Close();
+    Executa("update EA set PVQTDECONTROLE = 'C'");
+    dm->quEmpresa.Open();
+    m.AbreVenda("0000000401");
+    EXPECT_EQ(m.qitem.RecordCount(), 2);
+}
+
+} // namespace
