@@ -79,9 +79,9 @@ const std::pair<const char*, const char*> colunasItensSaida[] = {
 // ---------------------------------------------------------------- the window
 TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
     : ui::Form("fmPesquisaDocumentosSaida", parent),
+      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosSaida"),
       quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
       quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
-      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosSaida"),
       quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLacoAux"),
       ui_(std::make_unique<Ui::TfmPesquisaDocumentosSaida>())
 {

@@ -36,6 +36,8 @@ public:
           << "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PRODUTO0001', 'PRODUTO LONGO')"
           << Item(120, "00007", 5, 0, "PRODUTO0001", 1, 1);
         Prepara(l);
+        if (HasFatalFailure())
+            return;
     }
     std::unique_ptr<TfmPesquisaDocumentosEntrada> j;
     void Abre()
