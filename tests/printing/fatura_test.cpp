@@ -177,3 +177,20 @@ TEST(Mensagens, LegendaDeCincoPorLinha)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Mensagens, TotaisPorCFOP)
+{
+    const QChar cr(13);
+    EXPECT_EQ(TextoTotaisPorCFOP({{"5102", "Venda", 100, 5}}, "Sim", "5102", 10), "") << "a single CFOP gives none";
+    const QList<TotalCFOP> dois{{"5102", "Venda", 100, 5}, {"5405", "Venda ST", 1234.5, 0}};
+    EXPECT_EQ(TextoTotaisPorCFOP(dois, "Sim", "5102", 10),
+              QString(" CFOP: 5102       R$ 105") + cr + " CFOP: 5405       R$ 1234,5" + cr);
+    EXPECT_EQ(TextoTotaisPorCFOP(dois, "Descritivo", "5102", 10),
+              QString(" CFOP: 5102 - Venda  R$ 115") + cr + " CFOP: 5405 - Venda ST  R$ 1244,5" + cr);
+    EXPECT_EQ(TextoTotaisPorCFOP({{"", "", 50, 0}, {"5405", "", 1, 0}}, "Individual", "5949", 10),
+              QString(" CFOP: 5949  R$ 60") + cr + " CFOP: 5405       R$ 1" + cr);
+}
+
+} // namespace
