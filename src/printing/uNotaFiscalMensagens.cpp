@@ -35,3 +35,20 @@ QString TextoTotaisPorCFOP(const QList<TotalCFOP>& grupos, const QString& modo, 
     }
     return r;
 }
+
+QString TextoICMSDiferencial(double soma, double aliquota)
+{
+    if (soma <= 0)
+        return {};
+    return "Diferencial de Icms no valor de R$ " + db::FormatFloat({}, soma) + " referente ao % de " +
+           db::FormatFloat({}, aliquota);
+}
+
+QString TextoDiferimentoICMS(double soma, double percentual)
+{
+    if (soma <= 0)
+        return {};
+    return QString("Diferimento ") + (percentual != 100 ? "parcial" : "total") + " do icms em " +
+           db::FormatFloat({}, percentual) + "%(Valor de R$ " + db::FormatFloat({}, soma) +
+           QString::fromUtf8(") ART.01-A LIVRO III SUBSEÇÃO IV AP. II DO RICMS.");
+}

@@ -20,3 +20,8 @@ struct TotalCFOP {
 // there are two groups or more (else empty); values in the Brazilian form.
 QString TextoTotaisPorCFOP(const QList<TotalCFOP>& grupos, const QString& modo, const QString& cfopDocumento,
                            double frete);
+
+// The differential-ICMS line of a sum above 0 ("" otherwise), with the highest differential rate.
+QString TextoICMSDiferencial(double soma, double aliquota);
+// The deferral line of a sum above 0 ("" otherwise): "parcial" unless the percentage is 100.
+QString TextoDiferimentoICMS(double soma, double percentual);
