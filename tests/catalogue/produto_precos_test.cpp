@@ -5,6 +5,7 @@
 #include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoAquisicao.h"
+#include "catalogue/uProdutoAquisicaoSP.h"
 #include "platform/ui/DBGrid.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
@@ -24,6 +25,8 @@ protected:
     void TearDown() override
     {
         delete fmProdutoAnalise;
+        delete fmProdutoAquisicao;
+        delete FmProdutoAquisicaoSP;
         BancoCatalogo::TearDown();
     }
     TfmProduto& AbreNo(const QString& codigo)
@@ -291,7 +294,6 @@ TEST_F(PrecosProduto, CustoDeAquisicaoDoItem)
     EXPECT_NEAR(valor, 80, 1e-4);
     EXPECT_NEAR(ipi, 10, 1e-4);
     EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "P0001") << "the product loaded again";
-    delete fmProdutoAquisicao;
 
     // the procedure-based calculation keeps what the user typed and did not save
     Empresa("UGCALCULOCMVSP = 'S'");
