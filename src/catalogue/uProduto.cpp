@@ -258,7 +258,7 @@ void TfmProduto::Cria()
     QList<db::DataSet*> conjuntos{&p.quProdutos, &p.quGrupo,   &p.quColecao,  &p.quUnMed,    &p.quProdLocal,
                                   &p.quFabricante, &p.tbProdTipo, &p.quProdXForn, &p.quProdDesc, &p.quProdGru,
                                   &p.quProdAplic, &p.quProdSim, &p.quProdCli,   &p.quProdDescManual,
-                                  &parc.quFornecedor, &parc.quFoto};
+                                  &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq};
     if (dmFiscal())
         conjuntos << &dmFiscal()->quNSProduto;
     BindFields(conjuntos);
