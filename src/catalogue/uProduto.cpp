@@ -81,6 +81,16 @@ const ItensLista listasCabecalho[] = {
     {"dbcbCurvaABC", {{"", ""}, {"A", "A"}, {"B", "B"}, {"C", "C"}, {"D", "D"}, {"E", "E"}}},
     {"dbcbListaPreco", {{"Sim", "S"}, {"Não", "N"}}},
     {"dbcbTipoBarras", {{"EAN", "E"}, {"Outro", "O"}}},
+    // the stock tab
+    {"dbcbTipoGiro", {{"Alto", "A"}, {"Normal", "N"}, {"Baixo", "B"}, {"Sem Entrega", "S"}, {"", ""}}},
+    {"dbcbCor",
+     {{"Branco", "Branco"}, {"Preto", "Preto"}, {"Azul", "Azul"}, {"Amarelo", "Amarelo"}, {"Vermelho", "Vermelho"},
+      {"Verde", "Verde"}, {"Cinza", "Cinza"}, {"Laranja", "Laranja"}, {"Marron", "Marron"}}},
+    {"dbcbProdutoAtivo", {{"Sim", "S"}, {"Não", "N"}, {"Descontinuado", "D"}}},
+    {"dbcbInventario", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbCertificado", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbCesta", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbIntegraPDV", {{"Sim", "S"}, {"Não", "N"}}},
 };
 
 // Captions that open a register through the main menu.
@@ -248,7 +258,7 @@ void TfmProduto::Cria()
     QList<db::DataSet*> conjuntos{&p.quProdutos, &p.quGrupo,   &p.quColecao,  &p.quUnMed,    &p.quProdLocal,
                                   &p.quFabricante, &p.tbProdTipo, &p.quProdXForn, &p.quProdDesc, &p.quProdGru,
                                   &p.quProdAplic, &p.quProdSim, &p.quProdCli,   &p.quProdDescManual,
-                                  &parc.quFornecedor, &parc.quFoto};
+                                  &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq};
     if (dmFiscal())
         conjuntos << &dmFiscal()->quNSProduto;
     BindFields(conjuntos);

@@ -15,6 +15,9 @@
 #include "platform/ui/Events.h"
 #include "products/dmProdutos.h"
 #include <QDate>
+#include <QEvent>
+#include "core/uDataModProdutos.h"
+#include "platform/ui/Guard.h"
 #include <QPushButton>
 
 using namespace cadprod;
@@ -36,6 +39,21 @@ struct LegendaMensagem {
 const LegendaMensagem kLegendasMensagem[] = {
     {"Label95", &kCustoComposicao}, {"Label96", &kPesoLiquido},   {"Label97", &kCustoUnitario},
     {"laPercQuebra", &kCustoUnitario}, {"Label93", &kCustoFases}, {"Label94", &kCustoAdministrativo},
+};
+
+// Runs the action when the control loses the focus.
+class AoSairConfiguracao final : public QObject {
+public:
+    AoSairConfiguracao(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            ui::Guard(acao_);
+        return false;
+    }
+
+private:
+    std::function<void()> acao_;
 };
 
 QString Hoje() { return QDate::currentDate().toString("dd/MM/yy"); }
@@ -98,6 +116,21 @@ void TfmProduto::LigaEstoque()
         },
         true);
     VerificaBloqueioContrato = [this] { BloqueioContrato(); };
+    // the configuration: the registers behind the captions, and the lists that follow type and maker
+    CliqueLegenda(u.laConfiguracaoTipo, [] { ExecutaItemMenu("miPrincProdutosCadTipo"); });
+    CliqueLegenda(u.laConfiguracaoFabricante, [] {
+        ExecutaItemMenu("miPrincFornecedorCadFornecedor");
+        if (dmParceiros)
+            dmParceiros->CarregaPrestador(Texto(Produtos(), "FOFABRICANTE"));
+    });
+    CliqueLegenda(u.laConfiguracaoModelo, [] { ExecutaItemMenu("miVeicModelo"); });
+    CliqueLegenda(u.laConfiguracaoEspecificacao, [] { ExecutaItemMenu("miVeicModelo"); });
+    u.dblcConfiguracaoTipo->installEventFilter(new AoSairConfiguracao(u.dblcConfiguracaoTipo, [] {
+        CarregaFabricantesTipo(Produtos().FieldByName("PNCODIGO").AsInteger());
+    }));
+    u.dblcConfiguracaoFabricante->installEventFilter(new AoSairConfiguracao(u.dblcConfiguracaoFabricante, [] {
+        CarregaModelosTipoFabricante(Produtos().FieldByName("PNCODIGO").AsInteger(), Texto(Produtos(), "FOFABRICANTE"));
+    }));
 }
 
 void TfmProduto::bbBalancoClick()

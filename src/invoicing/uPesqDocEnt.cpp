@@ -64,9 +64,9 @@ const std::pair<const char*, const char*> colunasItensEntrada[] = {
 
 TfmPesquisaDocumentosEntrada::TfmPesquisaDocumentosEntrada(QWidget* parent)
     : ui::Form("fmPesquisaDocumentosEntrada", parent),
+      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosEntrada"),
       quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
       quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
-      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosEntrada"),
       quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLaco"),
       ui_(std::make_unique<Ui::TfmPesquisaDocumentosEntrada>())
 {

@@ -59,6 +59,10 @@ public:
     ui::DBGrid& GradeItens();
     ui::StatusPanels& Status();
     Ui::TfmPesquisaDocumentosEntrada& Tela() { return *ui_; }
+private:
+    db::Transaction trConsulta;   // first: it outlives the lists that read on it
+
+public:
     db::Query quConsulta, quAux;
 
     // ---- the state the pickers set
@@ -81,7 +85,6 @@ private:
     void Confirma();
     void ReabreItens();
     void AnexaItem(db::DataSet& d);
-    db::Transaction trConsulta;
     db::Query quContagem;
     QString sqlItens_;
     std::unique_ptr<ui::HookModeScope> gancho_;

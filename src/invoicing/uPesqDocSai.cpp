@@ -79,9 +79,9 @@ const std::pair<const char*, const char*> colunasItensSaida[] = {
 // ---------------------------------------------------------------- the window
 TfmPesquisaDocumentosSaida::TfmPesquisaDocumentosSaida(QWidget* parent)
     : ui::Form("fmPesquisaDocumentosSaida", parent),
+      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosSaida"),
       quConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quConsulta"),
       quAux(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quAux"),
-      trConsulta(dmGlobal ? &dmGlobal->Database1 : nullptr, "trConsultaDocumentosSaida"),
       quContagem(dmGlobal ? &dmGlobal->Database1 : nullptr, &trConsulta, "quLacoAux"),
       ui_(std::make_unique<Ui::TfmPesquisaDocumentosSaida>())
 {
@@ -905,7 +905,7 @@ bool SelecionaDocumentoSaidaMultipla(QString& CondicaoDocumento, QString& Condic
 
 namespace {
 
-bool LeChavesDocumento(db::DataSet& ds, bool item, QString& Documento, QString& Serie, QString& Operacao,
+bool LeChavesDocumento(db::DataSet& ds, QString& Documento, QString& Serie, QString& Operacao,
                        QString& Cliente, QString& Filial)
 {
     if (!AbertaSaida(ds))
@@ -915,7 +915,6 @@ bool LeChavesDocumento(db::DataSet& ds, bool item, QString& Documento, QString& 
     Operacao = ds.FieldByName("OPERACAO_DOC").AsString();
     Filial = ds.FieldByName("LOCAL_DOC").AsString();
     Cliente = ds.FieldByName("COD_CLI").AsString();
-    (void)item;
     return true;
 }
 
@@ -931,7 +930,7 @@ bool SelecionaDocumentoSaidaMultiplaPV(QString& Documento, QString& Serie, QStri
             j.Tela().miImportarSelecionadosPV->setVisible(true);
         },
         [&](TfmPesquisaDocumentosSaida& j) {
-            return LeChavesDocumento(j.quConsulta, false, Documento, Serie, Operacao, Cliente, Filial);
+            return LeChavesDocumento(j.quConsulta, Documento, Serie, Operacao, Cliente, Filial);
         });
 }
 
@@ -947,7 +946,7 @@ bool SelecionaDocumentoSaidaMultiplaOS(QString& Documento, QString& Serie, QStri
             j.iOSItem = OSItem;
         },
         [&](TfmPesquisaDocumentosSaida& j) {
-            return LeChavesDocumento(j.quAux, true, Documento, Serie, Operacao, Cliente, Filial);
+            return LeChavesDocumento(j.quAux, Documento, Serie, Operacao, Cliente, Filial);
         });
 }
 

@@ -66,6 +66,10 @@ public:
     Ui::TfmPesquisaDocumentosSaida& Tela() { return *ui_; }
     // The count statement of the last search.
     QString UltimaContagem() const { return ultimaContagem_; }
+private:
+    db::Transaction trConsulta;   // first: it outlives the lists that read on it
+
+public:
     db::Query quConsulta, quAux;
 
     // ---- the state the pickers set
@@ -89,7 +93,6 @@ private:
     void CarregaOnLine();
     void Exporta(bool excel);
     void Confirma();
-    db::Transaction trConsulta;
     db::Query quContagem;
     std::unique_ptr<ui::HookModeScope> gancho_;
     QString documentoOnLine_, ultimaContagem_;

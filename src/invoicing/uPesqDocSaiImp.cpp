@@ -211,8 +211,7 @@ std::unique_ptr<TqrPesquisaDocumentosSaidaImpressao> MontaImpressaoDocumentosSai
                                                                                     bool soDocumentos)
 {
     auto r = std::make_unique<TqrPesquisaDocumentosSaidaImpressao>();
-    const QString texto = j.PesquisarImpressao(r->quConsulta);
-    (void)texto;
+    j.PesquisarImpressao(r->quConsulta);
     if (r->quConsulta.Active()) {
         r->quConsulta.FetchAll();
         r->quConsulta.First();

@@ -122,7 +122,6 @@ struct TEletronicosNotaFiscal::Aba {
     int indice;
     const char* parametro;        // company parameter that shows the tab
     const char* pacote;
-    const char* nome;             // "NF-e", "GNRE", "NFS-e"
     const char* pasta;            // made under the program folder
     const char* acaoCertificados;
     const char* consulta;
@@ -164,14 +163,14 @@ TEletronicosNotaFiscal::TEletronicosNotaFiscal(TfmNotaFiscalParam& form, Ui::Tfm
         p->popular = popular;
         abas_.push_back(std::move(p));
     };
-    nova({0, "NFE", "Mor3Nfe70", "NF-e", "NFE/", "CDNFE", "QuNFeParam", "NFEFILIAL", "NFEFILIAL",
+    nova({0, "NFE", "Mor3Nfe70", "NFE/", "CDNFE", "QuNFeParam", "NFEFILIAL", "NFEFILIAL",
           "Falha ao adquirir certificados instalados para NF-e", "Falha ao carregar informações da NF-e "}, ui_.tsNFe,
          ui_.laNFeNaoInstalado, ui_.paNFeFilial, ui_.pcNFe, ui_.CbFilial, ui_.DBCbCertificado, ui_.btNFePopular);
-    nova({1, "GNRE", "Mor3Nfe70", "GNRE", "GNRE/", "CDGNRE", "QuGNREParam", "GNREFILIAL", "GNREFILIAL",
+    nova({1, "GNRE", "Mor3Nfe70", "GNRE/", "CDGNRE", "QuGNREParam", "GNREFILIAL", "GNREFILIAL",
           "Falha ao adquirir certificados instalados para GNRE", "Falha ao carregar informações da GNRE "}, ui_.tsGNRE,
          ui_.laGNRENaoInstalado, ui_.paGNREFilial, ui_.gbGNREConfiguracao, ui_.cbGNREFilial,
          ui_.dbcbGNRENOMECERTIFICADO, nullptr);
-    nova({2, "NFSE", "Mor3NFS70", "NFS-e", "NFSE/", "CDNFSE", "QuNFSEParam", "NFSEFILIAL", "FILIAL",
+    nova({2, "NFSE", "Mor3NFS70", "NFSE/", "CDNFSE", "QuNFSEParam", "NFSEFILIAL", "FILIAL",
           "Falha ao adquirir certificados instalados para NFS-e", "Falha ao carregar informações da NFS-e "}, ui_.tsNFSe,
          ui_.laNFSeNaoInstalado, ui_.paNFSeFilial, ui_.pcNFSe, ui_.CbFilialNFSE, ui_.DBCbCertificadoNFSE,
          ui_.btNFSePopular);

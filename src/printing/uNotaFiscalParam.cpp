@@ -14,6 +14,7 @@
 #include "platform/ui/Interaction.h"
 #include "search/uGanchoMensagens.h"
 #include "search/uPesquisaGeral.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>

@@ -5,9 +5,12 @@
 #include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoAquisicao.h"
+#include "catalogue/uProdutoAquisicaoSP.h"
 #include "platform/ui/DBGrid.h"
 #include "support/EscolhaNaPesquisa.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -24,6 +27,8 @@ protected:
     void TearDown() override
     {
         delete fmProdutoAnalise;
+        delete fmProdutoAquisicao;
+        delete FmProdutoAquisicaoSP;
         BancoCatalogo::TearDown();
     }
     TfmProduto& AbreNo(const QString& codigo)
@@ -291,7 +296,6 @@ TEST_F(PrecosProduto, CustoDeAquisicaoDoItem)
     EXPECT_NEAR(valor, 80, 1e-4);
     EXPECT_NEAR(ipi, 10, 1e-4);
     EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "P0001") << "the product loaded again";
-    delete fmProdutoAquisicao;
 
     // the procedure-based calculation keeps what the user typed and did not save
     Empresa("UGCALCULOCMVSP = 'S'");
@@ -342,6 +346,32 @@ TEST_F(PrecosProduto, BloqueioDeContratoECoresDosNumerosDeSerie)
         g.OnCellColor(0, g.Columns(0), s);
         EXPECT_EQ(s.Background, c.fundo) << c.status;
         EXPECT_EQ(s.Foreground, c.texto) << c.status;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrecosProduto, LegendasDaProducaoExplicamOsCustos)
+{
+    AbreNo("P0001");
+    struct {
+        const char* legenda;
+        const char* inicio;
+    } casos[] = {{"Label95", "Este custo refere-se ao somatório dos custos calculados em cada matéria-prima"},
+                 {"laPercQuebra", "O custo unitário de composição pode ser calculado de três formas:"},
+                 {"Label93", "Este custo refere-se ao somatório dos custos calculados em cada processo/CC/fase"}};
+    for (const auto& c : casos) {
+        QWidget* l = Controle<QLabel>(c.legenda);
+        ASSERT_NE(l, nullptr);
+        QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QMouseEvent aperta(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(l, &aperta);
+        QCoreApplication::sendEvent(l, &clique);
+        EXPECT_TRUE(tela->LastMessage().startsWith(c.inicio)) << c.legenda << ": " << tela->LastMessage().toStdString();
     }
 }
 

@@ -159,3 +159,32 @@ TEST_F(Chamadores, ItensDoPedidoAbremAPesquisaDeEntradaComAImportacao)
 }
 
 } // namespace
+
+#include "core/uJanelasModulo.h"
+#include "platform/siblings/Siblings.h"
+#include "platform/ui/Guard.h"
+#include "principal/uPrincipal.h"
+
+namespace {
+
+TEST_F(Chamadores, BotoesDaBarraCarregamODocumentoNaJanelaDeSaida)
+{
+    siblings::Recorder gravador;
+    gravador.AnswerWith("Mor3Fat70", "ShowJanelaFat", true);
+    TfmPrincipal* principal = CriarFmPrincipal();
+    principal->show();
+    struct Caso { const char* botao; const char* numero; int esperado; };
+    for (const Caso c : {Caso{"ttPesquisaSaida", "120001", 120001}, Caso{"ttPesquisaEntrada", "000120", 120}}) {
+        EscolheNumero(c.numero);
+        bool rodou = false;
+        ui::Guard([&] { rodou = principal->Menu.ExecutarBotao(c.botao); });
+        EXPECT_TRUE(rodou) << c.botao;
+        EXPECT_EQ(dmFiscal()->quMov.FieldByName("DOCUMENTO").AsInteger(), c.esperado) << c.botao;
+    }
+    // the exit and entry windows' menu rows ran (the sibling's windows until the module has its own)
+    EXPECT_GE(gravador.CallsOf("Mor3Fat70", "ShowJanelaFat").size(), 2);
+    delete fmPrincipal;
+    delete fmJanelaIndisponivel;
+}
+
+} // namespace

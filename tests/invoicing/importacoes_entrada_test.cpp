@@ -33,6 +33,8 @@ public:
           << "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00050', 1, 'P1', 1, 1)"
           << "insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00050', 2, 'P2', 1, 1)";
         Prepara(l);
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(dmVendas(), nullptr);
     }
     void TearDown() override

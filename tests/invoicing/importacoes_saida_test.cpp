@@ -31,6 +31,8 @@ public:
             l << Item(120001, "00001", 1, i, QString("P%1").arg(i % 5 + 1), i + 1, i + 1,
                       QString("MEITCFOP = '5102'"));
         Prepara(l);
+        if (HasFatalFailure())
+            return;
     }
     void TearDown() override
     {

@@ -61,7 +61,7 @@ public:
 
 TEST_F(Impressoes, SaidaComItensESoDocumentos)
 {
-    Prepara(false);
+    ASSERT_NO_FATAL_FAILURE(Prepara(false));
     TfmPesquisaDocumentosSaida j;
     Periodo(j);
     for (bool soDocumentos : {false, true}) {
@@ -80,7 +80,7 @@ TEST_F(Impressoes, SaidaComItensESoDocumentos)
 
 TEST_F(Impressoes, SaidaEmModoItemImprimeCadaDocumentoUmaVez)
 {
-    Prepara(false);
+    ASSERT_NO_FATAL_FAILURE(Prepara(false));
     TfmPesquisaDocumentosSaida j;
     Periodo(j);
     F<QCheckBox>(j, "ckPesquisarPorItem")->click();
@@ -92,7 +92,7 @@ TEST_F(Impressoes, SaidaEmModoItemImprimeCadaDocumentoUmaVez)
 
 TEST_F(Impressoes, EntradaComCanceladoQuilosEOutros)
 {
-    Prepara(true);
+    ASSERT_NO_FATAL_FAILURE(Prepara(true));
     TfmPesquisaDocumentosEntrada j;
     Periodo(j);
     j.bbOkClick();

@@ -17,6 +17,8 @@ public:
     void SetUp() override
     {
         BancoDocumentos::SetUp();
+        if (HasFatalFailure())
+            return;
         anterior = TfmObservacao::EscolheFonte;
         TfmObservacao::EscolheFonte = [](const QFont&, const QColor& cor, QWidget*) {
             QFont f("Liberation Mono");

@@ -2,6 +2,7 @@
 // item mode with the document list still filled, the long product code, and the pickers.
 #include "BancoDocumentos.h"
 #include "invoicing/uPesqDocEnt.h"
+#include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include <QAction>
@@ -36,6 +37,8 @@ public:
           << "insert into ACEC1101 (CODIGO, DESCRICAO) values ('PRODUTO0001', 'PRODUTO LONGO')"
           << Item(120, "00007", 5, 0, "PRODUTO0001", 1, 1);
         Prepara(l);
+        if (HasFatalFailure())
+            return;
     }
     std::unique_ptr<TfmPesquisaDocumentosEntrada> j;
     void Abre()
@@ -173,6 +176,26 @@ TEST_F(PesquisaEntrada, CreditoEDevolucaoSoEmItemDeDevolucao)
     ASSERT_TRUE(j->quAux.Locate("DOCUMENTO", 9));
     j->AtualizaMenu();
     EXPECT_EQ(credito->text(), "Cancelar Crédito");
+}
+
+} // namespace
+
+namespace {
+
+// The credit rule gets the item's keys (its return kind passes, the missing sale reference stops it) and the
+// item list is read again afterwards.
+TEST_F(PesquisaEntrada, CreditoRecebeOItemEReabreALista)
+{
+    Abre();
+    F<QCheckBox>(*j, "ckPesquisarPorItem")->click();
+    F(*j, "edProduto")->setText("P5");
+    j->bbOkClick();
+    ASSERT_TRUE(j->quAux.Locate("DOCUMENTO", 9));
+    EXPECT_THROW(j->miGerarCreditoClick(), db::EAbort);
+    EXPECT_TRUE(Mostrados().contains("Não é possível gerar conta de crédito! Item não originou-se de uma venda."))
+        << Mostrados().join(" / ").toStdString();
+    EXPECT_TRUE(j->quAux.Active());
+    EXPECT_EQ(j->quAux.RecordCount(), 2);
 }
 
 } // namespace

@@ -30,6 +30,8 @@ public:
           << "insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL01', 'COLECAO')"
           << "insert into ACEC1101 (CODIGO, DESCRICAO) values ('col02', 'COLECAO 2')";
         Prepara(l);
+        if (HasFatalFailure())
+            return;
         ASSERT_NE(dmVendas(), nullptr);
         j = new TfmVendasSaldo();
         j->BindGlobal(&fmVendasSaldo);

@@ -148,7 +148,7 @@ TEST(Fatura, BlocoDePagamento)
     EXPECT_EQ(TextoCidadeCobranca("Curitiba", "PR"), "Curitiba/PR");
     EXPECT_EQ(TextoCidadeCobranca("Curitiba", " "), "Curitiba");
     EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Sim"), "CHEQUE 30/60");
-    EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", "Não"), "30/60");
+    EXPECT_EQ(TextoCondicaoPagamento("30/60", "4", QString::fromUtf8("Não")), "30/60");
     EXPECT_EQ(TextoCondicaoPagamento("30/60", "2", "Sim"), "30/60");
 }
 
@@ -174,6 +174,37 @@ TEST(Mensagens, LegendaDeCincoPorLinha)
     for (const char* t : {"X", "X", "  ", "Y"})
         AdicionaCasoNaoConste(t, outro, false, c);
     EXPECT_EQ(outro, (QStringList{"X", "Y"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Mensagens, TotaisPorCFOP)
+{
+    const QChar cr(13);
+    EXPECT_EQ(TextoTotaisPorCFOP({{"5102", "Venda", 100, 5}}, "Sim", "5102", 10), "") << "a single CFOP gives none";
+    const QList<TotalCFOP> dois{{"5102", "Venda", 100, 5}, {"5405", "Venda ST", 1234.5, 0}};
+    EXPECT_EQ(TextoTotaisPorCFOP(dois, "Sim", "5102", 10),
+              QString(" CFOP: 5102       R$ 105") + cr + " CFOP: 5405       R$ 1234,5" + cr);
+    EXPECT_EQ(TextoTotaisPorCFOP(dois, "Descritivo", "5102", 10),
+              QString(" CFOP: 5102 - Venda  R$ 115") + cr + " CFOP: 5405 - Venda ST  R$ 1244,5" + cr);
+    EXPECT_EQ(TextoTotaisPorCFOP({{"", "", 50, 0}, {"5405", "", 1, 0}}, "Individual", "5949", 10),
+              QString(" CFOP: 5949  R$ 60") + cr + " CFOP: 5405       R$ 1" + cr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Mensagens, ICMSDiferencialEDiferimento)
+{
+    EXPECT_EQ(TextoICMSDiferencial(0, 5), "");
+    EXPECT_EQ(TextoICMSDiferencial(12.5, 5), "Diferencial de Icms no valor de R$ 12,5 referente ao % de 5");
+    EXPECT_EQ(TextoDiferimentoICMS(0, 100), "");
+    EXPECT_EQ(TextoDiferimentoICMS(30, 100),
+              QString::fromUtf8("Diferimento total do icms em 100%(Valor de R$ 30) ART.01-A LIVRO III SUBSEÇÃO IV AP. II DO RICMS."));
+    EXPECT_TRUE(TextoDiferimentoICMS(30, 33.33).startsWith("Diferimento parcial do icms em 33,33%"));
 }
 
 } // namespace
