@@ -1,4 +1,5 @@
 #include "invoicing/uNotaFiscal.h"
+#include "printing/uNotaFiscalParam.h"
 #include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
@@ -221,12 +222,7 @@ void TfmNotaFiscal::Liga()
         else
             MostrarJanelaIndisponivel(ui_->bbReimprimir->text());
     });
-    ui::OnClick(ui_->bbConfiguracao, this, [this] {
-        if (ServicosNotaFiscal().ConfiguracaoImpressao)
-            ServicosNotaFiscal().ConfiguracaoImpressao();
-        else
-            MostrarJanelaIndisponivel(ui_->bbConfiguracao->text());
-    });
+    ui::OnClick(ui_->bbConfiguracao, this, [] { AbrirConfiguracaoNotaFiscal(); });
     for (QPushButton* b : {ui_->bbOutrosDados, ui_->bbContasReceber})
         ui::OnClick(b, this, [b] { MostrarJanelaIndisponivel(b->text()); });
     for (QRadioButton* b : ui_->rgTipo->findChildren<QRadioButton*>())

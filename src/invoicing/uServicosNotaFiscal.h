@@ -31,7 +31,5 @@ struct TServicosNotaFiscal {
     // the placeholder, then "Geração da nota fiscal abortada" while empty
     std::function<bool(const QString& pedido, const QString& documento, const QString& serie,
                        const QString& filial)> CalcularRomaneio;
-    // ---- the layout editor of the printing folder ("C&onfigurações"): the placeholder while empty
-    std::function<void()> ConfiguracaoImpressao;
 };
 TServicosNotaFiscal& ServicosNotaFiscal();

@@ -1,4 +1,5 @@
 #include "reportcentres/dmRelUG.h"
+#include "printing/uNotaFiscalEtiquetaEntrega.h"
 #include "reportcentres/uTempoSituacao.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
@@ -25,6 +26,30 @@
 #include <typeinfo>
 
 TdmRelUG* dmRelUG = nullptr;
+
+namespace {
+
+// The delivery labels of the printing folder fill this module's label table and show its template.
+const bool etiquetasRegistradas = [] {
+    ServicosEtiquetasRelatorio& s = ServicosEtiquetas();
+    s.ModuloExiste = [] { return dmRelUG != nullptr; };
+    s.CriaModulo = [] {
+        if (!dmRelUG)
+            dmRelUG = new TdmRelUG();
+    };
+    s.LiberaModulo = [] {
+        delete dmRelUG;
+        dmRelUG = nullptr;
+    };
+    s.TabelaEtiquetas = []() -> db::MemTable* { return dmRelUG ? &dmRelUG->JvMdEtqTransVol : nullptr; };
+    s.ExibeEtiquetas = [] {
+        std::unique_ptr<report::Report> r = dmRelUG->ModeloRelatorio("frEtqTransVol");
+        ExibirRelatorioFR(*r);
+    };
+    return true;
+}();
+
+} // namespace
 
 namespace {
 
