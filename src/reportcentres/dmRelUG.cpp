@@ -224,23 +224,48 @@ void RegraSituacao(report::Report& r)
         o->OnPrint = [acima](QString& texto) { texto = QString::number(*acima); };
 }
 
-// The order of the order print, its customer, operation, payment table and seller.
+// The order of the order print: its customer and delivery customer, operation, payment table, note, seller,
+// delivery address, and the names of its carrier, seller and representative among carriers and sellers.
 const QString kSqlVenda = R"(select ped.codigo_cliente as COD_CLI, cli.nome as CLIENTE, cli.endereco as ENDERECO,
   cli.bairro as BAIRRO, cli.cep as CEP, trim(coalesce(cli.cidade, '')) || '/' || coalesce(cli.estado, '') as CIDADE,
   cli.telefone1 as TELEFONE1, ped.data_emissao as EMISSAO, ped.operacao as COD_OP, op.desc_op_nf as OPERACAO,
-  vecto.descricao as VENC, vecto.descricao as TABVENCDESC, vend.fnome as VENDEDORNOME, ped.*
+  vecto.descricao as VENC, vecto.descricao as TABVENCDESC, vo.votexto,
+  vend.fobs2 as VENDEDOREMAIL, vend.fnome as VENDEDORNOME, vend.fnome_fantasia,
+  vend.foemailassinatura as VENDEDORASSINATURAEMAIL, vend.ffone1 as VENDEDORFONE1, vend.ffone2 as VENDEDORFONE2,
+  cli.endereco_entrega, cli.bairro_entrega, cli.cep_entrega,
+  trim(coalesce(cli.cidade_entrega, '')) || '/' || coalesce(cli.estado_entrega, '') as CIDADE_ENTREGA,
+  cli.endereco_cobranca, cli.bairro_cobranca, cli.cep_cobranca,
+  trim(coalesce(cli.cidade_cobranca, '')) || '/' || coalesce(cli.estado_cobranca, '') as CIDADE_COBRANCA,
+  clent.nome as CLIENTE_ENTREGA, ce.anendereco, ce.annumero, ce.ancomplemento, ce.anbairro, ce.ancep,
+  trim(coalesce(ce.ancidade, '')) || '/' || coalesce(ce.anuf, '') as CIDADE_PEDIDO,
+  ped.data_entrega as ENTREGA, ped.codigo_vendedor as COD_VEND, ped.codig_transportadora as COD_TRANSP,
+  ped.desconto_geral as DESCONTO,
+  (select first 1 t.fnome from augc0501 t where t.fcod = ped.codig_transportadora and t.ftipo in ('T', 'V')
+     order by t.fnome) as TRANSP,
+  (select first 1 v.fnome from augc0501 v where v.fcod = ped.codigo_vendedor and v.ftipo in ('T', 'V')
+     order by v.fnome) as VENDEDOR,
+  (select first 1 r.fnome from augc0501 r where r.fcod = ped.cod_repres and r.ftipo in ('T', 'V')
+     order by r.fnome) as REPRESENTANTE,
+  ped.*
 from avec8501 ped
   inner join augc0301 cli on cli.codigo_cliente = ped.codigo_cliente
+  left join augc0301 clent on clent.codigo_cliente = ped.codigo_entrega
   left join afvc0901 op on lpad(op.cod_op, 5, '0') = ped.operacao
   left join afvt0101 vecto on vecto.codigo = ped.tabela_vencimento
+  left join avec85vo vo on vo.vecodigo = ped.numero_pedido
   left join augc0501 vend on vend.fcod = ped.codigo_vendedor and vend.ftipo = 'V'
+  left join augc3701 ce on ce.ancodigo = ped.ancodigoentrega
 where ped.numero_pedido = :pcod)";
 
-// Its items with the product, group, packing and location, and the item's and the general notes.
-const QString kSqlItens = R"(select it.codigo as COD_PROD, prod.descricao as PROD, prod.prdescricaocomercial,
+// Its items with the product, group, packing and location, the item's and the general notes and the order's
+// representative. The code shown is the group's header choice, or the supplier's code where the company
+// integrates by it; CODIGO keeps the stored code.
+const QString kSqlItens = R"(select case gr.codcabecalho when '2' then prod.complemento_desc
+    when '3' then prod.outro_codigo else it.codigo end as COD_PROD, prod.descricao as PROD, prod.prdescricaocomercial,
   prod.complemento_desc, prod.no_volumes, prod.peso_bruto, prod.outro_codigo, prod.cod_emb_colecao,
+  prod.com_fab_s_fs, prod.prposicionamento, prod.prcodigofornecedor,
   gr.codcabecalho, emb.multiplica_ou_divide, emb.descricao as DESCRICAOCOLECAO, loc.descricao as LOCALIZACAODESC,
-  obs.obtexto as OBSADC, ger.obtexto as OBSGER, it.*
+  obs.obtexto as OBSADC, ger.obtexto as OBSGER, rep.fcod as CODREPRESENTANTE, rep.fnome as NOMEREPRESENTANTE, it.*
 from avec85it it
   inner join avec8501 ped on ped.numero_pedido = it.numero_pedido
   inner join acec1101 prod on prod.codigo = it.codigo
@@ -249,8 +274,16 @@ from avec85it it
   left join acec1401 loc on loc.codigo = prod.localizacao
   left join augc70ob obs on obs.obcodigo = it.numero_pedido and obs.obsequencia = it.cod and obs.obid = 'V'
   left join augc70ob ger on ger.obcodigo = 'FIXO' and ger.obsequencia = -1 and ger.obid = 'V'
+  left join augc0501 rep on rep.fcod = ped.cod_repres and rep.ftipo = 'V'
 where it.numero_pedido = :NumPed
 order by it.cod)";
+
+QString SqlItens(bool codigoFornecedor)
+{
+    if (!codigoFornecedor) return kSqlItens;
+    QString s = kSqlItens;
+    return s.replace(s.left(s.indexOf(" as COD_PROD")), "select prod.prcodigofornecedor");
+}
 
 QString Texto(const db::DataSet& ds, const char* campo)
 {
@@ -345,7 +378,7 @@ const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
     }
     m.CarregaCodigoTotalGrupo("01/03/2024", "31/03/2024", "001", "002", "'1'");
     l << m.quCodigoTotalGrupo.SQLText() << m.qvenda.SQLText() << m.qitem.SQLText() << m.quVendaComanda.SQLText()
-      << m.quVendaComandaItens.SQLText();
+      << m.quVendaComandaItens.SQLText() << SqlItens(true);
     db::Query fechada(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
     fechada.SetSQLText(kSqlItens);
     TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", fechada);
@@ -406,12 +439,10 @@ TdmRelUG::TdmRelUG()
     qitem.OnCalcFields = [](db::DataSet& ds) { qitemCalcFields(ds); };
     qitem.BeforeOpen = [this](db::DataSet&) {
         // Items of a closed collection stay off the print where the company controls them.
-        if (dmGlobal->ParamEmpresa("PVQTDECONTROLE") == "C" || dmGlobal->ParamEmpresa("GPITEMGENERICO") == "V") {
-            if (!qitem.SQLText().contains("'COLECAO FECHADA'"))
-                TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", qitem);
-        } else if (qitem.SQLText() != kSqlItens) {
-            qitem.SetSQLText(kSqlItens);
-        }
+        const QString base = SqlItens(dmGlobal->ParamEmpresa("UGUTILIZAINTEGRA") == "A");
+        if (qitem.SQLText() != base) qitem.SetSQLText(base);
+        if (dmGlobal->ParamEmpresa("PVQTDECONTROLE") == "C" || dmGlobal->ParamEmpresa("GPITEMGENERICO") == "V")
+            TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", qitem);
     };
     qvenda.AfterOpen = [this](db::DataSet& ds) {
         try {
@@ -428,8 +459,12 @@ TdmRelUG::TdmRelUG()
     dmGlobal->LigarTrace(quVendaComandaItens);
     // The ticket's order: every header join outer; its items with the description under "descricao".
     quVendaComanda.SetSQLText(QString(kSqlVenda).replace("inner join augc0301 cli", "left join augc0301 cli"));
-    quVendaComandaItens.SetSQLText(QString(kSqlItens).replace("select it.codigo as COD_PROD,",
-                                                              "select it.codigo as COD_PROD, prod.descricao as descricao,"));
+    QString comandaItens = kSqlItens;
+    comandaItens.replace(comandaItens.left(comandaItens.indexOf(" as COD_PROD")), "select it.codigo")
+        .replace(" as COD_PROD,", " as COD_PROD, prod.descricao as descricao,")
+        .replace(", rep.fcod as CODREPRESENTANTE, rep.fnome as NOMEREPRESENTANTE", "")
+        .replace("\n  left join augc0501 rep on rep.fcod = ped.cod_repres and rep.ftipo = 'V'", "");
+    quVendaComandaItens.SetSQLText(comandaItens);
     // The label print of the invoices reads these widths.
     const char* const textosEtiqueta[] = {"TRANSPORTADORA", "ESPECIE", "NOME_DESTINATARIO", "CGC_DESTINATARIO",
                                           "ENDERECO_DESTINATARIO", "CIDADADE_DESTINATARIO", "INSC_ESTADUAL_DEST",

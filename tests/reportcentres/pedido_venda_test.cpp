@@ -282,3 +282,146 @@ TEST_F(PedidoVenda, ColecaoFechadaForaQuandoControlada)
 }
 
 } // namespace
+
+namespace {
+
+// The order's other people and texts: delivery customer, note, delivery address, seller, carrier and
+// representative, and the city texts of its three addresses.
+class PedidoVendaCompleto : public PedidoVenda {
+protected:
+    void SetUp() override
+    {
+        PedidoVenda::SetUp();
+        for (const char* s : {
+                 "update AUGC0301 set ENDERECO_ENTREGA = 'RUA ENTREGA, 5', BAIRRO_ENTREGA = 'PORTO', CEP_ENTREGA = "
+                 "'88100-000', CIDADE_ENTREGA = 'SAO JOSE', ESTADO_ENTREGA = 'SC', ENDERECO_COBRANCA = 'RUA COBRANCA, 7', "
+                 "BAIRRO_COBRANCA = 'CAMPINAS', CEP_COBRANCA = '88200-000', CIDADE_COBRANCA = 'PALHOCA', "
+                 "ESTADO_COBRANCA = 'SC' where CODIGO_CLIENTE = '00001'",
+                 "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'BETA DEPOSITO')",
+                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00010', 'V', 'CARLOS')",
+                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00020', 'T', 'TRANSPORTES GAMA')",
+                 "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00030', 'V', 'REPRE SUL')",
+                 "insert into AUGC3701 (ANCODIGO, ANNOME, ANENDERECO, ANCIDADE, ANUF) values (901, 'OBRA', "
+                 "'AV OBRA, 1', 'BLUMENAU', 'SC')",
+                 "insert into AVEC85VO (VECODIGO, VOTEXTO) values ('0000000401', 'ENTREGAR PELA MANHA')",
+                 "update AVEC8501 set CODIGO_ENTREGA = '00002', ANCODIGOENTREGA = 901, CODIGO_VENDEDOR = '00010', "
+                 "CODIG_TRANSPORTADORA = '00020', COD_REPRES = '00030', OPERADOR = 'JOAO', DATA_ENTREGA = '2024-03-05', "
+                 "AUX1 = 15, DESCONTO_GERAL = 5, FRETE = '1' where NUMERO_PEDIDO = '0000000401'",
+             })
+            Executa(s);
+    }
+    void Parametros(const QString& atribuicoes)
+    {
+        dm->quEmpresa.Close();
+        Executa("update EA set " + atribuicoes);
+        dm->quEmpresa.Open();
+    }
+};
+
+TEST_F(PedidoVendaCompleto, CabecalhoTrazEntregaNotaECidades)
+{
+    TdmRelUG m;
+    m.AbreVenda("0000000401");
+    const struct { const char* campo; const char* valor; } casos[] = {
+        {"CLIENTE_ENTREGA", "BETA DEPOSITO"}, {"VOTEXTO", "ENTREGAR PELA MANHA"}, {"ANENDERECO", "AV OBRA, 1"},
+        {"CIDADE", "FLORIANOPOLIS/SC"},       {"CIDADE_ENTREGA", "SAO JOSE/SC"},  {"CIDADE_COBRANCA", "PALHOCA/SC"},
+        {"CIDADE_PEDIDO", "BLUMENAU/SC"},     {"TRANSP", "TRANSPORTES GAMA"},     {"VENDEDOR", "CARLOS"},
+        {"REPRESENTANTE", "REPRE SUL"},       {"COD_VEND", "00010"},              {"COD_TRANSP", "00020"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(m.qvenda.FieldByName(c.campo).AsString().trimmed(), c.valor) << c.campo;
+    EXPECT_EQ(m.qvenda.RecordCount(), 1);
+    EXPECT_EQ(m.qitem.FieldByName("NOMEREPRESENTANTE").AsString(), "REPRE SUL");
+}
+
+TEST_F(PedidoVendaCompleto, RodapeComPessoasEValores)
+{
+    const QString t = Imprime("rodape.pdf");
+    for (const char* s : {"Entrega 05/03/2024", "Vendedor 00010 CARLOS", "Operador JOAO", "Transportadora 00020 TRANSPORTES GAMA",
+                          "Representante REPRE SUL", "Valor Frete 15,00", "Desconto Geral 5,00", "Frete Emitente",
+                          "Tabela Venc.", "Valor Sub-total 230,00", "Total R$ 230,00"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+}
+
+// Which address prints, by the company's option and the caller's choice.
+TEST_F(PedidoVendaCompleto, EnderecoPelaEscolha)
+{
+    const struct { const char* vlrMvto; const char* escolha; const char* endereco; const char* cidade; } casos[] = {
+        {"E", "Entrega", "RUA ENTREGA, 5", "SAO JOSE/SC"},  {"E", "Cadastro", "RUA ENTREGA, 5", "SAO JOSE/SC"},
+        {"E", "Cobrança", "RUA COBRANCA, 7", "PALHOCA/SC"}, {"E", "", "RUA A, 10", "FLORIANOPOLIS/SC"},
+        {"N", "Entrega", "RUA A, 10", "FLORIANOPOLIS/SC"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        Parametros(QString("VLR_MVTO = '%1'").arg(c.vlrMvto));
+        dmRelUG = new TdmRelUG();
+        dmRelUG->EnderecoImpressao = QString::fromUtf8(c.escolha);
+        const QString t = Imprime(QString("endereco%1.pdf").arg(++n));
+        delete dmRelUG;
+        dmRelUG = nullptr;
+        EXPECT_TRUE(t.contains(c.endereco)) << c.vlrMvto << " " << c.escolha << "\n" << t.toStdString();
+        EXPECT_TRUE(t.contains(c.cidade)) << c.vlrMvto << " " << c.escolha;
+        for (const char* outro : {"RUA ENTREGA, 5", "RUA COBRANCA, 7", "RUA A, 10"})
+            if (QString(outro) != c.endereco) EXPECT_FALSE(t.contains(outro)) << c.escolha << " " << outro;
+    }
+}
+
+// The location, position and stock columns and the hidden services, by the company's options.
+TEST_F(PedidoVendaCompleto, ColunasDosItensPelosParametros)
+{
+    Executa("insert into ACEC1401 (CODIGO, DESCRICAO) values ('01', 'PRATELEIRA 1')");
+    Executa("update ACEC1101 set LOCALIZACAO = '01', PRPOSICIONAMENTO = 'A-01-02' where CODIGO = 'P3'");
+    Executa("update ACEC1101 set COM_FAB_S_FS = '7' where CODIGO = 'P5'");
+    Executa("update AVEC85IT set OBS = 'URGENTE' where COD = 1");
+    const struct {
+        const char* parametros;
+        QStringList tem, naoTem;
+    } casos[] = {
+        {"PVLOCALIZACAO = null, PVQTDEASSINALA = null, PVQTDECONTROLE = null, PVOCULTARSRV = null",
+         {"Sq.", "Observação", "URGENTE", "ROLO"}, {"PRATELEIRA 1", "Posicionamento", "Em Estoque"}},
+        {"PVLOCALIZACAO = 'S'", {"Sq.", "Local", "PRATELEIRA 1", "URGENTE"}, {"Posicionamento", "A-01-02"}},
+        {"PVLOCALIZACAO = 'P'", {"Posicionamento", "A-01-02"}, {"PRATELEIRA 1"}},
+        {"PVLOCALIZACAO = 'F'", {"Observação"}, {"Posicionamento", "A-01-02", "PRATELEIRA 1"}},
+        {"PVLOCALIZACAO = 'S', PVQTDEASSINALA = 'S'", {"Em Estoque", "PRATELEIRA 1", "URGENTE"}, {"Sq."}},
+        {"PVQTDECONTROLE = 'S'", {"Localização", "PRATELEIRA 1"}, {"Em Estoque", "URGENTE", "Sq."}},
+        {"PVLOCALIZACAO = 'P'", {"Posicionamento", "A-01-02"}, {"URGENTE", "PRATELEIRA 1"}},
+        {"PVOCULTARSRV = 'S'", {"CABO", "FITA"}, {"ROLO"}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        Parametros(c.parametros);
+        const QString t = Imprime(QString("colunas%1.pdf").arg(++n));
+        for (const QString& s : c.tem) EXPECT_TRUE(t.contains(s)) << c.parametros << ": " << s.toStdString() << "\n" << t.toStdString();
+        for (const QString& s : c.naoTem) EXPECT_FALSE(t.contains(s)) << c.parametros << ": " << s.toStdString();
+    }
+}
+
+// The code the print shows: the group's header choice, then the supplier's code where the company integrates by it;
+// the item keeps its stored code.
+TEST_F(PedidoVendaCompleto, CodigoMostradoPeloGrupo)
+{
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, CODCABECALHO) values ('002', 'COMPLEMENTO', '2')");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO, CODCABECALHO) values ('003', 'OUTRO', '3')");
+    Executa("update ACEC1101 set GRUPO = '002', COMPLEMENTO_DESC = 'CB-10', PRCODIGOFORNECEDOR = 'F-3' where CODIGO = 'P3'");
+    Executa("update ACEC1101 set GRUPO = '003', OUTRO_CODIGO = 'ALT-6', PRCODIGOFORNECEDOR = 'F-4' where CODIGO = 'P4'");
+    const struct { const char* integra; const char* p3; const char* p4; const char* p5; } casos[] = {
+        {"N", "CB-10", "ALT-6", "P5"},
+        {"A", "F-3", "F-4", ""},
+    };
+    for (const auto& c : casos) {
+        Parametros(QString("UGUTILIZAINTEGRA = '%1'").arg(c.integra));
+        TdmRelUG m;
+        m.AbreVenda("0000000401");
+        const QString esperado[] = {c.p3, c.p4, c.p5};
+        const char* guardado[] = {"P3", "P4", "P5"};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(m.qitem.Locate("COD", i + 1));
+            EXPECT_EQ(m.qitem.FieldByName("COD_PROD").AsString().trimmed(), esperado[i]) << c.integra << " " << i;
+            EXPECT_EQ(m.qitem.FieldByName("CODIGO").AsString(), guardado[i]);
+        }
+    }
+    EXPECT_EQ(Valor("select CODIGO from AVEC85IT where COD = 2").toString(), "P4");
+    Parametros("UGUTILIZAINTEGRA = 'N'");
+    EXPECT_TRUE(Imprime("codigo.pdf").contains("ALT-6"));
+}
+
+} // namespace
