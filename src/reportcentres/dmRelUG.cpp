@@ -80,10 +80,10 @@ const ModeloCatalogo kCatalogo[] = {
     {"frProdutoPorCF2", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
     {"fABCClassFisc", "Relatório de Curva ABC", "por Classificação Fiscal", true, "RelProdutoPorCF;Empresa"},
     {"frProdPorOrigem", "Relatório de Produtos", "Por Origem", true, "dsRelProdPorOrigem;Empresa"},
-    {"frPedidoVendas", "Pedido de Venda", "", false, "dsVendaCabecalho;dsVendaItem;Empresa"},
+    {"frPedidoVendas", "Pedido de Venda", "", false, "dsVendaCabecalho;dsVendaItem;dsImagensProd;Empresa"},
     {"frPedidoVendasComanda", "Pedido de Venda", "", false, "dsVendaComanda;dsVendaComandaItem;Empresa"},
     {"frEtqTransVol", "Etiqueta de Volumes", "", false, "dsEtqTransVol"},
-    {"frVendasOrcamento", "Orçamento", "", false, "dsVendaCabecalho;dsVendaItem;Extenso;Empresa"},
+    {"frVendasOrcamento", "Orçamento", "", false, "dsVendaCabecalho;dsVendaItem;Extenso;dsImagensProd;Empresa"},
     // The product centre binds "Dados", "Filtros" and its own tables to these and shows them itself.
     {"fABCItem", "Relatório de Curva ABC", "por Item", true, "Dados;Filtros;Empresa"},
     {"fABCNivel", "Relatório de Curva ABC", "Em 3 Níveis", true, "Dados;Filtros;Empresa"},
@@ -378,7 +378,7 @@ const RegistroInstrucoes instrucoesModulo{"TdmRelUG", [] {
     }
     m.CarregaCodigoTotalGrupo("01/03/2024", "31/03/2024", "001", "002", "'1'");
     l << m.quCodigoTotalGrupo.SQLText() << m.qvenda.SQLText() << m.qitem.SQLText() << m.quVendaComanda.SQLText()
-      << m.quVendaComandaItens.SQLText() << SqlItens(true);
+      << m.quVendaComandaItens.SQLText() << SqlItens(true) << m.quImagensProd.SQLText();
     db::Query fechada(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
     fechada.SetSQLText(kSqlItens);
     TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", fechada);
@@ -421,6 +421,7 @@ TdmRelUG::TdmRelUG()
       quRelatorioMetas(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRelatorioMetas"),
       quCodigoTotalGrupo(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quCodigoTotalGrupo"),
       quProdPorOrigem(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdPorOrigem"),
+      quImagensProd(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImagensProd"),
       jvmdRelVenda("jvmdRelVenda"),
       mtSituacao("mtSituacao")
 {
@@ -444,6 +445,10 @@ TdmRelUG::TdmRelUG()
         if (dmGlobal->ParamEmpresa("PVQTDECONTROLE") == "C" || dmGlobal->ParamEmpresa("GPITEMGENERICO") == "V")
             TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", qitem);
     };
+    dmGlobal->LigarTrace(quImagensProd);
+    quImagensProd.SetSQLText("select FTCODIGO, FTSEQUENCIA, FTFOTO, FTCAMINHO, FTTIPO, FTTAMANHO, FTLINK, GRCODIGO, "
+                             "FTDESCRICAO from AUGC70FT where FTID = 'P' and FTCODIGO = :codigo order by FTSEQUENCIA");
+    qitem.AfterScroll = [this](db::DataSet&) { AbreImagensItem(); };
     qvenda.AfterOpen = [this](db::DataSet& ds) {
         try {
             qitem.Close();
@@ -530,7 +535,7 @@ db::DataSet* TdmRelUG::DataSetDoModelo(const QString& n)
         {"dsVendaComanda", &quVendaComanda},          {"dsVendaComandaItem", &quVendaComandaItens},
         {"dsEtqTransVol", &JvMdEtqTransVol},          {"Extenso", &jvExtenso},
         {"dsRelProdPorOrigem", &quProdPorOrigem},      {"RelatorioMetas", &quRelatorioMetas},         {"dsCodigoTotalGrupo", &quCodigoTotalGrupo},
-        {"Empresa", &dmGlobal->quEmpresa},
+        {"dsImagensProd", &quImagensProd},             {"Empresa", &dmGlobal->quEmpresa},
     };
     for (const auto& [nome, ds] : ligacoes)
         if (n == QLatin1String(nome)) return ds;
@@ -987,7 +992,16 @@ void TdmRelUG::PreencheExtenso(const QString& resposta)
     // The amount in words follows the item printed.
     qitem.AfterScroll = [this](db::DataSet& ds) {
         if (!jvExtenso.IsEmpty() && ds.RecNo() <= jvExtenso.RecordCount()) jvExtenso.SetRecNo(ds.RecNo());
+        AbreImagensItem();
     };
+}
+
+void TdmRelUG::AbreImagensItem()
+{
+    quImagensProd.Close();
+    if (dmGlobal->ParamEmpresa("VLR_MVTO") != "I" || !qitem.Active() || qitem.IsEmpty()) return;
+    quImagensProd.ParamByName("codigo").SetAsString(qitem.FieldByName("COD_PROD").AsString());
+    quImagensProd.Open();
 }
 
 void AbreFrOrcamento(const char* resposta)

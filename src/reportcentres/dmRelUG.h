@@ -71,6 +71,9 @@ public:
     db::Query quPedidoPorNro, quPedidoPorCliente, quPedidoPorItem, quPedidoPorEmissao, quPedidoPorVendedor,
         quPedidoPorEntrega;
     db::Query quRelVenda, quRelatorioMetas, quCodigoTotalGrupo, quProdPorOrigem;
+    db::Query quImagensProd;        // the pictures of the item printed, where the company prints them
+    // Reopens the pictures for the item current in qitem.
+    void AbreImagensItem();
     db::MemTable jvmdRelVenda;
     db::MemTable mtSituacao;
     QString EnderecoImpressao;

@@ -9,6 +9,8 @@
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "sales/uVendas.h"
 #include <QApplication>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -422,6 +424,36 @@ TEST_F(PedidoVendaCompleto, CodigoMostradoPeloGrupo)
     EXPECT_EQ(Valor("select CODIGO from AVEC85IT where COD = 2").toString(), "P4");
     Parametros("UGUTILIZAINTEGRA = 'N'");
     EXPECT_TRUE(Imprime("codigo.pdf").contains("ALT-6"));
+}
+
+// The item's pictures print under it only where the company prints pictures, and follow the item printed.
+TEST_F(PedidoVendaCompleto, ImagensDoItemSoQuandoAEmpresaImprime)
+{
+    QImage foto(40, 30, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    const QString caminho = Pasta() + "p3.png";
+    ASSERT_TRUE(foto.save(caminho));
+    Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA, FTCAMINHO) values ('P3', 'P', 1, '" + caminho + "')");
+    Executa("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA, FTCAMINHO) values ('P4', 'C', 1, '" + caminho + "')");
+    const auto imagens = [](const QString& pdf) {
+        QProcess p;
+        p.start("pdfimages", {"-list", pdf});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size() - 2;
+    };
+    const struct { const char* vlrMvto; int fotosP3; int imagensNoPdf; } casos[] = {{"I", 1, 1}, {"S", 0, 0}};
+    for (const auto& c : casos) {
+        Parametros(QString("VLR_MVTO = '%1'").arg(c.vlrMvto));
+        TdmRelUG m;
+        m.AbreVenda("0000000401");
+        const struct { int cod; int fotos; } itens[] = {{1, c.fotosP3}, {2, 0}, {3, 0}};
+        for (const auto& i : itens) {
+            ASSERT_TRUE(m.qitem.Locate("COD", i.cod));
+            EXPECT_EQ(m.quImagensProd.Active() ? m.quImagensProd.RecordCount() : 0, i.fotos) << c.vlrMvto << " " << i.cod;
+        }
+        Imprime(QString("fotos%1.pdf").arg(c.vlrMvto));
+        EXPECT_EQ(imagens(Pasta() + QString("fotos%1.pdf").arg(c.vlrMvto)), c.imagensNoPdf) << c.vlrMvto;
+    }
 }
 
 } // namespace
