@@ -444,6 +444,11 @@ TdmRelUG::TdmRelUG()
         if (qitem.SQLText() != base) qitem.SetSQLText(base);
         if (dmGlobal->ParamEmpresa("PVQTDECONTROLE") == "C" || dmGlobal->ParamEmpresa("GPITEMGENERICO") == "V")
             TdmGlobal::AlocaFiltro("(it.obs <> 'COLECAO FECHADA' or it.obs is null)", qitem);
+        // Under this option every column reaches the user's own templates as a field of its own.
+        if (dmGlobal->ParamEmpresa("VLR_MVTO") == "B") dmGlobal->CompletaQuery(qitem);
+    };
+    qvenda.BeforeOpen = [this](db::DataSet&) {
+        if (dmGlobal->ParamEmpresa("VLR_MVTO") == "B") dmGlobal->CompletaQuery(qvenda);
     };
     dmGlobal->LigarTrace(quImagensProd);
     quImagensProd.SetSQLText("select FTCODIGO, FTSEQUENCIA, FTFOTO, FTCAMINHO, FTTIPO, FTTAMANHO, FTLINK, GRCODIGO, "

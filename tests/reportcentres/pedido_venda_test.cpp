@@ -456,4 +456,17 @@ TEST_F(PedidoVendaCompleto, ImagensDoItemSoQuandoAEmpresaImprime)
     }
 }
 
+// Under the option that completes the queries' fields the print still reads every column.
+TEST_F(PedidoVendaCompleto, CamposCompletosAindaImprimem)
+{
+    Parametros("VLR_MVTO = 'B'");
+    TdmRelUG m;
+    m.AbreVenda("0000000401");
+    EXPECT_TRUE(m.qvenda.FindField("VOTEXTO") && m.qvenda.FindField("CIDADE_PEDIDO"));
+    EXPECT_EQ(m.qitem.RecordCount(), 3);
+    const QString t = Imprime("completo.pdf");
+    for (const char* s : {"ALFA COMERCIO", "Transportadora 00020 TRANSPORTES GAMA", "CABO", "Total R$ 230,00"})
+        EXPECT_TRUE(t.contains(s)) << s << "\n" << t.toStdString();
+}
+
 } // namespace
