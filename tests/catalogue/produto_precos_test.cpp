@@ -488,3 +488,34 @@ TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
         EXPECT_EQ(Q().FieldByName(c.campo).AsString(), QString::fromUtf8(c.gravado)) << c.combo;
     }
 }
+
+TEST_F(PrecosProduto, FilialEControlesOcultosDoEstoque)
+{
+    Executa("update ACEC1101 set PRLOCAL = '02' where CODIGO = 'P0001'");
+    AbreNo("P0001");
+    EXPECT_EQ(Controle<QLineEdit>("dbedFilial")->text(), "02");
+    auto* minimo = Controle<QAbstractButton>("bbCalcularEstoqueMinimo");
+    auto* lista = Controle<QLabel>("laListaPreco");
+    ASSERT_TRUE(minimo && lista);
+    EXPECT_EQ(minimo->text(), "Estoque Mínimo");
+    EXPECT_TRUE(minimo->isHidden() && lista->isHidden()) << "only a saved layout shows them";
+    // the caption opens the price lists of the product package
+    lista->show();
+    QMouseEvent aperta(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(lista, &aperta);
+    QCoreApplication::sendEvent(lista, &solta);
+    const auto janelas = Chamadas("Mor3Prd70", "ShowJanelaPrd");
+    ASSERT_EQ(janelas.size(), 1);
+    EXPECT_EQ(janelas[0].args.value(0).toString(), "fmProdutoListaPreco");
+    // the minimum stock is worked out again and the product loaded with it
+    Executa("update ACEC1101 set ESTOQUE_MINIMO = 99 where CODIGO = 'P0001'");
+    tela->AnswerDate(QDate::currentDate().addMonths(-3));
+    minimo->click();
+    EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "P0001");
+    EXPECT_EQ(Q().FieldByName("ESTOQUE_MINIMO").AsFloat(),
+              Valor("select ESTOQUE_MINIMO from ACEC1101 where CODIGO = 'P0001'").toDouble())
+        << "the product loaded again after the calculation";
+}
