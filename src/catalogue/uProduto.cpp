@@ -109,6 +109,13 @@ const ItensLista listasCabecalho[] = {
     // the additional-information tab
     {"dbcbGeraNS", {{"Sim", "S"}, {"Não", "N"}, {"Obrigatório", "O"}, {"Único", "Ú"}}},
     {"dbcbTipoControleNS", {{"1-Lote", "1"}, {"2-Número de Série", "2"}}},
+    // the internet tab
+    {"dbcbInternet",
+     {{"S - Site", "S"}, {"M - Mobile", "M"}, {"T - Site e Mobile", "T"}, {"A - Apenas Sob Encomenda", "A"},
+      {"N - Não", "N"}}},
+    {"dbcbDestaque", {{"Sim", "S"}, {"Não", "N"}, {"Banner Principal", "B"}}},
+    {"dbcbFreteGratis", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbEncaixavel", {{"Sim", "S"}, {"Não", "N"}}},
 };
 
 // Captions that open a register through the main menu.

@@ -475,6 +475,8 @@ TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
         {"dbcbImune", "Não", "PRIMUNE", "N"},
         {"dbcbGeraNS", "Único", "PRGERANS", "Ú"},
         {"dbcbTipoControleNS", "2-Número de Série", "PRNSTIPOCONTROL", "2"},
+        {"dbcbInternet", "T - Site e Mobile", "PRINTERNET", "T"},
+        {"dbcbDestaque", "Banner Principal", "PRDESTAQUE", "B"},
     };
     for (const auto& c : casos) {
         auto* cb = Controle<ui::DBComboBox>(c.combo);
