@@ -91,6 +91,31 @@ const ItensLista listasCabecalho[] = {
     {"dbcbCertificado", {{"Sim", "S"}, {"Não", "N"}}},
     {"dbcbCesta", {{"Sim", "S"}, {"Não", "N"}}},
     {"dbcbIntegraPDV", {{"Sim", "S"}, {"Não", "N"}}},
+    // the tax tab
+    {"dbcbTipoTributacao",
+     {{"T - Tributado", "T"}, {"I - Isento", "I"}, {"F - Substituição Tributária", "F"}, {"N - Não Tributada", "N"}}},
+    {"dbcbOrigemFiscal",
+     {{"0 - Nacional, exceto as indicadas nos códigos 3 a 5", "0"},
+      {"1 - Estrangeira - Importação direta, exceto a indicada no código 6", "1"},
+      {"2 - Estrangeira - Adquirida no mercado interno, exceto a indicada no código 7", "2"},
+      {"3 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 40%", "3"},
+      {"4 - Nacional, cuja produção tenha sido feita em conformidade com os processos produtivos básicos de que "
+       "tratam as legislações citadas nos Ajustes", "4"},
+      {"5 - Nacional, mercadoria ou bem com Conteúdo de Importação inferior ou igual a 40%", "5"},
+      {"6 - Estrangeira - Importação direta, sem similar nacional, constante em lista da CAMEX", "6"},
+      {"7 - Estrangeira - Adquirida no mercado interno, sem similar nacional, constante em lista da CAMEX", "7"},
+      {"8 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 70%", "8"}}},
+    {"dbcbImune", {{"Sim", "S"}, {"Não", "N"}}},
+    // the additional-information tab
+    {"dbcbGeraNS", {{"Sim", "S"}, {"Não", "N"}, {"Obrigatório", "O"}, {"Único", "Ú"}}},
+    {"dbcbTipoControleNS", {{"1-Lote", "1"}, {"2-Número de Série", "2"}}},
+    // the internet tab
+    {"dbcbInternet",
+     {{"S - Site", "S"}, {"M - Mobile", "M"}, {"T - Site e Mobile", "T"}, {"A - Apenas Sob Encomenda", "A"},
+      {"N - Não", "N"}}},
+    {"dbcbDestaque", {{"Sim", "S"}, {"Não", "N"}, {"Banner Principal", "B"}}},
+    {"dbcbFreteGratis", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbEncaixavel", {{"Sim", "S"}, {"Não", "N"}}},
 };
 
 // Captions that open a register through the main menu.

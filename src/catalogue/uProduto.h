@@ -104,6 +104,9 @@ public:
     void dbedGarantiaExit();
     void laGarantiaClick();                    // "Dias Garantia" / "Anos Garantia"
     void sbFabricanteClick();
+    void RecarregaImpostosWeb(const QString& tipo, db::Query& lista);   // the "pela WEB" reloads
+    static void ContaContabilPesquisa();       // "Conta Contábil"
+    static void LoteSeriePesquisa();           // "Pesquisar" beside "Gerar Número de Série/Lote"
     void bbBalancoClick();                     // "Efetua Balanço do Item"
     void bbPesqDetalhadaClick();               // "Deseja efetuar pesquisa de movimento por item ou análise?"
     void laProdutoEquipamentoClick();          // the product becomes an equipment

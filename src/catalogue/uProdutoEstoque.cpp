@@ -4,6 +4,7 @@
 #include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoInterno.h"
 #include "ui_uProduto.h"
+#include "admin/dmAdmin.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
 #include "products/dmProdutos.h"
+#include "search/uPesquisaProdutos.h"
 #include <QDate>
 #include <QEvent>
 #include "core/uDataModProdutos.h"
@@ -81,6 +83,17 @@ void TfmProduto::LigaEstoque()
     ui::OnClick(u.SBBal, this, [this] { bbBalancoClick(); });
     ui::OnClick(u.bbPesqDetalhada, this, [this] { bbPesqDetalhadaClick(); });
     CliqueLegenda(u.laProdutoEquipamento, [this] { laProdutoEquipamentoClick(); });
+    CliqueLegenda(u.LbFilial, [] { HabFilialInsDel("P", CodigoAtual()); });
+    ui::OnClick(u.bbPesqEstLocal, this, [] { SelecionaPosicionamentoLocal(CodigoAtual()); });
+    // shown only where a saved layout brings them back
+    ui::OnClick(u.bbCalcularEstoqueMinimo, this, [] {
+        if (!dmFiscal())
+            return;
+        const QString codigo = CodigoAtual();
+        dmFiscal()->ProdutoCalcularEstoqueMinimoMaximo(codigo, false, false, true, true);
+        Recarrega(codigo);
+    });
+    CliqueLegenda(u.laListaPreco, [] { siblings::ShowWindow("Prd", "fmProdutoListaPreco"); });
     CliqueLegenda(u.Label98, [] { siblings::Call("Mor3Pro70", "AbrirDesempenhoProduto", {CodigoAtual()}); });
     CliqueLegenda(u.Label108, [] {
         siblings::Call("Mor3Pro70", "AbrirComposicao", {CodigoAtual(), SerieDaComposicao(), 1});

@@ -376,3 +376,148 @@ TEST_F(PrecosProduto, LegendasDaProducaoExplicamOsCustos)
 }
 
 } // namespace
+
+TEST_F(PrecosProduto, PesquisasDosImpostosGravamOCodigoEscolhido)
+{
+    Executa("insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF) values (7, '84713012', 'COMPUTADORES')");
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO, IGTAGDESCRICAO) values (31, 'CEST', '0100100', "
+            "'PECAS')");
+    Executa("insert into AFVC09IG (IGCODIGO, IGID, IGTAGCODIGO, IGTAGDESCRICAO) values (42, 'REINFTAB06', "
+            "'100000001', 'LIMPEZA')");
+    AbreNo("P0001");
+    // the lists of the tax tab hold the rows of their kind
+    auto* cest = Controle<ui::DBLookupComboBox>("dblcCEST");
+    auto* servico = Controle<ui::DBLookupComboBox>("DBLcPRTIPOSERVICO");
+    ASSERT_TRUE(cest && servico);
+    EXPECT_NE(cest->findText("0100100-PECAS"), -1);
+    EXPECT_EQ(cest->findText("100000001-LIMPEZA"), -1);
+    EXPECT_NE(servico->findText("100000001-LIMPEZA"), -1);
+    const struct {
+        const char* botao;
+        const char* coluna;     // of the search's result
+        const char* valor;
+        const char* campo;      // of the product
+    } casos[] = {
+        {"spPesqCF", "NUMERO_CF", "84713012", "CLASSIFICACAO_FISCAL"},
+        {"SbPesqCest", "IGTAGCODIGO", "0100100", "PRCEST"},
+        {"btpesqDBLcPRTIPOSERVICO", "IGTAGCODIGO", "100000001", "PRTIPOSERVICO"},
+    };
+    const char* esperado[] = {"7", "31", "42"};
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        if (Q().State() != db::DataSetState::dsBrowse)
+            Q().Cancel();
+        EscolhaNaPesquisa escolha(c.coluna, c.valor);
+        Clica(c.botao);
+        EXPECT_TRUE(escolha.Escolhido()) << c.botao;
+        EXPECT_NE(Q().State(), db::DataSetState::dsBrowse) << c.botao;
+        EXPECT_EQ(Q().FieldByName(c.campo).AsString(), esperado[i]) << c.botao;
+    }
+    // a search closed without a choice leaves the column as it was
+    Q().Cancel();
+    {
+        EscolhaNaPesquisa escolha("NUMERO_CF", "nenhum");
+        Clica("spPesqCF");
+        EXPECT_FALSE(escolha.Escolhido());
+    }
+    EXPECT_TRUE(Q().FieldByName("CLASSIFICACAO_FISCAL").AsString().isEmpty());
+    // the accounting account: cancelled keeps the edit, confirmed stores the number
+    gravador->AnswerWith("Mor3Ctb70", "SelecionaCtbConta", false);
+    Clica("sbPesqCtaCtb");
+    EXPECT_EQ(Q().State(), db::DataSetState::dsEdit);
+    EXPECT_TRUE(Q().FieldByName("PCCODIGO").IsNull());
+    gravador->AnswerWith("Mor3Ctb70", "SelecionaCtbConta", true, {{0, QString("1234")}, {1, QString("ESTOQUE")}});
+    Clica("sbPesqCtaCtb");
+    EXPECT_EQ(Q().FieldByName("PCCODIGO").AsInteger(), 1234);
+}
+
+TEST_F(PrecosProduto, PesquisaDeLoteOuSerieSegueAEmpresa)
+{
+    const struct {
+        const char* empresa;
+        const char* entrada;
+    } casos[] = {
+        {"UGNSESPECIFICO = 'L', PRAPLICACAO = 'C'", "MostrarLoteDisponivelPesquisa"},
+        {"UGNSESPECIFICO = 'N', PRAPLICACAO = 'C'", "SelecionaNumerosSerie"},
+        {"UGNSESPECIFICO = 'N', PRAPLICACAO = 'N'", "AbreNumeroSerie"},
+    };
+    for (const auto& c : casos)
+        gravador->AnswerWith("Mor3Out70", c.entrada, false);
+    for (const auto& c : casos) {
+        Empresa(c.empresa);
+        AbreNo("P0001");
+        const int antes = Chamadas("Mor3Out70", c.entrada).size();
+        Clica("sbPesquisaLoteNS");
+        const auto chamadas = Chamadas("Mor3Out70", c.entrada);
+        ASSERT_EQ(chamadas.size(), antes + 1) << c.entrada;
+        const QVariantList& a = chamadas.last().args;
+        if (QString(c.entrada) == "SelecionaNumerosSerie") {
+            EXPECT_EQ(a.value(1).toString(), "P0001");
+            EXPECT_TRUE(a.value(2).toString().contains("coalesce(ACCODIGO, 0) = 0")) << "free serial numbers only";
+        } else {
+            EXPECT_EQ(a.value(0).toString(), "P0001") << c.entrada;
+        }
+    }
+}
+
+TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
+{
+    AbreNo("P0001");
+    const struct {
+        const char* combo;
+        const char* texto;
+        const char* campo;
+        const char* gravado;
+    } casos[] = {
+        {"dbcbTipoTributacao", "F - Substituição Tributária", "TIPO_SUB_TRIB", "F"},
+        {"dbcbOrigemFiscal", "2 - Estrangeira - Adquirida no mercado interno, exceto a indicada no código 7",
+         "PRORIGEMFISCAL", "2"},
+        {"dbcbImune", "Não", "PRIMUNE", "N"},
+        {"dbcbGeraNS", "Único", "PRGERANS", "Ú"},
+        {"dbcbTipoControleNS", "2-Número de Série", "PRNSTIPOCONTROL", "2"},
+        {"dbcbInternet", "T - Site e Mobile", "PRINTERNET", "T"},
+        {"dbcbDestaque", "Banner Principal", "PRDESTAQUE", "B"},
+    };
+    for (const auto& c : casos) {
+        auto* cb = Controle<ui::DBComboBox>(c.combo);
+        ASSERT_NE(cb, nullptr) << c.combo;
+        const int i = cb->findText(QString::fromUtf8(c.texto));
+        ASSERT_NE(i, -1) << c.combo;
+        if (Q().State() == db::DataSetState::dsBrowse)
+            Q().Edit();
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+        EXPECT_EQ(Q().FieldByName(c.campo).AsString(), QString::fromUtf8(c.gravado)) << c.combo;
+    }
+}
+
+TEST_F(PrecosProduto, FilialEControlesOcultosDoEstoque)
+{
+    Executa("update ACEC1101 set PRLOCAL = '02' where CODIGO = 'P0001'");
+    AbreNo("P0001");
+    EXPECT_EQ(Controle<QLineEdit>("dbedFilial")->text(), "02");
+    auto* minimo = Controle<QAbstractButton>("bbCalcularEstoqueMinimo");
+    auto* lista = Controle<QLabel>("laListaPreco");
+    ASSERT_TRUE(minimo && lista);
+    EXPECT_EQ(minimo->text(), "Estoque Mínimo");
+    EXPECT_TRUE(minimo->isHidden() && lista->isHidden()) << "only a saved layout shows them";
+    // the caption opens the price lists of the product package
+    lista->show();
+    QMouseEvent aperta(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(lista, &aperta);
+    QCoreApplication::sendEvent(lista, &solta);
+    const auto janelas = Chamadas("Mor3Prd70", "ShowJanelaPrd");
+    ASSERT_EQ(janelas.size(), 1);
+    EXPECT_EQ(janelas[0].args.value(0).toString(), "fmProdutoListaPreco");
+    // the minimum stock is worked out again and the product loaded with it
+    Executa("update ACEC1101 set ESTOQUE_MINIMO = 99 where CODIGO = 'P0001'");
+    tela->AnswerDate(QDate::currentDate().addMonths(-3));
+    minimo->click();
+    EXPECT_EQ(Q().FieldByName("CODIGO").AsString(), "P0001");
+    EXPECT_EQ(Q().FieldByName("ESTOQUE_MINIMO").AsFloat(),
+              Valor("select ESTOQUE_MINIMO from ACEC1101 where CODIGO = 'P0001'").toDouble())
+        << "the product loaded again after the calculation";
+}
