@@ -485,7 +485,25 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
     const QStringList documentos(sDocumentosRun.begin(), sDocumentosRun.end());
     const QString operacao = sOperacaoRun, serie = sSerieRun, filial = sFilialRun;
     const QString ultimo = sUltimoDocumento;
-    dmGlobal->AposConfirmar([this, bParcelas, pedido, cliente, operacao, serie, filial, ultimo] {
+    const int contrato = int(N(quPedido, "AOCODIGO"));
+    const auto linhas = linhasContrato;
+    dmGlobal->AposConfirmar([this, bParcelas, pedido, cliente, operacao, serie, filial, ultimo, contrato, linhas] {
+        // 2. and the contract's title of each line
+        if (P("ATOPCAOCONTRATO") == "T") {
+            try {
+                const double total = nf::Numero("select coalesce(TOTAL_DOC, 0) from ACEM1401 where DOCUMENTO = ? and "
+                                                "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                                                {ultimo, serie, cliente, operacao, filial});
+                NFAtualizaCReceberContrato(contrato, pedido, ultimo, cliente, filial, total, operacao, serie);
+            } catch (const db::EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "NFAtualizaCReceberContrato");
+            }
+            for (const LinhaContrato& l : linhas)
+                NFAtualizaCReceberContratoFaturamentoItem(l.contrato, l.item, l.documento, cliente, filial, l.valor,
+                                                          operacao, serie, QDate::currentDate());
+        }
         // 5.
         NFCarregaLogECReceber(bParcelas);
         // 6.

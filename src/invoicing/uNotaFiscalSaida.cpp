@@ -116,6 +116,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
     TdmFiscal& fiscal = *dmFiscal();
     sDocumentosRun.clear();
+    linhasContrato.clear();
     QDate ultimaData;
     dmGlobal->UmaUnidade("SP_NOTA_FISCAL_SAIDA", [&] {
         // preparation
@@ -597,8 +598,9 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                                        {documento, serie, cliente, operacao, filial})) + 1;
             if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
                 t("coleção " + produto + " baixada pela linha");
+            // the contract's title of the line follows the commit, in line order
             if (P("ATOPCAOCONTRATO") == "T")
-                t("NFAtualizaCReceberContratoFaturamentoItem após a gravação");
+                linhasContrato.push_back({int(N(it, "AOCODIGO")), int(N(it, "ACITCODIGOITEM")), totalLinha, documento});
             // boundary
             quPedidoItem.Next();
             const bool proximo = !quPedidoItem.Eof();
