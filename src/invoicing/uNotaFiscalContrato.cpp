@@ -1,9 +1,10 @@
-// Receivables of service contracts moved onto the invoice that bills them.
+// Receivables of service contracts moved onto the invoice that bills them, and the representative's commission.
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
 #include "finance/dmFinanceiro.h"
+#include "sales/uServicosVendas.h"
 #include "search/uPesquisaFinanceiro.h"
 #include "shared/uGlobal.h"
 #include <algorithm>
@@ -93,5 +94,63 @@ void TRegrasNotaFiscal::NFAtualizaCReceberContratoFaturamentoItem(int contrato, 
                     "NUMERO_DOCUMENTO = ? and SEQUENCIA = ? and CODIGO_FILIAL = ? and CODIGO_CLIENTE = ?",
                     {valor, documento, antigo, sequencia, filial, cliente});
         RenumeraEPrevisao(antigo, documento, cliente, filial);
+    });
+}
+
+void TRegrasNotaFiscal::NFComissaoRepresentante(const QString& pedido, const QString& operacao, const QString& serie)
+{
+    TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
+    const double total = nf::N(quPedido, "VALOR_TOTAL");
+    const double comissaoRep = Trunc2Casas(total * nf::N(quPedido, "VECOMISSAOREP") / 100);
+    const QString representante = nf::T(quPedido, "COD_REPRES");
+    const QString cliente = representante.trimmed().isEmpty()
+                                ? QString()
+                                : nf::Texto("select first 1 CLCODIGO from AUGC0501 where FCOD = ? and "
+                                            "coalesce(CLCODIGO, '') <> ''",
+                                            {representante})
+                                      .trimmed();
+    if (cliente.isEmpty())
+        return;
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    if (!financeiro) {
+        t("InseriParcelaReceber não disponível");
+        return;
+    }
+    const QString documento = ("0" + pedido).right(6);
+    const QString filial = nf::T(quPedido, "VELOCAL");
+    const QString tabela = nf::T(quPedido, "TABELA_VENCIMENTO");
+    // the receivable and the payable of one commission are written together
+    dmGlobal->UmaUnidade("NFComissaoRepresentante", [&] {
+        ParcelaReceber p;
+        p.cliente = cliente;
+        p.documento = documento;
+        p.serie = serie;
+        p.filial = filial;
+        p.tipoDocumento = "CR";
+        p.situacao = "C";
+        p.historico = "Crédito";
+        p.pedido = pedido;
+        p.sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), 0) from ACRC5001 where NUMERO_DOCUMENTO = ? and "
+                                     "CODIGO_CLIENTE = ? and CODIGO_FILIAL = ?",
+                                     {documento, cliente, filial})) + 1;
+        double percentual = 0;
+        try {
+            percentual = nf::Numero("select coalesce(PVCOMISSAO, 0) from AFVT0101 where CODIGO = ?", {tabela});
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            percentual = 0;
+        }
+        p.valorDocumento = total * percentual / 100;
+        p.emissao = p.vencimento = QDateTime(QDate::currentDate(), QTime(0, 0));
+        p.operacao = operacao;
+        p.tabelaVencimento = tabela;
+        if (!financeiro->InseriParcelaReceber(p))
+            throw db::EAbort();
+        QVariantList pagar{filial, documento, representante, tabela, "D",
+                           quPedido.FieldByName("DATA_EMISSAO").AsDateTime(), comissaoRep, " ", "Gerado pela NF",
+                           QDateTime::currentDateTime(), QString(), 0, serie, operacao, 0, false, QString(), 0, 0,
+                           QString()};
+        ChamaServicoVendas(ServicosVendas().DesdobraContasPagar, "DesdobraContasPagar", pagar);
     });
 }

@@ -547,6 +547,9 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
             else
                 TraceScope("TfmNotaFiscal.EmissaoNotaFiscalSaida")("VerificarExclusaoPedido não disponível");
         }
+        // 15.
+        if (P("PVCONTACOMISSAO") == "E")
+            NFComissaoRepresentante(pedido, operacao, serie);
         // 16. the document rules over the finished invoice
         try {
             dmFiscal()->CarregarDocumento(ultimo, cliente, serie, operacao, filial);

@@ -127,6 +127,8 @@ public:
     void NFAtualizaCReceberContrato(int contrato, const QString& pedido, const QString& documento,
                                     const QString& cliente, const QString& filial, double valor,
                                     const QString& operacao, const QString& serie);
+    // PVCONTACOMISSAO "E": the representative's credit receivable and the payable of its commission.
+    void NFComissaoRepresentante(const QString& pedido, const QString& operacao, const QString& serie);
     void NFAtualizaCReceberContratoFaturamentoItem(int contrato, int item, const QString& documento,
                                                    const QString& cliente, const QString& filial, double valor,
                                                    const QString& operacao, const QString& serie, const QDate& referencia);
