@@ -682,3 +682,59 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                    pedido};
     ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
 }
+
+// ---------------------------------------------------------------- collections
+
+int TRegrasNotaFiscal::BaixaColecaoNotaFiscal(const LinhaNotaFiscal& colecao, bool precoAnterior)
+{
+    TraceScope t("TfmNotaFiscal.BaixaColecaoNotaFiscal");
+    int sequencia = colecao.sequencia;
+    try {
+        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quColecaoComponentes");
+        nf::Abre(q, "select CODIGO, PCO_VENDA, PCO_VDA_ANTERIOR, PCO_CUSTO, UNIDADE_MEDIDA, AIQ_IPI, PERCENTUAL_ICMS, "
+                    "COMISSAO, SERV_ISSQN from ACEC1101 where COD_EMB_COLECAO = ? order by DESCRICAO",
+                 {colecao.produto.mid(3, 3)});
+        std::vector<LinhaNotaFiscal> linhas;
+        for (; !q.Eof(); q.Next()) {
+            LinhaNotaFiscal l;
+            l.movimento = colecao.movimento;
+            l.filial = colecao.filial;
+            l.documento = colecao.documento;
+            l.serie = colecao.serie;
+            l.cliente = colecao.cliente;
+            l.operacao = colecao.operacao;
+            l.data = QDate::currentDate();
+            l.chave = colecao.chave;
+            l.produto = T(q, "CODIGO");
+            l.quantidade = colecao.quantidade;
+            l.valorUnitario = precoAnterior ? N(q, "PCO_VDA_ANTERIOR") : N(q, "PCO_VENDA");
+            l.precoVenda = N(q, "PCO_VENDA");
+            l.precoCusto = N(q, "PCO_CUSTO");
+            l.unidade = T(q, "UNIDADE_MEDIDA");
+            l.ipi = N(q, "AIQ_IPI");
+            l.icms = N(q, "PERCENTUAL_ICMS");
+            l.totalLinha = l.valorUnitario * l.quantidade;
+            l.comissao = N(q, "COMISSAO");
+            l.vendedor = colecao.vendedor;
+            l.observacao = colecao.observacao;
+            l.desconto = colecao.desconto;
+            l.opcaoManual = colecao.opcaoManual;
+            l.aux1 = colecao.aux1;
+            l.local = "001";
+            l.issqn = N(q, "SERV_ISSQN");
+            l.copiados.insert("MEITSEQUENCIAITEMORIGEM", colecao.sequenciaPedido);
+            l.copiados.insert("MEITSERVICO", "N");
+            linhas.push_back(l);
+        }
+        q.Close();
+        for (LinhaNotaFiscal& l : linhas) {
+            l.sequencia = sequencia++;
+            InseriItemNotaFiscal(l);
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraErro("Não foi possivel baixar itens da coleção " + colecao.produto + "\r" + TratarExcecao(e));
+    }
+    return sequencia;
+}

@@ -127,6 +127,9 @@ public:
     void NFAtualizaCReceberContrato(int contrato, const QString& pedido, const QString& documento,
                                     const QString& cliente, const QString& filial, double valor,
                                     const QString& operacao, const QString& serie);
+    // The components of a collection line (product "COL" + code) as lines of their own, numbered from the
+    // line's sequence; answers the next free line number.
+    int BaixaColecaoNotaFiscal(const LinhaNotaFiscal& colecao, bool precoAnterior);
     // PVCONTACOMISSAO "E": the representative's credit receivable and the payable of its commission.
     void NFComissaoRepresentante(const QString& pedido, const QString& operacao, const QString& serie);
     void NFAtualizaCReceberContratoFaturamentoItem(int contrato, int item, const QString& documento,

@@ -596,8 +596,13 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
                                        "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
                                        {documento, serie, cliente, operacao, filial})) + 1;
-            if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
-                t("coleção " + produto + " baixada pela linha");
+            if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
+                LinhaNotaFiscal c = l;
+                c.movimento = "Saida";
+                c.observacao = "COLECAO FECHADA";
+                c.sequencia = sequencia;
+                sequencia = BaixaColecaoNotaFiscal(c, false);
+            }
             // the contract's title of the line follows the commit, in line order
             if (P("ATOPCAOCONTRATO") == "T")
                 linhasContrato.push_back({int(N(it, "AOCODIGO")), int(N(it, "ACITCODIGOITEM")), totalLinha, documento});
