@@ -299,6 +299,39 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         if (bDetectarErroSQL && UsuarioMestre())
             MostraAviso("Gravou Observação do Item.");
     }
+    // 10. the closed collection's share of the order line's AUX2 percentage, as a line of no quantity
+    if (P("PRGRUPODESCONTO") == "I" && l.desconto > 0 && !l.pedido.trimmed().isEmpty()) {
+        const double percentual = nf::Numero("select coalesce(AUX2, 0) from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?",
+                                             {l.pedido, l.sequenciaPedido});
+        if (percentual > 0) {
+            const QString comissao = QString::number(l.comissao, 'f', 2);
+            ItemDocumentoNovo i;
+            i.filial = l.filial;
+            i.documento = l.documento;
+            i.sequencia = l.sequencia + 1;
+            i.cliente = l.cliente;
+            i.data = l.data;
+            i.serie = l.serie;
+            i.operacao = l.operacao;
+            i.produto = l.produto;
+            i.valorUnitario = l.valorUnitario;
+            i.precoVenda = l.precoVenda;
+            i.precoCusto = l.precoCusto;
+            i.unidade = unidade;
+            i.ipi = l.ipi;
+            i.icms = l.icms;
+            i.total = l.valorUnitario * l.quantidade * percentual / 100;
+            i.hora = QTime::currentTime();
+            i.comissao = l.comissao;
+            i.vendedor = l.vendedor;
+            i.observacao = "COLECAO FECHADA";
+            i.local = l.local;
+            i.sequenciaOrigem = l.sequenciaPedido;
+            i.colunasExtras = ", VEITCOMISSAOPER, MEITCOMISSAOPER";
+            i.valoresExtras = ", " + comissao + " , " + comissao;
+            fiscal.InseriItemAcem14it(i);
+        }
+    }
     // 11. 12. after the commit, in line order
     const QString produto = l.produto;
     const LinhaNotaFiscal linha = l;
