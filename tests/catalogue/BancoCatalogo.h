@@ -22,8 +22,7 @@
 class QTabWidget;
 class QWidget;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+#include "support/TextoNoTeste.h"
 
 class BancoCatalogo : public ::testing::Test {
 protected:

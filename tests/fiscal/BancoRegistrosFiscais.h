@@ -13,7 +13,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "support/TextoNoTeste.h"
 
 class BancoRegistrosFiscais : public ::testing::Test {
 protected:

@@ -13,8 +13,7 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+#include "support/TextoNoTeste.h"
 
 class BancoParceiros : public ::testing::Test {
 protected:

@@ -16,8 +16,7 @@
 #include <QVariant>
 
 // Readable failures of comparisons with texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+#include "support/TextoNoTeste.h"
 
 class BancoProdutos : public ::testing::Test {
 protected:

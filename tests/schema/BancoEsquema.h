@@ -15,8 +15,7 @@
 #include <QString>
 
 // Readable failures of comparisons with texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+#include "support/TextoNoTeste.h"
 
 namespace teste {
 

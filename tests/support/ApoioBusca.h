@@ -3,7 +3,7 @@
 // windows, offscreen), and a session on its own copy of the base database (branches 01 to 03, the idle
 // minutes and the branch-enabling table as the later steps of the catalogue add them).
 #include "core/uDataMod.h"
-#include "platform/ui/Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/os/Station.h"
 #include "platform/db/db.h"
 #include "support/TestDatabase.h"

@@ -1,5 +1,5 @@
 // Controls bound to dataset fields, over an in-memory dataset.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"

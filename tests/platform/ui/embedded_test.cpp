@@ -1,5 +1,5 @@
 // Bound controls and the grid editing rows of a real embedded Firebird dataset and posting them.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"

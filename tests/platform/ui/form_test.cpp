@@ -1,5 +1,5 @@
 // The window base, the guard on every Qt entry and the guarded timer.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Events.h"

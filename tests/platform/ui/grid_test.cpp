@@ -1,6 +1,6 @@
 // The data grid over an in-memory dataset: columns, current row both ways, cell editing that posts when the
 // row changes, Esc, the events, selected rows and layouts.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"

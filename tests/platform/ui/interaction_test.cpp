@@ -1,6 +1,6 @@
 // The scripted interaction double: it records what was shown, answers from its script and fails loudly
 // on a prompt nobody expected.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <gtest/gtest.h>

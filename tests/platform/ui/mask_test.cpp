@@ -1,5 +1,5 @@
 // The classic edit-mask semantics, as a table of cases, and the masked edits that type with them.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/Edits.h"
 #include <QTest>

@@ -1,5 +1,5 @@
 // The interaction service over Qt dialogs: Portuguese buttons and the answer the user clicked.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/ui/QtInteraction.h"
 #include <QApplication>
 #include <QDialogButtonBox>

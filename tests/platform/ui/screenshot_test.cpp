@@ -1,6 +1,6 @@
 // A form with a grid and bound controls, saved as build/ui-grid.png for a person to look at; the picture
 // holds the whole window and a row the cell-colour hook paints.
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"

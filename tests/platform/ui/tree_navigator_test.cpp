@@ -1,7 +1,7 @@
 // The dataset tree (nesting by parent key, orphans at the root, rebuilt as the rows change, bound by the
 // form's properties) and the record navigator (buttons by position, the delete question, the click event
 // after the action).
-#include "Print.h"
+#include "support/TextoNoTeste.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/DBTreeView.h"
