@@ -299,6 +299,39 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         if (bDetectarErroSQL && UsuarioMestre())
             MostraAviso("Gravou Observação do Item.");
     }
+    // 10. the closed collection's share of the order line's AUX2 percentage, as a line of no quantity
+    if (P("PRGRUPODESCONTO") == "I" && l.desconto > 0 && !l.pedido.trimmed().isEmpty()) {
+        const double percentual = nf::Numero("select coalesce(AUX2, 0) from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?",
+                                             {l.pedido, l.sequenciaPedido});
+        if (percentual > 0) {
+            const QString comissao = QString::number(l.comissao, 'f', 2);
+            ItemDocumentoNovo i;
+            i.filial = l.filial;
+            i.documento = l.documento;
+            i.sequencia = l.sequencia + 1;
+            i.cliente = l.cliente;
+            i.data = l.data;
+            i.serie = l.serie;
+            i.operacao = l.operacao;
+            i.produto = l.produto;
+            i.valorUnitario = l.valorUnitario;
+            i.precoVenda = l.precoVenda;
+            i.precoCusto = l.precoCusto;
+            i.unidade = unidade;
+            i.ipi = l.ipi;
+            i.icms = l.icms;
+            i.total = l.valorUnitario * l.quantidade * percentual / 100;
+            i.hora = QTime::currentTime();
+            i.comissao = l.comissao;
+            i.vendedor = l.vendedor;
+            i.observacao = "COLECAO FECHADA";
+            i.local = l.local;
+            i.sequenciaOrigem = l.sequenciaPedido;
+            i.colunasExtras = ", VEITCOMISSAOPER, MEITCOMISSAOPER";
+            i.valoresExtras = ", " + comissao + " , " + comissao;
+            fiscal.InseriItemAcem14it(i);
+        }
+    }
     // 11. 12. after the commit, in line order
     const QString produto = l.produto;
     const LinhaNotaFiscal linha = l;
@@ -485,7 +518,25 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
     const QStringList documentos(sDocumentosRun.begin(), sDocumentosRun.end());
     const QString operacao = sOperacaoRun, serie = sSerieRun, filial = sFilialRun;
     const QString ultimo = sUltimoDocumento;
-    dmGlobal->AposConfirmar([this, bParcelas, pedido, cliente, operacao, serie, filial, ultimo] {
+    const int contrato = int(N(quPedido, "AOCODIGO"));
+    const auto linhas = linhasContrato;
+    dmGlobal->AposConfirmar([this, bParcelas, pedido, cliente, operacao, serie, filial, ultimo, contrato, linhas] {
+        // 2. and the contract's title of each line
+        if (P("ATOPCAOCONTRATO") == "T") {
+            try {
+                const double total = nf::Numero("select coalesce(TOTAL_DOC, 0) from ACEM1401 where DOCUMENTO = ? and "
+                                                "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                                                {ultimo, serie, cliente, operacao, filial});
+                NFAtualizaCReceberContrato(contrato, pedido, ultimo, cliente, filial, total, operacao, serie);
+            } catch (const db::EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "NFAtualizaCReceberContrato");
+            }
+            for (const LinhaContrato& l : linhas)
+                NFAtualizaCReceberContratoFaturamentoItem(l.contrato, l.item, l.documento, cliente, filial, l.valor,
+                                                          operacao, serie, QDate::currentDate());
+        }
         // 5.
         NFCarregaLogECReceber(bParcelas);
         // 6.
@@ -529,6 +580,9 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
             else
                 TraceScope("TfmNotaFiscal.EmissaoNotaFiscalSaida")("VerificarExclusaoPedido não disponível");
         }
+        // 15.
+        if (P("PVCONTACOMISSAO") == "E")
+            NFComissaoRepresentante(pedido, operacao, serie);
         // 16. the document rules over the finished invoice
         try {
             dmFiscal()->CarregarDocumento(ultimo, cliente, serie, operacao, filial);
@@ -660,4 +714,60 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                    true,
                    pedido};
     ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+}
+
+// ---------------------------------------------------------------- collections
+
+int TRegrasNotaFiscal::BaixaColecaoNotaFiscal(const LinhaNotaFiscal& colecao, bool precoAnterior)
+{
+    TraceScope t("TfmNotaFiscal.BaixaColecaoNotaFiscal");
+    int sequencia = colecao.sequencia;
+    try {
+        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quColecaoComponentes");
+        nf::Abre(q, "select CODIGO, PCO_VENDA, PCO_VDA_ANTERIOR, PCO_CUSTO, UNIDADE_MEDIDA, AIQ_IPI, PERCENTUAL_ICMS, "
+                    "COMISSAO, SERV_ISSQN from ACEC1101 where COD_EMB_COLECAO = ? order by DESCRICAO",
+                 {colecao.produto.mid(3, 3)});
+        std::vector<LinhaNotaFiscal> linhas;
+        for (; !q.Eof(); q.Next()) {
+            LinhaNotaFiscal l;
+            l.movimento = colecao.movimento;
+            l.filial = colecao.filial;
+            l.documento = colecao.documento;
+            l.serie = colecao.serie;
+            l.cliente = colecao.cliente;
+            l.operacao = colecao.operacao;
+            l.data = QDate::currentDate();
+            l.chave = colecao.chave;
+            l.produto = T(q, "CODIGO");
+            l.quantidade = colecao.quantidade;
+            l.valorUnitario = precoAnterior ? N(q, "PCO_VDA_ANTERIOR") : N(q, "PCO_VENDA");
+            l.precoVenda = N(q, "PCO_VENDA");
+            l.precoCusto = N(q, "PCO_CUSTO");
+            l.unidade = T(q, "UNIDADE_MEDIDA");
+            l.ipi = N(q, "AIQ_IPI");
+            l.icms = N(q, "PERCENTUAL_ICMS");
+            l.totalLinha = l.valorUnitario * l.quantidade;
+            l.comissao = N(q, "COMISSAO");
+            l.vendedor = colecao.vendedor;
+            l.observacao = colecao.observacao;
+            l.desconto = colecao.desconto;
+            l.opcaoManual = colecao.opcaoManual;
+            l.aux1 = colecao.aux1;
+            l.local = "001";
+            l.issqn = N(q, "SERV_ISSQN");
+            l.copiados.insert("MEITSEQUENCIAITEMORIGEM", colecao.sequenciaPedido);
+            l.copiados.insert("MEITSERVICO", "N");
+            linhas.push_back(l);
+        }
+        q.Close();
+        for (LinhaNotaFiscal& l : linhas) {
+            l.sequencia = sequencia++;
+            InseriItemNotaFiscal(l);
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraErro("Não foi possivel baixar itens da coleção " + colecao.produto + "\r" + TratarExcecao(e));
+    }
+    return sequencia;
 }

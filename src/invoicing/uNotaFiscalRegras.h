@@ -123,6 +123,18 @@ public:
     // ---- totals, receivables and header loaders
     void AtualizaTotalDocumento(const TotaisNotaFiscal& t);
     void NFCarregaLogECReceber(bool bParcelas);
+    // The receivable of a service contract moves onto the invoice (one unit per call).
+    void NFAtualizaCReceberContrato(int contrato, const QString& pedido, const QString& documento,
+                                    const QString& cliente, const QString& filial, double valor,
+                                    const QString& operacao, const QString& serie);
+    // The components of a collection line (product "COL" + code) as lines of their own, numbered from the
+    // line's sequence; answers the next free line number.
+    int BaixaColecaoNotaFiscal(const LinhaNotaFiscal& colecao, bool precoAnterior);
+    // PVCONTACOMISSAO "E": the representative's credit receivable and the payable of its commission.
+    void NFComissaoRepresentante(const QString& pedido, const QString& operacao, const QString& serie);
+    void NFAtualizaCReceberContratoFaturamentoItem(int contrato, int item, const QString& documento,
+                                                   const QString& cliente, const QString& filial, double valor,
+                                                   const QString& operacao, const QString& serie, const QDate& referencia);
     void NFCarregaParcelamentoNotaFiscal(bool bParcelas);
     void NFCarregaDadosObrigatoriosCliente(const QString& cliente, const QString& pedido);
     void NFCarregaLimiteCreditoCliente(const QString& operacao, const QString& tipo, const QString& cliente,
@@ -192,5 +204,12 @@ private:
     void TravaNumeracao(const QString& serie, const QString& filial);
     void DevolveReservas();
     void AposGeracao(const QString& pedido, bool bParcelas);
+    // lines of a contract billed by item, remembered by the run for after the commit
+    struct LinhaContrato {
+        int contrato = 0, item = 0;
+        double valor = 0;
+        QString documento;
+    };
+    std::vector<LinhaContrato> linhasContrato;
     friend struct GeracaoSaida;
 };

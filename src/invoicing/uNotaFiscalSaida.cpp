@@ -1,5 +1,6 @@
 // The exit invoices of one sales order: series, headers, lines with their taxes, totals, and the after-steps.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "platform/siblings/Siblings.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
@@ -116,6 +117,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
     TdmFiscal& fiscal = *dmFiscal();
     sDocumentosRun.clear();
+    linhasContrato.clear();
     QDate ultimaData;
     dmGlobal->UmaUnidade("SP_NOTA_FISCAL_SAIDA", [&] {
         // preparation
@@ -543,6 +545,28 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             l.local = T(it, "LECODIGO");
             l.cfop = cfop;
             l.numeroSerie = T(it, "VEITNUMEROSERIE");
+            // a contract's serial numbers leave through the sibling package once the run is committed
+            const int contratoSerie = int(N(quPedido, "AOCODIGO"));
+            if (P("PRAPLICACAO") == "C" && contratoSerie > 0)
+                l.numeroSerie = nf::Texto("select ACITNUMEROSERIE from AATC05ACIT where ACCODIGO = ? and ACITCODIGO = ?",
+                                          {contratoSerie, int(N(it, "ACITCODIGOITEM"))});
+            if (!l.numeroSerie.trimmed().isEmpty()) {
+                db::Query ns(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quNumerosSerieContrato");
+                nf::Abre(ns, "select NSNUMERO from AUGC50NS where PRCODIGO = ? and ACCODIGO = ? order by NSCODIGO",
+                         {produto, contratoSerie});
+                QStringList numeros;
+                for (; !ns.Eof(); ns.Next()) {
+                    numeros << ns.Fields(0).AsString().trimmed();
+                    if (l.numeroSerie.trimmed() != "<selecionado>")
+                        break;
+                }
+                if (!numeros.isEmpty()) {
+                    QVariantList r{numeros.join(","), produto, "I", pedido, QString(), QString(), QString(),
+                                   QString::number(contratoSerie), QString(), T(it, "LECODIGO"), "Movimento de Saída",
+                                   documento, cliente, operacao, serie, filial};
+                    dmGlobal->AposConfirmar([r]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", r); });
+                }
+            }
             l.opcaoManual = T(it, "VEITOPCAOMANUAL");
             l.aux1 = nf::Seis(qint64(N(it, "AUX3")));
             l.vendedor = T(quPedido, "CODIGO_VENDEDOR");
@@ -595,10 +619,16 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
                                        "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
                                        {documento, serie, cliente, operacao, filial})) + 1;
-            if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
-                t("coleção " + produto + " baixada pela linha");
+            if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
+                LinhaNotaFiscal c = l;
+                c.movimento = "Saida";
+                c.observacao = "COLECAO FECHADA";
+                c.sequencia = sequencia;
+                sequencia = BaixaColecaoNotaFiscal(c, false);
+            }
+            // the contract's title of the line follows the commit, in line order
             if (P("ATOPCAOCONTRATO") == "T")
-                t("NFAtualizaCReceberContratoFaturamentoItem após a gravação");
+                linhasContrato.push_back({int(N(it, "AOCODIGO")), int(N(it, "ACITCODIGOITEM")), totalLinha, documento});
             // boundary
             quPedidoItem.Next();
             const bool proximo = !quPedidoItem.Eof();
