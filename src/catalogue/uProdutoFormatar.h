@@ -1,7 +1,7 @@
 #pragma once
-// " Formatação de Texto " (fmProdutoFormatar): the commercial text or the technical specification of a
-// product for the web shop, edited with bold, italic, underline and alignment and saved at once as plain
-// text, HTML and RTF. Modeless; the save is bound to the product that was loaded.
+// " Formatação de Texto " (fmProdutoFormatar): the commercial text or the technical sheet
+// ("Especificação Técnica") of a product for the web shop, edited with bold, italic, underline and alignment
+// and saved at once as plain text, HTML and RTF. Modeless; the save is bound to the product that was loaded.
 #include "platform/ui/Form.h"
 #include <QString>
 #include <memory>
