@@ -113,7 +113,7 @@ const std::vector<FamiliaOut> familias = {
     {"quNotas", P::SoGancho, P::SoGancho},       {"quOpRegIt", P::SoGancho, P::SoGancho},
     {"quRelRomaneio", P::SoGancho, P::SoGancho}, {"quTransportador", P::SoGancho, P::SoGancho},
     {"quVeiculo", P::SoGancho, P::Regra},
-    {"quOrcamento", P::Nenhum, P::SoGancho},
+    {"quOrcamento", P::Nenhum, P::Nenhum},
 };
 
 // The family's step of one event: the commit when the pattern has it, the dataset's own rules, the hook

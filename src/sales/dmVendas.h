@@ -496,6 +496,11 @@ public:
     // ---- the item's operation
     void OperacaoItemNaEntrada();
     void PVVerificaOperacaoClienteFilialUF();
+    // The same over another document's header and item (the quotation's), leaving the order alone.
+    void PVVerificaOperacaoClienteFilialUF(db::DataSet& cabecalho, db::DataSet& item);
+    // The item's operation by NFBLOQUEARUFOPERACAO "P", "C" or "U" over the header given (its OPERACAO when no
+    // exception row applies).
+    QString OperacaoItemPorRegra(const QString& regra, db::DataSet& cabecalho, const QString& produto);
     // Before the order is posted: the items on the previous operation follow the new one when the user agrees.
     void PVVerificaAlteracaoOperacaoItem();
     // Aborts with its message when no item of the stored order carries the order's operation.

@@ -709,24 +709,24 @@ namespace {
 // An exception row of AFVC09OU for the product: the conditions of one try, in the order the rules try them.
 struct CondicaoExcecao {
     const char* sql;                            // the conditions after the product's
-    std::function<QVariantList(TdmVendas&)> valores;
+    std::function<QVariantList(TdmGlobal&, db::DataSet&)> valores;
 };
 
-QString ExcecaoOperacao(TdmVendas& s, const QString& produto, const CondicaoExcecao& c)
+QString ExcecaoOperacao(TdmGlobal& dm, db::DataSet& cab, const QString& produto, const CondicaoExcecao& c)
 {
     QVariantList v{produto};
-    v << c.valores(s);
-    return TextoDe(Valor(s.Dm(), QStringLiteral("select first 1 OFCODIGO from AFVC09OU where PRCODIGO = ? and OUID = 'P' and "
+    v << c.valores(dm, cab);
+    return TextoDe(Valor(dm, QStringLiteral("select first 1 OFCODIGO from AFVC09OU where PRCODIGO = ? and OUID = 'P' and "
                                               "OUMOVIMENTO = 'S' and ") +
                                    QLatin1String(c.sql),
                        v))
         .trimmed();
 }
 
-QVariant Pedido(TdmVendas& s, const char* c) { return s.quVenda.FieldByName(c).AsVariant(); }
-QString EstadoFilial(TdmVendas& s)
+QVariant Pedido(db::DataSet& cab, const char* c) { return cab.FieldByName(c).AsVariant(); }
+QString EstadoFilial(TdmGlobal& dm, db::DataSet& cab)
 {
-    return TextoDe(Valor(s.Dm(), "select ESTADO from EA where CODIGO = ?", {s.quVenda.FieldByName("VELOCAL").AsString()}));
+    return TextoDe(Valor(dm, "select ESTADO from EA where CODIGO = ?", {cab.FieldByName("VELOCAL").AsString()}));
 }
 
 // NFBLOQUEARUFOPERACAO -> the exception tries in order; the product's own operation and the order's close the list.
@@ -740,21 +740,24 @@ const std::vector<RegraOperacao>& RegrasOperacao()
 {
     static const std::vector<RegraOperacao> l{
         {"P",
-         {{"CLCODIGO = ?", [](TdmVendas& s) { return QVariantList{Pedido(s, "CODIGO_CLIENTE")}; }},
-          {"OUUF = ? and CLCODIGO is null", [](TdmVendas& s) { return QVariantList{Pedido(s, "ESTADO")}; }}},
+         {{"CLCODIGO = ?", [](TdmGlobal&, db::DataSet& c) { return QVariantList{Pedido(c, "CODIGO_CLIENTE")}; }},
+          {"OUUF = ? and CLCODIGO is null", [](TdmGlobal&, db::DataSet& c) { return QVariantList{Pedido(c, "ESTADO")}; }}},
          false},
         {"C",
          {{"CLCODIGO = ? and OULOCAL = ?",
-           [](TdmVendas& s) { return QVariantList{Pedido(s, "CODIGO_CLIENTE"), s.Dm().FilialAtual()}; }},
+           [](TdmGlobal& dm, db::DataSet& c) { return QVariantList{Pedido(c, "CODIGO_CLIENTE"), dm.FilialAtual()}; }},
           {"OUUF = ? and CLCODIGO is null and OULOCAL = ?",
-           [](TdmVendas& s) { return QVariantList{Pedido(s, "ESTADO"), s.Dm().FilialAtual()}; }}},
+           [](TdmGlobal& dm, db::DataSet& c) { return QVariantList{Pedido(c, "ESTADO"), dm.FilialAtual()}; }}},
          true},
         {"U",
          {{"OUUF = ? and OUUFORIGEM = ? and OULOCAL = ?",
-           [](TdmVendas& s) { return QVariantList{Pedido(s, "ESTADO"), EstadoFilial(s), Pedido(s, "VELOCAL")}; }},
+           [](TdmGlobal& dm, db::DataSet& c) {
+               return QVariantList{Pedido(c, "ESTADO"), EstadoFilial(dm, c), Pedido(c, "VELOCAL")};
+           }},
           {"OUUFORIGEM = ? and OULOCAL = ?",
-           [](TdmVendas& s) { return QVariantList{EstadoFilial(s), Pedido(s, "VELOCAL")}; }},
-          {"OUUF = ? and OULOCAL = ?", [](TdmVendas& s) { return QVariantList{Pedido(s, "ESTADO"), Pedido(s, "VELOCAL")}; }}},
+           [](TdmGlobal& dm, db::DataSet& c) { return QVariantList{EstadoFilial(dm, c), Pedido(c, "VELOCAL")}; }},
+          {"OUUF = ? and OULOCAL = ?",
+           [](TdmGlobal&, db::DataSet& c) { return QVariantList{Pedido(c, "ESTADO"), Pedido(c, "VELOCAL")}; }}},
          false},
     };
     return l;
@@ -769,19 +772,19 @@ const RegraOperacao* RegraDe(const QString& codigo)
 }
 
 // The first operation found by the rule's tries, else the product's own (when the rule says so), else the order's.
-QString OperacaoPelaRegra(TdmVendas& s, const RegraOperacao& r, const QString& produto)
+QString OperacaoPelaRegra(TdmGlobal& dm, db::DataSet& cab, const RegraOperacao& r, const QString& produto)
 {
     for (const CondicaoExcecao& c : r.excecoes) {
-        const QString op = ExcecaoOperacao(s, produto, c);
+        const QString op = ExcecaoOperacao(dm, cab, produto, c);
         if (!op.isEmpty())
             return op;
     }
     if (r.operacaoProduto) {
-        const QString op = TextoDe(Valor(s.Dm(), "select OFCODIGO from ACEC1101 where CODIGO = ?", {produto})).trimmed();
+        const QString op = TextoDe(Valor(dm, "select OFCODIGO from ACEC1101 where CODIGO = ?", {produto})).trimmed();
         if (!op.isEmpty())
             return op;
     }
-    return s.quVenda.FieldByName("OPERACAO").AsString();
+    return cab.FieldByName("OPERACAO").AsString();
 }
 
 } // namespace
@@ -800,7 +803,7 @@ void TdmVendas::OperacaoItemNaEntrada()
                    TextoDe(Valor(dm_, "select OFREGRAFISCAL from AFVC0901 where COD_OP = ?", {operacao})) == "N") {
             cfop.SetAsString(operacao);
         } else if (const RegraOperacao* r = regra == "U" ? nullptr : RegraDe(regra)) {
-            cfop.SetAsString(OperacaoPelaRegra(*this, *r, produto));
+            cfop.SetAsString(OperacaoPelaRegra(dm_, quVenda, *r, produto));
         } else if (regra == "R" || regra == "V") {
             if (!dmFiscal()) {
                 t("RetornaOperacaoRegraFiscal: rotina não disponível neste módulo");
@@ -823,12 +826,20 @@ void TdmVendas::OperacaoItemNaEntrada()
     }
 }
 
-void TdmVendas::PVVerificaOperacaoClienteFilialUF()
+void TdmVendas::PVVerificaOperacaoClienteFilialUF() { PVVerificaOperacaoClienteFilialUF(quVenda, quVendaItem); }
+
+void TdmVendas::PVVerificaOperacaoClienteFilialUF(db::DataSet& cabecalho, db::DataSet& item)
 {
     TraceScope t("[TdmGlobal.PVVerificaOperacaoClienteFilialUF]");
-    const QString op = OperacaoPelaRegra(*this, *RegraDe("U"), quVendaItem.FieldByName("CODIGO").AsString());
+    const QString op = OperacaoPelaRegra(dm_, cabecalho, *RegraDe("U"), item.FieldByName("CODIGO").AsString());
     if (!op.trimmed().isEmpty())
-        quVendaItem.FieldByName("VEITCFOP").SetAsString(op);
+        item.FieldByName("VEITCFOP").SetAsString(op);
+}
+
+QString TdmVendas::OperacaoItemPorRegra(const QString& regra, db::DataSet& cabecalho, const QString& produto)
+{
+    const RegraOperacao* r = RegraDe(regra);
+    return r ? OperacaoPelaRegra(dm_, cabecalho, *r, produto) : cabecalho.FieldByName("OPERACAO").AsString();
 }
 
 void TdmVendas::PVVerificaAlteracaoOperacaoItem()

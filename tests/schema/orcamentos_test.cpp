@@ -37,7 +37,7 @@ protected:
 
 TEST_P(Orcamentos, TabelasUmaVezComChavesIndicesDescricoesEGatilhos)
 {
-    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AVEC85OR'"), 165 + 2);
+    EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AVEC85OR'"), 165 + 3);   // VEW3MOBILE from the base
     EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name = 'AVEC85ORIT'"), 168 + 2);
     EXPECT_EQ(Inteiro("select count(*) from rdb$relation_fields where rdb$relation_name in ('AVEC85OR', 'AVEC85ORIT')"
                       " and rdb$description is not null and rdb$field_name not in ('UGINSERIDOREG', 'UGMODIFICADOREG')"),

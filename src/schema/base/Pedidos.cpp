@@ -16,6 +16,7 @@ const Registro registroPedidos{{}, {}, {
     {"AVEC8501", "AUX2 VARCHAR(10)"},           {"AVEC8501", "VALOR_TOTAL DOVALOR"},
     {"AVEC8501", "VALOR_ICMS DOVALOR"},         {"AVEC8501", "VALOR_IPI DOVALOR"},
     {"AVEC8501", "VEW3MOBILE VARCHAR(1)"},
+    {"AVEC85OR", "VEW3MOBILE VARCHAR(1)"},      // carried by the quotation into its revisions and its order
     {"AVEC85IT", "DATA_EMISSAO {TIMESTAMP}"},   {"AVEC85IT", "IPI DOVALOR"},
     {"AVEC85IT", "ICMS DOVALOR"},
     {"AVEC85IT", "VEITENTREGA CHAR(1) DEFAULT 'I'"}, {"AVEC85IT", "VEITENTREGADATA {TIMESTAMP} DEFAULT 'NOW'"},

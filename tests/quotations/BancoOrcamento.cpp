@@ -1,0 +1,108 @@
+#include "BancoOrcamento.h"
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+const QStringList linhasOrcamento{
+    "update EA set ESTADO = 'RS', PVNUMERO = '', UGLETRA = '', UGLETRAPV = '', UGESPECIFICOEMPRESA = 0, "
+    "CLDEFAULT = '', PVIMPOSTO = 'N', PRCADASTRO = 'R', NFPESOQUANTIDADE = '', PVLIBERATOTALITEM = '', "
+    "PVTRUNCAVALOR = '', NFE = 'N', NFFRETEINTEGRAL = 'N', ACEITA_NEGATIVO = 'N', OFCODIGOPADRAO = '', "
+    "CLMOSTRAOBS = '', PVATRASOCLIENTE = 'F', PVCLIENTEABERTO = 'N', PVORCAMENTOABERTO = 'N' where CODIGO = '01'",
+    "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, CIDADE) values ('00001', 'Cliente Um', 'RS', 'PORTO ALEGRE')",
+    "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, PESO_MERCADORIA, PESO_BRUTO) "
+    "values ('P1', 'Parafuso', 10, 8, 2, 2.5)",
+    "insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, PCO_CUSTO, PESO_MERCADORIA, PESO_BRUTO) "
+    "values ('P2', 'Porca', 5, 4, 1, 1.2)",
+    "insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, ICMS, OFSOMARFRETE) values ('00001', '1', 'VENDA', 18, 'S')",
+};
+
+} // namespace
+
+void BancoOrcamento::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    caminhoBanco = pasta.filePath("teste.fdb");
+    ASSERT_TRUE(test::CopiaModeloNovo(caminhoBanco, linhasOrcamento));
+    tela = std::make_unique<ui::ScriptedInteraction>();
+    tela->OnFailure = [](const QString& texto) { ADD_FAILURE() << texto.toStdString(); };
+    dm = test::AbreSessaoSysdba(pasta.path(), caminhoBanco);
+    ASSERT_TRUE(dm->Database1.Connected());
+    ASSERT_NE(dmOrcamento(), nullptr);
+}
+
+void BancoOrcamento::TearDown()
+{
+    if (HasFailure() && tela)
+        for (const ui::Shown& s : tela->History())
+            ADD_FAILURE() << "shown: " << s.title.toStdString() << " | " << s.text.toStdString();
+    if (dm && dm->Database1.Connected()) {
+        EXPECT_EQ(Conta("ARQLOGEXCEPT"), errosEsperados)
+            << Valor("select list(EXCPROCEDIMENTO || ': ' || substring(EXCEXCECAO from 1 for 300), ' / ') "
+                     "from ARQLOGEXCEPT")
+                   .toString()
+                   .toStdString();
+    }
+    dm.reset();
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+    tela.reset();
+    bGravaLog = bDesligarMensagens = false;
+    test::FechaConexoes();
+}
+
+void BancoOrcamento::Executa(const QString& sql) { test::ExecOn(caminhoBanco, sql); }
+QVariant BancoOrcamento::Valor(const QString& sql) { return test::ScalarOn(caminhoBanco, sql); }
+
+int BancoOrcamento::Conta(const QString& tabela, const QString& condicao)
+{
+    return Valor("select count(*) from " + tabela + " " + condicao).toInt();
+}
+
+QStringList BancoOrcamento::Coluna(const QString& sql)
+{
+    const QString lista = Valor("select list(x, '|') from (" + sql + ") as t(x)").toString();
+    return lista.isEmpty() ? QStringList() : lista.split('|');
+}
+
+void BancoOrcamento::Empresa(const QString& atribuicao)
+{
+    dm->quEmpresa.Close();
+    Executa("update EA set " + atribuicao + " where CODIGO = '01'");
+    dm->quEmpresa.Open();
+}
+
+void BancoOrcamento::Revisao(const QString& numero, int revisao, const QString& atribuicoes)
+{
+    Executa(QString("insert into AVEC85OR (NUMERO_PEDIDO, NUMERO_REVISAO, CODIGO_CLIENTE, OPERACAO, VELOCAL, AUX2, "
+                    "DESCONTO_GERAL, AUX1, VEVALORDESPESA, DATA_EMISSAO) values ('%1', %2, '00001', '00001', '01', '1', "
+                    "0, 0, 0, current_date)")
+                .arg(numero)
+                .arg(revisao));
+    if (!atribuicoes.isEmpty())
+        Executa(QString("update AVEC85OR set %1 where NUMERO_PEDIDO = '%2' and NUMERO_REVISAO = %3")
+                    .arg(atribuicoes, numero)
+                    .arg(revisao));
+}
+
+void BancoOrcamento::Item(const QString& numero, int revisao, int cod, const QString& produto, double quantidade,
+                          double valor, const QString& atribuicoes)
+{
+    Executa(QString("insert into AVEC85ORIT (NUMERO_PEDIDO, NUMERO_REVISAO, COD, CODIGO, QUANTIDADE, VALOR, DESCONTO, "
+                    "TOTAL_UNIT, IPI, ICMS) values ('%1', %2, %3, '%4', %5, %6, 0, %7, 0, 0)")
+                .arg(numero)
+                .arg(revisao)
+                .arg(cod)
+                .arg(produto)
+                .arg(quantidade)
+                .arg(valor)
+                .arg(quantidade * valor));
+    if (!atribuicoes.isEmpty())
+        Executa(QString("update AVEC85ORIT set %1 where NUMERO_PEDIDO = '%2' and NUMERO_REVISAO = %3 and COD = %4")
+                    .arg(atribuicoes, numero)
+                    .arg(revisao)
+                    .arg(cod));
+}

@@ -1,0 +1,145 @@
+// Quotation item rules: the field changes, the defaults of a new item, the save and the calculated values.
+#include "BancoOrcamento.h"
+#include <functional>
+
+namespace {
+
+class Itens : public BancoOrcamento {
+public:
+    // Quotation 00042 revision 1 with one item (P1, 2 x 50) in edit.
+    void EmEdicao(const QString& item = {})
+    {
+        Revisao("00042", 1);
+        Item("00042", 1, 1, "P1", 2, 50, item);
+        O().CarregaOrcamento("00042");
+        O().quOrcamentoItem.Edit();
+    }
+    db::Field& F(const char* nome) { return O().quOrcamentoItem.FieldByName(nome); }
+};
+
+TEST_F(Itens, IPIRecalculaOsValoresComIPI)
+{
+    EmEdicao();
+    F("VALOR").SetAsFloat(100);
+    F("IPI").SetAsFloat(10);
+    for (const char* c : {"VEITVALORIPI", "VEITVALORIPISEMDESCONTO", "VEITVALORUNITARIOIPI"})
+        EXPECT_NEAR(F(c).AsFloat(), 110, 1e-9) << c;
+    F("IPI").SetAsFloat(0);
+    for (const char* c : {"VEITVALORIPI", "VEITVALORIPISEMDESCONTO", "VEITVALORUNITARIOIPI"})
+        EXPECT_EQ(F(c).AsFloat(), 0) << c;
+    F("IPI").SetAsFloat(10);
+    F("VEITVALORUNITARIOIPI").SetAsFloat(220);
+    EXPECT_NEAR(F("VALOR").AsFloat(), 200, 1e-9);
+    EXPECT_TRUE(bool(F("VEITVALORUNITARIOIPI").OnChange));
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Itens, TotalDigitadoMudaOValorUnitario)
+{
+    struct Caso {
+        const char* libera;
+        double quantidade, total, valor;
+        const char* alterado;
+        double totalFinal;
+    };
+    const Caso casos[] = {
+        {"S", 4, 100, 25, "S", 100},
+        {"S", 4, 0, 0, "N", 0},
+        {"N", 4, 33.333, 50, "N", 33.33},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.libera) + " " + std::to_string(c.total));
+        Executa("delete from AVEC85ORIT");
+        Executa("delete from AVEC85OR");
+        Empresa(QString("PVLIBERATOTALITEM = '%1'").arg(c.libera));
+        EmEdicao("VEITTOTALALTERADO = 'N'");
+        F("QUANTIDADE").SetAsFloat(c.quantidade);
+        F("TOTAL_UNIT").SetAsFloat(c.total);
+        EXPECT_NEAR(F("TOTAL_UNIT").AsFloat(), c.totalFinal, 1e-9);
+        EXPECT_NEAR(F("VALOR").AsFloat(), c.valor, 1e-9);
+        EXPECT_EQ(F("VEITTOTALALTERADO").AsString(), c.alterado);
+        O().quOrcamentoItem.Cancel();
+    }
+}
+
+TEST_F(Itens, ValorDoDescontoViraPercentual)
+{
+    EmEdicao();
+    F("VALOR").SetAsFloat(50);
+    F("QUANTIDADE").SetAsFloat(2);
+    F("VEITVALORDESCONTO").SetAsFloat(10);
+    EXPECT_NEAR(F("DESCONTO").AsFloat(), 10, 1e-9);
+    F("QUANTIDADE").SetAsFloat(0);
+    F("VEITVALORDESCONTO").SetAsFloat(11);
+    EXPECT_EQ(F("DESCONTO").AsFloat(), 0);
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Itens, NovoItemNaRevisaoSeguinteDaSequencia)
+{
+    Revisao("00042", 1);
+    for (int cod = 1; cod <= 3; ++cod)
+        Item("00042", 1, cod, "P1", 1, 10);
+    Revisao("00042", 2);
+    Item("00042", 2, 1, "P1", 1, 10);
+    Empresa("ACEITA_NEGATIVO = 'S', PVPARCIALUNICO = 'S'");
+    O().CarregaOrcamento("00042");
+    O().quOrcamentoItem.Append();
+    EXPECT_EQ(F("QUANTIDADE").AsFloat(), 1);
+    EXPECT_EQ(F("VEITENTREGATOTAL").AsFloat(), 1);
+    EXPECT_EQ(F("VEITENTREGA").AsString(), "I");
+    EXPECT_EQ(F("VEITLIBERAPRODUCAO").AsString(), "S");
+    F("CODIGO").SetAsString("P2");
+    F("VALOR").SetAsFloat(5);
+    O().quOrcamentoItem.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select COD from AVEC85ORIT where NUMERO_REVISAO = 2 and CODIGO = 'P2'").toInt(), 2);
+
+    Empresa("ACEITA_NEGATIVO = 'N'");
+    O().quOrcamentoItem.Append();
+    EXPECT_EQ(F("QUANTIDADE").AsFloat(), 0);
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Itens, GravarCalculaOTotalDoItem)
+{
+    EmEdicao();
+    F("QUANTIDADE").SetAsFloat(3);
+    F("VALOR").SetAsFloat(10);
+    F("DESCONTO").SetAsFloat(10);
+    O().quOrcamentoItem.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_NEAR(Valor("select TOTAL_UNIT from AVEC85ORIT").toDouble(), 27, 1e-9);
+    EXPECT_NEAR(Valor("select VEITVALORBRUTOITEM from AVEC85ORIT").toDouble(), 30, 1e-9);
+    EXPECT_NEAR(Valor("select VEITVALORCOMDESCONTO from AVEC85ORIT").toDouble(), 9, 1e-9);
+    EXPECT_NEAR(Valor("select VEITVALORDESCONTO from AVEC85ORIT").toDouble(), 3, 1e-9);
+    // the header's totals follow the item
+    EXPECT_NEAR(O().quOrcamento.FieldByName("VALOR_TOTAL").AsFloat(), 27, 1e-9);
+}
+
+TEST_F(Itens, ItemSemClienteNoCabecalhoNaoGrava)
+{
+    Revisao("00042", 1, "CODIGO_CLIENTE = null");
+    Item("00042", 1, 1, "P1", 2, 50);
+    O().CarregaOrcamento("00042");
+    O().quOrcamentoItem.Edit();
+    F("QUANTIDADE").SetAsFloat(5);
+    EXPECT_THROW(O().quOrcamentoItem.Post(), std::exception);
+    EXPECT_EQ(tela->LastMessage(), "Campo 'Cliente' não informado.");
+    EXPECT_EQ(Valor("select QUANTIDADE from AVEC85ORIT").toDouble(), 2);
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Itens, CamposCalculados)
+{
+    Empresa("PVMOSTRACMV = 'S'");
+    EmEdicao("TOTAL_UNIT = 27, QUANTIDADE = 3, VALOR = 10, VEITVALORIPI = 2.70, VEITVALORICMS = 4.86, VEITCMV = 6");
+    O().quOrcamentoItem.Cancel();
+    const std::pair<const char*, double> esperado[] = {
+        {"veitValorLiquido", 9},       {"veitPrecoComIPIST", 11.52},   {"veitValorCustoDif", 25},
+        {"veitValorCMVTotal", 18},     {"veitValorCMVDiferenca", 9},   {"veitValorCMVMarkup", 1.5}};
+    for (const auto& [campo, valor] : esperado)
+        EXPECT_NEAR(F(campo).AsFloat(), valor, 1e-9) << campo;
+}
+
+} // namespace
