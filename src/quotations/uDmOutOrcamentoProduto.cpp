@@ -25,13 +25,21 @@ namespace {
 
 
 
+// A statement whose "?" marks take the values in order (as :P0, :P1 ...).
+void Prepara(db::Query& q, QString sql, const QVariantList& valores)
+{
+    for (int i = 0, pos = 0; i < valores.size() && (pos = int(sql.indexOf('?', pos))) >= 0; ++i)
+        sql.replace(pos, 1, ":P" + QString::number(i));
+    q.SetSQLText(sql);
+    for (int i = 0; i < valores.size(); ++i)
+        q.ParamByName("P" + QString::number(i)).SetValue(valores[i]);
+}
+
 // The first row of a statement with bound values: its first column (null when there is no row).
 QVariant Primeiro(TdmGlobal& dm, const QString& sql, const QVariantList& valores)
 {
     auto q = dm.CriarIbQuery();
-    q->SetSQLText(sql);
-    for (int i = 0; i < valores.size(); ++i)
-        q->GetParams()[i].SetValue(valores[i]);
+    Prepara(*q, sql, valores);
     q->Open();
     return q->IsEmpty() || q->Fields(0).IsNull() ? QVariant() : q->Fields(0).Value();
 }
@@ -329,10 +337,8 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
             // 17. the group price of the customer
             if (prcl == "G") {
                 auto q = dm_.CriarIbQuery();
-                q->SetSQLText("select first 1 PDDESCONTO, PDVALOR from ACEC11PD where PDID = 'G' and upper(PRCODIGO) = ? "
-                              "and CLCODIGO = ?");
-                q->GetParams()[0].SetAsString(p("GRUPO").AsString().toUpper());
-                q->GetParams()[1].SetAsString(cliente);
+                Prepara(*q, "select first 1 PDDESCONTO, PDVALOR from ACEC11PD where PDID = 'G' and upper(PRCODIGO) = ? "
+                              "and CLCODIGO = ?", {p("GRUPO").AsString().toUpper(), cliente});
                 q->Open();
                 if (!q->IsEmpty()) {
                     i("DESCONTO").SetAsFloat(q->Fields(0).AsFloat());
@@ -344,10 +350,8 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
             // 18. the customer's own descriptions and prices
             if (prcl == "V" || prcl == "D") {
                 auto q = dm_.CriarIbQuery();
-                q->SetSQLText("select first 1 DADESCONTO, DAVALOR from ACEC11DA where DAIDENTIFICADOR = 'C' and "
-                              "DACODIGOEMITENTE = ? and upper(PRCODIGO) = ?");
-                q->GetParams()[0].SetAsString(cliente);
-                q->GetParams()[1].SetAsString(codigo.toUpper());
+                Prepara(*q, "select first 1 DADESCONTO, DAVALOR from ACEC11DA where DAIDENTIFICADOR = 'C' and "
+                              "DACODIGOEMITENTE = ? and upper(PRCODIGO) = ?", {cliente, codigo.toUpper()});
                 q->Open();
                 if (!q->IsEmpty()) {
                     if (prcl == "D")
@@ -371,9 +375,7 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                 precoEstado();
             } else if (prcl == "C") {
                 auto q = dm_.CriarIbQuery();
-                q->SetSQLText("select first 1 PDDESCONTO, PDVALOR from ACEC11PD where PRCODIGO = ? and CLCODIGO = ?");
-                q->GetParams()[0].SetAsString(codigo);
-                q->GetParams()[1].SetAsString(cliente);
+                Prepara(*q, "select first 1 PDDESCONTO, PDVALOR from ACEC11PD where PRCODIGO = ? and CLCODIGO = ?", {codigo, cliente});
                 q->Open();
                 if (q->IsEmpty()) {
                     precoEstado();

@@ -229,6 +229,31 @@ TEST_F(Registros, PedidoNumeradoPelaFilialEVendedorDaRevisaoCopiada)
               "02-00000000000000001 02 00004");
 }
 
+TEST_F(Registros, FalhaNoSegundoItemNaoDeixaNada)
+{
+    // the order's items are keyed by sequence: two products under one sequence stop at the second
+    Revisao("00042", 1);
+    Item("00042", 1, 1, "P1", 1, 10);
+    Item("00042", 1, 1, "P2", 1, 5);
+    EXPECT_THROW(O().GeraPedido("00042", 1), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Erro ao gerar pedido: ")) << tela->LastMessage().toStdString();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Conta("AVEC8501"), 0);
+    EXPECT_EQ(Conta("AVEC85IT"), 0);
+    EXPECT_TRUE(Valor("select PDNUMERO_PEDIDO from AVEC85OR").isNull());
+
+    // a revision whose second item is already stored under the new revision
+    tela->Clear();
+    Executa("update AVEC85ORIT set COD = 2 where CODIGO = 'P2'");
+    Item("00042", 2, 2, "P2", 9, 9);
+    O().CarregaOrcamento("00042");
+    O().OrcamentoNovaRevisao();
+    EXPECT_TRUE(tela->LastMessage().startsWith("Não foi possível concluir a operação: ")) << tela->LastMessage().toStdString();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Conta("AVEC85OR", "where NUMERO_REVISAO = 2"), 0);
+    EXPECT_EQ(Coluna("select CODIGO from AVEC85ORIT where NUMERO_REVISAO = 2"), QStringList{"P2"});
+}
+
 TEST_F(Registros, ExclusaoPorRevisaoOuOrcamento)
 {
     for (const char* resposta : {"Cancela", "Revisão", "Orçamento"}) {
