@@ -241,6 +241,81 @@ QString DataUri(const QImage& img)
 }
 } // namespace
 
+namespace {
+
+// One page as the HTML exports write it: a box of the page's size with every object placed in mm.
+void AppendHtmlPage(pugi::xml_node body, const Page& p)
+{
+    auto div = body.append_child("div");
+    div.append_attribute("class") = "page";
+    div.append_attribute("style") = QString("position:relative;overflow:hidden;background:#ffffff;width:%1;height:%2;margin:0 0 4mm 0")
+                                        .arg(Mm(p.size.width()), Mm(p.size.height())).toUtf8().constData();
+    for (const PageItem& it : p.items) {
+        if (it.rect.right() < 0 || it.rect.bottom() < 0) continue;
+        QString style = QString("position:absolute;left:%1;top:%2;width:%3;height:%4;")
+                            .arg(Mm(it.rect.left()), Mm(it.rect.top()), Mm(std::max(0.0, it.rect.width())),
+                                 Mm(std::max(0.0, it.rect.height())));
+        if (it.background.isValid()) style += "background:" + Css(it.background) + ";";
+        if (it.frameSides)
+            for (auto [bit, side] : {std::pair{fsLeft, "left"}, {fsTop, "top"}, {fsRight, "right"}, {fsBottom, "bottom"}})
+                if (it.frameSides & bit)
+                    style += QString("border-%1:%2 solid %3;").arg(side, Mm(it.frameWidth), Css(it.frameColor));
+        auto e = div.append_child("div");
+        switch (it.type) {
+        case PageItem::Type::Text: {
+            style += QString("font-family:'%1';font-size:%2pt;color:%3;white-space:pre;overflow:hidden;text-align:%4;")
+                         .arg(DrawnFamily(it.font.Family)).arg(it.font.Size).arg(Css(it.font.Color))
+                         .arg(it.hAlign == HAlign::Right ? "right" : it.hAlign == HAlign::Center ? "center" : "left");
+            if (it.font.Bold) style += "font-weight:bold;";
+            if (it.font.Italic) style += "font-style:italic;";
+            if (it.font.Underline) style += "text-decoration:underline;";
+            const QStringList lines = it.text.split('\n');
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i) e.append_child("br");
+                e.append_child(pugi::node_pcdata).set_value(lines[i].toUtf8().constData());
+            }
+            break;
+        }
+        case PageItem::Type::Rect:
+            if (it.penWidth > 0) style += QString("border:%1 solid %2;box-sizing:border-box;").arg(Mm(it.penWidth), Css(it.penColor));
+            break;
+        case PageItem::Type::Line:
+            style += QString("border-top:%1 solid %2;").arg(Mm(it.penWidth), Css(it.penColor));
+            break;
+        case PageItem::Type::Image: {
+            auto img = e.append_child("img");
+            img.append_attribute("src") = DataUri(it.image).toUtf8().constData();
+            img.append_attribute("alt") = "";
+            img.append_attribute("style") = "width:100%;height:100%";
+            break;
+        }
+        case PageItem::Type::Bars:
+            for (const QRectF& b : it.bars) {
+                auto bar = e.append_child("div");
+                bar.append_attribute("style") = QString("position:absolute;background:#000000;left:%1;top:%2;width:%3;height:%4")
+                                                    .arg(Mm(b.left()), Mm(b.top()), Mm(b.width()), Mm(b.height())).toUtf8().constData();
+            }
+            break;
+        case PageItem::Type::Html:
+        case PageItem::Type::Picture: {
+            Page single;
+            single.size = it.rect.size();
+            PageItem copy = it;
+            copy.rect.moveTopLeft(QPointF(0, 0));
+            single.items.push_back(copy);
+            auto img = e.append_child("img");
+            img.append_attribute("src") = DataUri(RenderPage(single, 150)).toUtf8().constData();
+            img.append_attribute("alt") = "";
+            img.append_attribute("style") = "width:100%;height:100%";
+            break;
+        }
+        }
+        e.append_attribute("style") = style.toUtf8().constData();
+    }
+}
+
+} // namespace
+
 void ExportHtml(const PreparedReport& report, const QString& path)
 {
     pugi::xml_document doc;
@@ -253,78 +328,21 @@ void ExportHtml(const PreparedReport& report, const QString& path)
     head.append_child("title").text() = report.Title.toUtf8().constData();
     auto body = html.append_child("body");
     body.append_attribute("style") = "margin:0;background:#808080";
-    for (const Page& p : report.Pages) {
-        auto div = body.append_child("div");
-        div.append_attribute("class") = "page";
-        div.append_attribute("style") = QString("position:relative;overflow:hidden;background:#ffffff;width:%1;height:%2;margin:0 0 4mm 0")
-                                            .arg(Mm(p.size.width()), Mm(p.size.height())).toUtf8().constData();
-        for (const PageItem& it : p.items) {
-            if (it.rect.right() < 0 || it.rect.bottom() < 0) continue;
-            QString style = QString("position:absolute;left:%1;top:%2;width:%3;height:%4;")
-                                .arg(Mm(it.rect.left()), Mm(it.rect.top()), Mm(std::max(0.0, it.rect.width())),
-                                     Mm(std::max(0.0, it.rect.height())));
-            if (it.background.isValid()) style += "background:" + Css(it.background) + ";";
-            if (it.frameSides)
-                for (auto [bit, side] : {std::pair{fsLeft, "left"}, {fsTop, "top"}, {fsRight, "right"}, {fsBottom, "bottom"}})
-                    if (it.frameSides & bit)
-                        style += QString("border-%1:%2 solid %3;").arg(side, Mm(it.frameWidth), Css(it.frameColor));
-            auto e = div.append_child("div");
-            switch (it.type) {
-            case PageItem::Type::Text: {
-                style += QString("font-family:'%1';font-size:%2pt;color:%3;white-space:pre;overflow:hidden;text-align:%4;")
-                             .arg(DrawnFamily(it.font.Family)).arg(it.font.Size).arg(Css(it.font.Color))
-                             .arg(it.hAlign == HAlign::Right ? "right" : it.hAlign == HAlign::Center ? "center" : "left");
-                if (it.font.Bold) style += "font-weight:bold;";
-                if (it.font.Italic) style += "font-style:italic;";
-                if (it.font.Underline) style += "text-decoration:underline;";
-                const QStringList lines = it.text.split('\n');
-                for (int i = 0; i < lines.size(); ++i) {
-                    if (i) e.append_child("br");
-                    e.append_child(pugi::node_pcdata).set_value(lines[i].toUtf8().constData());
-                }
-                break;
-            }
-            case PageItem::Type::Rect:
-                if (it.penWidth > 0) style += QString("border:%1 solid %2;box-sizing:border-box;").arg(Mm(it.penWidth), Css(it.penColor));
-                break;
-            case PageItem::Type::Line:
-                style += QString("border-top:%1 solid %2;").arg(Mm(it.penWidth), Css(it.penColor));
-                break;
-            case PageItem::Type::Image: {
-                auto img = e.append_child("img");
-                img.append_attribute("src") = DataUri(it.image).toUtf8().constData();
-                img.append_attribute("alt") = "";
-                img.append_attribute("style") = "width:100%;height:100%";
-                break;
-            }
-            case PageItem::Type::Bars:
-                for (const QRectF& b : it.bars) {
-                    auto bar = e.append_child("div");
-                    bar.append_attribute("style") = QString("position:absolute;background:#000000;left:%1;top:%2;width:%3;height:%4")
-                                                        .arg(Mm(b.left()), Mm(b.top()), Mm(b.width()), Mm(b.height())).toUtf8().constData();
-                }
-                break;
-            case PageItem::Type::Html:
-            case PageItem::Type::Picture: {
-                Page single;
-                single.size = it.rect.size();
-                PageItem copy = it;
-                copy.rect.moveTopLeft(QPointF(0, 0));
-                single.items.push_back(copy);
-                auto img = e.append_child("img");
-                img.append_attribute("src") = DataUri(RenderPage(single, 150)).toUtf8().constData();
-                img.append_attribute("alt") = "";
-                img.append_attribute("style") = "width:100%;height:100%";
-                break;
-            }
-            }
-            e.append_attribute("style") = style.toUtf8().constData();
-        }
-    }
+    for (const Page& p : report.Pages)
+        AppendHtmlPage(body, p);
     std::ostringstream os;
     os << "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n";
     doc.save(os, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
     WriteAll(path, QByteArray::fromStdString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + os.str()));
+}
+
+QByteArray HtmlPageMarkup(const Page& page)
+{
+    pugi::xml_document doc;
+    AppendHtmlPage(doc, page);
+    std::ostringstream os;
+    doc.save(os, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray::fromStdString(os.str());
 }
 
 namespace {

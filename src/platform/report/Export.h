@@ -36,6 +36,8 @@ void ExportSimpleText(const PreparedReport& report, const QString& path);
 void ExportCsv(const PreparedReport& report, const QString& path, QChar separator = ',');
 // One XHTML file (UTF-8): pages one after the other, objects positioned in mm, images as data URIs.
 void ExportHtml(const PreparedReport& report, const QString& path);
+// One page's markup as ExportHtml writes it (texts escaped, pictures as data URIs, objects placed in mm).
+QByteArray HtmlPageMarkup(const Page& page);
 // Pages with paper size and margins, one paragraph per band line with tab stops at the objects' left edges.
 void ExportRtf(const PreparedReport& report, const QString& path);
 // One row per band line, columns by left edge; numbers as numbers with their display format.
