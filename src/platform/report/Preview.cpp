@@ -145,6 +145,7 @@ StandardPreview::StandardPreview(QWidget* parent) : ui::Form("fmPreview", parent
     btImprimir = form.btImprimir;
     btConfigurar = form.btConfigurar;
     btSalvar = form.btSalvar;
+    btEnviar = form.btEnviar;
     btFechar = form.btFechar;
     sePagina = form.sePagina;
     seZoom = form.seZoom;
@@ -161,6 +162,10 @@ StandardPreview::StandardPreview(QWidget* parent) : ui::Form("fmPreview", parent
     ui::OnClick(btImprimir, this, [this] { btImprimirClick(); });
     ui::OnClick(btConfigurar, this, [this] { btConfigurarClick(); });
     ui::OnClick(btSalvar, this, [this] { btSalvarClick(); });
+    ui::OnClick(btEnviar, this, [this] {
+        if (onSend_ && pvPaginas->Prepared())
+            onSend_(*pvPaginas->Prepared());
+    });
     ui::OnClick(btFechar, this, [this] { Close(); });
     ui::Connect(sePagina, &QSpinBox::valueChanged, this, [this](int v) { pvPaginas->SetPage(v); });
     ui::Connect(seZoom, &QSpinBox::valueChanged, this, [this](int v) { pvPaginas->SetZoom(v); });
@@ -181,6 +186,13 @@ void StandardPreview::SetReport(std::shared_ptr<PreparedReport> report, const QS
     UpdateStatus();
 }
 
+void StandardPreview::SetOnSend(std::function<void(const PreparedReport&)> send)
+{
+    onSend_ = std::move(send);
+    btEnviar->setVisible(bool(onSend_));
+    UpdateStatus();
+}
+
 void StandardPreview::SetPreparing(bool preparing)
 {
     preparing_ = preparing;
@@ -195,6 +207,7 @@ void StandardPreview::UpdateStatus()
     lbEstado->setText(ready ? QString("Pronto") : QString("Preparando... %1 páginas").arg(n));
     btImprimir->setEnabled(ready && n > 0);
     btSalvar->setEnabled(ready && n > 0);
+    btEnviar->setEnabled(ready && n > 0);
     {
         const QSignalBlocker block(sePagina);
         sePagina->setMaximum(std::max(1, n));
@@ -289,6 +302,8 @@ void Report::Preview()
     }
     auto* w = new StandardPreview;
     QPointer<StandardPreview> alive(w);
+    if (OnSend)
+        w->SetOnSend(OnSend);
     w->showMaximized();
     w->SetPreparing(true);
     w->OnPrint = [this](const PreparedReport& p, PrintOptions& o) {

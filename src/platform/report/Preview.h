@@ -76,8 +76,11 @@ public:
     std::function<PrintResult(const PreparedReport&, PrintOptions&)> OnPrint;
     PrintOptions Options;
     PrintResult LastPrint;
+    // The send action: when set, the button "Enviar" shows and hands it the prepared report.
+    void SetOnSend(std::function<void(const PreparedReport&)> send);
 
-    QPushButton *btPrimeira, *btAnterior, *btProxima, *btUltima, *btImprimir, *btConfigurar, *btSalvar, *btFechar;
+    QPushButton *btPrimeira, *btAnterior, *btProxima, *btUltima, *btImprimir, *btConfigurar, *btSalvar, *btEnviar,
+        *btFechar;
     QSpinBox *sePagina, *seZoom;
     QLabel *lbPagina, *lbEstado;
     PreviewWidget* pvPaginas;
@@ -92,6 +95,7 @@ private:
     void btSalvarClick();
     QString name_;
     bool preparing_ = false;
+    std::function<void(const PreparedReport&)> onSend_;
 };
 
 // Shows a prepared report in the standard preview and returns when the window closes (a local event loop:

@@ -160,6 +160,23 @@ TEST_F(Visualizacao, ImpressaoRecusadaEnquantoPrepara)
     EXPECT_FALSE(w.btImprimir->isEnabled());
 }
 
+TEST_F(Visualizacao, EnviarSoComAcaoDeEnvio)
+{
+    PreparedReport pronto;
+    pronto.Title = "Pedido 7";
+    pronto.Pages.resize(1);
+    pronto.Finished = true;
+    StandardPreview w;
+    w.SetReport(std::make_shared<PreparedReport>(pronto), "rlPronto");
+    EXPECT_TRUE(w.btEnviar->isHidden());
+    QString enviado;
+    w.SetOnSend([&](const PreparedReport& r) { enviado = r.Title; });
+    EXPECT_FALSE(w.btEnviar->isHidden());
+    EXPECT_EQ(w.btEnviar->text(), "Enviar");
+    w.btEnviar->click();
+    EXPECT_EQ(enviado, "Pedido 7");
+}
+
 TEST_F(Visualizacao, VisualizarImprimirEExportarNaoRepetemAsRegras)
 {
     ui::ScriptedInteraction dlg;
