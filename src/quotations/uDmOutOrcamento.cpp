@@ -345,8 +345,8 @@ void TdmOrcamento::ExcluirOrcamento(const QString& numero, int revisao)
     TraceScope t("[TdmOut.ExcluirOrcamento]");
     try {
         auto q = dm_.CriarIbQuery();
-        q->SetSQLText("select max(avec85or.pdnumero_pedido) as pv, max(avec85or.numero_revisao) as revisao "
-                      "from avec85or where avec85or.numero_pedido = :orcamento");
+        q->SetSQLText(
+            "select max(avec85or.pdnumero_pedido) as pv, max(avec85or.numero_revisao) as revisao from avec85or where avec85or.numero_pedido = :orcamento");
         q->ParamByName("orcamento").SetAsString(numero);
         q->Open();
         const bool gerou = !q->FieldByName("pv").IsNull();

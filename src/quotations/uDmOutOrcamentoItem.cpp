@@ -160,8 +160,9 @@ void TdmOrcamento::CarregaOrcamentoItem()
     quOrcamentoItem.SetSQLText(selecao + " where it.numero_pedido = " + StrToSQL(numero) +
                                " and (it.NUMERO_REVISAO = " + QString::number(revisao) + ") order by it.cod");
     if (Opcao("PRMOSTRAESTOQUE") == "S" || Opcao("GPPESQPRODCALCULO") == "M")
-        usOrcamentoItem.RefreshSQL = {selecao + " Where it.COD = :COD and it.CODIGO = :CODIGO and it.NUMERO_PEDIDO = "
-                                                ":NUMERO_PEDIDO AND IT.NUMERO_REVISAO = :NUMERO_REVISAO "};
+        usOrcamentoItem.RefreshSQL = {
+            selecao +
+            " Where it.COD = :COD and it.CODIGO = :CODIGO and it.NUMERO_PEDIDO = :NUMERO_PEDIDO AND IT.NUMERO_REVISAO = :NUMERO_REVISAO "};
     if (bDetectarErroSQL)
         MostraAvisoExtenso("CarregaPedidoVendaItemAvancado", GetSQLtextComParametros(quOrcamentoItem, true), false,
                            "Confirmação");

@@ -151,6 +151,18 @@ const std::vector<LinhaPreco>& LinhasPreco()
              f.Original();
              f.i("VALOR").SetAsFloat(v->RetornarPrecoFaixaClienteDesconto(f.c("CODIGO_CLIENTE").AsString(), f.produto));
          }},
+        {"", "M", {},
+         [](const Fonte& f) {
+             TdmVendas* v = dmVendas();
+             if (!v)
+                 return;
+             const double custoMoeda = Numero(f.dm, "select PRCMVMOEDA from ACEC1101 where CODIGO = ?", {f.produto});
+             f.i("VALOR").SetAsFloat(v->PVValorMaximoFaixaCliente(f.c("CODIGO_CLIENTE").AsString(), f.produto, custoMoeda,
+                                                                  f.Valor(), f.i("MOCODIGO").AsString(),
+                                                                  f.c("DATA_EMISSAO").AsDateTime().date()));
+             f.Original();
+             f.i("TOTAL_UNIT").SetAsFloat(f.Valor());
+         }},
     };
     return l;
 }
@@ -557,10 +569,10 @@ void TdmOrcamento::quOrcamentoItemVALORSetText(db::Field& campo, const QString& 
         // 6
         campo.SetAsFloat(digitado);
         if (TdmVendas* v = dmVendas())
-            v->PVVerificaItemFreteAcrescimo(campo, i("VEITVALORORIGINAL"), quOrcamento.FieldByName("VEREDESPACHOTIPO").AsString(),
+            v->PVVerificaItemFreteAcrescimo(campo, i("VEITVALORORIGINAL"), quOrcamento.FieldByName("RCCODIGOREDESPACHO").AsString(),
                                             quOrcamento.FieldByName("CODIG_TRANSPORTADORA").AsString(),
-                                            quOrcamento.FieldByName("RCCODIGOREDESPACHO").AsString(),
-                                            quOrcamento.FieldByName("CIDADE").AsString());
+                                            quOrcamento.FieldByName("VEREDESPACHOTIPO").AsString(),
+                                            quOrcamento.FieldByName("CIDADE").AsString(), quOrcamento);
         i("VEITVALORBRUTOITEM").SetAsFloat(Arredonda2Monetario(campo.AsFloat() * i("QUANTIDADE").AsFloat()));
         if (i("DESCONTO").AsFloat() != 0) {
             if (i("QUANTIDADE").AsFloat() > 0 && i("DESCONTO").AsFloat() > 0)

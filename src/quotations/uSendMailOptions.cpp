@@ -6,6 +6,7 @@
 #include "platform/report/SelfPrint.h"
 #include "platform/ui/Events.h"
 #include "search/uEnvioEmail.h"
+#include "shared/uTesteAutomatizado.h"
 #include "ui_uSendMailOptions.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,11 @@ std::vector<std::unique_ptr<QTemporaryDir>>& PastasEnviadas()
     static std::vector<std::unique_ptr<QTemporaryDir>> p;
     return p;
 }
+
+const bool dialogoRegistrado = [] {
+    RegistrarJanelaTeste("TFormSendMailOptions", FabricaJanelaTeste([] { return new TFormSendMailOptions; }));
+    return true;
+}();
 
 } // namespace
 

@@ -396,6 +396,10 @@ public:
     // into the price; the price before it goes to the original-price field.
     void PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
                                       const QString& transportador, const QString& tipo, const QString& cidade);
+    // The same with the header of another document (the quotation's) in place of quVenda.
+    void PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                      const QString& transportador, const QString& tipo, const QString& cidade,
+                                      db::DataSet& cabecalho);
     void quVendaItemTOTAL_UNITChange(db::Field& campo);
     void quVendaItemDESCONTOSetText(db::Field& campo, const QString& texto);
     // The item values from quantity, price and discount (discount, conditional discount and quantity changes).
@@ -512,6 +516,10 @@ public:
     double RetornaValorProdutoEmPromocao(const QString& produto, double quantidade, double preco,
                                          const QDateTime& inicio);
     double RetornarPrecoFaixaClienteDesconto(const QString& cliente, const QString& produto);
+    // Price option "M": the cost in currency (else the base value) with the customer's band surcharge, in local
+    // currency by the quote of the date.
+    double PVValorMaximoFaixaCliente(const QString& cliente, const QString& produto, double custoMoeda,
+                                     double valorBase, const QString& moeda, const QDate& data);
     void PVVerificaItemTabelaVencimento(const QString& tabela);
     // The quantity price band picked for the current item: its discount (plus the payment-term table's under
     // PVDESCACRESCTV "A" or "E") and, unless `soDesconto`, its quantity (asked with `perguntarQuantidade`),

@@ -527,7 +527,14 @@ void TdmVendas::quVendaItemVALORSetText(db::Field& campo, const QString& texto)
 }
 
 void TdmVendas::PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
-                                             const QString& transportador, const QString&, const QString& cidade)
+                                             const QString& transportador, const QString& tipo, const QString& cidade)
+{
+    PVVerificaItemFreteAcrescimo(preco, original, regiao, transportador, tipo, cidade, quVenda);
+}
+
+void TdmVendas::PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& original, const QString& regiao,
+                                             const QString& transportador, const QString&, const QString& cidade,
+                                             db::DataSet& cabecalho)
 {
     TraceScope t("[TdmGlobal.PVVerificaItemFreteAcrescimo]");
     const QString frete = Opcao("UGFRETE").toUpper();
@@ -539,7 +546,7 @@ void TdmVendas::PVVerificaItemFreteAcrescimo(db::Field& preco, db::Field& origin
     } else if (frete == "4") {
         const double f = NumeroDe(
             Valor(dm_, "select first 1 RTVALOR from AUGC16RT where RCCODIGO = ? and FOCODIGO = ?", {regiao, transportador}));
-        const double financeiro = quVenda.FieldByName("VEVALORCUSTOFINANCEIROPERC").AsFloat();
+        const double financeiro = cabecalho.FieldByName("VEVALORCUSTOFINANCEIROPERC").AsFloat();
         const double c = financeiro + f;
         // the surcharge is taken out of the price: 100 % or more would leave nothing to divide by
         if (c >= 100)

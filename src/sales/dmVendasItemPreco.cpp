@@ -198,21 +198,11 @@ const std::vector<RegraFonte>& FontesPreco()
          }},
         {{"M"}, false,
          [](Fonte& f) {
-             // the band surcharge over the cost in currency, in local currency
              const double custoMoeda = NumeroDe(Valor(f.dm, "select PRCMVMOEDA from ACEC1101 where CODIGO = ?", {f.produto}));
-             double base = custoMoeda > 0 ? custoMoeda : f.item("VALOR").AsFloat();
-             const double acrescimo = NumeroDe(Valor(f.dm, "select first 1 PDACRESCIMO from ACEC11PD where PDFAIXAVENDA = ? and "
-                                                         "PRCODIGO = ?",
-                                                   {f.FaixaCliente(), f.produto}));
-             if (acrescimo > 0)
-                 base *= 1 + acrescimo / 100;
-             const QString moeda = f.item("MOCODIGO").AsString().trimmed();
-             if (!moeda.isEmpty()) {
-                 const double cotacao = f.dm.CotacaoMoeda(moeda, f.pedido("DATA_EMISSAO").AsDateTime().date(), false);
-                 if (cotacao > 0)
-                     base *= cotacao;
-             }
-             f.item("VALOR").SetAsFloat(base);
+             f.item("VALOR").SetAsFloat(f.s.PVValorMaximoFaixaCliente(f.cliente, f.produto, custoMoeda,
+                                                                      f.item("VALOR").AsFloat(),
+                                                                      f.item("MOCODIGO").AsString(),
+                                                                      f.pedido("DATA_EMISSAO").AsDateTime().date()));
              f.item("TOTAL_UNIT").SetAsFloat(f.item("VALOR").AsFloat());
          }},
         {{"B"}, false,
@@ -598,6 +588,25 @@ void TdmVendas::PVVerificaItemTabelaVencimentoDesconto(const QString& tabela)
         quVendaItem.FieldByName("DESCONTO").SetAsFloat(-NumeroDe(l->value(0)));
     if (NumeroDe(l->value(1)) > 0)
         quVendaItem.FieldByName("DESCONTO").SetAsFloat(NumeroDe(l->value(1)));
+}
+
+double TdmVendas::PVValorMaximoFaixaCliente(const QString& cliente, const QString& produto, double custoMoeda,
+                                            double valorBase, const QString& moeda, const QDate& data)
+{
+    // the band surcharge over the cost in currency, in local currency
+    double base = custoMoeda > 0 ? custoMoeda : valorBase;
+    const QString faixa = TextoDe(Valor(dm_, "select CLFAIXAVENDA from AUGC0301 where CODIGO_CLIENTE = ?", {cliente}));
+    const double acrescimo = NumeroDe(Valor(dm_, "select first 1 PDACRESCIMO from ACEC11PD where PDFAIXAVENDA = ? and "
+                                                 "PRCODIGO = ?",
+                                           {faixa, produto}));
+    if (acrescimo > 0)
+        base *= 1 + acrescimo / 100;
+    if (!moeda.trimmed().isEmpty()) {
+        const double cotacao = dm_.CotacaoMoeda(moeda.trimmed(), data, false);
+        if (cotacao > 0)
+            base *= cotacao;
+    }
+    return base;
 }
 
 double TdmVendas::RetornarPrecoFaixaClienteDesconto(const QString& cliente, const QString& produto)

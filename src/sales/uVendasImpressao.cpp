@@ -591,3 +591,16 @@ void ImprimePedidoVendaPadrao(const QString& numero, bool visualizar, const QStr
     else
         r.Imprime({});
 }
+
+void PVImpressaoTotalPorCodigo(const QString& pedido, QStringList& linhas)
+{
+    TraceScope t("[TdmGlobal.PVImpressaoTotalPorCodigo]");
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTotalPorCodigo");
+    q.SetSQLText("Select codigo, sum(quantidade) from avec85it Where Numero_pedido = :NUMERO Group By Codigo");
+    q.ParamByName("NUMERO").SetAsString(pedido);
+    q.Open();
+    linhas = {RetornaCampoTamanho(QStringLiteral("Código"), 11) + "  " + RetornaCampoTamanhoDireita("Qtde.", 11)};
+    for (; !q.Eof(); q.Next())
+        linhas << RetornaCampoTamanho(q.Fields(0).AsString(), 11) + "  " +
+                      RetornaCampoTamanhoDireita(db::FormatFloat("###,###,###,###,##0.00##", q.Fields(1).AsFloat()), 11);
+}

@@ -63,6 +63,10 @@ QString OrdemItensImpressaoPedido();
 void ImpressaoPadraoPedido(bool pedido, bool manterPreparado);
 extern TfmVendasImpressao* fmVendasImpressao;
 
+// The quantity of each product of an order, for the prints' per-code list: a header line ("Código" in 11,
+// two blanks, "Qtde." right-aligned in 11) and one line per product, replacing the list's lines.
+void PVImpressaoTotalPorCodigo(const QString& pedido, QStringList& linhas);
+
 // The standard print of a stored order: preview (or print), with the address choice and the identifier of
 // the order window's print.
 void ImprimePedidoVendaPadrao(const QString& numero, bool visualizar, const QString& endereco = {},
