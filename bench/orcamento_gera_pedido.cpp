@@ -79,7 +79,7 @@ void Copia(db::Query& destino, const QStringList& colunas, db::DataSet& origem)
 
 void Bare(benchmark::State& state)
 {
-    int n = 0;
+    static int n = 0;   // across the runs the library makes
     for (auto _ : state) {
         const QString numero = QString("B%1").arg(++n);
         const QStringList cp = Colunas("avec8501"), ci = Colunas("avec85it");
