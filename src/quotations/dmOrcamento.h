@@ -6,21 +6,14 @@
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include "sales/dmVendas.h"
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
-// The header values a revision's totals produce, in the order they are written.
-class ValoresOrcamento {
-public:
-    void Define(const QString& coluna, double valor);
-    double Valor(const QString& coluna) const;   // 0 when not set
-    bool Tem(const QString& coluna) const;
-    const std::vector<std::pair<QString, double>>& Lista() const { return valores_; }
-private:
-    std::vector<std::pair<QString, double>> valores_;
-};
+// The header values a revision's totals produce, in the order they are written (the order's own kind).
+using ValoresOrcamento = ValoresPedido;
 
 // The header inputs of a revision's totals.
 struct CabecalhoOrcamento {

@@ -79,6 +79,14 @@ const char* const perguntaBloqueado =
 
 } // namespace
 
+QString orcamento::SQLCliente(bool codigoNumerico)
+{
+    return QString("select ") + colunasCliente +
+           " from AUGC0301 cli left outer join AUGC1601 cid on cid.NOME = cli.CIDADE "
+           "left outer join RAMO ramo on ramo.COD_RAMO = cli.RAMO" +
+           (codigoNumerico ? " Where cast(Cli.codigo_cliente as integer) = :CODIGO" : " Where Cli.codigo_cliente = :CODIGO");
+}
+
 void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
 {
     TraceScope t("TdmGlobal.quOrcamentoCODIGO_CLIENTEValidate");
@@ -90,11 +98,7 @@ void TdmOrcamento::quOrcamentoCODIGO_CLIENTEValidate(db::Field& campo)
     if (!digitado.trimmed().isEmpty()) {
         // 1 and 2. the customer
         auto q = dm_.CriarIbQuery();
-        q->SetSQLText(QString("select ") + colunasCliente +
-                      " from AUGC0301 cli left outer join AUGC1601 cid on cid.NOME = cli.CIDADE "
-                      "left outer join RAMO ramo on ramo.COD_RAMO = cli.RAMO" +
-                      (especifico == 5 ? " Where cast(Cli.codigo_cliente as integer) = :CODIGO"
-                                       : " Where Cli.codigo_cliente = :CODIGO"));
+        q->SetSQLText(orcamento::SQLCliente(especifico == 5));
         if (especifico == 5) {
             bool ok = false;
             const int n = digitado.trimmed().toInt(&ok);

@@ -36,6 +36,12 @@ void DeclaraCampos(db::DataSet& ds, const std::vector<Campo>& campos);
 QString SelecaoCabecalho();    // without WHERE and ORDER BY
 QString OrdemCabecalho();
 QString SelecaoItem(const QString& estoque, const QString& estoqueLocal);
+// The item and weight aggregates of a revision's totals (parameters :N and :R).
+QString SQLSomasItens(bool semCancelados, bool semColecao);
+QString SQLPesos(bool semCancelados);
+// The customer read of the header's customer check (parameter :CODIGO).
+QString SQLCliente(bool codigoNumerico);
+
 // The joined and computed fields of an open dataset are never required (the engine marks an alias of a key
 // column so).
 void SoltaJuntas(db::DataSet& ds, const std::vector<Campo>& campos);

@@ -16,34 +16,6 @@
 #include <map>
 #include <typeinfo>
 
-void ValoresOrcamento::Define(const QString& coluna, double valor)
-{
-    for (auto& [c, v] : valores_)
-        if (c == coluna) {
-            v = valor;
-            return;
-        }
-    valores_.emplace_back(coluna, valor);
-}
-
-double ValoresOrcamento::Valor(const QString& coluna) const
-{
-    for (const auto& [c, v] : valores_)
-        if (c == coluna)
-            return v;
-    return 0;
-}
-
-bool ValoresOrcamento::Tem(const QString& coluna) const
-{
-    for (const auto& p : valores_)
-        if (p.first == coluna)
-            return true;
-    return false;
-}
-
-using namespace orcamento;
-
 namespace {
 
 
@@ -85,7 +57,27 @@ const std::pair<const char*, const char*> copiasImposto[] = {
     {"VEINSS", "VEITINSS"},             {"VECSLL", "VEITCSLL"},           {"VECOFINS", "VEITCOFINS"},
 };
 
+const char* const semCanceladosSQL = " and ((it.veitentrega <> 'C') or (it.veitentrega is null))";
+
 } // namespace
+
+QString orcamento::SQLSomasItens(bool semCancelados, bool semColecao)
+{
+    QStringList termos;
+    for (const auto& [nome, termo] : somasItens)
+        termos << QString("sum(%1) as %2").arg(termo, nome);
+    return "select " + termos.join(", ") + " from avec85orit it where it.numero_pedido = :N and it.numero_revisao = :R" +
+           (semCancelados ? semCanceladosSQL : "") +
+           (semColecao ? " and ((it.obs <> 'COLECAO FECHADA') or (it.obs is null))" : "");
+}
+
+QString orcamento::SQLPesos(bool semCancelados)
+{
+    return QString("select sum(pr.peso_mercadoria * it.quantidade) as PL, sum(pr.peso_bruto * it.quantidade) as PB, "
+                   "sum(it.quantidade) as QTDE from avec85orit it join acec1101 pr on pr.codigo = it.codigo "
+                   "where it.numero_pedido = :N and it.numero_revisao = :R") +
+           (semCancelados ? semCanceladosSQL : "");
+}
 
 ValoresOrcamento TdmOrcamento::CalculaTotaisOrcamento(const CabecalhoOrcamento& cab)
 {
@@ -94,16 +86,10 @@ ValoresOrcamento TdmOrcamento::CalculaTotaisOrcamento(const CabecalhoOrcamento& 
     const QString generico = Opcao("GPITEMGENERICO");
     const bool semColecao = Opcao("NFDADOSRODAPE") == "Z" || generico == "1" || generico == "2" || generico == "3" ||
                             dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 29;
-    const QString cancelados = semCancelados ? " and ((it.veitentrega <> 'C') or (it.veitentrega is null))" : "";
 
     // 1. one aggregate over the revision's items
-    QStringList termos;
-    for (const auto& [nome, termo] : somasItens)
-        termos << QString("sum(%1) as %2").arg(termo, nome);
     auto q = dm_.CriarIbQuery();
-    q->SetSQLText("select " + termos.join(", ") +
-                  " from avec85orit it where it.numero_pedido = :N and it.numero_revisao = :R" + cancelados +
-                  (semColecao ? " and ((it.obs <> 'COLECAO FECHADA') or (it.obs is null))" : ""));
+    q->SetSQLText(orcamento::SQLSomasItens(semCancelados, semColecao));
     q->ParamByName("N").SetAsString(cab.numero);
     q->ParamByName("R").SetAsInteger(cab.revisao);
     q->Open();
@@ -195,9 +181,7 @@ ValoresOrcamento TdmOrcamento::CalculaTotaisOrcamento(const CabecalhoOrcamento& 
     // 10. weights
     const QString peso = Opcao("NFPESOQUANTIDADE");
     if (peso != "M") {
-        q->SetSQLText("select sum(pr.peso_mercadoria * it.quantidade) as PL, sum(pr.peso_bruto * it.quantidade) as PB, "
-                      "sum(it.quantidade) as QTDE from avec85orit it join acec1101 pr on pr.codigo = it.codigo "
-                      "where it.numero_pedido = :N and it.numero_revisao = :R" + cancelados);
+        q->SetSQLText(orcamento::SQLPesos(semCancelados));
         q->ParamByName("N").SetAsString(cab.numero);
         q->ParamByName("R").SetAsInteger(cab.revisao);
         q->Open();
