@@ -405,9 +405,9 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
                                                     : "select RADESCONTOPROD from RAMO where COD_RAMO = ?",
                                                 {sAuxiliarGeral}));
             }
-            // 20. the quantity bands read the sales item: left to the window's own picker here
-            if (prcl == "O" || prcl == "H")
-                t("Faixa por quantidade: escolhida pela janela");
+            // 20. the quantity price band the user picks
+            if ((prcl == "O" || prcl == "H") && vendas)
+                vendas->PesquisaValorPorQuantidade(false, false, cab, it);
             // 21. the seller's band price
             if (Opcao("PVUSUARIOVENDEDOR") == "F" && codigo != dm_.ParamEmpresa("PRGENERICO1") &&
                 codigo != dm_.ParamEmpresa("PRGENERICO2")) {
@@ -492,6 +492,9 @@ void TdmOrcamento::quOrcamentoItemCODIGOChange(db::Field& campo)
     } else if (Opcao("PVIMPOSTO") == "S" && i("VEITCFOP").AsString().isEmpty()) {
         i("VEITCFOP").SetAsString(cab.FieldByName("OPERACAO").AsString());
     }
+    // c
+    if (Opcao("AT_PRECO_VENDA") == "G" && vendas && !codigo.trimmed().isEmpty())
+        vendas->PVItemCalculaPrecoVendaParametroG(codigo, cab, it);
     // d. the measures typed for the item follow the new product
     if (it.State() == db::DataSetState::dsEdit && !i("COD").IsNull() &&
         dm_.CarregaNumeroInteiro("count(*)", "AVEC85VEME",

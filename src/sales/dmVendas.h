@@ -525,12 +525,17 @@ public:
     // PVDESCACRESCTV "A" or "E") and, unless `soDesconto`, its quantity (asked with `perguntarQuantidade`),
     // unit value and total. Under PVDESCONTOPRCL "H" a product without bands opens nothing.
     void PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade);
+    // The same over another document's header and item (the quotation's).
+    void PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade, db::DataSet& cabecalho,
+                                    db::DataSet& item);
     void PVVerificaItemTabelaVencimentoDesconto(const QString& tabela);
     double ArredondaValorUnitario(double valor) const;
     // Never fails outwards: after a failure the discount reached so far.
     double DescontoCalculado(const QString& cliente, const QString& operacao, const QString& tabela,
                              const QString& grupo, double descontoProduto, const QString& produto);
     void PVItemCalculaPrecoVendaParametroG(const QString& produto);
+    // The same over another document's header and item (the quotation's).
+    void PVItemCalculaPrecoVendaParametroG(const QString& produto, db::DataSet& cabecalho, db::DataSet& item);
 
     // The customer number of the company (UGESPECIFICOEMPRESA) and a company option, trimmed.
     int NumeroCliente() const;

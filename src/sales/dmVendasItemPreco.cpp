@@ -662,9 +662,14 @@ void TdmVendas::FaixaVendedor()
 // The discount chain "G": the discounts into the unit price, then the table's and the region's as the discount.
 void TdmVendas::PVItemCalculaPrecoVendaParametroG(const QString& produto)
 {
+    PVItemCalculaPrecoVendaParametroG(produto, quVenda, quVendaItem);
+}
+
+void TdmVendas::PVItemCalculaPrecoVendaParametroG(const QString& produto, db::DataSet& cabecalho, db::DataSet& itens)
+{
     TraceScope t("[TdmGlobal.PVItemCalculaPrecoVendaParametroG]");
-    auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
-    const QString cliente = quVenda.FieldByName("CODIGO_CLIENTE").AsString();
+    auto item = [&itens](const char* c) -> db::Field& { return itens.FieldByName(c); };
+    const QString cliente = cabecalho.FieldByName("CODIGO_CLIENTE").AsString();
     const QString grupo = item("GRUPO").AsString();
     const QString pai = TextoDe(Valor(dm_, "select GRCODIGOPAI from ACEC1201 where CODIGO = ?", {grupo}));
     auto janela = [this](const QString& g) {
@@ -694,9 +699,9 @@ void TdmVendas::PVItemCalculaPrecoVendaParametroG(const QString& produto)
     const double base = item("VALOR").AsFloat() > 0 ? item("VALOR").AsFloat() : item("PCO_VENDA").AsFloat();
     item("VALOR").SetAsFloat((1 - d / 100) * base);
     const double tabela = NumeroDe(Valor(dm_, "select DESCONTO from AFVT0101 where CODIGO = ?",
-                                       {quVenda.FieldByName("TABELA_VENCIMENTO").AsString()}));
+                                       {cabecalho.FieldByName("TABELA_VENCIMENTO").AsString()}));
     const double regiao = NumeroDe(Valor(dm_, "select first 1 RCDESCONTO from AUGC1601 where RCID = 'R' and NOME = ?",
-                                       {quVenda.FieldByName("ESTADO").AsString()}));
+                                       {cabecalho.FieldByName("ESTADO").AsString()}));
     item("DESCONTO").SetAsFloat(0);
     if (tabela + regiao > 0)
         item("DESCONTO").SetAsFloat(100 - (1 - tabela / 100) * (1 - regiao / 100) * 100);
@@ -880,8 +885,13 @@ void TdmVendas::PVComparaOperacaoItemCabecalho(const QString& numero, const QStr
 
 void TdmVendas::PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade)
 {
+    PesquisaValorPorQuantidade(soDesconto, perguntarQuantidade, quVenda, quVendaItem);
+}
+
+void TdmVendas::PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuantidade, db::DataSet& cabecalho,
+                                           db::DataSet& it)
+{
     TraceScope t("[TdmGlobal.PesquisaValorPorQuantidade]");
-    db::Query& it = quVendaItem;
     const QString produto = it.FieldByName("CODIGO").AsString();
     if (Opcao("PVDESCONTOPRCL").toUpper() == "H" &&
         Valor(dm_, "select count(*) from ACEC11DA where PRCODIGO = ? and DAIDENTIFICADOR = 'Q'", {produto}).toInt() == 0)
@@ -895,7 +905,7 @@ void TdmVendas::PesquisaValorPorQuantidade(bool soDesconto, bool perguntarQuanti
     const QString acresc = Opcao("PVDESCACRESCTV").toUpper();
     if (acresc == "A" || acresc == "E")
         desconto += NumeroDe(Valor(dm_, "select DESCONTO from AFVT0101 where CODIGO = ?",
-                                   {quVenda.FieldByName("TABELA_VENCIMENTO").AsString()}));
+                                   {cabecalho.FieldByName("TABELA_VENCIMENTO").AsString()}));
     it.FieldByName("DESCONTO").SetAsFloat(desconto);
     if (soDesconto || quantidade <= 0)
         return;
