@@ -143,3 +143,30 @@ TEST_F(Itens, CamposCalculados)
 }
 
 } // namespace
+
+namespace {
+
+// A quotation as the window types it: the header, a customer, an item by its product, saved.
+TEST_F(Itens, OrcamentoDigitadoDoCabecalhoAoItem)
+{
+    O().CarregaOrcamento({});
+    O().quOrcamento.Insert();
+    O().quOrcamento.FieldByName("CODIGO_CLIENTE").SetAsString("00001");
+    O().quOrcamento.FieldByName("OPERACAO").SetAsString("00001");
+    O().quOrcamentoItem.Append();   // posts the header first
+    EXPECT_EQ(O().quOrcamento.FieldByName("NUMERO_PEDIDO").AsString(), "00001");
+    F("CODIGO").SetAsString("P1");
+    F("QUANTIDADE").SetAsFloat(2);
+    O().quOrcamentoItem.Post();
+    O().quOrcamento.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select COD || ' ' || CODIGO || ' ' || cast(TOTAL_UNIT as numeric(9, 2)) from AVEC85ORIT "
+                    "where NUMERO_PEDIDO = '00001' and NUMERO_REVISAO = 1")
+                  .toString(),
+              "1 P1 20.00");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_TOTAL from AVEC85OR where NUMERO_PEDIDO = '00001'").toDouble(), 20);
+    EXPECT_EQ(Valor("select NOME from AUGC0301 where CODIGO_CLIENTE = '00001'").toString(),
+              O().quOrcamento.FieldByName("NOME").AsString());
+}
+
+} // namespace
