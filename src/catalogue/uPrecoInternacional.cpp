@@ -25,3 +25,23 @@ ResultadoPrecoInternacional CalcularPrecoInternacional(const ValoresPrecoInterna
                               "Custo Brasil = Custo Brasil Moeda * Cotação");
     return r;
 }
+
+ResultadoPrecoInternacional CalcularCustoBrasil(const ValoresPrecoInternacional& v, double descontoGrupo,
+                                                double cotacao)
+{
+    ResultadoPrecoInternacional r;
+    r.cmvMoeda = NaoNegativo(v.pcoMoeda * (1 - descontoGrupo));
+    r.cmvMoedaCalc = ComTaxa(r.cmvMoeda, v.cmvMoedaTaxa);
+    r.custoBrasilFobMoeda = NaoNegativo(v.indiceImportacao * r.cmvMoedaCalc);
+    r.precoSugeridoCalc = ComTaxa(v.precoSugerido, v.precoSugeridoTaxa);
+    r.custoBrasilValor = NaoNegativo(r.custoBrasilFobMoeda * cotacao);
+    r.custoBrasilFob = NaoNegativo(v.indiceImportacao * r.precoSugeridoCalc);
+    r.custoBrasilMoeda = NaoNegativo(r.custoBrasilFob * cotacao);
+    r.resumo = QStringLiteral("Operação Efetuada com Sucesso! \rCálculos Efetuados: \rPreço FOB = Preço em Moeda - "
+                              "Desconto do Grupo \rPreço Especial Calculado = Preço Especial * Taxa Adicional \rCusto "
+                              "Brasil Fob Moeda = Preço FOB Calculado * Índice Importação      \r") +
+               QStringLiteral("Custo Brasil Moeda     = Preço Especial Calculado * Índice Importação    \rCusto Brasil "
+                              "Fob = Cotação Moeda * Preço Especial Calculado \rCusto Brasil     = Cotação Moeda * "
+                              "Preço FOB Calculado  ");
+    return r;
+}

@@ -142,6 +142,46 @@ void AbreSeFechado(db::DataSet* ds)
 // ---------------------------------------------------------------- helpers
 namespace cadprod {
 
+void PreencheLista(ui::DBComboBox& cb, const std::vector<std::pair<const char*, const char*>>& itens)
+{
+    QStringList textos, valores;
+    for (const auto& [texto, valor] : itens) {
+        textos << QString::fromUtf8(texto);
+        valores << QString::fromUtf8(valor);
+    }
+    cb.SetItems(textos, valores);
+}
+
+void PreencheListasEGrades(QWidget& janela)
+{
+    // a control takes the row of its name, or of the longest name its own begins with (the copies of a page
+    // for another record carry the name with a suffix)
+    auto melhor = [](const QString& nome, auto& linhas) -> decltype(&linhas[0]) {
+        decltype(&linhas[0]) achada = nullptr;
+        int tamanho = -1;
+        for (auto& l : linhas) {
+            const QString base = QString::fromLatin1(l.first);
+            if (nome.startsWith(base) && base.size() > tamanho) {
+                achada = &l;
+                tamanho = int(base.size());
+            }
+        }
+        return achada;
+    };
+    static const auto listas = [] {
+        std::vector<std::pair<const char*, const std::vector<std::pair<const char*, const char*>>*>> v;
+        for (const ItensLista& l : listasCabecalho)
+            v.emplace_back(l.combo, &l.itens);
+        return v;
+    }();
+    for (auto* cb : janela.findChildren<ui::DBComboBox*>())
+        if (auto* l = melhor(cb->objectName(), listas))
+            PreencheLista(*cb, *l->second);
+    for (auto* g : janela.findChildren<ui::DBGrid*>())
+        if (auto* c = melhor(g->objectName(), colunasGrades))
+            MontaColunas(*g, c->second);
+}
+
 QString Param(const char* coluna) { return dmGlobal ? dmGlobal->ParamEmpresa(coluna).trimmed() : QString(); }
 
 namespace {
@@ -256,18 +296,7 @@ TfmProduto::TfmProduto(QWidget* parent)
     KeyPreview = true;
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
-    for (const ItensLista& l : listasCabecalho)
-        if (auto* cb = findChild<ui::DBComboBox*>(l.combo)) {
-            QStringList textos, valores;
-            for (const auto& [texto, valor] : l.itens) {
-                textos << QString::fromUtf8(texto);
-                valores << QString::fromUtf8(valor);
-            }
-            cb->SetItems(textos, valores);
-        }
-    for (const auto& [grade, colunas] : colunasGrades)
-        if (auto* g = findChild<ui::DBGrid*>(grade))
-            MontaColunas(*g, colunas);
+    PreencheListasEGrades(*this);
     if (dmProdutos() && dmParceiros)
         Cria();
 }

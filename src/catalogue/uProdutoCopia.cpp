@@ -24,6 +24,24 @@ namespace {
 
 const QString rotinaImportar = QStringLiteral("TfmProduto.ImportarCadastroOutroProduto");
 
+// One copy of the import: committed, or reported and shown with its error; false when it failed.
+bool Copia(const QString& oque, const std::function<void()>& copia)
+{
+    try {
+        copia();
+        return true;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Falha ao copiar " + oque + "\r" + Relata(rotinaImportar, e, oque));
+        return false;
+    }
+}
+
+} // namespace
+
+namespace cadprod {
+
 bool EscolheProduto(QString& codigo)
 {
     QString descricao;
@@ -57,21 +75,7 @@ void CopiaLinhasNumeradas(const QString& tabela, const QString& colunaProduto, c
     });
 }
 
-// One copy of the import: committed, or reported and shown with its error; false when it failed.
-bool Copia(const QString& oque, const std::function<void()>& copia)
-{
-    try {
-        copia();
-        return true;
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Falha ao copiar " + oque + "\r" + Relata(rotinaImportar, e, oque));
-        return false;
-    }
-}
-
-} // namespace
+} // namespace cadprod
 
 void TfmProduto::ImportarCadastroOutroProduto()
 {

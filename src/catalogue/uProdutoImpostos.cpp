@@ -14,6 +14,10 @@
 #include "products/dmProdutos.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
+#include "platform/ui/DBControls.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -44,52 +48,118 @@ const QString kSeriesLivres = QStringLiteral(
     "coalesce(AOCODIGO, 0) = 0  and coalesce(ACCODIGO, 0) = 0  and coalesce(OCCODIGO, '') = '' ");
 } // namespace
 
-void TfmProduto::LigaImpostos()
+namespace cadprod {
+
+void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico)
 {
-    Ui::TfmProduto& u = *ui_;
-    ui::OnClick(u.sbPesquisaOperacaoSaida, this, [this] { OperacaoPesquisa(false); });
-    ui::OnClick(u.sbPesquisaOperacaoEntrada, this, [this] { OperacaoPesquisa(true); });
-    ui::OnClick(u.sbProdutoOperacao, this, [] { siblings::ShowWindow("Out", "fmOperacaoProduto"); });
-    CliqueLegenda(u.laOperacaoSaida, [] { siblings::ShowWindow("Out", "OperacaoXProdutoXFilial"); });
-    ui::OnClick(u.BtPautaFiscal, this, [] { siblings::Call("Mor3Out70", "SelecionaPautaFiscal", {CodigoAtual()}); });
-    CliqueLegenda(u.laValorPauta, [this] { CalcularPrecoInternacional(); });
-    CliqueLegenda(u.laPercPauta, [this] { CalcularPrecoInternacional(); });
-    CliqueLegenda(u.laInfoDiasGarantia, [this] { laGarantiaClick(); });
-    ui::Connect(u.dbedGarantia, &QLineEdit::editingFinished, this, [this] { dbedGarantiaExit(); });
-    ui::OnClick(u.sbFabricante, this, [this] { sbFabricanteClick(); });
-    ui::OnClick(u.bbFormatarTextoComercial, this, [] { AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL"); });
-    ui::OnClick(u.bbFormatarEspecificacao, this, [] { AbrirFormatacaoTextoProduto("PRSITEESPECIFICAOTECNICA"); });
+    auto botao = [&janela](const char* nome) { return janela.findChild<QAbstractButton*>(nome); };
+    struct Liga {
+        QObject* dono;
+        void operator()(QAbstractButton* b, std::function<void()> f) const
+        {
+            if (b)
+                ui::OnClick(b, dono, std::move(f));
+        }
+    };
+    auto legenda = [&janela](const char* nome) { return janela.findChild<QWidget*>(nome); };
+    QObject* dono = &janela;
+    const Liga liga{dono};
+    liga(botao("sbPesquisaOperacaoSaida"), [] { OperacaoPesquisaProduto(false); });
+    liga(botao("sbPesquisaOperacaoEntrada"), [] { OperacaoPesquisaProduto(true); });
+    liga(botao("sbProdutoOperacao"), [] { siblings::ShowWindow("Out", "fmOperacaoProduto"); });
+    CliqueLegenda(legenda("laOperacaoSaida"), [] { siblings::ShowWindow("Out", "OperacaoXProdutoXFilial"); });
+    liga(botao("BtPautaFiscal"), [] { siblings::Call("Mor3Out70", "SelecionaPautaFiscal", {CodigoAtual()}); });
+    CliqueLegenda(legenda("laValorPauta"), precoInternacional);
+    CliqueLegenda(legenda("laPercPauta"), precoInternacional);
+    auto* garantia = janela.findChild<QLabel*>("laInfoDiasGarantia");
+    auto* dias = janela.findChild<QLineEdit*>("dbedGarantia");
+    CliqueLegenda(garantia, [garantia] { GarantiaLegendaProduto(*garantia); });
+    if (dias)
+        ui::Connect(dias, &QLineEdit::editingFinished, dono, [garantia, dias] { GarantiaProduto(*garantia, *dias); });
+    liga(botao("sbFabricante"), [] { FabricantePesquisaProduto(); });
+    liga(botao("bbFormatarTextoComercial"), [] { AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL"); });
+    liga(botao("bbFormatarEspecificacao"), [] { AbrirFormatacaoTextoProduto("PRSITEESPECIFICAOTECNICA"); });
     // the classification, CEST and service-type lists
-    if (dmFiscal())
-        u.dblcClassFiscal->SetListSource(&dmFiscal()->quClasFisc, "CODIGO", "NUMERO_CF;DESCRICAO_CF");
-    u.dblcCEST->SetListSource(d->quCEST.get(), "IGCODIGO", "IGDESCCOD");
-    u.DBLcPRTIPOSERVICO->SetListSource(d->quTipoServico.get(), "IGCODIGO", "IGDESCCOD");
-    CliqueLegenda(u.laClassFiscal, [] {
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("dblcClassFiscal"); l && dmFiscal())
+        l->SetListSource(&dmFiscal()->quClasFisc, "CODIGO", "NUMERO_CF;DESCRICAO_CF");
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("dblcCEST"); l && cest)
+        l->SetListSource(cest, "IGCODIGO", "IGDESCCOD");
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("DBLcPRTIPOSERVICO"); l && tipoServico)
+        l->SetListSource(tipoServico, "IGCODIGO", "IGDESCCOD");
+    CliqueLegenda(legenda("laClassFiscal"), [] {
         ExecutaItemMenu("miPrincLFiscalCadClassFisc");
         if (dmFiscal() && dmFiscal()->quClasFisc.Active())
             dmFiscal()->quClasFisc.Locate("CODIGO", Produtos().FieldByName("CLASSIFICACAO_FISCAL").AsString());
     });
     for (const PesquisaCampo& pc : kPesquisasCampo)
-        ui::OnClick(findChild<QAbstractButton*>(pc.botao), this, [&pc] {
+        liga(botao(pc.botao), [&pc] {
             QString codigo, r2, r3;
             if (!SelecionaPesquisaGeral(pc.tipo, codigo, r2, r3, pc.resposta))
                 return;
             EditaSeNavegando(Produtos());
             Produtos().FieldByName(pc.coluna).SetAsString(codigo);
         });
-    ui::OnClick(u.SbCESTWEB, this, [this] { RecarregaImpostosWeb("CEST", *d->quCEST); });
-    ui::OnClick(u.btDBLcPRTIPOSERVICO, this, [this] { RecarregaImpostosWeb("REINFTAB06", *d->quTipoServico); });
-    ui::OnClick(u.sbPesqCtaCtb, this, [] { ContaContabilPesquisa(); });
-    ui::OnClick(u.sbPesquisaLoteNS, this, [] { LoteSeriePesquisa(); });
+    if (cest)
+        liga(botao("SbCESTWEB"), [cest] { RecarregaImpostosWebProduto("CEST", *cest); });
+    if (tipoServico)
+        ui::OnClick(botao("btDBLcPRTIPOSERVICO"), dono,
+                    [tipoServico] { RecarregaImpostosWebProduto("REINFTAB06", *tipoServico); });
+    liga(botao("sbPesqCtaCtb"), [] { TfmProduto::ContaContabilPesquisa(); });
+    liga(botao("sbPesquisaLoteNS"), [] { TfmProduto::LoteSeriePesquisa(); });
 }
 
-void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista)
+void RecarregaImpostosWebProduto(const QString& tipo, db::Query& lista)
 {
     if (!dmFiscal())
         return;
     dmFiscal()->CargaWebAFVC09IG(tipo, QString(), true, true);
     dmFiscal()->CarregaImpostosGerais(lista, tipo);
 }
+
+void OperacaoPesquisaProduto(bool entrada)
+{
+    QString codigo, tipo, r3;
+    if (!SelecionaPesquisaGeral(tpOperacao, codigo, tipo, r3, "cod_op", "tipo_op", "cod_op"))
+        return;
+    if (kTiposEntrada.contains(tipo.trimmed()) != entrada)
+        MostraAviso("Tipo de operação inválido!", true);
+    EditaSeNavegando(Produtos());
+    Produtos().FieldByName(entrada ? "OFCODIGOENTRADA" : "OFCODIGO").SetAsString(codigo);
+}
+
+void GarantiaLegendaProduto(QLabel& l) { l.setText(l.text() == "Dias Garantia" ? "Anos Garantia" : "Dias Garantia"); }
+
+void GarantiaProduto(const QLabel& legenda, const QLineEdit& dias)
+{
+    if (legenda.text() != "Anos Garantia")
+        return;
+    bool ok = false;
+    const int anos = dias.text().trimmed().toInt(&ok);
+    if (ok && anos > kMaximoAnosGarantia)
+        MostraAviso("Informe no máximo 89 anos de garantia.", true);
+    EditaSeNavegando(Produtos());
+    Produtos().FieldByName("PRGARANTIA").SetAsInteger(ok ? anos * 365 : 0);
+}
+
+void FabricantePesquisaProduto()
+{
+    EditaSeNavegando(Produtos());
+    QString codigo = Texto(Produtos(), "FOFABRICANTE"), tipo;
+    if (!SelecionaFornecedor(codigo, tipo, Vale(chave::recuperaPesquisa)))
+        return;
+    if (tipo.trimmed() != "B")
+        MostraAviso("Fornecedor não é do tipo fabricante!", true);
+    Produtos().FieldByName("FOFABRICANTE").SetAsString(codigo);
+}
+
+} // namespace cadprod
+
+void TfmProduto::LigaImpostos()
+{
+    LigaAbaImpostos(*this, [this] { CalcularPrecoInternacional(); }, d->quCEST.get(), d->quTipoServico.get());
+}
+
+void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista) { RecarregaImpostosWebProduto(tipo, lista); }
 
 void TfmProduto::ContaContabilPesquisa()
 {
@@ -112,42 +182,10 @@ void TfmProduto::LoteSeriePesquisa()
         siblings::Call("Mor3Out70", "AbreNumeroSerie", {codigo, QString(), QString(), QString(), 0});
 }
 
-void TfmProduto::OperacaoPesquisa(bool entrada)
-{
-    QString codigo, tipo, r3;
-    if (!SelecionaPesquisaGeral(tpOperacao, codigo, tipo, r3, "cod_op", "tipo_op", "cod_op"))
-        return;
-    if (kTiposEntrada.contains(tipo.trimmed()) != entrada)
-        MostraAviso("Tipo de operação inválido!", true);
-    EditaSeNavegando(Produtos());
-    Produtos().FieldByName(entrada ? "OFCODIGOENTRADA" : "OFCODIGO").SetAsString(codigo);
-}
+void TfmProduto::OperacaoPesquisa(bool entrada) { OperacaoPesquisaProduto(entrada); }
 
-void TfmProduto::laGarantiaClick()
-{
-    QLabel* l = ui_->laInfoDiasGarantia;
-    l->setText(l->text() == "Dias Garantia" ? "Anos Garantia" : "Dias Garantia");
-}
+void TfmProduto::laGarantiaClick() { GarantiaLegendaProduto(*ui_->laInfoDiasGarantia); }
 
-void TfmProduto::dbedGarantiaExit()
-{
-    if (ui_->laInfoDiasGarantia->text() != "Anos Garantia")
-        return;
-    bool ok = false;
-    const int anos = ui_->dbedGarantia->text().trimmed().toInt(&ok);
-    if (ok && anos > kMaximoAnosGarantia)
-        MostraAviso("Informe no máximo 89 anos de garantia.", true);
-    EditaSeNavegando(Produtos());
-    Produtos().FieldByName("PRGARANTIA").SetAsInteger(ok ? anos * 365 : 0);
-}
+void TfmProduto::dbedGarantiaExit() { GarantiaProduto(*ui_->laInfoDiasGarantia, *ui_->dbedGarantia); }
 
-void TfmProduto::sbFabricanteClick()
-{
-    EditaSeNavegando(Produtos());
-    QString codigo = Texto(Produtos(), "FOFABRICANTE"), tipo;
-    if (!SelecionaFornecedor(codigo, tipo, Vale(chave::recuperaPesquisa)))
-        return;
-    if (tipo.trimmed() != "B")
-        MostraAviso("Fornecedor não é do tipo fabricante!", true);
-    Produtos().FieldByName("FOFABRICANTE").SetAsString(codigo);
-}
+void TfmProduto::sbFabricanteClick() { FabricantePesquisaProduto(); }

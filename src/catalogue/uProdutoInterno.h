@@ -18,7 +18,13 @@
 
 class TdmProdutos;
 class QWidget;
-namespace ui { class DBGrid; }
+class QLabel;
+class QKeyEvent;
+class QLineEdit;
+class QCheckBox;
+class QListWidget;
+class QScrollArea;
+namespace ui { class DBGrid; class DBComboBox; class DBNavigator; }
 
 namespace cadprod {
 
@@ -110,6 +116,90 @@ struct ColunaGrade {
     bool reticencias = false;
 };
 void MontaColunas(ui::DBGrid& grade, const std::vector<ColunaGrade>& colunas);
+// The drop-down lists' items and the satellite grids' columns, by the controls' names (a copy of a page whose
+// names carry a suffix gets its original's).
+void PreencheListasEGrades(QWidget& janela);
+void PreencheLista(ui::DBComboBox& cb, const std::vector<std::pair<const char*, const char*>>& itens);
+// What "&Novo" offers to take over from the product shown before.
+const std::vector<const char*>& CamposRecuperados();
+
+// ---- shared by the product registers
+// Leaving a control (focus out) runs the action through the guard.
+void AoSairDe(QWidget* controle, std::function<void()> acao);
+// The general popup (print, export, columns) of a grid.
+void PopupGeral(ui::DBGrid* grade, QObject* dono);
+// The auxiliary module's dataset of that name, nullptr when the module has none.
+db::Query* ConsultaAuxiliar(const QString& nome);
+db::DataSet* ConjuntoAuxiliar(const QString& nome);
+// The code of a list item or a tree node: the text before its first "-".
+QString CodigoDoTexto(const QString& texto);
+// The product search; false when nothing was chosen.
+bool EscolheProduto(QString& codigo);
+// The rows of a table whose product column holds the source, copied to the target with the sequence column
+// numbered from the table's highest plus one, in the source's order; one unit.
+void CopiaLinhasNumeradas(const QString& tabela, const QString& colunaProduto, const QString& colunaSequencia,
+                          const QString& origem, const QString& destino);
+// The supplier row takes the entry operation's ICMS and ISSQN; false when the operation has no row.
+bool ImpostosOperacaoFornecedor(db::DataSet& linha, const QString& operacao);
+// The price history of a watched column of the product, in the generic grid window.
+void HistoricoPrecoProduto(const QString& coluna, const QString& produto);
+// Saves the product, then asks for and opens its stock count.
+void BalancoProduto(db::DataSet& produto);
+// The item's movement or its analysis over the last month.
+void PesquisaMovimentoOuAnalise(const QString& codigo);
+// The contract lock of a unique-serial product in edit: the notice and the silent abort.
+void BloqueioContratoProduto(db::DataSet& produto);
+// The outside thumbnail program's copy made the "_thumb" file; false when there is none.
+bool MiniaturaPeloPrograma(const QString& caminho, const QString& destino);
+db::Query& Fotos();
+bool FotoNoBanco();
+// The register's keys (F2, F3, F5 to F10, Ctrl+T, Ctrl+R, Ctrl+E, Ctrl+Shift+P); true when one acted.
+struct AcoesTecla {
+    std::function<QString()> codigo;                  // the product the keys act on
+    std::function<void()> pesquisa, detalhada, importar, minimiza;
+    std::function<void()> local;                      // F7; empty: the key is the control's
+    std::function<void(const QString&)> recarrega;
+};
+bool TeclaRegistroProduto(QKeyEvent* evento, const AcoesTecla& acoes);
+// The tax, accounting and additional-information tabs' searches, lists and captions, by the controls' names.
+void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico);
+void RecarregaImpostosWebProduto(const QString& tipo, db::Query& lista);
+void OperacaoPesquisaProduto(bool entrada);
+void GarantiaLegendaProduto(QLabel& legenda);                        // "Dias Garantia" / "Anos Garantia"
+void GarantiaProduto(const QLabel& legenda, const QLineEdit& dias);  // years typed become days
+void FabricantePesquisaProduto();
+// Fills a check list with the sub-characteristics of the parent, ticked as the product has them.
+int CarregaCheckBoxLookupSelecionado(int pai, QListWidget& lista, const QString& principal);
+
+// The standard characteristics: one check list per characteristic, the alternative product's ticks shown
+// (and taken over at the first change) while the product has none of its own.
+struct DescricoesPadrao {
+    QString sCodigoProdutoPai;      // the product that receives the copy
+    QString sCodigoPrincipal;       // the product whose ticks are shown
+    bool bDescricaoProdutoPai = false;
+    std::vector<QPointer<QWidget>> paineis;
+    void Carregar(const QString& produto, QScrollArea& caixa, QWidget& area, QObject* dono, const QString& rotina);
+    void Marca(QListWidget& lista, int item, const QString& rotina);
+};
+
+// One picture tab: the picture shown, its path, the navigator and the three display boxes.
+struct ImagensProduto {
+    QLabel* imagemControle = nullptr;
+    QLabel* caminhoControle = nullptr;
+    ui::DBNavigator* navegador = nullptr;
+    QCheckBox* redimensionar = nullptr;
+    QCheckBox* centralizar = nullptr;
+    QCheckBox* proporcional = nullptr;
+    bool miniaturaPng = false;              // a ".png" gets a small copy too
+    bool baseNaPrimeiraOcorrencia = false;  // the copy's name ends where the extension first occurs
+    QImage imagem;
+    void Liga(QObject* dono, std::function<void(bool)> escolhe);
+    void Seleciona(bool substituir, const QString& codigo, const QString& rotina);
+    void GravaMiniatura(const QString& caminho, const QString& tipo) const;
+    void Mostra();
+    void Limpa();
+    void AplicaModo();
+};
 } // namespace cadprod
 
 struct TfmProduto::Impl {
@@ -161,11 +251,8 @@ struct TfmProduto::Impl {
     QString produtoDoCodigoLembrado;
     bool editandoProduto = false;
 
-    // the standard characteristics: the product that receives the copy, the one whose ticks are shown, and
-    // whether the alternative product's are shown still uncopied
-    QString sCodigoProdutoPai, sCodigoPrincipal;
-    bool bDescricaoProdutoPai = false;
-    std::vector<QPointer<QWidget>> paineis;
+    // the standard characteristics
+    cadprod::DescricoesPadrao descricoes;
 
     // the category datasets of the auxiliary module
     db::DataSet* odataSet = nullptr;
@@ -175,6 +262,6 @@ struct TfmProduto::Impl {
     db::MemTable jvProduto{"jvProduto"};
     bool preenchendoReplica = false;
 
-    // the picture shown
-    QImage imagem;
+    // the pictures
+    cadprod::ImagensProduto imagens;
 };

@@ -129,7 +129,9 @@ void TfmProduto::bbCalculaClick()
     P().CarregarProduto(codigo);
 }
 
-void TfmProduto::HistoricoPreco(const QString& coluna)
+namespace cadprod {
+
+void HistoricoPrecoProduto(const QString& coluna, const QString& produto)
 {
     for (const Historico& h : kHistoricos)
         if (coluna == h.coluna)
@@ -137,9 +139,13 @@ void TfmProduto::HistoricoPreco(const QString& coluna)
     MostrarSQLGenerico("Histórico de Preço" + sAuxiliarGeral2,
                        " Select hp.hpoperacao as Modo, hp.hpdata as data, hp.hpvaloranterior as Antes,  \r"
                        " hp.hpvalornovo as Depois, hp.hpusuario as usuario \r from acec11hp hp \r where hp.hpcampo=" +
-                           StrToSQL(coluna) + "\r" + " and hp.prcodigo=" + StrToSQL(CodigoAtual()) + "\r" +
+                           StrToSQL(coluna) + "\r" + " and hp.prcodigo=" + StrToSQL(produto) + "\r" +
                            " order by hp.hpdata desc");
 }
+
+} // namespace cadprod
+
+void TfmProduto::HistoricoPreco(const QString& coluna) { HistoricoPrecoProduto(coluna, CodigoAtual()); }
 
 void TfmProduto::laPrecosVendaClick()
 {

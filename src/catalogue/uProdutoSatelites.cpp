@@ -39,13 +39,6 @@ const char* const impostosOperacao = "select\r    op.icms,\r    op.perc_calc as 
                                      "    op.ofinss,\r    op.ofpis,\r    op.ofcofins,\r    op.ofissqn,\r"
                                      "    op.funrural\rfrom\r    afvc0901 op\rwhere\r    op.cod_op = :COD_OP";
 
-// The auxiliary module's dataset of that name ("quVeicMod"), nullptr when the module has none.
-db::Query* ConsultaAuxiliar(const QString& nome)
-{
-    QVariantList a{nome};
-    return dynamic_cast<db::Query*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
-}
-
 // Leaving a control runs the action through the guard.
 class AoSair final : public QObject {
 public:
@@ -60,6 +53,22 @@ private:
     std::function<void()> acao_;
 };
 
+} // namespace
+
+namespace cadprod {
+
+db::Query* ConsultaAuxiliar(const QString& nome)
+{
+    QVariantList a{nome};
+    return dynamic_cast<db::Query*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
+}
+
+void AoSairDe(QWidget* controle, std::function<void()> acao)
+{
+    if (controle)
+        controle->installEventFilter(new AoSair(controle, std::move(acao)));
+}
+
 void PopupGeral(ui::DBGrid* grade, QObject* dono)
 {
     grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -67,7 +76,22 @@ void PopupGeral(ui::DBGrid* grade, QObject* dono)
                 [grade](const QPoint& p) { MostraPopupGeral(*grade, p); });
 }
 
-} // namespace
+bool ImpostosOperacaoFornecedor(db::DataSet& linha, const QString& operacao)
+{
+    db::Query impostos(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImpostosOperacao");
+    impostos.SetSQLText(QString::fromUtf8(impostosOperacao));
+    impostos.ParamByName("COD_OP").SetAsString(operacao.trimmed());
+    impostos.Open();
+    const bool achou = !impostos.IsEmpty();
+    if (achou) {
+        linha.FieldByName("FIPRODUTOICMS").SetValue(impostos.FieldByName("ICMS").Value());
+        linha.FieldByName("FIPRODUTOISSQN").SetValue(impostos.FieldByName("OFISSQN").Value());
+    }
+    impostos.Close();
+    return achou;
+}
+
+} // namespace cadprod
 
 void TfmProduto::LigaSatelites()
 {
@@ -93,7 +117,7 @@ void TfmProduto::LigaSatelites()
     }));
     CliqueLegenda(u.Label116, [] { pacotes::ShowJanela("Prd", "fmProdutoTipo"); });
     CliqueLegenda(u.Label117, [] { pacotes::ShowJanela("Out", "fmVeicModelo"); });
-    u.dblcAplicModelo->installEventFilter(new AoSair(u.dblcAplicModelo, [this] { dblcAplicModeloExit(); }));
+    AoSairDe(u.dblcAplicModelo, [this] { dblcAplicModeloExit(); });
     ui::Connect(u.dbedCodFornec, &QLineEdit::editingFinished, this, [this] { dbedCodFornecExit(); });
 
     u.dbgdProdutoFornecedores->OnEditButtonClick = [this](ui::GridColumn& c) {
@@ -153,15 +177,7 @@ void TfmProduto::dbgdProdutoFornecedoresEditButtonClick(const QString& campo)
             return;
         EditaSeNavegando(f);
         f.FieldByName("FICOD_OP").SetAsString(operacao);
-        db::Query impostos(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImpostosOperacao");
-        impostos.SetSQLText(QString::fromUtf8(impostosOperacao));
-        impostos.ParamByName("COD_OP").SetAsString(operacao.trimmed());
-        impostos.Open();
-        if (!impostos.IsEmpty()) {
-            f.FieldByName("FIPRODUTOICMS").SetValue(impostos.FieldByName("ICMS").Value());
-            f.FieldByName("FIPRODUTOISSQN").SetValue(impostos.FieldByName("OFISSQN").Value());
-        }
-        impostos.Close();
+        ImpostosOperacaoFornecedor(f, operacao);
         f.Post();
     }
 }
