@@ -1,4 +1,5 @@
 #include "catalogue/uPrecoInternacional.h"
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -37,11 +38,14 @@ ResultadoPrecoInternacional CalcularCustoBrasil(const ValoresPrecoInternacional&
     r.custoBrasilValor = NaoNegativo(r.custoBrasilFobMoeda * cotacao);
     r.custoBrasilFob = NaoNegativo(v.indiceImportacao * r.precoSugeridoCalc);
     r.custoBrasilMoeda = NaoNegativo(r.custoBrasilFob * cotacao);
-    r.resumo = QStringLiteral("Operação Efetuada com Sucesso! \rCálculos Efetuados: \rPreço FOB = Preço em Moeda - "
-                              "Desconto do Grupo \rPreço Especial Calculado = Preço Especial * Taxa Adicional \rCusto "
-                              "Brasil Fob Moeda = Preço FOB Calculado * Índice Importação      \r") +
-               QStringLiteral("Custo Brasil Moeda     = Preço Especial Calculado * Índice Importação    \rCusto Brasil "
-                              "Fob = Cotação Moeda * Preço Especial Calculado \rCusto Brasil     = Cotação Moeda * "
-                              "Preço FOB Calculado  ");
+    r.resumo = QStringList{QStringLiteral("Operação Efetuada com Sucesso! "),
+                           QStringLiteral("Cálculos Efetuados: "),
+                           QStringLiteral("Preço FOB = Preço em Moeda - Desconto do Grupo "),
+                           QStringLiteral("Preço Especial Calculado = Preço Especial * Taxa Adicional "),
+                           QStringLiteral("Custo Brasil Fob Moeda = Preço FOB Calculado * Índice Importação      "),
+                           QStringLiteral("Custo Brasil Moeda     = Preço Especial Calculado * Índice Importação    "),
+                           QStringLiteral("Custo Brasil Fob = Cotação Moeda * Preço Especial Calculado "),
+                           QStringLiteral("Custo Brasil     = Cotação Moeda * Preço FOB Calculado  ")}
+                   .join('\r');
     return r;
 }

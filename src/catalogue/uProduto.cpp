@@ -106,6 +106,12 @@ const ItensLista listasCabecalho[] = {
       {"7 - Estrangeira - Adquirida no mercado interno, sem similar nacional, constante em lista da CAMEX", "7"},
       {"8 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 70%", "8"}}},
     {"dbcbImune", {{"Sim", "S"}, {"Não", "N"}}},
+    // the rest of the additional information
+    {"dbcbPesado", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbTipoControle",
+     {{"P - Polícia Federal", "P"}, {"E - Exército", "E"}, {"A - Ambos", "A"}, {"2 - Polícia e Exército", "2"},
+      {"I - IBAMA", "I"}, {"V - Venda", "V"}, {"S - Visa", "S"}, {"M - Medicamento", "M"}, {"Nenhum", "N"}}},
+    {"dbcbVctoIndeterminado", {{"Sim", "S"}, {"Não", "N"}, {"Variável", "V"}}},
     // the additional-information tab
     {"dbcbGeraNS", {{"Sim", "S"}, {"Não", "N"}, {"Obrigatório", "O"}, {"Único", "Ú"}}},
     {"dbcbTipoControleNS", {{"1-Lote", "1"}, {"2-Número de Série", "2"}}},

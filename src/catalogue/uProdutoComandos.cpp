@@ -315,7 +315,8 @@ void TProdutoComandos::Cria()
     QList<db::DataSet*> conjuntos{&p.quProdutos,  &p.quGrupo,     &p.quColecao,  &p.quUnMed,    &p.quProdLocal,
                                   &p.quFabricante, &p.tbProdTipo, &p.quProdXForn, &p.quProdDesc, &p.quProdGru,
                                   &p.quProdAplic, &p.quProdSim,   &p.quProdCli,   &p.quProdDescManual,
-                                  &p.quPesqGrupo, &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq};
+                                  &p.quPesqGrupo, &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq,
+                                  &parc.quPrestLinha};
     if (dmFiscal())
         conjuntos << &dmFiscal()->quNSProduto;
     if (DmUG)
@@ -378,6 +379,21 @@ void TProdutoComandos::Cria()
     d->quCEST = dmGlobal->CriarIbQuery();
     if (dmFiscal() && d->quCEST)
         dmFiscal()->CarregaImpostosGerais(*d->quCEST, "CEST");
+    // what only one of the two windows shows of the pages they share
+    static const char* const soArvore[] = {"laMoeda", "dbedMoeda", "sbPesq", "laDescricaoMoeda", "dbedCustoMedioConversao",
+                                           "laPrecoComposicao", "Label50", "dbedDescontoCompra"};
+    static const char* const soSimplificado[] = {"Label46", "dbedInicioPromocao", "laAtePromocao", "dbedDataPromocao",
+                                                 "Label46Filho", "dbedInicioPromocaoFilho", "laAtePromocaoFilho",
+                                                 "dbedDataPromocaoFilho"};
+    if (Arvore()) {
+        for (const char* n : soSimplificado)
+            if (QWidget* w = Controle(n))
+                w->setVisible(false);
+    } else {
+        for (const char* n : soArvore)
+            if (QWidget* w = Controle(n))
+                w->setVisible(false);
+    }
     // only the variant's tab shows the composition of the product's price
     if (QWidget* w = Controle("laPrecoComposicaoFilho"))
         w->setVisible(false);
@@ -745,6 +761,29 @@ void TProdutoComandos::Liga()
         EditaSeNavegando(Produto());
         Produto().FieldByName("COD_FORNECEDOR").SetAsString(codigo);
     });
+    ao("sbMensagem", [this] {
+        QString codigo, r2, r3;
+        if (!SelecionaPesquisaGeral(tpMensagem, codigo, r2, r3, "CODIGO", "mensagem_1", "DESCRICAO"))
+            return;
+        EditaSeNavegando(Produto());
+        Produto().FieldByName("MGCODIGO").SetAsString(codigo);
+    });
+    ao("sbPesqSubGrupo", [this] {
+        QString codigo, r2, r3;
+        if (!SelecionaPesquisaGeral(TTipoPesquisa(TipoPesquisaSubGrupo()), codigo, r2, r3, "CODIGO", "DESCRICAO",
+                                    "CODIGO"))
+            return;
+        EditaSeNavegando(Produto());
+        Produto().FieldByName("GRCODIGOSUBGRUPO").SetAsString(codigo);
+    });
+    ao("SbPesqContaFluxo", [this] {
+        QString conta, r2, r3;
+        if (!SelecionaPesquisaGeral(tpCXConta, conta, r2, r3, "conta", "descricao", "conta"))
+            return;
+        // a record already being typed stays as it is
+        EditaSeNavegando(Produto());
+        Produto().FieldByName("XCCODIGO").SetAsString(conta);
+    });
     if (auto* codigo = qobject_cast<QLineEdit*>(Controle("dbedCodigo")))
         ui::Connect(codigo, &QLineEdit::editingFinished, dono, [this] { CodigoSaida(); });
     // the captions that open registers
@@ -778,20 +817,20 @@ void TProdutoComandos::Liga()
         siblings::Call("Mor3Pro70", "AbrirComposicao", {CodigoProduto(), QString(), false});
         P().CarregarProduto(CodigoProduto());
     });
-    for (const char* l : {"laComposicao", "laComposicaoInfo", "laProdutoConfiguracaoEquipamento"})
+    for (const char* l : {"Label108", "laComposicaoInfo", "laProdutoConfiguracaoEquipamento"})
         CliqueLegenda(Controle(l), [this] { Composicao(false); });
-    CliqueLegenda(Controle("laComposicaoFilho"), [this] { Composicao(true); });
-    for (const char* l : {"laFases", "laFasesInfo"})
+    CliqueLegenda(Controle("Label108Filho"), [this] { Composicao(true); });
+    for (const char* l : {"Label109", "laFasesInfo"})
         CliqueLegenda(Controle(l), [this] {
             siblings::Call("Mor3Pro70", "AbrirFases", {CodigoProduto()});
             if (!Arvore())
                 P().CarregarProduto(CodigoProduto());
         });
-    CliqueLegenda(Controle("laFasesFilho"), [this] { siblings::Call("Mor3Pro70", "AbrirFases", {CodigoVariante()}); });
-    CliqueLegenda(Controle("laDesempenho"), [this] {
+    CliqueLegenda(Controle("Label109Filho"), [this] { siblings::Call("Mor3Pro70", "AbrirFases", {CodigoVariante()}); });
+    CliqueLegenda(Controle("Label98"), [this] {
         siblings::Call("Mor3Pro70", "AbrirDesempenhoProduto", {CodigoProduto()});
     });
-    CliqueLegenda(Controle("laNumerosSerieProducao"), [this] {
+    CliqueLegenda(Controle("laNSProd"), [this] {
         siblings::Call("Mor3Out70", "AbreNumeroSerie", {CodigoProduto(), QString(), QString(), QString(), 0});
     });
     CliqueLegenda(Controle("laGradeCorTamanho"), [this] {

@@ -135,7 +135,7 @@ namespace cadprod {
 void BalancoProduto(db::DataSet& produto)
 {
     dmGlobal->SalvarAlteracoes(produto);
-    if (MostraPergunta(QString("Tem certeza de que deseja efetuar balanço do Produto") + " " + "\"" +
+    if (MostraPergunta(QString("Tem certeza de que deseja efetuar balanço do Produto ") + "\"" +
                            Texto(produto, "DESCRICAO") + "\"" + " ?",
                        {"Sim", "Não"}) == "Sim")
         siblings::ShowWindow("Prd", "fmProdutoBalanco");
