@@ -11,6 +11,7 @@
 #include "core/uDataModProdutos.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -183,6 +184,36 @@ const std::pair<const char*, const char*> kLegendasHistorico[] = {
     {"Label71", "PRCUSTOMEDIO"}, {"Label14", "PRCMV"}, {"Label87", "PRPRECOEQUILIBRIO"}};
 
 const QString kSufixoVariante = QStringLiteral("Filho");
+
+// The statements of the registers' own rules (every value bound).
+// Only codes made of the letter and digits count: a code like "INOX01" would make the cast fail.
+const char* const kSqlItem = "select max(cast(substring(codigo from 2 for 11) as integer)) from ACEC1101 "
+                             "where codigo similar to 'I[0-9]+'";
+// The greatest integration code made only of digits, as a number: a text maximum puts "9" above "120".
+const char* const kSqlIntegracao = "select max(cast(PRCODIGOINTEGRACAO as double precision)) from ACEC1101 "
+                                   "where PRCODIGOINTEGRACAO similar to '[0-9]+' and char_length(PRCODIGOINTEGRACAO) <= 15";
+const char* const kSqlOrigem = "Select * from acec1101 where codigo = :CODIGO";
+const char* const kSqlCategoria = "select count(*) from ACEC11CATPR where PRCODIGO = :PRODUTO and CATCODIGO = :CATEGORIA";
+const char* const kSqlPrimeiraSerie = "select first 1 NSNUMERO from AUGC50NS where PRCODIGO = :PRODUTO order by NSCODIGO";
+const char* const kSqlRenomeiaSimilar = " update ACEC11PRPR sim \r set sim.prprcodigofabricante = :NOVO\r"
+                                        " where sim.prcodigo = :PRODUTO\r and sim.prprcodigofabricante = :ANTIGO";
+QString SqlCopiaFornecedores(const QString& colunas)
+{
+    return "insert into AUGM2101 ( " + colunas + ", PRODUTO ) Select " + colunas +
+           ", :DESTINO  from AUGM2101 rel WHERE REL.PRODUTO = :ORIGEM  and REL.fornecedor IN "
+           "(SELECT FO.FCOD from augc0501 fo where fo.fTipo = :TIPO and fo.fCod = rel.fornecedor  )  ";
+}
+QString SqlCopiaComposicao(const QString& colunas)
+{
+    return "insert into AGPC03CM ( " + colunas + ", PRCODIGO ) Select " + colunas +
+           ", :DESTINO from AGPC03CM  WHERE PRCODIGO = :ORIGEM";
+}
+
+const RegistroInstrucoes instrucoesRegistros{"TfmProdutoSimplificado/TfmProdutoArvoreCaracteristica", [] {
+    return QStringList{kSqlItem, kSqlIntegracao, kSqlOrigem, kSqlCategoria, kSqlPrimeiraSerie, kSqlRenomeiaSimilar,
+                       SqlCopiaFornecedores(dmGlobal->RetornarCamposVariosExceto("AUGM2101", ", ", {"PRODUTO"})),
+                       SqlCopiaComposicao(dmGlobal->RetornarCamposVariosExceto("AGPC03CM", ",", {"PRCODIGO"}))};
+}};
 
 bool Editando(const db::DataSet& ds) { return ds.Active() && ds.State() != db::DataSetState::dsBrowse; }
 
@@ -1164,10 +1195,7 @@ void TProdutoComandos::Novo()
 
 QString TProdutoComandos::CodigoItem()
 {
-    // only codes made of the letter and digits count: a code like "INOX01" would make the cast fail
-    const QString maior = dmGlobal->CarregaDado("max(cast(substring(codigo from 2 for 11) as integer))", "ACEC1101",
-                                                " where codigo similar to 'I[0-9]+' ");
-    return "I" + QString::number(maior.trimmed().toLongLong() + 1);
+    return "I" + QString::number(Valor(kSqlItem).toLongLong() + 1);
 }
 
 void TProdutoComandos::Salvar()
@@ -1289,8 +1317,7 @@ void TProdutoComandos::Composicao(bool variante)
     const QString codigo = variante ? CodigoVariante() : CodigoProduto();
     QString serie;
     if (Vale(chave::equipamento) && alvo.Active() && !alvo.IsEmpty() && Texto(alvo, "PRGERANS") == "Ú")
-        serie = dmGlobal->CarregaDado("first 1 NSNUMERO", "AUGC50NS",
-                                      " where PRCODIGO = " + StrToSQL(codigo) + " order by NSCODIGO");
+        serie = Valor(kSqlPrimeiraSerie, {{"PRODUTO", codigo}}).toString();
     siblings::Call("Mor3Pro70", "AbrirComposicao", {codigo, serie.trimmed(), true});
     if (codigo.isEmpty())
         return;
@@ -1337,11 +1364,7 @@ void TProdutoComandos::ProximoCodigo()
                 if (MostraPergunta("Código incremental não informado.\rDeseja informar manualmente ou automaticamente?",
                                    {"Manual", "Automático"}) == "Manual")
                     throw db::EAbort();
-                // the greatest code made only of digits, as a number: a text maximum puts "9" above "120"
-                const QString maior = dmGlobal->CarregaDado(
-                    "max(cast(PRCODIGOINTEGRACAO as bigint))", "ACEC1101",
-                    " where PRCODIGOINTEGRACAO similar to '[0-9]+' and char_length(PRCODIGOINTEGRACAO) <= 18 ");
-                q.FieldByName("PRCODIGOINTEGRACAO").SetAsString(QString::number(maior.trimmed().toLongLong() + 1));
+                q.FieldByName("PRCODIGOINTEGRACAO").SetAsString(QString::number(qint64(Valor(kSqlIntegracao).toDouble()) + 1));
             }
             q.FieldByName("CODIGO").SetText(Texto(q, "PRCODIGOINTEGRACAO") + "P");
             return;
@@ -1443,7 +1466,7 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     db::Query& q = Produto();
     // 3. the source on a query of its own; the group's change rule stays off for the whole copy
     db::Query fonte(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProdutoOrigem");
-    fonte.SetSQLText("Select * from acec1101 where codigo = :CODIGO");
+    fonte.SetSQLText(kSqlOrigem);
     fonte.ParamByName("CODIGO").SetAsString(origem);
     fonte.Open();
     if (fonte.IsEmpty())
@@ -1523,9 +1546,7 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
         copia("AGPC03CM", [&] {
             const QString colunas = dmGlobal->RetornarCamposVariosExceto("AGPC03CM", ",", {"PRCODIGO"});
             dmGlobal->UmaUnidade("SP_COPIA_AGPC03CM", [&] {
-                Executa("insert into AGPC03CM ( " + colunas + ", PRCODIGO ) Select " + colunas +
-                            ", :DESTINO from AGPC03CM  WHERE PRCODIGO = :ORIGEM",
-                        {{"DESTINO", novo}, {"ORIGEM", origem}});
+                Executa(SqlCopiaComposicao(colunas), {{"DESTINO", novo}, {"ORIGEM", origem}});
             });
         });
     copia("ACEC11PRAP", [&] { CopiaLinhasNumeradas("ACEC11PRAP", "PRCODIGO", "PRAPSEQUENCIA", origem, novo); });
@@ -1535,10 +1556,7 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
             const QString tipo = origemFiscal != "0" && origemFiscal != "2" ? "I" : "F";
             const QString colunas = dmGlobal->RetornarCamposVariosExceto("AUGM2101", ", ", {"PRODUTO"});
             dmGlobal->UmaUnidade("SP_COPIA_AUGM2101", [&] {
-                Executa("insert into AUGM2101 ( " + colunas + ", PRODUTO ) Select " + colunas +
-                            ", :DESTINO  from AUGM2101 rel WHERE REL.PRODUTO = :ORIGEM  and REL.fornecedor IN "
-                            "(SELECT FO.FCOD from augc0501 fo where fo.fTipo = :TIPO and fo.fCod = rel.fornecedor  )  ",
-                        {{"DESTINO", novo}, {"ORIGEM", origem}, {"TIPO", tipo}});
+                Executa(SqlCopiaFornecedores(colunas), {{"DESTINO", novo}, {"ORIGEM", origem}, {"TIPO", tipo}});
             });
         });
     // 12.
@@ -1664,9 +1682,7 @@ void TProdutoComandos::CategoriaDblClick(bool variante)
     const int categoria = arvore ? CodigoDoTexto(arvore->CurrentText()).toInt(&inteiro) : 0;
     if (codigo.isEmpty() || !inteiro)
         return;
-    if (Valor("select count(*) from ACEC11CATPR where PRCODIGO = :PRODUTO and CATCODIGO = :CATEGORIA",
-              {{"PRODUTO", codigo}, {"CATEGORIA", categoria}})
-            .toInt() > 0) {
+    if (Valor(kSqlCategoria, {{"PRODUTO", codigo}, {"CATEGORIA", categoria}}).toInt() > 0) {
         MostraAviso("Categoria Já Cadastrada.");
         return;
     }
@@ -1731,9 +1747,7 @@ void TProdutoComandos::CodigoFornecedorSaida()
     if (novo == antigo)
         return;
     // in the main transaction: stored with the product, or undone with it
-    Executa(" update ACEC11PRPR sim \r set sim.prprcodigofabricante = :NOVO\r where sim.prcodigo = :PRODUTO\r"
-            " and sim.prprcodigofabricante = :ANTIGO",
-            {{"NOVO", novo}, {"PRODUTO", CodigoProduto()}, {"ANTIGO", antigo}});
+    Executa(kSqlRenomeiaSimilar, {{"NOVO", novo}, {"PRODUTO", CodigoProduto()}, {"ANTIGO", antigo}});
     d->codigoFornecedorLembrado = novo;
 }
 
