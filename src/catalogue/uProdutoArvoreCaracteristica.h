@@ -4,26 +4,16 @@
 // Caracteristicas", the selected variant's pages bound to quProdutosCaract. The tree and the variant
 // generation come in through the characteristic tree's hooks (GanchosArvore()).
 #include "catalogue/uProdutoComandos.h"
-#include "platform/ui/Form.h"
 #include <memory>
 
 namespace Ui { class TfmProdutoArvoreCaracteristica; }
 
-class TfmProdutoArvoreCaracteristica final : public ui::Form {
+class TfmProdutoArvoreCaracteristica final : public TfmRegistroProduto {
 public:
     explicit TfmProdutoArvoreCaracteristica(QWidget* parent = nullptr);
     ~TfmProdutoArvoreCaracteristica() override;
-    TProdutoComandos& Comandos() { return *comandos_; }
-
-protected:
-    void FormShow() override;
-    bool FormCloseQuery() override;
-    void FormClose(ui::CloseAction& action) override;
-    bool FormKeyDown(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TfmProdutoArvoreCaracteristica> ui_;
-    std::unique_ptr<TProdutoComandos> comandos_;
 };
 extern TfmProdutoArvoreCaracteristica* fmProdutoArvoreCaracteristica;

@@ -144,6 +144,22 @@ const LinkLegenda kLinks[] = {
     {"laListaPreco", false, nullptr, "Prd", "fmProdutoListaPreco"},
 };
 
+// The general searches that fill one product column: button, kind, the result's columns, the column filled.
+struct PesquisaColuna {
+    const char* botao;
+    int (*tipo)();
+    const char *r1, *r2, *r3;
+    const char* coluna;
+};
+const PesquisaColuna kPesquisasColuna[] = {
+    {"sbPesqGrupo", &TipoPesquisaGrupo, "CODIGO", "DESCRICAO", "CODIGO", "GRUPO"},
+    {"sbPesqColecao", [] { return int(tpColecao); }, "codigo", "descricao", "descricao", "COD_EMB_COLECAO"},
+    {"sbMensagem", [] { return int(tpMensagem); }, "CODIGO", "mensagem_1", "DESCRICAO", "MGCODIGO"},
+    {"sbPesqSubGrupo", &TipoPesquisaSubGrupo, "CODIGO", "DESCRICAO", "CODIGO", "GRCODIGOSUBGRUPO"},
+    {"SbPesqContaFluxo", [] { return int(tpCXConta); }, "conta", "descricao", "conta", "XCCODIGO"},
+    {"sbPesqMoedaInt", [] { return int(tpMoeda); }, "moeda", "", "", "MOMOEDA"},
+};
+
 // The information notices of the production captions.
 const char* const kAvisoComposicao =
     "Este custo refere-se ao somatório dos custos calculados em cada matéria-prima inserida no programa de "
@@ -221,30 +237,7 @@ bool Editando(const db::DataSet& ds) { return ds.Active() && ds.State() != db::D
 
 // ---------------------------------------------------------------- the window's state
 struct TProdutoComandos::Impl {
-    struct Observador final : db::DataSetObserver {
-        std::function<void()> mudou;
-        db::DataSet* conjunto = nullptr;
-        void Observa(db::DataSet& ds)
-        {
-            conjunto = &ds;
-            ds.AddObserver(this);
-        }
-        ~Observador() override
-        {
-            if (conjunto)
-                conjunto->RemoveObserver(this);
-        }
-        void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
-        {
-            if (mudou)
-                mudou();
-        }
-        void DataSetDestroyed(db::DataSet&) override
-        {
-            conjunto = nullptr;
-            mudou = nullptr;
-        }
-    };
+    using Observador = cadprod::ObservadorConjunto;
     Observador observadorProdutos, observadorFoto, observadorVariante;
     bool ativo = false;
     bool fechando = false;
@@ -253,10 +246,7 @@ struct TProdutoComandos::Impl {
     QString moedaLembrada;
     int leiturasMoeda = 0;            // how often the currency's description was read
     std::unique_ptr<db::Query> quCEST;
-    db::Query* modelo = nullptr;
-    db::Query* modeloItens = nullptr;
-    std::unique_ptr<db::Query> modeloProprio, modeloItensProprio;
-    bool listasAplicacaoPreparadas = false;
+    cadprod::ListasAplicacao aplicacao;
     QString codigoFornecedorLembrado;  // the supplier's code shown when the user clicked its field
     cadprod::DescricoesPadrao descricoes;
     cadprod::ImagensProduto imagens, imagensVariante;
@@ -761,21 +751,6 @@ void TProdutoComandos::Liga()
         DmUG->CarregarProdutoCaract(codigo);
     });
     // the head's pickers
-    ao("sbPesqGrupo", [this] {
-        QString codigo, descricao, r3;
-        if (!SelecionaPesquisaGeral(TTipoPesquisa(TipoPesquisaGrupo()), codigo, descricao, r3, "CODIGO", "DESCRICAO",
-                                    "CODIGO"))
-            return;
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("GRUPO").SetAsString(codigo);
-    });
-    ao("sbPesqColecao", [this] {
-        QString codigo, descricao, r3;
-        if (!SelecionaPesquisaGeral(tpColecao, codigo, descricao, r3, "codigo", "descricao", "descricao"))
-            return;
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("COD_EMB_COLECAO").SetAsString(codigo);
-    });
     ao("sbPesqProdAlt", [this] {
         QString codigo;
         if (!EscolheProduto(codigo))
@@ -792,29 +767,14 @@ void TProdutoComandos::Liga()
         EditaSeNavegando(Produto());
         Produto().FieldByName("COD_FORNECEDOR").SetAsString(codigo);
     });
-    ao("sbMensagem", [this] {
-        QString codigo, r2, r3;
-        if (!SelecionaPesquisaGeral(tpMensagem, codigo, r2, r3, "CODIGO", "mensagem_1", "DESCRICAO"))
-            return;
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("MGCODIGO").SetAsString(codigo);
-    });
-    ao("sbPesqSubGrupo", [this] {
-        QString codigo, r2, r3;
-        if (!SelecionaPesquisaGeral(TTipoPesquisa(TipoPesquisaSubGrupo()), codigo, r2, r3, "CODIGO", "DESCRICAO",
-                                    "CODIGO"))
-            return;
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("GRCODIGOSUBGRUPO").SetAsString(codigo);
-    });
-    ao("SbPesqContaFluxo", [this] {
-        QString conta, r2, r3;
-        if (!SelecionaPesquisaGeral(tpCXConta, conta, r2, r3, "conta", "descricao", "conta"))
-            return;
-        // a record already being typed stays as it is
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("XCCODIGO").SetAsString(conta);
-    });
+    for (const PesquisaColuna& pc : kPesquisasColuna)
+        ao(pc.botao, [this, &pc] {
+            QString codigo, r2, r3;
+            if (!SelecionaPesquisaGeral(TTipoPesquisa(pc.tipo()), codigo, r2, r3, pc.r1, pc.r2, pc.r3))
+                return;
+            EditaSeNavegando(Produto());
+            Produto().FieldByName(pc.coluna).SetAsString(codigo);
+        });
     if (auto* codigo = qobject_cast<QLineEdit*>(Controle("dbedCodigo")))
         ui::Connect(codigo, &QLineEdit::editingFinished, dono, [this] { CodigoSaida(); });
     // the captions that open registers
@@ -892,13 +852,6 @@ void TProdutoComandos::Liga()
     if (!Arvore())
         for (const char* l : kLegendasPrecoInternacional)
             CliqueLegenda(Controle(l), [this] { PrecoInternacional(); });
-    ao("sbPesqMoedaInt", [this] {
-        QString moeda, r2, r3;
-        if (!SelecionaPesquisaGeral(tpMoeda, moeda, r2, r3, "moeda"))
-            return;
-        EditaSeNavegando(Produto());
-        Produto().FieldByName("MOMOEDA").SetAsString(moeda);
-    });
 
     // pictures: the product's page, and the tree's variant page
     ImagensProduto& i = d->imagens;
@@ -958,16 +911,10 @@ void TProdutoComandos::Liga()
         ao(qPrintable("bbSalvarCaracteristica" + s), [] { dmGlobal->SalvarAlteracoes(P().quProdDescManual); });
         if (auto* arvore = janela_.findChild<ui::DBTreeView*>("jvdbtvArvoreCat" + s))
             arvore->OnDblClick = [this, s] { CategoriaDblClick(!s.isEmpty()); };
-        // the memo of a manual description drawn in its cell
-        if (auto* g = janela_.findChild<ui::DBGrid*>("dbgdProdutoDescManuais" + s))
-            g->OnCellColor = [](int, ui::GridColumn&, ui::CellStyle&) {};
     }
     AoSairDe(Controle("dblcAplicModelo"), [this] {
-        auto* l = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicModelo"));
-        if (!d->modeloItens || !l)
-            return;
-        const QVariant modelo = l->KeyValue();
-        CarregaVeicModeloItens(modelo.isNull() ? 0 : modelo.toInt(), *d->modeloItens);
+        if (auto* l = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicModelo")))
+            d->aplicacao.ModeloDeixado(*l);
     });
     AoSairDe(Controle("dblcConfiguracaoTipo"),
              [this] { CarregaFabricantesTipo(Produto().FieldByName("PNCODIGO").AsInteger()); });
@@ -1364,7 +1311,8 @@ void TProdutoComandos::ProximoCodigo()
                 if (MostraPergunta("Código incremental não informado.\rDeseja informar manualmente ou automaticamente?",
                                    {"Manual", "Automático"}) == "Manual")
                     throw db::EAbort();
-                q.FieldByName("PRCODIGOINTEGRACAO").SetAsString(QString::number(qint64(Valor(kSqlIntegracao).toDouble()) + 1));
+                const qint64 maior = qint64(Valor(kSqlIntegracao).toDouble());
+                q.FieldByName("PRCODIGOINTEGRACAO").SetAsString(QString::number(maior + 1));
             }
             q.FieldByName("CODIGO").SetText(Texto(q, "PRCODIGOINTEGRACAO") + "P");
             return;
@@ -1398,37 +1346,10 @@ void TProdutoComandos::PrecoInternacional()
     db::Query& q = Produto();
     if (!q.Active())
         return;
-    // 1.
-    double cotacao = 1;
-    const QString moeda = Texto(q, "MOMOEDA");
-    if (!moeda.isEmpty()) {
-        QDate data = QDate::currentDate();
-        if (SelecionaData("Data de Cotação", "Informe a data para localizar a cotação da moeda:", data))
-            cotacao = dmGlobal->CotacaoMoeda(moeda, data, true);
-    }
-    // 2.
-    EditaSeNavegando(q);
-    const double desconto =
-        dmGlobal->CarregaNumero("GRDESCONTOCOMPRA/100.00", "acec1201", "Where codigo = " + StrToSQL(Texto(q, "GRUPO")));
-    // 3. to 9.
-    auto n = [&q](const char* c) { return q.FieldByName(c).AsFloat(); };
-    ValoresPrecoInternacional v;
-    v.pcoMoeda = n("PCO_MOEDA");
-    v.cmvMoedaTaxa = n("PRCMVMOEDATAXA");
-    v.precoSugerido = n("PRPRECOSUGERIDO");
-    v.precoSugeridoTaxa = n("PRPRECOSUGERIDOTAXA");
-    v.indiceImportacao = n("PRINDICEIMPORTACAO");
-    const ResultadoPrecoInternacional r = CalcularCustoBrasil(v, desconto, cotacao);
-    q.FieldByName("PRCMVMOEDA").SetAsFloat(r.cmvMoeda);
-    q.FieldByName("PRCMVMOEDACALC").SetAsFloat(r.cmvMoedaCalc);
-    q.FieldByName("PRCUSTOBRASILFOBMOEDA").SetAsFloat(r.custoBrasilFobMoeda);
-    q.FieldByName("PRPRECOSUGERIDOCALC").SetAsFloat(r.precoSugeridoCalc);
-    q.FieldByName("PRCUSTOBRASILVALOR").SetAsFloat(r.custoBrasilValor);
-    q.FieldByName("PRCUSTOBRASILFOB").SetAsFloat(r.custoBrasilFob);
-    q.FieldByName("PRCUSTOBRASILMOEDA").SetAsFloat(r.custoBrasilMoeda);
-    // 10.
-    q.Post();
-    MostraAviso(r.resumo);
+    // 1. to 9., and 10. the post and the summary
+    double cotacao = 1, desconto = 0;
+    const ValoresPrecoInternacional v = PreparaPrecoInternacional(q, cotacao, desconto);
+    GravaPrecoInternacional(q, CalcularCustoBrasil(v, desconto, cotacao));
 }
 
 void TProdutoComandos::HistoricoPreco(const QString& coluna) { HistoricoPrecoProduto(coluna, CodigoProduto()); }
@@ -1471,20 +1392,7 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     fonte.Open();
     if (fonte.IsEmpty())
         return;
-    std::function<void(db::Field&)> regraGrupo;
-    if (db::Field* g = q.FindField("GRUPO"))
-        regraGrupo = std::exchange(g->OnChange, nullptr);
-    struct Religa {
-        db::Query& q;
-        std::function<void(db::Field&)>& regra;
-        ~Religa()
-        {
-            if (db::Field* g = q.FindField("GRUPO"); g && !g->OnChange)
-                g->OnChange = regra;
-            if (db::Field* c = q.FindField("CODIGO"))
-                c->Tag = 0;
-        }
-    } religa{q, regraGrupo};
+    const RegraGrupoDesligada semRegra(q);
     // 4.
     if (!q.Active())
         P().CarregarProduto({});
@@ -1497,25 +1405,12 @@ void TProdutoComandos::ImportarCadastroOutroProduto()
     if (Texto(q, "CODIGO").isEmpty())
         ProximoCodigo();
     // 5. every column the source has a value in, but the code and the quantity in production
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        db::Field& f = q.Fields(i);
-        const QString nome = f.FieldName.toUpper();
-        if (nome == "CODIGO" || nome == "QTDE_PRODUCAO" || f.Kind != db::FieldKind::fkData)
-            continue;
-        db::Field* valor = fonte.FindField(nome);
-        if (!valor || valor->IsNull())
-            continue;
-        try {
-            f.SetValue(valor->Value());
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (Arvore())
-                MostraAviso("Erro :" + TraduzirExcecao(e) + "\r" + "Campo: " + f.FieldName);
-            else
-                MostraAviso("Falha ao copiar o campo: " + f.FieldName + "\r" + Relata(rotina, e, nome));
-        }
-    }
+    CopiaCamposProduto(q, fonte, [this, &rotina](db::Field& f, const std::exception& e) {
+        if (Arvore())
+            MostraAviso("Erro :" + TraduzirExcecao(e) + "\r" + "Campo: " + f.FieldName);
+        else
+            MostraAviso("Falha ao copiar o campo: " + f.FieldName + "\r" + Relata(rotina, e, f.FieldName.toUpper()));
+    });
     // 6.
     const QString esquema = Param("PRGRUPOPREFIXO");
     QString origemFiscal;
@@ -1768,43 +1663,57 @@ void TProdutoComandos::Especificacao()
 
 void TProdutoComandos::AplicacaoListas()
 {
-    TraceScope t("[" + Rotina("ProdutoAbreListaAplicacaoModelo") + "]");
-    TdmProdutos& p = P();
-    p.CarregaProdutoAplicacao(CodigoProduto());
-    p.tbProdTipo.Close();
-    p.tbProdTipo.Open();
-    auto* modelo = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicModelo"));
-    auto* itens = dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicItemModelo"));
-    if (!d->listasAplicacaoPreparadas) {
-        d->modelo = ConsultaAuxiliar("quVeicMod");
-        if (!d->modelo) {
-            t("quVeicMod ausente: lista de modelos da janela");
-            d->modeloProprio = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicMod");
-            d->modeloProprio->SQL = QStringList{"select ENCODIGO, ENDESCRICAO from AUGC23EN", "order by ENDESCRICAO"};
-            d->modelo = d->modeloProprio.get();
-        }
-        if (modelo) {
-            modelo->SetListSource(d->modelo, "ENCODIGO", "ENDESCRICAO");
-            if (Vale(chave::modeloProprio))
-                modelo->Link().Bind(&Produto(), "ENCODIGO");
-        }
-    }
-    if (d->modeloProprio) {
-        d->modelo->Close();
-        d->modelo->Open();
-    } else {
-        siblings::Call("Mor3Out70", "CarregaVeicModelo", {0, QString()});
-    }
-    if (!d->listasAplicacaoPreparadas) {
-        d->modeloItens = ConsultaAuxiliar("quVeicModIt");
-        if (!d->modeloItens) {
-            t("quVeicModIt ausente: itens do modelo da janela");
-            d->modeloItensProprio =
-                std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicModIt");
-            d->modeloItens = d->modeloItensProprio.get();
-        }
-        if (itens)
-            itens->SetListSource(d->modeloItens, "ENITCODIGO", "ENITDESCRICAO");
-        d->listasAplicacaoPreparadas = true;
-    }
+    d->aplicacao.Abre(CodigoProduto(), dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicModelo")),
+                      dynamic_cast<ui::DBLookupComboBox*>(Controle("dblcAplicItemModelo")),
+                      Rotina("ProdutoAbreListaAplicacaoModelo"));
 }
+
+// ---------------------------------------------------------------- the windows
+TfmRegistroProduto::TfmRegistroProduto(const QString& nome, const QString& legenda, TipoJanelaProduto tipo,
+                                       QWidget* parent)
+    : ui::Form(nome, parent), tipo_(tipo)
+{
+    setObjectName(nome);
+    SetCaption(legenda);
+    SetStayOnTop(true);
+    KeyPreview = true;
+    WindowPosition = ui::Position::poScreenCenter;
+    DefaultCloseAction = ui::CloseAction::caFree;
+}
+
+void TfmRegistroProduto::Inicia()
+{
+    comandos_ = std::make_unique<TProdutoComandos>(*this, tipo_);
+    if (dmProdutos() && dmParceiros)
+        comandos_->Cria();
+}
+
+void TfmRegistroProduto::FormShow()
+{
+    if (tipo_ == TipoJanelaProduto::Arvore)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    comandos_->Exibe();
+    comandos_->Ativa();
+}
+
+bool TfmRegistroProduto::event(QEvent* e)
+{
+    // a modal prompt of the window's own handlers neither deactivates nor activates it again
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return ui::Form::event(e);
+    if (comandos_ && e->type() == QEvent::WindowActivate && dmProdutos())
+        ui::Guard([this] { comandos_->Ativa(); });
+    else if (comandos_ && e->type() == QEvent::WindowDeactivate && dmProdutos())
+        ui::Guard([this] { comandos_->Desativa(); });
+    return ui::Form::event(e);
+}
+
+bool TfmRegistroProduto::FormCloseQuery() { return comandos_->PodeFechar(); }
+
+void TfmRegistroProduto::FormClose(ui::CloseAction& action)
+{
+    action = ui::CloseAction::caFree;
+    comandos_->Fecha();
+}
+
+bool TfmRegistroProduto::FormKeyDown(QKeyEvent* event) { return comandos_->Tecla(event); }

@@ -2,6 +2,7 @@
 // The handlers the simplified register and the characteristic-tree register share: each window lays out its
 // form, binds it and forwards here; what differs between the two is asked of the kind of window, and what a
 // tab acts on (the product, or the variant of the tree) is passed by the caller.
+#include "platform/ui/Form.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,7 +14,6 @@ class QListWidget;
 class QTabWidget;
 class QWidget;
 namespace db { class DataSet; class Query; }
-namespace ui { class Form; }
 
 enum class TipoJanelaProduto { Simplificado, Arvore };
 
@@ -119,4 +119,24 @@ private:
     ui::Form& janela_;
     TipoJanelaProduto tipo_;
     std::unique_ptr<Impl> d;
+};
+
+// What the two register windows share: one instance in its global, modeless, on top, centred, keys seen
+// first, released on close; every event goes to the commands. A window sets its form up and calls Inicia.
+class TfmRegistroProduto : public ui::Form {
+public:
+    TProdutoComandos& Comandos() { return *comandos_; }
+
+protected:
+    TfmRegistroProduto(const QString& nome, const QString& legenda, TipoJanelaProduto tipo, QWidget* parent);
+    void Inicia();
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose(ui::CloseAction& action) override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    TipoJanelaProduto tipo_;
+    std::unique_ptr<TProdutoComandos> comandos_;
 };

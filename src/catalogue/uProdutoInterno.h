@@ -1,6 +1,7 @@
 #pragma once
 // What the units of the product register share (not for other folders): the window's state beside its
 // controls, the parameter tables and the small helpers of its handlers.
+#include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProduto.h"
 #include "platform/db/db.h"
 #include <QImage>
@@ -24,7 +25,7 @@ class QLineEdit;
 class QCheckBox;
 class QListWidget;
 class QScrollArea;
-namespace ui { class DBGrid; class DBComboBox; class DBNavigator; }
+namespace ui { class DBGrid; class DBComboBox; class DBLookupComboBox; class DBNavigator; }
 
 namespace cadprod {
 
@@ -139,6 +140,26 @@ bool EscolheProduto(QString& codigo);
 // numbered from the table's highest plus one, in the source's order; one unit.
 void CopiaLinhasNumeradas(const QString& tabela, const QString& colunaProduto, const QString& colunaSequencia,
                           const QString& origem, const QString& destino);
+// While alive the product's group rule (its question about the group's defaults) is off; at the end it is
+// attached again and the code's fixed mark cleared, whatever happened.
+class RegraGrupoDesligada {
+public:
+    explicit RegraGrupoDesligada(db::Query& produto);
+    ~RegraGrupoDesligada();
+    RegraGrupoDesligada(const RegraGrupoDesligada&) = delete;
+    RegraGrupoDesligada& operator=(const RegraGrupoDesligada&) = delete;
+private:
+    db::Query& q_;
+    std::function<void(db::Field&)> regra_;
+};
+// Every product column the source has a value in, but the code and the quantity in production; a field that
+// fails goes to `falha` and the copy goes on.
+void CopiaCamposProduto(db::Query& destino, db::DataSet& fonte,
+                        const std::function<void(db::Field&, const std::exception&)>& falha);
+// The international price: steps 1 and 2 (the rate of the date asked, the record in edit, the group's
+// discount) and the figures read; then the results written, the record posted and the summary shown.
+ValoresPrecoInternacional PreparaPrecoInternacional(db::DataSet& produto, double& cotacao, double& desconto);
+void GravaPrecoInternacional(db::DataSet& produto, const ResultadoPrecoInternacional& r);
 // The supplier row takes the entry operation's ICMS and ISSQN; false when the operation has no row.
 bool ImpostosOperacaoFornecedor(db::DataSet& linha, const QString& operacao);
 // The price history of a watched column of the product, in the generic grid window.
@@ -170,6 +191,44 @@ void GarantiaProduto(const QLabel& legenda, const QLineEdit& dias);  // years ty
 void FabricantePesquisaProduto();
 // Fills a check list with the sub-characteristics of the parent, ticked as the product has them.
 int CarregaCheckBoxLookupSelecionado(int pai, QListWidget& lista, const QString& principal);
+
+// The application tab's model and model-item lists: the auxiliary module's, or the window's own.
+struct ListasAplicacao {
+    db::Query* modelo = nullptr;
+    db::Query* modeloItens = nullptr;
+    std::unique_ptr<db::Query> modeloProprio, modeloItensProprio;
+    bool preparadas = false;
+    // The product's applications, the part types and the models (bound the first time).
+    void Abre(const QString& produto, ui::DBLookupComboBox* modelo, ui::DBLookupComboBox* itens, const QString& rotina);
+    // Leaving "Modelo": the chosen model's items.
+    void ModeloDeixado(ui::DBLookupComboBox& modelo);
+};
+
+// Follows one dataset of the data module, which may go before the window does.
+struct ObservadorConjunto final : db::DataSetObserver {
+    std::function<void()> mudou;
+    db::DataSet* conjunto = nullptr;
+    void Observa(db::DataSet& ds)
+    {
+        conjunto = &ds;
+        ds.AddObserver(this);
+    }
+    ~ObservadorConjunto() override
+    {
+        if (conjunto)
+            conjunto->RemoveObserver(this);
+    }
+    void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
+    {
+        if (mudou)
+            mudou();
+    }
+    void DataSetDestroyed(db::DataSet&) override
+    {
+        conjunto = nullptr;
+        mudou = nullptr;
+    }
+};
 
 // The standard characteristics: one check list per characteristic, the alternative product's ticks shown
 // (and taken over at the first change) while the product has none of its own.
@@ -203,31 +262,7 @@ struct ImagensProduto {
 } // namespace cadprod
 
 struct TfmProduto::Impl {
-    // Follows one dataset of the data module, which may go before the window does.
-    struct Observador final : db::DataSetObserver {
-        std::function<void()> mudou;
-        db::DataSet* conjunto = nullptr;
-        void Observa(db::DataSet& ds)
-        {
-            conjunto = &ds;
-            ds.AddObserver(this);
-        }
-        ~Observador() override
-        {
-            if (conjunto)
-                conjunto->RemoveObserver(this);
-        }
-        void DataChanged(db::DataSet&, db::DataEvent, db::Field*) override
-        {
-            if (mudou)
-                mudou();
-        }
-        void DataSetDestroyed(db::DataSet&) override
-        {
-            conjunto = nullptr;
-            mudou = nullptr;
-        }
-    };
+    using Observador = cadprod::ObservadorConjunto;
     Observador observadorProdutos, observadorFoto;
     bool ativo = false;
     bool fechando = false;
@@ -240,11 +275,8 @@ struct TfmProduto::Impl {
     // the run-time lists of the tax tab
     std::unique_ptr<db::Query> quCEST, quTipoServico;
 
-    // the application tab's model and model-item lists: the auxiliary module's, or the window's own
-    db::Query* modelo = nullptr;
-    db::Query* modeloItens = nullptr;
-    std::unique_ptr<db::Query> modeloProprio, modeloItensProprio;
-    bool listasAplicacaoPreparadas = false;
+    // the application tab's model and model-item lists
+    cadprod::ListasAplicacao aplicacao;
 
     // the supplier's code the similarity rows carry, as the record was loaded or last saved
     QString codigoFornecedorLembrado;

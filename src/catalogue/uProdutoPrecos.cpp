@@ -191,11 +191,11 @@ void TfmProduto::bbCalcPcoIntClick()
         CalcularPrecoInternacional();
 }
 
-void TfmProduto::CalcularPrecoInternacional()
+namespace cadprod {
+
+ValoresPrecoInternacional PreparaPrecoInternacional(db::DataSet& q, double& cotacao, double& desconto)
 {
-    TraceScope t("TfmProduto.CalcularPrecoInternacional");
-    db::Query& q = Produtos();
-    double cotacao = 1;
+    cotacao = 1;
     const QString moeda = Texto(q, "MOMOEDA");
     if (!moeda.isEmpty()) {
         QDate data = QDate::currentDate();
@@ -203,22 +203,37 @@ void TfmProduto::CalcularPrecoInternacional()
             cotacao = dmGlobal->CotacaoMoeda(moeda, data, true);
     }
     EditaSeNavegando(q);
-    const double desconto =
+    desconto =
         dmGlobal->CarregaNumero("GRDESCONTOCOMPRA/100.00", "acec1201", "Where codigo = " + StrToSQL(Texto(q, "GRUPO")));
+    auto n = [&q](const char* c) { return q.FieldByName(c).AsFloat(); };
     ValoresPrecoInternacional v;
-    v.pcoMoeda = Num("PCO_MOEDA");
-    v.cmvMoedaTaxa = Num("PRCMVMOEDATAXA");
-    v.precoSugerido = Num("PRPRECOSUGERIDO");
-    v.precoSugeridoTaxa = Num("PRPRECOSUGERIDOTAXA");
-    v.indiceImportacao = Num("PRINDICEIMPORTACAO");
-    const ResultadoPrecoInternacional r = ::CalcularPrecoInternacional(v, desconto, cotacao);
-    Define("PRCMVMOEDA", r.cmvMoeda);
-    Define("PRCMVMOEDACALC", r.cmvMoedaCalc);
-    Define("PRCUSTOBRASILFOBMOEDA", r.custoBrasilFobMoeda);
-    Define("PRPRECOSUGERIDOCALC", r.precoSugeridoCalc);
-    Define("PRCUSTOBRASILMOEDA", r.custoBrasilMoeda);
-    Define("PRCUSTOBRASILFOB", r.custoBrasilFob);
-    Define("PRCUSTOBRASILVALOR", r.custoBrasilValor);
+    v.pcoMoeda = n("PCO_MOEDA");
+    v.cmvMoedaTaxa = n("PRCMVMOEDATAXA");
+    v.precoSugerido = n("PRPRECOSUGERIDO");
+    v.precoSugeridoTaxa = n("PRPRECOSUGERIDOTAXA");
+    v.indiceImportacao = n("PRINDICEIMPORTACAO");
+    return v;
+}
+
+void GravaPrecoInternacional(db::DataSet& q, const ResultadoPrecoInternacional& r)
+{
+    q.FieldByName("PRCMVMOEDA").SetAsFloat(r.cmvMoeda);
+    q.FieldByName("PRCMVMOEDACALC").SetAsFloat(r.cmvMoedaCalc);
+    q.FieldByName("PRCUSTOBRASILFOBMOEDA").SetAsFloat(r.custoBrasilFobMoeda);
+    q.FieldByName("PRPRECOSUGERIDOCALC").SetAsFloat(r.precoSugeridoCalc);
+    q.FieldByName("PRCUSTOBRASILMOEDA").SetAsFloat(r.custoBrasilMoeda);
+    q.FieldByName("PRCUSTOBRASILFOB").SetAsFloat(r.custoBrasilFob);
+    q.FieldByName("PRCUSTOBRASILVALOR").SetAsFloat(r.custoBrasilValor);
     q.Post();
     MostraAviso(r.resumo);
+}
+
+} // namespace cadprod
+
+void TfmProduto::CalcularPrecoInternacional()
+{
+    TraceScope t("TfmProduto.CalcularPrecoInternacional");
+    double cotacao = 1, desconto = 0;
+    const ValoresPrecoInternacional v = PreparaPrecoInternacional(Produtos(), cotacao, desconto);
+    GravaPrecoInternacional(Produtos(), ::CalcularPrecoInternacional(v, desconto, cotacao));
 }

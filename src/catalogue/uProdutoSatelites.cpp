@@ -231,54 +231,70 @@ void TfmProduto::dbgdGrupoSimilarEditButtonClick()
 }
 
 // ---------------------------------------------------------------- applications
-db::Query* TfmProduto::ModeloAplicacao() const { return d->modelo; }
-db::Query* TfmProduto::ItensModeloAplicacao() const { return d->modeloItens; }
+namespace cadprod {
 
-void TfmProduto::ProdutoAbreListaAplicacaoModelo()
+void ListasAplicacao::Abre(const QString& produto, ui::DBLookupComboBox* listaModelo, ui::DBLookupComboBox* listaItens,
+                           const QString& rotina)
 {
-    TraceScope t("[TfmProduto.ProdutoAbreListaAplicacaoModelo]");
+    TraceScope t("[" + rotina + "]");
     TdmProdutos& p = P();
-    p.CarregaProdutoAplicacao(CodigoAtual());
+    p.CarregaProdutoAplicacao(produto);
     p.tbProdTipo.Close();
     p.tbProdTipo.Open();
-    if (!d->listasAplicacaoPreparadas) {
-        d->modelo = ConsultaAuxiliar("quVeicMod");
-        if (!d->modelo) {
+    if (!preparadas) {
+        modelo = ConsultaAuxiliar("quVeicMod");
+        if (!modelo) {
             // without the auxiliary module's model list, the models themselves, read only
             t("quVeicMod ausente: lista de modelos da janela");
-            d->modeloProprio = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicMod");
-            d->modeloProprio->SQL = QStringList{"select ENCODIGO, ENDESCRICAO from AUGC23EN", "order by ENDESCRICAO"};
-            d->modelo = d->modeloProprio.get();
+            modeloProprio = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicMod");
+            modeloProprio->SQL = QStringList{"select ENCODIGO, ENDESCRICAO from AUGC23EN", "order by ENDESCRICAO"};
+            modelo = modeloProprio.get();
         }
-        ui_->dblcAplicModelo->SetListSource(d->modelo, "ENCODIGO", "ENDESCRICAO");
-        if (Vale(chave::modeloProprio))
-            ui_->dblcAplicModelo->Link().Bind(&Produtos(), "ENCODIGO");
+        if (listaModelo) {
+            listaModelo->SetListSource(modelo, "ENCODIGO", "ENDESCRICAO");
+            if (Vale(chave::modeloProprio))
+                listaModelo->Link().Bind(&Produtos(), "ENCODIGO");
+        }
     }
-    if (d->modeloProprio) {
-        d->modelo->Close();
-        d->modelo->Open();
+    if (modeloProprio) {
+        modelo->Close();
+        modelo->Open();
     } else {
         siblings::Call("Mor3Out70", "CarregaVeicModelo", {0, QString()});
     }
-    if (!d->listasAplicacaoPreparadas) {
-        d->modeloItens = ConsultaAuxiliar("quVeicModIt");
-        if (!d->modeloItens) {
-            d->modeloItensProprio =
+    if (!preparadas) {
+        modeloItens = ConsultaAuxiliar("quVeicModIt");
+        if (!modeloItens) {
+            modeloItensProprio =
                 std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicModIt");
-            d->modeloItens = d->modeloItensProprio.get();
+            modeloItens = modeloItensProprio.get();
         }
-        ui_->dblcAplicItemModelo->SetListSource(d->modeloItens, "ENITCODIGO", "ENITDESCRICAO");
-        d->listasAplicacaoPreparadas = true;
+        if (listaItens)
+            listaItens->SetListSource(modeloItens, "ENITCODIGO", "ENITDESCRICAO");
+        preparadas = true;
     }
 }
 
-void TfmProduto::dblcAplicModeloExit()
+void ListasAplicacao::ModeloDeixado(ui::DBLookupComboBox& listaModelo)
 {
-    if (!d->modeloItens)
+    if (!modeloItens)
         return;
-    const QVariant modelo = ui_->dblcAplicModelo->KeyValue();
-    CarregaVeicModeloItens(modelo.isNull() ? 0 : modelo.toInt(), *d->modeloItens);
+    const QVariant m = listaModelo.KeyValue();
+    CarregaVeicModeloItens(m.isNull() ? 0 : m.toInt(), *modeloItens);
 }
+
+} // namespace cadprod
+
+db::Query* TfmProduto::ModeloAplicacao() const { return d->aplicacao.modelo; }
+db::Query* TfmProduto::ItensModeloAplicacao() const { return d->aplicacao.modeloItens; }
+
+void TfmProduto::ProdutoAbreListaAplicacaoModelo()
+{
+    d->aplicacao.Abre(CodigoAtual(), ui_->dblcAplicModelo, ui_->dblcAplicItemModelo,
+                      "TfmProduto.ProdutoAbreListaAplicacaoModelo");
+}
+
+void TfmProduto::dblcAplicModeloExit() { d->aplicacao.ModeloDeixado(*ui_->dblcAplicModelo); }
 
 void TfmProduto::bbAplicacaoIncluirClick()
 {
