@@ -158,6 +158,18 @@ void PreencheLista(ui::DBComboBox& cb, const std::vector<std::pair<const char*, 
     cb.SetItems(textos, valores);
 }
 
+void FechaListasProduto()
+{
+    TdmProdutos& p = P();
+    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
+    for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
+                            static_cast<db::DataSet*>(&p.quColecao),
+                            static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),
+                            static_cast<db::DataSet*>(&p.quFabricante)})
+        if (ds && ds->Active() && ds->State() == db::DataSetState::dsBrowse)
+            ds->Close();
+}
+
 void PreencheListasEGrades(QWidget& janela)
 {
     // a control takes the row of its name, or of the longest name its own begins with (the copies of a page
@@ -444,14 +456,7 @@ void TfmProduto::FormActivate()
 void TfmProduto::FormDeactivate()
 {
     d->ativo = false;
-    TdmProdutos& p = P();
-    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
-    for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
-                            static_cast<db::DataSet*>(&p.quColecao),
-                            static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),
-                            static_cast<db::DataSet*>(&p.quFabricante)})
-        if (ds && ds->Active() && ds->State() == db::DataSetState::dsBrowse)
-            ds->Close();
+    FechaListasProduto();
 }
 
 // ---------------------------------------------------------------- closing

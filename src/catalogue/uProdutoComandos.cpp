@@ -522,14 +522,7 @@ void TProdutoComandos::Ativa()
 void TProdutoComandos::Desativa()
 {
     d->ativo = false;
-    TdmProdutos& p = P();
-    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
-    for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
-                            static_cast<db::DataSet*>(&p.quColecao),
-                            static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),
-                            static_cast<db::DataSet*>(&p.quFabricante)})
-        if (ds && ds->Active() && ds->State() == db::DataSetState::dsBrowse)
-            ds->Close();
+    FechaListasProduto();
 }
 
 // ---------------------------------------------------------------- closing
@@ -854,23 +847,18 @@ void TProdutoComandos::Liga()
             CliqueLegenda(Controle(l), [this] { PrecoInternacional(); });
 
     // pictures: the product's page, and the tree's variant page
-    ImagensProduto& i = d->imagens;
-    i.imagemControle = qobject_cast<QLabel*>(Controle("imProduto"));
-    i.caminhoControle = qobject_cast<QLabel*>(Controle("laCaminho"));
-    i.navegador = janela_.findChild<ui::DBNavigator*>("dbnvImagem");
-    i.redimensionar = janela_.findChild<QCheckBox*>("ckRedimensionar");
-    i.centralizar = janela_.findChild<QCheckBox*>("ckCentral");
-    i.proporcional = janela_.findChild<QCheckBox*>("ckProporcional");
-    i.Liga(dono, [this](bool substituir) { SelecionaFoto(substituir, false); });
-    if (Arvore()) {
-        ImagensProduto& v = d->imagensVariante;
-        v.imagemControle = qobject_cast<QLabel*>(Controle("imProdutoFilho"));
-        v.caminhoControle = qobject_cast<QLabel*>(Controle("laCaminhoFilho"));
-        v.navegador = janela_.findChild<ui::DBNavigator*>("dbnvImagemFilho");
-        v.redimensionar = janela_.findChild<QCheckBox*>("ckRedimensionarFilho");
-        v.centralizar = janela_.findChild<QCheckBox*>("ckCentralFilho");
-        v.proporcional = janela_.findChild<QCheckBox*>("ckProporcionalFilho");
-        v.Liga(dono, [this](bool substituir) { SelecionaFoto(substituir, true); });
+    for (const bool variante : {false, true}) {
+        if (variante && !Arvore())
+            break;
+        const QString s = variante ? kSufixoVariante : QString();
+        ImagensProduto& i = variante ? d->imagensVariante : d->imagens;
+        i.imagemControle = qobject_cast<QLabel*>(Controle("imProduto" + s));
+        i.caminhoControle = qobject_cast<QLabel*>(Controle("laCaminho" + s));
+        i.navegador = janela_.findChild<ui::DBNavigator*>("dbnvImagem" + s);
+        i.redimensionar = janela_.findChild<QCheckBox*>("ckRedimensionar" + s);
+        i.centralizar = janela_.findChild<QCheckBox*>("ckCentral" + s);
+        i.proporcional = janela_.findChild<QCheckBox*>("ckProporcional" + s);
+        i.Liga(dono, [this, variante](bool substituir) { SelecionaFoto(substituir, variante); });
     }
 
     // the satellite tabs
@@ -1329,16 +1317,7 @@ void TProdutoComandos::ProximoCodigo()
 }
 
 // ---------------------------------------------------------------- prices
-void TProdutoComandos::Margem(db::DataSet& alvo)
-{
-    const QString r = MostraPergunta("Deseja calcular preço de venda sobre:", {"Custo", "CMV", "Nenhum"});
-    const char* base = r == "Custo" ? "PCO_CUSTO" : r == "CMV" ? "PRCMV" : nullptr;
-    if (!base || !alvo.Active())
-        return;
-    EditaSeNavegando(alvo);
-    const double b = alvo.FieldByName(base).AsFloat();
-    alvo.FieldByName("PCO_VENDA").SetAsFloat(Trunc2Casas(b * alvo.FieldByName("MARGEM_LUCRO").AsFloat() / 100 + b));
-}
+void TProdutoComandos::Margem(db::DataSet& alvo) { MargemProduto(alvo); }
 
 void TProdutoComandos::PrecoInternacional()
 {

@@ -156,6 +156,10 @@ private:
 // fails goes to `falha` and the copy goes on.
 void CopiaCamposProduto(db::Query& destino, db::DataSet& fonte,
                         const std::function<void(db::Field&, const std::exception&)>& falha);
+// The lookup lists an inactive register closes (activation opens them again).
+void FechaListasProduto();
+// Leaving a margin field: "Deseja calcular preço de venda sobre:" and the sale price of the record.
+void MargemProduto(db::DataSet& registro);
 // The international price: steps 1 and 2 (the rate of the date asked, the record in edit, the group's
 // discount) and the figures read; then the results written, the record posted and the summary shown.
 ValoresPrecoInternacional PreparaPrecoInternacional(db::DataSet& produto, double& cotacao, double& desconto);

@@ -78,17 +78,22 @@ void TfmProduto::LigaPrecos()
         CliqueLegenda(findChild<QWidget*>(l), [this] { CalcularPrecoInternacional(); });
 }
 
-void TfmProduto::dbedMargemExit()
+namespace cadprod {
+
+void MargemProduto(db::DataSet& alvo)
 {
     const QString r = MostraPergunta("Deseja calcular preço de venda sobre:", {"Custo", "CMV", "Nenhum"});
     const char* base = r == "Custo" ? "PCO_CUSTO" : r == "CMV" ? "PRCMV" : nullptr;
-    if (!base)
+    if (!base || !alvo.Active())
         return;
-    db::Query& q = Produtos();
-    EditaSeNavegando(q);
-    const double b = Num(base);
-    Define("PCO_VENDA", Trunc2Casas(b * Num("MARGEM_LUCRO") / 100 + b));
+    EditaSeNavegando(alvo);
+    const double b = alvo.FieldByName(base).AsFloat();
+    alvo.FieldByName("PCO_VENDA").SetAsFloat(Trunc2Casas(b * alvo.FieldByName("MARGEM_LUCRO").AsFloat() / 100 + b));
 }
+
+} // namespace cadprod
+
+void TfmProduto::dbedMargemExit() { MargemProduto(Produtos()); }
 
 void TfmProduto::bbCalculaClick()
 {
