@@ -7,6 +7,7 @@
 #include "platform/os/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/DBTreeView.h"
 #include "products/uDmUG.h"
 #include "fiscal/dmFiscal.h"
 #include "shared/uGlobal.h"
@@ -447,6 +448,49 @@ TEST_F(DescricoesRegistro, PaineisMarcasDoAlternativoETomadaNaPrimeiraMudanca)
 }
 
 // ---------------------------------------------------------------- satellite tabs
+
+// A dataset of the auxiliary module as the package hands it over.
+class ConsultaOutRegistro final : public QObject, public db::Query {
+public:
+    explicit ConsultaOutRegistro(const QString& nome) : db::Query(&dmGlobal->Database1, &dmGlobal->IBTransaction1, nome) {}
+};
+
+TEST_F(FerramentasRegistro, CategoriaJaCadastradaNaoEntraDeNovo)
+{
+    Empresa("UGINTERNET = 'S'");
+    Produto("00000000001", "CANETA");
+    for (const char* linha : {"1, null, 'Casa'", "5, 1, 'Ferramentas'"})
+        Executa(QString("insert into ACEC11CAT (CATCODIGO, CATCODIGOPAI, CATDESCRICAO) values (%1)").arg(linha));
+    ConsultaOutRegistro arvore("quProdCat"), doProduto("quProdXCat");
+    arvore.SetSQLText("select CATCODIGO, CATCODIGOPAI, CATCODIGO || ' - ' || CATDESCRICAO as Descricao_Completa "
+                      "from ACEC11CAT order by CATCODIGO");
+    doProduto.SetSQLText("select cp.CODIGO, cp.PRCODIGO, cp.CATCODIGO, c.CATDESCRICAO as DESC_CAT from ACEC11CATPR cp "
+                         "left join ACEC11CAT c on c.CATCODIGO = cp.CATCODIGO where cp.PRCODIGO = :PRCODIGO");
+    db::UpdateSQL grava;
+    grava.InsertSQL = {"insert into ACEC11CATPR (CODIGO, PRCODIGO, CATCODIGO) values (:CODIGO, :PRCODIGO, :CATCODIGO)"};
+    doProduto.UpdateObject = &grava;
+    doProduto.BeforePost = [](db::DataSet& ds) {
+        ds.FieldByName("CODIGO").SetAsInteger(dmGlobal->CarregaNumeroInteiro("coalesce(max(CODIGO), 0) + 1", "ACEC11CATPR", {}));
+    };
+    doProduto.AfterPost = [](db::DataSet&) { dmGlobal->IBTransaction1.CommitRetaining(); };
+    gravador->Answer("Mor3Out70", "RetornaOutQuery", [&](QVariantList& a) -> QVariant {
+        const QString nome = a.value(0).toString();
+        return nome == "quProdCat"    ? QVariant::fromValue<QObject*>(&arvore)
+               : nome == "quProdXCat" ? QVariant::fromValue<QObject*>(&doProduto)
+                                      : QVariant();
+    });
+    AbreSimplificado();
+    P().CarregarProduto("00000000001");
+    C<QTabWidget>("pcProduto")->setCurrentWidget(C("TsCategorias"));
+    auto* t = C<ui::DBTreeView>("jvdbtvArvoreCat");
+    ASSERT_TRUE(t->SelectText("5 - Ferramentas"));
+    emit t->itemDoubleClicked(t->currentItem(), 0);
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || CATCODIGO from ACEC11CATPR").join(","), "00000000001:5");
+    emit t->itemDoubleClicked(t->currentItem(), 0);
+    EXPECT_EQ(tela->LastMessage(), "Categoria Já Cadastrada.");
+    EXPECT_EQ(Conta("ACEC11CATPR"), 1);
+    delete fmProdutoSimplificado;   // the window lets the test's datasets go before they do
+}
 
 TEST_F(FerramentasRegistro, GarantiaEmAnosViraDias)
 {
