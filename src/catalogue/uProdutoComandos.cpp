@@ -833,7 +833,7 @@ void TProdutoComandos::Liga()
                 CliqueLegenda(l, [a = aviso] { MostraAviso(QString::fromUtf8(a)); });
 
     // the tax, accounting and additional-information tabs
-    LigaAbaImpostos(janela_, [this] { PrecoInternacional(); }, d->quCEST.get(), nullptr);
+    LigaAbaImpostos(janela_, [this] { PrecoInternacional(); }, d->quCEST.get(), nullptr, [this] { LoteSerie(); });
     // prices: the product's page, and the tree's variant page
     LigaPrecos({}, false);
     if (Arvore())
@@ -1625,7 +1625,8 @@ void TProdutoComandos::CodigoFornecedorSaida()
     d->codigoFornecedorLembrado = novo;
 }
 
-void TProdutoComandos::LoteSerie() { TfmProduto::LoteSeriePesquisa(); }
+// the free serial numbers, picked only among the available ones
+void TProdutoComandos::LoteSerie() { LoteSerieProduto(CodigoProduto(), false); }
 
 void TProdutoComandos::Especificacao()
 {

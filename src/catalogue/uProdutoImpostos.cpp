@@ -50,7 +50,8 @@ const QString kSeriesLivres = QStringLiteral(
 
 namespace cadprod {
 
-void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico)
+void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico,
+                     std::function<void()> loteSerie)
 {
     auto botao = [&janela](const char* nome) { return janela.findChild<QAbstractButton*>(nome); };
     struct Liga {
@@ -105,7 +106,7 @@ void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, 
         ui::OnClick(botao("btDBLcPRTIPOSERVICO"), dono,
                     [tipoServico] { RecarregaImpostosWebProduto("REINFTAB06", *tipoServico); });
     liga(botao("sbPesqCtaCtb"), [] { TfmProduto::ContaContabilPesquisa(); });
-    liga(botao("sbPesquisaLoteNS"), [] { TfmProduto::LoteSeriePesquisa(); });
+    liga(botao("sbPesquisaLoteNS"), std::move(loteSerie));
 }
 
 void RecarregaImpostosWebProduto(const QString& tipo, db::Query& lista)
@@ -156,7 +157,8 @@ void FabricantePesquisaProduto()
 
 void TfmProduto::LigaImpostos()
 {
-    LigaAbaImpostos(*this, [this] { CalcularPrecoInternacional(); }, d->quCEST.get(), d->quTipoServico.get());
+    LigaAbaImpostos(*this, [this] { CalcularPrecoInternacional(); }, d->quCEST.get(), d->quTipoServico.get(),
+                    [] { LoteSeriePesquisa(); });
 }
 
 void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista) { RecarregaImpostosWebProduto(tipo, lista); }
@@ -169,18 +171,23 @@ void TfmProduto::ContaContabilPesquisa()
         Produtos().FieldByName("PCCODIGO").SetAsInteger(conta.trimmed().toInt());
 }
 
-void TfmProduto::LoteSeriePesquisa()
+namespace cadprod {
+
+void LoteSerieProduto(const QString& codigo, bool qualquerStatus)
 {
-    const QString codigo = CodigoAtual();
     if (Param("UGNSESPECIFICO") == "L")
         siblings::Call("Mor3Out70", "MostrarLoteDisponivelPesquisa", {codigo});
     else if (Param("PRAPLICACAO") == "C")
         siblings::Call("Mor3Out70", "SelecionaNumerosSerie",
                        {QString(), codigo, kSeriesLivres, QString(), QString(), QString(), QString(), 0, 0, QString(),
-                        true, 0, QString(), QString(), QString(), QString(), QString(), false});
+                        qualquerStatus, 0, QString(), QString(), QString(), QString(), QString(), false});
     else
         siblings::Call("Mor3Out70", "AbreNumeroSerie", {codigo, QString(), QString(), QString(), 0});
 }
+
+} // namespace cadprod
+
+void TfmProduto::LoteSeriePesquisa() { LoteSerieProduto(CodigoAtual(), true); }
 
 void TfmProduto::OperacaoPesquisa(bool entrada) { OperacaoPesquisaProduto(entrada); }
 

@@ -187,7 +187,10 @@ struct AcoesTecla {
 };
 bool TeclaRegistroProduto(QKeyEvent* evento, const AcoesTecla& acoes);
 // The tax, accounting and additional-information tabs' searches, lists and captions, by the controls' names.
-void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico);
+void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico,
+                     std::function<void()> loteSerie);
+// The lot or serial search beside "Gerar Número de Série/Lote".
+void LoteSerieProduto(const QString& codigo, bool qualquerStatus);
 void RecarregaImpostosWebProduto(const QString& tipo, db::Query& lista);
 void OperacaoPesquisaProduto(bool entrada);
 void GarantiaLegendaProduto(QLabel& legenda);                        // "Dias Garantia" / "Anos Garantia"

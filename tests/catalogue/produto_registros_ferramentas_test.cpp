@@ -569,6 +569,8 @@ TEST_F(FerramentasRegistro, LoteOuSerieDoEquipamentoPassaACondicaoDosLivres)
     ASSERT_EQ(chamadas.size(), 1);
     EXPECT_EQ(chamadas[0].args.size(), 18);
     EXPECT_EQ(chamadas[0].args.value(1).toString(), "00000000001");
+    EXPECT_FALSE(chamadas[0].args.value(10).toBool()) << "only available serial numbers count";
+    EXPECT_FALSE(chamadas[0].args.value(17).toBool()) << "interactive";
     EXPECT_EQ(chamadas[0].args.value(2).toString(),
               " and coalesce(VECODIGO, '') = ''  and coalesce(OPCODIGO, '') = ''  and coalesce(CMCODIGO, '') = ''  and "
               "coalesce(AOCODIGO, 0) = 0  and coalesce(ACCODIGO, 0) = 0  and coalesce(OCCODIGO, '') = '' ");
