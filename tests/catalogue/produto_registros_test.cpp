@@ -463,6 +463,50 @@ TEST_F(Registros, TeclasDoRegistro)
     EXPECT_EQ(movimento[0].args.value(2).toString(), QDate::currentDate().toString("dd/MM/yy"));
 }
 
+struct CasoLink {
+    const char* legenda;
+    const char* pacote;
+    const char* entrada;
+    const char* primeiro;   // the first argument passed ("" = the product's code)
+};
+
+TEST_F(Registros, LegendasChamamOsPacotes)
+{
+    Produto("00000000001", "CANETA");
+    AbreSimplificado();
+    P().CarregarProduto("00000000001");
+    for (const CasoLink& c : std::vector<CasoLink>{
+             {"laMaisOpcoes", "Mor3Prd70", "ShowJanelaPrd", "fmProdutoUnidadeMedida"},
+             {"Label116", "Mor3Prd70", "ShowJanelaPrd", "fmProdutoTipo"},
+             {"Label98", "Mor3Pro70", "AbrirDesempenhoProduto", ""},
+             {"Label109", "Mor3Pro70", "AbrirFases", ""},
+             {"laNSProd", "Mor3Out70", "AbreNumeroSerie", ""},
+             {"laGradeCorTamanho", "Mor3Prd70", "SelecionaProdutoGrade", ""},
+             {"laCheckList", "Mor3Out70", "SelecionaCheckList", ""}}) {
+        SCOPED_TRACE(c.legenda);
+        gravador->Clear();
+        gravador->AnswerWith(c.pacote, c.entrada, QVariant());   // the package's own window stays shut
+        CliqueEm(C(c.legenda));
+        const auto chamadas = Chamadas(c.pacote, c.entrada);
+        ASSERT_EQ(chamadas.size(), 1);
+        EXPECT_EQ(chamadas[0].args.value(0).toString(), *c.primeiro ? QString(c.primeiro) : QString("00000000001"));
+    }
+}
+
+TEST_F(Registros, ComposicaoDoEquipamentoLevaOPrimeiroNumeroDeSerie)
+{
+    Empresa("PRAPLICACAO = 'C'");
+    Produto("000030", "EQUIPAMENTO", "PRGERANS", "'Ú'");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, NSSTATUS) values (7, '000030', 'NS1', 'D')");
+    AbreSimplificado();
+    P().CarregarProduto("000030");
+    gravador->AnswerWith("Mor3Pro70", "AbrirComposicao", QVariant());
+    CliqueEm(C("Label108"));
+    const auto chamadas = Chamadas("Mor3Pro70", "AbrirComposicao");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].args, (QVariantList{"000030", "NS1", true}));
+}
+
 TEST_F(Registros, F3SemFornecedorListaSoOsAtivos)
 {
     Produto("00000000001", "ATIVO", "PRATIVO", "'S'");
