@@ -25,7 +25,6 @@
 #include "ui_uProduto.h"
 #include <QApplication>
 #include <algorithm>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QVariantList>
 #include <exception>
@@ -261,32 +260,13 @@ void ExecutaItemMenu(const char* item)
 
 bool ItemMenuVisivel(const char* item) { return ItemPrincipalVisivel(item); }
 
-namespace {
-class Clique final : public QObject {
-public:
-    Clique(QObject* dono, std::function<void()> acao, bool duplo) : QObject(dono), acao_(std::move(acao)), duplo_(duplo) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const QEvent::Type tipo = duplo_ ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease;
-        if (e->type() == tipo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-    bool duplo_;
-};
-} // namespace
-
 void CliqueLegenda(QWidget* legenda, std::function<void()> acao, bool duplo)
 {
     if (!legenda)
         return;
     if (!duplo)
         legenda->setCursor(Qt::PointingHandCursor);
-    legenda->installEventFilter(new Clique(legenda, std::move(acao), duplo));
+    ui::OnMouseClick(legenda, std::move(acao), duplo ? ui::MouseClick::DoubleClick : ui::MouseClick::Click);
 }
 
 void MontaColunas(ui::DBGrid& grade, const std::vector<ColunaGrade>& colunas)
