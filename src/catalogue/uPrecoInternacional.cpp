@@ -1,4 +1,5 @@
 #include "catalogue/uPrecoInternacional.h"
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -23,5 +24,28 @@ ResultadoPrecoInternacional CalcularPrecoInternacional(const ValoresPrecoInterna
                QStringLiteral("Custo Brasil Moeda = Preço Especial Calculado * Índice Importação\r"
                               "Custo Brasil FOB = Custo Brasil Fob Moeda * Cotação\r"
                               "Custo Brasil = Custo Brasil Moeda * Cotação");
+    return r;
+}
+
+ResultadoPrecoInternacional CalcularCustoBrasil(const ValoresPrecoInternacional& v, double descontoGrupo,
+                                                double cotacao)
+{
+    ResultadoPrecoInternacional r;
+    r.cmvMoeda = NaoNegativo(v.pcoMoeda * (1 - descontoGrupo));
+    r.cmvMoedaCalc = ComTaxa(r.cmvMoeda, v.cmvMoedaTaxa);
+    r.custoBrasilFobMoeda = NaoNegativo(v.indiceImportacao * r.cmvMoedaCalc);
+    r.precoSugeridoCalc = ComTaxa(v.precoSugerido, v.precoSugeridoTaxa);
+    r.custoBrasilValor = NaoNegativo(r.custoBrasilFobMoeda * cotacao);
+    r.custoBrasilFob = NaoNegativo(v.indiceImportacao * r.precoSugeridoCalc);
+    r.custoBrasilMoeda = NaoNegativo(r.custoBrasilFob * cotacao);
+    r.resumo = QStringList{QStringLiteral("Operação Efetuada com Sucesso! "),
+                           QStringLiteral("Cálculos Efetuados: "),
+                           QStringLiteral("Preço FOB = Preço em Moeda - Desconto do Grupo "),
+                           QStringLiteral("Preço Especial Calculado = Preço Especial * Taxa Adicional "),
+                           QStringLiteral("Custo Brasil Fob Moeda = Preço FOB Calculado * Índice Importação      "),
+                           QStringLiteral("Custo Brasil Moeda     = Preço Especial Calculado * Índice Importação    "),
+                           QStringLiteral("Custo Brasil Fob = Cotação Moeda * Preço Especial Calculado "),
+                           QStringLiteral("Custo Brasil     = Cotação Moeda * Preço FOB Calculado  ")}
+                   .join('\r');
     return r;
 }

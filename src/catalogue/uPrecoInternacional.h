@@ -27,3 +27,9 @@ struct ResultadoPrecoInternacional {
 // base value itself, so no figure of an earlier calculation is carried on.
 ResultadoPrecoInternacional CalcularPrecoInternacional(const ValoresPrecoInternacional& v, double descontoGrupo,
                                                        double cotacao);
+
+// The same figures as the product registers' own "Preço Internacional" tab works them out: the Brazil costs
+// of the FOB price and of the special price each times the rate (PRCUSTOBRASILVALOR, PRCUSTOBRASILMOEDA),
+// the special price's times the index (PRCUSTOBRASILFOB).
+ResultadoPrecoInternacional CalcularCustoBrasil(const ValoresPrecoInternacional& v, double descontoGrupo,
+                                                double cotacao);

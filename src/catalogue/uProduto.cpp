@@ -25,7 +25,6 @@
 #include "ui_uProduto.h"
 #include <QApplication>
 #include <algorithm>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QVariantList>
 #include <exception>
@@ -106,6 +105,12 @@ const ItensLista listasCabecalho[] = {
       {"7 - Estrangeira - Adquirida no mercado interno, sem similar nacional, constante em lista da CAMEX", "7"},
       {"8 - Nacional, mercadoria ou bem com Conteúdo de Importação superior a 70%", "8"}}},
     {"dbcbImune", {{"Sim", "S"}, {"Não", "N"}}},
+    // the rest of the additional information
+    {"dbcbPesado", {{"Sim", "S"}, {"Não", "N"}}},
+    {"dbcbTipoControle",
+     {{"P - Polícia Federal", "P"}, {"E - Exército", "E"}, {"A - Ambos", "A"}, {"2 - Polícia e Exército", "2"},
+      {"I - IBAMA", "I"}, {"V - Venda", "V"}, {"S - Visa", "S"}, {"M - Medicamento", "M"}, {"Nenhum", "N"}}},
+    {"dbcbVctoIndeterminado", {{"Sim", "S"}, {"Não", "N"}, {"Variável", "V"}}},
     // the additional-information tab
     {"dbcbGeraNS", {{"Sim", "S"}, {"Não", "N"}, {"Obrigatório", "O"}, {"Único", "Ú"}}},
     {"dbcbTipoControleNS", {{"1-Lote", "1"}, {"2-Número de Série", "2"}}},
@@ -141,6 +146,58 @@ void AbreSeFechado(db::DataSet* ds)
 
 // ---------------------------------------------------------------- helpers
 namespace cadprod {
+
+void PreencheLista(ui::DBComboBox& cb, const std::vector<std::pair<const char*, const char*>>& itens)
+{
+    QStringList textos, valores;
+    for (const auto& [texto, valor] : itens) {
+        textos << QString::fromUtf8(texto);
+        valores << QString::fromUtf8(valor);
+    }
+    cb.SetItems(textos, valores);
+}
+
+void FechaListasProduto()
+{
+    TdmProdutos& p = P();
+    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
+    for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
+                            static_cast<db::DataSet*>(&p.quColecao),
+                            static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),
+                            static_cast<db::DataSet*>(&p.quFabricante)})
+        if (ds && ds->Active() && ds->State() == db::DataSetState::dsBrowse)
+            ds->Close();
+}
+
+void PreencheListasEGrades(QWidget& janela)
+{
+    // a control takes the row of its name, or of the longest name its own begins with (the copies of a page
+    // for another record carry the name with a suffix)
+    auto melhor = [](const QString& nome, auto& linhas) -> decltype(&linhas[0]) {
+        decltype(&linhas[0]) achada = nullptr;
+        int tamanho = -1;
+        for (auto& l : linhas) {
+            const QString base = QString::fromLatin1(l.first);
+            if (nome.startsWith(base) && base.size() > tamanho) {
+                achada = &l;
+                tamanho = int(base.size());
+            }
+        }
+        return achada;
+    };
+    static const auto listas = [] {
+        std::vector<std::pair<const char*, const std::vector<std::pair<const char*, const char*>>*>> v;
+        for (const ItensLista& l : listasCabecalho)
+            v.emplace_back(l.combo, &l.itens);
+        return v;
+    }();
+    for (auto* cb : janela.findChildren<ui::DBComboBox*>())
+        if (auto* l = melhor(cb->objectName(), listas))
+            PreencheLista(*cb, *l->second);
+    for (auto* g : janela.findChildren<ui::DBGrid*>())
+        if (auto* c = melhor(g->objectName(), colunasGrades))
+            MontaColunas(*g, c->second);
+}
 
 QString Param(const char* coluna) { return dmGlobal ? dmGlobal->ParamEmpresa(coluna).trimmed() : QString(); }
 
@@ -203,32 +260,13 @@ void ExecutaItemMenu(const char* item)
 
 bool ItemMenuVisivel(const char* item) { return ItemPrincipalVisivel(item); }
 
-namespace {
-class Clique final : public QObject {
-public:
-    Clique(QObject* dono, std::function<void()> acao, bool duplo) : QObject(dono), acao_(std::move(acao)), duplo_(duplo) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const QEvent::Type tipo = duplo_ ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease;
-        if (e->type() == tipo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-    bool duplo_;
-};
-} // namespace
-
 void CliqueLegenda(QWidget* legenda, std::function<void()> acao, bool duplo)
 {
     if (!legenda)
         return;
     if (!duplo)
         legenda->setCursor(Qt::PointingHandCursor);
-    legenda->installEventFilter(new Clique(legenda, std::move(acao), duplo));
+    ui::OnMouseClick(legenda, std::move(acao), duplo ? ui::MouseClick::DoubleClick : ui::MouseClick::Click);
 }
 
 void MontaColunas(ui::DBGrid& grade, const std::vector<ColunaGrade>& colunas)
@@ -256,18 +294,7 @@ TfmProduto::TfmProduto(QWidget* parent)
     KeyPreview = true;
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
-    for (const ItensLista& l : listasCabecalho)
-        if (auto* cb = findChild<ui::DBComboBox*>(l.combo)) {
-            QStringList textos, valores;
-            for (const auto& [texto, valor] : l.itens) {
-                textos << QString::fromUtf8(texto);
-                valores << QString::fromUtf8(valor);
-            }
-            cb->SetItems(textos, valores);
-        }
-    for (const auto& [grade, colunas] : colunasGrades)
-        if (auto* g = findChild<ui::DBGrid*>(grade))
-            MontaColunas(*g, colunas);
+    PreencheListasEGrades(*this);
     if (dmProdutos() && dmParceiros)
         Cria();
 }
@@ -409,14 +436,7 @@ void TfmProduto::FormActivate()
 void TfmProduto::FormDeactivate()
 {
     d->ativo = false;
-    TdmProdutos& p = P();
-    db::DataSet* clas = dmFiscal() ? &dmFiscal()->quClasFisc : nullptr;
-    for (db::DataSet* ds : {static_cast<db::DataSet*>(&p.quProdLocal), clas, static_cast<db::DataSet*>(&p.quGrupo),
-                            static_cast<db::DataSet*>(&p.quColecao),
-                            static_cast<db::DataSet*>(dmParceiros ? &dmParceiros->quFornecedor : nullptr),
-                            static_cast<db::DataSet*>(&p.quFabricante)})
-        if (ds && ds->Active() && ds->State() == db::DataSetState::dsBrowse)
-            ds->Close();
+    FechaListasProduto();
 }
 
 // ---------------------------------------------------------------- closing

@@ -29,16 +29,6 @@ namespace {
 
 constexpr int alturaItem = 20;
 
-// The auxiliary module's dataset of that name, nullptr when it has none.
-db::DataSet* ConjuntoAuxiliar(const QString& nome)
-{
-    QVariantList a{nome};
-    return dynamic_cast<db::DataSet*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
-}
-
-// The code of a list item or a tree node: the text before its first "-".
-QString CodigoDoTexto(const QString& texto) { return texto.section('-', 0, 0).trimmed(); }
-
 // The characteristic whose sub-characteristics a check list holds (its hint).
 int PaiDaLista(const QWidget* lista) { return lista->toolTip().trimmed().toInt(); }
 
@@ -53,7 +43,17 @@ void TfmProduto::LigaCaracteristicas()
 }
 
 // ---------------------------------------------------------------- standard characteristics
-namespace {
+namespace cadprod {
+// The auxiliary module's dataset of that name, nullptr when it has none.
+db::DataSet* ConjuntoAuxiliar(const QString& nome)
+{
+    QVariantList a{nome};
+    return dynamic_cast<db::DataSet*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
+}
+
+// The code of a list item or a tree node: the text before its first "-".
+QString CodigoDoTexto(const QString& texto) { return texto.section('-', 0, 0).trimmed(); }
+
 
 // Fills one check list with the sub-characteristics of the parent, ticked as the shown product has them;
 // answers the number of items.
@@ -78,42 +78,44 @@ int CarregaCheckBoxLookupSelecionado(int pai, QListWidget& lista, const QString&
     return n;
 }
 
-} // namespace
+} // namespace cadprod
 
-void TfmProduto::CarregarDescricaoPadrao(const QString& produto)
+namespace cadprod {
+
+void DescricoesPadrao::Carregar(const QString& produto, QScrollArea& caixa, QWidget& area, QObject* dono,
+                                const QString& rotina)
 {
-    TraceScope t("[TfmProduto.CarregarDescricaoPadrao]");
+    TraceScope t("[" + rotina + "]");
     // the panels of an earlier fill go first
-    for (QPointer<QWidget>& p : d->paineis)
+    for (QPointer<QWidget>& p : paineis)
         delete p.data();
-    d->paineis.clear();
-    // 1. to 5. whose ticks are shown: the product's own, or its alternative product's while it has none
-    d->bDescricaoProdutoPai = false;
-    d->sCodigoProdutoPai = produto;
+    paineis.clear();
+    // 1. to 3. whose ticks are shown: the product's own, or its alternative product's while it has none
+    bDescricaoProdutoPai = false;
+    sCodigoProdutoPai = produto;
     const QString alternativo =
         Valor("select coalesce(prcodigoalternativo,'') from acec1101 where codigo = :CODIGO", {{"CODIGO", produto}})
             .toString()
             .trimmed();
     QString mostrado = produto;
     if (alternativo.isEmpty()) {
-        d->sCodigoProdutoPai = alternativo;
+        sCodigoProdutoPai = alternativo;
     } else if (dmGlobal->CarregaNumero("count(*)", "ACEC11DCIT", "where prcodigo = " + StrToSQL(produto)) != 0) {
-        d->sCodigoProdutoPai = alternativo;
+        sCodigoProdutoPai = alternativo;
     } else {
-        d->bDescricaoProdutoPai = true;
+        bDescricaoProdutoPai = true;
         mostrado = alternativo;
     }
-    d->sCodigoPrincipal = mostrado;
-    // 6. one panel per characteristic, its check list beside the caption
+    sCodigoPrincipal = mostrado;
+    // 4. one panel per characteristic, its check list beside the caption
     db::Query& caracteristicas = P().quProdDescricoes;
     caracteristicas.Close();
     caracteristicas.Open();
-    QWidget* area = ui_->sbChecksConteudo;
-    const int largura = std::max(ui_->sbChecks->width() - 30, 560);
+    const int largura = std::max(caixa.width() - 30, 560);
     int topo = 0;
     for (; !caracteristicas.Eof(); caracteristicas.Next()) {
         const int codigo = caracteristicas.FieldByName("DCCODIGO").AsInteger();
-        auto* painel = new QFrame(area);
+        auto* painel = new QFrame(&area);
         painel->setObjectName("paCaracteristica" + QString::number(codigo));
         painel->setFrameShape(QFrame::StyledPanel);
         auto* legenda = new QLabel("  " + caracteristicas.FieldByName("DCTEXTO").AsString(), painel);
@@ -125,36 +127,35 @@ void TfmProduto::CarregarDescricaoPadrao(const QString& produto)
         auto* lista = new QListWidget(painel);
         lista->setObjectName("cblListaSubDescricoes" + QString::number(codigo));
         lista->setToolTip(QString::number(codigo));
-        const int n = CarregaCheckBoxLookupSelecionado(codigo, *lista, d->sCodigoPrincipal);
+        const int n = CarregaCheckBoxLookupSelecionado(codigo, *lista, sCodigoPrincipal);
         lista->setGeometry(250, 5, 300, n * alturaItem);
         painel->setGeometry(0, topo, largura, n * alturaItem + 10);
-        ui::Connect(lista, &QListWidget::itemChanged, this, [this, lista](QListWidgetItem* item) {
-            cblListaSubDescricoesClickCheck(lista, lista->row(item));
+        ui::Connect(lista, &QListWidget::itemChanged, dono, [this, lista, rotina](QListWidgetItem* item) {
+            Marca(*lista, lista->row(item), rotina);
         });
         painel->show();
-        d->paineis.push_back(painel);
+        paineis.push_back(painel);
         topo += n * alturaItem + 10;
     }
-    area->resize(largura, std::max(topo, 10));
+    area.resize(largura, std::max(topo, 10));
 }
 
-void TfmProduto::cblListaSubDescricoesClickCheck(QWidget* lista, int item)
+void DescricoesPadrao::Marca(QListWidget& cbl, int item, const QString& rotina)
 {
-    auto* cbl = qobject_cast<QListWidget*>(lista);
-    if (!cbl || item < 0 || item >= cbl->count())
+    if (item < 0 || item >= cbl.count())
         return;
-    TraceScope t("[TfmProduto.cblListaSubDescricoesClickCheck]");
-    const int pai = PaiDaLista(cbl);
-    QListWidgetItem* marcado = cbl->item(item);
+    TraceScope t("[" + rotina + "]");
+    const int pai = PaiDaLista(&cbl);
+    QListWidgetItem* marcado = cbl.item(item);
     try {
         dmGlobal->UmaUnidade("SP_CARACTERISTICA", [&] {
             // 1. the first change takes the alternative product's ticks over to the product itself
-            if (d->bDescricaoProdutoPai)
+            if (bDescricaoProdutoPai)
                 Executa(" insert into ACEC11DCIT (prcodigo, DCCODIGO, DCCODIGOPAI) \r select cast(:DESTINO as varchar(11)) "
                         "as prcodigo, DCCODIGO, DCCODIGOPAI  \r from ACEC11DCIT where prcodigo = :ORIGEM",
-                        {{"DESTINO", d->sCodigoProdutoPai}, {"ORIGEM", d->sCodigoPrincipal}});
+                        {{"DESTINO", sCodigoProdutoPai}, {"ORIGEM", sCodigoPrincipal}});
             // 2., 3.
-            const QString principal = d->bDescricaoProdutoPai ? d->sCodigoProdutoPai : d->sCodigoPrincipal;
+            const QString principal = bDescricaoProdutoPai ? sCodigoProdutoPai : sCodigoPrincipal;
             const int sub = CodigoDoTexto(marcado->text()).toInt();
             if (marcado->checkState() == Qt::Checked)
                 Executa("insert into ACEC11DCIT (DCITCODIGO, PRCODIGO, DCCODIGOPAI, DCCODIGO) values "
@@ -165,17 +166,30 @@ void TfmProduto::cblListaSubDescricoesClickCheck(QWidget* lista, int item)
                         {{"PRCODIGO", principal}, {"PAI", pai}, {"DCCODIGO", sub}});
         });
         // 4. committed: from here on the product's own ticks are shown and changed
-        if (d->bDescricaoProdutoPai) {
-            d->sCodigoPrincipal = d->sCodigoProdutoPai;
-            d->bDescricaoProdutoPai = false;
+        if (bDescricaoProdutoPai) {
+            sCodigoPrincipal = sCodigoProdutoPai;
+            bDescricaoProdutoPai = false;
         }
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         // nothing of the change was kept: the marks shown are the stored ones
-        MostraAviso(Relata("TfmProduto.cblListaSubDescricoesClickCheck", e));
-        CarregaCheckBoxLookupSelecionado(pai, *cbl, d->sCodigoPrincipal);
+        MostraAviso(Relata(rotina, e));
+        CarregaCheckBoxLookupSelecionado(pai, cbl, sCodigoPrincipal);
     }
+}
+
+} // namespace cadprod
+
+void TfmProduto::CarregarDescricaoPadrao(const QString& produto)
+{
+    d->descricoes.Carregar(produto, *ui_->sbChecks, *ui_->sbChecksConteudo, this, "TfmProduto.CarregarDescricaoPadrao");
+}
+
+void TfmProduto::cblListaSubDescricoesClickCheck(QWidget* lista, int item)
+{
+    if (auto* cbl = qobject_cast<QListWidget*>(lista))
+        d->descricoes.Marca(*cbl, item, "TfmProduto.cblListaSubDescricoesClickCheck");
 }
 
 // ---------------------------------------------------------------- manual characteristics

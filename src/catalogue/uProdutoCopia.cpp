@@ -24,6 +24,24 @@ namespace {
 
 const QString rotinaImportar = QStringLiteral("TfmProduto.ImportarCadastroOutroProduto");
 
+// One copy of the import: committed, or reported and shown with its error; false when it failed.
+bool Copia(const QString& oque, const std::function<void()>& copia)
+{
+    try {
+        copia();
+        return true;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Falha ao copiar " + oque + "\r" + Relata(rotinaImportar, e, oque));
+        return false;
+    }
+}
+
+} // namespace
+
+namespace cadprod {
+
 bool EscolheProduto(QString& codigo)
 {
     QString descricao;
@@ -57,21 +75,42 @@ void CopiaLinhasNumeradas(const QString& tabela, const QString& colunaProduto, c
     });
 }
 
-// One copy of the import: committed, or reported and shown with its error; false when it failed.
-bool Copia(const QString& oque, const std::function<void()>& copia)
+RegraGrupoDesligada::RegraGrupoDesligada(db::Query& q) : q_(q)
 {
-    try {
-        copia();
-        return true;
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Falha ao copiar " + oque + "\r" + Relata(rotinaImportar, e, oque));
-        return false;
+    if (db::Field* g = q.FindField("GRUPO"))
+        regra_ = std::exchange(g->OnChange, nullptr);
+}
+
+RegraGrupoDesligada::~RegraGrupoDesligada()
+{
+    if (db::Field* g = q_.FindField("GRUPO"); g && !g->OnChange)
+        g->OnChange = regra_;
+    if (db::Field* c = q_.FindField("CODIGO"))
+        c->Tag = 0;
+}
+
+void CopiaCamposProduto(db::Query& destino, db::DataSet& fonte,
+                        const std::function<void(db::Field&, const std::exception&)>& falha)
+{
+    for (int i = 0; i < destino.FieldCount(); ++i) {
+        db::Field& f = destino.Fields(i);
+        const QString nome = f.FieldName.toUpper();
+        if (nome == "CODIGO" || nome == "QTDE_PRODUCAO" || f.Kind != db::FieldKind::fkData)
+            continue;
+        db::Field* valor = fonte.FindField(nome);
+        if (!valor || valor->IsNull())
+            continue;
+        try {
+            f.SetValue(valor->Value());
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            falha(f, e);
+        }
     }
 }
 
-} // namespace
+} // namespace cadprod
 
 void TfmProduto::ImportarCadastroOutroProduto()
 {
@@ -93,20 +132,7 @@ void TfmProduto::ImportarCadastroOutroProduto()
     fonte->Open();
     if (fonte->IsEmpty())
         return;
-    std::function<void(db::Field&)> regraGrupo;
-    if (db::Field* g = q.FindField("GRUPO"))
-        regraGrupo = std::exchange(g->OnChange, nullptr);
-    struct Religa {
-        db::Query& q;
-        std::function<void(db::Field&)>& regra;
-        ~Religa()
-        {
-            if (db::Field* g = q.FindField("GRUPO"); g && !g->OnChange)
-                g->OnChange = regra;
-            if (db::Field* c = q.FindField("CODIGO"))
-                c->Tag = 0;
-        }
-    } religa{q, regraGrupo};
+    const RegraGrupoDesligada semRegra(q);
     // 4. a new product unless one is being typed, with a code proposed when it has none
     if (!q.Active())
         P().CarregarProduto({});
@@ -115,22 +141,10 @@ void TfmProduto::ImportarCadastroOutroProduto()
     if (Texto(q, "CODIGO").isEmpty())
         sbProxRegClick();
     // 5. every column the source has a value in, but the code and the reserved quantity
-    for (int i = 0; i < q.FieldCount(); ++i) {
-        db::Field& f = q.Fields(i);
-        const QString nome = f.FieldName.toUpper();
-        if (nome == "CODIGO" || nome == "QTDE_PRODUCAO" || f.Kind != db::FieldKind::fkData)
-            continue;
-        db::Field* valor = fonte->FindField(nome);
-        if (!valor || valor->IsNull())
-            continue;
-        try {
-            f.SetValue(valor->Value());
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            MostraAviso("Falha ao copiar informação do campo " + f.FieldName + "\r" + Relata(rotinaImportar, e, nome));
-        }
-    }
+    CopiaCamposProduto(q, *fonte, [](db::Field& f, const std::exception& e) {
+        MostraAviso("Falha ao copiar informação do campo " + f.FieldName + "\r" +
+                    Relata(rotinaImportar, e, f.FieldName.toUpper()));
+    });
     // 6. scheme "K" codes end with the fiscal origin; "K" and "A" keep the code the window formed
     const QString esquema = Param("PRGRUPOPREFIXO");
     QString origemFiscal;

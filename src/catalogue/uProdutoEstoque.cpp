@@ -44,20 +44,6 @@ const LegendaMensagem kLegendasMensagem[] = {
 };
 
 // Runs the action when the control loses the focus.
-class AoSairConfiguracao final : public QObject {
-public:
-    AoSairConfiguracao(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            ui::Guard(acao_);
-        return false;
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
 QString Hoje() { return QDate::currentDate().toString("dd/MM/yy"); }
 QString MesPassado() { return QDate::currentDate().addMonths(-1).toString("dd/MM/yy"); }
 
@@ -138,31 +124,60 @@ void TfmProduto::LigaEstoque()
     });
     CliqueLegenda(u.laConfiguracaoModelo, [] { ExecutaItemMenu("miVeicModelo"); });
     CliqueLegenda(u.laConfiguracaoEspecificacao, [] { ExecutaItemMenu("miVeicModelo"); });
-    u.dblcConfiguracaoTipo->installEventFilter(new AoSairConfiguracao(u.dblcConfiguracaoTipo, [] {
-        CarregaFabricantesTipo(Produtos().FieldByName("PNCODIGO").AsInteger());
-    }));
-    u.dblcConfiguracaoFabricante->installEventFilter(new AoSairConfiguracao(u.dblcConfiguracaoFabricante, [] {
+    AoSairDe(u.dblcConfiguracaoTipo, [] { CarregaFabricantesTipo(Produtos().FieldByName("PNCODIGO").AsInteger()); });
+    AoSairDe(u.dblcConfiguracaoFabricante, [] {
         CarregaModelosTipoFabricante(Produtos().FieldByName("PNCODIGO").AsInteger(), Texto(Produtos(), "FOFABRICANTE"));
-    }));
+    });
 }
 
-void TfmProduto::bbBalancoClick()
+namespace cadprod {
+
+void BalancoProduto(db::DataSet& produto)
 {
-    dmGlobal->SalvarAlteracoes(Produtos());
-    if (MostraPergunta(QString("Tem certeza de que deseja efetuar balanço do Produto") + " " + "\"" +
-                           Texto(Produtos(), "DESCRICAO") + "\"" + " ?",
+    dmGlobal->SalvarAlteracoes(produto);
+    if (MostraPergunta(QString("Tem certeza de que deseja efetuar balanço do Produto ") + "\"" +
+                           Texto(produto, "DESCRICAO") + "\"" + " ?",
                        {"Sim", "Não"}) == "Sim")
         siblings::ShowWindow("Prd", "fmProdutoBalanco");
 }
 
-void TfmProduto::bbPesqDetalhadaClick()
+void PesquisaMovimentoOuAnalise(const QString& codigo)
 {
-    const QString codigo = CodigoAtual();
     if (MostraPergunta("Deseja efetuar pesquisa de movimento por item ou análise?", {"Movimento", "Análise"}) ==
         "Movimento")
         siblings::Call("Mor3Prd70", "SelecionaMovimentoItem", {codigo, MesPassado(), Hoje()});
     else
         SelecionaAnaliseProduto(codigo, MesPassado(), Hoje());
+}
+
+void BloqueioContratoProduto(db::DataSet& q)
+{
+    if (!q.Active() || Texto(q, "PRGERANS") != "Ú" || q.State() == db::DataSetState::dsBrowse)
+        return;
+    const QString codigo = Texto(q, "CODIGO");
+    db::DataSet* ns = dmGlobal->DataSetPorNome("quNSProduto");
+    if (!ns || !ns->Active())
+        siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",
+                       {codigo, QString(), QString(), QString("quNSProduto"), QString()});
+    ns = dmGlobal->DataSetPorNome("quNSProduto");
+    if (!ns || !ns->Active() || ns->IsEmpty())
+        return;
+    const int contrato = dmGlobal->CarregaNumeroInteiro(
+        "coalesce(ACCODIGO, 0)", "AUGC50NS", " where NSCODIGO = " + QString::number(ns->FieldByName("NSCODIGO").AsInteger()));
+    if (contrato > 0)
+        MostraAviso(QString("Aviso: operação abortada.\rProduto") + " " + "\"" + Texto(q, "DESCRICAO") + "\"" + " " +
+                        "\r\n" + "não pode ser alterado por estar em Contrato.",
+                    true);
+}
+
+} // namespace cadprod
+
+void TfmProduto::bbBalancoClick() { BalancoProduto(Produtos()); }
+
+void TfmProduto::bbPesqDetalhadaClick()
+{
+    const QString codigo = CodigoAtual();
+    PesquisaMovimentoOuAnalise(codigo);
     Recarrega(codigo);
 }
 
@@ -227,22 +242,4 @@ void TfmProduto::laProdutoEquipamentoClick()
                 QString::number(dmGlobal->CarregaNumeroInteiro("MAX(AECODIGO)", "AATC03AE", "")));
 }
 
-void TfmProduto::BloqueioContrato()
-{
-    db::Query& q = Produtos();
-    if (!q.Active() || Texto(q, "PRGERANS") != "Ú" || q.State() == db::DataSetState::dsBrowse)
-        return;
-    db::DataSet* ns = dmGlobal->DataSetPorNome("quNSProduto");
-    if (!ns || !ns->Active())
-        siblings::Call("Mor3Out70", "CarregaNumerosSerieProduto",
-                       {CodigoAtual(), QString(), QString(), QString("quNSProduto"), QString()});
-    ns = dmGlobal->DataSetPorNome("quNSProduto");
-    if (!ns || !ns->Active() || ns->IsEmpty())
-        return;
-    const int contrato = dmGlobal->CarregaNumeroInteiro(
-        "coalesce(ACCODIGO, 0)", "AUGC50NS", " where NSCODIGO = " + QString::number(ns->FieldByName("NSCODIGO").AsInteger()));
-    if (contrato > 0)
-        MostraAviso(QString("Aviso: operação abortada.\rProduto") + " " + "\"" + Texto(q, "DESCRICAO") + "\"" + " " +
-                        "\r\n" + "não pode ser alterado por estar em Contrato.",
-                    true);
-}
+void TfmProduto::BloqueioContrato() { BloqueioContratoProduto(Produtos()); }

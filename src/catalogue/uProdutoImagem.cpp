@@ -36,6 +36,11 @@ const char* const filtroFotos =
 // The outside thumbnail program (program and arguments before the picture's); empty: the module's own copy.
 const char* const chaveMiniaturas = "Software/Drave/Mor3/Produto/ProgramaMiniaturas";
 
+
+} // namespace
+
+namespace cadprod {
+
 db::Query& Fotos() { return dmParceiros->quFoto; }
 bool FotoNoBanco() { return Param("PRFOTOGRAVA") != "N"; }
 
@@ -69,13 +74,39 @@ bool MiniaturaPeloPrograma(const QString& caminho, const QString& destino)
     }
 }
 
-// The small copy beside a picture kept by path, by its extension compared exactly.
-void GravaMiniatura(const QString& caminho, const QString& tipo, const QString& base)
+} // namespace cadprod
+
+namespace cadprod {
+
+void ImagensProduto::Liga(QObject* dono, std::function<void(bool)> escolhe)
 {
-    const bool jpeg = tipo == ".jpg" || tipo == ".jpeg" || tipo == ".png";
+    if (navegador) {
+        navegador->SetButtons({ui::NavigateButton::Prior, ui::NavigateButton::Next, ui::NavigateButton::Insert,
+                               ui::NavigateButton::Delete},
+                              {"Anterior", "Próximo", "Inserir", "Delete record"});
+        navegador->ConfirmDelete = false;
+        navegador->OnClick = [escolhe](ui::NavigateButton b) {
+            if (b == ui::NavigateButton::Insert)
+                escolhe(false);
+        };
+    }
+    CliqueLegenda(imagemControle, [escolhe] {
+        if (Fotos().Active() && !Fotos().IsEmpty())
+            escolhe(true);
+    }, true);
+    for (QCheckBox* c : {redimensionar, centralizar, proporcional})
+        if (c)
+            ui::Connect(c, &QCheckBox::toggled, dono, [this](bool) { AplicaModo(); });
+}
+
+void ImagensProduto::GravaMiniatura(const QString& caminho, const QString& tipo) const
+{
+    const bool jpeg = tipo == ".jpg" || tipo == ".jpeg" || (miniaturaPng && tipo == ".png");
     if (!jpeg && tipo != ".bmp")
         return;
-    const QString destino = base + "_thumb" + tipo;
+    // the path up to the extension: its first occurrence, or only the final suffix
+    const int fim = baseNaPrimeiraOcorrencia ? caminho.indexOf(tipo) : caminho.size() - tipo.size();
+    const QString destino = (fim >= 0 ? caminho.left(fim) : caminho) + "_thumb" + tipo;
     if (MiniaturaPeloPrograma(caminho, destino))
         return;
     if (jpeg)
@@ -84,31 +115,9 @@ void GravaMiniatura(const QString& caminho, const QString& tipo, const QString& 
         SetBMPCompression(10, caminho, destino);
 }
 
-} // namespace
-
-void TfmProduto::LigaImagem()
+void ImagensProduto::Seleciona(bool substituir, const QString& codigo, const QString& rotina)
 {
-    ui::DBNavigator& n = *ui_->dbnvImagem;
-    n.SetButtons({ui::NavigateButton::Prior, ui::NavigateButton::Next, ui::NavigateButton::Insert,
-                  ui::NavigateButton::Delete},
-                 {"Anterior", "Próximo", "Inserir", "Delete record"});
-    n.ConfirmDelete = false;
-    n.OnClick = [this](ui::NavigateButton b) {
-        if (b == ui::NavigateButton::Insert)
-            ProdutoSelecionaFoto(false);
-    };
-    CliqueLegenda(ui_->imProduto, [this] {
-        if (Fotos().Active() && !Fotos().IsEmpty())
-            ProdutoSelecionaFoto(true);
-    }, true);
-    for (QCheckBox* c : {ui_->ckRedimensionar, ui_->ckCentral, ui_->ckProporcional})
-        ui::Connect(c, &QCheckBox::toggled, this, [this](bool) { AplicaModoImagem(); });
-}
-
-void TfmProduto::ProdutoSelecionaFoto(bool substituir)
-{
-    TraceScope t("[TfmProduto.ProdutoSelecionaFoto]");
-    const QString codigo = CodigoAtual();
+    TraceScope t("[" + rotina + "]");
     if (codigo.isEmpty())
         return;
     db::Query& f = Fotos();
@@ -140,8 +149,7 @@ void TfmProduto::ProdutoSelecionaFoto(bool substituir)
     f.FieldByName("FTCODIGO").SetAsString(codigo);
     f.FieldByName("FTSEQUENCIA")
         .SetAsInteger(dmGlobal->MaximoDado("ftsequencia", "augc70ft", "ftCodigo", codigo, " and ftID = 'P'  ", false) + 1);
-    // 4.
-    // the column keeps what its size holds ("M" of "Média")
+    // 4. the column keeps what its size holds ("M" of "Média")
     f.FieldByName("FTTAMANHO").SetAsString(MostraPergunta("Informe o Tamanho da Imagem?", {"Pequena", "Média", "Grande"}));
     // 5.
     if (FotoNoBanco()) {
@@ -154,28 +162,26 @@ void TfmProduto::ProdutoSelecionaFoto(bool substituir)
     // 6., 7. the path, and the small copy beside it (by the file's own extension, which FTTIPO may hold only
     // in part); the row is saved whatever the copy did
     f.FieldByName("FTCAMINHO").SetAsString(caminho);
-    const int fim = caminho.indexOf(tipo);
-    const QString base = fim >= 0 ? caminho.left(fim) : caminho;
     try {
-        GravaMiniatura(caminho, tipo, base);
+        GravaMiniatura(caminho, tipo);
     } catch (const db::EAbort&) {
     } catch (const std::exception& e) {
         t("Miniatura não gerada: " + TraduzirExcecao(e));
     }
-    // 8.
     dmGlobal->SalvarAlteracoes(f);
 }
 
-void TfmProduto::dsFotoDataChange()
+void ImagensProduto::Mostra()
 {
-    if (!dmParceiros)
+    if (!dmParceiros || !imagemControle)
         return;
     db::Query& f = Fotos();
     if (!f.Active() || f.IsEmpty()) {
-        if (!ui_->laCaminho->text().isEmpty() || !d->imagem.isNull()) {
-            d->imagem = QImage();
-            ui_->laCaminho->clear();
-            AplicaModoImagem();
+        if ((caminhoControle && !caminhoControle->text().isEmpty()) || !imagem.isNull()) {
+            imagem = QImage();
+            if (caminhoControle)
+                caminhoControle->clear();
+            AplicaModo();
         }
         return;
     }
@@ -185,39 +191,77 @@ void TfmProduto::dsFotoDataChange()
     const QByteArray guardada = f.FieldByName("FTFOTO").Value().toByteArray();
     if (FotoNoBanco() && !guardada.isEmpty()) {
         // decoded in memory, whatever its format: nothing is written to the program folder
-        d->imagem = QImage::fromData(guardada);
+        imagem = QImage::fromData(guardada);
     } else if (!caminho.isEmpty()) {
         // the file is read again only when the path shown changes
-        if (ui_->laCaminho->text() == caminho)
+        if (caminhoControle && caminhoControle->text() == caminho)
             return;
         // a missing file leaves the picture as it was; one that cannot be read clears it
         if (QFileInfo::exists(caminho)) {
             QImage lida;
-            d->imagem = lida.load(caminho) ? lida : QImage();
+            imagem = lida.load(caminho) ? lida : QImage();
         }
-        ui_->laCaminho->setText(caminho);
+        if (caminhoControle)
+            caminhoControle->setText(caminho);
     } else {
-        d->imagem = QImage();
-        ui_->laCaminho->clear();
+        imagem = QImage();
+        if (caminhoControle)
+            caminhoControle->clear();
     }
-    AplicaModoImagem();
+    AplicaModo();
 }
 
-void TfmProduto::AplicaModoImagem()
+void ImagensProduto::Limpa()
 {
-    QLabel& im = *ui_->imProduto;
-    im.setAlignment(ui_->ckCentral->isChecked() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    if (d->imagem.isNull()) {
+    imagem = QImage();
+    if (caminhoControle)
+        caminhoControle->clear();
+    AplicaModo();
+}
+
+void ImagensProduto::AplicaModo()
+{
+    if (!imagemControle)
+        return;
+    QLabel& im = *imagemControle;
+    im.setAlignment(centralizar && centralizar->isChecked() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    if (imagem.isNull()) {
         im.clear();
         return;
     }
-    QPixmap p = QPixmap::fromImage(d->imagem);
+    QPixmap p = QPixmap::fromImage(imagem);
     const QSize area = im.size();
-    if (ui_->ckRedimensionar->isChecked() && area.isValid())
-        p = p.scaled(area, ui_->ckProporcional->isChecked() ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
+    if (redimensionar && redimensionar->isChecked() && area.isValid())
+        p = p.scaled(area, proporcional && proporcional->isChecked() ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio,
                      Qt::SmoothTransformation);
     im.setPixmap(p);
 }
+
+} // namespace cadprod
+
+void TfmProduto::LigaImagem()
+{
+    ImagensProduto& i = d->imagens;
+    i.imagemControle = ui_->imProduto;
+    i.caminhoControle = ui_->laCaminho;
+    i.navegador = ui_->dbnvImagem;
+    i.redimensionar = ui_->ckRedimensionar;
+    i.centralizar = ui_->ckCentral;
+    i.proporcional = ui_->ckProporcional;
+    // this register gives a ".png" its small copy too, named from the extension's first occurrence
+    i.miniaturaPng = true;
+    i.baseNaPrimeiraOcorrencia = true;
+    i.Liga(this, [this](bool substituir) { ProdutoSelecionaFoto(substituir); });
+}
+
+void TfmProduto::ProdutoSelecionaFoto(bool substituir)
+{
+    d->imagens.Seleciona(substituir, CodigoAtual(), "TfmProduto.ProdutoSelecionaFoto");
+}
+
+void TfmProduto::dsFotoDataChange() { d->imagens.Mostra(); }
+
+void TfmProduto::AplicaModoImagem() { d->imagens.AplicaModo(); }
 
 void TfmProduto::sbFotoClick()
 {

@@ -14,6 +14,10 @@
 #include "products/dmProdutos.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
+#include "platform/ui/DBControls.h"
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -44,46 +48,68 @@ const QString kSeriesLivres = QStringLiteral(
     "coalesce(AOCODIGO, 0) = 0  and coalesce(ACCODIGO, 0) = 0  and coalesce(OCCODIGO, '') = '' ");
 } // namespace
 
-void TfmProduto::LigaImpostos()
+namespace cadprod {
+
+void LigaAbaImpostos(QWidget& janela, std::function<void()> precoInternacional, db::Query* cest, db::Query* tipoServico,
+                     std::function<void()> loteSerie)
 {
-    Ui::TfmProduto& u = *ui_;
-    ui::OnClick(u.sbPesquisaOperacaoSaida, this, [this] { OperacaoPesquisa(false); });
-    ui::OnClick(u.sbPesquisaOperacaoEntrada, this, [this] { OperacaoPesquisa(true); });
-    ui::OnClick(u.sbProdutoOperacao, this, [] { siblings::ShowWindow("Out", "fmOperacaoProduto"); });
-    CliqueLegenda(u.laOperacaoSaida, [] { siblings::ShowWindow("Out", "OperacaoXProdutoXFilial"); });
-    ui::OnClick(u.BtPautaFiscal, this, [] { siblings::Call("Mor3Out70", "SelecionaPautaFiscal", {CodigoAtual()}); });
-    CliqueLegenda(u.laValorPauta, [this] { CalcularPrecoInternacional(); });
-    CliqueLegenda(u.laPercPauta, [this] { CalcularPrecoInternacional(); });
-    CliqueLegenda(u.laInfoDiasGarantia, [this] { laGarantiaClick(); });
-    ui::Connect(u.dbedGarantia, &QLineEdit::editingFinished, this, [this] { dbedGarantiaExit(); });
-    ui::OnClick(u.sbFabricante, this, [this] { sbFabricanteClick(); });
-    ui::OnClick(u.bbFormatarTextoComercial, this, [] { AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL"); });
-    ui::OnClick(u.bbFormatarEspecificacao, this, [] { AbrirFormatacaoTextoProduto("PRSITEESPECIFICAOTECNICA"); });
+    auto botao = [&janela](const char* nome) { return janela.findChild<QAbstractButton*>(nome); };
+    struct Liga {
+        QObject* dono;
+        void operator()(QAbstractButton* b, std::function<void()> f) const
+        {
+            if (b)
+                ui::OnClick(b, dono, std::move(f));
+        }
+    };
+    auto legenda = [&janela](const char* nome) { return janela.findChild<QWidget*>(nome); };
+    QObject* dono = &janela;
+    const Liga liga{dono};
+    liga(botao("sbPesquisaOperacaoSaida"), [] { OperacaoPesquisaProduto(false); });
+    liga(botao("sbPesquisaOperacaoEntrada"), [] { OperacaoPesquisaProduto(true); });
+    liga(botao("sbProdutoOperacao"), [] { siblings::ShowWindow("Out", "fmOperacaoProduto"); });
+    CliqueLegenda(legenda("laOperacaoSaida"), [] { siblings::ShowWindow("Out", "OperacaoXProdutoXFilial"); });
+    liga(botao("BtPautaFiscal"), [] { siblings::Call("Mor3Out70", "SelecionaPautaFiscal", {CodigoAtual()}); });
+    CliqueLegenda(legenda("laValorPauta"), precoInternacional);
+    CliqueLegenda(legenda("laPercPauta"), precoInternacional);
+    auto* garantia = janela.findChild<QLabel*>("laInfoDiasGarantia");
+    auto* dias = janela.findChild<QLineEdit*>("dbedGarantia");
+    CliqueLegenda(garantia, [garantia] { GarantiaLegendaProduto(*garantia); });
+    if (dias)
+        ui::Connect(dias, &QLineEdit::editingFinished, dono, [garantia, dias] { GarantiaProduto(*garantia, *dias); });
+    liga(botao("sbFabricante"), [] { FabricantePesquisaProduto(); });
+    liga(botao("bbFormatarTextoComercial"), [] { AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL"); });
+    liga(botao("bbFormatarEspecificacao"), [] { AbrirFormatacaoTextoProduto("PRSITEESPECIFICAOTECNICA"); });
     // the classification, CEST and service-type lists
-    if (dmFiscal())
-        u.dblcClassFiscal->SetListSource(&dmFiscal()->quClasFisc, "CODIGO", "NUMERO_CF;DESCRICAO_CF");
-    u.dblcCEST->SetListSource(d->quCEST.get(), "IGCODIGO", "IGDESCCOD");
-    u.DBLcPRTIPOSERVICO->SetListSource(d->quTipoServico.get(), "IGCODIGO", "IGDESCCOD");
-    CliqueLegenda(u.laClassFiscal, [] {
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("dblcClassFiscal"); l && dmFiscal())
+        l->SetListSource(&dmFiscal()->quClasFisc, "CODIGO", "NUMERO_CF;DESCRICAO_CF");
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("dblcCEST"); l && cest)
+        l->SetListSource(cest, "IGCODIGO", "IGDESCCOD");
+    if (auto* l = janela.findChild<ui::DBLookupComboBox*>("DBLcPRTIPOSERVICO"); l && tipoServico)
+        l->SetListSource(tipoServico, "IGCODIGO", "IGDESCCOD");
+    CliqueLegenda(legenda("laClassFiscal"), [] {
         ExecutaItemMenu("miPrincLFiscalCadClassFisc");
         if (dmFiscal() && dmFiscal()->quClasFisc.Active())
             dmFiscal()->quClasFisc.Locate("CODIGO", Produtos().FieldByName("CLASSIFICACAO_FISCAL").AsString());
     });
     for (const PesquisaCampo& pc : kPesquisasCampo)
-        ui::OnClick(findChild<QAbstractButton*>(pc.botao), this, [&pc] {
+        liga(botao(pc.botao), [&pc] {
             QString codigo, r2, r3;
             if (!SelecionaPesquisaGeral(pc.tipo, codigo, r2, r3, pc.resposta))
                 return;
             EditaSeNavegando(Produtos());
             Produtos().FieldByName(pc.coluna).SetAsString(codigo);
         });
-    ui::OnClick(u.SbCESTWEB, this, [this] { RecarregaImpostosWeb("CEST", *d->quCEST); });
-    ui::OnClick(u.btDBLcPRTIPOSERVICO, this, [this] { RecarregaImpostosWeb("REINFTAB06", *d->quTipoServico); });
-    ui::OnClick(u.sbPesqCtaCtb, this, [] { ContaContabilPesquisa(); });
-    ui::OnClick(u.sbPesquisaLoteNS, this, [] { LoteSeriePesquisa(); });
+    if (cest)
+        liga(botao("SbCESTWEB"), [cest] { RecarregaImpostosWebProduto("CEST", *cest); });
+    if (tipoServico)
+        ui::OnClick(botao("btDBLcPRTIPOSERVICO"), dono,
+                    [tipoServico] { RecarregaImpostosWebProduto("REINFTAB06", *tipoServico); });
+    liga(botao("sbPesqCtaCtb"), [] { TfmProduto::ContaContabilPesquisa(); });
+    liga(botao("sbPesquisaLoteNS"), std::move(loteSerie));
 }
 
-void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista)
+void RecarregaImpostosWebProduto(const QString& tipo, db::Query& lista)
 {
     if (!dmFiscal())
         return;
@@ -91,28 +117,7 @@ void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista)
     dmFiscal()->CarregaImpostosGerais(lista, tipo);
 }
 
-void TfmProduto::ContaContabilPesquisa()
-{
-    EditaSeNavegando(Produtos());
-    QString conta = Texto(Produtos(), "PCCODIGO"), texto;
-    if (pacotes::SelecionaCtbConta(conta, texto))
-        Produtos().FieldByName("PCCODIGO").SetAsInteger(conta.trimmed().toInt());
-}
-
-void TfmProduto::LoteSeriePesquisa()
-{
-    const QString codigo = CodigoAtual();
-    if (Param("UGNSESPECIFICO") == "L")
-        siblings::Call("Mor3Out70", "MostrarLoteDisponivelPesquisa", {codigo});
-    else if (Param("PRAPLICACAO") == "C")
-        siblings::Call("Mor3Out70", "SelecionaNumerosSerie",
-                       {QString(), codigo, kSeriesLivres, QString(), QString(), QString(), QString(), 0, 0, QString(),
-                        true, 0, QString(), QString(), QString(), QString(), QString(), false});
-    else
-        siblings::Call("Mor3Out70", "AbreNumeroSerie", {codigo, QString(), QString(), QString(), 0});
-}
-
-void TfmProduto::OperacaoPesquisa(bool entrada)
+void OperacaoPesquisaProduto(bool entrada)
 {
     QString codigo, tipo, r3;
     if (!SelecionaPesquisaGeral(tpOperacao, codigo, tipo, r3, "cod_op", "tipo_op", "cod_op"))
@@ -123,25 +128,21 @@ void TfmProduto::OperacaoPesquisa(bool entrada)
     Produtos().FieldByName(entrada ? "OFCODIGOENTRADA" : "OFCODIGO").SetAsString(codigo);
 }
 
-void TfmProduto::laGarantiaClick()
-{
-    QLabel* l = ui_->laInfoDiasGarantia;
-    l->setText(l->text() == "Dias Garantia" ? "Anos Garantia" : "Dias Garantia");
-}
+void GarantiaLegendaProduto(QLabel& l) { l.setText(l.text() == "Dias Garantia" ? "Anos Garantia" : "Dias Garantia"); }
 
-void TfmProduto::dbedGarantiaExit()
+void GarantiaProduto(const QLabel& legenda, const QLineEdit& dias)
 {
-    if (ui_->laInfoDiasGarantia->text() != "Anos Garantia")
+    if (legenda.text() != "Anos Garantia")
         return;
     bool ok = false;
-    const int anos = ui_->dbedGarantia->text().trimmed().toInt(&ok);
+    const int anos = dias.text().trimmed().toInt(&ok);
     if (ok && anos > kMaximoAnosGarantia)
         MostraAviso("Informe no máximo 89 anos de garantia.", true);
     EditaSeNavegando(Produtos());
     Produtos().FieldByName("PRGARANTIA").SetAsInteger(ok ? anos * 365 : 0);
 }
 
-void TfmProduto::sbFabricanteClick()
+void FabricantePesquisaProduto()
 {
     EditaSeNavegando(Produtos());
     QString codigo = Texto(Produtos(), "FOFABRICANTE"), tipo;
@@ -151,3 +152,47 @@ void TfmProduto::sbFabricanteClick()
         MostraAviso("Fornecedor não é do tipo fabricante!", true);
     Produtos().FieldByName("FOFABRICANTE").SetAsString(codigo);
 }
+
+} // namespace cadprod
+
+void TfmProduto::LigaImpostos()
+{
+    LigaAbaImpostos(*this, [this] { CalcularPrecoInternacional(); }, d->quCEST.get(), d->quTipoServico.get(),
+                    [] { LoteSeriePesquisa(); });
+}
+
+void TfmProduto::RecarregaImpostosWeb(const QString& tipo, db::Query& lista) { RecarregaImpostosWebProduto(tipo, lista); }
+
+void TfmProduto::ContaContabilPesquisa()
+{
+    EditaSeNavegando(Produtos());
+    QString conta = Texto(Produtos(), "PCCODIGO"), texto;
+    if (pacotes::SelecionaCtbConta(conta, texto))
+        Produtos().FieldByName("PCCODIGO").SetAsInteger(conta.trimmed().toInt());
+}
+
+namespace cadprod {
+
+void LoteSerieProduto(const QString& codigo, bool qualquerStatus)
+{
+    if (Param("UGNSESPECIFICO") == "L")
+        siblings::Call("Mor3Out70", "MostrarLoteDisponivelPesquisa", {codigo});
+    else if (Param("PRAPLICACAO") == "C")
+        siblings::Call("Mor3Out70", "SelecionaNumerosSerie",
+                       {QString(), codigo, kSeriesLivres, QString(), QString(), QString(), QString(), 0, 0, QString(),
+                        qualquerStatus, 0, QString(), QString(), QString(), QString(), QString(), false});
+    else
+        siblings::Call("Mor3Out70", "AbreNumeroSerie", {codigo, QString(), QString(), QString(), 0});
+}
+
+} // namespace cadprod
+
+void TfmProduto::LoteSeriePesquisa() { LoteSerieProduto(CodigoAtual(), true); }
+
+void TfmProduto::OperacaoPesquisa(bool entrada) { OperacaoPesquisaProduto(entrada); }
+
+void TfmProduto::laGarantiaClick() { GarantiaLegendaProduto(*ui_->laInfoDiasGarantia); }
+
+void TfmProduto::dbedGarantiaExit() { GarantiaProduto(*ui_->laInfoDiasGarantia, *ui_->dbedGarantia); }
+
+void TfmProduto::sbFabricanteClick() { FabricantePesquisaProduto(); }

@@ -78,17 +78,22 @@ void TfmProduto::LigaPrecos()
         CliqueLegenda(findChild<QWidget*>(l), [this] { CalcularPrecoInternacional(); });
 }
 
-void TfmProduto::dbedMargemExit()
+namespace cadprod {
+
+void MargemProduto(db::DataSet& alvo)
 {
     const QString r = MostraPergunta("Deseja calcular preço de venda sobre:", {"Custo", "CMV", "Nenhum"});
     const char* base = r == "Custo" ? "PCO_CUSTO" : r == "CMV" ? "PRCMV" : nullptr;
-    if (!base)
+    if (!base || !alvo.Active())
         return;
-    db::Query& q = Produtos();
-    EditaSeNavegando(q);
-    const double b = Num(base);
-    Define("PCO_VENDA", Trunc2Casas(b * Num("MARGEM_LUCRO") / 100 + b));
+    EditaSeNavegando(alvo);
+    const double b = alvo.FieldByName(base).AsFloat();
+    alvo.FieldByName("PCO_VENDA").SetAsFloat(Trunc2Casas(b * alvo.FieldByName("MARGEM_LUCRO").AsFloat() / 100 + b));
 }
+
+} // namespace cadprod
+
+void TfmProduto::dbedMargemExit() { MargemProduto(Produtos()); }
 
 void TfmProduto::bbCalculaClick()
 {
@@ -129,7 +134,9 @@ void TfmProduto::bbCalculaClick()
     P().CarregarProduto(codigo);
 }
 
-void TfmProduto::HistoricoPreco(const QString& coluna)
+namespace cadprod {
+
+void HistoricoPrecoProduto(const QString& coluna, const QString& produto)
 {
     for (const Historico& h : kHistoricos)
         if (coluna == h.coluna)
@@ -137,9 +144,13 @@ void TfmProduto::HistoricoPreco(const QString& coluna)
     MostrarSQLGenerico("Histórico de Preço" + sAuxiliarGeral2,
                        " Select hp.hpoperacao as Modo, hp.hpdata as data, hp.hpvaloranterior as Antes,  \r"
                        " hp.hpvalornovo as Depois, hp.hpusuario as usuario \r from acec11hp hp \r where hp.hpcampo=" +
-                           StrToSQL(coluna) + "\r" + " and hp.prcodigo=" + StrToSQL(CodigoAtual()) + "\r" +
+                           StrToSQL(coluna) + "\r" + " and hp.prcodigo=" + StrToSQL(produto) + "\r" +
                            " order by hp.hpdata desc");
 }
+
+} // namespace cadprod
+
+void TfmProduto::HistoricoPreco(const QString& coluna) { HistoricoPrecoProduto(coluna, CodigoAtual()); }
 
 void TfmProduto::laPrecosVendaClick()
 {
@@ -185,11 +196,11 @@ void TfmProduto::bbCalcPcoIntClick()
         CalcularPrecoInternacional();
 }
 
-void TfmProduto::CalcularPrecoInternacional()
+namespace cadprod {
+
+ValoresPrecoInternacional PreparaPrecoInternacional(db::DataSet& q, double& cotacao, double& desconto)
 {
-    TraceScope t("TfmProduto.CalcularPrecoInternacional");
-    db::Query& q = Produtos();
-    double cotacao = 1;
+    cotacao = 1;
     const QString moeda = Texto(q, "MOMOEDA");
     if (!moeda.isEmpty()) {
         QDate data = QDate::currentDate();
@@ -197,22 +208,37 @@ void TfmProduto::CalcularPrecoInternacional()
             cotacao = dmGlobal->CotacaoMoeda(moeda, data, true);
     }
     EditaSeNavegando(q);
-    const double desconto =
+    desconto =
         dmGlobal->CarregaNumero("GRDESCONTOCOMPRA/100.00", "acec1201", "Where codigo = " + StrToSQL(Texto(q, "GRUPO")));
+    auto n = [&q](const char* c) { return q.FieldByName(c).AsFloat(); };
     ValoresPrecoInternacional v;
-    v.pcoMoeda = Num("PCO_MOEDA");
-    v.cmvMoedaTaxa = Num("PRCMVMOEDATAXA");
-    v.precoSugerido = Num("PRPRECOSUGERIDO");
-    v.precoSugeridoTaxa = Num("PRPRECOSUGERIDOTAXA");
-    v.indiceImportacao = Num("PRINDICEIMPORTACAO");
-    const ResultadoPrecoInternacional r = ::CalcularPrecoInternacional(v, desconto, cotacao);
-    Define("PRCMVMOEDA", r.cmvMoeda);
-    Define("PRCMVMOEDACALC", r.cmvMoedaCalc);
-    Define("PRCUSTOBRASILFOBMOEDA", r.custoBrasilFobMoeda);
-    Define("PRPRECOSUGERIDOCALC", r.precoSugeridoCalc);
-    Define("PRCUSTOBRASILMOEDA", r.custoBrasilMoeda);
-    Define("PRCUSTOBRASILFOB", r.custoBrasilFob);
-    Define("PRCUSTOBRASILVALOR", r.custoBrasilValor);
+    v.pcoMoeda = n("PCO_MOEDA");
+    v.cmvMoedaTaxa = n("PRCMVMOEDATAXA");
+    v.precoSugerido = n("PRPRECOSUGERIDO");
+    v.precoSugeridoTaxa = n("PRPRECOSUGERIDOTAXA");
+    v.indiceImportacao = n("PRINDICEIMPORTACAO");
+    return v;
+}
+
+void GravaPrecoInternacional(db::DataSet& q, const ResultadoPrecoInternacional& r)
+{
+    q.FieldByName("PRCMVMOEDA").SetAsFloat(r.cmvMoeda);
+    q.FieldByName("PRCMVMOEDACALC").SetAsFloat(r.cmvMoedaCalc);
+    q.FieldByName("PRCUSTOBRASILFOBMOEDA").SetAsFloat(r.custoBrasilFobMoeda);
+    q.FieldByName("PRPRECOSUGERIDOCALC").SetAsFloat(r.precoSugeridoCalc);
+    q.FieldByName("PRCUSTOBRASILMOEDA").SetAsFloat(r.custoBrasilMoeda);
+    q.FieldByName("PRCUSTOBRASILFOB").SetAsFloat(r.custoBrasilFob);
+    q.FieldByName("PRCUSTOBRASILVALOR").SetAsFloat(r.custoBrasilValor);
     q.Post();
     MostraAviso(r.resumo);
+}
+
+} // namespace cadprod
+
+void TfmProduto::CalcularPrecoInternacional()
+{
+    TraceScope t("TfmProduto.CalcularPrecoInternacional");
+    double cotacao = 1, desconto = 0;
+    const ValoresPrecoInternacional v = PreparaPrecoInternacional(Produtos(), cotacao, desconto);
+    GravaPrecoInternacional(Produtos(), ::CalcularPrecoInternacional(v, desconto, cotacao));
 }

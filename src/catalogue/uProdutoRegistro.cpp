@@ -82,6 +82,16 @@ void ListaProdutos(const QString& sql)
 
 } // namespace
 
+namespace cadprod {
+
+const std::vector<const char*>& CamposRecuperados()
+{
+    static const std::vector<const char*> campos(std::begin(camposRecuperados), std::end(camposRecuperados));
+    return campos;
+}
+
+} // namespace cadprod
+
 // ---------------------------------------------------------------- the buttons and captions
 void TfmProduto::LigaBotoes()
 {
@@ -253,22 +263,29 @@ void TfmProduto::sbObservacaoClick()
 }
 
 // ---------------------------------------------------------------- keys
-bool TfmProduto::FormKeyDown(QKeyEvent* event)
+namespace cadprod {
+
+bool TeclaRegistroProduto(QKeyEvent* event, const AcoesTecla& a)
 {
     const Qt::KeyboardModifiers m = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const QString codigo = CodigoAtual();
+    const QString codigo = a.codigo();
+    // the function keys act whatever the shift state; the letters only with exactly their modifiers
     switch (event->key()) {
     case Qt::Key_F10:
         if (ItemMenuVisivel("miPrincProdutosRelMovItem"))
             siblings::Call("Mor3Prd70", "AbrirProdutoMovimentoItem", {codigo, QString(), QString()});
         return true;
-    case Qt::Key_F9: ui_->sbPesquisa->click(); return true;
-    case Qt::Key_F8: ui_->bbPesqDetalhada->click(); return true;
-    case Qt::Key_F7: ui_->bbPesqEstLocal->click(); return true;
-    case Qt::Key_F6: ImportarCadastroOutroProduto(); return true;
+    case Qt::Key_F9: a.pesquisa(); return true;
+    case Qt::Key_F8: a.detalhada(); return true;
+    case Qt::Key_F7:
+        if (!a.local)
+            return false;
+        a.local();
+        return true;
+    case Qt::Key_F6: a.importar(); return true;
     case Qt::Key_F5: {
         // the code change window of the product-grade package, then its code edit gets this product's code
-        showMinimized();
+        a.minimiza();
         pacotes::ShowJanela("Prd", "fmProdutoTrocaCodigoSemModal");
         P().CarregarProduto(codigo);
         db::Query& q = Produtos();
@@ -321,7 +338,7 @@ bool TfmProduto::FormKeyDown(QKeyEvent* event)
         case Qt::Key_E:
             if (dmFiscal())
                 dmFiscal()->ProdutoCalcularEstoqueMinimoMaximo(codigo, false, false, true, false);
-            P().CarregarProduto(codigo);
+            a.recarrega(codigo);
             return true;
         default: break;
         }
@@ -332,4 +349,19 @@ bool TfmProduto::FormKeyDown(QKeyEvent* event)
         return true;
     }
     return false;
+}
+
+} // namespace cadprod
+
+bool TfmProduto::FormKeyDown(QKeyEvent* event)
+{
+    AcoesTecla a;
+    a.codigo = [] { return CodigoAtual(); };
+    a.pesquisa = [this] { ui_->sbPesquisa->click(); };
+    a.detalhada = [this] { ui_->bbPesqDetalhada->click(); };
+    a.local = [this] { ui_->bbPesqEstLocal->click(); };
+    a.importar = [this] { ImportarCadastroOutroProduto(); };
+    a.minimiza = [this] { showMinimized(); };
+    a.recarrega = [](const QString& codigo) { P().CarregarProduto(codigo); };
+    return TeclaRegistroProduto(event, a);
 }

@@ -39,13 +39,6 @@ const char* const impostosOperacao = "select\r    op.icms,\r    op.perc_calc as 
                                      "    op.ofinss,\r    op.ofpis,\r    op.ofcofins,\r    op.ofissqn,\r"
                                      "    op.funrural\rfrom\r    afvc0901 op\rwhere\r    op.cod_op = :COD_OP";
 
-// The auxiliary module's dataset of that name ("quVeicMod"), nullptr when the module has none.
-db::Query* ConsultaAuxiliar(const QString& nome)
-{
-    QVariantList a{nome};
-    return dynamic_cast<db::Query*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
-}
-
 // Leaving a control runs the action through the guard.
 class AoSair final : public QObject {
 public:
@@ -60,6 +53,22 @@ private:
     std::function<void()> acao_;
 };
 
+} // namespace
+
+namespace cadprod {
+
+db::Query* ConsultaAuxiliar(const QString& nome)
+{
+    QVariantList a{nome};
+    return dynamic_cast<db::Query*>(siblings::Call("Mor3Out70", "RetornaOutQuery", a).value<QObject*>());
+}
+
+void AoSairDe(QWidget* controle, std::function<void()> acao)
+{
+    if (controle)
+        controle->installEventFilter(new AoSair(controle, std::move(acao)));
+}
+
 void PopupGeral(ui::DBGrid* grade, QObject* dono)
 {
     grade->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -67,7 +76,22 @@ void PopupGeral(ui::DBGrid* grade, QObject* dono)
                 [grade](const QPoint& p) { MostraPopupGeral(*grade, p); });
 }
 
-} // namespace
+bool ImpostosOperacaoFornecedor(db::DataSet& linha, const QString& operacao)
+{
+    db::Query impostos(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImpostosOperacao");
+    impostos.SetSQLText(QString::fromUtf8(impostosOperacao));
+    impostos.ParamByName("COD_OP").SetAsString(operacao.trimmed());
+    impostos.Open();
+    const bool achou = !impostos.IsEmpty();
+    if (achou) {
+        linha.FieldByName("FIPRODUTOICMS").SetValue(impostos.FieldByName("ICMS").Value());
+        linha.FieldByName("FIPRODUTOISSQN").SetValue(impostos.FieldByName("OFISSQN").Value());
+    }
+    impostos.Close();
+    return achou;
+}
+
+} // namespace cadprod
 
 void TfmProduto::LigaSatelites()
 {
@@ -93,7 +117,7 @@ void TfmProduto::LigaSatelites()
     }));
     CliqueLegenda(u.Label116, [] { pacotes::ShowJanela("Prd", "fmProdutoTipo"); });
     CliqueLegenda(u.Label117, [] { pacotes::ShowJanela("Out", "fmVeicModelo"); });
-    u.dblcAplicModelo->installEventFilter(new AoSair(u.dblcAplicModelo, [this] { dblcAplicModeloExit(); }));
+    AoSairDe(u.dblcAplicModelo, [this] { dblcAplicModeloExit(); });
     ui::Connect(u.dbedCodFornec, &QLineEdit::editingFinished, this, [this] { dbedCodFornecExit(); });
 
     u.dbgdProdutoFornecedores->OnEditButtonClick = [this](ui::GridColumn& c) {
@@ -153,15 +177,7 @@ void TfmProduto::dbgdProdutoFornecedoresEditButtonClick(const QString& campo)
             return;
         EditaSeNavegando(f);
         f.FieldByName("FICOD_OP").SetAsString(operacao);
-        db::Query impostos(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quImpostosOperacao");
-        impostos.SetSQLText(QString::fromUtf8(impostosOperacao));
-        impostos.ParamByName("COD_OP").SetAsString(operacao.trimmed());
-        impostos.Open();
-        if (!impostos.IsEmpty()) {
-            f.FieldByName("FIPRODUTOICMS").SetValue(impostos.FieldByName("ICMS").Value());
-            f.FieldByName("FIPRODUTOISSQN").SetValue(impostos.FieldByName("OFISSQN").Value());
-        }
-        impostos.Close();
+        ImpostosOperacaoFornecedor(f, operacao);
         f.Post();
     }
 }
@@ -215,54 +231,70 @@ void TfmProduto::dbgdGrupoSimilarEditButtonClick()
 }
 
 // ---------------------------------------------------------------- applications
-db::Query* TfmProduto::ModeloAplicacao() const { return d->modelo; }
-db::Query* TfmProduto::ItensModeloAplicacao() const { return d->modeloItens; }
+namespace cadprod {
 
-void TfmProduto::ProdutoAbreListaAplicacaoModelo()
+void ListasAplicacao::Abre(const QString& produto, ui::DBLookupComboBox* listaModelo, ui::DBLookupComboBox* listaItens,
+                           const QString& rotina)
 {
-    TraceScope t("[TfmProduto.ProdutoAbreListaAplicacaoModelo]");
+    TraceScope t("[" + rotina + "]");
     TdmProdutos& p = P();
-    p.CarregaProdutoAplicacao(CodigoAtual());
+    p.CarregaProdutoAplicacao(produto);
     p.tbProdTipo.Close();
     p.tbProdTipo.Open();
-    if (!d->listasAplicacaoPreparadas) {
-        d->modelo = ConsultaAuxiliar("quVeicMod");
-        if (!d->modelo) {
+    if (!preparadas) {
+        modelo = ConsultaAuxiliar("quVeicMod");
+        if (!modelo) {
             // without the auxiliary module's model list, the models themselves, read only
             t("quVeicMod ausente: lista de modelos da janela");
-            d->modeloProprio = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicMod");
-            d->modeloProprio->SQL = QStringList{"select ENCODIGO, ENDESCRICAO from AUGC23EN", "order by ENDESCRICAO"};
-            d->modelo = d->modeloProprio.get();
+            modeloProprio = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicMod");
+            modeloProprio->SQL = QStringList{"select ENCODIGO, ENDESCRICAO from AUGC23EN", "order by ENDESCRICAO"};
+            modelo = modeloProprio.get();
         }
-        ui_->dblcAplicModelo->SetListSource(d->modelo, "ENCODIGO", "ENDESCRICAO");
-        if (Vale(chave::modeloProprio))
-            ui_->dblcAplicModelo->Link().Bind(&Produtos(), "ENCODIGO");
+        if (listaModelo) {
+            listaModelo->SetListSource(modelo, "ENCODIGO", "ENDESCRICAO");
+            if (Vale(chave::modeloProprio))
+                listaModelo->Link().Bind(&Produtos(), "ENCODIGO");
+        }
     }
-    if (d->modeloProprio) {
-        d->modelo->Close();
-        d->modelo->Open();
+    if (modeloProprio) {
+        modelo->Close();
+        modelo->Open();
     } else {
         siblings::Call("Mor3Out70", "CarregaVeicModelo", {0, QString()});
     }
-    if (!d->listasAplicacaoPreparadas) {
-        d->modeloItens = ConsultaAuxiliar("quVeicModIt");
-        if (!d->modeloItens) {
-            d->modeloItensProprio =
+    if (!preparadas) {
+        modeloItens = ConsultaAuxiliar("quVeicModIt");
+        if (!modeloItens) {
+            modeloItensProprio =
                 std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicModIt");
-            d->modeloItens = d->modeloItensProprio.get();
+            modeloItens = modeloItensProprio.get();
         }
-        ui_->dblcAplicItemModelo->SetListSource(d->modeloItens, "ENITCODIGO", "ENITDESCRICAO");
-        d->listasAplicacaoPreparadas = true;
+        if (listaItens)
+            listaItens->SetListSource(modeloItens, "ENITCODIGO", "ENITDESCRICAO");
+        preparadas = true;
     }
 }
 
-void TfmProduto::dblcAplicModeloExit()
+void ListasAplicacao::ModeloDeixado(ui::DBLookupComboBox& listaModelo)
 {
-    if (!d->modeloItens)
+    if (!modeloItens)
         return;
-    const QVariant modelo = ui_->dblcAplicModelo->KeyValue();
-    CarregaVeicModeloItens(modelo.isNull() ? 0 : modelo.toInt(), *d->modeloItens);
+    const QVariant m = listaModelo.KeyValue();
+    CarregaVeicModeloItens(m.isNull() ? 0 : m.toInt(), *modeloItens);
 }
+
+} // namespace cadprod
+
+db::Query* TfmProduto::ModeloAplicacao() const { return d->aplicacao.modelo; }
+db::Query* TfmProduto::ItensModeloAplicacao() const { return d->aplicacao.modeloItens; }
+
+void TfmProduto::ProdutoAbreListaAplicacaoModelo()
+{
+    d->aplicacao.Abre(CodigoAtual(), ui_->dblcAplicModelo, ui_->dblcAplicItemModelo,
+                      "TfmProduto.ProdutoAbreListaAplicacaoModelo");
+}
+
+void TfmProduto::dblcAplicModeloExit() { d->aplicacao.ModeloDeixado(*ui_->dblcAplicModelo); }
 
 void TfmProduto::bbAplicacaoIncluirClick()
 {

@@ -53,6 +53,33 @@ QList<QWidget*> ControlesComNome(QWidget* janela)
     return r;
 }
 
+// The tab set whose page the widget is, and the page's index; nullptr for any other widget. A page's
+// visibility in a layout is its tab's: the page widget itself is hidden whenever another tab is current.
+QTabWidget* AbasDaPagina(QWidget* w, int& indice)
+{
+    QWidget* pilha = w->parentWidget();
+    auto* abas = pilha ? qobject_cast<QTabWidget*>(pilha->parentWidget()) : nullptr;
+    indice = abas ? abas->indexOf(w) : -1;
+    return indice >= 0 ? abas : nullptr;
+}
+
+bool Visivel(QWidget* w, QWidget* janela)
+{
+    int i = -1;
+    if (QTabWidget* abas = AbasDaPagina(w, i))
+        return abas->isTabVisible(i);
+    return w->isVisibleTo(janela) || !w->isHidden();
+}
+
+void DefineVisivel(QWidget* w, bool visivel)
+{
+    int i = -1;
+    if (QTabWidget* abas = AbasDaPagina(w, i))
+        abas->setTabVisible(i, visivel);
+    else
+        w->setVisible(visivel);
+}
+
 } // namespace
 
 QString TdmGlobal::ArquivoConfiguracaoJanela(QWidget* janela, const QString& sufixo) const
@@ -81,7 +108,7 @@ bool TdmGlobal::SalvarConfiguracaoJanela(QWidget* janela, bool modoDesenho, bool
         for (QWidget* w : ControlesComNome(janela)) {
             s.beginGroup(w->objectName());
             s.setValue("Geometria", w->geometry());
-            s.setValue("Visivel", w->isVisibleTo(janela) || !w->isHidden());
+            s.setValue("Visivel", Visivel(w, janela));
             s.setValue("Habilitado", w->isEnabled());
             s.setValue("Fonte", w->font().toString());
             s.setValue("Cor", w->palette().color(QPalette::WindowText).name());
@@ -131,10 +158,11 @@ bool TdmGlobal::CarregarConfiguracaoJanela(QWidget* janela, bool modoDesenho, bo
                 continue;
             s.beginGroup(w->objectName());
             aplicado = true;
-            if (s.contains("Geometria"))
+            int pagina = -1;
+            if (s.contains("Geometria") && !AbasDaPagina(w, pagina))
                 w->setGeometry(s.value("Geometria").toRect());
             if (s.contains("Visivel"))
-                w->setVisible(s.value("Visivel").toBool());
+                DefineVisivel(w, s.value("Visivel").toBool());
             if (s.contains("Habilitado"))
                 w->setEnabled(s.value("Habilitado").toBool());
             if (s.contains("Fonte")) {

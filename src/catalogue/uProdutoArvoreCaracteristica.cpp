@@ -1,0 +1,23 @@
+// The characteristic-tree product register: its form, registered for the main window's item "Produto".
+#include "catalogue/uProdutoArvoreCaracteristica.h"
+#include "core/uJanelasModulo.h"
+#include "ui_uProdutoArvoreCaracteristica.h"
+
+TfmProdutoArvoreCaracteristica* fmProdutoArvoreCaracteristica = nullptr;
+
+namespace {
+const bool registradaTfmProdutoArvoreCaracteristica = [] {
+    RegistrarJanelaModulo("TfmProdutoArvoreCaracteristica", fmProdutoArvoreCaracteristica);
+    return true;
+}();
+} // namespace
+
+TfmProdutoArvoreCaracteristica::TfmProdutoArvoreCaracteristica(QWidget* parent)
+    : TfmRegistroProduto("fmProdutoArvoreCaracteristica", "Controle de Produtos & Serviços", TipoJanelaProduto::Arvore, parent), ui_(std::make_unique<Ui::TfmProdutoArvoreCaracteristica>())
+{
+    (void)registradaTfmProdutoArvoreCaracteristica;
+    ui_->setupUi(this);
+    Inicia();
+}
+
+TfmProdutoArvoreCaracteristica::~TfmProdutoArvoreCaracteristica() = default;
