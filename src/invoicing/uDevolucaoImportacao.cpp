@@ -130,7 +130,7 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     nf::Abre(it, sql);
     // 6.
     quDevItem().Close();
-    const int limiteDias = dmGlobal->ParamEmpresa("DVDIASDEVOLUCAO").toInt();
+    const int limiteDias = int(dmGlobal->ParamEmpresa("DVDIASDEVOLUCAO").toDouble());
     double icmsSimples = 0, ipiSimples = 0;
     const bool simples = FornecedorVerificaSimplesNacional(parceiro, icmsSimples, ipiSimples);
     const QString bloqueio = P("NFBLOQUEARUFOPERACAO").trimmed().toUpper();
