@@ -117,9 +117,9 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     if (nf::Valor("select count(*) from ACEM14IT It where It.DOCUMENTO is not null and (" + condicaoItem +
                   ") and It.OBSERVACAO_PRODUTO = 'COLECAO FECHADA'")
                 .toInt() > 0 &&
-        MostraPergunta("O documento selecionado possui insumos e/ou itens de coleção.\rTem certeza de que deseja inserir "
-                       "no pedido de devolução?",
-                       {"Sim", "Não"}) != "Sim")
+        MostraPergunta(
+            "O documento selecionado possui insumos e/ou itens de coleção.\rTem certeza de que deseja inserir no pedido de devolução?",
+            {"Sim", "Não"}) != "Sim")
         sql += " and coalesce(It.OBSERVACAO_PRODUTO, '') <> 'COLECAO FECHADA'";
     sql += " order by It.DOCUMENTO, It.SERIE, It.SEQUENCIA";
     // 5.

@@ -4,6 +4,7 @@
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uPrincipal.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -475,6 +476,17 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
     finais();
 }
 
+bool TRegrasNotaFiscal::AbreDevolucaoDaFila()
+{
+    if (!quPedido.Active() || quPedido.IsEmpty() || !quPedido.FindField("DECODIGO"))
+        return false;
+    const int numero = quPedido.FieldByName("DECODIGO").AsInteger();
+    const QString filial = T(quPedido, "DELOCAL");
+    ExecutarItemPrincipal("miPrincFaturamentoDevolucao");
+    dmFiscal()->CarregaDevolucao(numero, filial);
+    return true;
+}
+
 // ---------------------------------------------------------------- merge
 
 namespace {
@@ -537,9 +549,9 @@ void TRegrasNotaFiscal::UnirDevolucao()
                        {"Não", "Sim"}) != "Sim")
         throw db::EAbort();
     // 2.
-    const QString opcao = MostraPergunta("Para unir as Devoluções selecione a opção desejada:\r1)Unir na 1ª Devolução\r"
-                                         "2)Unir em Nova Devolução\r3)Cancelar",
-                                         {"1)Unir na 1º", "2)Unir Nova", "3)Cancelar"});
+    const QString opcao = MostraPergunta(
+        "Para unir as Devoluções selecione a opção desejada:\r1)Unir na 1ª Devolução\r2)Unir em Nova Devolução\r3)Cancelar",
+        {"1)Unir na 1º", "2)Unir Nova", "3)Cancelar"});
     if (opcao != "1)Unir na 1º" && opcao != "2)Unir Nova") {
         MostraAviso(falha);
         throw db::EAbort();

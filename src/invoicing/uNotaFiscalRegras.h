@@ -190,6 +190,8 @@ public:
     void MostraDevolucaoProdutos(int numero, const QString& filial);
     void EmissaoNotaFiscalEntrada(const QString& devolucao, const QString& filial);
     void UnirDevolucao();
+    // The queue's current return in the return window (through its menu item); false when there is none.
+    bool AbreDevolucaoDaFila();
 
     // ---- settings of the run (read from the settings store at each run)
     static int EsperaTravaSerieMs();     // how long a series' numbering lock is retried
