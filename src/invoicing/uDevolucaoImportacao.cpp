@@ -16,7 +16,9 @@
 #include "sales/dmVendas.h"
 #include "shared/uGlobal.h"
 #include <QDateTime>
+#include <QHash>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 using nf::N;
@@ -137,12 +139,40 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
     const QString local = fiscal.DocumentoRetornaLocalEstoque(filial, operacao, true);
     const int condicaoTributaria =
         nf::Valor("select ORCTCODIGO from ADEC01DE where DECODIGO = ? and DELOCAL = ?", {numero, filial}).toInt();
+    // the per-item statements are prepared once for the whole document
+    db::Query soma(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quDevolvidoSaida"),
+        copiaSerie(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quSerieSaida"),
+        insere(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quInsereItemDevolucao"),
+        copiaObs(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quObservacaoSaida");
+    // the exit item's fields, looked up once for the whole document
+    std::unordered_map<const char*, db::Field*> campos;
+    auto F = [&](const char* nome) -> db::Field& {
+        db::Field*& f = campos[nome];
+        if (!f)
+            f = &it.FieldByName(nome);
+        return *f;
+    };
+    auto TX = [&](const char* nome) { return F(nome).AsString(); };
+    auto NX = [&](const char* nome) { return F(nome).AsFloat(); };
+    // which exit documents have serial rows or item remarks at all, asked once per document
+    QHash<QString, bool> comSeries, comObservacoes;
     try {
         for (; !it.Eof(); it.Next()) {
-            const QString produto = T(it, "CODIGOPRODUTO"), descricao = T(it, "PRDESCRICAO");
-            const QDate dia = it.FieldByName("DATA").AsDateTime().date();
+            const QString produto = TX("CODIGOPRODUTO"), descricao = TX("PRDESCRICAO");
+            const QString dono = TX("MELOCAL") + nf::Seis(F("DOCUMENTO").AsLargeInt()) + TX("SERIE") +
+                                 TX("COD_OP") + TX("COD_CLI");
+            if (!comSeries.contains(dono)) {
+                comSeries[dono] = nf::Valor("select count(*) from AUGC50NS where MEDOCUMENTO = ? and MESERIE = ? and "
+                                            "MELOCAL = ? and CLCODIGO = ? and OFCODIGO = ?",
+                                            {F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("MELOCAL"),
+                                             TX("COD_CLI"), TX("COD_OP")})
+                                      .toInt() > 0;
+                comObservacoes[dono] =
+                    nf::Valor("select count(*) from AUGC70OB where OBID = 'M' and OBCODIGO = ?", {dono}).toInt() > 0;
+            }
+            const QDate dia = F("DATA").AsDateTime().date();
             const qint64 dias = dia.isValid() ? dia.daysTo(QDate::currentDate()) : 0;
-            const double quantidadeSaida = N(it, "QUNATIDADEPRODUTO");
+            const double quantidadeSaida = NX("QUNATIDADEPRODUTO");
             // a.
             if (limiteDias > 0 && dias > limiteDias)
                 if (!VerificaValidadeSenhaComTexto(P("SENHAMORREL"), "Senha para Operações Especiais",
@@ -150,18 +180,18 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                                                        QString::number(limiteDias) + ": " + descricao))
                     throw db::EAbort();
             // b.
-            if ((verItem == "S" || verItem == "V") && garantia == "S" && N(it, "PRGARANTIA") > 0 &&
-                dias > N(it, "PRGARANTIA")) {
+            if ((verItem == "S" || verItem == "V") && garantia == "S" && NX("PRGARANTIA") > 0 &&
+                dias > NX("PRGARANTIA")) {
                 MostraAviso("Não é possível inserir produto " + produto + " - " + descricao + "\r\n" +
                             "Produto não se encontra em Garantia!" + "\r\n" + "Dias de Garantia do Produto: " +
-                            QString::number(N(it, "PRGARANTIA")) + " Dias");
+                            QString::number(NX("PRGARANTIA")) + " Dias");
                 continue;
             }
             // c.
-            if ((verItem == "S" || verItem == "V") && T(it, "SERIE") == "F" &&
+            if ((verItem == "S" || verItem == "V") && TX("SERIE") == "F" &&
                 nf::Valor("select count(*) from ACEM1401 where COD_PEDIDO = ? and (SERIE_DOC = '01' or SERIE_DOC "
                           "starting with 'E')",
-                          {T(it, "DOCPEDIDO")})
+                          {TX("DOCPEDIDO")})
                         .toInt() > 0) {
                 MostraAviso("Item possui documento referente com série 01 ou E1!\rNão é possível inserir produto " +
                             produto + " - " + descricao);
@@ -170,8 +200,8 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
             // d.
             bool digitada = false;
             double quantidadeDigitada = 0;
-            if (verItem == "S" && (garantia == "F" || garantia == "M") && T(it, "CRDOCUMENTO").trimmed().isEmpty()) {
-                const QString documentoSaida = nf::Seis(it.FieldByName("DOCUMENTO").AsLargeInt());
+            if (verItem == "S" && (garantia == "F" || garantia == "M") && TX("CRDOCUMENTO").trimmed().isEmpty()) {
+                const QString documentoSaida = nf::Seis(F("DOCUMENTO").AsLargeInt());
                 double q = 0;
                 if (SelecionaValorNumerico("Devolução de item não faturado",
                                            "Documento " + documentoSaida +
@@ -185,11 +215,11 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                     }
                     digitada = true;
                     quantidadeDigitada = q;
-                    const QVariantList chaveItem{it.FieldByName("DOCUMENTO").AsLargeInt(), T(it, "SERIE"), T(it, "COD_CLI"),
-                                                 T(it, "COD_OP"), T(it, "MELOCAL"), it.FieldByName("SEQUENCIA").AsInteger()};
+                    const QVariantList chaveItem{F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("COD_CLI"),
+                                                 TX("COD_OP"), TX("MELOCAL"), F("SEQUENCIA").AsInteger()};
                     const QString onde = " where DOCUMENTO = ? and SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = "
                                          "? and SEQUENCIA = ?";
-                    PVAjustaQuantidadeDevolvidaDocumento(T(it, "DOCPEDIDO"), it.FieldByName("VEITSEQUENCIA").AsInteger(), q);
+                    PVAjustaQuantidadeDevolvidaDocumento(TX("DOCPEDIDO"), F("VEITSEQUENCIA").AsInteger(), q);
                     if (garantia == "F") {
                         if (quantidadeSaida <= q)
                             nf::Executa("delete from ACEM14IT" + onde, chaveItem);
@@ -199,8 +229,8 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                         dmGlobal->ConfirmaRetendo();
                     }
                     // the exit document's rules recompute it
-                    fiscal.CarregarDocumento(documentoSaida, T(it, "COD_CLI"), T(it, "SERIE"), T(it, "COD_OP"),
-                                             T(it, "MELOCAL"));
+                    fiscal.CarregarDocumento(documentoSaida, TX("COD_CLI"), TX("SERIE"), TX("COD_OP"),
+                                             TX("MELOCAL"));
                     if (fiscal.quMov.Active() && !fiscal.quMov.IsEmpty()) {
                         fiscal.quMov.Edit();
                         dmGlobal->SalvarAlteracoes(fiscal.quMov);
@@ -218,29 +248,33 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                 quantidade = impressa = quantidadeDigitada;
             } else if (todas) {
                 quantidade = quantidadeSaida;
-                impressa = N(it, "MEITQUANTIDADEIMPRESSA");
+                impressa = NX("MEITQUANTIDADEIMPRESSA");
             }
             // f.
             double vendida = quantidadeSaida;
-            const double devolvida = nf::Numero(
-                "select coalesce(sum(It.QUNATIDADEPRODUTO), 0) from ACEM14IT It join AFVC0901 Op on Op.COD_OP = It.COD_OP "
-                "where Op.TIPO_OP in ('5', 'A', '0', 'D') and It.MEITREFERENCIADOCUMENTO = ? and It.MEITREFERENCIASERIE = ? "
-                "and It.MEITREFERENCIALOCAL = ? and It.MEITREFERENCIASEQUENCIA = ? and It.CODIGOPRODUTO = ?",
-                {nf::Seis(it.FieldByName("DOCUMENTO").AsLargeInt()), T(it, "SERIE"), T(it, "MELOCAL"),
-                 it.FieldByName("SEQUENCIA").AsInteger(), produto});
+            nf::Abre(soma,
+                     "select coalesce(sum(It.QUNATIDADEPRODUTO), 0) from ACEM14IT It join AFVC0901 Op on Op.COD_OP = "
+                     "It.COD_OP where Op.TIPO_OP in ('5', 'A', '0', 'D') and It.MEITREFERENCIADOCUMENTO = ? and "
+                     "It.MEITREFERENCIASERIE = ? and It.MEITREFERENCIALOCAL = ? and It.MEITREFERENCIASEQUENCIA = ? and "
+                     "It.CODIGOPRODUTO = ?",
+                     {nf::Seis(F("DOCUMENTO").AsLargeInt()), TX("SERIE"), TX("MELOCAL"),
+                      F("SEQUENCIA").AsInteger(), produto});
+            const double devolvida = soma.Fields(0).AsFloat();
+            soma.Close();
             if (devolvida > 0)
                 vendida = std::max(0.0, quantidadeSaida - devolvida);
             if (todas && !digitada) {
                 quantidade = vendida;
-                try {
-                    nf::Executa("insert into AUGC50NS (NSCODIGO, DECODIGO, NSSTATUS, MELOCAL, NSNUMERO, PRCODIGO, "
+                if (comSeries.value(dono)) try {
+                    nf::Prepara(copiaSerie, "insert into AUGC50NS (NSCODIGO, DECODIGO, NSSTATUS, MELOCAL, NSNUMERO, PRCODIGO, "
                                 "NSVENCIMENTO, NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE) "
                                 "select gen_id(GEN_NSCODIGO, 1), ?, 'I', ?, NSNUMERO, PRCODIGO, NSVENCIMENTO, "
                                 "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, NSQUANTIDADE from AUGC50NS "
                                 "where MEDOCUMENTO = ? and MESERIE = ? and MELOCAL = ? and CLCODIGO = ? and OFCODIGO = ? "
                                 "and PRCODIGO = ? and (MEITSEQUENCIA = ? or MEITSEQUENCIA is null)",
-                                {numero, filial, it.FieldByName("DOCUMENTO").AsLargeInt(), T(it, "SERIE"), T(it, "MELOCAL"),
-                                 T(it, "COD_CLI"), T(it, "COD_OP"), produto, it.FieldByName("SEQUENCIA").AsInteger()});
+                                {numero, filial, F("DOCUMENTO").AsLargeInt(), TX("SERIE"), TX("MELOCAL"),
+                                 TX("COD_CLI"), TX("COD_OP"), produto, F("SEQUENCIA").AsInteger()});
+                    copiaSerie.ExecSQL();
                 } catch (const db::EAbort&) {
                     throw;
                 } catch (const std::exception& e) {
@@ -253,14 +287,14 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                                                         {"DEITQUANTIDADE", quantidade},
                                                         {"DEITQUANTIDADEIMPRESSA", impressa}};
             for (const auto& [coluna, campo] : dviColunas)
-                c.emplace_back(coluna, it.FieldByName(campo).AsVariant());
-            c.emplace_back("DEITREFERENCIADOCUMENTO", nf::Seis(it.FieldByName("DOCUMENTO").AsLargeInt()));
-            c.emplace_back("DEITICMS", simples ? 0.0 : N(it, "ICMS_ITEM"));
-            c.emplace_back("DEITIPI", simples ? 0.0 : N(it, "IPI_ITEM"));
+                c.emplace_back(coluna, F(campo).AsVariant());
+            c.emplace_back("DEITREFERENCIADOCUMENTO", nf::Seis(F("DOCUMENTO").AsLargeInt()));
+            c.emplace_back("DEITICMS", simples ? 0.0 : NX("ICMS_ITEM"));
+            c.emplace_back("DEITIPI", simples ? 0.0 : NX("IPI_ITEM"));
             // the exit values in the share of the quantity returned
             const double parte = quantidadeSaida != 0 ? quantidade / quantidadeSaida : 0;
             for (const auto& [coluna, campo] : dviValores) {
-                const double v = N(it, campo);
+                const double v = NX(campo);
                 c.emplace_back(coluna, quantidade == quantidadeSaida ? v : dviCentavos(v * parte));
             }
             QString operacaoItem = operacao;
@@ -281,13 +315,14 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                 marcas << "?";
                 valores << valor;
             }
-            nf::Executa("insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")", valores);
-            try {
-                const QString dono = T(it, "MELOCAL") + nf::Seis(it.FieldByName("DOCUMENTO").AsLargeInt()) +
-                                     T(it, "SERIE") + T(it, "COD_OP") + T(it, "COD_CLI");
-                nf::Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, OBTEXTO from "
-                            "AUGC70OB where OBID = 'M' and OBCODIGO = ? and OBSEQUENCIA = ?",
-                            {QString::number(numero), sequencia, dono, it.FieldByName("SEQUENCIA").AsInteger()});
+            nf::Prepara(insere, "insert into ADEC01DEIT (" + nomes.join(", ") + ") values (" + marcas.join(", ") + ")",
+                        valores);
+            insere.ExecSQL();
+            if (comObservacoes.value(dono)) try {
+                nf::Prepara(copiaObs, "insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) select ?, 'D', ?, "
+                                      "OBTEXTO from AUGC70OB where OBID = 'M' and OBCODIGO = ? and OBSEQUENCIA = ?",
+                            {QString::number(numero), sequencia, dono, F("SEQUENCIA").AsInteger()});
+                copiaObs.ExecSQL();
             } catch (const db::EAbort&) {
                 throw;
             } catch (const std::exception& e) {

@@ -169,3 +169,23 @@ TEST_F(FilaDevolucao, FalhaDoReceberAvisaEAFilaSegue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FilaDevolucao, NumeroDeSerieForaDoDocumentoDevolvido)
+{
+    Empresa("DVVERITEM = 'V'");
+    Executa("update ACEC1101 set PRGERANS = 'O' where CODIGO = 'P1'");
+    Executa("update ADEC01DEIT set DEITREFERENCIASERIE = '01', DEITREFERENCIALOCAL = '01', DEITREFERENCIACLCODIGO = "
+            "'00007', DEITREFERENCIAOFCODIGO = '1' where DECODIGO = 7");
+    Executa("insert into AUGC50NS (NSCODIGO, DECODIGO, MELOCAL, PRCODIGO, NSNUMERO) values (gen_id(GEN_NSCODIGO, 1), 7, "
+            "'01', 'P1', 'SN77')");
+    Carrega(7);
+    EXPECT_THROW(dev->EnviarFilaImpressao(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Número de série não consta no documento devolvido !\rCódigo Produto: P1\rNúmero de "
+                                   "Série SN77\rDocumento Devolvido: 120001\rSérie: 01\rFilial: 01\rCódigo Operação: 1");
+    EXPECT_EQ(Valor("select DEFILAIMPRESSAO from ADEC01DE where DECODIGO = 7").toString(), "N");
+    tela->Clear();
+}
+
+} // namespace

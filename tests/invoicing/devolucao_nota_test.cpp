@@ -176,3 +176,24 @@ TEST_F(NotaDevolucao, AplicacaoPorContratoChamaOPacoteAuxiliar)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NotaDevolucao, OutraEstacaoSegurandoADevolucaoNaoGeraNada)
+{
+    regras->rgTipo = 1;
+    regras->edTexto = "7";
+    regras->bbPesquisarClick();
+    OutraEstacao outra(caminhoBanco);
+    outra.Executa("update ADEC01DE set DEOBSERVACAO = DEOBSERVACAO where DECODIGO = 7");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Devolução");
+    EXPECT_THROW(regras->bbGeraNotaClick(), db::EAbort);
+    EXPECT_TRUE(tela->MessageTexts().contains(
+        "Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!"));
+    outra.Desfaz();
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
+    tela->Clear();
+}
+
+} // namespace
