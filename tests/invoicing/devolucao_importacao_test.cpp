@@ -180,3 +180,77 @@ INSTANTIATE_TEST_SUITE_P(Casos, NaoFaturado,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace
+
+#include "invoicing/uPesqDocSai.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+// The exit search as the clerk uses it from "Importar Saída": the number typed under "Igual", F3.
+void EscolheSaida(const QString& numero)
+{
+    QTimer::singleShot(0, [numero] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QLineEdit*>("edDataInicial")->setText("01/01/20");
+        w->findChild<QLineEdit*>("edDataFinal")->setText("31/12/40");
+        w->findChild<QRadioButton*>("rgOnde4")->setChecked(true);
+        w->findChild<QLineEdit*>("edDocumento")->setText(numero);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QApplication::sendEvent(w->findChild<QLineEdit*>("edDocumento"), &f3);
+    });
+}
+
+struct CasoBotao {
+    const char* nome;
+    const char* empresa;
+    const char* observacao;   // %1 the exit date as dd/mm/yy
+    double frete;
+};
+class BotaoImportar : public ImportacaoDevolucao, public ::testing::WithParamInterface<CasoBotao> {
+public:
+    void TearDown() override
+    {
+        delete fmPesquisaDocumentosSaida;
+        ImportacaoDevolucao::TearDown();
+    }
+};
+
+TEST_P(BotaoImportar, ObservacaoChaveEFrete)
+{
+    const CasoBotao& c = GetParam();
+    if (*c.empresa)
+        Empresa(c.empresa);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja importar produtos de uma nota fiscal de saída?")
+        .AnswerQuestion("Sim", "Deseja emitir devolução de todas quantidades?");
+    EscolheSaida("120001");
+    dev->bbImportarClick();
+    const QString dia = QDate::currentDate().addDays(-10).toString("dd/MM/yy");
+    const QString cab = "select %1 from ADEC01DE where DECODIGO = 30";
+    EXPECT_EQ(Valor(cab.arg("DEOBSERVACAO")).toString(), QString(c.observacao).arg(dia));
+    EXPECT_EQ(Valor(cab.arg("DECHAVENFE")).toString(), "35250300000000000000550010001200011001200010");
+    EXPECT_DOUBLE_EQ(Valor(cab.arg("coalesce(DEVALORFRETE, 0)")).toDouble(), c.frete);
+    EXPECT_EQ(Conta("select count(*) from ADEC01DEIT where DECODIGO = 30"), 2);
+    tela->Clear();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BotaoImportar,
+    ::testing::Values(CasoBotao{"documento_serie_data", "", "Devolução Nº,Série,Data: 120001,01,%1", 0},
+                      CasoBotao{"observacao_da_nf", "DVVERITEM = 'O'", "Devolução da NF 120001 de %1", 0},
+                      CasoBotao{"frete_da_saida", "CRDEVOLUCAOAUTO = 'F'", "Devolução Nº,Série,Data: 120001,01,%1", 12.34}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ImportacaoDevolucao, SemDevolucaoCarregadaRecusa)
+{
+    Carrega(0);
+    EXPECT_THROW(dev->bbImportarClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(),
+              "Para importar uma nota fiscal de saída é necessário inserir um pedido de devolução válido.");
+    tela->Clear();
+}
+
+} // namespace

@@ -101,3 +101,34 @@ TEST_F(JanelaDevolucao, ParceiroPeloCNPJ)
 }
 
 } // namespace
+
+#include "core/uDataModProdutos.h"
+#include "platform/ui/DBGrid.h"
+
+namespace {
+
+TEST_F(JanelaDevolucao, TituloDoCodigoTrocaAPesquisaRapida)
+{
+    TfmDevolucao& f = Abre();
+    Carrega(7);
+    ui::DBGrid* g = C<ui::DBGrid>(f, "dbgdItens");
+    ASSERT_NE(g->FindColumn("PRCODIGO"), nullptr);
+    struct Caso {
+        const char* resposta;
+        const char* tipo;
+        const char* titulo;
+        int tamanho;
+    };
+    for (const Caso c : {Caso{"Barras", "BARRAS", "Código Barras", 13}, Caso{"Posição", "POSICIONAMENTO", "Posicionamento", 20},
+                         Caso{"Código", "", "Código", 11}}) {
+        tela->AnswerQuestion(c.resposta, "Deseja pesquisar produto pelo código de barras ou posicionamento no local?");
+        f.Regras.ItemTituloClick("PRCODIGO", g->FindColumn("PRCODIGO"));
+        EXPECT_EQ(sTipoPesquisaRapidaProduto, c.tipo);
+        EXPECT_EQ(g->FindColumn("PRCODIGO")->Title, c.titulo);
+        EXPECT_EQ(dmFiscal()->quDevItem.FieldByName("PRCODIGO").DisplayWidth, c.tamanho);
+    }
+    EXPECT_EQ(dmFiscal()->quDevItem.RecordCount(), 2);
+    tela->Clear();
+}
+
+} // namespace
