@@ -54,6 +54,8 @@ TEST_F(JanelaDevolucao, MenuAbreDigitaSalvaEPesquisa)
     EXPECT_EQ(dev.FieldByName("FNNOME").AsString(), "CLIENTE SETE");
     EXPECT_EQ(Valor(QString("select FNCODIGO || '/' || OFCODIGO from ADEC01DE where DECODIGO = %1").arg(numero)).toString(),
               "00007/11");
+    f.resize(1100, 720);
+    QApplication::processEvents();
     f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-devolucao.png");   // for a person to look at
 
     QTimer::singleShot(0, [] {
