@@ -53,6 +53,17 @@ const dvrSeletor dvrSeletores[] = {
      "ORCTCODIGO"},
 };
 
+// A browsing dataset put in edit, or in insert when it has no row.
+void dvrEdita(db::DataSet& ds)
+{
+    if (ds.State() != db::DataSetState::dsBrowse)
+        return;
+    if (ds.IsEmpty())
+        ds.Insert();
+    else
+        ds.Edit();
+}
+
 // Entry operation kinds.
 bool dvrEntrada(const QString& tipo) { return tipo == "5" || tipo == "A" || tipo == "D" || tipo == "0"; }
 
@@ -72,12 +83,7 @@ void TRegrasDevolucao::EditaCabecalho()
 {
     if (!quDev().Active())
         dmFiscal()->CarregaDevolucao(0, {});
-    if (quDev().State() == db::DataSetState::dsBrowse) {
-        if (quDev().IsEmpty())
-            quDev().Insert();
-        else
-            quDev().Edit();
-    }
+    dvrEdita(quDev());
 }
 
 // ---------------------------------------------------------------- buttons
@@ -226,12 +232,7 @@ void TRegrasDevolucao::ItemSelecionaProduto()
     double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
     if (!SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false))
         return;
-    if (quDevItem().State() == db::DataSetState::dsBrowse) {
-        if (quDevItem().IsEmpty())
-            quDevItem().Insert();
-        else
-            quDevItem().Edit();
-    }
+    dvrEdita(quDevItem());
     quDevItem().FieldByName("PRCODIGO").SetText(codigo);
     if (FocarQuantidade)
         FocarQuantidade();
@@ -268,14 +269,7 @@ void TRegrasDevolucao::ItemReticencias(const QString& coluna)
 {
     db::Query& it = quDevItem();
     const QString c = coluna.toUpper();
-    auto edita = [&] {
-        if (it.State() == db::DataSetState::dsBrowse) {
-            if (it.IsEmpty())
-                it.Insert();
-            else
-                it.Edit();
-        }
-    };
+    auto edita = [&] { dvrEdita(it); };
     if (c == "PRCODIGO") {
         ItemSelecionaProduto();
     } else if (c == "PRDESCRICAO" || c == "PRDESCRICAOCOMERCIAL") {
