@@ -134,3 +134,41 @@ TEST_F(JanelaDevolucao, TituloDoCodigoTrocaAPesquisaRapida)
 }
 
 } // namespace
+
+#include "platform/ui/DBGrid.h"
+#include "support/ApoioBusca.h"
+#include <QRadioButton>
+
+namespace {
+
+TEST_F(JanelaDevolucao, SeletoresRecusamOutroTipo)
+{
+    TfmDevolucao& f = Abre();
+    Carrega(7);
+    teste::Roteiro r;
+    // the seller's search turned to every kind, the carrier picked
+    r.Depois([](QWidget* d) {
+        teste::Filho<QRadioButton>(d, "rg417")->setChecked(true);
+        teste::Filho<QLineEdit>(d, "edTexto")->setText("TRANSPORTES");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    f.Regras.Seleciona(TRegrasDevolucao::Seletor::Vendedor);
+    EXPECT_EQ(tela->LastMessage(), "Fornecedor selecionado não é do tipo Vendedor");
+    EXPECT_EQ(dmFiscal()->quDev.FieldByName("VECODIGO").AsString(), "00003");
+    // an exit operation chosen in the operation search leaves the return's as it was, silently
+    tela->Clear();
+    r.Depois([](QWidget* d) {
+        QTest::mouseClick(teste::Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+        auto* g = teste::Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+        ASSERT_TRUE(g->DataSet()->Locate("COD_OP", 1));
+        if (g->OnDblClick)
+            g->OnDblClick();
+    });
+    f.Regras.Seleciona(TRegrasDevolucao::Seletor::Operacao);
+    EXPECT_EQ(dmFiscal()->quDev.FieldByName("OFCODIGO").AsString().trimmed(), "11");
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(",").toStdString();
+    tela->Clear();
+}
+
+} // namespace
