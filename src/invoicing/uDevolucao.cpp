@@ -12,14 +12,12 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBText.h"
 #include "platform/ui/Events.h"
-#include "platform/ui/Guard.h"
 #include "sales/dmVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uPopupPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uDevolucao.h"
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 TfmDevolucao* fmDevolucao = nullptr;
 
@@ -160,7 +158,12 @@ void TfmDevolucao::Liga()
     for (const dvjAtalho& a : dvjAtalhos)
         if (QWidget* r = findChild<QWidget*>(a.rotulo)) {
             r->setCursor(Qt::PointingHandCursor);
-            r->installEventFilter(this);
+            const QString rotulo = a.rotulo, item = a.item;
+            ui::OnMouseClick(r, [rotulo, item] {
+                ExecutarItemPrincipal(item);
+                if (rotulo == "laFornecedor" && dmFiscal()->quDev.Active())
+                    dmParceiros->CarregaPrestador(dmFiscal()->quDev.FieldByName("FNCODIGO").AsString());
+            });
         }
     ui::DBGrid& g = *ui_->dbgdItens;
     g.OnEditButtonClick = [this](ui::GridColumn& c) { Regras.ItemReticencias(c.FieldName); };
@@ -241,21 +244,6 @@ bool TfmDevolucao::FormKeyDown(QKeyEvent* event)
             return true;
         }
     return false;
-}
-
-bool TfmDevolucao::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (evento->type() == QEvent::MouseButtonRelease)
-        for (const dvjAtalho& a : dvjAtalhos)
-            if (alvo->objectName() == a.rotulo) {
-                ui::Guard([&] {
-                    ExecutarItemPrincipal(a.item);
-                    if (QString(a.rotulo) == "laFornecedor" && dmFiscal()->quDev.Active())
-                        dmParceiros->CarregaPrestador(dmFiscal()->quDev.FieldByName("FNCODIGO").AsString());
-                });
-                return true;
-            }
-    return ui::Form::eventFilter(alvo, evento);
 }
 
 void TfmDevolucao::MostraCNPJ()

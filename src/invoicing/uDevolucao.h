@@ -36,7 +36,6 @@ protected:
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* event) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "fiscal/uServicosFinanceiro.h"
@@ -38,6 +39,21 @@ void dvfAltera(const QString& sql, const QVariantList& valores, const QString& a
                        QTime::currentTime());
 }
 
+// The return's unsettled items grouped by the exit document they return; with the taxes, ST and IPI added.
+QString dvfGrupos(bool comImpostos)
+{
+    const QString valor = comImpostos
+                              ? "sum(coalesce(DEITVALORTOTAL, 0) + coalesce(DEITVALORSUBST, 0) + coalesce(DEITVALORIPI, 0))"
+                              : "sum(coalesce(DEITVALORTOTAL, 0))";
+    return "select DEITREFERENCIADOCUMENTO, DEITREFERENCIASERIE, DEITREFERENCIALOCAL, DEITREFERENCIACLCODIGO, " + valor +
+           " from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and DEITVALORTOTAL > 0 and coalesce(DEITACERTADOCR, 'N') "
+           "<> 'S' group by DEITREFERENCIADOCUMENTO, DEITREFERENCIASERIE, DEITREFERENCIALOCAL, DEITREFERENCIACLCODIGO "
+           "order by 1, 2, 3, 4";
+}
+
+const RegistroInstrucoes dvfInstrucoes{"TfmDevolucao.VerificaDevolucaoCReceber",
+                                       [] { return QStringList{dvfGrupos(false), dvfGrupos(true)}; }};
+
 } // namespace
 
 void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& operacao, const QString& filial,
@@ -55,13 +71,7 @@ void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& oper
                                                       {numero, filial})
                                          : 0;
         // 3.
-        const QString valor = P("DVVERITEM") == "I"
-                                  ? "sum(coalesce(DEITVALORTOTAL, 0) + coalesce(DEITVALORSUBST, 0) + coalesce(DEITVALORIPI, 0))"
-                                  : "sum(coalesce(DEITVALORTOTAL, 0))";
-        const QString grupos = "select DEITREFERENCIADOCUMENTO, DEITREFERENCIASERIE, DEITREFERENCIALOCAL, "
-                               "DEITREFERENCIACLCODIGO, " + valor + " from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? "
-                               "and DEITVALORTOTAL > 0 and coalesce(DEITACERTADOCR, 'N') <> 'S' group by "
-                               "DEITREFERENCIADOCUMENTO, DEITREFERENCIASERIE, DEITREFERENCIALOCAL, DEITREFERENCIACLCODIGO order by 1, 2, 3, 4";
+        const QString grupos = dvfGrupos(P("DVVERITEM") == "I");
         db::Query g(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quGruposDevolucao");
         nf::Prepara(g, grupos, {numero, filial});
         if (bDetectarErroSQL && UsuarioMestre())

@@ -6,6 +6,7 @@
 #include "invoicing/uPesqDocSai.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/Errors.h"
@@ -45,6 +46,20 @@ const std::pair<const char*, const char*> dviValores[] = {
 };
 
 double dviCentavos(double v) { return std::round(v * 100 + (v >= 0 ? 1e-9 : -1e-9)) / 100; }
+
+// The exit items of the chosen documents (the condition is the exit search's own, on It).
+QString dviSelecao(const QString& condicaoItem)
+{
+    return "select It.*, Prod.DESCRICAO as PRDESCRICAO, Prod.PRGARANTIA, Doc.CRDOCUMENTO, Doc.COD_PEDIDO as DOCPEDIDO, "
+           "Doc.MENFEIDNOTA from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO left join "
+           "ACEM1401 Doc on Doc.DOCUMENTO = It.DOCUMENTO and Doc.SERIE_DOC = It.SERIE and Doc.COD_CLI = It.COD_CLI and "
+           "Doc.OPERACAO_DOC = It.COD_OP and Doc.LOCAL_DOC = It.MELOCAL where It.DOCUMENTO is not null and (" +
+           condicaoItem + ")";
+}
+
+const RegistroInstrucoes dviInstrucoes{"TfmDevolucao.ImportarSaidaMercadoria", [] {
+    return QStringList{dviSelecao("It.DOCUMENTO = ? and It.SERIE = ?") + " order by It.DOCUMENTO, It.SERIE, It.SEQUENCIA"};
+}};
 
 } // namespace
 
@@ -111,11 +126,7 @@ void TRegrasDevolucao::ImportarSaidaMercadoria(const QString& filial, int numero
                                    "DELOCAL = ?",
                                    {numero, filial})) + 1;
     // 4.
-    QString sql = "select It.*, Prod.DESCRICAO as PRDESCRICAO, Prod.PRGARANTIA, Doc.CRDOCUMENTO, Doc.COD_PEDIDO as "
-                  "DOCPEDIDO, Doc.MENFEIDNOTA from ACEM14IT It left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO "
-                  "left join ACEM1401 Doc on Doc.DOCUMENTO = It.DOCUMENTO and Doc.SERIE_DOC = It.SERIE and Doc.COD_CLI = "
-                  "It.COD_CLI and Doc.OPERACAO_DOC = It.COD_OP and Doc.LOCAL_DOC = It.MELOCAL where It.DOCUMENTO is not "
-                  "null and (" + condicaoItem + ")";
+    QString sql = dviSelecao(condicaoItem);
     if (nf::Valor("select count(*) from ACEM14IT It where It.DOCUMENTO is not null and (" + condicaoItem +
                   ") and It.OBSERVACAO_PRODUTO = 'COLECAO FECHADA'")
                 .toInt() > 0 &&

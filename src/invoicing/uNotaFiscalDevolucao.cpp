@@ -4,6 +4,7 @@
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uPrincipal.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -43,6 +44,24 @@ const char* const dnfItensDevolucao =
     "Prod.COM_FAB_S_FS from ADEC01DEIT DevItem left outer join ACEC1101 Prod on Prod.CODIGO = DevItem.PRCODIGO "
     "where DevItem.DECODIGO = :pdeCodigo and DevItem.DEITQUANTIDADE > 0 and DevItem.DELOCAL = :pdeLocal "
     "order by DevItem.DEITSEQUENCIA";
+
+// The return's serial rows copied to its last entry invoice, and the lot rows bound to their entry lines.
+const char* const dnfCopiaSeries =
+    "insert into AUGC50NS (DECODIGO, CLCODIGO, MEDOCUMENTO, MELOCAL, MESERIE, NSCODIGO, NSSTATUS, "
+    "OFCODIGO, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, "
+    "NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO) select ?, ?, ?, ?, ?, "
+    "gen_id(GEN_NSCODIGO, 1), ?, ?, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
+    "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO from "
+    "AUGC50NS where DECODIGO = ? and NSMOVIMENTO in ('N', 'B')";
+const char* const dnfLinhasLotes =
+    "update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
+    "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
+    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
+    "NS.DEITSEQUENCIA) where NS.DECODIGO = ?";
+
+const RegistroInstrucoes dnfInstrucoes{"TfmNotaFiscal.EmissaoNotaFiscalEntrada", [] {
+    return QStringList{QString(dnfItensDevolucao), QString(dnfCopiaSeries), QString(dnfLinhasLotes)};
+}};
 
 // A failing commission flag or document mark is logged and the generation goes on.
 void dnfTolerante(const QString& passo, const std::function<void()>& corpo)
@@ -425,13 +444,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
             const QString ns = P("UGNSPORUNIDADE");
             if ((ns == "S" || ns == "F" || ns == "O" || ns == "L") && !ultimoDocumento.trimmed().isEmpty()) {
                 const QString status = tipoOp == "D" ? "E" : tipoOp == "A" ? "D" : "I";
-                const QString copia =
-                    "insert into AUGC50NS (DECODIGO, CLCODIGO, MEDOCUMENTO, MELOCAL, MESERIE, NSCODIGO, NSSTATUS, "
-                    "OFCODIGO, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, "
-                    "NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO) select ?, ?, ?, ?, ?, "
-                    "gen_id(GEN_NSCODIGO, 1), ?, ?, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
-                    "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO from "
-                    "AUGC50NS where DECODIGO = ? and NSMOVIMENTO in ('N', 'B')";
+                const QString copia = dnfCopiaSeries;
                 const QVariantList valores{numero, cliente, ultimoDocumento, filial, serie, status, operacao, numero};
                 t(copia + " " + QVariant(valores).toStringList().join(", "));
                 nf::Executa(copia, valores);
@@ -449,11 +462,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
             }
             // 12.
             if (ns == "L") {
-                const QString linhas =
-                    "update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
-                    "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
-                    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
-                    "NS.DEITSEQUENCIA) where NS.DECODIGO = ?";
+                const QString linhas = dnfLinhasLotes;
                 t(linhas + " " + QString::number(numero));
                 nf::Executa(linhas, {numero});
             }
