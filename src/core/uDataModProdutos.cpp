@@ -3,6 +3,7 @@
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBGrid.h"
 #include <QApplication>
 #include <QString>
 #include <QWidget>
@@ -211,4 +212,44 @@ QString VerificaLocalEstoqueOperacao(const QString& operacao, const QString& col
         ds->FieldByName(coluna).SetAsString(local);
     }
     return local;
+}
+
+QString sTipoPesquisaRapidaProduto;
+
+namespace {
+
+struct TipoPesquisaRapida {
+    const char* letra;
+    const char* tipo;
+    const char* titulo;
+    int tamanho;
+};
+const TipoPesquisaRapida tiposPesquisaRapida[] = {
+    {"C", "", "Código", 11},
+    {"B", "BARRAS", "Código Barras", 13},
+    {"F", "FORNECEDOR", "Código Fornecedor", 30},
+    {"P", "POSICIONAMENTO", "Posicionamento", 20},
+};
+
+} // namespace
+
+void PesquisaRapidaProduto(const QString& letra, const QString& campo, db::Query& query, ui::GridColumn* coluna)
+{
+    TraceScope t("TdmGlobal.PesquisaRapidaProduto");
+    for (const TipoPesquisaRapida& k : tiposPesquisaRapida) {
+        if (letra.trimmed().toUpper() != QLatin1String(k.letra))
+            continue;
+        sTipoPesquisaRapidaProduto = QString::fromUtf8(k.tipo);
+        if (coluna)
+            coluna->Title = QString::fromUtf8(k.titulo);
+        if (db::Field* f = query.FindField(campo)) {
+            f->DisplayWidth = k.tamanho;
+            f->Size = k.tamanho;
+        }
+        if (query.Active()) {
+            query.Close();
+            query.Open();
+        }
+        return;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace db { class Query; class DataSet; }
+namespace ui { struct GridColumn; }
 class QWidget;
 
 // Set by the opening count of a new product; cleared by the product's after-post handling.
@@ -48,3 +49,10 @@ QWidget* ComponenteJanelaAtiva(const QString& nome);
 // Answers the location, "" when none.
 QString VerificaLocalEstoqueOperacao(const QString& operacao, const QString& coluna, const QString& cliente,
                                      db::DataSet* ds);
+
+// The session's product quick-search kind: "" the code, "BARRAS", "FORNECEDOR" or "POSICIONAMENTO".
+extern QString sTipoPesquisaRapidaProduto;
+// The quick-search kind by the letter ("C" the code, "B" bar code, "F" supplier's code, "P" shelf position):
+// the field's column retitled, the field's display width and size set, and the query reopened. Another letter
+// changes nothing. The column may be null.
+void PesquisaRapidaProduto(const QString& letra, const QString& campo, db::Query& query, ui::GridColumn* coluna);

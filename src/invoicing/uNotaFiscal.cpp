@@ -292,9 +292,16 @@ void TfmNotaFiscal::Liga()
                        ui_->miRepetirDados, ui_->miRelatorioRomaneio, ui_->AbrirPeido1,
                        ui_->miSelecionarLote, ui_->miSelecaoMultipla, ui_->miEtiquetaEntrega, ui_->miEtiquetaVolume,
                        ui_->miEtiquetaEndereco, ui_->miImpressoraCheque, ui_->miMensagemCorpo, ui_->miAbrirDocumento,
-                       ui_->miComprovanteNS, ui_->miEnviarEmail, ui_->AbrirPedidodeVenda1, ui_->miPedGerarRecibo, ui_->miPedContasReceber, ui_->miPedConferirLote,
+                       ui_->miComprovanteNS, ui_->miEnviarEmail, ui_->miPedGerarRecibo, ui_->miPedContasReceber, ui_->miPedConferirLote,
                        ui_->miPVObsAdic, ui_->miPedNumeroSerie})
         ui::OnTriggered(a, this, [a] { MostrarJanelaIndisponivel(a->text()); });
+    // a queued return opens in the return window; the order view waits for its command
+    ui::OnTriggered(ui_->AbrirPedidodeVenda1, this, [this] {
+        if (Regras.VisaoVendas())
+            MostrarJanelaIndisponivel(ui_->AbrirPedidodeVenda1->text());
+        else if (Regras.AbreDevolucaoDaFila())
+            Close();
+    });
     ui_->dbgdNota->OnDblClick = [] { MostrarJanelaIndisponivel("Abrir Documento"); };
 }
 

@@ -270,9 +270,7 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
         const QString devolucao = quPedido.FieldByName("DECODIGO").AsString();
         if (MostraPergunta("Deseja Gerar Nota Fiscal do Pedido de Devolução \"" + devolucao + "\" ?", {"Sim", "Não"}) ==
             "Sim") {
-            if (!ServicosNotaFiscal().EmissaoNotaFiscalEntrada)
-                RotinaNaoDisponivel("EmissaoNotaFiscalEntrada");
-            ServicosNotaFiscal().EmissaoNotaFiscalEntrada(devolucao, quPedido.FieldByName("DELOCAL").AsString());
+            EmissaoNotaFiscalEntrada(devolucao, quPedido.FieldByName("DELOCAL").AsString());
         }
         return;
     }

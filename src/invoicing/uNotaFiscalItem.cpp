@@ -1,5 +1,6 @@
 // One invoice line and its follow-ups, the header totals, the after-steps of a run and its receivables.
 #include "invoicing/uNotaFiscalRegras.h"
+#include <algorithm>
 #include "invoicing/uNotaFiscalInterno.h"
 #include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
@@ -212,8 +213,14 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         {"MEITNUMEROFCI", T(prod, "PRFCI")}, {"MEITPCOMEDIO", custoMedio}, {"MEITCUSTOMEDIO", custoMedio},
         {"MEITCUSTOCONSIDERADO", custoConsiderado}, {"MEITVALORSUBSTENT", ultima.valorST * l.quantidade},
         {"MEITBASESUBSTENT", ultima.baseST * l.quantidade}};
-    for (auto it = l.copiados.cbegin(); it != l.copiados.cend(); ++it)
-        c.emplace_back(it.key(), it.value());
+    // a copied column replaces the routine's own value of that column
+    for (auto it = l.copiados.cbegin(); it != l.copiados.cend(); ++it) {
+        auto mesma = std::find_if(c.begin(), c.end(), [&](const auto& par) { return par.first == it.key(); });
+        if (mesma != c.end())
+            mesma->second = it.value();
+        else
+            c.emplace_back(it.key(), it.value());
+    }
     QStringList nomes, parametros;
     for (const auto& [nome, valor] : c) {
         nomes << nome;

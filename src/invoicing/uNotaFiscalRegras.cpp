@@ -424,10 +424,7 @@ void TRegrasNotaFiscal::dbgdNotaFiscalPedidoDblClick()
         bItensVisiveis = true;
         gbPesquisaPedido = "Total de Itens do Pedido de Venda: " + QString::number(quPedidoItem.RecordCount());
     } else {
-        if (!ServicosNotaFiscal().CarregaItensDevolucao)
-            RotinaNaoDisponivel("CarregaItensDevolucao");
-        ServicosNotaFiscal().CarregaItensDevolucao(quPedido.FieldByName("DECODIGO").AsString(),
-                                                   quPedido.FieldByName("DELOCAL").AsString());
+        MostraDevolucaoProdutos(quPedido.FieldByName("DECODIGO").AsInteger(), quPedido.FieldByName("DELOCAL").AsString());
         bItensVisiveis = true;
         gbPesquisaPedido = "Total de Itens do Pedido de Devolução: " + QString::number(quPedidoItem.RecordCount());
     }
@@ -531,9 +528,7 @@ void TRegrasNotaFiscal::miPedUnirPedidosClick(bool bMarcaImpresso)
             MostraAviso("Selecione mais de uma devolução para realizar união.");
             return;
         }
-        if (!ServicosNotaFiscal().UnirDevolucao)
-            RotinaNaoDisponivel("UnirDevolucao");
-        ServicosNotaFiscal().UnirDevolucao();
+        UnirDevolucao();
     }
     bbPesquisarClick();
 }

@@ -186,9 +186,19 @@ public:
     void sbPesqDocSaidConsigClick();
     void sbPesqTransClick();
 
+    // ---- returns: their entry invoices, their items in the item view, the merge of the selected ones
+    void MostraDevolucaoProdutos(int numero, const QString& filial);
+    void EmissaoNotaFiscalEntrada(const QString& devolucao, const QString& filial);
+    void UnirDevolucao();
+    // The queue's current return in the return window (through its menu item); false when there is none.
+    bool AbreDevolucaoDaFila();
+
     // ---- settings of the run (read from the settings store at each run)
     static int EsperaTravaSerieMs();     // how long a series' numbering lock is retried
     static int PausaTentativaItemMs();   // between attempts of a line insert
+    // The numbering lock row of the series and branch (ACEM14TRAVA) held by the open transaction, retried up
+    // to EsperaTravaSerieMs; then the message and the silent abort.
+    static void TravaNumeracao(const QString& serie, const QString& filial);
 
 private:
     QString Pedido() const;
@@ -201,7 +211,6 @@ private:
     QString sUltimoDocumento, sSerieRun, sFilialRun, sOperacaoRun;
     std::vector<QString> sDocumentosRun;  // numbers (six digits) of the run, in order
     bool bLote = false;
-    void TravaNumeracao(const QString& serie, const QString& filial);
     void DevolveReservas();
     void AposGeracao(const QString& pedido, bool bParcelas);
     // lines of a contract billed by item, remembered by the run for after the commit

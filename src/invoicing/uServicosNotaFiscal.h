@@ -6,11 +6,7 @@
 #include <functional>
 
 struct TServicosNotaFiscal {
-    // ---- "Rotina não disponível neste módulo: " + the name, nothing written
-    std::function<void(const QString& devolucao, const QString& filial)> EmissaoNotaFiscalEntrada;
-    std::function<void(const QString& devolucao, const QString& filial)> CarregaItensDevolucao;
-    std::function<void()> UnirDevolucao;
-    // the run's unit rolls back while it is empty
+    // ---- "Rotina não disponível neste módulo: " + the name; the run's unit rolls back while it is empty
     std::function<void(bool substituicao, bool imune, bool substituicaoItem, bool servico)> EmissaoNotaFiscalComposto;
     // ---- skipped with a trace line while empty
     std::function<void()> Imprimir;

@@ -17,7 +17,6 @@ namespace {
 const char* const janelasPorFazer[] = {
     "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
-    "TfmDevolucao",
     "TfmFaturaRelatorios",
     "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",

@@ -155,7 +155,11 @@ TEST_F(MenuTeste, CadaLigacaoDaBarraNomeiaUmItemDoMenuERecusarDesabilitaOBotao)
 TEST_F(MenuTeste, ItemAbreAJanelaDoModuloNaPrimeiraVezESenaoOAvisoDeIndisponivel)
 {
     TfmPrincipal& j = Janela();
+    // the return window exists: taken away for the notice, then put back
+    const JanelaModulo devolucao = JanelaModuloDe("TfmDevolucao");
+    RegistrarJanelaModulo("TfmDevolucao", JanelaModulo{});
     j.Acao("miPrincFaturamentoDevolucao")->trigger();
+    RegistrarJanelaModulo("TfmDevolucao", devolucao);
     ASSERT_NE(fmJanelaIndisponivel, nullptr);
     EXPECT_TRUE(fmJanelaIndisponivel->isVisible());
     EXPECT_EQ(fmJanelaIndisponivel->windowTitle(), "Pedido Devolução");

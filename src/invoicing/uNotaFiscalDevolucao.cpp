@@ -1,0 +1,687 @@
+// The entry invoices of a queued return (one unit from its claim to the lot lines), the return's items in the
+// item view, and the merge of selected returns in one transaction.
+#include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uNotaFiscalInterno.h"
+#include "core/uDataMod.h"
+#include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
+#include "core/uPrincipal.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "fiscal/uImpostos.h"
+#include "partners/dmParceiros.h"
+#include "partners/uPesquisaCliente.h"
+#include "platform/db/Errors.h"
+#include "platform/siblings/Siblings.h"
+#include "sales/dmVendas.h"
+#include "shared/uGlobal.h"
+#include <QDateTime>
+#include <cmath>
+
+using nf::N;
+using nf::P;
+using nf::T;
+
+namespace {
+
+const char* const dnfRotina = "TfmNotaFiscal.EmissaoNotaFiscalEntrada";
+
+// Return-item columns the entry line takes over unchanged (line column <- item column).
+const std::pair<const char*, const char*> dnfColunasCopiadas[] = {
+    {"MEITREFERENCIADOCUMENTO", "DEITREFERENCIADOCUMENTO"}, {"MEITREFERENCIASERIE", "DEITREFERENCIASERIE"},
+    {"MEITREFERENCIALOCAL", "DEITREFERENCIALOCAL"}, {"MEITREFERENCIASEQUENCIA", "DEITREFERENCIASEQUENCIA"},
+    {"MEITREFERENCIAOFCODIGO", "DEITREFERENCIAOFCODIGO"}, {"MEITREFERENCIACLCODIGO", "DEITREFERENCIACLCODIGO"},
+    {"MEITGARANTIADOCUMENTO", "DEITGARANTIADOCUMENTO"}, {"MEITGARANTIASERIE", "DEITGARANTIASERIE"},
+    {"MEITGARANTIALOCAL", "DEITGARANTIALOCAL"}, {"MEITGARANTIAFOCODIGO", "DEITGARANTIAFOCODIGO"},
+    {"MEITGARANTIAOFCODIGO", "DEITGARANTIAOFCODIGO"}, {"MEITGARANTIASEQUENCIA", "DEITGARANTIASEQUENCIA"},
+    {"MEITCHAVEREFERENTE", "DEITCHAVEREFERENTE"}, {"MEITIPIDEVOLVIDO", "DEITIPIDEVOLVIDO"},
+    {"MEITPERCDEVOLVIDO", "DEITPERCDEVOLVIDO"},
+};
+
+const char* const dnfItensDevolucao =
+    "select DevItem.*, Prod.DESCRICAO as PRDESCRICAO, Prod.PCO_VENDA, Prod.PCO_CUSTO, Prod.SERV_ISSQN, "
+    "Prod.COM_FAB_S_FS from ADEC01DEIT DevItem left outer join ACEC1101 Prod on Prod.CODIGO = DevItem.PRCODIGO "
+    "where DevItem.DECODIGO = :pdeCodigo and DevItem.DEITQUANTIDADE > 0 and DevItem.DELOCAL = :pdeLocal "
+    "order by DevItem.DEITSEQUENCIA";
+
+// The return's serial rows copied to its last entry invoice, and the lot rows bound to their entry lines.
+const char* const dnfCopiaSeries =
+    "insert into AUGC50NS (DECODIGO, CLCODIGO, MEDOCUMENTO, MELOCAL, MESERIE, NSCODIGO, NSSTATUS, "
+    "OFCODIGO, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, NSPOSICIONAMENTO, "
+    "NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO) select ?, ?, ?, ?, ?, "
+    "gen_id(GEN_NSCODIGO, 1), ?, ?, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
+    "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO from "
+    "AUGC50NS where DECODIGO = ? and NSMOVIMENTO in ('N', 'B')";
+const char* const dnfLinhasLotes =
+    "update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
+    "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
+    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
+    "NS.DEITSEQUENCIA) where NS.DECODIGO = ?";
+
+const RegistroInstrucoes dnfInstrucoes{"TfmNotaFiscal.EmissaoNotaFiscalEntrada", [] {
+    return QStringList{QString(dnfItensDevolucao), QString(dnfCopiaSeries), QString(dnfLinhasLotes)};
+}};
+
+// A failing commission flag or document mark is logged and the generation goes on.
+void dnfTolerante(const QString& passo, const std::function<void()>& corpo)
+{
+    try {
+        dmGlobal->UmaUnidade("SP_NOTA_ENTRADA_MARCA", corpo);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(dnfRotina, e, passo);
+    }
+}
+
+} // namespace
+
+void TRegrasNotaFiscal::MostraDevolucaoProdutos(int numero, const QString& filial)
+{
+    TraceScope t("TfmNotaFiscal.MostraDevolucaoProdutos");
+    quPedidoItem.Close();
+    quPedidoItem.SetSQLText(dnfItensDevolucao);
+    quPedidoItem.ParamByName("pdeCodigo").SetAsInteger(numero);
+    quPedidoItem.ParamByName("pdeLocal").SetAsString(filial);
+    quPedidoItem.Open();
+    for (const char* c : {"DEITVALOR", "DEITVALORTOTAL", "DEITDESCONTO"})
+        if (db::Field* f = quPedidoItem.FindField(c))
+            f->DisplayFormat = "###,###,##0.00##";
+    quPedidoItem.FetchAll();
+    quPedidoItem.First();
+}
+
+void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const QString& filialDevolucao)
+{
+    TraceScope t(dnfRotina);
+    TdmFiscal& fiscal = *dmFiscal();
+    // 1.
+    dmGlobal->ConfirmaRetendo();
+    if (db::DataSet* produtos = dmGlobal->DataSetPorNome("quProdutos"))
+        produtos->Close();
+    // the return as the queue row holds it
+    const db::DataSet& dev = quPedido;
+    const int numero = devolucao.trimmed().toInt();
+    const QString filial = filialDevolucao.isEmpty() ? T(dev, "DELOCAL") : filialDevolucao;
+    const QString cliente = T(dev, "FNCODIGO"), operacao = T(dev, "OFCODIGO").trimmed();
+    const QDate emissao = dev.FieldByName("DEDATAEMISSAO").AsDateTime().date();
+    const QDate entrega = dev.FieldByName("DEDATAENTREGA").AsDateTime().date();
+    const QString chaveDevolvida = T(dev, "DECHAVENFE");
+    const QString cfop = T(dev, "COD_NATUREZA");
+    const QString modo = CFOPDevolucao.contains(cfop.mid(1, 4)) ? "D" : "N";
+    // 2.
+    QString serie = P("NFE") == "S" ? "E1" : "01";
+    if (!P("NFSERIE").trimmed().isEmpty() && !SerieNFe(serie) && !SerieNFSe(serie))
+        serie = P("NFSERIE").trimmed();
+    sDocumentosRun.clear();
+    sSerieRun = serie;
+    sFilialRun = filial;
+    sOperacaoRun = operacao;
+    QString ultimoDocumento;
+    QString sibNumeroSerie, sibProduto, sibFilial;
+    auto finais = [&] {
+        // 13. what the window gets back, also after a failure
+        try {
+            bbPesquisarClick();
+        } catch (const db::EAbort&) {
+        }
+        if (dmParceiros && !dmParceiros->quTransportador.Active())
+            dmParceiros->quTransportador.Open();
+        if (!fiscal.quMensagem.Active())
+            fiscal.quMensagem.Open();
+        if (AtualizarTela)
+            AtualizarTela();
+    };
+    try {
+        dmGlobal->UmaUnidade("SP_NOTA_FISCAL_ENTRADA", [&] {
+            // the return is claimed first: a second station's run fails here rather than inventing a number
+            int linhas = 0;
+            try {
+                linhas = nf::ExecutaContando("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = ? and "
+                                             "DELOCAL = ? and DEFILAIMPRESSAO = 'N'",
+                                             {numero, filial});
+            } catch (const db::EIBError&) {
+                linhas = 0;
+            }
+            if (linhas != 1)
+                MostraAviso("Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!",
+                            true);
+            TravaNumeracao(serie, filial);
+            // 3.
+            MostraDevolucaoProdutos(numero, filial);
+            int limite = 0, servicos = 0;
+            NFCarregaProdutoPorNotaFiscal(limite, servicos);
+            // 4.
+            double referencia = 0;
+            NFCarregaDocumentoReferenciaPedido(referencia, T(dev, "DEREFERENCIADOCUMENTO"));
+            // 5. 6.
+            quPedidoItem.First();
+            double frete = N(dev, "DEVALORFRETE");
+            const QString tipoFrete = T(dev, "DETIPOFRETE").trimmed().isEmpty() ? QString("1") : T(dev, "DETIPOFRETE");
+            const int valorUnitarioNF = dmGlobal->ParamEmpresa("VALORUNITARIONF").toInt();
+            int contador = limite;
+            TotaisNotaFiscal tot;
+            QString documento, tipoOp;
+            double chave = 0, totalProdutos = 0;
+            int sequencia = 0;
+            auto fechaNota = [&] {
+                // i1.
+                impostos::EntradaImpostoOperacao op;
+                op.rBaseICMS = tot.baseICMS;
+                op.rValorICMS = tot.icms;
+                op.rBaseIPI = tot.baseIPI;
+                op.rValorIPI = tot.ipi;
+                op.rValorFrete = frete;
+                op.rTotalProdutos = totalProdutos;
+                op.rBaseSubst = tot.baseSubst;
+                op.rValorSubst = tot.valorSubst;
+                op.v.rTotal = totalProdutos;
+                fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
+                // i2.
+                tot.filial = filial;
+                tot.documento = documento;
+                tot.serie = serie;
+                tot.cliente = cliente;
+                tot.operacao = operacao;
+                tot.totalItens = op.v.rTotal;
+                tot.icms = op.rValorICMS;
+                tot.baseICMS = op.rBaseICMS;
+                tot.ipi = op.rValorIPI;
+                tot.produtos = totalProdutos;
+                tot.desconto = 0;
+                tot.frete = frete;
+                tot.despesas = 0;
+                tot.baseIPI = 0;
+                tot.issqn = op.v.rISSQN;
+                tot.cofins = op.v.rCOFINS;
+                tot.ir = op.v.rIRRF;
+                tot.inss = op.v.rINSS;
+                tot.csll = op.v.rCSLL;
+                tot.pis = op.v.rPIS;
+                tot.funrural = op.v.rFunrural;
+                tot.baseSubst = op.rBaseSubst;
+                tot.valorSubst = op.rValorSubst;
+                tot.vendedorAux = T(dev, "FOVENDEDORAUX");
+                tot.tipoFrete = tipoFrete;
+                tot.consignacao = false;
+                tot.orctCodigo = int(N(dev, "ORCTCODIGO"));
+                AtualizaTotalDocumento(tot);
+                // the header's total discount is the lines' own, the general discount stays 0
+                nf::Executa("update ACEM1401 set MEVALORTOTALDESCONTO = ? where DOCUMENTO = ? and SERIE_DOC = ? and "
+                            "COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                            {Trunc2Casas(tot.descontoPedido), documento, serie, cliente, operacao, filial});
+                // i3.
+                dnfTolerante("MEMODO", [&] {
+                    nf::Executa("update ACEM1401 set MENFEIDNOTAREFERENTE = ?, MEMODO = ? where DOCUMENTO = ? and "
+                                "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                                {chaveDevolvida, modo, documento, serie, cliente, operacao, filial});
+                });
+                // i4. later documents of the return carry no freight
+                frete = 0;
+            };
+            while (!quPedidoItem.Eof()) {
+                const db::DataSet& it = quPedidoItem;
+                // a.
+                if (contador >= limite) {
+                    const QDate saida = entrega.isValid() && entrega > QDate(2000, 1, 1) ? entrega : QDate::currentDate();
+                    DocumentoNovo d;
+                    d.data = emissao;
+                    d.serie = serie;
+                    d.filial = filial;
+                    d.entradaSaida = "E";
+                    d.horaSaida = QTime::currentTime().toString("HH:mm");
+                    d.pedido = devolucao;
+                    d.cliente = cliente;
+                    d.tabelaVencimento = T(dev, "TVCODIGO");
+                    d.operacao = operacao;
+                    d.tipoFrete = tipoFrete;
+                    d.frete = frete;
+                    d.transportadora = T(dev, "TRCODIGO");
+                    d.observacao = T(dev, "DEOBSERVACAO");
+                    d.totalDocumento = N(dev, "DEVALORTOTAL");
+                    d.mensagem = T(dev, "CODIGOMSG");
+                    d.vendedor = T(dev, "VECODIGO");
+                    d.documentoReferente = referencia;
+                    d.dataSaida = saida;
+                    d.credito = "N";
+                    documento = fiscal.InseriDocumentoAcem1401(d);
+                    if (documento.isEmpty())
+                        throw db::EDatabaseError("Não foi possível inserir documento da devolução " + devolucao);
+                    documento = nf::Seis(documento.toLongLong());
+                    // the key of the header just written, by its own key
+                    chave = nf::Numero("select MECHAVE from ACEM1401 where DOCUMENTO = ? and COD_CLI = ? and "
+                                       "SERIE_DOC = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                                       {documento, cliente, serie, operacao, filial});
+                    contador = 0;
+                    sequencia = 0;
+                    totalProdutos = 0;
+                    tot = TotaisNotaFiscal{};
+                    tipoOp = dmVendas()->TipoOperacao(operacao);
+                    sListaDocumentos << nf::Aspas(documento);
+                    sDocumentosRun.push_back(documento);
+                    sUltimoDocumento = ultimoDocumento = documento;
+                }
+                // b.
+                const QString produto = T(it, "PRCODIGO");
+                NFCarregaDadoBaseProduto(produto);
+                double precoVenda = 0, precoCusto = 0;
+                NFCarregaPrecoVendaCusto(N(quProdutoAux, "PCO_VENDA"), N(quProdutoAux, "PCO_CUSTO"), precoVenda,
+                                         precoCusto);
+                // c.
+                const double quantidade = N(it, "DEITQUANTIDADE"), valor = N(it, "DEITVALOR");
+                const double totalLinha = N(it, "DEITVALORTOTAL");
+                double bruto = totalLinha, descontoLinha = 0;
+                if (N(it, "DEITDESCONTO") > 0 && valorUnitarioNF != 5) {
+                    bruto = quantidade * valor;
+                    descontoLinha = bruto - totalLinha;
+                }
+                tot.brutoProdutos += bruto;
+                tot.descontoPedido += descontoLinha;
+                // d1.
+                const QString cfopItem = T(it, "OFCODIGO").trimmed();
+                impostos::EntradaPercentuais ep;
+                ep.rIPIItem = N(it, "DEITIPI");
+                ep.rICMSPedido = N(it, "DEITICMS");
+                ep.rICMSCabecalho = N(dev, "ICMSOPERACAO");
+                ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
+                ep.rItRedICMSCabecalho = N(dev, "PERC_CALC");
+                ep.sCodigoProduto = produto;
+                ep.sAssumeICMS = T(dev, "ASSUMEICMS");
+                ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
+                ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
+                ep.sCodOpIt = cfopItem;
+                ep.sCodOpDoc = operacao;
+                ep.sCalculaPorItem = P("NFCALCULAPORITEM");
+                ep.sServico = "N";
+                ep.sSerie = serie;
+                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
+                // d2.
+                impostos::EntradaIPI ei;
+                ei.rPercentualIPI = sp.rPercentualIPI;
+                ei.rValorTotal = totalLinha;
+                ei.rTotalIPI = tot.ipi;
+                ei.rTotalBCIIPI = tot.baseIPI;
+                ei.rValorLiquidoItem = totalLinha;
+                ei.sCodOpIt = cfopItem;
+                ei.sCodigoProduto = produto;
+                ei.rQuantidade = quantidade;
+                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
+                tot.ipi = si.rTotalIPI;
+                tot.baseIPI = si.rTotalBCIIPI;
+                // d3.
+                impostos::EntradaICMS ec;
+                ec.rPercentualICMS = sp.rPercentualICMS;
+                ec.rValorTotal = totalLinha;
+                ec.rItRedICMS = sp.rItRedICMS;
+                ec.rTotalICMS = tot.icms;
+                ec.rTotalBCIICMS = tot.baseICMS;
+                ec.sSomarBaseIPI = T(dev, "BASE_CALC_IPI");
+                ec.rItValorIPI = si.rItValorIPI;
+                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
+                ec.rItSubst = sp.rItSubst;
+                ec.sCodOpDoc = operacao;
+                ec.sCodOpIt = cfopItem;
+                ec.rQuantidade = quantidade;
+                ec.sCodigoProduto = produto;
+                ec.sEstado = T(dev, "UFCLIENTE");
+                ec.sCodigoParceiro = cliente;
+                ec.sFilial = filial;
+                ec.sChaveReferente = T(it, "DEITCHAVEREFERENTE").trimmed().isEmpty() ? chaveDevolvida
+                                                                                      : T(it, "DEITCHAVEREFERENTE");
+                ec.dDataDocumento = emissao;
+                const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
+                tot.icms = sc.rTotalICMS;
+                tot.baseICMS = sc.rTotalBCIICMS;
+                LinhaNotaFiscal l;
+                // d4.
+                double despesaUnitaria = 0;
+                if (fiscal.NFVerificaSubstituicaoFE(operacao, cfopItem, nullptr, sc.rItValorSubst, despesaUnitaria)) {
+                    l.copiados.insert("MEITFEICMSSUBST", sp.rPercentualSubstICMS);
+                    l.copiados.insert("MEITFEBASESUBST", sc.rItBaseSubst);
+                    l.copiados.insert("MEITFEVALORSUBST", sc.rItValorSubst);
+                    l.copiados.insert("MEITFESUBST", sp.rItSubst);
+                } else {
+                    l.baseSubst = sc.rItBaseSubst;
+                    l.valorSubst = sc.rItValorSubst;
+                    l.subst = sp.rItSubst;
+                    l.icmsSubst = sp.rPercentualSubstICMS;
+                    tot.baseSubst += sc.rItBaseSubst;
+                    tot.valorSubst += sc.rItValorSubst;
+                }
+                // d5.
+                PesoItem peso;
+                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
+                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
+                peso.rQuantidade = quantidade;
+                peso.rQuantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
+                peso.rTotalPesoBruto = tot.pesoBruto;
+                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                NFCarregaPesoLiquidoBruto(peso);
+                tot.pesoBruto = peso.rTotalPesoBruto;
+                tot.pesoLiquido = peso.rTotalPesoLiquido;
+                // e.
+                l.filial = T(it, "DELOCAL");
+                l.movimento = "Entrada";
+                l.documento = documento;
+                l.cliente = cliente;
+                l.serie = serie;
+                l.operacao = operacao;
+                l.sequencia = sequencia;
+                l.data = emissao;
+                l.chave = chave;
+                l.produto = produto;
+                l.unidade = T(quProdutoAux, "UNIDADE_MEDIDA");
+                l.local = T(it, "LECODIGO");
+                l.cfop = cfopItem;
+                l.numeroSerie = T(it, "DEITNUMEROSERIE");
+                l.aux1 = T(it, "DEITREFERENCIADOCUMENTO");
+                l.vendedor = T(dev, "VECODIGO");
+                l.quantidade = quantidade;
+                l.valorUnitario = valor;
+                l.precoVenda = precoVenda;
+                l.precoCusto = precoCusto;
+                l.icms = sp.rPercentualICMS;
+                l.ipi = sp.rPercentualIPI;
+                l.desconto = N(it, "DEITDESCONTO");
+                l.totalLinha = totalLinha;
+                l.quantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
+                l.issqn = N(it, "SERV_ISSQN");
+                l.baseIPI = si.rItBaseIPI;
+                l.valorIPI = si.rItValorIPI;
+                l.baseICMS = sc.rItBaseICMS;
+                l.valorICMS = sc.rItValorICMS;
+                l.pesoBruto = peso.rItemPesoBruto;
+                l.pesoLiquido = peso.rItemPesoLiquido;
+                l.valorBruto = bruto;
+                l.valorDesconto = descontoLinha;
+                l.sequenciaPedido = int(N(it, "DEITSEQUENCIA"));
+                l.pedido = devolucao;
+                for (const auto& [coluna, campo] : dnfColunasCopiadas)
+                    if (const db::Field* f = it.FindField(campo))
+                        l.copiados.insert(coluna, f->AsVariant());
+                l.copiados.insert("MEITICMSPERCDIF", sc.rPercDifICMS);
+                l.copiados.insert("MEITICMSVALOROP", sc.rValorICMSOperacao);
+                l.copiados.insert("MEITICMSVALORDIF", sc.rValorICMSDif);
+                l.copiados.insert("MEITDESPESAUNITARIA", despesaUnitaria);
+                l.copiados.insert("MEITSERVICO", "N");
+                InseriItemNotaFiscal(l);
+                // f.
+                if (T(it, "DEITDEVABATERCOMISSAO") == "N")
+                    dnfTolerante("MEITDEVABATERCOMISSAO", [&] {
+                        nf::Executa("update ACEM14IT set MEITDEVABATERCOMISSAO = 'N' where COD_CLI = ? and COD_OP = ? "
+                                    "and DOCUMENTO = ? and SEQUENCIA = ? and SERIE = ? and MELOCAL = ?",
+                                    {cliente, operacao, documento, sequencia, serie, l.filial});
+                    });
+                // g.
+                ++contador;
+                sequencia = int(nf::Numero("select coalesce(max(SEQUENCIA), -1) from ACEM14IT where DOCUMENTO = ? and "
+                                           "SERIE = ? and COD_CLI = ? and COD_OP = ? and MELOCAL = ?",
+                                           {documento, serie, cliente, operacao, filial})) + 1;
+                totalProdutos += totalLinha;
+                NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidade, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
+                                    tot.volumes, N(it, "DEITQUANTIDADEIMPRESSA"), {}, {}, {});
+                // h.
+                if (produto.size() == 6 && produto.left(3).toUpper() == "COL") {
+                    LinhaNotaFiscal c = l;
+                    c.observacao = "COLECAO FECHADA";
+                    c.sequencia = sequencia;
+                    c.data = QDate::currentDate();
+                    sequencia = BaixaColecaoNotaFiscal(c, false);
+                }
+                // the sibling's movement names the item the list ends on
+                sibNumeroSerie = T(it, "DEITNUMEROSERIE");
+                sibProduto = produto;
+                sibFilial = T(it, "DELOCAL");
+                // i.
+                quPedidoItem.Next();
+                if (contador >= limite || quPedidoItem.Eof())
+                    fechaNota();
+            }
+            // 8.
+            dmVendas()->AtualizaPedidoImpresso(filial, devolucao, "Entrada");
+            // 10.
+            const QString ns = P("UGNSPORUNIDADE");
+            if ((ns == "S" || ns == "F" || ns == "O" || ns == "L") && !ultimoDocumento.trimmed().isEmpty()) {
+                const QString status = tipoOp == "D" ? "E" : tipoOp == "A" ? "D" : "I";
+                const QString copia = dnfCopiaSeries;
+                const QVariantList valores{numero, cliente, ultimoDocumento, filial, serie, status, operacao, numero};
+                t(copia + " " + QVariant(valores).toStringList().join(", "));
+                nf::Executa(copia, valores);
+                if (ns != "L")
+                    nf::Executa("update AUGC50NS set NSSTATUS = 'I' where DECODIGO = ?", {numero});
+            }
+            // 11. after the commit
+            if (P("PRAPLICACAO") == "C") {
+                const QString local = nf::Texto("select CODIGO from ACEC1401 where coalesce(LEORIGEM, 'N') = 'S'");
+                QVariantList r{sibNumeroSerie, sibProduto, "D", sibFilial, serie, operacao, cliente, ultimoDocumento,
+                               "Movimento de Entrada", local, QString(), QString(), QString(), QString(), QString(),
+                               QString()};
+                dmGlobal->AposConfirmar(
+                    [r]() mutable { siblings::Call("Mor3Out70", "InserirRegistroNumerosSerieProduto", r); });
+            }
+            // 12.
+            if (ns == "L") {
+                const QString linhas = dnfLinhasLotes;
+                t(linhas + " " + QString::number(numero));
+                nf::Executa(linhas, {numero});
+            }
+        });
+    } catch (...) {
+        quPedidoItem.Close();
+        finais();
+        throw;
+    }
+    // 9.
+    MostraNotasReferentePedido(filial, devolucao, "E", false, emissao, {}, {}, 0);
+    // 13.
+    quPedidoItem.Close();
+    if (qnota.Active()) {
+        for (qnota.First(); !qnota.Eof(); qnota.Next())
+            dmGlobal->GravaLog(IbUserName, "Inseriu Nota Fiscal nº " + nf::Seis(qnota.FieldByName("DOCUMENTO").AsLargeInt()),
+                               {}, "acem1401", QDate::currentDate(), QTime::currentTime());
+        qnota.First();
+    }
+    finais();
+}
+
+bool TRegrasNotaFiscal::AbreDevolucaoDaFila()
+{
+    if (!quPedido.Active() || quPedido.IsEmpty() || !quPedido.FindField("DECODIGO"))
+        return false;
+    const int numero = quPedido.FieldByName("DECODIGO").AsInteger();
+    const QString filial = T(quPedido, "DELOCAL");
+    ExecutarItemPrincipal("miPrincFaturamentoDevolucao");
+    dmFiscal()->CarregaDevolucao(numero, filial);
+    return true;
+}
+
+// ---------------------------------------------------------------- merge
+
+namespace {
+
+// The selected queue rows in queue order.
+QList<db::Bookmark> dnfEmOrdem(db::Query& fila, const QList<db::Bookmark>& selecionados)
+{
+    QList<db::Bookmark> ordem;
+    for (fila.First(); !fila.Eof(); fila.Next())
+        if (selecionados.contains(fila.GetBookmark()))
+            ordem << fila.GetBookmark();
+    return ordem;
+}
+
+// ADEC01DEIT's columns, from the system tables.
+QStringList dnfColunasItem()
+{
+    QStringList colunas;
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quColunasDevolucaoItem");
+    nf::Abre(q, "select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'ADEC01DEIT' "
+                "order by RDB$FIELD_POSITION");
+    for (; !q.Eof(); q.Next())
+        colunas << q.Fields(0).AsString().trimmed();
+    return colunas;
+}
+
+} // namespace
+
+void TRegrasNotaFiscal::UnirDevolucao()
+{
+    TraceScope t("TfmNotaFiscal.UnirDevolucao");
+    const QString falha = "Não foi possível unir devoluções. Operação Abortada!";
+    const QString filial = P("CODIGO");
+    const QList<db::Bookmark> selecionados =
+        dnfEmOrdem(quPedido, LinhasSelecionadas ? LinhasSelecionadas() : QList<db::Bookmark>{});
+    if (selecionados.isEmpty()) {
+        MostraAviso(falha);
+        return;
+    }
+    struct Origem {
+        int numero = 0;
+        QString filial, observacao, tipo;
+    };
+    std::vector<Origem> origens;
+    QSet<QString> tipos;
+    for (const db::Bookmark& b : selecionados) {
+        quPedido.GotoBookmark(b);
+        Origem o{quPedido.FieldByName("DECODIGO").AsInteger(), T(quPedido, "DELOCAL"), T(quPedido, "DEOBSERVACAO"),
+                 nf::Texto("select TIPO_OP from AFVC0901 where DESC_OP_NF = ?", {T(quPedido, "OFDESCRICAO")})};
+        tipos.insert(o.tipo);
+        origens.push_back(o);
+    }
+    // only the connected branch's returns are merged
+    for (const Origem& o : origens)
+        if (o.filial != filial)
+            MostraAviso("Selecione apenas devoluções da filial conectada.", true);
+    // 1.
+    if (tipos.size() > 1 &&
+        MostraPergunta("As devoluções selecionadas possuem tipo de operações diferentes. Deseja continuar?",
+                       {"Não", "Sim"}) != "Sim")
+        throw db::EAbort();
+    // 2.
+    const QString opcao = MostraPergunta(
+        "Para unir as Devoluções selecione a opção desejada:\r1)Unir na 1ª Devolução\r2)Unir em Nova Devolução\r3)Cancelar",
+        {"1)Unir na 1º", "2)Unir Nova", "3)Cancelar"});
+    if (opcao != "1)Unir na 1º" && opcao != "2)Unir Nova") {
+        MostraAviso(falha);
+        throw db::EAbort();
+    }
+    const bool naPrimeira = opcao == "1)Unir na 1º";
+    int alvo = 0;
+    QStringList unidas;
+    try {
+        dmGlobal->UmaUnidade("SP_UNIR_DEVOLUCAO", [&] {
+            // 3.
+            if (naPrimeira) {
+                alvo = origens.front().numero;
+            } else {
+                alvo = nf::Valor("select gen_id(GEN_DECODIGO, 1) from RDB$DATABASE").toInt();
+                db::Query p(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quDevolucaoPrimeira");
+                nf::Abre(p, "select FNCODIGO, OFCODIGO, VECODIGO, DECAIXA, DEOPERADOR from ADEC01DE where DECODIGO = ? "
+                            "and DELOCAL = ?",
+                         {origens.front().numero, origens.front().filial});
+                dmVendas()->InserirDevolucao(alvo, QDateTime(QDate::currentDate(), QTime(0, 0)), {}, "N", 0,
+                                             T(p, "FNCODIGO"), T(p, "OFCODIGO"), T(p, "VECODIGO"), {}, {}, {}, "DE",
+                                             T(p, "DECAIXA"), 0, T(p, "DEOPERADOR"), 0, filial);
+            }
+            const QStringList colunas = naPrimeira ? QStringList{} : dnfColunasItem();
+            // 4.
+            QString observacao;
+            for (const Origem& o : origens) {
+                if (naPrimeira)
+                    observacao += " " + o.observacao;
+                if (naPrimeira && o.numero == alvo)
+                    continue;
+                if (naPrimeira)
+                    unidas << QString::number(o.numero);
+                db::Query itens(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quItensUnir");
+                nf::Abre(itens, "select DEITSEQUENCIA from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? order by "
+                                "DEITSEQUENCIA",
+                         {o.numero, naPrimeira ? filial : o.filial});
+                QList<int> sequencias;
+                for (; !itens.Eof(); itens.Next())
+                    sequencias << itens.Fields(0).AsInteger();
+                itens.Close();
+                for (int s : sequencias) {
+                    const int nova =
+                        int(nf::Numero(naPrimeira ? "select coalesce(max(DEITSEQUENCIA), 0) from ADEC01DEIT where "
+                                                    "DECODIGO = ?"
+                                                  : "select coalesce(max(DEITSEQUENCIA), 0) from ADEC01DEIT where "
+                                                    "DECODIGO = ? and DELOCAL = ?",
+                                       naPrimeira ? QVariantList{alvo} : QVariantList{alvo, filial})) + 1;
+                    if (naPrimeira) {
+                        nf::Executa("update ADEC01DEIT set DECODIGO = ?, DEITSEQUENCIA = ? where DECODIGO = ? and "
+                                    "DELOCAL = ? and DEITSEQUENCIA = ?",
+                                    {alvo, nova, o.numero, filial, s});
+                    } else {
+                        QStringList valores;
+                        for (const QString& c : colunas)
+                            valores << (c == "DECODIGO" || c == "DEITSEQUENCIA" || c == "DELOCAL" ? QString("?") : c);
+                        nf::Executa("insert into ADEC01DEIT (" + colunas.join(", ") + ") select " + valores.join(", ") +
+                                        " from ADEC01DEIT where DECODIGO = ? and DELOCAL = ? and DEITSEQUENCIA = ?",
+                                    [&] {
+                                        QVariantList v;
+                                        for (const QString& c : colunas)
+                                            if (c == "DECODIGO")
+                                                v << alvo;
+                                            else if (c == "DEITSEQUENCIA")
+                                                v << nova;
+                                            else if (c == "DELOCAL")
+                                                v << filial;
+                                        return v + QVariantList{o.numero, o.filial, s};
+                                    }());
+                    }
+                    // the item's serial rows and remarks follow it
+                    nf::Executa("update AUGC50NS set DECODIGO = ?, DEITSEQUENCIA = ? where DECODIGO = ? and "
+                                "DEITSEQUENCIA = ?",
+                                {alvo, nova, o.numero, s});
+                    nf::Executa("update AUGC70OB set OBCODIGO = ?, OBSEQUENCIA = ? where OBID = 'D' and OBCODIGO = ? "
+                                "and OBSEQUENCIA = ?",
+                                {QString::number(alvo), nova, QString::number(o.numero), s});
+                }
+                if (naPrimeira)
+                    nf::Executa("delete from ADEC01DE where DECODIGO = ? and DELOCAL = ?", {o.numero, filial});
+                else
+                    nf::Executa("update ADEC01DE set DEFILAIMPRESSAO = 'U', DEOBSERVACAO = ? where DECODIGO = ? and "
+                                "DELOCAL = ?",
+                                {"Unida na Devolução Nº " + QString::number(alvo), o.numero, o.filial});
+            }
+            // 5.
+            const double total = nf::Numero("select coalesce(sum(DEITVALORTOTAL), 0) from ADEC01DEIT where DECODIGO = ? "
+                                            "and DELOCAL = ?",
+                                            {alvo, filial});
+            if (naPrimeira)
+                nf::Executa("update ADEC01DE set DEOBSERVACAO = ?, DEVALORTOTAL = ?, DEVALORBONUS = ? where DECODIGO = ? "
+                            "and DELOCAL = ?",
+                            {observacao.left(200), total, total, alvo, filial});
+            else
+                nf::Executa("update ADEC01DE set DEVALORTOTAL = ? where DECODIGO = ? and DELOCAL = ?",
+                            {total, alvo, filial});
+        });
+    } catch (const db::EAbort&) {
+        MostraAviso(falha);
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmNotaFiscal.UnirDevolucao", e);
+        MostraAviso(falha);
+        throw db::EAbort();
+    }
+    // 6.
+    if (MostraPergunta("Deseja selecionar fornecedor (cliente) para o pedido de devolução?", {"Sim", "Não"}) == "Sim") {
+        QString nome, codigo, tipo;
+        if (SelecionaCliente(nome, codigo, tipo, false) && !codigo.trimmed().isEmpty()) {
+            QString parceiro;
+            dmParceiros->TransformaClienteEmFornecedor(codigo, true, parceiro, false);
+            if (!parceiro.trimmed().isEmpty())
+                dmGlobal->GravaComitando("TfmNotaFiscal.UnirDevolucao", [&](db::Transaction& tr) {
+                    db::Query u(&dmGlobal->Database1, &tr, "quParceiroUnida");
+                    nf::Prepara(u, "update ADEC01DE set FNCODIGO = ? where DECODIGO = ? and DELOCAL = ?",
+                                {parceiro, alvo, filial});
+                    u.ExecSQL();
+                });
+        }
+    }
+    // 7.
+    dmGlobal->GravaLog(IbUserName, "Uniu Devoluções " + QString::number(alvo), "Números:" + unidas.join(","), "Adec01de",
+                       QDate::currentDate(), QTime::currentTime());
+    MostraAviso("Operação efetuada com sucesso!");
+}
