@@ -19,7 +19,7 @@ const char* const janelasPorFazer[] = {
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
     "TfmDevolucao",
     "TfmFaturaRelatorios",
-    "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
+    "TfmProdutoSimplificado",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios",
 };

@@ -1,0 +1,388 @@
+// The product report centre on real documents: the item curve from the menu to the grid, the print and the
+// export; the classes and totals to the cent; the filters, the option rules, the column layouts and the print
+// forms.
+#include "ModeloRelatorios.h"
+#include "core/uDataMod.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
+#include "platform/report/Export.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include "reportcentres/uProdutoRelatorios.h"
+#include "reportcentres/uProdutoRelatoriosCurvas.h"
+#include "reportcentres/uProdutoRelatoriosHorizontal.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTextDocument>
+#include <xlsxwriter.h>
+
+namespace {
+
+QStringList FixtureF()
+{
+    QStringList l = {
+        "update EA set NOME = 'Ferragens Alfa Ltda', CICCGC = '12.345.678/0001-90', PRSALVARPOSICAO = 'N', "
+        "PRSALVARDESCCOM = 'N', UGOUTROSRELATORIOS = 'S', UGGERAL = '2' where CODIGO = '01'",
+        "insert into AFVC0901 (COD_OP, TIPO_OP) values ('00001', '1')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Cliente Um', 'SP')",
+        "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00002', 'Cliente Dois', 'SP')",
+        "insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLPERCINCIDENCIAPREV) values ('1', '8501.10.19', "
+        "'Motores', 20)",
+        "insert into AFVC1201 (CODIGO, NUMERO_CF, DESCRICAO_CF, FLPERCINCIDENCIAPREV) values ('2', '4010.39.00', "
+        "'Correias e acessórios', 0)",
+    };
+    const struct { const char* codigo; const char* nome; const char* cf; double valor, qtd, cmv, icms, pis, cofins; } itens[] = {
+        {"101", "Motor 1cv", "1", 500, 5, 60, 90, 8, 38}, {"102", "Bomba", "1", 320, 8, 25, 0, 0, 0},
+        {"103", "Correia", "2", 80, 10, 5, 0, 0, 0},      {"104", "Polia", "2", 50, 5, 6, 0, 0, 0},
+        {"105", "Rolamento", "2", 30, 6, 3, 0, 0, 0},     {"106", "Graxa", "2", 20, 4, 2.5, 0, 0, 0},
+    };
+    int documento = 0;
+    for (const auto& i : itens) {
+        ++documento;
+        const QString cliente = documento == 6 ? "00002" : "00001";
+        l << QString("insert into ACEC1101 (CODIGO, DESCRICAO, CLASSIFICACAO_FISCAL) values ('%1', '%2', '%3')")
+                 .arg(i.codigo, i.nome, i.cf);
+        l << QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA, DATA) "
+                     "values (%1, '1', '01', '%2', '00001', 'S', '2024-02-15')")
+                 .arg(documento)
+                 .arg(cliente);
+        l << QString("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, VALOR_TOTAL_UNIT, "
+                     "QUNATIDADEPRODUTO, MEITCMV, MEITCFOP, MEITVALORICMS, MEITPIS, MEITCOFINS) values (1, %1, '%2', '1', "
+                     "'00001', '01', '%3', %4, %5, %6, '00001', %7, %8, %9)")
+                 .arg(documento)
+                 .arg(cliente, i.codigo)
+                 .arg(i.valor)
+                 .arg(i.qtd)
+                 .arg(i.cmv)
+                 .arg(i.icms)
+                 .arg(i.pis)
+                 .arg(i.cofins);
+    }
+    return l;
+}
+
+class CentroProdutos : public teste::SessaoCentro {
+public:
+    void SetUp() override { Abre(FixtureF()); }
+    void TearDown() override
+    {
+        delete fmProdutosRelatorios64;
+        bDetectarErroSQL = false;
+        teste::SessaoCentro::TearDown();
+    }
+    TfmProdutosRelatorios64& P()
+    {
+        if (!fmProdutosRelatorios64) AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
+        return *fmProdutosRelatorios64;
+    }
+    template <class T> T* W(const char* nome) { return P().findChild<T*>(nome); }
+    void Texto(const char* edit, const QString& t) { W<ui::MaskEdit>(edit)->SetText(t); }
+    // Picks a report by its name in the centre ("Curva ABC > Por Item").
+    void Escolhe(const QString& relatorio)
+    {
+        auto* arvore = W<QTreeWidget>("tvRelatorios");
+        QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+        const QStringList partes = relatorio.split(" > ");
+        QTreeWidgetItem* no = raiz;
+        for (const QString& p : partes) {
+            QTreeWidgetItem* achado = nullptr;
+            for (int i = 0; no && i < no->childCount(); ++i)
+                if (no->child(i)->text(0) == p) achado = no->child(i);
+            no = achado;
+        }
+        ASSERT_TRUE(no) << relatorio.toStdString();
+        arvore->setCurrentItem(no);
+    }
+    void Marca(int opcao, bool marcada = true)
+    {
+        W<QListWidget>("cklsOpcoesRel")->item(opcao)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+    }
+    std::vector<bool> Marcadas() { return P().Opcoes(); }
+    void Busca(const QString& de = "01/01/24", const QString& ate = "31/03/24")
+    {
+        W<ui::DateEdit>("deDataDe")->SetText(de);
+        W<ui::DateEdit>("deDataAte")->SetText(ate);
+        W<QPushButton>("btPesquisar")->click();
+    }
+    QStringList Linha(int n)
+    {
+        db::DataSet* t = P().Grade()->DataSet();
+        QStringList r;
+        if (!t || n < 1 || n > t->RecordCount()) return r;
+        t->SetRecNo(n);
+        for (int i = 0; i <= 30; ++i) r << t->Fields(i).AsString();
+        return r;
+    }
+    int Linhas()
+    {
+        db::DataSet* t = P().Grade()->DataSet();
+        return t && t->Active() ? t->RecordCount() : 0;
+    }
+    QStringList Descricoes()
+    {
+        QStringList r;
+        for (int i = 1; i <= Linhas(); ++i) r << Linha(i).value(0);
+        return r;
+    }
+    QStringList LinhaDe(const QString& descricao, int vez = 1)
+    {
+        for (int i = 1; i <= Linhas(); ++i)
+            if (Linha(i).value(0) == descricao && --vez == 0) return Linha(i);
+        return {};
+    }
+};
+
+TEST_F(CentroProdutos, CurvaPorItemDoMenuAoPdfEPlanilha)
+{
+    P();
+    ASSERT_TRUE(fmProdutosRelatorios64);
+    EXPECT_EQ(P().windowTitle(), "Relatórios do Cadastro de Produtos");
+    for (const char* b : {"btPesquisar", "btImprimir", "btVisualizar", "btExportar"}) EXPECT_FALSE(W<QPushButton>(b)->isEnabled()) << b;
+    EXPECT_FALSE(P().Grade()->isVisible());
+
+    Escolhe("Curva ABC");
+    EXPECT_EQ(P().sRelatorioSelecionado, "<Selecione o Relatório Desejado>");
+    EXPECT_FALSE(W<QGroupBox>("gbConfig")->isVisible());
+    EXPECT_TRUE(W<QPlainTextEdit>("meRelatorioDescricao")->toPlainText().isEmpty());
+
+    Escolhe("Curva ABC > Por Item");
+    EXPECT_EQ(P().sRelatorioSelecionado, "Curva ABC > Por Item");
+    EXPECT_EQ(W<QPlainTextEdit>("meRelatorioDescricao")->document()->toRawText(),
+              QString("Mostra a curva ABC dos itens.\rA média apresentada no relatório é a média mensal do período "
+                      "pesquisado.").replace('\r', QChar::ParagraphSeparator));
+    ASSERT_EQ(W<QListWidget>("cklsOpcoesRel")->count(), 16);
+    std::vector<bool> soValor(16, false);
+    soValor[0] = true;
+    EXPECT_EQ(Marcadas(), soValor);
+    for (const char* b : {"btPesquisar", "btImprimir", "btVisualizar", "btExportar"}) EXPECT_TRUE(W<QPushButton>(b)->isEnabled()) << b;
+    Marca(1);
+    EXPECT_FALSE(Marcadas()[0]);
+    Marca(4);
+    Marca(2);
+    EXPECT_TRUE(Marcadas()[2]);
+    EXPECT_FALSE(Marcadas()[4]);
+    Marca(2, false);
+    Marca(0);
+
+    Busca();
+    ASSERT_EQ(Linhas(), 13);
+    ui::DBGrid* g = P().Grade();
+    EXPECT_EQ(g->Columns(0).Title, "Código/Descrição");
+    EXPECT_EQ(g->Columns(1).Title, "Vlr. Mvto. R$");
+    EXPECT_FALSE(g->Columns(14).Visible);
+    EXPECT_FALSE(g->Columns(15).Visible);
+    const std::vector<int> colunas = {1, 2, 3, 4, 17, 18, 24};
+    const std::vector<QStringList> esperado = {
+        {"CURVA A", "", "", "", "", "", "", ""},
+        {"101 - Motor 1cv", "500,00", "5,00", "300,00", "60,00", "64,00", "12,80", "166,67"},
+        {"102 - Bomba", "320,00", "8,00", "200,00", "25,00", "120,00", "37,50", "106,67"},
+        {"TOTAL", "820,00", "13,00", "500,00", "85,00", "184,00", "22,44", "273,34"},
+        {"CURVA B", "", "", "", "", "", "", ""},
+        {"103 - Correia", "80,00", "10,00", "50,00", "5,00", "30,00", "37,50", "26,67"},
+        {"104 - Polia", "50,00", "5,00", "30,00", "6,00", "20,00", "40,00", "16,67"},
+        {"105 - Rolamento", "30,00", "6,00", "18,00", "3,00", "12,00", "40,00", "10,00"},
+        {"TOTAL", "160,00", "21,00", "98,00", "14,00", "62,00", "38,75", "53,34"},
+        {"CURVA C", "", "", "", "", "", "", ""},
+        {"106 - Graxa", "20,00", "4,00", "10,00", "2,50", "10,00", "50,00", "6,67"},
+        {"TOTAL", "20,00", "4,00", "10,00", "2,50", "10,00", "50,00", "6,67"},
+        {"TOTAL CURVAS ", "1.000,00", "38,00", "608,00", "101,50", "256,00", "25,60", "333,35"},
+    };
+    for (int i = 0; i < 13; ++i) {
+        const QStringList l = Linha(i + 1);
+        QStringList vistos{l.value(0)};
+        for (int c : colunas) vistos << l.value(c);
+        EXPECT_EQ(vistos, esperado[i]) << "linha " << i + 1;
+    }
+    const QStringList motor = Linha(2);
+    EXPECT_EQ(motor.mid(5, 6), QStringList({"1,60", "8,00", "7,60", "38,00", "18,00", "90,00"}));
+    db::MemTable& filtros = P().jvmdFiltros;
+    EXPECT_EQ(filtros.FieldByName("DATA").AsString(), "Data de 01/01/24 Até 31/03/24");
+    EXPECT_EQ(filtros.FieldByName("TIPO_OP").AsString(), "Tipo de Operação: '1', '2', '4', '7'");
+
+    const QString pdf = PdfDoVisualizador([&] { W<QPushButton>("btVisualizar")->click(); }, "curva.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = apoio::Texto(pdf).simplified();
+    for (const char* s : {"Relatório de Curva ABC", "CURVA A", "101 - Motor 1cv", "500,00", "820,00", "CURVA C",
+                          "TOTAL CURVAS", "1.000,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
+
+    ui.AnswerQuestion("Rápida");
+    W<QPushButton>("btImprimir")->click();
+    EXPECT_EQ(ui.History().value(ui.History().size() - 2).text, "Selecione o Tipo de Impressão Desejada.");
+    EXPECT_EQ(ui.LastMessage(), "Aviso: \rNão disponível nesta versão!");
+
+    const QString planilha = Pasta() + "curva.xlsx";
+    ui.AnswerSaveFile(planilha);
+    W<QPushButton>("btExportar")->click();
+    EXPECT_TRUE(QFile::exists(planilha));
+
+    Busca("01/03/24", "31/03/24");
+    EXPECT_EQ(Linhas(), 0);
+    W<QPushButton>("btVisualizar")->click();
+    EXPECT_EQ(ui.LastMessage(), "Não existem dados para visualização do relatório \"Curva ABC > Por Item\".");
+}
+
+} // namespace
+
+namespace {
+
+struct CasoClasses {
+    const char* nome;
+    std::vector<double> valores;
+    double total;
+    QString classes;
+    double limiteA, limiteB, limiteC, somaA, somaB, somaC;
+};
+class Classificacao : public ::testing::TestWithParam<CasoClasses> {};
+
+TEST_P(Classificacao, ClassesESomas)
+{
+    const CasoClasses& c = GetParam();
+    ClassificacaoCurva r(TotalGeralCurva(c.total), &Arredonda2Monetario);
+    QString classes;
+    for (double v : c.valores) classes += r.Classifica(v);
+    EXPECT_EQ(classes, c.classes);
+    const ClassesCurva& k = r.Classes();
+    EXPECT_DOUBLE_EQ(k.limiteA, c.limiteA);
+    EXPECT_DOUBLE_EQ(k.limiteB, c.limiteB);
+    EXPECT_DOUBLE_EQ(k.limiteC, c.limiteC);
+    EXPECT_NEAR(k.somaA, c.somaA, 1e-9);
+    EXPECT_NEAR(k.somaB, c.somaB, 1e-9);
+    EXPECT_NEAR(k.somaC, c.somaC, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Classificacao,
+    ::testing::Values(
+        CasoClasses{"seis_itens", {500, 320, 80, 50, 30, 20}, 1000, "AABBBC", 800, 150, 50, 820, 160, 20},
+        // The last row fits no class: it keeps C and adds nothing to its sum.
+        CasoClasses{"sem_classe", {500, 320, 80, 50, 30, 20, 15, 10, 8, -25}, 1008, "AABBBCCCCC", 806.40, 151.20, 50.40,
+                    820, 160, 53},
+        CasoClasses{"total_negativo", {-5}, -5, "A", 0.8, 0.15, 0.05, -5, 0, 0}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// Variations of the item curve on the same documents, one table.
+struct Variacao {
+    const char* nome;
+    std::function<void(CentroProdutos&)> prepara;
+    QStringList descricoes;
+    QString total;   // column 1 of "TOTAL CURVAS "
+};
+
+TEST_F(CentroProdutos, VariacoesDaCurvaPorItem)
+{
+    const Variacao casos[] = {
+        {"quantidade", [](CentroProdutos& t) { t.Marca(1); },
+         {"CURVA A", "103 - Correia", "102 - Bomba", "105 - Rolamento", "101 - Motor 1cv", "104 - Polia", "TOTAL",
+          "CURVA B", "106 - Graxa", "TOTAL", "TOTAL CURVAS "},
+         "1.000,00"},
+        {"cliente_00002", [](CentroProdutos& t) { t.Texto("edCodClienteDe", "00002"); t.Texto("edCodClienteAte", "00002"); },
+         {"CURVA A", "106 - Graxa", "TOTAL", "TOTAL CURVAS "}, "20,00"},
+        {"exceto_serie", [](CentroProdutos& t) { t.W<QLabel>("laSerie")->setText("Exceto Série:"); t.Texto("edSerie", "'1'"); },
+         {}, ""},
+        {"filial_02", [](CentroProdutos& t) { t.Texto("edFilial", "02"); }, {}, ""},
+        {"lista_hostil", [](CentroProdutos& t) { t.Texto("edTipoOperacao", "'1'); delete from acec1101; --"); }, {}, ""},
+    };
+    for (const Variacao& v : casos) {
+        SCOPED_TRACE(v.nome);
+        delete fmProdutosRelatorios64;
+        Escolhe("Curva ABC > Por Item");
+        v.prepara(*this);
+        Busca();
+        EXPECT_EQ(Descricoes(), v.descricoes);
+        if (!v.total.isEmpty()) EXPECT_EQ(LinhaDe("TOTAL CURVAS ").value(1), v.total);
+    }
+    EXPECT_EQ(Valor("select count(*) from ACEC1101").toInt(), 6);
+}
+
+TEST_F(CentroProdutos, QuantidadeTotalizaAClasseA)
+{
+    Escolhe("Curva ABC > Por Item");
+    Marca(1);
+    Busca();
+    const QStringList a = LinhaDe("TOTAL");
+    EXPECT_EQ(a.value(2), "34,00");
+    EXPECT_EQ(a.value(1), "980,00");
+}
+
+TEST_F(CentroProdutos, CanceladosSoComAOpcao)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, ENTRADA_SAIDA, DATA, OPERACAOP) "
+            "values (7, '1', '01', '00001', '00001', 'S', '2024-02-15', 'CA')");
+    Executa("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, "
+            "VALOR_TOTAL_UNIT, QUNATIDADEPRODUTO, MEITCMV, MEITCFOP) values (1, 7, '00001', '1', '00001', '01', '101', 999, 1, 60, '00001')");
+    Escolhe("Curva ABC > Por Item");
+    Busca();
+    EXPECT_EQ(LinhaDe("101 - Motor 1cv").value(1), "500,00");
+    W<QCheckBox>("ckMostrarCancelados")->setChecked(true);
+    Busca();
+    EXPECT_EQ(LinhaDe("101 - Motor 1cv").value(1), "1.499,00");
+    EXPECT_EQ(LinhaDe("TOTAL").value(1), "1.819,00");
+    EXPECT_EQ(LinhaDe("TOTAL", 2).value(1), "180,00");
+    EXPECT_FALSE(Descricoes().contains("CURVA C"));
+    EXPECT_EQ(LinhaDe("TOTAL CURVAS ").value(1), "1.999,00");
+}
+
+TEST_F(CentroProdutos, MediaMensalSoComUmMesInteiro)
+{
+    Escolhe("Curva ABC > Por Item");
+    Busca("01/02/24", "29/02/24");
+    ASSERT_GT(Linhas(), 0);
+    for (int i = 1; i <= Linhas(); ++i)
+        if (Linha(i).value(0).contains(" - ")) EXPECT_EQ(Linha(i).value(24), "0,00") << Linha(i).value(0).toStdString();
+}
+
+TEST_F(CentroProdutos, SqlMostradaTemAnoComQuatroDigitos)
+{
+    bDetectarErroSQL = true;
+    Escolhe("Curva ABC > Por Item");
+    Busca();
+    bool achou = false;
+    for (const QString& m : ui.MessageTexts())
+        if (m.contains("'01.01.2024'") && m.contains("'31.03.2024'")) achou = true;
+    EXPECT_TRUE(achou);
+}
+
+TEST_F(CentroProdutos, GrupoEconomicoSoNumeros)
+{
+    Escolhe("Curva ABC > Por Item");
+    Texto("edGrupoEconomicoIni", "1 or 1=1");
+    Busca();
+    EXPECT_EQ(ui.LastMessage(), "Grupo econômico inválido: informe apenas números.");
+    EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(CentroProdutos, PorClassificacaoFiscal)
+{
+    Escolhe("Curva ABC > Por Classificação Fiscal");
+    Busca();
+    EXPECT_EQ(Descricoes(), QStringList({"CURVA A", "8501.10.19 - Motores", "TOTAL", "CURVA B",
+                                         "4010.39.00 - Correias e acessórios", "TOTAL", "TOTAL CURVAS "}));
+    EXPECT_EQ(LinhaDe("8501.10.19 - Motores").value(1), "820,00");
+    EXPECT_EQ(LinhaDe("TOTAL CURVAS ").value(1), "1.000,00");
+    for (int c = 22; c <= 30; ++c) EXPECT_FALSE(P().Grade()->Columns(c).Visible) << c;
+    Marca(9);
+    Busca();
+    EXPECT_EQ(P().Grade()->Columns(19).Title, "%Inc.Previ.");
+    EXPECT_EQ(P().Grade()->Columns(21).Title, "Vlr.Inc.Prev.");
+    EXPECT_EQ(P().Grade()->Columns(21).Width, 160);
+    EXPECT_EQ(LinhaDe("8501.10.19 - Motores").value(19), "20,00");
+    EXPECT_EQ(LinhaDe("8501.10.19 - Motores").value(21), "110,50");
+    EXPECT_EQ(LinhaDe("4010.39.00 - Correias e acessórios").value(21), "0,00");
+}
+
+} // namespace
