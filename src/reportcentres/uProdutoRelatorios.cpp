@@ -4,6 +4,7 @@
 #include "ui_uProdutoRelatorios.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -53,6 +54,8 @@ const QString kPorOrigem = "Por Origem";
 const QString kClienteDe = "Código Cliente de:";
 const QString kFornecedorDe = "Código Fornecedor de:";
 const QString kTiposVenda = "'1', '2', '4', '7'";
+const QString kSqlEmpresa = "select emp.nome, emp.ciccgc from ea emp where emp.codigo = :FILIAL ";
+const RegistroInstrucoes instrucoesCentroProdutos{"TfmProdutosRelatorios64", [] { return QStringList{kSqlEmpresa}; }};
 
 // The report tree: folders and their reports, then the reports under the root.
 const std::pair<const char*, std::vector<const char*>> kArvore[] = {
@@ -1233,13 +1236,13 @@ void TfmProdutosRelatorios64::ImprimeHorizontal(const QString& relatorio, const 
         }
     } fim{this};
     quExec.Close();
-    quExec.SetSQLText("select emp.nome, emp.ciccgc from ea emp where emp.codigo = :FILIAL ");
+    quExec.SetSQLText(kSqlEmpresa);
     quExec.ParamByName("FILIAL").SetAsString(filial);
     quExec.Open();
     f.sTitulo = relatorio;
     QString sub;
     const auto busca = [](const QString& coluna, const QString& tabela, const QString& chave, const QString& valor) {
-        return dmGlobal->CarregaDado(coluna, tabela, chave + " = " + StrToSQL(valor.trimmed()));
+        return dmGlobal->CarregaDado(coluna, tabela, " where " + chave + " = " + StrToSQL(valor.trimmed()));
     };
     if (!ui_->edCodProdutoDe->text().trimmed().isEmpty())
         sub = "Produto: " + busca("DESCRICAO", "ACEC1101", "CODIGO", ui_->edCodProdutoDe->text());
@@ -1365,7 +1368,7 @@ void TfmProdutosRelatorios64::BtPesqCompradorClick()
 {
     QString codigo;
     if (!Parceiro(codigo)) return;
-    ui_->EdComprador->SetText(dmGlobal->CarregaDado("FNOME", "AUGC0501", "FCOD = " + StrToSQL(codigo)));
+    ui_->EdComprador->SetText(dmGlobal->CarregaDado("FNOME", "AUGC0501", " where FCOD = " + StrToSQL(codigo)));
 }
 
 void TfmProdutosRelatorios64::BtPesqColecaoClick()

@@ -9,16 +9,25 @@
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
 #include "platform/report/Export.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
 #include "reportcentres/uProdutoRelatoriosHorizontal.h"
+#include "reportcentres/uProdutoRelatoriosVertical.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include <optional>
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +37,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTextDocument>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -228,7 +236,15 @@ TEST_F(CentroProdutos, CurvaPorItemDoMenuAoPdfEPlanilha)
     const QString planilha = Pasta() + "curva.xlsx";
     ui.AnswerSaveFile(planilha);
     W<QPushButton>("btExportar")->click();
-    EXPECT_TRUE(QFile::exists(planilha));
+    QProcess leitor;
+    leitor.start("/usr/bin/python3", {qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/apoio/le_xlsx.py", planilha});
+    ASSERT_TRUE(leitor.waitForFinished(60000));
+    const QJsonArray linhas = QJsonDocument::fromJson(leitor.readAllStandardOutput()).object().value("rows").toArray();
+    ASSERT_EQ(linhas.size(), 14) << "the titles, then the 13 rows";
+    const auto celula = [&](int l, int c) { return linhas.at(l).toArray().at(c).toObject().value("v").toVariant().toString(); };
+    EXPECT_EQ(celula(0, 0), "Código/Descrição");
+    EXPECT_EQ(celula(2, 0), "101 - Motor 1cv");
+    EXPECT_EQ(celula(13, 0), "TOTAL CURVAS ");
 
     Busca("01/03/24", "31/03/24");
     EXPECT_EQ(Linhas(), 0);
@@ -383,6 +399,304 @@ TEST_F(CentroProdutos, PorClassificacaoFiscal)
     EXPECT_EQ(LinhaDe("8501.10.19 - Motores").value(19), "20,00");
     EXPECT_EQ(LinhaDe("8501.10.19 - Motores").value(21), "110,50");
     EXPECT_EQ(LinhaDe("4010.39.00 - Correias e acessórios").value(21), "0,00");
+}
+
+} // namespace
+
+namespace {
+
+using RegrasJanela = CentroProdutos;
+
+TEST_F(RegrasJanela, PeriodoDatas)
+{
+    Escolhe("Curva ABC > Por Item");
+    Busca("01/01/24", "");
+    EXPECT_EQ(Linhas(), 13) << "one date alone is a period";
+    Busca("", "");
+    EXPECT_EQ(ui.LastMessage(), "Período não Informado!");
+    Busca();
+    ASSERT_EQ(Linhas(), 13);
+    Busca("31/03/24", "01/01/24");
+    EXPECT_EQ(ui.LastMessage(), "A data inicial deve ser menor que a final.\r\nProcedimento abortado");
+    EXPECT_EQ(Linhas(), 13) << "nothing emptied";
+    EXPECT_TRUE(W<QPushButton>("btPesquisar")->isEnabled());
+
+    Escolhe("Por Origem");
+    Busca("", "");
+    EXPECT_EQ(ui.LastMessage(), "Rotina não disponível neste módulo: CarregaDadosPorOrigem");
+    EXPECT_FALSE(W<ui::DateEdit>("deDataDe")->isEnabled());
+    EXPECT_TRUE(W<QComboBox>("cbOrigem")->isEnabled());
+}
+
+TEST_F(RegrasJanela, PaginasProprias)
+{
+    Escolhe("Curva ABC > Por Item");
+    ui::DBGrid* g = P().Grade();
+    ASSERT_EQ(g->Columns(0).Title, "Código/Descrição");
+    auto* paginas = W<QTabWidget>("pcRelatorio");
+    for (const QString r : {"Curva ABC > Grupo Econômico", "Faturamento > Diário com Contas a Receber"}) {
+        Escolhe(r);
+        EXPECT_EQ(paginas->tabText(paginas->currentIndex()), r);
+        EXPECT_EQ(g->Columns(0).Title, "Código/Descrição") << "the hidden grid keeps its layout";
+    }
+    EXPECT_EQ(P().GradeDiario()->DataSet(), &P().JvMdFatDiarioComContasRecebTela);
+}
+
+TEST_F(RegrasJanela, CaixaDeOpcoesDoDesconto)
+{
+    Escolhe("Por Percentual de Desconto");
+    EXPECT_FALSE(W<QGroupBox>("gbConfig")->isVisible());
+    EXPECT_EQ(W<QListWidget>("cklsOpcoesRel")->count(), 9);
+    Escolhe("Curva ABC > Por Item");
+    Escolhe("Por Percentual de Desconto");
+    EXPECT_TRUE(W<QGroupBox>("gbConfig")->isVisible());
+}
+
+TEST_F(RegrasJanela, CliqueNaOpcaoEsvaziaAsLinhas)
+{
+    Escolhe("Curva ABC > Por Item");
+    Busca();
+    ASSERT_EQ(Linhas(), 13);
+    Marca(7);
+    EXPECT_EQ(Linhas(), 0);
+}
+
+TEST_F(RegrasJanela, ColunasPorOpcaoERelatorio)
+{
+    Escolhe("Curva ABC > Por Cliente");
+    ui::DBGrid* g = P().Grade();
+    EXPECT_FALSE(g->Columns(1).Visible);
+    Marca(6);
+    EXPECT_TRUE(g->Columns(1).Visible);
+    EXPECT_EQ(g->Columns(1).Title, "Vendedor");
+    Marca(6, false);
+    EXPECT_FALSE(g->Columns(1).Visible);
+    EXPECT_TRUE(W<QComboBox>("cbTipoPessoa")->isEnabled());
+
+    Escolhe("Faturamento > Mês a Mês");
+    Marca(1);
+    EXPECT_EQ(g->Columns(0).Title, "Emitente");
+    EXPECT_EQ(W<QLabel>("laCodClienteDe")->text(), "Código Cliente de:");
+    Marca(5);
+    EXPECT_EQ(W<QLabel>("laCodClienteDe")->text(), "Código Fornecedor de:");
+    EXPECT_EQ(W<ui::MaskEdit>("edTipoOperacao")->Text(), "'5'");
+
+    Escolhe("Itens Sem Movimento");
+    EXPECT_EQ(g->Columns(1).Title, "  Descrição");
+    EXPECT_EQ(P().jvmdHorizontal.Fields(1).DisplayLabel, "Descrição");
+    EXPECT_FALSE(g->Columns(9).Visible) << "listed by the month report, not by this one";
+    EXPECT_TRUE(g->Columns(7).Visible);
+
+    // Fixed texts of the layouts.
+    EXPECT_EQ(ColunaProdutoRelatorio("Faturamento > Por Fabricante", 9, {}).Titulo, QString("Valor Total") + QChar(0xA0) + QChar(0xA0));
+    EXPECT_FALSE(ColunaProdutoRelatorio("Por Origem", 6, {}).Visivel);
+    EXPECT_EQ(ColunaProdutoRelatorio("Curva ABC > Por Grupo", 6, {}).Largura, 25);
+}
+
+TEST_F(RegrasJanela, CtrlFSoParaOAdministradorComODiagnostico)
+{
+    Escolhe("Curva ABC > Por Item");
+    Busca();
+    ui::DBGrid* g = P().Grade();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    const auto ctrlF = [&] {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+        QApplication::sendEvent(g, &e);
+    };
+    ctrlF();
+    EXPECT_EQ(ui.History().size(), 0) << "the switch is off";
+    bDetectarErroSQL = true;
+    IbUserName = "SYSDBA";
+    ui.AnswerText("103");
+    ctrlF();
+    ASSERT_FALSE(ui.History().isEmpty());
+    EXPECT_EQ(ui.History().last().title, "Pesquisar DESCRICAO");
+    EXPECT_EQ(ui.History().last().text, "Digite o conteúdo");
+    EXPECT_EQ(g->DataSet()->FieldByName("DESCRICAO").AsString(), "103 - Correia");
+    IbUserName = "MARIA";
+    const int antes = ui.History().size();
+    ctrlF();
+    EXPECT_EQ(ui.History().size(), antes);
+    IbUserName = "SYSDBA";
+}
+
+TEST_F(RegrasJanela, NenhumRelatorioDesabilitaOsFiltros)
+{
+    Escolhe("Curva ABC > Por Item");
+    Escolhe("Curva ABC");
+    for (const char* w : {"deDataDe", "edCodClienteDe", "edCodProdutoAte", "btPesqProduto", "edFilial", "edTipoOperacao",
+                          "edSerie", "btAddSerie", "edGrupoIni", "edFornIni", "edFornFin", "bbPesqCidade", "edRamoIni"})
+        EXPECT_FALSE(W<QWidget>(w)->isEnabled()) << w;
+    EXPECT_EQ(W<QLineEdit>("edFornIni")->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    EXPECT_TRUE(W<QComboBox>("dbcbbEstado")->isEnabled());
+    Escolhe("Relatório de Metas");
+    EXPECT_TRUE(W<QWidget>("edVenIni")->isEnabled());
+    EXPECT_FALSE(W<QWidget>("edCodProdutoDe")->isEnabled());
+}
+
+using PainelFiltros = CentroProdutos;
+
+TEST_F(PainelFiltros, SeletoresEListas)
+{
+    Escolhe("Curva ABC > Por Item");
+    teste::EscolheProduto("Motor");
+    P().btPesqProdutoClick();
+    teste::EscolheProduto("Graxa");
+    P().btPesqProdutoClick();
+    EXPECT_EQ(W<ui::MaskEdit>("edCodProdutoDe")->Text(), "101");
+    EXPECT_EQ(W<ui::MaskEdit>("edCodProdutoAte")->Text(), "106");
+
+    ui.Cancel(ui::PromptKind::Text);
+    P().btAddSerieClick();
+    EXPECT_EQ(W<ui::MaskEdit>("edSerie")->Text(), "'01'");
+    ui.AnswerText("3");
+    P().btAddTipoOperacaoClick();
+    EXPECT_EQ(W<ui::MaskEdit>("edTipoOperacao")->Text(), "'1', '2', '4', '7', '3'");
+    ui.Cancel(ui::PromptKind::Text);
+    EXPECT_THROW(P().btAddTipoOperacaoClick(), db::EAbort);
+    EXPECT_EQ(W<ui::MaskEdit>("edTipoOperacao")->Text(), "'1', '2', '4', '7', '3'");
+
+    P().laVendedorClick();
+    EXPECT_TRUE(W<QWidget>("edVenFim")->isHidden());
+    EXPECT_EQ(W<QWidget>("edVenIni")->width(), 129);
+}
+
+TEST_F(PainelFiltros, MontaFiltros)
+{
+    const struct { const char* nome; std::vector<std::pair<const char*, const char*>> textos; const char* campo; const char* esperado; } casos[] = {
+        {"produto_igual", {{"edCodProdutoDe", "101"}, {"edCodProdutoAte", "101"}}, "PRODUTO", "Código do Produto: 101"},
+        {"produto_faixa", {{"edCodProdutoDe", "101"}, {"edCodProdutoAte", "106"}}, "PRODUTO", "Código do Produto de 101 Até 106"},
+        {"produto_so_ate", {{"edCodProdutoAte", "106"}}, "PRODUTO", ""},
+        {"cidade_faixa", {{"edCidadeIni", "0001"}, {"edCidadeFin", "0009"}}, "CIDADE", "Código da Cidade de "},
+        {"cidade_igual", {{"edCidadeIni", "0001"}, {"edCidadeFin", "0001"}}, "CIDADE", "Código da Cidade: 00"},
+        {"ramo_de", {{"edRamoIni", "10"}}, "RAMO", "Código do Ramo de 10"},
+        {"ramo_ate", {{"edRamoFin", "20"}}, "RAMO", " Até 20"},
+        {"so_data_ate", {{"deDataDe", ""}}, "DATA", " Até 31/03/24"},
+        {"filial", {{"edFilial", "01"}}, "FILIAL", "Filial: 01"},
+        {"serie", {{"edSerie", "'1'"}}, "SERIE", "Serie: '1'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        delete fmProdutosRelatorios64;
+        Escolhe("Curva ABC > Por Item");
+        W<ui::DateEdit>("deDataDe")->SetText("01/01/24");
+        W<ui::DateEdit>("deDataAte")->SetText("31/03/24");
+        for (const auto& [edit, texto] : c.textos) W<ui::MaskEdit>(edit)->SetText(texto);
+        P().MontaFiltros();
+        EXPECT_EQ(P().jvmdFiltros.FieldByName(c.campo).AsString(), QString::fromUtf8(c.esperado));
+    }
+}
+
+using FormasImpressao = CentroProdutos;
+
+// Rows written straight into the grid's table, as a loader would.
+void Escreve(db::MemTable& t, const std::vector<QStringList>& linhas)
+{
+    for (const QStringList& l : linhas) {
+        t.Append();
+        for (int i = 0; i < l.size(); ++i) t.Fields(i).SetAsString(l[i]);
+        t.Post();
+    }
+}
+
+QStringList TextosPreparados(report::Report& r, std::optional<bool> negrito = {})
+{
+    QStringList l;
+    for (const auto& p : r.Prepared().Pages)
+        for (const auto& i : p.items)
+            if (i.type == report::PageItem::Type::Text && (!negrito || i.font.Bold == *negrito)) l << i.text;
+    return l;
+}
+
+TEST_F(FormasImpressao, ItensSemMovimentoPaisagem)
+{
+    Escolhe("Itens Sem Movimento");
+    Escreve(P().jvmdHorizontal, {{"101", "Motor 1cv", "60,00", "500,00", "UN", "5,00", "01/03/24", "01/03/24"},
+                                {"TOTAL", "", "", "", "", "-5,00"}});
+    Texto("edCodProdutoDe", "101");
+    Texto("edCodClienteDe", "00001");
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!fmProdutoRelatoriosHorizontal || !fmProdutoRelatoriosHorizontal->relatorio->SharedPrepared()) return;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<report::StandardPreview*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = Pasta() + "horizontal.pdf";
+                report::ExportPdf(fmProdutoRelatoriosHorizontal->relatorio->Prepared(), pdf);
+                v->btFechar->click();
+            }
+    });
+    vigia.start();
+    P().VisualizarRelatorio("Itens Sem Movimento", QDate(2024, 1, 1), QDate(2024, 3, 31), {});
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = apoio::Texto(pdf);
+    for (const char* s : {"Itens Sem Movimento", "Produto: Motor 1cv - Cliente : Cliente Um", "Empresa: Ferragens Alfa Ltda",
+                          "CNPJ: 12.345.678/0001-90", "Período de: 01/01/24 à: 31/03/24", "Emissão: ", "Página: ", "/1"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(fmProdutoRelatoriosHorizontal) << "freed after the print";
+}
+
+TEST_F(FormasImpressao, PedidosPorVendedorComESemCusto)
+{
+    Escolhe("Pedidos > Por Vendedor");
+    Escreve(P().jvmdHorizontal, {{"0001", "000001", "Motor", "1,00", "1,00", "0,00", "40,00", "50,00", "50,00", "Cliente Um", "15/02/24"}});
+    const auto esquerda = [&](bool custo, int coluna) {
+        TfmProdutoRelatoriosHorizontal f;
+        f.Ligar(P().Grade(), custo);
+        f.sTitulo = "Pedidos > Por Vendedor";
+        f.Preparar();
+        return f.relatorio->FindObject(QString("rllaCOLUNA%1").arg(coluna))->Left * 96 / 25.4;
+    };
+    EXPECT_NEAR(esquerda(true, 7) - esquerda(false, 7), 50, 0.01);
+    EXPECT_NEAR(esquerda(true, 10), esquerda(false, 10), 0.01);
+    EXPECT_NEAR(esquerda(false, 7), 616, 0.01);
+}
+
+TEST_F(FormasImpressao, FormatarDadosELinhasDeGrupo)
+{
+    report::ReportObject t(report::ObjectKind::DataText);
+    const struct { const char* valor; bool negrito; report::HAlign alinhamento; QColor cor; } casos[] = {
+        {"01/03/24", true, report::HAlign::Right, Qt::black},
+        {"1.234,56", false, report::HAlign::Right, Qt::black},
+        {"-5,00", false, report::HAlign::Right, Qt::red},
+        {"Motor", false, report::HAlign::Left, Qt::black},
+    };
+    for (const auto& c : casos) {
+        TfmProdutoRelatoriosHorizontal::FormatarDados(t, c.valor);
+        EXPECT_EQ(t.Font.Bold, c.negrito) << c.valor;
+        EXPECT_EQ(t.Alignment, c.alinhamento) << c.valor;
+        EXPECT_EQ(t.Font.Color, c.cor) << c.valor;
+    }
+    Escolhe("Itens Sem Movimento");
+    Escreve(P().jvmdHorizontal, {{"TOTAL", "x"}, {">>> x", "y"}, {"comum", "z"}});
+    TfmProdutoRelatoriosHorizontal h;
+    h.Ligar(P().Grade());
+    h.sTitulo = "Itens Sem Movimento";
+    h.Preparar();
+    const QStringList negritos = TextosPreparados(*h.relatorio, true);
+    EXPECT_TRUE(negritos.contains("TOTAL"));
+    EXPECT_TRUE(negritos.contains(">>> x"));
+    EXPECT_FALSE(negritos.contains("comum"));
+    TfmProdutoRelatoriosVertical v;
+    v.Ligar(P().Grade());
+    v.Preparar();
+    const QStringList negritosV = TextosPreparados(*v.relatorio, true);
+    EXPECT_TRUE(negritosV.contains("TOTAL"));
+    EXPECT_FALSE(negritosV.contains(">>> x"));
+}
+
+TEST_F(FormasImpressao, ColunaOcultaAindaEmpurraAProxima)
+{
+    Escolhe("Por Percentual de Desconto");
+    TfmProdutoRelatoriosHorizontal f;
+    f.Ligar(P().Grade());
+    f.sTitulo = "Por Percentual de Desconto";
+    f.Preparar();
+    // Columns 6 to 9 are hidden, 120 wide each: column 10 starts after them.
+    EXPECT_EQ(f.RetornaPosicaoEsqueda(10), 320 + 120 + 75 + 120 + 120 + 120 + 4 * 120);
+    EXPECT_FALSE(f.relatorio->FindObject("rllaCOLUNA6")->Visible);
 }
 
 } // namespace
