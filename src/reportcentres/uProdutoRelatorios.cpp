@@ -76,8 +76,7 @@ const std::pair<const char*, const char*> kDescricoesProd[] = {
      "((Preço de venda/preço de custo-1)*100)\r\nCs.Fin. Item Sobre Vlr Venda=Vlr venda*Coeficiente(Tot "
      "Cs.Fin/TotVenda)"},
     {"Análise de Inventário",
-     "Análise geral de inventário\rCusto Médio = ((Quantidade do Estoque Atual * Custo do Estoque Atual)+ "
-     "(Quantidade Comprada * Custo considerado)) / (Quantidade do Estoque Atual + Quantidade Comprada)"},
+     "Análise geral de inventário\rCusto Médio = ((Quantidade do Estoque Atual * Custo do Estoque Atual)+ (Quantidade Comprada * Custo considerado)) / (Quantidade do Estoque Atual + Quantidade Comprada)"},
     {"Curva ABC > Por Item",
      "Mostra a curva ABC dos itens.\rA média apresentada no relatório é a média mensal do período pesquisado."},
     {"Curva ABC > Por Classificação Fiscal",
@@ -101,8 +100,7 @@ const std::pair<const char*, const char*> kDescricoesProd[] = {
      "Mostra as alterações do custo médio, a diferença entre o custo médio anterior e o atual."},
     {"Por Código Total Grupo", "Mostra os produtos agrupados por grupo."},
     {"Relatório de Metas",
-     "Relatório de metas.\rMostra todos os vendedores que tiveram vendas no período informado, mostrando a meta e a "
-     "porcentagem da meta atingida."},
+     "Relatório de metas.\rMostra todos os vendedores que tiveram vendas no período informado, mostrando a meta e a porcentagem da meta atingida."},
 };
 
 // ---- options of each report
@@ -913,12 +911,14 @@ void TfmProdutosRelatorios64::MontaFiltros()
     if (ui_->deDataDe->Date().isValid()) data = "Data de " + ui_->deDataDe->Date().toString("dd/MM/yy");
     if (ui_->deDataAte->Date().isValid()) data += " Até " + ui_->deDataAte->Date().toString("dd/MM/yy");
     grava("DATA", data);
-    const auto faixa = [&](const char* campo, const QString& sujeito, const QLineEdit* de, const QLineEdit* ate) {
+    // A range: its single caption when both ends are one code, its range caption when both are typed.
+    const auto faixa = [&](const char* campo, const char* unico, const char* deAte, const QLineEdit* de,
+                           const QLineEdit* ate) {
         const QString a = de->text().trimmed(), b = ate->text().trimmed();
-        if (a == b && !a.isEmpty()) grava(campo, "Código " + sujeito + ": " + a);
-        else if (!a.isEmpty() && !b.isEmpty()) grava(campo, "Código " + sujeito + " de " + a + " Até " + b);
+        if (a == b && !a.isEmpty()) grava(campo, QString::fromUtf8(unico) + a);
+        else if (!a.isEmpty() && !b.isEmpty()) grava(campo, QString::fromUtf8(deAte) + a + " Até " + b);
     };
-    faixa("PRODUTO", "do Produto", ui_->edCodProdutoDe, ui_->edCodProdutoAte);
+    faixa("PRODUTO", "Código do Produto: ", "Código do Produto de ", ui_->edCodProdutoDe, ui_->edCodProdutoAte);
     {
         const QString a = ui_->edRamoIni->text().trimmed(), b = ui_->edRamoFin->text().trimmed();
         QString ramo;
@@ -930,17 +930,17 @@ void TfmProdutosRelatorios64::MontaFiltros()
         }
         grava("RAMO", ramo);
     }
-    faixa("CLIENTE", "do Cliente", ui_->edCodClienteDe, ui_->edCodClienteAte);
+    faixa("CLIENTE", "Código do Cliente: ", "Código do Cliente de ", ui_->edCodClienteDe, ui_->edCodClienteAte);
     const auto simples = [&](const char* campo, const QString& rotulo, const QString& texto) {
         if (!texto.trimmed().isEmpty()) grava(campo, rotulo + texto.trimmed());
     };
     simples("TIPO_OP", "Tipo de Operação: ", ui_->edTipoOperacao->text());
     simples("FILIAL", "Filial: ", ui_->edFilial->text());
     simples("SERIE", "Serie: ", ui_->edSerie->text());
-    faixa("GRUPO", "do Grupo", ui_->edGrupoIni, ui_->edGrupoFin);
-    faixa("FORNECEDOR", "do Fornecedor", ui_->edFornIni, ui_->edFornFin);
-    faixa("VENDEDOR", "do Vendedor", ui_->edVenIni, ui_->edVenFim);
-    faixa("CIDADE", "da Cidade", ui_->edCidadeIni, ui_->edCidadeFin);
+    faixa("GRUPO", "Código do Grupo: ", "Código do Grupo de ", ui_->edGrupoIni, ui_->edGrupoFin);
+    faixa("FORNECEDOR", "Código do Fornecedor: ", "Código do Fornecedor de ", ui_->edFornIni, ui_->edFornFin);
+    faixa("VENDEDOR", "Código do Vendedor: ", "Código do Vendedor de ", ui_->edVenIni, ui_->edVenFim);
+    faixa("CIDADE", "Código da Cidade: ", "Código da Cidade de ", ui_->edCidadeIni, ui_->edCidadeFin);
     simples("COMPRADOR", "Comprador: ", ui_->EdComprador->text());
     simples("COLECAO", "Coleção: ", ui_->EdColecao->text());
     if (sRelatorioSelecionado == "Curva ABC > Por Cliente") {
@@ -1080,10 +1080,7 @@ void TfmProdutosRelatorios64::CarregaDadosCurvaABCPorItem(const TFiltrosProdutoR
 
 namespace {
 
-QString SemDados(const QString& acao, const QString& relatorio)
-{
-    return "Não existem dados para " + acao + " do relatório \"" + relatorio + "\".";
-}
+QString SemDados(const QString& aviso, const QString& relatorio) { return aviso + " \"" + relatorio + "\"."; }
 
 bool TemLinhas(db::DataSet* t) { return t && t->Active() && !t->IsEmpty(); }
 
@@ -1097,7 +1094,7 @@ void TfmProdutosRelatorios64::btImprimirClick()
         ~Fim() { w->Habilita(true); }
     } fim{this};
     if (!TemLinhas(ui_->dbgdPRDRelatorios->DataSet())) {
-        MostraAviso(SemDados("impressão", sRelatorioSelecionado));
+        MostraAviso(SemDados("Não existem dados para impressão do relatório", sRelatorioSelecionado));
         return;
     }
     const QString resposta = MostraPergunta("Selecione o Tipo de Impressão Desejada.", {"Rápida", "Normal"});
@@ -1127,7 +1124,7 @@ void TfmProdutosRelatorios64::btVisualizarClick()
     else if (sRelatorioSelecionado == kDiario) dados = TemLinhas(ui_->DbGdDiarioComContasReceb->DataSet());
     else dados = TemLinhas(ui_->dbgdPRDRelatorios->DataSet());
     if (!dados) {
-        MostraAviso(SemDados("visualização", sRelatorioSelecionado));
+        MostraAviso(SemDados("Não existem dados para visualização do relatório", sRelatorioSelecionado));
         return;
     }
     VisualizarRelatorio(sRelatorioSelecionado, ui_->deDataDe->Date(), ui_->deDataAte->Date(), {});
@@ -1279,7 +1276,7 @@ void TfmProdutosRelatorios64::btExportarClick()
                     : sRelatorioSelecionado == kDiario ? ui_->DbGdDiarioComContasReceb
                                                        : ui_->dbgdPRDRelatorios;
     if (TemLinhas(g->DataSet())) ExportarDados(g, "Excel");
-    else MostraAviso(SemDados("exportação", sRelatorioSelecionado));
+    else MostraAviso(SemDados("Não existem dados para exportação do relatório", sRelatorioSelecionado));
 }
 
 // ---- the grid search of the administrator

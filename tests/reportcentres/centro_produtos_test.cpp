@@ -16,6 +16,7 @@
 #include "reportcentres/uProdutoRelatoriosCurvas.h"
 #include "reportcentres/uProdutoRelatoriosHorizontal.h"
 #include "reportcentres/uProdutoRelatoriosVertical.h"
+#include "shared/uSplashStatus.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include <optional>
@@ -697,6 +698,31 @@ TEST_F(FormasImpressao, ColunaOcultaAindaEmpurraAProxima)
     // Columns 6 to 9 are hidden, 120 wide each: column 10 starts after them.
     EXPECT_EQ(f.RetornaPosicaoEsqueda(10), 320 + 120 + 75 + 120 + 120 + 120 + 4 * 120);
     EXPECT_FALSE(f.relatorio->FindObject("rllaCOLUNA6")->Visible);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentroProdutos, EscNaJanelaDeProgressoChegaAoCentro)
+{
+    P();
+    AtualizarSplashStatus("Exportando", "", 3, false);
+    const auto tecla = [](QWidget* w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    tecla(fmSplashStatus, Qt::Key_Escape);
+    EXPECT_TRUE(fmSplashStatus->bAbortar);
+    EXPECT_TRUE(P().bAbortar);
+    tecla(fmSplashStatus, Qt::Key_B);
+    EXPECT_FALSE(P().bAbortar);
+    FecharSplashStatus();
+    tecla(W<QWidget>("edFilial"), Qt::Key_Escape);
+    EXPECT_TRUE(P().bAbortar) << "Esc in the centre itself";
+    EXPECT_THROW(AbortarProcedimento(), db::EAbort);
+    EXPECT_EQ(ui.LastMessage(), "Aviso: procedimento abortado pelo Usuário!");
+    EXPECT_EQ(VirgPonto("1.234,56"), "1234.56");
 }
 
 } // namespace
