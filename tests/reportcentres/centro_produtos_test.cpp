@@ -21,7 +21,9 @@
 #include "platform/ui/ScriptedInteraction.h"
 #include <optional>
 #include "reports/uVisualizadorRelatorioFR.h"
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QFont>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -216,6 +218,8 @@ TEST_F(CentroProdutos, CurvaPorItemDoMenuAoPdfEPlanilha)
         for (int c : colunas) vistos << l.value(c);
         EXPECT_EQ(vistos, esperado[i]) << "linha " << i + 1;
     }
+    P().resize(1280, 760);
+    P().grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produtos-relatorios.png");   // for a person to look at
     const QStringList motor = Linha(2);
     EXPECT_EQ(motor.mid(5, 6), QStringList({"1,60", "8,00", "7,60", "38,00", "18,00", "90,00"}));
     db::MemTable& filtros = P().jvmdFiltros;
@@ -723,6 +727,39 @@ TEST_F(CentroProdutos, EscNaJanelaDeProgressoChegaAoCentro)
     EXPECT_THROW(AbortarProcedimento(), db::EAbort);
     EXPECT_EQ(ui.LastMessage(), "Aviso: procedimento abortado pelo Usuário!");
     EXPECT_EQ(VirgPonto("1.234,56"), "1234.56");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentroProdutos, LinhasDeClasseEmPrataENegrito)
+{
+    Escolhe("Curva ABC > Por Item");
+    Busca();
+    ASSERT_EQ(Linhas(), 13);
+    QAbstractItemModel* m = P().Grade()->model();
+    const auto fundo = [&](int linha) { return m->data(m->index(linha, 1), Qt::BackgroundRole).value<QColor>(); };
+    const auto negrito = [&](int linha) { return m->data(m->index(linha, 1), Qt::FontRole).value<QFont>().bold(); };
+    for (int linha : {3, 8, 12}) {
+        EXPECT_EQ(fundo(linha), QColor(Qt::lightGray)) << linha;
+        EXPECT_TRUE(negrito(linha)) << linha;
+    }
+    for (int linha : {1, 2, 10}) {
+        EXPECT_EQ(fundo(linha), QColor(Qt::white)) << linha;
+        EXPECT_FALSE(negrito(linha)) << linha;
+    }
+}
+
+TEST_F(CentroProdutos, ClassificacaoFiscalVisualizadaPeloModulo)
+{
+    Escolhe("Curva ABC > Por Classificação Fiscal");
+    Busca();
+    const QString pdf = PdfDoVisualizador([&] { W<QPushButton>("btVisualizar")->click(); }, "cf.pdf");
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString texto = apoio::Texto(pdf).simplified();
+    for (const char* s : {"por Classificação Fiscal", "8501.10.19 - Motores", "820,00", "1.000,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
 }
 
 } // namespace
