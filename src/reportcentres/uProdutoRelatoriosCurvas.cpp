@@ -263,6 +263,8 @@ InstrucoesCurvaItem InstrucoesCurvaABCPorItem(const TFiltrosProdutoRelatorio& f)
                  "  0 as prcodigofornecedor,\n  0 as estoque,\n";
     }
     const QString creditoO = "case when opit.OFENQUADRAICMS = 'O' then ";
+    // The branch stock is read per product: under the supplier's code the product stays a key of its own.
+    const QString porCodigoProduto = c.EstoqueFilial() && c.Tem(c.o.codigoFornecedor) ? ", prod.codigo" : "";
     r.detalhe =
         "select " + chaves +
         "  sum(coalesce(" + c.Valor() + ", 0)) as mvtovalor,\n"
@@ -300,7 +302,7 @@ InstrucoesCurvaItem InstrucoesCurvaABCPorItem(const TFiltrosProdutoRelatorio& f)
         "  left join augc0301 cl on cl.codigo_cliente = ite.cod_cli\n"
         "where nf.data is not null" + filial + " and prod.codigo is not null and coalesce(ite.baixa, '') <> 'C'"
         " and nf.serie_doc <> 'AC'\n" + FiltrosCurvaSQL(f, fcTodos) +
-        "group by 1, 2, 3, 4\norder by " + QString::number(posicaoValor + (c.Quantidade() ? 1 : 0)) + " desc, 1";
+        "group by 1, 2, 3, 4" + porCodigoProduto + "\norder by " + QString::number(posicaoValor + (c.Quantidade() ? 1 : 0)) + " desc, 1";
     return r;
 }
 

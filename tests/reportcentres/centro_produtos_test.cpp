@@ -763,3 +763,25 @@ TEST_F(CentroProdutos, ClassificacaoFiscalVisualizadaPeloModulo)
 }
 
 } // namespace
+
+namespace {
+
+// The branch stock column and the supplier's code as the item code change the statement's columns.
+TEST_F(CentroProdutos, EstoqueDaFilialECodigoDoFornecedor)
+{
+    Executa("update EA set PRSALVARPOSICAO = 'S' where CODIGO = '01'");
+    Executa("update ACEC1101 set PRCODIGOFORNECEDOR = 'F' || CODIGO");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Escolhe("Curva ABC > Por Item");
+    Texto("edFilial", "01");
+    Busca();
+    EXPECT_EQ(LinhaDe("101 - Motor 1cv").value(1), "500,00");
+    EXPECT_EQ(LinhaDe("101 - Motor 1cv").value(25), "0,00");
+    EXPECT_EQ(LinhaDe("101 - Motor 1cv").value(26), "F101");
+    Marca(15);
+    Busca();
+    EXPECT_EQ(LinhaDe("F101 - Motor 1cv").value(1), "500,00");
+}
+
+} // namespace
