@@ -100,8 +100,8 @@ QString TextoTempoRestante(qint64 decorridos, int posicao, int maximo)
 {
     if (maximo <= 0 || posicao <= 0) return {};
     const qint64 restante = qint64(double(decorridos) / (double(posicao) / double(maximo))) - decorridos;
-    return QString::asprintf("Tempo restante: %.2lld:%.2lld:%.2lld", restante / 3600, (restante / 60) % 60,
-                             restante % 60);
+    return "Tempo restante: " + QString::asprintf("%.2d:%.2d:%.2d", int(restante / 3600), int((restante / 60) % 60),
+                                                  int(restante % 60));
 }
 
 void TfmSplashStatus::TimerTempoRestanteTimer()
