@@ -80,7 +80,7 @@ const bool registradas = [] {
 } // namespace
 
 TfmProdutoRelatoriosBase::TfmProdutoRelatoriosBase(const QString& nome, const QString& nomeRelatorio, bool paisagem,
-                                                   int, QWidget* parent)
+                                                   QWidget* parent)
     : ui::Form(nome, parent), relatorio(std::make_unique<report::Report>(nomeRelatorio))
 {
     SetStayOnTop(true);
@@ -216,7 +216,7 @@ void TfmProdutoRelatoriosBase::Imprimir()
 // ---- the landscape form
 
 TfmProdutoRelatoriosHorizontal::TfmProdutoRelatoriosHorizontal(QWidget* parent)
-    : TfmProdutoRelatoriosBase("fmProdutoRelatoriosHorizontal", "rlImpressaoHorizontal", true, 1123, parent)
+    : TfmProdutoRelatoriosBase("fmProdutoRelatoriosHorizontal", "rlImpressaoHorizontal", true, parent)
 {
     (void)registradas;
     Ui::fmProdutoRelatoriosHorizontal form;

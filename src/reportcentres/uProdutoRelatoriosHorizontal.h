@@ -37,8 +37,7 @@ public:
     static void FormatarDados(report::ReportObject& texto, const QString& valor);
 
 protected:
-    TfmProdutoRelatoriosBase(const QString& nome, const QString& nomeRelatorio, bool paisagem, int larguraPagina,
-                             QWidget* parent);
+    TfmProdutoRelatoriosBase(const QString& nome, const QString& nomeRelatorio, bool paisagem, QWidget* parent);
     void Desenha(const ObjetoDesenho* objetos, int quantos, int alturaCabecalho, int alturaDetalhe, int alturaRodape,
                  int fonteBase);
     virtual void AntesDeImprimir();

@@ -48,7 +48,7 @@ const bool registradaVertical = [] {
 } // namespace
 
 TfmProdutoRelatoriosVertical::TfmProdutoRelatoriosVertical(QWidget* parent)
-    : TfmProdutoRelatoriosBase("fmProdutoRelatoriosVertical", "rlImpressaoVertical", false, 794, parent)
+    : TfmProdutoRelatoriosBase("fmProdutoRelatoriosVertical", "rlImpressaoVertical", false, parent)
 {
     (void)registradaVertical;
     Ui::fmProdutoRelatoriosVertical form;
