@@ -574,7 +574,10 @@ TfmProdutosRelatorios64::TfmProdutosRelatorios64(QWidget* parent)
     ui::OnClick(ui_->sbPesqGrupoEconomico, this, [this] { sbPesqGrupoEconomicoClick(); });
     ui::OnClick(ui_->btAddTipoOperacao, this, [this] { btAddTipoOperacaoClick(); });
     ui::OnClick(ui_->btAddSerie, this, [this] { btAddSerieClick(); });
-    for (QLabel* l : {ui_->laCodClienteDe, ui_->lbGrupo, ui_->laSerie, ui_->laVendedor}) l->installEventFilter(this);
+    ui::OnMouseClick(ui_->laCodClienteDe, [this] { laCodClienteDeDblClick(); }, ui::MouseClick::DoubleClick);
+    ui::OnMouseClick(ui_->lbGrupo, [this] { lbGrupoDblClick(); }, ui::MouseClick::DoubleClick);
+    ui::OnMouseClick(ui_->laSerie, [this] { laSerieClick(); });
+    ui::OnMouseClick(ui_->laVendedor, [this] { laVendedorClick(); });
     sRelatorioSelecionado = kSemRelatorioProd;
     if (dmGlobal) dmGlobal->CarregarConfiguracaoJanela(this);
     DefinirAbortoCentro([this](bool abortar) { bAbortar = abortar; });
@@ -623,19 +626,6 @@ bool TfmProdutosRelatorios64::FormKeyDown(QKeyEvent* e)
     if (e->key() == Qt::Key_Control || e->key() == Qt::Key_Shift || e->key() == Qt::Key_Alt) return false;
     bAbortar = e->key() == Qt::Key_Escape;
     return false;
-}
-
-bool TfmProdutosRelatorios64::eventFilter(QObject* o, QEvent* e)
-{
-    const bool clique = e->type() == QEvent::MouseButtonRelease, duplo = e->type() == QEvent::MouseButtonDblClick;
-    if (clique || duplo)
-        ui::Guard([&] {
-            if (o == ui_->laCodClienteDe && duplo) laCodClienteDeDblClick();
-            else if (o == ui_->lbGrupo && duplo) lbGrupoDblClick();
-            else if (o == ui_->laSerie && clique) laSerieClick();
-            else if (o == ui_->laVendedor && clique) laVendedorClick();
-        });
-    return ui::Form::eventFilter(o, e);
 }
 
 // ---- choosing a report

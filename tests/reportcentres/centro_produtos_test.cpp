@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -782,6 +783,29 @@ TEST_F(CentroProdutos, EstoqueDaFilialECodigoDoFornecedor)
     Marca(15);
     Busca();
     EXPECT_EQ(LinhaDe("F101 - Motor 1cv").value(1), "500,00");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CentroProdutos, RotulosAlternamOSentidoDosFiltros)
+{
+    Escolhe("Curva ABC > Por Item");
+    const auto clica = [](QWidget* w, QEvent::Type tipo) {
+        QMouseEvent e(tipo, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    clica(W<QLabel>("laSerie"), QEvent::MouseButtonRelease);
+    EXPECT_EQ(W<QLabel>("laSerie")->text(), "Exceto Série:");
+    clica(W<QLabel>("lbGrupo"), QEvent::MouseButtonDblClick);
+    EXPECT_EQ(W<QLabel>("lbGrupo")->text(), "Grupo Pai:");
+    clica(W<QLabel>("laCodClienteDe"), QEvent::MouseButtonDblClick);
+    EXPECT_EQ(W<QLabel>("laCodClienteDe")->text(), "Código Fornecedor de:");
+    clica(W<QLabel>("laVendedor"), QEvent::MouseButtonRelease);
+    EXPECT_TRUE(W<QWidget>("edVenFim")->isHidden());
+    EXPECT_EQ(P().LeFiltros().rotuloSerie, "Exceto Série:");
+    EXPECT_FALSE(P().LeFiltros().vendedorAteVisivel);
 }
 
 } // namespace
