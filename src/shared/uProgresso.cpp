@@ -55,6 +55,8 @@ const bool instalado = [] {
 
 } // namespace
 
+ui::ProgressWindow& ProgressoPadraoDoModulo() { return progressoDoModulo; }
+
 TfmProgresso::TfmProgresso(QWidget* parent) : ui::Form("fmProgresso", parent)
 {
     setWindowTitle("Processando...");

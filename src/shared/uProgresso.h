@@ -73,3 +73,6 @@ private:
 };
 
 extern TfmProgresso* fmProgresso;
+
+// The module's progress seam, the one ui::progress() gives unless a caller installed another.
+ui::ProgressWindow& ProgressoPadraoDoModulo();

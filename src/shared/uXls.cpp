@@ -1,5 +1,7 @@
 // The spreadsheet wrapper over LibreOffice Calc and the grid export to .xlsx.
 #include "shared/uXls.h"
+#include "shared/uProgresso.h"
+#include "shared/uSplashStatus.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include "platform/os/Calc.h"
@@ -142,7 +144,9 @@ bool GridToExcelFile(ui::DBGrid* grade, const QString& arquivo)
     const int total = ds->RecordCount();
     t(QString("Arquivo: %1; colunas: %2; linhas: %3").arg(NomeDoArquivo(base, 1)).arg(colunas.size()).arg(total));
 
-    ui::ProgressWindow& progresso = ui::progress();
+    // The export shows the Esc progress window, unless the caller installed a progress window of its own.
+    ui::ProgressWindow& progresso =
+        &ui::progress() == &ProgressoPadraoDoModulo() ? ProgressoSplashStatus() : ui::progress();
     const bool gradeVisivel = grade->isVisible();
     const db::Bookmark posicao = ds->GetBookmark();
     grade->hide();

@@ -18,7 +18,6 @@ const char* const janelasPorFazer[] = {
     "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
     "TfmFaturaRelatorios",
-    "TfmProdutosRelatorios64",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios",
 };

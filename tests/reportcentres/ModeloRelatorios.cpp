@@ -6,11 +6,14 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uVendasRelatorios64.h"
+#include "products/uPesquisaProdutos.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "shared/uGlobal.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QDir>
@@ -124,6 +127,17 @@ QStringList FixtureSituacoes()
                      .arg(situacao);
     }
     return l;
+}
+
+void EscolheProduto(const QString& descricao)
+{
+    QTimer::singleShot(0, [descricao] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& f = *fmPesquisaProdutos;
+        f.findChild<ui::MaskEdit*>("edDescricao")->SetText(descricao);
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.findChild<ui::MaskEdit*>("edDescricao"), &e);
+    });
 }
 
 void SessaoCentro::Abre(const QStringList& linhas)

@@ -24,6 +24,9 @@ QStringList FixtureComissoes();
 // Situations, a holiday and the situation history of six orders.
 QStringList FixtureSituacoes();
 
+// The product search the next picker opens finds the description typed and confirms its first row.
+void EscolheProduto(const QString& descricao);
+
 class SessaoCentro : public ::testing::Test {
 protected:
     void TearDown() override;

@@ -395,17 +395,7 @@ namespace {
 
 class Seletores : public CentroPedidos {
 protected:
-    // The product search the picker opens finds the description typed and confirms its first row.
-    static void EscolheProduto(const QString& descricao)
-    {
-        QTimer::singleShot(0, [descricao] {
-            ASSERT_NE(fmPesquisaProdutos, nullptr);
-            TfmPesquisaProdutos& f = *fmPesquisaProdutos;
-            f.findChild<ui::MaskEdit*>("edDescricao")->SetText(descricao);
-            QKeyEvent e(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
-            QCoreApplication::sendEvent(f.findChild<ui::MaskEdit*>("edDescricao"), &e);
-        });
-    }
+    static void EscolheProduto(const QString& descricao) { teste::EscolheProduto(descricao); }
 };
 
 // The picked code goes into "de" only while it is blank, and always into "até".
