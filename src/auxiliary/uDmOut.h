@@ -6,6 +6,7 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -129,6 +130,16 @@ public:
     void quNumSerBeforePost(db::DataSet& ds);
     void quNumSerCalcFields(db::DataSet& ds);
 
+    // ---- Z reductions of the fiscal printer: the imported days waiting to be written
+    QueryOut quPreRedZ;      // ACEM14RZTM, the staged days of a period
+    QueryOut quPreRedZIt;    // ACEM14RZTMIT, the breakdown of the current day
+    QueryOut quRzSaidas;     // the day's documents of series "03" (read only)
+    // The point-of-sale settings of "MorCfgCf.xml": CFOpCodigo, CFClCodigo, CFFilial, CFCaixa.
+    db::MemTable cdsConfiguracao;
+    // Reopens quPreRedZ on the days between the dates, both included.
+    void CarregarPreReducao(const QDate& inicio, const QDate& fim);
+    void CarregarPreITReducao(int codigo);
+
     // ---- datasets without rules of their own
     QueryOut quProdPos, quProdCalc, quLog, quMovCom, quVendaRast, quNFERetorno, QuDocRef, quImpIG,
         QuLogPersonalizado, quProdDescRelacao, QuPontuacao;
@@ -175,6 +186,7 @@ private:
     void DeclaraCatalogo();
     void LigaRegraFiscal();
     void LigaNumeroSerie();
+    void LigaReducaoZ();
     QString CodigoRegra() const;
     QString regraExcluida_, ncmExcluido_;
     std::vector<QueryOut*> queries_;
