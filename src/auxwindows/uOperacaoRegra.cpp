@@ -4,6 +4,7 @@
 #include "auxiliary/uDmOut.h"
 #include "auxwindows/uReplicaColunaRF.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
@@ -45,6 +46,12 @@ const ColunaDesenhada kColunas[] = {
     {"MGCODIGO", "Mensagem", true},              {"OFCODIGOENTRADA", "Operação Entrada", true},
     {"OFCODIGOFISICA", "Operação Pessoa Física", true},
 };
+
+const char* const kSQLItensDaRegra =
+    "select * from afvc10orit It where it.orcodigo = :ORCODIGO order by it.ORITSEQUENCIA";
+const RegistroInstrucoes instrucoesRegra{"TfmOperacaoRegra", [] {
+    return QStringList{kSQLItensDaRegra, "select ORCTCODIGO, ORCTDESCRICAO from AFVC10ORCT order by ORCTCODIGO"};
+}};
 
 QString ColunaCondicao(int codigo) { return QString("OFCODIGOCT%1").arg(codigo, 2, 10, QChar('0')); }
 
@@ -124,7 +131,7 @@ int DuplicarRegraFiscal(int regra)
                 r.Post();
                 db::Query& laco = dm.quLaco;
                 laco.Close();
-                laco.SetSQLText("select * from afvc10orit It where it.orcodigo = :ORCODIGO order by it.ORITSEQUENCIA");
+                laco.SetSQLText(kSQLItensDaRegra);
                 laco.ParamByName("ORCODIGO").SetAsInteger(regra);
                 laco.Open();
                 int sequencia = dm.CarregaNumeroInteiro("max(ORITSEQUENCIA)", "AFVC10ORIT", "");

@@ -3,6 +3,7 @@
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -28,6 +29,47 @@ const bool registradaReducaoZ = [] {
     RegistrarJanelaModulo("TfmPreReducaoZ", fmPreReducaoZ);
     return true;
 }();
+
+// The statements of the import and the writing.
+const char* const kSQLJaImportada =
+    "select count(*) from ACEM1401 where SERIE_DOC = 'RZ' and MEMODELO = '2D'\n"
+    "  and cast(DATA as date) = :DIA and abs(TOTAL_DOC - :VALOR) < 0.005";
+const char* const kSQLDecomposicao =
+    "select op.COD_TRIB, it.MEITICMSCREDITOPERC, sum(it.VALOR_TOTAL_UNIT)\n"
+    "from ACEM14IT it join AFVC0901 op on op.COD_OP = it.MEITCFOP\n"
+    "where cast(it.DATA as date) = :DIA and it.SERIE = '03'\n"
+    "group by op.COD_TRIB, it.MEITICMSCREDITOPERC\norder by 1, 2";
+const char* const kSQLDiasGravar =
+    "select RZTMCODIGO, RZTMDTDOC, RZTMCRO, RZTMCRZ, RZTMGTFIN, RZTMVLBRT from ACEM14RZTM\n"
+    "where RZTMDTDOC >= :INICIO and RZTMDTDOC < :FIM and coalesce(RZTMVLBRT, 0) <> 0\n"
+    "order by RZTMDTDOC, RZTMCODIGO";
+const char* const kSQLTotalDia =
+    "select coalesce(sum(TOTAL_DOC), 0) from ACEM1401 where SERIE_DOC = '03' and MEMODELO = '2D'\n"
+    "  and cast(DATA as date) = :DIA";
+const char* const kSQLItensRZ =
+    "insert into ACEM14IT (DOCUMENTO, SEQUENCIA, COD_CLI, DATA, SERIE, COD_OP, MELOCAL, MEITCFOP,\n"
+    "  CODIGOPRODUTO, ICMS_ITEM, VALOR_UNITARIOPRODUTO, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT,\n"
+    "  MEITPISALIQ, MEITPIS, MEITCOFINSALIQ, MEITCOFINS, MEITBASEPIS, MEITBASECOFINS)\n"
+    "select cast(:DOCUMENTO as integer), RZTMITSEQUENCIA, cast(:CLIENTE as varchar(5)),\n"
+    "  cast(:DATA as timestamp), 'RZ', cast(:OPERACAO as varchar(5)), cast(:FILIAL as varchar(2)),\n"
+    "  cast(:CFOP as varchar(5)), 'CST' || RZTMITCST, RZTMITALIQICMS, RZTMITVALOR, 1, RZTMITVALOR,\n"
+    "  cast(:PIS as double precision), RZTMITVALOR * cast(:PIS2 as double precision) / 100,\n"
+    "  cast(:COFINS as double precision), RZTMITVALOR * cast(:COFINS2 as double precision) / 100,\n"
+    "  cast(:BASEPIS as double precision), cast(:BASECOFINS as double precision)\n"
+    "from ACEM14RZTMIT where RZTMITCODIGO = :CODIGO";
+const char* const kSQLCarimbo =
+    "update ACEM14IT set RZCODIGO = :RZCODIGO where cast(DATA as date) = :DIA and SERIE = '03'";
+const char* const kSQLImpostos =
+    "update ACEM1401 set BCI = 0, RBCIIPI = 0, DESCONTO_GERAL = 0,\n"
+    "  MEVALORPIS = TOTAL_DOC * cast(:PIS as double precision) / 100,\n"
+    "  MEVALORCOFINS = TOTAL_DOC * cast(:COFINS as double precision) / 100\n"
+    "where DOCUMENTO = :DOCUMENTO and COD_CLI = :CLIENTE and SERIE_DOC = 'RZ'\n"
+    "  and OPERACAO_DOC = :OPERACAO and LOCAL_DOC = :FILIAL";
+
+const RegistroInstrucoes instrucoesReducaoZ{"TfmPreReducaoZ", [] {
+    return QStringList{kSQLJaImportada, kSQLDecomposicao, kSQLDiasGravar, kSQLTotalDia, kSQLItensRZ, kSQLCarimbo,
+                       kSQLImpostos};
+}};
 
 double Centavos(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -167,8 +209,7 @@ void ImportaReducoesZ(const ArquivoEFD& arquivo)
     for (const ReducaoZLida& r : arquivo.reducoes) {
         db::Query& q = dm.quAux;
         q.Close();
-        q.SetSQLText("select count(*) from ACEM1401 where SERIE_DOC = 'RZ' and MEMODELO = '2D'\n"
-                     "  and cast(DATA as date) = :DIA and abs(TOTAL_DOC - :VALOR) < 0.005");
+        q.SetSQLText(kSQLJaImportada);
         q.ParamByName("DIA").SetAsDateTime(QDateTime(r.data, QTime(0, 0)));
         q.ParamByName("VALOR").SetAsFloat(Centavos(r.vendaBruta));
         q.Open();
@@ -186,10 +227,7 @@ void ImportaReducoesZ(const ArquivoEFD& arquivo)
                 throw db::EAbort();
             db::Query& it = dm.quLaco;
             it.Close();
-            it.SetSQLText("select op.COD_TRIB, it.MEITICMSCREDITOPERC, sum(it.VALOR_TOTAL_UNIT)\n"
-                          "from ACEM14IT it join AFVC0901 op on op.COD_OP = it.MEITCFOP\n"
-                          "where cast(it.DATA as date) = :DIA and it.SERIE = '03'\n"
-                          "group by op.COD_TRIB, it.MEITICMSCREDITOPERC\norder by 1, 2");
+            it.SetSQLText(kSQLDecomposicao);
             it.ParamByName("DIA").SetAsDateTime(QDateTime(r.data, QTime(0, 0)));
             int sequencia = 0;
             std::vector<QVariantList> grupos;
@@ -258,9 +296,7 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
     {
         db::Query& q = dm.quLaco;
         q.Close();
-        q.SetSQLText("select RZTMCODIGO, RZTMDTDOC, RZTMCRO, RZTMCRZ, RZTMGTFIN, RZTMVLBRT from ACEM14RZTM\n"
-                     "where RZTMDTDOC >= :INICIO and RZTMDTDOC < :FIM and coalesce(RZTMVLBRT, 0) <> 0\n"
-                     "order by RZTMDTDOC, RZTMCODIGO");
+        q.SetSQLText(kSQLDiasGravar);
         q.ParamByName("INICIO").SetAsDateTime(QDateTime(inicio, QTime(0, 0)));
         q.ParamByName("FIM").SetAsDateTime(QDateTime(fim.addDays(1), QTime(0, 0)));
         for (q.Open(); !q.Eof(); q.Next())
@@ -278,8 +314,7 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
         const QString dia = d.data.toString("dd/MM/yyyy");
         db::Query& q = dm.quAux;
         q.Close();
-        q.SetSQLText("select coalesce(sum(TOTAL_DOC), 0) from ACEM1401 where SERIE_DOC = '03' and MEMODELO = '2D'\n"
-                     "  and cast(DATA as date) = :DIA");
+        q.SetSQLText(kSQLTotalDia);
         q.ParamByName("DIA").SetAsDateTime(QDateTime(d.data, QTime(0, 0)));
         q.Open();
         const double vendido = q.Fields(0).AsFloat();
@@ -311,17 +346,7 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
                 try {
                     db::Query& e = dm.quExec;
                     e.Close();
-                    e.SetSQLText(
-                        "insert into ACEM14IT (DOCUMENTO, SEQUENCIA, COD_CLI, DATA, SERIE, COD_OP, MELOCAL, MEITCFOP,\n"
-                        "  CODIGOPRODUTO, ICMS_ITEM, VALOR_UNITARIOPRODUTO, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT,\n"
-                        "  MEITPISALIQ, MEITPIS, MEITCOFINSALIQ, MEITCOFINS, MEITBASEPIS, MEITBASECOFINS)\n"
-                        "select cast(:DOCUMENTO as integer), RZTMITSEQUENCIA, cast(:CLIENTE as varchar(5)),\n"
-                        "  cast(:DATA as timestamp), 'RZ', cast(:OPERACAO as varchar(5)), cast(:FILIAL as varchar(2)),\n"
-                        "  cast(:CFOP as varchar(5)), 'CST' || RZTMITCST, RZTMITALIQICMS, RZTMITVALOR, 1, RZTMITVALOR,\n"
-                        "  cast(:PIS as double precision), RZTMITVALOR * cast(:PIS2 as double precision) / 100,\n"
-                        "  cast(:COFINS as double precision), RZTMITVALOR * cast(:COFINS2 as double precision) / 100,\n"
-                        "  cast(:BASEPIS as double precision), cast(:BASECOFINS as double precision)\n"
-                        "from ACEM14RZTMIT where RZTMITCODIGO = :CODIGO");
+                    e.SetSQLText(kSQLItensRZ);
                     const QVariantList v{numero.toInt(), cfg.cliente, QDateTime(d.data, QTime(0, 0)), cfg.operacao,
                                          cfg.filial, cfg.operacao, pis, pis, cofins, cofins, basePis, baseCofins,
                                          d.codigo};
@@ -362,16 +387,12 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
                 dm.DeletaRegistrosCommit("ACEM14RZTM", "where RZTMCODIGO = " + codigo);
                 db::Query& e = dm.quExec;
                 e.Close();
-                e.SetSQLText("update ACEM14IT set RZCODIGO = :RZCODIGO where cast(DATA as date) = :DIA and SERIE = '03'");
+                e.SetSQLText(kSQLCarimbo);
                 e.ParamByName("RZCODIGO").SetAsInteger(d.codigo);
                 e.ParamByName("DIA").SetAsDateTime(QDateTime(d.data, QTime(0, 0)));
                 e.ExecSQL();
                 e.Close();
-                e.SetSQLText("update ACEM1401 set BCI = 0, RBCIIPI = 0, DESCONTO_GERAL = 0,\n"
-                             "  MEVALORPIS = TOTAL_DOC * cast(:PIS as double precision) / 100,\n"
-                             "  MEVALORCOFINS = TOTAL_DOC * cast(:COFINS as double precision) / 100\n"
-                             "where DOCUMENTO = :DOCUMENTO and COD_CLI = :CLIENTE and SERIE_DOC = 'RZ'\n"
-                             "  and OPERACAO_DOC = :OPERACAO and LOCAL_DOC = :FILIAL");
+                e.SetSQLText(kSQLImpostos);
                 e.ParamByName("PIS").SetAsFloat(pis);
                 e.ParamByName("COFINS").SetAsFloat(cofins);
                 e.ParamByName("DOCUMENTO").SetAsInteger(numero.toInt());

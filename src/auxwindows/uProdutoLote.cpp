@@ -3,6 +3,7 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
@@ -34,6 +35,13 @@ const bool registradaLote = [] {
                            }});
     return true;
 }();
+
+const RegistroInstrucoes instrucoesLote{"TfmProdutoLote", [] {
+    return QStringList{SQLSaldoLote({}, nullptr),
+                       SQLSaldoLote({"P", "A", "B", "C", "DESCRICAO", "X", true}, nullptr),
+                       SQLSaldoLote({.campo = "ESTOQUE", .valor = "1"}, nullptr), SQLMovimentoLote(true, true, false),
+                       SQLMovimentoLote(false, false, true)};
+}};
 
 QString ParamLote(const char* campo) { return dmGlobal->ParamEmpresa(campo); }
 
@@ -131,7 +139,7 @@ bool LotePorQuantidade()
            QStringList({"A", "3"}).contains(ParamLote("UGNSESPECIFICO"));
 }
 
-void AbreSaldoLote(db::Query& q, const FiltroLote& f)
+QString SQLSaldoLote(const FiltroLote& f, std::vector<std::pair<QString, QVariant>>* parametros)
 {
     const QString qtde = LotePorQuantidade() ? "coalesce(ns.NSQUANTIDADE, 0)" : "1.00";
     const auto soma = [&](const char* mov) {
@@ -146,6 +154,8 @@ void AbreSaldoLote(db::Query& q, const FiltroLote& f)
         where += "\n  and " + texto;
         valores.emplace_back(texto.mid(texto.lastIndexOf(':') + 1), v);
     };
+    if (parametros)
+        parametros->clear();
     if (!f.inicial.trimmed().isEmpty())
         condicao("ns.NSNUMERO >= :PINICIAL", f.inicial.trimmed().toUpper());
     if (!f.final.trimmed().isEmpty())
@@ -170,8 +180,9 @@ void AbreSaldoLote(db::Query& q, const FiltroLote& f)
     }
     if (f.apenasDisponivel)
         where += "\n  and ns.NSSTATUS = 'D'";
-    q.Close();
-    q.SetSQLText("select ns.NSNUMERO, ns.PRCODIGO, ns.NSVENCIMENTO, pr.DESCRICAO,\n"
+    if (parametros)
+        *parametros = valores;
+    return "select ns.NSNUMERO, ns.PRCODIGO, ns.NSVENCIMENTO, pr.DESCRICAO,\n"
                  "  coalesce(ns.NSVCTOINDETERMINADO, '') as NSVCTOINDETERMINADO,\n"
                  "  coalesce(ns.NSNUMEROCOMPLEMENTAR, '') as NSNUMEROCOMPLEMENTAR,\n  " +
                  soma("S") + " as SAIDA,\n  " + soma("E") + " as ENTRADA,\n  " + soma("B") + " as RESERVA,\n  " +
@@ -180,15 +191,21 @@ void AbreSaldoLote(db::Query& q, const FiltroLote& f)
                  "\ngroup by ns.NSNUMERO, ns.PRCODIGO, ns.NSVENCIMENTO, pr.DESCRICAO, coalesce(ns.NSVCTOINDETERMINADO, ''), "
                  "coalesce(ns.NSNUMEROCOMPLEMENTAR, '')" +
                  (f.apenasDisponivel ? "\nhaving " + disponivel + " > 0" : QString()) +
-                 "\norder by ns.NSNUMERO, pr.DESCRICAO");
+                 "\norder by ns.NSNUMERO, pr.DESCRICAO";
+}
+
+void AbreSaldoLote(db::Query& q, const FiltroLote& f)
+{
+    std::vector<std::pair<QString, QVariant>> valores;
+    q.Close();
+    q.SetSQLText(SQLSaldoLote(f, &valores));
     for (const auto& [nome, v] : valores)
         q.ParamByName(nome).SetValue(v);
     q.Open();
     FormataQuantidades(q);
 }
 
-void AbreMovimentoLote(db::Query& q, const QString& produto, const QString& numero, const QString& movimento,
-                       const QString& status, bool reservas)
+QString SQLMovimentoLote(bool movimento, bool status, bool reservas)
 {
     QString sql = "select ns.*, case ns.NSMOVIMENTO when 'S' then cl.NOME when 'E' then fo.FNOME else '' end "
                   "as CLIENTEFORNECEDOR\n"
@@ -196,12 +213,18 @@ void AbreMovimentoLote(db::Query& q, const QString& produto, const QString& nume
                   "left join AUGC0501 fo on fo.FCOD = ns.CLCODIGO\n"
                   "where ns.PRCODIGO = :PRCODIGO and ns.NSNUMERO = :NSNUMERO\n";
     sql += reservas ? "  and ns.NSMOVIMENTO = 'B'" : "  and coalesce(ns.NSMOVIMENTO, '') <> 'B'";
-    if (!movimento.isEmpty())
+    if (movimento)
         sql += "\n  and ns.NSMOVIMENTO = :NSMOVIMENTO";
-    if (!status.isEmpty())
+    if (status)
         sql += "\n  and ns.NSSTATUS = :NSSTATUS";
+    return sql + "\norder by ns.NSCODIGO";
+}
+
+void AbreMovimentoLote(db::Query& q, const QString& produto, const QString& numero, const QString& movimento,
+                       const QString& status, bool reservas)
+{
     q.Close();
-    q.SetSQLText(sql + "\norder by ns.NSCODIGO");
+    q.SetSQLText(SQLMovimentoLote(!movimento.isEmpty(), !status.isEmpty(), reservas));
     q.ParamByName("PRCODIGO").SetAsString(produto);
     q.ParamByName("NSNUMERO").SetAsString(numero);
     if (!movimento.isEmpty())

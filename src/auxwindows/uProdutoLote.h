@@ -4,7 +4,10 @@
 #include "platform/ui/Form.h"
 #include "platform/db/db.h"
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ui { class TfmProdutoLote; }
 namespace ui { class DBGrid; }
@@ -26,6 +29,9 @@ bool LotePorQuantidade();
 // rows, grouped by number, product, expiry, description and the two complementary columns; every typed value
 // bound. A product column that the product table does not have is refused.
 void AbreSaldoLote(db::Query& q, const FiltroLote& f);
+// The statement of that search and the values of its parameters, by name.
+QString SQLSaldoLote(const FiltroLote& f, std::vector<std::pair<QString, QVariant>>* parametros);
+QString SQLMovimentoLote(bool movimento, bool status, bool reservas);
 // Opens the rows of a product's lot other than reservations (or only its reservations), with the customer's or
 // supplier's name; movement and status narrow when given.
 void AbreMovimentoLote(db::Query& q, const QString& produto, const QString& numero, const QString& movimento,

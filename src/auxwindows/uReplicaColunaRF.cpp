@@ -2,6 +2,7 @@
 #include "ui_uReplicaColunaRF.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Events.h"
@@ -19,6 +20,14 @@ QString ColunaReplica(int codigo)
     return QString("OFCODIGOCT%1").arg(codigo, 2, 10, QChar('0'));
 }
 
+QString SQLReplica(int origem, int destino)
+{
+    return "update AFVC10ORIT set " + ColunaReplica(destino) + " = " + ColunaReplica(origem) +
+           " where ORCODIGO = :ORCODIGO";
+}
+
+const RegistroInstrucoes instrucoesReplica{"TfmReplicaRegraColuna", [] { return QStringList{SQLReplica(1, 50)}; }};
+
 int Codigo(const ui::DBLookupComboBox& c)
 {
     const QVariant k = c.KeyValue();
@@ -29,10 +38,10 @@ int Codigo(const ui::DBLookupComboBox& c)
 
 void ReplicaColunaRegra(int regra, int origem, int destino)
 {
-    const QString de = ColunaReplica(origem), para = ColunaReplica(destino);
+    const QString sql = SQLReplica(origem, destino);
     dmGlobal->GravaComitando("SP_REPLICACOLUNA", [&](db::Transaction& tr) {
         db::Query q(&dmGlobal->Database1, &tr, "quReplicaColuna");
-        q.SetSQLText("update AFVC10ORIT set " + para + " = " + de + " where ORCODIGO = :ORCODIGO");
+        q.SetSQLText(sql);
         q.ParamByName("ORCODIGO").SetAsInteger(regra);
         q.ExecSQL();
     });

@@ -4,6 +4,8 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
+#include "platform/report/Export.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -93,4 +95,26 @@ void BancoJanelas::Retrato(QWidget& janela, const QString& nome)
     const QString pasta = qEnvironmentVariable("MOR3_BUILD_DIR", QDir::tempPath()) + "/screenshots";
     QDir().mkpath(pasta);
     janela.grab().save(pasta + "/" + nome + ".png");
+}
+
+QStringList BancoJanelas::TextosDoVisualizador(const std::function<void()>& acao)
+{
+    QStringList textos;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(w); v && v->isVisible()) {
+                report::PreparedReport& pr = v->Relatorio().Prepared();
+                for (int i = 0; i < pr.PageCount(); ++i)
+                    textos << pr.PageTexts(i);
+                report::ExportPdf(pr, pasta.filePath(v->Relatorio().Name + ".pdf"));
+                v->close();
+            }
+    });
+    vigia.start();
+    acao();
+    vigia.stop();
+    textos.removeAll(QString());
+    return textos;
 }

@@ -30,6 +30,9 @@ public:
     void Empresa(const QString& atribuicao);
     // While the next modal window is open: `ve` runs, then the window closes.
     static void NaJanelaModal(std::function<void(QWidget*)> ve);
+    // Runs `acao` and closes every report viewer it opens; answers the texts of the reports' pages, in order,
+    // and leaves each report as a PDF in the test's folder (named after the report).
+    QStringList TextosDoVisualizador(const std::function<void()>& acao);
     // Saves a picture of the window for a person to look at (build/screenshots).
     static void Retrato(QWidget& janela, const QString& nome);
 
