@@ -281,6 +281,7 @@ TdmOut::TdmOut(TdmGlobal& dm)
       quOpRegCT(&dm.Database1, &dm.IBTransaction1, "quOpRegCT"), quOpRegCF(&dm.Database1, &dm.IBTransaction1, "quOpRegCF"),
       quOpUF(&dm.Database1, &dm.IBTransaction1, "quOpUF"), QuOFPR(&dm.Database1, &dm.IBTransaction1, "QuOFPR"),
       quNumSer(&dm.Database1, &dm.IBTransaction1, "quNumSer"),
+      quCont(&dm.Database1, &dm.IBTransaction1, "quCont"), quContIt(&dm.Database1, &dm.IBTransaction1, "quContIt"),
       quPreRedZ(&dm.Database1, &dm.IBTransaction1, "quPreRedZ"),
       quPreRedZIt(&dm.Database1, &dm.IBTransaction1, "quPreRedZIt"),
       quRzSaidas(&dm.Database1, &dm.IBTransaction1, "quRzSaidas"), cdsConfiguracao("cdsConfiguracao"),
@@ -344,6 +345,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     LigaRegraFiscal();
     LigaNumeroSerie();
     LigaReducaoZ();
+    LigaContagem();
 }
 
 void TdmOut::DeclaraCatalogo()
