@@ -156,6 +156,7 @@ void TqrProdutoContagemImp::PreparaContagem(const QString& contagem)
     quContImp.SetSQLText(kSQLCabecalhoImp);
     quContImp.ParamByName("CGCODIGO").SetAsInteger(contagem.toInt());
     quContImp.Open();
+    quContImp.FieldByName("PRCODIGO").DisplayLabel = QString::fromUtf8("Situação Contagem");
     const QString situacao = simples_ ? quContImp.FieldByName("CGSITUACAO").AsString().trimmed() : QString();
     quContItImp.Close();
     quContItImp.SetSQLText(kSQLItensImp);

@@ -181,4 +181,37 @@ TEST_F(ContagemJanela, InclusaoRapidaPorGrupo)
               QStringList({"1:P1", "2:A", "3:B", "4:C", "5:P1", "6:P2"}));
 }
 
+TEST_F(ContagemJanela, F7AcrescentaOsAtivosDoGrupoDaFilialDaContagem)
+{
+    TfmProdutoContagem& j = Abre();
+    j.bbNovoClick();
+    Cab().FieldByName("CGRESPONSAVELC1").SetAsString("ANA");
+    Item("P1", 3);
+    j.bbSalvarClick();
+    const int numero = Cab().FieldByName("CGCODIGO").AsInteger();
+    {
+        // the count's branch "01": no product of the group is kept there
+        EscolhaNaPesquisa escolha("CODIGO", "001");
+        j.InsereSelecao();
+    }
+    EXPECT_EQ(Conta("ACEM16CG", QString("where CGSEQUENCIA > 0 and CGCODIGO = %1").arg(numero)), 1);
+    Executa(QString("update ACEM16CG set CGLOCAL = null where CGCODIGO = %1 and CGSEQUENCIA = 0").arg(numero));
+    dmOut->CarregaContagem(numero);
+    {
+        EscolhaNaPesquisa escolha("CODIGO", "001");
+        j.InsereSelecao();
+    }
+    // every active product of the group (B is not), after the highest sequence, with the header's counter
+    EXPECT_EQ(Coluna(QString("select CGSEQUENCIA || ':' || PRCODIGO || ':' || cast(CGQUANTIDADEC1 as integer) || ':' "
+                             "|| CGRESPONSAVELC1 from ACEM16CG where CGSEQUENCIA > 1 and CGCODIGO = %1 order by "
+                             "CGSEQUENCIA")
+                         .arg(numero))
+                  .size(),
+              4);
+    EXPECT_EQ(Conta("ACEM16CG", QString("where CGCODIGO = %1 and PRCODIGO = 'B'").arg(numero)), 0);
+    EXPECT_EQ(Conta("ACEM16CG", QString("where CGCODIGO = %1 and CGSEQUENCIA > 1 and CGRESPONSAVELC1 = 'ANA' and "
+                                        "CGQUANTIDADEC1 = 0").arg(numero)),
+              4);
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "auxwindows/uReplicaColunaRF.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "fiscal/dmFiscal.h"
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 
 namespace {
@@ -196,6 +199,29 @@ TEST_F(RegraFiscalJanela, ORotuloDaClassificacaoFicaVermelhoComVinculo)
     EXPECT_EQ(j.RotuloClassificacao().palette().color(QPalette::WindowText), QColor(Qt::red));
     dmOut->CarregaOperacaoRegra(9);
     EXPECT_EQ(j.RotuloClassificacao().palette().color(QPalette::WindowText), j.palette().color(QPalette::WindowText));
+}
+
+TEST_F(RegraFiscalJanela, CtrlONoDestinoNaoFazNada)
+{
+    RegraSP();
+    TfmOperacaoRegra& j = Abre();
+    dmOut->CarregaOperacaoRegra(5);
+    dmOut->quOpRegIt.First();
+    j.Grade().setCurrentIndex(j.Grade().model()->index(0, 0));
+    j.AbreOperacaoDaColuna();
+    QEventLoop espera;
+    QTimer::singleShot(700, &espera, &QEventLoop::quit);
+    espera.exec();
+    EXPECT_FALSE(dmFiscal()->quOperacao.Active());
+    // on the operation column the register is positioned on its code half a second later
+    j.Grade().setCurrentIndex(j.Grade().model()->index(1, 1));   // RJ, operation 05102
+    ASSERT_EQ(j.Grade().CurrentColumn()->FieldName, "OFCODIGO");
+    j.AbreOperacaoDaColuna();
+    EXPECT_FALSE(dmFiscal()->quOperacao.Active());
+    QTimer::singleShot(700, &espera, &QEventLoop::quit);
+    espera.exec();
+    ASSERT_TRUE(dmFiscal()->quOperacao.Active());
+    EXPECT_EQ(dmFiscal()->quOperacao.FieldByName("COD_OP").AsInteger(), 5102);
 }
 
 TEST_F(RegraFiscalJanela, ClassificacaoSemRegraERecusada)
