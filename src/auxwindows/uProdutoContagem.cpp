@@ -249,9 +249,9 @@ void TfmProdutoContagem::sbValidarClick()
     const int n = Situacao().toInt();
     if (n >= 3)
         MostraAviso("Recontagem máxima (3) alcançada!", true);
-    if (MostraPergunta("Deseja validar contagem atual? Atenção: Não será mais possível fazer alterações na contagem "
-                       "corrente.",
-                       {"Sim", "Não"}) != "Sim")
+    static const QString pergunta =
+        "Deseja validar contagem atual? Atenção: Não será mais possível fazer alterações na contagem corrente.";
+    if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
         return;
     dmGlobal->SalvarAlteracoes(ContItens());
     ContItens().DisableControls();

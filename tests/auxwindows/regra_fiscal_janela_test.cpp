@@ -65,7 +65,6 @@ TEST_F(RegraFiscalJanela, OItemDoMenuAbreOCadastroModal)
     NaJanelaModal([&](QWidget* w) {
         titulo = w->windowTitle();
         modal = w->isModal();
-        Retrato(*w, "regras_fiscais");
     });
     ShowJanelaOut("fmOperacaoRegra");
     EXPECT_EQ(titulo, "Cadastro de Regras Fiscais");
@@ -114,6 +113,7 @@ TEST_F(RegraFiscalJanela, DuplicarCopiaARegraEOsItensSemAsClassificacoes)
     RegraSP();
     TfmOperacaoRegra& j = Abre();
     dmOut->CarregaOperacaoRegra(5);
+    Retrato(j, "regras_fiscais");
     tela->AnswerQuestion("Sim", "duplicar o cadastro");
     j.btnDuplicaCadastroClick();
     EXPECT_EQ(Valor("select ORDESCRICAO || '|' || ORUFORIGEM || '|' || ORID || '|' || ORFILIALORIGEM || '|' || "
