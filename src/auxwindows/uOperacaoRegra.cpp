@@ -201,7 +201,7 @@ TfmOperacaoRegra::TfmOperacaoRegra(QWidget* parent)
     ui_->dbcbRegra->setEnabled(!porFilial);
     AdicionaColunasCondicao();
 
-    ui_->Label5->installEventFilter(this);
+    ui::OnMouseClick(ui_->Label5, [this] { Label5Click(); });
     g.OnEditButtonClick = [this](ui::GridColumn& c) { dbgdOperacaoRegraEditButtonClick(c); };
     g.OnTitleClick = [this](ui::GridColumn& c) {
         ui::DBGrid& gr = *ui_->dbgdOperacaoRegra;
@@ -435,13 +435,4 @@ bool TfmOperacaoRegra::FormKeyDown(QKeyEvent* event)
         return true;
     }
     return false;
-}
-
-bool TfmOperacaoRegra::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == ui_->Label5 && evento->type() == QEvent::MouseButtonRelease) {
-        ui::Guard([this] { Label5Click(); });
-        return true;
-    }
-    return ui::Form::eventFilter(objeto, evento);
 }

@@ -52,7 +52,6 @@ protected:
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
     bool FormKeyDown(QKeyEvent* event) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void AdicionaColunasCondicao();
