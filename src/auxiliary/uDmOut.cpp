@@ -280,7 +280,12 @@ TdmOut::TdmOut(TdmGlobal& dm)
       quOpReg(&dm.Database1, &dm.IBTransaction1, "quOpReg"), quOpRegIt(&dm.Database1, &dm.IBTransaction1, "quOpRegIt"),
       quOpRegCT(&dm.Database1, &dm.IBTransaction1, "quOpRegCT"), quOpRegCF(&dm.Database1, &dm.IBTransaction1, "quOpRegCF"),
       quOpUF(&dm.Database1, &dm.IBTransaction1, "quOpUF"), QuOFPR(&dm.Database1, &dm.IBTransaction1, "QuOFPR"),
-      quNumSer(&dm.Database1, &dm.IBTransaction1, "quNumSer"), quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
+      quNumSer(&dm.Database1, &dm.IBTransaction1, "quNumSer"),
+      quCont(&dm.Database1, &dm.IBTransaction1, "quCont"), quContIt(&dm.Database1, &dm.IBTransaction1, "quContIt"),
+      quPreRedZ(&dm.Database1, &dm.IBTransaction1, "quPreRedZ"),
+      quPreRedZIt(&dm.Database1, &dm.IBTransaction1, "quPreRedZIt"),
+      quRzSaidas(&dm.Database1, &dm.IBTransaction1, "quRzSaidas"), cdsConfiguracao("cdsConfiguracao"),
+      quProdPos(&dm.Database1, &dm.IBTransaction1, "quProdPos"),
       quProdCalc(&dm.Database1, &dm.IBTransaction1, "quProdCalc"), quLog(&dm.Database1, &dm.IBTransaction1, "quLog"),
       quMovCom(&dm.Database1, &dm.IBTransaction1, "quMovCom"),
       quVendaRast(&dm.Database1, &dm.IBTransaction1, "quVendaRast"),
@@ -339,6 +344,8 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     DeclaraCatalogo();
     LigaRegraFiscal();
     LigaNumeroSerie();
+    LigaReducaoZ();
+    LigaContagem();
 }
 
 void TdmOut::DeclaraCatalogo()

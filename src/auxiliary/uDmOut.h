@@ -6,8 +6,10 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
+#include <QDate>
 #include <QObject>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -129,6 +131,29 @@ public:
     void quNumSerBeforePost(db::DataSet& ds);
     void quNumSerCalcFields(db::DataSet& ds);
 
+    // ---- stock counts (ACEM16CG): the headers and the items of the current count
+    QueryOut quCont;        // header rows (CGSEQUENCIA 0), newest first; Contador = its items
+    QueryOut quContIt;      // item rows of one count with the product's columns
+    db::UpdateSQL usCont, usContIt;
+    // Reopens quCont on every count, newest first, positioned on the count (0: the newest).
+    void CarregaContagem(int contagem);
+    // Reopens quContIt on the items of the count with the extra condition ("and ..." over the product, its
+    // values bound by name); in simple mode count "2" lists what differs from count 1, "3" from count 2.
+    void CarregaItensContagem(int contagem, const QString& condicao, const QVariantMap& valores,
+                              const QString& contagemAtual);
+    void quContItNewRecord(db::DataSet& ds);
+    void quContItBeforePost(db::DataSet& ds);
+
+    // ---- Z reductions of the fiscal printer: the imported days waiting to be written
+    QueryOut quPreRedZ;      // ACEM14RZTM, the staged days of a period
+    QueryOut quPreRedZIt;    // ACEM14RZTMIT, the breakdown of the current day
+    QueryOut quRzSaidas;     // the day's documents of series "03" (read only)
+    // The point-of-sale settings of "MorCfgCf.xml": CFOpCodigo, CFClCodigo, CFFilial, CFCaixa.
+    db::MemTable cdsConfiguracao;
+    // Reopens quPreRedZ on the days between the dates, both included.
+    void CarregarPreReducao(const QDate& inicio, const QDate& fim);
+    void CarregarPreITReducao(int codigo);
+
     // ---- datasets without rules of their own
     QueryOut quProdPos, quProdCalc, quLog, quMovCom, quVendaRast, quNFERetorno, QuDocRef, quImpIG,
         QuLogPersonalizado, quProdDescRelacao, QuPontuacao;
@@ -175,6 +200,8 @@ private:
     void DeclaraCatalogo();
     void LigaRegraFiscal();
     void LigaNumeroSerie();
+    void LigaReducaoZ();
+    void LigaContagem();
     QString CodigoRegra() const;
     QString regraExcluida_, ncmExcluido_;
     std::vector<QueryOut*> queries_;

@@ -618,7 +618,13 @@ void DBLookupComboBox::ShowField()
     const QSignalBlocker quiet(this);
     db::Field* field = link_.Field();
     int index = -1;
-    if (field && !field->IsNull()) {
+    // a combo bound to no field at all is a plain list: the user's choice stays while its row is listed
+    const bool livre = !link_.DataSet() && link_.FieldName().isEmpty();
+    if (livre && !escolhaLivre_.isNull()) {
+        for (int i = 0; i < keys_.size() && index < 0; ++i)
+            if (SameKey(keys_[i], escolhaLivre_))
+                index = i;
+    } else if (field && !field->IsNull()) {
         const QVariant value = field->Value();
         for (int i = 0; i < keys_.size() && index < 0; ++i)
             if (SameKey(keys_[i], value))
@@ -629,6 +635,10 @@ void DBLookupComboBox::ShowField()
 
 void DBLookupComboBox::UserSelected(int)
 {
+    if (!link_.DataSet() && link_.FieldName().isEmpty()) {
+        escolhaLivre_ = KeyValue();
+        return;
+    }
     WriteChoice(link_);
 }
 

@@ -184,6 +184,7 @@ protected:
     db::DataSet* listSource_;
     QString keyField_, listField_;
     QVariantList keys_;
+    QVariant escolhaLivre_;   // the choice of a combo bound to no field
     bool showing_ = false;
 };
 

@@ -1,0 +1,232 @@
+// Stock counts: the count headers and their items in one table, with the company's two models (simple: up to
+// three counts in one document with a validation between them; composed: one count per document, at most three
+// rows per product).
+#include "auxiliary/uDmOut.h"
+#include "core/uDrvDev.h"
+#include "core/uInstrucoes.h"
+#include "core/uSQL.h"
+#include "core/uSessao.h"
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+using F = db::FieldType;
+
+struct CampoContagem {
+    const char* nome;
+    F tipo;
+    int tamanho;
+    const char* rotulo;
+};
+const CampoContagem camposCont[] = {
+    {"CGCODIGO", F::ftInteger, 0, "Contagem"},          {"CGSEQUENCIA", F::ftInteger, 0, "Sequência"},
+    {"PRCODIGO", F::ftString, 11, "Situação"},          {"CGQUANTIDADEC1", F::ftFloat, 0, "1º Contagem"},
+    {"CGQUANTIDADEC2", F::ftFloat, 0, "2º Contagem"},   {"CGQUANTIDADEC3", F::ftFloat, 0, "3º Contagem"},
+    {"CGRESPONSAVELC1", F::ftString, 50, "Responsável"}, {"CGRESPONSAVELC2", F::ftString, 50, "Responsável 2"},
+    {"CGRESPONSAVELC3", F::ftString, 50, "Responsável 3"}, {"CGDATAC1", F::ftDateTime, 0, "Data/Hora"},
+    {"CGDATAC2", F::ftDateTime, 0, "Data/Hora 2"},      {"CGDATAC3", F::ftDateTime, 0, "Data/Hora 3"},
+    {"LECODIGO", F::ftString, 3, "Local"},              {"CGLOCAL", F::ftString, 2, "Filial"},
+    {"CGSITUACAO", F::ftString, 1, "Contagem Atual"},   {"CGMOTIVO", F::ftString, 100, "Motivo"},
+};
+const CampoContagem camposProduto[] = {
+    {"DESCRICAO", F::ftString, 40, "Descrição"},        {"ESTOQUE", F::ftFloat, 0, "Estoque"},
+    {"UNIDADE_MEDIDA", F::ftString, 4, "UN"},           {"PCO_CUSTO", F::ftFloat, 0, "Preço Custo"},
+    {"PCO_VENDA", F::ftFloat, 0, "Preço Venda"},        {"PRCODIGOFORNECEDOR", F::ftString, 30, "Código Fornecedor"},
+    {"PRPOSICIONAMENTO", F::ftString, 30, "Prateleira"}, {"CODGRUPO", F::ftString, 3, "Grupo"},
+    {"DESCGRUPO", F::ftString, 50, "Descrição Grupo"},  {"ESTOQUELOCAL", F::ftFloat, 0, "Estoque do Local"},
+};
+
+template <size_t N>
+QStringList Declara(db::Query& q, const CampoContagem (&campos)[N])
+{
+    QStringList nomes;
+    for (const CampoContagem& c : campos) {
+        q.AddField(c.nome, c.tipo, c.tamanho).DisplayLabel = QString::fromUtf8(c.rotulo);
+        nomes << c.nome;
+    }
+    return nomes;
+}
+
+bool Simples() { return dmGlobal->ParamEmpresa("PRCONTAGEM") == "S"; }
+
+const char* const kSQLCont = "select cg.* from ACEM16CG cg where cg.CGSEQUENCIA = 0 order by cg.CGCODIGO desc";
+
+QString SQLItensContagem(const QString& condicao, int atual)
+{
+    return "select cg.*, pr.DESCRICAO, pr.ESTOQUE, pr.UNIDADE_MEDIDA, pr.PCO_CUSTO, pr.PCO_VENDA,\n"
+           "  pr.PRCODIGOFORNECEDOR, pr.PRPOSICIONAMENTO, gr.CODIGO as CODGRUPO, gr.DESCRICAO as DESCGRUPO,\n"
+           "  coalesce((select sum(coalesce(po.POENTRADA, 0) - coalesce(po.POSAIDA, 0)) from ACEC11PO po\n"
+           "    where po.PRCODIGO = cg.PRCODIGO and po.LECODIGO = cg.LECODIGO), 0) as ESTOQUELOCAL\n"
+           "from ACEM16CG cg\nleft join ACEC1101 pr on pr.CODIGO = cg.PRCODIGO\n"
+           "left join ACEC1201 gr on gr.CODIGO = pr.GRUPO\n"
+           "where cg.CGSEQUENCIA > 0 and cg.CGCODIGO = :CGCODIGO" +
+           QString(atual == 2 ? "\n  and coalesce(cg.CGQUANTIDADEC1, 0) <> coalesce(pr.ESTOQUE, 0)"
+                   : atual == 3 ? "\n  and coalesce(cg.CGQUANTIDADEC2, 0) <> coalesce(pr.ESTOQUE, 0)"
+                                : "") +
+           (condicao.isEmpty() ? QString() : "\n" + condicao) + "\norder by cg.CGSEQUENCIA";
+}
+
+const RegistroInstrucoes instrucoesContagem{"TdmOut.quContIt", [] {
+    return QStringList{kSQLCont, SQLItensContagem({}, 0), SQLItensContagem({}, 2), SQLItensContagem({}, 3),
+                       SQLItensContagem("and pr.CODIGO = :PCODIGO and upper(pr.PRPOSICIONAMENTO) = :PPOSICAO", 0)};
+}};
+
+} // namespace
+
+void TdmOut::LigaContagem()
+{
+    quCont.SetSQLText(kSQLCont);
+    const QStringList colunas = Declara(quCont, camposCont);
+    quCont.AddField("Contador", F::ftInteger, 0, db::FieldKind::fkCalculated).DisplayLabel = "Total de Itens";
+    quCont.FieldByName("CGDATAC1").DisplayFormat = "dd/mm/yy hh:nn";
+    QStringList cabecalho = colunas;
+    cabecalho.removeAll("CGMOTIVO");
+    LigaGravacaoColunas(quCont, usCont, "ACEM16CG", cabecalho, {"CGCODIGO", "CGSEQUENCIA"});
+    DeclararQuery(quCont, {.porNome = true});
+    quCont.OnNewRecord = [](db::DataSet& ds) {
+        DrvDevVerificarEvento(ds, "ONNEWRECORD");
+        ds.FieldByName("CGCODIGO").SetAsInteger(
+            dmGlobal->CarregaNumeroInteiro("gen_id(GEN_CGCODIGO, 1)", "RDB$DATABASE", ""));
+        ds.FieldByName("CGSEQUENCIA").SetAsInteger(0);
+        ds.FieldByName("CGDATAC1").SetAsDateTime(QDateTime::currentDateTime());
+        ds.FieldByName("CGLOCAL").SetAsString(dmGlobal->ParamEmpresa("CODIGO"));
+        ds.FieldByName("CGSITUACAO").SetAsString("1");
+    };
+    quCont.OnCalcFields = [this](db::DataSet& ds) {
+        const int c = ds.FieldByName("CGCODIGO").AsInteger();
+        ds.FieldByName("Contador").SetAsInteger(
+            c > 0 ? dm_.CarregaNumeroInteiro("count(*)", "ACEM16CG",
+                                             "where CGSEQUENCIA > 0 and CGCODIGO = " + QString::number(c))
+                  : 0);
+    };
+    quCont.AfterScroll = [this](db::DataSet& ds) {
+        CarregaItensContagem(ds.IsEmpty() ? 0 : ds.FieldByName("CGCODIGO").AsInteger(), {}, {},
+                             ds.IsEmpty() ? QString() : ds.FieldByName("CGSITUACAO").AsString());
+    };
+    quCont.BeforeDelete = [this](db::DataSet& ds) {
+        DrvDevVerificarEvento(ds, "BEFOREDELETE");
+        dm_.DeletaRegistros("ACEM16CG",
+                            "where CGSEQUENCIA > 0 and CGCODIGO = " + QString::number(ds.FieldByName("CGCODIGO").AsInteger()));
+    };
+    quCont.AfterClose = [this](db::DataSet&) { quContIt.Close(); };
+
+    quContIt.SetSQLText(SQLItensContagem({}, 0));
+    Declara(quContIt, camposCont);
+    Declara(quContIt, camposProduto);
+    for (const auto& [nome, tipo] : {std::pair{"cgUltimaCont", F::ftDateTime}, std::pair{"cgUltimoResp", F::ftString},
+                                     std::pair{"cgUltimaDif", F::ftFloat}, std::pair{"cgDiferenca1", F::ftFloat},
+                                     std::pair{"cgDiferenca2", F::ftInteger}, std::pair{"cgDiferenca3", F::ftInteger}})
+        quContIt.AddField(nome, tipo, tipo == F::ftString ? 50 : 0, db::FieldKind::fkCalculated).DisplayLabel =
+            QStringLiteral("Diferença");
+    quContIt.FieldByName("cgUltimaCont").DisplayLabel = QStringLiteral("Última Contagem");
+    quContIt.FieldByName("cgUltimoResp").DisplayLabel = QStringLiteral("Último Responsável");
+    quContIt.FieldByName("CGQUANTIDADEC1").DisplayFormat = "###,###,##0.####";
+    quContIt.FieldByName("ESTOQUE").DisplayFormat = "###,###,##0.####";
+    LigaGravacaoColunas(quContIt, usContIt, "ACEM16CG", colunas, {"CGCODIGO", "CGSEQUENCIA"});
+    DeclararQuery(quContIt, {.porNome = true});
+    quContIt.BeforeInsert = [this](db::DataSet&) { dm_.SalvarAlteracoes(quCont); };
+    quContIt.OnNewRecord = [this](db::DataSet& ds) { quContItNewRecord(ds); };
+    quContIt.BeforePost = [this](db::DataSet& ds) { quContItBeforePost(ds); };
+    quContIt.FieldByName("PRCODIGO").OnChange = [this](db::Field& f) {
+        const QString codigo = f.AsString().trimmed();
+        if (codigo.isEmpty())
+            return;
+        db::DataSet& ds = f.Owner();
+        const QString descricao = dm_.CarregaDado("DESCRICAO", "ACEC1101", "where CODIGO = " + StrToSQL(codigo));
+        if (descricao.isEmpty()) {
+            f.Clear();
+            MostraAviso("Produto Inválido!");
+            return;
+        }
+        ds.FieldByName("DESCRICAO").SetAsString(descricao);
+        ds.FieldByName("ESTOQUE").SetAsFloat(dm_.CarregaNumero("ESTOQUE", "ACEC1101", "where CODIGO = " + StrToSQL(codigo)));
+        ds.FieldByName("PRCODIGOFORNECEDOR")
+            .SetAsString(dm_.CarregaDado("PRCODIGOFORNECEDOR", "ACEC1101", "where CODIGO = " + StrToSQL(codigo)));
+    };
+    quContIt.OnCalcFields = [this](db::DataSet& ds) {
+        const double estoque = ds.FieldByName("ESTOQUE").AsFloat();
+        if (Simples()) {
+            ds.FieldByName("cgDiferenca1").SetAsFloat(estoque - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
+            ds.FieldByName("cgDiferenca2")
+                .SetAsInteger(int(std::lround(estoque - ds.FieldByName("CGQUANTIDADEC2").AsFloat())));
+            ds.FieldByName("cgDiferenca3")
+                .SetAsInteger(int(std::lround(estoque - ds.FieldByName("CGQUANTIDADEC3").AsFloat())));
+            return;
+        }
+        if (ds.FieldByName("CGCODIGO").AsInteger() < 1 || ds.FieldByName("PRCODIGO").AsString().isEmpty())
+            return;
+        db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
+        q.SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P and "
+                     "CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
+        q.ParamByName("P").SetAsString(ds.FieldByName("PRCODIGO").AsString());
+        q.ParamByName("C").SetAsInteger(ds.FieldByName("CGCODIGO").AsInteger());
+        try {
+            q.Open();
+            if (!q.IsEmpty()) {
+                ds.FieldByName("cgUltimaCont").SetAsDateTime(q.Fields(0).AsDateTime());
+                ds.FieldByName("cgUltimoResp").SetAsString(q.Fields(1).AsString());
+                ds.FieldByName("cgUltimaDif")
+                    .SetAsFloat(q.Fields(2).AsFloat() - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
+            }
+        } catch (const std::exception& e) {
+            if (bDetectarErroSQL)
+                MostraAviso("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
+        }
+    };
+}
+
+void TdmOut::quContItNewRecord(db::DataSet& ds)
+{
+    DrvDevVerificarEvento(ds, "ONNEWRECORD");
+    dm_.ZerarFloatField(ds);
+    ds.FieldByName("CGQUANTIDADEC1").SetAsFloat(0);
+    ds.FieldByName("CGCODIGO").SetAsInteger(quCont.Active() ? quCont.FieldByName("CGCODIGO").AsInteger() : 0);
+    const QString filial = quCont.Active() ? quCont.FieldByName("CGLOCAL").AsString().trimmed() : QString();
+    if (dm_.ParamEmpresa("LOCALESTOQUE") == "S" && !filial.isEmpty())
+        ds.FieldByName("LECODIGO").SetAsString(
+            dm_.CarregaDado("first 1 CODIGO", "ACEC1401", "where LEFILIAL = " + StrToSQL(filial) + " order by CODIGO"));
+    const QString preferido = dm_.ParamEmpresa("LECODIGOPREF").trimmed();
+    if (!preferido.isEmpty())
+        ds.FieldByName("LECODIGO").SetAsString(preferido);
+}
+
+void TdmOut::quContItBeforePost(db::DataSet& ds)
+{
+    if (ds.FieldByName("PRCODIGO").AsString().trimmed().isEmpty())
+        MostraAviso("Campo 'Código' não informado.", true);
+    ds.FieldByName("CGDATAC1").SetAsVariant(quCont.FieldByName("CGDATAC1").AsVariant());
+    ds.FieldByName("CGRESPONSAVELC1").SetAsString(quCont.FieldByName("CGRESPONSAVELC1").AsString());
+    const bool novo = ds.State() == db::DataSetState::dsInsert;
+    if (!Simples()) {
+        const int vezes = dm_.CarregaNumeroInteiro(
+            "count(*)", "ACEM16CG", "where CGSEQUENCIA > 0 and PRCODIGO = " + StrToSQL(ds.FieldByName("PRCODIGO").AsString()));
+        if ((novo && vezes >= 3) || (!novo && vezes > 3))
+            MostraErro("Produto já foi contado 3 vezes!");
+    }
+    if (novo)
+        ds.FieldByName("CGSEQUENCIA").SetAsInteger(
+            dm_.CarregaNumeroInteiro("coalesce(max(CGSEQUENCIA), 0)", "ACEM16CG",
+                                     "where CGCODIGO = " + QString::number(ds.FieldByName("CGCODIGO").AsInteger())) + 1);
+    DrvDevVerificarEvento(ds, "BEFOREPOST");
+}
+
+void TdmOut::CarregaContagem(int contagem)
+{
+    quCont.Close();
+    quCont.Open();
+    if (contagem > 0)
+        quCont.Locate("CGCODIGO", contagem);
+}
+
+void TdmOut::CarregaItensContagem(int contagem, const QString& condicao, const QVariantMap& valores,
+                                  const QString& contagemAtual)
+{
+    const int atual = Simples() ? contagemAtual.toInt() : 0;
+    quContIt.Close();
+    quContIt.SetSQLText(SQLItensContagem(condicao, atual));
+    quContIt.ParamByName("CGCODIGO").SetAsInteger(contagem);
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        quContIt.ParamByName(it.key()).SetValue(it.value());
+    quContIt.Open();
+}

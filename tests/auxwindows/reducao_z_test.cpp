@@ -1,0 +1,239 @@
+// Z reductions on a real database: the EFD file read, the days staged with their breakdown, each day written as
+// one "RZ" document with its items and reduction row (as one unit), and the days that must stay staged.
+#include "BancoJanelas.h"
+#include "auxwindows/uPreReducaoZ.h"
+#include "core/uSessao.h"
+#include <QFile>
+#include <QLineEdit>
+#include <QTextStream>
+
+namespace {
+
+const QStringList kArquivo{"|0000|017|0|01032024|31032024|LOJA TESTE|", "|C100|0|1|123|",
+                           "|C405|15032024|1|125|4567|123456,78|1500,50|"};
+
+class ReducaoZ : public BancoJanelas {
+protected:
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Executa("update AFVC0901 set COD_TRIB = '00' where COD_OP = '05102'");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_TRIB) values ('05405', '1', 'VENDA ST', '60')");
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, OFPIS, OFCOFINS) values ('05929', '1', 'CUPOM', "
+                "0.65, 3.00)");
+        Executa("insert into ACEM14RZ (RZCODIGO, MELOCAL, RZDATA) values (7, '01', '2024-02-10')");
+        Item(1, "05102", 18, 1000.00);
+        Item(2, "05102", 18, 300.50);
+        Item(3, "05405", 0, 200.00);
+        Cupom(1, "1000.00");
+        Cupom(2, "500.50");
+        Configuracao(R"(<ROW CFOpCodigo="05929" CFClCodigo="00009" CFFilial="02" CFCaixa="03"/>)");
+    }
+    void TearDown() override
+    {
+        delete fmPreReducaoZ;
+        BancoJanelas::TearDown();
+    }
+    void Item(int sequencia, const char* cfop, double icms, double valor)
+    {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
+                        "DATA, MEITCFOP, MEITICMSCREDITOPERC, VALOR_TOTAL_UNIT) values (900, '00009', '05929', '03', %1, "
+                        "'01', 'P1', '2024-03-15', '%2', %3, %4)")
+                    .arg(sequencia)
+                    .arg(cfop)
+                    .arg(icms)
+                    .arg(valor, 0, 'f', 2));
+    }
+    void Cupom(int documento, const QString& total, const char* dia = "2024-03-15")
+    {
+        Executa(QString("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, TOTAL_DOC) "
+                        "values (%1, '03', '01', '00009', '05929', '%3', %2)")
+                    .arg(documento)
+                    .arg(total)
+                    .arg(dia));
+    }
+    void Configuracao(const QString& linha)
+    {
+        QFile f(pasta.filePath("morcfgcf.XML"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QTextStream(&f) << "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                           "<FIELD attrname=\"CFOpCodigo\" fieldtype=\"string\" WIDTH=\"5\"/></FIELDS></METADATA>"
+                           "<ROWDATA>" << linha << "</ROWDATA></DATAPACKET>";
+    }
+    void Importa() { ImportaReducoesZ(LeLinhasEFD(kArquivo)); }
+    void Grava() { GravaReducoesZ(QDate(2024, 3, 1), QDate(2024, 3, 31)); }
+    double Num(const QString& sql) { return Valor(sql).toDouble(); }
+};
+
+TEST_F(ReducaoZ, OArquivoDaOPeriodoEAsReducoes)
+{
+    const ArquivoEFD a = LeLinhasEFD(kArquivo);
+    EXPECT_EQ(a.inicio, QDate(2024, 3, 1));
+    EXPECT_EQ(a.fim, QDate(2024, 3, 31));
+    ASSERT_EQ(a.reducoes.size(), 1u);
+    const ReducaoZLida& r = a.reducoes[0];
+    EXPECT_EQ(r.data, QDate(2024, 3, 15));
+    EXPECT_EQ(r.cro, 1);
+    EXPECT_EQ(r.crz, 125);
+    EXPECT_EQ(r.coo, 4567);
+    EXPECT_DOUBLE_EQ(r.grandeTotal, 123456.78);
+    EXPECT_DOUBLE_EQ(r.vendaBruta, 1500.50);
+    const ArquivoEFD sem = LeLinhasEFD({"|C405|15032024|1|125|4567|123456,78|1500,50|", "|C405|31022024|1|2|3|4,00|5,00|"});
+    EXPECT_FALSE(sem.inicio.isValid());
+    EXPECT_EQ(sem.reducoes.size(), 1u);
+    EXPECT_EQ(sem.invalidas, QList<int>({2}));
+}
+
+TEST_F(ReducaoZ, ImportarPreparaODiaDepoisDaUltimaReducaoGravada)
+{
+    Importa();
+    EXPECT_EQ(Valor("select RZTMCODIGO || '|' || RZTMCRO || '|' || RZTMCRZ || '|' || RZTMNUMCOOFIN || '|' || "
+                    "cast(RZTMDTDOC as varchar(30)) from ACEM14RZTM")
+                  .toString(),
+              "8|1|125|4567|2024-03-15 00:00:00.0000");
+    EXPECT_NEAR(Num("select RZTMGTFIN from ACEM14RZTM"), 123456.78, 1e-5);
+    EXPECT_NEAR(Num("select RZTMVLBRT from ACEM14RZTM"), 1500.50, 1e-5);
+    EXPECT_EQ(Coluna("select RZTMITSEQUENCIA || ':' || RZTMITCST || ':' || cast(RZTMITALIQICMS as integer) || ':' || "
+                     "cast(RZTMITVALOR * 100 as integer) from ACEM14RZTMIT where RZTMITCODIGO = 8 order by 1"),
+              QStringList({"1:000:18:130050", "2:060:0:20000"}));
+}
+
+TEST_F(ReducaoZ, GravarEscreveODiaInteiro)
+{
+    Importa();
+    Grava();
+    ASSERT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ'"), 1);
+    EXPECT_EQ(Valor("select LOCAL_DOC || '|' || COD_CLI || '|' || ENTRADA_SAIDA || '|' || MEMODELO || '|' || "
+                    "OBSERVACAO_NF from ACEM1401 where SERIE_DOC = 'RZ' and OPERACAO_DOC = '05929'")
+                  .toString(),
+              "02|00009|S|2D|Redução Z");
+    EXPECT_NEAR(Num("select TOTAL_DOC from ACEM1401 where SERIE_DOC = 'RZ'"), 1500.50, 1e-5);
+    EXPECT_NEAR(Num("select MEVALORPIS from ACEM1401 where SERIE_DOC = 'RZ'"), 9.75325, 1e-5);
+    EXPECT_NEAR(Num("select MEVALORCOFINS from ACEM1401 where SERIE_DOC = 'RZ'"), 45.015, 1e-5);
+    EXPECT_NEAR(Num("select BCI from ACEM1401 where SERIE_DOC = 'RZ'"), 0, 1e-9);
+    struct Esperado {
+        const char* produto;
+        double valor, pis, cofins;
+    };
+    for (const Esperado& e : {Esperado{"CST000", 1300.50, 8.45325, 39.015}, Esperado{"CST060", 200.00, 1.30, 6.00}}) {
+        const QString onde = QString(" from ACEM14IT where SERIE = 'RZ' and CODIGOPRODUTO = '%1'").arg(e.produto);
+        EXPECT_NEAR(Num("select VALOR_TOTAL_UNIT" + onde), e.valor, 1e-5) << e.produto;
+        EXPECT_NEAR(Num("select MEITPIS" + onde), e.pis, 1e-5) << e.produto;
+        EXPECT_NEAR(Num("select MEITCOFINS" + onde), e.cofins, 1e-5) << e.produto;
+        EXPECT_NEAR(Num("select MEITBASEPIS" + onde), 1500.50, 1e-5) << e.produto;
+        EXPECT_NEAR(Num("select MEITBASECOFINS" + onde), 1500.50, 1e-5) << e.produto;
+    }
+    EXPECT_NEAR(Num("select ICMS_ITEM from ACEM14IT where CODIGOPRODUTO = 'CST000'"), 18, 1e-9);
+    EXPECT_EQ(Valor("select MELOCAL || '|' || RZDOCINICIAL || '|' || RZDOCFINAL || '|' || RZECFMODELO from ACEM14RZ "
+                    "where RZCODIGO = 8")
+                  .toString(),
+              "01|1|125|2D");
+    EXPECT_NEAR(Num("select RZVENDABRUTA from ACEM14RZ where RZCODIGO = 8"), 1500.50, 1e-5);
+    EXPECT_NEAR(Num("select RZVALORACUMULADOTOTAL from ACEM14RZ where RZCODIGO = 8"), 123456.78, 1e-5);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = '03' and RZCODIGO = 8"), 3);
+    EXPECT_EQ(Conta("ACEM14RZTM"), 0);
+    EXPECT_EQ(Conta("ACEM14RZTMIT"), 0);
+    // the same file again: the day is already in the movement
+    EsvaziaPreReducao();
+    Importa();
+    EXPECT_EQ(tela->LastMessage(), "Redução Z do dia [15/03/2024] já foi importada para o movimento.");
+    EXPECT_EQ(Conta("ACEM14RZTM"), 0);
+}
+
+TEST_F(ReducaoZ, SemPisABaseEZero)
+{
+    Executa("update AFVC0901 set OFPIS = 0 where COD_OP = '05929'");
+    Importa();
+    Grava();
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'RZ'"), 2);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'RZ' and MEITBASEPIS = 0 and MEITBASECOFINS > 1500"), 2);
+}
+
+struct CasoDia {
+    const char* nome;
+    const char* segundoCupom;
+    bool gravado;
+};
+class ConferenciaDia : public ReducaoZ, public ::testing::WithParamInterface<CasoDia> {};
+
+TEST_P(ConferenciaDia, ComparaOsDocumentosAoCentavo)
+{
+    Executa("delete from ACEM1401 where DOCUMENTO = 2");
+    Cupom(2, GetParam().segundoCupom);
+    Importa();
+    Grava();
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ'"), GetParam().gravado ? 1 : 0);
+    EXPECT_EQ(Conta("ACEM14RZTM"), GetParam().gravado ? 0 : 1);
+    if (!GetParam().gravado)
+        EXPECT_EQ(tela->LastMessage(), "Verifique os valores dos documentos de série \"03\" do dia [15/03/2024]. "
+                                       "Valores dos documentos diferem da redução Z.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConferenciaDia,
+                         ::testing::Values(CasoDia{"igual", "500.50", true},
+                                           CasoDia{"abaixo_do_centavo", "500.4999999999998", true},
+                                           CasoDia{"um_centavo_a_menos", "500.49", false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ReducaoZ, DiaSemVendaFicaNaPreparacao)
+{
+    ImportaReducoesZ(LeLinhasEFD({"|C405|16032024|1|126|4600|123456,78|0,00|"}));
+    Grava();
+    EXPECT_EQ(Conta("ACEM14RZTM"), 1);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ'"), 0);
+}
+
+TEST_F(ReducaoZ, FalhaDaReducaoDeixaODiaInteiroEGravaOSeguinte)
+{
+    Executa("create exception E_TESTE_RZ 'reducao recusada'");
+    Executa("create trigger TR_TESTE_RZ for ACEM14RZ before insert as begin "
+            "if (new.RZDATA < '2024-03-16') then exception E_TESTE_RZ; end");
+    Cupom(3, "80.00", "2024-03-16");
+    ImportaReducoesZ(LeLinhasEFD({kArquivo[2], "|C405|16032024|1|126|4600|123536,78|80,00|"}));
+    errosEsperados = 1;
+    Grava();
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ' and cast(DATA as date) = '2024-03-15'"), 0);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'RZ' and cast(DATA as date) = '2024-03-15'"), 0);
+    EXPECT_EQ(Conta("ACEM14RZTM", "where RZTMCODIGO = 8"), 1);
+    EXPECT_EQ(Conta("ACEM14RZTMIT", "where RZTMITCODIGO = 8"), 2);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = '03' and RZCODIGO is not null and cast(DATA as date) = '2024-03-15'"), 0);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ' and cast(DATA as date) = '2024-03-16'"), 1);
+    EXPECT_EQ(Conta("ACEM14RZ", "where RZCODIGO = 9"), 1);
+    EXPECT_TRUE(tela->MessageTexts().join("\n").contains("Falha na gravação do documento.\rErro: "));
+}
+
+TEST_F(ReducaoZ, SemConfiguracaoNadaEGravado)
+{
+    Configuracao(R"(<ROW CFOpCodigo="05929" CFClCodigo="00009" CFFilial="02"/>)");
+    Importa();
+    EXPECT_THROW(Grava(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Não foi Possível carregar informações do Cupom.");
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'RZ'"), 0);
+}
+
+TEST_F(ReducaoZ, AJanelaImportaOArquivoEMostraOPeriodo)
+{
+    QFile f(pasta.filePath("efd.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kArquivo.join("\r\n").toLatin1());
+    f.close();
+    fmPreReducaoZ = new TfmPreReducaoZ();
+    fmPreReducaoZ->BindGlobal(&fmPreReducaoZ);
+    fmPreReducaoZ->Show();
+    EXPECT_EQ(fmPreReducaoZ->Inicio().text(), QDate::currentDate().addDays(-1).toString("dd/MM/yy"));
+    tela->AnswerOpenFile(f.fileName());
+    fmPreReducaoZ->btImportarClick();
+    EXPECT_EQ(fmPreReducaoZ->Inicio().text(), "01/03/24");
+    EXPECT_EQ(fmPreReducaoZ->Fim().text(), "31/03/24");
+    EXPECT_EQ(dmOut->quPreRedZ.RecordCount(), 1);
+    EXPECT_EQ(dmOut->quPreRedZIt.RecordCount(), 2);
+    EXPECT_EQ(dmOut->quRzSaidas.RecordCount(), 2);
+    Retrato(*fmPreReducaoZ, "reducao_z");
+    // a cancelled dialog still empties staging, as it always did
+    tela->Cancel(ui::PromptKind::OpenFile);
+    EXPECT_THROW(fmPreReducaoZ->btImportarClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Informar o arquivo a ser importado.");
+    EXPECT_EQ(Conta("ACEM14RZTM"), 0);
+}
+
+} // namespace
