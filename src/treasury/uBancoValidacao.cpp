@@ -38,7 +38,10 @@ void bcoPinta(QWidget* w, const QColor* cor)
 void bcoAcrescenta(QPlainTextEdit* lista, const QString& linha)
 {
     // each line ends with a line break, so that empty lines are kept as lines
-    lista->setPlainText(lista->toPlainText() + linha + '\n');
+    QString texto = lista->toPlainText();
+    if (!texto.isEmpty() && !texto.endsWith('\n'))
+        texto += '\n';
+    lista->setPlainText(texto + linha + '\n');
 }
 
 bool bcoCaixaSIGCBCedente(const db::DataSet& ds, const QString& coluna)
