@@ -210,6 +210,7 @@ TfmBanco::TfmBanco(QWidget* parent)
     SetStayOnTop(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     SetClientSize(918, 672);
+    setFixedSize(918, 672);   // single border: the size is the form's
 
     d->alvo.form = this;
     d->alvo.paginaConfigVisivel = [this] {

@@ -210,7 +210,8 @@ TEST_F(JanelaBanco, SalvarGravaEDepoisMarca)
     EXPECT_TRUE(Linhas(banco::TagConfigCnab).contains("ID Distribuição deve ser 1 ou 2"));
     // the marked page, for a person to look at
     Abas().setCurrentWidget(Filho("TbCnab"));
-    fmBanco->grab().save(pasta.path() + "/config_cnab.png");
+    QApplication::processEvents();
+    fmBanco->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-banco-config-cnab.png");
 }
 
 // Before any check the dispatcher's filled checks go to the slip page, never to the registration page.
