@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -362,12 +363,16 @@ TEST_F(JanelaBanco, PesquisaAchaContaInativa)
     {
         teste::Roteiro r;
         r.Depois([](QWidget* d) {
-            auto* g = d->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
-            ASSERT_NE(g, nullptr);
-            ASSERT_TRUE(g->DataSet()->Locate("CODIGO_BANCO", "003", db::LocateOptions{true}));
-            emit g->doubleClicked(g->currentIndex());
-            if (g->OnDblClick)
-                g->OnDblClick();
+            ui::Guard([d] {
+                QTest::keyClick(d, Qt::Key_F7);   // the search's own switch to inactive accounts
+                QTest::mouseClick(d->findChild<QPushButton*>("bbPesquisa"), Qt::LeftButton);
+                auto* g = d->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
+                ASSERT_NE(g, nullptr);
+                ASSERT_TRUE(g->DataSet()->Locate("CODIGO_BANCO", "003", db::LocateOptions{true}));
+                emit g->doubleClicked(g->currentIndex());
+                if (g->OnDblClick)
+                    g->OnDblClick();
+            });
         });
         Clica("bbPesq");
     }
