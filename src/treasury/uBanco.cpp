@@ -287,6 +287,11 @@ int TfmBanco::TagPaginaValidada() const { return d->alvo.TagPaginaValidada; }
 
 void TfmBanco::PreparaListas()
 {
+    db::Query& q = bcoBancos();
+    if (q.Active())
+        for (const ColunaBanco& c : ColunasBanco())
+            if (db::Field* f = q.FindField(QLatin1String(c.nome)); f && *c.rotulo)
+                f->DisplayLabel = QString::fromUtf8(c.rotulo);
     for (ui::DBComboBox* cb : findChildren<ui::DBComboBox*>()) {
         const ColunaBanco* c = ColunaDe(cb->property("dataField").toString());
         if (!c)
@@ -346,6 +351,7 @@ void TfmBanco::AbreTodasContas()
         throw;
     }
     q.BeforeOpen = regra;
+    PreparaListas();
 }
 
 void TfmBanco::FormClose(ui::CloseAction& action)

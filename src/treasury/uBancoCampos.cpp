@@ -16,14 +16,17 @@ const std::vector<ColunaBanco>& ColunasBanco()
             static std::deque<QByteArray> nomes;   // the rows keep pointers to their names
             nomes.push_back(nome.toLatin1());
             c.push_back({nomes.back().constData(), Tipo::Inteiro, 0, {{Pagina::Contabil, legenda}}, "", "", "", 0,
-                         Gravacao::Digitado, {}, {}, "", "", ""});
+                         Gravacao::Digitado, {}, {}, "", "", "", ""});
         };
         for (const AssuntoContabil& a : AssuntosContabeis())
             for (const char* parte : {"CTA", "CTP", "HIS"})
                 contabil(QString("BCCTB%1%2%3").arg(a.grupo, parte, a.assunto), a.legenda);
         contabil("BCCTBPAGCTPPGTOGERAL", "Contra Partida Pagtos. em Geral");
-        c.push_back({"BCCONVENIO", Tipo::Texto, 20, {}, "", "", "", 0, Gravacao::Digitado, {}, {}, "", "", ""});
-        c.push_back({"BCLINKBOLETO", Tipo::Texto, 200, {}, "", "", "", 0, Gravacao::Digitado, {}, {}, "", "", ""});
+        // the two the window does not show; the agreement keeps 16 digits
+        c.push_back({"BCCONVENIO", Tipo::Texto, 20, {}, "0000000000000000;1;_", "", "", 16, Gravacao::Digitado, {}, {}, "",
+                     "", "", "Código Convênio"});
+        c.push_back({"BCLINKBOLETO", Tipo::Texto, 200, {}, "", "", "", 0, Gravacao::Digitado, {}, {}, "", "", "",
+                     "Link Boleto"});
         return c;
     }();
     return todas;

@@ -40,6 +40,7 @@ struct ColunaBanco {
     const char* marcado;
     const char* desmarcado;
     const char* dica;
+    const char* rotulo;                    // the field's display label, where it differs from the captions
 };
 
 struct AssuntoContabil {

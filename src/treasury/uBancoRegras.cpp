@@ -458,8 +458,7 @@ Regras bcoBB240()
         Prefixo("BCCNABCARTEIRA", 1, Faixa(1, 5), "Código Carteira deve ser 1, 2, 3, 4, 5"),
         Int("BCCNABCODIGOMOVIMENTO", 0, "Cód. Movimento inválido"),
         Prefixo("BCCNABCODIGOMOVIMENTO", 2, Faixa(1, 24) << "30" << "31" << "33" << "34" << "35" << Faixa(40, 46),
-                "Cód. Movimento deve ser 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
-                "21, 22, 23, 24, 30, 31, 33, 34, 35, 40, 41, 42, 43, 44, 45, 46"),
+                "Cód. Movimento deve ser 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 30, 31, 33, 34, 35, 40, 41, 42, 43, 44, 45, 46"),
         Int("BCCNABTIPODOCUMENTO", 1, "Tipo Documento inválido"),
         Prefixo("BCCNABTIPODOCUMENTO", 1, {"1", "2"}, "Tipo Documento deve ser 1 ou 2"),
         Int("BCCNABIDBLOQUETO", 1, "Id. Bloqueto inválido"),
@@ -468,8 +467,7 @@ Regras bcoBB240()
         Prefixo("BCCNABIDDISTRIBUICAO", 1, Faixa(1, 4), "Id. Distribuição deve ser 1, 2, 3, 4"),
         Int("BCCNABESPECIETITULO", 0, "Espécie Título inválida"),
         Prefixo("BCCNABESPECIETITULO", 2, Faixa(1, 31) << "99",
-                "Espécie Título deve ser 01, 02, 03, 04, 05, 06, 07, 08, 09, 1011, 12, 13, 14, 15, 16, 17, 18, 19, 2021, "
-                "22, 23, 24, 25, 26, 27, 28, 29, 3031, 99"),
+                "Espécie Título deve ser 01, 02, 03, 04, 05, 06, 07, 08, 09, 1011, 12, 13, 14, 15, 16, 17, 18, 19, 2021, 22, 23, 24, 25, 26, 27, 28, 29, 3031, 99"),
         Int("BCCNABJUROSCODIGO", 1, "Código Juros inválido").Se(SeEm("BCAVISOJUROS", {"P"}), SeEm("BCAVISOMULTA", {"V"})),
         Prefixo("BCCNABJUROSCODIGO", 1, {"1", "2", "3"}, "Código Juros deve ser 1, 2, 3")
             .Se(SeEm("BCAVISOJUROS", {"P"}), SeEm("BCAVISOMULTA", {"V"})),
@@ -738,8 +736,7 @@ Regras bcoSicoob240()
         Estagios("BCCNABIDDISTRIBUICAO", "ID Distribuição", "ID Distribuição Inválido", {"1", "2"},
                  "ID Distribuição deve ser 1 ou 2"),
         Estagios("BCCNABESPECIETITULO", "Espécie Título", "Espécie Título Inválido", Faixa(1, 25) << "99",
-                 "Espécie Título deve ser 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, "
-                 "23, 24, 25 ou 99"),
+                 "Espécie Título deve ser 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25 ou 99"),
         Estagios("BCCNABJUROSCODIGO", "Código de Juros", "Código de Juros Inválido", {"0", "1", "2"},
                  "Código de Juros deve ser 0, 1 ou 2"),
         Num("BCCNABJUROSPERC", 0, "% Juros"),
