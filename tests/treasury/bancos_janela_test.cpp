@@ -469,4 +469,23 @@ TEST_F(JanelaBanco, SoDigitosNosCamposDoBanco)
     EXPECT_EQ(Q().FieldByName("BCCODCEDENTE").AsString(), "1a,5");
 }
 
+// Enter moves to the next control (a memo keeps it), Esc closes an open list, otherwise the window, saving.
+TEST_F(JanelaBanco, EnterAvancaEEscFecha)
+{
+    Insere({{"CODIGO_BANCO", "001"}, {"NOME_BANCO", "Banco Um"}, {"COD_AGENCIA", "1234"}});
+    AbreJanela();
+    QWidget* nome = Filho("dbCadNOME_BANCO");
+    nome->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), nome);
+    QTest::keyClick(nome, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), nome);
+    Q().Edit();
+    Q().FieldByName("NOME_BANCO").SetAsString("Banco Primeiro");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    Libera();
+    EXPECT_EQ(fmBanco, nullptr);
+    EXPECT_EQ(Conta("AUGC0901", "where NOME_BANCO = 'Banco Primeiro'"), 1);
+}
+
 } // namespace
