@@ -547,35 +547,6 @@ QHash<QString, QStringList> bcoListasAjuda()
         QString::fromUtf8("28 NÃO RECEBER APÓS 50 DIAS DO VENCIMENTO"),
         QString::fromUtf8("29 NÃO RECEBER APÓS 55 DIAS DO VENCIMENTO"),
     });
-    l.insert("instrucoes.itau1.segunda", {
-        QString::fromUtf8("02 DEVOLVER APÓS 05 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("03 DEVOLVER APÓS 30 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("05 RECEBER CONFORME INSTRUÇÕES NO PRÓPRIO TÍTULO"),
-        QString::fromUtf8("06 DEVOLVER APÓS 10 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("07 DEVOLVER APÓS 15 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("08 DEVOLVER APÓS 20 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("09 PROTESTAR"),
-        QString::fromUtf8("10 NÃO PROTESTAR (inibe protesto, quando houver instrução permanente na conta corrente)"),
-        QString::fromUtf8("11 DEVOLVER APÓS 25 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("12 DEVOLVER APÓS 35 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("13 DEVOLVER APÓS 40 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("14 DEVOLVER APÓS 45 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("15 DEVOLVER APÓS 50 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("16 DEVOLVER APÓS 55 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("17 DEVOLVER APÓS 60 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("18 DEVOLVER APÓS 90 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("19 NÃO RECEBER APÓS 05 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("20 NÃO RECEBER APÓS 10 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("21 NÃO RECEBER APÓS 15 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("22 NÃO RECEBER APÓS 20 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("23 NÃO RECEBER APÓS 25 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("24 NÃO RECEBER APÓS 30 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("25 NÃO RECEBER APÓS 35 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("26 NÃO RECEBER APÓS 40 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("27 NÃO RECEBER APÓS 45 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("28 NÃO RECEBER APÓS 50 DIAS DO VENCIMENTO"),
-        QString::fromUtf8("29 NÃO RECEBER APÓS 55 DIAS DO VENCIMENTO"),
-    });
     l.insert("instrucoes.itau2", {
         QString::fromUtf8("30 IMPORTÂNCIA DE DESCONTO POR DIA"),
         QString::fromUtf8("31 NÃO RECEBER APÓS 60 DIAS DO VENCIMENTO"),
@@ -968,6 +939,10 @@ QHash<QString, QStringList> bcoListasAjuda()
         QString::fromUtf8(""),
         QString::fromUtf8("Em caso de dúvida consulte o manual do Banco."),
     });
+    // the second instruction lists the same codes, line 7 shorter
+    QStringList segunda = l.value("instrucoes.itau1");
+    segunda[6] = "09 PROTESTAR";
+    l.insert("instrucoes.itau1.segunda", segunda);
     AcrescentaListasCnab240(l);
     return l;
 }

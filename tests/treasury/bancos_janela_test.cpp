@@ -4,8 +4,6 @@
 #include "ApoioBancos.h"
 #include "finance/dmFinanceiro.h"
 #include "partners/dmParceiros.h"
-#include "platform/db/Database.h"
-#include "platform/db/Transaction.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
@@ -273,22 +271,14 @@ TEST_F(JanelaBanco, TrocaDoCodigoEmTodasAsTabelas)
     }
 
     // a rewrite the database refuses (another station holds the bank's return layout) undoes the others
-    db::Database outra;
-    outra.DatabaseName = caminhoBanco;
-    outra.Params = test::EmbeddedParams();
-    outra.Open();
-    db::Transaction t(&outra);
-    t.StartTransaction();
-    db::Query trava(&outra, &t);
-    trava.SetSQLText("update AUGC09RE set CODIGO_BANCO = CODIGO_BANCO where CODIGO_BANCO = '001'");
-    trava.ExecSQL();
-    tela->Clear();
-    tela->AnswerQuestion("Sim").AnswerText("005");
-    ui::Guard([&] { f.Label1Click(); });
-    EXPECT_NE(tela->LastMessage(), u("Operação efetuada com sucesso!"));
-    EXPECT_FALSE(tela->LastMessage().isEmpty());
-    t.Rollback();
-    outra.Close();
+    {
+        OutraEstacao outra(caminhoBanco, "update AUGC09RE set CODIGO_BANCO = CODIGO_BANCO where CODIGO_BANCO = '001'");
+        tela->Clear();
+        tela->AnswerQuestion("Sim").AnswerText("005");
+        ui::Guard([&] { f.Label1Click(); });
+        EXPECT_NE(tela->LastMessage(), u("Operação efetuada com sucesso!"));
+        EXPECT_FALSE(tela->LastMessage().isEmpty());
+    }
     EXPECT_EQ(todas("001"), 13);
     EXPECT_EQ(Q().FieldByName("CODIGO_BANCO").AsString(), "001");
 
