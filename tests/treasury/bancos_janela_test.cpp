@@ -478,4 +478,22 @@ TEST_F(JanelaBanco, EnterAvancaEEscFecha)
     EXPECT_EQ(Conta("AUGC0901", "where NOME_BANCO = 'Banco Primeiro'"), 1);
 }
 
+// A save its own rules refuse still shows what the checks find, on the unsaved record.
+TEST_F(JanelaBanco, SalvarRecusadoAindaMarca)
+{
+    Insere(Com(S1(), {{"CODIGO_BANCO", "001"}}));
+    Opcao("A");
+    AbreJanela();
+    Q().Edit();
+    Q().FieldByName("NOME_BANCO").Clear();
+    Q().FieldByName("BCCODCEDENTE").SetAsString("123456");
+    tela->Clear();
+    Clica("bbSalvar");
+    EXPECT_EQ(tela->LastMessage(), u("Nome do banco não preenchido."));
+    EXPECT_EQ(Q().State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(Conta("AUGC0901", "where BCCODCEDENTE = '123456'"), 0);
+    EXPECT_TRUE(Linhas(banco::TagConfigBoleto).contains(u("Código do cedente deve ser composto por 7 dígitos.")));
+    Clica("bbCancelar");
+}
+
 } // namespace
