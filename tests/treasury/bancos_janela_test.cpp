@@ -25,8 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using namespace apoio_bancos;
-
+// inside the helpers' namespace, so that nothing here reaches the other files of the unity build
+namespace apoio_bancos {
 namespace {
 
 
@@ -497,3 +497,4 @@ TEST_F(JanelaBanco, SalvarRecusadoAindaMarca)
 }
 
 } // namespace
+} // namespace apoio_bancos

@@ -15,8 +15,8 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
-using namespace apoio_bancos;
-
+// inside the helpers' namespace, so that nothing here reaches the other files of the unity build
+namespace apoio_bancos {
 namespace {
 
 class RegrasBanco : public ContasBanco {
@@ -412,3 +412,4 @@ TEST_F(RegrasBanco, RotuloMostraAjudaSemMudarORegistro)
 }
 
 } // namespace
+} // namespace apoio_bancos
