@@ -496,5 +496,17 @@ TEST_F(JanelaBanco, SalvarRecusadoAindaMarca)
     Clica("bbCancelar");
 }
 
+// Entering a settings page runs the checks on the record shown.
+TEST_F(JanelaBanco, EntrarNaPaginaDeConfiguracaoValida)
+{
+    Insere(Com(S1(), {{"CODIGO_BANCO", "001"}, {"BCCODCEDENTE", "123456"}}));
+    Opcao("A");
+    AbreJanela();
+    EXPECT_TRUE(Linhas(banco::TagConfigBoleto) == QStringList{"Erros:"});
+    Abas().setCurrentWidget(Filho("TbConfigBoleto"));
+    EXPECT_EQ(Linhas(banco::TagConfigBoleto), QStringList({"", "", u("Código do cedente deve ser composto por 7 dígitos."), ""}));
+    EXPECT_EQ(Vermelhos(banco::TagConfigBoleto), QStringList{"BCCODCEDENTE"});
+}
+
 } // namespace
 } // namespace apoio_bancos
