@@ -1,37 +1,15 @@
 #include "treasury/uCadastrosTesouraria.h"
 #include "platform/ui/Busy.h"
-#include "platform/ui/Guard.h"
-#include <QEvent>
-#include <QObject>
+#include "platform/ui/Events.h"
 #include <memory>
 #include <utility>
 
 namespace tesouraria {
 
-namespace {
-
-class Clique final : public QObject {
-public:
-    Clique(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            ui::Guard(acao_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
-} // namespace
-
 void AoClicar(QWidget* rotulo, std::function<void()> acao)
 {
     rotulo->setCursor(Qt::PointingHandCursor);
-    rotulo->installEventFilter(new Clique(rotulo, std::move(acao)));
+    ui::OnMouseClick(rotulo, std::move(acao));
 }
 
 AoMudarEstado::AoMudarEstado(db::DataSet& ds, std::function<void()> mudou) : mudou_(std::move(mudou))

@@ -15,7 +15,6 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmBanco",
     "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
     "TfmFaturaRelatorios",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",

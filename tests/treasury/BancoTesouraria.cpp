@@ -4,6 +4,9 @@
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -78,4 +81,28 @@ void BancoTesouraria::LinhaMinima(const QString& tabela, const QStringList& colu
             v << QString::number(sequenciaMinima);
     }
     Executa("insert into " + tabela + " (" + c.join(", ") + ") values (" + v.join(", ") + ")");
+}
+
+struct OutraEstacao::Impl {
+    db::Database banco;
+    std::unique_ptr<db::Transaction> transacao;
+};
+
+OutraEstacao::OutraEstacao(const QString& caminhoBanco, const QString& sqlQueTrava) : d(std::make_unique<Impl>())
+{
+    d->banco.DatabaseName = caminhoBanco;
+    d->banco.Params = test::EmbeddedParams();
+    d->banco.Open();
+    d->transacao = std::make_unique<db::Transaction>(&d->banco);
+    d->transacao->StartTransaction();
+    db::Query trava(&d->banco, d->transacao.get());
+    trava.SetSQLText(sqlQueTrava);
+    trava.ExecSQL();
+}
+
+OutraEstacao::~OutraEstacao()
+{
+    d->transacao->Rollback();
+    d->transacao.reset();
+    d->banco.Close();
 }

@@ -10,6 +10,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Another station holding the rows an update touches (until it is gone): a rewrite of them fails on its lock.
+class OutraEstacao {
+public:
+    OutraEstacao(const QString& caminhoBanco, const QString& sqlQueTrava);
+    ~OutraEstacao();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 class BancoTesouraria : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -253,21 +253,13 @@ TEST_F(CentrosDeCusto, TrocaDeCodigoEmTodasAsTabelasOuEmNenhuma)
 
     // a rewrite the database refuses (another station holds a cash movement of the cost centre) undoes
     // the ones before it
-    db::Database outra;
-    outra.DatabaseName = caminhoBanco;
-    outra.Params = test::EmbeddedParams();
-    outra.Open();
-    db::Transaction t(&outra);
-    t.StartTransaction();
-    db::Query trava(&outra, &t);
-    trava.SetSQLText("update ACXM9201 set CCCODIGO = CCCODIGO where CCCODIGO = 12");
-    trava.ExecSQL();
-    tela->Clear();
-    tela->AnswerQuestion("Sim").AnswerText("20");
-    ui::Guard([&] { f.laCodigoClick(); });
-    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível efetuar a troca do Código do Centro de Custo!"));
-    t.Rollback();
-    outra.Close();
+    {
+        OutraEstacao outra(caminhoBanco, "update ACXM9201 set CCCODIGO = CCCODIGO where CCCODIGO = 12");
+        tela->Clear();
+        tela->AnswerQuestion("Sim").AnswerText("20");
+        ui::Guard([&] { f.laCodigoClick(); });
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível efetuar a troca do Código do Centro de Custo!"));
+    }
     EXPECT_EQ(Linhas(20), Todas(0));
     EXPECT_EQ(Linhas(12), Todas(1));
     Clica(f, "bbSair");
