@@ -16,7 +16,7 @@ namespace {
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
     "TfmBanco",
-    "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
+    "TfmCartaCorrecao",
     "TfmDevolucao",
     "TfmFaturaRelatorios",
     "TfmProdutoSimplificado", "TfmProdutosRelatorios64",
