@@ -77,9 +77,12 @@ PesquisaCheque MontaPesquisaCheque(const FiltroCheque& f)
     tesouraria::ValoresSQL v;
     QString w;
     if (!f.banco.trimmed().isEmpty())
-        w += " and upper(Cheq.NUMERO_BANCO) like " + v.Valor(PadraoCheque(f.banco.trimmed(), f.onde));
+        // the pattern is longer than the three-character column it matches
+        w += " and upper(Cheq.NUMERO_BANCO) like cast(" + v.Valor(PadraoCheque(f.banco.trimmed(), f.onde)) +
+             " as varchar(20))";
     if (!f.cheque.trimmed().isEmpty())
-        w += " and upper(Cheq.NUMERO_CHEQUE) like " + v.Valor(PadraoCheque(f.cheque.trimmed(), f.onde));
+        w += " and upper(Cheq.NUMERO_CHEQUE) like cast(" + v.Valor(PadraoCheque(f.cheque.trimmed(), f.onde)) +
+             " as varchar(20))";
     if (!f.nome.trimmed().isEmpty()) {
         const QString p = v.Valor(PadraoCheque(f.nome.trimmed(), f.onde));
         w += " and (upper(Cli.NOME) like " + p + " or upper(Forn.FNOME) like " + p + ")";
@@ -141,6 +144,7 @@ TfmPesquisaCheque::TfmPesquisaCheque(QWidget* parent)
             if (const db::Field* origem = dmFinanceiro()->quCheque.FindField(c))
                 ds.FieldByName(c).OnGetText = origem->OnGetText;
     };
+    BindFields({&quConsulta});
     ui::DBGrid& g = *ui_->dbgdPesquisa;
     g.ReadOnly = true;
     g.SetRowSelect(true);

@@ -12,7 +12,6 @@
 #include "prompts/uAutorizacao.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uAvisoExtenso.h"
 #include "shared/uGlobal.h"
 #include "ui_uPesquisaTitulo.h"
 #include <QCheckBox>
@@ -255,6 +254,7 @@ TfmPesquisaTitulo::TfmPesquisaTitulo(const QString& nome, const QString& tabela,
                                "#  - Paga parcialmente", "C  - Crédito", "V - Provisão"});
     ui_->stbPesquisa->AddPanel(250);
     ui_->stbPesquisa->AddPanel(250);
+    BindFields({&quConsulta});
     ui::DBGrid& g = *ui_->dbgdPesquisa;
     g.ReadOnly = true;
     g.SetRowSelect(true);
@@ -353,7 +353,7 @@ QString TfmPesquisaTitulo::Pesquisar(const FiltroTitulo& f)
         if (bDetectarErroSQL)
             MostraAvisoExtenso(TextoInspecao(),
                                InspecaoComValores() ? GetSQLtextComParametros(quConsulta) : quConsulta.SQLText(),
-                               "Confirmação");
+                               false, "Confirmação");
         quConsulta.Open();
         if (criador == "D")
             return {};
@@ -361,7 +361,7 @@ QString TfmPesquisaTitulo::Pesquisar(const FiltroTitulo& f)
         quAux.SetSQLText(p.sqlConta);
         p.valores.Aplica(quAux);
         if (bDetectarErroSQL)
-            MostraAvisoExtenso(TextoInspecaoConta(), GetSQLtextComParametros(quAux), "Confirmação");
+            MostraAvisoExtenso(TextoInspecaoConta(), GetSQLtextComParametros(quAux), false, "Confirmação");
         quAux.Open();
         const QString r = "Registros Encontrados: " + QString::number(quAux.FieldByName("TotReg").AsInteger());
         quAux.Close();
