@@ -361,6 +361,49 @@ TEST_F(CartoesBandeira, DesfazSoAsBaixadas)
     EXPECT_TRUE(Auditoria().value(0).startsWith("Desfez Baixa Bandeira: Band\\Tipo Pag\\Vencimento|VISA"));
 }
 
+TEST_F(CartoesBandeira, ParcelaDivididaPorContaPagaPelaSoma)
+{
+    Executa("delete from ACRC5001");
+    Executa("update EA set CXPELAORIGEM = 'P' where CODIGO = '01'");
+    for (const auto& [produto, conta] : {std::pair{"P60", "000111"}, std::pair{"P40", "000112"}})
+        LinhaMinima("ACEC1101", {"CODIGO", "XCCODIGO"}, {QString("'%1'").arg(produto), QString("'%1'").arg(conta)});
+    LinhaMinima("ACEM1401", {"DOCUMENTO", "COD_CLI", "SERIE_DOC", "OPERACAO_DOC", "LOCAL_DOC"},
+                {"600", "'00001'", "'1'", "'5102'", "'01'"});
+    int item = 0;
+    for (const auto& [produto, valor] : {std::pair{"P60", "60"}, std::pair{"P40", "40"}})
+        LinhaMinima("ACEM14IT", {"DOCUMENTO", "COD_CLI", "SERIE", "COD_OP", "MELOCAL", "CODIGOPRODUTO", "VALOR_TOTAL_UNIT",
+                                 "SEQUENCIA"},
+                    {"600", "'00001'", "'1'", "'5102'", "'01'", QString("'%1'").arg(produto), valor,
+                     QString::number(++item)});
+    LinhaMinima("ACRC5001",
+                {"NUMERO_DOCUMENTO", "CODIGO_CLIENTE", "SEQUENCIA", "CODIGO_FILIAL", "CRSERIE", "OFCODIGO",
+                 "VALOR_DOCUMENTO", "SITUACAO_DOCUMENTO", "TIPO_DOCUMENTO", "DATA_EMISSAO", "DATA_VENCIMENTO", "IDCODIGO",
+                 "VALOR_PAGO"},
+                {"'000600'", "'00001'", "1", "'01'", "'1'", "5102", "100", "' '", "'CC'", "'2025-01-02'", "'2025-02-03'",
+                 "10", "0"});
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    TfmBandeiraControle& f = Janela();
+    Clica(f, "bbPesquisar");
+    db::Query& q = f.quConsulta;
+    ASSERT_EQ(q.RecordCount(), 2);
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName("CRBAVALORCR").DisplayText() + "/" + q.FieldByName("CRBAVALORDESPESAS").DisplayText() +
+                      "/" + q.FieldByName("CRBAVALOR").DisplayText() + "/" + q.FieldByName("CONTAMOV").AsString();
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"40,00/0,00/40,00/000112", "60,00/3,50/56,50/000111"}));
+    EscolhaNaPesquisa conta("CONTA", "000001");
+    tela->AnswerQuestion("Sim").AnswerQuestion("2").AnswerQuestion("Todos");
+    Clica(f, "bbCaixaBaixa");
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_DOUBLE_EQ(Valor("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000600'").toDouble(), 100.0);
+    const QString base = "where CONTA = '000001' and NUMERO_DOCUMENTO = '000600' ";
+    EXPECT_EQ(Conta("ACXM9201", base + "and CODIGO_BANCO = '000111' and VALOR_ENTRADA = 60"), 1);
+    EXPECT_EQ(Conta("ACXM9201", base + "and CODIGO_BANCO = '000112' and VALOR_ENTRADA = 40"), 1);
+    EXPECT_EQ(Conta("ACXM9201", base + "and CODIGO_BANCO = '000420' and VALOR_SAIDA = 3.5"), 1);
+}
+
 TEST_F(CartoesBandeira, RelatorioPorBandeiraTipoEVencimento)
 {
     TfmBandeiraControle& f = Janela();
