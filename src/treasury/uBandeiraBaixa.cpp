@@ -238,7 +238,7 @@ void BaixaBandeira(db::DataSet& consulta, const OpcoesBaixaBandeira& o, const QL
                     if (!l.contaDespesa.isEmpty() && l.despesa > 0)
                         LancaCaixaBandeira(l, o, data, l.contaDespesa, 0, l.despesa);
                 }
-                AuditoriaBandeira("Baixa Bandeira: Band\\Tipo Pag\\Vencimento", l);
+                AuditoriaBandeira(R"(Baixa Bandeira: Band\Tipo Pag\Vencimento)", l);
                 dmGlobal->GravaLog(IbUserName,
                                    "Baixou Documento a Receber " + l.documento + "/" + QString::number(l.sequencia),
                                    " Valor:" + DinheiroBandeira(l.movimentado) + " Pago:" + DinheiroBandeira(l.movimentado),
@@ -269,7 +269,7 @@ void DesfazBaixaBandeira(db::DataSet& consulta, const QList<db::Bookmark>* selec
                 ExecutaBandeira(QString("update ACXC94XP set XPDATAPAGAMENTO = null") + bandeiraGrupoPrevisao, v);
                 ExecutaBandeira("delete from ACXM9201 where NUMERO_DOCUMENTO = :DOC and LOCAL = :FIL and CRSEQUENCIA "
                                 "= :SEQ and CLFOCODIGO = :CLI and IDCODIGO = :ID", v);
-                AuditoriaBandeira("Desfez Baixa Bandeira: Band\\Tipo Pag\\Vencimento", l);
+                AuditoriaBandeira(R"(Desfez Baixa Bandeira: Band\Tipo Pag\Vencimento)", l);
             });
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmBandeiraControle.Desfazer", e);

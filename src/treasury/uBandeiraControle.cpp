@@ -106,6 +106,8 @@ TfmBandeiraControle::TfmBandeiraControle(QWidget* parent)
             if (n.startsWith("CRBADATA"))
                 f.EditMask = "!99/99/99;1;_";
         }
+        ds.FieldByName("NOME").DisplayLabel = "Razão Social Cliente";
+        ds.FieldByName("NOME_FANTASIA").DisplayLabel = "Nome Fantasia Cliente";
     };
 
     ui::DBGrid& g = *ui_->dbgdBandeiras;

@@ -87,7 +87,8 @@ void VerificaChequeContas(const ChequeParaGravar& c)
         MostraAviso("Agência do Cheque não informada.", true);
     if (c.numero.trimmed().isEmpty())
         MostraAviso("Nº Cheque não informado.", true);
-    const bool depoisDe2012 = c.emissao.isValid() && c.emissao > QDate(2012, 1, 1);
+    static const QDate inicioDaConta = QDate::fromString("01/01/2012", "dd/MM/yyyy");
+    const bool depoisDe2012 = c.emissao.isValid() && c.emissao > inicioDaConta;
     if (depoisDe2012 && c.contaCorrente.trimmed().isEmpty())
         MostraAviso("Nº Conta corrente não informado.", true);
     if (!c.novo)
@@ -112,9 +113,7 @@ void VerificaChequeContas(const ChequeParaGravar& c)
         throw db::EAbort();
     }
     if (outros > 0)
-        MostraAviso("Código do cheque já cadastrado. Gravação abortada, para continuar selecione outro código e "
-                    "tente novamente.",
-                    true);
+        MostraAviso("Código do cheque já cadastrado. Gravação abortada, para continuar selecione outro código e tente novamente.", true);
 }
 
 TfmChequeContas::TfmChequeContas(bool receber, const QString& documento, int seq, const QString& fil,

@@ -26,6 +26,7 @@ protected:
     QString TextoInspecaoConta() const override { return QStringLiteral("Registros Encontrados:"); }
     bool InspecaoComValores() const override { return false; }
     QString AliasCriador() const override { return QStringLiteral("Pag"); }
+    QString TabelaTotal() const override { return QStringLiteral("acpc6001"); }
     TTipoPesquisa TipoDocumentos() const override { return tpTipoDocumentoCP; }
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;

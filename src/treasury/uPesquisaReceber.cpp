@@ -211,8 +211,7 @@ void TfmPesquisaReceber::laFilialClick()
 {
     if (ui_->laFilial->text() != "Filial")
         return;
-    MostraAviso("Para selecionar várias filiais, informe o código entre aspas simples e separado por vírgula.\r"
-                "Exemplo: '01','02'");
+    MostraAviso("Para selecionar várias filiais, informe o código entre aspas simples e separado por vírgula.\rExemplo: '01','02'");
     ui_->edFilial->setMaxLength(20);
     ui_->laFilial->setText("Filiais");
 }

@@ -24,6 +24,7 @@ protected:
     QString TextoInspecao() const override { return QStringLiteral("Consulta Contas A Receber"); }
     QString TextoInspecaoConta() const override { return QStringLiteral("Contador Contas A Receber"); }
     QString AliasCriador() const override { return QStringLiteral("Rec"); }
+    QString TabelaTotal() const override { return QStringLiteral("acrc5001"); }
     TTipoPesquisa TipoDocumentos() const override { return tpTipoDocumentoCR; }
     void FormShow() override;
 

@@ -381,7 +381,7 @@ void TfmPesquisaTitulo::bbOkClick()
 {
     ui_->stbPesquisa->Panels(1).SetText(Pesquisar(Filtro()));
     if (ParamTitulo("UGCREATORPESQUISA") != "D" && !totalMostrado_ && ParamTitulo("UGCONTAREGISTROPESQ") != "S") {
-        ui_->stbPesquisa->Panels(0).SetText("Total de Registros: " + QString::number(TotalRegistros(tabela_.toLower())));
+        ui_->stbPesquisa->Panels(0).SetText("Total de Registros: " + QString::number(TotalRegistros(TabelaTotal())));
         totalMostrado_ = true;
     }
 }

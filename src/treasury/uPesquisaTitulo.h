@@ -71,6 +71,7 @@ protected:
     virtual bool InspecaoComValores() const { return true; }
     virtual QString AliasCriador() const = 0;
     virtual TTipoPesquisa TipoDocumentos() const = 0;
+    virtual QString TabelaTotal() const = 0;                // the table the first panel counts
 
     void FormShow() override;
     void FormClose(ui::CloseAction& action) override;
