@@ -333,6 +333,18 @@ TEST_F(CartoesBandeira, CaixaEBaixaLancaEntradaEDespesa)
     }
 }
 
+TEST_F(CartoesBandeira, SemContaDeDespesaSoAEntrada)
+{
+    Executa("update AUGC72ID set CXCONTA = null where IDCODIGO = 10");
+    TfmBandeiraControle& f = Janela();
+    Clica(f, "bbPesquisar");
+    EscolhaNaPesquisa conta("CONTA", "000001");
+    tela->AnswerQuestion("Sim").AnswerQuestion("2").AnswerQuestion("Todos");
+    Clica(f, "bbCaixaBaixa");
+    EXPECT_EQ(Conta("ACXM9201", "where CONTA = '000001' and VALOR_ENTRADA = 100"), 2);
+    EXPECT_EQ(Conta("ACXM9201", "where CONTA = '000001' and VALOR_SAIDA > 0"), 0);
+}
+
 TEST_F(CartoesBandeira, DesfazSoAsBaixadas)
 {
     TfmBandeiraControle& f = Janela();
