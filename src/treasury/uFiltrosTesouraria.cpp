@@ -1,36 +1,7 @@
 // The typed code lists and the bound values of the finance searches.
 #include "treasury/uFiltrosTesouraria.h"
-#include "platform/ui/Guard.h"
-#include <QEvent>
-#include <QObject>
-#include <utility>
 
 namespace tesouraria {
-
-namespace {
-
-class DuploCliqueTesouraria final : public QObject {
-public:
-    DuploCliqueTesouraria(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            ui::Guard(acao_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
-} // namespace
-
-void AoDuploClicar(QWidget* controle, std::function<void()> acao)
-{
-    controle->installEventFilter(new DuploCliqueTesouraria(controle, std::move(acao)));
-}
 
 QStringList ListaDeCodigos(const QString& texto)
 {

@@ -7,13 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
-#include <functional>
 
 namespace tesouraria {
-
-// Runs acao (through the guard) when the control is double-clicked.
-void AoDuploClicar(QWidget* controle, std::function<void()> acao);
 
 // The codes of a comma-separated list, each without its single quotes and surrounding blanks; blanks dropped.
 QStringList ListaDeCodigos(const QString& texto);

@@ -268,7 +268,7 @@ TfmPesquisaTitulo::TfmPesquisaTitulo(const QString& nome, const QString& tabela,
     };
     ui::OnClick(ui_->bbOk, this, [this] { bbOkClick(); });
     ui::OnClick(ui_->sbPesqTipoDoc, this, [this] { sbPesqTipoDocClick(); });
-    tesouraria::AoDuploClicar(ui_->edAlternativo, [this] { edAlternativoDblClick(); });
+    ui::OnMouseClick(ui_->edAlternativo, [this] { edAlternativoDblClick(); }, ui::MouseClick::DoubleClick);
 }
 
 TfmPesquisaTitulo::~TfmPesquisaTitulo()
