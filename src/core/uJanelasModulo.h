@@ -94,8 +94,6 @@ struct TServicosPrincipal {
     std::function<bool(QString& codigo, QString& tipo)> SelecionaCliente;           // tipo "F" or "J"
     std::function<bool(QString& codigo, QString& nome, bool restaurar)> SelecionaFornecedor;
     std::function<bool(DocumentoEscolhido& d)> SelecionaDocumentoSaida, SelecionaDocumentoEntrada;
-    std::function<bool(TituloEscolhido& t)> SelecionaPagar, SelecionaReceber;
-    std::function<bool(ChequeEscolhido& c)> SelecionaCheque;
     std::function<void()> SelecionaCEP;                                            // the result is not used
     std::function<void()> SelecionaAgendaFeriado;
     // ---- loaders of the data module (reopen the dataset on the record)

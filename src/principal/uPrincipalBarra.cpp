@@ -10,6 +10,9 @@
 #include "platform/os/Settings.h"
 #include "platform/ui/Interaction.h"
 #include "shared/uGlobal.h"
+#include "treasury/uPesquisaCheque.h"
+#include "treasury/uPesquisaPagar.h"
+#include "treasury/uPesquisaReceber.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -73,10 +76,8 @@ void TfmPrincipal::ttPagarClick()
 {
     TraceScope t("[TfmPrincipal.ttPagarClick]");
     const TServicosPrincipal& s = ServicosPrincipal();
-    if (!Disponivel(s.SelecionaPagar, "Pesquisa Contas à Pagar"))
-        return;
     TituloEscolhido titulo;
-    if (!s.SelecionaPagar(titulo))
+    if (!SelecionaPagar(titulo.documento, titulo.parceiro, titulo.sequencia, titulo.filial))
         return;
     Menu.Executar("miPrincCPagCadastro");
     if (!Disponivel(s.CarregaParcelasPagar, "Cadastro de Contas a Pagar"))
@@ -89,11 +90,11 @@ void TfmPrincipal::ttreceberClick()
 {
     TraceScope t("[TfmPrincipal.ttreceberClick]");
     const TServicosPrincipal& s = ServicosPrincipal();
-    if (!Disponivel(s.SelecionaReceber, "Pesquisar Contas à Receber"))
-        return;
     TituloEscolhido titulo;
-    if (!s.SelecionaReceber(titulo))
+    int sequencia = 0;
+    if (!SelecionaReceber(titulo.documento, titulo.parceiro, sequencia, titulo.filial))
         return;
+    titulo.sequencia = QString::number(sequencia);
     Menu.Executar("miPrincCRecCadastro");
     if (!Disponivel(s.CarregaParcelasReceber, "Cadastro de Contas a Receber"))
         return;
@@ -117,10 +118,8 @@ void TfmPrincipal::ttCheqClick()
 {
     TraceScope t("[TfmPrincipal.ttCheqClick]");
     const TServicosPrincipal& s = ServicosPrincipal();
-    if (!Disponivel(s.SelecionaCheque, "Pesquisa de Cheques"))
-        return;
     ChequeEscolhido c;
-    if (!s.SelecionaCheque(c))
+    if (!SelecionaCheque(c.banco, c.agencia, c.numero, c.sequencia))
         return;
     pacotes::ShowJanela("Cxa", "fmCheque");
     if (Disponivel(s.CarregaCheque, "Pesquisa de Cheques"))

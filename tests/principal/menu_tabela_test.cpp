@@ -15,7 +15,7 @@ namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
-    "TfmBandeira", "TfmBandeiraControle", "TfmCartaCorrecao",
+    "TfmCartaCorrecao",
     "TfmFaturaRelatorios",
     "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios",

@@ -5,7 +5,9 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/WebView.h"
 #include "shared/uGlobal.h"
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -112,11 +114,30 @@ TEST_F(BarraTeste, EntradaCarregaAsParcelasComAFilialComoLiteral)
 
 TEST_F(BarraTeste, PesquisasSemSeuSubsistemaMostramOAvisoDeIndisponivel)
 {
-    for (const char* botao : {"ttPesquisaSaida", "ttPagar", "ttreceber", "ttCheq"}) {
+    for (const char* botao : {"ttPesquisaSaida"}) {
         EXPECT_TRUE(Botao(botao));
         ASSERT_NE(fmJanelaIndisponivel, nullptr) << botao;
         EXPECT_TRUE(fmJanelaIndisponivel->isVisible()) << botao;
         fmJanelaIndisponivel->hide();
+    }
+}
+
+// The finance searches are in the module: each button opens its own, and leaving it changes nothing.
+TEST_F(BarraTeste, PesquisasDeTitulosECheques)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"ttPagar", "fmPesquisaPagar"}, {"ttreceber", "fmPesquisaReceber"}, {"ttCheq", "fmPesquisaCheque"}};
+    for (const auto& [botao, janela] : casos) {
+        QString vista;
+        QTimer::singleShot(0, [&vista] {
+            QWidget* w = QApplication::activeModalWidget();
+            vista = w ? w->objectName() : QString();
+            if (auto* f = dynamic_cast<ui::Form*>(w))
+                f->SetModalResult(ui::mrCancel);
+        });
+        EXPECT_TRUE(Botao(botao));
+        EXPECT_EQ(vista, janela) << botao;
+        EXPECT_TRUE(!fmJanelaIndisponivel || !fmJanelaIndisponivel->isVisible()) << botao;
     }
 }
 
