@@ -392,10 +392,7 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
         // 24.
         if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 47) {
             t("UGESPECIFICOEMPRESA=47");
-            if (ServicosNotaFiscal().NFAtualizarEstoquePorFaixa)
-                ServicosNotaFiscal().NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, operacao, cliente);
-            else
-                t("NFAtualizarEstoquePorFaixa não disponível");
+            NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, {}, {});
         }
         // 25 to the end: one unit
         dmGlobal->UmaUnidade("SP_GERA_NOTA_FISCAL", [&] {
@@ -447,10 +444,8 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
                 t("bIndividualSubstituicao: " + v(bIndividualSubstituicao));
                 t("bIndividualServico: " + v(bIndividualServico));
                 t("bIndividualSubstituicaoItem: " + v(bIndividualSubstituicaoItem));
-                if (!ServicosNotaFiscal().EmissaoNotaFiscalComposto)
-                    RotinaNaoDisponivel("EmissaoNotaFiscalComposto");
-                ServicosNotaFiscal().EmissaoNotaFiscalComposto(bIndividualSubstituicao, bIndividualImune,
-                                                               bIndividualSubstituicaoItem, bIndividualServico);
+                EmissaoNotaFiscalComposto(bIndividualSubstituicao, bIndividualImune, bIndividualSubstituicaoItem,
+                                          bIndividualServico);
             } else {
                 t("ELSE");
                 EmissaoNotaFiscalSaida(pedido, {}, operacao, {}, {}, true, frete, false);
@@ -465,12 +460,8 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
     }
     nsLiberados.clear();
     // 32.
-    if (P("NFIMPRESSAO") == "D" && qnota.Active() && !qnota.IsEmpty()) {
-        if (ServicosNotaFiscal().Imprimir)
-            ServicosNotaFiscal().Imprimir();
-        else
-            t("Imprimir não disponível");
-    }
+    if (P("NFIMPRESSAO") == "D" && qnota.Active() && !qnota.IsEmpty())
+        bbImprimirClick();
 }
 
 void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
@@ -482,7 +473,8 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
     const int campo = rgCampo;
     pedidosTentados.clear();
     pedidosNaoFaturados.clear();
-    QString condicao, primeiro, filialUltima;
+    QString primeiro, filialUltima;
+    QStringList pedidosLote;
     quPedido.First();
     for (;;) {
         // the first order of the queue not yet attempted in this run
@@ -497,7 +489,7 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
             break;
         const QString pedido = Pedido();
         pedidosTentados.insert(pedido);
-        condicao += " or ( mov.cod_pedido = " + StrToSQL(pedido) + ") ";
+        pedidosLote << pedido;
         try {
             GerarNotaFiscal(true);
             if (primeiro.isEmpty() && !sDocumentosRun.empty())
@@ -516,16 +508,10 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
         } catch (...) {
         }
     }
-    if (!condicao.isEmpty())
-        condicao = "and((1=2) " + condicao + ")";
     edTexto.clear();
     edFilial.clear();
-    if (!primeiro.isEmpty()) {
-        if (ServicosNotaFiscal().NFSelecionaLote)
-            ServicosNotaFiscal().NFSelecionaLote(primeiro, sUltimoDocumento, filialUltima, condicao);
-        else
-            TraceScope("TfmNotaFiscal.GerarNFTodaSeleo1Click")("NFSelecionaLote não disponível");
-    }
+    if (!primeiro.isEmpty())
+        NFSelecionaLote(primeiro, sUltimoDocumento, filialUltima, {}, pedidosLote);
     if (!pedidosNaoFaturados.isEmpty())
         MostraAviso("Pedidos não faturados: " + pedidosNaoFaturados.join(", "));
 }

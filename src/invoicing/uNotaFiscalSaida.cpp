@@ -283,8 +283,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 sUltimoDocumento = documento;
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Documento Gerado Número " + documento);
-                if (P("NFTRANSFERENCIA") == "C" && ServicosNotaFiscal().NFMateriaPrimaRetornada &&
-                    ServicosNotaFiscal().NFMateriaPrimaRetornada(pedido, documento, serie, filial))
+                if (P("NFTRANSFERENCIA") == "C" && NFMateriaPrimaRetornada(chave, pedido))
                     MostraVendasProdutos(pedido, {}, {}, {}, false, true);
             }
             // item step: the remaining kinds

@@ -10,24 +10,6 @@ struct TServicosNotaFiscal {
     std::function<void(const QString& devolucao, const QString& filial)> EmissaoNotaFiscalEntrada;
     std::function<void(const QString& devolucao, const QString& filial)> CarregaItensDevolucao;
     std::function<void()> UnirDevolucao;
-    // the run's unit rolls back while it is empty
-    std::function<void(bool substituicao, bool imune, bool substituicaoItem, bool servico)> EmissaoNotaFiscalComposto;
-    // ---- skipped with a trace line while empty
-    std::function<void()> Imprimir;
-    std::function<void(const QString& operacao, const QString& pedido, const QString& documento,
-                       const QString& serie, const QString& filial)> VerificarExclusaoPedido;
-    std::function<void(const QString& pedido, const QString& cliente, const QString& documento, double total,
-                       const QString& tabela, const QString& serie, const QString& filial,
-                       const QString& operacao)> NFVerificaListaPresente;
-    std::function<void(const QString& pedido, const QString& documento, const QString& serie,
-                       const QString& filial, const QString& operacao, const QString& cliente)>
-        NFAtualizarEstoquePorFaixa;
-    // answers "no return" while empty
-    std::function<bool(const QString& pedido, const QString& documento, const QString& serie,
-                       const QString& filial)> NFMateriaPrimaRetornada;
-    // the list keeps the last order's invoices while empty (traced)
-    std::function<void(const QString& primeiro, const QString& ultimo, const QString& filial,
-                       const QString& condicao)> NFSelecionaLote;
     // the placeholder, then "Geração da nota fiscal abortada" while empty
     std::function<bool(const QString& pedido, const QString& documento, const QString& serie,
                        const QString& filial)> CalcularRomaneio;

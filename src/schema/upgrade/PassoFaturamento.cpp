@@ -23,11 +23,14 @@ constexpr const char* GERADOR_CARGA = "GEN_VESEQCONTCARGA";
 constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
 QString CampoSentinelaFaturamento() { return "UGATUALIZAFAT" + QString::number(std::size(COLUNAS_FATURAMENTO)); }
 
-qint64 MaiorSequenciaCarga(Esquema& e)
+// The balance rows of returned raw material are numbered by a generator, set at the highest code held.
+constexpr const char* GERADOR_BALANCO = "GEN_MECOCODIGO";
+
+qint64 MaiorValor(Esquema& e, const char* sql)
 {
     try {
         db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-        q.SetSQLText("select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501");
+        q.SetSQLText(sql);
         q.Open();
         const qint64 v = q.IsEmpty() ? 0 : q.Fields(0).AsLargeInt();
         q.Close();
@@ -44,11 +47,16 @@ void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
     CriarColunasPorTabela(e, std::begin(COLUNAS_FATURAMENTO), std::end(COLUNAS_FATURAMENTO));
     if (e.ExisteTabela("ACEM14TRAVA") != Existencia::Sim)
         CriarTabelaACEM14TRAVA(e);
-    if (!e.ExisteGenerator(GERADOR_CARGA) &&
-        e.ExecutaScriptSQL(QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;")
-                               .arg(GERADOR_CARGA)
-                               .arg(MaiorSequenciaCarga(e))))
-        e.CommitRetaining();
+    const struct {
+        const char* gerador;
+        const char* maior;
+    } geradores[] = {{GERADOR_CARGA, "select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501"},
+                     {GERADOR_BALANCO, "select coalesce(max(MECOCODIGO), 0) from ACEM14MECO"}};
+    for (const auto& g : geradores)
+        if (!e.ExisteGenerator(g.gerador) &&
+            e.ExecutaScriptSQL(
+                QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;").arg(g.gerador).arg(MaiorValor(e, g.maior))))
+            e.CommitRetaining();
     e.DescartarCatalogo();
     e.CriarCampoTabela(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento() + " VARCHAR(1)",
                        "Colunas do faturamento aplicadas");
@@ -56,7 +64,8 @@ void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
 
 bool PortaoFaturamento(Esquema& e)
 {
-    return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento());
+    return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento()) ||
+           !e.ExisteGenerator(GERADOR_BALANCO);
 }
 
 const DefinePasso registroFaturamento{"AtualizacaoFaturamento", &AtualizacaoFaturamento, {}, &PortaoFaturamento};
