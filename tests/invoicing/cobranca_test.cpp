@@ -49,7 +49,7 @@ class Boleto : public Cobranca, public ::testing::WithParamInterface<CasoBoleto>
 TEST_P(Boleto, DecidePeloModo)
 {
     const CasoBoleto& c = GetParam();
-    Titulo(1);
+    Titulo(1, c.tipoTabela);
     Executa(QString("update AFVT0101 set TVTIPODOCUMENTO = '%1', QUANTAS_VEZES = %2, DIA__INICIAL = %3 where CODIGO = '01'")
                 .arg(c.tipoTabela)
                 .arg(c.avista ? 1 : 3)

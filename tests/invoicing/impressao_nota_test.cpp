@@ -128,9 +128,9 @@ TEST_F(ImpressaoNota, NFeEntregaAListaAoPacoteSemImprimir)
     EXPECT_EQ(Conta("select count(*) from (" + sql.section("\n-- [Parametros]", 0, 0) + ")"), 2);
     // from the paper row only the paper rows print
     f.log.clear();
-    regras->qnota.Last();
+    regras->qnota.Locate("DOCUMENTO", 2);   // the clerk's click on the paper row
     Imprime();
-    EXPECT_EQ(f.log.count("imprime"), 1);
+    EXPECT_EQ(f.log.count("visualiza"), 1);   // NFIMPRESSAO "N" keeps the preview
     EXPECT_EQ(f.log.value(0), "01 000002 01 2 00001");
 }
 
@@ -152,6 +152,8 @@ TEST_P(ExclusaoPedido, DepoisDeImprimir)
     Executa(QString("update AFVC0901 set TIPO_OP = '%1', OFEXCLUIRPEDIDO = '%2' where COD_OP = 2").arg(c.tipo, c.ofExcluir));
     if (*c.resposta)
         tela->AnswerQuestion(c.resposta, "Deseja excluir o Pedido de Venda que gerou esta N.F?");
+    if (c.apagado)   // the order rules' own question on an invoiced order
+        tela->AnswerQuestion("Sim", "Pedido no banco de dados está gravado com a situação de documento gerado.");
     regras->VerificarExclusaoPedido("2", "00042", "000001", "01", "01");
     EXPECT_EQ(Conta("select count(*) from AVEC8501 where NUMERO_PEDIDO = '00042'"), c.apagado ? 0 : 1);
     EXPECT_EQ(Valor("select COD_PEDIDO from ACEM1401 where DOCUMENTO = 1").toString(), c.apagado ? " " : "00042");
