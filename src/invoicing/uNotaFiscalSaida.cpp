@@ -1,5 +1,6 @@
 // The exit invoices of one sales order: series, headers, lines with their taxes, totals, and the after-steps.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uVendasRomaneio.h"
 #include "platform/siblings/Siblings.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "invoicing/uServicosNotaFiscal.h"
@@ -149,11 +150,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         if ((P("USOREMANEIO") == "S" || P("USOREMANEIO") == "P") && tipoOp != "6" && tipoOp != "C") {
             QString numero, origem;
             fiscal.RetornaProximoDocumentoAcem1401(numero, origem, serie, filial, operacao, cliente, {}, false);
-            if (!ServicosNotaFiscal().CalcularRomaneio) {
-                MostrarJanelaIndisponivel("CalcularRomaneio");
-                MostraErro("Geração da nota fiscal abortada");
-            }
-            if (!ServicosNotaFiscal().CalcularRomaneio(pedido, numero, serie, T(quPedido, "VELOCAL")))
+            std::vector<LinhaRomaneio> linhas;
+            for (quPedidoItem.First(); !quPedidoItem.Eof(); quPedidoItem.Next())
+                linhas.push_back({T(quPedidoItem, "CODIGO"), T(quPedidoItem, "DESCRICAO"), N(quPedidoItem, "QUANTIDADE"),
+                                  int(N(quPedidoItem, "COD"))});
+            quPedidoItem.First();
+            if (!CalcularRomaneio(linhas, pedido, numero, serie, T(quPedido, "VELOCAL")))
                 MostraErro("Geração da nota fiscal abortada");
             MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, false, true);
         }

@@ -10,8 +10,5 @@ struct TServicosNotaFiscal {
     std::function<void(const QString& devolucao, const QString& filial)> EmissaoNotaFiscalEntrada;
     std::function<void(const QString& devolucao, const QString& filial)> CarregaItensDevolucao;
     std::function<void()> UnirDevolucao;
-    // the placeholder, then "Geração da nota fiscal abortada" while empty
-    std::function<bool(const QString& pedido, const QString& documento, const QString& serie,
-                       const QString& filial)> CalcularRomaneio;
 };
 TServicosNotaFiscal& ServicosNotaFiscal();
