@@ -1,6 +1,8 @@
 #include "invoicing/uNotaFiscal.h"
 #include "printing/uNotaFiscalParam.h"
 #include "invoicing/uServicosNotaFiscal.h"
+#include "invoicing/uNotaFiscalRomaneioImpressao.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
@@ -334,7 +336,8 @@ void TfmNotaFiscal::Liga()
     for (const Comando& c : comandos)
         ui::OnTriggered(c.acao, this, c.fn);
     // the commands of the printing, receivables and tools work show the placeholder until they land
-    for (QAction* a : {ui_->miRelatorioRomaneio, ui_->AbrirPeido1, ui_->AbrirPedidodeVenda1, ui_->miPVObsAdic})
+    ui::OnTriggered(ui_->miRelatorioRomaneio, this, [this] { miRelRomaneioClick(); });
+    for (QAction* a : {ui_->AbrirPeido1, ui_->AbrirPedidodeVenda1, ui_->miPVObsAdic})
         ui::OnTriggered(a, this, [a] { MostrarJanelaIndisponivel(a->text()); });
     ui_->dbgdNota->OnDblClick = [this] { Regras.AbrirDocumento1Click(); };
     // the header box's labels
@@ -564,3 +567,13 @@ const bool servicoNotaFiscal = [] {
 }();
 
 } // namespace
+
+void TfmNotaFiscal::miRelRomaneioClick()
+{
+    // freed also after a failure
+    auto relatorio = std::make_unique<TqrNotaFiscalRomaneioImpressao>();
+    relatorio->SelecaoRomaneio(Regras.qnota.Active() && !Regras.qnota.IsEmpty()
+                                   ? Regras.qnota.FieldByName("DOCUMENTO").AsString()
+                                   : QString());
+    VisualizaRelatorio(*relatorio);
+}

@@ -23,6 +23,7 @@ public:
     void bbGeraNotaClick();
     void bbSairClick();
     void miSairClick();
+    void miRelRomaneioClick();   // "Relatório Romaneio" of the current invoice
     void bbOutrosDadosClick();   // the header box between the additional data and the taxes
     void OutrosDadosNotaFiscal();
     void HabilitacaoAlteracaoImpostos(bool bHabilitado);

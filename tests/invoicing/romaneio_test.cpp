@@ -1,7 +1,9 @@
 // The packing list: received packages chosen by size for each invoiced line, their numbering across invoices,
 // a package changed by hand, the window's buttons and what "&Confirmar" writes.
 #include "BancoNotaFiscal.h"
+#include "invoicing/uNotaFiscalRomaneioImpressao.h"
 #include "invoicing/uVendasRomaneio.h"
+#include "platform/report/Export.h"
 #include "platform/db/Errors.h"
 #include <QPushButton>
 
@@ -194,6 +196,47 @@ TEST_F(Romaneio, BotoesDaJanela)
     ResponderRomaneio = nullptr;
     EXPECT_EQ(Conta("select count(*) from ACEM14IT where MEITROMANEIO = 'S'"), 0);
     EXPECT_EQ(tela->Pending(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Romaneio, RelatorioDoRomaneioDaNota)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ENDERECO, CIDADE, ESTADO) values ('00009', 'INDUSTRIA ALFA', "
+            "'RUA A', 'CAMPINAS', 'SP')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) values "
+            "(11, '01', '01', '00009', 5, current_date, 'E')");
+    const struct {
+        const char* produto;
+        const char* embalagem;
+        double quantidade, tara;
+    } itens[] = {{"P1", "5", 10, 0.5}, {"P2", "3", 6, 0.25}};
+    int s = 0;
+    for (const auto& i : itens)
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, MELOCAL, COD_CLI, COD_OP, SEQUENCIA, CODIGOPRODUTO, "
+                        "AUX2, QUNATIDADEPRODUTO, QTDE_POSTERIOR_BALANCO, QTDE_ANTERIOR_BALANCO, OBSERVACAO_PRODUTO, DATA) "
+                        "values (1, '01', '01', '00001', 2, %1, '%2', '%3', %4, %5, 11, 'CX A', current_date)")
+                    .arg(++s)
+                    .arg(i.produto, i.embalagem)
+                    .arg(i.quantidade)
+                    .arg(i.tara));
+    TqrNotaFiscalRomaneioImpressao r;
+    r.SelecaoRomaneio("000011");
+    const report::PreparedReport& p = r.Prepare();
+    QStringList t;
+    for (int i = 0; i < p.PageCount(); ++i)
+        t << p.PageTexts(i);
+    const QString texto = t.join("|");
+    for (const char* esperado : {"Relatório de Romaneio", "Nota Fiscal", "INDUSTRIA ALFA", "CAMPINAS", "10,50", "6,25", "0,50"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << " in " << texto.toStdString();
+    EXPECT_EQ(texto.count("Total do Item"), 2);
+    const QString pdf = qEnvironmentVariable("MOR3_BUILD_DIR", pasta.path()) + "/romaneio.pdf";
+    report::ExportPdf(r.Prepared(), pdf);   // for a person to look at
+    TqrNotaFiscalRomaneioImpressao vazio;
+    EXPECT_THROW(vazio.SelecaoRomaneio(""), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Código do produto inválido. Operação abortada.");
 }
 
 } // namespace
