@@ -66,7 +66,10 @@ TqrNotaFiscalRomaneioImpressao::TqrNotaFiscalRomaneioImpressao()
 
     report::Band& cabecalho = AddBand(BandKind::PageHeader, "qrbnCabecalho", 26);
     cabecalho.AddLabel("qrlaNotaFiscal", 0, 1, "Nota Fiscal", 22).Font.Bold = true;
-    RomImpCampo(cabecalho, "qrdbNotaFiscal", 23, 1, 20, "DOCUMENTO").Mask = "000000";
+    // the invoice the packing list was selected for
+    cabecalho.AddLabel("qrlaNumeroNotaFiscal", 23, 1, {}, 20).OnPrint = [this](QString& texto) {
+        texto = nf::Seis(documento_.trimmed().toLongLong());
+    };
     cabecalho.AddLabel("qrlaCliente", 0, 6, "Cliente", 18).Font.Bold = true;
     RomImpCampo(cabecalho, "qrdbCliente", 19, 6, 90, "NOME");
     cabecalho.AddLabel("qrlaEndereco", 0, 11, "Endereço", 18).Font.Bold = true;
@@ -81,7 +84,7 @@ TqrNotaFiscalRomaneioImpressao::TqrNotaFiscalRomaneioImpressao()
         const char* nome;
         const char* texto;
         double x, w;
-    } colunas[] = {{"qrlaDocumento", "Documento", 0, 18},   {"qrlaData2", "Data", 19, 16},
+    } colunas[] = {{"qrlaDocumento", "Documento", 0, 18},   {"qrlaData2", "Data", 20, 15},
                    {"qrlaCodigo", "Código", 36, 20},        {"qrlaDescricao", "Descrição", 57, 48},
                    {"qrlaEmbalagem", "Embalagem", 106, 16}, {"qrlaQtde", "Qtde.", 123, 16},
                    {"qrlaTara", "Tara", 140, 14},           {"qrlaTotal", "Total", 155, 16},
@@ -139,6 +142,7 @@ void TqrNotaFiscalRomaneioImpressao::SelecaoRomaneio(const QString& documento)
     if (documento.trimmed().isEmpty())
         MostraAviso("Código do produto inválido. Operação abortada.", true);
     try {
+        documento_ = documento;
         nf::Abre(quRomaneio, romImpSql, {documento.trimmed().toDouble()});
         quRomaneio.FetchAll();
         tot_ = tara_ = qtde_ = 0;

@@ -13,4 +13,5 @@ public:
 
 private:
     double tot_ = 0, tara_ = 0, qtde_ = 0;   // the product group's sums
+    QString documento_;
 };

@@ -486,6 +486,14 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 peso.rQuantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
                 peso.rTotalPesoBruto = tot.pesoBruto;
                 peso.rTotalPesoLiquido = tot.pesoLiquido;
+                // the packages of the line are found by the order line the packing list wrote
+                peso.sSequencia = QString::number(int(N(it, "COD")));
+                peso.sSerie = serie;
+                peso.sFilial = filial;
+                peso.sDocumento = documento;
+                peso.sOperacao = operacao;
+                peso.sObservacao = obs;
+                peso.sOpcaoManual = T(it, "VEITOPCAOMANUAL");
                 NFCarregaPesoLiquidoBruto(peso);
                 tot.pesoBruto = peso.rTotalPesoBruto;
                 tot.pesoLiquido = peso.rTotalPesoLiquido;

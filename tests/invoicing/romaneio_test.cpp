@@ -19,7 +19,7 @@ public:
         Empresa("USOREMANEIO = 'P', PRODUTOSPORNOTAFISCAL = 19, PRSALVARPOSICAO = 'S'");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (5, '5', 'ENTRADA')");
         Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA) "
-                "values (200, '01', '01', '00009', 5, current_date, 'E')");
+                "values (200, '02', '01', '00009', 5, current_date, 'E')");
         Pedido("00095");
         Item("00095", 1, "P1", 10, 2.50);
         Executa("update AVEC85IT set DESCONTO = 10 where NUMERO_PEDIDO = '00095'");
@@ -28,7 +28,7 @@ public:
     {
         for (double t : tamanhos)
             Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, MELOCAL, COD_CLI, COD_OP, SEQUENCIA, CODIGOPRODUTO, "
-                            "QUNATIDADEPRODUTO, AUX2, BAIXA, DATA) values (200, '01', '01', '00009', 5, %1, '%2', %3, '%4', "
+                            "QUNATIDADEPRODUTO, AUX2, BAIXA, DATA) values (200, '02', '01', '00009', 5, %1, '%2', %3, '%4', "
                             "'S', current_date)")
                         .arg(++sequencia)
                         .arg(produto)
@@ -229,7 +229,7 @@ TEST_F(Romaneio, RelatorioDoRomaneioDaNota)
     for (int i = 0; i < p.PageCount(); ++i)
         t << p.PageTexts(i);
     const QString texto = t.join("|");
-    for (const char* esperado : {"Relatório de Romaneio", "Nota Fiscal", "INDUSTRIA ALFA", "CAMPINAS", "10,50", "6,25", "0,50"})
+    for (const char* esperado : {"Relatório de Romaneio", "Nota Fiscal", "000011", "INDUSTRIA ALFA", "CAMPINAS", "10,50", "6,25", "0,50"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << " in " << texto.toStdString();
     EXPECT_EQ(texto.count("Total do Item"), 2);
     const QString pdf = qEnvironmentVariable("MOR3_BUILD_DIR", pasta.path()) + "/romaneio.pdf";
@@ -237,6 +237,38 @@ TEST_F(Romaneio, RelatorioDoRomaneioDaNota)
     TqrNotaFiscalRomaneioImpressao vazio;
     EXPECT_THROW(vazio.SelecaoRomaneio(""), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Código do produto inválido. Operação abortada.");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Romaneio, NaGeracaoConfirmaComANotaOuNadaFica)
+{
+    Pacotes({3});
+    Pacotes({2}, "P2");
+    Pacotes({1}, "P3");
+    Estoque(100);
+    ResponderRomaneio = [](TfmVendasRomaneio& j) {
+        j.bbConfirmarClick();
+        return j.GetModalResult() == ui::mrOk;
+    };
+    // the invoice's first line cannot be written: the packing list goes back with it
+    Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO) values "
+            "(1, '01', '00001', 2, '01', 0, 'P9')");
+    errosEsperados = 5;
+    EXPECT_FALSE(Gera("00042"));
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT where MEITROMANEIO = 'S'"), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM1401 where DOCUMENTO = 1"), 0);
+    Executa("delete from ACEM14IT where CODIGOPRODUTO = 'P9'");
+    tela->Clear();
+    ASSERT_TRUE(Gera("00042"));
+    ResponderRomaneio = nullptr;
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT where MEITROMANEIO = 'S' and MEITREFERENCIADOCUMENTO = '000001'"), 3);
+    EXPECT_EQ(Valor("select list(cast(QUNATIDADEPRODUTO as integer), ',') from (select * from ACEM14IT where DOCUMENTO = 1 "
+                    "and COD_OP = 2 order by SEQUENCIA)")
+                  .toString(),
+              "3,2,1");
 }
 
 } // namespace
