@@ -3,6 +3,7 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -60,6 +61,10 @@ const IndCasoFaixa indCasosFaixa[] = {
     {22, "UGESPECIFICOEMPRESA=22", ChamadaEstoque::FaixaCliente22},
     {0, "ELSE", ChamadaEstoque::Faixa},
 };
+
+const RegistroInstrucoes instrucoesIndustrializacao{"TfmNotaFiscal.NFMateriaPrimaRetornada", [] {
+    return QStringList{indSqlSaldos, indSqlInsumos};
+}};
 
 } // namespace
 

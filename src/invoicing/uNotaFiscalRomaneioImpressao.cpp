@@ -3,6 +3,7 @@
 #include "invoicing/uNotaFiscalRomaneioImpressao.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
@@ -25,6 +26,10 @@ left join ACEM1401 Ent on Ent.ENTRADA_SAIDA = 'E' and Ent.DOCUMENTO = cast(It.QT
 left join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Ent.COD_CLI
 where It.QTDE_ANTERIOR_BALANCO = ?
 order by It.CODIGOPRODUTO, It.DOCUMENTO, It.SEQUENCIA)";
+
+const RegistroInstrucoes instrucoesRomaneioImpressao{"TqrNotaFiscalRomaneioImpressao", [] {
+    return QStringList{romImpSql};
+}};
 
 report::ReportObject& RomImpCampo(report::Band& b, const QString& nome, double x, double y, double w,
                                   const QString& campo, const QString& mascara = {})

@@ -3,6 +3,7 @@
 #include "invoicing/uVendasRomaneio.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
@@ -29,6 +30,15 @@ const char* const romLivres = R"(select It.DOCUMENTO, It.SEQUENCIA, It.SERIE, It
 from ACEM14IT It join AFVC0901 Op on Op.COD_OP = It.COD_OP left join ACEC1101 Prod on Prod.CODIGO = It.CODIGOPRODUTO
 where It.CODIGOPRODUTO = ? and Op.TIPO_OP = '5' and coalesce(It.MEITROMANEIO, 'N') in ('N', '')
   and coalesce(It.BAIXA, '') <> 'C' and coalesce(cast(It.AUX2 as double precision), 0) > 0)";
+
+const RegistroInstrucoes instrucoesRomaneio{"TfmVendasRomaneio", [] {
+    const QString primeiro = QString(romLivres).replace("select It.DOCUMENTO", "select first 1 It.DOCUMENTO");
+    return QStringList{
+        QString(romLivres) + " and It.QUNATIDADEPRODUTO > 0 order by 10, It.DOCUMENTO, It.SEQUENCIA",
+        primeiro + " and cast(It.AUX2 as double precision) <= ? and not (It.DOCUMENTO = ? and It.SEQUENCIA = ? and "
+                   "It.COD_CLI = ? and It.SERIE = ? and It.COD_OP = ? and It.MELOCAL = ?) order by 10 desc",
+        primeiro + " order by 10"};
+}};
 
 struct RomColuna {
     const char* nome;
