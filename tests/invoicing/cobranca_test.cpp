@@ -6,6 +6,11 @@
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
 #include "sales/uServicosVendas.h"
+#include "shared/uGlobal.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -232,5 +237,89 @@ INSTANTIATE_TEST_SUITE_P(Casos, ListaPresente,
                          ::testing::Values(CasoLista{"resto_na_primeira", {30, 30, 30}, {3.34, 3.33, 3.33}},
                                            CasoLista{"sem_resto", {30, 30, 30.01}, {3.33, 3.33, 3.33}}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
+
+// ---------------------------------------------------------------- e-mail to the customer
+namespace {
+
+class EmailCliente : public Cobranca {
+public:
+    void SetUp() override
+    {
+        Cobranca::SetUp();
+        if (HasFatalFailure())
+            return;
+        Empresa("NOME = 'EMPRESA TESTE', EMAIL = 'empresa@ex.com'");
+        Executa("update AUGC0301 set NOME = 'CLIENTE UM', EMAIL = 'cliente@ex.com', RAMO = '01'");
+        Executa("insert into RAMO (COD_RAMO, DESC_RAMO, FOCODIGO) values ('01', 'VAREJO', '00077')");
+        for (const char* p : {"('00003', 'VENDEDOR', 'V', null, null)", "('00077', 'RAMO', 'V', 'ramo@ex.com', '00078')",
+                              "('00078', 'SUPERVISOR', 'V', 'sup@ex.com', null)", "('00005', 'TRANSP X', 'T', null, null)"})
+            Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOBS2, FOSUPERVISOR) values %1").arg(p));
+        for (int s = 1; s <= 3; ++s)
+            Titulo(s);
+        servidor.setProgram("/usr/bin/python3");
+        servidor.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/smtp_sink.py",
+                               caixa.path()});
+        servidor.start();
+        ASSERT_TRUE(servidor.waitForStarted(10000));
+        while (!servidor.canReadLine() && servidor.waitForReadyRead(10000)) {
+        }
+        const int porta = servidor.readLine().trimmed().toInt();
+        ASSERT_GT(porta, 0);
+        QStringList l(27);
+        l[0] = "[Remetente]";
+        l[1] = "empresa@ex.com";
+        l[2] = "[SMTP]";
+        l[3] = "127.0.0.1";
+        l[7] = "usuario";
+        l[9] = "segredo";
+        l[12] = QString::number(porta);
+        l[13] = "[TLS]";
+        l[14] = "Nenhum";
+        l[16] = "Empresa";
+        l[24] = "N";
+        ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/cfgemail.INI", l));
+    }
+    void TearDown() override
+    {
+        servidor.kill();
+        servidor.waitForFinished(5000);
+        Cobranca::TearDown();
+    }
+    QStringList Recebidas()
+    {
+        QStringList r;
+        for (const QString& n : QDir(caixa.path()).entryList({"*.eml"}, QDir::Files, QDir::Name)) {
+            QFile f(caixa.filePath(n));
+            if (f.open(QIODevice::ReadOnly))
+                r << QString::fromUtf8(f.readAll()).remove("=\r\n").remove("=\n");
+        }
+        return r;
+    }
+    QTemporaryDir caixa;
+    QProcess servidor;
+};
+
+TEST_F(EmailCliente, ClienteRamoSupervisorEACopiaDaEmpresa)
+{
+    tela->AnswerQuestion("Sim", "E-mail do vendedor:");
+    EXPECT_TRUE(regras->NFEnviarEmailCliente("000001", "01", "00001", "2", "01", "00005", {}, "FRAGIL", "00003",
+                                             "20/12/26"));
+    const QStringList m = Recebidas();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_TRUE(m[0].contains("<cliente@ex.com>,<ramo@ex.com>,<sup@ex.com>") ||
+                m[0].contains("cliente@ex.com") && m[0].contains("ramo@ex.com") && m[0].contains("sup@ex.com"))
+        << m[0].toStdString();
+    EXPECT_TRUE(m[1].contains("empresa@ex.com"));
+    for (const char* parte : {"Remetente: EMPRESA TESTE", "Transportadora: TRANSP X", "Documento: 000001",
+                              "Valor: 27,00"})
+        EXPECT_TRUE(m[0].contains(parte)) << parte;
+    Executa("update AUGC0301 set EMAIL = null");
+    EXPECT_FALSE(regras->NFEnviarEmailCliente("000001", "01", "00001", "2", "01", "00005", {}, "", "00003", ""));
+    EXPECT_THROW(regras->EnviarEmail1Click(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi possível enviar e-mail para cliente, verifique se o endereço "
+                                                     "foi corretamente informado em seu cadastro!"));
+}
 
 } // namespace
