@@ -224,6 +224,7 @@ void TfmNotaFiscal::Liga()
     TRegrasNotaFiscal& r = Regras;
     r.AtualizarTela = [this] { MostraEstado(); };
     r.FecharJanela = [this] { Close(); };
+    r.MinimizarJanela = [this] { setWindowState(Qt::WindowMinimized); };
     r.LinhasSelecionadas = [this] {
         QList<db::Bookmark> s = ui_->dbgdNotaFiscalPedido->SelectedRows();
         return s;
@@ -337,8 +338,12 @@ void TfmNotaFiscal::Liga()
         ui::OnTriggered(c.acao, this, c.fn);
     // the commands of the printing, receivables and tools work show the placeholder until they land
     ui::OnTriggered(ui_->miRelatorioRomaneio, this, [this] { miRelRomaneioClick(); });
-    for (QAction* a : {ui_->AbrirPeido1, ui_->AbrirPedidodeVenda1, ui_->miPVObsAdic})
-        ui::OnTriggered(a, this, [a] { MostrarJanelaIndisponivel(a->text()); });
+    ui::OnTriggered(ui_->AbrirPedidodeVenda1, this, [this] { Regras.AbrirPedidodeVenda1Click(); });
+    ui::OnTriggered(ui_->AbrirPeido1, this, [this] {
+        LeFiltros();
+        Regras.AbrirPeido1Click();
+    });
+    ui::OnTriggered(ui_->miPVObsAdic, this, [this] { Regras.miPVObsAdicClick(); });
     ui_->dbgdNota->OnDblClick = [this] { Regras.AbrirDocumento1Click(); };
     // the header box's labels
     const std::pair<QLabel*, std::function<void()>> rotulos[] = {

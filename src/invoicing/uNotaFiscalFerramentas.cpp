@@ -5,10 +5,12 @@
 #include "invoicing/uPesqDocSai.h"
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
 #include "core/uDataMod.h"
+#include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
+#include "partners/uObs.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Process.h"
 #include "platform/os/Settings.h"
@@ -347,4 +349,70 @@ void TRegrasNotaFiscal::LigaCamposNota(db::DataSet& ds)
             } catch (const std::exception&) {
             }
         };
+}
+
+// ---------------------------------------------------------------- the orders behind the lists
+
+void TRegrasNotaFiscal::AbrirPedidodeVenda1Click()
+{
+    if (!quPedido.Active() || quPedido.IsEmpty())
+        return;
+    if (VisaoVendas()) {
+        if (MinimizarJanela)
+            MinimizarJanela();
+        ExecutarItemPrincipal("miPrincFaturamentoPedido");
+        dmVendas()->CarregaPedidoVenda(Pedido());
+        return;
+    }
+    ExecutarItemPrincipal("miPrincFaturamentoDevolucao");
+    dmFiscal()->CarregaDevolucao(T(quPedido, "DECODIGO").toInt(), T(quPedido, "DELOCAL"));
+    if (FecharJanela)
+        FecharJanela();
+}
+
+void TRegrasNotaFiscal::AbrirPeido1Click()
+{
+    if (!qnota.Active() || qnota.IsEmpty() || T(qnota, "COD_PEDIDO").trimmed().isEmpty())
+        return;
+    if (rgTipo == 0) {
+        AbrirJanelaModulo("TfmVendas", ModoJanela::PrimeiroUso, "Pedido de Vendas & Orçamento");
+        dmVendas()->CarregaPedidoVenda(T(qnota, "COD_PEDIDO"));
+    } else {
+        AbrirJanelaModulo("TfmDevolucao", ModoJanela::PrimeiroUso, "Pedido Devolução");
+        dmFiscal()->CarregaDevolucao(T(qnota, "COD_PEDIDO").trimmed().toInt(), T(qnota, "LOCAL_DOC"));
+    }
+}
+
+void TRegrasNotaFiscal::miPVObsAdicClick()
+{
+    if (!quPedido.Active() || quPedido.IsEmpty() || !VisaoVendas())
+        return;
+    const QString pedido = Pedido();
+    dmVendas()->CarregaPedidoVenda(pedido);
+    db::Query& obs = dmVendas()->quVendaObs;
+    if (!obs.Active())
+        obs.Open();
+    struct Fecha {
+        db::Query& q;
+        ~Fecha() { q.Close(); }
+    } fecha{obs};
+    if (obs.IsEmpty()) {
+        obs.Append();
+        obs.FieldByName("VECODIGO").SetAsString(pedido);
+        if (P("PVCARREGAOBS") != "I" &&
+            MostraPergunta("Deseja carregar a última observação digitada?", {"Sim", "Não"}) == "Sim")
+            obs.FieldByName("VOTEXTO").SetAsString(
+                nf::Texto("select first 1 VOTEXTO from AVEC85VO order by VECODIGO desc"));
+    } else
+        obs.Edit();
+    if (EditaObservacao) {
+        QString texto = obs.FieldByName("VOTEXTO").AsString();
+        EditaObservacao(texto);
+        obs.FieldByName("VOTEXTO").SetAsString(texto);
+    } else {
+        TfmObservacao dialogo;
+        dialogo.Vincula(obs, "VOTEXTO", 0);
+        dialogo.ShowModal();
+    }
+    dmGlobal->SalvarAlteracoes(obs);
 }

@@ -257,6 +257,13 @@ public:
     void laOutros6Click();
     void LigaCamposNota(db::DataSet& ds);   // the header fields' texts and edits
 
+    // the orders behind the queue and the list; the observation dialog as tests answer it (empty: the dialog)
+    std::function<void()> MinimizarJanela;
+    std::function<void(QString& texto)> EditaObservacao;
+    void AbrirPedidodeVenda1Click();
+    void AbrirPeido1Click();
+    void miPVObsAdicClick();
+
     // ---- raw material returned by an industrialised product, stock by price band
     bool NFRetornaMateriaPrimaDisponivel(double chave, const QString& codigo, double quantidade, QString& texto);
     bool NFMateriaPrimaRetornada(double chave, const QString& pedido);

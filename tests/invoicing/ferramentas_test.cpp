@@ -4,6 +4,7 @@
 #include "invoicing/uNotaFiscal.h"
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
 #include "core/uJanelasModulo.h"
+#include "sales/dmVendas.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "platform/os/Station.h"
@@ -238,6 +239,23 @@ TEST_F(Ferramentas, ImpostosTrocaACaixaEHabilitaPelaOperacao)
     botao->click();
     EXPECT_EQ(tela->LastMessage(), "Não há nota fiscal selecionada!");
     delete fmNotaFiscal;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Ferramentas, PedidoDaFilaEASuaObservacao)
+{
+    Pesquisa("00042");
+    regras->AbrirPedidodeVenda1Click();
+    EXPECT_EQ(dmVendas()->quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00042");
+    Pesquisa("00042");
+    regras->EditaObservacao = [](QString& texto) { texto = "ENTREGAR PELA MANHA"; };
+    tela->AnswerQuestion("Não", "Deseja carregar a última observação digitada?");
+    regras->miPVObsAdicClick();
+    EXPECT_EQ(Valor("select VOTEXTO from AVEC85VO where VECODIGO = '00042'").toString(), "ENTREGAR PELA MANHA");
+    EXPECT_EQ(tela->Pending(), 0);
 }
 
 } // namespace
