@@ -184,13 +184,13 @@ double TRomaneioCalculo::CalcularProdutoRomaneio(const QString& produto, const Q
         cdsEntrada.Post();
         tomados_.push_back({q.FieldByName("DOCUMENTO").AsVariant(), q.FieldByName("SEQUENCIA").AsVariant(),
                             q.FieldByName("COD_CLI").AsVariant(), q.FieldByName("SERIE").AsVariant(),
-                            q.FieldByName("COD_OP").AsVariant(), q.FieldByName("MELOCAL").AsVariant()});
+                            q.FieldByName("COD_OP").AsVariant(), q.FieldByName("MELOCAL").AsVariant(), produto});
         return true;
     };
-    auto chave = [](db::Query& q) {
+    auto chave = [&produto](db::Query& q) {
         return QVariantList{q.FieldByName("DOCUMENTO").AsVariant(), q.FieldByName("SEQUENCIA").AsVariant(),
                             q.FieldByName("COD_CLI").AsVariant(), q.FieldByName("SERIE").AsVariant(),
-                            q.FieldByName("COD_OP").AsVariant(), q.FieldByName("MELOCAL").AsVariant()};
+                            q.FieldByName("COD_OP").AsVariant(), q.FieldByName("MELOCAL").AsVariant(), produto};
     };
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRomaneio");
     if (modo == "S") {
@@ -209,21 +209,19 @@ double TRomaneioCalculo::CalcularProdutoRomaneio(const QString& produto, const Q
     const bool mostrar = bDetectarErroSQL && UsuarioMestre();
     while (RomQuatro(a) < RomQuatro(quantidade)) {
         const double falta = quantidade - a;
-        const QString exclusao = [&] {
-            QString e;
-            for (size_t k = 0; k < tomados_.size(); ++k)
-                e += " and not (It.DOCUMENTO = ? and It.SEQUENCIA = ? and It.COD_CLI = ? and It.SERIE = ? and "
-                     "It.COD_OP = ? and It.MELOCAL = ?)";
-            return e;
-        }();
-        QVariantList valores{produto};
+        // only this product's packages can match: the others stay out of the statement
+        QString exclusao;
+        QVariantList chaves;
         for (const QVariantList& tk : tomados_)
-            valores += tk;
+            if (tk.value(6).toString() == produto) {
+                exclusao += " and not (It.DOCUMENTO = ? and It.SEQUENCIA = ? and It.COD_CLI = ? and It.SERIE = ? and "
+                            "It.COD_OP = ? and It.MELOCAL = ?)";
+                chaves += tk.mid(0, 6);
+            }
+        const QVariantList valores = QVariantList{produto} + chaves;
         const QString sql1 = QString(romLivres).replace("select It.DOCUMENTO", "select first 1 It.DOCUMENTO") +
                              " and cast(It.AUX2 as double precision) <= ?" + exclusao + " order by 10 desc";
-        QVariantList v1{produto, falta};
-        for (const QVariantList& tk : tomados_)
-            v1 += tk;
+        const QVariantList v1 = QVariantList{produto, falta} + chaves;
         if (mostrar)
             MostraAvisoExtenso("Consulta 1", sql1 + "\r\n" + QString::number(falta), false, "Confirmação");
         nf::Abre(q, sql1, v1);
