@@ -254,3 +254,35 @@ TEST_F(ImpressaoNota, ImpressaoRapidaGeraOsArquivosEChamaORelatorio)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- from the window
+#include "invoicing/uNotaFiscal.h"
+#include "core/uJanelasModulo.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+using ImpressaoJanela = BancoNotaFiscal;
+
+TEST_F(ImpressaoJanela, MenuGeraEImprimeAsNotasListadas)
+{
+    FabricasFalsas f;
+    AbrirJanelaModulo("TfmNotaFiscal", ModoJanela::PrimeiroUso, "Emissão de Nota Fiscal");
+    ASSERT_NE(fmNotaFiscal, nullptr);
+    TfmNotaFiscal& j = *fmNotaFiscal;
+    QTest::keyClicks(j.findChild<QLineEdit*>("edTexto"), "00042");
+    j.findChild<QPushButton*>("bbPesquisar")->click();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda \"00042\" ?");
+    j.findChild<QPushButton*>("bbGeraNota")->click();
+    tela->AnswerQuestion("Não", "Deseja Visualizar Nota Fiscal?");
+    QPushButton* imprimir = j.findChild<QPushButton*>("bbImprimir");
+    imprimir->click();
+    EXPECT_EQ(f.log.count("imprime"), 2);
+    EXPECT_TRUE(imprimir->isEnabled());
+    EXPECT_EQ(tela->Pending(), 0);
+    delete fmNotaFiscal;
+}
+
+} // namespace
