@@ -273,8 +273,7 @@ bool TRegrasNotaFiscal::NFEnviarEmailCliente(const QString& documento, const QSt
     l << "Prezado Cliente, \r\rSua carga foi enviada, favor verificar a autenticidade do documento, mediante consulta "
          "eletrônica nos sites das Secretarias de Fazenda ou Portal Nacional da Nota Fiscal Eletrônica (" +
              portal +
-             ") \r\rFAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA, CASO HAJA ALGUMA DIVERGENCIA OU AVARIA A MESMA DEVE "
-             "SER REGISTRADA NO CONHECIMENTO DE FRETE \r\rRemetente: " +
+             ") \r\rFAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA, CASO HAJA ALGUMA DIVERGENCIA OU AVARIA A MESMA DEVE SER REGISTRADA NO CONHECIMENTO DE FRETE \r\rRemetente: " +
              P("NOME");
     l << "E-Mail: " + P("EMAIL");
     l << "Destinatário: " + nf::Texto("select NOME from AUGC0301 where CODIGO_CLIENTE = ?", {cliente});
@@ -327,9 +326,9 @@ void TRegrasNotaFiscal::EnviarEmail1Click()
         !NFEnviarEmailCliente(nf::D(qnota), T(qnota, "SERIE_DOC"), T(qnota, "COD_CLI"), T(qnota, "OPERACAO_DOC"),
                               T(qnota, "LOCAL_DOC"), T(qnota, "TRANSPORTADORA"), T(qnota, "FOCODIGORED"),
                               T(qnota, "OBSERVACAO_NF"), T(qnota, "VENDEDOR_DOC"), T(qnota, "MEVENCIMENTO")))
-        MostraAviso("Não foi possível enviar e-mail para cliente, verifique se o endereço foi corretamente informado em "
-                    "seu cadastro!",
-                    true);
+        MostraAviso(
+            "Não foi possível enviar e-mail para cliente, verifique se o endereço foi corretamente informado em seu cadastro!",
+            true);
 }
 
 void TRegrasNotaFiscal::GerarRecibo1Click()

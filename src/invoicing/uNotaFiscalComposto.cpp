@@ -186,9 +186,9 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImun
         if (todas)
             complementar = operacao;
         else {
-            if (MostraPergunta("Será gerada uma nota fiscal complementar constando itens com substituição tributária. "
-                               "Deseja continuar?",
-                               {"Sim", "Não"}) == "Não")
+            if (MostraPergunta(
+                    "Será gerada uma nota fiscal complementar constando itens com substituição tributária. Deseja continuar?",
+                    {"Sim", "Não"}) == "Não")
                 return desiste();
             complementar = escolheComplementar(operacao);
             if (complementar.isEmpty())
@@ -236,9 +236,9 @@ void TRegrasNotaFiscal::miRepetirClick()
 {
     if (!qnota.Active() || qnota.IsEmpty())
         return;
-    if (MostraPergunta("Tem certeza de que deseja repetir dados adicionais desta nota fiscal corrente para todas as "
-                       "demais geradas?",
-                       {"Sim", "Não"}) != "Sim")
+    if (MostraPergunta(
+            "Tem certeza de que deseja repetir dados adicionais desta nota fiscal corrente para todas as demais geradas?",
+            {"Sim", "Não"}) != "Sim")
         return;
     SalvarNF();
     QVariantList v;

@@ -187,11 +187,10 @@ void TRegrasNotaFiscal::NFImprimir(bool bEscolherImpressora)
                 sistema.clear();
             }
             if (windows != sistema &&
-                MostraPergunta("ATENÇÃO!\rImpressora padrão do windows é diferente da impressora padrão configurada no "
-                               "sistema para nota fiscal.\rPadrão Windows: " +
-                                   windows + "\r" + "Padrão Sistema: " + sistema + "\r" +
-                                   "Tem certeza de que deseja continuar?",
-                               {"Sim", "Não"}) == "Não")
+                MostraPergunta(
+                    "ATENÇÃO!\rImpressora padrão do windows é diferente da impressora padrão configurada no sistema para nota fiscal.\rPadrão Windows: " +
+                        windows + "\r" + "Padrão Sistema: " + sistema + "\r" + "Tem certeza de que deseja continuar?",
+                    {"Sim", "Não"}) == "Não")
                 throw db::EAbort();
             visualizar = MostraPergunta("Deseja Visualizar Nota Fiscal?", {"Sim", "Não"}) == "Sim";
             for (qnota.First(); !qnota.Eof(); qnota.Next()) {
@@ -269,7 +268,8 @@ void TRegrasNotaFiscal::EntregaEletronica(bool bNFe)
         TratarExcecaoBanco("TfmNotaFiscal.NFImprimir", e, rotulo);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmNotaFiscal.NFImprimir", e, rotulo);
-        MostraAviso("Não foi possível processar " + rotulo + ".\r" + TratarExcecao(e));
+        MostraAviso(QString(bNFe ? "Não foi possível processar NF-e.\r" : "Não foi possível processar NFS-e.\r") +
+                    TratarExcecao(e));
     }
     throw db::EAbort();
 }

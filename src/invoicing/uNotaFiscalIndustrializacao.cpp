@@ -119,8 +119,8 @@ bool TRegrasNotaFiscal::NFMateriaPrimaRetornada(double chave, const QString& ped
     } else
         t("NÃO Achou o arquivo " + arquivo);
     if (operacao.isEmpty()) {
-        MostraAviso("Não foi encontrada transação/operação padrão para retorno de item industrializado, pressione OK e "
-                    "selecione a transação adequada.");
+        MostraAviso(
+            "Não foi encontrada transação/operação padrão para retorno de item industrializado, pressione OK e selecione a transação adequada.");
         QStringList r;
         if (!Pesquisa(tpOperacao, {"cod_op"}, r) || r.value(0).trimmed().isEmpty()) {
             t("Saiu do procedimento pois não selecionou a operação");
