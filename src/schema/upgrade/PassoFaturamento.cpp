@@ -20,11 +20,26 @@ const ColunaPasso COLUNAS_FATURAMENTO[] = {
 };
 
 constexpr const char* GERADOR_CARGA = "GEN_VESEQCONTCARGA";
-constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
-QString CampoSentinelaFaturamento() { return "UGATUALIZAFAT" + QString::number(std::size(COLUNAS_FATURAMENTO)); }
-
 // The balance rows of returned raw material are numbered by a generator, set at the highest code held.
 constexpr const char* GERADOR_BALANCO = "GEN_MECOCODIGO";
+
+// Generators created set at the largest value their table holds.
+struct GeradorPasso {
+    const char* gerador;
+    const char* maior;
+};
+const GeradorPasso GERADORES_FATURAMENTO[] = {
+    {GERADOR_CARGA, "select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501"},
+    {GERADOR_BALANCO, "select coalesce(max(MECOCODIGO), 0) from ACEM14MECO"},
+};
+
+constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
+// Named by the rows of both lists: a database that ran a shorter list runs the step again.
+QString CampoSentinelaFaturamento()
+{
+    const size_t n = std::size(COLUNAS_FATURAMENTO) + std::size(GERADORES_FATURAMENTO);
+    return "UGATUALIZAFAT" + QString::number(n);
+}
 
 qint64 MaiorValor(Esquema& e, const char* sql)
 {
@@ -47,12 +62,7 @@ void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
     CriarColunasPorTabela(e, std::begin(COLUNAS_FATURAMENTO), std::end(COLUNAS_FATURAMENTO));
     if (e.ExisteTabela("ACEM14TRAVA") != Existencia::Sim)
         CriarTabelaACEM14TRAVA(e);
-    const struct {
-        const char* gerador;
-        const char* maior;
-    } geradores[] = {{GERADOR_CARGA, "select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501"},
-                     {GERADOR_BALANCO, "select coalesce(max(MECOCODIGO), 0) from ACEM14MECO"}};
-    for (const auto& g : geradores)
+    for (const GeradorPasso& g : GERADORES_FATURAMENTO)
         if (!e.ExisteGenerator(g.gerador) &&
             e.ExecutaScriptSQL(
                 QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;").arg(g.gerador).arg(MaiorValor(e, g.maior))))
@@ -64,8 +74,7 @@ void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
 
 bool PortaoFaturamento(Esquema& e)
 {
-    return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento()) ||
-           !e.ExisteGenerator(GERADOR_BALANCO);
+    return !e.VerificaExistenciaTabelaCampo(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento());
 }
 
 const DefinePasso registroFaturamento{"AtualizacaoFaturamento", &AtualizacaoFaturamento, {}, &PortaoFaturamento};
