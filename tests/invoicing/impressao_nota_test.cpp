@@ -134,6 +134,30 @@ TEST_F(ImpressaoNota, NFeEntregaAListaAoPacoteSemImprimir)
     EXPECT_EQ(f.log.value(0), "01 000002 01 2 00001");
 }
 
+TEST_F(ImpressaoNota, NFeAnexandoBoletoGeraOsBoletosAntesDoPacote)
+{
+    Empresa("NFE = 'S', DUPLICATAAUTOMATICA = 'A'");
+    Executa("update AFVT0101 set TVTIPODOCUMENTO = 'BO' where CODIGO = '01'");
+    Executa("update ACEM1401 set SERIE_DOC = 'E1'");
+    for (int d : {1, 2})
+        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CRSERIE) values "
+                        "('00001', '%1', 1, '01', 'E1')")
+                    .arg(d, 6, 10, QChar('0')));
+    regras->NFSelecionaLote("000001", "000002", "01", {}, {});
+    siblings::Recorder r;
+    r.AnswerWith("Mor3Fat70", "AbrirFaturaBoletoDocumento", QVariant());
+    r.AnswerWith("Mor3NFe70", "NFEExecutarProcedimento", QString());
+    Imprime();
+    QStringList ordem;
+    for (const siblings::CallRecord& c : r.Calls())
+        if (c.entry != "DrvDevVerificarEvento")   // the dataset rules' developer hook
+            ordem << c.entry + (c.entry == "AbrirFaturaBoletoDocumento" ? " " + c.args.value(0).toString() : QString());
+    EXPECT_EQ(ordem, (QStringList{"AbrirFaturaBoletoDocumento 000001", "AbrirFaturaBoletoDocumento 000002",
+                                  "NFEExecutarProcedimento"}));
+    EXPECT_EQ(f.log.count("prepara"), 2);
+    EXPECT_EQ(f.log.count("imprime"), 0);
+}
+
 struct CasoExclusao {
     const char* nome;
     const char* excluir;
