@@ -323,3 +323,21 @@ TEST_F(EmailCliente, ClienteRamoSupervisorEACopiaDaEmpresa)
 }
 
 } // namespace
+
+#include "ImpressaoFalsa.h"
+
+namespace {
+
+TEST_F(EmailCliente, ImpressaoMandaOEmailDeCadaNota)
+{
+    FabricasFalsas f;
+    Empresa("NFDADOSRODAPE = 'A'");
+    Recarrega();
+    tela->AnswerQuestion("Não", "Deseja Visualizar Nota Fiscal?");
+    tela->AnswerQuestion("Sim", "E-mail do vendedor:").AnswerQuestion("Sim", "E-mail do vendedor:");
+    regras->bbImprimirClick();
+    EXPECT_EQ(f.log.count("imprime"), 2);
+    EXPECT_EQ(Recebidas().size(), 4);   // each invoice: the customer's mail and the company's copy
+}
+
+} // namespace
