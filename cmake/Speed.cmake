@@ -29,5 +29,6 @@ option(MOR3_FULL_DEBUG_INFO "Full debug information" OFF)
 if(NOT MOR3_FULL_DEBUG_INFO)
   add_compile_options(-g1)
 endif()
-# Test binaries check behaviour, not speed (benchmarks do that), and compile about a third faster at -O1.
-set(MOR3_TEST_OPTIMIZE -O1)
+# Test binaries check behaviour, not speed (benchmarks do that): unoptimised, they compile a fifth faster than
+# at -O1, and their run time is the library's and the database's.
+set(MOR3_TEST_OPTIMIZE -O0)
