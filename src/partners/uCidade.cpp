@@ -72,21 +72,6 @@ void EmEdicaoCidade()
         q.Edit();
 }
 
-class CliqueMunicipio final : public QObject {
-public:
-    CliqueMunicipio(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            ui::Guard(acao_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 } // namespace
 
 struct TfmCidade::Impl {
@@ -139,7 +124,7 @@ TfmCidade::TfmCidade(QWidget* parent)
     for (const char* c : {"CODIGO", "NOME", "ESTADO", "REGIAO"})
         ui_->dbgdCidades->AddColumn(c);
     ui_->laMunicipio->setCursor(Qt::PointingHandCursor);
-    ui_->laMunicipio->installEventFilter(new CliqueMunicipio(ui_->laMunicipio, [this] { MunicipioClick(); }));
+    ui::OnMouseClick(ui_->laMunicipio, [this] { MunicipioClick(); });
     if (!dmParceiros)
         return;
     TdmParceiros& p = *dmParceiros;

@@ -276,22 +276,6 @@ void ExecutaMenu(const char* item)
         Log("[TfmClienteCadastro]", QString("menu ausente: ") + item);
 }
 
-// Clicks on a caption: a filter that runs the caption's action.
-class CliqueLegenda final : public QObject {
-public:
-    CliqueLegenda(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 // The window keeps the accelerator letters of its buttons and tabs to itself: they press nothing.
 class EngoleAtalho final : public QObject {
 public:
@@ -527,7 +511,7 @@ void TfmClienteCadastro::LigaBotoes()
     for (const auto& [legenda, item] : legendasMenu)
         if (auto* l = findChild<QLabel*>(legenda)) {
             l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
+            ui::OnMouseClick(l, [i = item] { ExecutaMenu(i); });
         }
     for (const auto& [legenda, acao] : std::initializer_list<std::pair<QLabel*, std::function<void()>>>{
              {ui_->laTabVenc, [this] { laTabVencClick(); }},
@@ -544,24 +528,24 @@ void TfmClienteCadastro::LigaBotoes()
                   MostrarJanelaIndisponivel("Gerar Crédito para o Cliente");
               }}}) {
         legenda->setCursor(Qt::PointingHandCursor);
-        legenda->installEventFilter(new CliqueLegenda(legenda, acao));
+        ui::OnMouseClick(legenda, acao);
     }
     if (tipo_ == JanelaCliente::Simplificado) {
         ui_->laPessoa->setCursor(Qt::PointingHandCursor);
-        ui_->laPessoa->installEventFilter(new CliqueLegenda(ui_->laPessoa, [] {
+        ui::OnMouseClick(ui_->laPessoa, [] {
             siblings::Call("Mor3Out70", "AbreCadastroIdentificador", {QString("C")});
-        }));
+        });
     }
     ui_->laCEP->setCursor(Qt::PointingHandCursor);
-    ui_->laCEP->installEventFilter(new CliqueLegenda(ui_->laCEP, [this] {
+    ui::OnMouseClick(ui_->laCEP, [this] {
         QGuiApplication::clipboard()->setText(ui_->dbedCep->text());
         AbrirArquivoAssociado(os::ReadSettingString("Parceiros/PaginaCEP",
                                                            "https://buscacepinter.correios.com.br/app/endereco/index.php"));
-    }));
+    });
     for (QLabel* l : {ui_->laTelefone1, ui_->laTelefone2, ui_->laTelefoneEntrega1, ui_->laTelefoneEntrega2}) {
         const bool primeiro = l == ui_->laTelefone1;
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new CliqueLegenda(l, [this, primeiro] {
+        ui::OnMouseClick(l, [this, primeiro] {
             const QString fone = ClienteAtual().FieldByName(primeiro ? "TELEFONE1" : "TELEFONE2").AsString();
             QGuiApplication::clipboard()->setText(fone.mid(2));
             if (tipo_ == JanelaCliente::Simplificado) {
@@ -575,7 +559,7 @@ void TfmClienteCadastro::LigaBotoes()
             AbrirArquivoAssociado(os::ReadSettingString("Parceiros/PaginaTelefonesNome",
                                                                "https://www.telelistas.net/busca?nome=") +
                                          QUrl::toPercentEncoding(nome, "+"));
-        }));
+        });
     }
     // the fiscal condition popup of the state registration caption
     d->puCondicaoFiscal = new QMenu(this);

@@ -79,22 +79,6 @@ private:
     std::function<void(db::Field&)> regra_;
 };
 
-// Clicks on a link caption.
-class CliqueLigacao final : public QObject {
-public:
-    CliqueLigacao(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 // Runs a rule on every data change of a dataset while the window lives.
 class AoMudarDados final : public QObject, public db::DataSetObserver {
 public:
@@ -337,17 +321,17 @@ void TfmClienteCadastro::LigaLigacoes()
     for (const Ligacao& l : ligacoes)
         if (auto* la = findChild<QLabel*>(l.legenda)) {
             la->setCursor(Qt::PointingHandCursor);
-            la->installEventFilter(new CliqueLigacao(la, [this, l, la] { l.acao(*this, *la); }));
+            ui::OnMouseClick(la, [this, l, la] { l.acao(*this, *la); });
         }
     ui_->laDataNascimento->setCursor(Qt::PointingHandCursor);
-    ui_->laDataNascimento->installEventFilter(new CliqueLigacao(ui_->laDataNascimento, [this] {
+    ui::OnMouseClick(ui_->laDataNascimento, [this] {
         if (tipo_ == JanelaCliente::Fisica)
             laDataNascimentoClick();
-    }));
+    });
     // captions and header buttons that open another register for this customer
     auto clique = [](QLabel* l, std::function<void()> acao) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new CliqueLigacao(l, std::move(acao)));
+        ui::OnMouseClick(l, std::move(acao));
     };
     clique(ui_->laOpcoesBancarias, [] { MostraOpcoesBancariasEspecificas("C", CodigoAtual()); });
     // the header's "Contato": the customer's personal contacts in their own window

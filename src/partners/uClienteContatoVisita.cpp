@@ -87,23 +87,6 @@ const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "
 db::Query* VisitaDoModulo() { return ConsultaPorNome("quVisita"); }
 db::Query& Visita() { return *VisitaDoModulo(); }
 
-// A label that runs its action when clicked.
-class Clique final : public QObject {
-public:
-    Clique(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
 QString ParamVisita(const char* nome) { return dmGlobal->ParamEmpresa(nome).trimmed(); }
 
 QString ProximoCliente()
@@ -357,7 +340,7 @@ TfmClienteContatoVisita::TfmClienteContatoVisita(QWidget* parent)
         ui::OnClick(b, this, [this, nome = b->objectName()] { Pesquisar(nome); });
     for (QLabel* l : {ui_->laCliente, ui_->laRamo, ui_->laRamoSecundario}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new Clique(l, [this] { CadastroRapido(); }));
+        ui::OnMouseClick(l, [this] { CadastroRapido(); });
     }
     g.OnDblClick = [this] {
         if (quPesq.Active() && !quPesq.IsEmpty())

@@ -166,24 +166,6 @@ void ExecutaMenuForn(const char* item)
         Log("[TfmFornecedor]", QString("menu ausente: ") + item);
 }
 
-class CliqueLegendaForn final : public QObject {
-public:
-    CliqueLegendaForn(QObject* dono, std::function<void()> acao, bool duplo = false)
-        : QObject(dono), acao_(std::move(acao)), duplo_(duplo) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        const QEvent::Type tipo = duplo_ ? QEvent::MouseButtonDblClick : QEvent::MouseButtonRelease;
-        if (e->type() == tipo && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-    bool duplo_;
-};
-
 // The window keeps the accelerator letters of its buttons and tabs to itself.
 class EngoleAtalhoForn final : public QObject {
 public:
@@ -419,11 +401,11 @@ void TfmFornecedorCadastro::LigaBotoes()
     for (const auto& [legenda, item] : legendasMenuForn)
         if (auto* l = findChild<QLabel*>(legenda)) {
             l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(new CliqueLegendaForn(l, [i = item] { ExecutaMenuForn(i); }));
+            ui::OnMouseClick(l, [i = item] { ExecutaMenuForn(i); });
         }
     auto clique = [](QLabel* l, std::function<void()> acao, bool duplo = false) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new CliqueLegendaForn(l, std::move(acao), duplo));
+        ui::OnMouseClick(l, std::move(acao), duplo ? ui::MouseClick::DoubleClick : ui::MouseClick::Click);
     };
     clique(ui_->laLocal, [] {
         HabFilialInsDel("F", Prestador().FieldByName("FCOD").AsString());

@@ -91,28 +91,6 @@ private:
     int largura_;
 };
 
-// Labels with actions: a click on the label runs it.
-class CliqueRotulo final : public QObject {
-public:
-    CliqueRotulo(QLabel* rotulo, std::function<void()> acao) : QObject(rotulo), acao_(std::move(acao))
-    {
-        rotulo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::MouseButtonRelease) {
-            ui::Guard(acao_);
-            return true;
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    std::function<void()> acao_;
-};
-
 QString CampoDoControle(QWidget* w)
 {
     for (QWidget* c = w; c; c = c->parentWidget()) {
@@ -220,7 +198,7 @@ void TfmEmpresa::LigarRotulos()
         {ui_->laAjustarScroll, [this] { laAjustarScrollClick(); }},
     };
     for (const auto& r : rotulos)
-        new CliqueRotulo(r.rotulo, r.acao);
+        ui::OnMouseClick(r.rotulo, r.acao);
 }
 
 QTabWidget* TfmEmpresa::Abas() const { return ui_->pcGeral; }

@@ -308,7 +308,7 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
     // the label cycles
     for (const CicloRotulo& c : ciclos)
         if (auto* r = findChild<QLabel*>(c.rotulo)) {
-            r->installEventFilter(pesqprod::FiltroClique(this, [this, &c, r] {
+            ui::OnMouseClick(r, [this, &c, r] {
                 QString proxima = QString::fromUtf8(c.legendas.front());
                 for (size_t i = 0; i < c.legendas.size(); ++i)
                     if (r->text() == QString::fromUtf8(c.legendas[i]))
@@ -316,17 +316,17 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
                 r->setText(proxima);
                 if (r == ui_->laCodigo)
                     ui_->edCodigo->setMaxLength(proxima == "Código No Fornecedor" ? 30 : 11);
-            }));
+            });
         }
     for (QLabel* l : {ui_->laSubGrupo, ui_->laTipo, ui_->laFabricante, ui_->laModelo})
-        l->installEventFilter(pesqprod::FiltroClique(this, [this] {
+        ui::OnMouseClick(l, [this] {
             QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
             QCoreApplication::sendEvent(ui_->laFornecedor, &clique);
-        }));
-    ui_->laLocal->installEventFilter(pesqprod::FiltroClique(this, [this] {
+        });
+    ui::OnMouseClick(ui_->laLocal, [this] {
         ui_->pcPesquisa->setCurrentWidget(ui_->tsConfiguracao);
         ui_->edCfgLocal->setFocus();
-    }));
+    });
 
     // the field rules
     for (int i = 1; i <= 16; ++i) {
@@ -416,14 +416,14 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
     if (pesqprod::Param("PRPESQUISALUCRO") == "F" && pesqprod::Param("PRFOTOGRAVA") == "N")
         VerificaFotoProduto(true);
     // the free column chosen from a filtered list of its captions
-    ui_->edAlternativo->installEventFilter(pesqprod::FiltroDuploClique(this, [this] {
+    ui::OnMouseClick(ui_->edAlternativo, [this] {
         QStringList legendas;
         for (int i = 0; i < ui_->cbCampos->count(); ++i)
             legendas << ui_->cbCampos->itemText(i);
         QString escolhido;
         if (SelecionaFitraLista("Pesquisa de Campo", "Filtro", legendas, escolhido))
             ui_->cbCampos->setCurrentIndex(ui_->cbCampos->findText(escolhido));
-    }));
+    }, ui::MouseClick::DoubleClick);
 }
 
 void TfmPesquisaProdutos::VerificaFotoProduto(bool criar)

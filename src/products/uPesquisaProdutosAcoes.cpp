@@ -62,37 +62,6 @@ void LigarTraceAbertura(db::Query& q)
     };
 }
 
-namespace {
-class Clique final : public QObject {
-public:
-    Clique(QObject* dono, QEvent::Type tipo, std::function<void()> acao)
-        : QObject(dono), tipo_(tipo), acao_(std::move(acao))
-    {
-    }
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == tipo_) {
-            ui::Guard(acao_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    QEvent::Type tipo_;
-    std::function<void()> acao_;
-};
-} // namespace
-
-QObject* FiltroClique(QObject* dono, std::function<void()> acao)
-{
-    return new Clique(dono, QEvent::MouseButtonRelease, std::move(acao));
-}
-
-QObject* FiltroDuploClique(QObject* dono, std::function<void()> acao)
-{
-    return new Clique(dono, QEvent::MouseButtonDblClick, std::move(acao));
-}
-
 void MostraAba(QTabWidget& paginas, QWidget* aba, bool visivel)
 {
     const int i = paginas.indexOf(aba);

@@ -25,9 +25,6 @@ int Especifico();
 int Marcado(const QWidget* janela, const QString& grupo, int quantos);
 // The open traces of the window's queries ("[" + name + "Open]" with the statement and its parameters).
 void LigarTraceAbertura(db::Query& q);
-// A label that acts on a click.
-QObject* FiltroClique(QObject* dono, std::function<void()> acao);
-QObject* FiltroDuploClique(QObject* dono, std::function<void()> acao);
 void MostraAba(QTabWidget& paginas, QWidget* aba, bool visivel);
 // The ten location fields, the six band fields (their names).
 QStringList CamposLocalFaixa();

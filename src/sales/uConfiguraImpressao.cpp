@@ -48,22 +48,6 @@ struct RegistroJanela {
     RegistroJanela() { RegistrarJanelaModulo("TfmConfiguraImpressao", fmConfiguraImpressao); }
 } registroJanela;
 
-// A click on the script group (or its text) asks for the import or the export.
-class CliqueGrupo : public QObject {
-public:
-    CliqueGrupo(QObject* pai, std::function<void()> fn) : QObject(pai), fn_(std::move(fn)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard(fn_);
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> fn_;
-};
-
 std::optional<FonteEscolhida> DialogoFontePadrao(const FonteEscolhida& inicial, QWidget* pai)
 {
     bool ok = false;
@@ -124,9 +108,8 @@ TfmConfiguraImpressao::TfmConfiguraImpressao(QWidget* parent)
     if (db::Field* f = Dados().FindField("IPCAMPONOME"))
         ui_->cbCampos->setCurrentIndex(f->Index());
     ui::Connect(ui_->edLocalizar, &QLineEdit::textChanged, this, [this](const QString& t) { edLocalizarChange(t); });
-    auto* clique = new CliqueGrupo(this, [this] { gbConfiguracoesClick(); });
-    ui_->gbConfiguracoes->installEventFilter(clique);
-    ui_->laConfiguracoes->installEventFilter(clique);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->gbConfiguracoes, ui_->laConfiguracoes})
+        ui::OnMouseClick(w, [this] { gbConfiguracoesClick(); });
     SalvarConfiguracaoDBGrid(g, true);
     Dados().AddObserver(this);
     observado_ = &Dados();

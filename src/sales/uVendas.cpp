@@ -179,41 +179,6 @@ void AbreLista(const std::function<void()>& abre)
     }
 }
 
-class CliqueLegenda final : public QObject {
-public:
-    CliqueLegenda(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
-// The double click on the read-only order number.
-class DuploClique final : public QObject {
-public:
-    DuploClique(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 // The records that name an order by its number: a new number would orphan them. Each "?" is the number
 // (or the simulation's document number).
 struct VinculoPedido {
@@ -411,19 +376,19 @@ void TfmVendas::LigaControles()
     ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
     ui::OnClick(ui_->sbObservacao, this, [this] { sbObservacaoClick(); });
     ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
-    ui_->dbedNumPed->installEventFilter(new DuploClique(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }));
+    ui::OnMouseClick(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }, ui::MouseClick::DoubleClick);
     for (const auto& [legenda, item] : legendasMenu)
         if (auto* l = findChild<QLabel*>(legenda)) {
             l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(new CliqueLegenda(l, [i = item] { ExecutaMenu(i); }));
+            ui::OnMouseClick(l, [i = item] { ExecutaMenu(i); }, ui::MouseClick::Either);
         }
     for (const char* legenda : legendasMensagem)
         if (auto* l = findChild<QLabel*>(legenda)) {
             l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(new CliqueLegenda(l, [this] { Pesquisar("laObservacoes"); }));
+            ui::OnMouseClick(l, [this] { Pesquisar("laObservacoes"); }, ui::MouseClick::Either);
         }
     ui_->laCliente->setCursor(Qt::PointingHandCursor);
-    ui_->laCliente->installEventFilter(new CliqueLegenda(ui_->laCliente, [this] { Pesquisar("laCliente"); }));
+    ui::OnMouseClick(ui_->laCliente, [this] { Pesquisar("laCliente"); }, ui::MouseClick::Either);
     // the customer's popup: the register, its delivery address, its billing page (tags 0, 2 and 1 of the form)
     auto* puCliente = new QMenu(ui_->laCliente);
     puCliente->setObjectName("puCliente");
@@ -436,21 +401,20 @@ void TfmVendas::LigaControles()
     ui::Connect(ui_->laCliente, &QWidget::customContextMenuRequested, this,
                 [this, puCliente](const QPoint& p) { puCliente->popup(ui_->laCliente->mapToGlobal(p)); });
     ui_->laTabVenc->setCursor(Qt::PointingHandCursor);
-    ui_->laTabVenc->installEventFilter(new CliqueLegenda(ui_->laTabVenc, [this] { laTabVencClick(); }));
+    ui::OnMouseClick(ui_->laTabVenc, [this] { laTabVencClick(); }, ui::MouseClick::Either);
     ui_->laLocalEntrega->setCursor(Qt::PointingHandCursor);
-    ui_->laLocalEntrega->installEventFilter(new CliqueLegenda(ui_->laLocalEntrega, [] {
+    ui::OnMouseClick(ui_->laLocalEntrega, [] {
         db::Field& local = Venda().FieldByName("CODIGO_ENTREGA");
         SelecionaEndereco(tjeCliente, local.AsString());
         EmEdicaoVenda();
         local.SetText(local.AsString());   // the joined address again
-    }));
+    }, ui::MouseClick::Either);
     for (QLabel* l : {ui_->laRedespacho, ui_->laFilial}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(new CliqueLegenda(
-            l, [] { SelecionaEndereco(tjeFornecedor, Venda().FieldByName("FOCODIGOREDESPACHO").AsString()); }));
+        ui::OnMouseClick(l, [] { SelecionaEndereco(tjeFornecedor, Venda().FieldByName("FOCODIGOREDESPACHO").AsString()); }, ui::MouseClick::Either);
     }
     ui_->laOperacao->setCursor(Qt::PointingHandCursor);
-    ui_->laOperacao->installEventFilter(new CliqueLegenda(ui_->laOperacao, [this] { laOperacaoClick(); }));
+    ui::OnMouseClick(ui_->laOperacao, [this] { laOperacaoClick(); }, ui::MouseClick::Either);
     ui::DBGrid& g = Itens();
     g.OnEditButtonClick = [this](ui::GridColumn&) { dbgdVendaItensEditButtonClick(); };
     g.OnTitleClick = [this, &g](ui::GridColumn& c) {

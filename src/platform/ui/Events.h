@@ -6,6 +6,9 @@
 #include <QObject>
 #include <utility>
 #include <QMetaObject>
+#include <functional>
+
+class QWidget;
 
 namespace ui {
 
@@ -31,5 +34,10 @@ QMetaObject::Connection OnTriggered(QAction* action, QObject* ctx, Fn fn)
 {
     return QObject::connect(action, &QAction::triggered, ctx, [fn = std::move(fn)] { Guard(fn); });
 }
+
+// A click of the left button on a widget with no click of its own (a label, a frame, an edit's double click),
+// guarded. Either runs on the release and on the double click alike.
+enum class MouseClick { Click, DoubleClick, Either };
+void OnMouseClick(QWidget* target, std::function<void()> fn, MouseClick kind = MouseClick::Click);
 
 } // namespace ui

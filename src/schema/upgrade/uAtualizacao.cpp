@@ -21,22 +21,6 @@ TfmAtualizacao* fmAtualizacao = nullptr;
 
 namespace {
 
-// A click on a link label, through the guard.
-class CliqueLink final : public QObject {
-public:
-    CliqueLink(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-private:
-    std::function<void()> acao_;
-};
-
 // btOK is enabled again however the step ends
 struct Reabilita {
     QPushButton* botao;
@@ -66,8 +50,8 @@ TfmAtualizacao::TfmAtualizacao(QWidget* parent)
         cbAtualizacao->addItem(QString::fromUtf8(l.legenda));
     ui::OnClick(btOK, this, [this] { btOKClick(); });
     ui::OnClick(btSair, this, [this] { btSairClick(); });
-    LbAtualizaTudo->installEventFilter(new CliqueLink(LbAtualizaTudo, [this] { LbAtualizaTudoClick(); }));
-    LbIndice->installEventFilter(new CliqueLink(LbIndice, [this] { LbIndiceClick(); }));
+    ui::OnMouseClick(LbAtualizaTudo, [this] { LbAtualizaTudoClick(); });
+    ui::OnMouseClick(LbIndice, [this] { LbIndiceClick(); });
     ui::Guard([this] { FormCreate(); });
 }
 

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -86,6 +87,38 @@ TEST(Guard, SilentAbortStaysQuietOtherFailuresReachTheHandler)
     form.btFalhar->click();
     EXPECT_EQ(spy.seen, QStringList{"Falha ao gravar."});
     EXPECT_TRUE(form.isVisible());     // the window stays open
+}
+
+// A label's click: the left button only, on its release, its double click or either, and guarded.
+TEST(Guard, LabelClickRunsOnTheKindAskedGuarded)
+{
+    struct Caso {
+        ui::MouseClick tipo;
+        int soltoEsquerdo, duploEsquerdo, soltoDireito;
+    };
+    const Caso casos[] = {{ui::MouseClick::Click, 1, 0, 0},
+                          {ui::MouseClick::DoubleClick, 0, 1, 0},
+                          {ui::MouseClick::Either, 1, 1, 0}};
+    for (const Caso& c : casos) {
+        HandlerSpy spy;
+        QLabel rotulo("Cliente");
+        int vezes = 0;
+        ui::OnMouseClick(&rotulo, [&] {
+            ++vezes;
+            throw db::EDatabaseError("rótulo");
+        }, c.tipo);
+        auto envia = [&](QEvent::Type tipo, Qt::MouseButton botao) {
+            QMouseEvent e(tipo, QPointF(1, 1), QPointF(1, 1), botao, botao, {});
+            QCoreApplication::sendEvent(&rotulo, &e);
+            const int n = vezes;
+            vezes = 0;
+            return n;
+        };
+        EXPECT_EQ(envia(QEvent::MouseButtonRelease, Qt::LeftButton), c.soltoEsquerdo);
+        EXPECT_EQ(envia(QEvent::MouseButtonDblClick, Qt::LeftButton), c.duploEsquerdo);
+        EXPECT_EQ(envia(QEvent::MouseButtonRelease, Qt::RightButton), c.soltoDireito);
+        EXPECT_EQ(spy.seen.size(), c.soltoEsquerdo + c.duploEsquerdo);   // each failure reached the handler
+    }
 }
 
 TEST(Guard, HandlerIsReadAndPutBack)
