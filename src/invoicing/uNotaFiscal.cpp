@@ -19,7 +19,6 @@
 #include "ui_uNotaFiscal.h"
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -96,23 +95,6 @@ void Marca(QWidget* grupo, int indice)
     if (indice >= 0 && indice < r.size())
         r[indice]->setChecked(true);
 }
-
-// A label of the header box that runs a command when clicked.
-class CliqueRotuloNota final : public QObject {
-public:
-    CliqueRotuloNota(QObject* dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-            ui::Guard([this] { acao_(); });
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> acao_;
-};
 
 } // namespace
 
@@ -352,7 +334,7 @@ void TfmNotaFiscal::Liga()
         {ui_->laEspecie, [this] { Regras.laOutros6Click(); }}};
     for (const auto& [rotulo, fn] : rotulos) {
         rotulo->setCursor(Qt::PointingHandCursor);
-        rotulo->installEventFilter(new CliqueRotuloNota(rotulo, fn));
+        ui::OnMouseClick(rotulo, fn);
     }
 }
 
