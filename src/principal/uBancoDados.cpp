@@ -19,6 +19,8 @@
 #include <QTime>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <QStringList>
 
 TfmBancoDados* fmBancoDados = nullptr;
 
@@ -40,14 +42,30 @@ template <class Fn>
 auto RodaServico(db::Services& servico, QPlainTextEdit* memo, Fn&& fn)
 {
     ui::BusyCursor ampulheta;
+    // the lines reach the memo in blocks: one append per line makes a long log take minutes
+    auto bloco = std::make_shared<QStringList>();
+    auto descarrega = [memo, bloco] {
+        if (memo && !bloco->isEmpty())
+            memo->appendPlainText(bloco->join('\n'));
+        bloco->clear();
+    };
     if (memo) {
         memo->clear();
-        servico.OnLine = [memo](const QString& linha) { memo->appendPlainText(linha); };
+        servico.OnLine = [bloco, descarrega](const QString& linha) {
+            bloco->append(linha);
+            if (bloco->size() >= 500)
+                descarrega();
+        };
     }
     struct Limpa {
         db::Services& s;
-        ~Limpa() { s.OnLine = nullptr; }
-    } limpa{servico};
+        std::function<void()> descarrega;
+        ~Limpa()
+        {
+            s.OnLine = nullptr;
+            descarrega();
+        }
+    } limpa{servico, descarrega};
     return fn();
 }
 
