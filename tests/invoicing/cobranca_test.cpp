@@ -7,10 +7,7 @@
 #include "platform/siblings/Siblings.h"
 #include "sales/uServicosVendas.h"
 #include "shared/uGlobal.h"
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "support/CaixaSmtp.h"
 
 namespace {
 
@@ -258,47 +255,18 @@ public:
             Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO, FOBS2, FOSUPERVISOR) values %1").arg(p));
         for (int s = 1; s <= 3; ++s)
             Titulo(s);
-        servidor.setProgram("/usr/bin/python3");
-        servidor.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/smtp_sink.py",
-                               caixa.path()});
-        servidor.start();
-        ASSERT_TRUE(servidor.waitForStarted(10000));
-        while (!servidor.canReadLine() && servidor.waitForReadyRead(10000)) {
-        }
-        const int porta = servidor.readLine().trimmed().toInt();
-        ASSERT_GT(porta, 0);
-        QStringList l(27);
-        l[0] = "[Remetente]";
-        l[1] = "empresa@ex.com";
-        l[2] = "[SMTP]";
-        l[3] = "127.0.0.1";
-        l[7] = "usuario";
-        l[9] = "segredo";
-        l[12] = QString::number(porta);
-        l[13] = "[TLS]";
-        l[14] = "Nenhum";
-        l[16] = "Empresa";
-        l[24] = "N";
-        ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/cfgemail.INI", l));
+        ASSERT_GT(caixa.Porta(), 0);
+        ASSERT_TRUE(caixa.GravaConta(pasta.path() + "/cfgemail.INI", "empresa@ex.com", "Empresa"));
     }
-    void TearDown() override
-    {
-        servidor.kill();
-        servidor.waitForFinished(5000);
-        Cobranca::TearDown();
-    }
+    // soft line breaks of the quoted-printable body taken out
     QStringList Recebidas()
     {
         QStringList r;
-        for (const QString& n : QDir(caixa.path()).entryList({"*.eml"}, QDir::Files, QDir::Name)) {
-            QFile f(caixa.filePath(n));
-            if (f.open(QIODevice::ReadOnly))
-                r << QString::fromUtf8(f.readAll()).remove("=\r\n").remove("=\n");
-        }
+        for (QString m : caixa.Recebidas())
+            r << m.remove("=\r\n").remove("=\n");
         return r;
     }
-    QTemporaryDir caixa;
-    QProcess servidor;
+    test::CaixaSmtp caixa;
 };
 
 TEST_F(EmailCliente, ClienteRamoSupervisorEACopiaDaEmpresa)
