@@ -1,6 +1,7 @@
 #include "invoicing/uNotaFiscal.h"
 #include "printing/uNotaFiscalParam.h"
-#include "invoicing/uServicosNotaFiscal.h"
+#include "invoicing/uNotaFiscalRomaneioImpressao.h"
+#include "reports/uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
@@ -11,11 +12,13 @@
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
+#include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
 #include "search/uGradeLayout.h"
 #include "ui_uNotaFiscal.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -126,6 +129,7 @@ void TfmNotaFiscal::FormCreate()
         ui_->dblcTransportadora->SetListSource(&dmParceiros->quTransportador, "FCOD", "FNOME");
     if (dmFiscal())
         ui_->dblcMensagem->SetListSource(&dmFiscal()->quMensagem, "CODIGO", "DESCRICAO");
+    TRegrasNotaFiscal::RemoveArquivoChequeRestante();   // a cheque file the last session's tool left
     ui_->dbgdNotaFiscalPedido->SetMultiSelect(true);
     ui_->dbgdNotaFiscalPedido->ReadOnly = true;
     ui_->dbgdItensPedido->ReadOnly = true;
@@ -201,6 +205,7 @@ void TfmNotaFiscal::Liga()
     TRegrasNotaFiscal& r = Regras;
     r.AtualizarTela = [this] { MostraEstado(); };
     r.FecharJanela = [this] { Close(); };
+    r.MinimizarJanela = [this] { setWindowState(Qt::WindowMinimized); };
     r.LinhasSelecionadas = [this] {
         QList<db::Bookmark> s = ui_->dbgdNotaFiscalPedido->SelectedRows();
         return s;
@@ -211,20 +216,19 @@ void TfmNotaFiscal::Liga()
     ui::OnClick(ui_->bbSalvar, this, [this] { Regras.SalvarNF(); });
     ui::OnClick(ui_->sbPesqTrans, this, [this] { Regras.sbPesqTransClick(); });
     ui::OnClick(ui_->sbPesqDocSaidConsig, this, [this] { Regras.sbPesqDocSaidConsigClick(); });
-    ui::OnClick(ui_->bbImprimir, this, [] {
-        if (!ServicosNotaFiscal().Imprimir)
-            RotinaNaoDisponivel("Imprimir");
-        ServicosNotaFiscal().Imprimir();
-    });
+    r.HabilitaImprimir = [this](bool b) { ui_->bbImprimir->setEnabled(b); };
+    r.TextoMensagem = [this] { return ui_->dblcMensagem->currentText(); };
+    r.sCaptionImprimir = ui_->bbImprimir->text();
+    ui::OnClick(ui_->bbImprimir, this, [this] { Regras.bbImprimirClick(); });
     ui::OnClick(ui_->bbReimprimir, this, [this] {
         if (ui_->bbReimprimir->text() != "&Reimpressão")
             ExecutarItemPrincipal("miPrincFaturamentoSituacaoNFe");
         else
-            MostrarJanelaIndisponivel(ui_->bbReimprimir->text());
+            Regras.bbReimprimirClick();
     });
     ui::OnClick(ui_->bbConfiguracao, this, [] { AbrirConfiguracaoNotaFiscal(); });
-    for (QPushButton* b : {ui_->bbOutrosDados, ui_->bbContasReceber})
-        ui::OnClick(b, this, [b] { MostrarJanelaIndisponivel(b->text()); });
+    ui::OnClick(ui_->bbContasReceber, this, [this] { Regras.bbContasReceberClick(); });
+    ui::OnClick(ui_->bbOutrosDados, this, [this] { bbOutrosDadosClick(); });
     for (QRadioButton* b : ui_->rgTipo->findChildren<QRadioButton*>())
         ui::Connect(b, &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
@@ -284,25 +288,125 @@ void TfmNotaFiscal::Liga()
         {ui_->Conferncia1, [this] { Regras.Conferncia1Click(); }},
         {ui_->Observaodopedido1, [this] { Regras.Observaodopedido1Click(); }},
         {ui_->GerarSequnciadeCarga1, [this] { Regras.GerarSequnciadeCarga1Click(); }},
+        {ui_->miImprimir, [this] { ui_->bbImprimir->click(); }},
+        {ui_->miReimpressao, [this] { ui_->bbReimprimir->click(); }},
+        {ui_->miConfigurarImpressao, [this] { ui_->bbConfiguracao->click(); }},
+        {ui_->miContasReceber, [this] { ui_->bbContasReceber->click(); }},
+        {ui_->miRepetirDados, [this] { Regras.miRepetirClick(); }},
+        {ui_->miEnviarEmail, [this] { Regras.EnviarEmail1Click(); }},
+        {ui_->miPedGerarRecibo, [this] {
+             LeFiltros();
+             Regras.GerarRecibo1Click();
+         }},
+        {ui_->miSelecionarLote, [this] { Regras.miSelecionaLoteClick(); }},
+        {ui_->miSelecaoMultipla, [this] { Regras.SeleoMltipla1Click(); }},
+        {ui_->miAbrirDocumento, [this] { Regras.AbrirDocumento1Click(); }},
+        {ui_->miPedNumeroSerie, [this] { Regras.miItemNSClick(); }},
+        {ui_->miComprovanteNS, [this] { Regras.ComprovanteNdeSrie1Click(); }},
+        {ui_->miPedConferirLote, [this] { Regras.ConferirLoteNS1Click(); }},
+        {ui_->miEtiquetaEntrega, [this] { Regras.EtiquetaEntrega(false, false); }},
+        {ui_->miEtiquetaVolume, [this] { Regras.EtiquetaEntrega(true, false); }},
+        {ui_->miEtiquetaEndereco, [this] { Regras.EtiquetaEntrega(false, true); }},
+        {ui_->miImpressoraCheque, [this] { Regras.ImpressoraCheque1Click(); }},
+        {ui_->miMensagemCorpo, [this] { Regras.MensagemnoCorpo1Click(); }},
+        {ui_->miPedContasReceber, [this] {
+             LeFiltros();
+             Regras.ContasaReceber1Click();
+             MostraEstado();
+         }},
     };
     for (const Comando& c : comandos)
         ui::OnTriggered(c.acao, this, c.fn);
-    // the commands of the printing, receivables and tools work show the placeholder until they land
-    for (QAction* a : {ui_->miImprimir, ui_->miConfigurarImpressao, ui_->miReimpressao, ui_->miContasReceber,
-                       ui_->miRepetirDados, ui_->miRelatorioRomaneio, ui_->AbrirPeido1,
-                       ui_->miSelecionarLote, ui_->miSelecaoMultipla, ui_->miEtiquetaEntrega, ui_->miEtiquetaVolume,
-                       ui_->miEtiquetaEndereco, ui_->miImpressoraCheque, ui_->miMensagemCorpo, ui_->miAbrirDocumento,
-                       ui_->miComprovanteNS, ui_->miEnviarEmail, ui_->miPedGerarRecibo, ui_->miPedContasReceber, ui_->miPedConferirLote,
-                       ui_->miPVObsAdic, ui_->miPedNumeroSerie})
-        ui::OnTriggered(a, this, [a] { MostrarJanelaIndisponivel(a->text()); });
-    // a queued return opens in the return window; the order view waits for its command
-    ui::OnTriggered(ui_->AbrirPedidodeVenda1, this, [this] {
-        if (Regras.VisaoVendas())
-            MostrarJanelaIndisponivel(ui_->AbrirPedidodeVenda1->text());
-        else if (Regras.AbreDevolucaoDaFila())
-            Close();
+    ui::OnTriggered(ui_->miRelatorioRomaneio, this, [this] { miRelRomaneioClick(); });
+    ui::OnTriggered(ui_->AbrirPedidodeVenda1, this, [this] { Regras.AbrirPedidodeVenda1Click(); });
+    ui::OnTriggered(ui_->AbrirPeido1, this, [this] {
+        LeFiltros();
+        Regras.AbrirPeido1Click();
     });
-    ui_->dbgdNota->OnDblClick = [] { MostrarJanelaIndisponivel("Abrir Documento"); };
+    ui::OnTriggered(ui_->miPVObsAdic, this, [this] { Regras.miPVObsAdicClick(); });
+    ui_->dbgdNota->OnDblClick = [this] { Regras.AbrirDocumento1Click(); };
+    // the header box's labels
+    const std::pair<QLabel*, std::function<void()>> rotulos[] = {
+        {ui_->laObservacao, [this] { Regras.laOutros2Click(); }},
+        {ui_->laMensagem, [this] { Regras.laOutros3Click(); }},
+        {ui_->laEspecie, [this] { Regras.laOutros6Click(); }}};
+    for (const auto& [rotulo, fn] : rotulos) {
+        rotulo->setCursor(Qt::PointingHandCursor);
+        ui::OnMouseClick(rotulo, fn);
+    }
+}
+
+namespace {
+
+// The header box's twelve places: their label and edit, and what each shows in either view.
+struct CampoCaixa {
+    QLabel* Ui::TfmNotaFiscal::*rotulo;
+    QWidget* Ui::TfmNotaFiscal::*controle;
+    const char* tituloDados;
+    const char* campoDados;
+    const char* tituloImpostos;
+    const char* campoImpostos;
+};
+const CampoCaixa camposCaixa[] = {
+    {&Ui::TfmNotaFiscal::laTransportadora, nullptr, "Transportadora", "TRANSPORTADORA", "BCI", "BCI"},
+    {&Ui::TfmNotaFiscal::laObservacao, nullptr, "Observações", "OBSERVACAO_NF", "Valor ICMS", "TOTAL_ICMS"},
+    {&Ui::TfmNotaFiscal::laMensagem, nullptr, "Mensagem", "COD_MENSAGEM", "BCI Substituição", "SUBST_TRIB"},
+    {&Ui::TfmNotaFiscal::laPlaca, nullptr, "Placa", "DATA_BALANCO", "Valor ICMS Subst.", "ICMS_SUBST"},
+    {&Ui::TfmNotaFiscal::laEspecie, nullptr, "Espécie", "ESPECIE", "Valor Tot.Produtos", "TOTAL_PRODUTOS"},
+    {&Ui::TfmNotaFiscal::laVolume, nullptr, "Volume (Número)", "VOLUME", "Valor Frete", "FRETE"},
+    {&Ui::TfmNotaFiscal::laMarca, nullptr, "Marca", "MARCA", "Valor Seguro", "VALOR_SEGURO"},
+    {&Ui::TfmNotaFiscal::laDataSaida, nullptr, "Data Saída", "DATA_SAIDA", "Outras Despesas", "DESPESAS"},
+    {&Ui::TfmNotaFiscal::laPesoBruto, nullptr, "Peso Bruto", "PESO_BRUTO", "Valor Tot.IPI", "TOTAL_IPI"},
+    {&Ui::TfmNotaFiscal::laPesoLiq, nullptr, "Peso Líquido", "PESO_LIQ", "Total NF", "TOTAL_DOC"},
+    {&Ui::TfmNotaFiscal::laRefNF, nullptr, "Referente à NF", "QTDE_ANTERIOR_BALANCO", "Valor ISSQN", "METOTALISSQN"},
+    {&Ui::TfmNotaFiscal::laHora, nullptr, "Hora", "HORA_SAIDA", "Total Serviços", "MEVALORSERVICO"},
+};
+
+} // namespace
+
+void TfmNotaFiscal::HabilitacaoAlteracaoImpostos(bool bHabilitado)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->dbedTransportadora, ui_->dbedMensagem, ui_->dbedObservacao,
+                                                      ui_->dbedDataSaida, ui_->dbedPlaca, ui_->dbcbFrete,
+                                                      ui_->dbedPesoBruto, ui_->dbedPesoLiq})
+        w->setEnabled(bHabilitado);
+}
+
+void TfmNotaFiscal::bbOutrosDadosClick()
+{
+    db::Query& nota = Regras.qnota;
+    if (!nota.Active() || nota.IsEmpty())
+        MostraAviso("Não há nota fiscal selecionada!", true);
+    const QString tipo = dmVendas()->TipoOperacao(nota.FieldByName("OPERACAO_DOC").AsString());
+    HabilitacaoAlteracaoImpostos(tipo == "9" || tipo == "D" || tipo == "5" || tipo == "A");
+    OutrosDadosNotaFiscal();
+    dmGlobal->GravaLog(IbUserName, "Verificou impostos na Nota Fiscal", nota.FieldByName("DOCUMENTO").AsString(),
+                       "ACEM1401", QDate::currentDate(), QTime::currentTime());
+}
+
+void TfmNotaFiscal::OutrosDadosNotaFiscal()
+{
+    impostos_ = !impostos_;
+    Ui::TfmNotaFiscal& u = *ui_;
+    QWidget* edicoes[] = {u.dbedTransportadora, u.dbedObservacao, u.dbedMensagem, u.dbedPlaca,
+                          u.dbedEspecie,        u.dbedVolume,     u.dbedMarca,    u.dbedDataSaida,
+                          u.dbedPesoBruto,      u.dbedPesoLiq,    u.dbedRefNF,    u.dbedHora};
+    int i = 0;
+    for (const CampoCaixa& c : camposCaixa) {
+        (u.*c.rotulo)->setText(QString::fromUtf8(impostos_ ? c.tituloImpostos : c.tituloDados));
+        const QString campo = impostos_ ? c.campoImpostos : c.campoDados;
+        QWidget* w = edicoes[i++];
+        if (auto* e = dynamic_cast<ui::DBEdit*>(w))
+            e->Bind(&Regras.qnota, campo);
+        else if (auto* n = dynamic_cast<ui::DBNumberEdit*>(w))
+            n->Link().Bind(&Regras.qnota, campo);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{u.dbcbEstado, u.sbPesqDocSaidConsig, u.laQtde, u.dbedQtde,
+                                                      u.dblcTransportadora, u.dblcMensagem, u.sbPesqTrans, u.laFrete,
+                                                      u.dbcbFrete})
+        w->setVisible(!impostos_);
+    u.gbOutrosDados->setTitle(impostos_ ? "Cálculo dos Impostos" : "Dados Adicionais");
+    u.bbOutrosDados->setText(impostos_ ? "Dados Adicionais" : "Impostos");
 }
 
 void TfmNotaFiscal::LeFiltros()
@@ -448,3 +552,13 @@ const bool servicoNotaFiscal = [] {
 }();
 
 } // namespace
+
+void TfmNotaFiscal::miRelRomaneioClick()
+{
+    // freed also after a failure
+    auto relatorio = std::make_unique<TqrNotaFiscalRomaneioImpressao>();
+    relatorio->SelecaoRomaneio(Regras.qnota.Active() && !Regras.qnota.IsEmpty()
+                                   ? Regras.qnota.FieldByName("DOCUMENTO").AsString()
+                                   : QString());
+    VisualizaRelatorio(*relatorio);
+}

@@ -23,6 +23,11 @@ public:
     void bbGeraNotaClick();
     void bbSairClick();
     void miSairClick();
+    void miRelRomaneioClick();   // "Relatório Romaneio" of the current invoice
+    void bbOutrosDadosClick();   // the header box between the additional data and the taxes
+    void OutrosDadosNotaFiscal();
+    void HabilitacaoAlteracaoImpostos(bool bHabilitado);
+    bool ImpostosVisiveis() const { return impostos_; }
     void LeFiltros();          // the filter controls into the rules
     void MostraEstado();       // the rules' state into the controls
 
@@ -40,6 +45,7 @@ private:
     QMenu* puNota_ = nullptr;
     QMenu* puVendas_ = nullptr;
     bool filaDevolucao_ = false;
+    bool impostos_ = false;
 };
 extern TfmNotaFiscal* fmNotaFiscal;
 

@@ -2,7 +2,6 @@
 // unit of work on the main transaction; receivables, prints and the sibling's movements follow the commit.
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uNotaFiscalInterno.h"
-#include "invoicing/uServicosNotaFiscal.h"
 #include "admin/uPermissoes.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -390,10 +389,7 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
         // 24.
         if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 47) {
             t("UGESPECIFICOEMPRESA=47");
-            if (ServicosNotaFiscal().NFAtualizarEstoquePorFaixa)
-                ServicosNotaFiscal().NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, operacao, cliente);
-            else
-                t("NFAtualizarEstoquePorFaixa não disponível");
+            NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, {}, {});
         }
         // 25 to the end: one unit
         dmGlobal->UmaUnidade("SP_GERA_NOTA_FISCAL", [&] {
@@ -445,10 +441,8 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
                 t("bIndividualSubstituicao: " + v(bIndividualSubstituicao));
                 t("bIndividualServico: " + v(bIndividualServico));
                 t("bIndividualSubstituicaoItem: " + v(bIndividualSubstituicaoItem));
-                if (!ServicosNotaFiscal().EmissaoNotaFiscalComposto)
-                    RotinaNaoDisponivel("EmissaoNotaFiscalComposto");
-                ServicosNotaFiscal().EmissaoNotaFiscalComposto(bIndividualSubstituicao, bIndividualImune,
-                                                               bIndividualSubstituicaoItem, bIndividualServico);
+                EmissaoNotaFiscalComposto(bIndividualSubstituicao, bIndividualImune, bIndividualSubstituicaoItem,
+                                          bIndividualServico);
             } else {
                 t("ELSE");
                 EmissaoNotaFiscalSaida(pedido, {}, operacao, {}, {}, true, frete, false);
@@ -463,12 +457,8 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
     }
     nsLiberados.clear();
     // 32.
-    if (P("NFIMPRESSAO") == "D" && qnota.Active() && !qnota.IsEmpty()) {
-        if (ServicosNotaFiscal().Imprimir)
-            ServicosNotaFiscal().Imprimir();
-        else
-            t("Imprimir não disponível");
-    }
+    if (P("NFIMPRESSAO") == "D" && qnota.Active() && !qnota.IsEmpty())
+        bbImprimirClick();
 }
 
 void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
@@ -480,7 +470,8 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
     const int campo = rgCampo;
     pedidosTentados.clear();
     pedidosNaoFaturados.clear();
-    QString condicao, primeiro, filialUltima;
+    QString primeiro, filialUltima;
+    QStringList pedidosLote;
     quPedido.First();
     for (;;) {
         // the first order of the queue not yet attempted in this run
@@ -495,7 +486,7 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
             break;
         const QString pedido = Pedido();
         pedidosTentados.insert(pedido);
-        condicao += " or ( mov.cod_pedido = " + StrToSQL(pedido) + ") ";
+        pedidosLote << pedido;
         try {
             GerarNotaFiscal(true);
             if (primeiro.isEmpty() && !sDocumentosRun.empty())
@@ -514,16 +505,10 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
         } catch (...) {
         }
     }
-    if (!condicao.isEmpty())
-        condicao = "and((1=2) " + condicao + ")";
     edTexto.clear();
     edFilial.clear();
-    if (!primeiro.isEmpty()) {
-        if (ServicosNotaFiscal().NFSelecionaLote)
-            ServicosNotaFiscal().NFSelecionaLote(primeiro, sUltimoDocumento, filialUltima, condicao);
-        else
-            TraceScope("TfmNotaFiscal.GerarNFTodaSeleo1Click")("NFSelecionaLote não disponível");
-    }
+    if (!primeiro.isEmpty())
+        NFSelecionaLote(primeiro, sUltimoDocumento, filialUltima, {}, pedidosLote);
     if (!pedidosNaoFaturados.isEmpty())
         MostraAviso("Pedidos não faturados: " + pedidosNaoFaturados.join(", "));
 }

@@ -24,5 +24,7 @@ QString P(const char* parametro);   // the company parameter
 // A field's text or number; "" / 0 when the dataset lacks it.
 QString T(const db::DataSet& ds, const char* campo);
 double N(const db::DataSet& ds, const char* campo);
+// DOCUMENTO with six digits ("" when the dataset has no row)
+QString D(const db::DataSet& ds);
 
 } // namespace nf

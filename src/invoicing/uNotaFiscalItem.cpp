@@ -2,7 +2,6 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include <algorithm>
 #include "invoicing/uNotaFiscalInterno.h"
-#include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
@@ -548,10 +547,12 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         NFCarregaLogECReceber(bParcelas);
         // 6.
         if (P("PVCONTACOMISSAO") == "L") {
-            if (ServicosNotaFiscal().NFVerificaListaPresente)
-                ServicosNotaFiscal().NFVerificaListaPresente(pedido, cliente, ultimo, 0, {}, serie, filial, operacao);
-            else
-                TraceScope("TfmNotaFiscal.EmissaoNotaFiscalSaida")("NFVerificaListaPresente não disponível");
+            const QVariantList chave{ultimo.toLongLong(), serie, cliente, operacao, filial};
+            const QString sql = " from ACEM1401 where DOCUMENTO = ? and SERIE_DOC = ? and COD_CLI = ? and "
+                                "OPERACAO_DOC = ? and LOCAL_DOC = ?";
+            NFVerificaListaPresente(pedido, ultimo, cliente, operacao, filial, serie,
+                                    nf::Texto("select TAB_VENC" + sql, chave),
+                                    nf::Numero("select coalesce(TOTAL_DOC, 0)" + sql, chave));
         }
         // 7.
         try {
@@ -564,10 +565,7 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         }
         // 8.
         if (P("PVBAIXARIMPRIMIR") == "P" || dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 22) {
-            if (ServicosNotaFiscal().NFAtualizarEstoquePorFaixa)
-                ServicosNotaFiscal().NFAtualizarEstoquePorFaixa(pedido, ultimo, serie, filial, operacao, cliente);
-            else
-                TraceScope("TfmNotaFiscal.EmissaoNotaFiscalSaida")("NFAtualizarEstoquePorFaixa não disponível");
+            NFAtualizarEstoquePorFaixa(pedido, ultimo, cliente, operacao, {}, serie);
         }
         // 10.
         QString reserva;
@@ -582,10 +580,7 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
         }
         // 13.
         if (P("NFEXCLUIRPV") == "A") {
-            if (ServicosNotaFiscal().VerificarExclusaoPedido)
-                ServicosNotaFiscal().VerificarExclusaoPedido(operacao, pedido, ultimo, serie, filial);
-            else
-                TraceScope("TfmNotaFiscal.EmissaoNotaFiscalSaida")("VerificarExclusaoPedido não disponível");
+            VerificarExclusaoPedido(operacao, pedido, ultimo, serie, filial);
         }
         // 15.
         if (P("PVCONTACOMISSAO") == "E")

@@ -1,7 +1,6 @@
 // The invoicing queues, the list of generated invoices and the commands on them.
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uNotaFiscalInterno.h"
-#include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
@@ -145,7 +144,9 @@ TRegrasNotaFiscal::TRegrasNotaFiscal()
         " MEPLACAESTADO = :MEPLACAESTADO, ESPECIE = :ESPECIE, PESO_BRUTO = :PESO_BRUTO,",
         " COD_MENSAGEM = :COD_MENSAGEM, VOLUME = :VOLUME, PESO_LIQ = :PESO_LIQ, OBSERVACAO_NF = :OBSERVACAO_NF,",
         " QTDE_VOLUMES = :QTDE_VOLUMES, QTDE_ANTERIOR_BALANCO = :QTDE_ANTERIOR_BALANCO, DATA_SAIDA = :DATA_SAIDA,",
-        " HORA_SAIDA = :HORA_SAIDA, MARCA = :MARCA, FRETE1_2 = :FRETE1_2",
+        " HORA_SAIDA = :HORA_SAIDA, MARCA = :MARCA, FRETE1_2 = :FRETE1_2,",
+        " FRETE = :FRETE, DESPESAS = :DESPESAS, VALOR_SEGURO = :VALOR_SEGURO, TOTAL_DOC = :TOTAL_DOC,",
+        " MGCODIGOCORPO = :MGCODIGOCORPO",
         "where COD_CLI = :OLD_COD_CLI and DATA = :OLD_DATA and DOCUMENTO = :OLD_DOCUMENTO and",
         " LOCAL_DOC = :OLD_LOCAL_DOC and OPERACAO_DOC = :OLD_OPERACAO_DOC and SERIE_DOC = :OLD_SERIE_DOC"};
     qnota.UpdateObject = &usNota;
@@ -154,7 +155,8 @@ TRegrasNotaFiscal::TRegrasNotaFiscal()
         t("DOCUMENTO=" + ds.FieldByName("DOCUMENTO").AsString());
     };
     qnota.AfterPost = [](db::DataSet&) { dmGlobal->ConfirmaRetendo(); };
-    qnota.AfterOpen = [](db::DataSet& ds) {
+    qnota.AfterOpen = [this](db::DataSet& ds) {
+        LigaCamposNota(ds);
         for (const char* c : {"TOTAL_DOC", "BCI", "TOTAL_ICMS", "DESCONTO_GERAL"})
             if (db::Field* f = ds.FindField(c))
                 f->DisplayFormat = "###,###,##0.00##";

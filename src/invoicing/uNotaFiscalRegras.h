@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+struct OpcoesEstoque;
+
 // The values of one invoice line as the exit builder hands them to InseriItemNotaFiscal.
 struct LinhaNotaFiscal {
     QString filial, movimento;   // "Saida", "Entrada", anything else: no stock movement
@@ -192,6 +194,89 @@ public:
     void UnirDevolucao();
     // The queue's current return in the return window (through its menu item); false when there is none.
     bool AbreDevolucaoDaFila();
+    // ---- split generation: services, substitution tax (by product or by the line's operation), immune items
+    void EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImune, bool bSubstituicaoItem, bool bServico);
+    bool PossuiApenasSubstituicaoTributaria(const QString& pedido, int iQuantidade);
+    bool PossuiApenasSubstituicaoTributariaItem(const QString& pedido, int iQuantidade);
+    bool PossuiApenasProdutoImune(const QString& pedido, int iQuantidade);
+    void miRepetirClick();
+    // the eleven additional-data columns, in the order the command reads them, into every listed invoice
+    void RepetirDadosAdicionais(const QVariantList& valores);
+
+    // ---- printing
+    std::function<void(bool)> HabilitaImprimir;   // the print button
+    std::function<QString()> TextoMensagem;       // what the message box of the header shows
+    QString sCaptionImprimir = "&Imprimir";
+    void bbImprimirClick();
+    void NFImprimir(bool bEscolherImpressora);
+    void NFImprimirCorrente(bool bEscolherImpressora, bool bVisualizar, bool bApenasPreparar);
+    void VerificaNFAnterior(const QString& documento, const QString& filial, const QString& serie);
+    void ImpressaoRapidaNotaFiscal(const QString& documento, const QString& mensagem, const QString& observacao,
+                                   const QString& operacao, const QString& pedido, const QString& cliente,
+                                   const QString& filial, const QString& serie);
+    void VerificarExclusaoPedido(const QString& operacao, const QString& pedido, const QString& documento,
+                                 const QString& serie, const QString& filial);
+    void bbReimprimirClick();
+    void CarregaNotaFiscalImpressao(const QString& numero, const QString& filial, const QString& serie,
+                                    bool bImprimir, bool bEscolherImpressora);
+
+    // ---- boletos, receivables and the customer's e-mail
+    void VerificarImpressaoBoletoDuplicata(const QString& documento, const QString& modo, const QString& tabela,
+                                           const QString& cliente, const QString& filial, const QString& serie);
+    void bbContasReceberClick();
+    void ContasaReceber1Click();
+    bool NFEnviarEmailCliente(const QString& documento, const QString& serie, const QString& cliente,
+                              const QString& operacao, const QString& filial, const QString& transportadora,
+                              const QString& redespacho, const QString& observacao, const QString& vendedor,
+                              const QString& vencimento);
+    void EnviarEmail1Click();
+    void GerarRecibo1Click();
+    void NFVerificaListaPresente(const QString& pedido, const QString& documento, const QString& cliente,
+                                 const QString& operacao, const QString& filial, const QString& serie,
+                                 const QString& tabela, double total);
+
+    // The modal pickers these commands open, as tests answer them (empty: the real windows): the generic search
+    // (kind, answer columns -> answers) and the exit document picker (number, series, branch).
+    std::function<bool(int tipo, const QStringList& campos, QStringList& respostas)> PesquisaGeral;
+    std::function<bool(QString& documento, QString& serie, QString& filial)> EscolheDocumentoSaida;
+    bool Pesquisa(int tipo, const QStringList& campos, QStringList& respostas);
+
+    // ---- window tools
+    // The invoices of a number range (six digits each) of the branch; the series and the orders, when given,
+    // narrow it.
+    void NFSelecionaLote(const QString& primeiro, const QString& ultimo, const QString& filial, const QString& serie,
+                         const QStringList& pedidos);
+    void miSelecionaLoteClick();
+    void SeleoMltipla1Click();
+    void AbrirDocumento1Click();
+    void miItemNSClick();
+    void ComprovanteNdeSrie1Click();
+    void ConferirLoteNS1Click();
+    void EtiquetaEntrega(bool porVolume, bool endereco);
+    void GeraArquivoTextoImpressoraCheque(const QString& documento, const QString& serie, const QString& filial,
+                                          const QString& cliente);
+    void ImpressoraCheque1Click();
+    static void RemoveArquivoChequeRestante();
+    void MensagemnoCorpo1Click();
+    void laOutros2Click();
+    void laOutros3Click();
+    void laOutros6Click();
+    void LigaCamposNota(db::DataSet& ds);   // the header fields' texts and edits
+
+    // the orders behind the queue and the list; the observation dialog as tests answer it (empty: the dialog)
+    std::function<void()> MinimizarJanela;
+    std::function<void(QString& texto)> EditaObservacao;
+    void AbrirPedidodeVenda1Click();
+    void AbrirPeido1Click();
+    void miPVObsAdicClick();
+
+    // ---- raw material returned by an industrialised product, stock by price band
+    bool NFRetornaMateriaPrimaDisponivel(double chave, const QString& codigo, double quantidade, QString& texto);
+    bool NFMateriaPrimaRetornada(double chave, const QString& pedido);
+    void NFAtualizarEstoquePorFaixa(const QString& pedido, const QString& documento, const QString& cliente,
+                                    const QString& operacao, const QString& naoUsado, const QString& serie);
+    // the order's stock routine as the price band calls it (empty: the sales window's)
+    std::function<void(const QString& pedido, const OpcoesEstoque& opcoes)> EstoqueFaixa;
 
     // ---- settings of the run (read from the settings store at each run)
     static int EsperaTravaSerieMs();     // how long a series' numbering lock is retried
@@ -211,6 +296,10 @@ private:
     QString sUltimoDocumento, sSerieRun, sFilialRun, sOperacaoRun;
     std::vector<QString> sDocumentosRun;  // numbers (six digits) of the run, in order
     bool bLote = false;
+    void TravaNumeracao(const QString& serie, const QString& filial);
+    bool ContaItensPedido(const QString& pedido, int iQuantidade, const QString& juncao, const QString& condicao);
+    void EntregaEletronica(bool bNFe);   // ends silently
+    void EnviaEmailLinha();              // the listed invoice's mail to its customer
     void DevolveReservas();
     void AposGeracao(const QString& pedido, bool bParcelas);
     // lines of a contract billed by item, remembered by the run for after the commit

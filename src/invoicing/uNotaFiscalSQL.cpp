@@ -70,3 +70,9 @@ double nf::N(const db::DataSet& ds, const char* campo)
     const db::Field* f = ds.FindField(campo);
     return f ? f->AsFloat() : 0.0;
 }
+
+QString nf::D(const db::DataSet& ds)
+{
+    const db::Field* f = ds.FindField("DOCUMENTO");
+    return f && !f->IsNull() ? Seis(f->AsVariant().toLongLong()) : QString();
+}

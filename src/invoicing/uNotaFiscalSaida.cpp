@@ -1,8 +1,8 @@
 // The exit invoices of one sales order: series, headers, lines with their taxes, totals, and the after-steps.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uVendasRomaneio.h"
 #include "platform/siblings/Siblings.h"
 #include "invoicing/uNotaFiscalInterno.h"
-#include "invoicing/uServicosNotaFiscal.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uJanelasModulo.h"
@@ -149,11 +149,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         if ((P("USOREMANEIO") == "S" || P("USOREMANEIO") == "P") && tipoOp != "6" && tipoOp != "C") {
             QString numero, origem;
             fiscal.RetornaProximoDocumentoAcem1401(numero, origem, serie, filial, operacao, cliente, {}, false);
-            if (!ServicosNotaFiscal().CalcularRomaneio) {
-                MostrarJanelaIndisponivel("CalcularRomaneio");
-                MostraErro("Geração da nota fiscal abortada");
-            }
-            if (!ServicosNotaFiscal().CalcularRomaneio(pedido, numero, serie, T(quPedido, "VELOCAL")))
+            std::vector<LinhaRomaneio> linhas;
+            for (quPedidoItem.First(); !quPedidoItem.Eof(); quPedidoItem.Next())
+                linhas.push_back({T(quPedidoItem, "CODIGO"), T(quPedidoItem, "DESCRICAO"), N(quPedidoItem, "QUANTIDADE"),
+                                  int(N(quPedidoItem, "COD"))});
+            quPedidoItem.First();
+            if (!CalcularRomaneio(linhas, pedido, numero, serie, T(quPedido, "VELOCAL")))
                 MostraErro("Geração da nota fiscal abortada");
             MostraVendasProdutos(pedido, filtroSubst, filtroImune, sApenasServico, false, true);
         }
@@ -283,8 +284,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 sUltimoDocumento = documento;
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Documento Gerado Número " + documento);
-                if (P("NFTRANSFERENCIA") == "C" && ServicosNotaFiscal().NFMateriaPrimaRetornada &&
-                    ServicosNotaFiscal().NFMateriaPrimaRetornada(pedido, documento, serie, filial))
+                if (P("NFTRANSFERENCIA") == "C" && NFMateriaPrimaRetornada(chave, pedido))
                     MostraVendasProdutos(pedido, {}, {}, {}, false, true);
             }
             // item step: the remaining kinds
@@ -485,6 +485,14 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 peso.rQuantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
                 peso.rTotalPesoBruto = tot.pesoBruto;
                 peso.rTotalPesoLiquido = tot.pesoLiquido;
+                // the packages of the line are found by the order line the packing list wrote
+                peso.sSequencia = QString::number(int(N(it, "COD")));
+                peso.sSerie = serie;
+                peso.sFilial = filial;
+                peso.sDocumento = documento;
+                peso.sOperacao = operacao;
+                peso.sObservacao = obs;
+                peso.sOpcaoManual = T(it, "VEITOPCAOMANUAL");
                 NFCarregaPesoLiquidoBruto(peso);
                 tot.pesoBruto = peso.rTotalPesoBruto;
                 tot.pesoLiquido = peso.rTotalPesoLiquido;

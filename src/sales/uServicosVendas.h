@@ -4,6 +4,7 @@
 // shows "Rotina não disponível neste módulo: " + the routine's name and ends the action silently, having
 // written nothing, unless the member's comment gives another answer.
 #include "core/uJanelasModulo.h"
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -38,6 +39,8 @@ struct TServicosVendas {
     std::function<void(const QString& cliente, int quantidade)> ListaUltimasCompras;
     // ---- finance window: the step is skipped with a trace line while empty
     Rotina TfmReceberAcerto;
+    // (customer, issue from, issue to): the settlement window non-modal on the customer's open titles, searched
+    std::function<void(const QString& cliente, const QDate& de, const QDate& ate)> TfmReceberAcertoPesquisa;
     // ---- product windows: message and abort while empty
     Rotina SelecionaProdutoCodigoFabricante, SelecionaProdutoDescricao;
     // ---- reports: the report engine's own preview, the applier skipped, a placeholder for "pve15"

@@ -1,7 +1,7 @@
 // The checks before a run: the customer's mandatory data and credit, the dates, the conference, the stock
 // check of the master user, the immune and service-operation dispatch, and the print after the run.
 #include "BancoNotaFiscal.h"
-#include "invoicing/uServicosNotaFiscal.h"
+#include "ImpressaoFalsa.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "sales/uServicosVendas.h"
@@ -140,12 +140,11 @@ TEST_F(Verificacoes, PedidoSoDeServicosVaiParaAOperacaoDeServico)
 
 TEST_F(Verificacoes, ImpressaoDiretaUmaVezPorPedido)
 {
-    int impressoes = 0;
-    ServicosNotaFiscal().Imprimir = [&] { ++impressoes; };
+    FabricasFalsas f;
     Empresa("NFIMPRESSAO = 'D'");
     ASSERT_TRUE(Gera("00042"));
-    EXPECT_EQ(impressoes, 1);
-    ServicosNotaFiscal().Imprimir = nullptr;
+    EXPECT_EQ(f.log.count("imprime"), 2);   // each invoice of the order once
+    EXPECT_EQ(f.log.count("01 000001 01 2 00001"), 1);
 }
 
 TEST_F(Verificacoes, UsuarioMestreNaoConfereEstoque)

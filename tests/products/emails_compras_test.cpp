@@ -2,6 +2,7 @@
 // product when none is selected) to the mail client with the generated list; the low-stock notice goes by SMTP to
 // the address of its origin, and nothing is sent without the station files or the origin's line.
 #include "BancoRegrasProdutos.h"
+#include "support/CaixaSmtp.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/DBGrid.h"
 #include "products/dmCompras.h"
@@ -93,51 +94,23 @@ TEST_F(EmailsCompras, DuasLinhasSelecionadasSoElas)
 
 TEST_F(EmailsCompras, AvisoDeEstoqueMinimoPelaContaSMTP)
 {
-    QTemporaryDir caixa;
-    QProcess servidor;
-    struct Para {
-        QProcess& p;
-        ~Para()
-        {
-            p.kill();
-            p.waitForFinished(5000);
-        }
-    } para{servidor};
-    servidor.setProgram("/usr/bin/python3");
-    servidor.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/smtp_sink.py", caixa.path()});
-    servidor.start();
-    ASSERT_TRUE(servidor.waitForStarted(10000));
-    while (!servidor.canReadLine() && servidor.waitForReadyRead(10000)) {
-    }
-    const int porta = servidor.readLine().trimmed().toInt();
-    ASSERT_GT(porta, 0);
-    QStringList l(27);
-    l[0] = "[Remetente]";
-    l[1] = "compras@empresa.com.br";
-    l[2] = "[SMTP]";
-    l[3] = "127.0.0.1";
-    l[7] = "usuario";
-    l[9] = "segredo";
-    l[16] = "Compras";
-    l[12] = QString::number(porta);
-    l[13] = "[TLS]";
-    l[14] = "Nenhum";
-    l[24] = "N";
-    ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/CfgEmail.ini", l));
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.path() + "/CfgEmail.ini", "compras@empresa.com.br", "Compras"));
 
     dmCompras()->MandaEmailBaixaEstoqueAbaixoMinimo(0, "avisoMinimo.txt");
-    EXPECT_TRUE(QDir(caixa.path()).entryList({"*.eml"}, QDir::Files).isEmpty()) << "no station files: nothing sent";
+    EXPECT_TRUE(QDir(caixa.Pasta()).entryList({"*.eml"}, QDir::Files).isEmpty()) << "no station files: nothing sent";
     ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/EmailBaixaOrigMin.ini", {"estoque@empresa.com.br"}));
     ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/AvisoMinimo.TXT", {"Produto abaixo do minimo"}));
     dmCompras()->MandaEmailBaixaEstoqueAbaixoMinimo(1, "avisoMinimo.txt");
-    EXPECT_TRUE(QDir(caixa.path()).entryList({"*.eml"}, QDir::Files).isEmpty()) << "no line for origin 1";
+    EXPECT_TRUE(QDir(caixa.Pasta()).entryList({"*.eml"}, QDir::Files).isEmpty()) << "no line for origin 1";
 
     dmCompras()->MandaEmailBaixaEstoqueAbaixoMinimo(0, "avisoMinimo.txt");
     EXPECT_EQ(tela->LastMessage(), "Enviando mensagem de estoque mínimo para:estoque@empresa.com.br\r"
                                    "Produto abaixo do minimo");
-    const QStringList m = QDir(caixa.path()).entryList({"*.eml"}, QDir::Files);
+    const QStringList m = QDir(caixa.Pasta()).entryList({"*.eml"}, QDir::Files);
     ASSERT_EQ(m.size(), 1);
-    QFile f(caixa.filePath(m.first()));
+    QFile f(QDir(caixa.Pasta()).filePath(m.first()));
     f.open(QIODevice::ReadOnly);
     const QString recebida = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(recebida.contains("estoque@empresa.com.br"));

@@ -1,6 +1,7 @@
 // Whole orders (deletion, delivery marks, open consignments), loyalty points, the situation e-mail through a
 // local SMTP sink and the environments of an order.
 #include "BancoVendas.h"
+#include "support/CaixaSmtp.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
@@ -222,45 +223,10 @@ public:
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, ASCODIGO) values ('00042', '00001', 3)");
         Executa("update AUGC0301 set CLENVIOMENSAGEM = 'S'");
         Empresa("EMAIL = 'loja@empresa.com.br', HTTP = 'www.empresa.com.br'");
-        servidor.setProgram("/usr/bin/python3");
-        servidor.setArguments({qEnvironmentVariable("MOR3_SOURCE_DIR") + "/tests/shared/servidores/smtp_sink.py",
-                               caixa.path()});
-        servidor.start();
-        ASSERT_TRUE(servidor.waitForStarted(10000));
-        while (!servidor.canReadLine() && servidor.waitForReadyRead(10000)) {
-        }
-        const int porta = servidor.readLine().trimmed().toInt();
-        ASSERT_GT(porta, 0);
-        QStringList l(27);
-        l[0] = "[Remetente]";
-        l[1] = "vendas@empresa.com.br";
-        l[2] = "[SMTP]";
-        l[3] = "127.0.0.1";
-        l[7] = "usuario";
-        l[9] = "segredo";
-        l[16] = "Loja";
-        l[12] = QString::number(porta);
-        l[13] = "[TLS]";
-        l[14] = "Nenhum";
-        l[24] = "N";
-        ASSERT_TRUE(GravarLinhasArquivo(pasta.path() + "/cfgemail.INI", l));
+        ASSERT_GT(caixa.Porta(), 0);
+        ASSERT_TRUE(caixa.GravaConta(pasta.path() + "/cfgemail.INI", "vendas@empresa.com.br", "Loja"));
     }
-    void TearDown() override
-    {
-        servidor.kill();
-        servidor.waitForFinished(5000);
-        Pedidos::TearDown();
-    }
-    QStringList Recebidas()
-    {
-        QStringList r;
-        for (const QString& n : QDir(caixa.path()).entryList({"*.eml"}, QDir::Files, QDir::Name)) {
-            QFile f(caixa.filePath(n));
-            if (f.open(QIODevice::ReadOnly))
-                r << QString::fromUtf8(f.readAll());
-        }
-        return r;
-    }
+    QStringList Recebidas() { return caixa.Recebidas(); }
     // The message as the customer reads it: the quoted-printable body and the encoded subject decoded.
     static QString Legivel(QString m)
     {
@@ -285,8 +251,7 @@ public:
         }
         return r;
     }
-    QTemporaryDir caixa;
-    QProcess servidor;
+    test::CaixaSmtp caixa;
 };
 
 TEST_F(EmailSituacao, AvisoAoClienteEAosContatos)

@@ -20,14 +20,32 @@ const ColunaPasso COLUNAS_FATURAMENTO[] = {
 };
 
 constexpr const char* GERADOR_CARGA = "GEN_VESEQCONTCARGA";
-constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
-QString CampoSentinelaFaturamento() { return "UGATUALIZAFAT" + QString::number(std::size(COLUNAS_FATURAMENTO)); }
+// The balance rows of returned raw material are numbered by a generator, set at the highest code held.
+constexpr const char* GERADOR_BALANCO = "GEN_MECOCODIGO";
 
-qint64 MaiorSequenciaCarga(Esquema& e)
+// Generators created set at the largest value their table holds.
+struct GeradorPasso {
+    const char* gerador;
+    const char* maior;
+};
+const GeradorPasso GERADORES_FATURAMENTO[] = {
+    {GERADOR_CARGA, "select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501"},
+    {GERADOR_BALANCO, "select coalesce(max(MECOCODIGO), 0) from ACEM14MECO"},
+};
+
+constexpr const char* TABELA_SENTINELA_FATURAMENTO = "EA";
+// Named by the rows of both lists: a database that ran a shorter list runs the step again.
+QString CampoSentinelaFaturamento()
+{
+    const size_t n = std::size(COLUNAS_FATURAMENTO) + std::size(GERADORES_FATURAMENTO);
+    return "UGATUALIZAFAT" + QString::number(n);
+}
+
+qint64 MaiorValor(Esquema& e, const char* sql)
 {
     try {
         db::Query q(e.Ctx().Database1, e.Ctx().IBTransaction1);
-        q.SetSQLText("select coalesce(max(VESEQCONTCARGA), 0) from AVEC8501");
+        q.SetSQLText(sql);
         q.Open();
         const qint64 v = q.IsEmpty() ? 0 : q.Fields(0).AsLargeInt();
         q.Close();
@@ -44,11 +62,11 @@ void AtualizacaoFaturamento(Esquema& e, bool /*force*/)
     CriarColunasPorTabela(e, std::begin(COLUNAS_FATURAMENTO), std::end(COLUNAS_FATURAMENTO));
     if (e.ExisteTabela("ACEM14TRAVA") != Existencia::Sim)
         CriarTabelaACEM14TRAVA(e);
-    if (!e.ExisteGenerator(GERADOR_CARGA) &&
-        e.ExecutaScriptSQL(QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;")
-                               .arg(GERADOR_CARGA)
-                               .arg(MaiorSequenciaCarga(e))))
-        e.CommitRetaining();
+    for (const GeradorPasso& g : GERADORES_FATURAMENTO)
+        if (!e.ExisteGenerator(g.gerador) &&
+            e.ExecutaScriptSQL(
+                QString("CREATE GENERATOR %1; SET GENERATOR %1 TO %2;").arg(g.gerador).arg(MaiorValor(e, g.maior))))
+            e.CommitRetaining();
     e.DescartarCatalogo();
     e.CriarCampoTabela(TABELA_SENTINELA_FATURAMENTO, CampoSentinelaFaturamento() + " VARCHAR(1)",
                        "Colunas do faturamento aplicadas");

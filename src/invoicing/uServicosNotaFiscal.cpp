@@ -1,7 +1,0 @@
-#include "invoicing/uServicosNotaFiscal.h"
-
-TServicosNotaFiscal& ServicosNotaFiscal()
-{
-    static TServicosNotaFiscal s;
-    return s;
-}
