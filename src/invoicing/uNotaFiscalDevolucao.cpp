@@ -485,17 +485,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
     finais();
 }
 
-bool TRegrasNotaFiscal::AbreDevolucaoDaFila()
-{
-    if (!quPedido.Active() || quPedido.IsEmpty() || !quPedido.FindField("DECODIGO"))
-        return false;
-    const int numero = quPedido.FieldByName("DECODIGO").AsInteger();
-    const QString filial = T(quPedido, "DELOCAL");
-    ExecutarItemPrincipal("miPrincFaturamentoDevolucao");
-    dmFiscal()->CarregaDevolucao(numero, filial);
-    return true;
-}
-
 // ---------------------------------------------------------------- merge
 
 namespace {

@@ -192,8 +192,6 @@ public:
     void MostraDevolucaoProdutos(int numero, const QString& filial);
     void EmissaoNotaFiscalEntrada(const QString& devolucao, const QString& filial);
     void UnirDevolucao();
-    // The queue's current return in the return window (through its menu item); false when there is none.
-    bool AbreDevolucaoDaFila();
     // ---- split generation: services, substitution tax (by product or by the line's operation), immune items
     void EmissaoNotaFiscalComposto(bool bSubstituicao, bool bImune, bool bSubstituicaoItem, bool bServico);
     bool PossuiApenasSubstituicaoTributaria(const QString& pedido, int iQuantidade);
@@ -296,7 +294,6 @@ private:
     QString sUltimoDocumento, sSerieRun, sFilialRun, sOperacaoRun;
     std::vector<QString> sDocumentosRun;  // numbers (six digits) of the run, in order
     bool bLote = false;
-    void TravaNumeracao(const QString& serie, const QString& filial);
     bool ContaItensPedido(const QString& pedido, int iQuantidade, const QString& juncao, const QString& condicao);
     void EntregaEletronica(bool bNFe);   // ends silently
     void EnviaEmailLinha();              // the listed invoice's mail to its customer
