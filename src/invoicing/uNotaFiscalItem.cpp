@@ -578,6 +578,10 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
             reserva = "Falha ao atualizar reserva dos produto.\rEntre em contato com o suporte técnico.\r" +
                       TratarExcecao(e);
         }
+        // 12. the receiving branch's entry of a transfer, for the last invoice, without talking to the user
+        const QString transferencia = P("NFTRANSFERENCIA");
+        if (transferencia == "S" || transferencia == "T")
+            dmFiscal()->EmitirEntradaTransferencia(ultimo, cliente, operacao, filial, serie, false);
         // 13.
         if (P("NFEXCLUIRPV") == "A") {
             VerificarExclusaoPedido(operacao, pedido, ultimo, serie, filial);
