@@ -298,6 +298,7 @@ void TdmFinanceiro::PreencheServicos()
             p.data10 = outras.value("DATA10").toDate();
         p.origem = outras.value("CRORIGEM").toString();
         p.documentoOriginal = outras.value("CRDOCUMENTOORIGINAL").toString();
+        p.obs10 = outras.value("OBS10").toString();
         return InseriParcelaReceber(p);
     };
     // the main window's toolbar and requests

@@ -53,7 +53,7 @@ struct TServicosFinanceiro {
     std::function<void(int iOrdem, const QString& sFornecedor, QString& sMensagem)> VerificaPrevisaoPagarOC;
     // One receivable instalment (document, customer, sequence, branch, situation, kind, series, value, issue
     // and due dates, remark); further columns by name in `outras` (CRVENCIMENTOORIGINAL, DATA10, CRORIGEM,
-    // CRDOCUMENTOORIGINAL). True when the row was written.
+    // CRDOCUMENTOORIGINAL, OBS10). True when the row was written.
     std::function<bool(const QString& sDocumento, const QString& sCliente, int iSequencia, const QString& sFilial,
                        const QString& sSituacao, const QString& sTipo, const QString& sSerie, double rValor,
                        const QDate& dEmissao, const QDate& dVencimento, const QString& sObservacao,

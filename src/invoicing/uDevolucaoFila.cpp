@@ -51,8 +51,11 @@ QString dvfGrupos(bool comImpostos)
            "order by 1, 2, 3, 4";
 }
 
-const RegistroInstrucoes dvfInstrucoes{"TfmDevolucao.VerificaDevolucaoCReceber",
-                                       [] { return QStringList{dvfGrupos(false), dvfGrupos(true)}; }};
+const QString dvfObservacao = "select DEOBSERVACAO from ADEC01DE where DECODIGO = ? and DELOCAL = ?";
+
+const RegistroInstrucoes dvfInstrucoes{"TfmDevolucao.VerificaDevolucaoCReceber", [] {
+    return QStringList{dvfGrupos(false), dvfGrupos(true), dvfObservacao};
+}};
 
 } // namespace
 
@@ -148,9 +151,12 @@ void TRegrasDevolucao::VerificaDevolucaoCReceber(int numero, const QString& oper
                 if (!ServicosFinanceiro().InseriParcelaReceber)
                     throw db::EDatabaseError("Rotina não disponível neste módulo: InseriParcelaReceber");
                 const QDate hoje = QDate::currentDate();
+                QVariantMap outras{{"CRORIGEM", "S"}};
+                // this customer keeps the return's remark on the credit (the column holds 80 characters)
+                if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 27)
+                    outras.insert("OBS10", nf::Texto(dvfObservacao, {numero, filial}).left(80));
                 ServicosFinanceiro().InseriParcelaReceber(documento, cliente, sequencia, filial, "C", "CR", {}, saldo,
-                                                          hoje, hoje, "Devolução: " + QString::number(numero),
-                                                          {{"CRORIGEM", "S"}});
+                                                          hoje, hoje, "Devolução: " + QString::number(numero), outras);
                 nf::Executa("update ACRC5001 set DECODIGO = ? where CODIGO_CLIENTE = ? and NUMERO_DOCUMENTO = ? and "
                             "SEQUENCIA = ?",
                             {numero, cliente, documento, sequencia});

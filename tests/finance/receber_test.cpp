@@ -2,6 +2,7 @@
 // its cuts, roundings, cash entry and refusals, and the down payments of an order.
 #include "BancoFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
+#include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/Form.h"
 #include "support/TestDatabase.h"
@@ -201,6 +202,19 @@ TEST_F(Receber, InsereCortandoEArredondandoComoOsArgumentosPedem)
     p.valorDocumento = 2.00495;
     EXPECT_TRUE(F().InseriParcelaReceber(p));
     EXPECT_DOUBLE_EQ(Coluna("VALOR_DOCUMENTO").toDouble(), 2.01);
+}
+
+TEST_F(Receber, ServicoDaDevolucaoGravaAsColunasNomeadas)
+{
+    F();
+    ASSERT_TRUE(ServicosFinanceiro().InseriParcelaReceber);
+    const QDate hoje = QDate::currentDate();
+    EXPECT_TRUE(ServicosFinanceiro().InseriParcelaReceber(
+        "000100", "00001", 1, "01", "C", "CR", {}, 12.50, hoje, hoje, QString::fromUtf8("Devolução: 7"),
+        {{"CRORIGEM", "S"}, {"OBS10", "troca; cliente 'Ana'"}}));
+    EXPECT_EQ(Coluna("OBSERVACAO").toString(), QString::fromUtf8("Devolução: 7"));
+    EXPECT_EQ(Coluna("OBS10").toString(), "troca; cliente 'Ana'");
+    EXPECT_EQ(Coluna("CRORIGEM").toString(), "S");
 }
 
 TEST_F(Receber, TituloNascidoPagoGanhaOLancamentoDoCaixa)

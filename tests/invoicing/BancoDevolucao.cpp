@@ -48,6 +48,7 @@ void BancoDevolucao::SetUp()
                                                        const QString& observacao, const QVariantMap& outras) {
         parcelasReceber << QVariantList{cliente,  documento, sequencia,  filial,     valor, emissao,
                                         vencimento, tipo,    situacao,   observacao, outras.value("CRORIGEM")};
+        outrasReceber << outras;
         // the row the finance part would write, on the caller's transaction
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quParcelaTeste");
         q.SetSQLText("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "

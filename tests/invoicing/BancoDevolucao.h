@@ -22,6 +22,7 @@ public:
     bool GeraEntrada(int numero);
 
     QList<QVariantList> devolucoesReceber, parcelasReceber;   // the receivables' calls, one argument list each
+    QList<QVariantMap> outrasReceber;                         // the further columns of each instalment
     QList<double> respostasReceber;                            // what DevolucaoNotaFiscalContasReceber answers
     std::unique_ptr<TRegrasDevolucao> dev;
 };

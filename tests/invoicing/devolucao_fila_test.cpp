@@ -105,6 +105,25 @@ TEST_F(FilaDevolucao, AcertoComparaCadaGrupoComOSeuValor)
     tela->Clear();
 }
 
+TEST_F(FilaDevolucao, CreditoLevaAObservacaoDaDevolucaoSoParaOCliente27)
+{
+    Empresa("CLMOSTRACREDITO = 'S'");
+    Executa("update ADEC01DE set DEOBSERVACAO = 'Troca por defeito' where DECODIGO = 7");
+    Executa("update ADEC01DEIT set DEITVALORTOTAL = 30 where DECODIGO = 7");
+    for (const char* especifico : {"27", "22"}) {
+        Empresa(QString("UGESPECIFICOEMPRESA = %1").arg(especifico));
+        Executa("update ADEC01DEIT set DEITACERTADOCR = null where DECODIGO = 7");
+        respostasReceber = {30.00, 30.00};
+        tela->AnswerQuestion("Sim", "Restou um saldo ao cliente de");
+        dev->VerificaDevolucaoCReceber(7, "11", "01", "00007");
+    }
+    ASSERT_EQ(outrasReceber.size(), 2);
+    EXPECT_EQ(outrasReceber[0].value("OBS10").toString(), "Troca por defeito");
+    EXPECT_EQ(outrasReceber[0].value("CRORIGEM").toString(), "S");
+    EXPECT_FALSE(outrasReceber[1].contains("OBS10"));
+    tela->Clear();
+}
+
 TEST_F(FilaDevolucao, SemCreditoSoOGrupoAbsorvidoFicaAcertado)
 {
     Executa("update ADEC01DEIT set DEITVALORTOTAL = 30 where DECODIGO = 7 and DEITSEQUENCIA = 1");
