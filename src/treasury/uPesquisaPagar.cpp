@@ -60,19 +60,7 @@ template <class Picker> bool ComPesquisaPagar(bool multipla, Picker&& colhe)
         inicio->SetText(sUltPesqDataInicial);
     if (!sUltPesqDataFinal.isEmpty())
         fim->SetText(sUltPesqDataFinal);
-    bool ok = false;
-    try {
-        ok = f.ShowModal() == ui::mrOk && f.quConsulta.Active() && !f.quConsulta.IsEmpty();
-        if (ok)
-            colhe(f);
-    } catch (...) {
-        fmPesquisaPagar = nullptr;
-        throw;
-    }
-    f.quConsulta.Close();
-    f.quAux.Close();
-    fmPesquisaPagar = nullptr;
-    return ok;
+    return MostraPesquisaTitulo(f, fmPesquisaPagar, colhe);
 }
 
 } // namespace

@@ -64,19 +64,7 @@ template <class Picker> bool ComPesquisaReceber(bool multipla, Picker&& colhe)
         f.setWindowState(f.windowState() | Qt::WindowMaximized);
     if (dmFinanceiro())
         f.CarregaCampos(dmFinanceiro()->quReceber);
-    bool ok = false;
-    try {
-        ok = f.ShowModal() == ui::mrOk && f.quConsulta.Active() && !f.quConsulta.IsEmpty();
-        if (ok)
-            colhe(f);
-    } catch (...) {
-        fmPesquisaReceber = nullptr;
-        throw;
-    }
-    f.quConsulta.Close();
-    f.quAux.Close();
-    fmPesquisaReceber = nullptr;
-    return ok;
+    return MostraPesquisaTitulo(f, fmPesquisaReceber, colhe);
 }
 
 } // namespace

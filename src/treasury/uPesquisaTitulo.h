@@ -85,3 +85,23 @@ protected:
     bool totalMostrado_ = false;
     std::unique_ptr<ui::HookModeScope> gancho_;
 };
+
+// Shows a title search modally and lets colhe read the chosen row while the window still exists; the lists are
+// closed after it, and the window's global pointer is cleared in every case.
+template <class Janela, class Colhe>
+bool MostraPesquisaTitulo(Janela& f, Janela*& global, Colhe&& colhe)
+{
+    bool ok = false;
+    try {
+        ok = f.ShowModal() == ui::mrOk && f.quConsulta.Active() && !f.quConsulta.IsEmpty();
+        if (ok)
+            colhe(f);
+    } catch (...) {
+        global = nullptr;
+        throw;
+    }
+    f.quConsulta.Close();
+    f.quAux.Close();
+    global = nullptr;
+    return ok;
+}
