@@ -17,6 +17,16 @@ namespace {
 
 using SpbFill = std::function<void(fb::Status*, IXpbBuilder*)>;
 
+// Decodes a block of whole lines (UTF-8, "\n"-separated) into the output and hands each line to OnLine.
+void PassLines(const Services& s, const QByteArray& bytes, QString& output)
+{
+    const QString text = QString::fromUtf8(bytes);
+    output += text;
+    if (s.OnLine)
+        for (const QString& line : text.split('\n'))
+            s.OnLine(line.endsWith('\r') ? line.chopped(1) : line);
+}
+
 // Attaches to the service manager, starts one action and reads its whole output.
 QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
                    unsigned char infoItem = isc_info_svc_line, QByteArray* raw = nullptr)
@@ -42,6 +52,7 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
         svc->start(st, start->getBufferLength(st), start->getBuffer(st));
         // output until the service has none left; a failure of the action comes back here
         std::vector<unsigned char> buffer(65000);
+        QByteArray pending;
         for (bool more = true; more;) {
             more = false;
             svc->query(st, 0, nullptr, 1, &infoItem, unsigned(buffer.size()), buffer.data());
@@ -57,12 +68,23 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
                     break;
                 const int length = fb::InfoInt(p, 2);
                 p += 2;
-                if (item == isc_info_svc_line || item == isc_info_svc_to_eof) {
+                if (item == isc_info_svc_to_eof) {
+                    // the output in blocks: lines cut by a block's end are handed on whole
+                    if (length > 0) {
+                        pending.append(reinterpret_cast<const char*>(p), length);
+                        const qsizetype cut = pending.lastIndexOf('\n');
+                        if (cut >= 0) {
+                            PassLines(s, pending.left(cut), output);
+                            output += '\n';
+                            pending.remove(0, cut + 1);
+                        }
+                        more = true;
+                    }
+                } else if (item == isc_info_svc_line) {
                     if (length > 0) {
                         const QString text = QString::fromUtf8(reinterpret_cast<const char*>(p), length);
                         output += text;
-                        if (item == isc_info_svc_line)
-                            output += '\n';
+                        output += '\n';
                         if (s.OnLine)
                             s.OnLine(text);
                         more = true;
@@ -74,6 +96,8 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
                 p += length;
             }
         }
+        if (!pending.isEmpty())
+            PassLines(s, pending, output);
         svc.End([st](IService* service) { service->detach(st); });
         return output;
     }, secret);
@@ -161,7 +185,10 @@ QString Services::Statistics(const QString& databasePath)
 
 QString Services::ServerLog()
 {
-    return RunService(*this, isc_action_svc_get_fb_log, [](fb::Status*, IXpbBuilder*) {});
+    // a long-lived server's log runs to hundreds of thousands of lines: a server sends it in blocks, not a line
+    // per call; the embedded service manager answers block reads without end, so it keeps the line mode
+    return RunService(*this, isc_action_svc_get_fb_log, [](fb::Status*, IXpbBuilder*) {},
+                      ServerName.isEmpty() ? isc_info_svc_line : isc_info_svc_to_eof);
 }
 
 void Services::Shutdown(const QString& databasePath, int seconds)
