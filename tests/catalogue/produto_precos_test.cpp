@@ -477,6 +477,8 @@ TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
         {"dbcbTipoControleNS", "2-Número de Série", "PRNSTIPOCONTROL", "2"},
         {"dbcbInternet", "T - Site e Mobile", "PRINTERNET", "T"},
         {"dbcbDestaque", "Banner Principal", "PRDESTAQUE", "B"},
+        {"dbcbTipoControle", "R - Rastreável (Enviar Rastro NF-e)", "PRTIPOCONTROLE", "R"},
+        {"dbcbEscalaRelevante", "Não", "PRINDESCALA", "N"},
     };
     for (const auto& c : casos) {
         auto* cb = Controle<ui::DBComboBox>(c.combo);
