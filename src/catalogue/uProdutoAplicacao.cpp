@@ -290,15 +290,22 @@ void TfmProdutoAplicacao::ReordenaAplicacao(int coluna)
     if (dmGlobal->ParamEmpresa("UGALTERACOLUNA").trimmed() != "N" || UsuarioMestre() || !quPesquisa.Active())
         return;
     const ui::GridColumn& c = ui_->dbgdProdutoAplicacaoPorAplic->Columns(coluna);
-    QString ordem = c.Field ? c.Field->Origin.trimmed() : QString();
-    // the joined names (model, type, maker) have no origin: sorted by their place in the result
-    if (ordem.isEmpty())
-        if (const db::Field* f = quPesquisa.FindField(c.FieldName))
-            ordem = QString::number(f->Index() + 1);
+    // the names the statement looks up (model, type, maker) sort by their names in the result
+    static const QStringList nomesBuscados{"ENDESCRICAO", "PNDESCRICAO", "FNOME"};
+    const QString ordem = nomesBuscados.contains(c.FieldName.toUpper()) ? c.FieldName.toUpper()
+                          : c.Field                                      ? c.Field->Origin.trimmed()
+                                                                         : QString();
     if (ordem.isEmpty())
         return;
     TdmGlobal::LimpaOrderBy(quPesquisa, false);
-    TdmGlobal::AlocaOrderBy(ordem, quPesquisa, true);
+    try {
+        TdmGlobal::AlocaOrderBy(ordem, quPesquisa, true);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        MostraAviso("Não é possível ordenar por esse campo.", false);
+        TdmGlobal::LimpaOrderBy(quPesquisa, true);
+    }
 }
 
 namespace {

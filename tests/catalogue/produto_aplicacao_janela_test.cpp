@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        Empresa("PRAPLICACAO = 'S'");
+        Empresa("PRAPLICACAO = 'S', UGALTERACOLUNA = 'N'");
         Executa("insert into ACEC17PN (PNCODIGO, PNCODIGOSINONIMO, PNDESCRICAO) values (1, 1, 'FILTRO')");
         Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (1, 'GOL')");
         Produto("P0001", "FILTRO OLEO", "PRDESCRICAOCOMERCIAL, PRCODIGOFORNECEDOR", "'FILTRO DE OLEO MOTOR', 'AB123'");
@@ -53,6 +53,7 @@ protected:
 TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
 {
     QString titulo, abaCodigo, abaAplicacao, status;
+    QStringList ordens;
     int linhasCodigo = 0, linhasAplicacao = 0;
     NaJanela(
         [&](TfmProdutoAplicacao& f) {
@@ -86,6 +87,20 @@ TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
             abaAplicacao = C<QTabWidget>(f, "pcResultado")->currentWidget()->objectName();
             f.quPesquisa.FetchAll();
             linhasAplicacao = f.quPesquisa.RecordCount();
+            f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produto-aplicacao.png");   // for a person to look at
+            // a clerk's title click sorts the result by the column's source, or by the joined name's alias
+            const QString usuario = IbUserName;
+            IbUserName = "BALCAO";
+            auto* grade = C<ui::DBGrid>(f, "dbgdProdutoAplicacaoPorAplic");
+            for (const char* coluna : {"PRCODIGOFORNECEDOR", "ENDESCRICAO"})
+                for (int i = 0; i < grade->ColumnCount(); ++i)
+                    if (grade->Columns(i).FieldName == coluna) {
+                        f.ReordenaAplicacao(i);
+                        const QString sql = f.quPesquisa.SQLText();
+                        ordens << sql.mid(sql.lastIndexOf("order by", -1, Qt::CaseInsensitive) + 9).simplified() +
+                                      ";" + QString::number(f.quPesquisa.RecordCount());
+                    }
+            IbUserName = usuario;
             // its double click shows the products sharing the code instead of closing
             f.dbgdPorAplicDblClick();
             abaCodigo = C<QTabWidget>(f, "pcResultado")->currentWidget()->objectName();
@@ -94,6 +109,7 @@ TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
     EXPECT_FALSE(SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false));
     EXPECT_EQ(abaAplicacao, "tsPorAplicacao");
     EXPECT_EQ(linhasAplicacao, 1);
+    EXPECT_EQ(ordens, (QStringList{"Prod.PRCODIGOFORNECEDOR;1", "ENDESCRICAO;1"}));
     EXPECT_EQ(abaCodigo, "tsPorCodigo");
 }
 
