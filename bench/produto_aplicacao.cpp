@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -107,11 +106,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
-    const double base = relatorio.Tempo("Base/select_e_contagem");
-    std::printf("Razão Pesquisa por aplicação / select e contagem : %.2f (meta: até 2)\n",
-                base > 0 ? relatorio.Tempo("Pesquisa/por_aplicacao") / base : 0);
+    Metas metas;
+    metas.Razao("pesquisa/base", relatorio.Razao("Pesquisa", "Base"), 2);
     benchmark::Shutdown();
     janela.reset();
     dm.reset();
-    return 0;
+    return metas.Final();
 }

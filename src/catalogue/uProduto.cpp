@@ -109,7 +109,9 @@ const ItensLista listasCabecalho[] = {
     {"dbcbPesado", {{"Sim", "S"}, {"Não", "N"}}},
     {"dbcbTipoControle",
      {{"P - Polícia Federal", "P"}, {"E - Exército", "E"}, {"A - Ambos", "A"}, {"2 - Polícia e Exército", "2"},
-      {"I - IBAMA", "I"}, {"V - Venda", "V"}, {"S - Visa", "S"}, {"M - Medicamento", "M"}, {"Nenhum", "N"}}},
+      {"I - IBAMA", "I"}, {"V - Venda", "V"}, {"S - Visa", "S"}, {"M - Medicamento\\Farmacêutico", "M"}, {"Nenhum", "N"},
+      {"R - Rastreável (Enviar Rastro NF-e)", "R"}}},
+    {"dbcbEscalaRelevante", {{"", ""}, {"Sim", "S"}, {"Não", "N"}}},
     {"dbcbVctoIndeterminado", {{"Sim", "S"}, {"Não", "N"}, {"Variável", "V"}}},
     // the additional-information tab
     {"dbcbGeraNS", {{"Sim", "S"}, {"Não", "N"}, {"Obrigatório", "O"}, {"Único", "Ú"}}},
@@ -310,7 +312,7 @@ void TfmProduto::Cria()
     QList<db::DataSet*> conjuntos{&p.quProdutos, &p.quGrupo,   &p.quColecao,  &p.quUnMed,    &p.quProdLocal,
                                   &p.quFabricante, &p.tbProdTipo, &p.quProdXForn, &p.quProdDesc, &p.quProdGru,
                                   &p.quProdAplic, &p.quProdSim, &p.quProdCli,   &p.quProdDescManual,
-                                  &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq};
+                                  &parc.quFornecedor, &parc.quFoto, &parc.quVeicModPesq, &parc.quPrestLinha};
     if (dmFiscal())
         conjuntos << &dmFiscal()->quNSProduto;
     BindFields(conjuntos);

@@ -917,3 +917,8 @@ void SelecionaAnaliseProduto(const QString& codigo, const QString& de, const QSt
     f.Show();
     f.bbPesquisarClick();
 }
+
+QString InstrucaoMensalAnalise(int medida, bool devolucao, const QString& tipos, const QString& filtro)
+{
+    return SqlMensal(ExpressaoMedida(medida, devolucao), tipos, filtro);
+}

@@ -67,3 +67,7 @@ void SelecionaAnaliseProduto(const QString& codigo, const QString& de, const QSt
 // A list typed as 'A','B' read as its values (doubled quotes read as one, empty values skipped); false when
 // the quotes do not balance.
 bool LeListaAspas(const QString& texto, QStringList& valores);
+
+// The statement of one cell of the monthly tables (measure 0 to 3 as "Cálculo" lists them; tipos the operation
+// condition, filtro the further conditions); parameters PRODUTO, DE and ATE and those the conditions name.
+QString InstrucaoMensalAnalise(int medida, bool devolucao, const QString& tipos, const QString& filtro = {});

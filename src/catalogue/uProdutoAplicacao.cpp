@@ -8,6 +8,7 @@
 #include "products/dmCompras.h"
 #include "prompts/uAutorizacao.h"
 #include "search/uPesquisaProdutos.h"
+#include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTime>
+#include <QTimer>
+#include <QToolButton>
 
 TfmProdutoAplicacao* fmProdutoAplicacao = nullptr;
 
@@ -151,28 +154,54 @@ TfmProdutoAplicacao::TfmProdutoAplicacao(QWidget* parent)
     CarregaListas();
     MontaGrades();
     MontaPopup();
-    // leaving the maker or the assembler narrows the models
-    ui::Connect(u.dblcFabricante, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!ui_->ckFiltroModFab->isChecked())
-            return;
-        const QString f = ui_->dblcFabricante->currentData().toString();
-        EncheLista(ui_->dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
-                                        (f.isEmpty() ? QString() : " where AUGC23EN.FOCODIGO  = " + StrToSQL(f)) +
-                                        " order by ENDESCRICAO");
+    // lookups drop their list open on entry; leaving the maker, the assembler or the model narrows the lists
+    for (QComboBox* c : {u.dblcTipo, u.dblcModelo, u.dblcFabricante, u.dblcLinha, u.dblcModeloIt})
+        ui::OnFocusChange(c, [this, c](bool entrando) {
+            if (entrando)
+                QTimer::singleShot(0, c, [c] {
+                    if (c->hasFocus())
+                        c->showPopup();
+                });
+            else if (c == ui_->dblcFabricante)
+                SaiFabricante();
+            else if (c == ui_->dblcModelo)
+                SaiModelo();
+        });
+    ui::OnFocusChange(u.dblcMarca, [this](bool entrando) {
+        if (!entrando)
+            SaiMarca();
     });
-    ui::Connect(u.dblcMarca, &QComboBox::currentIndexChanged, this, [this](int) {
-        const QString m = ui_->dblcMarca->currentData().toString();
-        EncheLista(ui_->dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
-                                        (m.isEmpty() ? QString() : " where AUGC23EN.ERCODIGO  = " + StrToSQL(m)) +
-                                        " order by ENDESCRICAO");
-    });
+    for (QLabel* l : {u.laCodigoFabricante, u.laCodigo, u.laDescricao, u.laAplicacao, u.laFabricante,
+                      u.laFabricanteApl, u.laTipo, u.laModelo, u.laLinha, u.laAno, u.laOutFilCodGrupo,
+                      u.laOutFilCodSubGrupo, u.laOutFilMarca, u.laMarca})
+        ui::OnMouseClick(l, [this, l] { AlternaCorRotulo(l); }, ui::MouseClick::DoubleClick);
+    // the searches of "Outros Filtros"
+    struct BuscaFiltro {
+        QToolButton* botao;
+        QLineEdit* destino;
+        TTipoPesquisa tipo;
+        const char* campos[3];
+    };
+    for (const BuscaFiltro& b : {BuscaFiltro{u.btOutFilCodGrupo, u.edOutFilCodGrupo, tpGrupo, {"CODIGO", "DESCRICAO", "CODIGO"}},
+                                 BuscaFiltro{u.btOutFilCodSubGrupo, u.edOutFilCodSubGrupo, tpGrupo, {"CODIGO", "DESCRICAO", "CODIGO"}},
+                                 BuscaFiltro{u.btOutFilMarca, u.edOutFilMarca, tpColecao, {"codigo", "descricao", "descricao"}}})
+        ui::OnClick(b.botao, this, [b] {
+            QString r1, r2, r3;
+            if (SelecionaPesquisaGeral(b.tipo, r1, r2, r3, b.campos[0], b.campos[1], b.campos[2]))
+                b.destino->setText(r1);
+        });
     ui::OnClick(u.bbPesquisar, this, [this] { PesquisarProdutoAplicacao(quPesquisa); });
     ui::OnClick(u.bbLimpar, this, [this] { bbLimparClick(); });
-    ui::OnClick(u.ckMostrarSimilaridade, this,
-                [this] { ui_->gbSimilares->setVisible(ui_->ckMostrarSimilaridade->isChecked()); });
+    ui::OnClick(u.ckMostrarSimilaridade, this, [this] {
+        ui_->gbSimilares->setVisible(ui_->ckMostrarSimilaridade->isChecked());
+        for (ui::DBGrid* g : {ui_->dbgdProdutoAplicacaoPorCodigo, ui_->dbgdProdutoAplicacaoPorAplic})
+            SalvarConfiguracaoDBGrid(*g, true);
+    });
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo);
     for (ui::DBGrid* g : {u.dbgdProdutoAplicacaoPorCodigo, u.dbgdProdutoAplicacaoPorAplic})
         SalvarConfiguracaoDBGrid(*g, true);
+    if (u.gbSimilares->isVisible())
+        SalvarConfiguracaoDBGrid(*u.dbgdSimilar, true);
     if (u.ckSalvaFiltro->isChecked())
         dmGlobal->CarregarFiltroJanela(this);
 }
@@ -224,10 +253,13 @@ void TfmProdutoAplicacao::MontaGrades()
             if (db::DataSet* ds = g->DataSet(); ds && ds->Active() && !ds->IsEmpty())
                 Colore(*ds, s, porAplicacao);
         };
-        g->OnTitleClick = [g](ui::GridColumn& c) {
+        g->OnTitleClick = [this, g, porAplicacao](ui::GridColumn& c) {
             for (int i = 0; i < g->ColumnCount(); ++i)
-                if (&g->Columns(i) == &c)
+                if (&g->Columns(i) == &c) {
                     dbgdGeralTitleClick(*g, i);
+                    if (porAplicacao)
+                        ReordenaAplicacao(i);
+                }
         };
     }
     u.dbgdProdutoAplicacaoPorCodigo->OnDblClick = [this] { SetModalResult(ui::mrOk); };
@@ -244,6 +276,106 @@ void TfmProdutoAplicacao::MontaGrades()
         u.dbgdSimilar->AddColumn("PRPRDESCRICAO", "Descrição");
     }
     u.dbgdSimilar->SetDataSet(&quSimilares);
+    u.dbgdSimilar->OnTitleClick = [this](ui::GridColumn& c) {
+        ui::DBGrid& g = *ui_->dbgdSimilar;
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (&g.Columns(i) == &c)
+                dbgdGeralTitleClick(g, i);
+        SalvarConfiguracaoDBGrid(g, false);
+    };
+}
+
+void TfmProdutoAplicacao::ReordenaAplicacao(int coluna)
+{
+    if (dmGlobal->ParamEmpresa("UGALTERACOLUNA").trimmed() != "N" || UsuarioMestre() || !quPesquisa.Active())
+        return;
+    const ui::GridColumn& c = ui_->dbgdProdutoAplicacaoPorAplic->Columns(coluna);
+    // the names the statement looks up (model, type, maker) sort by their names in the result
+    static const QStringList nomesBuscados{"ENDESCRICAO", "PNDESCRICAO", "FNOME"};
+    const QString ordem = nomesBuscados.contains(c.FieldName.toUpper()) ? c.FieldName.toUpper()
+                          : c.Field                                      ? c.Field->Origin.trimmed()
+                                                                         : QString();
+    if (ordem.isEmpty())
+        return;
+    TdmGlobal::LimpaOrderBy(quPesquisa, false);
+    try {
+        TdmGlobal::AlocaOrderBy(ordem, quPesquisa, true);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        MostraAviso("Não é possível ordenar por esse campo.", false);
+        TdmGlobal::LimpaOrderBy(quPesquisa, true);
+    }
+}
+
+namespace {
+const QColor kRotuloFoco(Qt::blue);
+bool Azul(const QWidget* w) { return w->palette().color(QPalette::WindowText) == kRotuloFoco; }
+} // namespace
+
+QWidget* TfmProdutoAplicacao::PrimeiroFoco()
+{
+    Ui::TfmProdutoAplicacao& u = *ui_;
+    const std::pair<QLabel*, QWidget*> rotulos[] = {
+        {u.laCodigoFabricante, u.edCodigoFabricante}, {u.laCodigo, u.edCodigo}, {u.laTipo, u.dblcTipo},
+        {u.laModelo, u.dblcModelo}, {u.laAno, u.edAno}, {u.laDescricao, u.edDescricao},
+        {u.laFabricanteApl, u.dblcFabricante}, {u.laLinha, u.dblcLinha}, {u.laAplicacao, u.edAplicacao}};
+    for (const auto& [rotulo, controle] : rotulos)
+        if (Azul(rotulo))
+            return controle;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             u.edCampoOut1Texto, u.edCampoOut2Texto, u.edCampoOut3Texto, u.edCampoOut4Texto, u.edCampoOut5Texto,
+             u.edCampoOut6Texto, u.edAlternativoCodProd, u.edAlternativoCodGru, u.edAlternativoCodFab,
+             u.edAlternativoAplProd, u.edAlternativoAplGru, u.edAlternativoAplFab})
+        if (Azul(w))
+            return w;
+    return u.ckTabulacaoFixa->isChecked() ? u.dblcTipo : nullptr;
+}
+
+void TfmProdutoAplicacao::AlternaCorRotulo(QLabel* rotulo)
+{
+    if (!bModoDraveControlAtivo)
+        return;
+    QPalette p = rotulo->palette();
+    p.setColor(QPalette::WindowText, Azul(rotulo) ? QColor(Qt::black) : kRotuloFoco);
+    rotulo->setPalette(p);
+}
+
+void TfmProdutoAplicacao::SaiFabricante()
+{
+    Ui::TfmProdutoAplicacao& u = *ui_;
+    if (u.dblcFabricante->currentText().isEmpty())
+        return;
+    const QString f = u.dblcFabricante->currentData().toString();
+    EncheLista(u.dblcLinha, "select LBCODIGO, LBDESCRICAO from AUGC05LB" +
+                                (f.isEmpty() ? QString() : " where FOCODIGO = " + StrToSQL(f)) + " order by LBDESCRICAO");
+    u.dblcLinha->setCurrentIndex(0);
+    if (!u.ckFiltroModFab->isChecked())
+        return;
+    EncheLista(u.dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
+                                 (f.isEmpty() ? QString() : " where AUGC23EN.FOCODIGO  = " + StrToSQL(f)) +
+                                 " order by ENDESCRICAO");
+}
+
+void TfmProdutoAplicacao::SaiMarca()
+{
+    const QString m = ui_->dblcMarca->currentData().toString();
+    EncheLista(ui_->dblcModelo, "select ENCODIGO, ENDESCRICAO from AUGC23EN" +
+                                    (m.isEmpty() ? QString() : " where AUGC23EN.ERCODIGO  = " + StrToSQL(m)) +
+                                    " order by ENDESCRICAO");
+}
+
+void TfmProdutoAplicacao::SaiModelo()
+{
+    // only when the layout put "Itens Modelo" among the application criteria
+    Ui::TfmProdutoAplicacao& u = *ui_;
+    if (u.dblcModeloIt->parentWidget() != u.gbPorAplicacao)
+        return;
+    const QString m = u.dblcModelo->currentData().toString();
+    EncheLista(u.dblcModeloIt, "select ENITCODIGO, ENITDESCRICAO from AUGC23ENIT" +
+                                   (m.isEmpty() ? QString() : " where ENCODIGO = " + StrToSQL(m)) +
+                                   " order by ENITDESCRICAO");
+    u.dblcModeloIt->setCurrentIndex(u.dblcModeloIt->count() > 1 ? 1 : 0);
 }
 
 ui::DBGrid& TfmProdutoAplicacao::GradeResultado()
@@ -430,6 +562,7 @@ QMenu& TfmProdutoAplicacao::Popup() { return *popup_; }
 void TfmProdutoAplicacao::MontaPopup()
 {
     popup_ = new QMenu(this);
+    // F2, F3 and F5 run the same items
     auto codigo = [this] { return quPesquisa.Active() && !quPesquisa.IsEmpty() ? T(quPesquisa, "CODIGO") : QString(); };
     auto item = [this, codigo](const char* texto, std::function<void(const QString&)> acao) {
         QAction* a = popup_->addAction(QString::fromUtf8(texto));
@@ -447,7 +580,7 @@ void TfmProdutoAplicacao::MontaPopup()
     QAction* movimento = item("Movimento Por Item", [](const QString& c) {
         siblings::Call("Mor3Prd70", "AbrirProdutoMovimentoItem", {c, QString(), QString()});
     });
-    item("Visualizar Imagem", [](const QString& c) {
+    acImagem_ = item("Visualizar Imagem", [](const QString& c) {
         dmGlobal->InserirImagem("ftFoto", c, "P", 0, dmParceiros->quFoto, "Imagem do Produto");
     });
     item("Inserir Item Cotado", [this](const QString&) { InserirProdutoCorrenteAplicacao(); });
@@ -462,6 +595,8 @@ void TfmProdutoAplicacao::MontaPopup()
         SelecionaDescontoProdutoCliente("", c, dmProdutos()->quProdCli, desconto, valor, false, cliente);
     });
     item("Mostrar Aplicações", [](const QString& c) { MostrarProdutoAplicacao(c); });
+    acLocal_ = local;
+    acMovimento_ = movimento;
     QAction* compra = popup_->addAction("Inserir Ordem Compra");
     ui::OnTriggered(compra, this, [this] { InserirOrdemCompra(); });
     for (ui::DBGrid* g : {ui_->dbgdProdutoAplicacaoPorCodigo, ui_->dbgdProdutoAplicacaoPorAplic}) {
@@ -578,6 +713,15 @@ bool TfmProdutoAplicacao::FormKeyDown(QKeyEvent* event)
     const QString codigo = quPesquisa.Active() && !quPesquisa.IsEmpty() ? T(quPesquisa, "CODIGO") : QString();
     const Qt::KeyboardModifiers m = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (event->key()) {
+    case Qt::Key_F2:
+        acImagem_->trigger();
+        return true;
+    case Qt::Key_F3:
+        acMovimento_->trigger();
+        return true;
+    case Qt::Key_F5:
+        acLocal_->trigger();
+        return true;
     case Qt::Key_F4:
         if (m == Qt::AltModifier)
             return false;
@@ -612,7 +756,11 @@ bool TfmProdutoAplicacao::FormKeyDown(QKeyEvent* event)
     }
 }
 
-void TfmProdutoAplicacao::FormShow() {}
+void TfmProdutoAplicacao::FormShow()
+{
+    if (QWidget* w = PrimeiroFoco())
+        w->setFocus();
+}
 
 void TfmProdutoAplicacao::FormClose(ui::CloseAction&)
 {
@@ -672,6 +820,9 @@ struct Janela {
 const bool registradaAplicacao = [] {
     ServicosProdutos().SelecionaProdutoAplicacao = [](QString& codigo, QString& descricao) {
         return SelecionaProdutoAplicacao(codigo, descricao);
+    };
+    ServicosProdutos().SelecionaMultiplosProdutoAplicacao = [](QStringList& codigos, QStringList& descricoes) {
+        return SelecionaMultiplosProdutoAplicacao(codigos, descricoes);
     };
     return true;
 }();

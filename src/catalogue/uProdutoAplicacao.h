@@ -13,6 +13,8 @@
 
 namespace Ui { class TfmProdutoAplicacao; }
 namespace ui { class DBGrid; }
+class QAction;
+class QLabel;
 class QMenu;
 
 class TfmProdutoAplicacao final : public ui::Form {
@@ -36,6 +38,12 @@ public:
     void InserirProdutoCorrenteAplicacao();   // "Inserir Item Cotado"
     void InserirOrdemCompra();                // "Inserir Ordem Compra"
     QMenu& Popup();
+    QWidget* PrimeiroFoco();                  // the entry that takes the focus when the window shows
+    void AlternaCorRotulo(QLabel* rotulo);    // a double click on a caption in screen-customisation mode
+    void SaiFabricante();                     // leaving "Fabricante" of the application group
+    void SaiMarca();                          // leaving "Marca/Montadora"
+    void SaiModelo();                         // leaving "Modelo"
+    void ReordenaAplicacao(int coluna);       // the title click of the grid "Por Aplicação"
 
 protected:
     bool FormKeyDown(QKeyEvent* event) override;
@@ -49,6 +57,9 @@ private:
     void MontaPopup();
     bool pesquisou_ = false;
     QMenu* popup_ = nullptr;
+    QAction* acLocal_ = nullptr;
+    QAction* acMovimento_ = nullptr;
+    QAction* acImagem_ = nullptr;
 };
 extern TfmProdutoAplicacao* fmProdutoAplicacao;
 

@@ -89,6 +89,16 @@ void TfmProduto::LigaEstoque()
         siblings::Call("Mor3Pro70", "AbrirFases", {CodigoAtual()});
         Recarrega(CodigoAtual());
     });
+    CliqueLegenda(u.laProdutoConfiguracaoEquipamento, [] {
+        siblings::Call("Mor3Pro70", "AbrirComposicao", {CodigoAtual(), SerieDaComposicao(), 1});
+        Recarrega(CodigoAtual());
+    });
+    CliqueLegenda(u.laNVolumes, [] {
+        siblings::Call("Mor3Pro70", "AbrirComposicao", {CodigoAtual(), QString(), 0});
+        Recarrega(CodigoAtual());
+    });
+    CliqueLegenda(u.laGradeCorTamanho, [] { siblings::Call("Mor3Prd70", "SelecionaProdutoGrade", {CodigoAtual()}); });
+    CliqueLegenda(u.laCheckList, [] { siblings::Call("Mor3Out70", "SelecionaCheckList", {CodigoAtual()}); });
     CliqueLegenda(u.laNSProd, [] {
         siblings::Call("Mor3Out70", "AbreNumeroSerie", {CodigoAtual(), QString(), QString(), QString(), 0});
     });

@@ -182,6 +182,37 @@ bool SelecionaMultiplosProdutos(QStringList& codigos)
 
 // ---------------------------------------------------------------- SelecionaInseriProduto
 
+namespace {
+// The products chosen in the search by application, each a row of the target: a single one stays unposted for
+// the caller to complete.
+bool InsereProdutosAplicacao(db::DataSet* dados, const QString& campoQuantidade, const QString& campoCodigo,
+                             const QString& campoValor)
+{
+    if (!ServicosProdutos().SelecionaMultiplosProdutoAplicacao) {
+        MostrarJanelaIndisponivel("Pesquisa Produto");
+        return false;
+    }
+    QStringList codigos, descricoes;
+    if (!ServicosProdutos().SelecionaMultiplosProdutoAplicacao(codigos, descricoes))
+        return false;
+    if (!dados)
+        return true;
+    if (!dados->Active())
+        dados->Open();
+    for (const QString& codigo : codigos) {
+        if (dados->State() == db::DataSetState::dsBrowse)
+            dados->Append();
+        dados->FieldByName(campoCodigo).SetAsString(codigo);
+        for (const QString& campo : {campoQuantidade, campoValor})
+            if (db::Field* f = campo.isEmpty() ? nullptr : dados->FindField(campo); f && f->AsFloat() == 0)
+                f->SetAsFloat(1);
+        if (codigos.size() >= 2)
+            dados->Post();
+    }
+    return true;
+}
+} // namespace
+
 bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QString& campoQuantidade,
                             const QString& campoCodigo, const QString& campoValor, const QString& campoDesconto,
                             bool naoNegativo, bool mostrarInserir, const QString& naoUsado,
@@ -200,10 +231,8 @@ bool SelecionaInseriProduto(const QString& tipo, db::DataSet* dados, const QStri
     QPointer<QWidget> chamador = QApplication::activeWindow();
     bool resultado = false;
     try {
-        if (pesqprod::Param("PRAPLICACAO") == "S") {
-            MostrarJanelaIndisponivel("Pesquisa Produto");
-            return false;
-        }
+        if (pesqprod::Param("PRAPLICACAO") == "S")
+            return InsereProdutosAplicacao(dados, campoQuantidade, campoCodigo, campoValor);
         JanelaPicker janela(false);
         TfmPesquisaProdutos& f = *janela;
         auto* fornecedor = f.findChild<ui::MaskEdit*>("edFornecedor");

@@ -4,6 +4,7 @@
 // goes; while one is empty the caller passes over it, as it does while the sales part is missing.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace db {
@@ -29,5 +30,7 @@ struct TServicosProdutos {
     std::function<void(const QString& produto, const QString& de, const QString& ate)> SelecionaAnaliseProduto;
     // The product search by application (PRAPLICACAO "S"): true with the code and description confirmed.
     std::function<bool(QString& codigo, QString& descricao)> SelecionaProdutoAplicacao;
+    // The same search choosing several products: the lists filled with their codes and descriptions.
+    std::function<bool(QStringList& codigos, QStringList& descricoes)> SelecionaMultiplosProdutoAplicacao;
 };
 TServicosProdutos& ServicosProdutos();

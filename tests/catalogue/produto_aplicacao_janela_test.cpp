@@ -2,6 +2,8 @@
 // line, searched by manufacturer code or by type and model, a row confirmed or its similars shown.
 #include "BancoCatalogo.h"
 #include "catalogue/uProdutoAplicacao.h"
+#include "core/uSessao.h"
+#include "platform/db/MemTable.h"
 #include "platform/ui/DBGrid.h"
 #include "products/uPesquisaProdutos.h"
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -20,7 +23,7 @@ protected:
     void SetUp() override
     {
         BancoCatalogo::SetUp();
-        Empresa("PRAPLICACAO = 'S'");
+        Empresa("PRAPLICACAO = 'S', UGALTERACOLUNA = 'N'");
         Executa("insert into ACEC17PN (PNCODIGO, PNCODIGOSINONIMO, PNDESCRICAO) values (1, 1, 'FILTRO')");
         Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO) values (1, 'GOL')");
         Produto("P0001", "FILTRO OLEO", "PRDESCRICAOCOMERCIAL, PRCODIGOFORNECEDOR", "'FILTRO DE OLEO MOTOR', 'AB123'");
@@ -50,6 +53,7 @@ protected:
 TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
 {
     QString titulo, abaCodigo, abaAplicacao, status;
+    QStringList ordens;
     int linhasCodigo = 0, linhasAplicacao = 0;
     NaJanela(
         [&](TfmProdutoAplicacao& f) {
@@ -83,6 +87,20 @@ TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
             abaAplicacao = C<QTabWidget>(f, "pcResultado")->currentWidget()->objectName();
             f.quPesquisa.FetchAll();
             linhasAplicacao = f.quPesquisa.RecordCount();
+            f.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produto-aplicacao.png");   // for a person to look at
+            // a clerk's title click sorts the result by the column's source, or by the joined name's alias
+            const QString usuario = IbUserName;
+            IbUserName = "BALCAO";
+            auto* grade = C<ui::DBGrid>(f, "dbgdProdutoAplicacaoPorAplic");
+            for (const char* coluna : {"PRCODIGOFORNECEDOR", "ENDESCRICAO"})
+                for (int i = 0; i < grade->ColumnCount(); ++i)
+                    if (grade->Columns(i).FieldName == coluna) {
+                        f.ReordenaAplicacao(i);
+                        const QString sql = f.quPesquisa.SQLText();
+                        ordens << sql.mid(sql.lastIndexOf("order by", -1, Qt::CaseInsensitive) + 9).simplified() +
+                                      ";" + QString::number(f.quPesquisa.RecordCount());
+                    }
+            IbUserName = usuario;
             // its double click shows the products sharing the code instead of closing
             f.dbgdPorAplicDblClick();
             abaCodigo = C<QTabWidget>(f, "pcResultado")->currentWidget()->objectName();
@@ -91,6 +109,7 @@ TEST_F(JanelaAplicacao, OPickerDeProdutosAbreAPesquisaPorAplicacao)
     EXPECT_FALSE(SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, false));
     EXPECT_EQ(abaAplicacao, "tsPorAplicacao");
     EXPECT_EQ(linhasAplicacao, 1);
+    EXPECT_EQ(ordens, (QStringList{"Prod.PRCODIGOFORNECEDOR;1", "ENDESCRICAO;1"}));
     EXPECT_EQ(abaCodigo, "tsPorCodigo");
 }
 
@@ -183,6 +202,122 @@ TEST_F(JanelaAplicacao, ItemCotadoEOrdemDeCompra)
               (QStringList{"C;1;3.00;12.35;12.35;5.00;18.00;10.00;00000;00000",
                            "C;2;1.00;12.35;12.35;5.00;18.00;10.00;00000;00000"}))
         << "a cancelled quantity is 1";
+}
+
+TEST_F(JanelaAplicacao, TeclasDaLinhaEPrimeiroFoco)
+{
+    QWidget* foco[4] = {};
+    bool alternou = true;
+    NaJanela(
+        [&](TfmProdutoAplicacao& f) {
+            auto tecla = [&f](int k) {
+                QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+                QCoreApplication::sendEvent(&f, &e);
+            };
+            tecla(Qt::Key_F3);   // no search yet: nothing
+            C<QLineEdit>(f, "edCodigo")->setText("P0001");
+            f.PesquisarProdutoAplicacao(f.quPesquisa);
+            tecla(Qt::Key_F3);
+            tecla(Qt::Key_F5);
+
+            // the first blue caption takes the focus; none blue: "Tipo Produto" under "Tabulação Fixa"
+            foco[0] = f.PrimeiroFoco();
+            C<QCheckBox>(f, "ckTabulacaoFixa")->setChecked(true);
+            foco[1] = f.PrimeiroFoco();
+            auto* ano = C<QLabel>(f, "laAno");
+            auto* linha = C<QLabel>(f, "laLinha");
+            f.AlternaCorRotulo(ano);
+            alternou = f.PrimeiroFoco() != foco[1];   // only in screen-customisation mode
+            bModoDraveControlAtivo = true;
+            f.AlternaCorRotulo(linha);
+            f.AlternaCorRotulo(ano);
+            foco[2] = f.PrimeiroFoco();
+            f.AlternaCorRotulo(ano);
+            foco[3] = f.PrimeiroFoco();
+            bModoDraveControlAtivo = false;
+        },
+        ui::mrCancel);
+    QString c, d;
+    SelecionaProdutoAplicacao(c, d);
+    ASSERT_EQ(Chamadas("Mor3Prd70", "AbrirProdutoMovimentoItem").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Prd70", "AbrirProdutoMovimentoItem")[0].args, (QVariantList{"P0001", "", ""}));
+    ASSERT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal").size(), 1);
+    EXPECT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal")[0].args, QVariantList{"P0001"});
+    EXPECT_EQ(foco[0], nullptr);
+    EXPECT_EQ(foco[1]->objectName(), "dblcTipo");
+    EXPECT_FALSE(alternou);
+    EXPECT_EQ(foco[2]->objectName(), "edAno") << "the year comes before the line";
+    EXPECT_EQ(foco[3]->objectName(), "dblcLinha");
+}
+
+TEST_F(JanelaAplicacao, SairDoFabricanteEstreitaLinhasEModelos)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00004', 'B', 'FABRICANTE QUATRO')");
+    Executa("insert into AUGC05LB (LBCODIGO, LBDESCRICAO, FOCODIGO) values (1, 'LINHA LEVE', '00003')");
+    Executa("insert into AUGC05LB (LBCODIGO, LBDESCRICAO, FOCODIGO) values (2, 'LINHA PESADA', '00004')");
+    Executa("insert into AUGC23EN (ENCODIGO, ENDESCRICAO, FOCODIGO) values (2, 'UNO', '00004')");
+    QStringList linhas, modelos, modelosFiltrados;
+    QString linhaDepois;
+    NaJanela(
+        [&](TfmProdutoAplicacao& f) {
+            auto itens = [](QComboBox* c) {
+                QStringList l;
+                for (int i = 1; i < c->count(); ++i)
+                    l << c->itemText(i);
+                return l;
+            };
+            auto* linha = C<QComboBox>(f, "dblcLinha");
+            linha->setCurrentText("LINHA LEVE");
+            C<QComboBox>(f, "dblcFabricante")->setCurrentText("FABRICANTE QUATRO");
+            f.SaiFabricante();
+            linhas = itens(linha);
+            linhaDepois = linha->currentText();
+            modelos = itens(C<QComboBox>(f, "dblcModelo"));
+            C<QCheckBox>(f, "ckFiltroModFab")->setChecked(true);
+            f.SaiFabricante();
+            modelosFiltrados = itens(C<QComboBox>(f, "dblcModelo"));
+        },
+        ui::mrCancel);
+    QString c, d;
+    SelecionaProdutoAplicacao(c, d);
+    EXPECT_EQ(linhas, QStringList{"LINHA PESADA"});
+    EXPECT_EQ(linhaDepois, "");
+    EXPECT_EQ(modelos, (QStringList{"GOL", "UNO"})) << "models stay unless asked";
+    EXPECT_EQ(modelosFiltrados, QStringList{"UNO"});
+}
+
+TEST_F(JanelaAplicacao, InsercaoDeVariosProdutosNoDestino)
+{
+    db::MemTable alvo("quAlvo");
+    alvo.AddField("CODIGO", db::FieldType::ftString, 11);
+    alvo.AddField("QUANTIDADE", db::FieldType::ftFloat);
+    alvo.AddField("VALOR", db::FieldType::ftFloat);
+    alvo.CreateDataSet();
+    auto escolhe = [&](const char* fabricante) {
+        NaJanela(
+            [fabricante](TfmProdutoAplicacao& f) {
+                C<QLineEdit>(f, "edCodigoFabricante")->setText(fabricante);
+                f.PesquisarProdutoAplicacao(f.quPesquisa);
+                f.GradeResultado().SelectAllRows();
+            },
+            ui::mrOk);
+    };
+    escolhe("AB123");
+    EXPECT_TRUE(SelecionaInseriProduto("", &alvo, "QUANTIDADE", "CODIGO", "VALOR", "", false, true, "", ""));
+    EXPECT_EQ(alvo.State(), db::DataSetState::dsBrowse) << "two products are posted";
+    QStringList linhas;
+    for (alvo.First(); !alvo.Eof(); alvo.Next())
+        linhas << alvo.FieldByName("CODIGO").AsString() + ";" + alvo.FieldByName("QUANTIDADE").AsString() + ";" +
+                      alvo.FieldByName("VALOR").AsString();
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"P0001;1;1", "P0002;1;1"}));
+
+    Produto("P0003", "JUNTA", "PRCODIGOFORNECEDOR", "'JT1'");
+    Executa("insert into ACEC11PRPR (PRCODIGO, PRPRSEQUENCIA, PRPRCODIGOFABRICANTE) values ('P0003', 3, 'JT1')");
+    escolhe("JT1");
+    EXPECT_TRUE(SelecionaInseriProduto("", &alvo, "QUANTIDADE", "CODIGO", "VALOR", "", false, true, "", ""));
+    EXPECT_EQ(alvo.State(), db::DataSetState::dsInsert) << "a single product waits for the caller";
+    EXPECT_EQ(alvo.FieldByName("CODIGO").AsString(), "P0003");
 }
 
 } // namespace

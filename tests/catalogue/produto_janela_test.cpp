@@ -428,6 +428,25 @@ TEST_F(JanelaProduto, AtalhosComCtrlEChamadasDosPacotes)
     QCoreApplication::sendEvent(Controle("laMaisOpcoes"), &clique);
     ASSERT_EQ(Chamadas("Mor3Prd70", "ShowJanelaPrd").size(), 1);
     EXPECT_EQ(Chamadas("Mor3Prd70", "ShowJanelaPrd")[0].args.value(0).toString(), "fmProdutoUnidadeMedida");
+
+    // the captions of the stock and configuration tabs that open the packages' windows
+    const struct {
+        const char* legenda;
+        const char* pacote;
+        const char* entrada;
+        QVariantList argumentos;
+    } legendas[] = {
+        {"laGradeCorTamanho", "Mor3Prd70", "SelecionaProdutoGrade", {"00000000001"}},
+        {"laCheckList", "Mor3Out70", "SelecionaCheckList", {"00000000001"}},
+        {"laNVolumes", "Mor3Pro70", "AbrirComposicao", {"00000000001", QString(), 0}},
+        {"laProdutoConfiguracaoEquipamento", "Mor3Pro70", "AbrirComposicao", {"00000000001", QString(), 1}},
+    };
+    for (const auto& l : legendas) {
+        gravador->Clear();
+        QCoreApplication::sendEvent(Controle(l.legenda), &clique);
+        ASSERT_EQ(Chamadas(l.pacote, l.entrada).size(), 1) << l.legenda;
+        EXPECT_EQ(Chamadas(l.pacote, l.entrada)[0].args, l.argumentos) << l.legenda;
+    }
 }
 
 TEST_F(JanelaProduto, F5EntregaOCodigoFormatadoAJanelaDeTroca)

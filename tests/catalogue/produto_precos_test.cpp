@@ -2,6 +2,7 @@
 // the price history, the default operations, the warranty, the manufacturer, the stock count and analysis,
 // the product made an equipment and the contract lock of a unique-serial product.
 #include "BancoCatalogo.h"
+#include "platform/ui/DBControls.h"
 #include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoAquisicao.h"
@@ -477,6 +478,8 @@ TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
         {"dbcbTipoControleNS", "2-Número de Série", "PRNSTIPOCONTROL", "2"},
         {"dbcbInternet", "T - Site e Mobile", "PRINTERNET", "T"},
         {"dbcbDestaque", "Banner Principal", "PRDESTAQUE", "B"},
+        {"dbcbTipoControle", "R - Rastreável (Enviar Rastro NF-e)", "PRTIPOCONTROLE", "R"},
+        {"dbcbEscalaRelevante", "Não", "PRINDESCALA", "N"},
     };
     for (const auto& c : casos) {
         auto* cb = Controle<ui::DBComboBox>(c.combo);
@@ -489,6 +492,22 @@ TEST_F(PrecosProduto, ListasDosImpostosGravamOsCodigos)
         emit cb->activated(i);
         EXPECT_EQ(Q().FieldByName(c.campo).AsString(), QString::fromUtf8(c.gravado)) << c.combo;
     }
+}
+
+TEST_F(PrecosProduto, TextosDoSiteNaAbaInternet)
+{
+    Executa("update ACEC1101 set PRSITETEXTOCOMERCIAL = 'Texto simples', PRSITEESPECIFICAOTECNICA = 'Aço 1020', "
+            "PRSITEDESCRICAO = 'Parafuso para madeira' where CODIGO = 'P0001'");
+    AbreNo("P0001");
+    EXPECT_EQ(Controle<ui::DBMemo>("dbmeSiteTextoComercial")->Text(), "Texto simples");
+    EXPECT_EQ(Controle<ui::DBMemo>("dbmeSiteEspecificacao")->Text(), "Aço 1020");
+    auto* descricao = Controle<ui::DBMemo>("dbmeSiteDescricao");
+    EXPECT_EQ(descricao->Text(), "Parafuso para madeira");
+    // typed and saved, as any field of the register
+    Q().Edit();
+    Q().FieldByName("PRSITEDESCRICAO").SetAsString("Parafuso inox");
+    Clica("bbSalvar");
+    EXPECT_EQ(Valor("select PRSITEDESCRICAO from ACEC1101 where CODIGO = 'P0001'").toString(), "Parafuso inox");
 }
 
 TEST_F(PrecosProduto, FilialEControlesOcultosDoEstoque)

@@ -1,4 +1,5 @@
 #include "Events.h"
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -28,7 +29,30 @@ private:
     MouseClick kind_;
 };
 
+class FocusFilter final : public QObject {
+public:
+    FocusFilter(QWidget* target, std::function<void(bool)> fn) : QObject(target), fn_(std::move(fn)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // a list or menu popping up over the widget neither enters nor leaves it
+        if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            const bool entering = e->type() == QEvent::FocusIn;
+            Guard([this, entering] { fn_(entering); });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void(bool)> fn_;
+};
+
 } // namespace
+
+void OnFocusChange(QWidget* target, std::function<void(bool)> fn)
+{
+    target->installEventFilter(new FocusFilter(target, std::move(fn)));
+}
 
 void OnMouseClick(QWidget* target, std::function<void()> fn, MouseClick kind)
 {

@@ -40,4 +40,7 @@ QMetaObject::Connection OnTriggered(QAction* action, QObject* ctx, Fn fn)
 enum class MouseClick { Click, DoubleClick, Either };
 void OnMouseClick(QWidget* target, std::function<void()> fn, MouseClick kind = MouseClick::Click);
 
+// The focus entering (true) or leaving (false) a widget, guarded: a control's enter and exit events.
+void OnFocusChange(QWidget* target, std::function<void(bool entering)> fn);
+
 } // namespace ui
