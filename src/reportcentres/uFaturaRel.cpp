@@ -479,7 +479,7 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
                                                  db::FieldType::ftString, "F") +
                                 " order by Prod.codigo");
         quCadProdTXT.Open();
-        GeraTextoLegado(quCadProdTXT, "acec11.txt");
+        GeraTextoLegado(quCadProdTXT, CamposAcec11(), "acec11.txt");
         quCadProdTXT.Close();
     }
     const auto caixa = [&](const char* entrada) {
@@ -501,7 +501,7 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
                                                           ui_->meDataFim->Text(), db::FieldType::ftDateTime, "F") +
                                          "\norder by item.numero_pedido, item.cod");
             vendas.quRelVenda.Open();
-            if (!GeraTextoLegado(vendas.quRelVenda, "avec85.txt"))
+            if (!GeraTextoLegado(vendas.quRelVenda, CamposAvec85(), "avec85.txt"))
                 throw db::EDatabaseError("avec85.txt");
         } catch (const db::EAbort&) {
             throw;
@@ -517,7 +517,7 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
         bbpesqClick();
     quRelFat.Close();
     quRelFat.Open();
-    GeraTextoLegado(quRelFat, "acem14.txt");
+    GeraTextoLegado(quRelFat, CamposAcem14(), "acem14.txt");
     if (g.ParamEmpresa("VLR_MVTO") == "C" && limparTextos)
         for (const char* nome : {"acem14.txt", "acem14dc.txt", "acem14ob.txt"}) {
             const QString arquivo = ArquivoLegado(nome);

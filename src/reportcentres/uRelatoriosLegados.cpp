@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
+#include "platform/db/MemTable.h"
 #include <QFile>
 #include <QIODevice>
 #include <cmath>
@@ -125,7 +126,7 @@ const std::vector<CampoDump> legCamposAcem14 = {
     {"QTDE_ANTERIOR_BALANCO", 'n', 0, "item.qtde_anterior_balanco"}, {"AUX1", 't', 20, "item.aux1"},
     {"OCCODIGO", 'i', 0, "item.occodigo"}, {"TOTAL_IPI_ITEM", 'n', 0, "item.total_ipi_item"},
     {"QTDE_VOLUMES", 'n', 0, "doc.qtde_volumes"}, {"VALOR_SEGURO", 'n', 0, "doc.valor_seguro"},
-    {"MEVALOREMBALAGEM", 'n', 0, "doc.mevaloremembalagem"},
+    {"MEVALOREMBALAGEM", 'n', 0, "doc.mevalorembalagem"},
     {"CLASSIFICACAO_FISCAL", 't', 11, "prod.classificacao_fiscal"}, {"CGC_CNPJ", 't', 18, "cli.cgc_cnpj"},
     {"FCNPJ_CIC", 't', 18, "forn.fcnpj_cic"}, {"OPERACAOP", 't', 2, "doc.operacaop"},
     {"DESCRICAOCOLECAO", 't', 15, "emb.descricao"}, {"AOCODIGO", 'i', 0, "item.aocodigo"},
@@ -266,19 +267,6 @@ db::FieldType legTipoCampo(char tipo)
     }
 }
 
-void legAjustaCampos(db::DataSet& ds, const std::vector<CampoDump>& campos)
-{
-    for (const CampoDump& c : campos) {
-        db::Field* f = ds.FindField(c.nome);
-        if (!f)
-            continue;
-        f->DataType = legTipoCampo(c.tipo);
-        f->Size = c.tipo == 't' ? c.tamanho : 0;
-        if (c.tipo == 'h')
-            f->DisplayFormat = "hh:mm";
-    }
-}
-
 } // namespace
 
 const std::vector<CampoDump>& CamposAvec85() { return legCamposAvec85; }
@@ -303,15 +291,47 @@ QString ListaSelectDump(const std::vector<CampoDump>& campos)
 void DeclaraCamposDump(db::DataSet& ds, const std::vector<CampoDump>& campos)
 {
     for (const CampoDump& c : campos)
-        ds.AddField(c.nome, legTipoCampo(c.tipo), c.tipo == 't' ? c.tamanho : 0,
-                    c.origem ? db::FieldKind::fkData : db::FieldKind::fkCalculated);
-    legAjustaCampos(ds, campos);
-    auto anterior = ds.AfterOpen;
-    ds.AfterOpen = [anterior, &campos](db::DataSet& d) {
-        legAjustaCampos(d, campos);
-        if (anterior)
-            anterior(d);
-    };
+        if (!c.origem)
+            ds.AddField(c.nome, legTipoCampo(c.tipo), c.tipo == 't' ? c.tamanho : 0, db::FieldKind::fkCalculated);
+}
+
+bool GeraTextoLegado(db::DataSet& ds, const std::vector<CampoDump>& campos, const QString& nome)
+{
+    // The outside programs read by position: the rows go through a table of the list's order, kinds and sizes.
+    db::MemTable t("mtDump");
+    for (const CampoDump& c : campos) {
+        db::Field& f = t.AddField(c.nome, legTipoCampo(c.tipo), c.tipo == 't' ? c.tamanho : 0);
+        if (c.tipo == 'h')
+            f.DisplayFormat = "hh:mm";
+    }
+    t.CreateDataSet();
+    if (!ds.Active())
+        ds.Open();
+    ds.DisableControls();
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            t.Append();
+            for (const CampoDump& c : campos) {
+                const db::Field& o = ds.FieldByName(c.nome);
+                if (o.IsNull())
+                    continue;
+                db::Field& d = t.FieldByName(c.nome);
+                switch (c.tipo) {
+                case 'n': d.SetAsFloat(o.AsFloat()); break;
+                case 'i': d.SetAsLargeInt(o.AsLargeInt()); break;
+                case 'd': case 'h': d.SetAsDateTime(o.AsDateTime()); break;
+                default: d.SetAsString(o.AsString()); break;
+                }
+            }
+            t.Post();
+        }
+        ds.First();
+    } catch (...) {
+        ds.EnableControls();
+        throw;
+    }
+    ds.EnableControls();
+    return GeraTextoLegado(t, nome);
 }
 
 QString ArquivoLegado(const QString& nome)

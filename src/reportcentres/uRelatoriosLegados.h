@@ -23,9 +23,10 @@ const std::vector<CampoDump>& CamposAcec11();   // "ACEC11.txt", the product reg
 
 // "expr as NOME" of every data field, joined with ",\n"; an expression already ending in the name stays bare.
 QString ListaSelectDump(const std::vector<CampoDump>& campos);
-// Declares every field in file order (calculated ones included) and, after each open, gives each field its
-// kind and size, whatever the column's declared type and width.
+// Declares the calculated fields of a list on its dataset.
 void DeclaraCamposDump(db::DataSet& ds, const std::vector<CampoDump>& campos);
+// The rows in the list's order, each field with the list's kind and size whatever the column's type and width.
+bool GeraTextoLegado(db::DataSet& ds, const std::vector<CampoDump>& campos, const QString& nome);
 
 // The file of the program folder: an existing file of any case, else the lower-case name.
 QString ArquivoLegado(const QString& nome);

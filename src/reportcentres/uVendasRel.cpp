@@ -350,7 +350,7 @@ void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& 
                                 g.AdicionaFiltro("item.data", emissaoIni, emissaoFim, db::FieldType::ftDateTime, "F") +
                                 " order by item.documento, item.sequencia");
         fat.quRelFat.Open();
-        GeraTextoLegado(fat.quRelFat, "acem14.txt");
+        GeraTextoLegado(fat.quRelFat, CamposAcem14(), "acem14.txt");
         fat.quRelFat.Close();
     }
     if (tipo == 17 || tipo == 19) {
@@ -375,7 +375,7 @@ void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& 
     }
     if (!quRelVenda.Active())
         quRelVenda.Open();
-    GeraTextoLegado(quRelVenda, "avec85.txt");
+    GeraTextoLegado(quRelVenda, CamposAvec85(), "avec85.txt");
     QStringList bloco{BlocoFiltroLinha1(), "+ Resumido : " + VerdadeiroFalsoLegado(ui_->ckResumido->isChecked())};
     bloco << LinhasEmpresaLegado() << "+ Saldo    : " + SaldoLegado(saldo);
     AcrescentaLinhasLegado("avec85.txt", bloco);
