@@ -1,9 +1,11 @@
 #include "reportcentres/uFaturaRel.h"
+#include "reportcentres/uArquivosParceiros.h"
 #include "reportcentres/uRelatoriosLegados.h"
 #include "reportcentres/uVendasRel.h"
 #include "ui_uFaturaRel.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -90,6 +92,11 @@ from ACEM14IT Item
   left outer join AUGC0501 Redes on (Redes.fcod = Ped.focodigoredespacho)
   left outer join AUGC0501 FornProd on (FornProd.fcod = Prod.cod_fornecedor)
   left outer join AUGC1601 Cid on (Cid.codigo = Cli.rccodigo))";
+
+const char* const kFrSqlUltimaOC = R"(select first 1 oc.data_emissao, it.quantidade from ACOC8001 oc
+  join ACOC80IT it on (it.numero_pedido = oc.numero_pedido)
+where it.codigo = :CODIGO and coalesce(it.quantidade_recebida, 0) < it.quantidade
+Order by oc.data_emissao desc )";
 
 bool frVazio(const QString& texto)
 {
@@ -304,10 +311,7 @@ QString TfmFaturaRelatorios::RetornarUltimaOrdemCompra(const QString& codigo, do
         return {};
     db::Query& q = dmGlobal->quTmp;
     q.Close();
-    q.SetSQLText("select first 1 oc.data_emissao, it.quantidade from ACOC8001 oc\n"
-                 "  join ACOC80IT it on (it.numero_pedido = oc.numero_pedido)\n"
-                 "where it.codigo = :CODIGO and coalesce(it.quantidade_recebida, 0) < it.quantidade\n"
-                 "Order by oc.data_emissao desc ");
+    q.SetSQLText(kFrSqlUltimaOC);
     q.ParamByName("CODIGO").SetAsString(codigo);
     q.Open();
     QString data = QDate(1899, 12, 30).toString("dd/MM/yy");
@@ -470,7 +474,7 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
     if (ui_->ckObservacao->isChecked())
         SelecionaObservacao(observacao);
     if (tipo == 55)
-        RotinaNaoDisponivel("Arquivo de Níveis de Estoque para Fornecedor");
+        GerarArquivoNiveisEstoque(CondicaoGrupoEstoque());
     if (tipo == 56 || tipo == 64 || tipo == 66) {
         quCadProdTXT.Close();
         quCadProdTXT.SetSQLText("SELECT " + ListaSelectDump(CamposAcec11()) +
@@ -544,14 +548,38 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
     Close();
 }
 
+QString TfmFaturaRelatorios::CondicaoGrupoEstoque() const
+{
+    if (ui_->edGrupoAle->isVisibleTo(this) && !ui_->edGrupoAle->Text().trimmed().isEmpty())
+        return "and (prod.grupo in (" + ListaCodigosLegadoSQL(ui_->edGrupoAle->Text()) + "))";
+    return dmGlobal->AdicionaFiltro("prod.grupo", ui_->edGrupoIni->Text(), ui_->edGrupoFim->Text(),
+                                    db::FieldType::ftString, "F");
+}
+
 void TfmFaturaRelatorios::bbVisualizaClick()
 {
     const int tipo = TipoRelatorio();
     if (frArquivoParceiro(tipo)) {
-        if ((tipo == 69 || tipo == 70 || tipo == 42 || tipo == 53 || tipo == 68) && ui_->edDocIni->Text().trimmed().isEmpty())
+        if (tipo != 55 && tipo != 60 && ui_->edDocIni->Text().trimmed().isEmpty())
             MostraErro("Para geração de arquivo é necessário selecionar documentos.");
-        if (tipo != 55 && tipo != 60)
+        if (tipo == 55) {
+            GerarArquivoNiveisEstoque(CondicaoGrupoEstoque());
+            return;
+        }
+        if (tipo != 60)
             bbpesqClick();
+        if (tipo == 68) {
+            GerarArquivoClienteBussCar(quRelFat, ui_->edPastaArquivo->Text());
+            return;
+        }
+        if (tipo == 60 || tipo == 69 || tipo == 70) {
+            GerarArquivoNotaFiscalParceiro(quRelFat,
+                                           tipo == 60   ? LeiauteNotaParceiro::Comil
+                                           : tipo == 69 ? LeiauteNotaParceiro::Marcopolo22
+                                                        : LeiauteNotaParceiro::Marcopolo23,
+                                           ui_->edArqCodigoFornecedor->Text(), ui_->edPastaArquivo->Text());
+            return;
+        }
         RotinaNaoDisponivel(ui_->cbRelatorio->currentText());
     }
     GerarRelatorioFat(false, "pce03del.exe  /p:1", false, false);
@@ -560,7 +588,15 @@ void TfmFaturaRelatorios::bbVisualizaClick()
 void TfmFaturaRelatorios::bbimprimeClick()
 {
     const int tipo = TipoRelatorio();
-    if (tipo == 42 || tipo == 55 || tipo == 68)
+    if (tipo == 55) {
+        GerarArquivoNiveisEstoque(CondicaoGrupoEstoque());
+        return;
+    }
+    if (tipo == 68) {
+        GerarArquivoClienteBussCar(quRelFat, ui_->edPastaArquivo->Text());
+        return;
+    }
+    if (tipo == 42)
         RotinaNaoDisponivel(ui_->cbRelatorio->currentText());
     GerarRelatorioFat(false, "pce03del.exe /p:1", false, false);
 }
@@ -693,6 +729,12 @@ void ImprimirFaturamentoRapido(const QString& documento, const QString& serie, c
 }
 
 namespace {
+const RegistroInstrucoes frInstrucoes{"TfmFaturaRelatorios", [] {
+    return QStringList{TextoBaseRelFat() + " where Item.Documento is not null order by Item.Documento",
+                       "SELECT " + ListaSelectDump(CamposAcec11()) + " FROM ACEC1101 Prod Where not(Prod.Codigo is null)",
+                       QString::fromLatin1(kFrSqlUltimaOC)};
+}};
+
 const bool frRegistrada = [] {
     RegistrarJanelaModulo("TfmFaturaRelatorios", fmFaturaRelatorios);
     RegistrarJanelaTeste("TfmFaturaRelatorios", fmFaturaRelatorios);

@@ -28,6 +28,8 @@ public:
     // 0 when none; "" for an empty code (the quantity left as it was).
     QString RetornarUltimaOrdemCompra(const QString& codigo, double& quantidade);
     int TipoRelatorio() const;
+    // The group list or range, for the stock-levels file.
+    QString CondicaoGrupoEstoque() const;
 
     void sbOperacaoClick();
     void sbClienteClick();

@@ -4,6 +4,7 @@
 #include "ui_uVendasRel.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -71,6 +72,21 @@ from AVEC85IT Item
   left outer join AUGC0501 Redes on (Redes.fcod = Ped.focodigoredespacho)
   left outer join AUGC0301 Ent on (Ent.codigo_cliente = Ped.codigo_entrega)
 where not(Item.numero_pedido is null))";
+
+// The quotation log with its product, group, customer, seller and line of business.
+const char* const kVrSqlCotacoes = R"(select it.*, prod.descricao as PRODDESCRICAO, grupo.descricao as GRUPODESCRICAO,
+  Cast(it.lxHora as varchar(20)) as LXHORATEXTO, cli.nome as NOMECLIENTE, vend.fnome as NOMEVENDEDOR, ramo.desc_ramo
+from AVEC85LX it
+  left outer join ACEC1101 prod on (prod.codigo = it.codigo)
+  left outer join ACEC1201 grupo on (grupo.codigo = prod.grupo)
+  left outer join AUGC0301 cli on (cli.codigo_cliente = it.clcodigo)
+  left outer join AUGC0501 vend on (vend.fcod = it.focodigovendedor)
+  left outer join Ramo ramo on (ramo.cod_ramo = cli.ramo)
+where not(it.numero_pedido is null))";
+const char* const kVrSqlMeses =
+    "SELECT * FROM AGPC7601  where ANO_MES >= :ANOMESINI and  ANO_MES <= :ANOMESFIM order by ANO_MES";
+const char* const kVrSqlProdutos = "Select codigo, descricao, pco_venda, estoque, grupo from acec1101 order by codigo";
+const char* const kVrSqlDocumento = "Select max(documento) as Doc from acem1401 Where cod_pedido = :PEDIDO";
 
 bool vrVazio(const QString& texto)
 {
@@ -145,7 +161,7 @@ TfmVendasRelatorios::TfmVendasRelatorios(QWidget* parent)
     DeclaraCamposDump(quRelVenda, CamposAvec85());
     quRelVenda.SetSQLText(TextoBaseRelVenda());
     quRelVenda.OnCalcFields = [this](db::DataSet& ds) { quRelVendaCalcFields(ds); };
-    quDocumentoPedido.SetSQLText("Select max(documento) as Doc from acem1401 Where cod_pedido = :PEDIDO");
+    quDocumentoPedido.SetSQLText(kVrSqlDocumento);
 
     ui_->mdHoraIni->SetEditMask("!99:99;1;_");
     ui_->mdHoraFim->SetEditMask("!99:99;1;_");
@@ -332,7 +348,7 @@ void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& 
         g.quTmp.Close();
     };
     if (tipo == 16 || tipo == 17)
-        despeja("Select codigo, descricao, pco_venda, estoque, grupo from acec1101 order by codigo", "acec11.txt");
+        despeja(kVrSqlProdutos, "acec11.txt");
     double saldo = 0;
     if (ui_->ckSaldoManual->isChecked()) {
         ampulheta.reset();
@@ -356,21 +372,12 @@ void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& 
     if (tipo == 17 || tipo == 19) {
         if (vrVazio(emissaoIni) || vrVazio(emissaoFim))
             MostraErro("Informe Data de Emissão início/fim do relatório!");
-        despeja("select it.*, prod.descricao as PRODDESCRICAO, grupo.descricao as GRUPODESCRICAO,\n"
-                "  Cast(it.lxHora as varchar(20)) as LXHORATEXTO, cli.nome as NOMECLIENTE,\n"
-                "  vend.fnome as NOMEVENDEDOR, ramo.desc_ramo\n"
-                "from AVEC85LX it\n"
-                "  left outer join ACEC1101 prod on (prod.codigo = it.codigo)\n"
-                "  left outer join ACEC1201 grupo on (grupo.codigo = prod.grupo)\n"
-                "  left outer join AUGC0301 cli on (cli.codigo_cliente = it.clcodigo)\n"
-                "  left outer join AUGC0501 vend on (vend.fcod = it.focodigovendedor)\n"
-                "  left outer join Ramo ramo on (ramo.cod_ramo = cli.ramo)\n"
-                "where not(it.numero_pedido is null)" +
+        despeja(QString::fromLatin1(kVrSqlCotacoes) +
                     g.AdicionaFiltro("it.data_emissao", emissaoIni, emissaoFim, db::FieldType::ftDate, "F") +
                     "\norder by it.numero_pedido, it.lxhora",
                 "avec85lx.txt");
         const auto anoMes = [](const QString& data) { return ui::ParseDate(data).toString("yyyyMM"); };
-        despeja("SELECT * FROM AGPC7601  where ANO_MES >= :ANOMESINI and  ANO_MES <= :ANOMESFIM order by ANO_MES",
+        despeja(kVrSqlMeses,
                 "agpc7601.txt", {{"ANOMESINI", anoMes(emissaoIni)}, {"ANOMESFIM", anoMes(emissaoFim)}});
     }
     if (!quRelVenda.Active())
@@ -504,6 +511,11 @@ void ImprimirPedidoRapido(const QString& numero)
 }
 
 namespace {
+const RegistroInstrucoes vrInstrucoes{"TfmVendasRelatorios", [] {
+    return QStringList{TfmVendasRelatorios::TextoBaseRelVenda() + "\nand ped.numero_pedido = :N order by item.cod",
+                       QString::fromLatin1(kVrSqlCotacoes), kVrSqlMeses, kVrSqlProdutos, kVrSqlDocumento};
+}};
+
 const bool vrRegistrada = [] {
     RegistrarJanelaModulo("TfmVendasRelatorios", fmVendasRelatorios);
     RegistrarJanelaTeste("TfmVendasRelatorios", fmVendasRelatorios);

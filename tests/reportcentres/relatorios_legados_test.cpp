@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Edits.h"
+#include "reportcentres/uArquivosParceiros.h"
 #include "reportcentres/uFaturaRel.h"
 #include "reportcentres/uRelatoriosLegados.h"
 #include "reportcentres/uVendasRel.h"
@@ -470,6 +471,63 @@ TEST_F(Legados, ImpressaoRapidaDoDocumento)
     const QStringList l = LinhasDoArquivo(Pasta() + "acem14.txt");
     ASSERT_EQ(l.size(), 2 + 24);
     EXPECT_EQ(Argumentos(Pasta() + "ruv52.args"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Legados, NiveisDeEstoqueParaOFornecedor)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, ESTOQUE, GRUPO) values ('12345678.9', "
+            "'PARAFUSO', 'PC', 12.5, '002')");
+    Executa("update EA set UGCODIGOFORNECEDOR = '7' where CODIGO = '01'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(55);
+    ui.AnswerDate(QDate(2024, 3, 5));
+    Fatura().bbVisualizaClick();
+    const QStringList l = LinhasDoArquivo(Pasta() + "00705032024.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], "00503202400700001C");
+    EXPECT_EQ(l[1], "1123456789PARAFUSO                                PC00000012500000000000               00");
+    EXPECT_EQ(ui.LastMessage(), "Operação efetuada com sucesso! Arquivo gerado " + Pasta() + "00705032024.txt");
+
+    ui.Cancel(ui::PromptKind::Date);
+    F("edGrupoIni")->SetText("001");
+    F("edGrupoFim")->SetText("001");
+    Fatura().bbimprimeClick();   // no product of the group has stock
+    EXPECT_EQ(LinhasDoArquivo(Pasta() + "00700000000.txt"), QStringList{"00000000000700000C"});
+}
+
+TEST_F(Legados, ArquivoBussCarDosDocumentos)
+{
+    F("edDocIni")->SetText("501");
+    F("edDocFim")->SetText("501");
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(68);
+    ui.AnswerText("BC-1").AnswerText("BC-2");
+    Fatura().bbVisualizaClick();
+    const QString arquivo = Pasta() + "EMPRESA 11032024.txt";
+    const QStringList l = LinhasDoArquivo(arquivo);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].size(), 290);
+    EXPECT_EQ(l[0].left(20), "C000005011  11032024");
+    EXPECT_EQ(l[0].mid(24, 12), "000000100000");
+    EXPECT_EQ(l[0].mid(84, 14), "12345678000190");
+    EXPECT_EQ(l[1].size(), 131);
+    EXPECT_EQ(l[1].left(21), "DBC-1            PC  ");
+    EXPECT_EQ(l[1].mid(21, 11), "00000001000");
+    EXPECT_EQ(l[1].mid(76, 12), "0000000101  ");
+    EXPECT_EQ(l[2].left(5), "DBC-2");
+    EXPECT_EQ(ui.LastMessage(), "Operação efetuada com sucesso! Arquivo gerado " + arquivo);
+}
+
+TEST(ArquivosParceiros, RegistroENomeSeguro)
+{
+    EXPECT_EQ(MontaRegistro({{"C", 1, 'f'}, {"AB", 4, 't'}, {"ABCDEF", 3, 't'}, {42, 5, 'n'}, {-1.505, 6, 'v'},
+                             {12.344, 6, 'v'}}),
+              "CAB  ABC00042000151001234");
+    EXPECT_EQ(NomeArquivoSeguro("A/B:C*D "), "A_B_C_D ");
 }
 
 } // namespace
