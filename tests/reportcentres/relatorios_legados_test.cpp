@@ -531,3 +531,47 @@ TEST(ArquivosParceiros, RegistroENomeSeguro)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Legados, ArquivoNotaMarcopolo)
+{
+    Executa("update ACEM1401 set TAB_VENC = '01', TOTAL_PRODUTOS = 1500, BCI = 1500, TOTAL_ICMS = 270 "
+            "where DOCUMENTO = 501");
+    Executa("update AFVT0101 set TVARQCONDICAO = 'Z001' where CODIGO = '01'");
+    Executa("update AUGC0301 set CLARQCENTRO = 'CF10' where CODIGO_CLIENTE = '00001'");
+    Executa("update ACEC1101 set PRARQUNIDADE = 'PC', PRARQIMPOSTO = '01', PRARQGRUPO = 'G1'");
+    Executa("update ACEM14IT set VALOR_UNITARIOPRODUTO = 100, MEITNUMEROSERIE = 'NS-1' where DOCUMENTO = 501 "
+            "and SEQUENCIA = 1");
+    for (const char* s : {"1", "2"})
+        Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('00001', '000501', %1, '01', '2024-04-1%1', 500)")
+                    .arg(s));
+    F("edDocIni")->SetText("501");
+    F("edDocFim")->SetText("501");
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(69);
+    F("edArqCodigoFornecedor")->SetText("F123");
+    ui.AnswerNumber(10).AnswerText("").AnswerNumber(20).AnswerText("MP-P2");
+    Fatura().bbVisualizaClick();
+    const QString arquivo = Pasta() + "MP0000501.txt";
+    EXPECT_EQ(ui.LastMessage(), "Operação efetuada com sucesso! Arquivo gerado " + arquivo);
+    const QStringList l = LinhasDoArquivo(arquivo);
+    ASSERT_EQ(l.size(), 7);
+    EXPECT_TRUE(l[0].startsWith("000F12312345678000190")) << l[0].toStdString();
+    EXPECT_TRUE(l[0].endsWith("0001"));
+    EXPECT_EQ(l[1].size(), 180);
+    EXPECT_EQ(l[1].left(47), "00100000000000000BRCFCF100000000501NFF111032024");
+    EXPECT_EQ(l[1].right(8), "00020002");
+    EXPECT_EQ(l[2].size(), 207);
+    EXPECT_EQ(l[2].mid(3, 29), "0000000501NFF1NS-1      00010");
+    EXPECT_EQ(l[2].mid(32, 18), "P1                ");
+    EXPECT_EQ(l[2].mid(128, 14), "00100000010000");   // factor "001", the unit price 100.00
+    EXPECT_EQ(l[3].mid(32, 18), "MP-P2             ");
+    EXPECT_EQ(l[3].mid(27, 5), "00020");
+    QStringList parcelas{l[4], l[5]};
+    parcelas.sort();
+    EXPECT_EQ(parcelas, (QStringList{"0030000000501NFF11104202400000050000", "0030000000501NFF11204202400000050000"}));
+    EXPECT_EQ(l[6], "9990000000007");
+}
+
+} // namespace
