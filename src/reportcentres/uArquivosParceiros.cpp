@@ -66,6 +66,31 @@ struct apParcela {
     double valor;
 };
 
+QList<apParcela> apParcelas(const QString& cliente, const QString& documento, const QString& serie)
+{
+    QList<apParcela> lista;
+    if (TdmFinanceiro* f = dmFinanceiro()) {
+        f->CarregaParcelasReceber(cliente, documento.rightJustified(6, '0'), {});
+        for (f->quReceber.First(); !f->quReceber.Eof(); f->quReceber.Next())
+            lista << apParcela{serie, f->quReceber.FieldByName("NUMERO_DOCUMENTO").AsString(),
+                               f->quReceber.FieldByName("DATA_VENCIMENTO").AsDateTime().date(),
+                               f->quReceber.FieldByName("VALOR_DOCUMENTO").AsFloat()};
+        f->quReceber.Close();
+    }
+    return lista;
+}
+
+// The document's items whose product remark is not "COLECAO FECHADA".
+qint64 apItensDocumento(db::DataSet& s)
+{
+    const auto T = [&](const char* c) { return s.FieldByName(c).AsString(); };
+    return apLe("select count(*) from ACEM14IT where DOCUMENTO = :P0 and SERIE = :P1 and COD_CLI = :P2 and "
+                "COD_OP = :P3 and MELOCAL = :P4 and coalesce(OBSERVACAO_PRODUTO, '') <> 'COLECAO FECHADA'",
+                {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("COD_CLI"), T("OPERACAO_DOC").toLongLong(),
+                 T("LOCAL_DOC")})
+        .toLongLong();
+}
+
 } // namespace
 
 QString MontaRegistro(const std::vector<CampoRegistro>& campos)
@@ -234,15 +259,7 @@ QString GerarArquivoNotaFiscalParceiro(db::DataSet& s, LeiauteNotaParceiro leiau
             if (documento == anterior)
                 continue;
             anterior = documento;
-            QList<apParcela> lista;
-            if (TdmFinanceiro* f = dmFinanceiro()) {
-                f->CarregaParcelasReceber(T("COD_CLI"), documento.rightJustified(6, '0'), {});
-                for (f->quReceber.First(); !f->quReceber.Eof(); f->quReceber.Next())
-                    lista << apParcela{T("SERIE_DOC"), f->quReceber.FieldByName("NUMERO_DOCUMENTO").AsString(),
-                                       f->quReceber.FieldByName("DATA_VENCIMENTO").AsDateTime().date(),
-                                       f->quReceber.FieldByName("VALOR_DOCUMENTO").AsFloat()};
-                f->quReceber.Close();
-            }
+            const QList<apParcela> lista = apParcelas(T("COD_CLI"), documento, T("SERIE_DOC"));
             parcelas << qMakePair(documento, lista);
             if (T("OBSERVACAO_NF") == "COLECAO FECHADA")
                 continue;
@@ -252,11 +269,7 @@ QString GerarArquivoNotaFiscalParceiro(db::DataSet& s, LeiauteNotaParceiro leiau
             const QString condicao = apLe("select TVARQCONDICAO from AFVT0101 where CODIGO = :P0", {T("TAB_VENC")});
             if (condicao.trimmed().isEmpty())
                 MostraErro("Campo \"Condição de pagamento\" não encontrado. Ver cadastro do tabela de vencimento.");
-            const QString itens = apLe("select count(*) from ACEM14IT where DOCUMENTO = :P0 and SERIE = :P1 and "
-                                       "COD_CLI = :P2 and COD_OP = :P3 and MELOCAL = :P4 and "
-                                       "coalesce(OBSERVACAO_PRODUTO, '') <> 'COLECAO FECHADA'",
-                                       {documento.toLongLong(), T("SERIE_DOC"), T("COD_CLI"),
-                                        T("OPERACAO_DOC").toLongLong(), T("LOCAL_DOC")});
+            const qint64 itens = apItensDocumento(s);
             const QString cnpj = apDigitos(T("CGC_CNPJ"));
             linhas << MontaRegistro(
                 {{"001", 3, 'f'}, {cnpj.size() == 14 ? cnpj : QString(14, '0'), 14, 'f'},
@@ -265,7 +278,7 @@ QString GerarArquivoNotaFiscalParceiro(db::DataSet& s, LeiauteNotaParceiro leiau
                  {apDigitos(T("COD_NATUREZA")), 4, 't'}, {condicao, 4, 't'},
                  {leiaute == LeiauteNotaParceiro::Comil ? N("TOTAL_PRODUTOS") : 0.0, 13, 'v'}, {N("RBCIIPI"), 11, 'v'},
                  {N("TOTAL_IPI"), 11, 'v'}, {N("BCI"), 11, 'v'}, {N("TOTAL_ICMS"), 11, 'v'}, {N("FRETE"), 11, 'v'},
-                 {N("TOTAL_DOC"), 13, 'v'}, {QString(36, ' '), 36, 'f'}, {itens.toLongLong(), 4, 'n'},
+                 {N("TOTAL_DOC"), 13, 'v'}, {QString(36, ' '), 36, 'f'}, {itens, 4, 'n'},
                  {lista.size(), 4, 'n'}});
         }
         double itemPedido = 0;
@@ -327,6 +340,123 @@ QString GerarArquivoNotaFiscalParceiro(db::DataSet& s, LeiauteNotaParceiro leiau
         s.EnableControls();
         if (!dynamic_cast<const db::EAbort*>(&e))
             TratarExcecaoBanco("GerarArquivoNotaFiscalSAP", e);
+        MostraAviso("Erro na gravação das configurações do arquivo", true);
+    }
+    s.EnableControls();
+    MostraAviso("Operação efetuada com sucesso! Arquivo gerado " + arquivo);
+    return arquivo;
+}
+
+QString GerarArquivoCliente(db::DataSet& s, bool umaEtiqueta, const QString& pasta)
+{
+    TraceScope t("[GerarArquivoCliente]");
+    TdmGlobal& g = *dmGlobal;
+    const auto T = [&](const char* c) { return s.FieldByName(c).AsString(); };
+    const auto N = [&](const char* c) { return s.FieldByName(c).AsFloat(); };
+    QString arquivo;
+    s.DisableControls();
+    try {
+        int documentos = 0;
+        QString anterior;
+        for (s.First(); !s.Eof(); s.Next())
+            if (T("DOCUMENTO") != anterior) {
+                anterior = T("DOCUMENTO");
+                ++documentos;
+            }
+        const bool kanban = MostraPergunta("O documento enviado refere-se à um Kanban ou Ordem de Compra?",
+                                           {"Kanban", "O.C."}) == "Kanban";
+        const QString prefixo = kanban ? QStringLiteral("29") : QStringLiteral("  ");
+        QStringList linhas{"00" + QDateTime::currentDateTime().toString("ddMMyyyyhhmmss") + "0" +
+                           apDigitos(g.ParamEmpresa("CICCGC")) + apNumero(documentos, 4)};
+        QList<apParcela> parcelas;
+        QStringList docs;
+        anterior.clear();
+        for (s.First(); !s.Eof(); s.Next()) {
+            const QString documento = T("DOCUMENTO");
+            if (documento == anterior)
+                continue;
+            anterior = documento;
+            const QList<apParcela> lista = apParcelas(T("COD_CLI"), documento, T("SERIE_DOC"));
+            for (const apParcela& p : lista) {
+                parcelas << p;
+                docs << documento;
+            }
+            if (T("OBSERVACAO_NF") == "COLECAO FECHADA")
+                continue;
+            const bool semIpi = !(N("TOTAL_IPI") > 0);
+            const QString transp = apDigitos(T("FCNPJ_CIC1"));
+            linhas << MontaRegistro(
+                {{"010", 3, 'f'}, {apDigitos(T("CGC_CNPJ")), 0, 'f'}, {documento.toLongLong(), 7, 'n'},
+                 {T("SERIE_DOC"), 2, 't'}, {s.FieldByName("DATA").AsDateTime().toString("ddMMyyyy"), 8, 'f'},
+                 {std::llround(N("QTDE_VOLUMES")), 5, 'n'}, {T("ESPECIE"), 10, 't'},
+                 {transp.isEmpty() ? QString(15, '0') : transp.rightJustified(15, '0').right(15), 15, 'f'},
+                 {0, 7, 'n'}, {apDigitos(T("COD_NATUREZA")), 4, 't'}, {semIpi ? "3" : "1", 1, 'f'},
+                 {N("TOTAL_ICMS") > 0 ? "1" : "2", 1, 'f'}, {N("MEVALOREMBALAGEM"), 11, 'v'}, {N("FRETE"), 11, 'v'},
+                 {N("VALOR_SEGURO"), 11, 'v'}, {0, 11, 'n'}, {N("DESCONTO_GERAL"), 11, 'v'},
+                 {N("PESO_BRUTO"), 9, 'v'}, {N("PESO_LIQ"), 9, 'v'}, {N("BCI"), 13, 'v'}, {0, 13, 'n'},
+                 {0, 13, 'n'}, {N("RBCIIPI"), 13, 'v'}, {0, 13, 'n'}, {semIpi ? N("TOTAL_DOC") : 0.0, 13, 'v'},
+                 {std::llround(N("PERCENTUAL_ICMS") * 10), 3, 'n'}, {"10000", 5, 'f'}, {"10000", 5, 'f'},
+                 {N("TOTAL_ICMS"), 11, 'v'}, {N("TOTAL_IPI"), 11, 'v'}, {N("TOTAL_DOC"), 15, 'v'},
+                 {0, 18, 'n'}, {0, 7, 'n'}, {0, 15, 'n'}, {apItensDocumento(s), 4, 'n'}, {lista.size(), 4, 'n'}});
+        }
+        QString codigoCliente;
+        int posicao = 0;
+        for (s.First(); !s.Eof(); s.Next()) {
+            ++posicao;
+            const QString produto = T("CODIGOPRODUTO"), descricao = T("DESCRICAO");
+            const QString item = "\"" + produto + "\" - \"" + descricao + "\"";
+            const auto resposta = ui::interaction().PromptText(
+                "Código do Produto", "Informe o Código no Cliente do Produto \r" + item + ": ", codigoCliente);
+            codigoCliente = resposta.value_or(QString());
+            QStringList etiquetas(10, QStringLiteral("00000000000"));
+            qint64 quantidadeOC = 0;
+            for (int n = 1; n <= (umaEtiqueta ? 1 : 10); ++n) {
+                double numero = 0;
+                if (!SelecionaValorNumerico("Kanban/Remessa " + QString::number(n),
+                                            "Informe a etiqueta Kanban/Remessa " + QString::number(n) +
+                                                "  do Produto \r" + item + ":",
+                                            numero))
+                    break;
+                if (umaEtiqueta && !kanban) {
+                    etiquetas[0] = prefixo + "000000000";
+                    quantidadeOC = std::llround(numero);
+                } else if (!umaEtiqueta || numero > 0) {
+                    etiquetas[n - 1] = prefixo + apNumero(std::llround(numero), 7) + "00";
+                }
+            }
+            const QString unidade = T("UNIDADE_MEDIDA");
+            bool cfInteiro = false;
+            const qint64 cf = T("NUMERO_CF").trimmed().toLongLong(&cfInteiro);
+            std::vector<CampoRegistro> r{{"02", 2, 'f'}, {T("DOCUMENTO").toLongLong(), 7, 'n'}, {T("SERIE_DOC"), 2, 't'},
+                                         {posicao, 3, 'n'},
+                                         {codigoCliente.trimmed().isEmpty() ? produto : codigoCliente.left(9), 9, 't'},
+                                         {QString(15, ' '), 15, 'f'}, {descricao, 80, 't'}};
+            for (const QString& e : etiquetas)
+                r.push_back({e, 11, 'f'});
+            for (const CampoRegistro& c : std::vector<CampoRegistro>{
+                     {quantidadeOC, 7, 'n'}, {0, 7, 'n'}, {0, 7, 'n'}, {0, 7, 'n'}, {0, 7, 'n'},
+                     {unidade == "UN" ? "UNIDADE" : unidade == "MT" ? "METRO" : "PECA", 10, 't'},
+                     {N("QUNATIDADEPRODUTO") * 10, 9, 'v'}, {N("VALOR_UNITARIOPRODUTO") * 10, 15, 'v'},
+                     {cfInteiro ? cf : 0, 8, 'n'}, {N("VALOR_TOTAL_UNIT"), 15, 'v'}, {N("TOTAL_IPI_ITEM") * 10, 15, 'v'},
+                     {std::llround(N("IPI_ITEM") * 10), 3, 'n'}, {N("DESCONTOPRODUTO"), 4, 'v'}, {"0000", 4, 'f'}})
+                r.push_back(c);
+            linhas << MontaRegistro(r);
+        }
+        for (int i = 0; i < parcelas.size(); ++i)
+            linhas << MontaRegistro({{"03", 2, 'f'}, {docs[i].toLongLong(), 7, 'n'}, {parcelas[i].serie, 2, 't'},
+                                     {apDigitos(parcelas[i].numero).toLongLong(), 6, 'n'},
+                                     {parcelas[i].vencimento.toString("ddMMyyyy"), 8, 'f'},
+                                     {parcelas[i].valor, 15, 'v'}});
+        linhas << "04" + apNumero(linhas.size() + 1, 4);
+        s.Last();
+        arquivo = (pasta.trimmed().isEmpty() ? sCaminhoSistema : pasta) + "MP" +
+                  NomeArquivoSeguro(g.ParamEmpresa("UGCODIGOFORNECEDOR")) + apNumero(T("DOCUMENTO").toLongLong(), 7) +
+                  ".txt";
+        apGrava(arquivo, linhas);
+    } catch (const std::exception& e) {
+        s.EnableControls();
+        if (!dynamic_cast<const db::EAbort*>(&e))
+            TratarExcecaoBanco("GerarArquivoCliente", e);
         MostraAviso("Erro na gravação das configurações do arquivo", true);
     }
     s.EnableControls();

@@ -28,6 +28,9 @@ enum class LeiauteNotaParceiro { Marcopolo22, Marcopolo23, Comil };
 QString GerarArquivoNotaFiscalParceiro(db::DataSet& selecao, LeiauteNotaParceiro leiaute,
                                        const QString& codigoFornecedor, const QString& pasta);
 
+// The Marcopolo label file of the selection: one label per item, or up to ten; the file's path.
+QString GerarArquivoCliente(db::DataSet& selecao, bool umaEtiqueta, const QString& pasta);
+
 // The BussCar invoice file of the selection (document and item rows of the billing selection) in the folder
 // (blank: the program folder); the file's path.
 QString GerarArquivoClienteBussCar(db::DataSet& selecao, const QString& pasta);

@@ -572,6 +572,10 @@ void TfmFaturaRelatorios::bbVisualizaClick()
             GerarArquivoClienteBussCar(quRelFat, ui_->edPastaArquivo->Text());
             return;
         }
+        if (tipo == 42 || tipo == 53) {
+            GerarArquivoCliente(quRelFat, tipo == 42, ui_->edPastaArquivo->Text());
+            return;
+        }
         if (tipo == 60 || tipo == 69 || tipo == 70) {
             GerarArquivoNotaFiscalParceiro(quRelFat,
                                            tipo == 60   ? LeiauteNotaParceiro::Comil
@@ -580,7 +584,6 @@ void TfmFaturaRelatorios::bbVisualizaClick()
                                            ui_->edArqCodigoFornecedor->Text(), ui_->edPastaArquivo->Text());
             return;
         }
-        RotinaNaoDisponivel(ui_->cbRelatorio->currentText());
     }
     GerarRelatorioFat(false, "pce03del.exe  /p:1", false, false);
 }
@@ -596,8 +599,10 @@ void TfmFaturaRelatorios::bbimprimeClick()
         GerarArquivoClienteBussCar(quRelFat, ui_->edPastaArquivo->Text());
         return;
     }
-    if (tipo == 42)
-        RotinaNaoDisponivel(ui_->cbRelatorio->currentText());
+    if (tipo == 42) {
+        GerarArquivoCliente(quRelFat, true, ui_->edPastaArquivo->Text());
+        return;
+    }
     GerarRelatorioFat(false, "pce03del.exe /p:1", false, false);
 }
 

@@ -575,3 +575,53 @@ TEST_F(Legados, ArquivoNotaMarcopolo)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoEtiqueta {
+    const char* nome;
+    int relatorio;
+    const char* resposta;             // "Kanban" or "O.C."
+    std::vector<double> numeros;      // answers to the label prompts of the first item; then a cancel
+    const char* etiquetas;            // the ten label fields of the first item
+    const char* quantidadeOC;         // field 18
+};
+
+class EtiquetasMarcopolo : public Legados, public ::testing::WithParamInterface<CasoEtiqueta> {};
+
+TEST_P(EtiquetasMarcopolo, CamposDasEtiquetas)
+{
+    const CasoEtiqueta& c = GetParam();
+    F("edDocIni")->SetText("501");
+    F("edDocFim")->SetText("501");
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(c.relatorio);
+    ui.AnswerQuestion(c.resposta).AnswerText("");
+    for (double n : c.numeros)
+        ui.AnswerNumber(n);
+    if (c.relatorio == 53)
+        ui.Cancel(ui::PromptKind::Number);
+    ui.AnswerText("").Cancel(ui::PromptKind::Number);
+    Fatura().bbVisualizaClick();
+    const QStringList l = LinhasDoArquivo(Pasta() + "MP0000501.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_TRUE(l[0].startsWith("00")) << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith("0100000501") || l[1].startsWith("010")) << l[1].toStdString();
+    EXPECT_EQ(l[2].size(), 346);
+    EXPECT_EQ(l[2].left(14), "0200005011 001");
+    EXPECT_EQ(l[2].mid(118, 110), QString::fromLatin1(c.etiquetas));
+    EXPECT_EQ(l[2].mid(228, 7), QString::fromLatin1(c.quantidadeOC));
+    EXPECT_EQ(l[4], "040005");
+}
+
+const char* const kZeros10 = "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EtiquetasMarcopolo,
+    ::testing::Values(
+        CasoEtiqueta{"oc_uma", 42, "O.C.", {123}, "  000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", "0000123"},
+        CasoEtiqueta{"kanban_uma", 42, "Kanban", {45}, "29000004500000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", "0000000"},
+        CasoEtiqueta{"kanban_varias", 53, "Kanban", {1, 2}, "29000000100290000002000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", "0000000"},
+        CasoEtiqueta{"cancela_a_primeira", 53, "Kanban", {}, kZeros10, "0000000"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
