@@ -260,8 +260,8 @@ void TfmFaturaRelatorios::AlternaRotulo(int qual)
         ui_->cbTipoOp->setVisible(!lista);
         if (lista) {
             ui_->cbTipoOp->setCurrentIndex(ui_->cbTipoOp->count() - 1);
-            MostraAviso("Na seleção aleatório do tipo de operação, colocar apenas o número do tipo, entre aspas "
-                        "simples e separado por vírgula.");
+            MostraAviso(
+                "Na seleção aleatório do tipo de operação, colocar apenas o número do tipo, entre aspas simples e separado por vírgula.");
         }
         break;
     }
