@@ -75,7 +75,7 @@ where not(Item.numero_pedido is null))";
 
 // The quotation log with its product, group, customer, seller and line of business.
 const char* const kVrSqlCotacoes = R"(select it.*, prod.descricao as PRODDESCRICAO, grupo.descricao as GRUPODESCRICAO,
-  Cast(it.lxHora as varchar(20)) as LXHORATEXTO, cli.nome as NOMECLIENTE, vend.fnome as NOMEVENDEDOR, ramo.desc_ramo
+  substring(Cast(it.lxHora as varchar(24)) from 1 for 20) as LXHORATEXTO, cli.nome as NOMECLIENTE, vend.fnome as NOMEVENDEDOR, ramo.desc_ramo
 from AVEC85LX it
   left outer join ACEC1101 prod on (prod.codigo = it.codigo)
   left outer join ACEC1201 grupo on (grupo.codigo = prod.grupo)

@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/os/Settings.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/Edits.h"
 #include "reportcentres/uArquivosParceiros.h"
 #include "reportcentres/uFaturaRel.h"
@@ -623,5 +624,73 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEtiqueta{"kanban_varias", 53, "Kanban", {1, 2}, "29000000100290000002000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", "0000000"},
         CasoEtiqueta{"cancela_a_primeira", 53, "Kanban", {}, kZeros10, "0000000"}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
+
+namespace {
+
+TEST_F(Legados, QuantidadeVendidaDespejaCotacoesEMeses)
+{
+    for (const char* m : {"202402", "202403", "202404"})
+        Executa(QString("insert into AGPC7601 (ANO_MES, MOEDA) values ('%1', 'R$')").arg(m));
+    Executa("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, VALOR, QUANTIDADE, DATA_EMISSAO) values ('P1', 1, "
+            "'0000000101', 100, 3, '2024-03-04')");
+    Executa("insert into AVEC85LX (CODIGO, COD, NUMERO_PEDIDO, VALOR, QUANTIDADE, DATA_EMISSAO) values ('P2', 2, "
+            "'0000000101', 10, 1, '2024-04-04')");
+    Programa("Programas/Pve03", "pve03.args");
+    V<QComboBox>("cbRelatorio")->setCurrentIndex(17);
+    V("mdDataEmissaoInicial")->SetText("01/03/24");
+    V("mdDataEmissaoFinal")->SetText("31/03/24");
+    Vendas().RelVendasPesquisar(false);
+    Vendas().GerarRelatorioPedVendas(false, "Pve03 /p:1", true, "COBSP1.lst");
+    EXPECT_EQ(LinhasDoArquivo(Pasta() + "acec11.txt").size(), 2);
+    const QStringList cotacoes = LinhasDoArquivo(Pasta() + "avec85lx.txt");
+    ASSERT_EQ(cotacoes.size(), 1);
+    EXPECT_TRUE(cotacoes[0].startsWith("P1          0001 0000000101")) << cotacoes[0].toStdString();
+    EXPECT_TRUE(cotacoes[0].contains("PARAFUSO")) << cotacoes[0].toStdString();
+    const QStringList meses = LinhasDoArquivo(Pasta() + "agpc7601.txt");
+    ASSERT_EQ(meses.size(), 1);
+    EXPECT_TRUE(meses[0].startsWith("202403")) << meses[0].toStdString();
+    EXPECT_EQ(LinhasDoArquivo(Pasta() + "avec85.txt").size(), 3 + 12);
+}
+
+TEST_F(Legados, FaturamentoComissoesEscreveOsPedidosEDiarioChamaOCaixa)
+{
+    siblings::Recorder gravador;
+    Programa("Programas/pce03del.exe", "pce03.args");
+    F("meDataIni")->SetText("05/03/24");
+    F("meDataFim")->SetText("31/03/24");
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(10);
+    Fatura().bbpesqClick();
+    Fatura().GerarRelatorioFat(false, "pce03del.exe  /p:1", true, false);
+    const QStringList pedidos = LinhasDoArquivo(Pasta() + "avec85.txt");
+    ASSERT_EQ(pedidos.size(), 1);   // the items issued in the movement range, without a block
+    EXPECT_EQ(CamposDaLinha(pedidos[0], CamposAvec85())[113], "0000000102          ");
+    EXPECT_TRUE(gravador.Calls().isEmpty());
+
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(61);
+    Fatura().GerarRelatorioFat(false, "pce03del.exe  /p:1", true, false);
+    const auto receber = gravador.CallsOf("Mor3Cxa70", "AbrirReceberRelatorioGeraTexto");
+    ASSERT_EQ(receber.size(), 1);
+    EXPECT_EQ(receber[0].args, (QVariantList{"", "", "05/03/24", "31/03/24"}));
+    EXPECT_EQ(gravador.CallsOf("Mor3Cxa70", "AbrirPagarRelatorioGeraTexto").size(), 1);
+}
+
+TEST_F(Legados, CurvaComSugestaoPreencheUltimaOrdem)
+{
+    F("edProdIni")->SetText("P1");
+    F("edProdFim")->SetText("P1");
+    F("meDataIni")->SetText("01/03/24");
+    F("meDataFim")->SetText("31/03/24");
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(47);
+    Fatura().bbpesqClick();
+    Programa("Programas/pce03del.exe", "pce03.args");
+    Fatura().GerarRelatorioFat(false, "pce03del.exe  /p:1", true, false);
+    const QStringList l = LinhasDoArquivo(Pasta() + "acem14.txt");
+    ASSERT_EQ(l.size(), 1 + 24);
+    const QStringList c = CamposDaLinha(l[0], CamposAcem14());
+    EXPECT_EQ(c[104], "07/02/24");
+    EXPECT_EQ(c[106], "00000002000");
+}
 
 } // namespace
