@@ -694,3 +694,34 @@ TEST_F(Legados, CurvaComSugestaoPreencheUltimaOrdem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Legados, ArquivoComilComPrecoAbaixoDeUm)
+{
+    Executa("update ACEM1401 set TAB_VENC = '01', TOTAL_PRODUTOS = 1.7 where DOCUMENTO = 501");
+    Executa("update AFVT0101 set TVARQCONDICAO = 'Z001' where CODIGO = '01'");
+    Executa("update AUGC0301 set CLARQCENTRO = 'MP01' where CODIGO_CLIENTE = '00001'");
+    Executa("update ACEC1101 set PRARQUNIDADE = 'PC', PRARQIMPOSTO = '01', PRARQGRUPO = 'G1'");
+    Executa("update ACEM14IT set VALOR_UNITARIOPRODUTO = 0.85, QUNATIDADEPRODUTO = 2 where DOCUMENTO = 501 "
+            "and SEQUENCIA = 1");
+    F("edDocIni")->SetText("501");
+    F("edDocFim")->SetText("501");
+    F("edProdIni")->SetText("P1");
+    F("edProdFim")->SetText("P1");
+    Fatura().bbpesqClick();
+    F<QComboBox>("cbRelatorio")->setCurrentIndex(60);
+    F("edArqCodigoFornecedor")->SetText("C9");
+    ui.AnswerNumber(1).AnswerText("");
+    Fatura().bbVisualizaClick();
+    const QStringList l = LinhasDoArquivo(Pasta() + "MP0000501.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[1].mid(17, 4), "BRMP");
+X
+    EXPECT_EQ(l[2].mid(103, 11), "00000002000");     // quantity ×1000
+    EXPECT_EQ(l[2].mid(128, 14), "10000000008500");  // factor "100", the price ×10000
+    EXPECT_EQ(l[2].mid(142, 11), "00000000170");     // quantity × price ×100
+    EXPECT_EQ(l[3], "9990000000004");
+}
+
+} // namespace
