@@ -717,7 +717,7 @@ TEST_F(Legados, ArquivoComilComPrecoAbaixoDeUm)
     const QStringList l = LinhasDoArquivo(Pasta() + "MP0000501.txt");
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1].mid(17, 4), "BRMP");
-X
+    EXPECT_EQ(l[1].mid(55, 13), "0000000000170");   // the products' total
     EXPECT_EQ(l[2].mid(103, 11), "00000002000");     // quantity ×1000
     EXPECT_EQ(l[2].mid(128, 14), "10000000008500");  // factor "100", the price ×10000
     EXPECT_EQ(l[2].mid(142, 11), "00000000170");     // quantity × price ×100
