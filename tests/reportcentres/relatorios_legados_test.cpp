@@ -193,6 +193,8 @@ TEST_F(Legados, OMenuAbreAsDuasJanelas)
     ASSERT_TRUE(fmVendasRelatorios);
     EXPECT_EQ(fmVendasRelatorios->windowTitle(), QString::fromUtf8("Relatórios de Pedidos  de Vendas"));
     EXPECT_EQ(fmVendasRelatorios->findChild<QComboBox*>("cbRelatorio")->count(), 23);
+    fmVendasRelatorios->resize(1200, 760);
+    fmVendasRelatorios->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-vendas-relatorios-antigo.png");
     fmVendasRelatorios->Close();
     AbrirJanelaModulo("TfmFaturaRelatorios", ModoJanela::PrimeiroUso, "Outros Relatórios");
     ASSERT_TRUE(fmFaturaRelatorios);
@@ -201,6 +203,8 @@ TEST_F(Legados, OMenuAbreAsDuasJanelas)
     EXPECT_EQ(tipos->count(), 71);
     EXPECT_EQ(tipos->itemText(70), "Arquivo NF Marcopolo v 2.3");
     EXPECT_EQ(fmFaturaRelatorios->findChild<QComboBox*>("cbOrdem")->currentIndex(), 7);
+    fmFaturaRelatorios->resize(1200, 760);
+    fmFaturaRelatorios->grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-fatura-relatorios.png");
     fmFaturaRelatorios->Close();
 }
 
