@@ -244,7 +244,7 @@ QString InstrucaoRelatorioMetas(const TFiltrosProdutoRelatorio& f)
     s += dmGlobal->AdicionaFiltro("nt.local_doc", f.filial, f.filial, db::FieldType::ftString, "I");
     s += SeriesRelatorio(f, "nt.serie_doc");
     if (cidade) s += LimiteRelatorio("cd.codigo", f.cidadeIni, f.cidadeFin);
-    return s + "group by 1,2,3";
+    return s + "group by 1,2,3\norder by 1";
 }
 
 void PeriodoRelatorio(db::Query& q, const QDate& de, const QDate& ate)
@@ -424,7 +424,10 @@ void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::
         campo.DisplayWidth = c.largura;
         campo.DisplayFormat = c.formato;
     }
-    itens.AfterOpen = [](db::DataSet& ds) { dmGlobal->SetaMascaraField(ds); };
+    itens.AfterOpen = [](db::DataSet& ds) {
+        dmGlobal->SetaMascaraField(ds);
+        ds.FieldByName("Qtde").DisplayFormat = "#,##0.###";   // a decimal quantity shows as it is
+    };
     itens.OnNewRecord = [](db::DataSet& ds) { TdmGlobal::ZerarNumericField(ds); };
     itens.CreateDataSet();
     tela.AddField("TheBigLine", db::FieldType::ftString, 1000);
@@ -486,7 +489,7 @@ QString InstrucaoDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f)
     s += SeriesRelatorio(f, "nf.serie_doc");
     if (!f.mostrarCancelados) s += "and coalesce(nf.operacaop, ' ') <> 'CA'\n";
     s += FtPessoa(f);
-    return s + " Order by nf.vendedor_doc, nf.documento, nf.serie_doc";
+    return s + " Order by nf.vendedor_doc, nf.documento, nf.serie_doc, ite.sequencia";
 }
 
 void CarregaDadosDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, TResultadosProdutoRelatorio& r)

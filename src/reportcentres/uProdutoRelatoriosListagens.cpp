@@ -235,8 +235,10 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
                     // Orders without a seller's name close with their own subtotal too.
                     if (vendedorAnterior) subtotal("");
                     std::fill(std::begin(s), std::end(s), 0.0);
-                    AdicionaRegistroClientDataSet(
-                        t, "VENDEDOR: " + q.FieldByName("VENDEDOR_CODIGO").AsString().trimmed() + " - " + vendedor, 0);
+                    // The first orders of the listing, when they have no seller, come without a heading.
+                    if (vendedorAnterior || !vendedor.isEmpty())
+                        AdicionaRegistroClientDataSet(
+                            t, "VENDEDOR: " + q.FieldByName("VENDEDOR_CODIGO").AsString().trimmed() + " - " + vendedor, 0);
                 }
                 AdicionaRegistroClientDataSet(t, pedido, 0);
                 documento->Close();

@@ -429,7 +429,9 @@ TEST_F(RegrasJanela, PeriodoDatas)
 
     Escolhe("Por Origem");
     Busca("", "");
-    EXPECT_EQ(ui.LastMessage(), "Rotina não disponível neste módulo: CarregaDadosPorOrigem");
+    EXPECT_EQ(ui.LastMessage(), "A data inicial deve ser menor que a final.\r\nProcedimento abortado")
+        << "\"Por Origem\" needs no period";
+    EXPECT_EQ(Linhas(), 6) << "every product, by origin";
     EXPECT_FALSE(W<ui::DateEdit>("deDataDe")->isEnabled());
     EXPECT_TRUE(W<QComboBox>("cbOrigem")->isEnabled());
 }
