@@ -519,3 +519,36 @@ TEST_F(RelatoriosProdutos, AnaliseDeInventarioRefazOsMovimentos)
 }
 
 } // namespace
+
+namespace {
+
+// Each report's print shows its rows: the template of the report module over the centre's table.
+struct CasoImpressao {
+    const char* relatorio;
+    const char* texto;
+};
+class ImpressaoRelatorios : public RelatoriosProdutos, public ::testing::WithParamInterface<CasoImpressao> {};
+
+TEST_P(ImpressaoRelatorios, VisualizarMostraAsLinhas)
+{
+    const CasoImpressao& c = GetParam();
+    Relatorio(QString::fromUtf8(c.relatorio));
+    Pesquisa();
+    const QString pdf = PdfDoVisualizador([&] { W<QPushButton>("btVisualizar")->click(); }, "relatorio.pdf");
+    ASSERT_FALSE(pdf.isEmpty()) << ui.LastMessage().toStdString();
+    const QString texto = apoio::Texto(pdf).simplified();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(c.texto))) << texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Relatorios, ImpressaoRelatorios,
+                         ::testing::Values(CasoImpressao{"Curva ABC > Por Cliente", "CLIENTE UM"},
+                                           CasoImpressao{"Curva ABC > Grupo Econômico", "GRUPO SETE"},
+                                           CasoImpressao{"Curva ABC > Em 3 Níveis", "CLIENTE DOIS"},
+                                           CasoImpressao{"Faturamento > Diário com Contas a Receber", "CORREIA"},
+                                           CasoImpressao{"Faturamento > Mês a Mês", "MOTOR"},
+                                           CasoImpressao{"Faturamento > Por Fabricante", "FABRICA ALFA"},
+                                           CasoImpressao{"Relatório de Metas", "VENDEDOR UM"},
+                                           CasoImpressao{"Por Código (Consumo)", "BOMBA"}),
+                         [](const auto& i) { return "caso" + std::to_string(i.index); });
+
+} // namespace
