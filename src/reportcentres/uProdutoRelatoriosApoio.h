@@ -19,3 +19,17 @@ void AbreContandoRelatorio(db::Query& q);
 void ErroBuscaRelatorio(const std::exception& e);
 // A number as its plain text, as the station writes it ("12,5").
 QString TextoNumeroRelatorio(double v);
+// Every filter of the centre filled, for the tests that prepare the statements.
+TFiltrosProdutoRelatorio FiltrosPreenchidosRelatorio();
+
+// A builder's table: its controls off while it lives, then on its first row with the controls back.
+class MontagemTabelaRelatorio {
+public:
+    explicit MontagemTabelaRelatorio(db::DataSet& tabela);
+    ~MontagemTabelaRelatorio();
+    MontagemTabelaRelatorio(const MontagemTabelaRelatorio&) = delete;
+    MontagemTabelaRelatorio& operator=(const MontagemTabelaRelatorio&) = delete;
+
+private:
+    db::DataSet& t_;
+};

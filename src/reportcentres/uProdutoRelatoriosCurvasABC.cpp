@@ -74,19 +74,6 @@ void CvPostaFiltros(TResultadosProdutoRelatorio& r)
     }
 }
 
-// The grid table's rows positioned on the first and its controls back on, whatever happened.
-struct CvFim {
-    db::DataSet& t;
-    explicit CvFim(db::DataSet& tabela) : t(tabela) { t.DisableControls(); }
-    ~CvFim()
-    {
-        if (t.Active()) t.First();
-        t.EnableControls();
-    }
-    CvFim(const CvFim&) = delete;
-    CvFim& operator=(const CvFim&) = delete;
-};
-
 int CvNumeroClasse(const QString& c) { return c == "A" ? 1 : c == "B" ? 2 : c == "C" ? 3 : 1; }
 
 double CvTotalClasse(const ClassesCurva& c, const QString& classe)
@@ -236,7 +223,7 @@ void MontarRelatorioCurvaABCPorClienteFornecedor(const TFiltrosProdutoRelatorio&
     TraceScope rastro("[TfmProdutosRelatorios64.MontarRelatorioCurvaABCPorClienteFornecedor]");
     const auto R = &Trunc2Casas;
     const char* ranking = f.Opcao(1) ? "MVTOQTDE" : "MVTOVALOR";
-    const CvFim fim(t);
+    const MontagemTabelaRelatorio fim(t);
     if (!t.Active()) t.Open();
 
     ClassificacaoCurva previa(totalGeral, R);
@@ -390,7 +377,7 @@ void MontarRelatorioCurvaABCGrupoEco(const TFiltrosProdutoRelatorio& f, db::Data
     if (!t.Active()) t.Open();
     t.EmptyTable();
     const char* ranking = f.Opcao(1) ? "MVTOQTDE" : "MVTOVALOR";
-    const CvFim fim(t);
+    const MontagemTabelaRelatorio fim(t);
 
     ClassificacaoCurva previa(total, R2);
     for (q.First(); !q.Eof(); q.Next()) previa.Classifica(CvCampo(q, ranking));
@@ -510,7 +497,7 @@ void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosP
     if (clientes->IsEmpty()) return;
 
     db::DataSet& t = *r.jvmdVertical;
-    const CvFim fim(t);
+    const MontagemTabelaRelatorio fim(t);
     if (!t.Active()) t.Open();
     double somaValor = 0, somaQtde = 0;
     for (clientes->First(); !clientes->Eof(); clientes->Next()) {
@@ -620,7 +607,7 @@ void MontarRelatorioCurvaABCPercentualDesconto(const TFiltrosProdutoRelatorio& f
 {
     TraceScope rastro("[TfmProdutosRelatorios64.MontarRelatorioCurvaABCPercentualDesconto]");
     const auto R = &Trunc2Casas;
-    const CvFim fim(t);
+    const MontagemTabelaRelatorio fim(t);
     if (!t.Active()) t.Open();
     std::vector<double> soma(23, 0.0);
     for (q.First(); !q.Eof(); q.Next()) {
@@ -672,17 +659,8 @@ const bool kCvRegistrados = [] {
 // Every statement of these curves with every filter filled, for the test that prepares them.
 TFiltrosProdutoRelatorio CvFiltrosCheios(const QString& relatorio, bool variante)
 {
-    TFiltrosProdutoRelatorio f;
+    TFiltrosProdutoRelatorio f = FiltrosPreenchidosRelatorio();
     f.relatorio = relatorio;
-    f.dataDe = QDate(2024, 1, 1);
-    f.dataAte = QDate(2024, 3, 31);
-    for (QString* s : {&f.produtoDe, &f.produtoAte, &f.clienteDe, &f.clienteAte, &f.filial, &f.ramoIni, &f.ramoFin,
-                       &f.estado, &f.grupoDe, &f.grupoAte, &f.fornecedorDe, &f.fornecedorAte, &f.vendedorDe,
-                       &f.vendedorAte, &f.comprador, &f.cidadeIni, &f.cidadeFin, &f.grupoEconomicoIni, &f.grupoEconomicoFin})
-        *s = "1";
-    f.tiposOperacao = "'1', '2'";
-    f.series = "'1'";
-    f.tipoPessoa = "Física";
     f.opcoes.assign(9, variante);
     f.rotuloGrupo = variante ? "Grupo Pai:" : "Grupo:";
     return f;

@@ -528,14 +528,7 @@ const bool kEsRegistrados = [] {
 
 const RegistroInstrucoes kEsInstrucoes{"TfmProdutosRelatorios64.Estoque", [] {
     QStringList l;
-    TFiltrosProdutoRelatorio f;
-    f.dataDe = QDate(2024, 1, 10);
-    f.dataAte = QDate(2024, 3, 20);
-    for (QString* s : {&f.produtoDe, &f.produtoAte, &f.clienteDe, &f.clienteAte, &f.filial, &f.grupoDe, &f.grupoAte,
-                       &f.fornecedorDe, &f.fornecedorAte, &f.localEstoque})
-        *s = "1";
-    f.tiposOperacao = "'1', '2'";
-    f.series = "'1'";
+    TFiltrosProdutoRelatorio f = FiltrosPreenchidosRelatorio();
     f.origem = "3 - MATÉRIA PRIMA PRODUZIDA";
     f.movAtivos = f.movComEstoque = true;
     l << InstrucaoPorCodigo(f) << InstrucaoItensSemMovimento(f) << InstrucaoItensLogCustos(f) << InstrucaoPorOrigem(f)

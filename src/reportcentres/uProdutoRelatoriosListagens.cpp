@@ -203,15 +203,7 @@ void MontarRelatorioPedidoPorVendedor(const TFiltrosProdutoRelatorio& f, db::Dat
     const int contagem = dmGlobal->CarregaNumeroInteiro("count(ped.numero_pedido)", kLsJuncoesPedido.mid(5),
                                                         " where ped.numero_pedido is not null " + LsFiltrosPedido(f, false));
     dmGlobal->PreparaSplashForm(contagem, "Aguarde. Consultando Dados do Relatório... ", "Mostrar");
-    struct Fim {
-        db::DataSet& t;
-        ~Fim()
-        {
-            if (t.Active()) t.First();
-            t.EnableControls();
-        }
-    } fim{t};
-    t.DisableControls();
+    const MontagemTabelaRelatorio fim(t);
     if (!t.Active()) t.Open();
     std::unique_ptr<db::Query> documento = CriarIBQueryComNomeePai("quPedTmpDocumento");
     documento->SetSQLText(kLsSqlDocumentoPedido);
@@ -342,14 +334,7 @@ const bool kLsRegistrados = [] {
 
 const RegistroInstrucoes kLsInstrucoes{"TfmProdutosRelatorios64.Listagens", [] {
     QStringList l;
-    TFiltrosProdutoRelatorio f;
-    f.dataDe = QDate(2024, 1, 1);
-    f.dataAte = QDate(2024, 3, 31);
-    for (QString* s : {&f.produtoDe, &f.produtoAte, &f.clienteDe, &f.clienteAte, &f.filial, &f.estado, &f.grupoDe,
-                       &f.grupoAte, &f.vendedorDe, &f.vendedorAte, &f.comprador})
-        *s = "1";
-    f.tiposOperacao = "'1', '2'";
-    f.series = "'1'";
+    TFiltrosProdutoRelatorio f = FiltrosPreenchidosRelatorio();
     l << InstrucaoPorFabricante(f) << InstrucaoPedidoPorVendedor(f) << InstrucaoRelatorioPorCodigoTotalGrupo(f)
       << kLsSqlDocumentoPedido << kLsSqlFaturado
       << "select count(ped.numero_pedido) " + kLsJuncoesPedido + " where ped.numero_pedido is not null " +

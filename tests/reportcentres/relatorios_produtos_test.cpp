@@ -97,38 +97,9 @@ QStringList FixtureG()
     return l;
 }
 
-class RelatoriosProdutos : public teste::SessaoCentro {
+class RelatoriosProdutos : public teste::SessaoCentroProdutos {
 public:
     void SetUp() override { Abre(FixtureG()); }
-    void TearDown() override
-    {
-        delete fmProdutosRelatorios64;
-        bDetectarErroSQL = false;
-        teste::SessaoCentro::TearDown();
-    }
-    TfmProdutosRelatorios64& P()
-    {
-        if (!fmProdutosRelatorios64) AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
-        return *fmProdutosRelatorios64;
-    }
-    template <class T> T* W(const char* nome) { return P().findChild<T*>(nome); }
-    void Texto(const char* edit, const QString& t) { W<ui::MaskEdit>(edit)->SetText(t); }
-    void Relatorio(const QString& relatorio)
-    {
-        QTreeWidgetItem* no = W<QTreeWidget>("tvRelatorios")->topLevelItem(0);
-        for (const QString& p : relatorio.split(" > ")) {
-            QTreeWidgetItem* achado = nullptr;
-            for (int i = 0; no && i < no->childCount(); ++i)
-                if (no->child(i)->text(0) == p) achado = no->child(i);
-            no = achado;
-        }
-        ASSERT_TRUE(no) << relatorio.toStdString();
-        W<QTreeWidget>("tvRelatorios")->setCurrentItem(no);
-    }
-    void Marca(int opcao, bool marcada = true)
-    {
-        W<QListWidget>("cklsOpcoesRel")->item(opcao)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
-    }
     void Pesquisa(const QString& de = "01/03/24", const QString& ate = "31/03/24")
     {
         W<ui::DateEdit>("deDataDe")->SetText(de);
@@ -152,7 +123,7 @@ public:
 
 TEST_F(RelatoriosProdutos, CurvaPorClienteRankeiaClassesEParcelas)
 {
-    Relatorio("Curva ABC > Por Cliente");
+    Escolhe("Curva ABC > Por Cliente");
     Pesquisa();
     const QList<QStringList> esperado = {
         {"CURVA A", "", "", "", "", ""},
@@ -182,12 +153,12 @@ TEST_F(RelatoriosProdutos, CurvaPorClienteRankeiaClassesEParcelas)
 
 TEST_F(RelatoriosProdutos, CurvaPorFabricanteEPorGrupo)
 {
-    Relatorio("Curva ABC > Por Fabricante");
+    Escolhe("Curva ABC > Por Fabricante");
     Pesquisa();
     QList<QStringList> l = Linhas(3);
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(l.value(1), QStringList({"F01 - FABRICA ALFA", "", "1.200,00", "3,00"}));
-    Relatorio("Curva ABC > Por Grupo");
+    Escolhe("Curva ABC > Por Grupo");
     Pesquisa();
     l = Linhas(3);
     ASSERT_GE(l.size(), 5);
@@ -210,7 +181,7 @@ TEST_F(RelatoriosProdutos, CurvaGrupoEconomicoComRestricaoDeFilial)
             "values (9, '1', '01', '00003', 1, 'S', '2024-03-06', 'CA')");
     Executa("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, "
             "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (1, 9, '00003', '1', 1, '01', '101', 1, 7000)");
-    Relatorio("Curva ABC > Grupo Econômico");
+    Escolhe("Curva ABC > Grupo Econômico");
     W<QCheckBox>("ckMostrarCancelados")->setChecked(true);
     Pesquisa();
     db::MemTable& t = P().mtCurvaAbcGrpEco;
@@ -242,7 +213,7 @@ TEST_F(RelatoriosProdutos, CurvaGrupoEconomicoComRestricaoDeFilial)
 
 TEST_F(RelatoriosProdutos, TresNiveisClientesProdutosEResumo)
 {
-    Relatorio("Curva ABC > Em 3 Níveis");
+    Escolhe("Curva ABC > Em 3 Níveis");
     Pesquisa();
     const QList<QStringList> esperado = {
         {"Total Geral:", "1.760,00", "15,60", "", "", "", ""},
@@ -268,7 +239,7 @@ TEST_F(RelatoriosProdutos, TresNiveisClientesProdutosEResumo)
 
 TEST_F(RelatoriosProdutos, PercentualDeDescontoDeixaForaOVendidoAcimaDaLista)
 {
-    Relatorio("Por Percentual de Desconto");
+    Escolhe("Por Percentual de Desconto");
     Pesquisa();
     const QList<QStringList> l = Linhas(12);
     ASSERT_EQ(l.size(), 3) << "103 was sold above its list price";
@@ -287,7 +258,7 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
         Executa(QString("insert into ACRC5001 (CODIGO_FILIAL, CODIGO_CLIENTE, NUMERO_DOCUMENTO, OFCODIGO, CRSERIE, "
                         "SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('01', '00001', 1, 1, '1', %1)")
                     .arg(QString(p).mid(1, QString(p).size() - 2)));
-    Relatorio("Faturamento > Diário com Contas a Receber");
+    Escolhe("Faturamento > Diário com Contas a Receber");
     Marca(1);
     Pesquisa();
     db::MemTable& t = P().JvMdFatDiarioComContasReceb;
@@ -338,7 +309,7 @@ TEST(DiarioParcela, OValorNuncaPerdeDigitos)
 
 TEST_F(RelatoriosProdutos, MesAMesSomaOsMesesEAsMedias)
 {
-    Relatorio("Faturamento > Mês a Mês");
+    Escolhe("Faturamento > Mês a Mês");
     Pesquisa("01/01/24", "28/02/25");
     const QList<QStringList> l = Linhas(15);
     ASSERT_EQ(l.size(), 11);
@@ -360,7 +331,7 @@ TEST_F(RelatoriosProdutos, MesAMesSomaOsMesesEAsMedias)
 
 TEST_F(RelatoriosProdutos, MetasComDevolucoesAoCentavo)
 {
-    Relatorio("Relatório de Metas");
+    Escolhe("Relatório de Metas");
     Pesquisa();
     const QList<QStringList> esperado = {
         {"", "", "", "", "", "", ""},
@@ -382,7 +353,7 @@ TEST_F(RelatoriosProdutos, MetasComDevolucoesAoCentavo)
 
 TEST_F(RelatoriosProdutos, PorCodigoAplicaCadaLimiteSozinho)
 {
-    Relatorio("Por Código (Consumo)");
+    Escolhe("Por Código (Consumo)");
     Pesquisa();
     QList<QStringList> l = Linhas(8);
     ASSERT_EQ(l.size(), 5) << ui.LastMessage().toStdString();
@@ -400,7 +371,7 @@ TEST_F(RelatoriosProdutos, PorCodigoAplicaCadaLimiteSozinho)
 
 TEST_F(RelatoriosProdutos, ItensSemMovimentoELogDeCustos)
 {
-    Relatorio("Itens Sem Movimento");
+    Escolhe("Itens Sem Movimento");
     Pesquisa();
     QList<QStringList> l = Linhas(7);
     ASSERT_EQ(l.size(), 3);
@@ -416,7 +387,7 @@ TEST_F(RelatoriosProdutos, ItensSemMovimentoELogDeCustos)
             "DIFERENCA) values ('2024-03-02 10:00:00', '01', '101', 2, 12.5, 13, 0.5)");
     Executa("insert into ACEC11LOG (ACDATA, ACFILIAL, ACPRODUTO, QUANTIDADE, CUSTOMEDIOANTERIOR, CUSTOMEDIOATUAL, "
             "DIFERENCA) values ('2024-03-05 16:30:00', '01', '102', 4, 20, 21, 1)");
-    Relatorio("Alterações de Custo Médio (Log)");
+    Escolhe("Alterações de Custo Médio (Log)");
     Pesquisa();
     l = Linhas(9);
     ASSERT_EQ(l.size(), 3);
@@ -426,7 +397,7 @@ TEST_F(RelatoriosProdutos, ItensSemMovimentoELogDeCustos)
 
 TEST_F(RelatoriosProdutos, PorOrigemPelaPosicaoDaCaixa)
 {
-    Relatorio("Por Origem");
+    Escolhe("Por Origem");
     W<QComboBox>("cbOrigem")->setCurrentIndex(2);
     Pesquisa("", "");
     const QList<QStringList> l = Linhas(4);
@@ -436,7 +407,7 @@ TEST_F(RelatoriosProdutos, PorOrigemPelaPosicaoDaCaixa)
 
 TEST_F(RelatoriosProdutos, PorFabricanteDaAosSemFabricanteSeuTotal)
 {
-    Relatorio("Faturamento > Por Fabricante");
+    Escolhe("Faturamento > Por Fabricante");
     Pesquisa();
     QStringList rotulos;
     QStringList quantidades;
@@ -458,7 +429,7 @@ TEST_F(RelatoriosProdutos, PedidosPorVendedorComVendedorVazio)
             "('P2', '2024-03-02', '00002', '01')");
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('P1', 1, '101', 5, 500, 2500)");
     Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('P2', 1, '103', 4, 30, 120)");
-    Relatorio("Pedidos > Por Vendedor");
+    Escolhe("Pedidos > Por Vendedor");
     Pesquisa();
     const QList<QStringList> l = Linhas(5);
     ASSERT_EQ(l.size(), 5) << "the order without seller, its subtotal, the heading, the order, the total";
@@ -476,7 +447,7 @@ TEST_F(RelatoriosProdutos, CodigoTotalGrupoContaODiaFinalInteiro)
     Executa("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, DATA, "
             "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (1, 6, '00002', '1', 1, '01', '103', "
             "'2024-02-29 15:00:00', 4, 30, 120)");
-    Relatorio("Por Código Total Grupo");
+    Escolhe("Por Código Total Grupo");
     Pesquisa("01/02/24", "29/02/24");
     const QList<QStringList> l = Linhas(6);
     ASSERT_EQ(l.size(), 2);
@@ -499,7 +470,7 @@ TEST_F(RelatoriosProdutos, AnaliseDeInventarioRefazOsMovimentos)
     Executa("insert into ACEM14IT (SEQUENCIA, DOCUMENTO, COD_CLI, SERIE, COD_OP, MELOCAL, CODIGOPRODUTO, DATA, "
             "HORAMOVIMENTO, QUNATIDADEPRODUTO, MEITCUSTOCONSIDERADO, MEITCUSTOMEDIO) values (2, 7, '00003', '1', 5, '01', "
             "'101', '2024-02-10', '2024-02-10 09:00:00', 2, 130, 110)");
-    Relatorio("Análise de Inventário");
+    Escolhe("Análise de Inventário");
     Pesquisa("15/01/24", "20/03/24");
     QList<QStringList> l = Linhas(16);
     ASSERT_GE(l.size(), 6) << ui.LastMessage().toStdString() << Valor("select count(*) from ACEC11BL where BLDATA = '2024-01-31'").toInt()
@@ -532,7 +503,7 @@ class ImpressaoRelatorios : public RelatoriosProdutos, public ::testing::WithPar
 TEST_P(ImpressaoRelatorios, VisualizarMostraAsLinhas)
 {
     const CasoImpressao& c = GetParam();
-    Relatorio(QString::fromUtf8(c.relatorio));
+    Escolhe(QString::fromUtf8(c.relatorio));
     Pesquisa();
     const QString pdf = PdfDoVisualizador([&] { W<QPushButton>("btVisualizar")->click(); }, "relatorio.pdf");
     ASSERT_FALSE(pdf.isEmpty()) << ui.LastMessage().toStdString();
