@@ -523,3 +523,56 @@ INSTANTIATE_TEST_SUITE_P(Relatorios, ImpressaoRelatorios,
                          [](const auto& i) { return "caso" + std::to_string(i.index); });
 
 } // namespace
+
+namespace {
+
+// What each report says of a period it cannot use; the search stops there.
+struct CasoPeriodo {
+    const char* relatorio;
+    const char* de;
+    const char* ate;
+    const char* aviso;
+};
+class PeriodoRelatorios : public RelatoriosProdutos, public ::testing::WithParamInterface<CasoPeriodo> {};
+
+TEST_P(PeriodoRelatorios, AvisaEPara)
+{
+    const CasoPeriodo& c = GetParam();
+    Escolhe(QString::fromUtf8(c.relatorio));
+    Pesquisa(c.de, c.ate);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8(c.aviso));
+    EXPECT_EQ(P().jvmdHorizontal.RecordCount() + P().jvmdVertical.RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PeriodoRelatorios,
+    ::testing::Values(CasoPeriodo{"Por Código (Consumo)", "01/03/24", "", "Período não Informado!"},
+                      CasoPeriodo{"Faturamento > Por Fabricante", "", "31/03/24", "Período não Informado!"},
+                      CasoPeriodo{"Por Código Total Grupo", "01/03/24", "", "Período não informado!"},
+                      CasoPeriodo{"Alterações de Custo Médio (Log)", "01/03/24", "", "Informe a data Final."},
+                      CasoPeriodo{"Análise de Inventário", "", "", "Período não Informado!"}),
+    [](const auto& i) { return "caso" + std::to_string(i.index); });
+
+TEST_F(RelatoriosProdutos, EntradasRecusadasNadaPesquisam)
+{
+    // Per-location stock asks for the location before any statement.
+    Executa("update EA set PRSALVARPOSICAO = 'S' where CODIGO = '01'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Escolhe("Análise de Inventário");
+    Pesquisa();
+    EXPECT_EQ(ui.LastMessage(), "Você deve informar o local de estoque.");
+
+    Escolhe("Curva ABC > Grupo Econômico");
+    Texto("edGrupoEconomicoIni", "7 or 1=1");
+    Pesquisa();
+    EXPECT_EQ(ui.LastMessage(), "Grupo econômico inválido: informe apenas números.");
+    EXPECT_EQ(P().mtCurvaAbcGrpEco.RecordCount(), 0);
+
+    Escolhe("Faturamento > Mês a Mês");
+    Texto("edTipoOperacao", "'1'); delete from ACEC1101; --");
+    Pesquisa();
+    EXPECT_EQ(Valor("select count(*) from ACEC1101").toInt(), 5);
+}
+
+} // namespace
