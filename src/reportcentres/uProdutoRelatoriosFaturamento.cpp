@@ -386,6 +386,7 @@ void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::
     g.BeginUpdateColumns();
     ui::GridColumn& c = g.AddColumn("TheBigLine", {}, 1700);
     c.Font = QFont("Lucida Console", 8);
+    c.Font.setStyleHint(QFont::Monospace);   // a fixed-width listing wherever that font is missing
     c.ParentFont = false;
     g.EndUpdateColumns();
     g.horizontalHeader()->setVisible(false);

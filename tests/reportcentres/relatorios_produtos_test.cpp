@@ -294,6 +294,8 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
                               RetornaCampoTamanhoDireita("930,00", 10) + RetornaCampoTamanhoDireita("281,82", 10)))
         << tela.join("\n").toStdString();
     EXPECT_EQ(P().jvmdFiltros.FieldByName("ExibirTotalizador").AsString(), "S");
+    P().resize(1280, 760);
+    P().grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-produtos-diario.png");   // for a person to look at
 
     // A search without rows leaves nothing behind.
     Pesquisa("01/06/24", "30/06/24");
