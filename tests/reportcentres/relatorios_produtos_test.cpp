@@ -164,6 +164,12 @@ TEST_F(RelatoriosProdutos, CurvaPorFabricanteEPorGrupo)
     ASSERT_GE(l.size(), 5);
     EXPECT_EQ(l.value(1), QStringList({"001 - MECANICA", "", "1.460,00", "5,60"}));
     EXPECT_EQ(l.value(4), QStringList({"002 - TRANSMISSAO", "", "300,00", "10,00"}));
+    // Ranked by quantity the groups change places.
+    Marca(1);
+    Pesquisa();
+    l = Linhas(3);
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l.value(1).value(0), "002 - TRANSMISSAO");
 }
 
 TEST_F(RelatoriosProdutos, CurvaGrupoEconomicoComRestricaoDeFilial)
