@@ -172,6 +172,18 @@ TEST_F(RelatoriosProdutos, CurvaPorFabricanteEPorGrupo)
     EXPECT_EQ(l.value(1).value(0), "002 - TRANSMISSAO");
 }
 
+TEST_F(RelatoriosProdutos, CurvaPorFornecedorRankeiaAsEntradas)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FUF) values ('00003', 'F', 'FORNECEDOR TRES', 'MG')");
+    Escolhe("Curva ABC > Por Fornecedor");
+    EXPECT_EQ(W<ui::MaskEdit>("edTipoOperacao")->text(), "'5'");
+    Pesquisa("01/01/24", "31/03/24");
+    const QList<QStringList> l = Linhas(3);
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[1], QStringList({"00003 - FORNECEDOR TRES", "", "50,00", "10,00"}));
+    EXPECT_EQ(l[3].value(0), "TOTAL CURVAS ");
+}
+
 TEST_F(RelatoriosProdutos, CurvaGrupoEconomicoComRestricaoDeFilial)
 {
     // The session of branch 01 under UGFILTRAFILIAL "E" must not see a document of branch 02.
