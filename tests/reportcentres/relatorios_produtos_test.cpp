@@ -253,6 +253,9 @@ TEST_F(RelatoriosProdutos, TresNiveisClientesProdutosEResumo)
         {"BOMBA", "260,00", "2,60", "", "", "", ""},
     };
     EXPECT_EQ(Linhas(6), esperado);
+    Marca(1, false);
+    Pesquisa();
+    EXPECT_EQ(Linhas(6), esperado.mid(0, 11)) << "without the summary it ends with the last customer's products";
 }
 
 TEST_F(RelatoriosProdutos, PercentualDeDescontoDeixaForaOVendidoAcimaDaLista)
