@@ -12,7 +12,9 @@
 #include "platform/ui/Edits.h"
 #include "reportcentres/uProdutoRelatorios.h"
 #include "reportcentres/uProdutoRelatoriosFaturamento.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -322,6 +324,39 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
     Pesquisa("01/06/24", "30/06/24");
     EXPECT_EQ(P().JvMdFatDiarioComContasReceb.RecordCount(), 0);
     EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.RecordCount(), 0);
+}
+
+TEST_F(RelatoriosProdutos, DiarioPesquisaDoAdministrador)
+{
+    Escolhe("Faturamento > Diário com Contas a Receber");
+    Marca(1);
+    Pesquisa();
+    ui::DBGrid* g = P().GradeDiario();
+    g->setCurrentIndex(g->model()->index(0, 0));
+    bDetectarErroSQL = true;
+    IbUserName = "SYSDBA";
+    ui.AnswerText("cliente: cliente tres");
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
+    QApplication::sendEvent(g, &e);
+    ASSERT_FALSE(ui.History().isEmpty());
+    EXPECT_EQ(ui.History().last().title, "Pesquisar TheBigLine");
+    EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.FieldByName("TheBigLine").AsString(), "CLIENTE: CLIENTE TRES");
+    // The header silver, totals money green, seller lines gray (the last rule that matches wins).
+    db::MemTable& tela = P().JvMdFatDiarioComContasRecebTela;
+    const auto cor = [&](const QString& inicio) {
+        for (tela.First(); !tela.Eof(); tela.Next())
+            if (tela.FieldByName("TheBigLine").AsString().trimmed().startsWith(inicio)) {
+                ui::CellStyle estilo;
+                g->OnCellColor(tela.RecNo() - 1, g->Columns(0), estilo);
+                return estilo.Background;
+            }
+        return QColor();
+    };
+    EXPECT_EQ(cor("Documento"), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(cor("TOTAL: "), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(cor("TOTAL VENDEDOR: "), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(cor("VENDEDOR: VENDEDOR DOIS"), QColor(0x80, 0x80, 0x80));
+    EXPECT_FALSE(cor("CLIENTE: ").isValid());
 }
 
 TEST(DiarioParcela, OValorNuncaPerdeDigitos)
