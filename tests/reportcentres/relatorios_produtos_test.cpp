@@ -407,6 +407,14 @@ TEST_F(RelatoriosProdutos, MetasComDevolucoesAoCentavo)
     EXPECT_EQ(Linhas(0)[1].value(0), "002");
     Pesquisa("01/03/24", "");
     EXPECT_EQ(ui.LastMessage(), "Período não informado!");
+
+    // "Ocultar IPI" leaves the IPI out of the sales, not out of the goal's share.
+    Executa("update ACEM1401 set TOTAL_IPI = 60 where DOCUMENTO = 1");
+    Texto("edVenIni", "");
+    Marca(0);
+    Pesquisa();
+    ASSERT_EQ(Linhas(0).size(), 4);
+    EXPECT_EQ(Linhas(4)[1].mid(2, 3), QStringList({"1.489,40", "1.000,00", "155%"}));
 }
 
 TEST_F(RelatoriosProdutos, PorCodigoAplicaCadaLimiteSozinho)
