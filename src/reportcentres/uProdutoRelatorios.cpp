@@ -1,4 +1,6 @@
 #include "reportcentres/uProdutoRelatorios.h"
+#include "reportcentres/uProdutoRelatoriosCurvasABC.h"
+#include "reportcentres/uProdutoRelatoriosFaturamento.h"
 #include "reportcentres/dmRelUG.h"
 #include "reportcentres/uProdutoRelatoriosHorizontal.h"
 #include "ui_uProdutoRelatorios.h"
@@ -535,6 +537,10 @@ TfmProdutosRelatorios64::TfmProdutosRelatorios64(QWidget* parent)
     g->OnKeyDown = [this](QKeyEvent* e) { dbgdPRDRelatoriosKeyDown(e); };
     ui_->dbgCurvaAbcGrupoEconomico->ReadOnly = true;
     ui_->DbGdDiarioComContasReceb->ReadOnly = true;
+    DefineCurvaAbcGrpEco(mtCurvaAbcGrpEco, *ui_->dbgCurvaAbcGrupoEconomico);
+    ui_->dbgCurvaAbcGrupoEconomico->SetDataSet(&mtCurvaAbcGrpEco);
+    DefineFatDiarioComContasReceb(JvMdFatDiarioComContasReceb, JvMdFatDiarioComContasRecebTela,
+                                  *ui_->DbGdDiarioComContasReceb);
 
     QTreeWidgetItem* raiz = new QTreeWidgetItem(ui_->tvRelatorios, {kRaizProd});
     for (const auto& [pasta, relatorios] : kArvore) {

@@ -3,7 +3,13 @@
 // test's rows, the order fixtures, the centre opened offscreen and the viewer's PDF saved while it is up.
 #include "../platform/report/ApoioRelatorio.h"
 #include "core/uDataMod.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "platform/ui/Edits.h"
 #include "platform/ui/ScriptedInteraction.h"
+#include "reportcentres/uProdutoRelatorios.h"
+#include <QListWidget>
+#include <QTreeWidget>
 #include "support/TestDatabase.h"
 #include <QString>
 #include <QStringList>
@@ -50,6 +56,41 @@ protected:
     std::unique_ptr<TdmGlobal> dm;
     ui::ScriptedInteraction ui;
     TfmVendasRelatorios64* centro = nullptr;
+};
+
+// The product report centre opened from its menu item, with the helpers its tests share.
+class SessaoCentroProdutos : public SessaoCentro {
+public:
+    void TearDown() override
+    {
+        delete fmProdutosRelatorios64;
+        bDetectarErroSQL = false;
+        SessaoCentro::TearDown();
+    }
+    TfmProdutosRelatorios64& P()
+    {
+        if (!fmProdutosRelatorios64) AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
+        return *fmProdutosRelatorios64;
+    }
+    template <class T> T* W(const char* nome) { return P().findChild<T*>(nome); }
+    void Texto(const char* edit, const QString& t) { W<ui::MaskEdit>(edit)->SetText(t); }
+    // Picks a report by its name in the centre ("Curva ABC > Por Item").
+    void Escolhe(const QString& relatorio)
+    {
+        QTreeWidgetItem* no = W<QTreeWidget>("tvRelatorios")->topLevelItem(0);
+        for (const QString& p : relatorio.split(" > ")) {
+            QTreeWidgetItem* achado = nullptr;
+            for (int i = 0; no && i < no->childCount(); ++i)
+                if (no->child(i)->text(0) == p) achado = no->child(i);
+            no = achado;
+        }
+        ASSERT_TRUE(no) << relatorio.toStdString();
+        W<QTreeWidget>("tvRelatorios")->setCurrentItem(no);
+    }
+    void Marca(int opcao, bool marcada = true)
+    {
+        W<QListWidget>("cklsOpcoesRel")->item(opcao)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+    }
 };
 
 } // namespace teste

@@ -87,42 +87,9 @@ QStringList FixtureF()
     return l;
 }
 
-class CentroProdutos : public teste::SessaoCentro {
+class CentroProdutos : public teste::SessaoCentroProdutos {
 public:
     void SetUp() override { Abre(FixtureF()); }
-    void TearDown() override
-    {
-        delete fmProdutosRelatorios64;
-        bDetectarErroSQL = false;
-        teste::SessaoCentro::TearDown();
-    }
-    TfmProdutosRelatorios64& P()
-    {
-        if (!fmProdutosRelatorios64) AbrirJanelaModulo("TfmProdutosRelatorios64", ModoJanela::PrimeiroUso, "Outros Relatórios");
-        return *fmProdutosRelatorios64;
-    }
-    template <class T> T* W(const char* nome) { return P().findChild<T*>(nome); }
-    void Texto(const char* edit, const QString& t) { W<ui::MaskEdit>(edit)->SetText(t); }
-    // Picks a report by its name in the centre ("Curva ABC > Por Item").
-    void Escolhe(const QString& relatorio)
-    {
-        auto* arvore = W<QTreeWidget>("tvRelatorios");
-        QTreeWidgetItem* raiz = arvore->topLevelItem(0);
-        const QStringList partes = relatorio.split(" > ");
-        QTreeWidgetItem* no = raiz;
-        for (const QString& p : partes) {
-            QTreeWidgetItem* achado = nullptr;
-            for (int i = 0; no && i < no->childCount(); ++i)
-                if (no->child(i)->text(0) == p) achado = no->child(i);
-            no = achado;
-        }
-        ASSERT_TRUE(no) << relatorio.toStdString();
-        arvore->setCurrentItem(no);
-    }
-    void Marca(int opcao, bool marcada = true)
-    {
-        W<QListWidget>("cklsOpcoesRel")->item(opcao)->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
-    }
     std::vector<bool> Marcadas() { return P().Opcoes(); }
     void Busca(const QString& de = "01/01/24", const QString& ate = "31/03/24")
     {
@@ -429,7 +396,9 @@ TEST_F(RegrasJanela, PeriodoDatas)
 
     Escolhe("Por Origem");
     Busca("", "");
-    EXPECT_EQ(ui.LastMessage(), "Rotina não disponível neste módulo: CarregaDadosPorOrigem");
+    EXPECT_EQ(ui.LastMessage(), "A data inicial deve ser menor que a final.\r\nProcedimento abortado")
+        << "\"Por Origem\" needs no period";
+    EXPECT_EQ(Linhas(), 6) << "every product, by origin";
     EXPECT_FALSE(W<ui::DateEdit>("deDataDe")->isEnabled());
     EXPECT_TRUE(W<QComboBox>("cbOrigem")->isEnabled());
 }

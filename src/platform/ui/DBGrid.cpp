@@ -220,7 +220,9 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (!dataSet_ || !dataSet_->Active() || !index.isValid() || index.row() >= rows_)
+    // A row the view still counts while the dataset's controls are off may be gone already.
+    if (!dataSet_ || !dataSet_->Active() || !index.isValid() || index.row() >= rows_ ||
+        index.row() >= dataSet_->BufferedRowCount())
         return {};
     const int row = index.row();
     if (index.column() < FirstFieldColumn()) {

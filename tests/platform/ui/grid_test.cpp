@@ -291,6 +291,22 @@ TEST_F(Grid, CellColourCallbackReadsTheRowBeingDrawn)
     EXPECT_EQ(produtos.RecNo(), 1);          // painting does not move the dataset
 }
 
+TEST_F(Grid, RowsEmptiedWhileControlsAreOffDrawNothing)
+{
+    ui::DBGrid grid(&produtos);
+    grid.OnCellColor = [&](int, ui::GridColumn&, ui::CellStyle& style) { style.Bold = true; };
+    ASSERT_TRUE(grid.model()->index(2, 0).data(Qt::DisplayRole).isValid());
+    produtos.DisableControls();
+    produtos.EmptyTable();
+    // The view still counts the old rows until the controls come back; drawing them must not fail.
+    EXPECT_NO_THROW({
+        EXPECT_FALSE(grid.model()->index(2, 0).data(Qt::DisplayRole).isValid());
+        EXPECT_FALSE(grid.model()->index(0, 0).data(Qt::FontRole).isValid());
+    });
+    produtos.EnableControls();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
 TEST_F(Grid, MultiSelectKeepsBookmarks)
 {
     ui::DBGrid grid(&produtos);
