@@ -243,11 +243,12 @@ TEST_F(JanelaAplicacao, TeclasDaLinhaEPrimeiroFoco)
     EXPECT_EQ(Chamadas("Mor3Prd70", "AbrirProdutoMovimentoItem")[0].args, (QVariantList{"P0001", "", ""}));
     ASSERT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal").size(), 1);
     EXPECT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal")[0].args, QVariantList{"P0001"});
-    EXPECT_EQ(foco[0], nullptr);
-    EXPECT_EQ(foco[1]->objectName(), "dblcTipo");
+    auto nome = [](QWidget* w) { return w ? w->objectName() : QString("(nenhum)"); };
+    EXPECT_EQ(nome(foco[0]), "(nenhum)");
+    EXPECT_EQ(nome(foco[1]), "dblcTipo");
     EXPECT_FALSE(alternou);
-    EXPECT_EQ(foco[2]->objectName(), "edAno") << "the year comes before the line";
-    EXPECT_EQ(foco[3]->objectName(), "dblcLinha");
+    EXPECT_EQ(nome(foco[2]), "edAno") << "the year comes before the line";
+    EXPECT_EQ(nome(foco[3]), "dblcLinha");
 }
 
 TEST_F(JanelaAplicacao, SairDoFabricanteEstreitaLinhasEModelos)
