@@ -5,6 +5,7 @@
 #include "platform/os/Office.h"
 #include "platform/os/Settings.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QThread>
@@ -101,7 +102,8 @@ TEST_F(Formatar, OutroProdutoOutraColunaEEditorExterno)
     AbrirFormatacaoTextoProduto("PRSITETEXTOCOMERCIAL");
     os::WriteSetting("Produto/EditorHtml", QString());
     EXPECT_EQ(fmProdutoFormatar, nullptr);
-    for (int i = 0; i < 100 && !QFile::exists(saida); ++i)
+    // the script creates its file before it writes the line
+    for (int i = 0; i < 100 && QFileInfo(saida).size() == 0; ++i)
         QThread::msleep(50);
     QFile lido(saida);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
