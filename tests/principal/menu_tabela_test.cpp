@@ -17,7 +17,7 @@ namespace {
 const char* const janelasPorFazer[] = {
     "TfmCartaCorrecao",
     "TfmFaturaRelatorios",
-    "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
+    "TfmVendasRelatorioPendencia",
     "TfmVendasRelatorios",
 };
 
