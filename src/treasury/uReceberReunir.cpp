@@ -201,8 +201,14 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
                                       " and Doc.Serie_Doc = " + StrToSQL(l.serie) + " and Doc.cod_cli = " +
                                       StrToSQL(l.chave.cliente) + " and Doc.Operacao_Doc = " + StrToSQL(l.operacao) +
                                       " and Doc.Local_Doc = " + StrToSQL(l.chave.filial) + " ";
-                reuExige(dmGlobal->UpdateCampo("acem1401 Doc ", "Ordem_Compra", StrToSQL(documento), saida), "acem1401");
-                reuExige(dmGlobal->UpdateCampo("acem1401 Doc", "Operacaop", StrToSQL("F"), saida), "acem1401");
+                // a title without an operation or with a number that is no document number came from no exit
+                // document (whose number and operation are numbers): nothing to mark
+                bool numerico = false;
+                l.chave.documento.toLongLong(&numerico);
+                if (numerico && !l.operacao.trimmed().isEmpty()) {
+                    reuExige(dmGlobal->UpdateCampo("acem1401 Doc ", "Ordem_Compra", StrToSQL(documento), saida), "acem1401");
+                    reuExige(dmGlobal->UpdateCampo("acem1401 Doc", "Operacaop", StrToSQL("F"), saida), "acem1401");
+                }
                 curta += ";" + l.chave.documento + l.emissao.toString("-dd/MM");
                 longa += " Documento: " + l.chave.documento + "/" + QString::number(l.chave.sequencia) +
                          " Emissão: " + l.emissao.toString("dd/MM/yy") + " Vencimento: " +

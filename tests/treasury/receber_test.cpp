@@ -1,0 +1,410 @@
+// The receivables register on a real database: typing and saving a title, the write-off cases, the instalment
+// generators, the corrections, the partial-payment total, the list and the settlement with its merge.
+#include "BancoTesouraria.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Guard.h"
+#include "treasury/uReceber.h"
+#include "treasury/uReceberAcerto.h"
+#include "treasury/uReceberImp.h"
+#include "treasury/uReceberTitulo.h"
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::PromptKind;
+
+class Receber : public BancoTesouraria {
+protected:
+    void SetUp() override
+    {
+        BancoTesouraria::SetUp();
+        Executa("update EA set AV_BANDEIRA = 'N', CRBANCOOBRIGATORIO = 'N', UGESPECIFICOEMPRESA = 0, "
+                "CXPREVISAOCONTACAD = 'N', UGMAXIMIZAJANELA = 'N', UGRECUPERAPESQ = 'N', UGFILTRAFILIAL = 'N' "
+                "where CODIGO = '01'");
+        LinhaMinima("AUGC0301", {"CODIGO_CLIENTE", "NOME"}, {"'00001'", "'ANA LIMA'"});
+        LinhaMinima("AUGC0301", {"CODIGO_CLIENTE", "NOME"}, {"'00002'", "'BRUNO COSTA'"});
+        Reabre();
+    }
+    void TearDown() override
+    {
+        if (fmReceber)
+            fmReceber->Close();
+        if (fmReceberAcerto)
+            fmReceberAcerto->Close();
+        Libera();
+        BancoTesouraria::TearDown();
+    }
+    void Reabre()
+    {
+        dm->quEmpresa.Close();
+        dm->quEmpresa.Open();
+    }
+    void Titulo(const QString& doc, const QString& cli, int seq, double valor, const QString& extra = {},
+                const QString& valores = {}, const QString& filial = "01")
+    {
+        QStringList c{"NUMERO_DOCUMENTO", "CODIGO_CLIENTE", "SEQUENCIA", "CODIGO_FILIAL", "SITUACAO_DOCUMENTO",
+                      "TIPO_DOCUMENTO", "VALOR_DOCUMENTO", "VALOR_PAGO", "DATA_EMISSAO", "DATA_VENCIMENTO"};
+        QStringList v{"'" + doc + "'", "'" + cli + "'", QString::number(seq), "'" + filial + "'", "' '", "'2'",
+                      QString::number(valor), "0", "'2025-01-05'", "'2025-01-10'"};
+        if (!extra.isEmpty()) {
+            c += extra.split(',');
+            v += valores.split('|');
+        }
+        LinhaMinima("ACRC5001", c, v);
+    }
+    db::Query& R() { return dmFinanceiro()->quReceber; }
+    void Carrega(const QString& doc, const QString& cli = "00001")
+    {
+        dmFinanceiro()->CarregaParcelasReceber(cli, doc, " and Rec.CODIGO_FILIAL = '01'");
+        ASSERT_TRUE(R().Active());
+        ASSERT_FALSE(R().IsEmpty());
+    }
+    double Num(const QString& sql) { return Valor(sql).toDouble(); }
+};
+
+TEST_F(Receber, JanelaDigitaSalvaEContinuaOMesmoCliente)
+{
+    ASSERT_TRUE(JanelaModuloRegistrada("TfmReceber"));
+    ASSERT_TRUE(JanelaModuloRegistrada("TfmReceberAcerto"));
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 5, 100, {}, {}, "02");   // another branch does not count
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    EXPECT_EQ(j.Caption(), "Pcr18 - Cadastro de Contas a Receber");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja continuar com o mesmo cliente?");
+    j.bbNovoClick();
+    EXPECT_EQ(R().State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(R().FieldByName("SEQUENCIA").AsInteger(), 2);
+    EXPECT_EQ(R().FieldByName("CODIGO_CLIENTE").AsString(), "00001");
+    EXPECT_EQ(R().FieldByName("DATA_VENCIMENTO").AsDate(), QDate::currentDate().addMonths(1));
+    EXPECT_TRUE(j.findChild<QWidget*>("dbedNumDoc")->isEnabled());
+    R().FieldByName("VALOR_DOCUMENTO").SetAsFloat(80);
+    tela->AnswerQuestion("Sim", "Deseja salvar as alterações ?");
+    j.PerguntaSalvar();
+    EXPECT_EQ(R().State(), db::DataSetState::dsBrowse);
+    EXPECT_FALSE(j.findChild<QWidget*>("dbedNumDoc")->isEnabled());
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '000100' and SEQUENCIA = 2"), 80);
+    // the balance label of a part-paid title
+    R().Edit();
+    R().FieldByName("VALOR_PAGO").SetAsFloat(30);
+    tela->AnswerQuestion("Sim", "Deseja salvar as alterações ?");
+    j.PerguntaSalvar();
+    EXPECT_TRUE(j.RotuloSaldo()->isVisibleTo(&j));
+    EXPECT_EQ(j.RotuloSaldo()->text(), "Saldo R$ 50,00");
+    R().Edit();
+    R().FieldByName("VALOR_PAGO").SetAsFloat(0);
+    tela->AnswerQuestion("Não", "Deseja salvar as alterações ?");
+    j.PerguntaSalvar();
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000100' and SEQUENCIA = 2"), 30);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+TEST_F(Receber, NovoSemClienteNaoPergunta)
+{
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    j.bbNovoClick();
+    EXPECT_EQ(R().State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(R().FieldByName("DATA_VENCIMENTO").AsDate(), QDate::currentDate().addMonths(1));
+    EXPECT_TRUE(tela->History().isEmpty());
+    R().Cancel();
+}
+
+TEST_F(Receber, JustificativasEmAzul)
+{
+    Titulo("000100", "00001", 1, 100);
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('01000100000011', 'R', 1, 'desconto')");
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('000100000011', 'R', 4, 'obs')");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    j.dsReceberDataChange();
+    EXPECT_TRUE(j.Rotulo("laValorDesconto")->styleSheet().contains("blue"));
+    EXPECT_TRUE(j.Rotulo("laObservacao")->styleSheet().contains("blue"));
+    EXPECT_TRUE(j.Rotulo("laValorDevolucao")->styleSheet().contains("black"));
+}
+
+struct CasoBaixa {
+    const char* nome;
+    double pago, desconto, juros, pag10;
+    const char* bordero;
+    const char* opcao;
+    const char* resposta;
+    double pagoFinal, descontoFinal, jurosFinal;
+    const char* situacao;
+};
+
+class Baixa : public Receber, public ::testing::WithParamInterface<CasoBaixa> {};
+
+TEST_P(Baixa, DecideOPagoEASituacao)
+{
+    const CasoBaixa& c = GetParam();
+    Executa(QString("update EA set CRBANCOOBRIGATORIO = '%1' where CODIGO = '01'").arg(c.opcao));
+    Reabre();
+    Titulo("000100", "00001", 1, 100, "VALOR_DESCONTO,VALOR_JUROS,PAG10,CRBORDEROTIPO",
+           QString("%1|%2|%3|'%4'").arg(c.desconto).arg(c.juros).arg(c.pag10).arg(c.bordero));
+    Executa(QString("update ACRC5001 set VALOR_PAGO = %1").arg(c.pago));
+    Carrega("000100");
+    tela->AnswerQuestion(c.resposta);
+    receber::CRBaixarTitulo();
+    EXPECT_EQ(R().State(), db::DataSetState::dsBrowse);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001"), c.pagoFinal);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DESCONTO from ACRC5001"), c.descontoFinal);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_JUROS from ACRC5001"), c.jurosFinal);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString(), c.situacao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Baixa, ::testing::Values(
+    CasoBaixa{"bordero_pelo_valor", 0, 5, 2, 0, "S", "N", "Sim", 100, 5, 2, "*"},
+    CasoBaixa{"formula", 0, 5, 2, 0, " ", "N", "Sim", 97, 5, 2, "*"},
+    CasoBaixa{"opcao_O_pag10_difere", 0, 0, 0, 120, " ", "O", "Sim", 120, 0, 0, "*"},
+    CasoBaixa{"opcao_O_pag10_igual", 0, 0, 0, 100.001, " ", "O", "Sim", 100, 0, 0, "*"},
+    CasoBaixa{"excesso_credito", 110, 0, 0, 0, " ", "N", "Sim", 110, 0, 0, "C"},
+    CasoBaixa{"excesso_juros", 110, 0, 0, 0, " ", "N", "Não", 110, 0, 10, "*"},
+    CasoBaixa{"menor_desconto", 90, 0, 0, 0, " ", "N", "Sim", 90, 10, 0, "*"},
+    CasoBaixa{"menor_parcial", 90, 0, 0, 0, " ", "N", "Não", 90, 0, 0, "P"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Receber, BaixaRecusaBandeiraESemBanco)
+{
+    Titulo("000100", "00001", 1, 100, "IDCODIGO", "3");
+    Executa("update EA set AV_BANDEIRA = 'S' where CODIGO = '01'");
+    Reabre();
+    Carrega("000100");
+    EXPECT_THROW(receber::CRBaixarTitulo(), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Não é possível baixar conta a receber vinculado a uma bandeira."));
+    Executa("update EA set AV_BANDEIRA = 'N', CRBANCOOBRIGATORIO = 'S' where CODIGO = '01'");
+    Reabre();
+    EXPECT_THROW(receber::CRBaixarTitulo(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Não é possível baixar conta a receber sem banco!");
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString(), " ");
+}
+
+TEST_F(Receber, ExcessoNovoCriaParcelaDeCredito)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 4, 50, {}, {}, "02");   // the credit's sequence counts every branch
+    Executa("update ACRC5001 set VALOR_PAGO = 110 where SEQUENCIA = 1");
+    Carrega("000100");
+    tela->AnswerQuestion("Novo");
+    receber::CRBaixarTitulo();
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where SEQUENCIA = 1"), 100);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001 where SEQUENCIA = 1").toString(), "*");
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where SEQUENCIA = 5 and SITUACAO_DOCUMENTO = 'C' "
+                         "and TIPO_DOCUMENTO = 'C'"), 10);
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/5");
+}
+
+TEST_F(Receber, ComissaoSemValorEDataNaoConfirmada)
+{
+    Executa("update EA set CRBANCOOBRIGATORIO = 'G' where CODIGO = '01'");
+    Reabre();
+    Titulo("000100", "00001", 1, 100, "CODIGO_VENDEDOR,PEDIDO", "'00010'|'000777'");
+    Carrega("000100");
+    tela->AnswerQuestion("Não", "Deseja baixar este documento?").AnswerQuestion("Sim", "comissão do Vendedor");
+    EXPECT_THROW(receber::CRBaixarTitulo(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Comissão não calculada!\rNenhum lançamento será efetuado");
+    EXPECT_EQ(Conta("ACPC6001"), 0);
+}
+
+TEST_F(Receber, MultiplasParcelasEmPassosDeDias)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 100);
+    Carrega("000100");
+    R().First();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Múltiplas Parcelas?").AnswerTexts({"3", "30"});
+    EXPECT_EQ(receber::CRGerarMultiplasParcelas({}), 3);
+    EXPECT_EQ(tela->LastMessage(), "3 parcelas geradas com sucesso.");
+    EXPECT_EQ(Valor("select list(cast(SEQUENCIA as integer) || '=' || extract(day from DATA_VENCIMENTO) || '/' || "
+                    "extract(month from DATA_VENCIMENTO), ' ') from (select * from ACRC5001 where SEQUENCIA > 2 "
+                    "order by SEQUENCIA)").toString(),
+              "3=9/2 4=11/3 5=10/4");
+    EXPECT_EQ(R().RecordCount(), 5);
+
+    // a company number beginning with "56" subtracts the instalments the document has
+    Executa("update EA set UGESPECIFICOEMPRESA = 561 where CODIGO = '01'");
+    Reabre();
+    tela->AnswerQuestion("Sim", "Deseja Gerar Múltiplas Parcelas?").AnswerTexts({"5", "30"});
+    EXPECT_EQ(receber::CRGerarMultiplasParcelas({}), 0);
+    EXPECT_EQ(tela->LastMessage(), "Nenhuma parcela a ser gerada.");
+    EXPECT_EQ(Conta("ACRC5001"), 5);
+
+    tela->AnswerQuestion("Sim", "Deseja Gerar Múltiplas Parcelas?").AnswerTexts({"3", "0"});
+    EXPECT_THROW(receber::CRGerarMultiplasParcelas({}), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Valor de dias entre as parcerlas deve ser MAIOR que ZERO.");
+}
+
+TEST_F(Receber, SaldoRecusaValorEContagemAntesDeMudar)
+{
+    Titulo("000100", "00001", 1, 100, "OBS10", "'X'");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim").AnswerNumber(100);
+    EXPECT_THROW(receber::CRGerarParcelasSaldo(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Valor inválido para pagamento parcial.");
+    tela->AnswerQuestion("Não").AnswerNumber(40).AnswerNumber(0);
+    EXPECT_THROW(receber::CRGerarParcelasSaldo(), db::EAbort);
+    EXPECT_EQ(Valor("select OBS10 from ACRC5001").toString(), "X");
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001"), 100);
+
+    tela->AnswerQuestion("Não").AnswerNumber(40).AnswerNumber(2).AnswerDate({2025, 3, 1}).Cancel(PromptKind::Date);
+    receber::CRGerarParcelasSaldo();
+    EXPECT_EQ(Valor("select OBS10 from ACRC5001 where SEQUENCIA = 1").toString(), "X / Pagamento Parcial");
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where SEQUENCIA = 1"), 40);
+    EXPECT_EQ(Valor("select list(cast(SEQUENCIA as integer) || ':' || cast(VALOR_DOCUMENTO as integer) || ':' || extract(month from DATA_VENCIMENTO), ' ') "
+                    "from (select * from ACRC5001 where SEQUENCIA > 1 order by SEQUENCIA)").toString(),
+              "2:30:3 3:30:1");
+}
+
+TEST_F(Receber, CorrecaoPelaMoeda)
+{
+    const QDate hoje = QDate::currentDate().addDays(-30);
+    Executa("insert into AGPC7601 (MOEDA, ANO_MES, MEDIA) values ('US', '202501', 2)");
+    Executa("insert into AGPC7601 (MOEDA, ANO_MES, MEDIA) values ('US', '" + hoje.toString("yyyyMM") + "', 3)");
+    Titulo("000100", "00001", 1, 100, "MOMOEDA", "'US'");
+    Titulo("000200", "00001", 1, 100);
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja calcular correção pela moeda?").AnswerQuestion("Sim", "O valor atualizado do documento é R$ 150,00");
+    receber::CalculaIGPM({});
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '000100'"), 150);
+    // no currency: no month found, nothing changes or is asked
+    Carrega("000200");
+    tela->Clear();
+    tela->AnswerQuestion("Sim", "Deseja calcular correção pela moeda?");
+    receber::CalculaIGPM({});
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(tela->History().size(), 1);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '000200'"), 100);
+}
+
+TEST_F(Receber, TotalDosPagamentosParciais)
+{
+    Titulo("000100", "00001", 1, 100, "PAG1,DATA1,PAG3,DATA3", "30|'2025-02-01'|-5|'2025-03-01'");
+    Carrega("000100");
+    EXPECT_TRUE(receber::CRCalculaTotalPagoParcial());
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001"), 25);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString(), "P");
+    EXPECT_EQ(Valor("select extract(month from DATA_PAGAMENTO) from ACRC5001").toInt(), 3);
+    Executa("update ACRC5001 set PAG2 = 80, DATA2 = '2025-02-15'");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja quitar pagamento?");
+    EXPECT_TRUE(receber::CRCalculaTotalPagoParcial());
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString(), "*");
+    Carrega("000100");
+    EXPECT_FALSE(receber::CRCalculaTotalPagoParcial());
+    EXPECT_EQ(tela->LastMessage(), "O documento já está pago totalmente, não serão efetuados cálculos.");
+}
+
+TEST_F(Receber, RelatorioDeUmTituloEDosAbertos)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00002", 1, 70);   // same number, another customer
+    Titulo("000200", "00001", 1, 50);
+    Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = '000200'");
+    {
+        TqrReceberImpressao r;
+        r.Seleciona("000100", "00001", "01", 1);
+        r.Prepare();
+        EXPECT_TRUE(r.Subtitulo().isEmpty());
+        r.quRelatorio.Open();
+        EXPECT_EQ(r.quRelatorio.RecordCount(), 1);
+    }
+    {
+        TqrReceberImpressao r;
+        r.Seleciona({}, {}, {}, 0);
+        EXPECT_EQ(r.Subtitulo(), "Documentos em Aberto");
+        r.quRelatorio.Open();
+        EXPECT_EQ(r.quRelatorio.RecordCount(), 2);
+    }
+    EXPECT_EQ(TqrReceberImpressao::TextoSituacao("V"), "");
+    EXPECT_EQ(TqrReceberImpressao::TextoSituacao(" "), "  - Aberta");
+    EXPECT_EQ(TqrReceberImpressao::TextoSituacao("*"), "*  -  Paga");
+}
+
+TEST_F(Receber, AcertoSelecionaUmaVezETotaliza)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 60);
+    Titulo("000300", "00001", 1, 40);
+    Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = '000300'");
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    EXPECT_EQ(j.Caption(), "Pcr28 - Acerto de Contas a Receber");
+    j.AdicionaDocumento("000100", "00001", "01", 1);
+    j.AdicionaDocumento("000100", "00001", "01", 1);
+    j.CRAcertoAtualizaTotal();
+    EXPECT_EQ(j.Total("laTotDocumentos"), "1");
+    EXPECT_EQ(j.quSelecao.RecordCount(), 1);
+    j.AdicionaDocumento("000100", "00001", "01", -1);
+    j.AdicionaDocumento({}, "00001", {}, -2);
+    j.CRAcertoAtualizaTotal();
+    EXPECT_EQ(j.Total("laTotDocumentos"), "3");
+    EXPECT_EQ(j.Total("laTotValor"), "200,00");
+    EXPECT_DOUBLE_EQ(rValTotSel, 200);
+    j.quSelecao.First();
+    j.RemoveSelecionado();
+    EXPECT_EQ(j.Total("laTotDocumentos"), "2");
+    // the search of open titles lists every customer's; a found title of another customer is refused
+    Titulo("000400", "00002", 1, 10);
+    j.bbPesquisarClick();
+    EXPECT_EQ(j.quPesquisa.RecordCount(), 3);
+    ASSERT_TRUE(j.quPesquisa.Locate("CODIGO_CLIENTE", "00002"));
+    EXPECT_THROW(j.AdicionaEncontrado(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Registro não corresponde ao mesmo cliente dos documentos já selecionados.");
+}
+
+TEST_F(Receber, ReunirEmUmTituloComPrevisoes)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 60);
+    Executa("update ACRC5001 set VALOR_PAGO = 10 where SEQUENCIA = 1");
+    Executa("delete from ACXC94XP");
+    for (int s : {1, 2})
+        LinhaMinima("ACXC94XP", {"XPID", "XPLOCAL", "XPDOCUMENTO", "XPEMITENTE", "CRSEQUENCIA", "XCCODIGO", "XPVALOR"},
+                    {"'R'", "'01'", "'000100'", "'00001'", QString::number(s), "'000001'", s == 1 ? "40" : "60"});
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.AdicionaDocumento("000100", "00001", "01", -1);
+    j.CRAcertoAtualizaTotal();
+    tela->AnswerDate({2025, 6, 30}).AnswerDate({2025, 6, 1}).AnswerText("000900");
+    j.bbReunirClick();
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso! Criado documento 000900/1");
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 0);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '000900' and SEQUENCIA = 1"), 160);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000900'"), 10);
+    EXPECT_EQ(Valor("select CRORIGEM from ACRC5001 where NUMERO_DOCUMENTO = '000900'").toString(), "A");
+    EXPECT_EQ(Valor("select OBS10 from ACRC5001 where NUMERO_DOCUMENTO = '000900'").toString(), "000100-05/01;000100-05/01");
+    EXPECT_DOUBLE_EQ(Num("select sum(XPVALOR) from ACXC94XP where XPDOCUMENTO = '000900' and XPID = 'R'"), 100);
+    EXPECT_EQ(Conta("ACXC94XP", "where XPDOCUMENTO = '000100'"), 0);
+    EXPECT_TRUE(Valor("select OBTEXTO from AUGC70OB where OBCODIGO = '01000900000011' and OBSEQUENCIA = 4").toString()
+                    .contains(" Documento: 000100/2 Emissão: 05/01/25 Vencimento: 10/01/25"));
+    EXPECT_TRUE(Auditoria().contains("Acerto de Contas à Receber|Reuniu 2 documentos na parcela nº 000900/1 Cliente 00001|ACRC5001"));
+    EXPECT_TRUE(j.Selecionados().empty());
+}
+
+TEST_F(Receber, ReunirQueFalhaNaoPerdeTitulos)
+{
+    Titulo("000100", "00001", 1, 100, "CRSERIE,OFCODIGO", "'1'|'5102'");
+    LinhaMinima("ACEM1401", {"DOCUMENTO", "SERIE_DOC", "COD_CLI", "OPERACAO_DOC", "LOCAL_DOC"},
+                {"100", "'1'", "'00001'", "'5102'", "'01'"});
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.AdicionaDocumento("000100", "00001", "01", 1);
+    j.CRAcertoAtualizaTotal();
+    // a number the exit document's column cannot hold fails the merge after the titles were deleted
+    tela->AnswerDate({2025, 6, 30}).AnswerDate({2025, 6, 1}).AnswerText("ABC");
+    EXPECT_THROW(j.bbReunirClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Não foi possível inserir parcela no contas à receber.");
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 1);
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = 'ABC'"), 0);
+    EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+}
+
+TEST_F(Receber, ReunirSemSelecaoERecusado)
+{
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    EXPECT_THROW(j.bbReunirClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Nenhum documento selecionado.");
+}
+
+} // namespace
