@@ -7,10 +7,13 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
+#include "sales/uServicosVendas.h"
+#include "support/EscolhaNaPesquisa.h"
 #include "treasury/uReceber.h"
 #include "treasury/uReceberAcerto.h"
 #include "treasury/uReceberImp.h"
 #include "treasury/uReceberTitulo.h"
+#include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -398,6 +401,97 @@ TEST_F(Receber, ReunirQueFalhaNaoPerdeTitulos)
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 1);
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = 'ABC'"), 0);
     EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+}
+
+TEST_F(Receber, TeclasDaJanela)
+{
+    Titulo("000100", "00001", 1, 100, "VALOR_JUROS,PAG1,DATA1,DATA_PAGAMENTO", "5|30|'2025-02-01'|'2025-02-01'");
+    Executa("update ACRC5001 set SITUACAO_DOCUMENTO = '*', VALOR_PAGO = 100");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    // Ctrl with Shift or Alt is not the reopen key
+    EXPECT_FALSE(j.TeclaReceber(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_TRUE(tela->History().isEmpty());
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja abrir documento?");
+    EXPECT_TRUE(j.TeclaReceber(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO || '|' || cast(VALOR_PAGO as integer) || '|' || cast(VALOR_JUROS as integer) "
+                    "|| '|' || cast(PAG1 as integer) || '|' || coalesce(DATA1, 'nula') || '|' || coalesce(DATA_PAGAMENTO, 'nula') "
+                    "from ACRC5001").toString(),
+              " |0|0|0|nula|nula");
+}
+
+TEST_F(Receber, ProximoDocumentoNaFilialDaEmpresa)
+{
+    Titulo("000007", "00001", 1, 100);
+    Titulo("000020", "00002", 1, 100, {}, {}, "02");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    R().Close();
+    j.sbproxDocClick();
+    EXPECT_EQ(R().State(), db::DataSetState::dsInsert);
+    EXPECT_EQ(R().FieldByName("NUMERO_DOCUMENTO").AsString(), "000008");
+    R().Cancel();
+}
+
+TEST_F(Receber, AcertoPeloPedidoEPelaNotaFiscal)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 60);
+    Titulo("000300", "00001", 1, 40);
+    Titulo("000400", "00002", 1, 10);
+    Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = '000300'");
+    ASSERT_TRUE(ServicosVendas().TfmReceberAcerto);
+    ASSERT_TRUE(ServicosVendas().TfmReceberAcertoPesquisa);
+    QVariantList a{"000100", "00001", "01"};
+    ServicosVendas().TfmReceberAcerto(a);
+    ASSERT_NE(fmReceberAcerto, nullptr);
+    EXPECT_EQ(fmReceberAcerto->Total("laTotDocumentos"), "3");
+    EXPECT_EQ(fmReceberAcerto->Total("laTotValor"), "200,00");
+    EXPECT_EQ(fmReceberAcerto->quPesquisa.RecordCount(), 2);   // the customer's open titles
+    fmReceberAcerto->Close();
+    Libera();
+    AbreAcertoNotaFiscal("00002", QDate(2025, 1, 5), QDate(2025, 1, 5));
+    ASSERT_NE(fmReceberAcerto, nullptr);
+    EXPECT_EQ(fmReceberAcerto->quPesquisa.RecordCount(), 1);
+    EXPECT_EQ(fmReceberAcerto->Total("laTotDocumentos"), "0");
+}
+
+TEST_F(Receber, ReunirProvisaoSemTituloDeProvisao)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.SetSituacaoProvisao("Sim");
+    j.AdicionaDocumento("000100", "00001", "01", 1);
+    j.CRAcertoAtualizaTotal();
+    tela->AnswerText("000500");
+    j.bbReunirClick();
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO || '|' || coalesce(DATA_VENCIMENTO, 'nula') from ACRC5001 "
+                    "where NUMERO_DOCUMENTO = '000500'").toString(),
+              "V|nula");
+    EXPECT_EQ(Valor("select cast(DATA_EMISSAO as date) from ACRC5001 where NUMERO_DOCUMENTO = '000500'").toDate(),
+              QDate::currentDate());
+}
+
+TEST_F(Receber, ReunirPelaTabelaDeVencimento)
+{
+    Executa("update EA set CRDESDOBRASEMCENTAVO = 'N', CLMOSTRACREDITO = 'N', CRGERAVISTA = 'S', CRPREVISAOCX = 'N', "
+            "CRCONTACORRENTE = 'N' where CODIGO = '01'");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('T2', 'Tabela T2', 2, '30', '30', 'A')");
+    Reabre();
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 60);
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.AdicionaDocumento("000100", "00001", "01", -1);
+    j.CRAcertoAtualizaTotal();
+    j.findChild<QComboBox*>("cbTabelaVencimento")->setCurrentText("Sim");
+    EscolhaNaPesquisa escolha("CODIGO", "T2");
+    tela->AnswerText("000600").AnswerQuestion("Não", "Deseja visualizar parcelamento?");
+    j.bbReunirClick();
+    EXPECT_EQ(Valor("select list(cast(SEQUENCIA as integer) || ':' || cast(VALOR_DOCUMENTO as integer) || ':' || OBS10, ' ') from "
+                    "(select * from ACRC5001 where NUMERO_DOCUMENTO = '000600' order by SEQUENCIA)").toString(),
+              "1:80:000100-05/01;000100-05/01 2:80:000100-05/01;000100-05/01");
+    EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO starting with '01000600' and OBSEQUENCIA = 4"), 2);
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 0);
 }
 
 TEST_F(Receber, ReunirSemSelecaoERecusado)
