@@ -59,6 +59,9 @@ const QStringList rcbTiposPagamento{
 const QStringList rcbSituacoes{"*  -  Paga", "D - Devolução", "   - Aberta", "P  - Paga parcialmente em andamento",
                                "#  - Paga parcialmente", "C  - Crédito", "V - Provisão", "E - Estorno"};
 
+// The window works on the finance, partner and sales parts of the data module.
+bool rcbPartes() { return dmFinanceiro() && dmParceiros && dmVendas(); }
+
 QString rcbCodigoTipo(const QString& item) { return item.left(2).trimmed(); }
 
 QStringList rcbPrimeiros(const QStringList& itens, bool dois)
@@ -101,7 +104,7 @@ TfmReceber::TfmReceber(QWidget* parent)
     ui_->dbcbTipoPagamento->SetItems(rcbTiposPagamento, rcbPrimeiros(rcbTiposPagamento, true));
     ui_->laCRSaldo->setVisible(false);
     Liga();
-    if (!dmFinanceiro())
+    if (!rcbPartes())
         return;
     BindFields({&rcbQ(), &dmParceiros->quClienteConsulta, &dmParceiros->quVendedor, &dmFinanceiro()->quBanco,
                 &dmVendas()->quTabVenc, &dmFinanceiro()->quTipoPagamento});
@@ -256,7 +259,7 @@ void TfmReceber::Liga()
 
 bool TfmReceber::event(QEvent* e)
 {
-    if (dmFinanceiro() && !QApplication::activeModalWidget()) {
+    if (rcbPartes() && !QApplication::activeModalWidget()) {
         if (e->type() == QEvent::WindowActivate)
             ui::Guard([this] { FormActivate(); });
         else if (e->type() == QEvent::WindowDeactivate)
@@ -267,6 +270,8 @@ bool TfmReceber::event(QEvent* e)
 
 void TfmReceber::FormShow()
 {
+    if (!rcbPartes())
+        return;
     const bool diario = rcbEA("UGESPECIFICOEMPRESA").toInt() == 3;
     ui_->SbLancamentoDiario->setVisible(diario);
     ui_->SbLancamentoDiario->setEnabled(diario);
@@ -301,7 +306,7 @@ void TfmReceber::FormDeactivate()
 void TfmReceber::FormClose(ui::CloseAction& action)
 {
     action = ui::CloseAction::caFree;
-    if (!dmFinanceiro())
+    if (!rcbPartes())
         return;
     PerguntaSalvar();
     rcbQ().Close();
