@@ -79,12 +79,12 @@ TqrReceberImpressao::TqrReceberImpressao()
 
     const struct { const char* nome; const char* texto; double x, w; bool linha2; } colunas[] = {
         {"qrlaDcto", "Dcto.", 0, 14, false},          {"qrlaSq", "Sq.", 14, 8, false},
-        {"qrlaCliente", "Cliente", 22, 50, false},    {"qrlaEmissao", "Emissão", 72, 16, false},
-        {"qrlaVcto", "Vcto.", 88, 16, false},         {"qrlaPagamento", "Pagamento", 104, 16, false},
-        {"qrlaValorDcto", "Valor Dcto", 120, 20, false}, {"qrlaValorPgto", "Valor Pgto.", 140, 20, false},
-        {"qrlaSituacao", "Situação", 160, 18, false}, {"qrlaNossoNumero", "Nosso Nº", 178, 18, false},
-        {"qrlaJurosEstimado", "Juros Estimado", 72, 24, true}, {"qrlaValorJuros", "Valor Juros", 100, 20, true},
-        {"qrlaDesconto", "Desconto", 120, 20, true},  {"qrlaMulta", "Multa", 140, 20, true}};
+        {"qrlaCliente", "Cliente", 22, 40, false},    {"qrlaEmissao", "Emissão", 62, 16, false},
+        {"qrlaVcto", "Vcto.", 78, 16, false},         {"qrlaPagamento", "Pagamento", 94, 16, false},
+        {"qrlaValorDcto", "Valor Dcto", 110, 20, false}, {"qrlaValorPgto", "Valor Pgto.", 130, 20, false},
+        {"qrlaSituacao", "Situação", 152, 44, false}, {"qrlaJurosEstimado", "Juros Estimado", 62, 24, true},
+        {"qrlaValorJuros", "Valor Juros", 88, 20, true}, {"qrlaDesconto", "Desconto", 110, 20, true},
+        {"qrlaMulta", "Multa", 130, 20, true},        {"qrlaNossoNumero", "Nosso Nº", 152, 30, true}};
     report::Band& ch = AddBand(BandKind::ColumnHeader, "qrbnColunas", 10);
     for (const auto& c : colunas)
         ch.AddLabel(c.nome, c.x, c.linha2 ? 5 : 0, c.texto, c.w).Font.Bold = true;
@@ -93,11 +93,11 @@ TqrReceberImpressao::TqrReceberImpressao()
     d.DataSet = &quRelatorio;
     const struct { const char* nome; const char* campo; double x, w; bool linha2, dinheiro; } dados[] = {
         {"qrdbDcto", "NUMERO_DOCUMENTO", 0, 14, false, false}, {"qrdbSq", "SEQUENCIA", 14, 8, false, false},
-        {"qrdbCliente", "NOMECLIENTE", 22, 50, false, false},  {"qrdbEmissao", "DATA_EMISSAO", 72, 16, false, false},
-        {"qrdbVcto", "DATA_VENCIMENTO", 88, 16, false, false}, {"qrdbPagamento", "DATA_PAGAMENTO", 104, 16, false, false},
-        {"qrdbValorDcto", "VALOR_DOCUMENTO", 120, 20, false, true}, {"qrdbValorPgto", "VALOR_PAGO", 140, 20, false, true},
-        {"qrdbNossoNumero", "CRNOSSONUMERO", 178, 18, false, false}, {"qrdbValorJuros", "VALOR_JUROS", 100, 20, true, true},
-        {"qrdbDesconto", "VALOR_DESCONTO", 120, 20, true, true}, {"qrdbMulta", "CRVALORDESPESA", 140, 20, true, true}};
+        {"qrdbCliente", "NOMECLIENTE", 22, 40, false, false},  {"qrdbEmissao", "DATA_EMISSAO", 62, 16, false, false},
+        {"qrdbVcto", "DATA_VENCIMENTO", 78, 16, false, false}, {"qrdbPagamento", "DATA_PAGAMENTO", 94, 16, false, false},
+        {"qrdbValorDcto", "VALOR_DOCUMENTO", 110, 20, false, true}, {"qrdbValorPgto", "VALOR_PAGO", 130, 20, false, true},
+        {"qrdbValorJuros", "VALOR_JUROS", 88, 20, true, true}, {"qrdbDesconto", "VALOR_DESCONTO", 110, 20, true, true},
+        {"qrdbMulta", "CRVALORDESPESA", 130, 20, true, true}, {"qrdbNossoNumero", "CRNOSSONUMERO", 152, 30, true, false}};
     for (const auto& c : dados) {
         report::ReportObject& o = d.AddDataText(c.nome, c.x, c.linha2 ? 5 : 0, c.w, "quRelatorio", c.campo);
         if (c.dinheiro) {
@@ -105,8 +105,9 @@ TqrReceberImpressao::TqrReceberImpressao()
             o.Alignment = report::HAlign::Right;
         }
     }
-    report::ReportObject& situacao = d.AddLabel("qrlaSituacaoTexto", 160, 0, {}, 18);
-    report::ReportObject& estimado = d.AddLabel("qrlacrJurosEstimado", 72, 5, {}, 24);
+    report::ReportObject& situacao = d.AddLabel("qrlaSituacaoTexto", 152, 0, {}, 44);
+    situacao.Font.Size = 7;   // the longest text fits the column
+    report::ReportObject& estimado = d.AddLabel("qrlacrJurosEstimado", 62, 5, {}, 24);
     estimado.Alignment = report::HAlign::Right;
 
     report::Band& s = AddBand(BandKind::Summary, "qrbnResumo", 12);

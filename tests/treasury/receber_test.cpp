@@ -9,12 +9,14 @@
 #include "platform/ui/Guard.h"
 #include "sales/uServicosVendas.h"
 #include "support/EscolhaNaPesquisa.h"
+#include "support/VisualizadorTeste.h"
 #include "treasury/uReceber.h"
 #include "treasury/uReceberAcerto.h"
 #include "treasury/uReceberImp.h"
 #include "treasury/uReceberTitulo.h"
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -492,6 +494,44 @@ TEST_F(Receber, ReunirPelaTabelaDeVencimento)
               "1:80:000100-05/01;000100-05/01 2:80:000100-05/01;000100-05/01");
     EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO starting with '01000600' and OBSEQUENCIA = 4"), 2);
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 0);
+}
+
+TEST_F(Receber, RelatorioPelaJanela)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000200", "00002", 1, 50);
+    Executa("update ACRC5001 set SITUACAO_DOCUMENTO = 'P', VALOR_PAGO = 20, VALOR_JUROS = 3 where NUMERO_DOCUMENTO = '000200'");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    tela->AnswerQuestion("Não", "Deseja imprimir apenas este documento?");
+    const QString pdf = test::PdfDoVisualizador(pasta.path() + "/", [&] { j.bbRelatorioClick(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(j.findChild<QWidget*>("bbRelatorio")->isEnabled());
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"Relatório de Contas a Receber", "Documentos em Aberto", "Dravento Morvanto 3",
+                          "ANA LIMA", "BRUNO COSTA", "P - Paga parcialmente em andamento", "Total de Parcelas",
+                          "150,00", "20,00", "Juros Estimado"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+}
+
+TEST_F(Receber, ImpostosPelaOperacao)
+{
+    Titulo("000100", "00001", 1, 100);
+    Carrega("000100");
+    EXPECT_THROW(receber::CalcularImpostoCFOPContas(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Valor Total da N.F. não informado.");
+    Executa("insert into AFVC0901 (COD_OP, ICMS, PERC_CALC) values (5102, 0, 100)");
+    Executa("update ACRC5001 set PAG10 = 250, OFCODIGO = '5102'");
+    Carrega("000100");
+    receber::CalcularImpostoCFOPContas();
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_EQ(R().State(), db::DataSetState::dsEdit);
+    EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_DOCUMENTO").AsFloat(), 250);
+    R().Cancel();
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001"), 100);
 }
 
 TEST_F(Receber, ReunirSemSelecaoERecusado)
