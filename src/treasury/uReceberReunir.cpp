@@ -98,10 +98,9 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
     QDateTime emissao(QDate::currentDate(), QTime(0, 0)), vencimento;
     if (!o.tabelaVencimento && !o.situacaoProvisao) {
         QDate v, e = emissao.date();
-        if (!SelecionaData("Acerto de Parcelas",
-                           "Esta operação excluirá as parcelas selecionadas e criará apenas uma parcela com os valores "
-                           "totais, para continuar informe a data de vencimento da nova parcela (formato dd/mm/aa):",
-                           v) || !v.isValid())
+        static const QString aviso = QStringLiteral(
+            "Esta operação excluirá as parcelas selecionadas e criará apenas uma parcela com os valores totais, para continuar informe a data de vencimento da nova parcela (formato dd/mm/aa):");
+        if (!SelecionaData("Acerto de Parcelas", aviso, v) || !v.isValid())
             return {};
         if (!SelecionaData("Informe a data de emissão", "Informe a data de emissão que deve assumir o novo documento:",
                            e) || !e.isValid())

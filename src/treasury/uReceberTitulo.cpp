@@ -9,17 +9,18 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
-#include "finance/uPacoteCaixa.h"
 #include "fiscal/dmFiscal.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/db/Query.h"
+#include "platform/siblings/Siblings.h"
 #include "prompts/uAutorizacao.h"
 #include "search/uPesquisaGeral.h"
 #include <QDateTime>
 #include <QStringList>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,18 @@ ParcelaReceber rcbParcelaDoTitulo(int sequencia, double valor)
     p.ordemServico = rcbR().FieldByName("AOCODIGO").AsInteger();
     p.documentoOriginal = rcbS("CRDOCUMENTOORIGINAL");
     return p;
+}
+
+// The titles read again on the row shown (after a unit undone under a posted row); a row still being typed
+// keeps what the user typed.
+void rcbReabre(db::Query& q)
+{
+    if (tesouraria::Editando(q) || !q.Active())
+        return;
+    const QVariant sequencia = q.FieldByName("SEQUENCIA").AsVariant();
+    q.Close();
+    q.Open();
+    q.Locate("SEQUENCIA", sequencia);
 }
 
 QString rcbCondicaoFilial(const QString& filial) { return " and Rec.CODIGO_FILIAL = " + StrToSQL(filial); }
@@ -132,9 +145,9 @@ void CRBaixarTitulo()
     TraceScope t("TfmReceber.bbBaixarClick");
     db::Query& q = rcbR();
     if (rcbP("AV_BANDEIRA") == "S" && q.Active() && q.FieldByName("IDCODIGO").AsInteger() > 0)
-        MostraAviso("Não é possível baixar conta a receber vinculado a uma bandeira.\rBaixa deverá ser feita através "
-                    "do  controle de bandeiras",
-                    true);
+        MostraAviso(
+            "Não é possível baixar conta a receber vinculado a uma bandeira.\rBaixa deverá ser feita através do  controle de bandeiras",
+            true);
     if (rcbP("CRBANCOOBRIGATORIO") == "S" && q.Active() && rcbS("NUMERO_DO_BANCO").trimmed().isEmpty())
         MostraAviso("Não é possível baixar conta a receber sem banco!", true);
     if (!q.Active() || q.IsEmpty())
@@ -175,11 +188,21 @@ void CRBaixarTitulo()
             titulo.tipoPagamento = q.FieldByName("IDCODIGO").AsInteger();
             quita();
             rcbPoe("VALOR_PAGO", documento);
-            q.Post();
-            // the success text only for a credit that was written (its failure was shown by the insertion)
-            if (const int sequencia = rcbParcelaCredito(excesso, titulo); sequencia > 0)
-                MostraAviso("Operação efetuada com sucesso!\rCrédito documento: " + titulo.documento + "/" +
-                            QString::number(sequencia));
+            // the paid title and its credit are kept together: the excess is never lost
+            int sequencia = 0;
+            try {
+                dmGlobal->UmaUnidade("SP_BAIXA_CREDITO", [&] {
+                    q.Post();
+                    sequencia = rcbParcelaCredito(excesso, titulo);
+                    if (sequencia == 0)
+                        throw db::EAbort();   // the insertion has shown why
+                });
+            } catch (...) {
+                rcbReabre(q);
+                throw;
+            }
+            MostraAviso("Operação efetuada com sucesso!\rCrédito documento: " + titulo.documento + "/" +
+                        QString::number(sequencia));
         }
     } else if (pago < documento) {
         if (MostraPergunta("O valor pago é menor que o valor do documento!\rDeseja lançar como desconto?",
@@ -292,39 +315,58 @@ void CRGerarParcelasSaldo()
     if (n < 1)
         MostraErro("Quantidade de parcelas inválida.");
     const double parcela = (rcbV("VALOR_DOCUMENTO") - pago) / n;
-    tesouraria::EmEdicao(q);
-    const QString obs = rcbS("OBS10");
-    rcbPoe("OBS10", obs.trimmed().isEmpty() ? QString("Pagamento Parcial") : obs + " / Pagamento Parcial");
-    if (!comSaldo)
-        rcbPoe("VALOR_DOCUMENTO", pago);
-    q.Post();
     const QString documento = rcbS("NUMERO_DOCUMENTO"), cliente = rcbS("CODIGO_CLIENTE"), filial = rcbS("CODIGO_FILIAL");
-    pacotecaixa::BaixarContasReceber(documento, rcbSequencia(), cliente, pago, QDateTime::currentDateTime(), filial,
-                                     0, 0, true);
     const int m = dmGlobal->MaximoDado("SEQUENCIA", "ACRC5001", "numero_documento", documento,
                                        " and codigo_cliente = " + StrToSQL(cliente) +
                                            " and codigo_filial = " + StrToSQL(filial));
-    ParcelaReceber p = rcbParcelaDoTitulo(0, parcela);
-    p.emissao = q.FieldByName("DATA_EMISSAO").AsDateTime();
+    // the due dates are asked before anything is written
     const QDateTime vencimentoTitulo = q.FieldByName("DATA_VENCIMENTO").AsDateTime();
+    std::vector<QDateTime> vencimentos;
     QDate anterior;
-    const QVariant sequencia = q.FieldByName("SEQUENCIA").AsVariant();
     for (int k = 1; k <= n; ++k) {
         const QString numero = QString::number(m + k);
         QDate data = anterior;
         if (SelecionaData("Parcela " + numero, "Informe a data de vencimento para a parcela " + numero + ":", data) &&
             data.isValid()) {
-            p.vencimento = QDateTime(data, QTime(0, 0));
+            vencimentos.push_back(QDateTime(data, QTime(0, 0)));
             anterior = data;
         } else {
-            p.vencimento = vencimentoTitulo;
+            vencimentos.push_back(vencimentoTitulo);
         }
-        p.sequencia = m + k;
-        ParteFinanceiro("InseriParcelaReceber").InseriParcelaReceber(p);
+    }
+    ParcelaReceber p = rcbParcelaDoTitulo(0, parcela);
+    p.emissao = q.FieldByName("DATA_EMISSAO").AsDateTime();
+    const int sequencia = rcbSequencia();
+    const QVariant chave = q.FieldByName("SEQUENCIA").AsVariant();
+    // the reduced title and the instalments of its balance are kept together; the cash package settles the
+    // title once they are
+    try {
+        dmGlobal->UmaUnidade("SP_PARCELAS_SALDO", [&] {
+            tesouraria::EmEdicao(q);
+            const QString obs = rcbS("OBS10");
+            rcbPoe("OBS10", obs.trimmed().isEmpty() ? QString("Pagamento Parcial") : obs + " / Pagamento Parcial");
+            if (!comSaldo)
+                rcbPoe("VALOR_DOCUMENTO", pago);
+            q.Post();
+            for (int k = 1; k <= n; ++k) {
+                p.sequencia = m + k;
+                p.vencimento = vencimentos[size_t(k - 1)];
+                if (!ParteFinanceiro("InseriParcelaReceber").InseriParcelaReceber(p))
+                    throw db::EAbort();   // the insertion has shown why
+            }
+            dmGlobal->AposConfirmar([=] {
+                siblings::Call("Mor3Cxa70", "BaixarContasReceber",
+                               QVariantList{documento, sequencia, cliente, pago, QDateTime::currentDateTime(), filial, 0,
+                                            0, 0, 0, 1});
+            });
+        });
+    } catch (...) {
+        rcbReabre(q);
+        throw;
     }
     q.Close();
     q.Open();
-    q.Locate("SEQUENCIA", sequencia);
+    q.Locate("SEQUENCIA", chave);
 }
 
 void CRDesdobraNovoDocumento()

@@ -2,10 +2,12 @@
 // generators, the corrections, the partial-payment total, the list and the settlement with its merge.
 #include "BancoTesouraria.h"
 #include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/Guard.h"
 #include "sales/uServicosVendas.h"
 #include "support/EscolhaNaPesquisa.h"
@@ -255,8 +257,18 @@ TEST_F(Receber, SaldoRecusaValorEContagemAntesDeMudar)
     EXPECT_EQ(Valor("select OBS10 from ACRC5001").toString(), "X");
     EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001"), 100);
 
+    siblings::Recorder pacotes;
     tela->AnswerQuestion("Não").AnswerNumber(40).AnswerNumber(2).AnswerDate({2025, 3, 1}).Cancel(PromptKind::Date);
     receber::CRGerarParcelasSaldo();
+    const auto baixas = pacotes.CallsOf("Mor3Cxa70", "BaixarContasReceber");
+    ASSERT_EQ(baixas.size(), 1);
+    const QVariantList& a = baixas[0].args;
+    ASSERT_EQ(a.size(), 11);
+    EXPECT_EQ(a[0].toString(), "000100");
+    EXPECT_EQ(a[1].toInt(), 1);
+    EXPECT_EQ(a[2].toString(), "00001");
+    EXPECT_DOUBLE_EQ(a[3].toDouble(), 40);
+    EXPECT_EQ(a[5].toString(), "01");
     EXPECT_EQ(Valor("select OBS10 from ACRC5001 where SEQUENCIA = 1").toString(), "X / Pagamento Parcial");
     EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where SEQUENCIA = 1"), 40);
     EXPECT_EQ(Valor("select list(cast(SEQUENCIA as integer) || ':' || cast(VALOR_DOCUMENTO as integer) || ':' || extract(month from DATA_VENCIMENTO), ' ') "
@@ -532,6 +544,36 @@ TEST_F(Receber, ImpostosPelaOperacao)
     EXPECT_DOUBLE_EQ(R().FieldByName("VALOR_DOCUMENTO").AsFloat(), 250);
     R().Cancel();
     EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001"), 100);
+}
+
+TEST_F(Receber, BotoesChamamOsPacotes)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    siblings::Recorder pacotes;
+    j.bbRetencaoImpostosClick();
+    const auto retencao = pacotes.CallsOf("Mor3Ctb70", "LFAbrirRetencaoConta");
+    ASSERT_EQ(retencao.size(), 1);
+    EXPECT_EQ(retencao[0].args, (QVariantList{"000100", "00001", "1", "01", "R"}));
+    // the automatic write-off only while its menu item is visible
+    if (ItemPrincipalVisivel("miPrincCRecBxAutomatica")) {
+        j.bbBaixaAutomaticaClick();
+        const auto baixa = pacotes.CallsOf("Mor3Cxa70", "BaixaAutomaticaAbrirSelecao");
+        ASSERT_EQ(baixa.size(), 1);
+        EXPECT_EQ(baixa[0].args, (QVariantList{"000100", "00001", "01", "1", 1}));
+    } else {
+        EXPECT_THROW(j.bbBaixaAutomaticaClick(), db::EAbort);
+        EXPECT_EQ(tela->LastMessage(), "Usuário não possui acesso para baixa automática!");
+    }
+    Executa("update EA set CROBRIGACHEQUE = 'C' where CODIGO = '01'");
+    Reabre();
+    j.bbChequesClick();
+    EXPECT_EQ(pacotes.CallsOf("Mor3Cxa70", "LancaChequeCorrelacionado").size(), 1);
+    EXPECT_TRUE(j.TeclaReceber(Qt::Key_F5, Qt::NoModifier));
+    const auto periodo = pacotes.CallsOf("Mor3Cxa70", "CaixaPesquisarPeriodoCliente");
+    ASSERT_EQ(periodo.size(), 1);
+    EXPECT_EQ(periodo[0].args, (QVariantList{"00001", QDate(2025, 1, 1), QDate(2025, 2, 1)}));
 }
 
 TEST_F(Receber, ReunirSemSelecaoERecusado)
