@@ -29,6 +29,7 @@ TfmReceberParcelamento::TfmReceberParcelamento(QWidget* parent)
         return;
     BindFields({&dmFinanceiro()->quReceber});
     dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
+    FormActivate();
 }
 
 TfmReceberParcelamento::~TfmReceberParcelamento() = default;
@@ -46,7 +47,7 @@ void TfmReceberParcelamento::FormActivate()
 {
     // the name as the register's customer list shows it
     if (fmReceber)
-        if (auto* nome = fmReceber->findChild<QComboBox*>("dblcNomeCliente"))
+        if (auto* nome = fmReceber->findChild<QComboBox*>("dblcNomeCliente"); nome && !nome->currentText().isEmpty())
             ui_->laNomeCliente->setText(nome->currentText());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/siblings/Siblings.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
 #include "sales/uServicosVendas.h"
 #include "support/EscolhaNaPesquisa.h"
@@ -15,6 +16,7 @@
 #include "treasury/uReceber.h"
 #include "treasury/uReceberAcerto.h"
 #include "treasury/uReceberImp.h"
+#include "treasury/uReceberParc.h"
 #include "treasury/uReceberTitulo.h"
 #include <QComboBox>
 #include <QLabel>
@@ -574,6 +576,58 @@ TEST_F(Receber, BotoesChamamOsPacotes)
     const auto periodo = pacotes.CallsOf("Mor3Cxa70", "CaixaPesquisarPeriodoCliente");
     ASSERT_EQ(periodo.size(), 1);
     EXPECT_EQ(periodo[0].args, (QVariantList{"00001", QDate(2025, 1, 1), QDate(2025, 2, 1)}));
+}
+
+TEST_F(Receber, OrdenacaoSoPorColunaDoTitulo)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000050", "00002", 1, 100);
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    auto* ordem = j.findChild<QComboBox*>("cbOrdenacao");
+    ASSERT_NE(ordem, nullptr);
+    db::Query& r = dmFinanceiro()->quReceber;
+    const auto posicao = [&r](const char* campo) {
+        for (int i = 0; i < r.FieldCount(); ++i)
+            if (r.Fields(i).FieldName == campo)
+                return i;
+        return -1;
+    };
+    ordem->setCurrentIndex(posicao("NUMERO_DOCUMENTO"));
+    j.bbPesquisarClick();
+    EXPECT_TRUE(j.quPesquisa.SQLText().contains("Order by Cr.NUMERO_DOCUMENTO"));
+    EXPECT_EQ(j.quPesquisa.FieldByName("NUMERO_DOCUMENTO").AsString(), "000050");
+    ordem->setCurrentIndex(posicao("NOME"));
+    j.bbPesquisarClick();
+    EXPECT_FALSE(j.quPesquisa.SQLText().contains("Order by"));
+}
+
+TEST_F(Receber, JanelaDeParcelamento)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& r = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    r.FormActivate();
+    {
+        TfmReceberParcelamento j(&r);
+        EXPECT_EQ(j.Caption(), "Parcelamento de Pagamento");
+        EXPECT_EQ(j.NomeCliente(), "ANA LIMA");
+        auto* pag = j.findChild<ui::DBNumberEdit*>("dbedPAG9");
+        ASSERT_NE(pag, nullptr);
+        R().Edit();
+        R().FieldByName("PAG9").SetAsFloat(100);
+        R().FieldByName("DATA9").SetAsDateTime(QDateTime(QDate(2025, 4, 2), QTime(0, 0)));
+        tela->AnswerQuestion("Sim", "Deseja quitar pagamento?");
+        j.bbOkClick();
+    }
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO || cast(VALOR_PAGO as integer) from ACRC5001").toString(), "*100");
+    {
+        TfmReceberParcelamento j(&r);
+        R().Edit();
+        R().FieldByName("PAG1").SetAsFloat(5);
+        j.bbCancelarClick();
+    }
+    EXPECT_EQ(R().State(), db::DataSetState::dsBrowse);
+    EXPECT_DOUBLE_EQ(Num("select coalesce(PAG1, 0) from ACRC5001"), 0);
 }
 
 TEST_F(Receber, ReunirSemSelecaoERecusado)
