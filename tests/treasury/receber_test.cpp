@@ -80,6 +80,10 @@ TEST_F(Receber, JanelaDigitaSalvaEContinuaOMesmoCliente)
 {
     ASSERT_TRUE(JanelaModuloRegistrada("TfmReceber"));
     ASSERT_TRUE(JanelaModuloRegistrada("TfmReceberAcerto"));
+    // the menu's way in: the window itself, not the placeholder
+    AbrirJanelaModulo("TfmReceber", ModoJanela::PrimeiroUso, "Cadastro de Contas a Receber");
+    ASSERT_NE(fmReceber, nullptr);
+    EXPECT_TRUE(fmReceber->isVisible());
     Titulo("000100", "00001", 1, 100);
     Titulo("000100", "00001", 5, 100, {}, {}, "02");   // another branch does not count
     TfmReceber& j = ui::ShowForm(fmReceber);
