@@ -20,7 +20,9 @@
 #include "treasury/uReceberTitulo.h"
 #include <QComboBox>
 #include <QLabel>
+#include <QApplication>
 #include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -632,6 +634,27 @@ TEST_F(Receber, JanelaDeParcelamento)
     }
     EXPECT_EQ(R().State(), db::DataSetState::dsBrowse);
     EXPECT_DOUBLE_EQ(Num("select coalesce(PAG1, 0) from ACRC5001"), 0);
+}
+
+TEST_F(Receber, PlanilhaDoMestre)
+{
+    Titulo("000100", "00001", 1, 100);
+    Titulo("000100", "00001", 2, 100);
+    Titulo("000200", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    if (!UsuarioMestre())
+        GTEST_SKIP() << "the session's user is not the master user";
+    int linhas = -1;
+    QTimer::singleShot(0, [&] {
+        linhas = R().Active() ? R().RecordCount() : -1;
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    tela->AnswerQuestion("Não", "Deseja ver todas contas em planilha?");
+    EXPECT_TRUE(j.TeclaReceber(Qt::Key_F3, Qt::NoModifier));
+    EXPECT_EQ(linhas, 2);   // the titles of the document, customer and branch shown
+    EXPECT_EQ(R().FindField("NOME")->DisplayLabel, "Não Disponível");
 }
 
 TEST_F(Receber, ReunirSemSelecaoERecusado)
