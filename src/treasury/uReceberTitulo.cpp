@@ -24,49 +24,49 @@
 
 namespace {
 
-db::Query& rcbR() { return ParteFinanceiro("quReceber").quReceber; }
-QString rcbP(const char* c) { return dmGlobal->ParamEmpresa(c); }
-QString rcbS(const char* c) { return rcbR().FieldByName(c).AsString(); }
-double rcbV(const char* c) { return rcbR().FieldByName(c).AsFloat(); }
-void rcbPoe(const char* c, const QVariant& v) { rcbR().FieldByName(c).SetValue(v); }
-int rcbSequencia() { return int(rcbV("SEQUENCIA")); }
-QDateTime rcbHoje() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+db::Query& titR() { return ParteFinanceiro("quReceber").quReceber; }
+QString titP(const char* c) { return dmGlobal->ParamEmpresa(c); }
+QString titS(const char* c) { return titR().FieldByName(c).AsString(); }
+double titV(const char* c) { return titR().FieldByName(c).AsFloat(); }
+void titPoe(const char* c, const QVariant& v) { titR().FieldByName(c).SetValue(v); }
+int titSequencia() { return int(titV("SEQUENCIA")); }
+QDateTime titHoje() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
 
-const QString rcbSqlMedia = QStringLiteral("select coalesce(MEDIA, 0) from AGPC7601 where MOEDA = :MOEDA and ANO_MES = :ANO_MES");
-const QString rcbSqlOperacao =
+const QString titSqlMedia = QStringLiteral("select coalesce(MEDIA, 0) from AGPC7601 where MOEDA = :MOEDA and ANO_MES = :ANO_MES");
+const QString titSqlOperacao =
     QStringLiteral("select ICMS, PERC_CALC, BASE_CALC_IPI, ASSUME_ICMS_SN from AFVC0901 where COD_OP = :COD_OP");
-const RegistroInstrucoes rcbInstrucoes{"receber::Titulo", [] { return QStringList{rcbSqlMedia, rcbSqlOperacao}; }};
+const RegistroInstrucoes titInstrucoes{"receber::Titulo", [] { return QStringList{titSqlMedia, titSqlOperacao}; }};
 
 // The instalment with the title's own data (customer, document, series, branch, payment kind, seller, history,
 // collection code, order, bank, observation), open, to which each generator adds its own values.
-ParcelaReceber rcbParcelaDoTitulo(int sequencia, double valor)
+ParcelaReceber titParcelaDoTitulo(int sequencia, double valor)
 {
     ParcelaReceber p;
-    p.cliente = rcbS("CODIGO_CLIENTE");
-    p.documento = rcbS("NUMERO_DOCUMENTO");
-    p.serie = rcbS("CRSERIE");
-    p.filial = rcbS("CODIGO_FILIAL");
-    p.tipoDocumento = rcbS("TIPO_DOCUMENTO");
+    p.cliente = titS("CODIGO_CLIENTE");
+    p.documento = titS("NUMERO_DOCUMENTO");
+    p.serie = titS("CRSERIE");
+    p.filial = titS("CODIGO_FILIAL");
+    p.tipoDocumento = titS("TIPO_DOCUMENTO");
     p.situacao = " ";
-    p.vendedor = rcbS("CODIGO_VENDEDOR");
-    p.historico = rcbS("HISTORICO");
-    p.portadorBanco = rcbS("CODIGO_PORTADOR_BANCO");
-    p.pedido = rcbS("PEDIDO");
-    p.banco = rcbS("NUMERO_DO_BANCO");
-    p.observacao = rcbS("OBSERVACAO");
+    p.vendedor = titS("CODIGO_VENDEDOR");
+    p.historico = titS("HISTORICO");
+    p.portadorBanco = titS("CODIGO_PORTADOR_BANCO");
+    p.pedido = titS("PEDIDO");
+    p.banco = titS("NUMERO_DO_BANCO");
+    p.observacao = titS("OBSERVACAO");
     p.sequencia = sequencia;
     p.valorDocumento = valor;
-    p.operacao = rcbS("OFCODIGO");
-    p.operador = rcbS("CROPERADOR");
-    p.caixa = rcbS("CRCAIXA");
-    p.ordemServico = rcbR().FieldByName("AOCODIGO").AsInteger();
-    p.documentoOriginal = rcbS("CRDOCUMENTOORIGINAL");
+    p.operacao = titS("OFCODIGO");
+    p.operador = titS("CROPERADOR");
+    p.caixa = titS("CRCAIXA");
+    p.ordemServico = titR().FieldByName("AOCODIGO").AsInteger();
+    p.documentoOriginal = titS("CRDOCUMENTOORIGINAL");
     return p;
 }
 
 // The titles read again on the row shown (after a unit undone under a posted row); a row still being typed
 // keeps what the user typed.
-void rcbReabre(db::Query& q)
+void titReabre(db::Query& q)
 {
     if (tesouraria::Editando(q) || !q.Active())
         return;
@@ -76,12 +76,12 @@ void rcbReabre(db::Query& q)
     q.Locate("SEQUENCIA", sequencia);
 }
 
-QString rcbCondicaoFilial(const QString& filial) { return " and Rec.CODIGO_FILIAL = " + StrToSQL(filial); }
+QString titCondicaoFilial(const QString& filial) { return " and Rec.CODIGO_FILIAL = " + StrToSQL(filial); }
 
 // The seller's commission payable of the title's order (write-off option "G").
-void rcbComissaoVendedor()
+void titComissaoVendedor()
 {
-    const QString pedido = rcbS("PEDIDO");
+    const QString pedido = titS("PEDIDO");
     const double comissao = dmGlobal->CarregaNumero("coalesce(sum(vevalortotalcomissao), 0)", "AVEC8501",
                                                     "where numero_pedido = " + StrToSQL(pedido));
     if (comissao <= 0) {
@@ -92,19 +92,19 @@ void rcbComissaoVendedor()
     if (!SelecionaData("Data Vencimento", "Informe a data de Vecimento:", vencimento) || !vencimento.isValid())
         MostraErro("Data informada inválida.");
     ArgumentosDesdobraPagar a;
-    a.filial = rcbS("CODIGO_FILIAL");
-    a.documento = rcbS("NUMERO_DOCUMENTO");
-    a.fornecedor = rcbS("CODIGO_VENDEDOR");
-    a.tabela = rcbS("TVCODIGO");
+    a.filial = titS("CODIGO_FILIAL");
+    a.documento = titS("NUMERO_DOCUMENTO");
+    a.fornecedor = titS("CODIGO_VENDEDOR");
+    a.tabela = titS("TVCODIGO");
     a.tipoDocumento = "D";
     a.dataDocumento = QDateTime(vencimento, QTime(0, 0));
     a.valor = comissao;
     a.situacao = " ";
     a.observacao = "Pagamento de comissão";
-    a.emissao = rcbHoje();
-    a.moeda = rcbS("MOMOEDA");
-    a.serie = rcbS("CRSERIE");
-    a.operacao = rcbS("OFCODIGO");
+    a.emissao = titHoje();
+    a.moeda = titS("MOMOEDA");
+    a.serie = titS("CRSERIE");
+    a.operacao = titS("OFCODIGO");
     // the payable and its audit row are kept together
     dmGlobal->UmaUnidade("SP_COMISSAO_RECEBER", [&] {
         ParteFinanceiro("DesdobraContasPagar").DesdobraContasPagar(a);
@@ -114,7 +114,7 @@ void rcbComissaoVendedor()
 }
 
 // The credit instalment of an over-payment; its sequence, or 0 when it could not be written.
-int rcbParcelaCredito(double excesso, const ParcelaReceber& pago)
+int titParcelaCredito(double excesso, const ParcelaReceber& pago)
 {
     const int sequencia = dmGlobal->MaximoDado("SEQUENCIA", "ACRC5001", "numero_documento", pago.documento,
                                                " and codigo_cliente = " + StrToSQL(pago.cliente)) + 1;
@@ -127,7 +127,7 @@ int rcbParcelaCredito(double excesso, const ParcelaReceber& pago)
     p.situacao = "C";
     p.sequencia = sequencia;
     p.valorDocumento = excesso;
-    p.emissao = p.vencimento = rcbHoje();
+    p.emissao = p.vencimento = titHoje();
     p.data10 = QDate::currentDate();
     p.operador = pago.operador;
     p.caixa = pago.caixa;
@@ -143,62 +143,62 @@ namespace receber {
 void CRBaixarTitulo()
 {
     TraceScope t("TfmReceber.bbBaixarClick");
-    db::Query& q = rcbR();
-    if (rcbP("AV_BANDEIRA") == "S" && q.Active() && q.FieldByName("IDCODIGO").AsInteger() > 0)
+    db::Query& q = titR();
+    if (titP("AV_BANDEIRA") == "S" && q.Active() && q.FieldByName("IDCODIGO").AsInteger() > 0)
         MostraAviso(
             "Não é possível baixar conta a receber vinculado a uma bandeira.\rBaixa deverá ser feita através do  controle de bandeiras",
             true);
-    if (rcbP("CRBANCOOBRIGATORIO") == "S" && q.Active() && rcbS("NUMERO_DO_BANCO").trimmed().isEmpty())
+    if (titP("CRBANCOOBRIGATORIO") == "S" && q.Active() && titS("NUMERO_DO_BANCO").trimmed().isEmpty())
         MostraAviso("Não é possível baixar conta a receber sem banco!", true);
     if (!q.Active() || q.IsEmpty())
         return;
     tesouraria::EmEdicao(q);
-    const double documento = rcbV("VALOR_DOCUMENTO");
-    const double pago = rcbV("VALOR_PAGO");
+    const double documento = titV("VALOR_DOCUMENTO");
+    const double pago = titV("VALOR_PAGO");
     const auto quita = [&] {
-        rcbPoe("DATA_PAGAMENTO", rcbHoje());
-        rcbPoe("SITUACAO_DOCUMENTO", "*");
+        titPoe("DATA_PAGAMENTO", titHoje());
+        titPoe("SITUACAO_DOCUMENTO", "*");
     };
     if (pago == 0) {
         if (MostraPergunta("Deseja baixar este documento?", {"Sim", "Não"}) == "Sim") {
-            const QString bordero = rcbS("CRBORDEROTIPO");
+            const QString bordero = titS("CRBORDEROTIPO");
             const double acrescimos =
-                -rcbV("VALOR_DESCONTO") + rcbV("VALOR_JUROS") + rcbV("CRVALORDESPESA") - rcbV("VALOR_DEVOLUCAO");
+                -titV("VALOR_DESCONTO") + titV("VALOR_JUROS") + titV("CRVALORDESPESA") - titV("VALOR_DEVOLUCAO");
             double valor = documento + acrescimos;
             if (bordero == "S" || bordero == "D")
                 valor = documento;
-            else if (rcbP("CRBANCOOBRIGATORIO") == "O" && Trunc2Casas(rcbV("PAG10")) != Trunc2Casas(documento))
-                valor = rcbV("PAG10") + acrescimos;
-            rcbPoe("VALOR_PAGO", valor);
+            else if (titP("CRBANCOOBRIGATORIO") == "O" && Trunc2Casas(titV("PAG10")) != Trunc2Casas(documento))
+                valor = titV("PAG10") + acrescimos;
+            titPoe("VALOR_PAGO", valor);
             quita();
             q.Post();
         }
     } else if (pago > documento) {
         const QString r = MostraPergunta("O valor Pago é crédito?", {"Sim", "Não", "Novo"});
         if (r == "Sim") {
-            rcbPoe("SITUACAO_DOCUMENTO", "C");
+            titPoe("SITUACAO_DOCUMENTO", "C");
             q.Post();
         } else if (r == "Não") {
             quita();
-            rcbPoe("VALOR_JUROS", pago - documento);
+            titPoe("VALOR_JUROS", pago - documento);
             q.Post();
         } else if (r == "Novo") {
             const double excesso = pago - documento;
-            ParcelaReceber titulo = rcbParcelaDoTitulo(rcbSequencia(), documento);
+            ParcelaReceber titulo = titParcelaDoTitulo(titSequencia(), documento);
             titulo.tipoPagamento = q.FieldByName("IDCODIGO").AsInteger();
             quita();
-            rcbPoe("VALOR_PAGO", documento);
+            titPoe("VALOR_PAGO", documento);
             // the paid title and its credit are kept together: the excess is never lost
             int sequencia = 0;
             try {
                 dmGlobal->UmaUnidade("SP_BAIXA_CREDITO", [&] {
                     q.Post();
-                    sequencia = rcbParcelaCredito(excesso, titulo);
+                    sequencia = titParcelaCredito(excesso, titulo);
                     if (sequencia == 0)
                         throw db::EAbort();   // the insertion has shown why
                 });
             } catch (...) {
-                rcbReabre(q);
+                titReabre(q);
                 throw;
             }
             MostraAviso("Operação efetuada com sucesso!\rCrédito documento: " + titulo.documento + "/" +
@@ -207,28 +207,28 @@ void CRBaixarTitulo()
     } else if (pago < documento) {
         if (MostraPergunta("O valor pago é menor que o valor do documento!\rDeseja lançar como desconto?",
                            {"Sim", "Não"}) == "Sim") {
-            rcbPoe("VALOR_DESCONTO", documento - pago);
+            titPoe("VALOR_DESCONTO", documento - pago);
             quita();
         } else {
-            rcbPoe("SITUACAO_DOCUMENTO", "P");
-            rcbPoe("DATA_PAGAMENTO", rcbHoje());
+            titPoe("SITUACAO_DOCUMENTO", "P");
+            titPoe("DATA_PAGAMENTO", titHoje());
         }
         q.Post();
     }
-    if (rcbP("CRBANCOOBRIGATORIO") == "G" && !rcbS("CODIGO_VENDEDOR").trimmed().isEmpty() &&
+    if (titP("CRBANCOOBRIGATORIO") == "G" && !titS("CODIGO_VENDEDOR").trimmed().isEmpty() &&
         MostraPergunta("Deseja gerar contas a pagar da comissão do Vendedor?", {"Sim", "Não"}) == "Sim")
-        rcbComissaoVendedor();
+        titComissaoVendedor();
 }
 
 int CRGerarMultiplasParcelas(const Salvar& salvar)
 {
     TraceScope t("TfmReceber.CRGerarMultiplasParcelas");
-    db::Query& q = rcbR();
-    if (rcbS("NUMERO_DOCUMENTO").trimmed().isEmpty())
+    db::Query& q = titR();
+    if (titS("NUMERO_DOCUMENTO").trimmed().isEmpty())
         MostraErro("Informe o Número do Documento.");
-    if (rcbS("CODIGO_CLIENTE").trimmed().isEmpty())
+    if (titS("CODIGO_CLIENTE").trimmed().isEmpty())
         MostraErro("Informe o Cliente.");
-    if (rcbV("VALOR_DOCUMENTO") <= 0)
+    if (titV("VALOR_DOCUMENTO") <= 0)
         MostraErro("Informe o Valor do Documento.");
     if (q.FieldByName("DATA_EMISSAO").IsNull())
         MostraErro("Informe a Data de Emissão do Documento.");
@@ -246,21 +246,21 @@ int CRGerarMultiplasParcelas(const Salvar& salvar)
             n = dias = 0;
         if (dias < 1)
             MostraAviso("Valor de dias entre as parcerlas deve ser MAIOR que ZERO.", true);
-        const QString cliente = rcbS("CODIGO_CLIENTE"), documento = rcbS("NUMERO_DOCUMENTO"),
-                      filial = rcbS("CODIGO_FILIAL");
+        const QString cliente = titS("CODIGO_CLIENTE"), documento = titS("NUMERO_DOCUMENTO"),
+                      filial = titS("CODIGO_FILIAL");
         const QString chave = " where CODIGO_CLIENTE = " + StrToSQL(cliente) + "\n and NUMERO_DOCUMENTO = " +
                               StrToSQL(documento) + "\n and CODIGO_FILIAL = " + StrToSQL(filial);
         const int m = dmGlobal->CarregaNumeroInteiro("max(SEQUENCIA)", "ACRC5001", chave);
-        if (rcbP("UGESPECIFICOEMPRESA").startsWith("56"))
+        if (titP("UGESPECIFICOEMPRESA").startsWith("56"))
             n -= dmGlobal->CarregaNumeroInteiro("count(SEQUENCIA)", "ACRC5001", chave);
         n = std::max(n, 0);
-        const double valor = rcbV("VALOR_DOCUMENTO");
-        const double previsto = valor + rcbV("VALOR_JUROS") - rcbV("VALOR_DESCONTO") - rcbV("VALOR_DEVOLUCAO");
+        const double valor = titV("VALOR_DOCUMENTO");
+        const double previsto = valor + titV("VALOR_JUROS") - titV("VALOR_DESCONTO") - titV("VALOR_DEVOLUCAO");
         QDateTime vencimento = q.FieldByName("DATA_VENCIMENTO").AsDateTime().addDays(dias);
-        ParcelaReceber p = rcbParcelaDoTitulo(0, valor);
-        p.emissao = rcbHoje();
-        p.obs10 = rcbS("OBS10");
-        const bool previsao = rcbP("CXPREVISAOCONTACAD") == "S" || rcbP("CXPREVISAOCONTACAD") == "R";
+        ParcelaReceber p = titParcelaDoTitulo(0, valor);
+        p.emissao = titHoje();
+        p.obs10 = titS("OBS10");
+        const bool previsao = titP("CXPREVISAOCONTACAD") == "S" || titP("CXPREVISAOCONTACAD") == "R";
         TdmFinanceiro& fin = ParteFinanceiro("InseriParcelaReceber");
         dmGlobal->UmaUnidade("SP_MULTIPLAS_PARCELAS", [&] {
             for (int k = 1; k <= n; ++k) {
@@ -282,7 +282,7 @@ int CRGerarMultiplasParcelas(const Salvar& salvar)
                 }
             }
         });
-        fin.CarregaParcelasReceber(cliente, documento, rcbCondicaoFilial(filial));
+        fin.CarregaParcelasReceber(cliente, documento, titCondicaoFilial(filial));
         q.First();
         if (n < 1)
             MostraAviso("Nenhuma parcela a ser gerada.");
@@ -300,12 +300,12 @@ int CRGerarMultiplasParcelas(const Salvar& salvar)
 void CRGerarParcelasSaldo()
 {
     TraceScope t("TfmReceber.bbGerarSaldoClick");
-    db::Query& q = rcbR();
+    db::Query& q = titR();
     const bool comSaldo = MostraPergunta("Gerar parcela com saldo?", {"Sim", "Não"}) == "Sim";
     double pago = 0;
     if (!SelecionaValorNumerico("Pagamento Parcial", "Informe o valor pago para abater do novo parcelamento:", pago))
         return;
-    if (rcbV("VALOR_DOCUMENTO") <= pago)
+    if (titV("VALOR_DOCUMENTO") <= pago)
         MostraErro("Valor inválido para pagamento parcial.");
     int n = 0;
     if (!SelecionaValorInteiro("Pagamento Parcial",
@@ -314,8 +314,8 @@ void CRGerarParcelasSaldo()
     // refused before the title changes: no instalment could carry the balance
     if (n < 1)
         MostraErro("Quantidade de parcelas inválida.");
-    const double parcela = (rcbV("VALOR_DOCUMENTO") - pago) / n;
-    const QString documento = rcbS("NUMERO_DOCUMENTO"), cliente = rcbS("CODIGO_CLIENTE"), filial = rcbS("CODIGO_FILIAL");
+    const double parcela = (titV("VALOR_DOCUMENTO") - pago) / n;
+    const QString documento = titS("NUMERO_DOCUMENTO"), cliente = titS("CODIGO_CLIENTE"), filial = titS("CODIGO_FILIAL");
     const int m = dmGlobal->MaximoDado("SEQUENCIA", "ACRC5001", "numero_documento", documento,
                                        " and codigo_cliente = " + StrToSQL(cliente) +
                                            " and codigo_filial = " + StrToSQL(filial));
@@ -334,19 +334,19 @@ void CRGerarParcelasSaldo()
             vencimentos.push_back(vencimentoTitulo);
         }
     }
-    ParcelaReceber p = rcbParcelaDoTitulo(0, parcela);
+    ParcelaReceber p = titParcelaDoTitulo(0, parcela);
     p.emissao = q.FieldByName("DATA_EMISSAO").AsDateTime();
-    const int sequencia = rcbSequencia();
+    const int sequencia = titSequencia();
     const QVariant chave = q.FieldByName("SEQUENCIA").AsVariant();
     // the reduced title and the instalments of its balance are kept together; the cash package settles the
     // title once they are
     try {
         dmGlobal->UmaUnidade("SP_PARCELAS_SALDO", [&] {
             tesouraria::EmEdicao(q);
-            const QString obs = rcbS("OBS10");
-            rcbPoe("OBS10", obs.trimmed().isEmpty() ? QString("Pagamento Parcial") : obs + " / Pagamento Parcial");
+            const QString obs = titS("OBS10");
+            titPoe("OBS10", obs.trimmed().isEmpty() ? QString("Pagamento Parcial") : obs + " / Pagamento Parcial");
             if (!comSaldo)
-                rcbPoe("VALOR_DOCUMENTO", pago);
+                titPoe("VALOR_DOCUMENTO", pago);
             q.Post();
             for (int k = 1; k <= n; ++k) {
                 p.sequencia = m + k;
@@ -361,7 +361,7 @@ void CRGerarParcelasSaldo()
             });
         });
     } catch (...) {
-        rcbReabre(q);
+        titReabre(q);
         throw;
     }
     q.Close();
@@ -387,7 +387,7 @@ void CRDesdobraNovoDocumento()
         return;
     const QString documento =
         dmGlobal->CodigoCadastralDisponivel("NUMERO_DOCUMENTO", "ACRC5001", "000000", 999999, {}, false);
-    const QString filial = rcbP("CODIGO");
+    const QString filial = titP("CODIGO");
     ArgumentosDesdobra a;
     a.valor = valor;
     a.tabela = tabela;
@@ -399,7 +399,7 @@ void CRDesdobraNovoDocumento()
     a.filial = filial;
     TdmFinanceiro& fin = ParteFinanceiro("DesdobraContasReceber");
     fin.DesdobraContasReceber(a);
-    fin.CarregaParcelasReceber(cliente, documento, rcbCondicaoFilial(filial));
+    fin.CarregaParcelasReceber(cliente, documento, titCondicaoFilial(filial));
     MostraAviso("Operação efetuada com sucesso!");
 }
 
@@ -408,17 +408,17 @@ void CalculaIGPM(const QDate& referencia)
     TraceScope t("TfmReceber.CalculaIGPM");
     if (MostraPergunta("Deseja calcular correção pela moeda?", {"Sim", "Não"}) != "Sim")
         return;
-    db::Query& q = rcbR();
+    db::Query& q = titR();
     try {
         dmGlobal->SalvarAlteracoes(q);
-        if (rcbS("NUMERO_DOCUMENTO").trimmed().isEmpty() || q.FieldByName("DATA_VENCIMENTO").IsNull())
+        if (titS("NUMERO_DOCUMENTO").trimmed().isEmpty() || q.FieldByName("DATA_VENCIMENTO").IsNull())
             return;
         const QDate r = referencia.isValid() ? referencia : QDate::currentDate();
-        const QString moeda = rcbS("MOMOEDA");
+        const QString moeda = titS("MOMOEDA");
         const auto media = [&](const QDate& mes) {
             db::Query& m = dmGlobal->quTmp;
             m.Close();
-            m.SetSQLText(rcbSqlMedia);
+            m.SetSQLText(titSqlMedia);
             m.ParamByName("MOEDA").SetAsString(moeda);
             m.ParamByName("ANO_MES").SetAsString(mes.toString("yyyyMM"));
             m.Open();
@@ -431,13 +431,13 @@ void CalculaIGPM(const QDate& referencia)
         if (m1 <= 0)
             return;
         // the value moved by the index: unchanged when the index did not change
-        const double novo = rcbV("VALOR_DOCUMENTO") * m2 / m1;
+        const double novo = titV("VALOR_DOCUMENTO") * m2 / m1;
         if (MostraPergunta("O valor atualizado do documento é R$ " + db::FormatFloat("###,###,###,###,##0.00", novo) +
                                "\r" + "Tem certeza de que deseja salvar?",
                            {"Sim", "Não"}) != "Sim")
             return;
         tesouraria::EmEdicao(q);
-        rcbPoe("VALOR_DOCUMENTO", novo);
+        titPoe("VALOR_DOCUMENTO", novo);
         q.Post();
     } catch (const db::EAbort&) {
         MostraErro("Não Foi Possível Calcular IGPM.");
@@ -450,14 +450,14 @@ void CalculaIGPM(const QDate& referencia)
 void CalcularImpostoCFOPContas()
 {
     TraceScope t("TfmReceber.CalcularImpostoCFOPContas");
-    db::Query& q = rcbR();
-    const double total = rcbV("PAG10");
+    db::Query& q = titR();
+    const double total = titV("PAG10");
     if (total == 0)
         MostraAviso("Valor Total da N.F. não informado.", true);
-    const QString operacao = rcbS("OFCODIGO");
+    const QString operacao = titS("OFCODIGO");
     db::Query& o = dmGlobal->quTmp;
     o.Close();
-    o.SetSQLText(rcbSqlOperacao);
+    o.SetSQLText(titSqlOperacao);
     o.ParamByName("COD_OP").SetAsString(operacao);
     o.Open();
     const double icms = o.FieldByName("ICMS").AsFloat(), percentual = o.FieldByName("PERC_CALC").AsFloat();
@@ -470,23 +470,23 @@ void CalcularImpostoCFOPContas()
     impostos::EntradaImpostoOperacao v;
     v.v.rTotal = total;
     v.rICMS = icms;
-    v.rDescontoGeral = rcbV("VALOR_DESCONTO");
+    v.rDescontoGeral = titV("VALOR_DESCONTO");
     v.rTotalProdutos = total;
-    fiscal.CalculoImpostoPelaOperacao(rcbS("CODIGO_FILIAL"), operacao, rcbS("NUMERO_DOCUMENTO"), rcbS("CRSERIE"),
-                                      rcbS("CODIGO_CLIENTE"), v);
+    fiscal.CalculoImpostoPelaOperacao(titS("CODIGO_FILIAL"), operacao, titS("NUMERO_DOCUMENTO"), titS("CRSERIE"),
+                                      titS("CODIGO_CLIENTE"), v);
     const double outros = valorICMS + v.v.rISSQN + v.v.rCOFINS + v.v.rCSLL + v.v.rPIS + v.v.rINSS + v.v.rIRRF +
                           v.v.rFunrural + v.rValorICMS + v.rValorIPI + v.rValorSubst;
     tesouraria::EmEdicao(q);
-    rcbPoe("VALOR_DOCUMENTO", v.v.rTotal);
-    rcbPoe("OUTROS", outros);
+    titPoe("VALOR_DOCUMENTO", v.v.rTotal);
+    titPoe("OUTROS", outros);
     MostraAviso("Operação efetuada com sucesso!");
 }
 
 bool CRCalculaTotalPagoParcial()
 {
     TraceScope t("TfmReceberParcelamento.bbOkClick");
-    db::Query& q = rcbR();
-    if (rcbS("SITUACAO_DOCUMENTO") == "*") {
+    db::Query& q = titR();
+    if (titS("SITUACAO_DOCUMENTO") == "*") {
         MostraAviso("O documento já está pago totalmente, não serão efetuados cálculos.");
         return false;
     }
@@ -502,14 +502,14 @@ bool CRCalculaTotalPagoParcial()
         }
         tesouraria::EmEdicao(q);
         if (total > 0) {
-            rcbPoe("SITUACAO_DOCUMENTO", "P");
-            rcbPoe("VALOR_PAGO", total);
+            titPoe("SITUACAO_DOCUMENTO", "P");
+            titPoe("VALOR_PAGO", total);
             q.FieldByName("DATA_PAGAMENTO").SetValue(ultima.isValid() ? QVariant(ultima) : QVariant());
         }
-        if (rcbV("VALOR_DOCUMENTO") <= rcbV("VALOR_PAGO") &&
+        if (titV("VALOR_DOCUMENTO") <= titV("VALOR_PAGO") &&
             MostraPergunta("Total pago parcialmente é igual ao valor total do documento.\rDeseja quitar pagamento?",
                            {"Sim", "Não"}) == "Sim")
-            rcbPoe("SITUACAO_DOCUMENTO", "*");
+            titPoe("SITUACAO_DOCUMENTO", "*");
         q.Post();
     } catch (const db::EAbort&) {
         throw;
