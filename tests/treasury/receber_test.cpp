@@ -657,6 +657,27 @@ TEST_F(Receber, PlanilhaDoMestre)
     EXPECT_EQ(R().FindField("NOME")->DisplayLabel, "Não Disponível");
 }
 
+TEST_F(Receber, ComissaoGeraOPagarDoVendedor)
+{
+    Executa("update EA set CRBANCOOBRIGATORIO = 'G' where CODIGO = '01'");
+    Reabre();
+    LinhaMinima("AUGC0501", {"FCOD", "FNOME"}, {"'00010'", "'VENDEDOR DEZ'"});
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('T1', 'Tabela T1', 1, '0', '0', 'A')");
+    LinhaMinima("AVEC8501", {"NUMERO_PEDIDO", "VEVALORTOTALCOMISSAO"}, {"777", "25"});
+    Titulo("000100", "00001", 1, 100, "CODIGO_VENDEDOR,PEDIDO,TVCODIGO", "'00010'|'777'|'T1'");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja baixar este documento?")
+        .AnswerQuestion("Sim", "comissão do Vendedor")
+        .AnswerDate({2025, 7, 10})
+        .AnswerQuestion("Não", "Deseja visualizar parcelamento?");
+    receber::CRBaixarTitulo();
+    EXPECT_EQ(Valor("select CODIGO_FORNECEDOR || '|' || cast(VALOR_DCTO as integer) || '|' || OBSERVACAO from ACPC6001")
+                  .toString(),
+              "00010|25|Pagamento de comissão");
+    EXPECT_TRUE(Auditoria().contains("Gerou Contas à Pagar de Comissão|Vendedor:777|ACPC6001"));
+}
+
 TEST_F(Receber, ReunirSemSelecaoERecusado)
 {
     TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
