@@ -47,26 +47,38 @@ const QString acrTotais = QStringLiteral(
     "select Sum(CR.VALOR_DOCUMENTO) as ValTot, Count(*) as Tot, Sum(Cr.Valor_Desconto) as DescTot, "
     "Sum(Cr.Valor_DeVolucao) as DevTot, Sum(Cr.Valor_Pago) as PagTot, Sum(Cr.Valor_Juros) as JurTot "
     "from ACRC5001 CR left outer join augc0301 Cli on Cli.CODIGO_CLIENTE = CR.CODIGO_CLIENTE ");
+// Above this many customers the customer condition would only lengthen the statement: the keys alone decide.
+constexpr int acrMaxClientes = 200;
+
+QStringList acrClientes(const std::vector<TituloAcerto>& chaves)
+{
+    QStringList c;
+    for (const TituloAcerto& t : chaves)
+        if (!c.contains(t.cliente))
+            c << t.cliente;
+    return c;
+}
+
+// One key as the bound text holds it: control characters no code holds keep the parts apart.
+QString acrChave(const QString& documento, const QString& cliente, const QString& filial, const QString& sequencia)
+{
+    const QChar registro(0x1e), parte(0x1f);
+    return registro + documento + parte + cliente + parte + filial + parte + sequencia + registro;
+}
+
+QString acrWhere(const std::vector<TituloAcerto>& chaves)
+{
+    return chaves.empty() ? acrNenhum
+                          : "where " + CondicaoChavesAcerto({"cr.NUMERO_DOCUMENTO", "cr.CODIGO_CLIENTE",
+                                                             "cr.CODIGO_FILIAL", "cr.SEQUENCIA"},
+                                                            chaves) + " ";
+}
+
 const RegistroInstrucoes acrInstrucoes{"TfmReceberAcerto", [] {
     const std::vector<TituloAcerto> um{{"000001", "00001", "01", 1}};
-    return QStringList{SelecaoAcerto(um), acrTotais + acrNenhum,
+    return QStringList{SelecaoAcerto(um), acrTotais + acrNenhum, acrTotais + acrWhere(um),
                        acrColunas + "where (cr.numero_documento is not null)"};
 }};
-
-QString acrLinha(const TituloAcerto& t)
-{
-    return " or ( Cr.numero_documento = " + StrToSQL(t.documento) + " and  Cr.codigo_cliente   = " +
-           StrToSQL(t.cliente) + " and  Cr.codigo_filial    = " + StrToSQL(t.filial) +
-           " and  Cr.sequencia        = " + QString::number(t.sequencia) + ")";
-}
-
-QString acrLinhas(const std::vector<TituloAcerto>& chaves)
-{
-    QString s;
-    for (const TituloAcerto& t : chaves)
-        s += acrLinha(t) + "\n";
-    return s;
-}
 
 // A date typed "dd/mm/yy" (empty or incomplete: none).
 QDate acrData(const QLineEdit* e)
@@ -100,7 +112,37 @@ void acrTextos(db::Query& q)
 
 } // namespace
 
-QString SelecaoAcerto(const std::vector<TituloAcerto>& chaves) { return acrColunas + acrNenhum + acrLinhas(chaves) + acrOrdem; }
+QString CondicaoChavesAcerto(const ColunasChave& c, const std::vector<TituloAcerto>& chaves)
+{
+    const QStringList clientes = acrClientes(chaves);
+    QString sql;
+    if (clientes.size() <= acrMaxClientes) {
+        QStringList p;
+        for (int i = 0; i < clientes.size(); ++i)
+            p << ":ACRCLI" + QString::number(i);
+        sql = c.cliente + " in (" + p.join(", ") + ") and ";
+    }
+    const QString registro = "ascii_char(30)", parte = "ascii_char(31)";
+    return sql + "position(" + registro + " || " + c.documento + " || " + parte + " || " + c.cliente + " || " + parte +
+           " || " + c.filial + " || " + parte + " || cast(" + c.sequencia + " as integer) || " + registro +
+           " in cast(:ACRCHAVES as blob sub_type text)) > 0";
+}
+
+void VinculaChavesAcerto(db::Query& q, const std::vector<TituloAcerto>& chaves)
+{
+    if (chaves.empty())
+        return;
+    const QStringList clientes = acrClientes(chaves);
+    if (clientes.size() <= acrMaxClientes)
+        for (int i = 0; i < clientes.size(); ++i)
+            q.ParamByName("ACRCLI" + QString::number(i)).SetAsString(clientes[i]);
+    QString texto;
+    for (const TituloAcerto& t : chaves)
+        texto += acrChave(t.documento, t.cliente, t.filial, QString::number(t.sequencia));
+    q.ParamByName("ACRCHAVES").SetAsMemo(texto);
+}
+
+QString SelecaoAcerto(const std::vector<TituloAcerto>& chaves) { return acrColunas + acrWhere(chaves) + acrOrdem; }
 
 TfmReceberAcerto::TfmReceberAcerto(QWidget* parent)
     : ui::Form("fmReceberAcerto", parent),
@@ -212,6 +254,7 @@ void TfmReceberAcerto::ReabreSelecao()
 {
     quSelecao.Close();
     quSelecao.SetSQLText(SelecaoAcerto(selecao_));
+    VinculaChavesAcerto(quSelecao, selecao_);
     quSelecao.Open();
 }
 
@@ -255,7 +298,8 @@ void TfmReceberAcerto::CRAcertoAtualizaTotal()
     TraceScope t("TfmReceberAcerto.CRAcertoAtualizaTotal");
     db::Query& q = dmGlobal->quTmp;
     q.Close();
-    q.SetSQLText(acrTotais + acrNenhum + acrLinhas(selecao_));
+    q.SetSQLText(acrTotais + acrWhere(selecao_));
+    VinculaChavesAcerto(q, selecao_);
     q.Open();
     const auto v = [&q](const char* c) { return q.FieldByName(c).AsFloat(); };
     ui_->laTotDocumentos->setText(QString::number(q.FieldByName("TOT").AsInteger()));

@@ -32,7 +32,15 @@ struct OpcoesReuniao {
     bool situacaoProvisao = false;
 };
 
-// The selection's statement: the base select that matches no row, and one line per key.
+// The condition that picks the given keys out of a table whose key columns are `documento`, `cliente`, `filial`
+// and `sequencia` (column names with their alias). The keys travel as one bound text and the customers as bound
+// values (`VinculaChavesAcerto`), so the statement keeps its size however many titles are selected.
+struct ColunasChave {
+    QString documento, cliente, filial, sequencia;
+};
+QString CondicaoChavesAcerto(const ColunasChave& colunas, const std::vector<TituloAcerto>& chaves);
+void VinculaChavesAcerto(db::Query& q, const std::vector<TituloAcerto>& chaves);
+// The selection's statement (matching no row when there are no keys), its parameters bound by `VinculaChavesAcerto`.
 QString SelecaoAcerto(const std::vector<TituloAcerto>& chaves);
 // Merges the instalments into a new title (or the instalments of a due-date table) as one unit; `documentos`
 // is the count the totals panel shows. The new "document/sequence", or empty when nothing was merged.

@@ -38,8 +38,17 @@ const QString reuPrevisao = QStringLiteral(
 const QString reuContasCliente =
     QStringLiteral("select first 1 PCCODIGOCREDITO, PCCODIGODEBITO from ACXC94XP where xpid = 'S' and xplocal = :L "
                    "and clcodigo = :C");
-const RegistroInstrucoes reuInstrucoes{"ReuneContasReceber",
-                                       [] { return QStringList{reuLinha, reuPrevisao, reuContasCliente}; }};
+// The selected titles' forecasts summed by account.
+QString reuSomaPrevisao(const std::vector<TituloAcerto>& chaves)
+{
+    return " SELECT  XP.XCCODIGO, Sum(XP.XPVALOR) as XPVALOR, XP.PCCODIGOCREDITO, XP.PCCODIGODEBITO, "
+           "XP.XPCOMPROMETIDOMANUAL  FROM ACXC94XP XP  Where xp.xpID = 'R' and " +
+           CondicaoChavesAcerto({"xp.xpDocumento", "xp.xpEmitente", "xp.xpLocal", "xp.crSequencia"}, chaves) +
+           " Group By XP.XCCODIGO, XP.PCCODIGOCREDITO, XP.PCCODIGODEBITO, XP.XPCOMPROMETIDOMANUAL ";
+}
+const RegistroInstrucoes reuInstrucoes{"ReuneContasReceber", [] {
+    return QStringList{reuLinha, reuPrevisao, reuContasCliente, reuSomaPrevisao({{"000001", "00001", "01", 1}})};
+}};
 
 ReuLinha reuLe(const TituloAcerto& t)
 {
@@ -93,7 +102,7 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
     TraceScope t("TfmReceberAcerto.bbReunirClick");
     // nothing to merge: refused before any prompt
     if (chaves.empty())
-        MostraAviso("Nenhum documento selecionado.", true);
+        MostraAviso("Nenhum documento selecionado para o acerto.", true);
     // 1 to 3: the dates or the table
     QDateTime emissao(QDate::currentDate(), QTime(0, 0)), vencimento;
     if (!o.tabelaVencimento && !o.situacaoProvisao) {
@@ -150,20 +159,11 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
     provisao.AddField("PCCODIGOCREDITO", db::FieldType::ftInteger);
     provisao.AddField("PCCODIGODEBITO", db::FieldType::ftInteger);
     provisao.CreateDataSet();
-    QString condicao;
-    for (const ReuLinha& l : linhas) {
-        const QString parte = "xp.xpLocal = " + StrToSQL(l.chave.filial) + "  and xp.xpDocumento = " +
-                              StrToSQL(l.chave.documento) + "  and xp.xpEmitente  = " + StrToSQL(l.chave.cliente) +
-                              "  and xp.crSequencia = " + QString::number(l.chave.sequencia);
-        condicao += condicao.isEmpty() ? "( (" + parte + ")" : " or (" + parte + ") ";
-    }
-    const QString sCondicaoCRFluxoReunir = " xp.xpID = 'R' and  " + condicao + ")";
     try {
         db::Query& q = dmGlobal->quTmp;
         q.Close();
-        q.SetSQLText(" SELECT  XP.XCCODIGO, Sum(XP.XPVALOR) as XPVALOR, XP.PCCODIGOCREDITO, XP.PCCODIGODEBITO, "
-                     "XP.XPCOMPROMETIDOMANUAL  FROM ACXC94XP XP  Where " + sCondicaoCRFluxoReunir +
-                     " Group By XP.XCCODIGO, XP.PCCODIGOCREDITO, XP.PCCODIGODEBITO, XP.XPCOMPROMETIDOMANUAL ");
+        q.SetSQLText(reuSomaPrevisao(chaves));
+        VinculaChavesAcerto(q, chaves);
         q.Open();
         for (; !q.Eof(); q.Next()) {
             provisao.Append();
@@ -192,10 +192,13 @@ QString ReuneContasReceber(const std::vector<TituloAcerto>& chaves, int document
             for (const ReuLinha& l : linhas) {
                 QString chave = reuChave(l.chave);
                 reuExige(dmGlobal->ExecutaSQL(" Delete from acrc5001        where  " + chave), "acrc5001");
-                dmGlobal->GravaChavePrimariaExcluida(chave, "ACRC5001");
                 QString chavePrevisao = reuChavePrevisao(l.chave);
                 reuExige(dmGlobal->ExecutaSQL(" Delete from acxc94xp  where " + chavePrevisao), "acxc94xp");
-                dmGlobal->GravaChavePrimariaExcluida(chavePrevisao, "acxc94xp");
+                // recording a deleted key commits: only once the merge itself is committed
+                dmGlobal->AposConfirmar([chave, chavePrevisao]() mutable {
+                    dmGlobal->GravaChavePrimariaExcluida(chave, "ACRC5001");
+                    dmGlobal->GravaChavePrimariaExcluida(chavePrevisao, "acxc94xp");
+                });
                 const QString saida = "Where  Doc.Documento = " + StrToSQL(l.chave.documento) +
                                       " and Doc.Serie_Doc = " + StrToSQL(l.serie) + " and Doc.cod_cli = " +
                                       StrToSQL(l.chave.cliente) + " and Doc.Operacao_Doc = " + StrToSQL(l.operacao) +

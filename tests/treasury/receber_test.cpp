@@ -682,7 +682,7 @@ TEST_F(Receber, ReunirSemSelecaoERecusado)
 {
     TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
     EXPECT_THROW(j.bbReunirClick(), db::EAbort);
-    EXPECT_EQ(tela->LastMessage(), "Nenhum documento selecionado.");
+    EXPECT_EQ(tela->LastMessage(), "Nenhum documento selecionado para o acerto.");
 }
 
 } // namespace
