@@ -685,4 +685,77 @@ TEST_F(Receber, ReunirSemSelecaoERecusado)
     EXPECT_EQ(tela->LastMessage(), "Nenhum documento selecionado para o acerto.");
 }
 
+TEST_F(Receber, ReunirQueFalhaNaPrevisaoDesfazTudo)
+{
+    Executa("update EA set UGUTILIZAINTEGRA = 'S' where CODIGO = '01'");
+    Reabre();
+    Titulo("000100", "00001", 1, 100, "CRSERIE,OFCODIGO", "'1'|'5102'");
+    Titulo("000100", "00001", 2, 50, "CRSERIE,OFCODIGO", "'1'|'5102'");
+    Titulo("000200", "00001", 1, 30);
+    Executa("delete from ACXC94XP");
+    const struct { const char* doc; int seq; const char* conta; const char* valor; } previsoes[] = {
+        {"000100", 1, "1.01", "100"}, {"000100", 2, "1.01", "50"}, {"000200", 1, "1.02", "30"}};
+    for (const auto& p : previsoes)
+        LinhaMinima("ACXC94XP", {"XPID", "XPLOCAL", "XPDOCUMENTO", "XPEMITENTE", "CRSEQUENCIA", "XCCODIGO", "XPVALOR"},
+                    {"'R'", "'01'", QString("'%1'").arg(p.doc), "'00001'", QString::number(p.seq),
+                     QString("'%1'").arg(p.conta), p.valor});
+    LinhaMinima("ACEM1401", {"DOCUMENTO", "SERIE_DOC", "COD_CLI", "OPERACAO_DOC", "LOCAL_DOC"},
+                {"100", "'1'", "'00001'", "5102", "'01'"});
+    Executa("create exception EX_TESTE_PREVISAO 'Previsão recusada'");
+    Executa("create trigger TR_TESTE_PREVISAO for ACXC94XP before insert as begin "
+            "if (new.XPDOCUMENTO = '000300') then exception EX_TESTE_PREVISAO; end");
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.AdicionaDocumento("000100", "00001", "01", -1);
+    j.AdicionaDocumento("000200", "00001", "01", 1);
+    j.CRAcertoAtualizaTotal();
+    tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("000300");
+    EXPECT_THROW(j.bbReunirClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Não foi possível inserir parcela no contas à receber.");
+    // every delete, mark, insert and note undone; no deleted key recorded
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO in ('000100', '000200')"), 3);
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000300'"), 0);
+    EXPECT_DOUBLE_EQ(Num("select sum(XPVALOR) from ACXC94XP where XPID = 'R'"), 180);
+    EXPECT_EQ(Valor("select coalesce(ORDEM_COMPRA, 0) || '|' || coalesce(OPERACAOP, '') from ACEM1401").toString(), "0|");
+    EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO = '01000300000011'"), 0);
+    EXPECT_EQ(Conta("ARQLOG", "where INSTRUCAOSQL is not null"), 0);
+    EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+}
+
+TEST_F(Receber, ReunirMilTitulos)
+{
+    // a selection far past the size one statement could carry as text
+    Executa("update EA set UGUTILIZAINTEGRA = 'S' where CODIGO = '01'");
+    Reabre();
+    Executa("delete from ACXC94XP");
+    Executa("execute block as declare i integer = 1; begin while (i <= 1000) do begin "
+            "insert into ACRC5001 (NUMERO_DOCUMENTO, CODIGO_CLIENTE, SEQUENCIA, CODIGO_FILIAL, SITUACAO_DOCUMENTO, "
+            "TIPO_DOCUMENTO, VALOR_DOCUMENTO, VALOR_PAGO, DATA_EMISSAO, DATA_VENCIMENTO, CRSERIE, OFCODIGO) values "
+            "(lpad(:i, 6, '0'), '00001', 1, '01', 'V', '2', 10, 1, '2025-01-05', '2025-01-10', '1', '5102'); "
+            "insert into ACXC94XP (XPID, XPCODIGO, XPLOCAL, XPDOCUMENTO, XPEMITENTE, CRSEQUENCIA, XCCODIGO, XPVALOR) "
+            "values ('R', 100000 + :i, '01', lpad(:i, 6, '0'), '00001', 1, '1.01', 5); "
+            "insert into ACEM1401 (DOCUMENTO, SERIE_DOC, COD_CLI, OPERACAO_DOC, LOCAL_DOC) values "
+            "(:i, '1', '00001', 5102, '01'); i = i + 1; end end");
+    Titulo("005000", "00002", 1, 70);
+    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+    j.AdicionaDocumento({}, "00001", {}, -2);
+    j.CRAcertoAtualizaTotal();
+    EXPECT_EQ(j.quSelecao.RecordCount(), 1000);
+    EXPECT_EQ(j.Total("laTotDocumentos"), "1000");
+    EXPECT_EQ(j.Total("laTotValor"), "10.000,00");
+    tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("009999");
+    j.bbReunirClick();
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso! Criado documento 009999/1");
+    EXPECT_EQ(Conta("ACRC5001", "where CODIGO_CLIENTE = '00001'"), 1);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where CODIGO_CLIENTE = '00001'"), 10000);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where CODIGO_CLIENTE = '00001'"), 1000);
+    EXPECT_EQ(Conta("ACRC5001", "where CODIGO_CLIENTE = '00002'"), 1);
+    EXPECT_DOUBLE_EQ(Num("select sum(XPVALOR) from ACXC94XP where XPID = 'R' and XPDOCUMENTO = '009999'"), 5000);
+    EXPECT_EQ(Conta("ACXC94XP", "where XPID = 'R'"), 1);
+    EXPECT_EQ(Conta("ACEM1401", "where ORDEM_COMPRA = 9999 and OPERACAOP = 'F'"), 1000);
+    // the deleted titles' keys, recorded after the commit
+    EXPECT_EQ(Conta("ARQLOG", "where INSTRUCAOSQL is not null and TABELA = 'ACRC5001'"), 1000);
+    EXPECT_TRUE(Auditoria().contains(
+        "Acerto de Contas à Receber|Reuniu 1000 documentos na parcela nº 009999/1 Cliente 00001|ACRC5001"));
+}
+
 } // namespace
