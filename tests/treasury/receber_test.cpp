@@ -213,6 +213,25 @@ TEST_F(Receber, ExcessoNovoCriaParcelaDeCredito)
     EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rCrédito documento: 000100/5");
 }
 
+TEST_F(Receber, ExcessoNovoRecusadoNaoAnunciaSucesso)
+{
+    Titulo("000100", "00001", 1, 100);
+    Executa("update ACRC5001 set VALOR_PAGO = 110 where SEQUENCIA = 1");
+    Executa("create exception EX_TESTE_CREDITO 'Crédito recusado'");
+    Executa("create trigger TR_TESTE_CREDITO for ACRC5001 before insert as begin "
+            "if (new.TIPO_DOCUMENTO = 'C') then exception EX_TESTE_CREDITO; end");
+    Carrega("000100");
+    tela->AnswerQuestion("Novo");
+    EXPECT_ANY_THROW(receber::CRBaixarTitulo());
+    const QString mostrado = tela->MessageTexts().join("|");
+    EXPECT_TRUE(mostrado.contains("Crédito recusado")) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains("Operação efetuada com sucesso!")) << mostrado.toStdString();
+    // the paid title and its credit go together: the excess stays on the title
+    EXPECT_EQ(Conta("ACRC5001"), 1);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001"), 110);
+    EXPECT_EQ(Valor("select SITUACAO_DOCUMENTO from ACRC5001").toString(), " ");
+}
+
 TEST_F(Receber, ComissaoSemValorEDataNaoConfirmada)
 {
     Executa("update EA set CRBANCOOBRIGATORIO = 'G' where CODIGO = '01'");
