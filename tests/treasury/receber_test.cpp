@@ -704,40 +704,89 @@ TEST_F(Receber, ReunirSemSelecaoERecusado)
     EXPECT_EQ(tela->LastMessage(), "Nenhum documento selecionado para o acerto.");
 }
 
-TEST_F(Receber, ReunirQueFalhaNaPrevisaoDesfazTudo)
+// T1, "000100"/2 and "000200"/1 with their forecasts, the first two of exit document 100, the three selected
+// (T1 first) in the settlement window.
+class Reuniao : public Receber {
+protected:
+    TfmReceberAcerto& TresTitulosSelecionados()
+    {
+        Titulo("000100", "00001", 1, 100, "CRSERIE,OFCODIGO", "'1'|'5102'");
+        Titulo("000100", "00001", 2, 50, "CRSERIE,OFCODIGO", "'1'|'5102'");
+        Titulo("000200", "00001", 1, 30);
+        Executa("delete from ACXC94XP");
+        const struct { const char* doc; int seq; const char* conta; const char* valor; } previsoes[] = {
+            {"000100", 1, "1.01", "100"}, {"000100", 2, "1.01", "50"}, {"000200", 1, "1.02", "30"}};
+        for (const auto& p : previsoes)
+            LinhaMinima("ACXC94XP", {"XPID", "XPLOCAL", "XPDOCUMENTO", "XPEMITENTE", "CRSEQUENCIA", "XCCODIGO", "XPVALOR"},
+                        {"'R'", "'01'", QString("'%1'").arg(p.doc), "'00001'", QString::number(p.seq),
+                         QString("'%1'").arg(p.conta), p.valor});
+        Executa("update ACRC5001 set DATA_VENCIMENTO = '2025-03-05' where NUMERO_DOCUMENTO = '000100' and SEQUENCIA = 2");
+        Executa("update ACRC5001 set VALOR_PAGO = 10, DATA_EMISSAO = '2025-01-10', DATA_VENCIMENTO = '2025-02-10' "
+                "where NUMERO_DOCUMENTO = '000200'");
+        // the customer's accounts, taken by the new forecasts
+        LinhaMinima("ACXC94XP", {"XPID", "XPLOCAL", "CLCODIGO", "PCCODIGOCREDITO", "PCCODIGODEBITO"},
+                    {"'S'", "'01'", "'00001'", "11", "22"});
+        LinhaMinima("ACEM1401", {"DOCUMENTO", "SERIE_DOC", "COD_CLI", "OPERACAO_DOC", "LOCAL_DOC"},
+                    {"100", "'1'", "'00001'", "5102", "'01'"});
+        TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
+        j.AdicionaDocumento("000100", "00001", "01", -1);
+        j.AdicionaDocumento("000200", "00001", "01", 1);
+        j.CRAcertoAtualizaTotal();
+        return j;
+    }
+};
+
+TEST_F(Reuniao, ReunirQueFalhaNaPrevisaoDesfazTudo)
 {
     Executa("update EA set UGUTILIZAINTEGRA = 'S' where CODIGO = '01'");
     Reabre();
-    Titulo("000100", "00001", 1, 100, "CRSERIE,OFCODIGO", "'1'|'5102'");
-    Titulo("000100", "00001", 2, 50, "CRSERIE,OFCODIGO", "'1'|'5102'");
-    Titulo("000200", "00001", 1, 30);
-    Executa("delete from ACXC94XP");
-    const struct { const char* doc; int seq; const char* conta; const char* valor; } previsoes[] = {
-        {"000100", 1, "1.01", "100"}, {"000100", 2, "1.01", "50"}, {"000200", 1, "1.02", "30"}};
-    for (const auto& p : previsoes)
-        LinhaMinima("ACXC94XP", {"XPID", "XPLOCAL", "XPDOCUMENTO", "XPEMITENTE", "CRSEQUENCIA", "XCCODIGO", "XPVALOR"},
-                    {"'R'", "'01'", QString("'%1'").arg(p.doc), "'00001'", QString::number(p.seq),
-                     QString("'%1'").arg(p.conta), p.valor});
-    LinhaMinima("ACEM1401", {"DOCUMENTO", "SERIE_DOC", "COD_CLI", "OPERACAO_DOC", "LOCAL_DOC"},
-                {"100", "'1'", "'00001'", "5102", "'01'"});
+    TfmReceberAcerto& j = TresTitulosSelecionados();
     Executa("create exception EX_TESTE_PREVISAO 'Previsão recusada'");
     Executa("create trigger TR_TESTE_PREVISAO for ACXC94XP before insert as begin "
             "if (new.XPDOCUMENTO = '000300') then exception EX_TESTE_PREVISAO; end");
-    TfmReceberAcerto& j = ui::ShowForm(fmReceberAcerto);
-    j.AdicionaDocumento("000100", "00001", "01", -1);
-    j.AdicionaDocumento("000200", "00001", "01", 1);
-    j.CRAcertoAtualizaTotal();
     tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("000300");
     EXPECT_THROW(j.bbReunirClick(), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Não foi possível inserir parcela no contas à receber.");
     // every delete, mark, insert and note undone; no deleted key recorded
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO in ('000100', '000200')"), 3);
     EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000300'"), 0);
-    EXPECT_DOUBLE_EQ(Num("select sum(XPVALOR) from ACXC94XP where XPID = 'R'"), 180);
+    EXPECT_EQ(Valor("select list(XPDOCUMENTO || '/' || cast(CRSEQUENCIA as integer) || '=' || cast(XPVALOR as integer)) "
+                    "from (select * from ACXC94XP where XPID = 'R' order by XPDOCUMENTO, CRSEQUENCIA)").toString(),
+              "000100/1=100,000100/2=50,000200/1=30");
     EXPECT_EQ(Valor("select coalesce(ORDEM_COMPRA, 0) || '|' || coalesce(OPERACAOP, '') from ACEM1401").toString(), "0|");
     EXPECT_EQ(Conta("AUGC70OB", "where OBCODIGO = '01000300000011'"), 0);
     EXPECT_EQ(Conta("ARQLOG", "where INSTRUCAOSQL is not null"), 0);
     EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
+}
+
+TEST_F(Reuniao, ReunirTresTitulosEmUm)
+{
+    TfmReceberAcerto& j = TresTitulosSelecionados();
+    EXPECT_EQ(j.Total("laTotDocumentos"), "3");
+    tela->AnswerDate({2025, 4, 10}).AnswerDate({2025, 4, 1}).AnswerText("000300");
+    j.bbReunirClick();
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso! Criado documento 000300/1");
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000200' and SEQUENCIA = 1"), 0);
+    EXPECT_EQ(Conta("ACRC5001", "where NUMERO_DOCUMENTO = '000100'"), 0);
+    EXPECT_EQ(Valor("select cast(VALOR_DOCUMENTO as integer) || '|' || cast(VALOR_PAGO as integer) || '|' || "
+                    "SITUACAO_DOCUMENTO || '|' || CRORIGEM || '|' || OBS10 || '|' || "
+                    "extract(day from DATA_VENCIMENTO) || '/' || extract(month from DATA_VENCIMENTO) from ACRC5001 "
+                    "where NUMERO_DOCUMENTO = '000300' and CODIGO_CLIENTE = '00001' and SEQUENCIA = 1 and "
+                    "CODIGO_FILIAL = '01'").toString(),
+              "180|10| |A|000100-05/01;000100-05/01;000200-10/01|10/4");
+    EXPECT_EQ(Valor("select OBTEXTO from AUGC70OB where OBCODIGO = '01000300000011' and OBSEQUENCIA = 4 and "
+                    "OBID = 'R'").toString(),
+              " Documento: 000100/1 Emissão: 05/01/25 Vencimento: 10/01/25\r"
+              " Documento: 000100/2 Emissão: 05/01/25 Vencimento: 05/03/25\r"
+              " Documento: 000200/1 Emissão: 10/01/25 Vencimento: 10/02/25\r");
+    // the forecasts summed by account, on the new title's key, with the customer's accounts
+    EXPECT_EQ(Valor("select list(XCCODIGO || '=' || cast(XPVALOR as integer) || ':' || cast(CRSEQUENCIA as integer) "
+                    "|| ':' || PCCODIGOCREDITO || ':' || PCCODIGODEBITO) from (select * from ACXC94XP where "
+                    "XPID = 'R' order by XCCODIGO)").toString(),
+              "1.01=150:1:11:22,1.02=30:1:11:22");
+    EXPECT_EQ(Valor("select ORDEM_COMPRA || '|' || OPERACAOP from ACEM1401").toString(), "300|F");
+    EXPECT_TRUE(Auditoria().contains(
+        "Acerto de Contas à Receber|Reuniu 3 documentos na parcela nº 000300/1 Cliente 00001|ACRC5001"));
 }
 
 TEST_F(Receber, ReunirMilTitulos)
