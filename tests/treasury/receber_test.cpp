@@ -150,6 +150,7 @@ struct CasoBaixa {
     const char* resposta;
     double pagoFinal, descontoFinal, jurosFinal;
     const char* situacao;
+    double despesa = 0, devolucao = 0;
 };
 
 class Baixa : public Receber, public ::testing::WithParamInterface<CasoBaixa> {};
@@ -161,7 +162,8 @@ TEST_P(Baixa, DecideOPagoEASituacao)
     Reabre();
     Titulo("000100", "00001", 1, 100, "VALOR_DESCONTO,VALOR_JUROS,PAG10,CRBORDEROTIPO",
            QString("%1|%2|%3|'%4'").arg(c.desconto).arg(c.juros).arg(c.pag10).arg(c.bordero));
-    Executa(QString("update ACRC5001 set VALOR_PAGO = %1").arg(c.pago));
+    Executa(QString("update ACRC5001 set VALOR_PAGO = %1, CRVALORDESPESA = %2, VALOR_DEVOLUCAO = %3")
+                .arg(c.pago).arg(c.despesa).arg(c.devolucao));
     Carrega("000100");
     tela->AnswerQuestion(c.resposta);
     receber::CRBaixarTitulo();
@@ -175,6 +177,9 @@ TEST_P(Baixa, DecideOPagoEASituacao)
 INSTANTIATE_TEST_SUITE_P(Casos, Baixa, ::testing::Values(
     CasoBaixa{"bordero_pelo_valor", 0, 5, 2, 0, "S", "N", "Sim", 100, 5, 2, "*"},
     CasoBaixa{"formula", 0, 5, 2, 0, " ", "N", "Sim", 97, 5, 2, "*"},
+    CasoBaixa{"formula_com_despesa_e_devolucao", 0, 5, 2, 0, " ", "N", "Sim", 95, 5, 2, "*", 1, 3},
+    CasoBaixa{"opcao_O_pag10_mais_acrescimos", 0, 5, 2, 120, " ", "O", "Sim", 115, 5, 2, "*", 1, 3},
+    CasoBaixa{"opcao_O_igual_ao_centavo", 0, 5, 2, 100.004, " ", "O", "Sim", 95, 5, 2, "*", 1, 3},
     CasoBaixa{"opcao_O_pag10_difere", 0, 0, 0, 120, " ", "O", "Sim", 120, 0, 0, "*"},
     CasoBaixa{"opcao_O_pag10_igual", 0, 0, 0, 100.001, " ", "O", "Sim", 100, 0, 0, "*"},
     CasoBaixa{"excesso_credito", 110, 0, 0, 0, " ", "N", "Sim", 110, 0, 0, "C"},
