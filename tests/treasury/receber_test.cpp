@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -559,6 +560,38 @@ TEST_F(Receber, RelatorioPelaJanela)
                           "ANA LIMA", "BRUNO COSTA", "P - Paga parcialmente em andamento", "Total de Parcelas",
                           "150,00", "20,00", "Juros Estimado"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+}
+
+TEST_F(Receber, RelatorioEstimaAMultaDoAtraso)
+{
+    // the interest stays at 0 until its rule is settled: the estimate is the fine alone
+    Executa("update EA set UGMULTA = 2, UGMULTADIAS = 5 where CODIGO = '01'");
+    Reabre();
+    const QDate vencimento = QDate::currentDate().addDays(-10);
+    Titulo("000100", "00001", 1, 100);
+    Executa("update ACRC5001 set DATA_VENCIMENTO = '" + vencimento.toString("yyyy-MM-dd") + "'");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja imprimir apenas este documento?");
+    const QString pdf = test::PdfDoVisualizador(pasta.path() + "/", [&] { j.bbRelatorioClick(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QRegularExpression("Juros/Multa:\\s*2,00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Contas a Receber")) << texto.toStdString();
+    // not yet late enough: no fine
+    Executa("update ACRC5001 set DATA_VENCIMENTO = '" + QDate::currentDate().addDays(-3).toString("yyyy-MM-dd") + "'");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja imprimir apenas este documento?");
+    const QString pdf2 = test::PdfDoVisualizador(pasta.path() + "/b", [&] { j.bbRelatorioClick(); });
+    ASSERT_FALSE(pdf2.isEmpty());
+    QProcess p2;
+    p2.start("pdftotext", {"-layout", pdf2, "-"});
+    p2.waitForFinished();
+    const QString texto2 = QString::fromUtf8(p2.readAllStandardOutput());
+    EXPECT_TRUE(texto2.contains(QRegularExpression("Juros/Multa:\\s*0,00"))) << texto2.toStdString();
 }
 
 TEST_F(Receber, ImpostosPelaOperacao)
