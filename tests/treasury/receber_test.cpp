@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QApplication>
 #include <QProcess>
+#include <QTest>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -118,6 +120,35 @@ TEST_F(Receber, JanelaDigitaSalvaEContinuaOMesmoCliente)
     j.PerguntaSalvar();
     EXPECT_DOUBLE_EQ(Num("select VALOR_PAGO from ACRC5001 where NUMERO_DOCUMENTO = '000100' and SEQUENCIA = 2"), 30);
     EXPECT_EQ(tela->Pending(), 0);
+}
+
+TEST_F(Receber, TituloMostradoTravaAsChavesEFechaSemSalvar)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    j.FormActivate();
+    const auto habilitado = [&j](const char* nome) { return j.findChild<QWidget*>(nome)->isEnabled(); };
+    for (const char* chave : {"dbedNumDoc", "dbedCodigoCliente", "dbedSeq", "dblcNomeCliente"})
+        EXPECT_FALSE(habilitado(chave)) << chave;
+    j.grab().save(qEnvironmentVariable("MOR3_BUILD_DIR") + "/ui-contas-receber.png");   // for a person to look at
+    // the label "Sequência" frees the sequence alone
+    QTest::mouseClick(j.findChild<QWidget*>("laSequencia"), Qt::LeftButton);
+    EXPECT_TRUE(habilitado("dbedSeq"));
+    for (const char* chave : {"dbedNumDoc", "dbedCodigoCliente", "dblcNomeCliente"})
+        EXPECT_FALSE(habilitado(chave)) << chave;
+    // a typed change, then closing with "Não": the row as it was
+    auto* valor = j.findChild<QLineEdit*>("dbedValorDocumento");
+    ASSERT_NE(valor, nullptr);
+    QApplication::setActiveWindow(&j);   // the focus moves only in the active window
+    valor->setFocus();
+    valor->selectAll();
+    QTest::keyClicks(valor, "555");
+    tela->AnswerQuestion("Não", "Deseja salvar as alterações ?");
+    j.Close();
+    Libera();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001"), 100);
 }
 
 TEST_F(Receber, NovoSemClienteNaoPergunta)
