@@ -5,6 +5,7 @@
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
+#include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/siblings/Siblings.h"
@@ -309,6 +310,23 @@ TEST_F(Receber, MultiplasParcelasEmPassosDeDias)
     EXPECT_EQ(tela->LastMessage(), "Valor de dias entre as parcerlas deve ser MAIOR que ZERO.");
 }
 
+TEST_F(Receber, MultiplasParcelasComPrevisaoDoCadastro)
+{
+    // each new instalment's forecast holds its value with the extras: 100 + 2 - 5 - 3
+    Executa("update EA set CXPREVISAOCONTACAD = 'S' where CODIGO = '01'");
+    Executa("update AUGC0301 set CONTA_CONTABIL = '1.01' where CODIGO_CLIENTE = '00001'");
+    Reabre();
+    Titulo("000100", "00001", 1, 100, "VALOR_DESCONTO,VALOR_JUROS,CRVALORDESPESA,VALOR_DEVOLUCAO", "5|2|1|3");
+    Executa("delete from ACXC94XP");
+    Carrega("000100");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Múltiplas Parcelas?").AnswerTexts({"3", "30"});
+    EXPECT_EQ(receber::CRGerarMultiplasParcelas({}), 3);
+    EXPECT_EQ(Valor("select list(cast(CRSEQUENCIA as integer) || '=' || cast(XPVALOR as integer), ' ') from "
+                    "(select * from ACXC94XP where XPID = 'R' and XPDOCUMENTO = '000100' order by CRSEQUENCIA)")
+                  .toString(),
+              "2=94 3=94 4=94");
+}
+
 TEST_F(Receber, SaldoRecusaValorEContagemAntesDeMudar)
 {
     Titulo("000100", "00001", 1, 100, "OBS10", "'X'");
@@ -338,6 +356,35 @@ TEST_F(Receber, SaldoRecusaValorEContagemAntesDeMudar)
     EXPECT_EQ(Valor("select list(cast(SEQUENCIA as integer) || ':' || cast(VALOR_DOCUMENTO as integer) || ':' || extract(month from DATA_VENCIMENTO), ' ') "
                     "from (select * from ACRC5001 where SEQUENCIA > 1 order by SEQUENCIA)").toString(),
               "2:30:3 3:30:1");
+}
+
+TEST_F(Receber, NovoDocumentoDivididoPelaTabela)
+{
+    // F6: a new document, numbered after the highest, split by the table for the customer chosen
+    Executa("update EA set CRDESDOBRASEMCENTAVO = 'N', CLMOSTRACREDITO = 'N', CRGERAVISTA = 'S', CRPREVISAOCX = 'N', "
+            "CRCONTACORRENTE = 'N' where CODIGO = '01'");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('01', 'Tres vezes', 3, '30', '30', 'A')");
+    Reabre();
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaCliente, nullptr);
+        fmPesquisaCliente->Texto().SetText("BRUNO");
+        fmPesquisaCliente->bbOkClick();
+        fmPesquisaCliente->Consulta().Locate("CODIGO_CLIENTE", "00002", {});
+        fmPesquisaCliente->SetModalResult(ui::mrOk);
+    });
+    EscolhaNaPesquisa tabela("CODIGO", "01");
+    tela->AnswerDate({2025, 1, 15}).AnswerNumber(300).AnswerQuestion("Não", "Deseja visualizar parcelamento?");
+    EXPECT_TRUE(j.TeclaReceber(Qt::Key_F6, Qt::NoModifier));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    EXPECT_EQ(Valor("select count(*) || '|' || cast(sum(VALOR_DOCUMENTO) as integer) || '|' || min(CODIGO_FILIAL) || '|' "
+                    "|| min(extract(day from DATA_EMISSAO)) || '/' || min(extract(month from DATA_EMISSAO)) from ACRC5001 "
+                    "where NUMERO_DOCUMENTO = '000101' and CODIGO_CLIENTE = '00002'").toString(),
+              "3|300|01|15/1");
+    EXPECT_EQ(R().FieldByName("NUMERO_DOCUMENTO").AsString(), "000101");
 }
 
 TEST_F(Receber, CorrecaoPelaMoeda)
