@@ -719,6 +719,29 @@ TEST_F(Receber, BotoesChamamOsPacotes)
     EXPECT_EQ(periodo[0].args, (QVariantList{"00001", QDate(2025, 1, 1), QDate(2025, 2, 1)}));
 }
 
+TEST_F(Receber, LigacoesDosRotulos)
+{
+    // the order/contract link goes by the title's origin; the payment-type link opens the receivables' kinds
+    const struct { const char* origem; const char* rotina; } casos[] = {
+        {"C", "CarregaContrato"}, {"P", "CarregaOrdemServico"}, {"", "CarregaOrdemServico"}};
+    Titulo("000100", "00001", 1, 100, "AOCODIGO", "7");
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    for (const auto& c : casos) {
+        Executa(QString("update ACRC5001 set CRORIGEM = %1").arg(*c.origem ? QString("'%1'").arg(c.origem) : "null"));
+        Carrega("000100");
+        siblings::Recorder pacotes;
+        QTest::mouseClick(j.findChild<QWidget*>("laOrdemServico"), Qt::LeftButton);
+        const auto chamadas = pacotes.CallsOf("Mor3Tec70", c.rotina);
+        ASSERT_EQ(chamadas.size(), 1) << c.origem;
+        EXPECT_EQ(chamadas[0].args.value(0).toInt(), 7) << c.origem;
+    }
+    siblings::Recorder pacotes;
+    QTest::mouseClick(j.findChild<QWidget*>("laTipoPagamento"), Qt::LeftButton);
+    const auto tipos = pacotes.CallsOf("Mor3Out70", "AbreCadastroIdentificador");
+    ASSERT_EQ(tipos.size(), 1);
+    EXPECT_EQ(tipos[0].args.value(0).toString(), "R");
+}
+
 TEST_F(Receber, OrdenacaoSoPorColunaDoTitulo)
 {
     Titulo("000100", "00001", 1, 100);
