@@ -5,6 +5,7 @@
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
+#include "partners/dmParceiros.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -173,6 +174,30 @@ TEST_F(Receber, JustificativasEmAzul)
     EXPECT_TRUE(j.Rotulo("laValorDesconto")->styleSheet().contains("blue"));
     EXPECT_TRUE(j.Rotulo("laObservacao")->styleSheet().contains("blue"));
     EXPECT_TRUE(j.Rotulo("laValorDevolucao")->styleSheet().contains("black"));
+}
+
+TEST_F(Receber, JustificativaAbreANotaDoTitulo)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    QString codigo;
+    int sequencia = -1;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        db::DataSet& n = dmParceiros->quObsGeral;
+        codigo = n.FieldByName("OBCODIGO").AsString();
+        sequencia = n.FieldByName("OBSEQUENCIA").AsInteger();
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = true;
+            w->close();
+        }
+    });
+    QTest::mouseClick(j.findChild<QWidget*>("laValorDevolucao"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(codigo, "01000100000011");
+    EXPECT_EQ(sequencia, 2);
 }
 
 struct CasoBaixa {
