@@ -697,6 +697,29 @@ TEST_F(Receber, RelatorioEstimaAMultaDoAtraso)
     EXPECT_TRUE(texto2.contains(QRegularExpression("Juros/Multa:\\s*0,00"))) << texto2.toStdString();
 }
 
+TEST_F(Receber, RelatorioReciboECarne)
+{
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    siblings::Recorder pacotes;
+    tela->AnswerQuestion("Carnê", "Deseja imprimir apenas este documento?");
+    j.bbRelatorioClick();
+    EXPECT_EQ(pacotes.CallsOf("Mor3Cxa70", "GeraCarneContasReceber").size(), 1);
+    // the receipt of the title, then the register out of the way
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    tela->AnswerQuestion("Recibo", "Deseja imprimir apenas este documento?")
+        .AnswerQuestion("Recebedor", "A empresa será Pagador ou Recebedor?");
+    j.bbRelatorioClick();
+    EXPECT_EQ(Valor("select RBTEXTO || '|' || cast(RBVALOR as integer) from AUGC40RB").toString(),
+              "Referente à Conta Nº 000100|100");
+    EXPECT_EQ(Num("select RBCODIGO from ACRC5001"), Num("select RBCODIGO from AUGC40RB"));
+    EXPECT_TRUE(j.isMinimized());
+}
+
 TEST_F(Receber, ImpostosPelaOperacao)
 {
     Titulo("000100", "00001", 1, 100);
