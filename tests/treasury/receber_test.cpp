@@ -176,6 +176,24 @@ TEST_F(Receber, JustificativasEmAzul)
     EXPECT_TRUE(j.Rotulo("laValorDevolucao")->styleSheet().contains("black"));
 }
 
+TEST_F(Receber, SaldoSoDeTituloComPagamento)
+{
+    const struct { const char* nome; int empresa; const char* pago; bool visivel; } casos[] = {
+        {"pago_em_parte", 0, "30", true}, {"empresa_39", 39, "30", false}, {"sem_pagamento", 0, "0", false}};
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    for (const auto& c : casos) {
+        Executa(QString("update EA set UGESPECIFICOEMPRESA = %1 where CODIGO = '01'").arg(c.empresa));
+        Executa(QString("update ACRC5001 set VALOR_PAGO = %1").arg(c.pago));
+        Reabre();
+        Carrega("000100");
+        j.dsReceberDataChange();
+        EXPECT_EQ(j.RotuloSaldo()->isVisibleTo(&j), c.visivel) << c.nome;
+        if (c.visivel)
+            EXPECT_EQ(j.RotuloSaldo()->text(), "Saldo R$ 70,00") << c.nome;
+    }
+}
+
 TEST_F(Receber, JustificativaAbreANotaDoTitulo)
 {
     Titulo("000100", "00001", 1, 100);
