@@ -964,6 +964,19 @@ TEST_F(Reuniao, ReunirQueFalhaNaPrevisaoDesfazTudo)
     EXPECT_FALSE(Auditoria().join("\n").contains("Reuniu"));
 }
 
+TEST_F(Reuniao, ImprimeASelecao)
+{
+    TfmReceberAcerto& j = TresTitulosSelecionados();
+    const QString pdf = test::PdfDoVisualizador(pasta.path() + "/", [&] { j.bbImprimirClick(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(texto.count("000100"), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count("000200"), 1) << texto.toStdString();
+}
+
 TEST_F(Reuniao, ReunirTresTitulosEmUm)
 {
     TfmReceberAcerto& j = TresTitulosSelecionados();
