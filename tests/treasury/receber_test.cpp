@@ -451,6 +451,21 @@ TEST_F(Receber, CorrecaoPelaMoeda)
     EXPECT_DOUBLE_EQ(Num("select VALOR_DOCUMENTO from ACRC5001 where NUMERO_DOCUMENTO = '000200'"), 100);
 }
 
+TEST_F(Receber, CorrecaoRecusadaNaoSalva)
+{
+    Executa("insert into AGPC7601 (MOEDA, ANO_MES, MEDIA) values ('US', '202501', 2)");
+    Titulo("000100", "00001", 1, 100, "MOMOEDA", "'US'");
+    Carrega("000100");
+    R().Edit();
+    R().FieldByName("OBSERVACAO").SetAsString("digitada");
+    tela->AnswerQuestion("Não", "Deseja calcular correção pela moeda?");
+    receber::CalculaIGPM({});
+    EXPECT_EQ(tela->History().size(), 1);
+    EXPECT_EQ(R().State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(Valor("select coalesce(OBSERVACAO, '') from ACRC5001").toString(), "");
+    R().Cancel();
+}
+
 TEST_F(Receber, TotalDosPagamentosParciais)
 {
     Titulo("000100", "00001", 1, 100, "PAG1,DATA1,PAG3,DATA3", "30|'2025-02-01'|-5|'2025-03-01'");
