@@ -615,6 +615,28 @@ TEST_F(Receber, ProximoDocumentoNaFilialDaEmpresa)
     R().Cancel();
 }
 
+TEST_F(Receber, ProximoDocumentoDoCliente)
+{
+    // a new title of "00001" without a branch: the company's branch and that customer's numbers only
+    Titulo("000001", "00001", 1, 100);
+    Titulo("000003", "00001", 1, 100);
+    Titulo("000009", "00002", 1, 100);
+    Titulo("000012", "00001", 1, 100, {}, {}, "02");
+    const struct { const char* lacuna; const char* numero; } casos[] = {{"N", "000004"}, {"S", "000002"}};
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    for (const auto& c : casos) {
+        Executa(QString("update EA set CLCODIGOLACUNA = '%1' where CODIGO = '01'").arg(c.lacuna));
+        Reabre();
+        R().Close();
+        j.sbproxDocClick();
+        R().FieldByName("CODIGO_CLIENTE").SetAsString("00001");
+        R().FieldByName("CODIGO_FILIAL").SetAsString("");
+        j.sbproxDocClick();
+        EXPECT_EQ(R().FieldByName("NUMERO_DOCUMENTO").AsString(), c.numero) << c.lacuna;
+        R().Cancel();
+    }
+}
+
 TEST_F(Receber, AcertoPeloPedidoEPelaNotaFiscal)
 {
     Titulo("000100", "00001", 1, 100);
