@@ -103,6 +103,8 @@ TqrReceberImpressao::TqrReceberImpressao()
         if (c.dinheiro) {
             o.Mask = "###,###,##0.00";
             o.Alignment = report::HAlign::Right;
+        } else if (QString(c.campo).startsWith("DATA_")) {
+            o.Mask = "dd/mm/yy";   // a four-digit year runs into the next column
         }
     }
     report::ReportObject& situacao = d.AddLabel("qrlaSituacaoTexto", 152, 0, {}, 44);

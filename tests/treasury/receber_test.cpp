@@ -739,6 +739,9 @@ TEST_F(Receber, RelatorioEstimaAMultaDoAtraso)
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QRegularExpression("Juros/Multa:\\s*2,00"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains("Contas a Receber")) << texto.toStdString();
+    // short dates: a four-digit year ran into the next column
+    EXPECT_TRUE(texto.contains(vencimento.toString("dd/MM/yy"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(vencimento.toString("dd/MM/yyyy"))) << texto.toStdString();
     // not yet late enough: no fine
     Executa("update ACRC5001 set DATA_VENCIMENTO = '" + QDate::currentDate().addDays(-3).toString("yyyy-MM-dd") + "'");
     Carrega("000100");
