@@ -66,7 +66,7 @@ const std::vector<Campo>& CamposReceber()
             Data("DATA_EMISSAO", "Data Emissão"),
             Data("DATA_PAGAMENTO", "Data Pagamento"),
             Data("DATA_VENCIMENTO", "Data Vencimento"),
-            {"SEQUENCIA", TipoCampo::ftFloat, 0, "Sequência", "", "", Obrigatorio},
+            {"SEQUENCIA", TipoCampo::ftFloat, 0, "Sequência", "0", "", Obrigatorio},   // a whole number
             Texto("SITUACAO_DOCUMENTO", 1, "Situação "),
             Texto("TIPO_DOCUMENTO", 2, "Tipo Pagamento"),
             Dinheiro("VALOR_DESCONTO", "Valor Desconto"),

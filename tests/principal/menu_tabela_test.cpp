@@ -16,7 +16,7 @@ namespace {
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
     "TfmCartaCorrecao",
-    "TfmReceber", "TfmReceberAcerto", "TfmVendasRelatorioPendencia",
+    "TfmVendasRelatorioPendencia",
 };
 
 // Every window class the table names (the newer and older window of a report rule too), with its item.
