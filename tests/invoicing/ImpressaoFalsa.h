@@ -51,6 +51,7 @@ struct Impressao2Falsa final : INotaFiscalImpressao2 {
 struct FabricasFalsas {
     QStringList log;
     QString falhaEm;
+    decltype(TServicosImpressaoNotaFiscal::CriarNotaFiscalImpressao) antes = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao;
     FabricasFalsas()
     {
         ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = [this] {
@@ -62,7 +63,7 @@ struct FabricasFalsas {
     }
     ~FabricasFalsas()
     {
-        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = nullptr;
+        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = antes;
         ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2 = nullptr;
     }
 };

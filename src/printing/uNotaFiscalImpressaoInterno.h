@@ -1,0 +1,23 @@
+#pragma once
+// What the files of the pre-printed invoice share (not for other folders).
+#include "platform/db/Query.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace nfimp {
+
+// A statement with "?" for each value, bound in order, on the main transaction (on the read-only one when
+// `leitura`); the first column of the first row, an invalid value when there is none.
+QVariant Valor(const QString& sql, const QVariantList& valores = {}, bool leitura = false);
+QString Texto(const QString& sql, const QVariantList& valores = {});
+double Numero(const QString& sql, const QVariantList& valores = {});
+// Every row's first column.
+QStringList Lista(const QString& sql, const QVariantList& valores = {});
+void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
+QString F(double v);                     // "###,###,###,###,##0.00"
+QString Mascara(const QString& mascara, double v);
+bool Vazio(const QString& s);            // blank after trimming
+
+} // namespace nfimp

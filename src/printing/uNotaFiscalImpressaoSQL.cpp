@@ -1,0 +1,62 @@
+#include "printing/uNotaFiscalImpressaoInterno.h"
+#include "core/uDataMod.h"
+#include "platform/db/FieldFormat.h"
+#include <QMetaType>
+
+namespace {
+
+void nfimpPrepara(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    QString texto;
+    int n = 0;
+    for (const QChar c : sql)
+        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
+    q.SetSQLText(texto);
+    for (int i = 0; i < n && i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        q.ParamByName(QString("P%1").arg(i + 1))
+            .SetValue(v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v);
+    }
+}
+
+} // namespace
+
+QVariant nfimp::Valor(const QString& sql, const QVariantList& valores, bool leitura)
+{
+    db::Query q(&dmGlobal->Database1, leitura ? &dmGlobal->TransSel : &dmGlobal->IBTransaction1, "quValorImpressao");
+    if (leitura && !dmGlobal->TransSel.InTransaction())
+        dmGlobal->TransSel.StartTransaction();
+    nfimpPrepara(q, sql, valores);
+    q.Open();
+    if (q.IsEmpty() || q.FieldCount() == 0 || q.Fields(0).IsNull())
+        return {};
+    return q.Fields(0).AsVariant();
+}
+
+QString nfimp::Texto(const QString& sql, const QVariantList& valores) { return Valor(sql, valores).toString(); }
+
+double nfimp::Numero(const QString& sql, const QVariantList& valores) { return Valor(sql, valores).toDouble(); }
+
+QStringList nfimp::Lista(const QString& sql, const QVariantList& valores)
+{
+    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quListaImpressao");
+    nfimpPrepara(q, sql, valores);
+    q.Open();
+    QStringList r;
+    for (q.First(); !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    return r;
+}
+
+void nfimp::Abre(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    nfimpPrepara(q, sql, valores);
+    q.Open();
+}
+
+QString nfimp::F(double v) { return db::FormatFloat("###,###,###,###,##0.00", v); }
+
+QString nfimp::Mascara(const QString& mascara, double v) { return db::FormatFloat(mascara, v); }
+
+bool nfimp::Vazio(const QString& s) { return s.trimmed().isEmpty(); }

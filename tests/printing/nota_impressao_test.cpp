@@ -1,0 +1,301 @@
+// The pre-printed invoice printed as the invoicing window prints it: the five keys, both datasets open,
+// the preparation, the page count, then the preview (read back from the viewer's PDF) or the prepared pages.
+#include "BancoImpressao.h"
+#include "printing/uNotaFiscalImpressao.h"
+#include "printing/uNotaFiscalLayout.h"
+#include "core/uSessao.h"
+#include "platform/report/ApoioRelatorio.h"
+#include "platform/report/Export.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NotaImpressao : public BancoImpressao {
+protected:
+    void SetUp() override
+    {
+        BancoImpressao::SetUp();
+        Empresa("NFCONTINUA = 'N', PRODUTOSPORNOTAFISCAL = 20, NFSERVICOPORNF = 10, PVLOCALIZACAO = 'Q', "
+                "CASASVALORUNITARIO = null, NFAVISOIMPRESSO = 'S', NFE = 'N', NFSE = 'N', NFCALCULAPORITEM = 'N', "
+                "IMPRIMIRCOMPLPRODNF = 'N', NFIMPRIMIROBS = 'N', VALORUNITARIONF = 1, NFQTDEIMPRESSA = 'N', "
+                "NFPERGUNTAVALORIMP = 'N', UGCIDADEFIXA = 'N', NFDESCRICAOALT = 'N', GPGERANS = 'N', UGCRT = '3', "
+                "ATNOTARECIBO = 'N', VLR_MVTO = 'N', INSC_MUN = '12345'");
+        Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP, COD_TRIB, OFORIGEM) values "
+                "(1, '5102', 'Venda de mercadoria', '2', '00', '0')");
+        Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP) values "
+                "(2, '5933', 'Prestação de serviço', '2')");
+        Executa("insert into AFVC0901 (COD_OP, COD_NATUREZA, DESC_NATUREZA, TIPO_OP) values "
+                "(3, '933', 'Serviço curto', '2')");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, CLSOBRENOME, ENDERECO, BAIRRO, CIDADE, CEP, ESTADO, "
+                "CGC_CNPJ, INSCRICAO_ESTADUAL) values ('00010', 'Maria', 'Souza', 'Rua A, 10', 'Centro', 'Curitiba', "
+                "'80000000', 'PR', '12.345.678/0001-90', 'ISENTO')");
+        Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FENDERECO, FCIDADE, FIE) values ('00010', 'F', "
+                "'Fornecedora Ltda', 'Rua do Porto, 5', 'Santos', '111')");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA, "
+                "TOTAL_DOC, TOTAL_PRODUTOS, BCI, TOTAL_ICMS, MEIMPRESSO) values (123, '1', '01', '00010', 1, "
+                "'2026-12-16', 'S', 1234.56, 1234.56, 1234.56, 222.22, 'N')");
+        GravaLayout("ACINF.INI", LayoutTeste());
+    }
+    // A form of 90 mm header, 150 mm of items and the footer below, every field at a place of its own.
+    static QStringList LayoutTeste()
+    {
+        QStringList l = LayoutCompleto();
+        l[36] = "90";
+        l[37] = "150";
+        for (int i = 2; i <= 35; i += 2) {
+            l[i] = QString::number(5 + (i % 6) * 30);
+            l[i + 1] = QString::number(10 + i * 2);
+        }
+        l[46] = "5";
+        l[47] = "85";
+        const int item[] = {38, 40, 42, 44, 48, 50, 52, 54, 56, 58};
+        for (int k = 0; k < 10; ++k)
+            l[item[k]] = QString::number(2 + k * 20);
+        for (int i = 60; i <= 127; i += 2) {
+            if (i == 114)
+                continue;
+            l[i] = QString::number(5 + ((i / 2) % 4) * 48);
+            l[i + 1] = QString::number(245 + (i - 60) / 2);
+        }
+        l[114] = l[115] = "0";
+        return l;
+    }
+    void TearDown() override
+    {
+        f.reset();
+        BancoImpressao::TearDown();
+    }
+    void Produto(const QString& codigo, const QString& descricao, const QString& tipo = "1")
+    {
+        Executa("insert into ACEC1101 (CODIGO, DESCRICAO, COM_FAB_S_FS, UNIDADE_MEDIDA) values ('" + codigo + "', '" +
+                descricao + "', '" + tipo + "', 'UN')");
+    }
+    void Item(int seq, const QString& produto, double qtde, double unitario, const QString& romaneio = "N",
+              const QString& cfop = QString())
+    {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, "
+                        "QUNATIDADEPRODUTO, VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT, MEITROMANEIO, MEITCFOP) values "
+                        "(123, '1', '00010', 1, '01', %1, '%2', %3, %4, %5, '%6', %7)")
+                    .arg(seq)
+                    .arg(produto)
+                    .arg(qtde)
+                    .arg(unitario)
+                    .arg(qtde * unitario)
+                    .arg(romaneio)
+                    .arg(cfop.isEmpty() ? "null" : "'" + cfop + "'"));
+    }
+    // As the invoicing window prints: created, opened by the five keys, prepared, the page count given.
+    int Abre()
+    {
+        f = CriarNotaFiscalImpressao();
+        f->AbrirDocumento("1", "000123", "01", "1", "00010");
+        const int n = f->Preparar();
+        f->LimparServico();
+        f->sTotalPagina = QString::number(n);
+        return n;
+    }
+    QString Pagina(int i) { return f->qrNotaFiscalImpressao().Prepared().PageTexts(i).join("\n"); }
+    QStringList Visualizados()
+    {
+        QStringList textos;
+        QTimer vigia;
+        vigia.setInterval(10);
+        int n = 0;
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
+                    textos << apoio::Texto(v->SalvarRelatorio(Pasta() + "nota" + QString::number(++n), 8));
+                    v->bbSair->click();
+                }
+        });
+        vigia.start();
+        f->Visualizar();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return textos;
+    }
+    std::unique_ptr<TfmNotaFiscalImpressao> f;
+};
+
+TEST_F(NotaImpressao, UmaPaginaNoVisualizador)
+{
+    Produto("P1", "Parafuso sextavado");
+    Produto("P2", "Porca M8");
+    Item(1, "P1", 10, 100);
+    Item(2, "P2", 2.5, 93.824);
+    ASSERT_EQ(Abre(), 1);
+    EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Impressão de Nota Fiscal"));
+    const QStringList pdf = Visualizados();
+    ASSERT_EQ(pdf.size(), 1);
+    const QString t = pdf[0];
+    for (const char* parte : {"00010-Maria Souza", "Parafuso sextavado", "Porca M8", "Venda de mercadoria", "5.102",
+                              "1.234,56", "222,22", "000123", "16/12/26", "Rua A, 10", "Curitiba"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(parte))) << parte << "\n" << t.toStdString();
+    // one page: no page number; the preview marks nothing printed
+    EXPECT_FALSE(t.contains("1/1"));
+    EXPECT_EQ(Valor("select MEIMPRESSO from ACEM1401 where DOCUMENTO = 123").toString(), "N");
+}
+
+TEST_F(NotaImpressao, FormularioContinuoPagina20ItensSemTocarORomaneio)
+{
+    Empresa("NFCONTINUA = 'S'");
+    Produto("P1", "Item");
+    const char* estados[] = {"S", "R", "N"};
+    for (int i = 1; i <= 45; ++i)
+        Item(i, "P1", i, 1, estados[i % 3]);
+    ASSERT_EQ(Abre(), 3);
+    f->qrNotaFiscalImpressao().Prepare();   // the output run: the page count known
+    // forms of 20, 20 and 5 items; the footer values only on the last form
+    auto itens = [this](int pagina) {
+        int n = 0;
+        for (const report::PageItem& it : f->qrNotaFiscalImpressao().Prepared().Pages[size_t(pagina)].items)
+            n += it.objectName == "qrdbCodigo";
+        return n;
+    };
+    EXPECT_EQ(itens(0), 20);
+    EXPECT_EQ(itens(1), 20);
+    EXPECT_EQ(itens(2), 5);
+    EXPECT_TRUE(Pagina(0).contains("XXX"));
+    EXPECT_FALSE(Pagina(0).contains("1.234,56"));
+    EXPECT_TRUE(Pagina(2).contains("1.234,56"));
+    EXPECT_TRUE(Pagina(0).contains("000123")) << "the lower number prints on every form";
+    // the packing-list states stay as they were; a second print starts from the first item again
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'S'").toInt(), 15);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'R'").toInt(), 15);
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'I'").toInt(), 0);
+    f->qrNotaFiscalImpressao().Prepare();
+    EXPECT_EQ(itens(0), 20);
+    EXPECT_EQ(f->qrNotaFiscalImpressao().Prepared().PageCount(), 3);
+}
+
+TEST_F(NotaImpressao, MarcaImpressaSoNumaImpressaoDeVerdade)
+{
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    report::Report& r = f->qrNotaFiscalImpressao();
+    for (auto tipo : {report::PrintResult::Kind::PdfFile, report::PrintResult::Kind::Cancelled}) {
+        report::PrintResult p;
+        p.kind = tipo;
+        r.AfterPrint(r, p);
+        EXPECT_EQ(Valor("select MEIMPRESSO from ACEM1401 where DOCUMENTO = 123").toString(), "N");
+    }
+    report::PrintResult p;
+    p.kind = report::PrintResult::Kind::Printer;
+    r.AfterPrint(r, p);
+    EXPECT_EQ(Valor("select MEIMPRESSO from ACEM1401 where DOCUMENTO = 123").toString(), "S");
+}
+
+struct CasoArquivoCurto {
+    const char* nome;
+    int linhas;
+    bool numeroPagina;   // line 240 (tolerant part)
+    bool dataEmissao;    // line 359
+};
+
+class ArquivoCurto : public NotaImpressao, public ::testing::WithParamInterface<CasoArquivoCurto> {};
+
+TEST_P(ArquivoCurto, AplicaOQueOArquivoTem)
+{
+    const CasoArquivoCurto& c = GetParam();
+    QStringList l = LayoutTeste();
+    l[240] = "5";
+    l[241] = "150";
+    l[359] = "20";
+    l[360] = "30";
+    l[361] = "8";
+    l[368] = "0";
+    l[0] = "0";
+    GravaLayout("ACINF.INI", l.mid(0, c.linhas));
+    Empresa("CASASVALORUNITARIO = 3");
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 2.5);
+    Abre();
+    EXPECT_EQ(f->qrNotaFiscalImpressao().FindObject("qrlaNumPag")->Enabled, c.numeroPagina);
+    EXPECT_EQ(f->qrNotaFiscalImpressao().FindObject("qrlaDtEmisDia")->Enabled, c.dataEmissao);
+    EXPECT_DOUBLE_EQ(f->qrNotaFiscalImpressao().FindObject("qrlaNumPag")->Left, c.numeroPagina ? 150 : 185);
+    EXPECT_EQ(f->sMascaraValorUnitario, "###,###,##0.000") << "the epilogue runs";
+    EXPECT_TRUE(tela->Messages().isEmpty());
+    EXPECT_TRUE(Pagina(0).contains("2,500"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ArquivoCurto,
+                         ::testing::Values(CasoArquivoCurto{"l300", 300, true, false},
+                                           CasoArquivoCurto{"l370", 370, true, true},
+                                           CasoArquivoCurto{"l371", 371, true, true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(NotaImpressao, LinhaRuimAvisaUmaVezEImprime)
+{
+    QStringList l = LayoutTeste();
+    l[36] = "abc";
+    GravaLayout("ACINF.INI", l);
+    Produto("P1", "Parafuso");
+    Item(1, "P1", 1, 10);
+    Abre();
+    f->Preparar();
+    ASSERT_EQ(tela->Messages().size(), 1);
+    EXPECT_EQ(tela->Messages()[0].text,
+              QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + Pasta() + "ACINF.INI" +
+                  QString::fromUtf8(" não foi aplicado a partir da linha 36."));
+    EXPECT_GE(ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao"), 1);
+    EXPECT_TRUE(Pagina(0).contains("Parafuso"));
+}
+
+TEST_F(NotaImpressao, CamposPersonalizados)
+{
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    EXPECT_EQ(f->CampoPersonalizado("$Doc.TOTAL_DOC"), "1.234,56");
+    EXPECT_EQ(f->CampoPersonalizado("Cli.NOME"), "Maria");
+    EXPECT_EQ(f->CampoPersonalizado("(select count(*) from ACEM14IT)"), "1") << "sub-selects stay possible";
+    const int antes = ErrosRegistrados("TfmNotaFiscalImpressao.CampoPersonalizado");
+    for (const char* ruim : {"Doc.TOTAL_DOC from rdb$database; delete from ACEM1401 --", "Cli.NOME -- x", "1 /* x */"})
+        EXPECT_EQ(f->CampoPersonalizado(ruim), QString()) << ruim;
+    EXPECT_EQ(ErrosRegistrados("TfmNotaFiscalImpressao.CampoPersonalizado"), antes + 3);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401").toInt(), 1);
+    // a free column that is no column of the table prints nothing and never reaches a statement
+    EXPECT_EQ(f->ColunaLivre("ACEC1101", "DESCRICAO", false), "Item");
+    EXPECT_EQ(f->ColunaLivre("ACEC1101", "DESCRICAO\" from ACEC1101 --", false), QString());
+}
+
+TEST_F(NotaImpressao, ServicosNumaLinhaPorCFOP)
+{
+    QStringList l = LayoutTeste();
+    l[278] = QString::fromUtf8("Imprimir CFOP Por Serviço");
+    GravaLayout("ACINF.INI", l);
+    Empresa("IMPRIMIRCOMPLPRODNF = 'S'");
+    Produto("S1", "Instalação", "7");
+    Produto("S2", "Manutenção", "7");
+    Item(1, "S1", 1, 100, "N", "3");
+    Item(2, "S2", 1, 50, "N", "3");
+    Item(3, "S1", 1, 70, "N", "2");
+    ASSERT_EQ(Abre(), 1);
+    const QString t = Pagina(0);
+    EXPECT_EQ(t.count(QString::fromUtf8("CFOP: 933 - Serviço curto")), 1) << t.toStdString();
+    EXPECT_EQ(t.count(QString::fromUtf8("CFOP: 5933 - Prestação de serviço")), 1);
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Instalação")));
+    EXPECT_TRUE(t.contains("12345")) << "the municipal registration";
+    EXPECT_FALSE(t.contains("Item")) << "services never print an item line";
+    // the block is emptied for the next form
+    EXPECT_TRUE(f->Memo("qrmeSrvDesc").isEmpty());
+}
+
+TEST_F(NotaImpressao, ParcelasNaFatura)
+{
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    for (int s = 2; s >= 1; --s)
+        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '%2', 617.28)")
+                    .arg(s)
+                    .arg(s == 1 ? "2027-01-15" : "2027-02-15"));
+    Abre();
+    // layout 7 of the fixture: the due dates, in sequence order
+    EXPECT_EQ(f->qrlaFaturaPrint(), "  15/01/27  15/02/27");
+}
+
+} // namespace
