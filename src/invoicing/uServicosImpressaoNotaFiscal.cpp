@@ -1,6 +1,7 @@
 #include "invoicing/uServicosImpressaoNotaFiscal.h"
 #include "printing/uNotaFiscalEtiquetaEntrega.h"
 #include "printing/uNotaFiscalImpressao.h"
+#include "printing/uNotaFiscalImpressao2.h"
 
 namespace {
 
@@ -29,6 +30,27 @@ private:
     std::unique_ptr<TfmNotaFiscalImpressao> f_;
 };
 
+// The second layout behind the print run's interface.
+class ImpressaoNotaFiscalSegunda final : public INotaFiscalImpressao2 {
+public:
+    void AbrirDocumento(const QString& documento, const QString& filial, const QString& operacao, const QString& cliente,
+                        const QString& serie) override
+    {
+        r_.AbrirDocumento(documento, filial, operacao, cliente, serie);
+    }
+    void CarregarConfiguracao(const QString& arquivo) override { r_.CarregarConfiguracao(arquivo); }
+    void Visualizar() override { r_.Visualizar(); }
+    void Imprimir() override { r_.Imprimir(); }
+    void Fechar() override
+    {
+        r_.quNotaFiscal.Close();
+        r_.quProdutos.Close();
+    }
+
+private:
+    TqrNotaFiscalImpressao2 r_;
+};
+
 } // namespace
 
 TServicosImpressaoNotaFiscal& ServicosImpressaoNotaFiscal()
@@ -38,6 +60,7 @@ TServicosImpressaoNotaFiscal& ServicosImpressaoNotaFiscal()
         v.ImprimirEtiquetaEntrega = ImprimirEtiquetaEntregaNotaFiscal;
         v.ImprimirEtiquetaEntrega64 = ImprimirEtiquetaEntregaNotaFiscal64;
         v.CriarNotaFiscalImpressao = [] { return std::unique_ptr<INotaFiscalImpressao>(new ImpressaoNotaFiscalPadrao()); };
+        v.CriarNotaFiscalImpressao2 = [] { return std::unique_ptr<INotaFiscalImpressao2>(new ImpressaoNotaFiscalSegunda()); };
         return v;
     }();
     return s;

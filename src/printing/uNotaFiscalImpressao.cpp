@@ -139,17 +139,7 @@ TfmNotaFiscalImpressao::TfmNotaFiscalImpressao(QWidget* parent)
     tela.setupUi(this);
     SetStayOnTop(true);
     setWindowState(Qt::WindowMaximized);
-    quNotaFiscal.SetSQLText(nfiSQLNotaFiscal());
-    quNotaFiscal.AddField("DESREMCODIGO", db::FieldType::ftString, 5, db::FieldKind::fkCalculated);
-    quNotaFiscal.AddField("DESREMNOME", db::FieldType::ftString, 200, db::FieldKind::fkCalculated);
-    for (const nfiCampoDesRem& c : nfikCamposDesRem)
-        quNotaFiscal.AddField(c.campo, db::FieldType::ftString, 60, db::FieldKind::fkCalculated);
-    quNotaFiscal.OnCalcFields = [this](db::DataSet&) { quNotaFiscalCalcFields(); };
-    quNotaFiscal.BeforeOpen = [](db::DataSet& ds) { Log("TfmNotaFiscalImpressao.quNotaFiscalBeforeOpen", ds.Name); };
-    quNotaFiscal.AfterOpen = [](db::DataSet& ds) { Log("TfmNotaFiscalImpressao.quNotaFiscalAfterOpen", ds.Name); };
-    quNotaFiscal.AddField("NOMEVENDEDOR", db::FieldType::ftString, 60).OnGetText = [](db::Field& f, QString& t, bool) {
-        t = f.AsString().trimmed().isEmpty() ? QString("   ") : f.AsString().trimmed();
-    };
+    nfimp::PreparaNotaFiscal(quNotaFiscal, "TfmNotaFiscalImpressao");
     relatorio_ = report::Template::Load(":/impressao/qrNotaFiscalImpressao.json");
     relatorio_->SetDataSet("quNotaFiscal", &quNotaFiscal);
     relatorio_->SetDataSet("quProdutos", &quProdutos);
@@ -277,16 +267,36 @@ void TfmNotaFiscalImpressao::FormCreate()
     }
 }
 
-void TfmNotaFiscalImpressao::quNotaFiscalCalcFields()
+void nfimp::PreparaNotaFiscal(db::Query& q, const QString& dono)
 {
+    q.SetSQLText(nfiSQLNotaFiscal());
+    q.AddField("DESREMCODIGO", db::FieldType::ftString, 5, db::FieldKind::fkCalculated);
+    q.AddField("DESREMNOME", db::FieldType::ftString, 200, db::FieldKind::fkCalculated);
+    for (const nfiCampoDesRem& c : nfikCamposDesRem)
+        q.AddField(c.campo, db::FieldType::ftString, 60, db::FieldKind::fkCalculated);
+    q.OnCalcFields = [](db::DataSet& ds) { nfimp::CalculaDesRem(ds); };
+    q.BeforeOpen = [dono](db::DataSet& ds) { Log(dono + ".quNotaFiscalBeforeOpen", ds.Name); };
+    q.AfterOpen = [dono](db::DataSet& ds) { Log(dono + ".quNotaFiscalAfterOpen", ds.Name); };
+    q.AddField("NOMEVENDEDOR", db::FieldType::ftString, 60).OnGetText = [](db::Field& f, QString& t, bool) {
+        t = f.AsString().trimmed().isEmpty() ? QString("   ") : f.AsString().trimmed();
+    };
+}
+
+// The recipient-or-sender block of the header.
+void nfimp::CalculaDesRem(db::DataSet& ds)
+{
+    auto T = [&ds](const char* campo) {
+        const db::Field* f = ds.FindField(campo);
+        return f ? f->AsString() : QString();
+    };
     const QString es = T("ENTRADA_SAIDA");
     const bool saida = es == "S", entrada = es == "E";
-    auto poe = [this](const char* campo, const QString& v) { quNotaFiscal.FieldByName(campo).SetAsString(v); };
+    auto poe = [&ds](const char* campo, const QString& v) { ds.FieldByName(campo).SetAsString(v); };
     poe("DESREMCODIGO", saida || entrada ? T("COD_CLI") : QString());
     poe("DESREMNOME", saida ? T("CLINOME") + " " + T("CLISOBRENOME") : entrada ? T("FORNNOME") : QString());
     for (const nfiCampoDesRem& c : nfikCamposDesRem)
         poe(c.campo, saida ? T(c.cliente) : entrada && *c.fornecedor ? T(c.fornecedor) : QString());
-    if ((saida || entrada) && EA("UGCIDADEFIXA") == "S") {
+    if ((saida || entrada) && dmGlobal->ParamEmpresa("UGCIDADEFIXA") == "S") {
         const QString codigo = saida ? T("CLICIDADECODIGO") : T("FORNCIDADECODIGO");
         poe("DESREMCIDADE", nfimp::Texto("select NOME from AUGC1601 where CODIGO = ?", {codigo}));
     }

@@ -84,7 +84,6 @@ private:
     void qrbnProdutoAfterPrint();
     void qrbnBaseBeforePrint();
     void qrbnBaseAfterPrint();
-    void quNotaFiscalCalcFields();
     void FormCreate();
     void LigaEventos();
     void ConfiguraXRodape();

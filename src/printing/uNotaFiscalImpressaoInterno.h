@@ -19,5 +19,11 @@ void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
 QString F(double v);                     // "###,###,###,###,##0.00"
 QString Mascara(const QString& mascara, double v);
 bool Vazio(const QString& s);            // blank after trimming
+// The document header of both invoice reports: the statement with its five keys, the recipient-or-sender
+// fields and the seller's display text; traces under the owner's name.
+void PreparaNotaFiscal(db::Query& q, const QString& dono);
+void CalculaDesRem(db::DataSet& ds);
+// The sales group of an order item (its group's description), else the default; raises on a failure.
+QString GrupoVendaItem(const QString& pedido, const QString& produto, const QString& sequencia, const QString& padrao);
 
 } // namespace nfimp

@@ -411,13 +411,19 @@ QString TfmNotaFiscalImpressao::RetornaGrupoVendaItem(const QString& pedido, con
                                                       const QString& sequencia, const QString& padrao)
 {
     try {
-        const QString grupo = nfimp::Texto("select GRCODIGO from AVEC85IT where NUMERO_PEDIDO = ? and COD = ? and CODIGO = ?",
-                                           {pedido, sequencia, produto});
-        if (!Vazio(grupo))
-            return nfimp::Texto("select DESCRICAO from ACEC1201 where CODIGO = ?", {grupo});
+        return nfimp::GrupoVendaItem(pedido, produto, sequencia, padrao);
     } catch (const std::exception& e) {
         MostraAviso(TratarExcecao(e));
     }
+    return padrao;
+}
+
+QString nfimp::GrupoVendaItem(const QString& pedido, const QString& produto, const QString& sequencia, const QString& padrao)
+{
+    const QString grupo = nfimp::Texto("select GRCODIGO from AVEC85IT where NUMERO_PEDIDO = ? and COD = ? and CODIGO = ?",
+                                       {pedido, sequencia, produto});
+    if (!Vazio(grupo))
+        return nfimp::Texto("select DESCRICAO from ACEC1201 where CODIGO = ?", {grupo});
     return padrao;
 }
 

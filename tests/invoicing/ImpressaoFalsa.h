@@ -52,6 +52,7 @@ struct FabricasFalsas {
     QStringList log;
     QString falhaEm;
     decltype(TServicosImpressaoNotaFiscal::CriarNotaFiscalImpressao) antes = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao;
+    decltype(TServicosImpressaoNotaFiscal::CriarNotaFiscalImpressao2) antes2 = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2;
     FabricasFalsas()
     {
         ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = [this] {
@@ -64,6 +65,6 @@ struct FabricasFalsas {
     ~FabricasFalsas()
     {
         ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = antes;
-        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2 = nullptr;
+        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2 = antes2;
     }
 };

@@ -2,6 +2,7 @@
 // the preparation, the page count, then the preview (read back from the viewer's PDF) or the prepared pages.
 #include "BancoImpressao.h"
 #include "printing/uNotaFiscalImpressao.h"
+#include "printing/uNotaFiscalImpressao2.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uSessao.h"
 #include "platform/report/ApoioRelatorio.h"
@@ -296,6 +297,66 @@ TEST_F(NotaImpressao, ParcelasNaFatura)
     Abre();
     // layout 7 of the fixture: the due dates, in sequence order
     EXPECT_EQ(f->qrlaFaturaPrint(), "  15/01/27  15/02/27");
+}
+
+// The second layout: the items as column lines composed at each page start, forms of PRODUTOSPORNOTAFISCAL items.
+TEST_F(NotaImpressao, SegundoLayoutEmFormulariosContinuos)
+{
+    Empresa("NFCONTINUA = 'S', PRODUTOSPORNOTAFISCAL = 10");
+    Produto("P1", "Item");
+    for (int i = 1; i <= 25; ++i)
+        Item(i, "P1", i, 1);
+    TqrNotaFiscalImpressao2 r;
+    r.AbrirDocumento("000123", "01", "1", "00010", "1");
+    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
+    report::PreparedReport& p = r.qrNotaFiscalImpressao2().Prepare();
+    ASSERT_EQ(p.PageCount(), 3);
+    auto linhas = [&p](int pagina) {
+        for (const report::PageItem& it : p.Pages[size_t(pagina)].items)
+            if (it.objectName == "qrdbQtde")
+                return it.text.split('\n');
+        return QStringList();
+    };
+    ASSERT_FALSE(linhas(0).isEmpty()) << p.PageTexts(0).join("|").toStdString();
+    ASSERT_FALSE(linhas(1).isEmpty() || linhas(2).isEmpty());
+    EXPECT_EQ(linhas(0).first(), "1");
+    EXPECT_EQ(linhas(0).size(), 10);
+    EXPECT_EQ(linhas(1).first(), "11");
+    EXPECT_EQ(linhas(2).first(), "21");
+    EXPECT_EQ(linhas(2).last(), "25");
+    const QString p0 = p.PageTexts(0).join("\n"), p2 = p.PageTexts(2).join("\n");
+    EXPECT_TRUE(p0.contains("XXX"));
+    EXPECT_FALSE(p0.contains("1.234,56"));
+    EXPECT_TRUE(p2.contains("1.234,56"));
+    EXPECT_TRUE(p2.contains("Banco: ")) << "the bank line closes the complementary block";
+    EXPECT_TRUE(tela->Messages().isEmpty());
+}
+
+TEST_F(NotaImpressao, SegundoLayoutUmaFolhaEParcelas)
+{
+    Produto("P1", "Parafuso");
+    Item(1, "P1", 2, 617.28);
+    for (int s = 1; s <= 5; ++s)
+        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '2027-0%1-15', 246.91)")
+                    .arg(s));
+    QStringList l = LayoutTeste();
+    l[205] = "2";
+    GravaLayout("ACINF.INI", l);
+    TqrNotaFiscalImpressao2 r;
+    r.AbrirDocumento("000123", "01", "1", "00010", "1");
+    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
+    // three per line, the last line of two without a closing break
+    const QStringList f = r.qrlaFaturaPrint().split('\r');
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0].count("123/"), 3);
+    EXPECT_EQ(f[1].count("123/"), 2);
+    report::PreparedReport& p = r.qrNotaFiscalImpressao2().Prepare();
+    EXPECT_EQ(p.PageCount(), 1);
+    const QString t = p.PageTexts(0).join("\n");
+    EXPECT_TRUE(t.contains("Parafuso"));
+    EXPECT_TRUE(t.contains("1.234,56"));
+    EXPECT_FALSE(t.contains("XXX"));
 }
 
 } // namespace
