@@ -407,6 +407,13 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
     // 12.
     if (Ligado("qrmeObsAdicPV"))
         Linhas("qrmeObsAdicPV", {nfimp::Texto("select VOTEXTO from AVEC85VO where VECODIGO = ?", {T("COD_PEDIDO")})});
+    // 13.
+    if (OpcaoLayout(278) == QString::fromUtf8("Valor NF = Valor Serviços") && N("TOTAL_PRODUTOS") == 0)
+        impressao_["qrdbvaltotnota"] = [this, antes = impressao_.value("qrdbvaltotnota")](QString& t) {
+            t = F(N("MEVALORSERVICO"));
+            if (antes)
+                antes(t);
+        };
     // 14.
     if (rAlturaItem > 0)
         produto.Height = rAlturaItem;

@@ -270,6 +270,10 @@ void TfmNotaFiscalImpressao::qrbnProdutoBeforePrint(bool& imprimir)
             dmVendas()->InserirObservacaoAdicionalTabela(ChaveObservacao(), QString::number(P("SEQUENCIA").toInt() + 1000),
                                                          "M", NFRetornaMedidaItemCorrente() + Memo("qrmeObsItem").join('\n'));
     }
+    // 12.
+    const QStringList obsItem = Memo("qrmeObsItem").join('\n').split('\n');
+    if (OpcaoLayout(288) == "Sim" && obsItem.size() > 1 && Vazio(obsItem.last()))
+        banda.Height = std::max(0.0, El("qrmeObsItem").Height - report::PxToMm(20));
     // 13.
     if (rAlturaItem > 0)
         banda.Height = rAlturaItem;

@@ -238,6 +238,26 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             break;
         }
     }
+    // 4. three-party sale: the goods belong to the customer of the referenced invoice
+    if (T("OFTRIANGULAR") == "S" && quProdutos.Active() && !quProdutos.IsEmpty() && !Vazio(P("MEITREFERENCIADOCUMENTO"))) {
+        db::Query c(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quTriangular");
+        nfimp::Abre(c, "select NOME, CLENDERECO, CIDADE, ESTADO, CGC_CNPJ, INSCRICAO_ESTADUAL from AUGC0301 where "
+                       "CODIGO_CLIENTE = ?",
+                    {P("MEITREFERENCIACLCODIGO")});
+        if (!c.IsEmpty()) {
+            const QVariant data = nfimp::Valor(
+                "select first 1 DATA from ACEM14IT where MELOCAL = ? and DOCUMENTO = ? and COD_CLI = ? and SERIE = ? and "
+                "COD_OP = ?",
+                {P("MEITREFERENCIALOCAL"), P("MEITREFERENCIADOCUMENTO").toLongLong(), P("MEITREFERENCIACLCODIGO"),
+                 P("MEITREFERENCIASERIE"), P("MEITREFERENCIAOFCODIGO").toLongLong()});
+            auto f = [&c](int i) { return c.Fields(i).AsString(); };
+            b << "Mercadoria de propriedade da empresa " + f(0) + QString::fromUtf8(", endereço ") + f(1) +
+                     QString::fromUtf8(", Município ") + f(2) + ", UF " + f(3) + ", CNPJ " + f(4) + ", I.E. " + f(5) +
+                     ", vendida com a n/NF." + P("MEITREFERENCIADOCUMENTO") + " de " +
+                     data.toDateTime().date().toString("dd/MM/yyyy") +
+                     ", onde foram destacados todos os impostos, que ora estamos  remetendo por sua conta e ordem.";
+        }
+    }
     // 5.
     if (OpcaoLayout(278) == "Impostos Totalizados no Corpo NF") {
         struct Corpo {

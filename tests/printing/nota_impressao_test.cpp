@@ -359,4 +359,51 @@ TEST_F(NotaImpressao, SegundoLayoutUmaFolhaEParcelas)
     EXPECT_FALSE(t.contains("XXX"));
 }
 
+TEST_F(NotaImpressao, InformacoesComplementares)
+{
+    QStringList l = LayoutTeste();
+    l[137] = "Documento emitido por ME";
+    l[133] = "Sim";
+    l[132] = "Sim";
+    l[239] = "Sim";
+    GravaLayout("ACINF.INI", l);
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FNOME_FANTASIA) values ('00077', 'V', 'Joaquim Vendedor', 'Jo')");
+    Executa("update ACEM1401 set OBSERVACAO_NF = 'Entregar pela manhã', VENDEDOR_DOC = '00077', COD_PEDIDO = 555");
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    const QStringList b = f->Memo("qrdbInfoComplementares");
+    EXPECT_TRUE(b.contains(QString::fromUtf8("Entregar pela manhã"))) << b.join("|").toStdString();
+    EXPECT_TRUE(b.contains("Pedido: 555   Vendedor: Joaquim Vendedor")) << "a trade name under 3 characters gives the name";
+    EXPECT_TRUE(b.contains("Documento emitido por ME"));
+    EXPECT_LT(b.indexOf("Pedido: 555   Vendedor: Joaquim Vendedor"), b.indexOf("Documento emitido por ME"));
+    EXPECT_TRUE(Pagina(0).contains("Documento emitido por ME"));
+}
+
+struct CasoDestinatario {
+    const char* nome;
+    const char* direcao;
+    const char* nomeImpresso;
+    const char* cidade;
+};
+
+class Destinatario : public NotaImpressao, public ::testing::WithParamInterface<CasoDestinatario> {};
+
+TEST_P(Destinatario, ClienteFornecedorOuNada)
+{
+    const CasoDestinatario& c = GetParam();
+    Executa(QString("update ACEM1401 set ENTRADA_SAIDA = '%1'").arg(c.direcao));
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1);
+    Abre();
+    EXPECT_EQ(f->quNotaFiscal.FieldByName("DESREMNOME").AsString(), QString::fromUtf8(c.nomeImpresso));
+    EXPECT_EQ(f->quNotaFiscal.FieldByName("DESREMCIDADE").AsString(), QString::fromUtf8(c.cidade));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Destinatario,
+                         ::testing::Values(CasoDestinatario{"saida", "S", "Maria Souza", "Curitiba"},
+                                           CasoDestinatario{"entrada", "E", "Fornecedora Ltda", "Santos"},
+                                           CasoDestinatario{"outra", "X", "", ""}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 } // namespace
