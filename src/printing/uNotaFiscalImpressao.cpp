@@ -174,29 +174,13 @@ void TfmNotaFiscalImpressao::AdicionaLinha(const QString& nome, const QString& l
     memos_[nome.toLower()] << linha;
 }
 
-QString TfmNotaFiscalImpressao::T(const char* campo) const
-{
-    const db::Field* f = quNotaFiscal.Active() ? quNotaFiscal.FindField(campo) : nullptr;
-    return f ? f->AsString() : QString();
-}
+QString TfmNotaFiscalImpressao::T(const char* campo) const { return nfimp::CampoTexto(quNotaFiscal, campo); }
 
-double TfmNotaFiscalImpressao::N(const char* campo) const
-{
-    const db::Field* f = quNotaFiscal.Active() ? quNotaFiscal.FindField(campo) : nullptr;
-    return f ? f->AsFloat() : 0;
-}
+double TfmNotaFiscalImpressao::N(const char* campo) const { return nfimp::CampoNumero(quNotaFiscal, campo); }
 
-QString TfmNotaFiscalImpressao::P(const char* campo) const
-{
-    const db::Field* f = quProdutos.Active() && !quProdutos.IsEmpty() ? quProdutos.FindField(campo) : nullptr;
-    return f ? f->AsString() : QString();
-}
+QString TfmNotaFiscalImpressao::P(const char* campo) const { return nfimp::CampoTexto(quProdutos, campo); }
 
-double TfmNotaFiscalImpressao::PN(const char* campo) const
-{
-    const db::Field* f = quProdutos.Active() && !quProdutos.IsEmpty() ? quProdutos.FindField(campo) : nullptr;
-    return f ? f->AsFloat() : 0;
-}
+double TfmNotaFiscalImpressao::PN(const char* campo) const { return nfimp::CampoNumero(quProdutos, campo); }
 
 QString TfmNotaFiscalImpressao::EA(const char* parametro) const { return dmGlobal->ParamEmpresa(parametro); }
 

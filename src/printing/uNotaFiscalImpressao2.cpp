@@ -92,29 +92,13 @@ report::ReportObject& TqrNotaFiscalImpressao2::El(const QString& nome) const
     return *o;
 }
 
-QString TqrNotaFiscalImpressao2::T(const char* campo) const
-{
-    const db::Field* f = quNotaFiscal.Active() ? quNotaFiscal.FindField(campo) : nullptr;
-    return f ? f->AsString() : QString();
-}
+QString TqrNotaFiscalImpressao2::T(const char* campo) const { return nfimp::CampoTexto(quNotaFiscal, campo); }
 
-double TqrNotaFiscalImpressao2::N(const char* campo) const
-{
-    const db::Field* f = quNotaFiscal.Active() ? quNotaFiscal.FindField(campo) : nullptr;
-    return f ? f->AsFloat() : 0;
-}
+double TqrNotaFiscalImpressao2::N(const char* campo) const { return nfimp::CampoNumero(quNotaFiscal, campo); }
 
-QString TqrNotaFiscalImpressao2::P(const char* campo) const
-{
-    const db::Field* f = quProdutos.Active() && !quProdutos.IsEmpty() ? quProdutos.FindField(campo) : nullptr;
-    return f ? f->AsString() : QString();
-}
+QString TqrNotaFiscalImpressao2::P(const char* campo) const { return nfimp::CampoTexto(quProdutos, campo); }
 
-double TqrNotaFiscalImpressao2::PN(const char* campo) const
-{
-    const db::Field* f = quProdutos.Active() && !quProdutos.IsEmpty() ? quProdutos.FindField(campo) : nullptr;
-    return f ? f->AsFloat() : 0;
-}
+double TqrNotaFiscalImpressao2::PN(const char* campo) const { return nfimp::CampoNumero(quProdutos, campo); }
 
 QString TqrNotaFiscalImpressao2::EA(const char* parametro) const { return dmGlobal->ParamEmpresa(parametro); }
 

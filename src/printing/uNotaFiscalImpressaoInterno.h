@@ -19,6 +19,9 @@ void Abre(db::Query& q, const QString& sql, const QVariantList& valores = {});
 QString F(double v);                     // "###,###,###,###,##0.00"
 QString Mascara(const QString& mascara, double v);
 bool Vazio(const QString& s);            // blank after trimming
+// A field of the current row ("" / 0 when the dataset is closed, empty or lacks it).
+QString CampoTexto(const db::DataSet& ds, const char* campo);
+double CampoNumero(const db::DataSet& ds, const char* campo);
 // The document header of both invoice reports: the statement with its five keys, the recipient-or-sender
 // fields and the seller's display text; traces under the owner's name.
 void PreparaNotaFiscal(db::Query& q, const QString& dono);

@@ -1,5 +1,6 @@
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "core/uDataMod.h"
+#include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
 #include <QMetaType>
 
@@ -60,3 +61,24 @@ QString nfimp::F(double v) { return db::FormatFloat("###,###,###,###,##0.00", v)
 QString nfimp::Mascara(const QString& mascara, double v) { return db::FormatFloat(mascara, v); }
 
 bool nfimp::Vazio(const QString& s) { return s.trimmed().isEmpty(); }
+
+namespace {
+
+const db::Field* nfimpCampo(const db::DataSet& ds, const char* campo)
+{
+    return ds.Active() && !ds.IsEmpty() ? ds.FindField(campo) : nullptr;
+}
+
+} // namespace
+
+QString nfimp::CampoTexto(const db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = nfimpCampo(ds, campo);
+    return f ? f->AsString() : QString();
+}
+
+double nfimp::CampoNumero(const db::DataSet& ds, const char* campo)
+{
+    const db::Field* f = nfimpCampo(ds, campo);
+    return f ? f->AsFloat() : 0;
+}

@@ -5,11 +5,7 @@
 #include "printing/uNotaFiscalImpressao2.h"
 #include "printing/uNotaFiscalLayout.h"
 #include "core/uSessao.h"
-#include "platform/report/ApoioRelatorio.h"
 #include "platform/report/Export.h"
-#include "reports/uVisualizadorRelatorio.h"
-#include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,24 +95,6 @@ protected:
         return n;
     }
     QString Pagina(int i) { return f->qrNotaFiscalImpressao().Prepared().PageTexts(i).join("\n"); }
-    QStringList Visualizados()
-    {
-        QStringList textos;
-        QTimer vigia;
-        vigia.setInterval(10);
-        int n = 0;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
-                    textos << apoio::Texto(v->SalvarRelatorio(Pasta() + "nota" + QString::number(++n), 8));
-                    v->bbSair->click();
-                }
-        });
-        vigia.start();
-        f->Visualizar();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return textos;
-    }
     std::unique_ptr<TfmNotaFiscalImpressao> f;
 };
 
@@ -128,7 +106,7 @@ TEST_F(NotaImpressao, UmaPaginaNoVisualizador)
     Item(2, "P2", 2.5, 93.824);
     ASSERT_EQ(Abre(), 1);
     EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Impressão de Nota Fiscal"));
-    const QStringList pdf = Visualizados();
+    const QStringList pdf = Visualizados([this] { f->Visualizar(); });
     ASSERT_EQ(pdf.size(), 1);
     const QString t = pdf[0];
     for (const char* parte : {"00010-Maria Souza", "Parafuso sextavado", "Porca M8", "Venda de mercadoria", "5.102",
