@@ -144,6 +144,11 @@ TfmNotaFiscalImpressao::TfmNotaFiscalImpressao(QWidget* parent)
     relatorio_->SetDataSet("quNotaFiscal", &quNotaFiscal);
     relatorio_->SetDataSet("quProdutos", &quProdutos);
     PrepararProdutos();
+    // the file is applied on every run: what a rule derives from the designed size starts from it each time
+    for (const char* e : {"qrmeObsItem", "qrlaVolumes", "qrmeDescCF", "qrdbSitTrib"}) {
+        const report::ReportObject& o = El(e);
+        desenho_[e] = QRectF(o.Left, o.Top, o.Width, o.Height);
+    }
     LigaEventos();
     FormCreate();
 }
@@ -322,7 +327,7 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
         const QString obs = EA("NFIMPRIMIROBS");
         if (EA("IMPRIMIRCOMPLPRODNF") == "S" && OpcaoLayout(288) != "Sim" && (obs == "S" || obs == "C" || obs == "1") &&
             nfimp::Numero("select count(*) from AUGC70OB where OBID = 'V' and OBCODIGO = ?", {T("COD_PEDIDO")}) > 0)
-            El("qrmeObsItem").Top += 2;
+            El("qrmeObsItem").Top = Desenho("qrmeObsItem").top() + 2;
     } catch (const std::exception&) {
     }
     // 6.
@@ -345,7 +350,7 @@ void TfmNotaFiscalImpressao::qrNotaFiscalImpressaoBeforePrint()
     if (EA("IMPRIMIRCOMPLPRODNF") == "S") {
         produto.Height = 6.5;
         El("qrlaVolumes").Left = El("qrdbDescricao").Left;
-        El("qrlaVolumes").Top += 1;
+        El("qrlaVolumes").Top = Desenho("qrlaVolumes").top() + 1;
         alturaCFOP();
     }
     // 8.

@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Form.h"
 #include <QHash>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -122,6 +123,7 @@ private:
     void Linhas(const QString& nome, const QStringList& linhas) { memos_[nome.toLower()] = linhas; }
     void AdicionaLinha(const QString& nome, const QString& linha);
     report::ReportObject& El(const QString& nome) const;
+    QRectF Desenho(const QString& nome) const { return desenho_.value(nome); }
     bool Ligado(const QString& nome) const;
     void Liga(const QString& nome, bool ligado = true);
 
@@ -135,6 +137,7 @@ private:
 
     std::unique_ptr<report::Report> relatorio_;
     QHash<int, QString> opcoes_;
+    QHash<QString, QRectF> desenho_;
     QHash<QString, QString> legendas_;
     QHash<QString, QStringList> memos_;
     QHash<QString, std::function<void(QString&)>> impressao_;   // element -> its print rule

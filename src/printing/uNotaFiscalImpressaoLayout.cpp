@@ -226,9 +226,9 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
             Liga("qrmeDescCF");
             Posiciona("qrmeDescCF", num(143), topoDe(nfiOnde::Rodape, num(144)));
             if (cf == "2 Caracteres" || cf == "2 Caracteres Sem Legenda" || cf == "3 Caracteres")
-                El("qrmeDescCF").Width *= 2;
+                El("qrmeDescCF").Width = Desenho("qrmeDescCF").width() * 2;
             if (cf == "3 Caracteres")
-                El("qrdbSitTrib").Width *= 2;
+                El("qrdbSitTrib").Width = Desenho("qrdbSitTrib").width() * 2;
             if (cf == numOrigem || cf == semEspaco)
                 Liga("qrmeDescCF", false);
             if (cf == numOrigem || cf == legOrigem)

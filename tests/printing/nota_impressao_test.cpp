@@ -120,6 +120,10 @@ TEST_F(NotaImpressao, UmaPaginaNoVisualizador)
 TEST_F(NotaImpressao, FormularioContinuoPagina20ItensSemTocarORomaneio)
 {
     Empresa("NFCONTINUA = 'S'");
+    QStringList l = LayoutTeste();
+    l[240] = "2";
+    l[241] = "180";
+    GravaLayout("ACINF.INI", l);
     Produto("P1", "Item");
     const char* estados[] = {"S", "R", "N"};
     for (int i = 1; i <= 45; ++i)
@@ -140,6 +144,8 @@ TEST_F(NotaImpressao, FormularioContinuoPagina20ItensSemTocarORomaneio)
     EXPECT_FALSE(Pagina(0).contains("1.234,56"));
     EXPECT_TRUE(Pagina(2).contains("1.234,56"));
     EXPECT_TRUE(Pagina(0).contains("000123")) << "the lower number prints on every form";
+    EXPECT_TRUE(Pagina(0).contains("1/3"));
+    EXPECT_TRUE(Pagina(2).contains("3/3"));
     // the packing-list states stay as they were; a second print starts from the first item again
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'S'").toInt(), 15);
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'R'").toInt(), 15);
@@ -383,5 +389,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, Destinatario,
                                            CasoDestinatario{"entrada", "E", "Fornecedora Ltda", "Santos"},
                                            CasoDestinatario{"outra", "X", "", ""}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(NotaImpressao, DialogoDaImpressoraCanceladoNaoMarca)
+{
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    f->Tag = 9;
+    tela->Cancel(ui::PromptKind::Printer);
+    const report::PrintResult r = f->Imprimir();
+    EXPECT_FALSE(r.Printed());
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_EQ(tela->History().last().kind, ui::PromptKind::Printer);
+    EXPECT_EQ(Valor("select MEIMPRESSO from ACEM1401 where DOCUMENTO = 123").toString(), "N");
+}
+
+TEST_F(NotaImpressao, PerguntaQuantidadeImpressa)
+{
+    Empresa("NFPERGUNTAVALORIMP = 'S'");
+    Produto("P1", "Item");
+    Item(1, "P1", 3, 10);
+    Executa("update ACEM14IT set MEITQUANTIDADEIMPRESSA = 7");
+    tela->AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Deseja imprimir quantidade e valor total padrão do pedido?"));
+    Abre();
+    EXPECT_EQ(f->qrNotaFiscalImpressao().FindObject("qrdbQtde")->DataField, "MEITQUANTIDADEIMPRESSA");
+    EXPECT_TRUE(Pagina(0).contains("7"));
+    EXPECT_TRUE(Pagina(0).contains("4,29")) << "30,00 / 7";
+}
 
 } // namespace
