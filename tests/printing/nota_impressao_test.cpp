@@ -417,4 +417,22 @@ TEST_F(NotaImpressao, PerguntaQuantidadeImpressa)
     EXPECT_TRUE(Pagina(0).contains("4,29")) << "30,00 / 7";
 }
 
+TEST_F(NotaImpressao, ImpostoRetidoNoRodape)
+{
+    QStringList l = LayoutTeste();
+    l[187] = "IR:";
+    l[180] = "5";
+    l[181] = "285";
+    GravaLayout("ACINF.INI", l);
+    Executa("update AFVC0901 set OFCALCIRRF = 'R', OFIRRF = 1.5 where COD_OP = 1");
+    Executa("update ACEM1401 set MEVALORIR = 15");
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    EXPECT_EQ(f->Legenda("qrlaIR"), "IR: 15,00");
+    EXPECT_DOUBLE_EQ(f->qrNotaFiscalImpressao().FindObject("qrlaIR")->Top, 285 - 240) << "a footer top";
+    EXPECT_EQ(f->Memo("qrlaCofins"), QStringList{QString::fromUtf8("Retenção IRRF (1,5%):     R$ 15,00")});
+    EXPECT_TRUE(Pagina(0).contains("IR: 15,00"));
+}
+
 } // namespace
