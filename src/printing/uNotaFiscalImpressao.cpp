@@ -665,7 +665,10 @@ void TfmNotaFiscalImpressao::ConfiguraXRodape()
 
 void TfmNotaFiscalImpressao::Mascara(const QString& nome, QString& t)
 {
-    const bool ultimoItem = !quProdutos.Active() || quProdutos.IsEmpty() || quProdutos.Eof() ||
+    // a field on the report's surface prints as its page starts, before that page's items: the page decides
+    const report::ReportObject& o = El(nome);
+    const bool superficie = o.Parent && o.Parent->Kind == report::BandKind::Overlay;
+    const bool ultimoItem = superficie || !quProdutos.Active() || quProdutos.IsEmpty() || quProdutos.Eof() ||
                             quProdutos.RecNo() == quProdutos.RecordCount();
     if (!ultimoItem || QString::number(pagina_) != sTotalPagina) {
         t = "XXX";

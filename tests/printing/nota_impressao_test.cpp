@@ -145,6 +145,8 @@ TEST_F(NotaImpressao, FormularioContinuoPagina20ItensSemTocarORomaneio)
     EXPECT_TRUE(Pagina(2).contains("1.234,56"));
     EXPECT_TRUE(Pagina(0).contains("000123")) << "the lower number prints on every form";
     EXPECT_TRUE(Pagina(0).contains("1/3"));
+    EXPECT_FALSE(Pagina(0).contains(QString::fromUtf8("Venda à Vista")));
+    EXPECT_TRUE(Pagina(2).contains(QString::fromUtf8("Venda à Vista"))) << "the instalment line on the last form";
     EXPECT_TRUE(Pagina(2).contains("3/3"));
     // the packing-list states stay as they were; a second print starts from the first item again
     EXPECT_EQ(Valor("select count(*) from ACEM14IT where MEITROMANEIO = 'S'").toInt(), 15);
