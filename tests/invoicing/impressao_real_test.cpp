@@ -34,10 +34,8 @@ public:
     }
 };
 
-TEST_F(ImpressaoReal, VisualizaCadaNotaListadaPeloFormulario)
+QStringList VisualizaNotas(TRegrasNotaFiscal& regras)
 {
-    ASSERT_TRUE(ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao) << "the printing subsystem fills the factory";
-    tela->AnswerQuestion("Sim", "Deseja Visualizar Nota Fiscal?");
     QStringList pdfs;
     QTimer vigia;
     vigia.setInterval(10);
@@ -50,15 +48,33 @@ TEST_F(ImpressaoReal, VisualizaCadaNotaListadaPeloFormulario)
     });
     vigia.start();
     try {
-        regras->bbImprimirClick();
+        regras.bbImprimirClick();
     } catch (const db::EAbort&) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pdfs;
+}
+
+TEST_F(ImpressaoReal, VisualizaCadaNotaListadaPeloFormulario)
+{
+    ASSERT_TRUE(ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao) << "the printing subsystem fills the factory";
+    tela->AnswerQuestion("Sim", "Deseja Visualizar Nota Fiscal?");
+    const QStringList pdfs = VisualizaNotas(*regras);
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_TRUE(pdfs[0].contains("000001")) << pdfs[0].toStdString();
     EXPECT_TRUE(pdfs[1].contains("000002"));
     // a preview marks nothing printed
     EXPECT_EQ(Conta("select count(*) from ACEM1401 where MEIMPRESSO = 'S'"), 0);
+}
+
+TEST_F(ImpressaoReal, SegundoLayoutVisualizaCadaNota)
+{
+    Empresa("VLR_MVTO = 'C'");
+    tela->AnswerQuestion("Sim", "Deseja Visualizar Nota Fiscal?");
+    const QStringList pdfs = VisualizaNotas(*regras);
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_TRUE(pdfs[0].contains("000001")) << pdfs[0].toStdString();
+    EXPECT_TRUE(pdfs[1].contains("000002"));
 }
 
 } // namespace
