@@ -437,4 +437,32 @@ TEST_F(NotaImpressao, ImpostoRetidoNoRodape)
     EXPECT_TRUE(Pagina(0).contains("IR: 15,00"));
 }
 
+TEST_F(NotaImpressao, ZonaFrancaEValorPorExtenso)
+{
+    QStringList l = LayoutTeste();
+    l[227] = QString::fromUtf8("Mensagem Área de Livre Comércio - Zona Franca");
+    l[146] = "190";
+    l[147] = "5";
+    l[148] = "80";
+    GravaLayout("ACINF.INI", l);
+    Executa("update AUGC0301 set CLSUFRAMA = '998877', ESTADO = 'AM', CIDADE = 'Manaus'");
+    Executa("update ACEM1401 set MEVALORDESONERACAO = 10");
+    Produto("P1", "Item");
+    Item(1, "P1", 1, 1234.56);
+    Abre();
+    const QStringList b = f->Memo("qrdbInfoComplementares");
+    const QStringList esperado{QString::fromUtf8("Empresa Inscrita no Suframa nº:998877"), "Venda de mercadoria",
+                               "Desconto de ICMS: R$10,00",
+                               QString::fromUtf8("Isenção de ICMS cfe. Art.9 Livro I Inciso 25 do Reg.ICMS RS para os produtos para Z.F.MANAUS"),
+                               "IPI suspenso conforme Art.84 Decreto 7212/2010"};
+    for (const QString& e : esperado)
+        EXPECT_TRUE(b.contains(e)) << e.toStdString() << "\n" << b.join("|").toStdString();
+    // the amount in words fills 400 characters with asterisks
+    const QString extenso = f->NFCorrenteValorExtenso();
+    EXPECT_EQ(extenso.size(), 400);
+    EXPECT_TRUE(extenso.contains("REAIS"));
+    EXPECT_TRUE(extenso.endsWith("*"));
+    EXPECT_TRUE(f->qrNotaFiscalImpressao().FindObject("qrlaValorExtenso")->Enabled);
+}
+
 } // namespace
