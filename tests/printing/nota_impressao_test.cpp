@@ -465,4 +465,42 @@ TEST_F(NotaImpressao, ZonaFrancaEValorPorExtenso)
     EXPECT_TRUE(f->qrNotaFiscalImpressao().FindObject("qrlaValorExtenso")->Enabled);
 }
 
+TEST_F(NotaImpressao, BlocoDeServicosAlinhadoEContatoDeEntrega)
+{
+    QStringList l = LayoutTeste();
+    l[356] = "110";
+    l[357] = "290";
+    l[358] = "85";
+    GravaLayout("ACINF.INI", l);
+    Empresa("IMPRIMIRCOMPLPRODNF = 'S'");
+    Executa("insert into AUGC3701 (ANCODIGO, ANNOME, ANENDERECO, ANBAIRRO, ANCEP, ANCIDADE, ANUF) values "
+            "(7, 'Portaria 2', 'Rua B, 20', 'Centro', '80010', 'Curitiba', 'PR')");
+    Executa("update ACEM1401 set ANCODIGOENTREGA = 7");
+    l[116] = "5";
+    l[117] = "262";
+    l[318] = "25";   // a narrow description column: the long text wraps
+    GravaLayout("ACINF.INI", l);
+    Produto("S1", QString("Servico de instalacao completa com ajuste fino").left(60), "7");
+    Produto("S2", "Visita", "7");
+    Item(1, "S1", 1, 100);
+    Item(2, "S2", 1, 50);
+    Executa("update ACEM14IT set DESCONTOPRODUTO = 100 where SEQUENCIA = 1");
+    f = CriarNotaFiscalImpressao();
+    f->AbrirDocumento("1", "000123", "01", "1", "00010");
+    f->Preparar();
+    // the long description wraps: its values keep to its first line, blanks fill the rest, the next service
+    // starts on the same line in every column
+    const int linhas = f->RetornaNumeroLinhaMemo("qrmeSrvDesc");
+    const QStringList val = f->Memo("qrmeSrvVal"), cod = f->Memo("qrmeSrvCod"), desc = f->Memo("qrmeSrvDesconto");
+    EXPECT_EQ(val.size(), linhas);
+    EXPECT_EQ(cod.size(), val.size());
+    ASSERT_GE(val.size(), 3);
+    EXPECT_EQ(val[0], "100,00");
+    EXPECT_EQ(val[1], QString());
+    EXPECT_EQ(val.indexOf("50,00"), cod.indexOf("S2"));
+    EXPECT_EQ(desc[0], "100,0") << "five characters";
+    EXPECT_EQ(f->Memo("qrmeContatoEntrega"),
+              (QStringList{"Portaria 2", QString::fromUtf8("Endereço: Rua B, 20 Bairro: Centro    CEP:80010"), "Curitiba/PR"}));
+}
+
 } // namespace
