@@ -503,4 +503,27 @@ TEST_F(NotaImpressao, BlocoDeServicosAlinhadoEContatoDeEntrega)
               (QStringList{"Portaria 2", QString::fromUtf8("Endereço: Rua B, 20 Bairro: Centro    CEP:80010"), "Curitiba/PR"}));
 }
 
+TEST_F(NotaImpressao, NumerosDeSerieEDescontoGeral)
+{
+    QStringList l = LayoutTeste();
+    l[288] = "Sim";
+    GravaLayout("ACINF.INI", l);
+    Executa("update ACEM1401 set DESCONTO_GERAL = 34.56, MEFUNRURAL = 12.5");
+    Executa("update AFVC0901 set FUNRURAL = 2.3 where COD_OP = 1");
+    Produto("P1", "Motor");
+    Item(1, "P1", 2, 600);
+    for (const char* ns : {"A1", "A2"})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEITSEQUENCIA, MEDOCUMENTO, MESERIE, OFCODIGO, "
+                        "CLCODIGO, MELOCAL) values ((select coalesce(max(NSCODIGO), 0) + 1 from AUGC50NS), '%1', 'P1', 1, "
+                        "123, '1', 1, '00010', '01')")
+                    .arg(ns));
+    Abre();
+    const QString t = Pagina(0);
+    EXPECT_TRUE(t.contains("NS: A1 / A2")) << t.toStdString();
+    // the last product closes with the general discount (no values on a product line) and the Funrural line
+    EXPECT_TRUE(t.contains("Desconto"));
+    EXPECT_TRUE(t.contains("Funrural: R$ 12,50 2,30%."));
+    EXPECT_TRUE(f->qrNotaFiscalImpressao().FindObject("qrteDesconto")->Enabled);
+}
+
 } // namespace
