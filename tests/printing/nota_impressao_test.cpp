@@ -526,4 +526,20 @@ TEST_F(NotaImpressao, NumerosDeSerieEDescontoGeral)
     EXPECT_TRUE(f->qrNotaFiscalImpressao().FindObject("qrteDesconto")->Enabled);
 }
 
+TEST_F(NotaImpressao, ReciboUsaSeuProprioLayout)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, ENTRADA_SAIDA, TOTAL_DOC) "
+            "values (124, 'RC', '01', '00010', 1, '2026-12-16', 'S', 50)");
+    Produto("P1", "Recibo");
+    Executa("insert into ACEM14IT (DOCUMENTO, SERIE, COD_CLI, COD_OP, MELOCAL, SEQUENCIA, CODIGOPRODUTO, QUNATIDADEPRODUTO, "
+            "VALOR_UNITARIOPRODUTO, VALOR_TOTAL_UNIT) values (124, 'RC', '00010', 1, '01', 1, 'P1', 1, 50, 50)");
+    ASSERT_FALSE(Existe("ACINFR.INI"));
+    f = CriarNotaFiscalImpressao();
+    f->AbrirDocumento("RC", "000124", "01", "1", "00010");
+    EXPECT_EQ(f->Preparar(), 1);
+    EXPECT_TRUE(Existe("ACINFR.INI")) << "created from the branch's layout the first time";
+    EXPECT_EQ(Linhas("ACINFR.INI"), LayoutTeste());
+    EXPECT_TRUE(Pagina(0).contains("Recibo"));
+}
+
 } // namespace
