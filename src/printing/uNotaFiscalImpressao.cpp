@@ -204,13 +204,7 @@ QVariantList TfmNotaFiscalImpressao::Chave() const
 void TfmNotaFiscalImpressao::AbrirDocumento(const QString& serie, const QString& documento, const QString& filial,
                                             const QString& operacao, const QString& cliente)
 {
-    quNotaFiscal.Close();
-    quNotaFiscal.ParamByName("Serie_Doc").SetAsString(serie);
-    quNotaFiscal.ParamByName("Documento").SetAsString(QString::number(documento.toLongLong()));
-    quNotaFiscal.ParamByName("Local_Doc").SetAsString(filial);
-    quNotaFiscal.ParamByName("Cod_Cli").SetAsString(cliente);
-    quNotaFiscal.ParamByName("Operacao_Doc").SetAsString(QString::number(operacao.toLongLong()));
-    quNotaFiscal.Open();
+    nfimp::AbreNotaFiscal(quNotaFiscal, serie, documento, filial, operacao, cliente);
     NFCarregarItens(false);
 }
 

@@ -105,13 +105,7 @@ QString TqrNotaFiscalImpressao2::EA(const char* parametro) const { return dmGlob
 void TqrNotaFiscalImpressao2::AbrirDocumento(const QString& documento, const QString& filial, const QString& operacao,
                                              const QString& cliente, const QString& serie)
 {
-    quNotaFiscal.Close();
-    quNotaFiscal.ParamByName("Serie_Doc").SetAsString(serie);
-    quNotaFiscal.ParamByName("Documento").SetAsString(QString::number(documento.toLongLong()));
-    quNotaFiscal.ParamByName("Local_Doc").SetAsString(filial);
-    quNotaFiscal.ParamByName("Cod_Cli").SetAsString(cliente);
-    quNotaFiscal.ParamByName("Operacao_Doc").SetAsString(QString::number(operacao.toLongLong()));
-    quNotaFiscal.Open();
+    nfimp::AbreNotaFiscal(quNotaFiscal, serie, documento, filial, operacao, cliente);
     quProdutos.Close();
     quProdutos.ParamByName("Documento").SetAsString(QString::number(documento.toLongLong()));
     quProdutos.ParamByName("operacao").SetAsString(QString::number(operacao.toLongLong()));
@@ -586,10 +580,7 @@ QString TqrNotaFiscalImpressao2::qrlaFaturaPrint()
 
 void TqrNotaFiscalImpressao2::AvisaLayoutIncompleto(const QString& arquivo, int linha)
 {
-    if (std::exchange(bAvisouLayout, true))
-        return;
-    MostraAviso(QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + arquivo +
-                QString::fromUtf8(" não foi aplicado a partir da linha ") + QString::number(linha) + ".");
+    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha);
 }
 
 void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)

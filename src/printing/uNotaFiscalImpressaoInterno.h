@@ -26,6 +26,11 @@ double CampoNumero(const db::DataSet& ds, const char* campo);
 // fields and the seller's display text; traces under the owner's name.
 void PreparaNotaFiscal(db::Query& q, const QString& dono);
 void CalculaDesRem(db::DataSet& ds);
+// The header opened on the document's five keys.
+void AbreNotaFiscal(db::Query& q, const QString& serie, const QString& documento, const QString& filial,
+                    const QString& operacao, const QString& cliente);
+// The incomplete-layout warning, once per document (`avisou` remembers it).
+void AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha);
 // The sales group of an order item (its group's description), else the default; raises on a failure.
 QString GrupoVendaItem(const QString& pedido, const QString& produto, const QString& sequencia, const QString& padrao);
 

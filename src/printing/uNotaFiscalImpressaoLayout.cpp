@@ -142,10 +142,7 @@ void TfmNotaFiscalImpressao::Posiciona(const QString& nome, double esquerda, dou
 
 void TfmNotaFiscalImpressao::AvisaLayoutIncompleto(const QString& arquivo, int linha)
 {
-    if (std::exchange(bAvisouLayout, true))
-        return;
-    MostraAviso(QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + arquivo +
-                QString::fromUtf8(" não foi aplicado a partir da linha ") + QString::number(linha) + ".");
+    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha);
 }
 
 void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)

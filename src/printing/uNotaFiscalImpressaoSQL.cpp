@@ -1,8 +1,10 @@
 #include "printing/uNotaFiscalImpressaoInterno.h"
 #include "core/uDataMod.h"
+#include "core/uSessao.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldFormat.h"
 #include <QMetaType>
+#include <utility>
 
 namespace {
 
@@ -81,4 +83,24 @@ double nfimp::CampoNumero(const db::DataSet& ds, const char* campo)
 {
     const db::Field* f = nfimpCampo(ds, campo);
     return f ? f->AsFloat() : 0;
+}
+
+void nfimp::AbreNotaFiscal(db::Query& q, const QString& serie, const QString& documento, const QString& filial,
+                           const QString& operacao, const QString& cliente)
+{
+    q.Close();
+    q.ParamByName("Serie_Doc").SetAsString(serie);
+    q.ParamByName("Documento").SetAsString(QString::number(documento.toLongLong()));
+    q.ParamByName("Local_Doc").SetAsString(filial);
+    q.ParamByName("Cod_Cli").SetAsString(cliente);
+    q.ParamByName("Operacao_Doc").SetAsString(QString::number(operacao.toLongLong()));
+    q.Open();
+}
+
+void nfimp::AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha)
+{
+    if (std::exchange(avisou, true))
+        return;
+    MostraAviso(QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + arquivo +
+                QString::fromUtf8(" não foi aplicado a partir da linha ") + QString::number(linha) + ".");
 }
