@@ -197,6 +197,9 @@ public:
     // after a failure what was gathered.
     QString CarregaVariosDados2Col(const QString& colunas, const QString& tabela, const QString& condicao,
                                    db::Query* query = nullptr, const QString& separador = ",");
+    // The items of a service order: internal code " - " kind, then " - " defect or " / OK ", each closed by
+    // " || "; "" when the order has none.
+    QString RetornaObservacaoRemanufatura(const QString& ordemServico);
     // Reopens the query on the select and moves to its first row; a failure is traced and the query stays closed.
     void CarregaQuery(const QString& colunas, const QString& from, const QString& condicao, db::Query& query);
     // The table's column names in table order joined by the separator, without CODPK and the excluded ones

@@ -773,6 +773,24 @@ QString TdmGlobal::CarregaVariosDados2Col(const QString& colunas, const QString&
     return r;
 }
 
+QString TdmGlobal::RetornaObservacaoRemanufatura(const QString& ordemServico)
+{
+    TraceScope t("TdmGlobal.RetornaObservacaoRemanufatura");
+    db::Query q(&Database1, &IBTransaction1, "quObservacaoRemanufatura");
+    q.SetSQLText("select AOITCODIGOINTERNO, AOITESPECIE, AOITDEFEITOCONSTATADO from AATC01AOIT where AOCODIGO = :OS "
+                 "order by AOITCODIGO");
+    q.ParamByName("OS").SetAsString(ordemServico);
+    q.Open();
+    QString r;
+    for (q.First(); !q.Eof(); q.Next()) {
+        r += q.Fields(0).AsString() + " - " + q.Fields(1).AsString();
+        const QString defeito = q.Fields(2).AsString();
+        r += defeito.trimmed().isEmpty() ? QString(" / OK ") : " - " + defeito;
+        r += " || ";
+    }
+    return r;
+}
+
 void TdmGlobal::CarregaQuery(const QString& colunas, const QString& from, const QString& condicao, db::Query& query)
 {
     const QString sql = " Select " + colunas + "  from " + from + "\n" + condicao;

@@ -51,6 +51,8 @@ struct Impressao2Falsa final : INotaFiscalImpressao2 {
 struct FabricasFalsas {
     QStringList log;
     QString falhaEm;
+    decltype(TServicosImpressaoNotaFiscal::CriarNotaFiscalImpressao) antes = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao;
+    decltype(TServicosImpressaoNotaFiscal::CriarNotaFiscalImpressao2) antes2 = ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2;
     FabricasFalsas()
     {
         ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = [this] {
@@ -62,7 +64,7 @@ struct FabricasFalsas {
     }
     ~FabricasFalsas()
     {
-        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = nullptr;
-        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2 = nullptr;
+        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao = antes;
+        ServicosImpressaoNotaFiscal().CriarNotaFiscalImpressao2 = antes2;
     }
 };

@@ -5,6 +5,11 @@
 #include "support/SessaoTeste.h"
 #include "support/TestDatabase.h"
 #include "core/uExcecao.h"
+#include "platform/report/ApoioRelatorio.h"
+#include "reports/uVisualizadorRelatorio.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -116,4 +121,25 @@ bool BancoImpressao::Existe(const QString& nome) const
 int BancoImpressao::ErrosRegistrados(const QString& rotina)
 {
     return Valor("select count(*) from ARQLOGEXCEPT where EXCPROCEDIMENTO = '" + rotina + "'").toInt();
+}
+
+QStringList BancoImpressao::Visualizados(const std::function<void()>& acao, QList<int>* paginas)
+{
+    QStringList textos;
+    QTimer vigia;
+    vigia.setInterval(10);
+    int n = 0;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
+                textos << apoio::Texto(v->SalvarRelatorio(Pasta() + "visto" + QString::number(++n), 8));
+                if (paginas)
+                    *paginas << v->UltimaPagina();
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    acao();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return textos;
 }

@@ -6,7 +6,9 @@
 #include "platform/ui/ScriptedInteraction.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -31,6 +33,9 @@ public:
     QStringList Linhas(const QString& nome) const;
     bool Existe(const QString& nome) const;
     int ErrosRegistrados(const QString& rotina);
+    // Runs the action and reads back the PDF of every report viewer it shows, closing each (its last page
+    // shown into `paginas` when given).
+    QStringList Visualizados(const std::function<void()>& acao, QList<int>* paginas = nullptr);
 
     QTemporaryDir pasta;
     QString caminhoBanco;

@@ -35,27 +35,7 @@ protected:
         ServicosEtiquetas() = {};
         BancoImpressao::TearDown();
     }
-    // Runs the action and answers the text of every report viewer it shows (one PDF each), closing them.
-    QStringList Visualizados(const std::function<void()>& acao)
-    {
-        QStringList textos;
-        QTimer vigia;
-        vigia.setInterval(10);
-        int n = 0;
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            for (QWidget* t : QApplication::topLevelWidgets())
-                if (auto* v = dynamic_cast<TfmVisualizadorRelatorio*>(t); v && v->isVisible()) {
-                    const QString pdf = v->SalvarRelatorio(Pasta() + "visto" + QString::number(++n), 8);
-                    textos << apoio::Texto(pdf);
-                    paginas << v->UltimaPagina();
-                    v->bbSair->click();
-                }
-        });
-        vigia.start();
-        acao();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return textos;
-    }
+    QStringList Visualizados(const std::function<void()>& acao) { return BancoImpressao::Visualizados(acao, &paginas); }
     std::unique_ptr<db::MemTable> Receber()
     {
         auto r = std::make_unique<db::MemTable>("quReceber");
