@@ -8,6 +8,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
+#include "fiscal/dmFiscal.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/FieldFormat.h"
 #include "sales/uVendas.h"
@@ -594,7 +595,7 @@ const TeclaOrcamento teclas[] = {
     {Qt::Key_F4, Nenhum, "CarregarDocumento",
      [](TfmOrcamento&) {
          auto q = dmGlobal->CriarIbQuery();
-         q->SetSQLText("select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, FILIAL from ACEM1401 "
+         q->SetSQLText("select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, LOCAL_DOC from ACEM1401 "
                        "where cod_pedido = :N and entrada_Saida = 'S'");
          q->ParamByName("N").SetAsString(NumeroOrc());
          q->Open();
@@ -603,9 +604,9 @@ const TeclaOrcamento teclas[] = {
          if (MostraPergunta("Tem certeza de que deseja visualizar documento?", {"Sim", "Não"}) != "Sim")
              return;
          ExecutaMenu("miPrincFaturamentoSaida");
-         QVariantList a{q->Fields(0).AsVariant(), q->Fields(1).AsString(), q->Fields(3).AsString(),
-                        q->Fields(4).AsString(), q->Fields(2).AsString()};
-         siblings::Call("Mor3Fat70", "CarregarDocumento", a);
+         if (TdmFiscal* fiscal = dmFiscal())
+             fiscal->CarregarDocumento(q->Fields(0).AsString(), q->Fields(3).AsString(), q->Fields(1).AsString(),
+                                       q->Fields(2).AsString(), q->Fields(4).AsString());
      }},
     {Qt::Key_F5, Nenhum, "sbPesqTab", [](TfmOrcamento& f) { f.Pesquisar("sbPesqTab"); }},
     {Qt::Key_F6, Nenhum, "sbPesqCli", [](TfmOrcamento& f) { f.Pesquisar("sbPesqCli"); }},

@@ -2,6 +2,7 @@
 // standard print in the quotation look, and the quantities by product code.
 #include "quotations/uOrcamentoInterno.h"
 #include "ui_uOrcamento.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
@@ -192,3 +193,13 @@ void TfmOrcamento::sbEmailClick()
                     corpo.join("\n"), QString()))
         MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
+
+namespace orcimpressao {
+const RegistroInstrucoes instrucoesImpressao{"TfmOrcamento.ImpressaoPadraoPedido", [] {
+    TfmVendasImpressao r;
+    QString cabecalho = r.qvenda.SQLText();
+    cabecalho.replace("from AVEC8501 v", "from AVEC85OR v");
+    cabecalho.replace("where v.NUMERO_PEDIDO = :pcod", "where v.NUMERO_PEDIDO = :pcod and v.NUMERO_REVISAO = :prev");
+    return QStringList{cabecalho, QString(sqlItensOrcamento) + "\n" + OrdemItens()};
+}};
+} // namespace orcimpressao

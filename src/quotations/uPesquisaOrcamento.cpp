@@ -5,6 +5,7 @@
 #include "ui_uOrcamento.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uExcecao.h"
+#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -823,3 +824,40 @@ bool orcamento::SelecionaVendaItemNaoEntregue(const QString& cliente, const QStr
     }
     return ok;
 }
+
+namespace orcpesquisa {
+// The window's and the search's statements for the test that prepares every statement on a new database.
+const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
+    CriterioPesquisaOrcamento c;
+    CriterioPesquisaOrcamento documentos;
+    documentos.mostrarDocumentos = documentos.apenasSaldo = true;
+    return QStringList{
+        MontaSQLPesquisaOrcamento(c),
+        MontaSQLPesquisaOrcamento(documentos),
+        MontaSQLPesquisaOrcamentoItens(c, true, true),
+        "select max(pdnumero_pedido) as pedido from avec85or where numero_pedido = :numero_pedido",
+        "update AVEC85OR set NUMERO_PEDIDO = :P1 where NUMERO_PEDIDO = :P2",
+        "update AVEC85ORIT set NUMERO_PEDIDO = :P1 where NUMERO_PEDIDO = :P2",
+        "select First 10 obs from AVEC85ORIT Where (obs <>'') and not(obs is null) Group by obs ",
+        "select NUMERO_REVISAO from AVEC85OR where NUMERO_PEDIDO = :N order by NUMERO_REVISAO desc",
+        "Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N Group By Codigo order by codigo",
+        "select DACODIGOALTERNATIVO from ACEC11DA where DAIDENTIFICADOR = 'C' and DACODIGOEMITENTE = :P1 and PRCODIGO = :P2",
+        "select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, LOCAL_DOC from ACEM1401 where cod_pedido = :N and "
+        "entrada_Saida = 'S'",
+        "update avec85orit set VEITENTREGAQUANTIDADE = VEITENTREGAQUANTIDADE + :P1 where numero_pedido = :P2 and "
+        "codigo = :P3 and cod = :P4",
+        "select max(op.opcodigo) from AGPC10OP op join AGPC10OPIT oi on oi.opcodigo = op.opcodigo where op.vecodigo = "
+        ":P1 and oi.prcodigo = :P2",
+        "select PXDESCRICAO from ACEC11PX where PXCODIGO = :P1",
+        "select LIMITE_CREDITO from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select sum(VALOR_DOCUMENTO) from ACRC5001 where CODIGO_CLIENTE = :P1 and (SITUACAO_DOCUMENTO <> '*' or "
+        "SITUACAO_DOCUMENTO is null)",
+        "select TIPO_CLIENTE from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select CLCLIENTEPRINCIPAL from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select count(*) from AUGC70OB where OBID = 'V' and OBCODIGO = :P1",
+        "select count(*) from AUGC50NS where VECODIGO = :P1",
+        "select count(*) from AGPC10OP where VECODIGO = :P1",
+        "select count(*) from AVEC85ORIT where VEPEDIDOORIGEM = :P1",
+    };
+}};
+} // namespace orcpesquisa

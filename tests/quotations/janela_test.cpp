@@ -11,6 +11,7 @@
 #include "platform/ui/MessageHook.h"
 #include "quotations/uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
+#include "sales/uVendasImpressao.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -304,4 +305,35 @@ TEST_F(JanelaOrcamento, QuantidadesPorCodigoDuasPorLinha)
     EXPECT_EQ(linhas[3], "E5                  5,00");
 }
 
+} // namespace
+
+namespace {
+// The revision shown goes to the standard print in the quotation look, its items only.
+TEST_F(JanelaOrcamento, ImprimirMostraARevisaoNoOrcamento)
+{
+    Revisao("00070", 1);
+    Revisao("00070", 2);
+    Item("00070", 1, 1, "P1", 1, 10);
+    Item("00070", 2, 1, "P1", 4, 10);
+    Item("00070", 2, 2, "P2", 1, 5);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00070");
+    ASSERT_EQ(C().FieldByName("NUMERO_REVISAO").AsInteger(), 2);
+    QStringList vistos;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<ui::Form*>(w); v && v->isVisible() && v->Name() != "fmOrcamento") {
+                if (fmVendasImpressao)
+                    vistos << fmVendasImpressao->Title + "|" + QString::number(fmVendasImpressao->qitem.RecordCount());
+                v->close();
+            }
+    });
+    vigia.start();
+    ui::Guard([&] { f.bbImprimirClick(); });
+    vigia.stop();
+    EXPECT_EQ(vistos, QStringList{QString::fromUtf8("Orçamento|2")});
+    EXPECT_EQ(fmVendasImpressao, nullptr);
+}
 } // namespace
