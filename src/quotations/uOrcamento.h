@@ -45,6 +45,20 @@ public:
     void sbEmailClick();
     void sbImprimePedidoClick();
     void PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas);
+    // ---- item operations
+    void VendaItemDescontoPercentualGeral(bool acumular, double percentual);
+    void sbDescontoClick();
+    void VendaItemAplicaDescontoValorUnitario();
+    void VendaItemAplicaDescontoQuantidade();
+    void TransformaDescontoGeral(const QString& numero);
+    void VendaItemCalculoTotal(const QString& numero);
+    void UnirProdutoIguaisPedido(const QString& numero);
+    void PVDuplicarItemCorrente(const QString& numero, int sequencia);
+    void InformarTotalLocalSaida(const QString& numero);
+    void PVCalculoFreteEstimadoCorrente();
+    void PVPrevisaoEntregaDias();
+    void GeraNumeroSeriePedidoVenda();
+    QString RetornaNumeroSerieVenda(const QString& produto);
     // ---- header pickers, label links, customer menu
     void Pesquisar(const QString& controle);   // a picker button (or a label) by name, as a click does
     void Legenda(const QString& rotulo);        // a label link by name

@@ -135,6 +135,7 @@ void TfmOrcamento::LigaComandos()
                                 "laAbrirComposicao", "laAmbientes", "laCidadePrestServ"})
         Clicavel(findChild<QLabel*>(legenda), [this, nome = QString(legenda)] { Legenda(nome); });
     ui::OnMouseClick(ui_->gbVendaItens, [] { ExecutaMenu("miPrincProdutosCadProduto"); }, ui::MouseClick::Either);
+    ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->bbObsPgto, this, [] {
         if (dmParceiros)
             dmParceiros->InserirObservacaoAdicional("obTexto", NumeroOrc(), "V", -1, dmParceiros->quObsGeral, true, 0,
@@ -435,19 +436,6 @@ void TfmOrcamento::miClienteClick(int item)
     }
 }
 
-// ---------------------------------------------------------------- the seller's credit
-void TfmOrcamento::AtualizaCreditoVendedor()
-{
-    if (!ui_->laCreditoVendedor->isVisible() && OpcaoOrc("AT_PRECO_VENDA") != "O")
-        return;
-    double credito = 0;
-    if (ServicosVendas().RetornaCreditoDisponivelVendedor) {
-        QVariantList a{Cabecalho().Active() ? Cabecalho().FieldByName("CODIGO_VENDEDOR").AsString() : QString()};
-        credito = ServicosVendas().RetornaCreditoDisponivelVendedor(a).toDouble();
-    }
-    ui_->laCreditoVendedor->setText(QString::fromUtf8("Crédido Vendedor: ") + db::FormatFloat("###,###,##0.00", credito));
-}
-
 // ---------------------------------------------------------------- the window lock
 void TfmOrcamento::PVBloquearPedidoCorrente()
 {
@@ -488,12 +476,18 @@ db::Query& ItemAtual()
 }
 
 const TeclaOrcamento teclas[] = {
-    {Qt::Key_Q, Ctrl, "OrcamentoItemDescontoValorUnitario", nullptr},
-    {Qt::Key_Y, ShiftCtrl, "OrcamentoItemDescontoValorUnitario", nullptr},
-    {Qt::Key_1, Shift, "OrcamentoValorManual", nullptr},
-    {Qt::Key_1, Ctrl, "OrcamentoCalculoCustoVenda", nullptr},
-    {Qt::Key_2, ShiftCtrl, "OrcamentoCalculoCustoVenda", nullptr},
-    {Qt::Key_5, Ctrl, "OrcamentoCalculoCustoVenda", nullptr},
+    {Qt::Key_Q, Ctrl, "VendaItemAplicaDescontoValorUnitario",
+     [](TfmOrcamento& f) {
+         if (EspecificoOrc() == 22)
+             f.VendaItemAplicaDescontoQuantidade();
+         else
+             f.VendaItemAplicaDescontoValorUnitario();
+     }},
+    {Qt::Key_Y, ShiftCtrl, "VendaItemAplicaDescontoValorUnitario", [](TfmOrcamento& f) { f.VendaItemAplicaDescontoValorUnitario(); }},
+    {Qt::Key_1, Shift, "VendaItemCalculoTotal", [](TfmOrcamento& f) { f.VendaItemCalculoTotal(NumeroOrc()); }},
+    {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
+    {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", nullptr},
+    {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
     {Qt::Key_2, Ctrl, "Estoque (Orçamento)", nullptr},
     {Qt::Key_3, Ctrl, "DACODIGOALTERNATIVO",
      [](TfmOrcamento&) {
@@ -504,32 +498,21 @@ const TeclaOrcamento teclas[] = {
                                              it.FieldByName("CODIGO").AsString()}));
          MostraAviso(QString::fromUtf8("Código do Produto no Cliente:") + "\n" + codigo);
      }},
-    {Qt::Key_3, ShiftCtrl, "OrcamentoFreteEstimado", nullptr},
+    {Qt::Key_3, ShiftCtrl, "PVCalculoFreteEstimadoCorrente", [](TfmOrcamento& f) { f.PVCalculoFreteEstimadoCorrente(); }},
     {Qt::Key_4, Ctrl, "sbPesqTrans", [](TfmOrcamento& f) { f.Pesquisar("sbPesqTrans"); }},
     {Qt::Key_6, Ctrl, "CarregaOrcamentoItem", [](TfmOrcamento&) { O().CarregaOrcamentoItem(); }},
     {Qt::Key_7, Ctrl, "PVGeraPedidoQuantidadeFaltante", [](TfmOrcamento& f) { f.PVGeraPedidoQuantidadeFaltante(NumeroOrc()); }},
-    {Qt::Key_8, Ctrl, "DescontoAcumulativo",
-     [](TfmOrcamento&) {
+    {Qt::Key_8, Ctrl, "VendaItemDescontoPercentualGeral",
+     [](TfmOrcamento& f) {
          const std::optional<double> p = ui::interaction().PromptNumber(
              "Aplicar Desconto Percentual Acumulativo",
              QString::fromUtf8("Digite o valor percentual de desconto que deseja somar aos descontos já concedidos nos "
                                "produtos:"),
              0);
-         if (!p)
-             return;
-         db::Query& it = ItemAtual();
-         it.DisableControls();
-         struct Religa {
-             db::Query& q;
-             ~Religa() { q.EnableControls(); }
-         } religa{it};
-         for (it.First(); !it.Eof(); it.Next()) {
-             it.Edit();
-             it.FieldByName("DESCONTO").SetAsFloat(it.FieldByName("DESCONTO").AsFloat() + *p);
-             it.Post();
-         }
+         if (p)
+             f.VendaItemDescontoPercentualGeral(true, *p);
      }},
-    {Qt::Key_9, Ctrl, "OrcamentoDescontoParcelas", nullptr},
+    {Qt::Key_9, Ctrl, "DesdobraDescontoVendaItemCorrente", nullptr},
     {Qt::Key_A, Ctrl, "AbrirFormDinamica",
      [](TfmOrcamento&) {
          db::Query& it = ItemAtual();
@@ -537,8 +520,12 @@ const TeclaOrcamento teclas[] = {
                            {it.FieldByName("NUMERO_PEDIDO").AsString(), it.FieldByName("COD").AsString()}, true);
      }},
     {Qt::Key_B, ShiftCtrl, "PVBloquearPedidoCorrente", [](TfmOrcamento& f) { f.PVBloquearPedidoCorrente(); }},
-    {Qt::Key_D, Ctrl, "OrcamentoPrevisaoEntrega", nullptr},
-    {Qt::Key_D, ShiftCtrl, "OrcamentoDuplicaItem", nullptr},
+    {Qt::Key_D, Ctrl, "PVPrevisaoEntregaDias", [](TfmOrcamento& f) { f.PVPrevisaoEntregaDias(); }},
+    {Qt::Key_D, ShiftCtrl, "PVDuplicarItemCorrente",
+     [](TfmOrcamento& f) {
+         db::Query& it = ItemAtual();
+         f.PVDuplicarItemCorrente(it.FieldByName("NUMERO_PEDIDO").AsString(), it.FieldByName("COD").AsInteger());
+     }},
     {Qt::Key_F, Ctrl, "SelecionaProdutoFaixaPreco", nullptr},
     {Qt::Key_G, Ctrl, "tpProdFaixa",
      [](TfmOrcamento&) {
@@ -565,16 +552,16 @@ const TeclaOrcamento teclas[] = {
              it.Edit();
          it.FieldByName("CODIGO").SetText(codigo);
      }},
-    {Qt::Key_L, Ctrl, "OrcamentoResumoLocal", nullptr},
+    {Qt::Key_L, Ctrl, "InformarTotalLocalSaida", [](TfmOrcamento& f) { f.InformarTotalLocalSaida(ItemAtual().FieldByName("NUMERO_PEDIDO").AsString()); }},
     {Qt::Key_M, ShiftCtrl, "AtualizaPrecoMoedaLaco",
      [](TfmOrcamento&) {
          if (TdmCustos* c = dmCustos())
              c->AtualizaPrecoMoedaLaco(ItemAtual(), "MOCODIGO", "VEITVALORMOEDA", "VALOR", "VEITMOEDACOTACAO",
                                        "VEITMOEDACOTACAODATA");
      }},
-    {Qt::Key_N, Ctrl, "OrcamentoDocumentosEntrada", nullptr},
+    {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", nullptr},
     {Qt::Key_O, Ctrl, "ImportarPVendaOServico", nullptr},
-    {Qt::Key_P, ShiftCtrl, "OrcamentoAtualizaTotal", [](TfmOrcamento&) { O().OrcamentoAtualizaTotal(); }},
+    {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", nullptr},
     {Qt::Key_S, Ctrl, "MostraDesdobramento",
      [](TfmOrcamento&) {
          if (TdmFinanceiro* f = dmFinanceiro())
@@ -582,7 +569,7 @@ const TeclaOrcamento teclas[] = {
                                     Cabecalho().FieldByName("VELOCAL").AsString(), {}, false, true);
      }},
     {Qt::Key_T, Ctrl, "MostrarControleTarefasTabela", [](TfmOrcamento&) { MostrarControleTarefasTabela("AVEC85OR"); }},
-    {Qt::Key_U, Ctrl, "OrcamentoUnirProdutos", nullptr},
+    {Qt::Key_U, Ctrl, "UnirProdutoIguaisPedido", [](TfmOrcamento& f) { f.UnirProdutoIguaisPedido(NumeroOrc()); }},
     {Qt::Key_W, Ctrl, "SelecionaVendaOnLine", [](TfmOrcamento&) { SelecionaVendaOnLine(); }},
     {Qt::Key_F2, Nenhum, "InserirImagem",
      [](TfmOrcamento&) {
@@ -591,7 +578,11 @@ const TeclaOrcamento teclas[] = {
              dmGlobal->InserirImagem("ftFoto", it.FieldByName("CODIGO").AsString(), "P", 0, dmParceiros->quFoto,
                                      "Imagem do Produto");
      }},
-    {Qt::Key_F3, Nenhum, "PesquisaValorPorQuantidade", nullptr},
+    {Qt::Key_F3, Nenhum, "PesquisaValorPorQuantidade",
+     [](TfmOrcamento&) {
+         if (TdmVendas* v = dmVendas())
+             v->PesquisaValorPorQuantidade(false, true, Cabecalho(), ItemAtual());
+     }},
     {Qt::Key_F4, Nenhum, "CarregarDocumento",
      [](TfmOrcamento&) {
          auto q = dmGlobal->CriarIbQuery();

@@ -240,7 +240,7 @@ void TfmOrcamento::dbgdOrcamentoItensTitleClick(int coluna)
     db::Query& it = orcjanela::Itens();
     if (campo == "DESCONTO" && OpcaoOrc("PVDESCONTOCOLUNA") != "N") {
         if (MostraPergunta("Deseja lançar descontos percentuais no desconto geral?", {"Sim", "Não"}) == "Sim") {
-            RotinaNaoDisponivel("TransformaDescontoGeral (Orçamento)");
+            TransformaDescontoGeral(NumeroOrc());
             return;
         }
     } else if (campo == "VEITENTREGA") {
@@ -253,6 +253,8 @@ void TfmOrcamento::dbgdOrcamentoItensTitleClick(int coluna)
         g.Columns(coluna).ReadOnly = false;
         g.ApplyColumns();
         MostraAviso("Entrega da produto liberada!");
+    } else if (campo == "VEITNUMEROSERIE") {
+        GeraNumeroSeriePedidoVenda();
     } else if (campo == "DESCRICAO" || campo == "PRDESCRICAOCOMERCIAL") {
         if (MostraPergunta("Deseja acessar cadastro de produtos?", {"Sim", "Não"}) == "Sim") {
             ExecutaMenu("miPrincProdutosCadProduto");

@@ -226,8 +226,12 @@ TEST_F(JanelaOrcamento, TeclasPelosModificadoresExatos)
     ui::SendKey(obs, Qt::Key_F4, Qt::AltModifier);
     EXPECT_TRUE(tela->History().isEmpty());
     // Shift+1 is found by its digit whatever symbol the layout gives
+    tela->AnswerQuestion("Cancelar", "Deseja calcular valor manual");
     ui::SendKey(obs, Qt::Key_Exclam, Qt::ShiftModifier);
-    EXPECT_TRUE(tela->LastMessage().contains("OrcamentoValorManual")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->Pending(), 0);
+    // a routine not in the module names itself
+    ui::SendKey(obs, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(tela->LastMessage().contains("CalculoCustoVendaItemCorrente")) << tela->LastMessage().toStdString();
 }
 
 // ---------------------------------------------------------------- the search's statements
@@ -335,5 +339,74 @@ TEST_F(JanelaOrcamento, ImprimirMostraARevisaoNoOrcamento)
     vigia.stop();
     EXPECT_EQ(vistos, QStringList{QString::fromUtf8("Orçamento|2")});
     EXPECT_EQ(fmVendasImpressao, nullptr);
+}
+} // namespace
+
+namespace {
+// ---------------------------------------------------------------- item operations
+TEST_F(JanelaOrcamento, DescontoGeralSimplesAcumulativoEOpcao3)
+{
+    struct Caso { const char* nome; bool acumula; int especifico; double d1, d2; };
+    for (const Caso& c : {Caso{"simples", false, 0, 10, 10}, Caso{"acumulativo", true, 0, 15, 10},
+                          Caso{"opcao3", true, 3, 10, 10}}) {
+        SCOPED_TRACE(c.nome);
+        Executa("delete from AVEC85ORIT");
+        Executa("delete from AVEC85OR");
+        Empresa(QString("UGESPECIFICOEMPRESA = %1").arg(c.especifico));
+        Revisao("00080", 1);
+        Item("00080", 1, 1, "P1", 1, 100, "DESCONTO = 5");
+        Item("00080", 1, 2, "P2", 1, 100);
+        TfmOrcamento& f = Abre();
+        O().CarregaOrcamento("00080");
+        f.VendaItemDescontoPercentualGeral(c.acumula, 10);
+        EXPECT_EQ(Coluna("select cast(DESCONTO as integer) from AVEC85ORIT order by COD"),
+                  (QStringList{QString::number(c.d1), QString::number(c.d2)}));
+        EXPECT_EQ(Coluna("select VEITINFORMACAO from AVEC85ORIT order by COD"), (QStringList{"% Desc.: 10,00", "% Desc.: 10,00"}));
+        EXPECT_DOUBLE_EQ(Valor("select VEVALORDESCONTOITEM from AVEC85OR").toDouble(), 20);
+        f.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(JanelaOrcamento, UnirRepetidosDeixaOUltimoComAsSomas)
+{
+    Revisao("00082", 1);
+    Item("00082", 1, 1, "P1", 1, 10);
+    Item("00082", 1, 2, "P2", 1, 5);
+    Item("00082", 1, 3, "P1", 2, 10);
+    Item("00082", 1, 4, "P1", 3, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00082");
+    tela->AnswerQuestion("Sim", "unir itens repetidos");
+    f.UnirProdutoIguaisPedido("00082");
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85ORIT order by COD"),
+              (QStringList{"2:P2:1", "4:P1:6"}));
+}
+
+TEST_F(JanelaOrcamento, DuplicarCriaASequenciaSeguinte)
+{
+    Revisao("00083", 1);
+    Item("00083", 1, 3, "P1", 2, 10);
+    Item("00083", 1, 7, "P2", 1, 5);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00083");
+    tela->AnswerQuestion("Sim", "duplicar item corrente");
+    f.PVDuplicarItemCorrente("00083", 3);
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85ORIT order by COD"),
+              (QStringList{"3:P1:2", "7:P2:1", "8:P1:2"}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+TEST_F(JanelaOrcamento, FreteEstimadoPelaQuantidade)
+{
+    Revisao("00084", 1);
+    Item("00084", 1, 1, "P1", 3, 10);
+    Item("00084", 1, 2, "P2", 2, 5);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00084");
+    tela->AnswerNumber(2.5);
+    f.PVCalculoFreteEstimadoCorrente();
+    EXPECT_DOUBLE_EQ(Valor("select VEFRETEESTIMADO from AVEC85OR").toDouble(), 12.5);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rValor Calculado: 12,50"));
 }
 } // namespace
