@@ -59,6 +59,8 @@ public:
     void PVPrevisaoEntregaDias();
     void GeraNumeroSeriePedidoVenda();
     QString RetornaNumeroSerieVenda(const QString& produto);
+    void PVTotalizaPrimeiroItem();
+    void PVAtualizaDocumentoReferente();
     // ---- header pickers, label links, customer menu
     void Pesquisar(const QString& controle);   // a picker button (or a label) by name, as a click does
     void Legenda(const QString& rotulo);        // a label link by name

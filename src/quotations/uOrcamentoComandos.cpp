@@ -559,9 +559,9 @@ const TeclaOrcamento teclas[] = {
              c->AtualizaPrecoMoedaLaco(ItemAtual(), "MOCODIGO", "VEITVALORMOEDA", "VALOR", "VEITMOEDACOTACAO",
                                        "VEITMOEDACOTACAODATA");
      }},
-    {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", nullptr},
+    {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", [](TfmOrcamento& f) { f.PVAtualizaDocumentoReferente(); }},
     {Qt::Key_O, Ctrl, "ImportarPVendaOServico", nullptr},
-    {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", nullptr},
+    {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", [](TfmOrcamento& f) { f.PVTotalizaPrimeiroItem(); }},
     {Qt::Key_S, Ctrl, "MostraDesdobramento",
      [](TfmOrcamento&) {
          if (TdmFinanceiro* f = dmFinanceiro())

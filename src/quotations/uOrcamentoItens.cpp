@@ -7,6 +7,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -411,4 +412,97 @@ void TfmOrcamento::AtualizaCreditoVendedor()
     } else {
         l->setVisible(false);
     }
+}
+
+void TfmOrcamento::PVTotalizaPrimeiroItem()
+{
+    TraceScope t("[TfmOrcamento.PVTotalizaPrimeiroItem]");
+    if (Texto(Valor("select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?", {Cabecalho().FieldByName("OPERACAO").AsString()})) != "L") {
+        MostraAviso(QString::fromUtf8("Opção não disponível para essa operação."));
+        return;
+    }
+    db::Query& it = orcjanela::Itens();
+    {
+        Percurso p(it);
+        // the values written here are stored as they are
+        orcamento::Desligado<db::DataSet::Event> semRegras(it.BeforePost);
+        double total = 0, quantidade = 0, impressa = 0;
+        for (it.First(); !it.Eof(); it.Next()) {
+            it.Edit();
+            if (OpcaoOrc("REPOUSO") == "C") {
+                const double custo = siblings::Call("Mor3Pro70", "ProRetornaComposicaoValorPlanilha",
+                                                    QVariantList{it.FieldByName("CODIGO").AsString()})
+                                         .toDouble();
+                if (custo > 0)
+                    it.FieldByName("VEITCUSTO").SetAsFloat(custo);
+            }
+            if (it.RecNo() > 1)
+                it.FieldByName("OBS").SetAsString("COLECAO FECHADA");
+            it.Post();
+            total += it.FieldByName("TOTAL_UNIT").AsFloat();
+            quantidade += it.FieldByName("QUANTIDADE").AsFloat();
+            impressa += it.FieldByName("VEQUANTIDADEIMPRESSA").AsFloat();
+        }
+        if (it.IsEmpty())
+            return;
+        it.First();
+        it.Edit();
+        // a sum of nothing leaves its value as it was rather than dividing by zero
+        if (it.FieldByName("VEITOPCAOMANUAL").AsString() == "I") {
+            const double propria = it.FieldByName("VEQUANTIDADEIMPRESSA").AsFloat();
+            if (propria != 0)
+                it.FieldByName("VEITVALORMANUAL").SetAsFloat(total / propria);
+            it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
+        } else {
+            it.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
+            if (quantidade != 0)
+                it.FieldByName("VALOR").SetAsFloat(total / quantidade);
+            it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
+            if (impressa != 0)
+                it.FieldByName("VEQUANTIDADEIMPRESSA").SetAsFloat(total / impressa);
+        }
+        it.Post();
+    }
+    O().CarregaOrcamento(NumeroOrc());
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+void TfmOrcamento::PVAtualizaDocumentoReferente()
+{
+    TraceScope t("[TfmOrcamento.PVAtualizaDocumentoReferente]");
+    ui::BusyCursor ampulheta;
+    db::Query& it = orcjanela::Itens();
+    const QString parceiro = Texto(Valor("select first 1 fCod from AUGC0501 where CLCODIGO = ?",
+                                         {Cabecalho().FieldByName("CODIGO_CLIENTE").AsString()}));
+    auto candidatos = dmGlobal->CriarIbQuery();
+    candidatos->SetSQLText("select it.documento, it.serie, it.melocal, it.cod_cli, it.cod_op from ACEM14IT it "
+                           "join AFVC0901 op on op.cod_op = it.cod_op where it.codigoproduto = :P and it.cod_cli = :F "
+                           "and op.tipo_op in ('5', 'A', 'D', '0') order by it.Data desc");
+    auto usado = dmGlobal->CriarIbQuery();
+    usado->SetSQLText("select count(*) from AVEC85ORIT where VEITREFERENCIADOCUMENTO = :D and VEITREFERENCIASERIE = :S "
+                      "and VEITREFERENCIALOCAL = :L and VEITREFERENCIACLCODIGO = :C and VEITREFERENCIAOFCODIGO = :O");
+    const char* const campos[] = {"VEITREFERENCIADOCUMENTO", "VEITREFERENCIASERIE", "VEITREFERENCIALOCAL",
+                                  "VEITREFERENCIACLCODIGO", "VEITREFERENCIAOFCODIGO"};
+    for (it.First(); !it.Eof(); it.Next()) {
+        candidatos->Close();
+        candidatos->ParamByName("P").SetAsString(it.FieldByName("CODIGO").AsString());
+        candidatos->ParamByName("F").SetAsString(parceiro);
+        candidatos->Open();
+        for (; !candidatos->Eof(); candidatos->Next()) {
+            usado->Close();
+            const char* const params[] = {"D", "S", "L", "C", "O"};
+            for (int i = 0; i < 5; ++i)
+                usado->ParamByName(params[i]).SetAsString(candidatos->Fields(i).AsString());
+            usado->Open();
+            if (usado->Fields(0).AsInteger() > 0)
+                continue;
+            it.Edit();
+            for (int i = 0; i < 5; ++i)
+                if (db::Field* f = it.FindField(campos[i]))
+                    f->SetAsString(candidatos->Fields(i).AsString());
+            it.Post();
+            break;
+        }
+    }
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }

@@ -858,6 +858,30 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "select count(*) from AUGC50NS where VECODIGO = :P1",
         "select count(*) from AGPC10OP where VECODIGO = :P1",
         "select count(*) from AVEC85ORIT where VEPEDIDOORIGEM = :P1",
+        "Select First 1 (indice) from margens where total > :Qtde order by total",
+        "select LECODIGO, sum(TOTAL_UNIT) + sum(TOTAL_UNIT * IPI / 100), sum(QUANTIDADE), count(*) from AVEC85ORIT "
+        "where NUMERO_PEDIDO = :N and NUMERO_REVISAO = :R group by LECODIGO",
+        "select first 1 Quantidade, veitNumeroSerie from AVEC85ORIT Where Codigo = :C order by veitNumeroSerie desc",
+        "select CLPONTUACAO from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select OFCUPOMFISCAL from AFVC0901 where COD_OP = :P1",
+        "select first 1 fCod from AUGC0501 where CLCODIGO = :P1",
+        "select it.documento, it.serie, it.melocal, it.cod_cli, it.cod_op from ACEM14IT it join AFVC0901 op on "
+        "op.cod_op = it.cod_op where it.codigoproduto = :P and it.cod_cli = :F and op.tipo_op in ('5', 'A', 'D', '0') "
+        "order by it.Data desc",
+        "select count(*) from AVEC85ORIT where VEITREFERENCIADOCUMENTO = :D and VEITREFERENCIASERIE = :S and "
+        "VEITREFERENCIALOCAL = :L and VEITREFERENCIACLCODIGO = :C and VEITREFERENCIAOFCODIGO = :O",
+        "update AVEC85OR set OPERACAO = :OPERACAO where NUMERO_PEDIDO = :NUMERO",
+        "select sum(VALOR * QUANTIDADE * AUX2 / 100) from AVEC85ORIT where NUMERO_PEDIDO = :P1 and NUMERO_REVISAO = :P2",
+        "select OFCODIGOALTERNATIVO from AFVC0901 where COD_OP = :P1",
+        "select CON_REV from AFVC0901 where COD_OP = :P1",
+        "select NATUREZA_OPERACAO from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select PESSOA_FISICAOUJURIDICA from AUGC0301 where CODIGO_CLIENTE = :P1",
+        "select moMoeda from ACEC1101 where CODIGO = :P1",
+        "select count(*) from AGPC10OP where vecodigo = :P1",
+        "select PRGERANS from ACEC1101 where CODIGO = :P1",
+        "select nome from EA where Codigo = :P1",
+        "select email from AUGC0301 where codigo_cliente = :P1",
+        "select coalesce(endereco_entrega, '') from AUGC0301 where codigo_cliente = :P1",
     };
 }};
 } // namespace orcpesquisa

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageHook.h"
 #include "quotations/uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
+#include "quotations/uOrcamentoEstoque.h"
 #include "sales/uVendasImpressao.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -408,5 +409,40 @@ TEST_F(JanelaOrcamento, FreteEstimadoPelaQuantidade)
     f.PVCalculoFreteEstimadoCorrente();
     EXPECT_DOUBLE_EQ(Valor("select VEFRETEESTIMADO from AVEC85OR").toDouble(), 12.5);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rValor Calculado: 12,50"));
+}
+} // namespace
+
+namespace {
+TEST_F(JanelaOrcamento, TotaisNoPrimeiroItemDaColecao)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, OFCUPOMFISCAL) values ('00002', '1', 'COLECAO', 'L')");
+    Revisao("00090", 1);
+    Item("00090", 1, 1, "P1", 1, 10);
+    Item("00090", 1, 2, "P2", 2, 10);
+    Item("00090", 1, 3, "P1", 3, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00090");
+    f.PVTotalizaPrimeiroItem();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Opção não disponível para essa operação."));
+    Executa("update AVEC85OR set OPERACAO = '00002'");
+    O().CarregaOrcamento("00090");
+    f.PVTotalizaPrimeiroItem();
+    EXPECT_EQ(Coluna("select cast(QUANTIDADE as integer) || ':' || cast(VALOR as integer) || ':' || "
+                     "cast(TOTAL_UNIT as integer) || ':' || coalesce(OBS, '') from AVEC85ORIT order by COD"),
+              (QStringList{"6:10:60:", "2:10:20:COLECAO FECHADA", "3:10:30:COLECAO FECHADA"}));
+}
+
+TEST_F(JanelaOrcamento, OperacaoSemBaixaEmTodasAsRevisoes)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00009', 'C', 'SEM BAIXA')");
+    Revisao("00091", 1);
+    Revisao("00091", 2);
+    QFile arquivo(pasta.filePath("AOSBPV.TXT"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("00009\r\n");
+    arquivo.close();
+    Abre();
+    orcamento::PVTrocarOperacaoSemBaixa("00091");
+    EXPECT_EQ(Coluna("select OPERACAO from AVEC85OR where NUMERO_PEDIDO = '00091'"), (QStringList{"00009", "00009"}));
 }
 } // namespace
