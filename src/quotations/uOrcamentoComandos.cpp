@@ -351,8 +351,8 @@ void TfmOrcamento::laTabVencClick()
         return;
     }
     const QString r = MostraPergunta(
-        QString::fromUtf8("Deseja abrir cadastro de tabelas de vencimento, simular parcelamento, excluir simulação, ver "
-                          "simulação realizada ou definir pagamento de entradas?"),
+        QString::fromUtf8(
+            "Deseja abrir cadastro de tabelas de vencimento, simular parcelamento, excluir simulação, ver simulação realizada ou definir pagamento de entradas?"),
         {"Cadastro", QString::fromUtf8("Simulação"), "Excluir", "Ver", "Entradas"});
     const QString cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
     const QString filial = q.FieldByName("VELOCAL").AsString();
@@ -506,8 +506,8 @@ const TeclaOrcamento teclas[] = {
      [](TfmOrcamento& f) {
          const std::optional<double> p = ui::interaction().PromptNumber(
              "Aplicar Desconto Percentual Acumulativo",
-             QString::fromUtf8("Digite o valor percentual de desconto que deseja somar aos descontos já concedidos nos "
-                               "produtos:"),
+             QString::fromUtf8(
+                 "Digite o valor percentual de desconto que deseja somar aos descontos já concedidos nos produtos:"),
              0);
          if (p)
              f.VendaItemDescontoPercentualGeral(true, *p);

@@ -140,8 +140,8 @@ void TfmOrcamento::sbDescontoClick()
 void TfmOrcamento::VendaItemAplicaDescontoValorUnitario()
 {
     if (OpcaoOrc("REPOUSO") != "S" && EspecificoOrc() != 3) {
-        MostraAviso(QString::fromUtf8("Para usar essa opção o parâmetro \"Valor Unitário no Pedido de Venda\" deve estar "
-                                      "habilitado para alteração!"));
+        MostraAviso(QString::fromUtf8(
+            "Para usar essa opção o parâmetro \"Valor Unitário no Pedido de Venda\" deve estar habilitado para alteração!"));
         return;
     }
     const std::optional<double> p = PedeNumero("% Desconto", "Informe o % desconto a ser aplicado no valor unitário");

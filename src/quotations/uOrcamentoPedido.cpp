@@ -9,6 +9,7 @@
 #include "platform/db/Errors.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
+#include "fiscal/dmFiscal.h"
 #include "sales/dmVendas.h"
 #include <QStringList>
 #include <typeinfo>
@@ -110,12 +111,83 @@ void TfmOrcamento::GeraPedidoVendaOrdemProducao(const QString& numero)
         MostraAviso(QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº ") + ordens.join(", "));
 }
 
-void TfmOrcamento::PVGeraPedidoQuantidadeFaltante(const QString&)
+void TfmOrcamento::PVGeraPedidoQuantidadeFaltante(const QString& numero)
 {
-    if (MostraPergunta("Tem certeza de que deseja emitir novo pedido de venda com os produtos sem quantidades "
-                       "suficiente em estoque?",
+    TraceScope t("[TfmOrcamento.PVGeraPedidoQuantidadeFaltante]");
+    if (MostraPergunta("Tem certeza de que deseja emitir novo pedido de venda com os produtos sem quantidades suficiente em estoque?",
                        {"Sim", "Não"}) != "Sim")
         return;
-    // the split order writes sales-order lines from quotation items: not in the module yet
-    RotinaNaoDisponivel("PVGeraPedidoQuantidadeFaltante");
+    TdmVendas* v = dmVendas();
+    TdmFiscal* fiscal = dmFiscal();
+    if (!v || !fiscal || numero.trimmed().isEmpty())
+        return;
+    if (NumeroOrc() != numero)
+        O().CarregaOrcamento(numero);
+    db::Query& q = Cabecalho();
+    db::Query& it = orcjanela::Itens();
+    QString pedido;
+    int linhas = 0;
+    {
+        ui::BusyCursor ampulheta;
+        it.DisableControls();
+        struct Religa {
+            db::Query& it;
+            ~Religa() { it.EnableControls(); }
+        } religa{it};
+        // the new order and every line it takes from the quotation are one unit: a quotation item is reduced or
+        // removed only with its missing quantity written to the order
+        dmGlobal->UmaUnidade("SP_PEDIDO_FALTANTE", [&] {
+            PedidoNovo n;
+            n.cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
+            n.vendedor = q.FieldByName("CODIGO_VENDEDOR").AsString();
+            n.transportadora = q.FieldByName("CODIG_TRANSPORTADORA").AsString();
+            n.tabela = q.FieldByName("TABELA_VENCIMENTO").AsString();
+            n.representante = q.FieldByName("COD_REPRES").AsString();
+            n.operacao = "00000";
+            n.baixa = "N";
+            n.filial = q.FieldByName("VELOCAL").AsString();
+            n.condicaoTributaria = q.FieldByName("ORCTCODIGO").AsInteger();
+            n.dataEntrega = QDateTime(QDate::currentDate(), QTime(0, 0));
+            pedido = v->InserirPedidoVenda(n);
+            it.First();
+            while (!it.Eof()) {
+                const double quantidade = it.FieldByName("QUANTIDADE").AsFloat();
+                const double posicao = fiscal->PosicaoEstoque(it.FieldByName("CODIGO").AsString());
+                const double falta = quantidade - posicao;
+                if (!(falta > 0 && quantidade > 0)) {
+                    it.Next();
+                    continue;
+                }
+                ItemNovo i;
+                i.produto = it.FieldByName("CODIGO").AsString();
+                i.pedido = pedido;
+                i.quantidade = falta;
+                i.desconto = it.FieldByName("DESCONTO").AsFloat();
+                i.preco = it.FieldByName("VALOR").AsFloat();
+                i.observacao = it.FieldByName("OBS").AsString();
+                i.local = it.FieldByName("LECODIGO").AsString();
+                i.cfop = it.FieldByName("VEITCFOP").AsString();
+                v->InserirPedidoVendaItem(i);
+                ++linhas;
+                if (posicao > 0) {
+                    it.Edit();
+                    it.FieldByName("QUANTIDADE").SetAsFloat(posicao);
+                    it.Post();
+                    it.Next();
+                } else {
+                    it.Delete();   // the walk goes on with the row that follows
+                }
+            }
+            if (linhas == 0)
+                Executa("delete from AVEC8501 where NUMERO_PEDIDO = ?", {pedido});
+        });
+    }
+    if (linhas > 0)
+        v->CarregaPedidoVendaComItens(pedido, OpcaoOrc("PVOCULTAENTREGUE"));
+    O().CarregaOrcamento(numero);
+    if (linhas == 0)
+        MostraAviso(QString::fromUtf8("Não foi necessário gerar novo pedido!"));
+    else
+        MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!") + "\n" + QString::fromUtf8("Número do Pedido: ") +
+                    pedido + "\n" + "Itens: " + QString::number(linhas));
 }

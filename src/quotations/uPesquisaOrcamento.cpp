@@ -170,8 +170,7 @@ QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c)
     if (!UsuarioMestre() && (oculta == "S" || oculta == "A"))
         sql += semDocumento;
     if (c.apenasSaldo)
-        sql += " and ( select sum(ss.VEITENTREGATOTAL - ss.VEITENTREGAQUANTIDADE) from AVEC85ORIT  ss where "
-               "ss.numero_pedido=ped.numero_pedido) > 0 ";
+        sql += " and ( select sum(ss.VEITENTREGATOTAL - ss.VEITENTREGAQUANTIDADE) from AVEC85ORIT  ss where ss.numero_pedido=ped.numero_pedido) > 0 ";
     return sql + "\norder by " + ordens[qBound(0, c.ordem, 5)] + ", Ped.numero_pedido";
 }
 
@@ -470,8 +469,7 @@ void TfmPesquisaOrcamento::CalculaConsulta(db::DataSet& ds)
     if (orcjanela::OpcaoOrc("PVCOLORIRPROMOCAO") == "I")
         ds.FieldByName("SaldoProduzir").SetAsInteger(dmGlobal->CarregaNumeroInteiro(
             "count(ocit.opcodigo)",
-            "agpc10opit ocit  left join avec85orit pedit    on pedit.numero_pedido = ocit.opitvecodigo and       "
-            "pedit.cod = ocit.opitsequencia",
+            "agpc10opit ocit  left join avec85orit pedit    on pedit.numero_pedido = ocit.opitvecodigo and       pedit.cod = ocit.opitsequencia",
             "where ocit.opitvecodigo = " + numero + "  and coalesce(pedit.veitentrega, ' ') <> 'E' " +
                 "  and coalesce(pedit.cod,0) <> 0 ",
             &dmGlobal->quExec));
@@ -882,6 +880,7 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "select nome from EA where Codigo = :P1",
         "select email from AUGC0301 where codigo_cliente = :P1",
         "select coalesce(endereco_entrega, '') from AUGC0301 where codigo_cliente = :P1",
+        "delete from AVEC8501 where NUMERO_PEDIDO = :P1",
     };
 }};
 } // namespace orcpesquisa

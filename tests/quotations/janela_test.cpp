@@ -446,3 +446,26 @@ TEST_F(JanelaOrcamento, OperacaoSemBaixaEmTodasAsRevisoes)
     EXPECT_EQ(Coluna("select OPERACAO from AVEC85OR where NUMERO_PEDIDO = '00091'"), (QStringList{"00009", "00009"}));
 }
 } // namespace
+
+namespace {
+TEST_F(JanelaOrcamento, FaltaDeEstoqueVaiParaUmPedidoNovo)
+{
+    Revisao("00095", 1, "AUX2 = '0'");
+    Item("00095", 1, 1, "P1", 10, 10);   // nothing in stock: the whole line goes
+    Item("00095", 1, 2, "P2", 0, 5);     // no quantity: stays
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00095");
+    tela->AnswerQuestion("Sim", "sem quantidades suficiente em estoque");
+    ui::Guard([&] { f.PVGeraPedidoQuantidadeFaltante("00095"); });
+    EXPECT_EQ(Coluna("select CODIGO from AVEC85ORIT where NUMERO_PEDIDO = '00095'"), QStringList{"P2"});
+    EXPECT_EQ(Conta("AVEC8501"), 1);
+    EXPECT_EQ(Coluna("select CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85IT"), QStringList{"P1:10"});
+    EXPECT_TRUE(tela->LastMessage().contains("Itens: 1")) << tela->LastMessage().toStdString();
+
+    // nothing missing any more: no order is left behind
+    tela->AnswerQuestion("Sim", "sem quantidades suficiente em estoque");
+    ui::Guard([&] { f.PVGeraPedidoQuantidadeFaltante("00095"); });
+    EXPECT_EQ(Conta("AVEC8501"), 1);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi necessário gerar novo pedido!"));
+}
+} // namespace
