@@ -4,6 +4,7 @@
 // code calls (renumbering, the search, the prints, the stock update) works on the same datasets with no
 // window open and is declared below the class.
 #include "platform/ui/Form.h"
+#include "sales/uVendasEstoque.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     void bbGeraPedidoClick();
     void GeraPedidoVendaOrdemProducao(const QString& numero);
     void PVGeraPedidoQuantidadeFaltante(const QString& numero);
+    // ---- stock
+    bool Estoque(const QString& numero, const OpcoesEstoque& opcoes);
+    void DesdobraDescontoVendaItemCorrente();
     // ---- prints and mail
     void bbImprimirClick();
     void sbEmailClick();

@@ -488,7 +488,7 @@ const TeclaOrcamento teclas[] = {
     {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
     {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", nullptr},
     {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
-    {Qt::Key_2, Ctrl, "Estoque (Orçamento)", nullptr},
+    {Qt::Key_2, Ctrl, "Estoque", [](TfmOrcamento& f) { f.Estoque(NumeroOrc(), OpcoesEstoque{}); }},
     {Qt::Key_3, Ctrl, "DACODIGOALTERNATIVO",
      [](TfmOrcamento&) {
          db::Query& it = ItemAtual();
@@ -512,7 +512,7 @@ const TeclaOrcamento teclas[] = {
          if (p)
              f.VendaItemDescontoPercentualGeral(true, *p);
      }},
-    {Qt::Key_9, Ctrl, "DesdobraDescontoVendaItemCorrente", nullptr},
+    {Qt::Key_9, Ctrl, "DesdobraDescontoVendaItemCorrente", [](TfmOrcamento& f) { f.DesdobraDescontoVendaItemCorrente(); }},
     {Qt::Key_A, Ctrl, "AbrirFormDinamica",
      [](TfmOrcamento&) {
          db::Query& it = ItemAtual();

@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "fiscal/dmFiscal.h"
 #include "sales/dmVendas.h"
+#include "quotations/uOrcamentoEstoque.h"
 #include <QStringList>
 #include <typeinfo>
 
@@ -190,4 +191,19 @@ void TfmOrcamento::PVGeraPedidoQuantidadeFaltante(const QString& numero)
     else
         MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!") + "\n" + QString::fromUtf8("Número do Pedido: ") +
                     pedido + "\n" + "Itens: " + QString::number(linhas));
+}
+
+bool TfmOrcamento::Estoque(const QString& numero, const OpcoesEstoque& opcoes) { return orcamento::Estoque(numero, opcoes); }
+
+void TfmOrcamento::DesdobraDescontoVendaItemCorrente()
+{
+    salvar();
+    if (OpcaoOrc("PVBAIXARIMPRIMIR") == "D") {
+        OpcoesEstoque o;
+        o.bPerguntar = o.bDescontoPorItem = o.bEscolherTabela = o.bSemBaixa = true;
+        Estoque(NumeroOrc(), o);
+        return;
+    }
+    // the instalments of the discount value belong to the receivable splitter
+    RotinaNaoDisponivel("DesdobraDescontoVendaItemCorrente");
 }

@@ -2,6 +2,7 @@
 // item import and the two entries.
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoInterno.h"
+#include "quotations/uOrcamentoEstoque.h"
 #include "ui_uOrcamento.h"
 #include "admin/uPermissaoMenu.h"
 #include "core/uExcecao.h"
@@ -630,8 +631,12 @@ void TfmPesquisaOrcamento::miExportarExcelClick()
 
 void TfmPesquisaOrcamento::miAtualizarEstoqueClick()
 {
-    // the stock update of a quotation is not in the module yet
-    RotinaNaoDisponivel("Estoque (Orçamento)");
+    if (!quConsulta.Active() || quConsulta.IsEmpty())
+        return;
+    OpcoesEstoque o;
+    o.bPerguntar = true;
+    orcamento::Estoque(quConsulta.FieldByName("NUMERO_PEDIDO").AsString(), o);
+    bbOKClick();
 }
 
 void TfmPesquisaOrcamento::miUnirPedidosClick()

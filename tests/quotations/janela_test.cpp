@@ -12,6 +12,7 @@
 #include "quotations/uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
+#include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
 #include <QApplication>
 #include <QCoreApplication>
@@ -467,5 +468,43 @@ TEST_F(JanelaOrcamento, FaltaDeEstoqueVaiParaUmPedidoNovo)
     ui::Guard([&] { f.PVGeraPedidoQuantidadeFaltante("00095"); });
     EXPECT_EQ(Conta("AVEC8501"), 1);
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Não foi necessário gerar novo pedido!"));
+}
+} // namespace
+
+namespace {
+// ---------------------------------------------------------------- the stock update
+TEST_F(JanelaOrcamento, EstoqueGeraODocumentoUmaVez)
+{
+    Revisao("00100", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00100", 1, 1, "P1", 2, 10);
+    Revisao("00101", 1);   // kind "1": a quotation proper
+    Item("00101", 1, 1, "P1", 1, 10);
+    Revisao("00102", 1, "AUX2 = '0'");
+    Abre();
+    struct Caso { const char* numero; const char* mensagem; };
+    for (const Caso& c : {Caso{"00102", "Pedido de venda não possui itens!"},
+                          Caso{"00101", "Orçamento não pode gerar nota fiscal. Transforme-o em Pedido de Vendas para "
+                                        "verificar consistência de estoque e tentar novamente"}}) {
+        SCOPED_TRACE(c.numero);
+        tela->Clear();
+        bool feito = true;
+        ui::Guard([&] { feito = orcamento::Estoque(c.numero, OpcoesEstoque{}); });
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+    }
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+
+    tela->Clear();
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00100", OpcoesEstoque{}); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401", "where COD_PEDIDO = '00100'"), 1);
+    EXPECT_EQ(Conta("ACEM14IT"), 1);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC85OR where NUMERO_PEDIDO = '00100'").toString(), "S");
+    EXPECT_FALSE(Valor("select MEDOCUMENTOATUALIZADO from AVEC85OR where NUMERO_PEDIDO = '00100'").toString().isEmpty());
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Atualização efetuada com sucesso!"));
+    tela->Clear();
+    ui::Guard([&] { orcamento::Estoque("00100", OpcoesEstoque{}); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Pedido já foi atualizado no estoque!"));
+    EXPECT_EQ(Conta("ACEM1401"), 1);
 }
 } // namespace
