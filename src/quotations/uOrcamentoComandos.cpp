@@ -31,6 +31,7 @@
 #include "search/uFormDinamica.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
+#include "search/uPesquisaProdutos.h"
 #include "partners/uPesquisaCliente.h"
 #include <QAction>
 #include <QApplication>
@@ -526,7 +527,36 @@ const TeclaOrcamento teclas[] = {
          db::Query& it = ItemAtual();
          f.PVDuplicarItemCorrente(it.FieldByName("NUMERO_PEDIDO").AsString(), it.FieldByName("COD").AsInteger());
      }},
-    {Qt::Key_F, Ctrl, "SelecionaProdutoFaixaPreco", nullptr},
+    {Qt::Key_F, Ctrl, "SelecionaProdutoFaixaPreco",
+     [](TfmOrcamento&) {
+         db::Query& it = ItemAtual();
+         db::Query& q = Cabecalho();
+         double preco = 0, comissao = 0;
+         QString informacao;
+         int faixa = q.FieldByName("PXCODIGO").AsInteger();
+         if (!SelecionaProdutoFaixaPreco(it.FieldByName("CODIGO").AsString(), q.FieldByName("CODIGO_CLIENTE").AsString(),
+                                         faixa, preco, comissao, informacao, faixa))
+             return;
+         if (!EmEdicao(it))
+             it.Edit();
+         const double desconto = q.FieldByName("CLDESCONTO").AsFloat();
+         if (OpcaoOrc("AT_PRECO_VENDA") == "7" && desconto != 0)
+             preco = Trunc2Casas((1 - desconto / 100) * preco);
+         it.FieldByName("VALOR").SetAsFloat(OpcaoOrc("PVTRUNCAVALOR") == "A" ? Trunc2Casas(preco) : preco);
+         it.FieldByName("VEITCOMISSAO").SetAsFloat(comissao);
+         if (db::Field* f = it.FindField("PXCODIGO"))
+             f->SetAsInteger(faixa);
+         if (!informacao.trimmed().isEmpty())
+             it.FieldByName("VEITINFORMACAO").SetAsString(informacao);
+         if (TdmVendas* v = dmVendas()) {
+             // the payment-term adjustment of the sales rules writes the current sales-order item: not called here
+             if (it.FindField("VEITVALORORIGINAL"))
+                 v->PVVerificaItemFreteAcrescimo(it.FieldByName("VALOR"), it.FieldByName("VEITVALORORIGINAL"),
+                                                 q.FieldByName("CIDADE").AsString(), q.FieldByName("CODIG_TRANSPORTADORA").AsString(),
+                                                 q.FieldByName("VEREDESPACHOTIPO").AsString(),
+                                                 q.FieldByName("RCCODIGOREDESPACHO").AsString(), q);
+         }
+     }},
     {Qt::Key_G, Ctrl, "tpProdFaixa",
      [](TfmOrcamento&) {
          QString codigo, senha, r3;

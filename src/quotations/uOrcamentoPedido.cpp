@@ -11,6 +11,10 @@
 #include "platform/ui/DBGrid.h"
 #include "fiscal/dmFiscal.h"
 #include "sales/dmVendas.h"
+#include "finance/dmFinanceiro.h"
+#include "search/uPesquisaGeral.h"
+#include <QDate>
+#include <QDateTime>
 #include "quotations/uOrcamentoEstoque.h"
 #include <QStringList>
 #include <typeinfo>
@@ -204,6 +208,26 @@ void TfmOrcamento::DesdobraDescontoVendaItemCorrente()
         Estoque(NumeroOrc(), o);
         return;
     }
-    // the instalments of the discount value belong to the receivable splitter
-    RotinaNaoDisponivel("DesdobraDescontoVendaItemCorrente");
+    QString tabela, r2, r3;
+    if (!SelecionaPesquisaGeral(tpTabVenc, tabela, r2, r3, "Codigo"))
+        return;
+    TdmFinanceiro* f = dmFinanceiro();
+    if (!f)
+        RotinaNaoDisponivel("DesdobraContasReceber");
+    db::Query& q = Cabecalho();
+    ArgumentosDesdobra a;
+    a.valor = Trunc2Casas(q.FieldByName("VEVALORDESCONTOITEM").AsFloat());
+    a.tabela = tabela;
+    a.documento = "D" + TdmVendas::PVRetornaNumeroSimulacao(NumeroOrc());
+    a.cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
+    a.representante = q.FieldByName("CODIGO_VENDEDOR").AsString();
+    a.banco = q.FieldByName("BCCODIGO").AsString();
+    a.dataDocumento = QDateTime(QDate::currentDate(), QTime(0, 0));
+    a.operacaoDocumento = a.operacao = q.FieldByName("OPERACAO").AsString();
+    a.totalDocumento = a.valor;
+    a.filial = q.FieldByName("VELOCAL").AsString();
+    a.operador = q.FieldByName("OPERADOR").AsString();
+    a.usarCreditos = q.FieldByName("VECREDITO").AsString() == "S";
+    a.pedido = NumeroOrc();
+    f->DesdobraContasReceber(a);
 }
