@@ -25,6 +25,7 @@
 #include "sales/dmVendas.h"
 #include "sales/uClienteEndereco.h"
 #include "sales/uPesquisaVendas.h"
+#include "search/uPesquisaVendas.h"
 #include "sales/uServicosVendas.h"
 #include "search/uControleTarefas.h"
 #include "search/uPesquisaContatos.h"
@@ -300,7 +301,7 @@ void TfmOrcamento::Legenda(const QString& rotulo)
         if (r == "Cadastro")
             ExecutaMenu("miPrincCadAmbientes");
         else if (r == "Informar")
-            RotinaNaoDisponivel("MostrarAmbientesPedido");
+            MostrarAmbientesPedido(NumeroOrc());
     } else if (rotulo == "laCidadePrestServ") {
         const QString codigo = q.FieldByName("VECIDADEPRESTSERV").AsString().trimmed();
         if (!codigo.isEmpty() && dmParceiros && dmParceiros->quCidades.Active())
@@ -590,7 +591,12 @@ const TeclaOrcamento teclas[] = {
                                        "VEITMOEDACOTACAODATA");
      }},
     {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", [](TfmOrcamento& f) { f.PVAtualizaDocumentoReferente(); }},
-    {Qt::Key_O, Ctrl, "ImportarPVendaOServico", nullptr},
+    {Qt::Key_O, Ctrl, "ImportarPVendaOServico",
+     [](TfmOrcamento&) {
+         // the service order is made from the sales order of the same number, as the sales rules read it
+         if (TdmVendas* v = dmVendas())
+             v->ImportarPVendaOServico(NumeroOrc());
+     }},
     {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", [](TfmOrcamento& f) { f.PVTotalizaPrimeiroItem(); }},
     {Qt::Key_S, Ctrl, "MostraDesdobramento",
      [](TfmOrcamento&) {
