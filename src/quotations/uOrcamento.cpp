@@ -969,13 +969,21 @@ void TfmOrcamento::dbedNumPedExit()
 }
 
 namespace orcjanelabase {
-// What names a quotation by its number elsewhere and would be orphaned by a new one.
-const char* const vinculosOrcamento[] = {
-    "select count(*) from AVEC85OR where NUMERO_PEDIDO = ? and PDNUMERO_PEDIDO is not null",
-    "select count(*) from AUGC70OB where OBID = 'V' and OBCODIGO = ?",
-    "select count(*) from AUGC50NS where VECODIGO = ?",
-    "select count(*) from AGPC10OP where VECODIGO = ?",
-    "select count(*) from AVEC85ORIT where VEPEDIDOORIGEM = ?",
+// What names a quotation by its number elsewhere and would be orphaned by a new one ("?" the number, or with
+// `simulacao` the simulation's document).
+struct VinculoOrcamento {
+    const char* sql;
+    bool simulacao;
+};
+const VinculoOrcamento vinculosOrcamento[] = {
+    {"select count(*) from AVEC85OR where NUMERO_PEDIDO = ? and PDNUMERO_PEDIDO is not null", false},
+    {"select count(*) from AUGC70OB where OBID = 'V' and OBCODIGO = ?", false},
+    {"select count(*) from AUGC70FT where FTID = 'V' and FTCODIGO starting with ?", false},
+    {"select count(*) from AUGC50NS where VECODIGO = ?", false},
+    {"select count(*) from AVEC85VEME where VECODIGO = ?", false},
+    {"select count(*) from AGPC10OP where VECODIGO = ?", false},
+    {"select count(*) from AVEC85ORIT where VEPEDIDOORIGEM = ?", false},
+    {"select count(*) from ACRC5001 where NUMERO_DOCUMENTO = ?", true},
 };
 } // namespace orcjanelabase
 
@@ -990,8 +998,9 @@ QString RenumeraOrcamento(const QString& atual, const QString& novo)
         if (numero.isEmpty() || numero.size() > 5 || !inteiro ||
             NumeroOrc(Valor("select count(*) from AVEC85OR where NUMERO_PEDIDO = ?", {numero})) > 0)
             return invalido;
-        for (const char* sql : vinculosOrcamento)
-            if (NumeroOrc(Valor(sql, {atual})) > 0)
+        const QString simulacao = "S" + TdmVendas::PVRetornaNumeroSimulacao(atual);
+        for (const VinculoOrcamento& v : vinculosOrcamento)
+            if (NumeroOrc(Valor(v.sql, {v.simulacao ? simulacao : atual})) > 0)
                 return QString::fromUtf8("Não é possível alterar o número: o orçamento possui registros vinculados.");
         dmGlobal->UmaUnidade("SP_RENUMERA_ORCAMENTO", [&] {
             Executa("update AVEC85OR set NUMERO_PEDIDO = ? where NUMERO_PEDIDO = ?", {numero, atual});

@@ -333,8 +333,10 @@ QString TfmOrcamento::RetornaNumeroSerieVenda(const QString& produto)
 {
     auto q = dmGlobal->CriarIbQuery();
     const bool porProduto = OpcaoOrc("GPGERANS") == "C";
-    q->SetSQLText(QString("select first 1 Quantidade, veitNumeroSerie from AVEC85ORIT ") +
-                  (porProduto ? "Where Codigo = :C " : "") + "order by veitNumeroSerie desc");
+    // the highest number, not the highest text: "9" must not beat "10"
+    q->SetSQLText(QString("select first 1 Quantidade, veitNumeroSerie from AVEC85ORIT where veitNumeroSerie similar to "
+                          "'[0-9]{1,18}' ") +
+                  (porProduto ? "and Codigo = :C " : "") + "order by cast(veitNumeroSerie as double precision) desc");
     if (porProduto)
         q->ParamByName("C").SetAsString(produto);
     q->Open();

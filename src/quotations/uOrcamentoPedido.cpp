@@ -25,8 +25,8 @@ void TfmOrcamento::bbGeraPedidoClick()
 {
     TraceScope t("[TfmOrcamento.bbGeraPedidoClick]");
     try {
-        // the item's number, as the header's rules read it: a quotation without items finds no order
-        const QString numero = NumeroItem();
+        // the header's number: a revision without items must not produce a second order of a frozen quotation
+        const QString numero = NumeroOrc();
         const QString pedido = PedidoGeradoOrcamento(numero);
         if (!pedido.isEmpty()) {
             MostraAviso("Este orçamento gerou pedido nº: " + pedido + " e não pode gerar outro.");

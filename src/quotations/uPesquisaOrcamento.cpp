@@ -691,6 +691,7 @@ void TfmPesquisaOrcamento::PVImportarItemCorrente()
     const QString origem = quAux.FieldByName("NUMERO_PEDIDO").AsString();
     const QString produto = quAux.FieldByName("CODIGO").AsString();
     const int cod = quAux.FieldByName("COD").AsInteger();
+    const int revisaoOrigem = quAux.FieldByName("NUMERO_REVISAO").AsInteger();
     db::Query& it = orcjanela::Itens();
     if (!it.Active())
         it.Open();
@@ -722,9 +723,10 @@ void TfmPesquisaOrcamento::PVImportarItemCorrente()
         f->SetAsString(origem);
     it.Post();
     if (bItemNaoEntregue) {
+        // the source line of its own revision only
         orcjanela::Executa("update avec85orit set VEITENTREGAQUANTIDADE = VEITENTREGAQUANTIDADE + ? "
-                           "where numero_pedido = ? and codigo = ? and cod = ?",
-                           {quantidade, origem, produto, cod});
+                           "where numero_pedido = ? and codigo = ? and cod = ? and numero_revisao = ?",
+                           {quantidade, origem, produto, cod, revisaoOrigem});
         dmGlobal->ConfirmaRetendo();
     }
     dmGlobal->SalvarAlteracoes(orcjanela::Cabecalho());
@@ -848,7 +850,7 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, LOCAL_DOC from ACEM1401 where cod_pedido = :N and "
         "entrada_Saida = 'S'",
         "update avec85orit set VEITENTREGAQUANTIDADE = VEITENTREGAQUANTIDADE + :P1 where numero_pedido = :P2 and "
-        "codigo = :P3 and cod = :P4",
+        "codigo = :P3 and cod = :P4 and numero_revisao = :P5",
         "select max(op.opcodigo) from AGPC10OP op join AGPC10OPIT oi on oi.opcodigo = op.opcodigo where op.vecodigo = "
         ":P1 and oi.prcodigo = :P2",
         "select PXDESCRICAO from ACEC11PX where PXCODIGO = :P1",
@@ -861,10 +863,14 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "select count(*) from AUGC50NS where VECODIGO = :P1",
         "select count(*) from AGPC10OP where VECODIGO = :P1",
         "select count(*) from AVEC85ORIT where VEPEDIDOORIGEM = :P1",
+        "select count(*) from AUGC70FT where FTID = 'V' and FTCODIGO starting with :P1",
+        "select count(*) from AVEC85VEME where VECODIGO = :P1",
+        "select count(*) from ACRC5001 where NUMERO_DOCUMENTO = :P1",
         "Select First 1 (indice) from margens where total > :Qtde order by total",
         "select LECODIGO, sum(TOTAL_UNIT) + sum(TOTAL_UNIT * IPI / 100), sum(QUANTIDADE), count(*) from AVEC85ORIT "
         "where NUMERO_PEDIDO = :N and NUMERO_REVISAO = :R group by LECODIGO",
-        "select first 1 Quantidade, veitNumeroSerie from AVEC85ORIT Where Codigo = :C order by veitNumeroSerie desc",
+        "select first 1 Quantidade, veitNumeroSerie from AVEC85ORIT where veitNumeroSerie similar to '[0-9]{1,18}' and "
+        "Codigo = :C order by cast(veitNumeroSerie as double precision) desc",
         "select CLPONTUACAO from AUGC0301 where CODIGO_CLIENTE = :P1",
         "select OFCUPOMFISCAL from AFVC0901 where COD_OP = :P1",
         "select first 1 fCod from AUGC0501 where CLCODIGO = :P1",

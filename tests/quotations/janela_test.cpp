@@ -167,10 +167,13 @@ TEST_F(JanelaOrcamento, NovoNumeroRecusadoOuMovendoTodasAsRevisoes)
     Item("00010", 2, 1, "P1", 2, 10);
     Revisao("00011", 1);
     Revisao("00012", 1, "PDNUMERO_PEDIDO = '00007'");
+    Revisao("00013", 1);
+    Executa("insert into AUGC70OB (OBID, OBCODIGO, OBSEQUENCIA, OBTEXTO) values ('V', '00013', -1, 'nota')");
     struct Caso { const char* atual; const char* novo; const char* recusa; };
     for (const Caso& c : {Caso{"00010", "123456", "Número inválido"}, Caso{"00010", "", "Número inválido"},
                           Caso{"00010", "1A", "Número inválido"}, Caso{"00010", "00011", "Número inválido"},
-                          Caso{"00012", "00020", "Não é possível alterar o número: o orçamento possui registros vinculados."}}) {
+                          Caso{"00012", "00020", "Não é possível alterar o número: o orçamento possui registros vinculados."},
+                          Caso{"00013", "00021", "Não é possível alterar o número: o orçamento possui registros vinculados."}}) {
         SCOPED_TRACE(c.novo);
         EXPECT_EQ(RenumeraOrcamento(c.atual, c.novo), QString::fromUtf8(c.recusa));
     }
@@ -506,5 +509,18 @@ TEST_F(JanelaOrcamento, EstoqueGeraODocumentoUmaVez)
     ui::Guard([&] { orcamento::Estoque("00100", OpcoesEstoque{}); });
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Pedido já foi atualizado no estoque!"));
     EXPECT_EQ(Conta("ACEM1401"), 1);
+}
+} // namespace
+
+namespace {
+// The next serial number follows the highest number, not the highest text.
+TEST_F(JanelaOrcamento, NumeroDeSerieSeguePeloMaiorNumero)
+{
+    Revisao("00110", 1);
+    Item("00110", 1, 1, "P1", 1, 10, "VEITNUMEROSERIE = '9'");
+    Item("00110", 1, 2, "P1", 2, 10, "VEITNUMEROSERIE = '10'");
+    Item("00110", 1, 3, "P1", 1, 10, "VEITNUMEROSERIE = 'A7'");
+    TfmOrcamento& f = Abre();
+    EXPECT_EQ(f.RetornaNumeroSerieVenda("P1"), "12");
 }
 } // namespace
