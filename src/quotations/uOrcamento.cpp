@@ -69,17 +69,23 @@ QString NumeroItem()
     return Itens().Active() && !Itens().IsEmpty() ? Itens().FieldByName("NUMERO_PEDIDO").AsString() : QString();
 }
 
-namespace {
-std::unique_ptr<db::Query> Prepara(const QString& sql, const QVariantList& valores)
+QString ComParametros(const QString& sql)
 {
-    auto q = dmGlobal->CriarIbQuery();
     QString texto;
     int n = 0;
     for (const QChar c : sql)
         texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
-    q->SetSQLText(texto);
-    for (int i = 0; i < n && i < valores.size(); ++i)
-        q->ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
+    return texto;
+}
+
+namespace {
+std::unique_ptr<db::Query> Prepara(const QString& sql, const QVariantList& valores)
+{
+    auto q = dmGlobal->CriarIbQuery();
+    q->SetSQLText(ComParametros(sql));
+    for (int i = 0; i < valores.size(); ++i)
+        if (db::Param* p = q->GetParams().FindParam(QString("P%1").arg(i + 1)))
+            p->SetValue(valores[i]);
     return q;
 }
 } // namespace

@@ -3,6 +3,7 @@
 // commission titles and receivables; and the no-deduction operation written into a quotation.
 #include "quotations/uOrcamentoEstoque.h"
 #include "quotations/dmOrcamento.h"
+#include "quotations/uOrcamentoInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
@@ -25,27 +26,9 @@ namespace orcestoque {
 
 QString PEst(const char* parametro) { return dmGlobal->ParamEmpresa(parametro).trimmed(); }
 
-std::unique_ptr<db::Query> PreparaEst(const QString& sql, const QVariantList& valores)
-{
-    auto q = dmGlobal->CriarIbQuery();
-    QString texto;
-    int n = 0;
-    for (const QChar c : sql)
-        texto += c == '?' ? QString(":P%1").arg(++n) : QString(c);
-    q->SetSQLText(texto);
-    for (int i = 0; i < n && i < valores.size(); ++i)
-        q->ParamByName(QString("P%1").arg(i + 1)).SetValue(valores[i]);
-    return q;
-}
+QVariant LerEst(const QString& sql, const QVariantList& valores = {}) { return orcjanela::Valor(sql, valores); }
 
-QVariant LerEst(const QString& sql, const QVariantList& valores = {})
-{
-    auto q = PreparaEst(sql, valores);
-    q->Open();
-    return q->IsEmpty() || q->Fields(0).IsNull() ? QVariant() : q->Fields(0).AsVariant();
-}
-
-void GravaEst(const QString& sql, const QVariantList& valores) { PreparaEst(sql, valores)->ExecSQL(); }
+void GravaEst(const QString& sql, const QVariantList& valores) { orcjanela::Executa(sql, valores); }
 
 QString TextoEst(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 QString Formata6Est(qint64 n) { return QString("%1").arg(n, 6, 10, QChar('0')); }
@@ -324,8 +307,9 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
                 if (PEst("PVQUANTIDADE") == "S" && !(n("QUANTIDADE") > 0))
                     continue;
                 const QString produto = s("CODIGO");
-                auto pr = PreparaEst("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = ?",
-                                  {produto.toUpper()});
+                auto pr = dm.CriarIbQuery();
+                pr->SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = :C");
+                pr->ParamByName("C").SetAsString(produto.toUpper());
                 pr->Open();
                 double desconto = n("DESCONTO"), total = n("TOTAL_UNIT");
                 const double quantidade = n("QUANTIDADE"), valor = n("VALOR");
@@ -456,15 +440,6 @@ void orcamento::PVTrocarOperacaoSemBaixa(const QString& numero)
 }
 
 namespace orcestoque {
-QString ComParametros(const QString& sql)
-{
-    QString texto;
-    int n = 0;
-    for (const QChar ch : sql)
-        texto += ch == '?' ? QString(":P%1").arg(++n) : QString(ch);
-    return texto;
-}
-
 const RegistroInstrucoes instrucoesEstoque{"TfmOrcamento.Estoque", [] {
     QStringList l;
     for (const char* sql : {
@@ -496,7 +471,7 @@ const RegistroInstrucoes instrucoesEstoque{"TfmOrcamento.Estoque", [] {
              "VEITENTREGAQUANTIDADE > 0",
              "update AVEC85OR set OPERACAO = ? where NUMERO_PEDIDO = ?",
          })
-        l << ComParametros(sql);
+        l << orcjanela::ComParametros(sql);
     return l;
 }};
 } // namespace orcestoque

@@ -44,6 +44,8 @@ bool EmEdicao(const db::DataSet& ds);
 void EmEdicaoCabecalho();          // the header into edit when it is browsing
 QString NumeroOrc();                  // the header's NUMERO_PEDIDO
 QString NumeroItem();              // the current item's NUMERO_PEDIDO ("" without items)
+// The statement with each "?" written as the parameter :P1, :P2, … in order.
+QString ComParametros(const QString& sql);
 // One value of a statement on the main transaction; "?" bound in order.
 QVariant Valor(const QString& sql, const QVariantList& valores = {});
 void Executa(const QString& sql, const QVariantList& valores = {});

@@ -782,24 +782,44 @@ void TfmPesquisaOrcamento::FormClose(ui::CloseAction&)
     SalvarConfiguracaoDBGrid(Grade(), false);
 }
 
+namespace orcpesquisa {
+// The search window of the two entries, freed when the entry returns.
+std::unique_ptr<TfmPesquisaOrcamento> NovaPesquisa()
+{
+    auto janela = std::make_unique<TfmPesquisaOrcamento>();
+    janela->BindGlobal(&fmPesquisaOrcamento);
+    fmPesquisaOrcamento = janela.get();
+    return janela;
+}
+
+// Shown modally; on OK both lists are closed.
+bool MostraPesquisa(TfmPesquisaOrcamento& janela, const std::function<void()>& aoConfirmar = {})
+{
+    const bool ok = janela.ShowModal() == ui::mrOk;
+    if (ok) {
+        if (aoConfirmar)
+            aoConfirmar();
+        janela.Consulta().Close();
+        janela.ItensConsulta().Close();
+    }
+    return ok;
+}
+} // namespace orcpesquisa
+
 bool SelecionaOrcamento(QString& numero, int& revisao)
 {
     TraceScope t("[SelecionaOrcamento]");
-    auto* janela = new TfmPesquisaOrcamento();
-    janela->BindGlobal(&fmPesquisaOrcamento);
-    fmPesquisaOrcamento = janela;
-    struct Libera {
-        TfmPesquisaOrcamento* j;
-        ~Libera() { delete j; }
-    } libera{janela};
-    const bool ok = janela->ShowModal() == ui::mrOk && janela->Consulta().Active() && !janela->Consulta().IsEmpty();
-    if (ok) {
-        numero = janela->Consulta().FieldByName("NUMERO_PEDIDO").AsString();
-        revisao = janela->Consulta().FieldByName("NUMERO_REVISAO").AsInteger();
-        janela->Consulta().Close();
-        janela->ItensConsulta().Close();
-    }
-    return ok;
+    auto janela = NovaPesquisa();
+    bool escolhido = false;
+    MostraPesquisa(*janela, [&] {
+        db::Query& c = janela->Consulta();
+        if (!c.Active() || c.IsEmpty())
+            return;
+        escolhido = true;
+        numero = c.FieldByName("NUMERO_PEDIDO").AsString();
+        revisao = c.FieldByName("NUMERO_REVISAO").AsInteger();
+    });
+    return escolhido;
 }
 
 bool orcamento::SelecionaVendaItemNaoEntregue(const QString& cliente, const QString& nome)
@@ -809,25 +829,14 @@ bool orcamento::SelecionaVendaItemNaoEntregue(const QString& cliente, const QStr
         dmGlobal->SalvarAlteracoes(orcjanela::Cabecalho());
     if (cliente.trimmed().isEmpty())
         MostraAviso(QString::fromUtf8("Cliente Inválido. Selecione um cliente no pedido de venda corrente!"), true);
-    auto* janela = new TfmPesquisaOrcamento();
-    janela->BindGlobal(&fmPesquisaOrcamento);
-    fmPesquisaOrcamento = janela;
-    struct Libera {
-        TfmPesquisaOrcamento* j;
-        ~Libera() { delete j; }
-    } libera{janela};
+    auto janela = NovaPesquisa();
     janela->bItemNaoEntregue = true;
     janela->SetCaption(janela->Caption() + QString::fromUtf8(" - Itens não-entregues do Cliente: ") + nome);
     janela->sCondicaoItem = "and Ped.Codigo_Cliente = " + StrToSQL(cliente) +
                             " and ((it.VEITENTREGA is Null) or (it.VEITENTREGA = 'F') or (it.VEITENTREGA = 'I')) " +
                             " and (it.VEITENTREGATOTAL - it.VEITENTREGAQUANTIDADE) > 0 " +
                             " and not(Ped.Numero_pedido = " + StrToSQL(orcjanela::NumeroOrc()) + ")";
-    const bool ok = janela->ShowModal() == ui::mrOk;
-    if (ok) {
-        janela->Consulta().Close();
-        janela->ItensConsulta().Close();
-    }
-    return ok;
+    return MostraPesquisa(*janela);
 }
 
 namespace orcpesquisa {
