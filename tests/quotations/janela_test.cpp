@@ -524,3 +524,18 @@ TEST_F(JanelaOrcamento, NumeroDeSerieSeguePeloMaiorNumero)
     EXPECT_EQ(f.RetornaNumeroSerieVenda("P1"), "12");
 }
 } // namespace
+
+namespace {
+// The tracking mail stops at a customer without mail and at a quotation without tracking code.
+TEST_F(JanelaOrcamento, EmailDeRastreamentoPedeEmailECodigo)
+{
+    Revisao("00120", 1);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00120");
+    f.sbEmailClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Email não encontrado."));
+    Executa("update AUGC0301 set EMAIL = 'cliente@exemplo.com.br' where CODIGO_CLIENTE = '00001'");
+    f.sbEmailClick();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código para Rastreamento não informado."));
+}
+} // namespace
