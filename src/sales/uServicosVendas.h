@@ -20,6 +20,9 @@ struct TServicosVendas {
     // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
     // over with a trace (every customer entry runs it)
     Rotina RetornaQtdeDiasAtraso;
+    // (customer) -> the customer's available credit; while empty the quotation window takes the limit less the
+    // open receivables
+    Rotina RetornaLimiteCredito;
     // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
     // the main transaction back
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;

@@ -42,3 +42,10 @@ bool Estoque(const QString& sNumero, bool bPerguntar, bool bSemPerguntaFila, boo
 // The order's operation replaced by the kind-"C" operation of "AOSBPV.TXT" (asked and saved there when the
 // file holds none); anything but a kind-"C" choice ends silently.
 void PVTrocarOperacaoSemBaixa(const QString& sNumero);
+
+namespace estoquevendas {
+// The no-deduction operation of the program-folder file (its first line while it names an operation of kind
+// "C"), else the one the user picks, written as the file's line when of kind "C"; "" otherwise. `escolhida`
+// tells that the search was shown.
+QString OperacaoSemBaixa(const QString& arquivo, bool& escolhida);
+} // namespace estoquevendas

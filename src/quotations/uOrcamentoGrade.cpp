@@ -1,0 +1,375 @@
+// The quotation window's item grid: where the cursor goes after the product code, the bar-code entry, the
+// ellipsis buttons by field, the measure price, the title clicks, the cell colours, the product search and the
+// currency conversion.
+#include "quotations/uOrcamentoInterno.h"
+#include "ui_uOrcamento.h"
+#include "quotations/uDmOutOrcamentoInterno.h"
+#include "core/uDataModProdutos.h"
+#include "core/uJanelasModulo.h"
+#include "core/uSessao.h"
+#include "partners/dmParceiros.h"
+#include "platform/db/Errors.h"
+#include "platform/siblings/Siblings.h"
+#include "platform/ui/Busy.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
+#include "products/dmCustos.h"
+#include "products/uPesquisaProdutos.h"
+#include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
+#include "search/uGradeLayout.h"
+#include "search/uServicosPesquisa.h"
+#include "search/uPesquisaFornecedor.h"
+#include "search/uPesquisaGeral.h"
+#include <QApplication>
+#include <QDate>
+#include <QItemSelectionModel>
+#include <optional>
+
+using namespace orcjanela;
+
+namespace orcgrade {
+
+constexpr int colCodigo = 0, colValor = 2, colQuantidade = 3;
+
+void Coluna(ui::DBGrid& g, int coluna)
+{
+    const QModelIndex atual = g.currentIndex();
+    g.setCurrentIndex(g.model()->index(atual.isValid() ? atual.row() : 0, coluna));
+}
+
+double NumeroDigitadoOrc(const QString& texto)
+{
+    const std::optional<double> n = TextoParaNumero(texto.trimmed());
+    if (!n)
+        MostraAviso(QString("Valor %1 inválido.").arg(texto), true);
+    return *n;
+}
+
+// A generic search's chosen value into the item's field.
+void EscolheGeral(TTipoPesquisa tipo, const char* retorno, const char* campo)
+{
+    QString valor, r2, r3;
+    if (!SelecionaPesquisaGeral(tipo, valor, r2, r3, retorno))
+        return;
+    db::Query& it = orcjanela::Itens();
+    if (!EmEdicao(it))
+        it.Edit();
+    it.FieldByName(campo).SetAsString(valor);
+}
+
+QColor CorNome(const QString& nome, QColor& fonte)
+{
+    struct CorPorNome { const char* nome; QColor fundo, fonte; };
+    static const CorPorNome cores[] = {
+        {"Branco", Qt::white, Qt::black}, {"Preto", Qt::black, Qt::white}, {"Azul", Qt::blue, Qt::black},
+        {"Amarelo", Qt::yellow, Qt::black}, {"Vermelho", Qt::red, Qt::black}, {"Verde", QColor(0, 128, 0), Qt::black},
+        {"Cinza", QColor(128, 128, 128), Qt::white}, {"Laranja", QColor(0, 128, 128), Qt::black},
+        {"Marron", QColor(128, 0, 0), Qt::white},
+    };
+    for (const CorPorNome& c : cores)
+        if (nome == QLatin1String(c.nome)) {
+            fonte = c.fonte;
+            return c.fundo;
+        }
+    return {};
+}
+
+} // namespace orcgrade
+
+using namespace orcgrade;
+
+void TfmOrcamento::dbgdOrcamentoItensColExit()
+{
+    db::Query& it = orcjanela::Itens();
+    if (!it.Active())
+        return;
+    const QString codigo = it.FieldByName("CODIGO").AsString();
+    // 1. a collection code
+    if (codigo.size() == 6 && codigo.left(3).toUpper() == "COL") {
+        MostraColecao(codigo.mid(3, 3), it.FieldByName("DESCRICAO").AsString());
+        return;
+    }
+    // 2. the bar-code entry appends the next item at once
+    if (it.State() == db::DataSetState::dsInsert && !codigo.trimmed().isEmpty() &&
+        sTipoPesquisaRapidaProduto == "BARRAS" && OpcaoOrc("ACEITA_NEGATIVO") == "S" && ui_->ckCodigoBarras->isChecked()) {
+        it.Append();
+        d->tmrCodigoBarras.start();
+        return;
+    }
+    // 3. the unit value or the quantity
+    const QString repouso = OpcaoOrc("REPOUSO");
+    const bool valor = repouso == "S" || (repouso == "G" && ProdutoGenerico(codigo));
+    Coluna(Itens(), valor ? colValor : colQuantidade);
+}
+
+void TfmOrcamento::ProcuraProdutos(bool f9)
+{
+    db::Query& it = orcjanela::Itens();
+    if (OpcaoOrc("PVPESQAPOSSALVO") == "S")
+        dmGlobal->SalvarAlteracoes(Cabecalho());
+    if (!it.Active())
+        it.Open();
+    const QString generico = OpcaoOrc("GPITEMGENERICO");
+    if (generico == "E" || generico == "2" || generico == "1") {
+        QString codigo, descricao;
+        double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
+        if (!SelecionaProduto(codigo, descricao, custo, venda, icms, ipi, desconto, true))
+            return;
+        if (!EmEdicao(it))
+            it.Edit();
+        it.FieldByName("CODIGO").SetText(codigo);
+        return;
+    }
+    const bool naoNegativo = f9 || OpcaoOrc("ACEITA_NEGATIVO") != "S";
+    if (!SelecionaInseriProduto("VENDA", &it, "quantidade", "Codigo", "valor", "desconto", naoNegativo, true,
+                                f9 ? Cabecalho().FieldByName("OPERACAO").AsString() : QString(),
+                                Cabecalho().FieldByName("TABELA_VENCIMENTO").AsString()))
+        return;
+    Coluna(Itens(), colQuantidade);
+    Itens().setFocus();
+}
+
+void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
+{
+    db::Query& it = orcjanela::Itens();
+    if (!it.Active())
+        it.Open();
+    ui::GridColumn* coluna = Itens().CurrentColumn();
+    if (!coluna)
+        return;
+    const QString campo = coluna->FieldName.toUpper();
+    try {
+        if (campo == "CODIGO" || campo == "PRCODIGOFORNECEDOR") {
+            ProcuraProdutos(false);
+        } else if (campo == "VEITCFOP") {
+            EscolheGeral(tpOperacao, "cod_op", "VEITCFOP");
+        } else if (campo == "MGCODIGO") {
+            EscolheGeral(tpMensagem, "codigo", "MGCODIGO");
+        } else if (campo == "LECODIGO") {
+            EscolheGeral(tpLocal, "CODIGO", "LECODIGO");
+        } else if (campo == "GRCODIGO") {
+            EscolheGeral(tpGrupo, "CODIGO", "GRCODIGO");
+        } else if (campo == "VALOR" || campo == "VEITVALORIPI" || campo == "VEITVALORUNITARIOIPI" || campo == "DESCONTO") {
+            if (TdmVendas* v = dmVendas())
+                v->PesquisaValorPorQuantidade(campo == "DESCONTO", true, Cabecalho(), it);
+        } else if (campo == "FOCODIGOVENDEDOR") {
+            QString codigo, tipo;
+            if (!SelecionaFornecedor(codigo, tipo, OpcaoOrc("UGRECUPERAPESQ") != "N"))
+                return;
+            if (!EmEdicao(it))
+                it.Edit();
+            it.FieldByName("FOCODIGOVENDEDOR").SetAsString(codigo);
+        } else if (campo == "QUANTIDADE") {
+            siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", QVariantList{it.FieldByName("CODIGO").AsString()});
+        } else if (campo == "VEITNUMEROSERIE") {
+            dmGlobal->SalvarAlteracoes(it);
+            QVariantList a{it.FieldByName("CODIGO").AsString(), it.FieldByName("NUMERO_PEDIDO").AsString()};
+            for (int i = 0; i < 9; ++i)
+                a << QString();
+            for (int i = 0; i < 5; ++i)
+                a << 0;
+            a << it.FieldByName("COD").AsInteger();
+            for (int i = 0; i < 5; ++i)
+                a << 0;
+            siblings::Call("Mor3Out70", "AbreNumeroSerie", a);
+        } else if (campo == "DESCRICAO" || campo == "PRDESCRICAOCOMERCIAL") {
+            dmGlobal->SalvarAlteracoes(it);
+            if (dmParceiros)
+                dmParceiros->InserirObservacaoAdicional("obTexto", NumeroOrc(), "V", it.FieldByName("COD").AsInteger(),
+                                                        dmParceiros->quObsGeral, false, 0, QString());
+        } else if (campo == "VEITFOTO") {
+            if (dmParceiros)
+                dmGlobal->InserirImagem("VEITFOTO", it.FieldByName("NUMERO_PEDIDO").AsString() + it.FieldByName("CODIGO").AsString(),
+                                        "V", it.FieldByName("COD").AsInteger(), dmParceiros->quFoto,
+                                        "Imagem do Item da Venda");
+        } else if (campo == "VEITCREDOCUMENTO") {
+            QVariantList a{QString(), QString(), QString(), QString(), QString(), 0.0, QDate()};
+            if (!ChamaServicoVendas(ServicosVendas().SelecionaDocumentoSaida, "SelecionaDocumentoSaida", a).toBool())
+                return;
+            if (!EmEdicao(it))
+                it.Edit();
+            const char* const campos[] = {"VEITCREDOCUMENTO", "VEITCRESERIE", "VEITCREOFCODIGO", "VEITCRECLCODIGO",
+                                          "VEITCRELOCAL"};
+            for (int i = 0; i < 5; ++i)
+                if (db::Field* f = it.FindField(campos[i]))
+                    f->SetValue(a[i]);
+            dmGlobal->SalvarAlteracoes(it);
+        } else {
+            siblings::Call("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid", QVariantList{campo});
+        }
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MostraAviso("Erro: " + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfmOrcamento::PrecoArea()
+{
+    db::Query& it = orcjanela::Itens();
+    if (!it.Active() || it.FieldByName("CODIGO").AsString().trimmed().isEmpty())
+        MostraAviso(QString::fromUtf8("Informe um produto válido para cálculo do valor"), true);
+    const double preco = it.FieldByName("VALOR").AsFloat();
+    if (preco <= 0)
+        MostraAviso(QString::fromUtf8("O Produto não possui preço unitátio, portanto não é possível calcular valor"), true);
+    if (!EmEdicao(it))
+        it.Edit();
+    const std::optional<QString> largura = ui::interaction().PromptText(
+        QString::fromUtf8("Cálculo do Valor"), QString::fromUtf8("Informe a Largura em centímetros desejada:"));
+    if (!largura)
+        return;
+    const std::optional<QString> comprimento = ui::interaction().PromptText(
+        QString::fromUtf8("Cálculo do Valor"), QString::fromUtf8("Informe o Comprimento em centímetros desejado:"));
+    if (!comprimento)
+        return;
+    it.FieldByName("QUANTIDADE").SetAsFloat(1);
+    const double l = NumeroDigitadoOrc(*largura);
+    const double c = NumeroDigitadoOrc(*comprimento);
+    // the price per metre over the piece's perimeter
+    it.FieldByName("VALOR").SetAsFloat((l + c) * 2 * preco / 100);
+}
+
+void TfmOrcamento::dbgdOrcamentoItensTitleClick(int coluna)
+{
+    ui::DBGrid& g = Itens();
+    if (coluna < 0 || coluna >= g.ColumnCount())
+        return;
+    const QString campo = g.Columns(coluna).FieldName.toUpper();
+    db::Query& it = orcjanela::Itens();
+    if (campo == "DESCONTO" && OpcaoOrc("PVDESCONTOCOLUNA") != "N") {
+        if (MostraPergunta("Deseja lançar descontos percentuais no desconto geral?", {"Sim", "Não"}) == "Sim") {
+            TransformaDescontoGeral(NumeroOrc());
+            return;
+        }
+    } else if (campo == "VEITENTREGA") {
+        if (MostraPergunta("Deseja mostrar todos itens do pedido de venda, inclusive os já entregues?", {"Sim", "Não"}) ==
+            "Sim")
+            O().CarregaOrcamentoItem();
+    } else if (campo == "VEITENTREGADOCUMENTO") {
+        if (it.Active())
+            it.FieldByName("VEITENTREGA").OnValidate = nullptr;
+        g.Columns(coluna).ReadOnly = false;
+        g.ApplyColumns();
+        MostraAviso("Entrega da produto liberada!");
+    } else if (campo == "VEITNUMEROSERIE") {
+        GeraNumeroSeriePedidoVenda();
+    } else if (campo == "DESCRICAO" || campo == "PRDESCRICAOCOMERCIAL") {
+        if (MostraPergunta("Deseja acessar cadastro de produtos?", {"Sim", "Não"}) == "Sim") {
+            ExecutaMenu("miPrincProdutosCadProduto");
+            if (it.Active())
+                if (ServicosPesquisa().CarregarProduto)
+                    ServicosPesquisa().CarregarProduto(it.FieldByName("CODIGO").AsString());
+        }
+    } else if (campo == "CODIGO") {
+        const QString r = MostraPergunta("Deseja pesquisar produto pelo código de barras ou posicionamento no local?",
+                                         {"Barras", QString::fromUtf8("Posição"), QString::fromUtf8("Código")});
+        O().CarregaOrcamentoItem();
+        if (!r.isEmpty())
+            PesquisaRapidaProduto(r.left(1), "CODIGO", it, &g.Columns(0));
+    }
+    dbgdGeralTitleClick(g, coluna);
+    SalvarConfiguracaoDBGrid(g, false);
+}
+
+void TfmOrcamento::ConverteMoeda()
+{
+    db::Query& it = orcjanela::Itens();
+    if (!it.Active() || it.IsEmpty())
+        return;
+    if (MostraPergunta("Deseja converter valor total para moeda associada ao produto?", {"Sim", "Não"}) != "Sim")
+        return;
+    if (EmEdicao(it))
+        it.Post();
+    ui::BusyCursor ampulheta;
+    orcamento::Desligado<db::DataSet::Event> regra(it.BeforePost);
+    const QString moeda =
+        Texto(Valor("select moMoeda from ACEC1101 where CODIGO = ?", {it.FieldByName("CODIGO").AsString()})).trimmed();
+    if (moeda.isEmpty())
+        return;
+    double cotacao = dmGlobal->CotacaoMoeda(moeda, QDate::currentDate(), true);
+    if (cotacao <= 0)
+        cotacao = 1;
+    const double quantidade = it.FieldByName("QUANTIDADE").AsFloat();
+    it.Edit();
+    const double total = quantidade * it.FieldByName("VALOR").AsFloat() / cotacao;
+    it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
+    if (quantidade != 0)
+        it.FieldByName("VALOR").SetAsFloat(total / quantidade);
+    it.Post();
+}
+
+namespace orcgrade {
+// The cell colours of the item grid by the company's colour options, in the order they are drawn.
+void CorItem(db::DataSet& it, const ui::GridColumn& coluna, ui::CellStyle& e)
+{
+    auto texto = [&it](const char* nome) {
+        db::Field* f = it.FindField(nome);
+        return f ? f->AsString().trimmed() : QString();
+    };
+    auto numero = [&it](const char* nome) {
+        db::Field* f = it.FindField(nome);
+        return f ? f->AsFloat() : 0.0;
+    };
+    const QString esquema = OpcaoOrc("PVCOLORIRPROMOCAO");
+    const QString campo = coluna.FieldName.toUpper();
+    if (texto("VEITCOLORIR") == "S") {
+        e.Background = QColor(0, 198, 99);
+    } else if (esquema == "D" && numero("VEITVALORORIGINAL") != numero("VALOR") && numero("VEITVALORORIGINAL") > 0) {
+        e.Background = QColor(183, 219, 255);
+    } else if (esquema == "C" && texto("VEITPROMOCAO") == "C") {
+        e.Background = QColor(183, 219, 255);
+    }
+    if (OpcaoOrc("PVDESCONTOPRCL") == "O" && texto("VEITLIBERADOSENHA") == "S")
+        e.Background = QColor(235, 235, 235);
+    if (OpcaoOrc("PVLIBERATOTALITEM") == "C" && texto("VEITENTREGA") == "C")
+        e.Background = Qt::red;
+    if ((esquema == "S" || esquema == "P") && texto("VEITPROMOCAO") == "S") {
+        e.Background = QColor(223, 239, 255);
+        e.Foreground = Qt::black;
+    }
+    if (esquema == "P" && OpcaoOrc("PRPESQGIRO") == "S" && texto("PRTIPOGIRO") == "B") {
+        e.Background = QColor(255, 198, 198);
+        e.Foreground = Qt::black;
+    } else if (esquema == "P" && !texto("PRCOR").isEmpty()) {
+        QColor fonte;
+        const QColor fundo = CorNome(texto("PRCOR"), fonte);
+        if (fundo.isValid()) {
+            e.Background = fundo;
+            e.Foreground = fonte;
+        }
+        return;
+    }
+    if (campo != "VEITVALORCMVMARKUP" || it.FieldByName("veitValorCMVMarkup").IsNull())
+        return;
+    const double markup = numero("veitValorCMVMarkup");
+    const double minimo = esquema == "M" ? Cabecalho().FieldByName("OFMARKUPMINIMO").AsFloat()
+                                         : OpcaoOrc("PVMARKUPCOLORIR").toDouble();
+    if ((esquema == "M" || minimo > 0) && markup != minimo) {
+        e.Foreground = Qt::white;
+        e.Background = markup < minimo ? QColor(212, 208, 200) : QColor(Qt::green);
+    }
+}
+} // namespace orcgrade
+
+namespace orcjanela {
+void LigaGrade(TfmOrcamento& f, ui::DBGrid& g)
+{
+    g.OnEditButtonClick = [&f](ui::GridColumn&) { f.dbgdOrcamentoItensEditButtonClick(); };
+    g.OnTitleClick = [&f, &g](ui::GridColumn& c) {
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (&g.Columns(i) == &c)
+                f.dbgdOrcamentoItensTitleClick(i);
+    };
+    g.OnCellColor = [](int, ui::GridColumn& c, ui::CellStyle& e) {
+        if (orcjanela::Itens().Active() && !orcjanela::Itens().IsEmpty())
+            orcgrade::CorItem(orcjanela::Itens(), c, e);
+    };
+    QObject::connect(g.selectionModel(), &QItemSelectionModel::currentColumnChanged, &f,
+                     [&f](const QModelIndex& atual, const QModelIndex& anterior) {
+                         if (anterior.isValid() && anterior.column() == orcgrade::colCodigo && atual.column() != orcgrade::colCodigo)
+                             ui::Guard([&f] { f.dbgdOrcamentoItensColExit(); });
+                     });
+}
+} // namespace orcjanela

@@ -1,0 +1,88 @@
+#pragma once
+// The quotation search ("Pesquisa Orcamento"): quotation headers (one row per revision) or items by a text, a
+// column and an order; the chosen row's number and revision go back to the quotation window.
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+#include <QKeyEvent>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace Ui { class TfmPesquisaOrcamento; }
+namespace ui { class DBGrid; }
+
+// The selection panel (indexes of the option groups in the window's order).
+struct CriterioPesquisaOrcamento {
+    QString texto, filial;
+    int campo = 0;   // "Número do orçamento", "Cliente", "Data de Emissão", "Data de Entrega", "Observação",
+                     // "Comprador" ("Produto" by item), "Vendedor"
+    int ordem = 0;   // "Número do orçamento" .. "Comprador"
+    int modo = 0;    // "Contendo", "Começando com", "Terminando com", "Igual"
+    bool mostrarDocumentos = false, apenasSaldo = false;
+};
+// The header search's statement with the company's and the user's conditions; a date that is no date throws.
+QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c);
+// The item search's; `condicao` is a fragment the calling code writes, never a user's text.
+QString MontaSQLPesquisaOrcamentoItens(const CriterioPesquisaOrcamento& c, bool apenasSaldo, bool apenasEntregues,
+                                       const QString& condicao = {});
+// The status bar's panels by the company's colour options.
+QStringList LegendaPesquisaOrcamento();
+
+class TfmPesquisaOrcamento final : public ui::Form {
+public:
+    explicit TfmPesquisaOrcamento(QWidget* parent = nullptr);
+    ~TfmPesquisaOrcamento() override;
+
+    CriterioPesquisaOrcamento Criterio() const;
+    void DefineCriterio(const CriterioPesquisaOrcamento& c);
+    void bbOKClick();
+    void PesquisarPorPedido();
+    void PesquisarPorItem(bool apenasSaldo, bool apenasEntregues);
+    void CarregaPesquisaItem(const QString& numero, const QString& revisao);
+    void SetaTipoPesquisa(bool itens, const QString& numero, const QString& revisao);
+    void SetaPesquisaItem(bool item);
+    void FiltrarPedidoSelecionado();
+    void PVImportarItemCorrente();
+    // ---- the popup commands of both grids
+    void miVisualizarClick();
+    void miImprimirClick();
+    void miExportarTextoClick();
+    void miExportarExcelClick();
+    void miAbrirPedidoClick();
+    void miMostrarNumeroSerieClick();
+    void miUnirPedidosClick();
+    void miAtualizarEstoqueClick();
+
+    bool bItemNaoEntregue = false;   // opened by SelecionaVendaItemNaoEntregue
+    QString sCondicaoItem;           // written by code
+    db::Query& Consulta() { return quConsulta; }
+    db::Query& ItensConsulta() { return quAux; }
+    ui::DBGrid& Grade();
+    ui::DBGrid& GradeItens();
+    bool ItensVisiveis() const;
+    QStringList Legenda() const;
+
+protected:
+    void FormShow() override;
+    bool FormKeyDown(QKeyEvent* event) override;
+    void FormClose(ui::CloseAction& action) override;
+
+private:
+    void MostraGrade(bool itens);
+    void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina);
+    void CalculaConsulta(db::DataSet& ds);
+    void Imprime(bool visualizar);
+    db::Query quConsulta, quAux;
+    bool ativado_ = false;
+    std::unique_ptr<Ui::TfmPesquisaOrcamento> ui_;
+};
+extern TfmPesquisaOrcamento* fmPesquisaOrcamento;
+
+// The modal quotation search: true with the number and revision of the row chosen; untouched otherwise.
+bool SelecionaOrcamento(QString& numero, int& revisao);
+
+namespace orcamento {
+// The customer's undelivered quotation items of other quotations, imported one by one into the open one.
+bool SelecionaVendaItemNaoEntregue(const QString& cliente, const QString& nome);
+} // namespace orcamento
