@@ -593,6 +593,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
         t.FieldByName("Data").SetAsDateTime(QDateTime(ant.data, QTime(0, 0)));
         t.FieldByName("Qtde").SetAsFloat(q.FieldByName("QTDE").AsFloat());
         t.FieldByName("VlrVenda").SetAsFloat(venda);
+        t.FieldByName("Desconto").SetAsFloat(q.FieldByName("DESCONTO").AsFloat());
         t.FieldByName("VlrCusto").SetAsFloat(custo);
         t.FieldByName("CsFin").SetAsFloat(std::isfinite(cs) ? cs : 0.0);
         t.FieldByName("VlrMargem").SetAsFloat(venda - custo);

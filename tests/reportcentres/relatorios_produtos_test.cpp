@@ -326,6 +326,14 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
     Pesquisa("01/06/24", "30/06/24");
     EXPECT_EQ(P().JvMdFatDiarioComContasReceb.RecordCount(), 0);
     EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.RecordCount(), 0);
+
+    // The item's apportioned discount goes to its row.
+    Executa("update ACEM14IT set MEITDESCONTORATEADO = 20 where CODIGOPRODUTO = '103'");
+    Pesquisa();
+    QStringList descontos;
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName("Codigo").AsString() == "103") descontos << t.FieldByName("Desconto").DisplayText();
+    EXPECT_EQ(descontos, QStringList({"20,00"}));
 }
 
 TEST_F(RelatoriosProdutos, DiarioPesquisaDoAdministrador)
