@@ -405,6 +405,8 @@ void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::
     g.OnKeyDown = [&g](QKeyEvent* e) { FtPesquisaDesenvolvedor(g, e); };
 }
 
+QString InstrucaoParcelasDiarioNF() { return kFtSqlParcelas; }
+
 QString TextoParcelaDiario(double valor, const QDate& vencimento)
 {
     QString v = FtNum(valor);
