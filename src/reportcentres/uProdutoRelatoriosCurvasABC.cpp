@@ -17,6 +17,16 @@
 
 namespace {
 
+// The share of the grand total keeps every digit, but never shows fewer than two decimals ("70,00").
+QString CvParteTotal(double v)
+{
+    QString t = TextoNumeroRelatorio(v);
+    const qsizetype virgula = t.indexOf(',');
+    if (virgula < 0) return t + ",00";
+    while (t.size() - virgula - 1 < 2) t += '0';
+    return t;
+}
+
 const QString kCvMascara = "###,###,##0.00";
 const QString kCvPorCliente = "Curva ABC > Por Cliente";
 const QString kCvPorFornecedor = "Curva ABC > Por Fornecedor";
@@ -254,7 +264,7 @@ void MontarRelatorioCurvaABCPorClienteFornecedor(const TFiltrosProdutoRelatorio&
         EditaRegistroClientDataSet(t, CvNum(CvCampo(q, "MVTOVALOR")), 2);
         EditaRegistroClientDataSet(t, CvNum(CvCampo(q, "MVTOQTDE")), 3);
         EditaRegistroClientDataSet(t, CvNum(parte), 4);
-        EditaRegistroClientDataSet(t, TextoNumeroRelatorio(parteTotal) + "   ", 5);
+        EditaRegistroClientDataSet(t, CvParteTotal(parteTotal) + "   ", 5);
         EditaRegistroClientDataSet(t, CvTexto(q, "UF"), 7);
         EditaRegistroClientDataSet(t, CvTexto(q, "RAMO"), 8);
         EditaRegistroClientDataSet(t, CvTexto(q, "COD_VEND"), 9);

@@ -185,6 +185,7 @@ TEST_F(RelatoriosProdutos, CurvaPorFornecedorRankeiaAsEntradas)
     const QList<QStringList> l = Linhas(3);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1], QStringList({"00003 - FORNECEDOR TRES", "", "50,00", "10,00"}));
+    EXPECT_EQ(Linhas(5)[1].value(5), "100,00   ") << "a whole share still shows two decimals";
     EXPECT_EQ(l[3].value(0), "TOTAL CURVAS ");
 }
 
