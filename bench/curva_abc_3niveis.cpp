@@ -102,7 +102,7 @@ void Base(benchmark::State& state)
         clientes.Open();
         clientes.FetchAll();
         db::Query produtos(&dm->Database1, &leitura);
-        produtos.SetSQLText(sql.produtos.arg(" and cl.codigo_cliente = :CLIENTE "));
+        produtos.SetSQLText(sql.produtos.arg(" and nf.cod_cli = :CLIENTE "));
         produtos.Prepare();
         for (clientes.First(); !clientes.Eof(); clientes.Next()) {
             linha(clientes, 4);

@@ -500,7 +500,7 @@ void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosP
     } oculta;
     produtos->Close();
     // One statement per customer, the customer bound.
-    produtos->SetSQLText(sql.produtos.arg(" and cl.codigo_cliente = :CLIENTE "));
+    produtos->SetSQLText(sql.produtos.arg(" and nf.cod_cli = :CLIENTE "));
     produtos->Prepare();
     resumo->SetSQLText(sql.resumo);
     resumo->Prepare();
@@ -686,7 +686,7 @@ const RegistroInstrucoes kCvInstrucoes{"TfmProdutosRelatorios64.CurvasABC", [] {
         const TFiltrosProdutoRelatorio f = CvFiltrosCheios("Curva ABC > Grupo Econômico", variante);
         l << InstrucaoCurvaABCGrupoEco(f) << InstrucaoCurvaABCPercentualDesconto(f);
         const InstrucoesCurva3Niveis n = InstrucoesCurvaABC3Niveis(f);
-        l << n.total << n.clientes << n.produtos.arg(" and cl.codigo_cliente = :CLIENTE ") << n.resumo;
+        l << n.total << n.clientes << n.produtos.arg(" and nf.cod_cli = :CLIENTE ") << n.resumo;
     }
     return l;
 }};
