@@ -57,6 +57,13 @@ QString LimiteRelatorio(const QString& coluna, const QString& de, const QString&
     return s;
 }
 
+QString VendedoresRelatorio(const TFiltrosProdutoRelatorio& f, const QString& coluna)
+{
+    if (f.vendedorAteVisivel) return LimiteRelatorio(coluna, f.vendedorDe, f.vendedorAte);
+    if (f.vendedorDe.trimmed().isEmpty()) return {};
+    return " and " + coluna + " in (" + ListaCodigosRelatorio(f.vendedorDe) + ")\n";
+}
+
 TFiltrosProdutoRelatorio FiltrosPreenchidosRelatorio()
 {
     TFiltrosProdutoRelatorio f;

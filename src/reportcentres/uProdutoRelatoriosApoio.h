@@ -11,6 +11,8 @@ QString ListaCodigosRelatorio(const QString& texto);
 QString SeriesRelatorio(const TFiltrosProdutoRelatorio& f, const QString& coluna);
 // " and coluna >= 'de'" and " and coluna <= 'ate'", each when filled.
 QString LimiteRelatorio(const QString& coluna, const QString& de, const QString& ate);
+// The seller range, each bound alone, or the typed list when the edit holds one.
+QString VendedoresRelatorio(const TFiltrosProdutoRelatorio& f, const QString& coluna);
 // DATAINI at the start of the first day, DATAFIM at 23:59:59 of the last.
 void PeriodoRelatorio(db::Query& q, const QDate& de, const QDate& ate);
 // Opens and fetches the statement with the debug messages; the count goes to iContSplashForm and the progress.

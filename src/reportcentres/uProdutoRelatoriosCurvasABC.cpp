@@ -17,6 +17,16 @@
 
 namespace {
 
+// The share of the grand total keeps every digit, but never shows fewer than two decimals ("70,00").
+QString CvParteTotal(double v)
+{
+    QString t = TextoNumeroRelatorio(v);
+    const qsizetype virgula = t.indexOf(',');
+    if (virgula < 0) return t + ",00";
+    while (t.size() - virgula - 1 < 2) t += '0';
+    return t;
+}
+
 const QString kCvMascara = "###,###,##0.00";
 const QString kCvPorCliente = "Curva ABC > Por Cliente";
 const QString kCvPorFornecedor = "Curva ABC > Por Fornecedor";
@@ -254,7 +264,7 @@ void MontarRelatorioCurvaABCPorClienteFornecedor(const TFiltrosProdutoRelatorio&
         EditaRegistroClientDataSet(t, CvNum(CvCampo(q, "MVTOVALOR")), 2);
         EditaRegistroClientDataSet(t, CvNum(CvCampo(q, "MVTOQTDE")), 3);
         EditaRegistroClientDataSet(t, CvNum(parte), 4);
-        EditaRegistroClientDataSet(t, TextoNumeroRelatorio(parteTotal) + "   ", 5);
+        EditaRegistroClientDataSet(t, CvParteTotal(parteTotal) + "   ", 5);
         EditaRegistroClientDataSet(t, CvTexto(q, "UF"), 7);
         EditaRegistroClientDataSet(t, CvTexto(q, "RAMO"), 8);
         EditaRegistroClientDataSet(t, CvTexto(q, "COD_VEND"), 9);
@@ -490,7 +500,7 @@ void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosP
     } oculta;
     produtos->Close();
     // One statement per customer, the customer bound.
-    produtos->SetSQLText(sql.produtos.arg(" and cl.codigo_cliente = :CLIENTE "));
+    produtos->SetSQLText(sql.produtos.arg(" and nf.cod_cli = :CLIENTE "));
     produtos->Prepare();
     resumo->SetSQLText(sql.resumo);
     resumo->Prepare();
@@ -676,7 +686,7 @@ const RegistroInstrucoes kCvInstrucoes{"TfmProdutosRelatorios64.CurvasABC", [] {
         const TFiltrosProdutoRelatorio f = CvFiltrosCheios("Curva ABC > Grupo Econômico", variante);
         l << InstrucaoCurvaABCGrupoEco(f) << InstrucaoCurvaABCPercentualDesconto(f);
         const InstrucoesCurva3Niveis n = InstrucoesCurvaABC3Niveis(f);
-        l << n.total << n.clientes << n.produtos.arg(" and cl.codigo_cliente = :CLIENTE ") << n.resumo;
+        l << n.total << n.clientes << n.produtos.arg(" and nf.cod_cli = :CLIENTE ") << n.resumo;
     }
     return l;
 }};

@@ -36,7 +36,7 @@ void TotalizarCurvaJvMt(db::MemTable& tabela, const QString& classe, const std::
 // ---- "Curva ABC > Em 3 Níveis"
 
 struct InstrucoesCurva3Niveis {
-    QString total, clientes, produtos, resumo;   // produtos: restricted by the parameter CLIENTE
+    QString total, clientes, produtos, resumo;   // produtos: %1 takes the restriction to one customer
 };
 InstrucoesCurva3Niveis InstrucoesCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f);
 void CarregaDadosCurvaABC3Niveis(const TFiltrosProdutoRelatorio& f, TResultadosProdutoRelatorio& r);

@@ -65,6 +65,7 @@ QString InstrucaoPorCodigo(const TFiltrosProdutoRelatorio& f)
     s += LimiteRelatorio(f.rotuloGrupo == "Grupo Pai:" ? "(select gp.grcodigopai from acec1201 gp where gp.codigo = pr.grupo)"
                                                        : "pr.grupo",
                          f.grupoDe, f.grupoAte);
+    s += VendedoresRelatorio(f, "doc.vendedor");
     if (!f.tiposOperacao.trimmed().isEmpty()) s += " and op.tipo_op in (" + ListaCodigosRelatorio(f.tiposOperacao) + ")\n";
     s += SeriesRelatorio(f, "doc.serie");
     if (!f.mostrarCancelados) s += "and coalesce(doc.baixa, ' ') <> 'C'\n";
@@ -536,6 +537,7 @@ const RegistroInstrucoes kEsInstrucoes{"TfmProdutosRelatorios64.Estoque", [] {
       << kEsSqlMovimentos.arg(dmGlobal->SQLFiltroFilial("acem1401", "DOC"), EsLocalFilial(f, "item.lecodigo", "doc.local_doc"));
     f.rotuloGrupo = "Grupo Pai:";
     f.rotuloSerie = "Exceto Série:";
+    f.vendedorAteVisivel = false;
     l << InstrucaoPorCodigo(f);
     return l;
 }};

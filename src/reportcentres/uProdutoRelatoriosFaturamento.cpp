@@ -92,9 +92,11 @@ QString InstrucaoMesAMes(const TFiltrosProdutoRelatorio& f)
     if (!a) MostraAviso("Selecione uma opção de agrupamento.", true);
     const bool modoCliente = f.rotuloCliente == "Código Cliente de:";
     const QString sentido = modoCliente ? "'S'" : "'E'";
-    // The customer stays joined in supplier mode too: the state filter names it.
+    // The grouping "Fornecedor" names the supplier in either mode; the customer stays for "Cliente".
+    const bool fornecedor = QString(a->opcao) == "Fornecedor";
     const QString parceiro = modoCliente ? " left join augc0301 cl on cl.codigo_cliente = it.cod_cli\n"
-                                           " left join augc1601 cd on cl.rccodigo = cd.codigo\n"
+                                           " left join augc1601 cd on cl.rccodigo = cd.codigo\n" +
+                                               QString(fornecedor ? " left join augc0501 forn on forn.fcod = it.cod_cli\n" : "")
                                          : " left join augc0501 forn on forn.fcod = it.cod_cli\n"
                                            " left join augc0301 cl on cl.codigo_cliente = it.cod_cli\n"
                                            " left join augc1601 cd on forn.rccodigo = cd.codigo\n";
@@ -112,7 +114,7 @@ QString InstrucaoMesAMes(const TFiltrosProdutoRelatorio& f)
     s += dmGlobal->AdicionaFiltro("nf.data", FtData(f.dataDe), FtData(f.dataAte), db::FieldType::ftDate, "F");
     s += dmGlobal->AdicionaFiltro("it.codigoproduto", f.produtoDe, f.produtoAte, db::FieldType::ftString, "F");
     s += dmGlobal->AdicionaFiltro("nf.local_doc", f.filial, f.filial, db::FieldType::ftString, "I");
-    s += dmGlobal->AdicionaFiltro("cl.estado", f.estado, f.estado, db::FieldType::ftString, "I");
+    s += dmGlobal->AdicionaFiltro(modoCliente ? "cl.estado" : "forn.fuf", f.estado, f.estado, db::FieldType::ftString, "I");
     if (!f.clienteDe.trimmed().isEmpty())
         s += " and (nf.entrada_saida = " + sentido + " and it.cod_cli >= " + StrToSQL(f.clienteDe.trimmed()) + ")\n";
     if (!f.clienteAte.trimmed().isEmpty())
@@ -122,8 +124,7 @@ QString InstrucaoMesAMes(const TFiltrosProdutoRelatorio& f)
     if (!f.colecao.trimmed().isEmpty()) s += "    and pd.cod_emb_colecao = " + StrToSQL(f.colecao.trimmed()) + "\n";
     s += LimiteRelatorio(grupo, {}, f.grupoAte);
     s += LimiteRelatorio("cd.codigo", f.cidadeIni, f.cidadeFin);
-    if (f.vendedorAteVisivel) s += LimiteRelatorio("ve.fcod", f.vendedorDe, f.vendedorAte);
-    else if (!f.vendedorDe.trimmed().isEmpty()) s += " and ve.fcod in (" + ListaCodigosRelatorio(f.vendedorDe) + ")\n";
+    s += VendedoresRelatorio(f, "ve.fcod");
     if (!f.comprador.trimmed().isEmpty()) s += " and nf.mecomprador containing " + StrToSQL(f.comprador.trimmed()) + "\n";
     if (!f.tiposOperacao.trimmed().isEmpty()) s += " and op.tipo_op in (" + ListaCodigosRelatorio(f.tiposOperacao) + ")\n";
     s += SeriesRelatorio(f, "nf.serie_doc");
@@ -404,6 +405,8 @@ void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::
     g.OnKeyDown = [&g](QKeyEvent* e) { FtPesquisaDesenvolvedor(g, e); };
 }
 
+QString InstrucaoParcelasDiarioNF() { return kFtSqlParcelas; }
+
 QString TextoParcelaDiario(double valor, const QDate& vencimento)
 {
     QString v = FtNum(valor);
@@ -592,6 +595,7 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
         t.FieldByName("Data").SetAsDateTime(QDateTime(ant.data, QTime(0, 0)));
         t.FieldByName("Qtde").SetAsFloat(q.FieldByName("QTDE").AsFloat());
         t.FieldByName("VlrVenda").SetAsFloat(venda);
+        t.FieldByName("Desconto").SetAsFloat(q.FieldByName("DESCONTO").AsFloat());
         t.FieldByName("VlrCusto").SetAsFloat(custo);
         t.FieldByName("CsFin").SetAsFloat(std::isfinite(cs) ? cs : 0.0);
         t.FieldByName("VlrMargem").SetAsFloat(venda - custo);
@@ -762,12 +766,14 @@ const bool kFtRegistrados = [] {
 const RegistroInstrucoes kFtInstrucoes{"TfmProdutosRelatorios64.Faturamento", [] {
     QStringList l;
     TFiltrosProdutoRelatorio f = FiltrosPreenchidosRelatorio();
-    for (int i = 0; i < 7; ++i) {
-        f.opcoes.assign(7, false);
-        f.opcoes[i] = true;
-        f.rotuloCliente = i == 5 ? "Código Fornecedor de:" : "Código Cliente de:";
-        l << InstrucaoMesAMes(f);
-    }
+    for (const char* rotulo : {"Código Cliente de:", "Código Fornecedor de:"})
+        for (int i = 0; i < 7; ++i) {
+            f.opcoes.assign(7, false);
+            f.opcoes[i] = true;
+            f.rotuloCliente = rotulo;
+            l << InstrucaoMesAMes(f);
+        }
+    f.rotuloCliente = "Código Cliente de:";
     l << InstrucaoRelatorioMetas(f) << InstrucaoDiarioNFContasReceber(f);
     f.rotuloSerie = "Exceto Série:";
     f.opcoes.assign(7, false);

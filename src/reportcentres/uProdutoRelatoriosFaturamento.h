@@ -31,6 +31,8 @@ struct TTotais {
 // The item table's 26 fields with their widths and formats, the listing table and its grid.
 void DefineFatDiarioComContasReceb(db::MemTable& itens, db::MemTable& tela, ui::DBGrid& grade);
 QString InstrucaoDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f);
+// A document's instalments: parameters FILIAL, CLIENTE, DOCUMENTO, OPERACAO, SERIE.
+QString InstrucaoParcelasDiarioNF();
 void CarregaDadosDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, TResultadosProdutoRelatorio& r);
 void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db::DataSet& consulta,
                                           TResultadosProdutoRelatorio& r);

@@ -59,10 +59,8 @@ QString InstrucaoPorFabricante(const TFiltrosProdutoRelatorio& f)
     const bool modoCliente = f.rotuloCliente == "Código Cliente de:";
     const QString parceiro = modoCliente ? "cl.codigo_cliente as CODCLIFORN, cl.nome as NOMECLIFORN"
                                          : "forn.fcod as CODCLIFORN, forn.FNOME as NOMECLIFORN";
-    // The state filter names the customer, so supplier mode joins it too.
     const QString juncao = modoCliente ? "  left outer join augc0301 cl on (cl.codigo_cliente = itens.cod_cli)\n"
-                                       : "  left outer join augc0501 forn on (forn.fcod = itens.cod_cli)\n"
-                                         "  left outer join augc0301 cl on (cl.codigo_cliente = itens.cod_cli)\n";
+                                       : "  left outer join augc0501 forn on (forn.fcod = itens.cod_cli)\n";
     QString s = "select " + parceiro + ", fo.fnome as FABRICANTE, '('||pr.codigo||') '||pr.descricao as PRODUTO,\n"
                 "  itens.DATA, ve.fnome as VENDEDOR, itens.valor_unitarioproduto as VLR_UNITARIO, nf.documento,\n"
                 "  pr.prcodigofornecedor as CODNOFORN, sum(itens.valor_total_unit) as VALOR_TOTAL,\n"
@@ -79,11 +77,10 @@ QString InstrucaoPorFabricante(const TFiltrosProdutoRelatorio& f)
                 "where itens.data between :DATAINI and :DATAFIM" + dmGlobal->SQLFiltroFilial("acem1401", "nf") + "\n";
     s += dmGlobal->AdicionaFiltro("pr.codigo", f.produtoDe, f.produtoAte, db::FieldType::ftString, "F");
     s += dmGlobal->AdicionaFiltro("nf.local_doc", f.filial, f.filial, db::FieldType::ftString, "I");
-    s += dmGlobal->AdicionaFiltro("cl.estado", f.estado, f.estado, db::FieldType::ftString, "I");
+    s += dmGlobal->AdicionaFiltro(modoCliente ? "cl.estado" : "forn.fuf", f.estado, f.estado, db::FieldType::ftString, "I");
     s += LimiteRelatorio("itens.cod_cli", f.clienteDe, f.clienteAte);
     s += LimiteRelatorio(f.rotuloGrupo == "Grupo Pai:" ? "g.grcodigopai" : "pr.grupo", f.grupoDe, f.grupoAte);
-    if (f.vendedorAteVisivel) s += LimiteRelatorio("ve.fcod", f.vendedorDe, f.vendedorAte);
-    else if (!f.vendedorDe.trimmed().isEmpty()) s += " and ve.fcod in (" + ListaCodigosRelatorio(f.vendedorDe) + ")\n";
+    s += VendedoresRelatorio(f, "ve.fcod");
     if (!f.comprador.trimmed().isEmpty()) s += " and nf.mecomprador containing " + StrToSQL(f.comprador.trimmed()) + "\n";
     if (!f.tiposOperacao.trimmed().isEmpty()) s += " and op.tipo_op in (" + ListaCodigosRelatorio(f.tiposOperacao) + ")\n";
     s += SeriesRelatorio(f, "nf.serie_doc");

@@ -16,7 +16,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -183,6 +185,7 @@ TEST_F(RelatoriosProdutos, CurvaPorFornecedorRankeiaAsEntradas)
     const QList<QStringList> l = Linhas(3);
     ASSERT_EQ(l.size(), 4);
     EXPECT_EQ(l[1], QStringList({"00003 - FORNECEDOR TRES", "", "50,00", "10,00"}));
+    EXPECT_EQ(Linhas(5)[1].value(5), "100,00   ") << "a whole share still shows two decimals";
     EXPECT_EQ(l[3].value(0), "TOTAL CURVAS ");
 }
 
@@ -324,6 +327,14 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
     Pesquisa("01/06/24", "30/06/24");
     EXPECT_EQ(P().JvMdFatDiarioComContasReceb.RecordCount(), 0);
     EXPECT_EQ(P().JvMdFatDiarioComContasRecebTela.RecordCount(), 0);
+
+    // The item's apportioned discount goes to its row.
+    Executa("update ACEM14IT set MEITDESCONTORATEADO = 20 where CODIGOPRODUTO = '103'");
+    Pesquisa();
+    QStringList descontos;
+    for (t.First(); !t.Eof(); t.Next())
+        if (t.FieldByName("Codigo").AsString() == "103") descontos << t.FieldByName("Desconto").DisplayText();
+    EXPECT_EQ(descontos, QStringList({"20,00"}));
 }
 
 TEST_F(RelatoriosProdutos, DiarioPesquisaDoAdministrador)
@@ -387,6 +398,43 @@ TEST_F(RelatoriosProdutos, MesAMesSomaOsMesesEAsMedias)
     EXPECT_EQ(ui.LastMessage(), "Período não Informado!");
 }
 
+// The supplier's own state in supplier mode.
+TEST_F(RelatoriosProdutos, ModoFornecedorUsaOEstadoDoFornecedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FUF) values ('00003', 'F', 'FORNECEDOR TRES', 'RJ')");
+    QComboBox* estado = W<QComboBox>("dbcbbEstado");
+    const auto uf = [&](const QString& e) {
+        if (estado->findText(e) < 0) estado->addItem(e);
+        estado->setCurrentText(e);
+        ASSERT_EQ(P().LeFiltros().estado, e);
+    };
+    QLabel* rotulo = W<QLabel>("laCodClienteDe");
+    Escolhe("Faturamento > Mês a Mês");
+    Marca(0, false);
+    Marca(5);
+    ASSERT_EQ(rotulo->text(), "Código Fornecedor de:");
+    uf("RJ");   // the customer 00003 is of SP
+    Pesquisa("01/01/24", "31/03/24");
+    QList<QStringList> l = Linhas(0);
+    ASSERT_FALSE(l.isEmpty()) << ui.LastMessage().toStdString();
+    EXPECT_EQ(l[0].value(0), "00003 FORNECEDOR TRES");
+    uf("SP");
+    Pesquisa("01/01/24", "31/03/24");
+    EXPECT_TRUE(Linhas(0).isEmpty());
+
+    Escolhe("Faturamento > Por Fabricante");
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), rotulo->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rotulo, &e);
+    ASSERT_EQ(rotulo->text(), "Código Fornecedor de:");
+    uf("RJ");
+    Pesquisa("01/01/24", "31/03/24");   // the entry of 00003 in January, operation kinds still '5'
+    QStringList parceiros;
+    for (const QStringList& r : Linhas(2)) parceiros << r.value(2);
+    EXPECT_TRUE(parceiros.contains("FORNECEDOR TRES")) << parceiros.join("|").toStdString();
+    EXPECT_FALSE(parceiros.contains("CLIENTE UM"));
+}
+
 TEST_F(RelatoriosProdutos, MetasComDevolucoesAoCentavo)
 {
     Escolhe("Relatório de Metas");
@@ -433,6 +481,15 @@ TEST_F(RelatoriosProdutos, PorCodigoAplicaCadaLimiteSozinho)
     l = Linhas(1);
     ASSERT_EQ(l.size(), 3) << ui.LastMessage().toStdString();
     EXPECT_EQ(l[1].value(0), "103");
+
+    // The seller edits restrict the item's seller, each bound alone.
+    Texto("edGrupoIni", "");
+    Texto("edCodProdutoDe", "");
+    Texto("edVenIni", "002");
+    Pesquisa();
+    l = Linhas(5);
+    ASSERT_EQ(l.size(), 3) << ui.LastMessage().toStdString();
+    EXPECT_EQ(l[1].value(0), "101");
 }
 
 TEST_F(RelatoriosProdutos, ItensSemMovimentoELogDeCustos)
