@@ -117,7 +117,9 @@ const char* const avtPaginasVariante[] = {"tsPrecosFilho", "tsEstoqueFilho", "ts
 
 void avtLigaGanchos()
 {
-    GanchosArvoreCaracteristica& g = GanchosArvore();
+    // a member already filled (by whoever replaced it) is left as it is
+    GanchosArvoreCaracteristica& atual = GanchosArvore();
+    GanchosArvoreCaracteristica g;
     g.CriaComponenteNovaCaract = [](int tipo) {
         if (TArvoreVariantes* a = TArvoreVariantes::Atual(); a && tipo < 0)
             a->RecriaLinhas();
@@ -152,6 +154,20 @@ void avtLigaGanchos()
         if (TArvoreVariantes* a = TArvoreVariantes::Atual())
             a->LbGradeTamanhoClick();
     };
+    auto preenche = [](auto& destino, auto& origem) {
+        if (!destino)
+            destino = std::move(origem);
+    };
+    preenche(atual.CriaComponenteNovaCaract, g.CriaComponenteNovaCaract);
+    preenche(atual.ArvoreEmExecucao, g.ArvoreEmExecucao);
+    preenche(atual.IniciaArvore, g.IniciaArvore);
+    preenche(atual.ParaArvore, g.ParaArvore);
+    preenche(atual.LimpaArvore, g.LimpaArvore);
+    preenche(atual.Ocupado, g.Ocupado);
+    preenche(atual.CarregarTemporizado, g.CarregarTemporizado);
+    preenche(atual.VariantesVisiveis, g.VariantesVisiveis);
+    preenche(atual.PcMultiplaCaractChange, g.PcMultiplaCaractChange);
+    preenche(atual.LbGradeTamanhoClick, g.LbGradeTamanhoClick);
 }
 
 const bool avtGanchos = [] {
@@ -170,6 +186,7 @@ TArvoreVariantes::TArvoreVariantes(ui::Form& janela)
     (void)avtGanchos;
     setObjectName("ArvoreVariantes");
     avtAtual = this;
+    avtLigaGanchos();
     // the tree under " Caracteristica ", the insertion page's fixed controls on "Novas Caracteristicas"
     if (auto* caixa = janela.findChild<QGroupBox*>("gbCaracteristica")) {
         auto* painel = new QWidget(caixa);

@@ -1,4 +1,6 @@
 // The menu commands of the main window that do more than open one window.
+#include "catalogue/uCaracteristicas.h"
+#include "catalogue/uGrade.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
@@ -214,12 +216,12 @@ int CodigoDoHint(TMenuModelo& menu, const QString& nomeItem)
 
 void TfmPrincipal::MiPredefinicaoPadraoClick(const QString& nomeItem)
 {
-    Servico(ServicosPrincipal().CadastraGrade, "MiPredefinicaoGrades", -1, CodigoDoHint(Menu, nomeItem));
+    CadastraGrade(-1, CodigoDoHint(Menu, nomeItem));
 }
 
 void TfmPrincipal::MiCaractGradePadrao1Click(const QString& nomeItem)
 {
-    Servico(ServicosPrincipal().CadastraCaracteristica, "MiCadCaracteristicas", -1, CodigoDoHint(Menu, nomeItem));
+    CadastraCaracteristica(-1, CodigoDoHint(Menu, nomeItem));
 }
 
 // ---------------------------------------------------------------- Assistência, Transporte, Faturamento

@@ -43,7 +43,6 @@ public:
 
 TEST_F(RegistrosCaracteristica, GradeDoItemDoMenuDigitaSalvaEAdicionaItensUmaVezSo)
 {
-    ASSERT_TRUE(ServicosPrincipal().CadastraGrade);
     QString legenda;
     tela->AnswerQuestion("Sim");   // nothing else may ask; the removal asks its confirmation
     NaJanelaModal([&](QWidget* j) {
@@ -69,7 +68,7 @@ TEST_F(RegistrosCaracteristica, GradeDoItemDoMenuDigitaSalvaEAdicionaItensUmaVez
         Clica(j, "BtFiltra");
         EXPECT_EQ(u.QuCaracteristicas.RecordCount(), 1);
     });
-    ServicosPrincipal().CadastraGrade(-1, 1);
+    CadastraGrade(-1, 1);
     EXPECT_EQ(legenda, "Configurador de COR");
     EXPECT_EQ(FmGrade, nullptr);
     EXPECT_EQ(Valor("select GRSIGLA || '|' || GRATIVO || '|' || TPCODIGO from AUGC11GR").toString(), "CB|S|1");
@@ -92,7 +91,7 @@ TEST_F(RegistrosCaracteristica, GradeDeOutroTipoComAMesmaSiglaEUmaGradeUsadaPorP
         Clica(j, "bbSalvar");
         Clica(j, "bbCancelar");
     });
-    ServicosPrincipal().CadastraGrade(-1, 1);
+    CadastraGrade(-1, 1);
     EXPECT_EQ(Conta("AUGC11GR"), 1);
     EXPECT_TRUE(tela->MessageTexts().contains(
         "Você não pode uma predefinição que esteja sendo utilizada em um produto.\rVocê deve desativar o item."));
@@ -101,7 +100,6 @@ TEST_F(RegistrosCaracteristica, GradeDeOutroTipoComAMesmaSiglaEUmaGradeUsadaPorP
 
 TEST_F(RegistrosCaracteristica, CaracteristicaPerguntaOTipoENumeraPeloMaiorNumero)
 {
-    ASSERT_TRUE(ServicosPrincipal().CadastraCaracteristica);
     tela->AnswerQuestion("1 - COR", "Você deseja cadastrar caracteristica de que tipo?");
     QString legenda;
     int listadas = 0;
@@ -113,7 +111,7 @@ TEST_F(RegistrosCaracteristica, CaracteristicaPerguntaOTipoENumeraPeloMaiorNumer
         u.QuCaracteristicas.FieldByName("CARDESCRICAO").SetAsString("ROXO");
         Clica(j, "btSalvar");
     });
-    ServicosPrincipal().CadastraCaracteristica(-1, -1);
+    CadastraCaracteristica(-1, -1);
     EXPECT_EQ(legenda, "Cadastro de COR");
     EXPECT_EQ(listadas, 2);
     // "7" sorts after "12" as a text: the number that follows is 13, not 8

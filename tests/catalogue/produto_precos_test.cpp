@@ -2,6 +2,7 @@
 // the price history, the default operations, the warranty, the manufacturer, the stock count and analysis,
 // the product made an equipment and the contract lock of a unique-serial product.
 #include "BancoCatalogo.h"
+#include "platform/ui/DBControls.h"
 #include "catalogue/uPrecoInternacional.h"
 #include "catalogue/uProdutoAnalise.h"
 #include "catalogue/uProdutoAquisicao.h"
