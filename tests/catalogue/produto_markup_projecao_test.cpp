@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,62 @@ TEST_F(JanelasProjecao, ProjecaoDoMenuCurvaAbcGravadaEProjecaoDiaria)
     f.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmProdutoProjecao, nullptr) << "closing frees it";
+}
+
+} // namespace
+
+namespace {
+
+// The auxiliary module's NCM dataset as its owner registers it (a stand-in until it lands).
+class SeletorNCM : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('61091000', 'CAMISETAS')");
+        Executa("insert into ACEC15NC (NCCODIGO, NCDESCRICAO) values ('62052000', 'CAMISAS')");
+        quNCM = std::make_unique<db::Query>(&dm->Database1, &dm->IBTransaction1, "quNCM");
+        quNCM->SetSQLText("select NC.* from ACEC15NC NC order by NC.NCCODIGO");
+        dm->RegistrarDataSet(*quNCM);
+    }
+    void TearDown() override
+    {
+        quNCM.reset();
+        BancoCatalogo::TearDown();
+    }
+    std::unique_ptr<db::Query> quNCM;
+};
+
+TEST_F(SeletorNCM, ConfirmadoDevolveOCodigoCanceladoOuNaoMantemERespondeSempreVerdadeiro)
+{
+    QString codigo = "ANTES";
+    tela->AnswerQuestion("Não", "Tem certeza de que deseja selecionar NCM?");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja selecionar NCM?");
+    // the window closes itself with OK: no helper that closes it afterwards
+    auto* espera = new QTimer;
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [&, espera] {
+        auto* f = dynamic_cast<TfmProdutoNCM*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        EXPECT_EQ(f->windowTitle(), "NCM - Nomenclatura Comum do Mercosul");
+        EXPECT_EQ(f->Grade().Columns(1).Width, 207);
+        quNCM->Locate("NCCODIGO", "62052000");
+        f->dbgdNCMDblClick();   // "Não": stays open on the row
+        EXPECT_TRUE(f->isVisible());
+        f->dbgdNCMDblClick();   // "Sim"
+    });
+    espera->start();
+    EXPECT_TRUE(SelecionaNCM(codigo));
+    EXPECT_EQ(codigo, "62052000");
+    NaJanelaModal([](QWidget*) {});
+    codigo = "ANTES";
+    EXPECT_TRUE(SelecionaNCM(codigo));
+    EXPECT_EQ(codigo, "ANTES");
 }
 
 } // namespace
