@@ -15,6 +15,11 @@ namespace {
 
 db::Query& carLista() { return DmUG->QuCaracteristicas; }
 
+const bool carRegistrada = [] {
+    ServicosPrincipal().CadastraCaracteristica = [](int car, int tipo) { CadastraCaracteristica(car, tipo); };
+    return true;
+}();
+
 } // namespace
 
 int PerguntaTipoCaracteristica(const QString& pergunta, bool* semTipos, const QStringList& extras)
@@ -113,6 +118,8 @@ void CadastraCaracteristica(int caracteristica, int tipo)
 {
     TraceScope t("[CadastraCaracteristica]");
     Log("[CadastraCaracteristica]", "Código do Tipo de Caracteristica:" + QString::number(tipo));
+    if (!DmUG)
+        RotinaNaoDisponivel("TDmUG");
     TDmUG& m = *DmUG;
     m.AbreTipoCaracteristicas(-1, " tp.tpcodigo ");
     if (m.QuTipoCaract.IsEmpty()) {

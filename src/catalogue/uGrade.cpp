@@ -26,6 +26,11 @@ int GradeAtual()
     return g.Active() && !g.IsEmpty() ? g.FieldByName("GRCODIGO").AsInteger() : 0;
 }
 
+const bool grdRegistrada = [] {
+    ServicosPrincipal().CadastraGrade = [](int grade, int tipo) { CadastraGrade(grade, tipo); };
+    return true;
+}();
+
 } // namespace
 
 TFmGrade::TFmGrade(int tipo, QWidget* parent)
@@ -37,7 +42,6 @@ TFmGrade::TFmGrade(int tipo, QWidget* parent)
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caHide;
     LayoutName = "Caract" + QString::number(tipo);
-    ui_->LbOcultar->setText("Visualizar \\ Ocultar Itens Inativos");
     {
         ui::DBGrid& g = *ui_->DBGDPredGradeItens;
         ui::ColumnsUpdate lote(g);
@@ -171,6 +175,8 @@ void CadastraGrade(int grade, int tipo)
 {
     TraceScope t("[CadastraGrade]");
     Log("[CadastraGrade]", "Código do Tipo de Caracteristica:" + QString::number(tipo));
+    if (!DmUG)
+        RotinaNaoDisponivel("TDmUG");
     TDmUG& m = Ug();
     m.AbreGrade(grade >= 0 ? grade : -1, tipo);
     m.QuGrade.Tag = tipo;

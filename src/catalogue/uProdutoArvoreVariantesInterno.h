@@ -69,6 +69,7 @@ public:
     void BtInsereGradeClick();
     void BtDeletaGradeClick();
     void BtImportaCaracteristicasClick();
+    void ImportaCaracteristicas(const QString& origem);   // steps 2-6 for the product picked
     void BuscaGradeExit(QLineEdit* busca);
     void LbTipoCaractClick();
     void LbNovaCaractClick();

@@ -250,7 +250,6 @@ TArvoreVariantes::TArvoreVariantes(ui::Form& janela)
     ui::OnMouseClick(novas_->LbTipoCaract, [this] { LbTipoCaractClick(); });
     ui::OnMouseClick(novas_->LbNovaCaract, [this] { LbNovaCaractClick(); });
     ui::OnMouseClick(novas_->LbGrade, [this] { LbGradeClick(); });
-    VariantesVisiveis();
 }
 
 TArvoreVariantes::~TArvoreVariantes()

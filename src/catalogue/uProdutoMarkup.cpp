@@ -369,10 +369,10 @@ void TfmProdutoMarkup::sbPesquisarProdutoClick()
 
 bool TfmProdutoMarkup::FormCloseQuery()
 {
-    const QString r = MostraPergunta(
-        "Deseja salvar opções como default do markup?\rAtenção: esses dados influenciarão na atualização de preço na "
-        "nota fiscal de entrada, caso esteja configurado nos \"Dados da Empresa\" pelo maior markup!",
-        {"Sim", "Não"});
+    // clang-format off
+    const QString r = MostraPergunta("Deseja salvar opções como default do markup?\rAtenção: esses dados influenciarão na atualização de preço na nota fiscal de entrada, caso esteja configurado nos \"Dados da Empresa\" pelo maior markup!",
+                                     {"Sim", "Não"});
+    // clang-format on
     if (r == "Sim")
         GravarMarkupDefault(false);
     return true;

@@ -20,15 +20,13 @@ const bool ncmRegistrada = [] {
     return true;
 }();
 
-// The auxiliary module's NCM dataset, while its owner has not registered it the placeholder tells so.
-db::DataSet& ncmDados()
+// The auxiliary module's NCM dataset (nullptr, with a trace, while its owner has not registered it).
+db::DataSet* ncmDados()
 {
     db::DataSet* ds = dmGlobal ? dmGlobal->DataSetPorNome("quNCM") : nullptr;
-    if (!ds) {
+    if (!ds)
         Log("[TfmProdutoNCM]", "quNCM não registrado pelo módulo auxiliar");
-        RotinaNaoDisponivel("quNCM");
-    }
-    return *ds;
+    return ds;
 }
 
 struct ncmColuna {
@@ -57,11 +55,12 @@ TfmProdutoNCM::TfmProdutoNCM(QWidget* parent) : ui::Form("fmProdutoNCM", parent)
         for (const ncmColuna& c : ncmColunas)
             g.AddColumn(c.campo, c.titulo, c.largura);
     }
-    db::DataSet& ds = ncmDados();
     // creation opens the dataset
-    if (!ds.Active())
-        ds.Open();
-    g.SetDataSet(&ds);
+    if (db::DataSet* ds = ncmDados()) {
+        if (!ds->Active())
+            ds->Open();
+        g.SetDataSet(ds);
+    }
     g.setContextMenuPolicy(Qt::CustomContextMenu);
     ui::Connect(&g, &QWidget::customContextMenuRequested, this, [&g](const QPoint& p) { MostraPopupGeral(g, p); });
     g.OnDblClick = [this] { dbgdNCMDblClick(); };
@@ -87,6 +86,8 @@ bool SelecionaNCM(QString& codigo)
 {
     TraceScope t("[SelecionaNCM]");
     CriarDataOut();
+    if (!ncmDados())
+        RotinaNaoDisponivel("quNCM");
     std::unique_ptr<TfmProdutoNCM> janela(new TfmProdutoNCM());
     fmProdutoNCM = janela.get();
     struct Limpa {

@@ -334,6 +334,11 @@ void TArvoreVariantes::BtImportaCaracteristicasClick()
     double custo = 0, venda = 0, icms = 0, ipi = 0, desconto = 0;
     if (!SelecionaProduto(origem, descricao, custo, venda, icms, ipi, desconto, false))
         return;
+    ImportaCaracteristicas(origem);
+}
+
+void TArvoreVariantes::ImportaCaracteristicas(const QString& origem)
+{
     // the link rows to intermediate products are no combination of their own
     auto linhas = ncQuery(" select cp.cpnivel, cp.carcodigo, tp.tpcodigo \r from acec11cp cp  \r"
                           " join augc11car car on car.carcodigo=cp.carcodigo \r join augc11ct tp on tp.tpcodigo=car.tpcodigo \r"

@@ -116,6 +116,7 @@ struct TServicosPrincipal {
     std::function<QString(const QString& situacao)> TextoSituacaoPagar;
     // ---- registers and reports of other subsystems
     std::function<void()> AbreProdutoTIPOCaracteristica;
+    std::function<void(int, int)> CadastraGrade, CadastraCaracteristica;
     std::function<void(const QString& area)> AbrePesquisaDraveCreator;
     std::function<void(const QString& usuario)> VerificaVendedorContasReceber, VerificaVendedorOrcamentosPendentes;
     // the characteristic types (code, description) newest first, as TDmUG.AbreTipoCaracteristicas(-1, ...)

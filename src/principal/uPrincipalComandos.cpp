@@ -1,6 +1,4 @@
 // The menu commands of the main window that do more than open one window.
-#include "catalogue/uCaracteristicas.h"
-#include "catalogue/uGrade.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSQL.h"
@@ -216,12 +214,12 @@ int CodigoDoHint(TMenuModelo& menu, const QString& nomeItem)
 
 void TfmPrincipal::MiPredefinicaoPadraoClick(const QString& nomeItem)
 {
-    CadastraGrade(-1, CodigoDoHint(Menu, nomeItem));
+    Servico(ServicosPrincipal().CadastraGrade, "MiPredefinicaoGrades", -1, CodigoDoHint(Menu, nomeItem));
 }
 
 void TfmPrincipal::MiCaractGradePadrao1Click(const QString& nomeItem)
 {
-    CadastraCaracteristica(-1, CodigoDoHint(Menu, nomeItem));
+    Servico(ServicosPrincipal().CadastraCaracteristica, "MiCadCaracteristicas", -1, CodigoDoHint(Menu, nomeItem));
 }
 
 // ---------------------------------------------------------------- Assistência, Transporte, Faturamento

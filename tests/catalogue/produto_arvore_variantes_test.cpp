@@ -159,4 +159,23 @@ TEST_F(ArvoreVariantesJanela, InserirSemGradeRecusaEUmProdutoComLinhasTambem)
     ASSERT_TRUE(EsperaTrabalho());
 }
 
+TEST_F(ArvoreVariantesJanela, ImportarCopiaAsCombinacoesDeOutroProdutoSemAsLinhasDeIntermediario)
+{
+    Produto("P2", "CALCA", "UNIDADE_MEDIDA, PRATIVO", "'PC', 'S'");
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    ASSERT_EQ(int(InserirCaracteristicaThread(false, false, {11, 21}, "P2", {}, principal).resultado), int(ResultadoVariante::Criada));
+    ASSERT_EQ(int(InserirCaracteristicaThread(false, false, {12, 22}, "P2", {}, principal).resultado), int(ResultadoVariante::Criada));
+    // a link row to an intermediate product is no combination to import
+    Executa("insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, CPNIVEL, PRCODIGONOVO) values (99, 'P2', 11, -1, 'X')");
+    AbreNoProduto("P1");
+    ASSERT_TRUE(EsperaTrabalho());
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P2' and CPNIVEL > 0"), 4);
+    A().ImportaCaracteristicas("P2");
+    EXPECT_EQ(tela->LastMessage(), "Processo finalizado.");
+    EXPECT_EQ(Coluna("select distinct PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' order by 1").join(","),
+              "0000P1.0001,0000P1.0002");
+    EXPECT_EQ(Coluna("select CARCODIGO from ACEC11CP where PRCODIGONOVO = '0000P1.0002' order by 1").join(","), "12,22");
+    ASSERT_TRUE(EsperaTrabalho());
+}
+
 } // namespace

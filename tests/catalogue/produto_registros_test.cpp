@@ -99,8 +99,9 @@ TEST_F(Registros, ArvoreDoMenuMaximizadaComAsPaginasEOsGanchos)
     EXPECT_EQ(AbasVisiveis(*C<QTabWidget>("pcProduto")),
               QStringList({"Informações a&dicionais", "Multiplas Caracteristicas", "&Fornecedores", "&Impostos",
                            "Contabilidade", "Preços"}));
-    EXPECT_EQ(AbasVisiveis(*C<QTabWidget>("PcMultiplaCaract")), QStringList({"Novas Caracteristicas"}))
-        << "no variant loaded: its eight pages stay hidden";
+    EXPECT_EQ(AbasVisiveis(*C<QTabWidget>("PcMultiplaCaract")),
+              QStringList({"Novas Caracteristicas", "Preços", "Estoque", "Produção"}))
+        << "with UGINTERNET and PRPRECOINT off the variant's web, descriptions, categories and image stay hidden";
 
     chamadasGanchos.clear();
     C<QTabWidget>("pcProduto")->setCurrentWidget(C("tsMultiplasCaracteristicas"));

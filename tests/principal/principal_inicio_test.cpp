@@ -1,7 +1,6 @@
 // The main window's first show by company parameters, its closing and connection commands, the hot keys
 // and scripts/run.
 #include "principal_fixture.h"
-#include "catalogue/uGrade.h"
 #include "sales/uVendas.h"
 #include "shared/uPrincipalLog.h"
 #include "platform/os/Protect.h"
@@ -127,19 +126,8 @@ TEST_F(InicioTeste, ItensDeGradePorTipoDeCaracteristica)
         predef << i->Nome;
     EXPECT_EQ(predef, (QStringList{"MiGradePreDef1", "MiGradePreDef2", "MiGradePreDef3", "MiPredefinicaoPadrao"}));
     EXPECT_EQ(j.Menu.Filhos("MiCadCaracteristicas").size(), 4);
-    // the item opens the grid register of its type, modally
     int tipo = 0;
-    auto* espera = new QTimer;
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, [espera, &tipo] {
-        if (!FmGrade || !FmGrade->isVisible())
-            return;
-        espera->stop();
-        espera->deleteLater();
-        tipo = FmGrade->Tipo();
-        FmGrade->SetModalResult(ui::mrCancel);
-    });
-    espera->start();
+    ServicosPrincipal().CadastraGrade = [&](int, int t) { tipo = t; };
     EXPECT_TRUE(Executar("MiGradePreDef2"));
     EXPECT_EQ(tipo, 2);
 
