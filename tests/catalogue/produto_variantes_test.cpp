@@ -6,6 +6,10 @@
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <thread>
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
 
 namespace {
 
@@ -237,6 +241,29 @@ TEST_F(Variantes, ArvoreDeProdutoSemLinhasSoTemARaizEParadaAbandona)
     saida.Parar = [] { return true; };
     MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
     EXPECT_TRUE(nos.empty());
+}
+
+// What a worker's thread meets of the session's services: no message box, and its error rows through its own writer.
+TEST_F(Variantes, AvisosEErrosDeUmTrabalhoNaoAbremCaixaNemUsamASessao)
+{
+    QStringList rotinas;
+    bool abortou = false;
+    std::thread trabalho([&] {
+        DefinirJanelaDoTrace("fmProdutoArvoreCaracteristica");
+        DefinirGravadorExcecaoDaThread([&](const LinhaExcecao& l) { rotinas << l.rotina; });
+        try {
+            MostraAviso("Um aviso do trabalho", true);
+        } catch (const db::EAbort&) {
+            abortou = true;
+        }
+        TratarExcecaoBanco("RotinaDoTrabalho", std::runtime_error("falhou"));
+        DefinirGravadorExcecaoDaThread({});
+    });
+    trabalho.join();
+    EXPECT_TRUE(abortou) << "the abort a notice asks for still happens";
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_EQ(rotinas, QStringList{"RotinaDoTrabalho"});
+    EXPECT_EQ(Conta("ARQLOGEXCEPT"), 0) << "never through the session's transaction";
 }
 
 } // namespace
