@@ -178,4 +178,22 @@ TEST_F(ArvoreVariantesJanela, ImportarCopiaAsCombinacoesDeOutroProdutoSemAsLinha
     ASSERT_TRUE(EsperaTrabalho());
 }
 
+TEST_F(ArvoreVariantesJanela, DeletarGradesRemoveTodasAsVariantesEOsVinculos)
+{
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    InserirCaracteristicaThread(false, false, {11, 21}, "P1", {}, principal);
+    InserirCaracteristicaThread(false, false, {12, 22}, "P1", {}, principal);
+    Executa("insert into ACEC11PF (PFCODIGO, PRCODIGO, PFID, GRCODIGO) values (1, 'P1', 'GP', 1)");
+    AbreNoProduto("P1");
+    ASSERT_TRUE(EsperaTrabalho());
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja excluir todas as caracteristicas deste produto?");
+    Botao("BtDeletaGrade");
+    EXPECT_EQ(tela->LastMessage(), "Procedimento finalizado.");
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '0000P1.'"), 0);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
+    EXPECT_EQ(Conta("ACEC11PF", "where PRCODIGO = 'P1'"), 0);
+    EXPECT_TRUE(C("BtInsereGrade")->isEnabled());
+    ASSERT_TRUE(EsperaTrabalho());
+}
+
 } // namespace
