@@ -387,7 +387,7 @@ void TArvoreVariantes::ThreadGradeRun(const EntradaTrabalho& e, const worker::Ru
     };
     saida.Parar = [&c] { return c.StopRequested(); };
     InserirGrade(e.codigo, e.integracao, e.grades, conexao.C(), saida);
-    legenda("Grade Finalizada");
+    legenda(c.StopRequested() ? "Geração de grade cancelada." : "Grade Finalizada");
 }
 
 void TArvoreVariantes::ThreadArvoreRun(const EntradaTrabalho& e, const worker::RunContext& c)
@@ -513,7 +513,7 @@ void TArvoreVariantes::BtInsereGradeClick()
     if (codigo.isEmpty())
         MostraAviso("Atenção!\rCódigo do produto não preenchido", true);
     if (Entrada().grades.isEmpty())
-        MostraAviso("Escolha ao menos uma predefinição de grade para gerar as caracteristicas.", true);
+        MostraAviso("Selecione ao menos uma predefinição de grade.", true);
     const QString caminho = dmGlobal->Database1.DatabaseName;
     const bool remoto = caminho.indexOf(':') > 1;
     if (remoto && os::ReadSettingString(chaveSenhaSystemUser).trimmed().isEmpty())

@@ -245,6 +245,16 @@ void TArvoreVariantes::CriaComponenteNovaCaract(int top, int tipo, const QString
     }
 }
 
+namespace {
+// an import that failed for some combinations says how many, so a silent end means all went in
+QString ncProcessoFinalizado(int falhas)
+{
+    if (falhas == 0)
+        return "Processo finalizado.";
+    return "Processo finalizado.\r" + QString::number(falhas) + " combinação(ões) com falha.";
+}
+} // namespace
+
 void TArvoreVariantes::tmrCarregarTimer() { RecriaLinhas(); }
 
 void TArvoreVariantes::InserirCombinacao(const QList<int>& caracteristicas)
@@ -258,7 +268,7 @@ void TArvoreVariantes::InserirCombinacao(const QList<int>& caracteristicas)
     if (r.resultado == ResultadoVariante::Existente)
         throw db::EAbort();
     if (r.resultado == ResultadoVariante::Falhou)
-        throw db::EDatabaseError("Falha ao inserir caracteristica " + r.codigo + "\r" + r.mensagem);
+        throw db::EDatabaseError("Falha ao inserir caracteristica:\r" + r.mensagem);
 }
 
 void TArvoreVariantes::BtInsercaoCaractClick()
@@ -306,6 +316,7 @@ void TArvoreVariantes::BtInsereEspecialClick()
     if (mesmas->IsEmpty())
         MostraAviso("Produto selecionado não possui configuração", true);
     std::vector<int> cars;
+    int falhas = 0;
     for (; !mesmas->Eof(); mesmas->Next())
         cars.push_back(mesmas->Fields(0).AsInteger());
     for (int car : cars) {
@@ -316,11 +327,13 @@ void TArvoreVariantes::BtInsereEspecialClick()
         try {
             BtInsercaoCaractClick();
         } catch (const std::exception& e) {
-            if (!ncErroAbortado(e))
+            if (!ncErroAbortado(e)) {
+                ++falhas;
                 MostraAviso("Falha ao importar Configurações\r" + TraduzirExcecao(e));
+            }
         }
     }
-    MostraAviso("Processo finalizado.");
+    MostraAviso(ncProcessoFinalizado(falhas));
 }
 
 void TArvoreVariantes::BtImportaCaracteristicasClick()
@@ -355,12 +368,15 @@ void TArvoreVariantes::ImportaCaracteristicas(const QString& origem)
         todas.push_back({linhas->Fields(0).AsInteger(), linhas->Fields(1).AsInteger(), linhas->Fields(2).AsInteger()});
     linhas->Close();
     QList<int> combinacao;
+    int falhas = 0;
     auto insere = [&] {
         try {
             InserirCombinacao(combinacao);
         } catch (const std::exception& e) {
-            if (!ncErroAbortado(e))
+            if (!ncErroAbortado(e)) {
+                ++falhas;
                 MostraAviso("Falha ao importar configurações\r" + TraduzirExcecao(e));
+            }
         }
         combinacao.clear();
         RecriaLinhas();
@@ -378,7 +394,7 @@ void TArvoreVariantes::ImportaCaracteristicas(const QString& origem)
         combinacao << l.car;
     }
     insere();
-    MostraAviso("Processo finalizado.");
+    MostraAviso(ncProcessoFinalizado(falhas));
 }
 
 void TArvoreVariantes::BtDeletarCaracteristicaClick()

@@ -142,6 +142,7 @@ TEST_F(ArvoreVariantesJanela, InserirSemGradeRecusaEUmProdutoComLinhasTambem)
     AbreNoProduto("P1");
     ASSERT_TRUE(EsperaTrabalho());
     Botao("BtInsereGrade");
+    EXPECT_EQ(tela->LastMessage(), "Selecione ao menos uma predefinição de grade.");
     EXPECT_FALSE(A().ThreadGrade.Running());
     EXPECT_EQ(Conta("ACEC1101", "where PRATIVO = 'N'"), 0);
     EXPECT_EQ(Conta("ACEC11PF"), 0);
@@ -152,6 +153,16 @@ TEST_F(ArvoreVariantesJanela, InserirSemGradeRecusaEUmProdutoComLinhasTambem)
     EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGONOVO = '0000P1.0001'"), 2);
     Botao("BtInsercaoCaract");   // the same combination: silent
     EXPECT_EQ(Conta("ACEC11CP"), 2);
+    // a level past 9999 gives a code too long: the step fails whole and says so
+    Executa("insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, CPNIVEL, PRCODIGONOVO) values (90, 'P1', 31, 9999, 'X')");
+    A().EscolheCaracteristica(1, 12);
+    A().EscolheCaracteristica(2, 21);
+    Botao("BtInsercaoCaract");
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao inserir caracteristica:\r")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEC11CP"), 3);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '0000P1.' and CODIGO <> '0000P1.0001'"), 0);
+    errosEsperados = Conta("ARQLOGEXCEPT");   // the failure is logged as every database error is
+    EXPECT_GT(errosEsperados, 0);
     A().EscolheGrade(1, 1);
     Botao("BtInsereGrade");
     EXPECT_EQ(tela->LastMessage(), "Para inserir predefinição por grade, produto não pode possuir caracteristicas cadastradas.");
