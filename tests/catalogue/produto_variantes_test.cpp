@@ -124,6 +124,38 @@ TEST_F(Variantes, GradesDeTresEQuatroDaoDozeCombinacoesNumeradasComAPrimeiraMais
               "CAMISA|00077E0012|S|0|hoje");
 }
 
+TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
+{
+    int feitas = 0;
+    SaidaVariantes saida;
+    saida.Progresso = [&](int p) { feitas = p; };   // reported as a combination starts
+    saida.Parar = [&] { return feitas >= 5; };
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.criadas, 5);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004", "00077E0005"}));
+    EXPECT_EQ(Coluna("select PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' and CPNIVEL = -1 order by 1").join(","),
+              "00077000001,00077000002");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 5 * 2 + 2);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '00077'"), 5 + 2);
+}
+
+TEST_F(Variantes, UmCodigoJaTomadoFazAsCombinacoesSeguintesFalharSemDeixarNada)
+{
+    // each later step takes number 5 again after its rollback and meets the same product
+    Produto("00077E0005", "DE OUTRO", "UNIDADE_MEDIDA", "'UN'");
+    SaidaVariantes saida;
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_EQ(r.criadas, 4);
+    EXPECT_EQ(r.falhas, 8);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004"}));
+    EXPECT_EQ(Coluna("select PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' and CPNIVEL = -1").join(","), "00077000001");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 4 * 2 + 1);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO in ('00077000002', '00077000003')"), 0);
+    EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = '00077E0005'").toString(), "DE OUTRO");
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
 TEST_F(Variantes, RegerarSemUmItemInativaSoAsSuasVariantesENaoDuplica)
 {
     InserirGrade("P1", "77", {1, 2}, conexao, {});
