@@ -186,8 +186,13 @@ void DuplicaProduto(const QString& origem, const QString& novo, const ConexaoVar
         avExec(c, *q, QString("Insert into %1 ( ").arg(tabela) + colunas + ", PRCODIGO ) \rSelect " + colunas + ", " + N +
                           QString(" from %1  \rWHERE PRCODIGO = ").arg(tabela) + S, tag);
     }
-    const QString precos = RetornarCamposQu("ACEC11PD", ",", "PRCODIGO", 0, *campos);
-    avExec(c, *q, "Insert into ACEC11PD ( " + precos + ", PRCODIGO ) \rSelect " + precos + ", " + N +
+    // PDSEQUENCIA is the price rows' key: the copies take the next free numbers, never the parent's own
+    QStringList colunasPreco = RetornarCamposQu("ACEC11PD", ",", "PRCODIGO", 0, *campos).split(',', Qt::SkipEmptyParts);
+    colunasPreco.removeAll("PDSEQUENCIA");
+    const QString precos = colunasPreco.join(",");
+    const int ultimaSequencia = avValor(c, *q, "select coalesce(max(PDSEQUENCIA), 0) from ACEC11PD").toInt();
+    avExec(c, *q, "Insert into ACEC11PD ( PDSEQUENCIA, " + precos + ", PRCODIGO ) \rSelect " +
+                      QString::number(ultimaSequencia) + " + row_number() over (order by PDSEQUENCIA), " + precos + ", " + N +
                       " from ACEC11PD  \rWHERE PRCODIGO = " + S +
                       "\r and prcodigo not in (select pd1.prcodigo from acec11pd pd1 where pd1.prcodigo=" + N + ")", tag);
     avExec(c, *q, " update acec1101 set \r OUTRO_CODIGO =" + N + "\r ,PRATIVO = 'S'\r ,ESTOQUE=0, QTDE_PRODUCAO=0\r ,DATA_INCLUSAO=" +

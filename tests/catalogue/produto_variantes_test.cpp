@@ -212,6 +212,20 @@ TEST_F(Variantes, InsercaoManualNoModoSimplesEUmaCombinacaoExistente)
     EXPECT_EQ(r.codigo, "0000P1.0002");
 }
 
+TEST_F(Variantes, AVarianteLevaAsLinhasDePrecoDoPaiComChavesNovas)
+{
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values (1, 'P1', 1)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values (2, 'P1', 2)");
+    SaidaVariantes saida;
+    const ResumoGrade r = InserirGrade("P1", "77", {1}, conexao, saida);
+    EXPECT_EQ(r.criadas, 3);
+    EXPECT_EQ(r.falhas, 0);
+    // the parent, three intermediates and three variants, two price rows each
+    EXPECT_EQ(Conta("ACEC11PD"), 7 * 2);
+    EXPECT_EQ(Coluna("select PXCODIGO from ACEC11PD where PRCODIGO = '00077E0002' order by 1").join(","), "1,2");
+    EXPECT_EQ(Coluna("select PDSEQUENCIA from ACEC11PD where PRCODIGO = 'P1' order by 1").join(","), "1,2");
+}
+
 TEST_F(Variantes, CopiaQueFalhaNaoDeixaLinhasNemTocaOProdutoQueJaExistia)
 {
     // another parent with the same first six characters took the code first
