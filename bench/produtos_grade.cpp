@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -113,8 +114,24 @@ void Base(benchmark::State& state)
         for (int cor = 1; cor <= kCores; ++cor)
             for (int tam = 1; tam <= kTamanhos; ++tam) {
                 const int c1 = 1000 + cor, c2 = 2000 + tam;
-                valor(" select cp.cpnivel \r from acec11cp cp  \r where cp.prcodigo=" + S + "\r and cp.cpnivel > 0\r and (\rCARCODIGO= " +
-                      QString::number(c1) + "\r or CARCODIGO= " + QString::number(c2) + "\r)group by 1 ");
+                // the check for an existing combination: the levels holding either characteristic, each read
+                const QString linhas = "CARCODIGO= " + QString::number(c1) + "\r or CARCODIGO= " + QString::number(c2) + "\r";
+                q.Close();
+                q.SetSQLText(" select cp.cpnivel \r from acec11cp cp  \r where cp.prcodigo=" + S + "\r and cp.cpnivel > 0\r and (\r" +
+                             linhas + ")group by 1 ");
+                q.Open();
+                std::vector<int> numeros;
+                for (; !q.Eof(); q.Next())
+                    numeros.push_back(q.Fields(0).AsInteger());
+                q.Close();
+                for (int nivel : numeros) {
+                    q.SetSQLText(" select PRCODIGONOVO, PRCODIGOPAI from acec11cp cp \r where cp.prcodigo=" + S + "\r and cp.cpnivel= " +
+                                 QString::number(nivel) + "\r and (\r" + linhas + ")");
+                    q.Open();
+                    for (; !q.Eof(); q.Next())
+                        benchmark::DoNotOptimize(q.Fields(0).AsString());
+                    q.Close();
+                }
                 a.banco.ExecuteImmediate("SAVEPOINT SP_INSERECARACTERISTICA", &tr);
                 const int n = valor("select max(CPNIVEL) from ACEC11CP where prcodigo=" + S).toInt() + 1;
                 const QString numero = valor("select CARNUMERO from AUGC11CAR where CARCODIGO = " + QString::number(c1)).toString().trimmed();

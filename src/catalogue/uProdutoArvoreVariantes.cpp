@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QVariant>
 #include <exception>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,21 @@ void avUnidade(const ConexaoVariantes& c, const std::function<void()>& corpo)
         throw;
     }
     c.transacao->CommitRetaining();
+}
+
+// A generation copies the parent a thousand times: the column lists are read once per generation, not per copy
+// (a column added meanwhile shows in the next generation).
+thread_local std::map<QString, QString>* avColunasDaGeracao = nullptr;
+
+QString avColunas(const QString& tabela, const QString& excluido, db::Query& q)
+{
+    if (!avColunasDaGeracao)
+        return RetornarCamposQu(tabela, ",", excluido, 0, q);
+    const QString chave = tabela + "|" + excluido;
+    auto it = avColunasDaGeracao->find(chave);
+    if (it == avColunasDaGeracao->end())
+        it = avColunasDaGeracao->emplace(chave, RetornarCamposQu(tabela, ",", excluido, 0, q)).first;
+    return it->second;
 }
 
 QString avPreenche(const QString& texto, int tamanho)
@@ -174,7 +190,7 @@ void DuplicaProduto(const QString& origem, const QString& novo, const ConexaoVar
     auto q = avQuery(c);
     auto campos = avQuery(c);
     const QString S = avLit(origem), N = avLit(novo);
-    const QString produto = RetornarCamposQu("acec1101", ",", "CODIGO", 0, *campos);
+    const QString produto = avColunas("acec1101", "CODIGO", *campos);
     avExec(c, *q, "Insert into acec1101 (codigo, " + produto + ")\rSelect " + N + "," + produto +
                       " from acec1101 \rWhere codigo  = " + S, tag);
     for (int sequencia : {2, 0})
@@ -182,12 +198,12 @@ void DuplicaProduto(const QString& origem, const QString& novo, const ConexaoVar
                           N + ", obtexto from augc70ob \rwhere obid = 'P' and obsequencia = " + QString::number(sequencia) +
                           " and obcodigo = " + S, tag);
     for (const char* tabela : {"AGPC02FS", "AGPC03CM"}) {
-        const QString colunas = RetornarCamposQu(tabela, ",", "PRCODIGO", 0, *campos);
+        const QString colunas = avColunas(tabela, "PRCODIGO", *campos);
         avExec(c, *q, QString("Insert into %1 ( ").arg(tabela) + colunas + ", PRCODIGO ) \rSelect " + colunas + ", " + N +
                           QString(" from %1  \rWHERE PRCODIGO = ").arg(tabela) + S, tag);
     }
     // PDSEQUENCIA is the price rows' key: the copies take the next free numbers, never the parent's own
-    QStringList colunasPreco = RetornarCamposQu("ACEC11PD", ",", "PRCODIGO", 0, *campos).split(',', Qt::SkipEmptyParts);
+    QStringList colunasPreco = avColunas("ACEC11PD", "PRCODIGO", *campos).split(',', Qt::SkipEmptyParts);
     colunasPreco.removeAll("PDSEQUENCIA");
     const QString precos = colunasPreco.join(",");
     const int ultimaSequencia = avValor(c, *q, "select coalesce(max(PDSEQUENCIA), 0) from ACEC11PD").toInt();
@@ -277,6 +293,11 @@ ResumoGrade InserirGrade(const QString& pai, const QString& integracao, const QL
     const QString tag = "[TfmProdutoArvoreCaracteristica.InserirGrade]";
     TraceScope t(tag);
     ResumoGrade resumo;
+    std::map<QString, QString> colunas;
+    avColunasDaGeracao = &colunas;
+    struct Solta {
+        ~Solta() { avColunasDaGeracao = nullptr; }
+    } solta;
     auto q = avQuery(c);
     avExec(c, *q, " DELETE FROM ACEC11PF WHERE PFID='GP' AND PRCODIGO=" + avLit(pai), tag);
     avConfirma(c);
