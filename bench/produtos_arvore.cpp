@@ -115,8 +115,8 @@ int main(int argc, char** argv)
         const ResumoGrade r = InserirGrade(kPai, "300", {1, 2}, c, SaidaVariantes{});
         std::printf("variants generated: %d\n", r.criadas);
     }
-    benchmark::RegisterBenchmark("Base/niveis", Base)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::RegisterBenchmark("Proposta/monta_arvore", Proposta)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("Base/niveis", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+    benchmark::RegisterBenchmark("Proposta/monta_arvore", Proposta)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
