@@ -1,5 +1,6 @@
 // The characteristic-tree product register: its form, registered for the main window's item "Produto".
 #include "catalogue/uProdutoArvoreCaracteristica.h"
+#include "catalogue/uProdutoArvoreVariantesInterno.h"
 #include "core/uJanelasModulo.h"
 #include "ui_uProdutoArvoreCaracteristica.h"
 
@@ -18,6 +19,7 @@ TfmProdutoArvoreCaracteristica::TfmProdutoArvoreCaracteristica(QWidget* parent)
     (void)registradaTfmProdutoArvoreCaracteristica;
     ui_->setupUi(this);
     Inicia();
+    new TArvoreVariantes(*this);   // the tree, the workers and the insertion page, owned by the window
 }
 
 TfmProdutoArvoreCaracteristica::~TfmProdutoArvoreCaracteristica() = default;

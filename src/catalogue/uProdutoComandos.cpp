@@ -32,6 +32,7 @@
 #include "prompts/uAutorizacao.h"
 #include "search/uFormDinamica.h"
 #include "search/uGradeLayout.h"
+#include "shared/uGlobal.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaListas.h"

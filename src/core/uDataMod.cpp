@@ -53,7 +53,7 @@ bool bGravaLog = false, bDesligarMensagens = false, bDetectarErroSQL = false, bG
 bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
 bool bAtualizarEstoque = false;
 QDateTime dDataInicializacao;
-int iNivelLog = 0;
+thread_local int iNivelLog = 0;
 qint64 iTempoOcioso = 0;
 QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
 int iAuxiliarGeral = 0;

@@ -28,6 +28,11 @@ struct TdmGlobal::Impl {
 
 namespace dm {
 
+// True on the user-interface thread (or without an application); background workers are not.
+bool NaThreadDaJanela();
+// The window a background thread's trace names (DefinirJanelaDoTrace).
+QString JanelaDoTraceDaThread();
+
 // The running program's name, upper case, without extension ("SISTEMA", "MORAGENT"); os::SetExecutableName overrides.
 QString NomePrograma();
 bool ProgramaAgente();                         // the messaging agent "MORAGENT.EXE"

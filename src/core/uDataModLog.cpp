@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include "platform/os/Station.h"
+#include <QThread>
 #include <QWidget>
 #include <mutex>
 #include <algorithm>
@@ -27,14 +28,26 @@ QDateTime inicioArquivoLog;      // names the file; set again when bPrimeiroLog 
 QDateTime inicioDaExecucao;      // the dDataInicializacao the name was taken from
 QString arquivoLogAtual;
 thread_local bool gravandoLog = false;
+thread_local QString janelaDoTrace;
+QString cabecalhoGuardado;   // the header as the user-interface thread last wrote it (under mutexLog)
+
+using dm::NaThreadDaJanela;
 
 QString CabecalhoLog()
 {
+    // a background thread reads no dataset: it takes the header the user-interface thread made
+    if (!NaThreadDaJanela()) {
+        std::lock_guard lock(mutexLog);
+        return cabecalhoGuardado;
+    }
     QString versaoBanco = dmGlobal ? dmGlobal->ParamEmpresa("UGDATAVERSAO") : QString();
-    return QString("Banco: %1; Versão do banco: %2; Versão do módulo: %3; Computador: %4; Usuário SO: %5; "
+    const QString cabecalho = QString("Banco: %1; Versão do banco: %2; Versão do módulo: %3; Computador: %4; Usuário SO: %5; "
                    "Usuário banco: %6")
         .arg(IbDatabaseName, versaoBanco, dm::DataArquivoModulo().toString("dd/MM/yyyy hh:mm"),
              os::ComputerName().toLower(), os::UserName(), IbUserName);
+    std::lock_guard lock(mutexLog);
+    cabecalhoGuardado = cabecalho;
+    return cabecalho;
 }
 
 QString ArquivoDoLog(const QString& sufixo)
@@ -60,6 +73,20 @@ void CriarPastaPrivada(const QString& pasta)
 }
 
 } // namespace
+
+void DefinirJanelaDoTrace(const QString& nomeJanela) { janelaDoTrace = nomeJanela; }
+
+namespace dm {
+
+bool NaThreadDaJanela()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+QString JanelaDoTraceDaThread() { return janelaDoTrace; }
+
+} // namespace dm
 
 void LogCabecalho()
 {
@@ -100,7 +127,7 @@ void Log(const QString& tag, const QString& text, const QString& suffix)
                 ++iNivelLog;
             QString nome = tag;
             nome.remove('[').remove(']');
-            QString janela = dm::NomeJanelaAtiva();
+            QString janela = NaThreadDaJanela() ? dm::NomeJanelaAtiva() : janelaDoTrace;
             if (janela.isEmpty())
                 janela = QStringLiteral("NÃO HÁ FORM ATIVO");
             const int nivel = std::max(iNivelLog, 0);

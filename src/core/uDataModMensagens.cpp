@@ -68,7 +68,8 @@ void MostraAviso(const QString& texto, bool abortar)
 {
     const QString tag = "[TdmGlobal.MostraAviso]";
     Log(tag, texto);
-    if (!bDesligarMensagens) {
+    // a background worker never opens a box: its notices stay in the trace
+    if (!bDesligarMensagens && dm::NaThreadDaJanela()) {
         DevolveFoco foco;
         if (CaixaPropria() && Caixas().Informacao)
             Caixas().Informacao(texto);
@@ -83,7 +84,7 @@ void MostraErro(const QString& texto)
 {
     const QString tag = "[TdmGlobal.MostraErro]";
     Log(tag, "Mensagem:" + texto);
-    if (!bDesligarMensagens) {
+    if (!bDesligarMensagens && dm::NaThreadDaJanela()) {
         DevolveFoco foco;
         if (GeralProprio() && !dm::ProgramaAgente() && !ExecucaoDesassistida() && Caixas().Erro)
             Caixas().Erro(texto);
@@ -99,7 +100,7 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
     const QString tag = "[MostraPergunta]";
     Log(tag, "Pergunta:" + pergunta);
     QString resposta;
-    if (bDesligarMensagens) {
+    if (bDesligarMensagens || !dm::NaThreadDaJanela()) {
         resposta = botoes.value(0);
     } else {
         DevolveFoco foco;
@@ -115,7 +116,7 @@ QString MostraPergunta(const QString& pergunta, const QStringList& botoes)
 void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool abortar, const QString& titulo)
 {
     const QString tag = "[TdmGlobal.MostraAvisoExtenso]";
-    if (bDesligarMensagens) {
+    if (bDesligarMensagens || !dm::NaThreadDaJanela()) {
         Log(tag, " Configurado para não mostrar Mensagens");
     } else {
         DevolveFoco foco;

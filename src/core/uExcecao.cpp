@@ -1,6 +1,8 @@
 // Exception translation, the error report (trace block and ARQLOGEXCEPT row) and the way out of the program.
 #include "core/uExcecao.h"
+#include "platform/worker/BackgroundWorker.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
 #include "core/uSessao.h"
 #include "platform/db/db.h"
 #include <QApplication>
@@ -348,6 +350,16 @@ QString TratarExcecao(const std::exception& e)
 
 // ---------------------------------------------------------------- the error report
 
+namespace {
+GravadorExcecaoThread& GravadorDaThread()
+{
+    thread_local GravadorExcecaoThread g;
+    return g;
+}
+} // namespace
+
+void DefinirGravadorExcecaoDaThread(GravadorExcecaoThread gravador) { GravadorDaThread() = std::move(gravador); }
+
 void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QString& textoExtra) noexcept
 {
     try {
@@ -367,6 +379,24 @@ void TratarExcecaoBanco(const QString& rotina, const std::exception* e, const QS
         const QString minusculo = texto.toLower();
         const bool silencioso = (e && OperacaoAbortada(*e)) || minusculo.contains("operation aborted") ||
                                 minusculo.contains("operação anulada");
+        if (!dm::NaThreadDaJanela()) {
+            // a worker touches no window and no session transaction; its row goes through its own attachment
+            if (!silencioso && GravadorDaThread()) {
+                QStringList excecao = {"Form Ativo:" + dm::JanelaDoTraceDaThread(), "Classe da exceção:" + classe,
+                                       textoExtra};
+                if (e)
+                    excecao << texto;
+                LinhaExcecao l;
+                l.rotina = rotina;
+                l.excecao = excecao.join("\r\n").toUtf8();
+                try {
+                    GravadorDaThread()(l);
+                } catch (...) {
+                    Log(tag, "Não foi possível gravar o registro de erro em ARQLOGEXCEPT.");
+                }
+            }
+            return;
+        }
         if (!silencioso && dmGlobal && dmGlobal->Database1.Connected()) {
             try {
                 QStringList excecao = {
@@ -406,6 +436,8 @@ bool ProgramaEncerrado() { return encerrado; }
 void EncerrarPrograma(int codigo)
 {
     Log("[EncerrarPrograma]", QString("Programa encerrado (código %1).").arg(codigo));
+    // a worker's attachment and its C++ objects must not be cut off halfway
+    worker::BackgroundWorker::StopAll(5000);
     std::fflush(nullptr);
     encerrado = true;
     if (Encerramento()) {

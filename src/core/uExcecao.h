@@ -41,6 +41,11 @@ struct LinhaExcecao {
 // Inserts the row through `q` in `t` (started when needed) and commits it; on failure rolls `t` back and raises.
 void GravaLinhaExcecao(db::Query& q, db::Transaction& t, const LinhaExcecao& linha);
 
+// A background thread's way of keeping the error rows of TratarExcecaoBanco: on its own attachment, never the
+// session's. Without one a background thread's failures go to the trace only. Set per thread.
+using GravadorExcecaoThread = std::function<void(const LinhaExcecao& linha)>;
+void DefinirGravadorExcecaoDaThread(GravadorExcecaoThread gravador);
+
 // Exit codes of the program: 0 only for an orderly end, one code per way a start can fail.
 enum CodigoSaida : int {
     SaidaNormal = 0,

@@ -30,7 +30,7 @@ extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
 // Set by the routines that add items to a document: closing quMov with items posts the header (stock update).
 extern bool bAtualizarEstoque;
 extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
-extern int iNivelLog;                 // nesting level of the trace
+extern thread_local int iNivelLog;    // nesting level of the trace, per thread
 extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on TickAtual's clock
 // scratch values kept between uses (prompts write their answers here)
 extern QString sAuxiliarGeral, sAuxiliarGeral2, sAuxiliarGeral3;
@@ -48,6 +48,9 @@ extern QString sModoLote, sChaveModoLote;
 // ---------------------------------------------------------------- trace
 // One trace line (nothing when bGravaLog is off); never fails; works before dmGlobal exists.
 void Log(const QString& tag, const QString& text, const QString& suffix = {});
+// On a background thread the trace names this window (set by the worker at its start) instead of asking the
+// user-interface thread which window is active.
+void DefinirJanelaDoTrace(const QString& nomeJanela);
 // Traces "***INICIO" now and "***FIM" when the scope ends (also on an exception): one line per routine.
 class TraceScope {
 public:

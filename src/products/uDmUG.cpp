@@ -9,6 +9,7 @@
 #include "core/uSQL.h"
 #include "search/uServicosPesquisa.h"
 #include <QDate>
+#include <algorithm>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
@@ -637,8 +638,21 @@ int ProximoCodigo(const QString& coluna, const QString& tabela, const QString& c
 QString ProximoNumeroTexto(const QString& coluna, const QString& tabela, const QString& colunaDono,
                            const QString& dono)
 {
+    // the greatest of the numbers, not of the texts: "7" sorts after "12", and a repeated number would give
+    // two characteristics one intermediate product
     try {
-        return QString::number(dmGlobal->MaximoDado(coluna, tabela, colunaDono, dono) + 1);
+        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProximoNumeroTexto");
+        q.SetSQLText("select " + coluna + " from " + tabela + " where " + colunaDono + " = :DONO");
+        q.ParamByName("DONO").SetAsString(dono);
+        q.Open();
+        qint64 maior = 0;
+        static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{1,18}$"));
+        for (; !q.Eof(); q.Next()) {
+            const QString v = q.Fields(0).AsString().trimmed();
+            if (soDigitos.match(v).hasMatch())
+                maior = std::max(maior, v.toLongLong());
+        }
+        return QString::number(maior + 1);
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception&) {

@@ -220,6 +220,12 @@ bool DeletaRegistrosQu(const QString& tabela, const QString& condicao, db::Query
 // (compared in upper case); with limite > 0 only positions 0..limite.
 QString RetornarCamposQu(const QString& tabela, const QString& separador, const QString& excluido, int limite,
                          db::Query& query);
+// A product's characteristic row (ACEC11CP) and grid link (ACEC11PF, PFID "GP") through the query and its
+// transaction: the key is the highest + 1 taken inside the insert, taken again when another connection took it
+// first; commit-retained when asked. False after the failure was reported; they never raise otherwise.
+bool InsereACEC11CP(const QString& prcodigo, int carcodigo, int cpnivel, int cpcodigopai, const QString& cpinativo,
+                    const QString& prcodigonovo, const QString& prcodigopai, db::Query& q, bool comitar = true);
+bool InsereACEC11PF(const QString& prcodigo, int grcodigo, db::Query& q, bool comitar = true);
 // A query on the given (or the main) transaction and connection with the data module's trace handlers.
 // nullptr after a message when it cannot be made.
 std::unique_ptr<db::Query> CriarIBQueryCompleta(db::Transaction* transacao = nullptr, db::Database* conexao = nullptr);

@@ -605,3 +605,72 @@ QString RetornarCamposQu(const QString& tabela, const QString& separador, const 
     t("Resultado:" + r);
     return r;
 }
+
+// ---------------------------------------------------------------- characteristic rows and grid links
+
+namespace {
+
+// Firebird's unique-key violations: another connection took the same highest + 1 first.
+bool glcChaveRepetida(const std::exception& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    return ib && (ib->HasCode(335544665) || ib->HasCode(335544349));
+}
+
+bool glcInsere(const char* rotina, db::Query& q, bool comitar, const std::function<void()>& parametros)
+{
+    const QString tag = QString("[%1]").arg(rotina);
+    TraceScope t(tag);
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            q.Close();
+            parametros();
+            Log(tag, GetSQLtextComParametros(q, true));
+            if (!q.GetTransaction()->InTransaction())
+                q.GetTransaction()->StartTransaction();
+            q.ExecSQL();
+            if (comitar)
+                q.GetTransaction()->CommitRetaining();
+            return true;
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (glcChaveRepetida(e) && tentativa < 5)
+                continue;
+            TratarExcecaoBanco(rotina, e, GetSQLtextComParametros(q, true));
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+bool InsereACEC11CP(const QString& prcodigo, int carcodigo, int cpnivel, int cpcodigopai, const QString& cpinativo,
+                    const QString& prcodigonovo, const QString& prcodigopai, db::Query& q, bool comitar)
+{
+    return glcInsere("InsereACEC11CP", q, comitar, [&] {
+        q.SetSQLText("insert into ACEC11CP (CPCODIGO, PRCODIGO, CARCODIGO, CPNIVEL, CPCODIGOPAI, CPINATIVO, "
+                     "PRCODIGONOVO, PRCODIGOPAI)\n"
+                     "values ((select coalesce(max(CPCODIGO), 0) + 1 from ACEC11CP), :PRCODIGO, :CARCODIGO, "
+                     ":CPNIVEL, :CPCODIGOPAI, :CPINATIVO, :PRCODIGONOVO, :PRCODIGOPAI)");
+        q.ParamByName("PRCODIGO").SetAsString(prcodigo);
+        q.ParamByName("CARCODIGO").SetAsInteger(carcodigo);
+        q.ParamByName("CPNIVEL").SetAsInteger(cpnivel);
+        q.ParamByName("CPCODIGOPAI").SetAsInteger(cpcodigopai);
+        q.ParamByName("CPINATIVO").SetAsString(cpinativo);
+        q.ParamByName("PRCODIGONOVO").SetAsString(prcodigonovo);
+        q.ParamByName("PRCODIGOPAI").SetAsString(prcodigopai);
+    });
+}
+
+bool InsereACEC11PF(const QString& prcodigo, int grcodigo, db::Query& q, bool comitar)
+{
+    return glcInsere("InsereACEC11PF", q, comitar, [&] {
+        q.SetSQLText("insert into ACEC11PF (PFCODIGO, PRCODIGO, PFVALOR, PFUF, PFPERCENTUAL, PFID, PFDESCONTOPERC, "
+                     "PFFILIAL, PFTIPOVENDEDOR, GRCODIGO)\n"
+                     "values ((select coalesce(max(PFCODIGO), 0) + 1 from ACEC11PF), :PRCODIGO, 0, '', 0, 'GP', 0, "
+                     "'', '', :GRCODIGO)");
+        q.ParamByName("PRCODIGO").SetAsString(prcodigo);
+        q.ParamByName("GRCODIGO").SetAsInteger(grcodigo);
+    });
+}

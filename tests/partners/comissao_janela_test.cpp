@@ -112,7 +112,7 @@ TEST_F(JanelaComissao, PeloMenuPesquisarPreencheAAbaDeComissao)
     if (const QByteArray pasta = qgetenv("MOR3_BUILD_DIR"); !pasta.isEmpty())
         f.grab().save(QString::fromLocal8Bit(pasta) + "/fmFornecedorComissao.png");
     // another window of the auxiliary package keeps the package's answer
-    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    pacotes::ShowJanela("Out", "fmJanelaQueNaoExiste");
     EXPECT_EQ(fmFornecedorComissao, &f);
 }
 

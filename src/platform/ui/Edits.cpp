@@ -140,7 +140,15 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
 
 std::optional<double> NumberEdit::Value() const
 {
-    return db::ParseNumber(text());
+    if (auto v = db::ParseNumber(text()))
+        return v;
+    // a display format with text around the number (" ,0.00 %") shows it back without that text
+    QString t = text().trimmed();
+    while (!t.isEmpty() && !t.back().isDigit())
+        t.chop(1);
+    while (!t.isEmpty() && !t.front().isDigit() && t.front() != QLatin1Char('-') && t.front() != QLatin1Char(','))
+        t.remove(0, 1);
+    return t.isEmpty() ? std::nullopt : db::ParseNumber(t);
 }
 
 bool NumberEdit::IsValid() const

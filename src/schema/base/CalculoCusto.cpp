@@ -33,6 +33,8 @@ const std::vector<ColunaBase> kColunasACEM14MC{
     {"ACEM14MC", "MCCUSTOFINSAIPER DOVALOR"}, {"ACEM14MC", "MCRISCOSAIPER DOVALOR"},
     {"ACEM14MC", "MCICMSBASE DOVALOR"}, {"ACEM14MC", "MCCUSTOMEDIO DOVALOR"},
     {"ACEM14MC", "MCVALORMOEDA DOVALOR"},
+    // the markup simulator's expense lines name themselves
+    {"ACEM14MC", "MCDESCRICAO VARCHAR(50)"},
 };
 
 const TableDef ACEM14MCRC{"ACEM14MCRC", Grants::Public, {

@@ -1,0 +1,315 @@
+// A parent product's variants: the codes, one variant typed by hand, the generation from grids on an
+// attachment of its own (as the grid worker runs it) and the characteristic tree read back.
+#include "BancoCatalogo.h"
+#include "catalogue/uProdutoArvoreVariantes.h"
+#include "platform/db/db.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include "core/uExcecao.h"
+#include "core/uSessao.h"
+
+namespace {
+
+struct CasoCodigo {
+    const char* nome;
+    QString obtido, esperado;
+};
+
+TEST(CodigosVariante, ComoOsModosOsFormam)
+{
+    const CasoCodigo casos[] = {
+        {"simples_curto", CodigoVarianteSimples("AB", 1), "0000AB.0001"},
+        {"simples_1234", CodigoVarianteSimples("1234", 7), "001234.0007"},
+        {"simples_longo", CodigoVarianteSimples("ABCDEFGHIJK", 12), "ABCDEF.0012"},
+        {"simples_cinco_digitos", CodigoVarianteSimples("1", 10000), "000001.10000"},
+        {"base_curta", BaseIntermediario("12"), "00012"},
+        {"base_longa", BaseIntermediario("ABCDEFG"), "ABCDE"},
+        {"intermediario", CodigoIntermediario("00012", "7"), "00012000007"},
+        {"intermediario_longo", CodigoIntermediario("00012", "12345678"), "00012123456"},
+        {"variante", CodigoVarianteIntermediario("00012", 12), "00012E0012"},
+    };
+    for (const CasoCodigo& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado) << c.nome;
+}
+
+// Types COR (1) and TAMANHO (2); colours 11-13 (numbers 1-3), sizes 21-24 (numbers 1-4); grid 1 of the three
+// colours, grid 2 of the four sizes; the parent P1 with integration code 77.
+class Variantes : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        if (HasFatalFailure())
+            return;
+        Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (1, 'COR', 1)");
+        Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (2, 'TAMANHO', 2)");
+        const char* cars[] = {"11, 'AZUL', 1, '1', 1",  "12, 'VERDE', 1, '2', 2", "13, 'ROXO', 1, '3', 3",
+                              "21, 'P', 2, '1', 1",     "22, 'M', 2, '2', 2",     "23, 'G', 2, '3', 3",
+                              "24, 'GG', 2, '4', 4"};
+        for (const char* c : cars)
+            Executa(QString("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, TPCODIGO, CARNUMERO, CARORDEM) values (%1)").arg(c));
+        Executa("insert into AUGC11GR (GRCODIGO, GRSIGLA, GRDESCRICAO, GRATIVO, TPCODIGO, GRNUMERO) values (1, 'CORES', 'CORES BASICAS', 'S', 1, 10)");
+        Executa("insert into AUGC11GR (GRCODIGO, GRSIGLA, GRDESCRICAO, GRATIVO, TPCODIGO, GRNUMERO) values (2, 'TAM', 'TAMANHOS', 'S', 2, 20)");
+        int item = 0;
+        for (int car : {11, 12, 13})
+            Item(1, car, ++item);
+        for (int car : {21, 22, 23, 24})
+            Item(2, car, ++item);
+        Produto("P1", "CAMISA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO, ESTOQUE", "'PC', '77', 'S', 9");
+        outra.DatabaseName = caminhoBanco;
+        outra.Params = test::EmbeddedParams();
+        outra.Open();
+        transacao = std::make_unique<db::Transaction>(&outra);
+        transacao->Params = {"read_committed", "rec_version", "nowait"};
+        conexao = {&outra, transacao.get(), 3};
+    }
+    void TearDown() override
+    {
+        if (transacao && transacao->InTransaction())
+            transacao->Commit();
+        transacao.reset();
+        if (outra.Connected())
+            outra.Close();
+        BancoCatalogo::TearDown();
+    }
+
+public:
+    void Item(int grade, int car, int codigo)
+    {
+        Executa(QString("insert into AUGC11GRIT (GRITCODIGO, GRCODIGO, CARCODIGO, GRITATIVO, GRITORDEM) values (%1, %2, %3, 'S', %1)")
+                    .arg(codigo)
+                    .arg(grade)
+                    .arg(car));
+    }
+    QStringList Lista(const QString& ativo = {})
+    {
+        return Coluna("select distinct cp.PRCODIGONOVO from ACEC11CP cp join ACEC1101 p on p.CODIGO = cp.PRCODIGONOVO "
+                      "where cp.PRCODIGO = 'P1' and cp.CPNIVEL > 0" +
+                      (ativo.isEmpty() ? QString() : " and p.PRATIVO = '" + ativo + "'") + " order by 1");
+    }
+    db::Database outra;
+    std::unique_ptr<db::Transaction> transacao;
+    ConexaoVariantes conexao;
+};
+
+TEST_F(Variantes, GradesDeTresEQuatroDaoDozeCombinacoesNumeradasComAPrimeiraMaisLenta)
+{
+    int maximo = 0, ultimo = 0;
+    SaidaVariantes saida;
+    saida.ProgressoMaximo = [&](int m) { maximo = m; };
+    saida.Progresso = [&](int p) { ultimo = p; };
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_EQ(r.criadas, 12);
+    EXPECT_EQ(r.falhas, 0);
+    EXPECT_EQ(maximo, 3 * 4 + 5);
+    EXPECT_EQ(ultimo, 12);
+    QStringList esperadas;
+    for (int n = 1; n <= 12; ++n)
+        esperadas << QString("00077E%1").arg(n, 4, 10, QChar('0'));
+    EXPECT_EQ(Lista("S"), esperadas);
+    // combination 5 is the second colour with the first size
+    EXPECT_EQ(Coluna("select CARCODIGO from ACEC11CP where PRCODIGONOVO = '00077E0005' order by CARCODIGO").join(","), "12,21");
+    // one intermediate product per colour, shared by its four variants, with one link row each
+    EXPECT_EQ(Coluna("select PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' and CPNIVEL = -1 order by 1").join(","),
+              "00077000001,00077000002,00077000003");
+    EXPECT_EQ(Valor("select count(*) from ACEC11CP where PRCODIGOPAI = '00077000002'").toInt(), 8);
+    EXPECT_EQ(Coluna("select GRCODIGO from ACEC11PF where PFID = 'GP' and PRCODIGO = 'P1' order by 1").join(","), "1,2");
+    // a variant is the parent's copy under its own code, active, without stock, included today
+    EXPECT_EQ(Valor("select DESCRICAO || '|' || OUTRO_CODIGO || '|' || PRATIVO || '|' || cast(ESTOQUE as integer) || '|' || "
+                    "trim(iif(DATA_INCLUSAO = current_date, 'hoje', 'outro')) from ACEC1101 where CODIGO = '00077E0012'")
+                  .toString(),
+              "CAMISA|00077E0012|S|0|hoje");
+}
+
+TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
+{
+    int feitas = 0;
+    SaidaVariantes saida;
+    saida.Progresso = [&](int p) { feitas = p; };   // reported as a combination starts
+    saida.Parar = [&] { return feitas >= 5; };
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.criadas, 5);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004", "00077E0005"}));
+    EXPECT_EQ(Coluna("select PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' and CPNIVEL = -1 order by 1").join(","),
+              "00077000001,00077000002");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 5 * 2 + 2);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '00077'"), 5 + 2);
+}
+
+TEST_F(Variantes, UmCodigoJaTomadoFazAsCombinacoesSeguintesFalharSemDeixarNada)
+{
+    // each later step takes number 5 again after its rollback and meets the same product
+    Produto("00077E0005", "DE OUTRO", "UNIDADE_MEDIDA", "'UN'");
+    SaidaVariantes saida;
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_EQ(r.criadas, 4);
+    EXPECT_EQ(r.falhas, 8);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004"}));
+    EXPECT_EQ(Coluna("select PRCODIGONOVO from ACEC11CP where PRCODIGO = 'P1' and CPNIVEL = -1").join(","), "00077000001");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 4 * 2 + 1);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO in ('00077000002', '00077000003')"), 0);
+    EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = '00077E0005'").toString(), "DE OUTRO");
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
+TEST_F(Variantes, RegerarSemUmItemInativaSoAsSuasVariantesENaoDuplica)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    Executa("delete from AUGC11GRIT where GRCODIGO = 2 and CARCODIGO = 24");
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, {});
+    EXPECT_EQ(r.criadas, 0);
+    EXPECT_EQ(r.existentes, 9);
+    EXPECT_EQ(Lista().size(), 12);
+    EXPECT_EQ(Lista("N"), (QStringList{"00077E0004", "00077E0008", "00077E0012"}));
+    EXPECT_EQ(Lista("S").size(), 9);
+    EXPECT_EQ(Valor("select count(*) from ACEC1101 where CODIGO starting with '000770' and PRATIVO = 'S'").toInt(), 3);
+}
+
+TEST_F(Variantes, UmaSoGradeRegeradaReativaAsVariantesENaoOProdutoIntermediarioNoLugar)
+{
+    InserirGrade("P1", "77", {1}, conexao, {});
+    EXPECT_EQ(Lista("S").size(), 3);
+    const ResumoGrade r = InserirGrade("P1", "77", {1}, conexao, {});
+    EXPECT_EQ(r.existentes, 3);
+    EXPECT_EQ(Lista("S").size(), 3);
+}
+
+TEST_F(Variantes, CaracteristicaSemNumeroNaoDeixaNadaDasSuasCombinacoes)
+{
+    Executa("update AUGC11CAR set CARNUMERO = null where CARCODIGO = 12");
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, {});
+    EXPECT_EQ(r.criadas, 8);
+    EXPECT_EQ(r.falhas, 4);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1' and CARCODIGO = 12"), 0);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 8 * 2 + 2);
+}
+
+TEST_F(Variantes, GradeSemItensNaoCriaNadaMasReescreveOsVinculosEInativa)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    Executa("insert into AUGC11GR (GRCODIGO, GRSIGLA, GRDESCRICAO, GRATIVO, TPCODIGO) values (3, 'VAZIA', 'VAZIA', 'S', 2)");
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 3}, conexao, {});
+    EXPECT_EQ(r.criadas + r.existentes, 0);
+    EXPECT_TRUE(Lista("S").isEmpty());
+    EXPECT_EQ(Coluna("select GRCODIGO from ACEC11PF where PFID = 'GP' and PRCODIGO = 'P1' order by 1").join(","), "1,3");
+}
+
+TEST_F(Variantes, InsercaoManualNoModoSimplesEUmaCombinacaoExistente)
+{
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 22}, "P1", "77", principal);
+    EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Criada));
+    EXPECT_EQ(r.codigo, "0000P1.0001");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGONOVO = '0000P1.0001' and CPNIVEL = 1 and coalesce(PRCODIGOPAI, '') = ''"), 2);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO = '0000P1.0001'"), 1);
+    r = InserirCaracteristicaThread(false, false, {22, 11}, "P1", "77", principal);
+    EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Existente));
+    r = InserirCaracteristicaThread(false, false, {12, 22}, "P1", "77", principal);
+    EXPECT_EQ(r.codigo, "0000P1.0002");
+}
+
+TEST_F(Variantes, AVarianteLevaAsLinhasDePrecoDoPaiComChavesNovas)
+{
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values (1, 'P1', 1)");
+    Executa("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values (2, 'P1', 2)");
+    SaidaVariantes saida;
+    const ResumoGrade r = InserirGrade("P1", "77", {1}, conexao, saida);
+    EXPECT_EQ(r.criadas, 3);
+    EXPECT_EQ(r.falhas, 0);
+    // the parent, three intermediates and three variants, two price rows each
+    EXPECT_EQ(Conta("ACEC11PD"), 7 * 2);
+    EXPECT_EQ(Coluna("select PXCODIGO from ACEC11PD where PRCODIGO = '00077E0002' order by 1").join(","), "1,2");
+    EXPECT_EQ(Coluna("select PDSEQUENCIA from ACEC11PD where PRCODIGO = 'P1' order by 1").join(","), "1,2");
+}
+
+TEST_F(Variantes, CopiaQueFalhaNaoDeixaLinhasNemTocaOProdutoQueJaExistia)
+{
+    // another parent with the same first six characters took the code first
+    Produto("0000P1.0001", "DO OUTRO PAI", "UNIDADE_MEDIDA", "'UN'");
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", principal);
+    EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Falhou));
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
+    EXPECT_EQ(Valor("select DESCRICAO from ACEC1101 where CODIGO = '0000P1.0001'").toString(), "DO OUTRO PAI");
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
+TEST_F(Variantes, ArvoreDaRaizAosNiveisComOFiltroDeInativos)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    Executa("update ACEC1101 set PRATIVO = 'N' where CODIGO = '00077E0002'");
+    Executa("update ACEC1101 set PRATIVO = 'D' where CODIGO = '00077000003'");
+    std::vector<NoArvoreVariante> nos;
+    SaidaVariantes saida;
+    saida.No = [&](const NoArvoreVariante& n) { nos.push_back(n); };
+    MontaArvoreCaracteristica(false, "P1", "REF-1", "S", false, conexao, saida);
+    ASSERT_FALSE(nos.empty());
+    EXPECT_EQ(nos[0].codigo, "P1");
+    EXPECT_EQ(nos[0].texto, "P1");
+    EXPECT_EQ(nos[0].pai, "");
+    ASSERT_GE(nos.size(), 2u);
+    EXPECT_EQ(nos[1].codigo, "00077000001");
+    EXPECT_EQ(nos[1].texto, "AZUL");
+    EXPECT_EQ(nos[1].pai, "P1");
+    EXPECT_EQ(nos[2].texto, "G");   // a level in the order of the descriptions
+    EXPECT_EQ(nos[2].pai, "00077000001");
+    // the root, two colours shown (ROXO hidden, its sizes still read) and the eleven active variants
+    EXPECT_EQ(nos.size(), size_t(1 + 2 + 11));
+    for (const NoArvoreVariante& n : nos)
+        EXPECT_NE(n.codigo, "00077E0002");
+
+    nos.clear();
+    MontaArvoreCaracteristica(true, "P1", "REF-1", "S", true, conexao, saida);
+    EXPECT_EQ(nos[0].texto, "REF-1");
+    EXPECT_EQ(nos.size(), size_t(1 + 3 + 12));
+    bool inativo = false, descontinuado = false;
+    for (const NoArvoreVariante& n : nos) {
+        inativo |= n.texto == "M(Inativo)";
+        descontinuado |= n.texto == "ROXO(Descontinuado)";
+    }
+    EXPECT_TRUE(inativo);
+    EXPECT_TRUE(descontinuado);
+}
+
+TEST_F(Variantes, ArvoreDeProdutoSemLinhasSoTemARaizEParadaAbandona)
+{
+    std::vector<NoArvoreVariante> nos;
+    SaidaVariantes saida;
+    saida.No = [&](const NoArvoreVariante& n) { nos.push_back(n); };
+    MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
+    EXPECT_EQ(nos.size(), 1u);
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    nos.clear();
+    saida.Parar = [] { return true; };
+    MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
+    EXPECT_TRUE(nos.empty());
+}
+
+// What a worker's thread meets of the session's services: no message box, and its error rows through its own writer.
+TEST_F(Variantes, AvisosEErrosDeUmTrabalhoNaoAbremCaixaNemUsamASessao)
+{
+    QStringList rotinas;
+    bool abortou = false;
+    std::thread trabalho([&] {
+        DefinirJanelaDoTrace("fmProdutoArvoreCaracteristica");
+        DefinirGravadorExcecaoDaThread([&](const LinhaExcecao& l) { rotinas << l.rotina; });
+        try {
+            MostraAviso("Um aviso do trabalho", true);
+        } catch (const db::EAbort&) {
+            abortou = true;
+        }
+        TratarExcecaoBanco("RotinaDoTrabalho", std::runtime_error("falhou"));
+        DefinirGravadorExcecaoDaThread({});
+    });
+    trabalho.join();
+    EXPECT_TRUE(abortou) << "the abort a notice asks for still happens";
+    EXPECT_TRUE(tela->MessageTexts().isEmpty());
+    EXPECT_EQ(rotinas, QStringList{"RotinaDoTrabalho"});
+    EXPECT_EQ(Conta("ARQLOGEXCEPT"), 0) << "never through the session's transaction";
+}
+
+} // namespace
