@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <cmath>
 #include <exception>
+#include <QDir>
 
 namespace {
 
@@ -114,6 +115,15 @@ QString NomeArquivoSeguro(const QString& nome)
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 32)
             c = '_';
     return r;
+}
+
+QString PastaSaida(const QString& pasta)
+{
+    const QString p = pasta.trimmed();
+    if (p.isEmpty())
+        return sCaminhoSistema;
+    // The typed folder may or may not end with a separator: both name the same folder.
+    return QDir::cleanPath(p) + '/';
 }
 
 QString GerarArquivoNiveisEstoque(const QString& condicaoGrupo)
@@ -216,7 +226,7 @@ QString GerarArquivoClienteBussCar(db::DataSet& s, const QString& pasta)
         QString empresa = g.ParamEmpresa("NOME");
         const int branco = empresa.indexOf(' ', 1);
         empresa = branco > 0 ? empresa.left(branco + 1) : empresa.left(60);
-        arquivo = (pasta.trimmed().isEmpty() ? sCaminhoSistema : pasta) + NomeArquivoSeguro(empresa) +
+        arquivo = PastaSaida(pasta) + NomeArquivoSeguro(empresa) +
                   ultima.toString("ddMMyyyy") + ".txt";
         apGrava(arquivo, linhas);
     } catch (const db::EAbort&) {
@@ -333,7 +343,7 @@ QString GerarArquivoNotaFiscalParceiro(db::DataSet& s, LeiauteNotaParceiro leiau
                                          {p.serie, 1, 't'}, {p.vencimento.toString("ddMMyyyy"), 8, 'f'},
                                          {p.valor, 11, 'v'}});
         linhas << "999" + apNumero(linhas.size() + 1, 10);
-        arquivo = (pasta.trimmed().isEmpty() ? sCaminhoSistema : pasta) + "MP" +
+        arquivo = PastaSaida(pasta) + "MP" +
                   NomeArquivoSeguro(g.ParamEmpresa("UGCODIGOFORNECEDOR")) + apNumero(ultimo.toLongLong(), 7) + ".txt";
         apGrava(arquivo, linhas);
     } catch (const std::exception& e) {
@@ -449,7 +459,7 @@ QString GerarArquivoCliente(db::DataSet& s, bool umaEtiqueta, const QString& pas
                                      {parcelas[i].valor, 15, 'v'}});
         linhas << "04" + apNumero(linhas.size() + 1, 4);
         s.Last();
-        arquivo = (pasta.trimmed().isEmpty() ? sCaminhoSistema : pasta) + "MP" +
+        arquivo = PastaSaida(pasta) + "MP" +
                   NomeArquivoSeguro(g.ParamEmpresa("UGCODIGOFORNECEDOR")) + apNumero(T("DOCUMENTO").toLongLong(), 7) +
                   ".txt";
         apGrava(arquivo, linhas);

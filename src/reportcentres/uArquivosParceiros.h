@@ -18,6 +18,8 @@ QString MontaRegistro(const std::vector<CampoRegistro>& campos);
 
 // A file name without the characters a folder or a file system would read otherwise.
 QString NomeArquivoSeguro(const QString& nome);
+// The output folder typed in "Pasta" (the program folder when empty), ending with a separator.
+QString PastaSaida(const QString& pasta);
 
 // The stock levels of the products with stock for the company's supplier code (the group list or range of the
 // billing window), with the date of the last update the user gives; the file's path, "" when nothing was written.

@@ -309,13 +309,19 @@ bool GeraTextoLegado(db::DataSet& ds, const std::vector<CampoDump>& campos, cons
         ds.Open();
     ds.DisableControls();
     try {
+        // Fields are looked up once: by name, every value of every row would search both field lists.
+        std::vector<std::pair<const db::Field*, db::Field*>> pares;
+        pares.reserve(campos.size());
+        for (const CampoDump& c : campos)
+            pares.emplace_back(&ds.FieldByName(c.nome), &t.FieldByName(c.nome));
         for (ds.First(); !ds.Eof(); ds.Next()) {
             t.Append();
-            for (const CampoDump& c : campos) {
-                const db::Field& o = ds.FieldByName(c.nome);
+            for (size_t i = 0; i < campos.size(); ++i) {
+                const CampoDump& c = campos[i];
+                const db::Field& o = *pares[i].first;
                 if (o.IsNull())
                     continue;
-                db::Field& d = t.FieldByName(c.nome);
+                db::Field& d = *pares[i].second;
                 switch (c.tipo) {
                 case 'n': d.SetAsFloat(o.AsFloat()); break;
                 case 'i': d.SetAsLargeInt(o.AsLargeInt()); break;

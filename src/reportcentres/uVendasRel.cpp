@@ -125,7 +125,8 @@ bool ExecutaProgramaRelatorio(const QString& programa, int modoExibicao)
     t(linha);
     // A program that did not run leaves an old listing behind: it must not be printed or shown as new.
     if (linha.isEmpty() || ExecutaeEspera(linha, modoExibicao, -1) == -1) {
-        MostraAviso("Não foi possível executar \"" + programa.trimmed() + "\".");
+        const QStringList partes = DividirLinhaComando(programa);
+        MostraAviso("Não foi possível localizar \"" + (partes.isEmpty() ? programa.trimmed() : partes.first()) + "\".");
         return false;
     }
     return true;

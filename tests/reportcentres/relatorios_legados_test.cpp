@@ -353,7 +353,7 @@ TEST_F(Legados, ProgramaQueNaoRodaNaoMostraListagemAntiga)
     Vendas().RelVendasPesquisar(false);
     Programa("Programas/Ver.exe", "ver.args");
     Vendas().GerarRelatorioPedVendas(false, "Pve03 /p:1", false, "COBSP1.lst");
-    EXPECT_TRUE(ui.MessageTexts().contains(QString::fromUtf8("Não foi possível executar \"Pve03 /p:1\".")));
+    EXPECT_TRUE(ui.MessageTexts().contains(QString::fromUtf8("Não foi possível localizar \"Pve03\".")));
     EXPECT_FALSE(QFile::exists(Pasta() + "ver.args"));
     EXPECT_EQ(LinhasDoArquivo(Pasta() + "avec85.txt").size(), 3 + 12);
 }
@@ -533,6 +533,9 @@ TEST(ArquivosParceiros, RegistroENomeSeguro)
                              {12.344, 6, 'v'}}),
               "CAB  ABC00042000151001234");
     EXPECT_EQ(NomeArquivoSeguro("A/B:C*D "), "A_B_C_D ");
+    EXPECT_EQ(PastaSaida("relatorios/saida"), "relatorios/saida/");
+    EXPECT_EQ(PastaSaida("relatorios/saida/"), "relatorios/saida/");
+    EXPECT_EQ(PastaSaida("  "), sCaminhoSistema);
 }
 
 } // namespace

@@ -1,0 +1,176 @@
+// The older order and billing report windows over 2,000 orders of 10 items and 20,000 document items on an
+// embedded database, the outside programs pointed at one that exits at once: (a) "&Visualizar" of the order
+// window, kind 00, no filter (the selection, the document lookup of every row and "avec85.txt"), against the same
+// selection fetched bare plus one document lookup per row; (b) the billing dump "acem14.txt" of kind 09 over the
+// month, against its selection fetched bare. Aim: within 2x.
+#include "ApoioBench.h"
+#include "RazaoDeTempos.h"
+#include "core/uDataMod.h"
+#include "platform/db/Field.h"
+#include "platform/db/db.h"
+#include "platform/os/Settings.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/ScriptedInteraction.h"
+#include "reportcentres/uFaturaRel.h"
+#include "reportcentres/uVendasRel.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TdmGlobal> dm;
+QString pasta;
+TfmVendasRelatorios* vendas = nullptr;
+TfmFaturaRelatorios* fatura = nullptr;
+
+void Prepara()
+{
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+    {
+        db::Database banco;
+        AbreBench(banco, arquivo);
+        for (const char* sql : {"update EA set NOME = 'EMPRESA TESTE LTDA', CICCGC = '12.345.678/0001-90' "
+                                "where CODIGO = '01'",
+                                "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'ALFA COMERCIO')",
+                                "insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00010', 'V', 'CARLOS')",
+                                "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')"})
+            ExecutaBench(banco, sql);
+        db::Transaction tr(&banco);
+        db::Query ped(&banco, &tr), item(&banco, &tr), doc(&banco, &tr), ditem(&banco, &tr);
+        ped.SetSQLText("insert into AVEC8501 (NUMERO_PEDIDO, DATA_EMISSAO, DATA_ENTREGA, CODIGO_CLIENTE, "
+                       "CODIGO_VENDEDOR, VELOCAL, AUX2, VALOR_TOTAL) values (:N, :D, :D, '00001', '00010', '01', "
+                       "'0', 1000)");
+        item.SetSQLText("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT, "
+                        "DATA_EMISSAO) values (:N, :C, 'P1', 1, 100, 100, :D)");
+        doc.SetSQLText("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, "
+                       "COD_PEDIDO, VENDEDOR_DOC, TOTAL_DOC, OPERACAOP, ENTRADA_SAIDA) values (:N, '1', '01', "
+                       "'00001', 1, :D, :P, '00010', 1000, 'NF', 'S')");
+        ditem.SetSQLText("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, "
+                         "DATA, QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (:N, '00001', 1, '1', :S, '01', 'P1', :D, "
+                         "1, 100)");
+        const QDateTime inicio(QDate(2024, 3, 1), QTime(0, 0));
+        for (int p = 1; p <= 2000; ++p) {
+            const QString n = QString::number(p).rightJustified(10, '0');
+            const QDateTime d = inicio.addDays(p % 28);
+            ped.ParamByName("N").SetAsString(n);
+            ped.ParamByName("D").SetAsDateTime(d);
+            ped.ExecSQL();
+            doc.ParamByName("N").SetAsInteger(p);
+            doc.ParamByName("D").SetAsDateTime(d);
+            doc.ParamByName("P").SetAsString(n);
+            doc.ExecSQL();
+            for (int c = 1; c <= 10; ++c) {
+                item.ParamByName("N").SetAsString(n);
+                item.ParamByName("C").SetAsInteger(c);
+                item.ParamByName("D").SetAsDateTime(d);
+                item.ExecSQL();
+                ditem.ParamByName("N").SetAsInteger(p);
+                ditem.ParamByName("S").SetAsInteger(c);
+                ditem.ParamByName("D").SetAsDateTime(d);
+                ditem.ExecSQL();
+            }
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    for (const char* p : {"Programas/Pve03", "Programas/pce03del.exe", "Programas/Ver.exe"})
+        os::WriteSetting(p, "/bin/true");
+    vendas = new TfmVendasRelatorios();
+    fatura = new TfmFaturaRelatorios();
+    fatura->findChild<ui::MaskEdit*>("meDataIni")->SetText("01/03/24");
+    fatura->findChild<ui::MaskEdit*>("meDataFim")->SetText("31/03/24");
+    fatura->findChild<QComboBox*>("cbRelatorio")->setCurrentIndex(9);
+}
+
+void Vendas(benchmark::State& state)
+{
+    for (auto _ : state) {
+        vendas->RelVendasPesquisar(false);
+        vendas->GerarRelatorioPedVendas(false, "Pve03 /p:1", false, "COBSP1.lst");
+    }
+    state.counters["linhas"] = double(vendas->quRelVenda.RecordCount());
+}
+
+void VendasBase(benchmark::State& state)
+{
+    vendas->RelVendasPesquisar(false);
+    const QString sql = vendas->quRelVenda.SQLText();
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1), d(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText(sql);
+        d.SetSQLText("Select max(documento) as Doc from acem1401 Where cod_pedido = :PEDIDO");
+        q.Open();
+        q.FetchAll();
+        for (q.First(); !q.Eof(); q.Next()) {
+            for (int i = 0; i < q.FieldCount(); ++i)
+                benchmark::DoNotOptimize(q.Fields(i).AsString());
+            d.Close();
+            d.ParamByName("PEDIDO").SetAsString(q.FieldByName("NUMERO_PEDIDO").AsString());
+            d.Open();
+            benchmark::DoNotOptimize(d.Fields(0).AsString());
+        }
+    }
+}
+
+void Faturamento(benchmark::State& state)
+{
+    for (auto _ : state) {
+        fatura->bbpesqClick();
+        fatura->GerarRelatorioFat(false, "pce03del.exe  /p:1", true, false);
+    }
+    state.counters["linhas"] = double(fatura->quRelFat.RecordCount());
+}
+
+void FaturamentoBase(benchmark::State& state)
+{
+    fatura->bbpesqClick();
+    const QString sql = fatura->quRelFat.SQLText();
+    for (auto _ : state) {
+        db::Query q(&dm->Database1, &dm->IBTransaction1);
+        q.SetSQLText(sql);
+        q.Open();
+        q.FetchAll();
+        for (q.First(); !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                benchmark::DoNotOptimize(q.Fields(i).AsString());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    pasta = dir.path();
+    ui::ScriptedInteraction tela;
+    Prepara();
+    benchmark::RegisterBenchmark("Vendas/janela", Vendas)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BaseVendas/consulta", VendasBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Faturamento/janela", Faturamento)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BaseFaturamento/consulta", FaturamentoBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::Initialize(&argc, argv);
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    Metas metas;
+    metas.Razao("vendas/consulta", relatorio.Razao("Vendas", "BaseVendas"), 2);
+    metas.Razao("faturamento/consulta", relatorio.Razao("Faturamento", "BaseFaturamento"), 2);
+    for (const QString& m : tela.MessageTexts())
+        std::fprintf(stderr, "mensagem: %s\n", qPrintable(m));
+    benchmark::Shutdown();
+    delete vendas;
+    delete fatura;
+    dm.reset();
+    return metas.Final();
+}
