@@ -346,6 +346,14 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     LigaNumeroSerie();
     LigaReducaoZ();
     LigaContagem();
+    LigaVeiculo();
+    LigaPMC();
+    LigaPneu();
+    LigaCompraFilial();
+    LigaCep();
+    LigaRomaneio();
+    LigaDravePreview();
+    LigaAgenda();
 }
 
 void TdmOut::DeclaraCatalogo()
