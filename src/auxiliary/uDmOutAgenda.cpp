@@ -88,7 +88,8 @@ const AgendaTipo agendaTipos[] = {
     {33, "Total de Entrada de Caixa do Ano", agendaEntradas, "DATA_MVTO", J::Dias30, {}},
     {34, "Aniversariantes do Dia", "select count(*), ANNOME from AUGC3701 where 1 = 1", "ANDATA", J::Dia, {}},
     {35, "Produtos com Estoque Zero",
-     "select CODIGO, DESCRICAO, sum(PCO_VENDA) from ACEC1101 where not ESTOQUE > 0 group by CODIGO, DESCRICAO", "",
+     "select CODIGO, DESCRICAO, sum(PCO_VENDA) from ACEC1101 where coalesce(ESTOQUE, 0) <= 0 "
+     "group by CODIGO, DESCRICAO", "",
      J::SemParametro, {"Código", "Descrição", "Preço Venda"}},
     {36, "Produtos com Estoque Abaixo do Mínimo",
      "select CODIGO, DESCRICAO, sum(PCO_VENDA * ESTOQUE) from ACEC1101 where ESTOQUE < ESTOQUE_MINIMO "
@@ -282,7 +283,8 @@ void TdmOut::LigaAgenda()
     ConectaOut({&quSMSAgenda});
     quSMSAgenda.SetSQLText("select * from AUGC34MA");
     const QStringList colunas = DeclaraCamposOut(quSMSAgenda, agendaCampos);
-    for (const char* c : {"MACODIGO", "MAID", "MASQLUPDATEPOS", "MASQLUPDATENEG"})
+    // the statements are asked for by the rule rows' own check ("@"): a summary row goes without them
+    for (const char* c : {"MACODIGO", "MAID"})
         quSMSAgenda.FieldByName(c).Required = true;
     LigaGravacaoColunas(quSMSAgenda, usSMSAgenda, "AUGC34MA", colunas, {"MACODIGO", "MAID"});
     DeclararQuery(quSMSAgenda);
