@@ -7,6 +7,9 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include <QDate>
+namespace report {
+class Report;
+}
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -283,6 +286,8 @@ public:
     // The e-mail to the note's seller (FOBS2 of the document's seller): a note added to the manifest, or its new
     // situation; nothing without seller or address. The note's fields by the names of quNotas_Romaneio.
     void AvisaVendedorRomaneio(db::DataSet& nota, bool adicionada, int romaneio);
+    // The delivery list over quRelRomaneio (its statement is the caller's) with the company and the filter text.
+    std::unique_ptr<report::Report> RelatorioRomaneio(const QString& filtros);
 
     // ---- the message agenda (AUGC34MA)
     QueryOut quSMSAgenda{nullptr, nullptr, "quSMSAgenda"};

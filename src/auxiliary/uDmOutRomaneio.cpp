@@ -8,6 +8,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/FieldFormat.h"
+#include "platform/report/Template.h"
 #include "shared/uGlobal.h"
 #include <QDate>
 #include <QDateTime>
@@ -283,4 +284,13 @@ void TdmOut::AvisaVendedorRomaneio(db::DataSet& nota, bool adicionada, int roman
                     : "A situação deste documento foi alterada para " + h(RomSituacao(nota.FieldByName("ASCODIGO").AsInteger()))) +
         ".<br>";
     EnviaEmailHTML({email}, {}, {}, "Romaneio", corpo, corpo, {}, {});
+}
+
+std::unique_ptr<report::Report> TdmOut::RelatorioRomaneio(const QString& filtros)
+{
+    std::unique_ptr<report::Report> r = report::Template::Load(":/relatorios/frRomaneio.json");
+    r->SetDataSet("dsRelRomaneio", &quRelRomaneio);
+    r->SetDataSet("Dados Da Empresa (Out)", &dm_.quEmpresa);
+    r->SetVariable("Filtros", filtros);
+    return r;
 }

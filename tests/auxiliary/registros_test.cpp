@@ -3,6 +3,7 @@
 #include "BancoOut.h"
 #include "auxiliary/uDataOut.h"
 #include "platform/os/Protect.h"
+#include "platform/report/Report.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
 #include <QDate>
@@ -189,6 +190,24 @@ TEST_F(Romaneio, SituacaoPeloTextoESemVendedorNenhumEmail)
     n.Post();   // the document has no seller: nothing is sent, nothing is asked
     EXPECT_EQ(Valor("select ASCODIGO from ACVC04ROIT").toInt(), 2);
     EXPECT_TRUE(tela->Messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Romaneio, RelatorioAgrupaAsNotasPorRomaneio)
+{
+    NovoRomaneio();
+    NovaNota("000010");
+    O().quRelRomaneio.Open();
+    std::unique_ptr<report::Report> r = O().RelatorioRomaneio("Período 01/03/24 a 31/03/24");
+    report::PreparedReport& p = r->Prepare();
+    ASSERT_EQ(p.PageCount(), 1);
+    const QString textos = p.PageTexts(0).join("|");
+    for (const char* t : {"Relatório de Romaneio", "Filtros: Período 01/03/24 a 31/03/24", "Romaneio: 1",
+                          "Transportador: Transportes Rápidos", "Cliente Dois", "000010", "Página:1/1"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << "\n" << textos.toStdString();
 }
 
 } // namespace
