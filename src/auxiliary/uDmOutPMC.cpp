@@ -366,7 +366,7 @@ void TdmOut::CarregaPMC(int pmc, int contrato, int veiculo, const QString& tipo,
     sql += tipo == "M" ? QString("\n and (pm.pmID = 'M' or pm.pmID is null)") : "\n and pm.pmID = " + StrToSQL(tipo);
     if (!condicao.isEmpty())
         sql += " " + condicao;
-    sql += "\nOrder By " + (ordem.trimmed().isEmpty() ? QString("pm.PMData") : ordem);
+    sql += "\n" + (ordem.trimmed().isEmpty() ? QString("Order By pm.PMData") : "Order By " + ordem);
     quPMC.Close();
     quPMC.SetSQLText(sql);
     quPMC.Tag = tipo == "I" ? 2 : tipo == "A" ? 1 : 0;
