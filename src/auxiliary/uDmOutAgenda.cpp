@@ -51,63 +51,62 @@ const char* const agendaEntradas = AGENDA_CONTA("VALOR_ENTRADA") "ACXM9201 where
 const char* const agendaServicos = AGENDA_CONTA("AOVALORTOTAL") "AATC01AO where 1 = 1";
 #undef AGENDA_CONTA
 
-using J = AgendaJanela;
 const AgendaTipo agendaTipos[] = {
-    {1, "Total de Vendas do Dia", agendaVendas, "me.DATA", J::Dia, {}},
-    {2, "Total de Vendas da Semana", agendaVendas, "me.DATA", J::Dias7, {}},
-    {3, "Total de Vendas do Mês", agendaVendas, "me.DATA", J::Dias30, {}},
-    {4, "Total de Compras do Dia", agendaCompras, "me.DATA", J::Dia, {}},
-    {5, "Total de Compras da Semana", agendaCompras, "me.DATA", J::Dias7, {}},
-    {6, "Total de Compras do Mês", agendaCompras, "me.DATA", J::Dias30, {}},
-    {7, "Total de Orçamentos do Dia", agendaOrcamentos, "DATA_EMISSAO", J::Dia, {}},
-    {8, "Total de Orçamentos da Semana", agendaOrcamentos, "DATA_EMISSAO", J::Dias7, {}},
-    {9, "Total de Orçamentos do Mês", agendaOrcamentos, "DATA_EMISSAO", J::Dias30, {}},
-    {10, "Total de Pedidos de Venda do Dia", agendaPedidos, "DATA_EMISSAO", J::Dia, {}},
-    {11, "Total de Pedido de Vendas da Semana", agendaPedidos, "DATA_EMISSAO", J::Dias7, {}},
-    {12, "Total de Pedido de Vendas do Mês", agendaPedidos, "DATA_EMISSAO", J::Dias30, {}},
-    {13, "Total de Ordens de Compra do Dia", agendaOrdens, "DATA_EMISSAO", J::Dia, {}},
-    {14, "Total de Ordens de Compra da Semana", agendaOrdens, "DATA_EMISSAO", J::Dias7, {}},
-    {15, "Total de Ordens de Compra  do Mês", agendaOrdens, "DATA_EMISSAO", J::Dias30, {}},
-    {16, "Total de Contas Recebidas do Dia", agendaReceber, "DATA_PAGAMENTO", J::Dia, {}},
-    {17, "Total de Contas Recebidas da Semana", agendaReceber, "DATA_PAGAMENTO", J::Dias7, {}},
-    {18, "Total de Contas Recebidas do Mês", agendaReceber, "DATA_PAGAMENTO", J::Dias30, {}},
-    {19, "Total de Contas a Receber Amanhã", agendaReceber, "DATA_VENCIMENTO", J::Dia, {}},
-    {20, "Total de Contas a Receber na Próxima Semana", agendaReceber, "DATA_VENCIMENTO", J::Dias7, {}},
-    {21, "Total de Contas a Receber no Próxima Mês", agendaReceber, "DATA_VENCIMENTO", J::Dias30, {}},
-    {22, "Total de Contas Pagas do Dia", agendaPagar, "DATA_PGTO", J::Dia, {}},
-    {23, "Total de Contas Pagas da Semana", agendaPagar, "DATA_PGTO", J::Dias7, {}},
-    {24, "Total de Contas Pagas do Mês", agendaPagar, "DATA_PGTO", J::Dias30, {}},
-    {25, "Total de Contas a Pagar Amanhã", agendaPagar, "DATA_VCTO", J::Amanha, {}},
-    {26, "Total de Contas a Pagar na Próxima Semana", agendaPagar, "DATA_VCTO", J::Proximos7, {}},
-    {27, "Total de Contas a Pagar no Próxima Mês", agendaPagar, "DATA_VCTO", J::Proximos30, {}},
-    {28, "Total de Saída de Caixa do Dia", agendaSaidas, "DATA_MVTO", J::Dia, {}},
-    {29, "Total de Saída de Caixa do Mês", agendaSaidas, "DATA_MVTO", J::Dias7, {}},
-    {30, "Total de Saída de Caixa do Ano", agendaSaidas, "DATA_MVTO", J::Dias30, {}},
-    {31, "Total de Entrada de Caixa do Dia", agendaEntradas, "DATA_MVTO", J::Dia, {}},
-    {32, "Total de Entrada de Caixa do Mês", agendaEntradas, "DATA_MVTO", J::Dias7, {}},
-    {33, "Total de Entrada de Caixa do Ano", agendaEntradas, "DATA_MVTO", J::Dias30, {}},
-    {34, "Aniversariantes do Dia", "select count(*), ANNOME from AUGC3701 where 1 = 1", "ANDATA", J::Dia, {}},
+    {1, "Total de Vendas do Dia", agendaVendas, "me.DATA", AgendaJanela::Dia, {}},
+    {2, "Total de Vendas da Semana", agendaVendas, "me.DATA", AgendaJanela::Dias7, {}},
+    {3, "Total de Vendas do Mês", agendaVendas, "me.DATA", AgendaJanela::Dias30, {}},
+    {4, "Total de Compras do Dia", agendaCompras, "me.DATA", AgendaJanela::Dia, {}},
+    {5, "Total de Compras da Semana", agendaCompras, "me.DATA", AgendaJanela::Dias7, {}},
+    {6, "Total de Compras do Mês", agendaCompras, "me.DATA", AgendaJanela::Dias30, {}},
+    {7, "Total de Orçamentos do Dia", agendaOrcamentos, "DATA_EMISSAO", AgendaJanela::Dia, {}},
+    {8, "Total de Orçamentos da Semana", agendaOrcamentos, "DATA_EMISSAO", AgendaJanela::Dias7, {}},
+    {9, "Total de Orçamentos do Mês", agendaOrcamentos, "DATA_EMISSAO", AgendaJanela::Dias30, {}},
+    {10, "Total de Pedidos de Venda do Dia", agendaPedidos, "DATA_EMISSAO", AgendaJanela::Dia, {}},
+    {11, "Total de Pedido de Vendas da Semana", agendaPedidos, "DATA_EMISSAO", AgendaJanela::Dias7, {}},
+    {12, "Total de Pedido de Vendas do Mês", agendaPedidos, "DATA_EMISSAO", AgendaJanela::Dias30, {}},
+    {13, "Total de Ordens de Compra do Dia", agendaOrdens, "DATA_EMISSAO", AgendaJanela::Dia, {}},
+    {14, "Total de Ordens de Compra da Semana", agendaOrdens, "DATA_EMISSAO", AgendaJanela::Dias7, {}},
+    {15, "Total de Ordens de Compra  do Mês", agendaOrdens, "DATA_EMISSAO", AgendaJanela::Dias30, {}},
+    {16, "Total de Contas Recebidas do Dia", agendaReceber, "DATA_PAGAMENTO", AgendaJanela::Dia, {}},
+    {17, "Total de Contas Recebidas da Semana", agendaReceber, "DATA_PAGAMENTO", AgendaJanela::Dias7, {}},
+    {18, "Total de Contas Recebidas do Mês", agendaReceber, "DATA_PAGAMENTO", AgendaJanela::Dias30, {}},
+    {19, "Total de Contas a Receber Amanhã", agendaReceber, "DATA_VENCIMENTO", AgendaJanela::Dia, {}},
+    {20, "Total de Contas a Receber na Próxima Semana", agendaReceber, "DATA_VENCIMENTO", AgendaJanela::Dias7, {}},
+    {21, "Total de Contas a Receber no Próxima Mês", agendaReceber, "DATA_VENCIMENTO", AgendaJanela::Dias30, {}},
+    {22, "Total de Contas Pagas do Dia", agendaPagar, "DATA_PGTO", AgendaJanela::Dia, {}},
+    {23, "Total de Contas Pagas da Semana", agendaPagar, "DATA_PGTO", AgendaJanela::Dias7, {}},
+    {24, "Total de Contas Pagas do Mês", agendaPagar, "DATA_PGTO", AgendaJanela::Dias30, {}},
+    {25, "Total de Contas a Pagar Amanhã", agendaPagar, "DATA_VCTO", AgendaJanela::Amanha, {}},
+    {26, "Total de Contas a Pagar na Próxima Semana", agendaPagar, "DATA_VCTO", AgendaJanela::Proximos7, {}},
+    {27, "Total de Contas a Pagar no Próxima Mês", agendaPagar, "DATA_VCTO", AgendaJanela::Proximos30, {}},
+    {28, "Total de Saída de Caixa do Dia", agendaSaidas, "DATA_MVTO", AgendaJanela::Dia, {}},
+    {29, "Total de Saída de Caixa do Mês", agendaSaidas, "DATA_MVTO", AgendaJanela::Dias7, {}},
+    {30, "Total de Saída de Caixa do Ano", agendaSaidas, "DATA_MVTO", AgendaJanela::Dias30, {}},
+    {31, "Total de Entrada de Caixa do Dia", agendaEntradas, "DATA_MVTO", AgendaJanela::Dia, {}},
+    {32, "Total de Entrada de Caixa do Mês", agendaEntradas, "DATA_MVTO", AgendaJanela::Dias7, {}},
+    {33, "Total de Entrada de Caixa do Ano", agendaEntradas, "DATA_MVTO", AgendaJanela::Dias30, {}},
+    {34, "Aniversariantes do Dia", "select count(*), ANNOME from AUGC3701 where 1 = 1", "ANDATA", AgendaJanela::Dia, {}},
     {35, "Produtos com Estoque Zero",
      "select CODIGO, DESCRICAO, sum(PCO_VENDA) from ACEC1101 where coalesce(ESTOQUE, 0) <= 0 "
      "group by CODIGO, DESCRICAO", "",
-     J::SemParametro, {"Código", "Descrição", "Preço Venda"}},
+     AgendaJanela::SemParametro, {"Código", "Descrição", "Preço Venda"}},
     {36, "Produtos com Estoque Abaixo do Mínimo",
      "select CODIGO, DESCRICAO, sum(PCO_VENDA * ESTOQUE) from ACEC1101 where ESTOQUE < ESTOQUE_MINIMO "
      "group by CODIGO, DESCRICAO",
-     "", J::SemParametro, {"Código", "Descrição", "Preço Venda x Estoque"}},
+     "", AgendaJanela::SemParametro, {"Código", "Descrição", "Preço Venda x Estoque"}},
     {37, "Produtos com Estoque Acima do Máximo",
      "select CODIGO, DESCRICAO, sum(PCO_VENDA * ESTOQUE) from ACEC1101 where ESTOQUE > ESTOQUE_MAXIMO "
      "group by CODIGO, DESCRICAO",
-     "", J::SemParametro, {"Código", "Descrição", "Preço Venda x Estoque"}},
-    {38, "Total de Ordens de Serviço do Dia", agendaServicos, "AODATAENTRADA", J::Dia, {}},
-    {39, "Total de Ordens de Serviço do Mês", agendaServicos, "AODATAENTRADA", J::Dias7, {}},
-    {40, "Total de Ordens de Serviço do Ano", agendaServicos, "AODATAENTRADA", J::Dias30, {}},
-    {41, "Aviso de Exclusão de Contas a Receber", nullptr, "", J::Nenhuma, {}},
-    {42, "Aviso de Exclusão de Contas a Pagar", nullptr, "", J::Nenhuma, {}},
+     "", AgendaJanela::SemParametro, {"Código", "Descrição", "Preço Venda x Estoque"}},
+    {38, "Total de Ordens de Serviço do Dia", agendaServicos, "AODATAENTRADA", AgendaJanela::Dia, {}},
+    {39, "Total de Ordens de Serviço do Mês", agendaServicos, "AODATAENTRADA", AgendaJanela::Dias7, {}},
+    {40, "Total de Ordens de Serviço do Ano", agendaServicos, "AODATAENTRADA", AgendaJanela::Dias30, {}},
+    {41, "Aviso de Exclusão de Contas a Receber", nullptr, "", AgendaJanela::Nenhuma, {}},
+    {42, "Aviso de Exclusão de Contas a Pagar", nullptr, "", AgendaJanela::Nenhuma, {}},
     {43, "Lembrete de Contas a Receber Para Cliente",
      "select cl.TELEFONE1, cl.TELEFONE2 from ACRC5001 cr join AUGC0301 cl on cl.CODIGO_CLIENTE = cr.CODIGO_CLIENTE\n"
      "where cl.CLENVIOMENSAGEM = 'S'",
-     "cr.DATA_VENCIMENTO", J::Dia, {}},
+     "cr.DATA_VENCIMENTO", AgendaJanela::Dia, {}},
 };
 
 const AgendaTipo* AgendaTipoDe(int codigo)
@@ -126,12 +125,12 @@ QString AgendaInstrucao(const AgendaTipo& t)
     const QString d = "cast(:data as timestamp)";
     QString condicao;
     switch (t.janela) {
-    case J::Dia: condicao = c + " = " + d; break;
-    case J::Dias7: condicao = c + " between " + d + " - 7 and " + d; break;
-    case J::Dias30: condicao = c + " between " + d + " - 30 and " + d; break;
-    case J::Amanha: condicao = c + " = " + d + " + 1"; break;
-    case J::Proximos7: condicao = c + " between " + d + " and " + d + " + 7"; break;
-    case J::Proximos30: condicao = c + " between " + d + " and " + d + " + 30"; break;
+    case AgendaJanela::Dia: condicao = c + " = " + d; break;
+    case AgendaJanela::Dias7: condicao = c + " between " + d + " - 7 and " + d; break;
+    case AgendaJanela::Dias30: condicao = c + " between " + d + " - 30 and " + d; break;
+    case AgendaJanela::Amanha: condicao = c + " = " + d + " + 1"; break;
+    case AgendaJanela::Proximos7: condicao = c + " between " + d + " and " + d + " + 7"; break;
+    case AgendaJanela::Proximos30: condicao = c + " between " + d + " and " + d + " + 30"; break;
     default: return sql;
     }
     sql += " and " + condicao;
@@ -407,7 +406,7 @@ QString TdmOut::RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Databa
         if (tipo && tipo->selecao) {
             busca->Close();
             busca->SetSQLText(AgendaInstrucao(*tipo));
-            if (tipo->janela != J::SemParametro)
+            if (tipo->janela != AgendaJanela::SemParametro)
                 busca->ParamByName("data").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
             busca->Open();
             if (!busca->IsEmpty()) {

@@ -211,3 +211,21 @@ TEST_F(Romaneio, RelatorioAgrupaAsNotasPorRomaneio)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Registros, CadastrosDeFreteConfirmamAoGravarEAsQuantidadesPorFilialNao)
+{
+    O().quIntervaloCep.Open();
+    O().quIntervaloCep.Append();
+    O().quIntervaloCep.Post();
+    EXPECT_EQ(Conta("AUGC80ECIC"), 1);   // committed
+    O().CarregaCompraItemPorFilial(1, 1);
+    O().quCompraFilial.Append();
+    O().quCompraFilial.Post();
+    EXPECT_EQ(Conta("ACOC80OCFL"), 0);   // the grid window's closing commits it
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Conta("ACOC80OCFL"), 1);
+}
+
+} // namespace
