@@ -103,3 +103,13 @@ void ReabreOut(db::Query& q, const QString& sql, const QString& tag)
         Log(tag, sql);
     q.Open();
 }
+
+void MascarasAposAbrirOut(db::DataSet& ds)
+{
+    auto trace = ds.AfterOpen;
+    ds.AfterOpen = [trace](db::DataSet& d) {
+        if (trace)
+            trace(d);
+        dmGlobal->SetaMascaraFieldSemDisplay(d);
+    };
+}

@@ -48,5 +48,7 @@ int ProximoCodigoOut(const QString& coluna, const QString& tabela);
 void NumeraNaGravacaoOut(db::Query& q, const QString& coluna, const QString& tabela);
 // Closes the query, gives it the statement (traced under the tag when given) and opens it.
 void ReabreOut(db::Query& q, const QString& sql, const QString& tag = {});
+// After its trace mark on opening, the dataset takes the data module's display formats for the fields without one.
+void MascarasAposAbrirOut(db::DataSet& ds);
 // The dataset joins the main connection and transaction.
 void ConectaOut(std::initializer_list<db::Query*> queries);

@@ -43,12 +43,7 @@ void TdmOut::LigaCompraFilial()
     };
     quCompraFilial.BeforePost = [](db::DataSet& ds) { DrvDevVerificarEvento(ds, "BEFOREPOST"); };
     NumeraNaGravacaoOut(quCompraFilial, "OCFLCODIGO", "ACOC80OCFL");
-    auto trace = quCompraFilial.AfterOpen;
-    quCompraFilial.AfterOpen = [this, trace](db::DataSet& ds) {
-        if (trace)
-            trace(ds);
-        dm_.SetaMascaraFieldSemDisplay(ds);
-    };
+    MascarasAposAbrirOut(quCompraFilial);
 }
 
 void TdmOut::CarregaCompraItemPorFilial(int pedido, int sequencia)

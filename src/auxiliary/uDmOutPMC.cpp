@@ -184,12 +184,7 @@ void TdmOut::LigaPMC()
     }
     for (const char* c : {"PMDATA", "PMDATAENTRADA"})
         quPMC.FieldByName(c).OnSetText = [this](db::Field& f, const QString& t) { ValidaData(f, t); };
-    auto trace = quPMC.AfterOpen;
-    quPMC.AfterOpen = [this, trace](db::DataSet& ds) {
-        if (trace)
-            trace(ds);
-        dm_.SetaMascaraFieldSemDisplay(ds);
-    };
+    MascarasAposAbrirOut(quPMC);
     quPMC.AfterClose = [](db::DataSet& ds) { ds.Tag = 0; };
     quPMC.OnNewRecord = [this](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "ONNEWRECORD");

@@ -115,14 +115,8 @@ void TdmOut::LigaPneu()
             dmGlobal->ConfirmaRetendo();
             DrvDevVerificarEvento(ds, evento);
         };
-        if (c.mascaras) {
-            auto trace = c.q.AfterOpen;
-            c.q.AfterOpen = [this, trace](db::DataSet& ds) {
-                if (trace)
-                    trace(ds);
-                dm_.SetaMascaraFieldSemDisplay(ds);
-            };
-        }
+        if (c.mascaras)
+            MascarasAposAbrirOut(c.q);
     }
     MostraTextosOut(quVeicConserto, pneuTextos);
     MostraTextosOut(quVeicMod, pneuTextosOrigem);

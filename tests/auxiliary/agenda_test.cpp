@@ -5,6 +5,7 @@
 #include "support/CaixaSmtp.h"
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTextStream>
 
 namespace {
@@ -181,6 +182,31 @@ TEST_F(Agenda, BancoDoDravePreviewPeloArqCam)
     EXPECT_FALSE(trace.contains("Segredo"));
     IbUserName = usuario;
     IbPassword.clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Agenda, RegraLevaImagemEmbutidaEAnexoDaLista)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(pasta.filePath("logo.png")));
+    Arquivo("tabela.txt", {"preços"});
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MALISTAIMAGENS, MALISTAANEXOS, "
+            "MASQLUPDATEPOS, MASQLUPDATENEG) values (4, '@', 'Tabela', 'Segue a tabela', "
+            "'SELECT CODIGO FROM ACEC1101 WHERE CODIGO = ''P1''', '" + pasta.filePath("logo.png") + "', '\"" +
+            pasta.filePath("tabela.txt") + "\"', '', '')");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 4, dm->Database1, dm->IBTransaction1, {}, {});
+    ASSERT_EQ(caixa.Recebidas().size(), 1);
+    const QString m = caixa.Recebidas()[0];
+    EXPECT_TRUE(m.contains("image/png")) << m.left(2000).toStdString();
+    EXPECT_TRUE(m.contains("Content-ID: <logo.png>", Qt::CaseInsensitive));
+    EXPECT_TRUE(m.contains("tabela.txt"));
 }
 
 } // namespace
