@@ -139,8 +139,16 @@ QString AgendaInstrucao(const AgendaTipo& t)
     return sql;
 }
 
+const char* const agendaSQLEstoque =
+    "select coalesce(ESTOQUE, 0) - coalesce(QTDE_PRODUCAO, 0) from ACEC1101 where CODIGO = :CODIGO";
+const char* const agendaSQLDescricao = "select DESCRICAO from ACEC1101 where CODIGO = :CODIGO";
+const char* const agendaSQLComercial = "select PRDESCRICAOCOMERCIAL from ACEC1101 where CODIGO = :CODIGO";
+const char* const agendaSQLEnviado = "update AUGC34MA set MAFREQUENCIA = 'I' where MACODIGO = :MACODIGO";
+const char* const agendaSQLRegra = "select * from AUGC34MA where MACODIGO = :MACODIGO";
+
 const RegistroInstrucoes agendaInstrucoes{"TdmOut.quSMSAgenda", [] {
-    QStringList r;
+    QStringList r{agendaSQLEstoque, agendaSQLDescricao, agendaSQLComercial, agendaSQLEnviado, agendaSQLRegra,
+                  "select * from AUGC34MA where MAID = :MAID order by MADATA, MAHORA, MATEXTO"};
     for (const AgendaTipo& t : agendaTipos)
         if (t.selecao)
             r << AgendaInstrucao(t);
@@ -369,9 +377,9 @@ QString TdmOut::RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Databa
     auto substitui = [&](QString m) {
         const QVariantMap produto{{"CODIGO", l.produto}};
         m.replace("#CODIGOPRODUTO#", l.produto);
-        m.replace("#DESCRICAOPRODUTO#", valor("select DESCRICAO from ACEC1101 where CODIGO = :CODIGO", produto).toString());
+        m.replace("#DESCRICAOPRODUTO#", valor(agendaSQLDescricao, produto).toString());
         m.replace("#DESCRICAOCOMERCIAL#",
-                  valor("select PRDESCRICAOCOMERCIAL from ACEC1101 where CODIGO = :CODIGO", produto).toString());
+                  valor(agendaSQLComercial, produto).toString());
         m.replace("#CODIGOCLIENTE#", l.cliente);
         m.replace("#NOMECLIENTE#", l.nomeCliente);
         m.replace("#NOMEEMPRESA#", dm_.ParamEmpresa("NOME"));
@@ -379,7 +387,7 @@ QString TdmOut::RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Databa
     };
     auto marcaEnviado = [&] {
         instrucao->Close();
-        instrucao->SetSQLText("update AUGC34MA set MAFREQUENCIA = 'I' where MACODIGO = :MACODIGO");
+        instrucao->SetSQLText(agendaSQLEnviado);
         instrucao->ParamByName("MACODIGO").SetAsInteger(l.codigo);
         instrucao->ExecSQL();
         AgendaConfirma(transacao);
@@ -388,7 +396,7 @@ QString TdmOut::RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Databa
         if (confirmar)
             MostraAvisoExtenso("Opção encontrada", l.titulo, false, "Confirmação");
         if (l.titulo == "Avise-me quando chegar") {
-            const QString sql = "select coalesce(ESTOQUE, 0) - coalesce(QTDE_PRODUCAO, 0) from ACEC1101 where CODIGO = :CODIGO";
+            const QString sql = agendaSQLEstoque;
             if (valor(sql, {{"CODIGO", l.produto}}).toDouble() > 0) {
                 if (confirmar)
                     MostraAvisoExtenso("SQL", sql, false, "Confirmação");
@@ -472,7 +480,7 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
         std::unique_ptr<db::Query> qRegra = CriarQuery(banco, transacao);
         if (!qRegra)
             return;
-        qRegra->SetSQLText("select * from AUGC34MA where MACODIGO = :MACODIGO");
+        qRegra->SetSQLText(agendaSQLRegra);
         qRegra->ParamByName("MACODIGO").SetAsInteger(regra);
         qRegra->Open();
         if (qRegra->IsEmpty()) {

@@ -4,6 +4,7 @@
 #include "auxiliary/uDmOutCampos.h"
 #include "core/uContextoNS.h"
 #include "core/uDrvDev.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "platform/os/Protect.h"
 
@@ -20,6 +21,9 @@ const char* const cepSQLValor =
     "select vs.*, ic.ICCEPINICIAL, ic.ICCEPFINAL, ic.ICCEPCONSULTA, ic.ICDESCRICAO\nfrom AUGC80ECVS vs\n"
     "left join AUGC80ECIC ic on ic.ICCODIGO = vs.ICCODIGO";
 const char* const cepMascara = "99999999;1; ";
+const char* const cepSQLSenha = "select EASENHACORREIOS from AUGC80ECEA where EACODIGO = :EACODIGO";
+
+const RegistroInstrucoes cepInstrucoes{"TdmOut.Cep", [] { return QStringList{cepSQLSenha}; }};
 
 } // namespace
 
@@ -147,6 +151,6 @@ void TdmOut::CarregaFaixaIntervaloCep(int intervalo)
 QString SenhaContratoCorreios(int filial)
 {
     const QString guardada =
-        ConsultaOut("select EASENHACORREIOS from AUGC80ECEA where EACODIGO = :EACODIGO", {{"EACODIGO", filial}}).toString();
+        ConsultaOut(cepSQLSenha, {{"EACODIGO", filial}}).toString();
     return guardada.isEmpty() || !os::IsProtected(guardada) ? guardada : os::Unprotect(guardada);
 }

@@ -75,8 +75,14 @@ const char* const pmcSQLContrato =
 const char* const pmcSQLProximoContainer =
     "select max(cast(PMITCODIGO as double precision)) from ACOC81PMIT where PMITCODIGO similar to '[0-9]+'";
 
+const char* const pmcSQLItem = "select IVDESCRICAO from AUGC20IV where IVCODIGO = :IVCODIGO";
+const char* const pmcSQLHistorico = "select hcDescricao from ACBC16HC where HCCODIGO = :HCCODIGO";
+const char* const pmcSQLContainer = "select count(*) from ACOC81PMIT where PMITCODIGO = :PMITCODIGO";
+
 const RegistroInstrucoes pmcInstrucoes{"TdmOut.PMC", [] {
-    return QStringList{pmcSQLOdometro, pmcSQLLocal, pmcSQLContrato, pmcSQLProximoContainer};
+    return QStringList{pmcSQLOdometro, pmcSQLLocal, pmcSQLContrato, pmcSQLProximoContainer, pmcSQLItem, pmcSQLHistorico,
+                       pmcSQLContainer, "select FNOME from AUGC0501 where FCOD = :FCOD",
+                       "select FNOME_FANTASIA from AUGC0501 where FCOD = :FCOD"};
 }};
 
 // What the deleted entry leaves to recompute.
@@ -233,7 +239,7 @@ void TdmOut::LigaPMC()
     quPMC.FieldByName("IVCODIGO").OnChange = [](db::Field& f) {
         if (f.AsInteger() > 0)
             f.Owner().FieldByName("IVDESCRICAO").SetAsString(
-                ConsultaOut("select IVDESCRICAO from AUGC20IV where IVCODIGO = :IVCODIGO", {{"IVCODIGO", f.AsInteger()}})
+                ConsultaOut(pmcSQLItem, {{"IVCODIGO", f.AsInteger()}})
                     .toString());
     };
     quPMC.FieldByName("HCCODIGO").OnChange = [](db::Field& f) {
@@ -241,13 +247,13 @@ void TdmOut::LigaPMC()
             return;
         db::Field& obs = f.Owner().FieldByName("PMOBSERVACAO");
         obs.SetAsString(obs.AsString() +
-                        ConsultaOut("select hcDescricao from ACBC16HC where HCCODIGO = :HCCODIGO", {{"HCCODIGO", f.AsInteger()}})
+                        ConsultaOut(pmcSQLHistorico, {{"HCCODIGO", f.AsInteger()}})
                             .toString());
     };
     for (const char* c : {"PMCONTAINERRETIRA", "PMCONTAINERCOLOCA"})
         quPMC.FieldByName(c).OnValidate = [](db::Field& f) {
             if (!f.AsString().isEmpty() &&
-                ConsultaOut("select count(*) from ACOC81PMIT where PMITCODIGO = :PMITCODIGO", {{"PMITCODIGO", f.AsString()}})
+                ConsultaOut(pmcSQLContainer, {{"PMITCODIGO", f.AsString()}})
                         .toInt() == 0)
                 MostraErro(QStringLiteral("Container não cadastrado!"));
         };

@@ -42,9 +42,14 @@ const char* const romSQLNotasSelecao =
     "  me.TOTAL_DOC\nfrom ACEM1401 me\nleft join AUGC0301 cl on cl.CODIGO_CLIENTE = me.COD_CLI\n"
     "left join AFVC0901 op on op.COD_OP = me.OPERACAO_DOC\nwhere 1 = 2";
 
+const char* const romSQLSituacao = "select ASDESCRICAO from AATC01AS where ASCODIGO = :ASCODIGO";
+const char* const romSQLCodigoSituacao = "select first 1 ASCODIGO from AATC01AS where ASDESCRICAO = :ASDESCRICAO";
+const char* const romSQLRepresentante = "select COD_REPRES from AVEC8501 where NUMERO_PEDIDO = :NUMERO_PEDIDO";
+
 const RegistroInstrucoes romInstrucoes{"TdmOut.Romaneio", [] {
     return QStringList{romSQLDocumento, QString(romSQLDocumento) + " and me.LOCAL_DOC = 'E1'\norder by me.DATA desc",
-                       romSQLVendedor};
+                       romSQLVendedor, romSQLSituacao, romSQLCodigoSituacao, romSQLRepresentante,
+                       "select FOBS2 from AUGC0501 where FCOD = :FCOD"};
 }};
 
 // The unit of a manifest's deletion (its notes go first), from BeforeDelete to AfterDelete or the failure.
@@ -54,7 +59,7 @@ bool romAvisoSituacao = false;
 
 QString RomSituacao(int codigo)
 {
-    return ConsultaOut("select ASDESCRICAO from AATC01AS where ASCODIGO = :ASCODIGO", {{"ASCODIGO", codigo}}).toString();
+    return ConsultaOut(romSQLSituacao, {{"ASCODIGO", codigo}}).toString();
 }
 
 void RomSituacaoTexto(db::DataSet& ds)
@@ -66,7 +71,7 @@ void RomSituacaoTexto(db::DataSet& ds)
             c.Clear();
             return;
         }
-        const QVariant v = ConsultaOut("select first 1 ASCODIGO from AATC01AS where ASDESCRICAO = :ASDESCRICAO",
+        const QVariant v = ConsultaOut(romSQLCodigoSituacao,
                                        {{"ASDESCRICAO", texto}});
         if (v.isNull())
             c.Clear();
@@ -267,7 +272,7 @@ void TdmOut::AvisaVendedorRomaneio(db::DataSet& nota, bool adicionada, int roman
         return;
     const QString representante =
         adicionada ? q.FieldByName("COD_REPRES").AsString()
-                   : ConsultaOut("select COD_REPRES from AVEC8501 where NUMERO_PEDIDO = :NUMERO_PEDIDO",
+                   : ConsultaOut(romSQLRepresentante,
                                  {{"NUMERO_PEDIDO", q.FieldByName("COD_PEDIDO").AsVariant()}})
                          .toString();
     const QString representada =

@@ -87,10 +87,12 @@ const char* const veicSQLConsumo =
     "select first 1 m.XMTRAKMINICIAL, m.XMTRAKMFINAL, m.XMTRALITROS from ACXM9201 m\n"
     "join ACXC9001 c on m.CODIGO_BANCO = c.Conta\nwhere m.EVCODIGO = :EVCODIGO and c.CONTA_DE_DESPESA = 'C'";
 
+const char* const veicSQLItem = "select IVDESCRICAO, IVFREQ, IVFREQTIPO from AUGC20IV where IVCODIGO = :IVCODIGO";
+
 const RegistroInstrucoes veicInstrucoes{"TdmOut.Veiculo", [] {
     return QStringList{QString(veicSQLConsumo) + "\n and m.DATA_MVTO >= :INICIO and m.DATA_MVTO <= :FIM "
                                                  "order by m.DATA_MVTO desc",
-                       "select max(PMDESTINOODOMETRO) from ACOC81PM where EVCODIGO = :EVCODIGO"};
+                       "select max(PMDESTINOODOMETRO) from ACOC81PM where EVCODIGO = :EVCODIGO", veicSQLItem};
 }};
 
 int VeicCodigoAtual()
@@ -253,7 +255,7 @@ void TdmOut::LigaVeiculo()
     };
     quVeiculoIt.FieldByName("IVCODIGO").OnChange = [](db::Field& f) {
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicItem");
-        q.SetSQLText("select IVDESCRICAO, IVFREQ, IVFREQTIPO from AUGC20IV where IVCODIGO = :IVCODIGO");
+        q.SetSQLText(veicSQLItem);
         q.ParamByName("IVCODIGO").SetAsInteger(f.AsInteger());
         q.Open();
         db::DataSet& ds = f.Owner();
