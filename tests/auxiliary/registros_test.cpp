@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
+#include "support/CaixaSmtp.h"
 #include <QDate>
 #include <QWidget>
 
@@ -226,6 +227,38 @@ TEST_F(Registros, CadastrosDeFreteConfirmamAoGravarEAsQuantidadesPorFilialNao)
     EXPECT_EQ(Conta("ACOC80OCFL"), 0);   // the grid window's closing commits it
     dm->ConfirmaRetendo();
     EXPECT_EQ(Conta("ACOC80OCFL"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Romaneio, VendedorSabeDaNotaAdicionadaEDaSituacaoDepoisDeGravada)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "romaneio@empresa.com", "Romaneio"));
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOBS2) values ('00050', 'V', 'Vendedor', 'vendedor@empresa.com')");
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00060', 'R', 'Fábrica <A&B>')");
+    Executa("update ACEM1401 set VENDEDOR_DOC = '00050', COD_REPRES = '00060'");
+    NovoRomaneio();
+    NovaNota("000010");
+    db::Query& n = O().quNotas_Romaneio;
+    O().AvisaVendedorRomaneio(n, true, 1);
+    ASSERT_EQ(caixa.Recebidas().size(), 1);
+    // quoted-printable: its soft line breaks taken out
+    auto recebida = [&](int i) { return caixa.Recebidas()[i].remove("=\r\n").remove("=\n"); };
+    EXPECT_TRUE(recebida(0).contains("Foi adicionado ao Romaneio 1.<br>"));
+    EXPECT_TRUE(recebida(0).contains("Representada: F=C3=A1brica &lt;A&amp;B&gt;<br><br>"));
+    n.Edit();
+    n.FieldByName("ASCODIGO").SetText("Entregue");
+    EXPECT_EQ(caixa.Recebidas().size(), 1);   // not before the note is written
+    n.Cancel();
+    n.Edit();
+    n.FieldByName("ASCODIGO").SetText("Entregue");
+    n.Post();
+    ASSERT_EQ(caixa.Recebidas().size(), 2);
+    EXPECT_TRUE(recebida(1).contains("A situa=C3=A7=C3=A3o deste documento foi alterada para Entregue.<br>"));
 }
 
 } // namespace
