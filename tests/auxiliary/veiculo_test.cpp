@@ -171,7 +171,7 @@ TEST_F(Veiculo, ItensDeVerificacaoAbremDoDespachanteEGravam)
         q.Post();
         EXPECT_EQ(q.FieldByName("IVFREQTIPO").DisplayText(), "Período");
     });
-    ShowJanelaOut("fmItemVerificacao");
+    siblings::ShowWindow("Out", "fmItemVerificacao");   // what the menu item calls
     EXPECT_FALSE(O().quVerificaIt.Active());
     EXPECT_EQ(Valor("select IVFREQTIPO || IVCODIGO from AUGC20IV where IVDESCRICAO = 'Calibragem'").toString(), "P1");
 }
