@@ -6,11 +6,27 @@
 #include "core/uDrvDev.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
+#include "platform/os/Errors.h"
 #include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
+
+#include <QDir>
 
 namespace {
 
 using F = db::FieldType;
+
+// Every station of the installation reads this key, so each one can hand the password to the postal request.
+QString ArquivoChaveInstalacao()
+{
+    const QString nome = os::ReadSettingString("Seguranca/ArquivoChaveInstalacao", "Mor3Chave.key");
+    return QDir::isAbsolutePath(nome) ? nome : ArquivoPrograma(nome);
+}
+
+QString ProtegeSenhaContrato(const QString& texto)
+{
+    return os::ProtectShared(texto, ArquivoChaveInstalacao());
+}
 
 const std::vector<TextoColunaOut> cepTextos = {
     {"ECCFTIPOPESO", "P", "P - Peso Real"},
@@ -129,14 +145,17 @@ void TdmOut::LigaCep()
         if (texto.isEmpty())
             f.Clear();
         else if (texto != "********")
-            f.SetAsString(os::Protect(texto));
+            f.SetAsString(ProtegeSenhaContrato(texto));
     };
     quECParam.BeforePost = [](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "BEFOREPOST");
         // a clear password of an older database is protected at its next save
         db::Field& s = ds.FieldByName("EASENHACORREIOS");
-        if (!s.AsString().isEmpty() && !os::IsProtected(s.AsString()))
-            s.SetAsString(os::Protect(s.AsString()));
+        // (as is one protected with a single station's key, while that station can still read it)
+        const QString v = s.AsString();
+        if (v.isEmpty() || os::IsProtectedShared(v))
+            return;
+        s.SetAsString(ProtegeSenhaContrato(os::IsProtected(v) ? os::Unprotect(v) : v));
     };
 }
 
@@ -152,5 +171,13 @@ QString SenhaContratoCorreios(int filial)
 {
     const QString guardada =
         ConsultaOut(cepSQLSenha, {{"EACODIGO", filial}}).toString();
-    return guardada.isEmpty() || !os::IsProtected(guardada) ? guardada : os::Unprotect(guardada);
+    try {
+        if (os::IsProtectedShared(guardada))
+            return os::UnprotectShared(guardada, ArquivoChaveInstalacao());
+        return os::IsProtected(guardada) ? os::Unprotect(guardada) : guardada;
+    } catch (const os::EOSError&) {
+        // the text names no secret: only which key failed
+        MostraAviso(QString::fromUtf8(os::kSharedKeyUnreadable));
+        return {};
+    }
 }

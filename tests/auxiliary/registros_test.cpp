@@ -3,11 +3,14 @@
 #include "BancoOut.h"
 #include "auxiliary/uDataOut.h"
 #include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
 #include "platform/report/Report.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
 #include "support/CaixaSmtp.h"
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -87,6 +90,8 @@ TEST_F(Registros, IntervalosEFaixasDoIntervaloCarregado)
 
 TEST_F(Registros, ContratoDosCorreiosExigeLoginESenhaDaFilial)
 {
+    os::SetSettingsFolder(pasta.path());
+    bGravaLog = true;
     EXPECT_FALSE(ECVerificaContrato());
     Executa("insert into AUGC80ECEA (EACODIGO, EALOGINCORREIOS) values (1, 'empresa')");
     O().quECParam.Close();
@@ -94,14 +99,25 @@ TEST_F(Registros, ContratoDosCorreiosExigeLoginESenhaDaFilial)
     db::Query& p = O().quECParam;
     ASSERT_TRUE(p.Locate("EACODIGO", 1));
     p.Edit();
-    p.FieldByName("EASENHACORREIOS").SetText("s3gredo");
+    p.FieldByName("EASENHACORREIOS").SetText("s3nha");
     p.Post();
     dm->ConfirmaRetendo();
     EXPECT_TRUE(ECVerificaContrato());
     const QString guardada = Valor("select EASENHACORREIOS from AUGC80ECEA").toString();
-    EXPECT_TRUE(os::IsProtected(guardada));
+    EXPECT_TRUE(os::IsProtectedShared(guardada));
     EXPECT_EQ(p.FieldByName("EASENHACORREIOS").DisplayText(), "********");
-    EXPECT_EQ(SenhaContratoCorreios(1), "s3gredo");
+    EXPECT_EQ(SenhaContratoCorreios(1), "s3nha");
+
+    // the installation's key lies in the program folder, private to its owner
+    const QFileInfo chave(pasta.filePath("Mor3Chave.key"));
+    ASSERT_TRUE(chave.exists());
+    EXPECT_EQ(chave.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    // another station (another user's own key) reads it through the installation's key
+    const QString chaveUsuario = os::ProtectionKeyFile();
+    os::SetProtectionKeyFile(pasta.filePath("outro_usuario.key"));
+    EXPECT_EQ(SenhaContratoCorreios(1), "s3nha");
+    os::SetProtectionKeyFile(chaveUsuario);
+
     // a clear password of an older database: read as it is, protected at the next save
     Executa("update AUGC80ECEA set EASENHACORREIOS = 'antiga'");
     EXPECT_EQ(SenhaContratoCorreios(1), "antiga");
@@ -111,8 +127,23 @@ TEST_F(Registros, ContratoDosCorreiosExigeLoginESenhaDaFilial)
     p.FieldByName("EALOGINCORREIOS").SetAsString("empresa2");
     p.Post();
     dm->ConfirmaRetendo();
-    EXPECT_TRUE(os::IsProtected(Valor("select EASENHACORREIOS from AUGC80ECEA").toString()));
+    EXPECT_TRUE(os::IsProtectedShared(Valor("select EASENHACORREIOS from AUGC80ECEA").toString()));
     EXPECT_EQ(SenhaContratoCorreios(1), "antiga");
+
+    // the key named by the setting; one that cannot be read gives the notice and no password
+    QFile danificada(pasta.filePath("danificada.key"));
+    ASSERT_TRUE(danificada.open(QIODevice::WriteOnly));
+    danificada.write("curta");
+    danificada.close();
+    os::WriteSetting("Seguranca/ArquivoChaveInstalacao", danificada.fileName());
+    EXPECT_EQ(SenhaContratoCorreios(1), "");
+    EXPECT_EQ(tela->LastMessage(), "Não foi possível ler a chave de proteção da instalação.");
+    os::DeleteSetting("Seguranca/ArquivoChaveInstalacao");
+    os::SetSettingsFolder({});
+
+    QFile log(ArquivoLogAtual());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromLatin1(log.readAll()).contains("s3nha"));
 }
 
 // ---- delivery manifests
