@@ -504,6 +504,8 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
         const char* const rotulos[] = {"Msg:", "UpPositivo:", "UpNegativo:", "Copia:", "CopiaOculta:",
                                        "ListaAnexo:", "ListaImagens:", "Satelite:"};
         registra(progresso);
+        // the message is its author's markup: only the values put into the HTML copy are escaped
+        QString html = textos[0];
         try {
             t("ANTES......");
             for (int i = 0; i < 8; ++i)
@@ -515,6 +517,7 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
                     t("Campo:" + nome);
                     const QString marca = "<" + nome + ">";
                     const QString v = f.AsString();
+                    html.replace(marca, v.toHtmlEscaped(), Qt::CaseInsensitive);
                     for (int i = 0; i < textos.size(); ++i) {
                         if (i == 3 || i == 4)
                             continue;   // copies are kept as stored: the e-mail goes without them
@@ -529,10 +532,10 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
             const QString satelite = textos[7].trimmed();
             if (!satelite.isEmpty()) {
                 // the runner takes command lines of at most 512 characters
+                // (a longer one is refused and the row fails: no mail, no statement)
                 if (satelite.size() > 512)
-                    t("Comando externo com mais de 512 caracteres: não executado.");
-                else
-                    ExecutaeEspera(satelite, 1, -1);
+                    throw std::runtime_error("Comando externo com mais de 512 caracteres: não executado.");
+                ExecutaeEspera(satelite, 1, -1);
             }
             QStringList anexos = AgendaLista(textos[5]);
             const QStringList imagens = AgendaLista(textos[6]);
@@ -549,7 +552,7 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
                             anexos << ArquivoPreviewDrave(n);
             }
             const QString resultado = EnviaEmailHTML(destinatarios.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts),
-                                                     {}, {}, textos[8], textos[0], RetornaHTML(textos[0]), imagens, anexos);
+                                                     {}, {}, textos[8], textos[0], RetornaHTMLMarcado(html), imagens, anexos);
             registra(resultado);
             const QString& posterior = resultado == "OK" ? textos[1] : textos[2];
             if (!posterior.trimmed().isEmpty()) {

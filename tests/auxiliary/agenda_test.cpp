@@ -209,4 +209,48 @@ TEST_F(Agenda, RegraLevaImagemEmbutidaEAnexoDaLista)
     EXPECT_TRUE(m.contains("tabela.txt"));
 }
 
+// The mail's text as it reads once its quoted-printable parts are decoded.
+QString Decodificada(const QString& mensagem)
+{
+    QByteArray bruto = mensagem.toUtf8();
+    bruto.replace("=\r\n", "");
+    QByteArray saida;
+    for (qsizetype i = 0; i < bruto.size(); ++i) {
+        bool ok = false;
+        const int byte = i + 2 < bruto.size() && bruto[i] == '=' ? bruto.mid(i + 1, 2).toInt(&ok, 16) : 0;
+        if (ok) {
+            saida += char(byte);
+            i += 2;
+        } else
+            saida += bruto[i];
+    }
+    return QString::fromUtf8(saida);
+}
+
+TEST_F(Agenda, RegraMantemAMarcacaoDoAutorEEscapaOsValoresNoHtml)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'Loja <A&B>', '')");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, MASQLUPDATENEG) "
+            "values (5, '@', 'Aviso', '<b>Cliente</b> <NOME>' || ascii_char(13) || ascii_char(10) || 'fim', "
+            "'SELECT NOME FROM AUGC0301 WHERE EMAIL = '''' ORDER BY CODIGO_CLIENTE', "
+            "'UPDATE AUGC0301 SET EMAIL = ''ENVIADO''', 'UPDATE AUGC0301 SET EMAIL = ''FALHOU''')");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 5, dm->Database1, dm->IBTransaction1, {}, {});
+    ASSERT_EQ(caixa.Recebidas().size(), 1);
+    const QString m = Decodificada(caixa.Recebidas()[0]);
+    EXPECT_TRUE(m.contains("<html><body><b>Cliente</b> Loja &lt;A&amp;B&gt;<BR>fim</body></html>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<b>Cliente</b> Loja <A&B>\r\nfim"));   // the plain part as it is
+    EXPECT_EQ(Valor("select EMAIL from AUGC0301").toString(), "ENVIADO");
+
+    // an outside command longer than the runner takes: not run, the row fails (no mail, no statement)
+    Executa("update AUGC0301 set EMAIL = ''");
+    Executa("update AUGC34MA set MASATELITE = '" + pasta.filePath("marca") + " " + QString(600, 'x') +
+            "' where MACODIGO = 5");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 5, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_EQ(caixa.Recebidas().size(), 1);
+    EXPECT_EQ(Valor("select EMAIL from AUGC0301").toString(), "");
+}
+
 } // namespace
