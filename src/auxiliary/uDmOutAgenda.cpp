@@ -251,6 +251,20 @@ QStringList AgendaLista(const QString& texto)
     return r;
 }
 
+// The pause and the outside command keep the event loop running, so a second send could start meanwhile:
+// one sender at a time in the process (they share the one preview file).
+bool envioEmAndamento = false;
+
+struct VezDoEnvio {
+    bool minha = !envioEmAndamento;
+    VezDoEnvio() { envioEmAndamento = true; }
+    ~VezDoEnvio()
+    {
+        if (minha)
+            envioEmAndamento = false;
+    }
+};
+
 void AgendaPausa(int segundos)
 {
     if (segundos <= 0)
@@ -447,6 +461,11 @@ void TdmOut::EnviaEmailEstatico(const LinhaAgenda& l, const QString& destinatari
                                 db::Transaction& transacao)
 {
     TraceScope t("[TdmOut.EnviaEmailEstatico]");
+    const VezDoEnvio vez;
+    if (!vez.minha) {
+        t("Envio de e-mail em andamento");
+        return;
+    }
     const QString anexoPdf = ArquivoPreviewDrave();
     try {
         QString mensagem = RetornaMensagem(l, false, banco, transacao);
@@ -472,6 +491,11 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
                                 const QStringList& valoresFiltro, QStringList* memo)
 {
     TraceScope t("[" + chamador + ".EnviaEmailDinamico]");
+    const VezDoEnvio vez;
+    if (!vez.minha) {
+        t("Envio de e-mail em andamento");
+        return;
+    }
     auto registra = [memo](const QString& texto) {
         if (memo)
             *memo << QDateTime::currentDateTime().toString("dd/MM/yy - hh:mm - ") + texto;

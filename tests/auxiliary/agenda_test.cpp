@@ -1,6 +1,7 @@
 // The message agenda on a real database: its rows, the messages it builds, the static and the rule-driven
 // e-mails over the local mail sink, and the report-preview connection.
 #include "BancoOut.h"
+#include <QTimer>
 #include "core/uSessao.h"
 #include "support/CaixaSmtp.h"
 #include <QDir>
@@ -251,6 +252,27 @@ TEST_F(Agenda, RegraMantemAMarcacaoDoAutorEEscapaOsValoresNoHtml)
     O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 5, dm->Database1, dm->IBTransaction1, {}, {});
     EXPECT_EQ(caixa.Recebidas().size(), 1);
     EXPECT_EQ(Valor("select EMAIL from AUGC0301").toString(), "");
+}
+
+TEST_F(Agenda, UmEnvioDeCadaVezMesmoDuranteAPausa)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'Ana', '')");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, MASQLUPDATENEG, "
+            "MAINTERVALOEMAIL) values (6, '@', 'Aviso', 'Olá <NOME>', "
+            "'SELECT NOME FROM AUGC0301 ORDER BY CODIGO_CLIENTE', '', '', 1)");
+    // a second send started by the event loop while the first one pauses is refused
+    QTimer::singleShot(200, [&] {
+        O().EnviaEmailDinamico("TfmSMSAgenda", "outro@empresa.com", 6, dm->Database1, dm->IBTransaction1, {}, {});
+        O().EnviaEmailEstatico(Linha("M"), "gerente@empresa.com", dm->Database1, dm->IBTransaction1);
+    });
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 6, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_EQ(caixa.Recebidas().size(), 1);
+    // once it is over, the next one goes
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 6, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_EQ(caixa.Recebidas().size(), 2);
 }
 
 } // namespace
