@@ -333,3 +333,17 @@ void AcrescentarEntradaOut(EntradaOut e)
     RegistraEntrada(e);
     Entradas().push_back(std::move(e));
 }
+
+bool ECVerificaContrato()
+{
+    CriarDataOut();
+    if (!dmOut)
+        return false;
+    db::Query& q = dmOut->quECParam;
+    if (!q.Active())
+        q.Open();
+    if (!q.Locate("EACODIGO", dmGlobal->ParamEmpresa("CODIGO").toInt()))
+        return false;
+    return !q.FieldByName("EALOGINCORREIOS").AsString().trimmed().isEmpty() &&
+           !q.FieldByName("EASENHACORREIOS").AsString().trimmed().isEmpty();
+}

@@ -66,6 +66,14 @@ QStringList AutomatizacaoDeTeste();
 // The tax-condition register (two columns, four under PVDESCONTOPRCL "Q"); quOpRegCT closed in every case.
 void AbreCadastroCondicaoTriburatia();
 
+// The branch quantities of a purchase-order item in the grid window "Quantidade Por Filial" (the fifth value is
+// only kept by the window); the dataset closed and the window freed also after a failure.
+void AbreCompraItemFilial(int pedido, int sequencia, const QString& produto, double quantidade, int parametro);
+
+// True when the working branch has a postal contract: its AUGC80ECEA row (quECParam, opened when closed) with
+// both login and password filled.
+bool ECVerificaContrato();
+
 // ---------------------------------------------------------------- the entries
 // One entry of the module answered for Mor3Out70: its name, argument list (name:kind, in order), the routine.
 struct EntradaOut {

@@ -114,6 +114,11 @@ const std::vector<FamiliaOut> familias = {
     {"quRelRomaneio", P::SoGancho, P::SoGancho}, {"quTransportador", P::SoGancho, P::SoGancho},
     {"quVeiculo", P::SoGancho, P::Regra},
     {"quOrcamento", P::Nenhum, P::Nenhum},
+    // the shipping registers, which the rows above do not name, commit like the rule datasets; the purchase
+    // quantities by branch have no after-post or after-delete rule of their own
+    {"quIntervaloCep", P::Regra, P::Regra},      {"quCepValorServico", P::Regra, P::Regra},
+    {"QuFaixaIntCEP", P::Regra, P::Regra},       {"quECParam", P::Regra, P::Regra},
+    {"quCompraFilial", P::Nenhum, P::Nenhum},
 };
 
 // The family's step of one event: the commit when the pattern has it, the dataset's own rules, the hook
@@ -346,6 +351,14 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     LigaNumeroSerie();
     LigaReducaoZ();
     LigaContagem();
+    LigaVeiculo();
+    LigaPMC();
+    LigaPneu();
+    LigaCompraFilial();
+    LigaCep();
+    LigaRomaneio();
+    LigaDravePreview();
+    LigaAgenda();
 }
 
 void TdmOut::DeclaraCatalogo()

@@ -7,6 +7,9 @@
 #include "core/uDataMod.h"
 #include "platform/db/db.h"
 #include <QDate>
+namespace report {
+class Report;
+}
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -56,6 +59,19 @@ struct DeclaracaoOut {
     bool porNome = false;              // also registered with dmGlobal->RegistrarDataSet
     std::function<void(db::DataSet&)> aposGravar = {}, aposExcluir = {}, antesFechar = {};
 };
+
+// The values of one agenda row (AUGC34MA) the message builder and the static sender take.
+struct LinhaAgenda {
+    int codigo = 0;             // MACODIGO
+    QString id;                 // MAID
+    int tipoMensagem = 0;       // MAMSGCODIGO
+    int numeroRegistros = 0;    // MANUMREG
+    int relatorio = 0;          // RPCODIGO
+    QString titulo, produto, cliente, nomeCliente, mensagem, fones, emails;
+    static LinhaAgenda DeDataSet(db::DataSet& ds);
+};
+// The description of message kind 1 to 43; "" for other codes.
+QString DescricaoTipoSMS(int codigo);
 
 class TdmOut : public TdmParte {
 public:
@@ -193,6 +209,112 @@ public:
     void quProdVendNewRecord(db::DataSet& ds);
     void quProdVendBeforePost(db::DataSet& ds);
 
+    // ---- vehicles and equipment (AUGC20EV), their links, check items and product groups
+    QueryOut quVeiculo{nullptr, nullptr, "quVeiculo"};
+    QueryOut quVeiculoEq{nullptr, nullptr, "quVeiculoEq"};     // AUGC20EVIT with both models
+    QueryOut quVeiculoIt{nullptr, nullptr, "quVeiculoIt"};     // AUGC20EVIV with the check item's columns
+    QueryOut quVerificaIt{nullptr, nullptr, "quVerificaIt"};   // AUGC20IV, the check items
+    QueryOut quVeicGru{nullptr, nullptr, "quVeicGru"};         // AUGC20EVGR with the group's DESCRICAO
+    db::UpdateSQL usVeiculo, usVeiculoEq, usVeiculoIt, usVerificaIt, usVeicGru;
+    void CarregaVeiculo(int veiculo);
+    void CarregaVeiculoItensVerificacao(int veiculo);
+    void CarregaVeiculoEquipamento(int veiculo, int equipamento);
+    void CarregaVeicGrupo(int veiculo);
+    // Every check item of the register for the vehicle (the ones it has are passed over silently).
+    void InserirTodosItensVerificacao(int veiculo);
+    // Kilometres per litre of the vehicle's latest refuelling in the period (dates may be invalid: no bound).
+    double RetornaMediaConsumoVeiculo(int veiculo, const QDate& inicio, const QDate& fim);
+
+    // ---- cargo-movement protocol (ACOC81PM) and containers (ACOC81PMIT)
+    QueryOut quPMC{nullptr, nullptr, "quPMC"};
+    QueryOut quContainer{nullptr, nullptr, "quContainer"};
+    db::UpdateSQL usPMC, usContainer;
+    int iCodigoVeiculoPMC = 0;   // the vehicle new entries take (the movement view sets and clears it)
+    // Reopens quPMC: the entry, contract and vehicle when above 0, the kind ("M" also rows without kind), the
+    // code-made extra condition; ordered by `ordem` (code-made) or the date.
+    void CarregaPMC(int pmc, int contrato, int veiculo, const QString& tipo, const QString& ordem = {},
+                    const QString& condicao = {});
+    // A new entry for the purchase order, left in insert for the protocol window.
+    void InserirPMCOrdemCompra(const QString& fornecedor, int pedido, double peso);
+    // The arrival odometer of the vehicle's latest entry before the date; 0 when none.
+    double UltimoOdometroPMC(int veiculo, const QDateTime& data);
+
+    // ---- tyres, their moves and repairs, dimensions, brands, models and wheel positions
+    QueryOut quVeicPneu{nullptr, nullptr, "quVeicPneu"};
+    QueryOut quVeicMovPn{nullptr, nullptr, "quVeicMovPn"};
+    QueryOut quVeicDim{nullptr, nullptr, "quVeicDim"};
+    QueryOut quVeicMar{nullptr, nullptr, "quVeicMar"};
+    QueryOut quVeicMod{nullptr, nullptr, "quVeicMod"};
+    QueryOut quVeicModIt{nullptr, nullptr, "quVeicModIt"};
+    QueryOut quVeicPos{nullptr, nullptr, "quVeicPos"};
+    QueryOut quVeicConserto{nullptr, nullptr, "quVeicConserto"};
+    db::UpdateSQL usVeicPneu, usVeicMovPn, usVeicDim, usVeicMar, usVeicMod, usVeicModIt, usVeicPos, usVeicConserto;
+    void CarregaVeicPneu(int pneu);
+    void CarregaVeicConserto(int conserto);
+    void CarregaVeicPneuTroca(int troca);
+    void CarregaVeicDimensao(int dimensao);
+    void CarregaVeicPosicao(int posicao);
+    void CarregaVeicMarca(int marca);
+    void CarregaVeicModelo(int modelo, const QString& fornecedor);
+
+    // ---- purchase-order quantities by branch (ACOC80OCFL)
+    QueryOut quCompraFilial{nullptr, nullptr, "quCompraFilial"};
+    db::UpdateSQL usCompraFilial;
+    int iCompraFilialPedido = 0, iCompraFilialSequencia = 0;   // what new rows take
+    QString sCompraFilialProduto;
+    void CarregaCompraItemPorFilial(int pedido, int sequencia);
+
+    // ---- shipping values by postal code
+    QueryOut quIntervaloCep{nullptr, nullptr, "quIntervaloCep"};         // AUGC80ECIC
+    QueryOut quCepValorServico{nullptr, nullptr, "quCepValorServico"};   // AUGC80ECVS, 31 weight bands
+    QueryOut QuFaixaIntCEP{nullptr, nullptr, "QuFaixaIntCEP"};           // AUGC80ECCF, the own bands
+    QueryOut quECParam{nullptr, nullptr, "quECParam"};                   // AUGC80ECEA, the postal contract
+    db::UpdateSQL usIntervaloCep, usCepValorServico, usFaixaIntCEP, usECParam;
+    int iFaixaIntervaloCep = 0;   // the interval new bands take
+    void CarregaFaixaIntervaloCep(int intervalo);
+
+    // ---- delivery manifests
+    QueryOut quRomaneio{nullptr, nullptr, "quRomaneio"};               // ACVC04RO
+    QueryOut quNotas_Romaneio{nullptr, nullptr, "quNotas_Romaneio"};   // ACVC04ROIT with customer, operation, total
+    QueryOut quNotas{nullptr, nullptr, "quNotas"};                     // the notes selection (read only)
+    QueryOut quRelRomaneio{nullptr, nullptr, "quRelRomaneio"};         // the report rows
+    QueryOut quTransportador{nullptr, nullptr, "quTransportador"};     // carriers
+    db::MemTable jvNotasSelecionadas{"jvNotasSelecionadas"};
+    db::UpdateSQL usRomaneio, usNotas_Romaneio;
+    void CarregaRomaneio(int romaneio);
+    void CarregaNotasRomaneio(int romaneio);
+    // The e-mail to the note's seller (FOBS2 of the document's seller): a note added to the manifest, or its new
+    // situation; nothing without seller or address. The note's fields by the names of quNotas_Romaneio.
+    void AvisaVendedorRomaneio(db::DataSet& nota, bool adicionada, int romaneio);
+    // The delivery list over quRelRomaneio (its statement is the caller's) with the company and the filter text.
+    std::unique_ptr<report::Report> RelatorioRomaneio(const QString& filtros);
+
+    // ---- the message agenda (AUGC34MA)
+    QueryOut quSMSAgenda{nullptr, nullptr, "quSMSAgenda"};
+    db::UpdateSQL usSMSAgenda;
+    void CarregaSMS(const QString& tipo);
+    // The message kind whose description is the text (the highest of equal ones); 0 when none.
+    int DevolveIndiceArraySMS(const QString& descricao);
+    // The text to send of an agenda row ("" when there is none); an e-commerce notice sent is marked "I".
+    QString RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Database& banco, db::Transaction& transacao);
+    // The row's message to the addresses with the report PDF of the report kinds; never raises.
+    void EnviaEmailEstatico(const LinhaAgenda& l, const QString& destinatarios, db::Database& banco,
+                            db::Transaction& transacao);
+    // The e-mail of a rule for the current row of its selection, then its positive or negative statement; never
+    // raises (failures go to the trace and the memo).
+    void EnviaEmailDinamico(const QString& chamador, const QString& destinatarios, int regra, db::Database& banco,
+                            db::Transaction& transacao, const QStringList& nomesFiltro, const QStringList& valoresFiltro,
+                            QStringList* memo = nullptr);
+
+    // ---- the report-preview database
+    db::Database dbDravePreview{"dbDravePreview"};
+    db::Transaction trDravePreview{nullptr, "trDravePreview"};
+    QueryOut quRPPesquisa{nullptr, nullptr, "quRPPesquisa"};           // AUGC99RP of the report database
+    QString sCaminhoDravePreview;   // the path of the last connection
+    void dbDravePreviewBeforeConnect(db::Database& banco);
+    // The report as the PDF file of the program folder (the sibling renders it); a failure only informs.
+    void SalvaDpv(int relatorio, const QStringList& nomes, const QStringList& valores);
+
 private:
     void LigaProdutoVendedor(TdmGlobal& dm);
     void LigaRequisicaoInformacao(TdmGlobal& dm);
@@ -202,6 +324,14 @@ private:
     void LigaNumeroSerie();
     void LigaReducaoZ();
     void LigaContagem();
+    void LigaVeiculo();
+    void LigaPMC();
+    void LigaPneu();
+    void LigaCompraFilial();
+    void LigaCep();
+    void LigaRomaneio();
+    void LigaAgenda();
+    void LigaDravePreview();
     QString CodigoRegra() const;
     QString regraExcluida_, ncmExcluido_;
     std::vector<QueryOut*> queries_;
@@ -209,6 +339,20 @@ private:
     TdmGlobal& dm_;
 };
 extern TdmOut* dmOut;
+
+// The postal price bands: the five digits of the column names (VSVALOR00299, VSPRAZO00299, ...), the band's upper
+// weight in kilograms and its label ("0,299" ... "29,999"); 31 bands, lightest first.
+struct FaixaPesoCep {
+    QString faixa;
+    double peso;
+    QString rotulo;
+};
+const std::vector<FaixaPesoCep>& FaixasPesoCep();
+// The report PDF of the program folder ("DrvTemp/Morvanto_Preview.pdf"); with a number, the numbered one of a
+// report with auxiliary reports ("DrvTemp/Morvanto_Preview0.pdf", ...).
+QString ArquivoPreviewDrave(int numero = -1);
+// The branch's postal contract password in clear, for the postal request only (never traced or shown).
+QString SenhaContratoCorreios(int filial);
 
 // The texts of the rule's codes, as the register shows them.
 QString ComissaoPagamentoValorTexto(const QString& codigo);   // "L" "Líquido", "S" "Sem Impostos 1º Parcela", else "Bruto"

@@ -46,6 +46,7 @@ public:
     int OrdemServicoNS = 0, ContratoNS = 0, ItemNS = 0;
     double QuantidadeCompra = 0;
     int CompraCodigo = 0, CompraSequencia = 0;
+    int CompraParametro = 0;   // the fifth value of AbreCompraItemFilial, kept for the calling package
     QString ArquivoGrade;
     int Tag = 0;
     // The show steps (saved column file, window layout, reopening) skipped, as a list that sets its own

@@ -61,6 +61,7 @@ std::optional<double> StrToRealValido(const QString& texto);
 // Text between the first <tag> and </tag>; the result is left as given when the tag does not occur.
 QString RetornaTextoPelaTagXML(const QString& xml, const QString& tag, const QString& resultado = {});
 QString RetornaHTML(const QString& texto);                 // escaped, carriage returns as <BR>
+QString RetornaHTMLMarcado(const QString& marcacao);      // markup kept as written, carriage returns as <BR>
 QColor RetornaCor(const QString& nomeCor);
 // The value in Portuguese words between prefix and suffix, spread over lines of the given width without
 // splitting words (a line never begins with "E "); with a fill character the last line is filled with it.

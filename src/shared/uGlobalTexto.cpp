@@ -196,13 +196,18 @@ QString RetornaTextoPelaTagXML(const QString& xml, const QString& tag, const QSt
     return xml.mid(inicio, f - inicio);
 }
 
-QString RetornaHTML(const QString& texto)
+QString RetornaHTMLMarcado(const QString& marcacao)
 {
-    QString t = texto.toHtmlEscaped();
+    QString t = marcacao;
     t.replace("\r\n", "<BR>");
     t.replace('\r', "<BR>");
     t.replace('\n', "<BR>");
     return "<html><body>" + t + "</body></html>";
+}
+
+QString RetornaHTML(const QString& texto)
+{
+    return RetornaHTMLMarcado(texto.toHtmlEscaped());
 }
 
 QColor RetornaCor(const QString& nomeCor)

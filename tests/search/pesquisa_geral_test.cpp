@@ -483,7 +483,8 @@ TEST_F(PesquisaGeral, TodoTipoComTabelaTemInstrucaoAceitaPeloBanco)
     // kinds whose tables this database does not create (their subsystems' schema is not here)
     std::cout << "Sem tabela (" << semTabela.size() << "): " << semTabela.join(", ").toStdString() << "\n";
     std::cout << "Sem coluna ou tabela da junção (" << esquema.size() << "): " << esquema.join(", ").toStdString() << "\n";
-    EXPECT_EQ(semJanela, (QStringList{"TpVeiculo", "TpEquipamentoLocacao", "TpVeicRodalvo"})) << "\"Query Inválida!\"";
+    // the vehicle kinds read their captions from the auxiliary module's quVeiculo, which exists now
+    EXPECT_TRUE(semJanela.isEmpty()) << "\"Query Inválida!\": " << semJanela.join(", ").toStdString();
     EXPECT_TRUE(recusados.isEmpty()) << recusados.join("\n").toStdString();
     EXPECT_GT(abertos, 0);
 }

@@ -144,9 +144,12 @@ void SetProtectionKeyFile(const QString& path)
     keyFileOverride = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
-QString Protect(const QString& text)
+namespace {
+
+// AES-256-GCM with a random IV; the prefix is part of the authenticated data.
+QString Encrypt(const QByteArray& keyBytes, const QByteArray& prefix, const QString& text)
 {
-    SecureBytes key{UserKey()};
+    SecureBytes key{keyBytes};
     const QByteArray iv = RandomBytes(kIvSize);
     const QByteArray plain = text.toUtf8();
     QByteArray cipher(plain.size() + 16, '\0');
@@ -157,50 +160,106 @@ QString Protect(const QString& text)
     const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
                     && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1
                     && EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, UChar(key.bytes), UChar(iv)) == 1
-                    && EVP_EncryptUpdate(ctx.get(), nullptr, &len, UChar(kPrefix), int(kPrefix.size())) == 1
+                    && EVP_EncryptUpdate(ctx.get(), nullptr, &len, UChar(prefix), int(prefix.size())) == 1
                     && EVP_EncryptUpdate(ctx.get(), UChar(cipher), &len, UChar(plain), int(plain.size())) == 1
                     && (total = len, EVP_EncryptFinal_ex(ctx.get(), UChar(cipher) + total, &len) == 1)
                     && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, UChar(tag)) == 1;
     if (!ok)
         throw EOSError("Falha ao proteger a credencial.");
     cipher.resize(total + len);
-    return QString::fromLatin1(kPrefix + (iv + cipher + tag).toBase64(QByteArray::Base64UrlEncoding
+    return QString::fromLatin1(prefix + (iv + cipher + tag).toBase64(QByteArray::Base64UrlEncoding
                                                                        | QByteArray::OmitTrailingEquals));
 }
 
-bool IsProtected(const QString& value)
+bool HasShape(const QString& value, const QByteArray& prefix)
 {
-    if (!value.startsWith(QString::fromLatin1(kPrefix)))
+    if (!value.startsWith(QString::fromLatin1(prefix)))
         return false;
-    const auto decoded = QByteArray::fromBase64Encoding(value.mid(kPrefix.size()).toLatin1(),
+    const auto decoded = QByteArray::fromBase64Encoding(value.mid(prefix.size()).toLatin1(),
                                                         QByteArray::Base64UrlEncoding
                                                             | QByteArray::AbortOnBase64DecodingErrors);
     return decoded && decoded.decoded.size() >= kIvSize + kTagSize;
 }
 
-QString Unprotect(const QString& value)
+QString Decrypt(const QByteArray& keyBytes, const QByteArray& prefix, const QString& value,
+                const QString& badValue)
 {
-    if (!IsProtected(value))
-        throw EOSError(kBadValue);
-    const QByteArray raw = QByteArray::fromBase64(value.mid(kPrefix.size()).toLatin1(),
+    if (!HasShape(value, prefix))
+        throw EOSError(badValue);
+    const QByteArray raw = QByteArray::fromBase64(value.mid(prefix.size()).toLatin1(),
                                                   QByteArray::Base64UrlEncoding);
     const QByteArray iv = raw.left(kIvSize);
     QByteArray tag = raw.right(kTagSize);
     const QByteArray cipher = raw.mid(kIvSize, raw.size() - kIvSize - kTagSize);
-    SecureBytes key{UserKey()};
+    SecureBytes key{keyBytes};
     SecureBytes plain{QByteArray(cipher.size() + 16, '\0')};
     auto ctx = NewContext();
     int len = 0, total = 0;
     const bool ok = EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
                     && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kIvSize, nullptr) == 1
                     && EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, UChar(key.bytes), UChar(iv)) == 1
-                    && EVP_DecryptUpdate(ctx.get(), nullptr, &len, UChar(kPrefix), int(kPrefix.size())) == 1
+                    && EVP_DecryptUpdate(ctx.get(), nullptr, &len, UChar(prefix), int(prefix.size())) == 1
                     && EVP_DecryptUpdate(ctx.get(), UChar(plain.bytes), &len, UChar(cipher), int(cipher.size())) == 1
                     && (total = len, EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, UChar(tag)) == 1)
                     && EVP_DecryptFinal_ex(ctx.get(), UChar(plain.bytes) + total, &len) == 1;
     if (!ok)
-        throw EOSError(kBadValue);
+        throw EOSError(badValue);
     return QString::fromUtf8(plain.bytes.constData(), total + len);
+}
+
+} // namespace
+
+QString Protect(const QString& text)
+{
+    return Encrypt(UserKey(), kPrefix, text);
+}
+
+bool IsProtected(const QString& value)
+{
+    return HasShape(value, kPrefix);
+}
+
+QString Unprotect(const QString& value)
+{
+    return Decrypt(UserKey(), kPrefix, value, kBadValue);
+}
+
+namespace {
+
+const QByteArray kSharedPrefix = "encs1:";
+
+QByteArray SharedKey(const QString& keyFile)
+{
+    QMutexLocker lock(&keyMutex);
+    const QString path = QFileInfo(keyFile).absoluteFilePath();
+    QByteArray key;
+    try {
+        if (!ReadKey(path, key)) {
+            CreateKey(path);
+            ReadKey(path, key);
+        }
+    } catch (const EOSError&) {
+        throw EOSError(kSharedKeyUnreadable);
+    }
+    return key;
+}
+
+} // namespace
+
+QString ProtectShared(const QString& text, const QString& keyFile)
+{
+    return Encrypt(SharedKey(keyFile), kSharedPrefix, text);
+}
+
+QString UnprotectShared(const QString& value, const QString& keyFile)
+{
+    return Decrypt(SharedKey(keyFile), kSharedPrefix, value,
+                   "Credencial protegida inválida ou gravada com outra chave da instalação.");
+}
+
+bool IsProtectedShared(const QString& value)
+{
+    return HasShape(value, kSharedPrefix);
 }
 
 QString HashPassword(const QString& password, int iterations)

@@ -19,6 +19,17 @@ QString Unprotect(const QString& value);
 // True when `value` has the shape of a Protect value (to tell it from an old clear text).
 bool IsProtected(const QString& value);
 
+// The message of a key shared by the installation that cannot be read or made.
+inline const char* const kSharedKeyUnreadable = "Não foi possível ler a chave de proteção da instalação.";
+// Like Protect, with the key that every station of one installation reads from `keyFile` (created on first
+// use, mode 0600), for secrets that each station must recover; the value starts with "encs1:". Throws EOSError
+// (kSharedKeyUnreadable) when the key cannot be read or made.
+QString ProtectShared(const QString& text, const QString& keyFile);
+// Decrypts a value of ProtectShared; throws EOSError on a tampered value, another key or an unreadable key.
+QString UnprotectShared(const QString& value, const QString& keyFile);
+// True when `value` has the shape of a ProtectShared value.
+bool IsProtectedShared(const QString& value);
+
 // The default PBKDF2 iteration count of new hashes.
 inline constexpr int kPasswordIterations = 310000;
 // A salted one-way hash of `password`: "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>".

@@ -9,6 +9,7 @@ const Registro registroDocumentos{{}, {}, {
     {"ACEM1401", "ENTRADA_SAIDA VARCHAR(1)"},
     {"ACEM1401", "HORA_SAIDA VARCHAR(10)"},
     {"ACEM1401", "COD_PEDIDO VARCHAR(20)"},
+    {"ACEM1401", "COD_REPRES VARCHAR(5)"},   // the represented firm the delivery manifest mails its seller
     {"ACEM1401", "TAB_VENC VARCHAR(5)"},
     {"ACEM1401", "FRETE1_2 VARCHAR(1)"},
     {"ACEM1401", "TRANSPORTADORA VARCHAR(5)"},

@@ -431,6 +431,9 @@ void Atualizacao16082006(Esquema& e, bool)
     r("***FIM");
 }
 
+const TableDef& passo2006::TabelaPMC() { return ACOC81PM; }
+const TableDef& passo2006::TabelaPMCContainer() { return ACOC81PMIT; }
+
 namespace {
 const DefinePasso passo16082006{"Atualizacao16082006", Atualizacao16082006};
 const DefineDatado datado16082006{"Atualizacao16082006", Atualizacao16082006};

@@ -156,6 +156,35 @@ TEST_F(Protection, DamagedKeyIsAClearError)
     }
 }
 
+TEST_F(Protection, InstallationKeyIsSharedByEveryStationAndApartFromTheUserKey)
+{
+    const QString installation = dir.path() + "/programa/Mor3Chave.key";
+    const QString value = os::ProtectShared("s3nha", installation);
+    EXPECT_TRUE(value.startsWith("encs1:"));
+    EXPECT_TRUE(os::IsProtectedShared(value));
+    EXPECT_FALSE(os::IsProtected(value));
+    EXPECT_FALSE(os::IsProtectedShared(os::Protect("s3nha")));
+    EXPECT_EQ(QFileInfo(installation).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::Permissions{});
+    // another station: another user key, the same installation key file
+    os::SetProtectionKeyFile(dir.path() + "/outra_estacao/Mor3Ug70.key");
+    EXPECT_EQ(os::UnprotectShared(value, installation), "s3nha");
+    // a value of another installation, a user-key value or a damaged key file are refused
+    EXPECT_THROW(os::UnprotectShared(value, dir.path() + "/outra/Mor3Chave.key"), os::EOSError);
+    EXPECT_THROW(os::UnprotectShared(os::Protect("s3nha"), installation), os::EOSError);
+    QFile damaged(dir.path() + "/curta.key");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("curta");
+    damaged.close();
+    try {
+        os::ProtectShared("s3nha", damaged.fileName());
+        ADD_FAILURE() << "a damaged key was used";
+    } catch (const os::EOSError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8(os::kSharedKeyUnreadable));
+    }
+}
+
 TEST(PasswordHash, HashesAndVerifies)
 {
     const QString stored = os::HashPassword("Senha@2024", 1000);
