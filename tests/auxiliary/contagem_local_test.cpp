@@ -1,6 +1,7 @@
 // Counts by location on a real database: the count comes with its first count row, the guards of the table, the
 // products' refusals and differences, and the deletes.
 #include "BancoOut.h"
+#include "core/uJanelasModulo.h"
 
 namespace {
 
@@ -141,6 +142,22 @@ TEST_F(ContagemLocal, PosicionamentoValidado)
     NovaContagem("a1 ");
     ContaProduto("P1", 2);
     EXPECT_EQ(Conta("ACEM16CTIT"), 1) << "the position compares trimmed and in capitals";
+}
+
+TEST_F(ContagemLocal, ProdutoDeOutroPosicionamentoAbreOCadastroDeProdutos)
+{
+    Empresa("PRCONTAGEM = 'V'");
+    NovaContagem("B2");
+    QString carregado;
+    auto antes = ServicosPrincipal().CarregarProduto;
+    ServicosPrincipal().CarregarProduto = [&carregado](const QString& codigo) { carregado = codigo; };
+    tela->AnswerQuestion("Sim");
+    IT().Insert();
+    EXPECT_THROW(IT().FieldByName("PRCODIGO").SetAsString("P1"), db::EAbort);
+    ServicosPrincipal().CarregarProduto = antes;
+    EXPECT_EQ(carregado, "P1");
+    IT().Cancel();
+    EXPECT_EQ(Conta("ACEM16CTIT"), 0);
 }
 
 TEST_F(ContagemLocal, FalhaAoAbrirAContagem)

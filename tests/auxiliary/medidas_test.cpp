@@ -6,6 +6,7 @@
 #include "core/uSessao.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
+#include "shared/uGlobal.h"
 
 namespace {
 
@@ -83,6 +84,23 @@ TEST_F(Medidas, JanelaDoItemDaNotaMostraOTotalEGuardaAPosicao)
     const QStringList linhas = LerLinhasArquivo(ArquivoProgramaGravavel("fmPesquisa_NotaItemMedida.ini"));
     ASSERT_EQ(linhas.size(), 3);
     EXPECT_EQ(linhas[0], "[Posição da Janela de Medidas do Item da Nota Fiscal]");
+}
+
+TEST_F(Medidas, JanelaDoItemDoPedidoLeEGuardaAPosicao)
+{
+    SalvarLinhasTXT(ArquivoProgramaGravavel("fmPesquisa_VendaItemMedida.ini"), {"[x]", "40", "30"});
+    QString titulo;
+    int topo = 0;
+    NaJanelaModal([&](QWidget* w) {
+        titulo = w->windowTitle();
+        topo = w->y();
+    });
+    AbreVendaItemMedida("000001", "P1", 1);
+    EXPECT_EQ(titulo, "Medidas do Produto");
+    EXPECT_EQ(topo, 40);
+    EXPECT_FALSE(O().quVendaItemMed.Active());
+    EXPECT_EQ(LerLinhasArquivo(ArquivoProgramaGravavel("fmPesquisa_VendaItemMedida.ini")).value(0),
+              "[Posição da Janela de Medidas do Item do Pedido de Vendas]");
 }
 
 } // namespace
