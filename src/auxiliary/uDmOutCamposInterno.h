@@ -35,3 +35,6 @@ void AvisaErroSQLOut(const QString& texto);
 // The after-post rule quVendasCotado and quNCM share (between the family's commit and its hook): under
 // VE2MEDIDAS "I" the picture-sale detail window, when open, shows the current item again.
 void AposGravarVendasCotado();
+// The picture-sale detail window shows the current order item (created when asked); a trace line while the
+// window is not in the module.
+void MostraVendaItemCorrenteOut(bool criar);

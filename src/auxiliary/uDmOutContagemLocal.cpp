@@ -310,26 +310,21 @@ void TdmOut::LigaContagemLocal()
                                         {"ESTOQUEATUAL", F::ftFloat, 0, "Estoque de Comparação ao Finalizar Contagem",
                                          "#,####0.0000"},
                                         {"DIFERENCA", F::ftFloat, 0, "Diferença", "#,####0.0000"}});
-    for (const CampoOut& c : std::initializer_list<CampoOut>{
-             {"ESTOQUE_GERAL", F::ftFloat, 0, "Estoque Geral", "#,####0.0000"},
-             {"ESTOQUE_LOCAL", F::ftFloat, 0, "Estoque do Local", "#,####0.0000"},
-             {"ESTOQUE_COMP", F::ftFloat, 0, "Estoque de Comparação", "#,####0.0000"},
-             {"PRCODIGOFORNECEDOR", F::ftString, 30, "Código Fornecedor"},
-             {"CODIGOBARRAS", F::ftString, 14, "Código de Barras"},
-             {"DESCPRODUTO", F::ftString, 40, "Descrição"},
-             {"DESCRICAOCOMERCIAL", F::ftString, 100, "Descrição Comercial"},
-             {"CUSTOMEDIO", F::ftFloat, 0, "Custo Médio"},
-             {"PRECOCUSTO", F::ftFloat, 0, "Preço Custo"},
-             {"PRECOVENDA", F::ftFloat, 0, "Preço Venda"},
-             {"CODGRUPO", F::ftString, 13, "Grupo"},
-             {"DESCGRUPO", F::ftString, 50, "Descrição Grupo"},
-             {"QTDE_PRODUCAO", F::ftFloat, 0, "Quantidade reservada do item", "#,####0.0000"},
-             {"NOME_FORNECEDOR", F::ftString, 60, "Fornecedor"}}) {
-        db::Field& f = QuContProdIT.AddField(c.nome, c.tipo, c.tamanho);
-        f.DisplayLabel = QString::fromUtf8(c.rotulo);
-        if (c.formato)
-            f.DisplayFormat = QString::fromUtf8(c.formato);
-    }
+    // joined and derived, not stored
+    DeclaraCamposOut(QuContProdIT, {{"ESTOQUE_GERAL", F::ftFloat, 0, "Estoque Geral", "#,####0.0000"},
+                                    {"ESTOQUE_LOCAL", F::ftFloat, 0, "Estoque do Local", "#,####0.0000"},
+                                    {"ESTOQUE_COMP", F::ftFloat, 0, "Estoque de Comparação", "#,####0.0000"},
+                                    {"PRCODIGOFORNECEDOR", F::ftString, 30, "Código Fornecedor"},
+                                    {"CODIGOBARRAS", F::ftString, 14, "Código de Barras"},
+                                    {"DESCPRODUTO", F::ftString, 40, "Descrição"},
+                                    {"DESCRICAOCOMERCIAL", F::ftString, 100, "Descrição Comercial"},
+                                    {"CUSTOMEDIO", F::ftFloat, 0, "Custo Médio"},
+                                    {"PRECOCUSTO", F::ftFloat, 0, "Preço Custo"},
+                                    {"PRECOVENDA", F::ftFloat, 0, "Preço Venda"},
+                                    {"CODGRUPO", F::ftString, 13, "Grupo"},
+                                    {"DESCGRUPO", F::ftString, 50, "Descrição Grupo"},
+                                    {"QTDE_PRODUCAO", F::ftFloat, 0, "Quantidade reservada do item", "#,####0.0000"},
+                                    {"NOME_FORNECEDOR", F::ftString, 60, "Fornecedor"}});
     LigaGravacaoColunas(QuContProdIT, usContProdIT, "ACEM16CTIT", colunasIT, {"CTITCODIGO"});
     usContProdIT.RefreshSQL = {QString(locSelecaoIT) + "where it.CTITCODIGO = :CTITCODIGO"};
     DeclararQuery(QuContProdIT, {.porNome = true, .aposGravar = [](db::DataSet& ds) { ds.Refresh(); }});

@@ -151,13 +151,8 @@ void TdmOut::LigaMedidas()
     usVendaItemMed.RefreshSQL = {"select * from AVEC85VEME where PRCODIGO = :PRCODIGO and VECODIGO = :VECODIGO and "
                                  "VEITCODIGO = :VEITCODIGO and VEMECODIGO = :VEMECODIGO"};
     DeclararQuery(quVendaItemMed, {.aposGravar = [](db::DataSet&) {
-                                       if (!medDuasMedidas())
-                                           return;
-                                       TJanelaVendaImagemDetalhe& j = JanelaVendaImagemDetalhe();
-                                       if (j.MostrarVendaItemCorrente)
-                                           j.MostrarVendaItemCorrente(false);
-                                       else
-                                           Log("[MostrarVendaItemCorrente]", "TfmVendasImagemDetalhe não disponível neste módulo");
+                                       if (medDuasMedidas())
+                                           MostraVendaItemCorrenteOut(false);
                                    }});
     auto numeraVenda = [this](db::DataSet& ds) {
         ds.FieldByName("VEMECODIGO").SetAsInteger(
@@ -263,13 +258,8 @@ void AbreVendaItemMedida(const QString& pedido, const QString& produto, int sequ
 {
     TraceScope t("[AbreVendaItemMedida]");
     CriarDataOut();
-    if (medDuasMedidas()) {
-        TJanelaVendaImagemDetalhe& j = JanelaVendaImagemDetalhe();
-        if (j.MostrarVendaItemCorrente)
-            j.MostrarVendaItemCorrente(true);
-        else
-            Log("[MostrarVendaItemCorrente]", "TfmVendasImagemDetalhe não disponível neste módulo");
-    }
+    if (medDuasMedidas())
+        MostraVendaItemCorrenteOut(true);
     medLimpeza limpeza{nullptr, &dmOut->quVendaItemMed, "dbgdPesquisaMEDIDASPRODUTO",
                        ArquivoProgramaGravavel("fmPesquisa_VendaItemMedida.ini"),
                        QStringLiteral("[Posição da Janela de Medidas do Item do Pedido de Vendas]")};

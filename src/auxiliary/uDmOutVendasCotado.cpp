@@ -36,13 +36,17 @@ void AposGravarVendasCotado()
 {
     if (dmGlobal->ParamEmpresa("VE2MEDIDAS") != "I")
         return;
+    if (JanelaVendaImagemDetalhe().Existe && JanelaVendaImagemDetalhe().Existe())
+        MostraVendaItemCorrenteOut(false);
+}
+
+void MostraVendaItemCorrenteOut(bool criar)
+{
     TJanelaVendaImagemDetalhe& j = JanelaVendaImagemDetalhe();
-    if (!j.MostrarVendaItemCorrente) {
+    if (j.MostrarVendaItemCorrente)
+        j.MostrarVendaItemCorrente(criar);
+    else
         Log("[MostrarVendaItemCorrente]", "TfmVendasImagemDetalhe não disponível neste módulo");
-        return;
-    }
-    if (j.Existe && j.Existe())
-        j.MostrarVendaItemCorrente(false);
 }
 
 void TdmOut::LigaVendasCotado()
@@ -84,15 +88,12 @@ void TdmOut::LigaVendasCotado()
                          {"AUX4", F::ftFloat},
                          {"AUX5", F::ftFloat},
                          {"AUX6", F::ftFloat}});
-    for (const CampoOut& c : std::initializer_list<CampoOut>{{"DATA_EMISSAO_1", F::ftDateTime, 0, "Data Emissão"},
-                                                              {"CODIGO_VENDEDOR", F::ftString, 5, "Vendedor"},
-                                                              {"NOME", F::ftString, 60, "Cliente"},
-                                                              {"DESCRICAO", F::ftString, 40, "Descrição"},
-                                                              {"COD_CURVA_ABC", F::ftString, 1, "Curva ABC"}}) {
-        db::Field& f = quVendasCotado.AddField(c.nome, c.tipo, c.tamanho);
-        f.DisplayLabel = QString::fromUtf8(c.rotulo);
-        f.ReadOnly = true;
-    }
+    for (const QString& c : DeclaraCamposOut(quVendasCotado, {{"DATA_EMISSAO_1", F::ftDateTime, 0, "Data Emissão"},
+                                                             {"CODIGO_VENDEDOR", F::ftString, 5, "Vendedor"},
+                                                             {"NOME", F::ftString, 60, "Cliente"},
+                                                             {"DESCRICAO", F::ftString, 40, "Descrição"},
+                                                             {"COD_CURVA_ABC", F::ftString, 1, "Curva ABC"}}))
+        quVendasCotado.FieldByName(c).ReadOnly = true;
     quVendasCotado.FieldByName("NUMERO_PEDIDO").Alignment = Qt::AlignRight;
     LigaGravacaoColunas(quVendasCotado, usVendasCotado, "AVEC85LX", colunas, {"COD", "CODIGO", "NUMERO_PEDIDO"});
     usVendasCotado.RefreshSQL = {QString(cotSelecao) +
