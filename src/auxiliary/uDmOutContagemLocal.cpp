@@ -217,11 +217,10 @@ void TdmOut::LigaContagemLocal()
         ds.FieldByName("CTDATACADASTRO").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
         ds.FieldByName("CTVALIDAPOSIONAMENTO").SetAsString(dm_.ParamEmpresa("PRCONTAGEM") == "V" ? "S" : "N");
     };
-    QuContProd.BeforePost = [this](db::DataSet& ds) {
-        if (ds.State() == db::DataSetState::dsInsert)
-            ds.FieldByName("CTCODIGO").SetAsString(
-                dm_.CodigoCadastralDisponivel("CTCODIGO", "ACEM16CT", "0", locMaiorCodigo, " Where ctcodigo >0 "));
-    };
+    NumeraNaGravacao(QuContProd, [this](db::DataSet& ds) {
+        ds.FieldByName("CTCODIGO").SetAsString(
+            dm_.CodigoCadastralDisponivel("CTCODIGO", "ACEM16CT", "0", locMaiorCodigo, " Where ctcodigo >0 "));
+    });
     QuContProd.AfterScroll = [this](db::DataSet& ds) {
         QuContProdDT.Close();
         QuContProdDT.ParamByName("CTCODIGO").SetAsInteger(ds.IsEmpty() ? 0 : ds.FieldByName("CTCODIGO").AsInteger());
@@ -272,8 +271,6 @@ void TdmOut::LigaContagemLocal()
         db::Field& local = ds.FieldByName("CTDTLOCALESTOQUE");
         const bool locais = dm_.ParamEmpresa("LOCALESTOQUE") == "S";
         if (ds.State() == db::DataSetState::dsInsert) {
-            ds.FieldByName("CTDTCODIGO").SetAsString(
-                dm_.CodigoCadastralDisponivel("CTDTCODIGO", "ACEM16CTDT", "0", locMaiorCodigo, " Where ctdtcodigo >0 "));
             if (locais && local.AsString().trimmed().isEmpty()) {
                 QString codigo, r2, r3;
                 if (SelecionaPesquisaGeral(tpLocal, codigo, r2, r3, "Codigo"))
@@ -287,6 +284,10 @@ void TdmOut::LigaContagemLocal()
         } else if (locais && dm_.ContadorDados("CODIGO", "ACEC1401", local.AsString()) == 0)
             MostraAviso("Local de Estoque Inválido.", true);
     };
+    NumeraNaGravacao(QuContProdDT, [this](db::DataSet& ds) {
+        ds.FieldByName("CTDTCODIGO").SetAsString(
+            dm_.CodigoCadastralDisponivel("CTDTCODIGO", "ACEM16CTDT", "0", locMaiorCodigo, " Where ctdtcodigo >0 "));
+    });
     QuContProdDT.FieldByName("CTDTLOCALESTOQUE").OnChange = [this](db::Field& f) {
         if (!f.AsString().trimmed().isEmpty())
             f.Owner().FieldByName("DESCLOCALESTOQUE")
@@ -347,6 +348,10 @@ void TdmOut::LigaContagemLocal()
         }
     };
     QuContProdIT.BeforePost = [this](db::DataSet& ds) { QuContProdITBeforePost(ds); };
+    NumeraNaGravacao(QuContProdIT, [this](db::DataSet& ds) {
+        ds.FieldByName("CTITCODIGO").SetAsString(
+            dm_.CodigoCadastralDisponivel("CTITCODIGO", "ACEM16CTIT", "0", locMaiorCodigo, " Where ctdtcodigo > 0 "));
+    });
     locLigaGuardas(*this, QuContProdIT);
 }
 
@@ -383,8 +388,6 @@ void TdmOut::QuContProdITBeforePost(db::DataSet& ds)
     if (ds.State() == db::DataSetState::dsInsert) {
         if (dm_.ContadorDados("PRCODIGO", "ACEM16CTIT", produto, "and CTDTCODIGO = " + QString::number(linha)) > 0)
             locRecusa("Produto já consta nesta contagem.");
-        ds.FieldByName("CTITCODIGO").SetAsString(
-            dm_.CodigoCadastralDisponivel("CTITCODIGO", "ACEM16CTIT", "0", locMaiorCodigo, " Where ctdtcodigo > 0 "));
     }
     ds.FieldByName("CTDTCODIGO").SetAsInteger(linha);
     const bool comLocal = !locCampo(QuContProdDT, "CTDTLOCALESTOQUE").trimmed().isEmpty();
