@@ -143,6 +143,17 @@ TEST_F(TabelasProduto, ItensCotadosNaoVendidos)
     EXPECT_EQ(Conta("AVEC85LX"), 1) << "rows are never created here";
 }
 
+// The partner register lists a seller's commissions through the package entry, which the module answers.
+TEST_F(TabelasProduto, ComissoesDoVendedorPelaEntradaDoPacote)
+{
+    Executa("insert into ACEC11PRFO (PRFOCODIGO, PRCODIGO, FOCODIGO, PRFOCOMISSAO) values (1, 'P1', 'V0001', 3)");
+    Executa("insert into ACEC11PRFO (PRFOCODIGO, PRCODIGO, FOCODIGO, PRFOCOMISSAO) values (2, 'P1', 'V0002', 4)");
+    siblings::Call("Mor3Out70", "CarregaVendedorProduto", {QString(), QString("V0002")});
+    ASSERT_TRUE(O().quProdVend.Active());
+    EXPECT_EQ(O().quProdVend.RecordCount(), 1);
+    EXPECT_EQ(O().quProdVend.FieldByName("PRFOCODIGO").AsInteger(), 2);
+}
+
 struct CasoTexto {
     const char* coluna;
     const char* codigo;
