@@ -4,6 +4,7 @@
 #include "auxiliary/uDataOutRegistros.h"
 #include "core/uArquivoGravavel.h"
 #include "core/uSessao.h"
+#include "sales/dmVendas.h"
 #include "platform/ui/StatusPanels.h"
 #include "search/uPesquisa.h"
 #include "shared/uGlobal.h"
@@ -101,6 +102,31 @@ TEST_F(Medidas, JanelaDoItemDoPedidoLeEGuardaAPosicao)
     EXPECT_FALSE(O().quVendaItemMed.Active());
     EXPECT_EQ(LerLinhasArquivo(ArquivoProgramaGravavel("fmPesquisa_VendaItemMedida.ini")).value(0),
               "[Posição da Janela de Medidas do Item do Pedido de Vendas]");
+}
+
+// Customer 7 starts a new row of the current order item with its product's length, width and diameter.
+TEST_F(Medidas, Cliente7ComecaComAsMedidasDoProduto)
+{
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, CODIGO_CLIENTE, DATA_EMISSAO) values ('00042', '01', "
+            "'00001', current_date)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, TOTAL_UNIT) values ('00042', 1, "
+            "'P1', 1, 10, 10)");
+    Executa("update ACEC1101 set PRCOMPRIMENTO = 2000, PRLARGURA = 1000, PRDIAMETRO = 3 where CODIGO = 'P1'");
+    Empresa("UGESPECIFICOEMPRESA = 7");
+    dmVendas()->CarregaPedidoVenda("00042");
+    ASSERT_FALSE(dm->DataSetPorNome("quVendaItem")->IsEmpty());
+    O().CarregaVendaItemMedida("00042", "P1", 1);
+    db::Query& q = O().quVendaItemMed;
+    q.Insert();
+    EXPECT_EQ(q.FieldByName("VECODIGO").AsString() + "/" + q.FieldByName("VEITCODIGO").AsString() + "/" +
+                  q.FieldByName("PRCODIGO").AsString(),
+              "00042/1/P1");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VEMEMEDIDA1").AsFloat(), 2000);
+    EXPECT_DOUBLE_EQ(q.FieldByName("VEMEMEDIDA3").AsFloat(), 3);
+    q.Post();
+    EXPECT_DOUBLE_EQ(Valor("select VEMEMEDIDATOTAL from AVEC85VEME").toDouble(), 6);
+    EXPECT_EQ(q.FieldByName("VEMEMEDIDA1").DisplayFormat, "###,###,##0.000");
 }
 
 } // namespace
