@@ -30,5 +30,9 @@ if(NOT MOR3_FULL_DEBUG_INFO)
   add_compile_options(-g1)
 endif()
 # Test binaries check behaviour, not speed (benchmarks do that): unoptimised, they compile a fifth faster than
-# at -O1, and their run time is the library's and the database's.
+# at -O1, and their run time is the library's and the database's. Their own code carries no debug information
+# (a failure names its file and line by itself; the library keeps its line tables): a quarter less compile time.
 set(MOR3_TEST_OPTIMIZE -O0)
+if(NOT MOR3_FULL_DEBUG_INFO)
+  list(APPEND MOR3_TEST_OPTIMIZE -g0)
+endif()
