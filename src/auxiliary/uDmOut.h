@@ -236,6 +236,7 @@ public:
     void CarregaVendedorProduto(const QString& produto, const QString& vendedor);
     void quProdVendNewRecord(db::DataSet& ds);
     void quProdVendBeforePost(db::DataSet& ds);
+    void NumeraProdVend(db::DataSet& ds);
 
 private:
     void LigaProdutoVendedor(TdmGlobal& dm);

@@ -61,4 +61,29 @@ TEST_F(Numeracao, OutraEstacaoTomouONumeroProvisorio)
     }
 }
 
+// The seller's commission per product draws its number in its own before-post: a station that saves the same number
+// right after the draw makes the insert fail once, and the row is saved with the next number.
+TEST_F(Numeracao, ComissaoProdutoTomadaEntreSorteioEGravacao)
+{
+    db::Query& q = O().quProdVend;
+    O().CarregaVendedorProduto("P1", "");
+    auto antes = q.BeforePost;
+    bool feito = false;
+    q.BeforePost = [&](db::DataSet& ds) {
+        antes(ds);
+        if (!feito) {
+            feito = true;
+            Executa("insert into ACEC11PRFO (PRFOCODIGO, PRCODIGO, FOCODIGO, PRFOCOMISSAO) values (" +
+                    QString::number(ds.FieldByName("PRFOCODIGO").AsInteger()) + ", 'P9', 'F9', 1)");
+        }
+    };
+    q.Insert();
+    q.FieldByName("PRCODIGO").SetAsString("P1");
+    q.FieldByName("PRFOCOMISSAO").SetAsFloat(2.5);
+    q.Post();
+    q.BeforePost = antes;
+    EXPECT_EQ(q.FieldByName("PRFOCODIGO").AsInteger(), 2);
+    q.Close();
+}
+
 } // namespace
