@@ -169,4 +169,27 @@ TEST_F(ContagemLocal, FalhaAoAbrirAContagem)
     EXPECT_FALSE(O().QuContProd.Active());
 }
 
+// The first count row is the one insert the guard lets through: when its save fails, the guard is back in place.
+TEST_F(ContagemLocal, FalhaDaPrimeiraContagemMantemAGuarda)
+{
+    bool falhar = true;
+    int falhas = 0;
+    gravador->Answer("Mor3Cpr70", "DrvDevVerificarEvento", [&](QVariantList& a) -> QVariant {
+        if (falhar && a.value(0).toString() == "QuContProdDT" && a.value(2).toString() == "AFTERPOST") {
+            ++falhas;
+            throw db::EDatabaseError("falha de teste");
+        }
+        return {};
+    });
+    O().CarregarContagem(0);
+    CT().Insert();
+    CT().FieldByName("CTMOTIVO").SetAsString("INVENTARIO");
+    EXPECT_THROW(CT().Post(), db::EDatabaseError);
+    falhar = false;
+    EXPECT_EQ(falhas, 1) << "the first count row's save failed";
+    if (DT().State() != db::DataSetState::dsBrowse)
+        DT().Cancel();
+    Recusado([&] { DT().Insert(); }, "Você não pode incluir nova contagem manualmente.");
+}
+
 } // namespace
