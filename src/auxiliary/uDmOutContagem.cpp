@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -200,7 +201,10 @@ void TdmOut::LigaContagem()
         ds.FieldByName("PRCODIGOFORNECEDOR")
             .SetAsString(dm_.CarregaDado("PRCODIGOFORNECEDOR", "ACEC1101", "where CODIGO = " + StrToSQL(codigo)));
     };
-    quContIt.OnCalcFields = [this](db::DataSet& ds) {
+    auto ultima = std::make_shared<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
+    ultima->SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P "
+                       "and CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
+    quContIt.OnCalcFields = [this, ultima](db::DataSet& ds) {
         const double estoque = ds.FieldByName("ESTOQUE").AsFloat();
         if (Simples()) {
             ds.FieldByName("cgDiferenca1").SetAsFloat(estoque - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
@@ -213,9 +217,9 @@ void TdmOut::LigaContagem()
         if (!quCont.Active() || quCont.FieldByName("CGCODIGO").AsInteger() < 1 ||
             ds.FieldByName("PRCODIGO").AsString().isEmpty())
             return;
-        db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
-        q.SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P and "
-                     "CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
+        // prepared once: the look-up runs for every item row fetched
+        db::Query& q = *ultima;
+        q.Close();
         q.ParamByName("P").SetAsString(ds.FieldByName("PRCODIGO").AsString());
         q.ParamByName("C").SetAsInteger(ds.FieldByName("CGCODIGO").AsInteger());
         try {
@@ -228,6 +232,7 @@ void TdmOut::LigaContagem()
                 ds.FieldByName("cgUltimaDif")
                     .SetAsFloat(q.Fields(2).AsFloat() - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
             }
+            q.Close();
         } catch (const std::exception& e) {
             AvisaErroSQLOut("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
         }
