@@ -141,6 +141,14 @@ TEST_F(TabelasProduto, ItensCotadosNaoVendidos)
     q.Append();
     EXPECT_EQ(q.State(), db::DataSetState::dsBrowse);
     EXPECT_EQ(Conta("AVEC85LX"), 1) << "rows are never created here";
+
+    q.Delete();
+    EXPECT_EQ(Conta("AVEC85LX"), 1) << "the delete is left to the caller's commit";
+    QStringList ganchos;
+    for (const siblings::CallRecord& r : Chamadas("Mor3Cpr70", "DrvDevVerificarEvento"))
+        if (r.args.value(0).toString() == "quVendasCotado" && r.args.value(2).toString() != "BEFORECLOSE")
+            ganchos << r.args.value(2).toString();
+    EXPECT_EQ(ganchos, QStringList({"BEFOREPOST", "AFTERPOST", "ONNEWRECORD", "BEFOREDELETE", "AFTERDELETE"}));
 }
 
 // The partner register lists a seller's commissions through the package entry, which the module answers.
