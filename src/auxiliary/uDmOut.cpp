@@ -1,6 +1,7 @@
 // The auxiliary data module's frame (the catalogue, the event families, run-time queries, the date rule, the
 // datasets without rules of their own) and the commission rules and bands.
 #include "auxiliary/uDmOut.h"
+#include "auxiliary/uDataOutRegistros.h"
 #include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
 #include "partners/uServicosParceiros.h"
@@ -87,6 +88,7 @@ using P = PadraoFamilia;
 const std::vector<FamiliaOut> familias = {
     {"QuContProd", P::Regra, P::Regra},          {"QuContProdDT", P::Regra, P::Regra},
     {"QuContProdIT", P::Regra, P::Regra},        {"quCont", P::Regra, P::Regra},
+    {"QuPontuacao", P::Regra, P::Regra},
     {"quContIt", P::Regra, P::Regra},            {"quContainer", P::Regra, P::SoGancho},
     {"quInfo", P::Regra, P::Regra},              {"quInfoIt", P::Regra, P::Regra},
     {"quMovItemMed", P::Regra, P::SoGancho},     {"quNotas_Romaneio", P::Regra, P::Regra},
@@ -254,27 +256,9 @@ void TdmOut::ValidaData(db::Field& campo, const QString& texto)
         campo.SetAsDate(d);
 }
 
-QString ComissaoPagamentoValorTexto(const QString& codigo)
-{
-    if (codigo == "L")
-        return "Líquido";
-    if (codigo == "S")
-        return "Sem Impostos 1º Parcela";
-    return "Bruto";
-}
+QString ComissaoPagamentoValorTexto(const QString& codigo) { return TextoCodigoComissao("CVPAGAMENTOVALOR", codigo); }
 
-QString ComissaoVarTipoTexto(const QString& codigo)
-{
-    static const std::pair<const char*, const char*> textos[] = {{"Q", "Quantidade e Valor"},
-                                                                 {"V", "Valor da Venda e Percentual"},
-                                                                 {"T", "Total de Vendas e Percentual"},
-                                                                 {"M", "Meta e Percentual por Faixa"},
-                                                                 {"U", "Utilizar Markup"}};
-    for (const auto& [c, t] : textos)
-        if (codigo == c)
-            return QString::fromUtf8(t);
-    return "Desconto e Percentual";
-}
+QString ComissaoVarTipoTexto(const QString& codigo) { return TextoCodigoComissao("CVVARTIPO", codigo); }
 
 TdmOut::TdmOut(TdmGlobal& dm)
     : quComissao(&dm.Database1, &dm.IBTransaction1, "quComissao"),
@@ -359,6 +343,13 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     LigaRomaneio();
     LigaDravePreview();
     LigaAgenda();
+    LigaCadastros();
+    LigaContagemLocal();
+    LigaVendasCotado();
+    LigaMedidas();
+    LigaCategorias();
+    LigaProdutoTabelas();
+    LigaNumeracaoRegistros();
 }
 
 void TdmOut::DeclaraCatalogo()
@@ -381,8 +372,8 @@ void TdmOut::DeclaraCatalogo()
         {QuLogPersonalizado, "select * from AUGCLOG where 1 = 2", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
         {quProdDescRelacao, "select * from ACEC11DCIT where DCITCODIGO = :DCITCODIGO",
          {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
-        // its events are the count items' handlers, bound where those live
-        {QuPontuacao, "select * from AUGC03VP", {.ganchoAoFechar = false, .ganchoAoExcluir = false}},
+        // the count items' family under its own name; their count rules would refuse any points row
+        {QuPontuacao, "select * from AUGC03VP"},
     };
     for (const auto& c : semRegras) {
         c.q.SetSQLText(c.sql);

@@ -159,6 +159,7 @@ public:
                               const QString& contagemAtual);
     void quContItNewRecord(db::DataSet& ds);
     void quContItBeforePost(db::DataSet& ds);
+    void NumeraItemContagem(db::DataSet& ds);
 
     // ---- Z reductions of the fiscal printer: the imported days waiting to be written
     QueryOut quPreRedZ;      // ACEM14RZTM, the staged days of a period
@@ -169,6 +170,49 @@ public:
     // Reopens quPreRedZ on the days between the dates, both included.
     void CarregarPreReducao(const QDate& inicio, const QDate& fim);
     void CarregarPreITReducao(int codigo);
+
+    // ---- small registers: currency quotes, the company's state registrations, identifiers, NCM, formulas
+    QueryOut quMoedaVar{nullptr, nullptr, "quMoedaVar"};   // AGPC76MOIT, the variable quotes of a currency
+    QueryOut quEmpIE{nullptr, nullptr, "quEmpIE"};         // EAIE
+    QueryOut quId{nullptr, nullptr, "quId"};               // AUGC72ID, the texts of short codes per kind
+    QueryOut quNCM{nullptr, nullptr, "quNCM"};             // ACEC15NC
+    QueryOut quFormula{nullptr, nullptr, "quFormula"};     // AUGC55CF
+    db::UpdateSQL usMoedaVar, usEmpIE, usId, usNCM, usFormula;
+    QString IdentificadorCorrente;   // the kind last passed to AbreCadastroIdentificador; new rows take it
+    // Reopens quEmpIE on the company's rows (every row for an empty code).
+    void CarregaEmpIE(const QString& empresa);
+
+    // ---- counts by location: the count (ACEM16CT), its successive counts (ACEM16CTDT), the counted products
+    QueryOut QuContProd{nullptr, nullptr, "QuContProd"};
+    QueryOut QuContProdDT{nullptr, nullptr, "QuContProdDT"};
+    QueryOut QuContProdIT{nullptr, nullptr, "QuContProdIT"};
+    db::UpdateSQL usContProd, usContProdDT, usContProdIT;
+    // Reopens QuContProd on the count; a failure is reported and shown, without abort.
+    void CarregarContagem(int contagem);
+    void QuContProdITBeforePost(db::DataSet& ds);
+
+    // ---- quoted-but-not-sold items (AVEC85LX); the quoted-products window sets its statement
+    QueryOut quVendasCotado{nullptr, nullptr, "quVendasCotado"};
+    db::UpdateSQL usVendasCotado;
+
+    // ---- measures of an order item (AVEC85VEME) and of a document item (ACEM14MEME)
+    QueryOut quVendaItemMed{nullptr, nullptr, "quVendaItemMed"};
+    QueryOut quMovItemMed{nullptr, nullptr, "quMovItemMed"};
+    db::UpdateSQL usVendaItemMed, usMovItemMed;
+    void CarregaVendaItemMedida(const QString& pedido, const QString& produto, int sequencia);
+    void CarregaNotaItemMedida(const QString& documento, const QString& operacao, const QString& cliente,
+                               const QString& filial, const QString& serie, const QString& produto, int sequencia);
+
+    // ---- product categories (ACEC11CAT), a product's categories (ACEC11CATPR), banners (AUGC70FT, FTID "N")
+    QueryOut QuProdCat{nullptr, nullptr, "QuProdCat"};
+    QueryOut QuProdXCat{nullptr, nullptr, "QuProdXCat"};
+    QueryOut quBanner{nullptr, nullptr, "quBanner"};
+    db::UpdateSQL usProdCat, usProdXCat, usBanner;
+
+    // ---- a product's check list (ACEC11CK) and its values per kind (ACEC11PF; Tag 0 "PF", 1 "D", 2 "DV", 3 "GP")
+    QueryOut QuProdCK{nullptr, nullptr, "QuProdCK"};
+    QueryOut QuProdPF{nullptr, nullptr, "QuProdPF"};
+    db::UpdateSQL usProdCK, usProdPF;
 
     // ---- datasets without rules of their own
     QueryOut quProdPos, quProdCalc, quLog, quMovCom, quVendaRast, quNFERetorno, QuDocRef, quImpIG,
@@ -208,6 +252,7 @@ public:
     void CarregaVendedorProduto(const QString& produto, const QString& vendedor);
     void quProdVendNewRecord(db::DataSet& ds);
     void quProdVendBeforePost(db::DataSet& ds);
+    void NumeraProdVend(db::DataSet& ds);
 
     // ---- vehicles and equipment (AUGC20EV), their links, check items and product groups
     QueryOut quVeiculo{nullptr, nullptr, "quVeiculo"};
@@ -332,6 +377,13 @@ private:
     void LigaRomaneio();
     void LigaAgenda();
     void LigaDravePreview();
+    void LigaCadastros();
+    void LigaContagemLocal();
+    void LigaVendasCotado();
+    void LigaMedidas();
+    void LigaCategorias();
+    void LigaProdutoTabelas();
+    void LigaNumeracaoRegistros();
     QString CodigoRegra() const;
     QString regraExcluida_, ncmExcluido_;
     std::vector<QueryOut*> queries_;

@@ -1,6 +1,7 @@
 // The sellers' commissions per product or product group (ACEC11PRFO through quProdVend), and the module's
 // look-up of its queries by name.
 #include "auxiliary/uDmOut.h"
+#include "core/uContextoNS.h"
 #include "core/uDrvDev.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -64,6 +65,9 @@ void TdmOut::LigaProdutoVendedor(TdmGlobal&)
     };
     q.OnNewRecord = [this](db::DataSet& ds) { quProdVendNewRecord(ds); };
     q.BeforePost = [this](db::DataSet& ds) { quProdVendBeforePost(ds); };
+    // another station may save the same number between the draw and the insert: drawn again once
+    NumeraAoGravar(q, [this](db::DataSet& ds) { NumeraProdVend(ds); }, 1,
+                   "Código já utilizado por outro usuário. Grave novamente.");
     q.FieldByName("FOCODIGO").OnChange = [this](db::Field& f) {
         if (!f.AsString().trimmed().isEmpty())
             f.Owner().FieldByName("FNOME").SetAsString(
@@ -109,9 +113,14 @@ void TdmOut::quProdVendNewRecord(db::DataSet& ds)
     ds.FieldByName("PRFOCOMISSAO").SetAsFloat(0);
 }
 
+void TdmOut::NumeraProdVend(db::DataSet& ds)
+{
+    ds.FieldByName("PRFOCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(PRFOCODIGO)", "ACEC11PRFO", "") + 1);
+}
+
 void TdmOut::quProdVendBeforePost(db::DataSet& ds)
 {
     if (ds.State() == db::DataSetState::dsInsert)
-        ds.FieldByName("PRFOCODIGO").SetAsInteger(dm_.CarregaNumeroInteiro("max(PRFOCODIGO)", "ACEC11PRFO", "") + 1);
+        NumeraProdVend(ds);
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }

@@ -2,12 +2,18 @@
 // three counts in one document with a validation between them; composed: one count per document, at most three
 // rows per product).
 #include "auxiliary/uDmOut.h"
+#include "auxiliary/uDmOutCamposInterno.h"
+#include "core/uContextoNS.h"
 #include "core/uDrvDev.h"
+#include "core/uExcecao.h"
 #include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,16 @@ const CampoContagem camposProduto[] = {
     {"DESCGRUPO", F::ftString, 50, "Descrição Grupo"},  {"ESTOQUELOCAL", F::ftFloat, 0, "Estoque do Local"},
 };
 
+// The count's dates and first quantity as the count windows show and edit them.
+void MascarasContagem(db::DataSet& ds)
+{
+    for (const char* c : {"CGDATAC1", "CGDATAC2", "CGDATAC3"}) {
+        ds.FieldByName(c).DisplayFormat = "dd/mm/yy hh:mm";
+        ds.FieldByName(c).EditMask = "!99/99/99 99:99;1;_";
+    }
+    ds.FieldByName("CGQUANTIDADEC1").DisplayFormat = ds.FieldByName("CGQUANTIDADEC1").EditFormat = "###,###,##0.####";
+}
+
 template <size_t N>
 QStringList Declara(db::Query& q, const CampoContagem (&campos)[N])
 {
@@ -48,7 +64,26 @@ QStringList Declara(db::Query& q, const CampoContagem (&campos)[N])
     return nomes;
 }
 
-bool Simples() { return dmGlobal->ParamEmpresa("PRCONTAGEM") == "S"; }
+// The count models of EA.PRCONTAGEM: "S" keeps up to three counts in one document; every other value is the
+// composed model (one count per document, at most three rows per product).
+struct ModoContagem {
+    const char* codigo;
+    const char* texto;
+    bool simples;
+};
+const ModoContagem modosContagem[] = {{"S", "Simples", true},
+                                      {"C", "Composto", false},
+                                      {"P", "P - Avançado", false},
+                                      {"V", "V - Opção P + Validação Posicionamento", false}};
+
+bool Simples()
+{
+    const QString modo = dmGlobal->ParamEmpresa("PRCONTAGEM");
+    for (const ModoContagem& m : modosContagem)
+        if (modo == QLatin1String(m.codigo))
+            return m.simples;
+    return false;
+}
 
 const char* const kSQLCont = "select cg.* from ACEM16CG cg where cg.CGSEQUENCIA = 0 order by cg.CGCODIGO desc";
 
@@ -67,8 +102,13 @@ QString SQLItensContagem(const QString& condicao, int atual)
            (condicao.isEmpty() ? QString() : "\n" + condicao) + "\norder by cg.CGSEQUENCIA";
 }
 
+QString SQLPropagaCabecalho(const char* coluna)
+{
+    return QString("update ACEM16CG set %1 = :VALOR where CGSEQUENCIA > 0 and CGCODIGO = :CGCODIGO").arg(coluna);
+}
+
 const RegistroInstrucoes instrucoesContagem{"TdmOut.quContIt", [] {
-    return QStringList{kSQLCont, SQLItensContagem({}, 0), SQLItensContagem({}, 2), SQLItensContagem({}, 3),
+    return QStringList{SQLPropagaCabecalho("CGDATAC1"), SQLPropagaCabecalho("CGRESPONSAVELC1"), kSQLCont, SQLItensContagem({}, 0), SQLItensContagem({}, 2), SQLItensContagem({}, 3),
                        SQLItensContagem("and pr.CODIGO = :PCODIGO and upper(pr.PRPOSICIONAMENTO) = :PPOSICAO", 0)};
 }};
 
@@ -79,7 +119,7 @@ void TdmOut::LigaContagem()
     quCont.SetSQLText(kSQLCont);
     const QStringList colunas = Declara(quCont, camposCont);
     quCont.AddField("Contador", F::ftInteger, 0, db::FieldKind::fkCalculated).DisplayLabel = "Total de Itens";
-    quCont.FieldByName("CGDATAC1").DisplayFormat = "dd/mm/yy hh:nn";
+    MascarasContagem(quCont);
     QStringList cabecalho = colunas;
     cabecalho.removeAll("CGMOTIVO");
     LigaGravacaoColunas(quCont, usCont, "ACEM16CG", cabecalho, {"CGCODIGO", "CGSEQUENCIA"});
@@ -110,6 +150,19 @@ void TdmOut::LigaContagem()
                             "where CGSEQUENCIA > 0 and CGCODIGO = " + QString::number(ds.FieldByName("CGCODIGO").AsInteger()));
     };
     quCont.AfterClose = [this](db::DataSet&) { quContIt.Close(); };
+    // composed mode: the count's start and counter are every item's
+    for (const char* coluna : {"CGDATAC1", "CGRESPONSAVELC1"})
+        quCont.FieldByName(coluna).OnChange = [this, coluna](db::Field& f) {
+            if (Simples() || f.Owner().State() == db::DataSetState::dsInsert)
+                return;
+            dm_.SalvarAlteracoes(quContIt);
+            const int numero = f.Owner().FieldByName("CGCODIGO").AsInteger();
+            dm_.ExecutaNaQuery("TdmOut.quContChange",
+                               SQLPropagaCabecalho(coluna),
+                               dm_.quExec, {f.AsVariant(), numero});
+            dm_.ConfirmaRetendo();
+            CarregaItensContagem(numero, {}, {}, f.Owner().FieldByName("CGSITUACAO").AsString());
+        };
 
     quContIt.SetSQLText(SQLItensContagem({}, 0));
     Declara(quContIt, camposCont);
@@ -121,13 +174,17 @@ void TdmOut::LigaContagem()
             QStringLiteral("Diferença");
     quContIt.FieldByName("cgUltimaCont").DisplayLabel = QStringLiteral("Última Contagem");
     quContIt.FieldByName("cgUltimoResp").DisplayLabel = QStringLiteral("Último Responsável");
-    quContIt.FieldByName("CGQUANTIDADEC1").DisplayFormat = "###,###,##0.####";
+    MascarasContagem(quContIt);
+    quContIt.FieldByName("PRCODIGO").Required = true;
+    quContIt.FieldByName("PRCODIGO").DisplayLabel = QStringLiteral("Código");
     quContIt.FieldByName("ESTOQUE").DisplayFormat = "###,###,##0.####";
     LigaGravacaoColunas(quContIt, usContIt, "ACEM16CG", colunas, {"CGCODIGO", "CGSEQUENCIA"});
-    DeclararQuery(quContIt, {.porNome = true});
+    DeclararQuery(quContIt, {.porNome = true, .aposGravar = [](db::DataSet& ds) { ds.Refresh(); }});
     quContIt.BeforeInsert = [this](db::DataSet&) { dm_.SalvarAlteracoes(quCont); };
     quContIt.OnNewRecord = [this](db::DataSet& ds) { quContItNewRecord(ds); };
     quContIt.BeforePost = [this](db::DataSet& ds) { quContItBeforePost(ds); };
+    NumeraAoGravar(quContIt, [this](db::DataSet& ds) { NumeraItemContagem(ds); }, 1,
+                   QStringLiteral("Código já utilizado por outro usuário. Grave novamente."));
     quContIt.FieldByName("PRCODIGO").OnChange = [this](db::Field& f) {
         const QString codigo = f.AsString().trimmed();
         if (codigo.isEmpty())
@@ -144,7 +201,10 @@ void TdmOut::LigaContagem()
         ds.FieldByName("PRCODIGOFORNECEDOR")
             .SetAsString(dm_.CarregaDado("PRCODIGOFORNECEDOR", "ACEC1101", "where CODIGO = " + StrToSQL(codigo)));
     };
-    quContIt.OnCalcFields = [this](db::DataSet& ds) {
+    auto ultima = std::make_shared<db::Query>(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
+    ultima->SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P "
+                       "and CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
+    quContIt.OnCalcFields = [this, ultima](db::DataSet& ds) {
         const double estoque = ds.FieldByName("ESTOQUE").AsFloat();
         if (Simples()) {
             ds.FieldByName("cgDiferenca1").SetAsFloat(estoque - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
@@ -154,24 +214,27 @@ void TdmOut::LigaContagem()
                 .SetAsInteger(int(std::lround(estoque - ds.FieldByName("CGQUANTIDADEC3").AsFloat())));
             return;
         }
-        if (ds.FieldByName("CGCODIGO").AsInteger() < 1 || ds.FieldByName("PRCODIGO").AsString().isEmpty())
+        if (!quCont.Active() || quCont.FieldByName("CGCODIGO").AsInteger() < 1 ||
+            ds.FieldByName("PRCODIGO").AsString().isEmpty())
             return;
-        db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quUltimaContagem");
-        q.SetSQLText("select first 1 CGDATAC1, CGRESPONSAVELC1, CGQUANTIDADEC1 from ACEM16CG where PRCODIGO = :P and "
-                     "CGCODIGO <> :C and CGSEQUENCIA > 0 order by CGDATAC1 desc, CGCODIGO desc");
+        // prepared once: the look-up runs for every item row fetched
+        db::Query& q = *ultima;
+        q.Close();
         q.ParamByName("P").SetAsString(ds.FieldByName("PRCODIGO").AsString());
         q.ParamByName("C").SetAsInteger(ds.FieldByName("CGCODIGO").AsInteger());
         try {
             q.Open();
             if (!q.IsEmpty()) {
-                ds.FieldByName("cgUltimaCont").SetAsDateTime(q.Fields(0).AsDateTime());
+                // the empty date (30/12/1899) is shown empty
+                if (!q.Fields(0).IsNull() && q.Fields(0).AsDateTime().date() != QDate(1899, 12, 30))
+                    ds.FieldByName("cgUltimaCont").SetAsDateTime(q.Fields(0).AsDateTime());
                 ds.FieldByName("cgUltimoResp").SetAsString(q.Fields(1).AsString());
                 ds.FieldByName("cgUltimaDif")
                     .SetAsFloat(q.Fields(2).AsFloat() - ds.FieldByName("CGQUANTIDADEC1").AsFloat());
             }
+            q.Close();
         } catch (const std::exception& e) {
-            if (bDetectarErroSQL)
-                MostraAviso("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
+            AvisaErroSQLOut("[quContItCalcFields] Erro: " + QString::fromUtf8(e.what()) + "\n" + q.SQLText());
         }
     };
 }
@@ -182,6 +245,7 @@ void TdmOut::quContItNewRecord(db::DataSet& ds)
     dm_.ZerarFloatField(ds);
     ds.FieldByName("CGQUANTIDADEC1").SetAsFloat(0);
     ds.FieldByName("CGCODIGO").SetAsInteger(quCont.Active() ? quCont.FieldByName("CGCODIGO").AsInteger() : 0);
+    NumeraItemContagem(ds);   // provisional: drawn again when saved
     const QString filial = quCont.Active() ? quCont.FieldByName("CGLOCAL").AsString().trimmed() : QString();
     if (dm_.ParamEmpresa("LOCALESTOQUE") == "S" && !filial.isEmpty())
         ds.FieldByName("LECODIGO").SetAsString(
@@ -191,10 +255,17 @@ void TdmOut::quContItNewRecord(db::DataSet& ds)
         ds.FieldByName("LECODIGO").SetAsString(preferido);
 }
 
+void TdmOut::NumeraItemContagem(db::DataSet& ds)
+{
+    ds.FieldByName("CGSEQUENCIA").SetAsInteger(
+        dm_.MaximoDado("CGSEQUENCIA", "ACEM16CG", "CGCODIGO", QString::number(ds.FieldByName("CGCODIGO").AsInteger())) + 1);
+}
+
 void TdmOut::quContItBeforePost(db::DataSet& ds)
 {
     if (ds.FieldByName("PRCODIGO").AsString().trimmed().isEmpty())
-        MostraAviso("Campo 'Código' não informado.", true);
+        ds.FieldByName("PRCODIGO").Clear();
+    dm_.AvisaCamposObrigatorio(ds, true);
     ds.FieldByName("CGDATAC1").SetAsVariant(quCont.FieldByName("CGDATAC1").AsVariant());
     ds.FieldByName("CGRESPONSAVELC1").SetAsString(quCont.FieldByName("CGRESPONSAVELC1").AsString());
     const bool novo = ds.State() == db::DataSetState::dsInsert;
@@ -205,9 +276,7 @@ void TdmOut::quContItBeforePost(db::DataSet& ds)
             MostraErro("Produto já foi contado 3 vezes!");
     }
     if (novo)
-        ds.FieldByName("CGSEQUENCIA").SetAsInteger(
-            dm_.CarregaNumeroInteiro("coalesce(max(CGSEQUENCIA), 0)", "ACEM16CG",
-                                     "where CGCODIGO = " + QString::number(ds.FieldByName("CGCODIGO").AsInteger())) + 1);
+        NumeraItemContagem(ds);
     DrvDevVerificarEvento(ds, "BEFOREPOST");
 }
 
@@ -224,9 +293,24 @@ void TdmOut::CarregaItensContagem(int contagem, const QString& condicao, const Q
 {
     const int atual = Simples() ? contagemAtual.toInt() : 0;
     quContIt.Close();
-    quContIt.SetSQLText(SQLItensContagem(condicao, atual));
-    quContIt.ParamByName("CGCODIGO").SetAsInteger(contagem);
+    // a typed text longer than its column is still only a value: it matches nothing instead of failing
+    QString clausula = condicao;
     for (auto it = valores.begin(); it != valores.end(); ++it)
-        quContIt.ParamByName(it.key()).SetValue(it.value());
-    quContIt.Open();
+        if (it.value().typeId() == QMetaType::QString)
+            clausula.replace(QRegularExpression(":" + QRegularExpression::escape(it.key()) + "\\b"),
+                             QString("cast(:%1 as varchar(%2))").arg(it.key()).arg(std::max<qsizetype>(1, it.value().toString().size())));
+    try {
+        quContIt.SetSQLText(SQLItensContagem(clausula, atual));
+        quContIt.ParamByName("CGCODIGO").SetAsInteger(contagem);
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            quContIt.ParamByName(it.key()).SetValue(it.value());
+        quContIt.Open();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // the items stay closed; the failure is never dropped without a trace
+        quContIt.Close();
+        AvisaErroSQLOut("[CarregaItensContagem] \rErro: " + QString::fromUtf8(e.what()) + "\r" + quContIt.SQLText());
+        TratarExcecaoBanco("CarregaItensContagem", e, quContIt.SQLText());
+    }
 }

@@ -1,6 +1,7 @@
 // The global data module: session components, parts of the other subsystems, start-up and shutdown events.
 #include "core/uDataMod.h"
 #include "core/uDataModInterno.h"
+#include "core/uArquivoGravavel.h"
 #include "platform/os/Protect.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/os/Settings.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <QSettings>
@@ -188,6 +190,17 @@ QString ArquivoPrograma(const QString& nome)
 {
     QString n = nome;
     return os::FindFileNoCase(sCaminhoSistema, n.replace('\\', '/'));
+}
+
+QString ArquivoProgramaGravavel(const QString& nome)
+{
+    if (QFileInfo(sCaminhoSistema).isWritable())
+        return ArquivoPrograma(nome);
+    // a program folder installed read-only: the user's own copy
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(pasta);
+    QString n = nome;
+    return os::FindFileNoCase(pasta, n.replace('\\', '/'));
 }
 
 namespace {

@@ -275,6 +275,7 @@ TEST_F(LigacoesCliente, LegendasAbremOsCadastrosDosPacotes)
     };
     for (const Caso& c : casos) {
         siblings::Recorder gravador;
+        gravador.AnswerWith(c.pacote, c.entrada, {});   // the module's own copies would open their windows
         Clica(f.findChild<QLabel*>(c.legenda));
         const auto chamadas = gravador.CallsOf(c.pacote, c.entrada);
         ASSERT_EQ(chamadas.size(), 1u) << c.legenda;
@@ -390,6 +391,7 @@ TEST_F(LigacoesCliente, ContatoPessoalNovoFicaLigadoAoCliente)
     a.Cancel();
     // the title of the kind offers a new kind first
     siblings::Recorder gravador;
+    gravador.AnswerWith("Mor3Out70", "AbreCadastroIdentificador", {});
     auto* grade = f.findChild<ui::DBGrid*>("dbgdContatosPessoais");
     ui::GridColumn* tipo = grade->FindColumn("ANTIPO");
     ASSERT_NE(tipo, nullptr);

@@ -82,6 +82,7 @@ TEST_F(GradesContato, OTituloDoTipoOfereceUmTipoNovo)
 {
     Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00007', 'FORNECEDOR', 'F')");
     siblings::Recorder gravador;
+    gravador.AnswerWith("Mor3Out70", "AbreCadastroIdentificador", {});
     TfmFornecedorCadastro& f = Abre("00007");
     Aba(f, "tsContatoPessoal");
     ui::DBGrid& g = Grade(f, "dbgdFornecedorContatoPessoal");

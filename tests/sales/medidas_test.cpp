@@ -1,6 +1,7 @@
 // The measure rows of order items: measures typed on the item, the quantity they give, and the rows following
 // the item when it is renumbered or its product changes.
 #include "BancoVendas.h"
+#include "platform/siblings/Siblings.h"
 #include "sales/dmVendas.h"
 #include <QString>
 #include <QVariant>
@@ -15,6 +16,9 @@ public:
     void SetUp() override
     {
         BancoVendas::SetUp();
+        // the measure windows are the auxiliary module's; the item rules are tested here
+        janelasMedida.AnswerWith("Mor3Out70", "AbreVendaItemMedida", {});
+        janelasMedida.AnswerWith("Mor3Out70", "AbreNotaItemMedida", {});
         Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO, RAMO) values ('00001', 'Ana', 'SP', '010')");
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')");
         Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('01', '30 DIAS')");
@@ -26,6 +30,7 @@ public:
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL, AUX2, CODIGO_CLIENTE, OPERACAO, TABELA_VENCIMENTO, "
                 "DATA_EMISSAO) values ('00042', '01', '0', '00001', '1', '01', current_date)");
     }
+    siblings::Recorder janelasMedida;
     db::Query& I() { return Vendas().quVendaItem; }
     db::Field& Campo(const char* c) { return I().FieldByName(c); }
     // A stored item with measure rows (each row its three measures).
