@@ -59,21 +59,6 @@ db::DataSet* cadMoedaCorrente()
 
 // ---------------------------------------------------------------- shared by the registers' areas
 
-QStringList DeclaraCamposOut(db::Query& q, std::initializer_list<CampoOut> campos)
-{
-    QStringList nomes;
-    for (const CampoOut& c : campos) {
-        db::Field& f = q.AddField(c.nome, c.tipo, c.tamanho);
-        f.DisplayLabel = QString::fromUtf8(c.rotulo);
-        if (c.formato)
-            f.DisplayFormat = f.EditFormat = QString::fromUtf8(c.formato);
-        if (c.mascara)
-            f.EditMask = QString::fromUtf8(c.mascara);
-        nomes << c.nome;
-    }
-    return nomes;
-}
-
 void ConectaQueryOut(db::Query& q)
 {
     q.SetDatabase(&dmGlobal->Database1);

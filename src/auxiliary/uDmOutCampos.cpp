@@ -13,7 +13,7 @@ QStringList DeclaraCamposOut(db::Query& q, const std::vector<CampoOut>& campos)
         db::Field& f = q.AddField(c.nome, c.tipo, c.tamanho);
         f.DisplayLabel = QString::fromUtf8(c.rotulo);
         if (c.formato)
-            f.DisplayFormat = QString::fromUtf8(c.formato);
+            f.DisplayFormat = f.EditFormat = QString::fromUtf8(c.formato);
         if (c.mascara)
             f.EditMask = QString::fromUtf8(c.mascara);
         nomes << c.nome;

@@ -12,7 +12,7 @@
 
 class QueryOut;
 
-// A column of a dataset: name, type, size, caption, display format and edit mask.
+// A column of a dataset: name, type, size, caption, display and edit format, edit mask.
 struct CampoOut {
     const char* nome;
     db::FieldType tipo;

@@ -1,6 +1,7 @@
 #pragma once
 // What the registers' areas of the auxiliary data module share: their fields as rows, the datasets placed on the
 // main connection, the key drawn when the row is saved, and the current value of a dataset found by name.
+#include "auxiliary/uDmOutCampos.h"
 #include "platform/db/db.h"
 #include <QString>
 #include <QStringList>
@@ -10,17 +11,6 @@
 
 class QueryOut;
 
-// One declared field: name, kind, size, label, display and edit format, edit mask.
-struct CampoOut {
-    const char* nome;
-    db::FieldType tipo;
-    int tamanho = 0;
-    const char* rotulo = "";
-    const char* formato = nullptr;
-    const char* mascara = nullptr;
-};
-// Declares the fields in order; their names.
-QStringList DeclaraCamposOut(db::Query& q, std::initializer_list<CampoOut> campos);
 // A dataset declared in the module's header runs on the main connection and transaction.
 void ConectaQueryOut(db::Query& q);
 // A new row's key is drawn again when it is saved (the value set on the new row is provisional); when another

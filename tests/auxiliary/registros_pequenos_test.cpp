@@ -8,7 +8,7 @@
 
 namespace {
 
-class Registros : public BancoOut {
+class RegistrosPequenos : public BancoOut {
 protected:
     void Recusa(db::DataSet& ds, const QString& texto)
     {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Registros, NCMRecusaSemDescricaoECodigoRepetido)
+TEST_F(RegistrosPequenos, NCMRecusaSemDescricaoECodigoRepetido)
 {
     NovoNCM("8471.30.12", "");
     EXPECT_DOUBLE_EQ(O().quNCM.FieldByName("NCIPI").AsFloat(), 0);
@@ -46,7 +46,7 @@ TEST_F(Registros, NCMRecusaSemDescricaoECodigoRepetido)
     EXPECT_EQ(dm->DataSetPorNome("quNCM"), &O().quNCM) << "the product register finds it by name";
 }
 
-TEST_F(Registros, NumerosDasInscricoesIdentificadoresEFormulas)
+TEST_F(RegistrosPequenos, NumerosDasInscricoesIdentificadoresEFormulas)
 {
     O().CarregaEmpIE("01");
     db::Query& ie = O().quEmpIE;
@@ -81,7 +81,7 @@ TEST_F(Registros, NumerosDasInscricoesIdentificadoresEFormulas)
 }
 
 // The quote of a date in January entered on February's currency row is filed under January after the notice.
-TEST_F(Registros, CotacaoFicaNoPeriodoDaSuaData)
+TEST_F(RegistrosPequenos, CotacaoFicaNoPeriodoDaSuaData)
 {
     Executa("insert into AGPC7601 (ANO_MES, MOEDA, DESCRICAO, D01) values ('202602', 'US', 'DOLAR', 5.25)");
     db::DataSet* moeda = dm->DataSetPorNome("quMoeda");
@@ -102,7 +102,7 @@ TEST_F(Registros, CotacaoFicaNoPeriodoDaSuaData)
     EXPECT_EQ(Valor("select MOPERIODO from AGPC76MOIT").toString(), "202601");
 }
 
-TEST_F(Registros, SemMoedaNadaAbre)
+TEST_F(RegistrosPequenos, SemMoedaNadaAbre)
 {
     EXPECT_THROW(AbreMoedaCotacaoVariavel("", "202601"), db::EAbort);
     EXPECT_EQ(tela->LastMessage(), "Selecione uma moeda válida!");
