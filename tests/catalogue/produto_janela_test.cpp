@@ -441,6 +441,8 @@ TEST_F(JanelaProduto, AtalhosComCtrlEChamadasDosPacotes)
         {"laNVolumes", "Mor3Pro70", "AbrirComposicao", {"00000000001", QString(), 0}},
         {"laProdutoConfiguracaoEquipamento", "Mor3Pro70", "AbrirComposicao", {"00000000001", QString(), 1}},
     };
+    // the check list is the auxiliary module's own window: answered here
+    gravador->AnswerWith("Mor3Out70", "SelecionaCheckList", QVariant());
     for (const auto& l : legendas) {
         gravador->Clear();
         QCoreApplication::sendEvent(Controle(l.legenda), &clique);
