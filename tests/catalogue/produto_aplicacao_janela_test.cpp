@@ -204,9 +204,11 @@ TEST_F(JanelaAplicacao, ItemCotadoEOrdemDeCompra)
         << "a cancelled quantity is 1";
 }
 
+QString Nome(QWidget* w) { return w ? w->objectName() : QString("(nenhum)"); }
+
 TEST_F(JanelaAplicacao, TeclasDaLinhaEPrimeiroFoco)
 {
-    QWidget* foco[4] = {};
+    QString foco[4];   // names: the window is freed when the search returns
     bool alternou = true;
     NaJanela(
         [&](TfmProdutoAplicacao& f) {
@@ -221,19 +223,19 @@ TEST_F(JanelaAplicacao, TeclasDaLinhaEPrimeiroFoco)
             tecla(Qt::Key_F5);
 
             // the first blue caption takes the focus; none blue: "Tipo Produto" under "Tabulação Fixa"
-            foco[0] = f.PrimeiroFoco();
+            foco[0] = Nome(f.PrimeiroFoco());
             C<QCheckBox>(f, "ckTabulacaoFixa")->setChecked(true);
-            foco[1] = f.PrimeiroFoco();
+            foco[1] = Nome(f.PrimeiroFoco());
             auto* ano = C<QLabel>(f, "laAno");
             auto* linha = C<QLabel>(f, "laLinha");
             f.AlternaCorRotulo(ano);
-            alternou = f.PrimeiroFoco() != foco[1];   // only in screen-customisation mode
+            alternou = Nome(f.PrimeiroFoco()) != foco[1];   // only in screen-customisation mode
             bModoDraveControlAtivo = true;
             f.AlternaCorRotulo(linha);
             f.AlternaCorRotulo(ano);
-            foco[2] = f.PrimeiroFoco();
+            foco[2] = Nome(f.PrimeiroFoco());
             f.AlternaCorRotulo(ano);
-            foco[3] = f.PrimeiroFoco();
+            foco[3] = Nome(f.PrimeiroFoco());
             bModoDraveControlAtivo = false;
         },
         ui::mrCancel);
@@ -243,12 +245,11 @@ TEST_F(JanelaAplicacao, TeclasDaLinhaEPrimeiroFoco)
     EXPECT_EQ(Chamadas("Mor3Prd70", "AbrirProdutoMovimentoItem")[0].args, (QVariantList{"P0001", "", ""}));
     ASSERT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal").size(), 1);
     EXPECT_EQ(Chamadas("Mor3Prd70", "PesquisaProdutoLocal")[0].args, QVariantList{"P0001"});
-    auto nome = [](QWidget* w) { return w ? w->objectName() : QString("(nenhum)"); };
-    EXPECT_EQ(nome(foco[0]), "(nenhum)");
-    EXPECT_EQ(nome(foco[1]), "dblcTipo");
+    EXPECT_EQ(foco[0], "(nenhum)");
+    EXPECT_EQ(foco[1], "dblcTipo");
     EXPECT_FALSE(alternou);
-    EXPECT_EQ(nome(foco[2]), "edAno") << "the year comes before the line";
-    EXPECT_EQ(nome(foco[3]), "dblcLinha");
+    EXPECT_EQ(foco[2], "edAno") << "the year comes before the line";
+    EXPECT_EQ(foco[3], "dblcLinha");
 }
 
 TEST_F(JanelaAplicacao, SairDoFabricanteEstreitaLinhasEModelos)
