@@ -1,0 +1,133 @@
+// "Todos os itens" of a vehicle over 300 check items through the data module, against the statements each item
+// needs run bare in the same process: the insert of the vehicle's item row, the three lookups of the item's
+// change, the commit-retain, the refresh of the row with its join, plus the reopening of the item list. Each
+// run takes a vehicle of its own. Prints the ratio; aim: within 2x.
+#include "ApoioBench.h"
+#include "RazaoDeTempos.h"
+#include "auxiliary/uDmOut.h"
+#include "core/uDataMod.h"
+#include "core/uSessao.h"
+#include "platform/db/db.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kItens = 300;
+std::unique_ptr<TdmGlobal> dm;
+int veiculo = 0;
+
+void Prepara(const QString& pasta)
+{
+    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
+    {
+        db::Database banco;
+        AbreBench(banco, arquivo);
+        db::Transaction tr(&banco);
+        tr.StartTransaction();
+        db::Query q(&banco, &tr);
+        q.SetSQLText("insert into AUGC20IV (IVCODIGO, IVDESCRICAO, IVFREQTIPO, IVFREQ) values (:C, :D, :T, :F)");
+        for (int i = 1; i <= kItens; ++i) {
+            q.ParamByName("C").SetAsInteger(i);
+            q.ParamByName("D").SetAsString(QString("ITEM %1").arg(i));
+            q.ParamByName("T").SetAsString(i % 2 ? "P" : "K");
+            q.ParamByName("F").SetAsInteger(30 + i);
+            q.ExecSQL();
+        }
+        tr.Commit();
+        banco.Close();
+    }
+    dm = test::AbreSessaoSysdba(pasta, arquivo);
+    bDesligarMensagens = true;
+}
+
+int NovoVeiculo()
+{
+    ++veiculo;
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("insert into AUGC20EV (EVCODIGO, EVID, EVMODELO, EVPLACA, EVSTATUS) values (:C, 'V', 'CAMINHAO', :P, 'D')");
+    q.ParamByName("C").SetAsInteger(veiculo);
+    q.ParamByName("P").SetAsString(QString("ABC-%1").arg(veiculo, 4, 10, QChar('0')));
+    q.ExecSQL();
+    dm->IBTransaction1.CommitRetaining();
+    return veiculo;
+}
+
+void Modulo(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int v = NovoVeiculo();
+        dmOut->CarregaVeiculo(v);
+        dmOut->CarregaVeiculoItensVerificacao(v);
+        state.ResumeTiming();
+        dmOut->InserirTodosItensVerificacao(v);
+    }
+}
+
+void Base(benchmark::State& state)
+{
+    const QString item = "select it.EVCODIGO, it.IVCODIGO, it.EVIVULTIMAKM, it.EVIVULTIMADATA, iv.IVDESCRICAO, "
+                         "iv.IVFREQ, iv.IVFREQTIPO from AUGC20EVIV it left join AUGC20IV iv on iv.IVCODIGO = it.IVCODIGO";
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int v = NovoVeiculo();
+        state.ResumeTiming();
+        db::Query lista(&dm->Database1, &dm->IBTransaction1);
+        lista.SetSQLText("select * from AUGC20IV order by IVCODIGO");
+        lista.Open();
+        db::Query insere(&dm->Database1, &dm->IBTransaction1), busca(&dm->Database1, &dm->IBTransaction1),
+            refresca(&dm->Database1, &dm->IBTransaction1);
+        insere.SetSQLText("insert into AUGC20EVIV (EVCODIGO, IVCODIGO) values (:V, :I)");
+        busca.SetSQLText("select IVDESCRICAO, IVFREQ, IVFREQTIPO from AUGC20IV where IVCODIGO = :IVCODIGO");
+        refresca.SetSQLText(item + " where it.EVCODIGO = :V and it.IVCODIGO = :I");
+        for (; !lista.Eof(); lista.Next()) {
+            const int i = lista.FieldByName("IVCODIGO").AsInteger();
+            for (int k = 0; k < 3; ++k) {
+                busca.ParamByName("IVCODIGO").SetAsInteger(i);
+                busca.Open();
+                benchmark::DoNotOptimize(busca.Fields(0).AsString());
+                busca.Close();
+            }
+            insere.ParamByName("V").SetAsInteger(v);
+            insere.ParamByName("I").SetAsInteger(i);
+            insere.ExecSQL();
+            dm->IBTransaction1.CommitRetaining();
+            refresca.ParamByName("V").SetAsInteger(v);
+            refresca.ParamByName("I").SetAsInteger(i);
+            refresca.Open();
+            benchmark::DoNotOptimize(refresca.Fields(0).AsInteger());
+            refresca.Close();
+        }
+        lista.Close();
+        db::Query reabre(&dm->Database1, &dm->IBTransaction1);
+        reabre.SetSQLText(item + " where it.EVCODIGO = :V");
+        reabre.ParamByName("V").SetAsInteger(v);
+        reabre.Open();
+        reabre.FetchAll();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir pasta;
+    Prepara(pasta.path());
+    benchmark::RegisterBenchmark("Base/itens_verificacao", Base)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Modulo/todos_os_itens", Modulo)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    TemposDasRodadas relatorio;
+    benchmark::RunSpecifiedBenchmarks(&relatorio);
+    Metas metas;
+    metas.Razao("modulo/base", relatorio.Razao("Modulo", "Base"), 2);
+    benchmark::Shutdown();
+    dm.reset();
+    return metas.Final();
+}
