@@ -622,6 +622,8 @@ void TfmProdutosRelatorios64::FormShow()
 void TfmProdutosRelatorios64::FormClose(ui::CloseAction& action)
 {
     if (dmGlobal) dmGlobal->SalvarConfiguracaoJanela(this);
+    // the by-origin search leaves the module for its print: freed here, not only forgotten
+    delete dmRelUG;
     dmRelUG = nullptr;
     if (db::DataSet* t = ui_->dbgdPRDRelatorios->DataSet()) t->Close();
     action = ui::CloseAction::caFree;

@@ -5,6 +5,7 @@
 #include "platform/os/Station.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "reportcentres/dmRelUG.h"
 #include "reportcentres/uVendasRelatorios64.h"
 #include "products/uPesquisaProdutos.h"
 #include "reports/uVisualizadorRelatorioFR.h"
@@ -176,6 +177,9 @@ void SessaoCentro::TearDown()
 {
     delete centro;
     centro = nullptr;
+    // a window deleted without its close leaves the report module bound to this session's database
+    delete dmRelUG;
+    dmRelUG = nullptr;
     dm.reset();
     banco.reset();
     RegistrarLogin({});
