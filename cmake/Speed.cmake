@@ -36,3 +36,13 @@ set(MOR3_TEST_OPTIMIZE -O0)
 if(NOT MOR3_FULL_DEBUG_INFO)
   list(APPEND MOR3_TEST_OPTIMIZE -g0)
 endif()
+
+# The test run's build (scripts/test, CI): the module library at -O1 compiles a third faster than at -O2 and the
+# suite's run time is the database engine's. Benchmarks (scripts/bench) and a program built for use keep -O2.
+option(MOR3_TEST_BUILD "Module library at -O1 for a test run" OFF)
+if(MOR3_TEST_BUILD)
+  foreach(cfg RELWITHDEBINFO RELEASE)
+    string(REPLACE "-O2" "-O1" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
+    string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_${cfg} "${CMAKE_CXX_FLAGS_${cfg}}")
+  endforeach()
+endif()
