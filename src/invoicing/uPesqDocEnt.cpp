@@ -508,36 +508,12 @@ bool TfmPesquisaDocumentosEntrada::eventFilter(QObject* objeto, QEvent* evento)
 
 bool TfmPesquisaDocumentosEntrada::FormKeyDown(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_F3:
-        bbOkClick();
-        if (quConsulta.Active())
-            quConsulta.First();
-        miSelecionarDocumentoClick();
-        return true;
-    case Qt::Key_F5:
-        AlternaPeriodo(ui_->edDataInicial, ui_->edDataFinal, ui_->dtpDataInicial, ui_->dtpDataFinal);
-        return true;
-    case Qt::Key_F11:
-        ui_->dbgdConsulta->setFocus();
-        return true;
-    case Qt::Key_F12:
-        ui_->edDocumento->setFocus();
-        return true;
-    default:
-        return false;
-    }
+    return TeclaPesquisa(*this, e, [this] { miSelecionarDocumentoClick(); });
 }
 
 void TfmPesquisaDocumentosEntrada::FormClose(ui::CloseAction& action)
 {
-    if (dmGlobal) {
-        for (ui::DBGrid* g : {ui_->dbgdConsulta, ui_->dbgdItens})
-            if (!g->isHidden())
-                SalvarConfiguracaoDBGrid(*g, false);
-        if (ParametroEmpresa("UGRECUPERAPESQ") != "N" || bModoDraveControlAtivo)
-            dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo);
-    }
+    SalvaConfiguracaoPesquisa(*this, ui_->dbgdConsulta, ui_->dbgdItens);
     gancho_.reset();
     if (bOnLine)
         action = ui::CloseAction::caFree;
@@ -546,28 +522,10 @@ void TfmPesquisaDocumentosEntrada::FormClose(ui::CloseAction& action)
 // ---------------------------------------------------------------- pickers
 namespace {
 
-bool ExecutaPesquisaEntrada(const std::function<void(TfmPesquisaDocumentosEntrada&)>& prepara,
-                            const std::function<bool(TfmPesquisaDocumentosEntrada&)>& le)
+bool ExecutaPesquisaEntrada(const std::function<void(TfmPesquisaDocumentosEntrada&)>& prepara, const std::function<bool(TfmPesquisaDocumentosEntrada&)>& le)
 {
-    auto janela = std::make_unique<TfmPesquisaDocumentosEntrada>();
-    janela->BindGlobal(&fmPesquisaDocumentosEntrada);
-    fmPesquisaDocumentosEntrada = janela.get();
-    bool r = false;
-    try {
-        prepara(*janela);
-        if (janela->ShowModal() == ui::mrOk)
-            r = le(*janela);
-    } catch (...) {
-        janela->quConsulta.Close();
-        janela->quAux.Close();
-        throw;
-    }
-    janela->quConsulta.Close();
-    janela->quAux.Close();
-    return r;
+    return ExecutaPesquisa(fmPesquisaDocumentosEntrada, prepara, le);
 }
-
-bool Aberta(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
 } // namespace
 

@@ -139,3 +139,68 @@ void RodapePaginaPesquisa(report::Report& r);
 // Money and quantities as the prints write them ("1.234,56").
 QString ValorImpresso(double v);
 } // namespace pesqdoc
+
+#include "platform/ui/Form.h"
+#include <QKeyEvent>
+#include <functional>
+#include <memory>
+
+namespace pesqdoc {
+
+// Creates the window, lets `prepara` set its mode, shows it modally and lets `le` read the result while the
+// window still exists; both lists are closed and the window freed in every case.
+template <class Janela>
+bool ExecutaPesquisa(Janela*& global, const std::function<void(Janela&)>& prepara,
+                     const std::function<bool(Janela&)>& le)
+{
+    auto janela = std::make_unique<Janela>();
+    janela->BindGlobal(&global);
+    global = janela.get();
+    bool r = false;
+    try {
+        prepara(*janela);
+        if (janela->ShowModal() == ui::mrOk)
+            r = le(*janela);
+    } catch (...) {
+        janela->quConsulta.Close();
+        janela->quAux.Close();
+        throw;
+    }
+    janela->quConsulta.Close();
+    janela->quAux.Close();
+    return r;
+}
+
+inline bool Aberta(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+
+// The keys both searches answer alike: F3 searches and confirms the first row, F5 switches the period's edits,
+// F11 and F12 move to the list and the document number.
+template <class Janela>
+bool TeclaPesquisa(Janela& j, const QKeyEvent* e, const std::function<void()>& confirma)
+{
+    auto& t = j.Tela();
+    switch (e->key()) {
+    case Qt::Key_F3:
+        j.bbOkClick();
+        if (j.quConsulta.Active())
+            j.quConsulta.First();
+        confirma();
+        return true;
+    case Qt::Key_F5:
+        AlternaPeriodo(t.edDataInicial, t.edDataFinal, t.dtpDataInicial, t.dtpDataFinal);
+        return true;
+    case Qt::Key_F11:
+        t.dbgdConsulta->setFocus();
+        return true;
+    case Qt::Key_F12:
+        t.edDocumento->setFocus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// On close: the layouts of the grids shown and, unless UGRECUPERAPESQ is "N", the window's.
+void SalvaConfiguracaoPesquisa(ui::Form& janela, ui::DBGrid* documentos, ui::DBGrid* itens);
+
+} // namespace pesqdoc

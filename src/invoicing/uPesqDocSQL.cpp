@@ -272,6 +272,7 @@ QString NumeroDocumento(const QString& valor)
 
 // ---------------------------------------------------------------- what both windows do alike
 #include "platform/ui/DBGrid.h"
+#include "search/uGradeLayout.h"
 #include "shared/uXls.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -361,6 +362,17 @@ QString DataPeriodo(const QLineEdit* texto, const QDateEdit* calendario)
         return calendario->date().toString("dd/MM/yyyy");
     const QDate d = TextoParaData(texto->text());
     return d.isValid() ? d.toString("dd/MM/yyyy") : QString();
+}
+
+void SalvaConfiguracaoPesquisa(ui::Form& janela, ui::DBGrid* documentos, ui::DBGrid* itens)
+{
+    if (!dmGlobal)
+        return;
+    for (ui::DBGrid* g : {documentos, itens})
+        if (!g->isHidden())
+            SalvarConfiguracaoDBGrid(*g, false);
+    if (ParametroEmpresa("UGRECUPERAPESQ") != "N" || bModoDraveControlAtivo)
+        dmGlobal->SalvarConfiguracaoJanela(&janela, bModoDraveControlAtivo);
 }
 
 } // namespace pesqdoc

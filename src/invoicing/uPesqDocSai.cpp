@@ -784,36 +784,12 @@ bool TfmPesquisaDocumentosSaida::eventFilter(QObject* objeto, QEvent* evento)
 
 bool TfmPesquisaDocumentosSaida::FormKeyDown(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_F3:
-        bbOkClick();
-        if (quConsulta.Active())
-            quConsulta.First();
-        Confirma();
-        return true;
-    case Qt::Key_F5:
-        AlternaPeriodo(ui_->edDataInicial, ui_->edDataFinal, ui_->dtpDataInicial, ui_->dtpDataFinal);
-        return true;
-    case Qt::Key_F11:
-        ui_->dbgdConsulta->setFocus();
-        return true;
-    case Qt::Key_F12:
-        ui_->edDocumento->setFocus();
-        return true;
-    default:
-        return false;
-    }
+    return TeclaPesquisa(*this, e, [this] { Confirma(); });
 }
 
 void TfmPesquisaDocumentosSaida::FormClose(ui::CloseAction& action)
 {
-    if (dmGlobal) {
-        for (ui::DBGrid* g : {ui_->dbgdConsulta, ui_->dbgdItens})
-            if (!g->isHidden())
-                SalvarConfiguracaoDBGrid(*g, false);
-        if (ParametroEmpresa("UGRECUPERAPESQ") != "N" || bModoDraveControlAtivo)
-            dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo);
-    }
+    SalvaConfiguracaoPesquisa(*this, ui_->dbgdConsulta, ui_->dbgdItens);
     gancho_.reset();
     if (bOnLine)
         action = ui::CloseAction::caFree;
@@ -822,30 +798,10 @@ void TfmPesquisaDocumentosSaida::FormClose(ui::CloseAction& action)
 // ---------------------------------------------------------------- pickers
 namespace {
 
-// Creates the window, lets `prepara` set its mode, shows it modally and lets `le` read the result while the
-// window still exists; both lists are closed and the window freed in every case.
-bool ExecutaPesquisaSaida(const std::function<void(TfmPesquisaDocumentosSaida&)>& prepara,
-                          const std::function<bool(TfmPesquisaDocumentosSaida&)>& le)
+bool ExecutaPesquisaSaida(const std::function<void(TfmPesquisaDocumentosSaida&)>& prepara, const std::function<bool(TfmPesquisaDocumentosSaida&)>& le)
 {
-    auto janela = std::make_unique<TfmPesquisaDocumentosSaida>();
-    janela->BindGlobal(&fmPesquisaDocumentosSaida);
-    fmPesquisaDocumentosSaida = janela.get();
-    bool r = false;
-    try {
-        prepara(*janela);
-        if (janela->ShowModal() == ui::mrOk)
-            r = le(*janela);
-    } catch (...) {
-        janela->quConsulta.Close();
-        janela->quAux.Close();
-        throw;
-    }
-    janela->quConsulta.Close();
-    janela->quAux.Close();
-    return r;
+    return ExecutaPesquisa(fmPesquisaDocumentosSaida, prepara, le);
 }
-
-bool AbertaSaida(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
 } // namespace
 
@@ -856,7 +812,7 @@ bool SelecionaDocumentoSaida(QString& Documento, QString& Serie, QString& Operac
     return ExecutaPesquisaSaida([](TfmPesquisaDocumentosSaida&) {}, [&](TfmPesquisaDocumentosSaida& j) {
         const bool item = j.ModoItem();
         db::DataSet& ds = item ? static_cast<db::DataSet&>(j.quAux) : j.quConsulta;
-        if (!AbertaSaida(ds))
+        if (!Aberta(ds))
             return false;
         Documento = NumeroDocumento(ds.FieldByName("DOCUMENTO").AsString());
         Serie = ds.FieldByName(item ? "SERIE" : "SERIE_DOC").AsString();
@@ -886,11 +842,11 @@ bool SelecionaDocumentoSaidaMultipla(QString& CondicaoDocumento, QString& Condic
             QString doc, item, documento = Documento, serie = Serie;
             QDateTime data = Data;
             if (j.ModoItem()) {
-                if (!AbertaSaida(j.quAux))
+                if (!Aberta(j.quAux))
                     return false;
                 j.MontaSQLItemSelecionado(doc, item);
             } else {
-                if (!AbertaSaida(j.quConsulta))
+                if (!Aberta(j.quConsulta))
                     return false;
                 j.MontaSQLDocumentoSelecionado(doc, item, documento, serie, data);
             }
@@ -908,7 +864,7 @@ namespace {
 bool LeChavesDocumento(db::DataSet& ds, QString& Documento, QString& Serie, QString& Operacao,
                        QString& Cliente, QString& Filial)
 {
-    if (!AbertaSaida(ds))
+    if (!Aberta(ds))
         return false;
     Documento = NumeroDocumento(ds.FieldByName("DOCUMENTO").AsString());
     Serie = ds.FieldByName("SERIE_DOC").AsString();
