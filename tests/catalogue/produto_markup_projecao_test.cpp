@@ -7,10 +7,12 @@
 #include "core/uEntradasPacotes.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,6 +223,86 @@ TEST_F(JanelasProjecao, ProjecaoDoMenuCurvaAbcGravadaEProjecaoDiaria)
     f.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmProdutoProjecao, nullptr) << "closing frees it";
+}
+
+// "&Novo" starts a new simulation: the boxes, the product and the results cleared, the expense lines and the
+// margins themselves kept.
+TEST_F(JanelasProjecao, MarkupNovoLimpaOsResultadosEMantemAsLinhas)
+{
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (1, 'M', 20)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCDESCRICAO, MCMARGEMPER) values ('MARKUP', 'MARKUP', 1, 'ADM', 10)");
+    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    ASSERT_NE(fmProdutoMarkup, nullptr);
+    TfmProdutoMarkup& f = *fmProdutoMarkup;
+    f.Caixa("edPreco").SetValue(100.0);
+    f.Caixa("edICMS").SetValue(12.0);
+    f.btCalcularClick();
+    EXPECT_GT(Valor("select MCVALORVENDA from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 0);
+    f.cdsMargem.First();
+    EXPECT_GT(f.cdsMargem.FieldByName("PRECO").AsFloat(), 0);
+    auto* novo = f.findChild<QAbstractButton*>("btNovo");
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->text(), "&Novo");
+    novo->click();
+    for (const char* c : {"edPreco", "edICMS", "edIPI", "edFrete"})
+        EXPECT_DOUBLE_EQ(f.Caixa(c).AsFloat(), 0) << c;
+    EXPECT_EQ(f.findChild<QLabel*>("laCMVValor")->text(), "0,00");
+    EXPECT_DOUBLE_EQ(Valor("select MCVALORVENDA from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select MCMARGEMPER from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 10);
+    ASSERT_EQ(f.cdsMargem.RecordCount(), 1);
+    f.cdsMargem.First();
+    EXPECT_DOUBLE_EQ(f.cdsMargem.FieldByName("PRECO").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(f.cdsMargem.FieldByName("INDICE").AsFloat(), 20);
+    tela->AnswerQuestion("Não");
+    f.Close();
+}
+
+// "Quebra" on a product field: a header row per value of that field (">" in the code column), its products
+// below it; with no sale line only the headers.
+TEST_F(JanelasProjecao, CurvaAbcComQuebraPorGrupo)
+{
+    Produto("A1", "PRODUTO A", "PRATIVO, GRUPO", "'S', '001'");
+    Produto("B1", "PRODUTO B", "PRATIVO, GRUPO", "'S', '234'");
+    Produto("C1", "PRODUTO C", "PRATIVO, GRUPO", "'S', '001'");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 1102");
+    pacotes::ShowJanela("Out", "fmProdutoProjecao");
+    ASSERT_NE(fmProdutoProjecao, nullptr);
+    TfmProdutoProjecao& f = *fmProdutoProjecao;
+    int grupo = -1;
+    for (int i = 0; i < f.quCampos.FieldCount(); ++i)
+        if (f.quCampos.Fields(i).FieldName == "GRUPO")
+            grupo = i;
+    ASSERT_GE(grupo, 0);
+    auto* quebra = f.findChild<QComboBox*>("cbQuebra");
+    ASSERT_NE(quebra, nullptr);
+    quebra->setCurrentIndex(grupo + 1);
+    auto linhas = [&] {
+        QStringList r;
+        for (f.cdsABC.First(); !f.cdsABC.Eof(); f.cdsABC.Next())
+            r << f.cdsABC.FieldByName("CODIGO").AsString() + (f.cdsABC.FieldByName("CODIGO").AsString() == ">"
+                                                                   ? " " + f.cdsABC.FieldByName("DESCRICAO").AsString()
+                                                                   : " " + f.cdsABC.FieldByName("CURVA").AsString());
+        return r;
+    };
+    f.PesquisarCurvaABC();
+    const QString rotulo = f.quCampos.Fields(grupo).Caption();   // the field's name when it has no label
+    EXPECT_FALSE(rotulo.isEmpty());
+    EXPECT_EQ(linhas(), (QStringList{"> " + rotulo + ": 001", "> " + rotulo + ": 234"})) << "no sale line: headers only";
+
+    int seq = 0;
+    auto venda = [&](const char* produto, double valor) {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                        "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (%1, '00002', 1102, 'A', 1, '01', '%2', '2026-03-10', 1, %3)")
+                    .arg(++seq)
+                    .arg(produto)
+                    .arg(valor));
+    };
+    venda("A1", 100);
+    venda("C1", 700);
+    venda("B1", 200);
+    f.PesquisarCurvaABC();
+    EXPECT_EQ(linhas(), (QStringList{"> " + rotulo + ": 001", "C1 A", "A1 A", "> " + rotulo + ": 234", "B1 A"}));
+    f.Close();
 }
 
 } // namespace
