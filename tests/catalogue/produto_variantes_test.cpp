@@ -126,6 +126,47 @@ TEST_F(Variantes, GradesDeTresEQuatroDaoDozeCombinacoesNumeradasComAPrimeiraMais
               "CAMISA|00077E0012|S|0|hoje");
 }
 
+// The colours AZUL, BRANCO and CINZA numbered 3, 15 and 7 (not in number order) and the sizes P, M, G, GG; the
+// parent 000010 with integration code 12, two remarks, a production phase and a composition line.
+TEST_F(Variantes, GeracaoDeTresPorQuatroComOsNumerosDasCoresEOQueCadaCopiaLeva)
+{
+    Executa("update AUGC11CAR set CARDESCRICAO = 'BRANCO', CARNUMERO = '15' where CARCODIGO = 12");
+    Executa("update AUGC11CAR set CARDESCRICAO = 'CINZA', CARNUMERO = '7' where CARCODIGO = 13");
+    Executa("update AUGC11CAR set CARNUMERO = '3' where CARCODIGO = 11");
+    Produto("000010", "BLUSA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO, ESTOQUE, QTDE_PRODUCAO", "'PC', '12', 'S', 4, 2");
+    Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) values ('P', 0, '000010', 'LAVAR A MAO')");
+    Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) values ('P', 2, '000010', 'NAO PASSAR')");
+    Executa("insert into AGPC02FS (PRCODIGO, FSSEQUENCIA, CCCODIGO) values ('000010', 1, 1)");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('000010', 1, 'P1', 2)");
+    const int historicoAntes = Conta("ACEC11HP");
+    int maximo = 0;
+    SaidaVariantes saida;
+    saida.ProgressoMaximo = [&](int m) { maximo = m; };
+    const ResumoGrade r = InserirGrade("000010", "12", {1, 2}, conexao, saida);
+    EXPECT_EQ(r.criadas, 12);
+    EXPECT_EQ(maximo, 17);
+    EXPECT_EQ(Coluna("select distinct PRCODIGONOVO from ACEC11CP where PRCODIGO = '000010' and CPNIVEL > 0 order by 1").join(","),
+              "00012E0001,00012E0002,00012E0003,00012E0004,00012E0005,00012E0006,00012E0007,00012E0008,00012E0009,"
+              "00012E0010,00012E0011,00012E0012");
+    // the sixth is the second colour with the second size, under that colour's intermediate product
+    EXPECT_EQ(Coluna("select CARCODIGO || ' ' || PRCODIGOPAI from ACEC11CP where PRCODIGONOVO = '00012E0006' order by 1").join(","),
+              "12 00012000015,22 00012000015");
+    EXPECT_EQ(Coluna("select PRCODIGONOVO || ' ' || CARCODIGO from ACEC11CP where PRCODIGO = '000010' and CPNIVEL = -1 order by 1").join(","),
+              "00012000003 11,00012000007 13,00012000015 12");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = '000010'"), 24 + 3);
+    EXPECT_EQ(Conta("ACEC11PF", "where PRCODIGO = '000010' and PFID = 'GP'"), 2);
+    const QString novos = "where CODIGO starting with '00012'";
+    EXPECT_EQ(Conta("ACEC1101", novos), 15);
+    EXPECT_EQ(Conta("ACEC1101", novos + " and PRATIVO = 'S' and ESTOQUE = 0 and QTDE_PRODUCAO = 0 and OUTRO_CODIGO = CODIGO"
+                                        " and DATA_INCLUSAO = current_date"), 15);
+    EXPECT_EQ(Conta("AUGC70OB", "where OBID = 'P' and OBCODIGO starting with '00012'"), 15 * 2);
+    EXPECT_EQ(Conta("AUGC70OB", "where OBID = 'P' and OBCODIGO = '00012E0009' and OBSEQUENCIA in (0, 2)"), 2);
+    EXPECT_EQ(Conta("AGPC02FS", "where PRCODIGO starting with '00012'"), 15);
+    EXPECT_EQ(Conta("AGPC03CM", "where PRCODIGO starting with '00012' and CMCODIGO = 'P1'"), 15);
+    EXPECT_EQ(Conta("ACEC11HP") - historicoAntes, 15 * 5) << "the price history trigger, five rows per new product";
+    EXPECT_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '000010'").toInt(), 4) << "the parent untouched";
+}
+
 TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
 {
     int feitas = 0;
