@@ -330,6 +330,14 @@ TEST_F(Variantes, ArvoreDeProdutoSemLinhasSoTemARaizEParadaAbandona)
     saida.Parar = [] { return true; };
     MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
     EXPECT_TRUE(nos.empty());
+    // asked to stop once the first colour is shown: no level below any colour is read
+    nos.clear();
+    saida.Parar = [&] { return nos.size() >= 2; };
+    MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
+    ASSERT_EQ(nos.size(), 4u);
+    EXPECT_EQ(nos[1].texto, "AZUL");
+    for (const NoArvoreVariante& n : nos)
+        EXPECT_FALSE(n.codigo.startsWith("00077E")) << n.codigo.toStdString();
 }
 
 // Both sides draw CPCODIGO, PFCODIGO and PDSEQUENCIA as the highest + 1 while the other's rows are not yet
