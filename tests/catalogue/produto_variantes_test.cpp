@@ -394,6 +394,26 @@ TEST_F(Variantes, InsercaoManualDuranteUmaGeracaoNaoPerdePassos)
     EXPECT_EQ(Coluna("select GRCODIGO from ACEC11PF where PFID = 'GP' and PRCODIGO = 'P1' order by 1").join(","), "1,2");
 }
 
+// A key held by another station that does not commit: the writer retries a few times, gives up, and the step
+// leaves nothing; once that station is gone the same combination goes in.
+TEST_F(Variantes, ChaveTomadaPorQuemNaoConfirmaFazOPassoFalharInteiroDepoisDeEsperarPouco)
+{
+    {
+        OutraEstacao outra(caminhoBanco, "insert into ACEC11CP (CPCODIGO, PRCODIGO, CPNIVEL, CARCODIGO) values (1, 'OUTRO', 1, 11)");
+        const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", conexao);
+        EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Falhou));
+        if (transacao->InTransaction())
+            transacao->Commit();
+        EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
+        EXPECT_EQ(Conta("ACEC1101", "where CODIGO = '0000P1.0001'"), 0);
+    }
+    errosEsperados = Conta("ARQLOGEXCEPT");
+    EXPECT_GT(errosEsperados, 0) << "the failure is logged";
+    const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", conexao);
+    EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Criada)) << r.mensagem.toStdString();
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 2);
+}
+
 // The tree as the server's level queries give it: per node, the rows of the combinations holding every
 // characteristic of the path, of a later type, only the lowest type kept. Slow, but plainly right.
 std::vector<NoArvoreVariante> ArvorePorConsultas(bool mostrarInativos, const QString& pai, const ConexaoVariantes& c)
