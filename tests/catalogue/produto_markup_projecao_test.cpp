@@ -34,6 +34,22 @@ TEST(CalculoMarkup, ExemploDaFormulaComDespesaEMargens)
     EXPECT_NEAR(r.margens[0].descontoPerc, 14.2857, 1e-3);
     EXPECT_NEAR(r.margens[0].resultado, 29.5714, 1e-3);
     EXPECT_NEAR(r.margens[0].lucroPerc, 20.0, 1e-9);
+    EXPECT_NEAR(r.despesas[0].descontoPerc, 33.33, 5e-3);
+    EXPECT_NEAR(r.despesas[0].resultado, 0.0, 1e-9);
+    EXPECT_NEAR(r.margens[1].descontoPerc, 0.0, 1e-9);
+    EXPECT_NEAR(r.margens[1].resultado, 51.75, 1e-9);
+    EXPECT_NEAR(r.margens[1].lucroPerc, 30.0, 1e-9);
+    // a margin that leaves less than nothing: 103.50 / (1 - 0.10 - 0.95), shown without its sign
+    e.margens = {95};
+    EXPECT_NEAR(EfetuarCalculoMarkup(e).margens[0].preco, 2070.0, 1e-6);
+    // a single expense line of 100 %: no price, nothing infinite
+    e.despesasLinhas = {100};
+    e.margens = {20};
+    const ResultadoMarkup cem = EfetuarCalculoMarkup(e);
+    EXPECT_EQ(cem.despesas[0].preco, 0);
+    for (const LinhaMarkup& l : {cem.despesas[0], cem.margens[0]})
+        for (double v : {l.preco, l.descontoPerc, l.resultado, l.lucroPerc})
+            EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(CalculoMarkup, CasosDeBordaSemDivisaoPorZero)
@@ -75,6 +91,7 @@ TEST(CurvaABC, ClassesComoARegraAsDa)
         {"limite_a_zero", {50, 25, 15, 10}, {0, 20, 10, 0, 0}, "A50 A75 A90 A100"},
         {"sem_d_nem_e_fica_c", {70.5, 20.5, 5, 2, 2}, {70, 20, 1, 0, 0}, "A70.5 B91 C96 C98 C100"},
         {"com_d", {71, 21, 3, 3, 2}, {70, 20, 2, 4, 0}, "A71 B92 C95 C98 D100"},
+        {"sete_ultimo_pela_regra_final", {44, 20, 12, 11, 7, 4, 2}, {50, 20, 10, 0, 0}, "A44 A64 B76 B87 C94 C98 C100"},
     };
     for (const CasoCurva& c : casos) {
         std::vector<LinhaCurvaABC> bloco;
