@@ -9,11 +9,13 @@
 #include "platform/ui/Edits.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QProcess>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
 #include <QComboBox>
 #include <gtest/gtest.h>
+#include "support/VisualizadorTeste.h"
 
 namespace {
 
@@ -272,6 +274,57 @@ TEST_F(JanelasProjecao, MarkupNovoLimpaOsResultadosEMantemAsLinhas)
     EXPECT_DOUBLE_EQ(f.cdsMargem.FieldByName("INDICE").AsFloat(), 20);
     tela->AnswerQuestion("Não");
     f.Close();
+}
+
+// The words of a report shown in the viewer by a click, saved to PDF.
+QString TextoDoRelatorio(const QString& pasta, QAbstractButton* botao)
+{
+    const QString pdf = test::PdfDoVisualizador(pasta, [botao] { botao->click(); });
+    if (pdf.isEmpty())
+        return {};
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    texto.waitForFinished(30000);
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+TEST_F(JanelasProjecao, VisualizarMostraAsMargensDoMarkupEOsProdutosDaCurva)
+{
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (1, 'M', 20)");
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (2, 'M', 30)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCDESCRICAO, MCMARGEMPER) values ('MARKUP', 'MARKUP', 1, 'ADM', 10)");
+    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    ASSERT_NE(fmProdutoMarkup, nullptr);
+    TfmProdutoMarkup& m = *fmProdutoMarkup;
+    m.Caixa("edPreco").SetValue(100.0);
+    m.Caixa("edIPI").SetValue(10.0);
+    m.Caixa("edFrete").SetValue(5.0);
+    m.Caixa("edICMS").SetValue(12.0);
+    m.btCalcularClick();
+    const QString markup = TextoDoRelatorio(Pasta(), m.findChild<QAbstractButton*>("btVisualizar"));
+    EXPECT_TRUE(markup.contains("Simulador de Preço de Venda (Markup)")) << markup.toStdString();
+    EXPECT_TRUE(markup.contains("MARGEM 1"));
+    EXPECT_TRUE(markup.contains("147,86"));
+    tela->AnswerQuestion("Não");
+    m.Close();
+
+    Produto("A1", "PRODUTO A", "PRATIVO", "'S'");
+    Produto("B1", "PRODUTO B", "PRATIVO", "'S'");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 1102");
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (1, '00002', 1102, 'A', 1, '01', 'A1', '2026-03-10', 1, 70)");
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (2, '00002', 1102, 'A', 1, '01', 'B1', '2026-03-10', 1, 30)");
+    pacotes::ShowJanela("Out", "fmProdutoProjecao");
+    ASSERT_NE(fmProdutoProjecao, nullptr);
+    TfmProdutoProjecao& p = *fmProdutoProjecao;
+    p.PesquisarCurvaABC();
+    ASSERT_EQ(p.cdsABC.RecordCount(), 2);
+    const QString curva = TextoDoRelatorio(Pasta(), p.findChild<QAbstractButton*>("btVisualizar"));
+    EXPECT_TRUE(curva.contains("Projeção de Estoques")) << curva.toStdString();
+    EXPECT_TRUE(curva.contains("A1"));
+    EXPECT_TRUE(curva.contains("B1"));
+    p.Close();
 }
 
 // "Quebra" on a product field: a header row per value of that field (">" in the code column), its products
