@@ -183,6 +183,21 @@ TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
     EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '00077'"), 5 + 2);
 }
 
+TEST_F(Variantes, RegeracaoCanceladaDeixaInativasAsVariantesNaoAlcancadas)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    int feitas = 0;
+    SaidaVariantes saida;
+    saida.Progresso = [&](int p) { feitas = p; };
+    saida.Parar = [&] { return feitas >= 5; };
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.existentes, 5);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004", "00077E0005"}));
+    EXPECT_EQ(Lista("N").size(), 7);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 24 + 3) << "nothing added";
+}
+
 TEST_F(Variantes, UmCodigoJaTomadoFazAsCombinacoesSeguintesFalharSemDeixarNada)
 {
     // each later step takes number 5 again after its rollback and meets the same product
