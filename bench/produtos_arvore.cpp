@@ -1,6 +1,6 @@
 // The characteristic tree of a parent with 1,000 variants (20 colours x 50 sizes under 20 intermediate
-// products), built on the worker's own attachment, against the same level queries run bare in the same order
-// on one attachment with the same transaction settings. Aim: within 2x the baseline.
+// products), built on the worker's own attachment, against its statement (the parent's rows, read once) run
+// bare on one attachment with the same transaction settings. Aim: within 2x the baseline.
 #include "ApoioBenchVariantes.h"
 #include "RazaoDeTempos.h"
 #include "catalogue/uProdutoArvoreVariantes.h"
@@ -31,65 +31,32 @@ void Proposta(benchmark::State& state)
         state.SkipWithError(("nodes " + std::to_string(nos)).c_str());
 }
 
+// The tree's statement run bare: the parent's rows read once, every column fetched.
 void Base(benchmark::State& state)
 {
     AnexoBench a(arquivo);
     db::Transaction& tr = *a.tr;
-    const QString S = "'" + kPai + "'";
-    std::size_t nos = 0;
-    auto abre = [&](db::Query& q, const QString& sql) {
+    std::size_t linhas = 0;
+    for (auto _ : state) {
         if (!tr.InTransaction())
             tr.StartTransaction();
-        q.Close();
-        q.SetSQLText(sql);
-        q.Open();
-    };
-    std::function<void(int, const QList<int>&)> niveis = [&](int anterior, const QList<int>& caminho) {
-        QString condicoes;
-        for (int car : caminho)
-            condicoes += " and cp.cpnivel in ( \r                   select cp1.cpnivel from ACEC11CP cp1 \r"
-                         "                   where cp1.carcodigo = " + QString::number(car) + "\r                   and cp1.prcodigo=cp.prcodigo )\r";
         db::Query q(&a.banco, &tr);
-        abre(q, " select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo, cp.PRCODIGONOVO, pr.prativo \r from ACEC11CP cp \r"
-                " join augc11car car on car.carcodigo=cp.carcodigo \r join augc11ct tp on tp.tpcodigo=car.tpcodigo \r"
-                " join acec1101 pr on pr.codigo=cp.PRCODIGONOVO \r where cp.prcodigo= " + S + "\r and  tp.tpordem>" +
-                QString::number(anterior) + "\r" + condicoes + "\r group by 1,2,3,4,5,6 \r order by 2,1,3 ");
-        std::vector<std::pair<int, int>> linhas;
-        for (; !q.Eof(); q.Next())
-            linhas.emplace_back(q.Fields(1).AsInteger(), q.Fields(3).AsInteger());
-        q.Close();
-        for (auto [ordem, car] : linhas) {
-            if (ordem != linhas.front().first)
-                continue;
-            ++nos;
-            QList<int> proximo = caminho;
-            proximo << car;
-            niveis(ordem, proximo);
+        q.SetSQLText(" select cp.cpnivel, tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo, cp.PRCODIGONOVO, \r"
+                     "        pr.prativo, pr.codigo \r from ACEC11CP cp \r join augc11car car on car.carcodigo=cp.carcodigo \r"
+                     " join augc11ct tp on tp.tpcodigo=car.tpcodigo \r left join acec1101 pr on pr.codigo=cp.PRCODIGONOVO \r"
+                     " where cp.prcodigo= :PAI \r order by tp.tpordem, tp.tpdescricao, car.cardescricao, car.carcodigo, \r"
+                     "          cp.PRCODIGONOVO, cp.cpnivel ");
+        q.ParamByName("PAI").SetAsString(kPai);
+        q.Open();
+        linhas = 0;
+        for (; !q.Eof(); q.Next()) {
+            for (int i = 0; i < q.FieldCount(); ++i)
+                benchmark::DoNotOptimize(q.Fields(i).AsString());
+            ++linhas;
         }
-    };
-    for (auto _ : state) {
-        nos = 1;
-        db::Query q(&a.banco, &tr), consulta(&a.banco, &tr);
-        abre(q, " select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo \r from ACEC11CP cp \r"
-                " join augc11car car on car.carcodigo=cp.carcodigo \r join augc11ct tp on tp.tpcodigo=car.tpcodigo \r"
-                " where cp.prcodigo= " + S + "\r group by 1,2,3,4 \r order by 2,1,3 ");
-        std::vector<std::pair<int, int>> linhas;
-        for (; !q.Eof(); q.Next())
-            linhas.emplace_back(q.Fields(1).AsInteger(), q.Fields(3).AsInteger());
         q.Close();
-        for (auto [ordem, car] : linhas) {
-            if (ordem != linhas.front().first)
-                break;
-            abre(consulta, "select PRCODIGONOVO from ACEC11CP where prcodigo=" + S + " and cpnivel=-1 and CARCODIGO=" + QString::number(car));
-            const QString inter = consulta.Fields(0).AsString();
-            abre(consulta, "select PRATIVO from ACEC1101 where codigo='" + inter + "'");
-            benchmark::DoNotOptimize(consulta.Fields(0).AsString());
-            consulta.Close();
-            ++nos;
-            niveis(ordem, {car});
-        }
     }
-    state.counters["nos"] = double(nos);
+    state.counters["linhas"] = double(linhas);
 }
 
 } // namespace
@@ -115,13 +82,13 @@ int main(int argc, char** argv)
         const ResumoGrade r = InserirGrade(kPai, "300", {1, 2}, c, SaidaVariantes{});
         std::printf("variants generated: %d\n", r.criadas);
     }
-    benchmark::RegisterBenchmark("Base/niveis", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
-    benchmark::RegisterBenchmark("Proposta/monta_arvore", Proposta)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+    benchmark::RegisterBenchmark("Base/leitura", Base)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+    benchmark::RegisterBenchmark("Proposta/monta_arvore", Proposta)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     Metas metas;
-    metas.Razao("monta_arvore/niveis", relatorio.Razao("Proposta/monta_arvore", "Base/niveis"), 2);
+    metas.Razao("monta_arvore/leitura", relatorio.Razao("Proposta/monta_arvore", "Base/leitura"), 2);
     benchmark::Shutdown();
     dm.reset();
     return metas.Final();

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QVariant>
 #include <exception>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -206,11 +208,13 @@ void DuplicaProduto(const QString& origem, const QString& novo, const ConexaoVar
     QStringList colunasPreco = avColunas("ACEC11PD", "PRCODIGO", *campos).split(',', Qt::SkipEmptyParts);
     colunasPreco.removeAll("PDSEQUENCIA");
     const QString precos = colunasPreco.join(",");
-    const int ultimaSequencia = avValor(c, *q, "select coalesce(max(PDSEQUENCIA), 0) from ACEC11PD").toInt();
-    avExec(c, *q, "Insert into ACEC11PD ( PDSEQUENCIA, " + precos + ", PRCODIGO ) \rSelect " +
-                      QString::number(ultimaSequencia) + " + row_number() over (order by PDSEQUENCIA), " + precos + ", " + N +
-                      " from ACEC11PD  \rWHERE PRCODIGO = " + S +
-                      "\r and prcodigo not in (select pd1.prcodigo from acec11pd pd1 where pd1.prcodigo=" + N + ")", tag);
+    RepeteEmConflitoDeChave([&] {
+        const int ultimaSequencia = avValor(c, *q, "select coalesce(max(PDSEQUENCIA), 0) from ACEC11PD").toInt();
+        avExec(c, *q, "Insert into ACEC11PD ( PDSEQUENCIA, " + precos + ", PRCODIGO ) \rSelect " +
+                          QString::number(ultimaSequencia) + " + row_number() over (order by PDSEQUENCIA), " + precos + ", " + N +
+                          " from ACEC11PD  \rWHERE PRCODIGO = " + S +
+                          "\r and prcodigo not in (select pd1.prcodigo from acec11pd pd1 where pd1.prcodigo=" + N + ")", tag);
+    });
     avExec(c, *q, " update acec1101 set \r OUTRO_CODIGO =" + N + "\r ,PRATIVO = 'S'\r ,ESTOQUE=0, QTDE_PRODUCAO=0\r ,DATA_INCLUSAO=" +
                       DateToSQL(QDate::currentDate(), c.dialeto) + "\r where codigo = " + N, tag);
     if (comitar)
@@ -373,11 +377,25 @@ ResumoGrade InserirGrade(const QString& pai, const QString& integracao, const QL
 
 namespace {
 
+// One ACEC11CP row of the parent as the tree reads it, with its type, characteristic and product.
+struct avLinhaArvore {
+    int nivel, ordem, car;
+    QString descricao, novo, ativo;
+    bool temProduto, ativoNulo;
+};
+
+// The parent's rows are read once and the levels are found in memory: a level below a path of
+// characteristics holds the rows of the combinations (CPNIVEL) that contain every one of them, of a type
+// ordered after the last, whose product exists (and is active unless inactive ones are shown); only the
+// lowest such type is shown. Asking the server per node with nested filters took minutes for 1,000 variants.
 struct avArvore {
     bool mostrarInativos;
     const ConexaoVariantes& c;
     const SaidaVariantes& saida;
     QString tag = "[TfmProdutoArvoreCaracteristica.MontaArvoreCaracteristica]";
+    std::vector<avLinhaArvore> linhas;            // in the order of the levels: type order, type, characteristic
+    std::map<int, std::vector<int>> porNivel;     // CPNIVEL -> its rows (indices into linhas, ascending)
+    std::map<int, std::set<int>> caracteristicas; // CPNIVEL -> its characteristics
 
     bool Parado() const { return saida.Parar && saida.Parar(); }
 
@@ -397,43 +415,70 @@ struct avArvore {
             saida.No({codigo, legenda, pai, inativo});
     }
 
-    void Niveis(int ordemAnterior, const QString& no, const QList<int>& caminho, const QString& raiz)
+    void Le(const QString& pai)
+    {
+        auto q = avQuery(c);
+        q->SetSQLText(" select cp.cpnivel, tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo, cp.PRCODIGONOVO, \r"
+                      "        pr.prativo, pr.codigo \r from ACEC11CP cp \r join augc11car car on car.carcodigo=cp.carcodigo \r"
+                      " join augc11ct tp on tp.tpcodigo=car.tpcodigo \r left join acec1101 pr on pr.codigo=cp.PRCODIGONOVO \r"
+                      " where cp.prcodigo= :PAI \r order by tp.tpordem, tp.tpdescricao, car.cardescricao, car.carcodigo, \r"
+                      "          cp.PRCODIGONOVO, cp.cpnivel ");
+        q->ParamByName("PAI").SetAsString(pai);
+        Log(tag, q->SQL.join("\n"));
+        avInicia(c);
+        q->Open();
+        for (; !q->Eof(); q->Next()) {
+            const int i = int(linhas.size());
+            linhas.push_back({q->Fields(0).AsInteger(), q->Fields(2).AsInteger(), q->Fields(4).AsInteger(),
+                              q->Fields(3).AsString(), q->Fields(5).AsString(), q->Fields(6).AsString(),
+                              !q->Fields(7).IsNull(), q->Fields(6).IsNull()});
+            porNivel[linhas.back().nivel].push_back(i);
+            caracteristicas[linhas.back().nivel].insert(linhas.back().car);
+        }
+        q->Close();
+    }
+
+    // The combinations among candidatos that also hold car.
+    std::vector<int> Com(const std::vector<int>& candidatos, int car) const
+    {
+        std::vector<int> r;
+        for (int nivel : candidatos)
+            if (caracteristicas.at(nivel).count(car))
+                r.push_back(nivel);
+        return r;
+    }
+    std::vector<int> Com(int car) const
+    {
+        std::vector<int> todos;
+        for (const auto& [nivel, cars] : caracteristicas)
+            todos.push_back(nivel);
+        return Com(todos, car);
+    }
+
+    void Niveis(int ordemAnterior, const QString& no, const std::vector<int>& candidatos)
     {
         try {
             if (Parado())
                 throw db::EDatabaseError("Montagem da árvore interrompida.");
-            QString condicoes;
-            for (int car : caminho)
-                condicoes += " and cp.cpnivel in ( \r                   select cp1.cpnivel from ACEC11CP cp1 \r"
-                             "                   where cp1.carcodigo = " +
-                             QString::number(car) + "\r                   and cp1.prcodigo=cp.prcodigo )\r";
-            auto q = avQuery(c);
-            q->SetSQLText(" select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo, cp.PRCODIGONOVO, pr.prativo \r from ACEC11CP cp \r join augc11car car on car.carcodigo=cp.carcodigo \r join augc11ct tp on tp.tpcodigo=car.tpcodigo \r join acec1101 pr on pr.codigo=cp.PRCODIGONOVO \r where cp.prcodigo= " +
-                          avLit(raiz) + "\r and  tp.tpordem>" + QString::number(ordemAnterior) + "\r" + condicoes +
-                          (mostrarInativos ? QString() : QString(" and coalesce(pr.prativo,'S')='S'")) +
-                          "\r group by 1,2,3,4,5,6 \r order by 2,1,3 ");
-            Log(tag, q->SQL.join("\n"));
-            avInicia(c);
-            q->Open();
-            struct Linha {
-                int ordem, car;
-                QString descricao, novo, ativo;
-            };
-            std::vector<Linha> linhas;
-            for (; !q->Eof(); q->Next())
-                linhas.push_back({q->Fields(1).AsInteger(), q->Fields(3).AsInteger(), q->Fields(2).AsString(),
-                                  q->Fields(4).AsString(), q->Fields(5).AsString()});
-            q->Close();
-            if (linhas.empty())
+            std::vector<int> nivel;
+            for (int n : candidatos)
+                for (int i : porNivel.at(n)) {
+                    const avLinhaArvore& l = linhas[std::size_t(i)];
+                    if (l.ordem > ordemAnterior && l.temProduto &&
+                        (mostrarInativos || l.ativoNulo || l.ativo.trimmed() == "S"))
+                        nivel.push_back(i);
+                }
+            if (nivel.empty())
                 return;
-            const int ordem = linhas.front().ordem;
-            for (const Linha& l : linhas) {
-                if (l.ordem != ordem)
+            std::sort(nivel.begin(), nivel.end());
+            const int ordem = linhas[std::size_t(nivel.front())].ordem;
+            std::set<std::pair<int, QString>> vistos;
+            for (int i : nivel) {
+                const avLinhaArvore& l = linhas[std::size_t(i)];
+                if (l.ordem != ordem || !vistos.insert({l.car, l.novo}).second)
                     continue;
                 IncluiArvore(l.novo, l.descricao, no, l.ativo);
-                QList<int> proximo = caminho;
-                proximo << l.car;
-                Niveis(ordem, l.novo, proximo, raiz);
+                Niveis(ordem, l.novo, Com(candidatos, l.car));
             }
         } catch (const db::EAbort&) {
             throw;
@@ -454,42 +499,36 @@ void MontaArvoreCaracteristica(bool mostrarInativos, const QString& pai, const Q
     try {
         if (a.Parado())
             throw db::EDatabaseError("Montagem da árvore interrompida.");
-        auto q = avQuery(c);
-        auto consulta = avQuery(c);
-        q->SetSQLText(" select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo \r from ACEC11CP cp \r join augc11car car on car.carcodigo=cp.carcodigo \r join augc11ct tp on tp.tpcodigo=car.tpcodigo \r where cp.prcodigo= " +
-                      avLit(pai) + "\r group by 1,2,3,4 \r order by 2,1,3 ");
-        Log(a.tag, q->SQL.join("\n"));
-        avInicia(c);
-        q->Open();
-        struct Linha {
-            int ordem, car;
-            QString descricao;
-        };
-        std::vector<Linha> linhas;
-        for (; !q->Eof(); q->Next())
-            linhas.push_back({q->Fields(1).AsInteger(), q->Fields(3).AsInteger(), q->Fields(2).AsString()});
-        q->Close();
+        a.Le(pai);
+        // the characteristics of the parent's rows, once each, in the order of the levels
+        std::vector<const avLinhaArvore*> topo;
+        std::set<int> vistos;
+        for (const avLinhaArvore& l : a.linhas)
+            if (vistos.insert(l.car).second)
+                topo.push_back(&l);
         if (saida.ProgressoMaximo)
-            saida.ProgressoMaximo(int(linhas.size()) + 5);
+            saida.ProgressoMaximo(int(topo.size()) + 5);
         if (saida.ProgressoVisivel)
             saida.ProgressoVisivel(true);
         a.IncluiArvore(pai, empresa53 ? referencia : pai, "", ativo);
-        if (!linhas.empty()) {
-            const int menor = linhas.front().ordem;
+        if (!topo.empty()) {
+            const int menor = topo.front()->ordem;
             int numero = 0;
-            for (const Linha& l : linhas) {
-                if (l.ordem != menor)
+            for (const avLinhaArvore* l : topo) {
+                if (l->ordem != menor)
                     break;
                 if (saida.Progresso)
                     saida.Progresso(++numero);
-                const QString inter = avValor(c, *consulta, "select PRCODIGONOVO from ACEC11CP where prcodigo=" + avLit(pai) +
-                                                                " and cpnivel=-1 and CARCODIGO=" + QString::number(l.car))
-                                          .toString();
-                const QString ativoInter =
-                    inter.isEmpty() ? QString()
-                                    : avValor(c, *consulta, "select PRATIVO from ACEC1101 where codigo=" + avLit(inter)).toString();
-                a.IncluiArvore(inter, l.descricao, pai, ativoInter);
-                a.Niveis(menor, inter, {l.car}, pai);
+                // the intermediate product the characteristic's link row points to
+                QString inter, ativoInter;
+                for (const avLinhaArvore& v : a.linhas)
+                    if (v.nivel == -1 && v.car == l->car) {
+                        inter = v.novo;
+                        ativoInter = v.temProduto ? v.ativo : QString();
+                        break;
+                    }
+                a.IncluiArvore(inter, l->descricao, pai, ativoInter);
+                a.Niveis(menor, inter, a.Com(l->car));
             }
         }
     } catch (const db::EAbort&) {

@@ -466,8 +466,9 @@ void TArvoreVariantes::BuscaGradeExit(QLineEdit* busca)
         db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1);
         const QString texto = busca->text().trimmed();
         if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").trimmed() == "53" && tipo == 2) {
-            q.SetSQLText("select GRCODIGO from AUGC11GR where GRSIGLA= :TEXTO and TPCODIGO= :TPCODIGO");
-            q.ParamByName("TEXTO").SetAsString(texto);
+            // a text longer than any sigla finds no grid (bound as the column, it would be refused as too long)
+            q.SetSQLText("select GRCODIGO from AUGC11GR where GRSIGLA= cast(:TEXTO as varchar(200)) and TPCODIGO= :TPCODIGO");
+            q.ParamByName("TEXTO").SetAsString(texto.left(200));
         } else {
             bool ok = false;
             const int n = texto.toInt(&ok);

@@ -462,7 +462,7 @@ void TfmProdutoProjecao::PesquisarCurvaABC()
         for (const QVariant& v : lista) {
             cdsABC.Append();
             cdsABC.FieldByName("CODIGO").SetAsString(">");
-            cdsABC.FieldByName("DESCRICAO").SetAsString(f.DisplayLabel + ": " + (db::IsNullValue(v) ? QString() : v.toString()));
+            cdsABC.FieldByName("DESCRICAO").SetAsString(f.Caption() + ": " + (db::IsNullValue(v) ? QString() : v.toString()));
             cdsABC.Post();
             if (!db::IsNullValue(v))
                 bloco(" and p." + f.FieldName + " = :QUEBRA", v);

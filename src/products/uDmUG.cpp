@@ -638,6 +638,18 @@ int ProximoCodigo(const QString& coluna, const QString& tabela, const QString& c
 QString ProximoNumeroTexto(const QString& coluna, const QString& tabela, const QString& colunaDono,
                            const QString& dono)
 {
+    try {
+        return QString::number(dmGlobal->MaximoDado(coluna, tabela, colunaDono, dono) + 1);
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString ProximoNumeroDigitos(const QString& coluna, const QString& tabela, const QString& colunaDono,
+                             const QString& dono)
+{
     // the greatest of the numbers, not of the texts: "7" sorts after "12", and a repeated number would give
     // two characteristics one intermediate product
     try {

@@ -75,7 +75,7 @@ void QuCaracteristicasBeforePost(TDmUG&, db::DataSet& ds)
         Recusa("Você deve informar a descrição");
     db::Field& numero = ds.FieldByName("CARNUMERO");
     if (Vazio(numero))
-        numero.SetAsString(ProximoNumeroTexto("CARNUMERO", "AUGC11CAR", "TPCODIGO", Numero(ds, "TPCODIGO")));
+        numero.SetAsString(ProximoNumeroDigitos("CARNUMERO", "AUGC11CAR", "TPCODIGO", Numero(ds, "TPCODIGO")));
     const db::Field& tipo = ds.FieldByName("TPCODIGO");
     const QString descricaoTipo =
         tipo.IsNull() ? QString() : dm.CarregaDado("TPDESCRICAO", "AUGC11CT", " where TPCODIGO = " + Numero(ds, "TPCODIGO"));

@@ -52,6 +52,9 @@ int ProximoCodigo(const QString& coluna, const QString& tabela, const QString& c
 // The highest number of a text column among the rows of one owner, plus one, as text; "" on any error.
 QString ProximoNumeroTexto(const QString& coluna, const QString& tabela, const QString& colunaDono,
                            const QString& dono);
+// The greatest value made only of digits, read as a number, plus 1 ("13" for "7" and "12"; "1" for none).
+QString ProximoNumeroDigitos(const QString& coluna, const QString& tabela, const QString& colunaDono,
+                             const QString& dono);
 bool ValorMudou(const db::Field& f);                  // edited away from the value it was read with
 // A dataset of the global data module's parts (quGrupo, quProdutos, quMov); nullptr while none has that name.
 db::DataSet* DataSetGlobal(const QString& nome);

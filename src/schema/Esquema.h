@@ -158,6 +158,10 @@ public:
     // administrator): on Firebird 3 the identity triggers of tables granted to PUBLIC need it, or a common
     // user can insert nothing there (error and audit rows included).
     void ConcederUsoGeradores();
+    // The system account's rights on what neither it nor PUBLIC may read or run (tables made without grants,
+    // procedures), so that the workers' own attachments reach them on a new database too; the log and
+    // permission tables get a common login's rights. One query when all is in place; master user only.
+    void ConcederDireitosSystemUser();
     QString ListaUsuariosComPrivilegio();
     // The administrator's connection takes from every other login the writes it may not do on the log and
     // permission tables (Restritas.h) and makes the release-password procedure; one query when all is in place.

@@ -1,5 +1,6 @@
 // The schema-change operations, the column type and size changes and the grant routines.
 #include "Esquema.h"
+#include "Restritas.h"
 #include "Retrato.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
@@ -509,6 +510,71 @@ void Esquema::ConcederUsoGeradores()
             return;
         }
         TratarExcecaoBanco("ConcederUsoGeradores", &e);
+    }
+}
+
+void Esquema::ConcederDireitosSystemUser()
+{
+    if (!UsuarioMestre())
+        return;    // a common login could grant none of it
+    static const QRegularExpression identificador("^[A-Z][A-Z0-9_$]*$");
+    static const qint64 conflitos[] = {335544345, 335544336, 335544878};   // lock conflict, deadlock, update conflict
+    const auto conflito = [](const std::exception& e) {
+        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+        return ib && std::any_of(std::begin(conflitos), std::end(conflitos), [&](qint64 c) { return ib->HasCode(c); });
+    };
+    db::Transaction t(ctx_.Database1);
+    t.Params = QStringList{"read_committed", "rec_version", "nowait"};
+    try {
+        t.StartTransaction();
+        db::Query q(ctx_.Database1, &t);
+        // what neither the account nor PUBLIC may read or run: tables made without grants (ACEC11PD among them)
+        q.SetSQLText("select trim(r.rdb$relation_name) from rdb$relations r where coalesce(r.rdb$system_flag, 0) = 0"
+                     " and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = r.rdb$relation_name"
+                     " and p.rdb$object_type = 0 and p.rdb$privilege = 'S' and p.rdb$user in ('SYSTEMUSER', 'PUBLIC'))");
+        q.Open();
+        QStringList tabelas, procedimentos;
+        for (; !q.Eof(); q.Next())
+            if (const QString n = q.Fields(0).AsString().trimmed(); identificador.match(n).hasMatch())
+                tabelas << n;
+        q.Close();
+        q.SetSQLText("select trim(pr.rdb$procedure_name) from rdb$procedures pr where coalesce(pr.rdb$system_flag, 0) = 0"
+                     " and not exists (select 1 from rdb$user_privileges p where p.rdb$relation_name = pr.rdb$procedure_name"
+                     " and p.rdb$object_type = 5 and p.rdb$privilege = 'X' and p.rdb$user in ('SYSTEMUSER', 'PUBLIC'))");
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            if (const QString n = q.Fields(0).AsString().trimmed(); identificador.match(n).hasMatch())
+                procedimentos << n;
+        q.Close();
+        if (tabelas.isEmpty() && procedimentos.isEmpty()) {
+            t.Commit();
+            return;
+        }
+        Rastro r(*this, "TfmAtualizacao.ConcederDireitosSystemUser");
+        for (const QString& tabela : tabelas) {
+            // the logs and permissions keep what a common login may hold there
+            const QString direitos = DireitosConcedidos(tabela, "ALL");
+            if (direitos.isEmpty())
+                continue;
+            q.SetSQLText("GRANT " + direitos + " ON " + tabela + " TO USER SYSTEMUSER");
+            q.ExecSQL();
+        }
+        for (const QString& procedimento : procedimentos) {
+            q.SetSQLText("GRANT EXECUTE ON PROCEDURE " + procedimento + " TO USER SYSTEMUSER");
+            q.ExecSQL();
+        }
+        t.Commit();
+    } catch (const std::exception& e) {
+        try {
+            if (t.InTransaction())
+                t.Rollback();
+        } catch (...) {
+        }
+        if (conflito(e)) {
+            Log("[ConcederDireitosSystemUser]", "Concessão em andamento em outra estação: " + db::ExceptionMessage(e));
+            return;
+        }
+        TratarExcecaoBanco("ConcederDireitosSystemUser", &e);
     }
 }
 

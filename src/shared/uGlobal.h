@@ -221,6 +221,12 @@ bool DeletaRegistrosQu(const QString& tabela, const QString& condicao, db::Query
 // (compared in upper case); with limite > 0 only positions 0..limite.
 QString RetornarCamposQu(const QString& tabela, const QString& separador, const QString& excluido, int limite,
                          db::Query& query);
+// A key drawn as the highest + 1 collides while another connection's row with that key is not committed, or
+// after it was: true for those errors (unique key, lock conflict, deadlock, update conflict).
+bool ConflitoDeChave(const std::exception& e);
+// Runs the statement again after a short, growing wait while it fails with such a conflict (about 2 s in all);
+// the last failure raises. Firebird undoes a failed statement alone, so repeating it is safe.
+void RepeteEmConflitoDeChave(const std::function<void()>& instrucao);
 // A product's characteristic row (ACEC11CP) and grid link (ACEC11PF, PFID "GP") through the query and its
 // transaction: the key is the highest + 1 taken inside the insert, taken again when another connection took it
 // first; commit-retained when asked. False after the failure was reported; they never raise otherwise.

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <chrono>
 #include <exception>
+#include <iterator>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <QChar>
@@ -608,38 +611,58 @@ QString RetornarCamposQu(const QString& tabela, const QString& separador, const 
 
 // ---------------------------------------------------------------- characteristic rows and grid links
 
-namespace {
-
-// Firebird's unique-key violations: another connection took the same highest + 1 first.
-bool glcChaveRepetida(const std::exception& e)
+bool ConflitoDeChave(const std::exception& e)
 {
+    // unique key, duplicate value; lock conflict, deadlock, update conflict (the other row not yet committed)
+    static const qint64 codigos[] = {335544665, 335544349, 335544345, 335544336, 335544878};
     const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-    return ib && (ib->HasCode(335544665) || ib->HasCode(335544349));
+    if (!ib)
+        return false;
+    for (qint64 c : codigos)
+        if (ib->HasCode(c))
+            return true;
+    return false;
 }
+
+void RepeteEmConflitoDeChave(const std::function<void()>& instrucao)
+{
+    // the other side commits its step within moments: wait a little longer each time, about 2 s in all
+    static const int esperasMs[] = {10, 20, 40, 80, 150, 250, 400, 500, 550};
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            instrucao();
+            return;
+        } catch (const std::exception& e) {
+            if (tentativa >= int(std::size(esperasMs)) || !ConflitoDeChave(e))
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(esperasMs[tentativa]));
+        }
+    }
+}
+
+namespace {
 
 bool glcInsere(const char* rotina, db::Query& q, bool comitar, const std::function<void()>& parametros)
 {
     const QString tag = QString("[%1]").arg(rotina);
     TraceScope t(tag);
-    for (int tentativa = 1;; ++tentativa) {
-        try {
+    try {
+        RepeteEmConflitoDeChave([&] {
             q.Close();
             parametros();
             Log(tag, GetSQLtextComParametros(q, true));
             if (!q.GetTransaction()->InTransaction())
                 q.GetTransaction()->StartTransaction();
             q.ExecSQL();
-            if (comitar)
-                q.GetTransaction()->CommitRetaining();
-            return true;
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            if (glcChaveRepetida(e) && tentativa < 5)
-                continue;
-            TratarExcecaoBanco(rotina, e, GetSQLtextComParametros(q, true));
-            return false;
-        }
+        });
+        if (comitar)
+            q.GetTransaction()->CommitRetaining();
+        return true;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, GetSQLtextComParametros(q, true));
+        return false;
     }
 }
 

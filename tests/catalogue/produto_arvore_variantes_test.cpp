@@ -5,6 +5,7 @@
 #include "catalogue/uProdutoArvoreVariantesInterno.h"
 #include "admin/uPermissoes.h"
 #include "products/uDmUG.h"
+#include "platform/os/Protect.h"
 #include "shared/uProgresso.h"
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +207,87 @@ TEST_F(ArvoreVariantesJanela, DeletarGradesRemoveTodasAsVariantesEOsVinculos)
     EXPECT_EQ(Conta("ACEC11PF", "where PRCODIGO = 'P1'"), 0);
     EXPECT_TRUE(C("BtInsereGrade")->isEnabled());
     ASSERT_TRUE(EsperaTrabalho());
+}
+
+// "Inserir Especial" copies, for the characteristic type asked, every one of the selected branch's siblings
+// onto the combination typed in the other boxes; the manual "Deletar" removes the loaded variant through the
+// variant dataset's rules and rebuilds the tree.
+TEST_F(ArvoreVariantesJanela, InserirEspecialCopiaARamificacaoEDeletarApagaAVariante)
+{
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    InserirCaracteristicaThread(false, false, {11, 21}, "P1", {}, principal);
+    InserirCaracteristicaThread(false, false, {12, 21}, "P1", {}, principal);
+    Empresa("SENHAEXCLUSAOPRODUTO = '" + os::HashPassword("apaga", 1000) + "'");
+    AbreNoProduto("P1");
+    ASSERT_TRUE(EsperaTrabalho());
+    tela->AnswerQuestion("Cancelar", "COPIAR");
+    Botao("BtInsereEspecial");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 4) << "cancelled: nothing";
+
+    // the branch AZUL/P selected, size M typed: both colours of P are made with M
+    DmUG->CarregarProdutoCaract("0000P1.0001");
+    A().EscolheCaracteristica(2, 22);
+    tela->AnswerQuestion("1 - COR", "COPIAR");
+    Botao("BtInsereEspecial");
+    EXPECT_EQ(tela->LastMessage(), "Processo finalizado.");
+    EXPECT_EQ(Coluna("select CARCODIGO from ACEC11CP where PRCODIGONOVO = '0000P1.0003' order by 1").join(","), "11,22");
+    EXPECT_EQ(Coluna("select CARCODIGO from ACEC11CP where PRCODIGONOVO = '0000P1.0004' order by 1").join(","), "12,22");
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '0000P1.'"), 4);
+    // again: both combinations exist, nothing more, no failure counted
+    tela->AnswerQuestion("1 - COR", "COPIAR");
+    Botao("BtInsereEspecial");
+    EXPECT_EQ(tela->LastMessage(), "Processo finalizado.");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 8);
+    ASSERT_TRUE(EsperaTrabalho());
+
+    DmUG->CarregarProdutoCaract("0000P1.0004");
+    tela->AnswerQuestion("Sim", "excluir o registro");
+    tela->AnswerPassword("apaga");
+    Botao("BtDeletarCaracteristica");
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO = '0000P1.0004'"), 0);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGONOVO = '0000P1.0004'"), 0);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '0000P1.'"), 3);
+    ASSERT_TRUE(EsperaTrabalho());
+    QStringList chaves;
+    std::function<void(QStandardItem*)> percorre = [&](QStandardItem* i) {
+        chaves << i->data(Qt::UserRole).toString();
+        for (int r = 0; r < i->rowCount(); ++r)
+            percorre(i->child(r));
+    };
+    for (int r = 0; r < A().Modelo().rowCount(); ++r)
+        percorre(A().Modelo().item(r));
+    EXPECT_TRUE(chaves.contains("0000P1.0003")) << chaves.join(",").toStdString();
+    EXPECT_FALSE(chaves.contains("0000P1.0004"));
+}
+
+// Under company 53 the size grid is found by its sigla and the other types' by number; the rows read
+// "Configurador" and "Grade" for the types COR and TAMANHO.
+TEST_F(ArvoreVariantesJanela, Empresa53BuscaAGradeDeTamanhoPelaSigla)
+{
+    Empresa("UGESPECIFICOEMPRESA = '53'");
+    AbreNoProduto("P1");
+    ASSERT_TRUE(EsperaTrabalho());
+    EXPECT_EQ(C<QLabel>("LbTipoCaractGrade1")->text(), "Configurador");
+    EXPECT_EQ(C<QLabel>("LbTipoCaractGrade2")->text(), "Grade");
+    EXPECT_EQ(C<QLabel>("LbTipoCaractGrade3")->text(), "ESPESSURA");
+    EXPECT_EQ(C<QLabel>("LbTipoCaract1")->text(), "COR");
+    struct Caso {
+        const char* caixa;
+        const char* texto;
+        int tipo, esperada;
+    } casos[] = {
+        {"edTipoCaractGrade2", "TM", 2, 2},   // sigla
+        {"edTipoCaractGrade2", "20", 2, 2},   // a number is no sigla: unchanged
+        {"edTipoCaractGrade2", "' or 1=1 --", 2, 2},   // longer than any sigla: no grid, no error
+        {"edTipoCaractGrade1", "CB", 1, 0},   // the colours go by number
+        {"edTipoCaractGrade1", "10", 1, 1},
+    };
+    for (const Caso& c : casos) {
+        auto* busca = C<QLineEdit>(c.caixa);
+        busca->setText(c.texto);
+        A().BuscaGradeExit(busca);
+        EXPECT_EQ(A().GradeEscolhida(c.tipo), c.esperada) << c.texto;
+    }
 }
 
 } // namespace

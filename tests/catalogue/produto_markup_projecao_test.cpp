@@ -7,11 +7,15 @@
 #include "core/uEntradasPacotes.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QProcess>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
+#include <QComboBox>
 #include <gtest/gtest.h>
+#include "support/VisualizadorTeste.h"
 
 namespace {
 
@@ -32,6 +36,22 @@ TEST(CalculoMarkup, ExemploDaFormulaComDespesaEMargens)
     EXPECT_NEAR(r.margens[0].descontoPerc, 14.2857, 1e-3);
     EXPECT_NEAR(r.margens[0].resultado, 29.5714, 1e-3);
     EXPECT_NEAR(r.margens[0].lucroPerc, 20.0, 1e-9);
+    EXPECT_NEAR(r.despesas[0].descontoPerc, 33.33, 5e-3);
+    EXPECT_NEAR(r.despesas[0].resultado, 0.0, 1e-9);
+    EXPECT_NEAR(r.margens[1].descontoPerc, 0.0, 1e-9);
+    EXPECT_NEAR(r.margens[1].resultado, 51.75, 1e-9);
+    EXPECT_NEAR(r.margens[1].lucroPerc, 30.0, 1e-9);
+    // a margin that leaves less than nothing: 103.50 / (1 - 0.10 - 0.95), shown without its sign
+    e.margens = {95};
+    EXPECT_NEAR(EfetuarCalculoMarkup(e).margens[0].preco, 2070.0, 1e-6);
+    // a single expense line of 100 %: no price, nothing infinite
+    e.despesasLinhas = {100};
+    e.margens = {20};
+    const ResultadoMarkup cem = EfetuarCalculoMarkup(e);
+    EXPECT_EQ(cem.despesas[0].preco, 0);
+    for (const LinhaMarkup& l : {cem.despesas[0], cem.margens[0]})
+        for (double v : {l.preco, l.descontoPerc, l.resultado, l.lucroPerc})
+            EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(CalculoMarkup, CasosDeBordaSemDivisaoPorZero)
@@ -73,6 +93,7 @@ TEST(CurvaABC, ClassesComoARegraAsDa)
         {"limite_a_zero", {50, 25, 15, 10}, {0, 20, 10, 0, 0}, "A50 A75 A90 A100"},
         {"sem_d_nem_e_fica_c", {70.5, 20.5, 5, 2, 2}, {70, 20, 1, 0, 0}, "A70.5 B91 C96 C98 C100"},
         {"com_d", {71, 21, 3, 3, 2}, {70, 20, 2, 4, 0}, "A71 B92 C95 C98 D100"},
+        {"sete_ultimo_pela_regra_final", {44, 20, 12, 11, 7, 4, 2}, {50, 20, 10, 0, 0}, "A44 A64 B76 B87 C94 C98 C100"},
     };
     for (const CasoCurva& c : casos) {
         std::vector<LinhaCurvaABC> bloco;
@@ -221,6 +242,137 @@ TEST_F(JanelasProjecao, ProjecaoDoMenuCurvaAbcGravadaEProjecaoDiaria)
     f.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmProdutoProjecao, nullptr) << "closing frees it";
+}
+
+// "&Novo" starts a new simulation: the boxes, the product and the results cleared, the expense lines and the
+// margins themselves kept.
+TEST_F(JanelasProjecao, MarkupNovoLimpaOsResultadosEMantemAsLinhas)
+{
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (1, 'M', 20)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCDESCRICAO, MCMARGEMPER) values ('MARKUP', 'MARKUP', 1, 'ADM', 10)");
+    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    ASSERT_NE(fmProdutoMarkup, nullptr);
+    TfmProdutoMarkup& f = *fmProdutoMarkup;
+    f.Caixa("edPreco").SetValue(100.0);
+    f.Caixa("edICMS").SetValue(12.0);
+    f.btCalcularClick();
+    EXPECT_GT(Valor("select MCVALORVENDA from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 0);
+    f.cdsMargem.First();
+    EXPECT_GT(f.cdsMargem.FieldByName("PRECO").AsFloat(), 0);
+    auto* novo = f.findChild<QAbstractButton*>("btNovo");
+    ASSERT_NE(novo, nullptr);
+    EXPECT_EQ(novo->text(), "&Novo");
+    novo->click();
+    for (const char* c : {"edPreco", "edICMS", "edIPI", "edFrete"})
+        EXPECT_DOUBLE_EQ(f.Caixa(c).AsFloat(), 0) << c;
+    EXPECT_EQ(f.findChild<QLabel*>("laCMVValor")->text(), "0,00");
+    EXPECT_DOUBLE_EQ(Valor("select MCVALORVENDA from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select MCMARGEMPER from ACEM14MC where MCUSUARIO = 'MARKUP'").toDouble(), 10);
+    ASSERT_EQ(f.cdsMargem.RecordCount(), 1);
+    f.cdsMargem.First();
+    EXPECT_DOUBLE_EQ(f.cdsMargem.FieldByName("PRECO").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(f.cdsMargem.FieldByName("INDICE").AsFloat(), 20);
+    tela->AnswerQuestion("Não");
+    f.Close();
+}
+
+// The words of a report shown in the viewer by a click, saved to PDF.
+QString TextoDoRelatorio(const QString& pasta, QAbstractButton* botao)
+{
+    const QString pdf = test::PdfDoVisualizador(pasta, [botao] { botao->click(); });
+    if (pdf.isEmpty())
+        return {};
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    texto.waitForFinished(30000);
+    return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
+TEST_F(JanelasProjecao, VisualizarMostraAsMargensDoMarkupEOsProdutosDaCurva)
+{
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (1, 'M', 20)");
+    Executa("insert into MARGENS (MAGEM, CDV, INDICE) values (2, 'M', 30)");
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCDESCRICAO, MCMARGEMPER) values ('MARKUP', 'MARKUP', 1, 'ADM', 10)");
+    pacotes::ShowJanela("Out", "fmProdutoMarkup");
+    ASSERT_NE(fmProdutoMarkup, nullptr);
+    TfmProdutoMarkup& m = *fmProdutoMarkup;
+    m.Caixa("edPreco").SetValue(100.0);
+    m.Caixa("edIPI").SetValue(10.0);
+    m.Caixa("edFrete").SetValue(5.0);
+    m.Caixa("edICMS").SetValue(12.0);
+    m.btCalcularClick();
+    const QString markup = TextoDoRelatorio(Pasta(), m.findChild<QAbstractButton*>("btVisualizar"));
+    EXPECT_TRUE(markup.contains("Simulador de Preço de Venda (Markup)")) << markup.toStdString();
+    EXPECT_TRUE(markup.contains("MARGEM 1"));
+    EXPECT_TRUE(markup.contains("147,86"));
+    tela->AnswerQuestion("Não");
+    m.Close();
+
+    Produto("A1", "PRODUTO A", "PRATIVO", "'S'");
+    Produto("B1", "PRODUTO B", "PRATIVO", "'S'");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 1102");
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (1, '00002', 1102, 'A', 1, '01', 'A1', '2026-03-10', 1, 70)");
+    Executa("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+            "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (2, '00002', 1102, 'A', 1, '01', 'B1', '2026-03-10', 1, 30)");
+    pacotes::ShowJanela("Out", "fmProdutoProjecao");
+    ASSERT_NE(fmProdutoProjecao, nullptr);
+    TfmProdutoProjecao& p = *fmProdutoProjecao;
+    p.PesquisarCurvaABC();
+    ASSERT_EQ(p.cdsABC.RecordCount(), 2);
+    const QString curva = TextoDoRelatorio(Pasta(), p.findChild<QAbstractButton*>("btVisualizar"));
+    EXPECT_TRUE(curva.contains("Projeção de Estoques")) << curva.toStdString();
+    EXPECT_TRUE(curva.contains("A1"));
+    EXPECT_TRUE(curva.contains("B1"));
+    p.Close();
+}
+
+// "Quebra" on a product field: a header row per value of that field (">" in the code column), its products
+// below it; with no sale line only the headers.
+TEST_F(JanelasProjecao, CurvaAbcComQuebraPorGrupo)
+{
+    Produto("A1", "PRODUTO A", "PRATIVO, GRUPO", "'S', '001'");
+    Produto("B1", "PRODUTO B", "PRATIVO, GRUPO", "'S', '234'");
+    Produto("C1", "PRODUTO C", "PRATIVO, GRUPO", "'S', '001'");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 1102");
+    pacotes::ShowJanela("Out", "fmProdutoProjecao");
+    ASSERT_NE(fmProdutoProjecao, nullptr);
+    TfmProdutoProjecao& f = *fmProdutoProjecao;
+    int grupo = -1;
+    for (int i = 0; i < f.quCampos.FieldCount(); ++i)
+        if (f.quCampos.Fields(i).FieldName == "GRUPO")
+            grupo = i;
+    ASSERT_GE(grupo, 0);
+    auto* quebra = f.findChild<QComboBox*>("cbQuebra");
+    ASSERT_NE(quebra, nullptr);
+    quebra->setCurrentIndex(grupo + 1);
+    auto linhas = [&] {
+        QStringList r;
+        for (f.cdsABC.First(); !f.cdsABC.Eof(); f.cdsABC.Next())
+            r << f.cdsABC.FieldByName("CODIGO").AsString() + (f.cdsABC.FieldByName("CODIGO").AsString() == ">"
+                                                                   ? " " + f.cdsABC.FieldByName("DESCRICAO").AsString()
+                                                                   : " " + f.cdsABC.FieldByName("CURVA").AsString());
+        return r;
+    };
+    f.PesquisarCurvaABC();
+    const QString rotulo = f.quCampos.Fields(grupo).Caption();   // the field's name when it has no label
+    EXPECT_FALSE(rotulo.isEmpty());
+    EXPECT_EQ(linhas(), (QStringList{"> " + rotulo + ": 001", "> " + rotulo + ": 234"})) << "no sale line: headers only";
+
+    int seq = 0;
+    auto venda = [&](const char* produto, double valor) {
+        Executa(QString("insert into ACEM14IT (DOCUMENTO, COD_CLI, COD_OP, SERIE, SEQUENCIA, MELOCAL, CODIGOPRODUTO, DATA, "
+                        "QUNATIDADEPRODUTO, VALOR_TOTAL_UNIT) values (%1, '00002', 1102, 'A', 1, '01', '%2', '2026-03-10', 1, %3)")
+                    .arg(++seq)
+                    .arg(produto)
+                    .arg(valor));
+    };
+    venda("A1", 100);
+    venda("C1", 700);
+    venda("B1", 200);
+    f.PesquisarCurvaABC();
+    EXPECT_EQ(linhas(), (QStringList{"> " + rotulo + ": 001", "C1 A", "A1 A", "> " + rotulo + ": 234", "B1 A"}));
+    f.Close();
 }
 
 } // namespace

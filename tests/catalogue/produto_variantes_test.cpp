@@ -5,6 +5,8 @@
 #include "platform/db/db.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -124,6 +126,47 @@ TEST_F(Variantes, GradesDeTresEQuatroDaoDozeCombinacoesNumeradasComAPrimeiraMais
               "CAMISA|00077E0012|S|0|hoje");
 }
 
+// The colours AZUL, BRANCO and CINZA numbered 3, 15 and 7 (not in number order) and the sizes P, M, G, GG; the
+// parent 000010 with integration code 12, two remarks, a production phase and a composition line.
+TEST_F(Variantes, GeracaoDeTresPorQuatroComOsNumerosDasCoresEOQueCadaCopiaLeva)
+{
+    Executa("update AUGC11CAR set CARDESCRICAO = 'BRANCO', CARNUMERO = '15' where CARCODIGO = 12");
+    Executa("update AUGC11CAR set CARDESCRICAO = 'CINZA', CARNUMERO = '7' where CARCODIGO = 13");
+    Executa("update AUGC11CAR set CARNUMERO = '3' where CARCODIGO = 11");
+    Produto("000010", "BLUSA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO, ESTOQUE, QTDE_PRODUCAO", "'PC', '12', 'S', 4, 2");
+    Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) values ('P', 0, '000010', 'LAVAR A MAO')");
+    Executa("insert into AUGC70OB (OBID, OBSEQUENCIA, OBCODIGO, OBTEXTO) values ('P', 2, '000010', 'NAO PASSAR')");
+    Executa("insert into AGPC02FS (PRCODIGO, FSSEQUENCIA, CCCODIGO) values ('000010', 1, 1)");
+    Executa("insert into AGPC03CM (PRCODIGO, CMSEQUENCIA, CMCODIGO, CMQUANTIDADE) values ('000010', 1, 'P1', 2)");
+    const int historicoAntes = Conta("ACEC11HP");
+    int maximo = 0;
+    SaidaVariantes saida;
+    saida.ProgressoMaximo = [&](int m) { maximo = m; };
+    const ResumoGrade r = InserirGrade("000010", "12", {1, 2}, conexao, saida);
+    EXPECT_EQ(r.criadas, 12);
+    EXPECT_EQ(maximo, 17);
+    EXPECT_EQ(Coluna("select distinct PRCODIGONOVO from ACEC11CP where PRCODIGO = '000010' and CPNIVEL > 0 order by 1").join(","),
+              "00012E0001,00012E0002,00012E0003,00012E0004,00012E0005,00012E0006,00012E0007,00012E0008,00012E0009,"
+              "00012E0010,00012E0011,00012E0012");
+    // the sixth is the second colour with the second size, under that colour's intermediate product
+    EXPECT_EQ(Coluna("select CARCODIGO || ' ' || PRCODIGOPAI from ACEC11CP where PRCODIGONOVO = '00012E0006' order by 1").join(","),
+              "12 00012000015,22 00012000015");
+    EXPECT_EQ(Coluna("select PRCODIGONOVO || ' ' || CARCODIGO from ACEC11CP where PRCODIGO = '000010' and CPNIVEL = -1 order by 1").join(","),
+              "00012000003 11,00012000007 13,00012000015 12");
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = '000010'"), 24 + 3);
+    EXPECT_EQ(Conta("ACEC11PF", "where PRCODIGO = '000010' and PFID = 'GP'"), 2);
+    const QString novos = "where CODIGO starting with '00012'";
+    EXPECT_EQ(Conta("ACEC1101", novos), 15);
+    EXPECT_EQ(Conta("ACEC1101", novos + " and PRATIVO = 'S' and ESTOQUE = 0 and QTDE_PRODUCAO = 0 and OUTRO_CODIGO = CODIGO"
+                                        " and DATA_INCLUSAO = current_date"), 15);
+    EXPECT_EQ(Conta("AUGC70OB", "where OBID = 'P' and OBCODIGO starting with '00012'"), 15 * 2);
+    EXPECT_EQ(Conta("AUGC70OB", "where OBID = 'P' and OBCODIGO = '00012E0009' and OBSEQUENCIA in (0, 2)"), 2);
+    EXPECT_EQ(Conta("AGPC02FS", "where PRCODIGO starting with '00012'"), 15);
+    EXPECT_EQ(Conta("AGPC03CM", "where PRCODIGO starting with '00012' and CMCODIGO = 'P1'"), 15);
+    EXPECT_EQ(Conta("ACEC11HP") - historicoAntes, 15 * 5) << "the price history trigger, five rows per new product";
+    EXPECT_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '000010'").toInt(), 4) << "the parent untouched";
+}
+
 TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
 {
     int feitas = 0;
@@ -138,6 +181,21 @@ TEST_F(Variantes, CanceladaDepoisDaQuintaGuardaAsCincoInteirasENadaDasOutras)
               "00077000001,00077000002");
     EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 5 * 2 + 2);
     EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '00077'"), 5 + 2);
+}
+
+TEST_F(Variantes, RegeracaoCanceladaDeixaInativasAsVariantesNaoAlcancadas)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    int feitas = 0;
+    SaidaVariantes saida;
+    saida.Progresso = [&](int p) { feitas = p; };
+    saida.Parar = [&] { return feitas >= 5; };
+    const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, conexao, saida);
+    EXPECT_TRUE(r.interrompida);
+    EXPECT_EQ(r.existentes, 5);
+    EXPECT_EQ(Lista("S"), QStringList({"00077E0001", "00077E0002", "00077E0003", "00077E0004", "00077E0005"}));
+    EXPECT_EQ(Lista("N").size(), 7);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 24 + 3) << "nothing added";
 }
 
 TEST_F(Variantes, UmCodigoJaTomadoFazAsCombinacoesSeguintesFalharSemDeixarNada)
@@ -287,6 +345,190 @@ TEST_F(Variantes, ArvoreDeProdutoSemLinhasSoTemARaizEParadaAbandona)
     saida.Parar = [] { return true; };
     MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
     EXPECT_TRUE(nos.empty());
+    // asked to stop once the first colour is shown: no level below any colour is read
+    nos.clear();
+    saida.Parar = [&] { return nos.size() >= 2; };
+    MontaArvoreCaracteristica(false, "P1", "", "S", false, conexao, saida);
+    ASSERT_EQ(nos.size(), 4u);
+    EXPECT_EQ(nos[1].texto, "AZUL");
+    for (const NoArvoreVariante& n : nos)
+        EXPECT_FALSE(n.codigo.startsWith("00077E")) << n.codigo.toStdString();
+}
+
+// Both sides draw CPCODIGO, PFCODIGO and PDSEQUENCIA as the highest + 1 while the other's rows are not yet
+// committed: a generation on its own attachment and hand insertions for another parent on the main connection.
+TEST_F(Variantes, InsercaoManualDuranteUmaGeracaoNaoPerdePassos)
+{
+    Produto("P2", "CALCA", "UNIDADE_MEDIDA, PRCODIGOINTEGRACAO, PRATIVO", "'PC', '88', 'S'");
+    for (const char* p : {"P1", "P2"})
+        Executa(QString("insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values ((select coalesce(max(PDSEQUENCIA), 0) + 1 from ACEC11PD), '%1', 1)").arg(p));
+    transacao.reset();
+    outra.Close();
+    std::atomic<bool> fim{false};
+    ResumoGrade geracao;
+    std::thread trabalho([&] {
+        DefinirJanelaDoTrace("fmProdutoArvoreCaracteristica");
+        db::Database banco;
+        banco.DatabaseName = caminhoBanco;
+        banco.Params = test::EmbeddedParams();
+        banco.Open();
+        db::Transaction tr(&banco);
+        tr.Params = {"read_committed", "rec_version", "nowait"};
+        const ConexaoVariantes propria{&banco, &tr, 3};
+        for (int vez = 0; vez < 2; ++vez) {   // the second regenerates: links rewritten, every variant existing
+            const ResumoGrade r = InserirGrade("P1", "77", {1, 2}, propria, {});
+            geracao.criadas += r.criadas;
+            geracao.existentes += r.existentes;
+            geracao.falhas += r.falhas;
+        }
+        if (tr.InTransaction())
+            tr.Commit();
+        banco.Close();
+        fim = true;
+    });
+    ConexaoVariantes principal{&dm->Database1, &dm->IBTransaction1, 3};
+    int feitas = 0, falhas = 0;
+    for (int cor : {11, 12, 13})
+        for (int tamanho : {21, 22, 23, 24}) {
+            const RetornoVariante r = InserirCaracteristicaThread(false, false, {cor, tamanho}, "P2", "88", principal);
+            (r.resultado == ResultadoVariante::Criada ? feitas : falhas) += 1;
+            EXPECT_EQ(r.mensagem, "") << r.codigo.toStdString();
+        }
+    trabalho.join();
+    EXPECT_TRUE(fim);
+    EXPECT_EQ(feitas, 12);
+    EXPECT_EQ(falhas, 0);
+    EXPECT_EQ(geracao.criadas, 12);
+    EXPECT_EQ(geracao.existentes, 12);
+    EXPECT_EQ(geracao.falhas, 0);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 24 + 3);
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P2'"), 24);
+    EXPECT_EQ(Conta("ACEC1101", "where CODIGO starting with '00077' or CODIGO starting with '0000P2.'"), 15 + 12);
+    EXPECT_EQ(Conta("ACEC11PD"), 2 + 15 + 12) << "one price row per copy";
+    EXPECT_EQ(Valor("select count(distinct CPCODIGO) from ACEC11CP").toInt(), Conta("ACEC11CP"));
+    EXPECT_EQ(Coluna("select GRCODIGO from ACEC11PF where PFID = 'GP' and PRCODIGO = 'P1' order by 1").join(","), "1,2");
+}
+
+// A key held by another station that does not commit: the writer retries a few times, gives up, and the step
+// leaves nothing; once that station is gone the same combination goes in.
+TEST_F(Variantes, ChaveTomadaPorQuemNaoConfirmaFazOPassoFalharInteiroDepoisDeEsperarPouco)
+{
+    {
+        OutraEstacao outra(caminhoBanco, "insert into ACEC11CP (CPCODIGO, PRCODIGO, CPNIVEL, CARCODIGO) values (1, 'OUTRO', 1, 11)");
+        const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", conexao);
+        EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Falhou));
+        if (transacao->InTransaction())
+            transacao->Commit();
+        EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 0);
+        EXPECT_EQ(Conta("ACEC1101", "where CODIGO = '0000P1.0001'"), 0);
+    }
+    errosEsperados = Conta("ARQLOGEXCEPT");
+    EXPECT_GT(errosEsperados, 0) << "the failure is logged";
+    const RetornoVariante r = InserirCaracteristicaThread(false, false, {11, 21}, "P1", "77", conexao);
+    EXPECT_EQ(int(r.resultado), int(ResultadoVariante::Criada)) << r.mensagem.toStdString();
+    EXPECT_EQ(Conta("ACEC11CP", "where PRCODIGO = 'P1'"), 2);
+}
+
+// The tree as the server's level queries give it: per node, the rows of the combinations holding every
+// characteristic of the path, of a later type, only the lowest type kept. Slow, but plainly right.
+std::vector<NoArvoreVariante> ArvorePorConsultas(bool mostrarInativos, const QString& pai, const ConexaoVariantes& c)
+{
+    std::vector<NoArvoreVariante> nos;
+    auto inclui = [&](const QString& codigo, const QString& texto, const QString& no, const QString& ativo) {
+        const QString flag = ativo.trimmed();
+        if (!mostrarInativos && (flag == "N" || flag == "D"))
+            return;
+        nos.push_back({codigo, texto + (flag == "N" ? "(Inativo)" : flag == "D" ? "(Descontinuado)" : ""), no, ativo});
+    };
+    if (!c.transacao->InTransaction())
+        c.transacao->StartTransaction();
+    auto linhas = [&](const QString& sql) {
+        db::Query q(c.banco, c.transacao);
+        q.SetSQLText(sql);
+        q.Open();
+        std::vector<QStringList> r;
+        for (; !q.Eof(); q.Next()) {
+            QStringList l;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                l << q.Fields(i).AsString();
+            r.push_back(l);
+        }
+        return r;
+    };
+    const QString S = "'" + pai + "'";
+    std::function<void(int, const QString&, const QStringList&)> niveis = [&](int anterior, const QString& no,
+                                                                               const QStringList& caminho) {
+        QString condicoes;
+        for (const QString& car : caminho)
+            condicoes += " and cp.cpnivel in (select cp1.cpnivel from ACEC11CP cp1 where cp1.carcodigo = " + car +
+                         " and cp1.prcodigo=cp.prcodigo)";
+        const auto r = linhas("select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo, cp.PRCODIGONOVO, pr.prativo "
+                              "from ACEC11CP cp join augc11car car on car.carcodigo=cp.carcodigo "
+                              "join augc11ct tp on tp.tpcodigo=car.tpcodigo join acec1101 pr on pr.codigo=cp.PRCODIGONOVO "
+                              "where cp.prcodigo=" + S + " and tp.tpordem>" + QString::number(anterior) + condicoes +
+                              (mostrarInativos ? QString() : QString(" and coalesce(pr.prativo,'S')='S'")) +
+                              " group by 1,2,3,4,5,6 order by 2,1,3,4,5");
+        for (const QStringList& l : r) {
+            if (l[1] != r.front()[1])
+                continue;
+            inclui(l[4], l[2], no, l[5]);
+            niveis(l[1].toInt(), l[4], caminho + QStringList{l[3]});
+        }
+    };
+    inclui(pai, pai, "", "S");
+    const auto topo = linhas("select tp.tpdescricao, tp.tpordem, car.cardescricao, car.carcodigo from ACEC11CP cp "
+                             "join augc11car car on car.carcodigo=cp.carcodigo join augc11ct tp on tp.tpcodigo=car.tpcodigo "
+                             "where cp.prcodigo=" + S + " group by 1,2,3,4 order by 2,1,3,4");
+    for (const QStringList& l : topo) {
+        if (l[1] != topo.front()[1])
+            break;
+        const auto inter = linhas("select first 1 cp.PRCODIGONOVO, pr.prativo from ACEC11CP cp left join acec1101 pr on "
+                                  "pr.codigo=cp.PRCODIGONOVO where cp.prcodigo=" + S + " and cp.cpnivel=-1 and cp.CARCODIGO=" +
+                                  l[3] + " order by 1");
+        const QString codigo = inter.empty() ? QString() : inter[0][0];
+        inclui(codigo, l[2], pai, inter.empty() ? QString() : inter[0][1]);
+        niveis(l[1].toInt(), codigo, {l[3]});
+    }
+    return nos;
+}
+
+// Generated and hand-typed combinations mixed: three types, a combination skipping a type, a row whose product
+// is gone, a product without PRATIVO, a row repeating another combination's product, a link row of a later type.
+TEST_F(Variantes, ArvoreLidaDeUmaVezDaOsMesmosNosQueAsConsultasPorNivel)
+{
+    InserirGrade("P1", "77", {1, 2}, conexao, {});
+    Executa("insert into AUGC11CT (TPCODIGO, TPDESCRICAO, TPORDEM) values (3, 'GOLA', 3)");
+    Executa("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, TPCODIGO, CARNUMERO, CARORDEM) values (31, 'V', 3, '1', 1)");
+    Executa("insert into AUGC11CAR (CARCODIGO, CARDESCRICAO, TPCODIGO, CARNUMERO, CARORDEM) values (32, 'POLO', 3, '2', 2)");
+    const char* linhas[] = {"100, 11, 'P1X100'", "100, 21, 'P1X100'", "100, 31, 'P1X100'", "101, 12, 'P1X101'",
+                            "101, 32, 'P1X101'", "102, 22, 'P1X102'", "102, 31, 'P1X102'", "103, 13, 'SEMPRODUTO'",
+                            "103, 23, 'SEMPRODUTO'", "104, 11, 'P1X104'", "104, 24, 'P1X104'", "105, 11, '00077E0001'",
+                            "105, 21, '00077E0001'", "-1, 22, 'P1X102'"};
+    int chave = 1000;
+    for (const char* l : linhas)
+        Executa(QString("insert into ACEC11CP (CPCODIGO, PRCODIGO, CPNIVEL, CARCODIGO, PRCODIGONOVO) values (%1, 'P1', %2)")
+                    .arg(++chave)
+                    .arg(l));
+    for (const char* p : {"P1X100", "P1X101", "P1X102", "P1X104"})
+        Produto(p, p, "UNIDADE_MEDIDA, PRATIVO", "'PC', 'S'");
+    Executa("update ACEC1101 set PRATIVO = null where CODIGO = 'P1X104'");
+    Executa("update ACEC1101 set PRATIVO = 'N' where CODIGO in ('00077E0002', 'P1X100')");
+    Executa("update ACEC1101 set PRATIVO = 'D' where CODIGO = '00077000003'");
+    auto texto = [](const std::vector<NoArvoreVariante>& nos) {
+        QStringList r;
+        for (const NoArvoreVariante& n : nos)
+            r << n.codigo + "|" + n.texto + "|" + n.pai + "|" + n.inativo.trimmed();
+        return r;
+    };
+    for (bool inativos : {false, true}) {
+        std::vector<NoArvoreVariante> nos;
+        SaidaVariantes saida;
+        saida.No = [&](const NoArvoreVariante& n) { nos.push_back(n); };
+        MontaArvoreCaracteristica(inativos, "P1", "", "S", false, conexao, saida);
+        const QStringList esperado = texto(ArvorePorConsultas(inativos, "P1", conexao));
+        EXPECT_GT(esperado.size(), 16) << inativos;
+        EXPECT_EQ(texto(nos), esperado) << "inactive shown: " << inativos;
+    }
 }
 
 // What a worker's thread meets of the session's services: no message box, and its error rows through its own writer.

@@ -273,6 +273,47 @@ TEST_P(NovoBanco, UsuarioComumUsaOsGeradoresDasTabelas)
     EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT where EXCCODIGO is not null").toInt(), 1);
 }
 
+// The grid and tree workers attach as the system account: the tables made without grants (the price rows among
+// them) are granted to it by every run of the administrator, also on a new database where the account was
+// created for another one; what a common login may hold on the logs and permissions stays the limit there.
+TEST_P(NovoBanco, AContaDoSistemaAlcancaAsTabelasSemDireitosDepoisDaRodadaDoAdministrador)
+{
+    auto copia = test::TestDatabase::CopyOf(test::ModeloNovoBanco(GetParam()).arquivo, GetParam());
+    auto conta = [&](const QString& sql) {
+        auto sistema = copia->NewConnection();
+        sistema->Params = {"user_name=SYSTEMUSER", "lc_ctype=ISO8859_1"};
+        sistema->Open();
+        db::Transaction tr(sistema.get());
+        tr.StartTransaction();
+        db::Query q(sistema.get(), &tr);
+        q.SetSQLText(sql);
+        bool ok = true;
+        try {
+            q.ExecSQL();
+        } catch (const db::EIBError&) {
+            ok = false;
+        }
+        tr.Rollback();
+        sistema->Close();
+        return ok;
+    };
+    const QString preco = "insert into ACEC11PD (PDSEQUENCIA, PRCODIGO, PXCODIGO) values (1, 'P1', 1)";
+    EXPECT_TRUE(conta(preco)) << "the new database holds the grants";
+    // an older database, or a table made after the account's step
+    copia->Exec("revoke all on ACEC11PD from user SYSTEMUSER");
+    copia->Exec("revoke execute on procedure SP_AUGC01USER_SENHA from PUBLIC");
+    ASSERT_FALSE(conta(preco));
+    AtualizarConexao(copia->Db());
+    EXPECT_TRUE(conta(preco));
+    EXPECT_TRUE(conta("update ACEC11PD set PXCODIGO = 2"));
+    EXPECT_EQ(copia->Scalar("select count(*) from rdb$user_privileges where rdb$user = 'SYSTEMUSER' and "
+                            "rdb$relation_name = 'SP_AUGC01USER_SENHA' and rdb$privilege = 'X'").toInt(), 1);
+    EXPECT_EQ(copia->Scalar("select count(*) from rdb$user_privileges where rdb$user = 'SYSTEMUSER' and "
+                            "rdb$relation_name = 'AUGC71PE' and rdb$privilege in ('U', 'D')").toInt(), 0)
+        << "the permissions stay the administrator's";
+    EXPECT_EQ(copia->Scalar("select count(*) from ARQLOGEXCEPT").toInt(), 0);
+}
+
 TEST_P(NovoBanco, ArquivoExistenteNaoETocado)
 {
     QTemporaryDir dir;

@@ -224,6 +224,8 @@ void Atualizacao01122003(Esquema& e, bool force)
         // also on an up-to-date database: an upgrade by an older program may have left generators without
         // their grant, and then a common user can insert nothing (error rows included)
         e.ConcederUsoGeradores();
+        // every run of the administrator: a table made later without grants is reached by the workers too
+        e.ConcederDireitosSystemUser();
     } catch (...) {
         try {
             fechamento();
