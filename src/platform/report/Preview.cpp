@@ -350,6 +350,8 @@ void Report::PreviewModal()
     }
     Prepare();
     auto* w = new StandardPreview;
+    if (OnSend)
+        w->SetOnSend(OnSend);
     w->SetReport(SharedPrepared(), Name);
     w->OnPrint = [this](const PreparedReport& p, PrintOptions& o) {
         const PrintResult r = report::Print(p, o, Name);

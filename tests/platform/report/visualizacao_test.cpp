@@ -177,6 +177,24 @@ TEST_F(Visualizacao, EnviarSoComAcaoDeEnvio)
     EXPECT_EQ(enviado, "Pedido 7");
 }
 
+TEST_F(Visualizacao, VisualizacaoModalTambemEnvia)
+{
+    Report r("rlModal");
+    Monta(r);
+    QString enviado;
+    r.OnSend = [&](const PreparedReport& p) { enviado = QString::number(p.PageCount()); };
+    bool visivel = false;
+    Depois([&] {
+        auto* w = Janelas().at(0);
+        visivel = !w->btEnviar->isHidden();
+        w->btEnviar->click();
+        w->btFechar->click();
+    });
+    r.PreviewModal();
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(enviado, "5");
+}
+
 TEST_F(Visualizacao, VisualizarImprimirEExportarNaoRepetemAsRegras)
 {
     ui::ScriptedInteraction dlg;
