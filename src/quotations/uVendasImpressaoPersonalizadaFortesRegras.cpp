@@ -47,7 +47,9 @@ struct RegrasImpressaoFortes {
     QString observacaoItem;
     int itensImpressos = 0;
     int quebraItem = 0;                                          // the item band's page-break mode
-    std::unique_ptr<db::Query> fotoItem, fotoProduto;
+    QHash<QString, QPair<QString, QByteArray>> fotosProduto;     // AUGC70FT "P" 0 of the items' products
+    bool fotosLidas = false;
+    std::unique_ptr<db::Query> fotoItem;
 };
 
 namespace {
@@ -314,6 +316,8 @@ void TfmVendasImpressaoPersonalizadaFortes::rlVendasImpressaoPersonalizadaFortes
     g.quebraItem = 0;
     g.observacoes.clear();
     g.medidas.clear();
+    g.fotosProduto.clear();
+    g.fotosLidas = false;
     const QString pedido = PedidoImpresso();
     QStringList pedidos{pedido};
     if (!NumerosPedido.isEmpty())
@@ -424,20 +428,26 @@ void TfmVendasImpressaoPersonalizadaFortes::qrbnItemBeforePrint(bool& imprimir)
         if (!grupo.isEmpty()) {
             CarregaRLImagem(dmGlobal->CarregaDado("FOTO", "ACEC1201", " where CODIGO = " + StrToSQL(grupo)), foto->Picture);
         } else {
-            if (!g.fotoProduto) {
-                g.fotoProduto = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quFoto");
-                g.fotoProduto->SetSQLText("select FTCAMINHO, FTFOTO from AUGC70FT where FTCODIGO = :CODIGO and FTID = 'P' "
-                                          "and FTSEQUENCIA = 0");
+            if (!g.fotosLidas) {
+                // the pictures of every printed product, read once for the print
+                db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quFoto");
+                q.SetSQLText("select ft.FTCODIGO, ft.FTCAMINHO, ft.FTFOTO from AUGC70FT ft where ft.FTID = 'P' and "
+                             "ft.FTSEQUENCIA = 0 and ft.FTCODIGO in (select it.CODIGO from AVEC85IT it where "
+                             "it.NUMERO_PEDIDO = :A or it.NUMERO_PEDIDO = :B)");
+                const QStringList pedidos = NumerosPedido.isEmpty() ? QStringList{PedidoImpresso()} : NumerosPedido.split(" ; ");
+                q.ParamByName("A").SetAsString(pedidos.value(0));
+                q.ParamByName("B").SetAsString(pedidos.value(pedidos.size() - 1));
+                for (q.Open(); !q.Eof(); q.Next())
+                    g.fotosProduto.insert(q.Fields(0).AsString(),
+                                          {q.Fields(1).AsString(), q.Fields(2).IsNull() ? QByteArray() : q.Fields(2).AsBytes()});
+                g.fotosLidas = true;
             }
-            db::Query& q = *g.fotoProduto;
-            q.Close();
-            q.ParamByName("CODIGO").SetAsString(quVendaImpPer.FieldByName("CODIGO").AsString());
-            q.Open();
-            if (!q.Eof()) {
+            const auto it = g.fotosProduto.constFind(quVendaImpPer.FieldByName("CODIGO").AsString());
+            if (it != g.fotosProduto.constEnd()) {
                 if (Opcao("PRFOTOGRAVA") == "N")
-                    CarregaRLImagem(q.FieldByName("FTCAMINHO").AsString(), foto->Picture);
-                else if (!q.FieldByName("FTFOTO").IsNull())
-                    foto->Picture = QImage::fromData(q.FieldByName("FTFOTO").AsBytes());   // from memory, no file
+                    CarregaRLImagem(it->first, foto->Picture);
+                else if (!it->second.isEmpty())
+                    foto->Picture = QImage::fromData(it->second);   // from memory, no file
             }
         }
     }

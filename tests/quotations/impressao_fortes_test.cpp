@@ -6,7 +6,9 @@
 #include "sales/dmVendas.h"
 #include "sales/uVendas.h"
 #include "shared/uTesteAutomatizado.h"
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -275,6 +277,31 @@ TEST_F(ImpressaoFortesLinhas, MascaraDaLinhaNoTextoDoCampo)
 {
     Executa("update AUGC11IP set IPMASCARA = '#,##0.000' where IPNOMECOMPONENTE = 'qrtePedValorTotal'");
     EXPECT_EQ(Impresso(Gera()->rlVendasImpressaoPersonalizadaFortes.Prepare(), "qrtePedValorTotal")->text, "100,000");
+}
+
+TEST_F(ImpressaoFortesLinhas, FotoDoProdutoDaMemoriaSemArquivoNaPastaDoPrograma)
+{
+    ItemPedido("00001", 2, "P2", 1, 1);
+    Linha(5, "qrimItemImagem", 0, 8, 180, 1, "IPALTURA = 6");
+    QImage foto(20, 10, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    foto.save(&b, "PNG");
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    q.SetSQLText("insert into AUGC70FT (FTCODIGO, FTID, FTSEQUENCIA, FTFOTO) values ('P1', 'P', 0, :F)");
+    q.ParamByName("F").SetAsBlob(png);
+    q.ExecSQL();
+    dm->ConfirmaRetendo();
+    Empresa("PRFOTOGRAVA = 'S'");
+    const report::PreparedReport& p = Gera()->rlVendasImpressaoPersonalizadaFortes.Prepare();
+    QList<bool> comFoto;
+    for (const report::PageItem& i : p.Pages[0].items)
+        if (i.objectName == "qrimItemImagem")
+            comFoto << !i.image.isNull();
+    EXPECT_EQ(comFoto, (QList<bool>{true, false})) << "the second item does not inherit the first one's picture";
+    EXPECT_FALSE(QFile::exists(pasta.filePath("FotoTmpPV.bmp")));
 }
 
 TEST_F(ImpressaoFortesLinhas, AsDuasImpressoesEODialogoNoTesteDasJanelas)
