@@ -102,6 +102,9 @@ TfmVendasImpressaoPersonalizadaFortes::TfmVendasImpressaoPersonalizadaFortes(QWi
     r.Page.SetCustom(210, 297);
     r.Page.TopMargin = r.Page.BottomMargin = r.Page.LeftMargin = r.Page.RightMargin = 5;
     r.Page.PrintIfEmpty = true;
+    // the form's export filters (RLPDFFilter1, RLRichFilter1, RLHTMLFilter1, RLXLSFilter1, RLDraftFilter1)
+    r.SaveFormats = {"Documento PDF (*.pdf)", "Formato RichText (*.rtf)", "Página da Web (*.htm)",
+                     "Planilha Excel (*.xlsx)", "Impressora de texto (*.txt)"};
     rlPaisagem.Page.SetPaper("A4");
     rlPaisagem.Page.Landscape = true;
     r.SetDataSet("quVendaImpPer", &quVendaImpPer);

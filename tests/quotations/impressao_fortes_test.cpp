@@ -316,6 +316,9 @@ TEST_F(ImpressaoFortesLinhas, AsDuasImpressoesEODialogoNoTesteDasJanelas)
     EXPECT_EQ(f->windowTitle(), "fmVendasImpressaoPersonalizadaFortes");
     EXPECT_EQ(f->rlVendasImpressaoPersonalizadaFortes.Title, QString::fromUtf8("Visualização da Impressão de Venda"));
     EXPECT_TRUE(bool(f->rlVendasImpressaoPersonalizadaFortes.OnSend)) << "the preview's send button";
+    EXPECT_EQ(f->rlVendasImpressaoPersonalizadaFortes.SaveFormats.join("|"),
+              QString::fromUtf8("Documento PDF (*.pdf)|Formato RichText (*.rtf)|Página da Web (*.htm)|"
+                                "Planilha Excel (*.xlsx)|Impressora de texto (*.txt)"));
 }
 
 } // namespace
