@@ -111,6 +111,7 @@ TfmVendasImpressaoPersonalizadaFortes::TfmVendasImpressaoPersonalizadaFortes(QWi
     r.SetDataSet("quEmpresa", &dmGlobal->quEmpresa);
     CriaComponentes();
     LigaRegras();
+    LigaRegrasDaLinha();
 }
 
 TfmVendasImpressaoPersonalizadaFortes::~TfmVendasImpressaoPersonalizadaFortes()
@@ -121,10 +122,17 @@ TfmVendasImpressaoPersonalizadaFortes::~TfmVendasImpressaoPersonalizadaFortes()
 
 QString TfmVendasImpressaoPersonalizadaFortes::Opcao(const char* coluna) const
 {
-    const QString chave = QString::fromLatin1(coluna);
-    auto it = opcoes_.constFind(chave);
+    auto it = opcoes_.constFind(coluna);
     if (it == opcoes_.constEnd())
-        it = opcoes_.insert(chave, dmGlobal->ParamEmpresa(chave).trimmed());
+        it = opcoes_.insert(coluna, dmGlobal->ParamEmpresa(QString::fromLatin1(coluna)).trimmed());
+    return *it;
+}
+
+db::Field* TfmVendasImpressaoPersonalizadaFortes::Campo(const char* nome) const
+{
+    auto it = campos_.constFind(nome);
+    if (it == campos_.constEnd())
+        it = campos_.insert(nome, quVendaImpPer.FindField(QString::fromLatin1(nome)));
     return *it;
 }
 
@@ -346,6 +354,7 @@ void TfmVendasImpressaoPersonalizadaFortes::GerarImpressaoPedidoVenda(const QStr
             rodape->FrameSides = 0;
         Objeto("qrteVendedor")->Visible = true;
         Objeto("qrtePedNumero")->Visible = true;
+        LigaRegrasDaLinha();
         if (!quVendaImpPer.Active())
             quVendaImpPer.Open();
     } catch (const db::EAbort&) {

@@ -59,6 +59,9 @@ private:
     void CarregaLinhas(db::Query& q);
     void AplicaLinha(report::ReportObject& o, char tipo, report::Band* titulo, report::Band* rodape, int linhaRodape);
     QString Opcao(const char* coluna) const;
+    // A field of the print query by a name written in the code (looked up once per opening).
+    db::Field* Campo(const char* nome) const;
+    void LigaRegrasDaLinha();
     report::ReportObject* Objeto(const QString& nome) const;
 
     QString id_;
@@ -68,7 +71,8 @@ private:
     QStringList recusadas_;
     QSet<QString> textoDeEdicao_;    // field texts that print their field's edit text when not null
     QSet<QString> mascaraForcada_;   // field texts that print their value as a number with the row's mask
-    mutable QHash<QString, QString> opcoes_;
+    mutable QHash<const char*, QString> opcoes_;
+    mutable QHash<const char*, db::Field*> campos_;
     std::unique_ptr<RegrasImpressaoFortes> regras_;
 };
 extern TfmVendasImpressaoPersonalizadaFortes* fmVendasImpressaoPersonalizadaFortes;

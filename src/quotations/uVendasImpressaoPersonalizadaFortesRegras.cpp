@@ -45,6 +45,8 @@ struct RegrasImpressaoFortes {
     QHash<QString, QList<QPair<QString, QString>>> medidas;      // AVEC85VEME: order + "|" + item
     QString observacaoAdicional, observacaoPagamento, totalizador, entregaPagina;
     QString observacaoItem;
+    QList<QPair<QString, QString>> medidasItem;                  // the current item's rows
+    QString unidadeMedida;                                       // and the unit its measures print with
     int itensImpressos = 0;
     int quebraItem = 0;                                          // the item band's page-break mode
     QHash<QString, QPair<QString, QByteArray>> fotosProduto;     // AUGC70FT "P" 0 of the items' products
@@ -72,11 +74,11 @@ void TfmVendasImpressaoPersonalizadaFortes::LigaRegras()
     };
 
     const auto campo = [this](const char* nome) -> QString {
-        db::Field* f = quVendaImpPer.FindField(nome);
+        db::Field* f = Campo(nome);
         return f ? f->AsString() : QString();
     };
     const auto numero = [this](const char* nome) -> double {
-        db::Field* f = quVendaImpPer.FindField(nome);
+        db::Field* f = Campo(nome);
         return f ? f->AsFloat() : 0;
     };
     const auto soma = [this](const QString& expressao) {
@@ -136,7 +138,7 @@ void TfmVendasImpressaoPersonalizadaFortes::LigaRegras()
         {"qrteItemMedida", "2.1:", [this, campo](QString& t) {
              // each row and its " X ", the last two characters cut: the text ends in a blank, not in a cut number
              t.clear();
-             for (const auto& m : regras_->medidas.value(Chave(campo("NUMERO_PEDIDO"), campo("COD").toInt())))
+             for (const auto& m : regras_->medidasItem)
                  t += m.first + " X " + m.second + " X ";
              t.chop(2);
          }},
@@ -214,50 +216,19 @@ void TfmVendasImpressaoPersonalizadaFortes::LigaRegras()
         }
     // the measure labels: row ceil(k / 2), its first measure for odd k, the second for even k
     for (int k = 1; k <= 24; ++k)
-        Objeto("qrlaItemM" + QString::number(k))->OnPrint = [this, k, campo](QString& t) {
+        Objeto("qrlaItemM" + QString::number(k))->OnPrint = [this, k](QString& t) {
             Protege(k % 2 ? "7:" : "2.4:", [&] {
-                const auto m = regras_->medidas.value(Chave(campo("NUMERO_PEDIDO"), campo("COD").toInt()));
+                const auto& m = regras_->medidasItem;
                 const int linha = (k + 1) / 2 - 1;
                 const QString v = linha < m.size() ? (k % 2 ? m[linha].first : m[linha].second) : QString();
-                if (v.isEmpty() || v == "0") {
-                    t = " ";
-                    return;
-                }
-                const QString unidade = campo("GRUNIDADEIMPRESSAO").trimmed();
-                t = v + " " + (unidade.isEmpty() ? campo("UNIDADE_MEDIDA") : unidade);
+                t = v.isEmpty() || v == "0" ? QStringLiteral(" ") : v + " " + regras_->unidadeMedida;
             });
         };
-    // the field texts of the edit-text rule: by design, and those the footer placement moved
+    // the field texts of the edit-text rule by design; the footer placement adds those it moves
     textoDeEdicao_ = {"qrtePedDataEntrega", "qrtePedValorFrete", "qrtePedDesconto", "qrteTransporte",
                       "qrteTransporteEndereco", "qrteTransporteBairro", "qrteTransporteCidade", "qrteTransporteFone",
                       "qrteTransporteFax", "qrtePedOperador", "qrtePedValorTotal", "qrtePedValorIPI",
                       "qrtePedValorICMS", "qrteComprador", "qrtePedOC", "qrteObsOC", "qrteVendedor"};
-    for (const auto& b : r.Bands())
-        for (const auto& o : b->Objects()) {
-            if (o->Kind != report::ObjectKind::DataText)
-                continue;
-            // the rules a layout row sets at run time take the place of the design's own
-            report::ReportObject* alvo = o.get();
-            o->OnPrint = [this, alvo, propria = std::move(o->OnPrint)](QString& t) {
-                db::DataSet* ds = rlVendasImpressaoPersonalizadaFortes.DataSetByName(alvo->DataSetName);
-                db::Field* f = ds && ds->Active() ? ds->FindField(alvo->DataField) : nullptr;
-                if (mascaraForcada_.contains(alvo->Name)) {
-                    Protege("12:", [&] {
-                        if (!f || f->IsNull())
-                            throw std::runtime_error(
-                                QString("'%1' não é um número válido").arg(f ? f->AsString() : QString()).toStdString());
-                        t = Formata(alvo->Mask, f->AsFloat());
-                    });
-                } else if (textoDeEdicao_.contains(alvo->Name)) {
-                    Protege("6:", [&] {
-                        if (f && !f->IsNull())
-                            t = f->Text();
-                    });
-                } else if (propria) {
-                    propria(t);
-                }
-            };
-        }
 
     report::Band* item = r.FindBand("qrbnItem");
     item->BeforePrint = [this](report::Band&, bool& imprimir) { Protege("4:", [&] { qrbnItemBeforePrint(imprimir); }); };
@@ -281,8 +252,41 @@ void TfmVendasImpressaoPersonalizadaFortes::LigaRegras()
     r.OnSend = [this](const report::PreparedReport& p) { RLPreviewSetup1Send(p); };
 }
 
+// The rules a layout row gives a field text at run time (a forced mask, the edit text) take the place of its own.
+void TfmVendasImpressaoPersonalizadaFortes::LigaRegrasDaLinha()
+{
+    for (const auto& b : rlVendasImpressaoPersonalizadaFortes.Bands())
+        for (const auto& o : b->Objects()) {
+            if (o->Kind != report::ObjectKind::DataText)
+                continue;
+            const bool mascara = mascaraForcada_.contains(o->Name);
+            if (!mascara && !textoDeEdicao_.contains(o->Name))
+                continue;
+            report::ReportObject* alvo = o.get();
+            db::DataSet* ds = alvo->DataSetName == "quEmpresa" ? static_cast<db::DataSet*>(&dmGlobal->quEmpresa)
+                                                               : static_cast<db::DataSet*>(&quVendaImpPer);
+            o->OnPrint = [alvo, ds, mascara](QString& t) {
+                db::Field* f = ds->Active() ? ds->FindField(alvo->DataField) : nullptr;
+                if (mascara) {
+                    Protege("12:", [&] {
+                        if (!f || f->IsNull())
+                            throw std::runtime_error(
+                                QString("'%1' não é um número válido").arg(f ? f->AsString() : QString()).toStdString());
+                        t = Formata(alvo->Mask, f->AsFloat());
+                    });
+                } else {
+                    Protege("6:", [&] {
+                        if (f && !f->IsNull())
+                            t = f->Text();
+                    });
+                }
+            };
+        }
+}
+
 void TfmVendasImpressaoPersonalizadaFortes::quVendaImpPerAfterOpen()
 {
+    campos_.clear();
     dmGlobal->SetaMascaraField(quVendaImpPer);
     for (const char* nome : {"VEITQUEBRA", "QUANTIDADE"})
         if (db::Field* f = quVendaImpPer.FindField(nome))
@@ -366,6 +370,7 @@ void TfmVendasImpressaoPersonalizadaFortes::qrbnItemBeforePrint(bool& imprimir)
     RegrasImpressaoFortes& g = *regras_;
     report::Report& r = rlVendasImpressaoPersonalizadaFortes;
     g.observacaoItem.clear();
+    g.medidasItem.clear();
     if (Opcao("PVOCULTARSRV") == "S" && quVendaImpPer.FieldByName("ORIGEM").AsString() == "7") {
         imprimir = false;
         return;
@@ -373,6 +378,9 @@ void TfmVendasImpressaoPersonalizadaFortes::qrbnItemBeforePrint(bool& imprimir)
     const QString pedido = quVendaImpPer.FieldByName("NUMERO_PEDIDO").AsString();
     const int cod = quVendaImpPer.FieldByName("COD").AsInteger();
     g.observacaoItem = g.observacoes.value(Chave(pedido, cod));
+    g.medidasItem = g.medidas.value(Chave(pedido, cod));
+    const QString unidade = Campo("GRUNIDADEIMPRESSAO") ? Campo("GRUNIDADEIMPRESSAO")->AsString().trimmed() : QString();
+    g.unidadeMedida = unidade.isEmpty() && Campo("UNIDADE_MEDIDA") ? Campo("UNIDADE_MEDIDA")->AsString() : unidade;
     Objeto("qrlaAssinala")->Visible = Opcao("PVQTDEASSINALA") == "S";
     const QString grupo = quVendaImpPer.FieldByName("GRCODIGO").AsString().trimmed();
     if (!grupo.isEmpty() && Opcao("PVMEDIDAITEM") == "S") {
