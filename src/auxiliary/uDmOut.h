@@ -358,9 +358,12 @@ public:
     QString sCaminhoDravePreview;   // the path of the last connection
     void dbDravePreviewBeforeConnect(db::Database& banco);
     // The report as the PDF file of the program folder (the sibling renders it); a failure only informs.
+    // Refused, with a trace line, while an e-mail send holds the sending turn.
     void SalvaDpv(int relatorio, const QStringList& nomes, const QStringList& valores);
 
 private:
+    // SalvaDpv's work, for a caller that already holds the sending turn.
+    void GravaPdfDravePreview(int relatorio, const QStringList& nomes, const QStringList& valores);
     void LigaProdutoVendedor(TdmGlobal& dm);
     void LigaRequisicaoInformacao(TdmGlobal& dm);
     void LigaVisita(TdmGlobal& dm);

@@ -276,3 +276,49 @@ TEST_F(Agenda, UmEnvioDeCadaVezMesmoDuranteAPausa)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Agenda, PdfDoDravePreviewSozinhoTomaAVezDoEnvio)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    QList<QVariantList> pedidos;
+    gravador->Answer("Mor3Cpr70", "SalvarDravePreview", [&](QVariantList& a) {
+        pedidos << a;
+        return QVariant();
+    });
+    bGravaLog = true;
+    // on its own it asks for the PDF
+    O().SalvaDpv(5, {"FILIAL"}, {"01"});
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].value(0).toInt(), 5);
+    EXPECT_EQ(pedidos[0].value(4).toStringList(), QStringList{"FILIAL"});
+
+    // while a send pauses, a PDF asked by the event loop would replace the one the send attaches: refused
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'Ana', '')");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, MASQLUPDATENEG, "
+            "MAINTERVALOEMAIL, RPCODIGO) values (6, '@', 'Aviso', 'Olá <NOME>', "
+            "'SELECT NOME FROM AUGC0301 ORDER BY CODIGO_CLIENTE', '', '', 1, 7)");
+    bool chamado = false;
+    QTimer::singleShot(200, [&] {
+        chamado = true;
+        O().SalvaDpv(9, {}, {});
+    });
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 6, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_TRUE(chamado);
+    ASSERT_EQ(pedidos.size(), 2) << "the send's own PDF, asked under its turn; not the one of the pause";
+    EXPECT_EQ(pedidos[1].value(0).toInt(), 7);
+    EXPECT_EQ(caixa.Recebidas().size(), 1);
+    QFile log(ArquivoLogAtual());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains("Envio de e-mail em andamento"));
+
+    // once the send is over, it goes again
+    O().SalvaDpv(9, {}, {});
+    ASSERT_EQ(pedidos.size(), 3);
+    EXPECT_EQ(pedidos[2].value(0).toInt(), 9);
+}
+
+} // namespace
