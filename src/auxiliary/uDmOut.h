@@ -260,6 +260,7 @@ public:
     QueryOut quVeiculoIt{nullptr, nullptr, "quVeiculoIt"};     // AUGC20EVIV with the check item's columns
     QueryOut quVerificaIt{nullptr, nullptr, "quVerificaIt"};   // AUGC20IV, the check items
     QueryOut quVeicGru{nullptr, nullptr, "quVeicGru"};         // AUGC20EVGR with the group's DESCRICAO
+    db::Query quVeicItem{nullptr, nullptr, "quVeicItem"};      // a check item's lookup, prepared once
     db::UpdateSQL usVeiculo, usVeiculoEq, usVeiculoIt, usVerificaIt, usVeicGru;
     void CarregaVeiculo(int veiculo);
     void CarregaVeiculoItensVerificacao(int veiculo);
