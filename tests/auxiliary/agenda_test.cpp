@@ -322,3 +322,64 @@ TEST_F(Agenda, PdfDoDravePreviewSozinhoTomaAVezDoEnvio)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Agenda, TextosDosCamposERecusasDaRegra)
+{
+    O().CarregaSMS("@");
+    db::Query& a = O().quSMSAgenda;
+    a.Append();
+    a.FieldByName("MAMSGCODIGO").SetText("Total de Vendas do Dia");
+    EXPECT_EQ(a.FieldByName("MAMSGCODIGO").AsInteger(), 1);
+    a.FieldByName("MAMSGCODIGO").SetText("xyz");
+    EXPECT_EQ(a.FieldByName("MAMSGCODIGO").AsInteger(), 0);
+    a.FieldByName("MAFREQUENCIA").SetAsString("D");
+    EXPECT_EQ(a.FieldByName("MAFREQUENCIA").DisplayText(), QString::fromUtf8("Diário"));
+    a.FieldByName("MAATIVO").SetText("x");
+    EXPECT_EQ(a.FieldByName("MAATIVO").AsInteger(), 0);
+    EXPECT_EQ(O().DevolveIndiceArraySMS(QString::fromUtf8("Total de Compras do Mês")), 6);
+
+    // a rule's statements and its attachments' keys, each refused with its own text
+    struct Caso {
+        const char* atribuicao;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"MASQLUPDATEPOS", "Você deve informar o SQL Negativo."},
+        {"MASQLUPDATENEG", "Preencha todos os chaves referentes ao CR na aba \"Boleto\"."},
+        {"MABOLDOCUMENTO", "Preencha todos os chaves referentes a NFe na aba \"NFe\"."},
+    };
+    a.FieldByName("MAID").SetAsString("@");
+    a.FieldByName("MABOLANEXAR").SetAsString("S");
+    a.FieldByName("MANFEANEXAR").SetAsString("S");
+    for (const char* c : {"MABOLCLIENTE", "MABOLFILIAL", "MABOLSEQ", "MABOLBANCO", "MANFEDOCUMENTO", "MANFEFILIAL",
+                          "MANFEOPERACAO", "MANFECLIENTE"})
+        a.FieldByName(c).SetAsString("1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atribuicao);
+        a.FieldByName(c.atribuicao).SetAsString("1");
+        EXPECT_THROW(a.Post(), db::EAbort);
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(a.State(), db::DataSetState::dsInsert);
+    }
+    a.FieldByName("MANFESERIE").SetAsString("1");
+    a.Post();
+    // a row of kind "M" with no statements at all passes
+    a.Append();
+    a.FieldByName("MAID").SetAsString("M");
+    EXPECT_NO_THROW(a.Post());
+}
+
+TEST_F(Agenda, PdfDoDravePreviewQueFalhaAvisa)
+{
+    gravador->Answer("Mor3Cpr70", "SalvarDravePreview", [](QVariantList&) -> QVariant {
+        throw std::runtime_error("sem impressora");
+    });
+    O().SalvaDpv(5, {}, {});
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Exceção ao gerar PDF do DravePreview.\r")))
+        << tela->LastMessage().toStdString();
+    ++errosEsperados;
+}
+
+} // namespace

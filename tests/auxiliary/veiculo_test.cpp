@@ -337,3 +337,30 @@ TEST_F(Veiculo, ConsumoNoPeriodoPelasDatasDoMovimento)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Veiculo, GravarPneuChamaOGanchoComoSempreChamou)
+{
+    O().CarregaVeicPneu(-1);
+    O().quVeicPneu.Append();
+    O().quVeicPneu.Post();
+    O().CarregaVeicModelo(0, {});
+    O().quVeicMod.Append();
+    O().quVeicMod.FieldByName("ENDESCRICAO").SetAsString("Modelo A");
+    O().quVeicMod.Post();
+    O().quVeicModIt.Open();
+    O().quVeicModIt.Append();
+    O().quVeicModIt.Post();
+    auto ganchos = [this](const char* dataset) {
+        QStringList g;
+        for (const siblings::CallRecord& r : Chamadas("Mor3Cpr70", "DrvDevVerificarEvento"))
+            if (r.args.value(0).toString() == dataset && r.args.value(2).toString().startsWith("AFTER"))
+                g << r.args.value(2).toString();
+        return g;
+    };
+    EXPECT_EQ(ganchos("quVeicPneu"), QStringList{"AFTERDELETE"}) << "the name the tyre's after-post has always sent";
+    EXPECT_EQ(ganchos("quVeicModIt"), QStringList{"AFTERPOST"});
+}
+
+} // namespace
