@@ -383,3 +383,77 @@ TEST_F(Agenda, PdfDoDravePreviewQueFalhaAvisa)
 }
 
 } // namespace
+
+#include "platform/report/Export.h"
+
+namespace {
+
+// A one-page PDF, as the report package writes it.
+void EscrevePdf(const QString& arquivo)
+{
+    report::PreparedReport r;
+    r.Title = "Relatório";
+    report::Page p;
+    p.size = QSizeF(210, 297);
+    r.Pages.push_back(p);
+    report::ExportPdf(r, arquivo);
+}
+
+TEST_F(Agenda, StatusDoPagamentoTrocaAsMarcasEMarcaEnviado)
+{
+    Empresa("NOME = 'Empresa Teste'");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAFREQUENCIA, MASQLUPDATEPOS, MASQLUPDATENEG) "
+            "values (1, 'E', 'Status do Pagamento', 'D', '', '')");
+    LinhaAgenda l = Linha("E");
+    l.titulo = "Status do Pagamento";
+    l.nomeCliente = "Ana";
+    l.mensagem = "Pagamento de #NOMECLIENTE# recebido na #NOMEEMPRESA#.";
+    EXPECT_EQ(Mensagem(l), "Pagamento de Ana recebido na Empresa Teste.");
+    EXPECT_EQ(Valor("select MAFREQUENCIA from AUGC34MA").toString(), "I");
+}
+
+TEST_F(Agenda, EmailEstaticoDoRelatorioLevaOPdfEApagaDepois)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    QString pdf;
+    gravador->Answer("Mor3Cpr70", "SalvarDravePreview", [&](QVariantList& a) {
+        pdf = a.value(3).toString();
+        EscrevePdf(pdf);
+        return QVariant();
+    });
+    LinhaAgenda l = Linha("C");
+    l.titulo = "Relatório do dia";
+    l.numeroRegistros = 1;
+    l.relatorio = 5;
+    O().EnviaEmailEstatico(l, "gerente@empresa.com", dm->Database1, dm->IBTransaction1);
+    ASSERT_EQ(caixa.Recebidas().size(), 1);
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("Morvanto_Preview.pdf"));
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("gerente@empresa.com"));
+    EXPECT_FALSE(pdf.isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf)) << "the attachment goes after the send";
+}
+
+TEST_F(Agenda, RegraComRelatorioAuxiliarAnexaOsDoisArquivos)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    gravador->Answer("Mor3Cpr70", "SalvarDravePreview", [&](QVariantList&) { return QVariant(); });
+    gravador->Answer("Mor3Cpr70", "RetornarRelatorioAuxiliar", [&](QVariantList&) {
+        QDir().mkpath(pasta.filePath("DrvTemp"));
+        for (int n : {0, 1})
+            EscrevePdf(pasta.filePath(QString("DrvTemp/Morvanto_Preview%1.pdf").arg(n)));
+        return QVariant(1);
+    });
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, MASQLUPDATENEG, "
+            "RPCODIGO) values (8, '@', 'Relatórios', 'Seguem', 'SELECT CODIGO FROM ACEC1101 WHERE CODIGO = ''P1''', "
+            "'', '', 5)");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 8, dm->Database1, dm->IBTransaction1, {}, {});
+    ASSERT_EQ(caixa.Recebidas().size(), 1);
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("Morvanto_Preview0.pdf"));
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("Morvanto_Preview1.pdf"));
+}
+
+} // namespace
