@@ -310,3 +310,42 @@ TEST_F(Pmc, SelecaoMostradaAoDetectarErroSQL)
 }
 
 } // namespace
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+TEST_F(Pmc, ModuloDeCargaCriaATabelaDosContainersQueFalta)
+{
+    // an older database: the movement table is complete, the containers' table never came
+    {
+        db::Database outra;
+        outra.DatabaseName = caminhoBanco;
+        outra.Params = test::EmbeddedParams();
+        outra.Open();
+        db::Transaction tr(&outra);
+        tr.StartTransaction();
+        db::Query q(&outra, &tr);
+        q.SetSQLText("drop table ACOC81PMIT");
+        q.ExecSQL();
+        tr.Commit();
+        outra.Close();
+    }
+    test::FechaConexoes();
+    ASSERT_FALSE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", {}));
+    TdmReci r;
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", {}));
+    for (const char* c : {"PMITCODIGO", "PMITTIPO"})
+        EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", c)) << c;
+    EXPECT_EQ(Valor("select count(*) from rdb$relation_constraints where rdb$relation_name = 'ACOC81PMIT' and "
+                    "rdb$constraint_type = 'PRIMARY KEY'")
+                  .toInt(),
+              1);
+    const QString colunas = "select count(*) from rdb$relation_fields where rdb$relation_name = 'ACOC81PMIT'";
+    EXPECT_EQ(Valor(colunas).toInt(), 4);
+    // on a complete database nothing changes
+    TdmReci outra;
+    EXPECT_EQ(Valor(colunas).toInt(), 4);
+}
+
+} // namespace
