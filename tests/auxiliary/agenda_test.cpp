@@ -457,3 +457,41 @@ TEST_F(Agenda, RegraComRelatorioAuxiliarAnexaOsDoisArquivos)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Agenda, ComandoExternoRecebeOValorInteiroESemServidorRodaANegativa)
+{
+    auto caixa = std::make_unique<test::CaixaSmtp>();
+    ASSERT_GT(caixa->Porta(), 0);
+    ASSERT_TRUE(caixa->GravaConta(pasta.filePath("CfgEmail.ini"), "agenda@empresa.com", "Agenda"));
+    const QString eco = pasta.filePath("eco_argumentos");
+    {
+        QFile f(eco);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QString("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> %1; done\n").arg(pasta.filePath("args.txt")).toUtf8());
+    }
+    QFile::setPermissions(eco, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00001', 'D''Ávila', '')");
+    Executa("insert into AUGC34MA (MACODIGO, MAID, MATEXTO, MAMENSAGEM, MASQLSELECAO, MASQLUPDATEPOS, MASQLUPDATENEG, "
+            "MASATELITE) values (9, '@', 'Aviso', 'Olá <NOME>', "
+            "'SELECT NOME FROM AUGC0301 WHERE EMAIL = '''' ORDER BY CODIGO_CLIENTE', "
+            "'UPDATE AUGC0301 SET EMAIL = ''S'' WHERE NOME = ''<NOME>''', "
+            "'UPDATE AUGC0301 SET EMAIL = ''E'' WHERE NOME = ''<NOME>''', '" + eco + " \"<NOME>\"')");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 9, dm->Database1, dm->IBTransaction1, {}, {});
+    ASSERT_EQ(caixa->Recebidas().size(), 1);
+    QFile args(pasta.filePath("args.txt"));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()), QString::fromUtf8("D'Ávila\n")) << "one argument, no shell";
+    EXPECT_EQ(Valor("select EMAIL from AUGC0301 where CODIGO_CLIENTE = '00001'").toString(), "S");
+
+    // with the mail server gone the row takes the negative statement, and the call returns
+    caixa.reset();
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME, EMAIL) values ('00003', 'Bia', '')");
+    O().EnviaEmailDinamico("TfmSMSAgenda", "cliente@empresa.com", 9, dm->Database1, dm->IBTransaction1, {}, {});
+    EXPECT_EQ(Valor("select EMAIL from AUGC0301 where CODIGO_CLIENTE = '00003'").toString(), "E");
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 1) << "the failed send is recorded";
+    errosEsperados = 1;
+}
+
+} // namespace

@@ -349,3 +349,24 @@ TEST_F(Pmc, ModuloDeCargaCriaATabelaDosContainersQueFalta)
 }
 
 } // namespace
+
+#include "products/dmCompras.h"
+
+namespace {
+
+TEST_F(Pmc, EntradaNovaTomaAOrdemDeCompraAberta)
+{
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO) values (345, '01', '00001', 'O')");
+    ASSERT_NE(dmCompras(), nullptr);
+    dmCompras()->CarregarCompras(345);
+    O().CarregaPMC(0, 0, 1, "M");
+    P().Append();
+    EXPECT_EQ(P().FieldByName("OCCODIGO").AsInteger(), 345);
+    P().Cancel();
+    dmCompras()->quCompra.Close();
+    P().Append();
+    EXPECT_EQ(P().FieldByName("OCCODIGO").AsInteger(), 0);
+    P().Cancel();
+}
+
+} // namespace
