@@ -67,6 +67,9 @@ void TdmOut::dbDravePreviewBeforeConnect(db::Database& banco)
     QString caminho = linhas.size() >= 5 ? linhas[4].trimmed() : QString();
     if (caminho.isEmpty())
         caminho = "DadosDPV.gdb";
+    // a local relative path names a file of the program folder, not of whatever folder the process runs in
+    if (!caminho.contains(':') && QDir::isRelativePath(caminho))
+        caminho = ArquivoPrograma(caminho);
     banco.DatabaseName = caminho;
     sCaminhoDravePreview = caminho;
     banco.Params << "user_name=" + usuario << "password=" + IbPassword;

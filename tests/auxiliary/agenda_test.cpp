@@ -159,8 +159,9 @@ TEST_F(Agenda, BancoDoDravePreviewPeloArqCam)
         QStringList linhas;
         QString login, usuarioEsperado, caminho;
     } casos[] = {
-        {{"[Banco_Dados]", "srv:/dados/mor.fdb", "JOAO", "[Banco_Dados_DravePreview]"}, "MARIA", "MARIA", "DadosDPV.gdb"},
-        {{"[Banco_Dados]", "srv:/dados/mor.fdb"}, "", "SYSDBA", "DadosDPV.gdb"},
+        {{"[Banco_Dados]", "srv:/dados/mor.fdb", "JOAO", "[Banco_Dados_DravePreview]"}, "MARIA", "MARIA",
+         ArquivoPrograma("DadosDPV.gdb")},
+        {{"[Banco_Dados]", "srv:/dados/mor.fdb"}, "", "SYSDBA", ArquivoPrograma("DadosDPV.gdb")},
         {{"[Banco_Dados]", "x", "JOAO", "[Banco_Dados_DravePreview]", "srv:/dados/dpv.fdb"}, "", "JOAO", "srv:/dados/dpv.fdb"},
     };
     bGravaLog = true;
@@ -492,6 +493,49 @@ TEST_F(Agenda, ComandoExternoRecebeOValorInteiroESemServidorRodaANegativa)
     EXPECT_EQ(Valor("select EMAIL from AUGC0301 where CODIGO_CLIENTE = '00003'").toString(), "E");
     EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), 1) << "the failed send is recorded";
     errosEsperados = 1;
+}
+
+} // namespace
+
+#include "support/ModeloNovoBanco.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+TEST_F(Agenda, PesquisaDosRelatoriosNoBancoDoDravePreview)
+{
+    // the report package's own database, which this module only reads: its table made here as the package makes it
+    ASSERT_TRUE(test::CopiaModeloNovo(pasta.filePath("DadosDPV.gdb"), {}));
+    {
+        db::Database rp;
+        rp.DatabaseName = pasta.filePath("DadosDPV.gdb");
+        rp.Params = test::EmbeddedParams();
+        rp.Open();
+        for (const char* sql : {"create table AUGC99RP (RPCODIGO integer not null primary key, RPCLASSIFICACAO varchar(1), "
+                                "RPTITULO varchar(50), RPDESCRICAO varchar(200), RPDATAALTERACAO timestamp, "
+                                "RPDATAINSERCAO timestamp)",
+                                "insert into AUGC99RP (RPCODIGO, RPTITULO) values (1, 'Vendas')",
+                                "insert into AUGC99RP (RPCODIGO, RPTITULO) values (2, 'Compras')"}) {
+            db::Transaction tr(&rp);
+            tr.StartTransaction();
+            db::Query q(&rp, &tr);
+            q.SetSQLText(sql);
+            q.ExecSQL();
+            tr.Commit();
+        }
+        rp.Close();
+    }
+    Arquivo("ArqCam.ini", {"[Banco_Dados]", "x", "SYSDBA", "[Banco_Dados_DravePreview]"});
+    const QString usuario = IbUserName;
+    IbUserName = "SYSDBA";
+    db::Query& q = O().quRPPesquisa;
+    q.Open();
+    EXPECT_EQ(O().dbDravePreview.DatabaseName, pasta.filePath("DadosDPV.gdb"));
+    q.FetchAll();
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.Close();
+    EXPECT_FALSE(O().dbDravePreview.Connected()) << "closing the list closes the report database";
+    IbUserName = usuario;
 }
 
 } // namespace
