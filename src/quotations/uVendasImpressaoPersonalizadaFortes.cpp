@@ -285,6 +285,9 @@ void TfmVendasImpressaoPersonalizadaFortes::GerarImpressaoPedidoVenda(const QStr
             }
         } else {
             documento->Text = "Pedido de Vendas";
+            // the quotation layout a quotation print left behind is not an order's (as the other order print does)
+            if (sIdImpPV == "6")
+                sIdImpPV = "5";
             if (sIdImpPV == "12")
                 r.FindBand("qrbnTitulo")->Kind = report::BandKind::PageHeader;
         }

@@ -60,7 +60,6 @@ TEST_F(ImpressaoFortesLinhas, OrcamentoNoLayout6ComTituloNomeEItensNoPDF)
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
 
     // an order afterwards prints on the order layout again
-    sIdImpPV.clear();
     auto pedido = Gera();
     EXPECT_EQ(pedido->IdLayout(), "5");
     EXPECT_EQ(Impresso(pedido->rlVendasImpressaoPersonalizadaFortes.Prepare(), "qrlaPedidoVenda")->text, "Pedido de Vendas");
