@@ -238,7 +238,8 @@ TEST_F(Romaneio, RelatorioAgrupaAsNotasPorRomaneio)
     ASSERT_EQ(p.PageCount(), 1);
     const QString textos = p.PageTexts(0).join("|");
     for (const char* t : {"Relatório de Romaneio", "Filtros: Período 01/03/24 a 31/03/24", "Romaneio: 1",
-                          "Transportador: Transportes Rápidos", "Cliente Dois", "000010", "Página:1/1"})
+                          "Transportador: Transportes Rápidos", "Cliente Dois", "000010", "Página:1/1", "Emissão: ",
+                          "Documento", "Cliente", "Cidade", "Volume", "Endereço", "Data"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << "\n" << textos.toStdString();
 }
 
