@@ -1,18 +1,21 @@
 // "Todos os itens" of a vehicle over 300 check items through the data module, against the statements each item
 // needs run bare in the same process: the insert of the vehicle's item row, the three lookups of the item's
-// change, the commit-retain, the refresh of the row with its join, plus the reopening of the item list. Each
-// run takes a vehicle of its own. Prints the ratio; aim: within 2x.
+// change, the commit-retain, the refresh of the row with its join, the calculated next check, plus the
+// reopening of the item list. A second baseline does the module's own work bare (its change reads the three
+// values with one lookup). Each run takes a vehicle of its own. Prints both ratios; aim: within 2x.
 #include "ApoioBench.h"
 #include "RazaoDeTempos.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
+#include "platform/db/FieldFormat.h"
 #include "platform/db/db.h"
 #include "support/ModeloNovoBanco.h"
 #include "support/SessaoTeste.h"
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -69,7 +72,19 @@ void Modulo(benchmark::State& state)
     }
 }
 
-void Base(benchmark::State& state)
+// The next check as the item's calculated field writes it.
+QString ProximaVerificacao(db::Query& q)
+{
+    const QString tipo = q.FieldByName("IVFREQTIPO").AsString();
+    const double freq = q.FieldByName("IVFREQ").AsFloat();
+    if (tipo == "K")
+        return db::FormatFloat("###,###,###,###,##0.00", q.FieldByName("EVIVULTIMAKM").AsFloat() + freq);
+    if (tipo == "P" && !q.FieldByName("EVIVULTIMADATA").IsNull())
+        return q.FieldByName("EVIVULTIMADATA").AsDate().addDays(std::llround(freq)).toString("dd/MM/yy");
+    return {};
+}
+
+void Bare(benchmark::State& state, int buscas)
 {
     const QString item = "select it.EVCODIGO, it.IVCODIGO, it.EVIVULTIMAKM, it.EVIVULTIMADATA, iv.IVDESCRICAO, "
                          "iv.IVFREQ, iv.IVFREQTIPO from AUGC20EVIV it left join AUGC20IV iv on iv.IVCODIGO = it.IVCODIGO";
@@ -87,7 +102,7 @@ void Base(benchmark::State& state)
         refresca.SetSQLText(item + " where it.EVCODIGO = :V and it.IVCODIGO = :I");
         for (; !lista.Eof(); lista.Next()) {
             const int i = lista.FieldByName("IVCODIGO").AsInteger();
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < buscas; ++k) {
                 busca.ParamByName("IVCODIGO").SetAsInteger(i);
                 busca.Open();
                 benchmark::DoNotOptimize(busca.Fields(0).AsString());
@@ -100,7 +115,7 @@ void Base(benchmark::State& state)
             refresca.ParamByName("V").SetAsInteger(v);
             refresca.ParamByName("I").SetAsInteger(i);
             refresca.Open();
-            benchmark::DoNotOptimize(refresca.Fields(0).AsInteger());
+            benchmark::DoNotOptimize(ProximaVerificacao(refresca));
             refresca.Close();
         }
         lista.Close();
@@ -112,6 +127,9 @@ void Base(benchmark::State& state)
     }
 }
 
+void Base(benchmark::State& state) { Bare(state, 3); }
+void MesmoTrabalho(benchmark::State& state) { Bare(state, 1); }
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,12 +139,14 @@ int main(int argc, char** argv)
     QTemporaryDir pasta;
     Prepara(pasta.path());
     benchmark::RegisterBenchmark("Base/itens_verificacao", Base)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MesmoTrabalho/itens_verificacao", MesmoTrabalho)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Modulo/todos_os_itens", Modulo)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     TemposDasRodadas relatorio;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
     Metas metas;
     metas.Razao("modulo/base", relatorio.Razao("Modulo", "Base"), 2);
+    metas.Razao("modulo/mesmo_trabalho", relatorio.Razao("Modulo", "MesmoTrabalho"), 2);
     benchmark::Shutdown();
     dm.reset();
     return metas.Final();

@@ -260,6 +260,7 @@ public:
     QueryOut quVeiculoIt{nullptr, nullptr, "quVeiculoIt"};     // AUGC20EVIV with the check item's columns
     QueryOut quVerificaIt{nullptr, nullptr, "quVerificaIt"};   // AUGC20IV, the check items
     QueryOut quVeicGru{nullptr, nullptr, "quVeicGru"};         // AUGC20EVGR with the group's DESCRICAO
+    db::Query quVeicItem{nullptr, nullptr, "quVeicItem"};      // a check item's lookup, prepared once
     db::UpdateSQL usVeiculo, usVeiculoEq, usVeiculoIt, usVerificaIt, usVeicGru;
     void CarregaVeiculo(int veiculo);
     void CarregaVeiculoItensVerificacao(int veiculo);
@@ -358,9 +359,12 @@ public:
     QString sCaminhoDravePreview;   // the path of the last connection
     void dbDravePreviewBeforeConnect(db::Database& banco);
     // The report as the PDF file of the program folder (the sibling renders it); a failure only informs.
+    // Refused, with a trace line, while an e-mail send holds the sending turn.
     void SalvaDpv(int relatorio, const QStringList& nomes, const QStringList& valores);
 
 private:
+    // SalvaDpv's work, for a caller that already holds the sending turn.
+    void GravaPdfDravePreview(int relatorio, const QStringList& nomes, const QStringList& valores);
     void LigaProdutoVendedor(TdmGlobal& dm);
     void LigaRequisicaoInformacao(TdmGlobal& dm);
     void LigaVisita(TdmGlobal& dm);

@@ -2,6 +2,7 @@
 // e-commerce notices and e-mail rules driven by a selection), the texts its messages are built from and the two
 // senders. Nothing here runs the agenda at its hours: the agenda window sends when asked.
 #include "auxiliary/uDmOut.h"
+#include "auxiliary/uDmOutEnvioInterno.h"
 #include "auxiliary/uDmOutCampos.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
@@ -252,19 +253,6 @@ QStringList AgendaLista(const QString& texto)
 }
 
 // The pause and the outside command keep the event loop running, so a second send could start meanwhile:
-// one sender at a time in the process (they share the one preview file).
-bool envioEmAndamento = false;
-
-struct VezDoEnvio {
-    bool minha = !envioEmAndamento;
-    VezDoEnvio() { envioEmAndamento = true; }
-    ~VezDoEnvio()
-    {
-        if (minha)
-            envioEmAndamento = false;
-    }
-};
-
 void AgendaPausa(int segundos)
 {
     if (segundos <= 0)
@@ -457,6 +445,18 @@ QString TdmOut::RetornaMensagem(const LinhaAgenda& l, bool confirmar, db::Databa
     return mensagem;
 }
 
+namespace {
+bool envioEmAndamento = false;
+} // namespace
+
+VezDoEnvio::VezDoEnvio() : minha(!envioEmAndamento) { envioEmAndamento = true; }
+
+VezDoEnvio::~VezDoEnvio()
+{
+    if (minha)
+        envioEmAndamento = false;
+}
+
 void TdmOut::EnviaEmailEstatico(const LinhaAgenda& l, const QString& destinatarios, db::Database& banco,
                                 db::Transaction& transacao)
 {
@@ -565,7 +565,7 @@ void TdmOut::EnviaEmailDinamico(const QString& chamador, const QString& destinat
             const QStringList imagens = AgendaLista(textos[6]);
             const int relatorio = qRegra->FieldByName("RPCODIGO").AsInteger();
             if (relatorio > 0) {
-                SalvaDpv(relatorio, nomesFiltro, valoresFiltro);
+                GravaPdfDravePreview(relatorio, nomesFiltro, valoresFiltro);   // under this send's turn
                 QVariantList a{relatorio};
                 if (siblings::Call("Mor3Cpr70", "RetornarRelatorioAuxiliar", a).toInt() < 1) {
                     if (QFile::exists(ArquivoPreviewDrave()))

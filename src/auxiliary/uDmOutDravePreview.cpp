@@ -2,6 +2,7 @@
 // report rendered as a PDF file by the sibling package for the agenda's e-mails.
 #include "auxiliary/uDmOut.h"
 #include "auxiliary/uDmOutCampos.h"
+#include "auxiliary/uDmOutEnvioInterno.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/siblings/Siblings.h"
@@ -66,6 +67,9 @@ void TdmOut::dbDravePreviewBeforeConnect(db::Database& banco)
     QString caminho = linhas.size() >= 5 ? linhas[4].trimmed() : QString();
     if (caminho.isEmpty())
         caminho = "DadosDPV.gdb";
+    // a local relative path names a file of the program folder, not of whatever folder the process runs in
+    if (!caminho.contains(':') && QDir::isRelativePath(caminho))
+        caminho = ArquivoPrograma(caminho);
     banco.DatabaseName = caminho;
     sCaminhoDravePreview = caminho;
     banco.Params << "user_name=" + usuario << "password=" + IbPassword;
@@ -77,6 +81,17 @@ void TdmOut::dbDravePreviewBeforeConnect(db::Database& banco)
 void TdmOut::SalvaDpv(int relatorio, const QStringList& nomes, const QStringList& valores)
 {
     TraceScope t("[TdmOut.SalvaDpv]");
+    // the PDF is the one file a running send attaches: not while one is sending
+    const VezDoEnvio vez;
+    if (!vez.minha) {
+        t("Envio de e-mail em andamento");
+        return;
+    }
+    GravaPdfDravePreview(relatorio, nomes, valores);
+}
+
+void TdmOut::GravaPdfDravePreview(int relatorio, const QStringList& nomes, const QStringList& valores)
+{
     try {
         QDir().mkpath(sCaminhoSistema + "DrvTemp");
         QVariantList a{relatorio, 0, QString("Pdf"), ArquivoPreviewDrave(), nomes, valores};

@@ -180,6 +180,11 @@ void TdmOut::LigaRomaneio()
     quNotas_Romaneio.FieldByName("DOCUMENTO").OnChange = [this](db::Field& f) {
         if (f.AsString().trimmed().isEmpty())
             return;
+        // document numbers are numbers: a typed text that is none finds no document
+        bool numero = false;
+        f.AsString().trimmed().toLongLong(&numero);
+        if (!numero)
+            return;
         db::Query q(&dm_.Database1, &dm_.IBTransaction1, "quDocumentoRomaneio");
         q.SetSQLText(QString(romSQLDocumento) +
                      (dm_.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 44 ? " and me.LOCAL_DOC = 'E1'" : "") +

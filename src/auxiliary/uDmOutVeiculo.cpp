@@ -142,7 +142,7 @@ const bool veicJanelaRegistrada = [] {
 
 void TdmOut::LigaVeiculo()
 {
-    ConectaOut({&quVeiculo, &quVeiculoEq, &quVeiculoIt, &quVerificaIt, &quVeicGru});
+    ConectaOut({&quVeiculo, &quVeiculoEq, &quVeiculoIt, &quVerificaIt, &quVeicGru, &quVeicItem});
 
     // ---- the register
     quVeiculo.SetSQLText(veicSQLVeiculo);
@@ -253,14 +253,17 @@ void TdmOut::LigaVeiculo()
         ds.FieldByName("EVIVULTIMAKM").SetAsFloat(0);
         ds.FieldByName("EVIVULTIMADATA").SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     };
-    quVeiculoIt.FieldByName("IVCODIGO").OnChange = [](db::Field& f) {
-        db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quVeicItem");
-        q.SetSQLText(veicSQLItem);
+    quVeicItem.SetSQLText(veicSQLItem);
+    quVeiculoIt.FieldByName("IVCODIGO").OnChange = [this](db::Field& f) {
+        // one statement for every item typed or inserted: "Todos os itens" changes it once per check item
+        db::Query& q = quVeicItem;
+        q.Close();
         q.ParamByName("IVCODIGO").SetAsInteger(f.AsInteger());
         q.Open();
         db::DataSet& ds = f.Owner();
         for (const char* c : {"IVDESCRICAO", "IVFREQ", "IVFREQTIPO"})
             ds.FieldByName(c).SetValue(q.IsEmpty() ? QVariant() : q.FieldByName(c).AsVariant());
+        q.Close();
     };
     quVeiculoIt.OnCalcFields = [](db::DataSet& ds) {
         const QString tipo = ds.FieldByName("IVFREQTIPO").AsString();

@@ -498,6 +498,8 @@ void TqrVendasImpressaoPersonalizada::CarregaLinhas()
         l.fonteTamanho = q.FieldByName("IPFONTETAMANHO").AsFloat();
         l.horizontal = q.FieldByName("IPHORIZONTAL").AsFloat();
         l.vertical = q.FieldByName("IPVERTICAL").AsFloat();
+        l.altura = q.FieldByName("IPALTURA").AsFloat();
+        l.mascara = q.FieldByName("IPMASCARA").AsString();
         const QString chave = l.nome.toUpper();
         if (!linhas_.contains(chave))
             linhas_.insert(chave, l);
@@ -510,7 +512,8 @@ LinhaLayoutImpressao TqrVendasImpressaoPersonalizada::Linha(const QString& compo
     return linhas_.value(componente.toUpper());
 }
 
-bool TqrVendasImpressaoPersonalizada::ColunaValida(const LinhaLayoutImpressao& l, QString& coluna)
+bool ColunaValida(const LinhaLayoutImpressao& l, db::Query& impressao, const QHash<QString, QString>& tabelasDoAlias,
+                  QString& coluna)
 {
     static const QRegularExpression identificador("^[A-Za-z_][A-Za-z0-9_$]*$");
     if (!identificador.match(l.campoFisico).hasMatch() || (!l.tabela.isEmpty() && !identificador.match(l.tabela).hasMatch()))
@@ -518,29 +521,28 @@ bool TqrVendasImpressaoPersonalizada::ColunaValida(const LinhaLayoutImpressao& l
     if (l.tabela.isEmpty()) {
         // no table: only a column the statement already selects
         coluna = l.campoFisico;
-        return quVendaImpPer.FindField(l.campoFisico) != nullptr;
+        return impressao.FindField(l.campoFisico) != nullptr;
     }
     QString tabela = l.tabela.toUpper(), alias;
-    const auto& aliases = TabelasDoAlias();
-    if (aliases.contains(tabela)) {
+    if (tabelasDoAlias.contains(tabela)) {
         alias = tabela.toLower();
-        tabela = aliases.value(tabela);
+        tabela = tabelasDoAlias.value(tabela);
     } else {
-        for (auto it = aliases.begin(); it != aliases.end(); ++it)
-            if (it.value() == tabela && (variante_ == Variante::Principal || it.key() != "VO")) {
+        for (auto it = tabelasDoAlias.begin(); it != tabelasDoAlias.end(); ++it)
+            if (it.value() == tabela) {
                 alias = it.key().toLower();
                 break;
             }
     }
-    if (alias.isEmpty() || (alias == "vo" && variante_ != Variante::Principal))
+    if (alias.isEmpty())
         return false;
     if (!dmGlobal->VerificaExistenciaTabelaCampo(tabela, l.campoFisico.toUpper()))
         return false;
     coluna = alias + "." + l.campoFisico;
-    if (!TdmGlobal::ExisteTField(l.campoFisico, quVendaImpPer)) {
-        quVendaImpPer.Close();
-        TdmGlobal::AlocaSelect(coluna, quVendaImpPer);
-        dmGlobal->CriarTField(l.campoFisico, tabela, l.campoFisico, {}, quVendaImpPer);
+    if (!TdmGlobal::ExisteTField(l.campoFisico, impressao)) {
+        impressao.Close();
+        TdmGlobal::AlocaSelect(coluna, impressao);
+        dmGlobal->CriarTField(l.campoFisico, tabela, l.campoFisico, {}, impressao);
     }
     return true;
 }
@@ -588,7 +590,10 @@ void TqrVendasImpressaoPersonalizada::AplicaLinhas()
         const LinhaLayoutImpressao l = Linha(o->Name);
         if (o->Kind == K::DataText && principal && !l.campoFisico.isEmpty()) {
             QString coluna;
-            if (!ColunaValida(l, coluna)) {
+            QHash<QString, QString> aliases = TabelasDoAlias();
+            if (!principal)
+                aliases.remove("VO");
+            if (!ColunaValida(l, quVendaImpPer, aliases, coluna)) {
                 // user-edited text never reaches the statement: the component stays out of the print
                 o->Enabled = false;
                 recusadas_ << o->Name;

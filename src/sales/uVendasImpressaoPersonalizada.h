@@ -18,9 +18,16 @@ struct DadosItensImpressao;
 // One row of a layout as a print reads it (no row: zero and empty).
 struct LinhaLayoutImpressao {
     bool existe = false;
-    QString nome, campoNome, fonte, fonteCor, assumeTexto, campoFisico, tabela;
-    double tamanho = 0, fonteTamanho = 0, horizontal = 0, vertical = 0;
+    QString nome, campoNome, fonte, fonteCor, assumeTexto, campoFisico, tabela, mascara;
+    double tamanho = 0, fonteTamanho = 0, horizontal = 0, vertical = 0, altura = 0;
 };
+
+// A layout row's column for a print statement: identifiers only, and a column of the database. Without a table
+// only a column the dataset already has; with one, the column is brought into the statement (qualified by the
+// alias `tabelasDoAlias` gives the table, by alias or table name) when the dataset lacks it. False, nothing
+// changed, when the row names no such column.
+bool ColunaValida(const LinhaLayoutImpressao& l, db::Query& impressao, const QHash<QString, QString>& tabelasDoAlias,
+                  QString& coluna);
 
 class TqrVendasImpressaoPersonalizada : public report::Report {
 public:
@@ -57,7 +64,6 @@ private:
     void CarregaLinhas();
     void AplicaLinhas();
     void LegendaLiteral(report::ReportObject& o, const QString& legenda);
-    bool ColunaValida(const LinhaLayoutImpressao& l, QString& coluna);
     void PrimeiraImpressao();
     void qrbnTituloBeforePrint();
     void qrbnItemBeforePrint(bool& imprimir);

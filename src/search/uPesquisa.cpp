@@ -645,9 +645,12 @@ void TfmPesquisa::dsPesquisaDataChange()
     }
     // 2. what remains of the purchase item
     if (tpdTipoCorrente == tpdComprasItemFilial) {
+        // on the window's own transaction: the rows typed here count before the window's closing commits them
+        db::Query soma(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quRestanteCompra");
         const int usado = dmGlobal->CarregaNumeroInteiro(
             "sum(ocflQuantidade)", "ACOC80OCFL",
-            "Where ocCodigo = " + QString::number(CompraCodigo) + " and ocitSequencia = " + QString::number(CompraSequencia));
+            "Where ocCodigo = " + QString::number(CompraCodigo) + " and ocitSequencia = " + QString::number(CompraSequencia),
+            &soma);
         DefineTextoPainel(*this, 0, "Restante: " + db::FormatFloat("0", QuantidadeCompra - usado));
     }
     // 3. the measured totals of one company

@@ -223,3 +223,150 @@ TEST_F(Pmc, ModuloDeCargaNaoFalhaComAsTabelasProntasNemSemConexao)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pmc, CamposCalculadosDoTrajeto)
+{
+    struct Caso {
+        const char *saida, *volta;
+        double litros, partida, chegada, litrosDestino;
+        double km;
+        const char* tempo;
+        QVariant media;   // null: empty
+        double mediaDestino;
+    };
+    const Caso casos[] = {
+        {"08:00", "09:30", 10, 1000, 1100, 0, 100, "01:30", 3.0, 0},        // the minute part, as it has always been
+        {"08:00", "10:00", 10, 1000, 1100, 0, 100, "02:00", 10.0, 0},
+        {"08:00", "08:00", 10, 1000, 1100, 20, 100, "0", 10.0, 5},
+        {"08:00", "08:00", 10, 1100, 1000, 0, 0, "0", QVariant(), 0},
+    };
+    O().CarregaPMC(0, 0, 1, "M");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.saida) + "-" + c.volta + " " + std::to_string(c.chegada));
+        P().Append();
+        P().FieldByName("PMHORASAIDA").SetText(c.saida);
+        P().FieldByName("PMHORAENTRADA").SetText(c.volta);
+        P().FieldByName("PMLITROS").SetAsFloat(c.litros);
+        P().FieldByName("PMODOMETRO").SetAsFloat(c.partida);
+        P().FieldByName("PMDESTINOODOMETRO").SetAsFloat(c.chegada);
+        P().FieldByName("PMDESTINOLITROS").SetAsFloat(c.litrosDestino);
+        P().Post();
+        P().Refresh();
+        EXPECT_DOUBLE_EQ(P().FieldByName("PercorridoKM").AsFloat(), c.km);
+        EXPECT_EQ(P().FieldByName("PercorridoMin").AsString(), c.tempo);
+        if (c.media.isNull())
+            EXPECT_TRUE(P().FieldByName("PercorridoMedia").IsNull());
+        else
+            EXPECT_DOUBLE_EQ(P().FieldByName("PercorridoMedia").AsFloat(), c.media.toDouble());
+        EXPECT_DOUBLE_EQ(P().FieldByName("MediaDestinoLitros").AsFloat(), c.mediaDestino);
+    }
+}
+
+TEST_F(Pmc, ContratoDoVeiculoNaDataDaEntradaEPrimeiroContainer)
+{
+    Empresa("ATOPCAOCONTRATO = 'P'");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO, ACEVDATAINICIO) "
+            "values (1, 7, 1, 'A', '2024-03-01')");
+    O().CarregaPMC(0, 0, 1, "M");
+    for (const auto& [data, contrato] : {std::pair{"15/03/24", 7}, std::pair{"20/02/24", 0}}) {
+        SCOPED_TRACE(data);
+        P().Append();
+        P().FieldByName("EVCODIGO").SetAsInteger(1);
+        P().FieldByName("PMDATA").SetText(data);
+        P().Post();
+        EXPECT_EQ(Valor("select ACCODIGO from ACOC81PM where PMCODIGO = " + P().FieldByName("PMCODIGO").AsString())
+                      .toInt(),
+                  contrato);
+    }
+    // the first container of an empty register
+    db::Query& c = O().quContainer;
+    c.Open();
+    c.Append();
+    c.Post();
+    EXPECT_EQ(c.FieldByName("PMITCODIGO").AsString(), "1");
+}
+
+TEST_F(Pmc, ContainerLevadoAoParceiroDoDestino)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00003', 'F', 'Aterro Sul')");
+    Executa("insert into ACOC81PMIT (PMITCODIGO, PMITTIPO) values ('C1', 'P')");
+    Executa("insert into ACOC81PM (PMCODIGO, PMDATA, FOCODIGO, PMDESTINO, PMDESTINOTIPO, PMCONTAINERRETIRA) "
+            "values (1, '2024-03-02', '00001', '00003', 'F', 'C1')");
+    db::Query& c = O().quContainer;
+    c.Open();
+    EXPECT_EQ(c.FieldByName("PMITUltimaLocalizacao").AsString(), "Aterro Sul");
+}
+
+TEST_F(Pmc, SelecaoMostradaAoDetectarErroSQL)
+{
+    bDetectarErroSQL = true;
+    O().CarregaPMC(0, 0, 1, "M");
+    bDetectarErroSQL = false;
+    ASSERT_FALSE(tela->History().isEmpty());
+    EXPECT_TRUE(tela->History().first().text.startsWith("[CarregaPMC] Abriu seleção de Dados.\rSql da Seleção:\rselect "))
+        << tela->History().first().text.toStdString();
+}
+
+} // namespace
+
+#include "support/TestDatabase.h"
+
+namespace {
+
+TEST_F(Pmc, ModuloDeCargaCriaATabelaDosContainersQueFalta)
+{
+    // an older database: the movement table is complete, the containers' table never came
+    {
+        db::Database outra;
+        outra.DatabaseName = caminhoBanco;
+        outra.Params = test::EmbeddedParams();
+        outra.Open();
+        db::Transaction tr(&outra);
+        tr.StartTransaction();
+        db::Query q(&outra, &tr);
+        q.SetSQLText("drop table ACOC81PMIT");
+        q.ExecSQL();
+        tr.Commit();
+        outra.Close();
+    }
+    test::FechaConexoes();
+    ASSERT_FALSE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", {}));
+    TdmReci r;
+    EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", {}));
+    for (const char* c : {"PMITCODIGO", "PMITTIPO"})
+        EXPECT_TRUE(dm->VerificaExistenciaTabelaCampo("ACOC81PMIT", c)) << c;
+    EXPECT_EQ(Valor("select count(*) from rdb$relation_constraints where rdb$relation_name = 'ACOC81PMIT' and "
+                    "rdb$constraint_type = 'PRIMARY KEY'")
+                  .toInt(),
+              1);
+    const QString colunas = "select count(*) from rdb$relation_fields where rdb$relation_name = 'ACOC81PMIT'";
+    EXPECT_EQ(Valor(colunas).toInt(), 4);
+    // on a complete database nothing changes
+    TdmReci outra;
+    EXPECT_EQ(Valor(colunas).toInt(), 4);
+}
+
+} // namespace
+
+#include "products/dmCompras.h"
+
+namespace {
+
+TEST_F(Pmc, EntradaNovaTomaAOrdemDeCompraAberta)
+{
+    Executa("insert into ACOC8001 (NUMERO_PEDIDO, LOCAL_PEDIDO, CODIGO_FORNECEDOR, BAIXADO) values (345, '01', '00001', 'O')");
+    ASSERT_NE(dmCompras(), nullptr);
+    dmCompras()->CarregarCompras(345);
+    O().CarregaPMC(0, 0, 1, "M");
+    P().Append();
+    EXPECT_EQ(P().FieldByName("OCCODIGO").AsInteger(), 345);
+    P().Cancel();
+    dmCompras()->quCompra.Close();
+    P().Append();
+    EXPECT_EQ(P().FieldByName("OCCODIGO").AsInteger(), 0);
+    P().Cancel();
+}
+
+} // namespace

@@ -238,7 +238,8 @@ TEST_F(Romaneio, RelatorioAgrupaAsNotasPorRomaneio)
     ASSERT_EQ(p.PageCount(), 1);
     const QString textos = p.PageTexts(0).join("|");
     for (const char* t : {"Relatório de Romaneio", "Filtros: Período 01/03/24 a 31/03/24", "Romaneio: 1",
-                          "Transportador: Transportes Rápidos", "Cliente Dois", "000010", "Página:1/1"})
+                          "Transportador: Transportes Rápidos", "Cliente Dois", "000010", "Página:1/1", "Emissão: ",
+                          "Documento", "Cliente", "Cidade", "Volume", "Endereço", "Data"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << "\n" << textos.toStdString();
 }
 
@@ -290,6 +291,86 @@ TEST_F(Romaneio, VendedorSabeDaNotaAdicionadaEDaSituacaoDepoisDeGravada)
     n.Post();
     ASSERT_EQ(caixa.Recebidas().size(), 2);
     EXPECT_TRUE(recebida(1).contains("A situa=C3=A7=C3=A3o deste documento foi alterada para Entregue.<br>"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Registros, TerceiraFilialAlemDoPedidoFicaNegativaEAceita)
+{
+    Executa("insert into ACOC80OCFL (OCFLCODIGO, OCCODIGO, OCITSEQUENCIA, OCFLLOCAL, OCFLQUANTIDADE) values (1, 345, 1, '01', 6)");
+    Executa("insert into ACOC80OCFL (OCFLCODIGO, OCCODIGO, OCITSEQUENCIA, OCFLLOCAL, OCFLQUANTIDADE) values (2, 345, 1, '02', 3)");
+    QString restante;
+    NaJanelaModal([&](QWidget* w) {
+        auto* f = dynamic_cast<TfmPesquisa*>(w);
+        ASSERT_NE(f, nullptr);
+        db::Query& q = O().quCompraFilial;
+        q.Append();
+        q.FieldByName("OCFLLOCAL").SetAsString("03");
+        q.FieldByName("OCFLQUANTIDADE").SetAsFloat(2);
+        q.Post();
+        restante = f->stInformacao->Panels(0).Text();
+    });
+    QVariantList a{345, 1, QString("P1"), 10.0, 0};
+    siblings::Call("Mor3Out70", "AbreCompraItemFilial", a);
+    EXPECT_EQ(restante, "Restante: -1");
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Coluna("select OCFLCODIGO || '/' || cast(OCFLQUANTIDADE as integer) from ACOC80OCFL where OCCODIGO = 345 "
+                     "order by OCFLCODIGO"),
+              (QStringList{"1/6", "2/3", "3/2"}));
+}
+
+TEST_F(Registros, FaixaNovaDepoisDaMaiorGravada)
+{
+    for (int n : {1, 2, 4})
+        Executa(QString("insert into AUGC80ECCF (ECCFCODIGO, ICCODIGO, ECCFTIPOPESO) values (%1, 7, 'P')").arg(n));
+    O().CarregaFaixaIntervaloCep(7);
+    O().QuFaixaIntCEP.Append();
+    O().QuFaixaIntCEP.FieldByName("ECCFTIPOPESO").SetAsString("P");
+    O().QuFaixaIntCEP.Post();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Valor("select max(ECCFCODIGO) from AUGC80ECCF").toInt(), 5);
+    EXPECT_EQ(Valor("select ICCODIGO from AUGC80ECCF where ECCFCODIGO = 5").toInt(), 7);
+}
+
+TEST_F(Romaneio, SerieDoDocumentoPeloLocalEDocumentoDigitadoComAspas)
+{
+    Empresa("UGESPECIFICOEMPRESA = 44");
+    Executa("update ACEM1401 set LOCAL_DOC = 'E1' where SERIE_DOC = '01'");
+    NovoRomaneio();
+    NovaNota("000010");
+    EXPECT_EQ(Valor("select SERIE_DOC from ACVC04ROIT").toString(), "01") << "only the documents of E1";
+    Empresa("UGESPECIFICOEMPRESA = 0");
+    db::Query& n = O().quNotas_Romaneio;
+    for (const char* documento : {"12'3", "1' or '1'='1"}) {
+        SCOPED_TRACE(documento);
+        n.Append();
+        n.FieldByName("DOCUMENTO").SetAsString(documento);
+        EXPECT_TRUE(n.FieldByName("SERIE_DOC").AsString().isEmpty());
+        EXPECT_TRUE(n.FieldByName("TOTAL_DOC").IsNull());
+        n.Cancel();
+    }
+}
+
+TEST_F(Romaneio, MesmaSituacaoGravadaDeNovoAvisaDeNovo)
+{
+    test::CaixaSmtp caixa;
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "romaneio@empresa.com", "Romaneio"));
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FOBS2) values ('00050', 'V', 'Vendedor', 'vendedor@empresa.com')");
+    Executa("update ACEM1401 set VENDEDOR_DOC = '00050'");
+    NovoRomaneio();
+    NovaNota("000010");
+    db::Query& n = O().quNotas_Romaneio;
+    for (int vez = 1; vez <= 2; ++vez) {
+        n.Edit();
+        n.FieldByName("ASCODIGO").SetText("Entregue");
+        n.Post();
+        EXPECT_EQ(caixa.Recebidas().size(), vez);
+    }
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("Subject: Romaneio"));
+    EXPECT_TRUE(caixa.Recebidas()[0].contains("Documento: 000010<br>"));
 }
 
 } // namespace

@@ -251,3 +251,116 @@ TEST_F(Veiculo, TrocaDePneuRecebeSuaChave)
 }
 
 } // namespace
+
+#include "search/uPesquisaGeral.h"
+
+namespace {
+
+TEST_F(Veiculo, PesquisaGeralLeOsRotulosPeloModulo)
+{
+    const std::tuple<TTipoPesquisa, const char*, const char*> casos[] = {{tpPMC, "PMDATA", "Data de Saída"},
+                                                                        {TpVeiculo, "EVDATAIPVA", "Venc. IPVA"}};
+    for (const auto& [tipo, campo, rotulo] : casos) {
+        SCOPED_TRACE(campo);
+        TfmPesquisaGeral f;
+        ASSERT_TRUE(f.PreencherArraysPesquisa(tipo, true));
+        QString achado;
+        for (const TCampoCatalogo& c : f.CamposTabela)
+            if (c.nome.compare(campo, Qt::CaseInsensitive) == 0)
+                achado = c.rotulo;
+        EXPECT_EQ(achado, QString::fromUtf8(rotulo));
+    }
+}
+
+TEST_F(Veiculo, AuditoriaSemConfirmarETextosDosCodigos)
+{
+    NovoVeiculo("E", "Carreta", "");
+    db::Query& v = O().quVeiculo;
+    v.Append();
+    v.FieldByName("EVID").SetAsString("V");
+    v.FieldByName("EVMODELO").SetAsString("Cargo 816");
+    v.FieldByName("EVPLACA").SetText("abc-1234");
+    v.Post();
+    // the caller's save commits: another station does not see the row yet
+    EXPECT_EQ(Conta("AUGC20EV", "where EVMODELO = 'Cargo 816'"), 0);
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Conta("AUGC20EV", "where EVMODELO = 'Cargo 816'"), 1);
+    EXPECT_EQ(Conta("ArqLog", "where ACAO = 'Novo Cadastro : Cargo 816' and TABELA = 'AUGC20EV'"), 1);
+    v.Edit();
+    const std::tuple<const char*, const char*, const char*> textos[] = {
+        {"EVSTATUS", "L", "Locado"}, {"EVCONTROLE", "", "Kilômetro"}, {"EVCOMBUSTIVEL", "D", "D - Diesel"}};
+    for (const auto& [campo, codigo, texto] : textos) {
+        v.FieldByName(campo).SetAsString(codigo);
+        EXPECT_EQ(v.FieldByName(campo).DisplayText(), QString::fromUtf8(texto)) << campo;
+    }
+    v.Cancel();
+}
+
+TEST_F(Veiculo, PeriodoDeDiasFracionadoArredondaOsDias)
+{
+    Executa("insert into AUGC20EV (EVCODIGO, EVID, EVMODELO, EVPLACA) values (1, 'V', 'Caminhão', 'ABC-1234')");
+    Executa("insert into AUGC20IV (IVCODIGO, IVDESCRICAO, IVFREQTIPO, IVFREQ) values (3, 'Lavagem', 'P', 30.6)");
+    Executa("insert into AUGC20EVIV (EVCODIGO, IVCODIGO, EVIVULTIMAKM, EVIVULTIMADATA) values (1, 3, 0, '2024-01-01')");
+    O().CarregaVeiculoItensVerificacao(1);
+    EXPECT_EQ(O().quVeiculoIt.FieldByName("evivProximaVerificacao").AsString(), "01/02/24") << "31 days";
+}
+
+TEST_F(Veiculo, LocadoSemContratoAtivoVoltaADisponivel)
+{
+    Executa("insert into AUGC20EV (EVCODIGO, EVID, EVMODELO, EVSTATUS) values (1, 'V', 'Caminhão', 'L')");
+    Executa("insert into AATC05ACEV (ACEVCODIGO, ACCODIGO, EVCODIGO, ACEVSITUACAO, ACEVDATAINICIO, ACEVDATAFIM) "
+            "values (1, 7, 1, 'I', '2024-01-01', null)");
+    AtualizaStatusVeiculo(1);
+    EXPECT_EQ(Valor("select EVSTATUS from AUGC20EV where EVCODIGO = 1").toString(), "D");
+}
+
+TEST_F(Veiculo, ConsumoNoPeriodoPelasDatasDoMovimento)
+{
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_DESPESA) values ('10', 'Combustível', 'C')");
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO, CONTA_DE_DESPESA) values ('20', 'Outra', 'N')");
+    int controle = 0;
+    auto movimento = [&](const char* conta, const char* data, double ini, double fim, double litros) {
+        Executa(QString("insert into ACXM9201 (CONTROLE, CODIGO_BANCO, DATA_MVTO, EVCODIGO, XMTRAKMINICIAL, XMTRAKMFINAL, "
+                        "XMTRALITROS) values (%1, '%2', '%3', 1, %4, %5, %6)")
+                    .arg(++controle).arg(conta, data).arg(ini).arg(fim).arg(litros));
+    };
+    movimento("10", "2024-03-05", 1000, 1450, 50);
+    movimento("10", "2024-03-20", 1450, 1850, 40);
+    movimento("20", "2024-03-25", 1850, 2000, 10);
+    const std::tuple<QDate, QDate, double> casos[] = {{QDate(2024, 3, 1), QDate(2024, 3, 31), 10},
+                                                     {QDate(2024, 3, 1), QDate(2024, 3, 10), 9},
+                                                     {QDate(2024, 4, 1), QDate(), 0}};
+    for (const auto& [inicio, fim, media] : casos)
+        EXPECT_DOUBLE_EQ(O().RetornaMediaConsumoVeiculo(1, inicio, fim), media) << inicio.toString().toStdString();
+    movimento("10", "2024-03-28", 1850, 1950, 0);
+    EXPECT_EQ(O().RetornaMediaConsumoVeiculo(1, QDate(2024, 3, 1), QDate(2024, 3, 31)), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Veiculo, GravarPneuChamaOGanchoComoSempreChamou)
+{
+    O().CarregaVeicPneu(-1);
+    O().quVeicPneu.Append();
+    O().quVeicPneu.Post();
+    O().CarregaVeicModelo(0, {});
+    O().quVeicMod.Append();
+    O().quVeicMod.FieldByName("ENDESCRICAO").SetAsString("Modelo A");
+    O().quVeicMod.Post();
+    O().quVeicModIt.Open();
+    O().quVeicModIt.Append();
+    O().quVeicModIt.Post();
+    auto ganchos = [this](const char* dataset) {
+        QStringList g;
+        for (const siblings::CallRecord& r : Chamadas("Mor3Cpr70", "DrvDevVerificarEvento"))
+            if (r.args.value(0).toString() == dataset && r.args.value(2).toString().startsWith("AFTER"))
+                g << r.args.value(2).toString();
+        return g;
+    };
+    EXPECT_EQ(ganchos("quVeicPneu"), QStringList{"AFTERDELETE"}) << "the name the tyre's after-post has always sent";
+    EXPECT_EQ(ganchos("quVeicModIt"), QStringList{"AFTERPOST"});
+}
+
+} // namespace

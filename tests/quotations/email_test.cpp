@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -101,6 +105,47 @@ TEST_F(Email, EnviarEntregaOAnexoNaPastaPropria)
         atual.close();
         atual.remove();
     }
+}
+
+// Runs `fn` on the options dialog once it is open (CreateShowAndFree is waiting for it).
+void NoDialogo(std::function<void(TFormSendMailOptions&)> fn)
+{
+    QTimer::singleShot(10, [fn] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<TFormSendMailOptions*>(w); d && d->isVisible()) {
+                fn(*d);
+                return;
+            }
+        NoDialogo(fn);
+    });
+}
+
+TEST_F(Email, DoRelatorioCancelarNadaEscreveEEnviarEntregaOPDF)
+{
+    os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", Cliente());
+    sEmailDestino = "a@x.com";
+    QString assunto, destino;
+    NoDialogo([&](TFormSendMailOptions& d) {
+        assunto = d.EditAssunto->text();
+        destino = d.EditDestinatarios->text();
+        d.findChild<QPushButton*>("BitBtnCancelar")->click();
+    });
+    TFormSendMailOptions::CreateShowAndFree(Relatorio());
+    EXPECT_EQ(assunto, "Pedido 1.2");
+    EXPECT_EQ(destino, "a@x.com");
+    EXPECT_TRUE(Argumentos().isEmpty()) << "cancelled: nothing sent";
+
+    NoDialogo([&](TFormSendMailOptions& d) {
+        d.EditDestinatarios->setText("a@x.com;b@x.com");
+        d.RadioButtonPDF->setChecked(true);
+        d.findChild<QPushButton*>("BitBtnEnviar")->click();
+    });
+    TFormSendMailOptions::CreateShowAndFree(Relatorio());
+    sEmailDestino.clear();
+    const QStringList args = Argumentos();
+    EXPECT_TRUE(args.contains("Pedido 1.2")) << args.join('|').toStdString();
+    EXPECT_TRUE(std::any_of(args.begin(), args.end(), [](const QString& a) { return a.endsWith("/Pedido 1.2.pdf"); }))
+        << args.join('|').toStdString();
 }
 
 TEST_F(Email, NenhumFormatoNadaEnvia)

@@ -4,6 +4,7 @@
 #include "platform/os/Protect.h"
 #include "sales/dmVendas.h"
 #include <QDate>
+#include <tuple>
 
 namespace {
 
@@ -58,6 +59,61 @@ TEST_F(Produto, PrecoPromocionalPerguntado)
     EXPECT_DOUBLE_EQ(F("VALOR").AsFloat(), 8.5);
     EXPECT_EQ(F("VEITPROMOCAO").AsString(), "S");
     EXPECT_EQ(tela->Pending(), 0);
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Produto, PromocaoEsgotadaNaoPergunta)
+{
+    Empresa("PVDESCONTOCOLUNA = 'P'");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    Executa(QString("update ACEC1101 set PRPRECOPROMOCIONAL = 8.50, PRINICIOPROMOCAO = '%1', PRDATAPROMOCAO = '%2', "
+                    "PRQUANTIDADEPROMOCAO = 5 where CODIGO = 'P1'")
+                .arg(ontem, QDate::currentDate().addDays(1).toString("yyyy-MM-dd")));
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, VEITPROMOCAO, DATA_EMISSAO) "
+            "values ('00007', 1, 'P1', 5, 8.5, 'S', current_timestamp)");
+    Digita("P1");
+    EXPECT_DOUBLE_EQ(F("VALOR").AsFloat(), 10);
+    EXPECT_TRUE(tela->History().isEmpty()) << "the five sold in promotion used it up: no question";
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Produto, MelhorDescontoDasFontesValidasHoje)
+{
+    Empresa("AT_PRECO_VENDA = 'S'");
+    const QString hoje = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("yyyy-MM-dd");
+    Executa("insert into RAMO (COD_RAMO, DESC_RAMO, RADESCONTOPROD) values ('01', 'Varejo', 1)");
+    Executa("update AUGC0301 set CLDESCONTO = 5, RAMO = '01' where CODIGO_CLIENTE = '00001'");
+    Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('010', 'Fixadores')");
+    Executa("update ACEC1101 set DESCONTO = 2, GRUPO = '010', GRCODIGOSUBGRUPO = '011' where CODIGO = 'P1'");
+    int seq = 0;
+    for (const auto& [id, chave, desconto, fim] :
+         {std::tuple{"P", "P1", 4, hoje}, std::tuple{"G", "010", 6, ontem}, std::tuple{"S", "011", 3, hoje}})
+        Executa(QString("insert into ACEC11PD (PDSEQUENCIA, PDID, PRCODIGO, CLCODIGO, PDDESCONTO, PDVALIDADEINICIAL, "
+                        "PDVALIDADEFINAL) values (%1, '%2', '%3', '00001', %4, '%5', '%6')")
+                    .arg(++seq)
+                    .arg(id, chave)
+                    .arg(desconto)
+                    .arg(QDate::currentDate().addDays(-10).toString("yyyy-MM-dd"), fim));
+    Digita("P1");
+    EXPECT_DOUBLE_EQ(F("DESCONTO").AsFloat(), 5) << "the customer's 5 over the product's 4 and the subgroup's 3; the "
+                                                    "group's 6 ended yesterday";
+    EXPECT_DOUBLE_EQ(F("VEITDESCORIGINAL").AsFloat(), 5);
+    O().quOrcamentoItem.Cancel();
+}
+
+TEST_F(Produto, CodigoDeColecaoSomaOsProdutosDaColecao)
+{
+    Executa("insert into ACEC1301 (CODIGO, DESCRICAO) values ('123', 'Verão')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('COL123', 'Coleção Verão', 1)");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('V1', 'Camisa', 10, '123')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('V2', 'Bermuda', 15.50, '123')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('COL1234', 'Outro', 7)");
+    Digita("COL123");
+    EXPECT_DOUBLE_EQ(F("VALOR").AsFloat(), 25.50);
+    O().quOrcamentoItem.Cancel();
+    Digita("COL1234");
+    EXPECT_DOUBLE_EQ(F("VALOR").AsFloat(), 7) << "seven characters: an ordinary code";
     O().quOrcamentoItem.Cancel();
 }
 

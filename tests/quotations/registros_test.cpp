@@ -1,6 +1,7 @@
 // Quotation records: the first save, numbering, the coded header texts, revisions and freezing, deletion.
 #include "BancoOrcamento.h"
 #include "core/uSessao.h"
+#include "support/TestDatabase.h"
 #include <QDate>
 
 namespace {
@@ -284,6 +285,33 @@ TEST_F(Registros, ExclusaoPorRevisaoOuOrcamento)
         }
         EXPECT_EQ(tela->Pending(), 0);
     }
+}
+
+TEST_F(Registros, ExclusaoQueFalhaNoCabecalhoNaoApagaOsItens)
+{
+    Revisao("00044", 1);
+    Item("00044", 1, 1, "P1", 1, 10);
+    Item("00044", 1, 2, "P2", 1, 5);
+    O().CarregaOrcamento("00044");
+    // another station holds the header row: the items go first, then the header delete meets the lock
+    db::Database outra;
+    outra.DatabaseName = caminhoBanco;
+    outra.Params = test::EmbeddedParams();
+    outra.Open();
+    db::Transaction tr(&outra);
+    tr.Params = QStringList{"read_committed", "rec_version", "nowait"};
+    tr.StartTransaction();
+    db::Query trava(&outra, &tr);
+    trava.SetSQLText("update AVEC85OR set NUMERO_O_COM = 'X' where NUMERO_PEDIDO = '00044'");
+    trava.ExecSQL();
+    tela->AnswerQuestion("Orçamento", "Deseja excluir: ");
+    O().ExcluirOrcamento("00044", 1);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Não foi possível concluir a operação: ")) << tela->LastMessage().toStdString();
+    tr.Rollback();
+    outra.Close();
+    dm->ConfirmaRetendo();
+    EXPECT_EQ(Conta("AVEC85OR"), 1);
+    EXPECT_EQ(Conta("AVEC85ORIT"), 2) << "the unit undoes the items' delete";
 }
 
 TEST_F(Registros, ExclusaoDeItemDeixaAuditoria)

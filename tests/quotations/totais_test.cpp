@@ -156,6 +156,14 @@ TEST_F(Totais, RentabilidadeDaRevisao)
     EXPECT_EQ(Campo("VEVALORCUSTOFINANCEIRO"), 0);
     EXPECT_EQ(Campo("VEVALORCUSTOFINANCEIROPERC"), 0);
     O().quOrcamento.Cancel();
+
+    // nor a company without fixed cost
+    Empresa("PVMARKUPCOLORIR = 0");
+    Executa("update AVEC85OR set VEVALORCUSTOFIXO = 99, VEVALORCUSTOFIXOPERC = 9");
+    Atualiza();
+    EXPECT_EQ(Campo("VEVALORCUSTOFIXO"), 0);
+    EXPECT_EQ(Campo("VEVALORCUSTOFIXOPERC"), 0);
+    O().quOrcamento.Cancel();
 }
 
 // ---------------------------------------------------------------- item tax inputs

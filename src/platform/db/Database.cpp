@@ -118,10 +118,11 @@ void Database::Open()
 {
     if (Connected())
         return;
-    if (DatabaseName.trimmed().isEmpty())
-        throw EDatabaseError("Database name is missing");
+    // the handler may be what names the database (a station file read at connect time)
     if (BeforeConnect)
         BeforeConnect(*this);
+    if (DatabaseName.trimmed().isEmpty())
+        throw EDatabaseError("Database name is missing");
     const QString secret = Secret();
     fb::Call([&](fb::Status* st) {
         fb::Ref<IXpbBuilder> dpb = BuildDpb(st, *this, SQLDialect);

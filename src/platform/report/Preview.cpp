@@ -236,7 +236,7 @@ void StandardPreview::btSalvarClick()
 {
     PreparedReport* r = pvPaginas->Prepared();
     if (!r || !r->Finished) return;
-    const QString path = ui::interaction().SaveFileName("Salvar", name_,
+    const QString path = ui::interaction().SaveFileName("Salvar", name_, !SaveFormats.isEmpty() ? SaveFormats.join(";;") :
         "Documento PDF (*.pdf);;Relatório preparado (*.mrp);;Documento Excel (*.xlsx);;Texto (*.txt);;"
         "CSV (*.csv);;Página HTML (*.html);;Documento RTF (*.rtf);;XML (*.xml);;Imagem PNG (*.png);;Imagem JPEG (*.jpg)");
     if (path.isEmpty()) return;
@@ -304,6 +304,7 @@ void Report::Preview()
     QPointer<StandardPreview> alive(w);
     if (OnSend)
         w->SetOnSend(OnSend);
+    w->SaveFormats = SaveFormats;
     w->showMaximized();
     w->SetPreparing(true);
     w->OnPrint = [this](const PreparedReport& p, PrintOptions& o) {
@@ -350,6 +351,9 @@ void Report::PreviewModal()
     }
     Prepare();
     auto* w = new StandardPreview;
+    if (OnSend)
+        w->SetOnSend(OnSend);
+    w->SaveFormats = SaveFormats;
     w->SetReport(SharedPrepared(), Name);
     w->OnPrint = [this](const PreparedReport& p, PrintOptions& o) {
         const PrintResult r = report::Print(p, o, Name);

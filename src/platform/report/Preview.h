@@ -1,6 +1,7 @@
 #pragma once
 // The preview: a widget that shows the pages of a prepared report (growing while it is prepared), and the
 // engine's own preview window built on it.
+#include <QStringList>
 #include "Prepared.h"
 #include "Printing.h"
 #include "platform/ui/Form.h"
@@ -78,6 +79,8 @@ public:
     PrintResult LastPrint;
     // The send action: when set, the button "Enviar" shows and hands it the prepared report.
     void SetOnSend(std::function<void(const PreparedReport&)> send);
+    // The formats "Salvar" offers (empty = every format the engine writes).
+    QStringList SaveFormats;
 
     QPushButton *btPrimeira, *btAnterior, *btProxima, *btUltima, *btImprimir, *btConfigurar, *btSalvar, *btEnviar,
         *btFechar;

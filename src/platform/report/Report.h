@@ -248,6 +248,9 @@ public:
     std::function<void(Report&, int page)> OnStartPage;
     std::function<void(Report&, PreparedReport&)> OnPreview;         // the caller shows its own viewer
     std::function<void(const PreparedReport&)> OnSend;                // the preview's "Enviar" (hidden when unset)
+    // The formats the preview's "Salvar" offers ("Documento PDF (*.pdf)", …; empty = the engine's whole list),
+    // each written by the exporter of its extension.
+    QStringList SaveFormats;
     std::function<void(Report&, const PrintResult&)> AfterPrint;
     // The rules a template's own code adds to its bands and objects; kept so that a template loaded in place
     // of this one (a user's override) gets them again.

@@ -177,6 +177,30 @@ TEST_F(Visualizacao, EnviarSoComAcaoDeEnvio)
     EXPECT_EQ(enviado, "Pedido 7");
 }
 
+TEST_F(Visualizacao, VisualizacaoModalTambemEnvia)
+{
+    Report r("rlModal");
+    Monta(r);
+    QString enviado;
+    r.OnSend = [&](const PreparedReport& p) { enviado = QString::number(p.PageCount()); };
+    r.SaveFormats = {"Documento PDF (*.pdf)", "Formato RichText (*.rtf)"};
+    ui::ScriptedInteraction dlg;
+    dlg.AnswerSaveFile("");
+    bool visivel = false;
+    Depois([&] {
+        auto* w = Janelas().at(0);
+        visivel = !w->btEnviar->isHidden();
+        w->btSalvar->click();
+        w->btEnviar->click();
+        w->btFechar->click();
+    });
+    r.PreviewModal();
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(enviado, "5");
+    ASSERT_FALSE(dlg.History().isEmpty());
+    EXPECT_EQ(dlg.History().last().items.value(1), "Documento PDF (*.pdf);;Formato RichText (*.rtf)");
+}
+
 TEST_F(Visualizacao, VisualizarImprimirEExportarNaoRepetemAsRegras)
 {
     ui::ScriptedInteraction dlg;
