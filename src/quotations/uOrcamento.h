@@ -65,6 +65,9 @@ public:
     QString RetornaNumeroSerieVenda(const QString& produto);
     void PVTotalizaPrimeiroItem();
     void PVAtualizaDocumentoReferente();
+    // The quotation's items as work rows of the price calculation window, shown modally (Ctrl+1, Shift+Ctrl+2,
+    // Ctrl+5); nothing for a user who may not use "Cálculo de Preços".
+    void CalculoCustoVendaItemCorrente(bool descontos, bool avaliacaoVenda);
     // ---- header pickers, label links, customer menu
     void Pesquisar(const QString& controle);   // a picker button (or a label) by name, as a click does
     void Legenda(const QString& rotulo);        // a label link by name

@@ -487,9 +487,9 @@ const TeclaOrcamento teclas[] = {
      }},
     {Qt::Key_Y, ShiftCtrl, "VendaItemAplicaDescontoValorUnitario", [](TfmOrcamento& f) { f.VendaItemAplicaDescontoValorUnitario(); }},
     {Qt::Key_1, Shift, "VendaItemCalculoTotal", [](TfmOrcamento& f) { f.VendaItemCalculoTotal(NumeroOrc()); }},
-    {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
-    {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", nullptr},
-    {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
+    {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(true, false); }},
+    {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(true, true); }},
+    {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(false, false); }},
     {Qt::Key_2, Ctrl, "Estoque", [](TfmOrcamento& f) { f.Estoque(NumeroOrc(), OpcoesEstoque{}); }},
     {Qt::Key_3, Ctrl, "DACODIGOALTERNATIVO",
      [](TfmOrcamento&) {
@@ -569,6 +569,9 @@ const TeclaOrcamento teclas[] = {
          EmEdicaoCabecalho();
          Cabecalho().FieldByName("PXCODIGO").SetAsString(codigo);
          dmGlobal->SalvarAlteracoes(Cabecalho());
+         // the items saved again under the new band, the quotation's own rows (never the loaded sales order's)
+         if (TdmVendas* v = dmVendas())
+             v->PVLacoGravacaoItem(Cabecalho(), orcjanela::Itens());
      }},
     {Qt::Key_I, Ctrl, "ShowCloseJanelaOut",
      [](TfmOrcamento&) { siblings::Call("Mor3Out70", "ShowCloseJanelaOut", QVariantList{"fmOrcamentoImagem"}); }},

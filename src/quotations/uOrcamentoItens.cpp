@@ -14,6 +14,8 @@
 #include "platform/ui/Interaction.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "core/uPrincipal.h"
 #include <QDate>
 #include <QLabel>
 #include <QMap>
@@ -449,19 +451,16 @@ void TfmOrcamento::PVTotalizaPrimeiroItem()
             return;
         it.First();
         it.Edit();
-        // a sum of nothing leaves its value as it was rather than dividing by zero
+        // a sum of nothing gives 0 for that value rather than a division by zero
         if (it.FieldByName("VEITOPCAOMANUAL").AsString() == "I") {
             const double propria = it.FieldByName("VEQUANTIDADEIMPRESSA").AsFloat();
-            if (propria != 0)
-                it.FieldByName("VEITVALORMANUAL").SetAsFloat(total / propria);
+            it.FieldByName("VEITVALORMANUAL").SetAsFloat(propria != 0 ? total / propria : 0);
             it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
         } else {
             it.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
-            if (quantidade != 0)
-                it.FieldByName("VALOR").SetAsFloat(total / quantidade);
+            it.FieldByName("VALOR").SetAsFloat(quantidade != 0 ? total / quantidade : 0);
             it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
-            if (impressa != 0)
-                it.FieldByName("VEQUANTIDADEIMPRESSA").SetAsFloat(total / impressa);
+            it.FieldByName("VEQUANTIDADEIMPRESSA").SetAsFloat(impressa != 0 ? total / impressa : 0);
         }
         it.Post();
     }
@@ -507,4 +506,65 @@ void TfmOrcamento::PVAtualizaDocumentoReferente()
         }
     }
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+void TfmOrcamento::CalculoCustoVendaItemCorrente(bool descontos, bool avaliacaoVenda)
+{
+    TraceScope t("[TfmOrcamento.CalculoCustoVendaItemCorrente]");
+    // only for a user who may use the price calculation
+    if (!ItemPrincipalVisivel("miPrincProdutosCalculoPreco"))
+        return;
+    db::Query& q = Cabecalho();
+    db::Query& it = orcjanela::Itens();
+    if (!fmProdutoAquisicao) {
+        fmProdutoAquisicao = new TfmProdutoAquisicao();
+        fmProdutoAquisicao->BindGlobal(&fmProdutoAquisicao);
+    }
+    TfmProdutoAquisicao& f = *fmProdutoAquisicao;
+    const QString numero = q.FieldByName("NUMERO_PEDIDO").AsString();
+    const QString filial = q.FieldByName("VELOCAL").AsString();
+    f.DefineValor("Frete", q.FieldByName("AUX1").AsFloat());
+    f.DefineValor("Outras Despesas", 0);
+    f.DefineValor("Seguro", 0);
+    f.DefineValor(QString::fromUtf8("Valor ICMS Substituição"), 0);
+    double total = q.FieldByName("VALOR_TOTAL").AsFloat();
+    if (!descontos) {
+        total = 0;
+        Percurso p(it);
+        for (it.First(); !it.Eof(); it.Next())
+            total += it.FieldByName("VALOR").AsFloat() * it.FieldByName("QUANTIDADE").AsFloat();
+    }
+    f.DefineDocumento(numero, QString(), q.FieldByName("CODIGO_CLIENTE").AsString(), q.FieldByName("OPERACAO").AsString(),
+                      filial);
+    if (auto* l = f.findChild<QLabel*>("laDocumento"))
+        l->setText("Pedido Venda: " + numero);
+    f.DefineOpcao("Fixar Valor Venda", true);
+    if (avaliacaoVenda) {
+        f.DefineOpcao("Fixar CMV", true);
+        f.DefineOpcao(QString::fromUtf8("Avaliação de Valor da Venda"), true);
+        total = 0;
+        f.DefineOpcao("Consumo (Base ICMS Com IPI)",
+                      Texto(Valor("select CON_REV from AFVC0901 where COD_OP = ?", {q.FieldByName("OPERACAO").AsString()})) ==
+                          "C");
+    }
+    f.DefineValor("Valor Total", total);
+    TCalculoCusto& calculo = f.Calculo();
+    {
+        Percurso p(it);
+        for (it.First(); !it.Eof(); it.Next()) {
+            const QString produto = it.FieldByName("CODIGO").AsString().toUpper();
+            const double margem = NumeroOrc(Valor("select MARGEM_LUCRO from ACEC1101 where CODIGO = ?", {produto}));
+            const double cmv = NumeroOrc(Valor("select PRCMV from ACEC1101 where CODIGO = ?", {produto}));
+            const int cod = it.FieldByName("COD").AsInteger();
+            const double ipi = it.FieldByName("IPI").AsFloat();
+            calculo.InserirProdutoTabelaTemporariaCalculoCustos(
+                produto, IbUserName, cod, it.FieldByName("QUANTIDADE").AsFloat(), cmv,
+                descontos ? it.FieldByName("DESCONTO").AsFloat() : 0, ipi, 0, it.FieldByName("ICMS").AsFloat(), margem, 0,
+                0, {}, {}, it.FieldByName("VEITCFOP").AsString(), {}, {}, cod, it.FieldByName("VALOR").AsFloat(), 0,
+                avaliacaoVenda ? cmv : 0, avaliacaoVenda ? ipi : 0, 0, 0, 0, it.FieldByName("LECODIGO").AsString(), 0, {},
+                0, true);
+        }
+    }
+    f.AbreTabelaPesquisa();
+    f.ShowModal();
 }

@@ -385,6 +385,8 @@ public:
     // Posts every item of the order again (operation, rates and the whole item save); a failing item is reported
     // and the loop goes on. The header's handlers are detached meanwhile and always put back.
     void PVLacoGravacaoItem();
+    // The same over another document's header and items (the quotation's), leaving the order alone.
+    void PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens);
     // The re-save of the items after a header change that affects them, when the order has items.
     void RevisaItensDoPedido();
     void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
@@ -499,6 +501,7 @@ public:
 
     // ---- the item's operation
     void OperacaoItemNaEntrada();
+    void OperacaoItemNaEntrada(db::DataSet& cabecalho, db::DataSet& item);
     void PVVerificaOperacaoClienteFilialUF();
     // The same over another document's header and item (the quotation's), leaving the order alone.
     void PVVerificaOperacaoClienteFilialUF(db::DataSet& cabecalho, db::DataSet& item);

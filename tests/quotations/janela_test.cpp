@@ -14,6 +14,9 @@
 #include "quotations/uOrcamentoEstoque.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "core/uPrincipal.h"
+#include "platform/ui/Edits.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -234,9 +237,86 @@ TEST_F(JanelaOrcamento, TeclasPelosModificadoresExatos)
     tela->AnswerQuestion("Cancelar", "Deseja calcular valor manual");
     ui::SendKey(obs, Qt::Key_Exclam, Qt::ShiftModifier);
     EXPECT_EQ(tela->Pending(), 0);
-    // a routine not in the module names itself
-    ui::SendKey(obs, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(tela->LastMessage().contains("CalculoCustoVendaItemCorrente")) << tela->LastMessage().toStdString();
+}
+
+// Ctrl+1, Shift+Ctrl+2 and Ctrl+5 fill the price calculation window with one work row per item.
+TEST_F(JanelaOrcamento, CalculoDeCustoDosItens)
+{
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) "
+            "values ('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
+    Executa("update ACEC1101 set PRCMV = 6, MARGEM_LUCRO = 30 where CODIGO = 'P1'");
+    Executa("update AFVC0901 set CON_REV = 'C' where COD_OP = '00001'");
+    Revisao("00120", 1, "VALOR_TOTAL = 100, AUX1 = 7, OPERACAO = '00001', VELOCAL = '01'");
+    Item("00120", 1, 1, "P1", 2, 10, "DESCONTO = 5");
+    Item("00120", 1, 2, "P2", 1, 20);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00120");
+    CriarJanelaPrincipal();
+    ASSERT_TRUE(ItemPrincipalVisivel("miPrincProdutosCalculoPreco"));
+    struct Desfaz {
+        ~Desfaz() { delete fmProdutoAquisicao; }
+    } desfaz;
+    struct Visto {
+        int linhas = -1;
+        double compra = -1, desconto = -1, venda = -1, total = -1, frete = -1, cmv = -1;
+        QString documento;
+        bool fixarVenda = false, fixarCMV = true, avaliacao = true, consumo = true;
+    };
+    auto tecla = [&](Qt::KeyboardModifiers m, int k) {
+        Visto v;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed window is freed
+        if (fmProdutoAquisicao)
+            fmProdutoAquisicao->LimparTabelaPesquisa();
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &v] {
+            auto* janela = dynamic_cast<ui::Form*>(QApplication::activeModalWidget());
+            if (!janela || janela != fmProdutoAquisicao)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            TfmProdutoAquisicao& c = *fmProdutoAquisicao;
+            c.quPesqCalc.FetchAll();
+            v.linhas = c.quPesqCalc.RecordCount();
+            c.quPesqCalc.Locate("PRCODIGO", "P1");
+            v.compra = c.quPesqCalc.FieldByName("MCVALORCOMPRASEMDESCONTO").AsFloat();
+            v.desconto = c.quPesqCalc.FieldByName("MCDESCONTOPER").AsFloat();
+            v.venda = c.quPesqCalc.FieldByName("MCVALORVENDA").AsFloat();
+            v.cmv = c.quPesqCalc.FieldByName("MCCMV").AsFloat();
+            v.total = c.findChild<ui::NumberEdit*>("edValorTotal")->AsFloat();
+            v.frete = c.findChild<ui::NumberEdit*>("edFrete")->AsFloat();
+            v.documento = c.findChild<QLabel*>("laDocumento")->text();
+            v.fixarVenda = c.Opcao("Fixar Valor Venda");
+            v.fixarCMV = c.Opcao("Fixar CMV");
+            v.avaliacao = c.Opcao(QString::fromUtf8("Avaliação de Valor da Venda"));
+            v.consumo = c.Opcao("Consumo (Base ICMS Com IPI)");
+            c.SetModalResult(ui::mrCancel);
+        });
+        timer->start();
+        ui::SendKey(f.findChild<QLineEdit*>("dbedEntregues"), k, m);
+        return v;
+    };
+    // Ctrl+5: no discounts, the items' gross sum as total (Ctrl+1 is the same with discounts and VALOR_TOTAL)
+    const Visto a = tecla(Qt::ControlModifier, Qt::Key_5);
+    EXPECT_EQ(a.linhas, 2);
+    EXPECT_DOUBLE_EQ(a.compra, 6);   // the product's CMV as purchase value
+    EXPECT_DOUBLE_EQ(a.desconto, 0);
+    EXPECT_DOUBLE_EQ(a.venda, 10);
+    EXPECT_DOUBLE_EQ(a.total, 40);
+    EXPECT_DOUBLE_EQ(a.frete, 7);
+    EXPECT_EQ(a.documento, "Pedido Venda: 00120");
+    EXPECT_TRUE(a.fixarVenda);
+    EXPECT_FALSE(a.fixarCMV);
+    EXPECT_FALSE(a.avaliacao);
+
+    const Visto e = tecla(Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_At);   // the sale evaluation
+    EXPECT_EQ(e.linhas, 2);
+    EXPECT_DOUBLE_EQ(e.desconto, 5);
+    EXPECT_DOUBLE_EQ(e.total, 0);
+    EXPECT_DOUBLE_EQ(e.cmv, 6);
+    EXPECT_TRUE(e.fixarCMV);
+    EXPECT_TRUE(e.avaliacao);
+    EXPECT_TRUE(e.consumo);
 }
 
 // ---------------------------------------------------------------- the search's statements
