@@ -645,8 +645,116 @@ void TfmPesquisaOrcamento::miUnirPedidosClick()
         MostraAviso(QString::fromUtf8("Selecione mais de um pedido para realizar união."));
         return;
     }
-    // the merge of the sales rules reads sales orders only
-    RotinaNaoDisponivel("UnirPedidos (Orçamento)");
+    QList<QPair<QString, int>> escolhidos;
+    for (const db::Bookmark b : Grade().SelectedRows()) {
+        quConsulta.GotoBookmark(b);
+        escolhidos.append({quConsulta.FieldByName("NUMERO_PEDIDO").AsString(), quConsulta.FieldByName("NUMERO_REVISAO").AsInteger()});
+    }
+    if (orcamento::UnirOrcamentos(escolhidos))
+        bbOKClick();
+}
+
+bool orcamento::UnirOrcamentos(const QList<QPair<QString, int>>& escolhidos)
+{
+    TraceScope t("[TfmPesquisaOrcamento.UnirOrcamentos]");
+    // one revision per quotation, in the order chosen
+    QList<QPair<QString, int>> lista;
+    QStringList numeros;
+    for (const auto& e : escolhidos)
+        if (!numeros.contains(e.first)) {
+            numeros << e.first;
+            lista << e;
+        }
+    if (lista.size() < 2) {
+        MostraAviso(QString::fromUtf8("Selecione mais de um pedido para realizar união."));
+        return false;
+    }
+    QStringList clientes;
+    for (const auto& e : lista) {
+        // a quotation that produced an order is frozen
+        const QString pedido = PedidoGeradoOrcamento(e.first);
+        if (!pedido.isEmpty()) {
+            MostraAviso(QString::fromUtf8("Este orçamento gerou pedido nº: ") + pedido + " e não pode ser unido.");
+            return false;
+        }
+        const QString cliente = orcjanela::Texto(orcjanela::Valor(
+            "select CODIGO_CLIENTE from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {e.first, e.second}));
+        if (!clientes.contains(cliente))
+            clientes << cliente;
+    }
+    if (orcjanela::OpcaoOrc("PVUNIRCLIENTEDIF") == "N" && clientes.size() > 1) {
+        MostraAviso(QString::fromUtf8("Não é possível unir pedidos com clientes diferentes!"));
+        return false;
+    }
+    const QString modo = MostraPergunta(
+        QString::fromUtf8("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no primeiro ou no último "
+                          "pedido selecionado? "),
+        {"Primeiro", QString::fromUtf8("Último"), "Cancelar"});
+    if (modo != "Primeiro" && modo != QString::fromUtf8("Último"))
+        return false;
+    const QString destino = modo == "Primeiro" ? lista.first().first : lista.last().first;
+    const int revisaoDestino =
+        orcjanela::Valor("select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = ?", {destino}).toInt();
+    const QString colunas = dmGlobal->RetornarCamposVariosExceto(
+        "AVEC85ORIT", ",", {"NUMERO_PEDIDO", "NUMERO_REVISAO", "COD", "VEPEDIDOORIGEM", "VEITSEQUENCIAORIGEM"});
+    const QString medidas = dmGlobal->RetornarCamposVariosExceto("AVEC85VEME", ",", {"VECODIGO", "VEITCODIGO"});
+    try {
+        dmGlobal->UmaUnidade("SP_UNIR_ORCAMENTOS", [&] {
+            int proximo = orcjanela::Valor("select max(COD) from AVEC85ORIT where NUMERO_PEDIDO = ?", {destino}).toInt();
+            double desconto = 0, despesa = 0;
+            for (const auto& [origem, revisao] : lista) {
+                if (origem == destino)
+                    continue;
+                auto itens = dmGlobal->CriarIbQuery();
+                itens->SetSQLText("select COD from AVEC85ORIT where NUMERO_PEDIDO = :N and NUMERO_REVISAO = :R order by COD");
+                itens->ParamByName("N").SetAsString(origem);
+                itens->ParamByName("R").SetAsInteger(revisao);
+                itens->Open();
+                QList<int> cods;
+                for (; !itens->Eof(); itens->Next())
+                    cods << itens->Fields(0).AsInteger();
+                for (const int cod : cods) {
+                    ++proximo;
+                    orcjanela::Executa("insert into AVEC85ORIT (NUMERO_PEDIDO, NUMERO_REVISAO, COD, VEPEDIDOORIGEM, "
+                                       "VEITSEQUENCIAORIGEM, " + colunas + ") select cast(? as varchar(20)), cast(? as integer), "
+                                       "cast(? as integer), cast(? as varchar(20)), cast(? as integer), " + colunas +
+                                           " from AVEC85ORIT where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ? and COD = ?",
+                                       {destino, revisaoDestino, proximo, origem, cod, origem, revisao, cod});
+                    if (!medidas.isEmpty())
+                        orcjanela::Executa("insert into AVEC85VEME (VECODIGO, VEITCODIGO, " + medidas +
+                                               ") select cast(? as varchar(20)), cast(? as integer), " + medidas +
+                                               " from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?",
+                                           {destino, proximo, origem, cod});
+                }
+                desconto += orcjanela::NumeroOrc(orcjanela::Valor(
+                    "select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {origem, revisao}));
+                despesa += orcjanela::NumeroOrc(orcjanela::Valor(
+                    "select VEVALORDESPESA from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {origem, revisao}));
+            }
+            orcjanela::Executa("update AVEC85OR set DESCONTO_GERAL = coalesce(DESCONTO_GERAL, 0) + ?, "
+                               "VEVALORDESPESA = coalesce(VEVALORDESPESA, 0) + ? where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?",
+                               {desconto, despesa, destino, revisaoDestino});
+        });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmPesquisaOrcamento.UnirOrcamentos", e);
+        MostraAviso(QString::fromUtf8("Não foi possível unir os orçamentos; nenhum orçamento foi alterado.") + "\n" +
+                    TratarExcecao(e));
+        return false;
+    }
+    // the destination's totals with its new items
+    O().CarregaOrcamento(destino);
+    TdmOrcamento& o = O();
+    if (o.quOrcamento.Active() && !o.quOrcamento.IsEmpty()) {
+        o.quOrcamento.First();
+        o.OrcamentoAtualizaTotal();
+        dmGlobal->SalvarAlteracoes(o.quOrcamento);
+    }
+    dmGlobal->GravaLog(IbUserName, QString::fromUtf8("Uniu orçamentos ao ") + destino,
+                       ("Números:" + numeros.join(",")).left(50), "AVEC85OR", QDate::currentDate(), QTime::currentTime());
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+    return true;
 }
 
 void TfmPesquisaOrcamento::miMostrarNumeroSerieClick()

@@ -4,6 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
 #include <QKeyEvent>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -85,4 +87,9 @@ bool SelecionaOrcamento(QString& numero, int& revisao);
 namespace orcamento {
 // The customer's undelivered quotation items of other quotations, imported one by one into the open one.
 bool SelecionaVendaItemNaoEntregue(const QString& cliente, const QString& nome);
+// Joins the chosen quotations (number, revision shown in the search) into the first or the last one: the
+// others' items of that revision are copied, as one unit, into the destination's newest revision with the link
+// to where they came from, and their general discount and expenses added; the others stay as they were.
+// False when refused or not confirmed.
+bool UnirOrcamentos(const QList<QPair<QString, int>>& escolhidos);
 } // namespace orcamento

@@ -619,3 +619,40 @@ TEST_F(JanelaOrcamento, EmailDeRastreamentoPedeEmailECodigo)
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código para Rastreamento não informado."));
 }
 } // namespace
+
+namespace {
+// Joining quotations copies the other's items of the chosen revision into the destination's newest revision,
+// as one unit, and leaves the others as they were; a quotation that produced an order is not joined.
+TEST_F(JanelaOrcamento, UnirOrcamentosCopiaOsItensParaAUltimaRevisao)
+{
+    Revisao("00201", 1);
+    Item("00201", 1, 1, "P1", 1, 10);
+    Revisao("00201", 2);
+    Item("00201", 2, 1, "P1", 2, 10);
+    Item("00201", 2, 2, "P2", 1, 20);
+    Revisao("00202", 1, "DESCONTO_GERAL = 5");
+    Item("00202", 1, 1, "P2", 3, 20);
+    Revisao("00203", 1, "PDNUMERO_PEDIDO = '00050'");
+
+    tela->Clear();
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 1}, {"00201", 2}}));   // one quotation twice
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Selecione mais de um pedido para realizar união."));
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 2}, {"00203", 1}}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Este orçamento gerou pedido nº: 00050 e não pode ser unido."));
+    tela->AnswerQuestion("Cancelar", "Tem certeza que deseja unir");
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 2}, {"00202", 1}}));
+    EXPECT_EQ(Conta("AVEC85ORIT"), 4);
+
+    tela->AnswerQuestion("Primeiro", "Tem certeza que deseja unir");
+    bool unido = false;
+    ui::Guard([&] { unido = orcamento::UnirOrcamentos({{"00201", 2}, {"00202", 1}}); });
+    EXPECT_TRUE(unido) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) || ':' || coalesce(VEPEDIDOORIGEM, '') from AVEC85ORIT "
+                     "where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 2 order by COD"),
+              QStringList({"1:P1:2:", "2:P2:1:", "3:P2:3:00202"}));
+    EXPECT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 1"), 1);
+    EXPECT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00202'"), 1);   // the other stays
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 2").toDouble(), 5);
+}
+} // namespace
