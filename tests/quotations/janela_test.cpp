@@ -656,3 +656,39 @@ TEST_F(JanelaOrcamento, UnirOrcamentosCopiaOsItensParaAUltimaRevisao)
     EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 2").toDouble(), 5);
 }
 } // namespace
+
+namespace {
+// A stock update that fails on its second document item leaves nothing: no document, no items, no marks on the
+// quotation; the retry then writes it all.
+TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
+{
+    Executa("create exception E_TESTE_ITEM 'item recusado'");
+    Executa("create sequence G_TESTE_TRAVA");   // outside every transaction: the retry lifts it
+    Executa("create trigger T_TESTE_ITEM for ACEM14IT before insert as begin "
+            "if (new.CODIGOPRODUTO = 'P2' and gen_id(G_TESTE_TRAVA, 0) = 0) then exception E_TESTE_ITEM; end");
+    Revisao("00130", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Revisao("00130", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00130", 2, 1, "P1", 2, 10);
+    Item("00130", 2, 2, "P2", 1, 20);
+    Abre();
+    errosEsperados = 1;
+    tela->Clear();
+    bool feito = false;   // the failure ends the action by the silent abort
+    ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(tela->LastMessage().startsWith(
+        QString::fromUtf8("Não foi possível atualizar pedido de venda. Causa do Erro: \r")))
+        << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+    EXPECT_EQ(Conta("ACEM14IT"), 0);
+    EXPECT_EQ(Conta("AVEC85OR", "where MEDOCUMENTOATUALIZADO is not null or IMPRESSO_NF = 'S'"), 0);
+
+    Valor("select gen_id(G_TESTE_TRAVA, 1) from rdb$database");
+    tela->Clear();
+    ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401", "where COD_PEDIDO = '00130'"), 1);
+    EXPECT_EQ(Conta("ACEM14IT"), 2);
+    EXPECT_EQ(Conta("AVEC85OR", "where NUMERO_PEDIDO = '00130' and MEDOCUMENTOATUALIZADO is not null"), 2);
+}
+} // namespace
