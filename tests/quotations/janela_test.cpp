@@ -17,6 +17,7 @@
 #include "catalogue/uProdutoAquisicao.h"
 #include "core/uPrincipal.h"
 #include "platform/ui/Edits.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -690,5 +691,34 @@ TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
     EXPECT_EQ(Conta("ACEM1401", "where COD_PEDIDO = '00130'"), 1);
     EXPECT_EQ(Conta("ACEM14IT"), 2);
     EXPECT_EQ(Conta("AVEC85OR", "where NUMERO_PEDIDO = '00130' and MEDOCUMENTOATUALIZADO is not null"), 2);
+}
+} // namespace
+
+namespace {
+// "&Cancelar" drops the pending edits of the items and the header; nothing reaches the tables.
+TEST_F(JanelaOrcamento, CancelarDescartaAsEdicoesPendentes)
+{
+    Revisao("00140", 1, "CODIGO_CLIENTE = '00001'");
+    Item("00140", 1, 1, "P1", 1, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00140");
+    C().Edit();
+    C().FieldByName("ENTREGUE").SetAsString("texto que some");
+    I().Edit();
+    I().FieldByName("QUANTIDADE").SetAsFloat(7);
+    f.findChild<QAbstractButton*>("bbCancelar")->click();
+    EXPECT_EQ(C().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
+    EXPECT_TRUE(C().FieldByName("ENTREGUE").AsString().isEmpty());
+    EXPECT_DOUBLE_EQ(I().FieldByName("QUANTIDADE").AsFloat(), 1);
+    EXPECT_TRUE(Valor("select ENTREGUE from AVEC85OR where NUMERO_PEDIDO = '00140'").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85ORIT where NUMERO_PEDIDO = '00140'").toDouble(), 1);
+
+    // a new quotation typed and cancelled leaves no row
+    f.bbnovoClick();
+    C().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    f.findChild<QAbstractButton*>("bbCancelar")->click();
+    EXPECT_EQ(C().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Conta("AVEC85OR"), 1);
 }
 } // namespace
