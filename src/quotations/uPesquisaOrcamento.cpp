@@ -96,26 +96,32 @@ QString MaiusculasSimples(const QString& texto)
     return s;
 }
 
-QString CondicaoTexto(const CriterioPesquisaOrcamento& c, const QString& campo, bool item)
+// The typed text's condition; the text itself is always the bound :TEXTO.
+QString CondicaoTexto(const CriterioPesquisaOrcamento& c, const QString& campo, bool item, QVariantMap& valores)
 {
     const QString t = c.texto;
     if (c.campo == 2 || c.campo == 3) {
         const QDate data = TextoParaData(t.trimmed());
         if (!data.isValid())
             throw std::runtime_error(QString("'%1' is not a valid date").arg(t).toStdString());
-        return " and " + campo + " = " + DateToSQL(data);
+        valores["TEXTO"] = data;
+        return " and " + campo + " = :TEXTO";
     }
     const QString maiusculo = item ? MaiusculasSimples(t) : t.toUpper();
+    const QString like = item ? ") COLLATE PT_PT) LIKE  :TEXTO" : ")COLLATE PT_PT) LIKE  :TEXTO";
     switch (c.modo) {
-    case 0: return " and " + campo + " CONTAINING " + StrToSQL(maiusculo);
-    case 1: return " and (upper(" + campo + (item ? ") COLLATE PT_PT) LIKE  " : ")COLLATE PT_PT) LIKE  ") + StrToSQL(maiusculo + "%");
-    case 2: return " and (upper(" + campo + (item ? ") COLLATE PT_PT) LIKE  " : ")COLLATE PT_PT) LIKE  ") + StrToSQL("%" + maiusculo);
+    case 0: valores["TEXTO"] = maiusculo; return " and " + campo + " CONTAINING :TEXTO";
+    case 1: valores["TEXTO"] = maiusculo + "%"; return " and (upper(" + campo + like;
+    case 2: valores["TEXTO"] = "%" + maiusculo; return " and (upper(" + campo + like;
     default:
         if (t.trimmed().isEmpty())
             return {};
-        if (campo.contains("as double precision"))
-            return " and " + campo + " =  " + QString::number(t.trimmed().toLongLong());
-        return " and (upper(" + campo + ") COLLATE PT_PT) =  " + StrToSQL(t.toUpper());
+        if (campo.contains("as double precision")) {
+            valores["TEXTO"] = QVariant::fromValue<qint64>(t.trimmed().toLongLong());
+            return " and " + campo + " =  :TEXTO";
+        }
+        valores["TEXTO"] = t.toUpper();
+        return " and (upper(" + campo + ") COLLATE PT_PT) =  :TEXTO";
     }
 }
 
@@ -137,8 +143,10 @@ const char* const semDocumento = " and ( select count(*) from acem1401 doc where
 
 using namespace orcpesquisa;
 
-QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c)
+QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c, QVariantMap* valoresSaida)
 {
+    QVariantMap descartados;
+    QVariantMap& valores = valoresSaida ? *valoresSaida : descartados;
     const char* const ordens[] = {"Ped.numero_pedido desc", "Cli.nome", "Ped.data_emissao", "Ped.data_entrega",
                                   "Ped.entregue", "Ped.veComprador "};
     QString sql =
@@ -161,9 +169,11 @@ QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c)
     sql += "\nwhere 1=1 ";
     if (dmGlobal)
         sql += dmGlobal->SQLFiltroFilial("AVEC85OR", "Ped");
-    if (!c.filial.trimmed().isEmpty())
-        sql += "and ped.veLocal = " + StrToSQL(c.filial.trimmed());
-    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, false), false);
+    if (!c.filial.trimmed().isEmpty()) {
+        sql += "and ped.veLocal = :FILIAL ";
+        valores["FILIAL"] = c.filial.trimmed();
+    }
+    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, false), false, valores);
     sql += RestricaoVendedor();
     if (orcjanela::OpcaoOrc("PVCONTACOMISSAO") == "R" && dmGlobal && dmGlobal->UsuarioVendedor())
         sql += semDocumento;
@@ -190,19 +200,25 @@ QString SelecaoItens()
 } // namespace orcpesquisa
 
 QString MontaSQLPesquisaOrcamentoItens(const CriterioPesquisaOrcamento& c, bool apenasSaldo, bool apenasEntregues,
-                                       const QString& condicao)
+                                       const QString& condicao, QVariantMap* valoresSaida)
 {
+    QVariantMap descartados;
+    QVariantMap& valores = valoresSaida ? *valoresSaida : descartados;
     const char* const ordens[] = {"Ped.numero_pedido, ped.numero_revisao desc", "Cli.Nome", "Ped.data_emissao",
                                   "Ped.data_entrega", "Ped.entregue", "Prod.Descricao"};
     QString sql = SelecaoItens();
     if (!condicao.trimmed().isEmpty())
         sql += condicao;
-    if (!c.filial.trimmed().isEmpty())
-        sql += "and ped.veLocal = " + StrToSQL(c.filial.trimmed());
+    if (!c.filial.trimmed().isEmpty()) {
+        sql += "and ped.veLocal = :FILIAL ";
+        valores["FILIAL"] = c.filial.trimmed();
+    }
     const QString filtra = orcjanela::OpcaoOrc("UGFILTRAFILIAL");
-    if ((filtra == "S" || filtra == "T") && dmGlobal)
-        sql += "and ped.veLocal = " + StrToSQL(dmGlobal->FilialAtual());
-    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, true), true);
+    if ((filtra == "S" || filtra == "T") && dmGlobal) {
+        sql += "and ped.veLocal = :FILIALATUAL ";
+        valores["FILIALATUAL"] = dmGlobal->FilialAtual();
+    }
+    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, true), true, valores);
     sql += RestricaoVendedor();
     if (apenasSaldo || c.apenasSaldo)
         sql += " and VEITENTREGATOTAL > IT.VEITENTREGAQUANTIDADE ";
@@ -477,7 +493,7 @@ void TfmPesquisaOrcamento::CalculaConsulta(db::DataSet& ds)
 }
 
 void TfmPesquisaOrcamento::Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias,
-                                const char* rotina)
+                                const char* rotina, const QVariantMap& valores)
 {
     ui::BusyCursor ampulheta;
     try {
@@ -489,6 +505,9 @@ void TfmPesquisaOrcamento::Abre(db::Query& q, const QString& sql, const QString&
         if (bDetectarErroSQL)
             MostraAvisoExtenso(q.Name == "quConsulta" ? QString("Consulta Pedido") : QString("[PesquisarPorItem]"),
                                q.SQLText(), false, QString::fromUtf8("Confirmação"));
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            if (db::Param* p = q.GetParams().FindParam(v.key()))
+                p->SetValue(v.value());
         {
             TraceScope t("[" + q.Name + "Open]");
             t(q.SQLText());
@@ -516,14 +535,15 @@ void TfmPesquisaOrcamento::PesquisarPorPedido()
     TraceScope t("[TfmPesquisaOrcamento.PesquisarPorPedido]");
     MostraGrade(false);
     QString sql;
+    QVariantMap valores;
     try {
-        sql = MontaSQLPesquisaOrcamento(Criterio());
+        sql = MontaSQLPesquisaOrcamento(Criterio(), &valores);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaOrcamento.PesquisarPorPedido", e);
         MostraAviso("Falha ao realizar pesquisa" + QString("\n") + TratarExcecao(e));
         return;
     }
-    Abre(quConsulta, sql, "AVEC85OR", "Ped", "TfmPesquisaOrcamento.PesquisarPorPedido");
+    Abre(quConsulta, sql, "AVEC85OR", "Ped", "TfmPesquisaOrcamento.PesquisarPorPedido", valores);
     ui_->edTexto->setFocus();
 }
 
@@ -532,21 +552,22 @@ void TfmPesquisaOrcamento::PesquisarPorItem(bool apenasSaldo, bool apenasEntregu
     TraceScope t("[TfmPesquisaOrcamento.PesquisarPorItem]");
     MostraGrade(true);
     QString sql;
+    QVariantMap valores = valoresCondicaoItem;
     try {
-        sql = MontaSQLPesquisaOrcamentoItens(Criterio(), apenasSaldo, apenasEntregues, sCondicaoItem);
+        sql = MontaSQLPesquisaOrcamentoItens(Criterio(), apenasSaldo, apenasEntregues, sCondicaoItem, &valores);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaOrcamento.PesquisarPorItem", e);
         MostraAviso("Falha ao realizar pesquisa" + QString("\n") + TratarExcecao(e));
         return;
     }
-    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem");
+    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem", valores);
 }
 
 void TfmPesquisaOrcamento::CarregaPesquisaItem(const QString& numero, const QString& revisao)
 {
-    const QString sql = SelecaoItens() + " and it.NUMERO_PEDIDO = " + StrToSQL(numero) +
-                        " and it.NUMERO_REVISAO = " + QString::number(revisao.toInt());
-    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem");
+    const QString sql = SelecaoItens() + " and it.NUMERO_PEDIDO = :NUMERO and it.NUMERO_REVISAO = :REVISAO";
+    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem",
+         {{"NUMERO", numero}, {"REVISAO", revisao.toInt()}});
     MostraGrade(true);
 }
 
@@ -566,13 +587,20 @@ void TfmPesquisaOrcamento::FiltrarPedidoSelecionado()
     const QList<db::Bookmark> marcas = Grade().SelectedRows();
     for (const db::Bookmark b : marcas) {
         quConsulta.GotoBookmark(b);
-        numeros << StrToSQL(quConsulta.FieldByName("NUMERO_PEDIDO").AsString());
+        const QString n = quConsulta.FieldByName("NUMERO_PEDIDO").AsString();
+        if (!numeros.contains(n))
+            numeros << n;
     }
     quConsulta.Close();
     TdmGlobal::LimpaFiltro(quConsulta);
-    // no row chosen lists nothing
-    TdmGlobal::AlocaFiltro(numeros.isEmpty() ? QString("1 = 0") : "Ped.numero_pedido in (" + numeros.join(",") + ")",
+    // no row chosen lists nothing; the numbers are bound
+    QStringList marcadores;
+    for (int i = 0; i < numeros.size(); ++i)
+        marcadores << ":SELECIONADO" + QString::number(i + 1);
+    TdmGlobal::AlocaFiltro(numeros.isEmpty() ? QString("1 = 0") : "Ped.numero_pedido in (" + marcadores.join(",") + ")",
                            quConsulta);
+    for (int i = 0; i < numeros.size(); ++i)
+        quConsulta.ParamByName("SELECIONADO" + QString::number(i + 1)).SetAsString(numeros[i]);
     quConsulta.Open();
 }
 
@@ -940,10 +968,11 @@ bool orcamento::SelecionaVendaItemNaoEntregue(const QString& cliente, const QStr
     auto janela = NovaPesquisa();
     janela->bItemNaoEntregue = true;
     janela->SetCaption(janela->Caption() + QString::fromUtf8(" - Itens não-entregues do Cliente: ") + nome);
-    janela->sCondicaoItem = "and Ped.Codigo_Cliente = " + StrToSQL(cliente) +
-                            " and ((it.VEITENTREGA is Null) or (it.VEITENTREGA = 'F') or (it.VEITENTREGA = 'I')) " +
-                            " and (it.VEITENTREGATOTAL - it.VEITENTREGAQUANTIDADE) > 0 " +
-                            " and not(Ped.Numero_pedido = " + StrToSQL(orcjanela::NumeroOrc()) + ")";
+    janela->sCondicaoItem = "and Ped.Codigo_Cliente = :CLIENTEITEM "
+                            " and ((it.VEITENTREGA is Null) or (it.VEITENTREGA = 'F') or (it.VEITENTREGA = 'I')) "
+                            " and (it.VEITENTREGATOTAL - it.VEITENTREGAQUANTIDADE) > 0 "
+                            " and not(Ped.Numero_pedido = :NUMEROATUAL)";
+    janela->valoresCondicaoItem = {{"CLIENTEITEM", cliente}, {"NUMEROATUAL", orcjanela::NumeroOrc()}};
     return MostraPesquisa(*janela);
 }
 

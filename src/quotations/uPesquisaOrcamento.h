@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -24,10 +25,11 @@ struct CriterioPesquisaOrcamento {
     bool mostrarDocumentos = false, apenasSaldo = false;
 };
 // The header search's statement with the company's and the user's conditions; a date that is no date throws.
-QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c);
+// Every typed value is a parameter (:TEXTO, :FILIAL, …) whose value goes into `valores`.
+QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c, QVariantMap* valores = nullptr);
 // The item search's; `condicao` is a fragment the calling code writes, never a user's text.
 QString MontaSQLPesquisaOrcamentoItens(const CriterioPesquisaOrcamento& c, bool apenasSaldo, bool apenasEntregues,
-                                       const QString& condicao = {});
+                                       const QString& condicao = {}, QVariantMap* valores = nullptr);
 // The status bar's panels by the company's colour options.
 QStringList LegendaPesquisaOrcamento();
 
@@ -58,6 +60,7 @@ public:
 
     bool bItemNaoEntregue = false;   // opened by SelecionaVendaItemNaoEntregue
     QString sCondicaoItem;           // written by code
+    QVariantMap valoresCondicaoItem;   // its bound values
     db::Query& Consulta() { return quConsulta; }
     db::Query& ItensConsulta() { return quAux; }
     ui::DBGrid& Grade();
@@ -72,7 +75,8 @@ protected:
 
 private:
     void MostraGrade(bool itens);
-    void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina);
+    void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina,
+              const QVariantMap& valores = {});
     void CalculaConsulta(db::DataSet& ds);
     void Imprime(bool visualizar);
     db::Query quConsulta, quAux;

@@ -329,9 +329,13 @@ TEST_F(JanelaOrcamento, PesquisaPorNumeroClienteEData)
     Revisao("00400", 1);
     Executa("update AVEC85OR set CODIGO_CLIENTE = '99999' where NUMERO_PEDIDO = '00400'");   // no such customer
     Item("00400", 1, 1, "P1", 1, 10);
-    auto linhas = [this](const QString& sql) {
+    QVariantMap valores;
+    auto linhas = [this, &valores](const QString& sql) {
         db::Query q(&dm->Database1, &dm->IBTransaction1, "quTeste");
         q.SetSQLText(sql);
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            q.ParamByName(v.key()).SetValue(v.value());
+        valores.clear();
         q.Open();
         QStringList n;
         for (; !q.Eof(); q.Next())
@@ -340,17 +344,30 @@ TEST_F(JanelaOrcamento, PesquisaPorNumeroClienteEData)
     };
     CriterioPesquisaOrcamento c;
     c.texto = "12";
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)), (QStringList{"00120", "00012"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)), (QStringList{"00120", "00012"}));
     c.texto = "";
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)).size(), 3) << "the quotation of no customer is not listed";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)).size(), 3) << "the quotation of no customer is not listed";
     c.modo = 3;
     c.texto = "012";
-    EXPECT_TRUE(linhas(MontaSQLPesquisaOrcamento(c)).isEmpty());
+    EXPECT_TRUE(linhas(MontaSQLPesquisaOrcamento(c, &valores)).isEmpty());
     Empresa("UGESPECIFICOEMPRESA = 5");
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)), (QStringList{"00012"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)), (QStringList{"00012"}));
     // items of a quotation whose customer is missing are still found
     CriterioPesquisaOrcamento i;
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamentoItens(i, false, false)), (QStringList{"00400"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamentoItens(i, false, false, {}, &valores)), (QStringList{"00400"}));
+    // the typed text is bound: a quote is a letter like any other
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00777', 'O''BRIEN LTDA')");
+    Executa("update AVEC85OR set CODIGO_CLIENTE = '00777' where NUMERO_PEDIDO = '00300'");
+    CriterioPesquisaOrcamento n;
+    n.campo = 1;
+    n.texto = "o'b";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(n, &valores)), (QStringList{"00300"}));
+    // a date bound as a date
+    Executa("update AVEC85OR set DATA_EMISSAO = '2024-02-28' where NUMERO_PEDIDO = '00120'");
+    CriterioPesquisaOrcamento e;
+    e.campo = 2;
+    e.texto = "28/02/24";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(e, &valores)), (QStringList{"00120"}));
     // a date that is no date
     CriterioPesquisaOrcamento d;
     d.campo = 2;
@@ -720,5 +737,37 @@ TEST_F(JanelaOrcamento, CancelarDescartaAsEdicoesPendentes)
     f.findChild<QAbstractButton*>("bbCancelar")->click();
     EXPECT_EQ(C().State(), db::DataSetState::dsBrowse);
     EXPECT_EQ(Conta("AVEC85OR"), 1);
+}
+} // namespace
+
+namespace {
+// "Filtrar Selecionados" lists the chosen quotations only (their numbers bound), none when nothing is chosen.
+TEST_F(JanelaOrcamento, FiltrarSelecionadosListaSoOsEscolhidos)
+{
+    for (const char* n : {"00301", "00302", "00303"})
+        Revisao(n, 1);
+    Abre();
+    int escolhidos = -1, nenhum = -1;
+    NaPesquisa([&](TfmPesquisaOrcamento& p) {
+        p.DefineCriterio(CriterioPesquisaOrcamento{});
+        p.bbOKClick();
+        db::Query& q = p.Consulta();
+        for (const char* n : {"00301", "00303"}) {
+            q.Locate("NUMERO_PEDIDO", n);
+            p.Grade().SetCurrentRowSelected(true);
+        }
+        p.FiltrarPedidoSelecionado();
+        q.FetchAll();
+        escolhidos = q.RecordCount();
+        p.Grade().ClearSelectedRows();
+        p.FiltrarPedidoSelecionado();
+        nenhum = q.RecordCount();
+        p.SetModalResult(ui::mrCancel);
+    });
+    QString numero;
+    int revisao = 0;
+    SelecionaOrcamento(numero, revisao);
+    EXPECT_EQ(escolhidos, 2);
+    EXPECT_EQ(nenhum, 0);
 }
 } // namespace
