@@ -5,6 +5,7 @@
 #include "ui_uOrcamento.h"
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uSQL.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
@@ -277,15 +278,23 @@ void TfmOrcamento::PVDuplicarItemCorrente(const QString& numero, int sequencia)
     const int revisao = Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger();
     const QString colunas = dmGlobal->RetornarCampos("AVEC85ORIT", ",", "COD");
     const QString medidas = dmGlobal->RetornarCampos("AVEC85VEME", ",", "VEITCODIGO");
-    const QString script =
-        "insert into AVEC85ORIT (Cod, " + colunas + ") select " + QString::number(nova) + ", " + colunas +
-        " from AVEC85ORIT where NUMERO_PEDIDO = " + StrToSQL(numero) + " and NUMERO_REVISAO = " + QString::number(revisao) +
-        " and COD = " + QString::number(sequencia) + " ; insert into AVEC85VEME (VEITCODIGO, " + medidas + ") select " +
-        QString::number(nova) + ", " + medidas + " from AVEC85VEME where VECODIGO = " + StrToSQL(numero) +
-        " and VEITCODIGO = " + QString::number(sequencia);
-    if (!dmGlobal->ExecutaScriptSQL(script))
+    // the item and its measures together or not at all, every value bound
+    try {
+        dmGlobal->UmaUnidade("SP_DUPLICAR_ITEM", [&] {
+            Executa("insert into AVEC85ORIT (Cod, " + colunas + ") select cast(? as integer), " + colunas +
+                        " from AVEC85ORIT where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ? and COD = ?",
+                    {nova, numero, revisao, sequencia});
+            Executa("insert into AVEC85VEME (VEITCODIGO, " + medidas + ") select cast(? as integer), " + medidas +
+                        " from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?",
+                    {nova, numero, sequencia});
+        });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmOrcamento.PVDuplicarItemCorrente", e);
+        MostraAviso(TratarExcecao(e));
         return;
-    dmGlobal->ConfirmaRetendo();
+    }
     O().CarregaOrcamento(numero);
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }

@@ -500,6 +500,29 @@ TEST_F(JanelaOrcamento, DuplicarCriaASequenciaSeguinte)
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 
+// The copy takes the shown revision's item and its measure rows, numbered above every revision's items.
+TEST_F(JanelaOrcamento, DuplicarCopiaAsMedidasNaRevisaoMostrada)
+{
+    Revisao("00084", 1);
+    Item("00084", 1, 4, "P2", 1, 5);
+    Revisao("00084", 2);
+    Item("00084", 2, 3, "P1", 2, 10);
+    Item("00084", 2, 7, "P2", 1, 5);
+    for (int m : {1, 2})
+        Executa(QString("insert into AVEC85VEME (VEMECODIGO, VEITCODIGO, VECODIGO, NUMERO_PEDIDO, COD, PRCODIGO, VEMEMEDIDA1) "
+                        "values (%1, 3, '00084', '00084', 3, 'P1', %2)").arg(m).arg(m * 10));
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00084");
+    ASSERT_EQ(C().FieldByName("NUMERO_REVISAO").AsInteger(), 2);
+    tela->AnswerQuestion("Sim", "duplicar item corrente");
+    f.PVDuplicarItemCorrente("00084", 3);
+    EXPECT_EQ(Coluna("select NUMERO_REVISAO || ':' || COD || ':' || CODIGO from AVEC85ORIT where COD = 8"),
+              (QStringList{"2:8:P1"}));
+    EXPECT_EQ(Coluna("select VEMECODIGO || ':' || cast(VEMEMEDIDA1 as integer) from AVEC85VEME where VEITCODIGO = 8 "
+                     "order by VEMECODIGO"),
+              (QStringList{"1:10", "2:20"}));
+}
+
 TEST_F(JanelaOrcamento, FreteEstimadoPelaQuantidade)
 {
     Revisao("00084", 1);
