@@ -119,7 +119,7 @@ void orcamento::PVImpressaoTotalPorCodigo(const QString& numero, QStringList& li
 {
     TraceScope t("[TfmOrcamento.PVImpressaoTotalPorCodigo]");
     auto q = dmGlobal->CriarIbQuery();
-    q->SetSQLText("Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N Group By Codigo order by codigo");
+    q->SetSQLText("Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N and NUMERO_REVISAO = (select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = :N) Group By Codigo order by codigo");
     q->ParamByName("N").SetAsString(numero);
     q->Open();
     const auto par = [](db::Query& q) {

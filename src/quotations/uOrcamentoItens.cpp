@@ -243,6 +243,7 @@ void TfmOrcamento::UnirProdutoIguaisPedido(const QString& numero)
         return;
     db::Query& it = orcjanela::Itens();
     O().CarregaOrcamentoItem();
+    {
     Percurso p(it);
     const int revisao = Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger();
     QMap<QString, std::pair<double, double>> somas;   // product -> quantity, total of the lines removed
@@ -268,6 +269,9 @@ void TfmOrcamento::UnirProdutoIguaisPedido(const QString& numero)
         }
         it.Next();
     }
+    }
+    O().CarregaOrcamentoItem();
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 
 void TfmOrcamento::PVDuplicarItemCorrente(const QString& numero, int sequencia)

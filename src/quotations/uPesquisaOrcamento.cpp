@@ -991,7 +991,7 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "update AVEC85ORIT set NUMERO_PEDIDO = :P1 where NUMERO_PEDIDO = :P2",
         "select First 10 obs from AVEC85ORIT Where (obs <>'') and not(obs is null) Group by obs ",
         "select NUMERO_REVISAO from AVEC85OR where NUMERO_PEDIDO = :N order by NUMERO_REVISAO desc",
-        "Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N Group By Codigo order by codigo",
+        "Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N and NUMERO_REVISAO = (select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = :N) Group By Codigo order by codigo",
         "select DACODIGOALTERNATIVO from ACEC11DA where DAIDENTIFICADOR = 'C' and DACODIGOEMITENTE = :P1 and PRCODIGO = :P2",
         "select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, LOCAL_DOC from ACEM1401 where cod_pedido = :N and "
         "entrada_Saida = 'S'",

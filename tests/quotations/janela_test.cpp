@@ -398,12 +398,14 @@ TEST_F(JanelaOrcamento, DataInvalidaNaPesquisaAvisaSemAbrir)
 TEST_F(JanelaOrcamento, QuantidadesPorCodigoDuasPorLinha)
 {
     Revisao("00060", 1);
+    Item("00060", 1, 1, "A1", 100, 1);   // an older revision counts for nothing
+    Revisao("00060", 2);
     int cod = 0;
     for (const char* p : {"A1", "B2", "C3", "D4", "E5"}) {
         ++cod;
-        Item("00060", 1, cod, p, cod, 1);
+        Item("00060", 2, cod, p, cod, 1);
     }
-    Item("00060", 1, 6, "A1", 2.5, 1);
+    Item("00060", 2, 6, "A1", 2.5, 1);
     QStringList linhas;
     orcamento::PVImpressaoTotalPorCodigo("00060", linhas);
     ASSERT_EQ(linhas.size(), 4);
@@ -484,6 +486,25 @@ TEST_F(JanelaOrcamento, UnirRepetidosDeixaOUltimoComAsSomas)
     f.UnirProdutoIguaisPedido("00082");
     EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85ORIT order by COD"),
               (QStringList{"2:P2:1", "4:P1:6"}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(I().RecordCount(), 2);
+}
+
+// Only the shown revision's items count and change; an older revision keeps its item.
+TEST_F(JanelaOrcamento, UnirRepetidosSoNaRevisaoMostrada)
+{
+    Revisao("00085", 1);
+    Item("00085", 1, 1, "P1", 4, 10);
+    Revisao("00085", 2);
+    Item("00085", 2, 1, "P1", 1, 10);
+    Item("00085", 2, 2, "P2", 5, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00085");
+    tela->AnswerQuestion("Sim", "unir itens repetidos");
+    f.UnirProdutoIguaisPedido("00085");
+    EXPECT_EQ(Coluna("select NUMERO_REVISAO || ':' || COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) "
+                     "from AVEC85ORIT order by NUMERO_REVISAO, COD"),
+              (QStringList{"1:1:P1:4", "2:1:P1:1", "2:2:P2:5"}));
 }
 
 TEST_F(JanelaOrcamento, DuplicarCriaASequenciaSeguinte)
