@@ -2,6 +2,7 @@
 // item import and the two entries.
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoInterno.h"
+#include "shared/uTesteAutomatizado.h"
 #include "quotations/uOrcamentoEstoque.h"
 #include "ui_uOrcamento.h"
 #include "admin/uPermissaoMenu.h"
@@ -35,6 +36,13 @@
 #include <optional>
 
 TfmPesquisaOrcamento* fmPesquisaOrcamento = nullptr;
+
+namespace {
+const bool pesquisaRegistrada = [] {
+    RegistrarJanelaTeste("TfmPesquisaOrcamento", fmPesquisaOrcamento);
+    return true;
+}();
+} // namespace
 
 namespace orcpesquisa {
 
