@@ -15,6 +15,7 @@
 namespace Ui { class TfmOrcamento; }
 namespace ui { class DBGrid; }
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 class TfmOrcamento final : public ui::Form {
@@ -48,6 +49,8 @@ public:
     void bbImprimirClick();
     void sbEmailClick();
     void sbImprimePedidoClick();
+    void ImpressaoPadrao();          // the standard print of the shown revision in the quotation look
+    QMenu& MenuImprimir();           // "&Imprimir"'s menu of prints (right click)
     void PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas);
     // ---- item operations
     void VendaItemDescontoPercentualGeral(bool acumular, double percentual);

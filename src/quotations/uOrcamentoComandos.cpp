@@ -170,6 +170,22 @@ void TfmOrcamento::LigaComandos()
         ui::Connect(w, &QWidget::customContextMenuRequested, this,
                     [w, puCliente](const QPoint& p) { puCliente->popup(w->mapToGlobal(p)); });
     }
+    // the prints on "&Imprimir"'s menu; a plain click stays the revision print
+    auto* puImprimir = new QMenu(this);
+    puImprimir->setObjectName("puImprimir");
+    const std::pair<const char*, void (TfmOrcamento::*)()> impressoes[] = {
+        {"Impressão da Revisão", &TfmOrcamento::bbImprimirClick},
+        {"Impressão Padrão", &TfmOrcamento::ImpressaoPadrao},
+        {"Impressão Rápida", &TfmOrcamento::sbImprimePedidoClick},
+        {"Enviar Rastreamento por E-mail", &TfmOrcamento::sbEmailClick}};
+    for (const auto& [texto, acao] : impressoes) {
+        QAction* a = puImprimir->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromUtf8(texto));
+        ui::Connect(a, &QAction::triggered, this, [this, acao = acao](bool) { ui::Guard([&] { (this->*acao)(); }); });
+    }
+    ui_->bbImprimir->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::Connect(ui_->bbImprimir, &QWidget::customContextMenuRequested, this,
+                [this, puImprimir](const QPoint& p) { puImprimir->popup(ui_->bbImprimir->mapToGlobal(p)); });
 }
 
 // ---------------------------------------------------------------- pickers

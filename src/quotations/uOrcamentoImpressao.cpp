@@ -1,6 +1,7 @@
 // The quotation window's prints and mail: the revision print, the tracking e-mail, the quick and the exported
 // standard print in the quotation look, and the quantities by product code.
 #include "quotations/uOrcamentoInterno.h"
+#include <QMenu>
 #include "ui_uOrcamento.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
@@ -152,6 +153,10 @@ void TfmOrcamento::bbImprimirClick()
     dmGlobal->SalvarAlteracoes(Cabecalho());
     orcamento::ImpressaoPadraoPedido(false, false);
 }
+
+void TfmOrcamento::ImpressaoPadrao() { orcamento::ImpressaoPadraoPedido(false, false); }
+
+QMenu& TfmOrcamento::MenuImprimir() { return *findChild<QMenu*>("puImprimir"); }
 
 void TfmOrcamento::sbImprimePedidoClick()
 {

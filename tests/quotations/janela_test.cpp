@@ -18,7 +18,9 @@
 #include "core/uPrincipal.h"
 #include "platform/ui/Edits.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -679,6 +681,21 @@ TEST_F(JanelaOrcamento, EmailDeRastreamentoPedeEmailECodigo)
     Executa("update AUGC0301 set EMAIL = 'cliente@exemplo.com.br' where CODIGO_CLIENTE = '00001'");
     f.sbEmailClick();
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código para Rastreamento não informado."));
+}
+
+// "&Imprimir"'s menu offers the four prints; its items run them.
+TEST_F(JanelaOrcamento, MenuDeImpressoesNoImprimir)
+{
+    Revisao("00120", 1);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00120");
+    QStringList textos;
+    for (QAction* a : f.MenuImprimir().actions())
+        textos << a->text();
+    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Impressão da Revisão"), QString::fromUtf8("Impressão Padrão"),
+                                   QString::fromUtf8("Impressão Rápida"), "Enviar Rastreamento por E-mail"}));
+    f.MenuImprimir().actions().last()->trigger();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Email não encontrado."));
 }
 } // namespace
 
