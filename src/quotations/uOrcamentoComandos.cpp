@@ -612,9 +612,15 @@ const TeclaOrcamento teclas[] = {
     {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", [](TfmOrcamento& f) { f.PVAtualizaDocumentoReferente(); }},
     {Qt::Key_O, Ctrl, "ImportarPVendaOServico",
      [](TfmOrcamento&) {
-         // the service order is made from the sales order of the same number, as the sales rules read it
+         // the service order comes from the sales order this quotation produced, never from an order that only
+         // shares its number
+         const QString pedido = PedidoGeradoOrcamento(NumeroOrc());
+         if (pedido.isEmpty()) {
+             MostraAviso(QString::fromUtf8("Gere o pedido de venda do orçamento para criar a ordem de serviço."));
+             return;
+         }
          if (TdmVendas* v = dmVendas())
-             v->ImportarPVendaOServico(NumeroOrc());
+             v->ImportarPVendaOServico(pedido);
      }},
     {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", [](TfmOrcamento& f) { f.PVTotalizaPrimeiroItem(); }},
     {Qt::Key_S, Ctrl, "MostraDesdobramento",

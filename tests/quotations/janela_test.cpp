@@ -832,3 +832,26 @@ TEST_F(JanelaOrcamento, FiltrarSelecionadosListaSoOsEscolhidos)
     EXPECT_EQ(nenhum, 0);
 }
 } // namespace
+
+namespace {
+// Ctrl+O makes the service order from the sales order the quotation produced, not from one that only shares
+// its number; without a generated order it says what to do first.
+TEST_F(JanelaOrcamento, OrdemDeServicoDoPedidoGerado)
+{
+    Revisao("00150", 1);
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00150', '00001', '01', '00001')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00051', '00001', '01', '00001')");
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00150");
+    QLineEdit* obs = f.findChild<QLineEdit*>("dbedEntregues");
+    tela->Clear();
+    ui::SendKey(obs, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Gere o pedido de venda do orçamento para criar a ordem de serviço."));
+    EXPECT_EQ(Conta("AATC01AO"), 0);
+
+    Executa("update AVEC85OR set PDNUMERO_PEDIDO = '00051' where NUMERO_PEDIDO = '00150'");
+    ui::SendKey(obs, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Conta("AATC01AO", "where VECODIGO = '00150'"), 0);
+    EXPECT_EQ(Conta("AATC01AO", "where VECODIGO = '00051'"), 1) << tela->LastMessage().toStdString();
+}
+} // namespace
