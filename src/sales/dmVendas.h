@@ -195,6 +195,16 @@ public:
                                         double totalRequisitado, double estoque, double quantidadeImpressa,
                                         const QString& codigoAlternativo, const QString& entrega,
                                         QString& ordemProducao);
+    // The same reading another document's header and items (the quotation's AVEC85OR/AVEC85ORIT of one revision).
+    struct FonteOrdemProducao {
+        QString cabecalho = "AVEC8501", item = "AVEC85IT";
+        int revisao = -1;   // -1: no revision column
+    };
+    void AtualizaVendaItemOrdemProducao(const QString& produto, const QString& pedido, const QString& tipoProduto,
+                                        const QString& sequencia, const QString& tipoPedido, double quantidade,
+                                        double totalRequisitado, double estoque, double quantidadeImpressa,
+                                        const QString& codigoAlternativo, const QString& entrega,
+                                        QString& ordemProducao, const FonteOrdemProducao& fonte);
     void InserirVendaItemOrdemProducao(const QString& pedido);
     // True when the composition's components were written as lines of the order.
     bool PVItemCarregaCompostos(const QString& pedido, const QString& produto, const QString& local,

@@ -855,3 +855,26 @@ TEST_F(JanelaOrcamento, OrdemDeServicoDoPedidoGerado)
     EXPECT_EQ(Conta("AATC01AO", "where VECODIGO = '00051'"), 1) << tela->LastMessage().toStdString();
 }
 } // namespace
+
+namespace {
+// The production order of a quotation reads the quotation's own header and items, never the sales order that
+// shares its number.
+TEST_F(JanelaOrcamento, OrdemDeProducaoDoProprioOrcamento)
+{
+    Executa("update ACEC1101 set COM_FAB_S_FS = '2' where CODIGO = 'P2'");   // made here, no stock
+    Empresa("GPGERAPV = 'A'");
+    Revisao("00006", 1, "AUX2 = '0', CODIGO_CLIENTE = '00001'");
+    Item("00006", 1, 1, "P2", 5, 20);
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00006', '00009', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00006', 2, 'P1', 1, 10)");
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00006");
+    tela->AnswerQuestion("Sim", "Tem certeza que deseja gerar Ordem de Produção");
+    f.GeraPedidoVendaOrdemProducao("00006");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
+    EXPECT_EQ(Coluna("select VECODIGO || ':' || CLCODIGO from AGPC10OP"), (QStringList{"00006:00001"}));
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(OPITQUANTIDADE as integer) from AGPC10OPIT"), (QStringList{"P2:5"}));
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85IT"), (QStringList{"2:P1:1"}));
+}
+} // namespace
