@@ -138,7 +138,17 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             MostraPergunta(QString::fromUtf8("Tem certeza de que deseja retirar da fila de impressão (reserva) e continuar a atualização de estoque?"),
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        v->RetiraPedidoVendaReserva(N);
+        // the quotation's own queue removal (the sales order of the same number is not touched); its items hold
+        // no stock reservation to recompute
+        if (cab.State() == db::DataSetState::dsBrowse)
+            cab.Edit();
+        cab.FieldByName("IMPRESSO_NF").SetAsString({});
+        dm.SalvarAlteracoes(cab);
+        dm.ConfirmaRetendo();
+        if (PEst("PRLOTERESERVA").toUpper() == "S") {
+            GravaEst("update AUGC50NS set NSMOVIMENTO = 'N' where VECODIGO = ?", {N});
+            dm.ConfirmaRetendo();
+        }
         orc->CarregaOrcamentoItem();
     }
     if (!PEst("SENHAATUALIZAPV").isEmpty())
@@ -417,7 +427,7 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         v->CRVerificaAproveitamentoSimulacao(simulacao, documento, cliente, operacao, filial, serie);
     if (comissoes)
         MostraAviso(QString::fromUtf8("Contas de comissão geradas com sucesso!\rNúmero Documento: 0") + N);
-    v->PVGravaRegistroPontuacao(N);
+    v->PVGravaRegistroPontuacao(N, cN("VALOR_TOTAL"), c("CODIGO_CLIENTE"));
     if (PEst("PVBAIXARIMPRIMIR") == "T")
         orcamento::PVTrocarOperacaoSemBaixa(N);
     const int especifico = PEst("UGESPECIFICOEMPRESA").toInt();

@@ -329,6 +329,8 @@ public:
 
     // ---- loyalty points, situation e-mail
     void PVGravaRegistroPontuacao(const QString& numero);
+    // The same from the document's own values (the quotation's header), no sales order read.
+    void PVGravaRegistroPontuacao(const QString& numero, double total, const QString& cliente);
     void GerarCreditoPontuacaoCliente();   // on the current quCliente record
     void InserePONTUACAO(const QString& tipo, const QString& cliente, const QString& crDocumento,
                          const QString& crCliente, const QString& crFilial, const QString& documento,

@@ -12,6 +12,7 @@
 #include "quotations/uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
+#include "sales/dmVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
 #include "catalogue/uProdutoAquisicao.h"
@@ -876,5 +877,34 @@ TEST_F(JanelaOrcamento, OrdemDeProducaoDoProprioOrcamento)
     EXPECT_EQ(Coluna("select VECODIGO || ':' || CLCODIGO from AGPC10OP"), (QStringList{"00006:00001"}));
     EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(OPITQUANTIDADE as integer) from AGPC10OPIT"), (QStringList{"P2:5"}));
     EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85IT"), (QStringList{"2:P1:1"}));
+}
+} // namespace
+
+namespace {
+// The stock update of a quotation in the print queue takes the quotation out of the queue and records its points
+// from its own header; a sales order of the same number, loaded in the sales datasets, stays as it was.
+TEST_F(JanelaOrcamento, EstoqueRetiraDaFilaEPontuaPeloOrcamento)
+{
+    Empresa("AT_PRECO_VENDA = 'O'");
+    Revisao("00160", 1, "AUX2 = '0', TABELA_VENCIMENTO = '', IMPRESSO_NF = 'N', VALOR_TOTAL = 30");
+    Item("00160", 1, 1, "P1", 3, 10);
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, IMPRESSO_NF, VALOR_TOTAL) "
+            "values ('00160', '00009', '01', '00001', 'N', 999)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00160', 1, 'P2', 1, 999)");
+    Abre();
+    dmVendas()->CarregaPedidoVenda("00160");
+    tela->AnswerQuestion("Sim", "Pedido já se encontra na fila de impressão");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja retirar da fila de impressão");
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00160", OpcoesEstoque{}); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC85OR where NUMERO_PEDIDO = '00160'").toString(), "S");
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00160'").toString(), "N");
+    EXPECT_EQ(dmVendas()->quVenda.FieldByName("IMPRESSO_NF").AsString(), "N");
+    EXPECT_EQ(dmVendas()->quVenda.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Coluna("select VECODIGO || ':' || FCOD || ':' || cast(ITDSVALORCREDITO as integer) from AVEC85ITDS"),
+              (QStringList{"00160:00001:30"}));
+    EXPECT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00009' and coalesce(CLPONTUACAO, 0) <> 0"), 0);
 }
 } // namespace
