@@ -395,7 +395,7 @@ void TfmOrcamento::laTabVencClick()
             ServicosFinanceiro().DeletaContasReceberSaida("S" + NumeroOrc(), {}, cliente, {}, filial, 0);
     } else if (r == QString::fromUtf8("Simulação")) {
         if (TdmVendas* v = dmVendas())
-            v->PVSimularParcelamento(false);
+            v->PVSimularParcelamento(false, Cabecalho(), "AVEC85OR");   // the quotation's instalments
     }
 }
 

@@ -122,7 +122,8 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         AbortaEst(QString::fromUtf8("Não há itens para entrega imediata!"));
     const QString simula = PEst("CRSALVASIMULA");
     if (simula == "S" || simula == "I" || simula == "R" || simula == "V")
-        v->PVVerificaSimulacaoDiferenteCR(N);
+        v->PVVerificaSimulacaoDiferenteCR(N, c("CODIGO_CLIENTE"), c("VELOCAL"), cN("VALOR_TOTAL"), c("TABELA_VENCIMENTO"), cab,
+                                          "AVEC85OR");
     const QString serie = PEst("PVSERIE").isEmpty() ? QString("F") : PEst("PVSERIE");
     const QString parcial = PEst("PVPARCIALUNICO");
     if (parcial != "S" && parcial != "P") {

@@ -289,8 +289,13 @@ public:
 
     // ---- instalment simulation (document "S" + the simulation number, the customer, VELOCAL)
     void PVSimularParcelamento(bool automatico);
+    // The same for another document's header (the quotation's), its table named for the table-changed check.
+    void PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, const QString& tabelaDocumento);
     // Aborts with its message when the stored simulation no longer fits the order (or redoes it under "R"/"V").
     void PVVerificaSimulacaoDiferenteCR(const QString& numero);
+    // The same from another document's values (the quotation's header), its simulation redone on that header.
+    void PVVerificaSimulacaoDiferenteCR(const QString& numero, const QString& cliente, const QString& filial, double total,
+                                        const QString& tabela, db::DataSet& cabecalho, const QString& tabelaDocumento);
     void CRVerificaAproveitamentoSimulacao(const QString& simulacao, const QString& documento, const QString& cliente,
                                            const QString& operacao, const QString& filial, const QString& serie);
 
@@ -621,7 +626,7 @@ private:
     QString pedidoSemItens_;   // the header saved for the first item, until an item is stored
     void LimitaDescontoItensTabela(const QString& numero, const QString& tabela);
     void FinalizaSimulacao(const QString& documento, const QString& cliente, const QString& filial,
-                           const QString& tabela);
+                           const QString& tabela, db::DataSet& cabecalho);
     QString CodigoRestricaoVendedor(int tipo, bool filtroPreparado, bool coalesceUsuario);
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);

@@ -13,6 +13,7 @@
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
 #include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
 #include "catalogue/uProdutoAquisicao.h"
@@ -906,5 +907,36 @@ TEST_F(JanelaOrcamento, EstoqueRetiraDaFilaEPontuaPeloOrcamento)
     EXPECT_EQ(Coluna("select VECODIGO || ':' || FCOD || ':' || cast(ITDSVALORCREDITO as integer) from AVEC85ITDS"),
               (QStringList{"00160:00001:30"}));
     EXPECT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00009' and coalesce(CLPONTUACAO, 0) <> 0"), 0);
+}
+} // namespace
+
+namespace {
+// "Simulação" of the payment-term link simulates the quotation's instalments, from its own header.
+TEST_F(JanelaOrcamento, SimulacaoDoParcelamentoPeloOrcamento)
+{
+    Revisao("00170", 1, "TABELA_VENCIMENTO = '01', VALOR_TOTAL = 30, VELOCAL = '01'");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, VALOR_TOTAL, TABELA_VENCIMENTO) "
+            "values ('00170', '00009', '01', '00001', 999, '01')");
+    QVariantList recebido;
+    ServicosVendas().DesdobraContasReceber = [&recebido](QVariantList& a) -> QVariant {
+        recebido = a;
+        return {};
+    };
+    struct Limpa {
+        ~Limpa() { ServicosVendas().DesdobraContasReceber = {}; }
+    } limpa;
+    TfmOrcamento& f = Abre();
+    dmVendas()->CarregaPedidoVenda("00170");
+    O().CarregaOrcamento("00170");
+    if (auto* tab = f.findChild<QWidget*>("dblcTabVenc"))
+        tab->setEnabled(true);
+    tela->AnswerQuestion(QString::fromUtf8("Simulação"), "Deseja abrir cadastro de tabelas de vencimento");
+    ui::Guard([&] { f.laTabVencClick(); });
+    ASSERT_GE(recebido.size(), 4) << tela->LastMessage().toStdString();
+    EXPECT_DOUBLE_EQ(recebido[0].toDouble(), 30);
+    EXPECT_EQ(recebido[2].toString(), "S00170");
+    EXPECT_EQ(recebido[3].toString(), "00001");
+    EXPECT_DOUBLE_EQ(dmVendas()->quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 999);
 }
 } // namespace
