@@ -111,7 +111,7 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             AbortaEst(QString::fromUtf8("O limite de crédito deste cliente está ultrapassado. Venda Abortada!"));
     }
     if ((PEst("UGNSPORUNIDADE") == "F" || PEst("UGNSPORUNIDADE") == "L") && PEst("UGNSESPECIFICO") != "2") {
-        fiscal->PVValidaNumeroSerie(N);
+        fiscal->PVValidaNumeroSerie(N, c("OPERACAO"), item);   // the quotation's items, the sales datasets untouched
         orc->CarregaOrcamento(N);
     }
     const bool soImediatos = PEst("I_PEDIDOS") == "S";
