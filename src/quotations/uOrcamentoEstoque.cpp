@@ -92,10 +92,12 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
     if (o.bPerguntar && MostraPergunta(QString::fromUtf8("Você deseja atualizar o seu estoque?"), {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     const QString conferir = PEst("NFCONFEREESTOQUE");
+    // the quotation's newest revision, the one the update takes, never the sales order of the same number
+    const int ultima = LerEst("select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = ?", {N}).toInt();
     if (conferir == "A" || conferir == "S" || (conferir == "E" && !UsuarioMestre()))
-        v->VerificaPedidoVendaQuantidadeEstoque(N, conferir == "A", false, false);
+        v->VerificaPedidoVendaQuantidadeEstoque(N, conferir == "A", false, false, "AVEC85OR", "AVEC85ORIT", ultima);
     else if (conferir == "P")
-        v->VerificaPedidoVendaQuantidadeEstoque(N, true, false, true);
+        v->VerificaPedidoVendaQuantidadeEstoque(N, true, false, true, "AVEC85OR", "AVEC85ORIT", ultima);
     orc->CarregaOrcamento(N);   // the newest revision first
     if (cab.IsEmpty())
         AbortaEst(QString::fromUtf8("Pedido de venda não possui itens!"));

@@ -477,6 +477,9 @@ public:
     // The current item's shortfall against `disponivel`: notice, pending order, the quantity cut or refusal.
     void PVVerificaEstoquePendencia(double disponivel);
     void VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo, bool porLocal);
+    // The same over another document's tables (the quotation's AVEC85OR/AVEC85ORIT of one revision; -1: none).
+    void VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo, bool porLocal,
+                                              const QString& tabelaCabecalho, const QString& tabelaItem, int revisao);
     void VerificaEstoqueLocalVenda(const QString& numero);
     // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
     void ValidaQuantidadePedido(const QString& numero, QString& texto);

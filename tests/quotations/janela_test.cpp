@@ -940,3 +940,25 @@ TEST_F(JanelaOrcamento, SimulacaoDoParcelamentoPeloOrcamento)
     EXPECT_DOUBLE_EQ(dmVendas()->quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 999);
 }
 } // namespace
+
+namespace {
+// The stock check of the update weighs the quotation's own items (newest revision), not a sales order of the
+// same number.
+TEST_F(JanelaOrcamento, EstoqueConfereAsQuantidadesDoOrcamento)
+{
+    Empresa("NFCONFEREESTOQUE = 'A'");
+    Executa("update ACEC1101 set ESTOQUE = 5 where CODIGO = 'P1'");
+    Revisao("00180", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00180", 1, 1, "P1", 1, 10);
+    Revisao("00180", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00180", 2, 1, "P1", 8, 10);
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00180', '00001', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00180', 1, 'P1', 1, 10)");
+    Abre();
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00180", OpcoesEstoque{}); });
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Produto P1")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+}
+} // namespace
