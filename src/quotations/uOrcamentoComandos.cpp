@@ -566,7 +566,8 @@ const TeclaOrcamento teclas[] = {
          if (!informacao.trimmed().isEmpty())
              it.FieldByName("VEITINFORMACAO").SetAsString(informacao);
          if (TdmVendas* v = dmVendas()) {
-             // the payment-term adjustment of the sales rules writes the current sales-order item: not called here
+             // the payment-term adjustment and the freight surcharge on the quotation's own item
+             v->PVVerificaItemTabelaVencimento(q.FieldByName("TABELA_VENCIMENTO").AsString(), it);
              if (it.FindField("VEITVALORORIGINAL"))
                  v->PVVerificaItemFreteAcrescimo(it.FieldByName("VALOR"), it.FieldByName("VEITVALORORIGINAL"),
                                                  q.FieldByName("CIDADE").AsString(), q.FieldByName("CODIG_TRANSPORTADORA").AsString(),

@@ -544,6 +544,7 @@ public:
     double PVValorMaximoFaixaCliente(const QString& cliente, const QString& produto, double custoMoeda,
                                      double valorBase, const QString& moeda, const QDate& data);
     void PVVerificaItemTabelaVencimento(const QString& tabela);
+    void PVVerificaItemTabelaVencimento(const QString& tabela, db::DataSet& item);   // another document's item
     // The quantity price band picked for the current item: its discount (plus the payment-term table's under
     // PVDESCACRESCTV "A" or "E") and, unless `soDesconto`, its quantity (asked with `perguntarQuantidade`),
     // unit value and total. Under PVDESCONTOPRCL "H" a product without bands opens nothing.

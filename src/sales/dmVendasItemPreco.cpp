@@ -557,14 +557,16 @@ void TdmVendas::MaiorDesconto(db::Query& produto)
     item("VEITDESCORIGINAL").SetAsFloat(maior);
 }
 
-void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela)
+void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela) { PVVerificaItemTabelaVencimento(tabela, quVendaItem); }
+
+void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela, db::DataSet& item)
 {
     TraceScope t("[TdmGlobal.PVVerificaItemTabelaVencimento]");
     if (!TabelaVencimentoValida(tabela))
         return;
-    if (!EmEdicao(quVendaItem))
-        quVendaItem.Edit();
-    db::Field& valor = quVendaItem.FieldByName("VALOR");
+    if (!EmEdicao(item))
+        item.Edit();
+    db::Field& valor = item.FieldByName("VALOR");
     const auto l = Linha(dm_, "select ACRESCIMO, DESCONTO from AFVT0101 where CODIGO = ?", {tabela});
     const double acrescimo = l ? NumeroDe(l->value(0)) : 0, desconto = l ? NumeroDe(l->value(1)) : 0;
     const bool semArredondar = Opcao("PVPCOANTERIOR").toUpper() == "A";
