@@ -197,6 +197,12 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
                 if (db::Field* f = it.FindField(campos[i]))
                     f->SetValue(a[i]);
             dmGlobal->SalvarAlteracoes(it);
+        } else if (campo == "VEQUANTIDADEIMPRESSA") {
+            // the measures of the quotation's own item, the item saved after
+            if (TdmVendas* v = dmVendas()) {
+                v->PVVerificaMedidaItem(true, it, Cabecalho());
+                dmGlobal->SalvarAlteracoes(it);
+            }
         } else if (campo == "VEITGARANTIADOCUMENTO") {
             QString documento, serie, operacao, fornecedor, filial;
             int sequencia = 0;

@@ -432,6 +432,8 @@ public:
     // The item's measure rows (typed on the item under VE2MEDIDAS "S", else the measures window when
     // `abrirJanela`) and QUANTIDADE = printed quantity x the measures.
     void PVVerificaMedidaItem(bool abrirJanela);
+    // The same on another document's item and header (the quotation's).
+    void PVVerificaMedidaItem(bool abrirJanela, db::DataSet& item, db::DataSet& cabecalho);
     void AtualizaVendaItemMedida1e2(const QString& pedido, const QString& produto, double medida1, double medida2,
                                     double medida3, int sequencia);
     // The product of every measure above 0 of the item's rows; 1 without rows.
