@@ -962,3 +962,23 @@ TEST_F(JanelaOrcamento, EstoqueConfereAsQuantidadesDoOrcamento)
     EXPECT_EQ(Conta("ACEM1401"), 0);
 }
 } // namespace
+
+namespace {
+// Ctrl+G's revision loop saves the quotation's own items again (their rates from the product), leaving a loaded
+// sales order of the same number as it was.
+TEST_F(JanelaOrcamento, RevisaoDosItensNoProprioOrcamento)
+{
+    Executa("update ACEC1101 set AIQ_IPI = 10 where CODIGO = 'P1'");
+    Revisao("00190", 1);
+    Item("00190", 1, 1, "P1", 2, 10, "IPI = 0");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00190', '00001', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, IPI) values ('00190', 1, 'P1', 1, 10, 0)");
+    Abre();
+    dmVendas()->CarregaPedidoVenda("00190");
+    O().CarregaOrcamento("00190");
+    ui::Guard([&] { dmVendas()->PVLacoGravacaoItem(C(), I()); });
+    EXPECT_DOUBLE_EQ(Valor("select IPI from AVEC85ORIT where NUMERO_PEDIDO = '00190'").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Valor("select IPI from AVEC85IT where NUMERO_PEDIDO = '00190'").toDouble(), 0);
+    EXPECT_EQ(dmVendas()->quVendaItem.State(), db::DataSetState::dsBrowse);
+}
+} // namespace
