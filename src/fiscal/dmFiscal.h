@@ -291,6 +291,9 @@ public:
                            const QString& sCliente, const QString& sFilial, const QString& sPedido);
     // Asks the lots of every item of a sales order before its stock moves; the order's datasets are closed after.
     void PVValidaNumeroSerie(const QString& sPedido);
+    // The same over another document's items (the quotation's) with its operation, no sales order loaded.
+    void PVValidaNumeroSerie(const QString& sPedido, const QString& codigoOperacao, db::DataSet& itens);
+    void ValidaNumeroSerieItens(const QString& sPedido, bool garantia, db::DataSet& itens);
     // The product's serial numbers (parameters PRCODIGO and STATUS), newest first, with their handlers.
     db::Query quNSProduto;
     db::UpdateSQL usNSProduto;

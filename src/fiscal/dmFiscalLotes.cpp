@@ -435,11 +435,26 @@ void TdmFiscal::quNSProdutoAfterOpen(db::DataSet&)
 }
 
 // ---------------------------------------------------------------- the lots of a sales order
+namespace {
+// The operation's kind and warranty flag, or the warning and false when it moves no stock (no lots then).
+bool OperacaoRegistraLotes(TdmGlobal& dm, const QVariantMap& operacao)
+{
+    const QString porUnidade = dm.ParamEmpresa("UGNSPORUNIDADE").trimmed();
+    const bool semValidacao = dm.ParamEmpresa("PRDESABILITAVALIDACAONS").trimmed() == "D";
+    if (porUnidade == "L" || porUnidade == "A" || !semValidacao) {
+        const QString tipo = operacao.value("TIPO_OP").toString().trimmed();
+        if (tipo == "0" || tipo == "C") {
+            MostraAviso(QStringLiteral("Atenção! Operação sem Baixa de Estoque. Os Lotes não serão registrados."));
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
 {
     TraceScope t("TdmGlobal.PVValidaNumeroSerie");
-    const QString porUnidade = dm_.ParamEmpresa("UGNSPORUNIDADE").trimmed();
-    const bool semValidacao = dm_.ParamEmpresa("PRDESABILITAVALIDACAONS").trimmed() == "D";
     QVariantMap operacao;
     try {
         operacao = Ler("select Ope.TIPO_OP, Ope.OFGARANTIA from AVEC8501 Ped join AFVC0901 Ope"
@@ -449,13 +464,8 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
     } catch (const std::exception& e) {
         TratarExcecaoBanco("PVValidaNumeroSerie", e, sPedido);
     }
-    if (porUnidade == "L" || porUnidade == "A" || !semValidacao) {
-        const QString tipo = operacao.value("TIPO_OP").toString().trimmed();
-        if (tipo == "0" || tipo == "C") {
-            MostraAviso(QStringLiteral("Atenção! Operação sem Baixa de Estoque. Os Lotes não serão registrados."));
-            return;
-        }
-    }
+    if (!OperacaoRegistraLotes(dm_, operacao))
+        return;
     const TServicosFiscal& vendas = ServicosFiscal();
     db::DataSet* venda = dm_.DataSetPorNome("quVenda");
     db::DataSet* itensVenda = dm_.DataSetPorNome("quVendaItem");
@@ -475,8 +485,28 @@ void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido)
     } fecha{*venda, *itensVenda};
     vendas.CarregaPedidoVenda(sPedido);
     vendas.CarregaPedidoVendaItem(sPedido, {}, {}, false);
-    db::DataSet& itens = *itensVenda;
-    const bool garantia = operacao.value("OFGARANTIA").toString().trimmed() == "G";
+    ValidaNumeroSerieItens(sPedido, operacao.value("OFGARANTIA").toString().trimmed() == "G", *itensVenda);
+}
+
+void TdmFiscal::PVValidaNumeroSerie(const QString& sPedido, const QString& codigoOperacao, db::DataSet& itens)
+{
+    TraceScope t("TdmGlobal.PVValidaNumeroSerie");
+    QVariantMap operacao;
+    try {
+        operacao = Ler("select TIPO_OP, OFGARANTIA from AFVC0901 where COD_OP = :P", {codigoOperacao});
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("PVValidaNumeroSerie", e, sPedido);
+    }
+    if (!OperacaoRegistraLotes(dm_, operacao))
+        return;
+    ValidaNumeroSerieItens(sPedido, operacao.value("OFGARANTIA").toString().trimmed() == "G", itens);
+}
+
+void TdmFiscal::ValidaNumeroSerieItens(const QString& sPedido, bool garantia, db::DataSet& itens)
+{
+    const bool semValidacao = dm_.ParamEmpresa("PRDESABILITAVALIDACAONS").trimmed() == "D";
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QString produto = itens.FieldByName("CODIGO").AsString();
         const int sequencia = itens.FieldByName("COD").AsInteger();

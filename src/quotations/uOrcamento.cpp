@@ -2,6 +2,7 @@
 // creation by the company parameters, activation, closing, save, new, cancel, delete, search, the record
 // buttons, the generated-order label, the number change and the new revision.
 #include "quotations/uOrcamentoInterno.h"
+#include "shared/uTesteAutomatizado.h"
 #include "ui_uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
 #include "core/uExcecao.h"
@@ -124,6 +125,7 @@ namespace orcjanelabase {
 
 const bool orcamentoRegistrado = [] {
     RegistrarJanelaModulo("TfmOrcamento", fmOrcamento);
+    RegistrarJanelaTeste("TfmOrcamento", fmOrcamento);
     return true;
 }();
 

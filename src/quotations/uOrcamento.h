@@ -15,6 +15,7 @@
 namespace Ui { class TfmOrcamento; }
 namespace ui { class DBGrid; }
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 class TfmOrcamento final : public ui::Form {
@@ -48,6 +49,8 @@ public:
     void bbImprimirClick();
     void sbEmailClick();
     void sbImprimePedidoClick();
+    void ImpressaoPadrao();          // the standard print of the shown revision in the quotation look
+    QMenu& MenuImprimir();           // "&Imprimir"'s menu of prints (right click)
     void PVImpressaoTotalPorCodigo(const QString& numero, QStringList& linhas);
     // ---- item operations
     void VendaItemDescontoPercentualGeral(bool acumular, double percentual);
@@ -65,6 +68,9 @@ public:
     QString RetornaNumeroSerieVenda(const QString& produto);
     void PVTotalizaPrimeiroItem();
     void PVAtualizaDocumentoReferente();
+    // The quotation's items as work rows of the price calculation window, shown modally (Ctrl+1, Shift+Ctrl+2,
+    // Ctrl+5); nothing for a user who may not use "Cálculo de Preços".
+    void CalculoCustoVendaItemCorrente(bool descontos, bool avaliacaoVenda);
     // ---- header pickers, label links, customer menu
     void Pesquisar(const QString& controle);   // a picker button (or a label) by name, as a click does
     void Legenda(const QString& rotulo);        // a label link by name

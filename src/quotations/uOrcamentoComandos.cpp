@@ -170,6 +170,22 @@ void TfmOrcamento::LigaComandos()
         ui::Connect(w, &QWidget::customContextMenuRequested, this,
                     [w, puCliente](const QPoint& p) { puCliente->popup(w->mapToGlobal(p)); });
     }
+    // the prints on "&Imprimir"'s menu; a plain click stays the revision print
+    auto* puImprimir = new QMenu(this);
+    puImprimir->setObjectName("puImprimir");
+    const std::pair<const char*, void (TfmOrcamento::*)()> impressoes[] = {
+        {"Impressão da Revisão", &TfmOrcamento::bbImprimirClick},
+        {"Impressão Padrão", &TfmOrcamento::ImpressaoPadrao},
+        {"Impressão Rápida", &TfmOrcamento::sbImprimePedidoClick},
+        {"Enviar Rastreamento por E-mail", &TfmOrcamento::sbEmailClick}};
+    for (const auto& [texto, acao] : impressoes) {
+        QAction* a = puImprimir->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromUtf8(texto));
+        ui::Connect(a, &QAction::triggered, this, [this, acao = acao](bool) { ui::Guard([&] { (this->*acao)(); }); });
+    }
+    ui_->bbImprimir->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::Connect(ui_->bbImprimir, &QWidget::customContextMenuRequested, this,
+                [this, puImprimir](const QPoint& p) { puImprimir->popup(ui_->bbImprimir->mapToGlobal(p)); });
 }
 
 // ---------------------------------------------------------------- pickers
@@ -379,7 +395,7 @@ void TfmOrcamento::laTabVencClick()
             ServicosFinanceiro().DeletaContasReceberSaida("S" + NumeroOrc(), {}, cliente, {}, filial, 0);
     } else if (r == QString::fromUtf8("Simulação")) {
         if (TdmVendas* v = dmVendas())
-            v->PVSimularParcelamento(false);
+            v->PVSimularParcelamento(false, Cabecalho(), "AVEC85OR");   // the quotation's instalments
     }
 }
 
@@ -487,9 +503,9 @@ const TeclaOrcamento teclas[] = {
      }},
     {Qt::Key_Y, ShiftCtrl, "VendaItemAplicaDescontoValorUnitario", [](TfmOrcamento& f) { f.VendaItemAplicaDescontoValorUnitario(); }},
     {Qt::Key_1, Shift, "VendaItemCalculoTotal", [](TfmOrcamento& f) { f.VendaItemCalculoTotal(NumeroOrc()); }},
-    {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
-    {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", nullptr},
-    {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", nullptr},
+    {Qt::Key_1, Ctrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(true, false); }},
+    {Qt::Key_2, ShiftCtrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(true, true); }},
+    {Qt::Key_5, Ctrl, "CalculoCustoVendaItemCorrente", [](TfmOrcamento& f) { f.CalculoCustoVendaItemCorrente(false, false); }},
     {Qt::Key_2, Ctrl, "Estoque", [](TfmOrcamento& f) { f.Estoque(NumeroOrc(), OpcoesEstoque{}); }},
     {Qt::Key_3, Ctrl, "DACODIGOALTERNATIVO",
      [](TfmOrcamento&) {
@@ -550,7 +566,8 @@ const TeclaOrcamento teclas[] = {
          if (!informacao.trimmed().isEmpty())
              it.FieldByName("VEITINFORMACAO").SetAsString(informacao);
          if (TdmVendas* v = dmVendas()) {
-             // the payment-term adjustment of the sales rules writes the current sales-order item: not called here
+             // the payment-term adjustment and the freight surcharge on the quotation's own item
+             v->PVVerificaItemTabelaVencimento(q.FieldByName("TABELA_VENCIMENTO").AsString(), it);
              if (it.FindField("VEITVALORORIGINAL"))
                  v->PVVerificaItemFreteAcrescimo(it.FieldByName("VALOR"), it.FieldByName("VEITVALORORIGINAL"),
                                                  q.FieldByName("CIDADE").AsString(), q.FieldByName("CODIG_TRANSPORTADORA").AsString(),
@@ -569,6 +586,9 @@ const TeclaOrcamento teclas[] = {
          EmEdicaoCabecalho();
          Cabecalho().FieldByName("PXCODIGO").SetAsString(codigo);
          dmGlobal->SalvarAlteracoes(Cabecalho());
+         // the items saved again under the new band, the quotation's own rows (never the loaded sales order's)
+         if (TdmVendas* v = dmVendas())
+             v->PVLacoGravacaoItem(Cabecalho(), orcjanela::Itens());
      }},
     {Qt::Key_I, Ctrl, "ShowCloseJanelaOut",
      [](TfmOrcamento&) { siblings::Call("Mor3Out70", "ShowCloseJanelaOut", QVariantList{"fmOrcamentoImagem"}); }},
@@ -593,9 +613,15 @@ const TeclaOrcamento teclas[] = {
     {Qt::Key_N, Ctrl, "PVAtualizaDocumentoReferente", [](TfmOrcamento& f) { f.PVAtualizaDocumentoReferente(); }},
     {Qt::Key_O, Ctrl, "ImportarPVendaOServico",
      [](TfmOrcamento&) {
-         // the service order is made from the sales order of the same number, as the sales rules read it
+         // the service order comes from the sales order this quotation produced, never from an order that only
+         // shares its number
+         const QString pedido = PedidoGeradoOrcamento(NumeroOrc());
+         if (pedido.isEmpty()) {
+             MostraAviso(QString::fromUtf8("Gere o pedido de venda do orçamento para criar a ordem de serviço."));
+             return;
+         }
          if (TdmVendas* v = dmVendas())
-             v->ImportarPVendaOServico(NumeroOrc());
+             v->ImportarPVendaOServico(pedido);
      }},
     {Qt::Key_P, ShiftCtrl, "PVTotalizaPrimeiroItem", [](TfmOrcamento& f) { f.PVTotalizaPrimeiroItem(); }},
     {Qt::Key_S, Ctrl, "MostraDesdobramento",

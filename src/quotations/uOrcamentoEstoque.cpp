@@ -92,10 +92,12 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
     if (o.bPerguntar && MostraPergunta(QString::fromUtf8("Você deseja atualizar o seu estoque?"), {"Sim", "Não"}) != "Sim")
         throw db::EAbort();
     const QString conferir = PEst("NFCONFEREESTOQUE");
+    // the quotation's newest revision, the one the update takes, never the sales order of the same number
+    const int ultima = LerEst("select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = ?", {N}).toInt();
     if (conferir == "A" || conferir == "S" || (conferir == "E" && !UsuarioMestre()))
-        v->VerificaPedidoVendaQuantidadeEstoque(N, conferir == "A", false, false);
+        v->VerificaPedidoVendaQuantidadeEstoque(N, conferir == "A", false, false, "AVEC85OR", "AVEC85ORIT", ultima);
     else if (conferir == "P")
-        v->VerificaPedidoVendaQuantidadeEstoque(N, true, false, true);
+        v->VerificaPedidoVendaQuantidadeEstoque(N, true, false, true, "AVEC85OR", "AVEC85ORIT", ultima);
     orc->CarregaOrcamento(N);   // the newest revision first
     if (cab.IsEmpty())
         AbortaEst(QString::fromUtf8("Pedido de venda não possui itens!"));
@@ -111,7 +113,7 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             AbortaEst(QString::fromUtf8("O limite de crédito deste cliente está ultrapassado. Venda Abortada!"));
     }
     if ((PEst("UGNSPORUNIDADE") == "F" || PEst("UGNSPORUNIDADE") == "L") && PEst("UGNSESPECIFICO") != "2") {
-        fiscal->PVValidaNumeroSerie(N);
+        fiscal->PVValidaNumeroSerie(N, c("OPERACAO"), item);   // the quotation's items, the sales datasets untouched
         orc->CarregaOrcamento(N);
     }
     const bool soImediatos = PEst("I_PEDIDOS") == "S";
@@ -122,7 +124,8 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         AbortaEst(QString::fromUtf8("Não há itens para entrega imediata!"));
     const QString simula = PEst("CRSALVASIMULA");
     if (simula == "S" || simula == "I" || simula == "R" || simula == "V")
-        v->PVVerificaSimulacaoDiferenteCR(N);
+        v->PVVerificaSimulacaoDiferenteCR(N, c("CODIGO_CLIENTE"), c("VELOCAL"), cN("VALOR_TOTAL"), c("TABELA_VENCIMENTO"), cab,
+                                          "AVEC85OR");
     const QString serie = PEst("PVSERIE").isEmpty() ? QString("F") : PEst("PVSERIE");
     const QString parcial = PEst("PVPARCIALUNICO");
     if (parcial != "S" && parcial != "P") {
@@ -138,7 +141,17 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             MostraPergunta(QString::fromUtf8("Tem certeza de que deseja retirar da fila de impressão (reserva) e continuar a atualização de estoque?"),
                            {"Sim", "Não"}) != "Sim")
             throw db::EAbort();
-        v->RetiraPedidoVendaReserva(N);
+        // the quotation's own queue removal (the sales order of the same number is not touched); its items hold
+        // no stock reservation to recompute
+        if (cab.State() == db::DataSetState::dsBrowse)
+            cab.Edit();
+        cab.FieldByName("IMPRESSO_NF").SetAsString({});
+        dm.SalvarAlteracoes(cab);
+        dm.ConfirmaRetendo();
+        if (PEst("PRLOTERESERVA").toUpper() == "S") {
+            GravaEst("update AUGC50NS set NSMOVIMENTO = 'N' where VECODIGO = ?", {N});
+            dm.ConfirmaRetendo();
+        }
         orc->CarregaOrcamentoItem();
     }
     if (!PEst("SENHAATUALIZAPV").isEmpty())
@@ -417,7 +430,7 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         v->CRVerificaAproveitamentoSimulacao(simulacao, documento, cliente, operacao, filial, serie);
     if (comissoes)
         MostraAviso(QString::fromUtf8("Contas de comissão geradas com sucesso!\rNúmero Documento: 0") + N);
-    v->PVGravaRegistroPontuacao(N);
+    v->PVGravaRegistroPontuacao(N, cN("VALOR_TOTAL"), c("CODIGO_CLIENTE"));
     if (PEst("PVBAIXARIMPRIMIR") == "T")
         orcamento::PVTrocarOperacaoSemBaixa(N);
     const int especifico = PEst("UGESPECIFICOEMPRESA").toInt();

@@ -2,6 +2,7 @@
 // ellipsis buttons by field, the measure price, the title clicks, the cell colours, the product search and the
 // currency conversion.
 #include "quotations/uOrcamentoInterno.h"
+#include "invoicing/uPesqDocEnt.h"
 #include "ui_uOrcamento.h"
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uDataModProdutos.h"
@@ -196,6 +197,26 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
                 if (db::Field* f = it.FindField(campos[i]))
                     f->SetValue(a[i]);
             dmGlobal->SalvarAlteracoes(it);
+        } else if (campo == "VEQUANTIDADEIMPRESSA") {
+            // the measures of the quotation's own item, the item saved after
+            if (TdmVendas* v = dmVendas()) {
+                v->PVVerificaMedidaItem(true, it, Cabecalho());
+                dmGlobal->SalvarAlteracoes(it);
+            }
+        } else if (campo == "VEITGARANTIADOCUMENTO") {
+            QString documento, serie, operacao, fornecedor, filial;
+            int sequencia = 0;
+            if (!SelecionaDocumentoEntradaGarantiaItem(it.FieldByName("CODIGO").AsString(), documento, serie, operacao,
+                                                       fornecedor, filial, sequencia))
+                return;
+            if (!EmEdicao(it))
+                it.Edit();
+            const std::pair<const char*, QVariant> garantia[] = {
+                {"VEITGARANTIADOCUMENTO", documento}, {"VEITGARANTIASERIE", serie}, {"VEITGARANTIALOCAL", filial},
+                {"VEITGARANTIAOFCODIGO", operacao}, {"VEITGARANTIAFOCODIGO", fornecedor}, {"VEITGARANTIASEQUENCIA", sequencia}};
+            for (const auto& [coluna, valor] : garantia)
+                if (db::Field* f = it.FindField(coluna))
+                    f->SetValue(valor);
         } else {
             siblings::Call("Mor3Cpr70", "AbrirPesquisaReferentePelaGrid", QVariantList{campo});
         }

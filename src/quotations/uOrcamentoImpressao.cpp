@@ -1,6 +1,7 @@
 // The quotation window's prints and mail: the revision print, the tracking e-mail, the quick and the exported
 // standard print in the quotation look, and the quantities by product code.
 #include "quotations/uOrcamentoInterno.h"
+#include <QMenu>
 #include "ui_uOrcamento.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
@@ -119,7 +120,7 @@ void orcamento::PVImpressaoTotalPorCodigo(const QString& numero, QStringList& li
 {
     TraceScope t("[TfmOrcamento.PVImpressaoTotalPorCodigo]");
     auto q = dmGlobal->CriarIbQuery();
-    q->SetSQLText("Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N Group By Codigo order by codigo");
+    q->SetSQLText("Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N and NUMERO_REVISAO = (select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = :N) Group By Codigo order by codigo");
     q->ParamByName("N").SetAsString(numero);
     q->Open();
     const auto par = [](db::Query& q) {
@@ -152,6 +153,10 @@ void TfmOrcamento::bbImprimirClick()
     dmGlobal->SalvarAlteracoes(Cabecalho());
     orcamento::ImpressaoPadraoPedido(false, false);
 }
+
+void TfmOrcamento::ImpressaoPadrao() { orcamento::ImpressaoPadraoPedido(false, false); }
+
+QMenu& TfmOrcamento::MenuImprimir() { return *findChild<QMenu*>("puImprimir"); }
 
 void TfmOrcamento::sbImprimePedidoClick()
 {

@@ -5,6 +5,7 @@
 #include "ui_uOrcamento.h"
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uSQL.h"
+#include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/siblings/Siblings.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/Interaction.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "core/uPrincipal.h"
 #include <QDate>
 #include <QLabel>
 #include <QMap>
@@ -240,6 +243,7 @@ void TfmOrcamento::UnirProdutoIguaisPedido(const QString& numero)
         return;
     db::Query& it = orcjanela::Itens();
     O().CarregaOrcamentoItem();
+    {
     Percurso p(it);
     const int revisao = Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger();
     QMap<QString, std::pair<double, double>> somas;   // product -> quantity, total of the lines removed
@@ -265,6 +269,9 @@ void TfmOrcamento::UnirProdutoIguaisPedido(const QString& numero)
         }
         it.Next();
     }
+    }
+    O().CarregaOrcamentoItem();
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 
 void TfmOrcamento::PVDuplicarItemCorrente(const QString& numero, int sequencia)
@@ -275,15 +282,23 @@ void TfmOrcamento::PVDuplicarItemCorrente(const QString& numero, int sequencia)
     const int revisao = Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger();
     const QString colunas = dmGlobal->RetornarCampos("AVEC85ORIT", ",", "COD");
     const QString medidas = dmGlobal->RetornarCampos("AVEC85VEME", ",", "VEITCODIGO");
-    const QString script =
-        "insert into AVEC85ORIT (Cod, " + colunas + ") select " + QString::number(nova) + ", " + colunas +
-        " from AVEC85ORIT where NUMERO_PEDIDO = " + StrToSQL(numero) + " and NUMERO_REVISAO = " + QString::number(revisao) +
-        " and COD = " + QString::number(sequencia) + " ; insert into AVEC85VEME (VEITCODIGO, " + medidas + ") select " +
-        QString::number(nova) + ", " + medidas + " from AVEC85VEME where VECODIGO = " + StrToSQL(numero) +
-        " and VEITCODIGO = " + QString::number(sequencia);
-    if (!dmGlobal->ExecutaScriptSQL(script))
+    // the item and its measures together or not at all, every value bound
+    try {
+        dmGlobal->UmaUnidade("SP_DUPLICAR_ITEM", [&] {
+            Executa("insert into AVEC85ORIT (Cod, " + colunas + ") select cast(? as integer), " + colunas +
+                        " from AVEC85ORIT where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ? and COD = ?",
+                    {nova, numero, revisao, sequencia});
+            Executa("insert into AVEC85VEME (VEITCODIGO, " + medidas + ") select cast(? as integer), " + medidas +
+                        " from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?",
+                    {nova, numero, sequencia});
+        });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmOrcamento.PVDuplicarItemCorrente", e);
+        MostraAviso(TratarExcecao(e));
         return;
-    dmGlobal->ConfirmaRetendo();
+    }
     O().CarregaOrcamento(numero);
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
@@ -449,19 +464,16 @@ void TfmOrcamento::PVTotalizaPrimeiroItem()
             return;
         it.First();
         it.Edit();
-        // a sum of nothing leaves its value as it was rather than dividing by zero
+        // a sum of nothing gives 0 for that value rather than a division by zero
         if (it.FieldByName("VEITOPCAOMANUAL").AsString() == "I") {
             const double propria = it.FieldByName("VEQUANTIDADEIMPRESSA").AsFloat();
-            if (propria != 0)
-                it.FieldByName("VEITVALORMANUAL").SetAsFloat(total / propria);
+            it.FieldByName("VEITVALORMANUAL").SetAsFloat(propria != 0 ? total / propria : 0);
             it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
         } else {
             it.FieldByName("QUANTIDADE").SetAsFloat(quantidade);
-            if (quantidade != 0)
-                it.FieldByName("VALOR").SetAsFloat(total / quantidade);
+            it.FieldByName("VALOR").SetAsFloat(quantidade != 0 ? total / quantidade : 0);
             it.FieldByName("TOTAL_UNIT").SetAsFloat(total);
-            if (impressa != 0)
-                it.FieldByName("VEQUANTIDADEIMPRESSA").SetAsFloat(total / impressa);
+            it.FieldByName("VEQUANTIDADEIMPRESSA").SetAsFloat(impressa != 0 ? total / impressa : 0);
         }
         it.Post();
     }
@@ -507,4 +519,65 @@ void TfmOrcamento::PVAtualizaDocumentoReferente()
         }
     }
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+void TfmOrcamento::CalculoCustoVendaItemCorrente(bool descontos, bool avaliacaoVenda)
+{
+    TraceScope t("[TfmOrcamento.CalculoCustoVendaItemCorrente]");
+    // only for a user who may use the price calculation
+    if (!ItemPrincipalVisivel("miPrincProdutosCalculoPreco"))
+        return;
+    db::Query& q = Cabecalho();
+    db::Query& it = orcjanela::Itens();
+    if (!fmProdutoAquisicao) {
+        fmProdutoAquisicao = new TfmProdutoAquisicao();
+        fmProdutoAquisicao->BindGlobal(&fmProdutoAquisicao);
+    }
+    TfmProdutoAquisicao& f = *fmProdutoAquisicao;
+    const QString numero = q.FieldByName("NUMERO_PEDIDO").AsString();
+    const QString filial = q.FieldByName("VELOCAL").AsString();
+    f.DefineValor("Frete", q.FieldByName("AUX1").AsFloat());
+    f.DefineValor("Outras Despesas", 0);
+    f.DefineValor("Seguro", 0);
+    f.DefineValor(QString::fromUtf8("Valor ICMS Substituição"), 0);
+    double total = q.FieldByName("VALOR_TOTAL").AsFloat();
+    if (!descontos) {
+        total = 0;
+        Percurso p(it);
+        for (it.First(); !it.Eof(); it.Next())
+            total += it.FieldByName("VALOR").AsFloat() * it.FieldByName("QUANTIDADE").AsFloat();
+    }
+    f.DefineDocumento(numero, QString(), q.FieldByName("CODIGO_CLIENTE").AsString(), q.FieldByName("OPERACAO").AsString(),
+                      filial);
+    if (auto* l = f.findChild<QLabel*>("laDocumento"))
+        l->setText("Pedido Venda: " + numero);
+    f.DefineOpcao("Fixar Valor Venda", true);
+    if (avaliacaoVenda) {
+        f.DefineOpcao("Fixar CMV", true);
+        f.DefineOpcao(QString::fromUtf8("Avaliação de Valor da Venda"), true);
+        total = 0;
+        f.DefineOpcao("Consumo (Base ICMS Com IPI)",
+                      Texto(Valor("select CON_REV from AFVC0901 where COD_OP = ?", {q.FieldByName("OPERACAO").AsString()})) ==
+                          "C");
+    }
+    f.DefineValor("Valor Total", total);
+    TCalculoCusto& calculo = f.Calculo();
+    {
+        Percurso p(it);
+        for (it.First(); !it.Eof(); it.Next()) {
+            const QString produto = it.FieldByName("CODIGO").AsString().toUpper();
+            const double margem = NumeroOrc(Valor("select MARGEM_LUCRO from ACEC1101 where CODIGO = ?", {produto}));
+            const double cmv = NumeroOrc(Valor("select PRCMV from ACEC1101 where CODIGO = ?", {produto}));
+            const int cod = it.FieldByName("COD").AsInteger();
+            const double ipi = it.FieldByName("IPI").AsFloat();
+            calculo.InserirProdutoTabelaTemporariaCalculoCustos(
+                produto, IbUserName, cod, it.FieldByName("QUANTIDADE").AsFloat(), cmv,
+                descontos ? it.FieldByName("DESCONTO").AsFloat() : 0, ipi, 0, it.FieldByName("ICMS").AsFloat(), margem, 0,
+                0, {}, {}, it.FieldByName("VEITCFOP").AsString(), {}, {}, cod, it.FieldByName("VALOR").AsFloat(), 0,
+                avaliacaoVenda ? cmv : 0, avaliacaoVenda ? ipi : 0, 0, 0, 0, it.FieldByName("LECODIGO").AsString(), 0, {},
+                0, true);
+        }
+    }
+    f.AbreTabelaPesquisa();
+    f.ShowModal();
 }

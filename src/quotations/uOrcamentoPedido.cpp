@@ -97,14 +97,15 @@ void TfmOrcamento::GeraPedidoVendaOrdemProducao(const QString& numero)
             if ((series == "S" || series == "C") &&
                 Texto(Valor("select PRGERANS from ACEC1101 where CODIGO = ?", {produto})).trimmed().toUpper() == "S") {
                 it.Edit();
-                item("VEITNUMEROSERIE").SetAsString(v->RetornaNumeroSerieVenda(produto));
+                item("VEITNUMEROSERIE").SetAsString(RetornaNumeroSerieVenda(produto));   // the quotation items' series
                 it.Post();
             }
             QString ordem;
             v->AtualizaVendaItemOrdemProducao(produto, numero, item("ORIGEM").AsString(), item("COD").AsString(),
                                               tipoPedido, item("QUANTIDADE").AsFloat(), item("VEITENTREGATOTAL").AsFloat(),
                                               item("ESTOQUE").AsFloat(), item("VEQUANTIDADEIMPRESSA").AsFloat(),
-                                              item("PRCODIGOALTERNATIVO").AsString(), item("VEITENTREGA").AsString(), ordem);
+                                              item("PRCODIGOALTERNATIVO").AsString(), item("VEITENTREGA").AsString(), ordem,
+                                              {"AVEC85OR", "AVEC85ORIT", Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger()});
             if (!ordem.isEmpty() && !ordens.contains(ordem))
                 ordens << ordem;
         }

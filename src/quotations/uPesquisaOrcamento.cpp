@@ -2,6 +2,7 @@
 // item import and the two entries.
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoInterno.h"
+#include "shared/uTesteAutomatizado.h"
 #include "quotations/uOrcamentoEstoque.h"
 #include "ui_uOrcamento.h"
 #include "admin/uPermissaoMenu.h"
@@ -35,6 +36,13 @@
 #include <optional>
 
 TfmPesquisaOrcamento* fmPesquisaOrcamento = nullptr;
+
+namespace {
+const bool pesquisaRegistrada = [] {
+    RegistrarJanelaTeste("TfmPesquisaOrcamento", fmPesquisaOrcamento);
+    return true;
+}();
+} // namespace
 
 namespace orcpesquisa {
 
@@ -96,26 +104,32 @@ QString MaiusculasSimples(const QString& texto)
     return s;
 }
 
-QString CondicaoTexto(const CriterioPesquisaOrcamento& c, const QString& campo, bool item)
+// The typed text's condition; the text itself is always the bound :TEXTO.
+QString CondicaoTexto(const CriterioPesquisaOrcamento& c, const QString& campo, bool item, QVariantMap& valores)
 {
     const QString t = c.texto;
     if (c.campo == 2 || c.campo == 3) {
         const QDate data = TextoParaData(t.trimmed());
         if (!data.isValid())
             throw std::runtime_error(QString("'%1' is not a valid date").arg(t).toStdString());
-        return " and " + campo + " = " + DateToSQL(data);
+        valores["TEXTO"] = data;
+        return " and " + campo + " = :TEXTO";
     }
     const QString maiusculo = item ? MaiusculasSimples(t) : t.toUpper();
+    const QString like = item ? ") COLLATE PT_PT) LIKE  :TEXTO" : ")COLLATE PT_PT) LIKE  :TEXTO";
     switch (c.modo) {
-    case 0: return " and " + campo + " CONTAINING " + StrToSQL(maiusculo);
-    case 1: return " and (upper(" + campo + (item ? ") COLLATE PT_PT) LIKE  " : ")COLLATE PT_PT) LIKE  ") + StrToSQL(maiusculo + "%");
-    case 2: return " and (upper(" + campo + (item ? ") COLLATE PT_PT) LIKE  " : ")COLLATE PT_PT) LIKE  ") + StrToSQL("%" + maiusculo);
+    case 0: valores["TEXTO"] = maiusculo; return " and " + campo + " CONTAINING :TEXTO";
+    case 1: valores["TEXTO"] = maiusculo + "%"; return " and (upper(" + campo + like;
+    case 2: valores["TEXTO"] = "%" + maiusculo; return " and (upper(" + campo + like;
     default:
         if (t.trimmed().isEmpty())
             return {};
-        if (campo.contains("as double precision"))
-            return " and " + campo + " =  " + QString::number(t.trimmed().toLongLong());
-        return " and (upper(" + campo + ") COLLATE PT_PT) =  " + StrToSQL(t.toUpper());
+        if (campo.contains("as double precision")) {
+            valores["TEXTO"] = QVariant::fromValue<qint64>(t.trimmed().toLongLong());
+            return " and " + campo + " =  :TEXTO";
+        }
+        valores["TEXTO"] = t.toUpper();
+        return " and (upper(" + campo + ") COLLATE PT_PT) =  :TEXTO";
     }
 }
 
@@ -137,8 +151,10 @@ const char* const semDocumento = " and ( select count(*) from acem1401 doc where
 
 using namespace orcpesquisa;
 
-QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c)
+QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c, QVariantMap* valoresSaida)
 {
+    QVariantMap descartados;
+    QVariantMap& valores = valoresSaida ? *valoresSaida : descartados;
     const char* const ordens[] = {"Ped.numero_pedido desc", "Cli.nome", "Ped.data_emissao", "Ped.data_entrega",
                                   "Ped.entregue", "Ped.veComprador "};
     QString sql =
@@ -161,9 +177,11 @@ QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c)
     sql += "\nwhere 1=1 ";
     if (dmGlobal)
         sql += dmGlobal->SQLFiltroFilial("AVEC85OR", "Ped");
-    if (!c.filial.trimmed().isEmpty())
-        sql += "and ped.veLocal = " + StrToSQL(c.filial.trimmed());
-    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, false), false);
+    if (!c.filial.trimmed().isEmpty()) {
+        sql += "and ped.veLocal = :FILIAL ";
+        valores["FILIAL"] = c.filial.trimmed();
+    }
+    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, false), false, valores);
     sql += RestricaoVendedor();
     if (orcjanela::OpcaoOrc("PVCONTACOMISSAO") == "R" && dmGlobal && dmGlobal->UsuarioVendedor())
         sql += semDocumento;
@@ -190,19 +208,25 @@ QString SelecaoItens()
 } // namespace orcpesquisa
 
 QString MontaSQLPesquisaOrcamentoItens(const CriterioPesquisaOrcamento& c, bool apenasSaldo, bool apenasEntregues,
-                                       const QString& condicao)
+                                       const QString& condicao, QVariantMap* valoresSaida)
 {
+    QVariantMap descartados;
+    QVariantMap& valores = valoresSaida ? *valoresSaida : descartados;
     const char* const ordens[] = {"Ped.numero_pedido, ped.numero_revisao desc", "Cli.Nome", "Ped.data_emissao",
                                   "Ped.data_entrega", "Ped.entregue", "Prod.Descricao"};
     QString sql = SelecaoItens();
     if (!condicao.trimmed().isEmpty())
         sql += condicao;
-    if (!c.filial.trimmed().isEmpty())
-        sql += "and ped.veLocal = " + StrToSQL(c.filial.trimmed());
+    if (!c.filial.trimmed().isEmpty()) {
+        sql += "and ped.veLocal = :FILIAL ";
+        valores["FILIAL"] = c.filial.trimmed();
+    }
     const QString filtra = orcjanela::OpcaoOrc("UGFILTRAFILIAL");
-    if ((filtra == "S" || filtra == "T") && dmGlobal)
-        sql += "and ped.veLocal = " + StrToSQL(dmGlobal->FilialAtual());
-    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, true), true);
+    if ((filtra == "S" || filtra == "T") && dmGlobal) {
+        sql += "and ped.veLocal = :FILIALATUAL ";
+        valores["FILIALATUAL"] = dmGlobal->FilialAtual();
+    }
+    sql += CondicaoTexto(c, CampoPesquisa(c.campo, c.modo, true), true, valores);
     sql += RestricaoVendedor();
     if (apenasSaldo || c.apenasSaldo)
         sql += " and VEITENTREGATOTAL > IT.VEITENTREGAQUANTIDADE ";
@@ -477,7 +501,7 @@ void TfmPesquisaOrcamento::CalculaConsulta(db::DataSet& ds)
 }
 
 void TfmPesquisaOrcamento::Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias,
-                                const char* rotina)
+                                const char* rotina, const QVariantMap& valores)
 {
     ui::BusyCursor ampulheta;
     try {
@@ -489,6 +513,9 @@ void TfmPesquisaOrcamento::Abre(db::Query& q, const QString& sql, const QString&
         if (bDetectarErroSQL)
             MostraAvisoExtenso(q.Name == "quConsulta" ? QString("Consulta Pedido") : QString("[PesquisarPorItem]"),
                                q.SQLText(), false, QString::fromUtf8("Confirmação"));
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            if (db::Param* p = q.GetParams().FindParam(v.key()))
+                p->SetValue(v.value());
         {
             TraceScope t("[" + q.Name + "Open]");
             t(q.SQLText());
@@ -516,14 +543,15 @@ void TfmPesquisaOrcamento::PesquisarPorPedido()
     TraceScope t("[TfmPesquisaOrcamento.PesquisarPorPedido]");
     MostraGrade(false);
     QString sql;
+    QVariantMap valores;
     try {
-        sql = MontaSQLPesquisaOrcamento(Criterio());
+        sql = MontaSQLPesquisaOrcamento(Criterio(), &valores);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaOrcamento.PesquisarPorPedido", e);
         MostraAviso("Falha ao realizar pesquisa" + QString("\n") + TratarExcecao(e));
         return;
     }
-    Abre(quConsulta, sql, "AVEC85OR", "Ped", "TfmPesquisaOrcamento.PesquisarPorPedido");
+    Abre(quConsulta, sql, "AVEC85OR", "Ped", "TfmPesquisaOrcamento.PesquisarPorPedido", valores);
     ui_->edTexto->setFocus();
 }
 
@@ -532,21 +560,22 @@ void TfmPesquisaOrcamento::PesquisarPorItem(bool apenasSaldo, bool apenasEntregu
     TraceScope t("[TfmPesquisaOrcamento.PesquisarPorItem]");
     MostraGrade(true);
     QString sql;
+    QVariantMap valores = valoresCondicaoItem;
     try {
-        sql = MontaSQLPesquisaOrcamentoItens(Criterio(), apenasSaldo, apenasEntregues, sCondicaoItem);
+        sql = MontaSQLPesquisaOrcamentoItens(Criterio(), apenasSaldo, apenasEntregues, sCondicaoItem, &valores);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmPesquisaOrcamento.PesquisarPorItem", e);
         MostraAviso("Falha ao realizar pesquisa" + QString("\n") + TratarExcecao(e));
         return;
     }
-    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem");
+    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem", valores);
 }
 
 void TfmPesquisaOrcamento::CarregaPesquisaItem(const QString& numero, const QString& revisao)
 {
-    const QString sql = SelecaoItens() + " and it.NUMERO_PEDIDO = " + StrToSQL(numero) +
-                        " and it.NUMERO_REVISAO = " + QString::number(revisao.toInt());
-    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem");
+    const QString sql = SelecaoItens() + " and it.NUMERO_PEDIDO = :NUMERO and it.NUMERO_REVISAO = :REVISAO";
+    Abre(quAux, sql, "AVEC85ORIT", "it", "TfmPesquisaOrcamento.PesquisarPorItem",
+         {{"NUMERO", numero}, {"REVISAO", revisao.toInt()}});
     MostraGrade(true);
 }
 
@@ -566,13 +595,20 @@ void TfmPesquisaOrcamento::FiltrarPedidoSelecionado()
     const QList<db::Bookmark> marcas = Grade().SelectedRows();
     for (const db::Bookmark b : marcas) {
         quConsulta.GotoBookmark(b);
-        numeros << StrToSQL(quConsulta.FieldByName("NUMERO_PEDIDO").AsString());
+        const QString n = quConsulta.FieldByName("NUMERO_PEDIDO").AsString();
+        if (!numeros.contains(n))
+            numeros << n;
     }
     quConsulta.Close();
     TdmGlobal::LimpaFiltro(quConsulta);
-    // no row chosen lists nothing
-    TdmGlobal::AlocaFiltro(numeros.isEmpty() ? QString("1 = 0") : "Ped.numero_pedido in (" + numeros.join(",") + ")",
+    // no row chosen lists nothing; the numbers are bound
+    QStringList marcadores;
+    for (int i = 0; i < numeros.size(); ++i)
+        marcadores << ":SELECIONADO" + QString::number(i + 1);
+    TdmGlobal::AlocaFiltro(numeros.isEmpty() ? QString("1 = 0") : "Ped.numero_pedido in (" + marcadores.join(",") + ")",
                            quConsulta);
+    for (int i = 0; i < numeros.size(); ++i)
+        quConsulta.ParamByName("SELECIONADO" + QString::number(i + 1)).SetAsString(numeros[i]);
     quConsulta.Open();
 }
 
@@ -645,8 +681,116 @@ void TfmPesquisaOrcamento::miUnirPedidosClick()
         MostraAviso(QString::fromUtf8("Selecione mais de um pedido para realizar união."));
         return;
     }
-    // the merge of the sales rules reads sales orders only
-    RotinaNaoDisponivel("UnirPedidos (Orçamento)");
+    QList<QPair<QString, int>> escolhidos;
+    for (const db::Bookmark b : Grade().SelectedRows()) {
+        quConsulta.GotoBookmark(b);
+        escolhidos.append({quConsulta.FieldByName("NUMERO_PEDIDO").AsString(), quConsulta.FieldByName("NUMERO_REVISAO").AsInteger()});
+    }
+    if (orcamento::UnirOrcamentos(escolhidos))
+        bbOKClick();
+}
+
+bool orcamento::UnirOrcamentos(const QList<QPair<QString, int>>& escolhidos)
+{
+    TraceScope t("[TfmPesquisaOrcamento.UnirOrcamentos]");
+    // one revision per quotation, in the order chosen
+    QList<QPair<QString, int>> lista;
+    QStringList numeros;
+    for (const auto& e : escolhidos)
+        if (!numeros.contains(e.first)) {
+            numeros << e.first;
+            lista << e;
+        }
+    if (lista.size() < 2) {
+        MostraAviso(QString::fromUtf8("Selecione mais de um pedido para realizar união."));
+        return false;
+    }
+    QStringList clientes;
+    for (const auto& e : lista) {
+        // a quotation that produced an order is frozen
+        const QString pedido = PedidoGeradoOrcamento(e.first);
+        if (!pedido.isEmpty()) {
+            MostraAviso(QString::fromUtf8("Este orçamento gerou pedido nº: ") + pedido + " e não pode ser unido.");
+            return false;
+        }
+        const QString cliente = orcjanela::Texto(orcjanela::Valor(
+            "select CODIGO_CLIENTE from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {e.first, e.second}));
+        if (!clientes.contains(cliente))
+            clientes << cliente;
+    }
+    if (orcjanela::OpcaoOrc("PVUNIRCLIENTEDIF") == "N" && clientes.size() > 1) {
+        MostraAviso(QString::fromUtf8("Não é possível unir pedidos com clientes diferentes!"));
+        return false;
+    }
+    const QString modo = MostraPergunta(
+        QString::fromUtf8("Tem certeza que deseja unir os pedidos selecionados?\nDeseja salvar no primeiro ou no último "
+                          "pedido selecionado? "),
+        {"Primeiro", QString::fromUtf8("Último"), "Cancelar"});
+    if (modo != "Primeiro" && modo != QString::fromUtf8("Último"))
+        return false;
+    const QString destino = modo == "Primeiro" ? lista.first().first : lista.last().first;
+    const int revisaoDestino =
+        orcjanela::Valor("select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = ?", {destino}).toInt();
+    const QString colunas = dmGlobal->RetornarCamposVariosExceto(
+        "AVEC85ORIT", ",", {"NUMERO_PEDIDO", "NUMERO_REVISAO", "COD", "VEPEDIDOORIGEM", "VEITSEQUENCIAORIGEM"});
+    const QString medidas = dmGlobal->RetornarCamposVariosExceto("AVEC85VEME", ",", {"VECODIGO", "VEITCODIGO"});
+    try {
+        dmGlobal->UmaUnidade("SP_UNIR_ORCAMENTOS", [&] {
+            int proximo = orcjanela::Valor("select max(COD) from AVEC85ORIT where NUMERO_PEDIDO = ?", {destino}).toInt();
+            double desconto = 0, despesa = 0;
+            for (const auto& [origem, revisao] : lista) {
+                if (origem == destino)
+                    continue;
+                auto itens = dmGlobal->CriarIbQuery();
+                itens->SetSQLText("select COD from AVEC85ORIT where NUMERO_PEDIDO = :N and NUMERO_REVISAO = :R order by COD");
+                itens->ParamByName("N").SetAsString(origem);
+                itens->ParamByName("R").SetAsInteger(revisao);
+                itens->Open();
+                QList<int> cods;
+                for (; !itens->Eof(); itens->Next())
+                    cods << itens->Fields(0).AsInteger();
+                for (const int cod : cods) {
+                    ++proximo;
+                    orcjanela::Executa("insert into AVEC85ORIT (NUMERO_PEDIDO, NUMERO_REVISAO, COD, VEPEDIDOORIGEM, "
+                                       "VEITSEQUENCIAORIGEM, " + colunas + ") select cast(? as varchar(20)), cast(? as integer), "
+                                       "cast(? as integer), cast(? as varchar(20)), cast(? as integer), " + colunas +
+                                           " from AVEC85ORIT where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ? and COD = ?",
+                                       {destino, revisaoDestino, proximo, origem, cod, origem, revisao, cod});
+                    if (!medidas.isEmpty())
+                        orcjanela::Executa("insert into AVEC85VEME (VECODIGO, VEITCODIGO, " + medidas +
+                                               ") select cast(? as varchar(20)), cast(? as integer), " + medidas +
+                                               " from AVEC85VEME where VECODIGO = ? and VEITCODIGO = ?",
+                                           {destino, proximo, origem, cod});
+                }
+                desconto += orcjanela::NumeroOrc(orcjanela::Valor(
+                    "select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {origem, revisao}));
+                despesa += orcjanela::NumeroOrc(orcjanela::Valor(
+                    "select VEVALORDESPESA from AVEC85OR where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?", {origem, revisao}));
+            }
+            orcjanela::Executa("update AVEC85OR set DESCONTO_GERAL = coalesce(DESCONTO_GERAL, 0) + ?, "
+                               "VEVALORDESPESA = coalesce(VEVALORDESPESA, 0) + ? where NUMERO_PEDIDO = ? and NUMERO_REVISAO = ?",
+                               {desconto, despesa, destino, revisaoDestino});
+        });
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("TfmPesquisaOrcamento.UnirOrcamentos", e);
+        MostraAviso(QString::fromUtf8("Não foi possível unir os orçamentos; nenhum orçamento foi alterado.") + "\n" +
+                    TratarExcecao(e));
+        return false;
+    }
+    // the destination's totals with its new items
+    O().CarregaOrcamento(destino);
+    TdmOrcamento& o = O();
+    if (o.quOrcamento.Active() && !o.quOrcamento.IsEmpty()) {
+        o.quOrcamento.First();
+        o.OrcamentoAtualizaTotal();
+        dmGlobal->SalvarAlteracoes(o.quOrcamento);
+    }
+    dmGlobal->GravaLog(IbUserName, QString::fromUtf8("Uniu orçamentos ao ") + destino,
+                       ("Números:" + numeros.join(",")).left(50), "AVEC85OR", QDate::currentDate(), QTime::currentTime());
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
+    return true;
 }
 
 void TfmPesquisaOrcamento::miMostrarNumeroSerieClick()
@@ -832,10 +976,11 @@ bool orcamento::SelecionaVendaItemNaoEntregue(const QString& cliente, const QStr
     auto janela = NovaPesquisa();
     janela->bItemNaoEntregue = true;
     janela->SetCaption(janela->Caption() + QString::fromUtf8(" - Itens não-entregues do Cliente: ") + nome);
-    janela->sCondicaoItem = "and Ped.Codigo_Cliente = " + StrToSQL(cliente) +
-                            " and ((it.VEITENTREGA is Null) or (it.VEITENTREGA = 'F') or (it.VEITENTREGA = 'I')) " +
-                            " and (it.VEITENTREGATOTAL - it.VEITENTREGAQUANTIDADE) > 0 " +
-                            " and not(Ped.Numero_pedido = " + StrToSQL(orcjanela::NumeroOrc()) + ")";
+    janela->sCondicaoItem = "and Ped.Codigo_Cliente = :CLIENTEITEM "
+                            " and ((it.VEITENTREGA is Null) or (it.VEITENTREGA = 'F') or (it.VEITENTREGA = 'I')) "
+                            " and (it.VEITENTREGATOTAL - it.VEITENTREGAQUANTIDADE) > 0 "
+                            " and not(Ped.Numero_pedido = :NUMEROATUAL)";
+    janela->valoresCondicaoItem = {{"CLIENTEITEM", cliente}, {"NUMEROATUAL", orcjanela::NumeroOrc()}};
     return MostraPesquisa(*janela);
 }
 
@@ -854,7 +999,7 @@ const RegistroInstrucoes instrucoesOrcamento{"TfmOrcamento", [] {
         "update AVEC85ORIT set NUMERO_PEDIDO = :P1 where NUMERO_PEDIDO = :P2",
         "select First 10 obs from AVEC85ORIT Where (obs <>'') and not(obs is null) Group by obs ",
         "select NUMERO_REVISAO from AVEC85OR where NUMERO_PEDIDO = :N order by NUMERO_REVISAO desc",
-        "Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N Group By Codigo order by codigo",
+        "Select codigo, sum(quantidade) from avec85orit Where Numero_pedido = :N and NUMERO_REVISAO = (select max(NUMERO_REVISAO) from AVEC85OR where NUMERO_PEDIDO = :N) Group By Codigo order by codigo",
         "select DACODIGOALTERNATIVO from ACEC11DA where DAIDENTIFICADOR = 'C' and DACODIGOEMITENTE = :P1 and PRCODIGO = :P2",
         "select first 1 DOCUMENTO, SERIE_DOC, OPERACAO_DOC, COD_CLI, LOCAL_DOC from ACEM1401 where cod_pedido = :N and "
         "entrada_Saida = 'S'",

@@ -4,7 +4,10 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
 #include <QKeyEvent>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariantMap>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -22,10 +25,11 @@ struct CriterioPesquisaOrcamento {
     bool mostrarDocumentos = false, apenasSaldo = false;
 };
 // The header search's statement with the company's and the user's conditions; a date that is no date throws.
-QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c);
+// Every typed value is a parameter (:TEXTO, :FILIAL, …) whose value goes into `valores`.
+QString MontaSQLPesquisaOrcamento(const CriterioPesquisaOrcamento& c, QVariantMap* valores = nullptr);
 // The item search's; `condicao` is a fragment the calling code writes, never a user's text.
 QString MontaSQLPesquisaOrcamentoItens(const CriterioPesquisaOrcamento& c, bool apenasSaldo, bool apenasEntregues,
-                                       const QString& condicao = {});
+                                       const QString& condicao = {}, QVariantMap* valores = nullptr);
 // The status bar's panels by the company's colour options.
 QStringList LegendaPesquisaOrcamento();
 
@@ -56,6 +60,7 @@ public:
 
     bool bItemNaoEntregue = false;   // opened by SelecionaVendaItemNaoEntregue
     QString sCondicaoItem;           // written by code
+    QVariantMap valoresCondicaoItem;   // its bound values
     db::Query& Consulta() { return quConsulta; }
     db::Query& ItensConsulta() { return quAux; }
     ui::DBGrid& Grade();
@@ -70,7 +75,8 @@ protected:
 
 private:
     void MostraGrade(bool itens);
-    void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina);
+    void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina,
+              const QVariantMap& valores = {});
     void CalculaConsulta(db::DataSet& ds);
     void Imprime(bool visualizar);
     db::Query quConsulta, quAux;
@@ -85,4 +91,9 @@ bool SelecionaOrcamento(QString& numero, int& revisao);
 namespace orcamento {
 // The customer's undelivered quotation items of other quotations, imported one by one into the open one.
 bool SelecionaVendaItemNaoEntregue(const QString& cliente, const QString& nome);
+// Joins the chosen quotations (number, revision shown in the search) into the first or the last one: the
+// others' items of that revision are copied, as one unit, into the destination's newest revision with the link
+// to where they came from, and their general discount and expenses added; the others stay as they were.
+// False when refused or not confirmed.
+bool UnirOrcamentos(const QList<QPair<QString, int>>& escolhidos);
 } // namespace orcamento

@@ -195,6 +195,16 @@ public:
                                         double totalRequisitado, double estoque, double quantidadeImpressa,
                                         const QString& codigoAlternativo, const QString& entrega,
                                         QString& ordemProducao);
+    // The same reading another document's header and items (the quotation's AVEC85OR/AVEC85ORIT of one revision).
+    struct FonteOrdemProducao {
+        QString cabecalho = "AVEC8501", item = "AVEC85IT";
+        int revisao = -1;   // -1: no revision column
+    };
+    void AtualizaVendaItemOrdemProducao(const QString& produto, const QString& pedido, const QString& tipoProduto,
+                                        const QString& sequencia, const QString& tipoPedido, double quantidade,
+                                        double totalRequisitado, double estoque, double quantidadeImpressa,
+                                        const QString& codigoAlternativo, const QString& entrega,
+                                        QString& ordemProducao, const FonteOrdemProducao& fonte);
     void InserirVendaItemOrdemProducao(const QString& pedido);
     // True when the composition's components were written as lines of the order.
     bool PVItemCarregaCompostos(const QString& pedido, const QString& produto, const QString& local,
@@ -279,8 +289,13 @@ public:
 
     // ---- instalment simulation (document "S" + the simulation number, the customer, VELOCAL)
     void PVSimularParcelamento(bool automatico);
+    // The same for another document's header (the quotation's), its table named for the table-changed check.
+    void PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, const QString& tabelaDocumento);
     // Aborts with its message when the stored simulation no longer fits the order (or redoes it under "R"/"V").
     void PVVerificaSimulacaoDiferenteCR(const QString& numero);
+    // The same from another document's values (the quotation's header), its simulation redone on that header.
+    void PVVerificaSimulacaoDiferenteCR(const QString& numero, const QString& cliente, const QString& filial, double total,
+                                        const QString& tabela, db::DataSet& cabecalho, const QString& tabelaDocumento);
     void CRVerificaAproveitamentoSimulacao(const QString& simulacao, const QString& documento, const QString& cliente,
                                            const QString& operacao, const QString& filial, const QString& serie);
 
@@ -319,6 +334,8 @@ public:
 
     // ---- loyalty points, situation e-mail
     void PVGravaRegistroPontuacao(const QString& numero);
+    // The same from the document's own values (the quotation's header), no sales order read.
+    void PVGravaRegistroPontuacao(const QString& numero, double total, const QString& cliente);
     void GerarCreditoPontuacaoCliente();   // on the current quCliente record
     void InserePONTUACAO(const QString& tipo, const QString& cliente, const QString& crDocumento,
                          const QString& crCliente, const QString& crFilial, const QString& documento,
@@ -385,6 +402,8 @@ public:
     // Posts every item of the order again (operation, rates and the whole item save); a failing item is reported
     // and the loop goes on. The header's handlers are detached meanwhile and always put back.
     void PVLacoGravacaoItem();
+    // The same over another document's header and items (the quotation's), leaving the order alone.
+    void PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens);
     // The re-save of the items after a header change that affects them, when the order has items.
     void RevisaItensDoPedido();
     void quVendaItemCODIGOSetText(db::Field& campo, const QString& texto);
@@ -413,6 +432,8 @@ public:
     // The item's measure rows (typed on the item under VE2MEDIDAS "S", else the measures window when
     // `abrirJanela`) and QUANTIDADE = printed quantity x the measures.
     void PVVerificaMedidaItem(bool abrirJanela);
+    // The same on another document's item and header (the quotation's).
+    void PVVerificaMedidaItem(bool abrirJanela, db::DataSet& item, db::DataSet& cabecalho);
     void AtualizaVendaItemMedida1e2(const QString& pedido, const QString& produto, double medida1, double medida2,
                                     double medida3, int sequencia);
     // The product of every measure above 0 of the item's rows; 1 without rows.
@@ -458,6 +479,9 @@ public:
     // The current item's shortfall against `disponivel`: notice, pending order, the quantity cut or refusal.
     void PVVerificaEstoquePendencia(double disponivel);
     void VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo, bool porLocal);
+    // The same over another document's tables (the quotation's AVEC85OR/AVEC85ORIT of one revision; -1: none).
+    void VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo, bool porLocal,
+                                              const QString& tabelaCabecalho, const QString& tabelaItem, int revisao);
     void VerificaEstoqueLocalVenda(const QString& numero);
     // "" when no item is short, else a line break followed by "code - description" and a line break per short item.
     void ValidaQuantidadePedido(const QString& numero, QString& texto);
@@ -499,6 +523,7 @@ public:
 
     // ---- the item's operation
     void OperacaoItemNaEntrada();
+    void OperacaoItemNaEntrada(db::DataSet& cabecalho, db::DataSet& item);
     void PVVerificaOperacaoClienteFilialUF();
     // The same over another document's header and item (the quotation's), leaving the order alone.
     void PVVerificaOperacaoClienteFilialUF(db::DataSet& cabecalho, db::DataSet& item);
@@ -521,6 +546,7 @@ public:
     double PVValorMaximoFaixaCliente(const QString& cliente, const QString& produto, double custoMoeda,
                                      double valorBase, const QString& moeda, const QDate& data);
     void PVVerificaItemTabelaVencimento(const QString& tabela);
+    void PVVerificaItemTabelaVencimento(const QString& tabela, db::DataSet& item);   // another document's item
     // The quantity price band picked for the current item: its discount (plus the payment-term table's under
     // PVDESCACRESCTV "A" or "E") and, unless `soDesconto`, its quantity (asked with `perguntarQuantidade`),
     // unit value and total. Under PVDESCONTOPRCL "H" a product without bands opens nothing.
@@ -606,7 +632,7 @@ private:
     QString pedidoSemItens_;   // the header saved for the first item, until an item is stored
     void LimitaDescontoItensTabela(const QString& numero, const QString& tabela);
     void FinalizaSimulacao(const QString& documento, const QString& cliente, const QString& filial,
-                           const QString& tabela);
+                           const QString& tabela, db::DataSet& cabecalho);
     QString CodigoRestricaoVendedor(int tipo, bool filtroPreparado, bool coalesceUsuario);
     void CriaTabelasVencimento(TdmGlobal& dm);
     int InserirItem(const ItemNovo& item, bool pendencia);

@@ -233,67 +233,70 @@ void TdmVendas::RevisaItensDoPedido()
         PVLacoGravacaoItem();
 }
 
-void TdmVendas::PVLacoGravacaoItem()
+void TdmVendas::PVLacoGravacaoItem() { PVLacoGravacaoItem(quVenda, quVendaItem); }
+
+void TdmVendas::PVLacoGravacaoItem(db::DataSet& cabecalho, db::Query& itens)
 {
     TraceScope t("[TdmGlobal.PVLacoGravacaoItem]");
-    if (!quVendaItem.Active()) {
+    if (!itens.Active()) {
         t("QuVendaItem não está ativo");
         return;
     }
-    Desligado<db::DataSet::Event> depois(quVenda.AfterPost);
-    Desligado<db::DataSet::Event> antes(quVenda.BeforePost);
-    Desligado<db::DataSet::Event> calculo(quVenda.OnCalcFields);
+    Desligado<db::DataSet::Event> depois(cabecalho.AfterPost);
+    Desligado<db::DataSet::Event> antes(cabecalho.BeforePost);
+    Desligado<db::DataSet::Event> calculo(cabecalho.OnCalcFields);
     struct Restaura {
         TdmVendas& s;
+        db::DataSet& itens;
         ~Restaura()
         {
             s.Dm().PreparaSplashForm(0, {}, QStringLiteral("Ocultar"));
-            s.quVendaItem.EnableControls();
+            itens.EnableControls();
         }
-    } restaura{*this};
-    quVendaItem.DisableControls();
-    quVendaItem.First();
-    quVendaItem.FetchAll();
-    const int total = quVendaItem.RecordCount();
+    } restaura{*this, itens};
+    itens.DisableControls();
+    itens.First();
+    itens.FetchAll();
+    const int total = itens.RecordCount();
     dm_.PreparaSplashForm(total, QStringLiteral("Iniciando a revisão dos itens."), QStringLiteral("Mostrar"));
     const QString regra = Opcao("NFBLOQUEARUFOPERACAO").toUpper();
-    auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
-    while (!quVendaItem.Eof()) {
-        const QString registro = QString::number(quVendaItem.RecNo());
+    auto item = [&itens](const char* c) -> db::Field& { return itens.FieldByName(c); };
+    while (!itens.Eof()) {
+        const QString registro = QString::number(itens.RecNo());
         t("***INICIO DO ITEM: " + registro);
         dm_.PreparaSplashForm(total, "Revisando item " + registro + " de " + QString::number(total),
                               QStringLiteral("Incrementar"));
         try {
-            quVendaItem.Edit();
+            itens.Edit();
             if (regra == "C") {
-                PVVerificaOperacaoClienteFilialUF();
+                PVVerificaOperacaoClienteFilialUF(cabecalho, itens);
             } else if (regra == "R" || regra == "V") {
                 if (bDetectarErroSQL)
                     MostraAviso(QStringLiteral("[Verificando Condição Tributária]"));
-                OperacaoItemNaEntrada();
+                OperacaoItemNaEntrada(cabecalho, itens);
             } else {
                 t("NÃO Verificou Condição Tributária.");
             }
             db::Query produto(&dm_.Database1, &dm_.IBTransaction1, "quProdutoRevisao");
             vendas::Abre(produto, "select PERCENTUAL_ICMS, AIQ_IPI from ACEC1101 where CODIGO = ?", {item("CODIGO").AsString()});
             const double icmsProduto = produto.IsEmpty() ? 0 : produto.Fields(0).AsFloat();
-            if ((quVenda.FieldByName("OFISENTOIE").AsString() == "C" &&
-                 quVenda.FieldByName("CLIE").AsString().toUpper() == "ISENTO") ||
-                quVenda.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() != "N")
+            if ((cabecalho.FieldByName("OFISENTOIE").AsString() == "C" &&
+                 cabecalho.FieldByName("CLIE").AsString().toUpper() == "ISENTO") ||
+                cabecalho.FieldByName("ASSUME_ICMS_SN").AsString().toUpper() != "N")
                 item("ICMS").SetAsFloat(icmsProduto);
             else
-                item("ICMS").SetAsFloat(quVenda.FieldByName("ICMS").AsFloat());
-            if (quVenda.FieldByName("VAL_ITEM_IPI").AsString() != "N")
+                item("ICMS").SetAsFloat(cabecalho.FieldByName("ICMS").AsFloat());
+            if (cabecalho.FieldByName("VAL_ITEM_IPI").AsString() != "N")
                 item("IPI").SetAsFloat(produto.IsEmpty() ? 0 : produto.Fields(1).AsFloat());
-            quVendaItem.Post();
+            itens.Post();
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TdmGlobal.PVLacoGravacaoItem", e);
             MostraAviso("Não foi possivel efetuar revisão do item de sequência " + item("COD").AsString() + " (" +
                         item("CODIGO").AsString() + " - " + item("DESCRICAO").AsString() + ")." + "\r" + TratarExcecao(e));
             // the failed item's pending changes go, so the next one starts clean
-            dm_.CancelarAlteracoes(quVendaItem);
+            dm_.CancelarAlteracoes(itens);
         }
         t("***CONCLUIU O ITEM: " + registro);
-        quVendaItem.Next();
+        itens.Next();
     }
 }

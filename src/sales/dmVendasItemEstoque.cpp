@@ -289,19 +289,30 @@ void TdmVendas::PendenciaDoItem(double q, double j, double d)
 void TdmVendas::VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo,
                                                      bool porLocal)
 {
+    VerificaPedidoVendaQuantidadeEstoque(numero, abortar, ignorarTipo, porLocal, "AVEC8501", "AVEC85IT", -1);
+}
+
+void TdmVendas::VerificaPedidoVendaQuantidadeEstoque(const QString& numero, bool abortar, bool ignorarTipo,
+                                                     bool porLocal, const QString& tabelaCabecalho,
+                                                     const QString& tabelaItem, int revisao)
+{
     TraceScope t("[dmGlobal.VerificaPedidoVendaQuantidadeEstoque]");
     if (numero.trimmed().isEmpty()) {
         MostraAviso(QStringLiteral("Não foi possível efetuar verificação de estoque!"));
         return;
     }
     if (!ignorarTipo &&
-        TipoOperacao(TextoDe(Valor(dm_, "select OPERACAO from AVEC8501 where NUMERO_PEDIDO = ?", {numero}))) == "C") {
+        TipoOperacao(TextoDe(Valor(dm_, "select first 1 OPERACAO from " + tabelaCabecalho + " where NUMERO_PEDIDO = ?" +
+                                            (revisao >= 0 ? " and NUMERO_REVISAO = " + QString::number(revisao) : QString()),
+                                        {numero}))) == "C") {
         t("Operação sem Baixa de Estoque");
         return;
     }
     QStringList sql{"select it.COD, it.CODIGO, prod.DESCRICAO, it.QUANTIDADE, prod.ESTOQUE, it.LECODIGO",
-                    "from AVEC85IT it join ACEC1101 prod on prod.CODIGO = it.CODIGO",
+                    "from " + tabelaItem + " it join ACEC1101 prod on prod.CODIGO = it.CODIGO",
                     "where it.NUMERO_PEDIDO = :N and (prod.COM_FAB_S_FS <> '7' or prod.COM_FAB_S_FS is null)"};
+    if (revisao >= 0)
+        sql << "and it.NUMERO_REVISAO = " + QString::number(revisao);
     if (Opcao("I_PEDIDOS").toUpper() == "S")
         sql << "and it.VEITENTREGA = 'I'";
     if (Opcao("PVIMPORTAENTRADA").toUpper() == "M")

@@ -35,12 +35,13 @@ void InsereLinhaMedida(TdmGlobal& dm, const QString& pedido, const QString& prod
 
 } // namespace
 
-void TdmVendas::PVVerificaMedidaItem(bool abrirJanela)
+void TdmVendas::PVVerificaMedidaItem(bool abrirJanela) { PVVerificaMedidaItem(abrirJanela, quVendaItem, quVenda); }
+
+void TdmVendas::PVVerificaMedidaItem(bool abrirJanela, db::DataSet& it, db::DataSet& cabecalho)
 {
     TraceScope t("[TdmGlobal.PVVerificaMedidaItem]");
     if (Opcao("PVMEDIDAITEM").toUpper() != "S")
         return;
-    db::Query& it = quVendaItem;
     auto item = [&it](const char* c) -> db::Field& { return it.FieldByName(c); };
     if (!vendas::EmEdicao(it))
         it.Edit();
@@ -59,7 +60,7 @@ void TdmVendas::PVVerificaMedidaItem(bool abrirJanela)
     // a quantity typed by hand stays on an operation that frees it
     if (item("VEITQUANTIDADEALTERADA").AsString() == "S" &&
         TextoDe(Valor(dm_, "select OFCUPOMFISCAL from AFVC0901 where COD_OP = ?",
-                      {quVenda.FieldByName("OPERACAO").AsString()})) == "L")
+                      {cabecalho.FieldByName("OPERACAO").AsString()})) == "L")
         return;
     item("QUANTIDADE").SetAsFloat(item("VEQUANTIDADEIMPRESSA").AsFloat() *
                                   RetornaQuantidadeMedidaVendaItem(pedido, produto, sequencia));

@@ -557,14 +557,16 @@ void TdmVendas::MaiorDesconto(db::Query& produto)
     item("VEITDESCORIGINAL").SetAsFloat(maior);
 }
 
-void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela)
+void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela) { PVVerificaItemTabelaVencimento(tabela, quVendaItem); }
+
+void TdmVendas::PVVerificaItemTabelaVencimento(const QString& tabela, db::DataSet& item)
 {
     TraceScope t("[TdmGlobal.PVVerificaItemTabelaVencimento]");
     if (!TabelaVencimentoValida(tabela))
         return;
-    if (!EmEdicao(quVendaItem))
-        quVendaItem.Edit();
-    db::Field& valor = quVendaItem.FieldByName("VALOR");
+    if (!EmEdicao(item))
+        item.Edit();
+    db::Field& valor = item.FieldByName("VALOR");
     const auto l = Linha(dm_, "select ACRESCIMO, DESCONTO from AFVT0101 where CODIGO = ?", {tabela});
     const double acrescimo = l ? NumeroDe(l->value(0)) : 0, desconto = l ? NumeroDe(l->value(1)) : 0;
     const bool semArredondar = Opcao("PVPCOANTERIOR").toUpper() == "A";
@@ -803,21 +805,23 @@ QString OperacaoPelaRegra(TdmGlobal& dm, db::DataSet& cab, const RegraOperacao& 
 
 } // namespace
 
-void TdmVendas::OperacaoItemNaEntrada()
+void TdmVendas::OperacaoItemNaEntrada() { OperacaoItemNaEntrada(quVenda, quVendaItem); }
+
+void TdmVendas::OperacaoItemNaEntrada(db::DataSet& cabecalho, db::DataSet& item)
 {
     TraceScope t("[TdmGlobal.OperacaoItemNaEntrada]");
-    db::Field& cfop = quVendaItem.FieldByName("VEITCFOP");
-    const QString produto = quVendaItem.FieldByName("CODIGO").AsString();
-    const QString operacao = quVenda.FieldByName("OPERACAO").AsString();
+    db::Field& cfop = item.FieldByName("VEITCFOP");
+    const QString produto = item.FieldByName("CODIGO").AsString();
+    const QString operacao = cabecalho.FieldByName("OPERACAO").AsString();
     const QString regra = Opcao("NFBLOQUEARUFOPERACAO").toUpper();
     try {
         if (regra == "U") {
-            PVVerificaOperacaoClienteFilialUF();
+            PVVerificaOperacaoClienteFilialUF(cabecalho, item);
         } else if (regra == "P" &&
                    TextoDe(Valor(dm_, "select OFREGRAFISCAL from AFVC0901 where COD_OP = ?", {operacao})) == "N") {
             cfop.SetAsString(operacao);
         } else if (const RegraOperacao* r = regra == "U" ? nullptr : RegraDe(regra)) {
-            cfop.SetAsString(OperacaoPelaRegra(dm_, quVenda, *r, produto));
+            cfop.SetAsString(OperacaoPelaRegra(dm_, cabecalho, *r, produto));
         } else if (regra == "R" || regra == "V") {
             if (!dmFiscal()) {
                 t("RetornaOperacaoRegraFiscal: rotina não disponível neste módulo");
@@ -825,9 +829,9 @@ void TdmVendas::OperacaoItemNaEntrada()
             }
             QString mensagem;
             cfop.SetAsString(dmFiscal()->RetornaOperacaoRegraFiscal(
-                dm_.ParamEmpresa("ESTADO"), quVenda.FieldByName("CODIGO_CLIENTE").AsString(), operacao, produto, mensagem,
-                true, quVenda.FieldByName("VELOCAL").AsString(), quVenda.FieldByName("ORCTCODIGO").AsInteger()));
-            quVendaItem.FieldByName("MGCODIGO").SetAsString(mensagem);
+                dm_.ParamEmpresa("ESTADO"), cabecalho.FieldByName("CODIGO_CLIENTE").AsString(), operacao, produto, mensagem,
+                true, cabecalho.FieldByName("VELOCAL").AsString(), cabecalho.FieldByName("ORCTCODIGO").AsInteger()));
+            item.FieldByName("MGCODIGO").SetAsString(mensagem);
         } else if (Opcao("PVIMPOSTO").toUpper() == "S" && cfop.AsString().trimmed().isEmpty()) {
             cfop.SetAsString(operacao);
         }

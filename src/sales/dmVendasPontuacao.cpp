@@ -63,11 +63,20 @@ void TdmVendas::PVGravaRegistroPontuacao(const QString& numero)
     } catch (const std::exception& e) {
         MostraAviso("Falha ao carregar dados para pontuação.\n" + TratarExcecao(e), true);
     }
-    if (q.IsEmpty() || Valor(dm_, "select count(*) from AVEC85ITDS where VECODIGO = ?", {numero}).toInt() > 0)
+    if (q.IsEmpty())
         return;
-    const QString cliente = q.FieldByName("CODIGO_CLIENTE").AsString();
+    PVGravaRegistroPontuacao(numero, q.FieldByName("VALOR_TOTAL").AsFloat(), q.FieldByName("CODIGO_CLIENTE").AsString());
+}
+
+void TdmVendas::PVGravaRegistroPontuacao(const QString& numero, double total, const QString& cliente)
+{
+    TraceScope t("[TdmGlobal.PVGravaRegistroPontuacao]");
+    if (Opcao("AT_PRECO_VENDA").toUpper() != "O")
+        return;
+    if (Valor(dm_, "select count(*) from AVEC85ITDS where VECODIGO = ?", {numero}).toInt() > 0)
+        return;
     // the points credit keeps the letter the ledger has always used for it
-    InsereLinhaPontuacao("D", numero, cliente, q.FieldByName("VALOR_TOTAL").AsFloat(), 0);
+    InsereLinhaPontuacao("D", numero, cliente, total, 0);
     const double creditos = Valor(dm_, QString("select coalesce(sum(ITDSVALORCREDITO), 0) from AVEC85ITDS where") +
                                            linhasPontuacao, {cliente}).toDouble();
     const double debitos = Valor(dm_, QString("select coalesce(sum(ITDSVALORDEBITO), 0) from AVEC85ITDS where") +

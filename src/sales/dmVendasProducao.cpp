@@ -39,6 +39,17 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
                                                const QString& codigoAlternativo, const QString& entrega,
                                                QString& ordemProducao)
 {
+    AtualizaVendaItemOrdemProducao(produto, pedido, tipoProduto, sequencia, tipoPedido, quantidade, totalRequisitado,
+                                   estoque, quantidadeImpressa, codigoAlternativo, entrega, ordemProducao,
+                                   FonteOrdemProducao{});
+}
+
+void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QString& pedido, const QString& tipoProduto,
+                                               const QString& sequencia, const QString& tipoPedido, double quantidade,
+                                               double totalRequisitado, double estoque, double quantidadeImpressa,
+                                               const QString& codigoAlternativo, const QString& entrega,
+                                               QString& ordemProducao, const FonteOrdemProducao& fonte)
+{
     TraceScope t("[tdmGlobal.AtualizaVendaItemOrdemProducao]");
     t("Produto: " + produto);
     if (bDetectarErroSQL)
@@ -49,15 +60,17 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
     const QString qtde = Opcao("GPQTDEPV").toUpper();
     const QString ns = Opcao("GPGERANS").toUpper();
     const int item = sequencia.trimmed().toInt();
+    // the document's own tables: the order's, or the quotation's shown revision
+    const QString revisao = fonte.revisao >= 0 ? " and NUMERO_REVISAO = " + QString::number(fonte.revisao) : QString();
     try {
         if (GenericoSemProducao(generico) &&
-            ColecaoFechada(TextoDe(Valor(dm_, "select OBS from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?",
+            ColecaoFechada(TextoDe(Valor(dm_, "select OBS from " + fonte.item + " where NUMERO_PEDIDO = ? and COD = ?" + revisao,
                                          {pedido, item}))))
             return;
         db::Query op(&dm_.Database1, &dm_.IBTransaction1, "quOperacaoProducao");
         vendas::Abre(op,
-                     "select o.TIPO_OP, o.OFCUPOMFISCAL from AVEC8501 p join AFVC0901 o on o.COD_OP = p.OPERACAO "
-                     "where p.NUMERO_PEDIDO = ?",
+                     "select o.TIPO_OP, o.OFCUPOMFISCAL from " + fonte.cabecalho +
+                         " p join AFVC0901 o on o.COD_OP = p.OPERACAO where p.NUMERO_PEDIDO = ?" + revisao,
                      {pedido});
         const QString tipoOperacao = op.FieldByName("TIPO_OP").AsString().trimmed().toUpper();
         const QString cupom = op.FieldByName("OFCUPOMFISCAL").AsString().trimmed().toUpper();
@@ -105,7 +118,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
                     "OPHORAPRODUCAO, VECODIGO, OPOBSERVACAO, CLCODIGO, FOCODIGOTRANSPORTADOR, OPLOCAL) select "
                     "cast(? as integer), p.DATA_EMISSAO, p.DATA_ENTREGA, p.VEDATAPRODUCAO, p.VEHORAENTREGA, "
                     "p.VEHORAPRODUCAO, p.NUMERO_PEDIDO, (select VOTEXTO from AVEC85VO where VECODIGO = p.NUMERO_PEDIDO), "
-                    "p.CODIGO_CLIENTE, p.CODIG_TRANSPORTADORA, p.VELOCAL from AVEC8501 p where p.NUMERO_PEDIDO = ?",
+                    "p.CODIGO_CLIENTE, p.CODIG_TRANSPORTADORA, p.VELOCAL from " + fonte.cabecalho + " p where p.NUMERO_PEDIDO = ?" + revisao,
                     {ordem, pedido});
             dm_.ConfirmaRetendo();
         }
@@ -116,7 +129,7 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
             "OPITQTDEPRODTOTALIMPRESSA, OPITQUANTIDADEPRODUZIDATOTAL) select cast(? as integer), cast(? as varchar(20)), "
             "COD, cast(? as double precision), OBS, cast(? as varchar(1)), VEITNUMEROSERIE, VEITCODIGOGENERICO, "
             "LECODIGO, GRCODIGO, NUMERO_PEDIDO, cast(? as double precision), cast(? as double precision), "
-            "cast(? as double precision) from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?" +
+            "cast(? as double precision) from " + fonte.item + " where NUMERO_PEDIDO = ? and COD = ?" + revisao +
             QString(GenericoSemProducao(generico) ? " and (OBS is null or OBS <> 'COLECAO FECHADA')" : "");
         try {
             Executa(dm_, sql,
@@ -164,7 +177,8 @@ void TdmVendas::AtualizaVendaItemOrdemProducao(const QString& produto, const QSt
             }
             if (produtos) {
                 const QString local = TextoDe(
-                    Valor(dm_, "select LECODIGO from AVEC85IT where NUMERO_PEDIDO = ? and COD = ?", {pedido, item}));
+                    Valor(dm_, "select LECODIGO from " + fonte.item + " where NUMERO_PEDIDO = ? and COD = ?" + revisao,
+                          {pedido, item}));
                 produtos->InserirOrdemProducaoItemFaltante(produto, produzir, ordem, item, local, local, 0);
             }
         } else if (Opcao("GPRESERVA").toUpper() == "S" && dmFiscal()) {

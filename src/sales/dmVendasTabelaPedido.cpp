@@ -371,15 +371,17 @@ void TdmVendas::LimitaDescontoItensTabela(const QString& numero, const QString& 
 }
 
 // ---------------------------------------------------------------- instalment simulation
-void TdmVendas::PVSimularParcelamento(bool automatico)
+void TdmVendas::PVSimularParcelamento(bool automatico) { PVSimularParcelamento(automatico, quVenda, "AVEC8501"); }
+
+void TdmVendas::PVSimularParcelamento(bool automatico, db::DataSet& cabecalho, const QString& tabelaDocumento)
 {
     TraceScope t("[TdmGlobal.PVSimularParcelamento]");
-    const QString numero = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
+    const QString numero = cabecalho.FieldByName("NUMERO_PEDIDO").AsString();
     const QString documento = "S" + PVRetornaNumeroSimulacao(numero);
-    const QString cliente = quVenda.FieldByName("CODIGO_CLIENTE").AsString();
-    const QString filial = quVenda.FieldByName("VELOCAL").AsString();
-    const QString tabela = quVenda.FieldByName("TABELA_VENCIMENTO").AsString();
-    const double total = quVenda.FieldByName("VALOR_TOTAL").AsFloat();
+    const QString cliente = cabecalho.FieldByName("CODIGO_CLIENTE").AsString();
+    const QString filial = cabecalho.FieldByName("VELOCAL").AsString();
+    const QString tabela = cabecalho.FieldByName("TABELA_VENCIMENTO").AsString();
+    const double total = cabecalho.FieldByName("VALOR_TOTAL").AsFloat();
     bool simulou = false;
     try {
         bool parar = false;
@@ -390,7 +392,7 @@ void TdmVendas::PVSimularParcelamento(bool automatico)
             } else if (Valor(dm_, "select count(*) from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and "
                                   "CODIGO_FILIAL = ?",
                              {documento, cliente, filial}).toInt() > 0 &&
-                       Texto(Valor(dm_, "select TABELA_VENCIMENTO from AVEC8501 where NUMERO_PEDIDO = ?", {numero})) ==
+                       Texto(Valor(dm_, "select first 1 TABELA_VENCIMENTO from " + tabelaDocumento + " where NUMERO_PEDIDO = ?", {numero})) ==
                            tabela) {
                 t("saiu do procedimento pois pois já simulou e não trocou a tabela de vencimento");
                 parar = true;
@@ -398,19 +400,19 @@ void TdmVendas::PVSimularParcelamento(bool automatico)
         }
         if (!parar) {
             ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber",
-                               {total, tabela, documento, cliente, quVenda.FieldByName("CODIGO_VENDEDOR").AsString(),
-                                quVenda.FieldByName("BCCODIGO").AsString(), QDate::currentDate(), true,
-                                quVenda.FieldByName("OPERACAO").AsString(), total, QStringLiteral("F"), filial,
-                                quVenda.FieldByName("OPERACAO").AsString(), QString(), QString(),
-                                quVenda.FieldByName("VECREDITO").AsString() == "S", true, true, numero});
+                               {total, tabela, documento, cliente, cabecalho.FieldByName("CODIGO_VENDEDOR").AsString(),
+                                cabecalho.FieldByName("BCCODIGO").AsString(), QDate::currentDate(), true,
+                                cabecalho.FieldByName("OPERACAO").AsString(), total, QStringLiteral("F"), filial,
+                                cabecalho.FieldByName("OPERACAO").AsString(), QString(), QString(),
+                                cabecalho.FieldByName("VECREDITO").AsString() == "S", true, true, numero});
             simulou = true;
         }
     } catch (const std::exception& e) {
         // the kept simulation is marked (or removed) whatever happened to the instalments
-        FinalizaSimulacao(documento, cliente, filial, tabela);
+        FinalizaSimulacao(documento, cliente, filial, tabela, cabecalho);
         throw;
     }
-    FinalizaSimulacao(documento, cliente, filial, tabela);
+    FinalizaSimulacao(documento, cliente, filial, tabela, cabecalho);
     if (simulou && automatico) {
         t("bAutomatico então vai carregar parcelas");
         TdmFinanceiro* financeiro = dmFinanceiro();
@@ -423,7 +425,7 @@ void TdmVendas::PVSimularParcelamento(bool automatico)
 }
 
 void TdmVendas::FinalizaSimulacao(const QString& documento, const QString& cliente, const QString& filial,
-                                  const QString& tabela)
+                                  const QString& tabela, db::DataSet& cabecalho)
 {
     const QString opcao = Opcao("CRSALVASIMULA").toUpper();
     const QVariantList chave{documento, cliente, filial};
@@ -435,14 +437,14 @@ void TdmVendas::FinalizaSimulacao(const QString& documento, const QString& clien
                         "update ACRC5001 set SITUACAO_DOCUMENTO = 'V' where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? "
                         "and CODIGO_FILIAL = ? and coalesce(TIPO_DOCUMENTO, '') <> 'CR'",
                         chave);
-        if (Opcao("NFOBSPGTO").toUpper() == "S" && quVenda.Active() && !quVenda.IsEmpty()) {
+        if (Opcao("NFOBSPGTO").toUpper() == "S" && cabecalho.Active() && !cabecalho.IsEmpty()) {
             const QString dias = RetornaDiasVencimento(documento, cliente, filial, tabela);
-            Desliga<db::DataSet::Event> antes(quVenda.BeforePost);
-            Desliga<db::DataSet::Event> depois(quVenda.AfterPost);
-            if (quVenda.State() == db::DataSetState::dsBrowse)
-                quVenda.Edit();
-            quVenda.FieldByName("VEOBSERVACAOPAGAMENTO").SetAsString(dias);
-            quVenda.Post();
+            Desliga<db::DataSet::Event> antes(cabecalho.BeforePost);
+            Desliga<db::DataSet::Event> depois(cabecalho.AfterPost);
+            if (cabecalho.State() == db::DataSetState::dsBrowse)
+                cabecalho.Edit();
+            cabecalho.FieldByName("VEOBSERVACAOPAGAMENTO").SetAsString(dias);
+            cabecalho.Post();
         }
     }
     dm_.ConfirmaRetendo();
@@ -451,14 +453,23 @@ void TdmVendas::FinalizaSimulacao(const QString& documento, const QString& clien
 
 void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero)
 {
-    TraceScope t("[TdmGlobal.PVVerificaSimulacaoDiferenteCR]");
     db::Query ped(&dm_.Database1, &dm_.IBTransaction1, "quSimulacaoPedido");
     vendas::Abre(ped, "select CODIGO_CLIENTE, VELOCAL, VALOR_TOTAL, TABELA_VENCIMENTO from AVEC8501 where NUMERO_PEDIDO = ?",
                  {numero});
     if (ped.IsEmpty())
         return;
+    PVVerificaSimulacaoDiferenteCR(numero, ped.FieldByName("CODIGO_CLIENTE").AsString(), ped.FieldByName("VELOCAL").AsString(),
+                                   ped.FieldByName("VALOR_TOTAL").AsFloat(), ped.FieldByName("TABELA_VENCIMENTO").AsString(),
+                                   quVenda, "AVEC8501");
+}
+
+void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero, const QString& cliente, const QString& filial,
+                                               double total, const QString& tabela, db::DataSet& cabecalho,
+                                               const QString& tabelaDocumento)
+{
+    TraceScope t("[TdmGlobal.PVVerificaSimulacaoDiferenteCR]");
     const QString documento = "S" + PVRetornaNumeroSimulacao(numero);
-    const QVariantList chave{documento, ped.FieldByName("CODIGO_CLIENTE").AsString(), ped.FieldByName("VELOCAL").AsString()};
+    const QVariantList chave{documento, cliente, filial};
     db::Query sim(&dm_.Database1, &dm_.IBTransaction1, "quSimulacaoParcelas");
     vendas::Abre(sim,
                  "select VALOR_DOCUMENTO, TVCODIGO, DATA_EMISSAO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
@@ -471,8 +482,8 @@ void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero)
         soma += sim.FieldByName("VALOR_DOCUMENTO").AsFloat();
     const QString opcao = Opcao("CRSALVASIMULA").toUpper();
     const bool refaz = opcao == "R" || opcao == "V";
-    if (soma > 0 && (Corta2Casas(ped.FieldByName("VALOR_TOTAL").AsFloat()) != Corta2Casas(soma) ||
-                     (NumeroCliente() != 41 && ped.FieldByName("TABELA_VENCIMENTO").AsString() != tv))) {
+    if (soma > 0 && (Corta2Casas(total) != Corta2Casas(soma) ||
+                     (NumeroCliente() != 41 && tabela != tv))) {
         if (!refaz)
             MostraAviso(QStringLiteral("Valor das parcelas simuladas difere do total do pedido! Operação abortada."),
                         true);
@@ -480,7 +491,7 @@ void TdmVendas::PVVerificaSimulacaoDiferenteCR(const QString& numero)
         vendas::Executa(dm_, "delete from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and CODIGO_FILIAL = ?",
                         chave);
         dm_.ConfirmaRetendo();
-        PVSimularParcelamento(false);
+        PVSimularParcelamento(false, cabecalho, tabelaDocumento);
         return;
     }
     if (soma > 0 && !refaz && emissao != QDate::currentDate())

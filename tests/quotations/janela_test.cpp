@@ -12,9 +12,17 @@
 #include "quotations/uOrcamento.h"
 #include "quotations/uPesquisaOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
+#include "sales/dmVendas.h"
+#include "sales/uServicosVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
+#include "catalogue/uProdutoAquisicao.h"
+#include "core/uPrincipal.h"
+#include "platform/ui/Edits.h"
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -234,9 +242,86 @@ TEST_F(JanelaOrcamento, TeclasPelosModificadoresExatos)
     tela->AnswerQuestion("Cancelar", "Deseja calcular valor manual");
     ui::SendKey(obs, Qt::Key_Exclam, Qt::ShiftModifier);
     EXPECT_EQ(tela->Pending(), 0);
-    // a routine not in the module names itself
-    ui::SendKey(obs, Qt::Key_1, Qt::ControlModifier);
-    EXPECT_TRUE(tela->LastMessage().contains("CalculoCustoVendaItemCorrente")) << tela->LastMessage().toStdString();
+}
+
+// Ctrl+1, Shift+Ctrl+2 and Ctrl+5 fill the price calculation window with one work row per item.
+TEST_F(JanelaOrcamento, CalculoDeCustoDosItens)
+{
+    Executa("insert into ACEM14MC (MCUSUARIO, PRCODIGO, MCSEQUENCIA, MCPIS, MCCOFINS, MCCREDPISPER) "
+            "values ('DEFAULT', 'DEFAULT', 0, 1.65, 7.6, 9.25)");
+    Executa("update ACEC1101 set PRCMV = 6, MARGEM_LUCRO = 30 where CODIGO = 'P1'");
+    Executa("update AFVC0901 set CON_REV = 'C' where COD_OP = '00001'");
+    Revisao("00120", 1, "VALOR_TOTAL = 100, AUX1 = 7, OPERACAO = '00001', VELOCAL = '01'");
+    Item("00120", 1, 1, "P1", 2, 10, "DESCONTO = 5");
+    Item("00120", 1, 2, "P2", 1, 20);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00120");
+    CriarJanelaPrincipal();
+    ASSERT_TRUE(ItemPrincipalVisivel("miPrincProdutosCalculoPreco"));
+    struct Desfaz {
+        ~Desfaz() { delete fmProdutoAquisicao; }
+    } desfaz;
+    struct Visto {
+        int linhas = -1;
+        double compra = -1, desconto = -1, venda = -1, total = -1, frete = -1, cmv = -1;
+        QString documento;
+        bool fixarVenda = false, fixarCMV = true, avaliacao = true, consumo = true;
+    };
+    auto tecla = [&](Qt::KeyboardModifiers m, int k) {
+        Visto v;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the closed window is freed
+        if (fmProdutoAquisicao)
+            fmProdutoAquisicao->LimparTabelaPesquisa();
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &v] {
+            auto* janela = dynamic_cast<ui::Form*>(QApplication::activeModalWidget());
+            if (!janela || janela != fmProdutoAquisicao)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            TfmProdutoAquisicao& c = *fmProdutoAquisicao;
+            c.quPesqCalc.FetchAll();
+            v.linhas = c.quPesqCalc.RecordCount();
+            c.quPesqCalc.Locate("PRCODIGO", "P1");
+            v.compra = c.quPesqCalc.FieldByName("MCVALORCOMPRASEMDESCONTO").AsFloat();
+            v.desconto = c.quPesqCalc.FieldByName("MCDESCONTOPER").AsFloat();
+            v.venda = c.quPesqCalc.FieldByName("MCVALORVENDA").AsFloat();
+            v.cmv = c.quPesqCalc.FieldByName("MCCMV").AsFloat();
+            v.total = c.findChild<ui::NumberEdit*>("edValorTotal")->AsFloat();
+            v.frete = c.findChild<ui::NumberEdit*>("edFrete")->AsFloat();
+            v.documento = c.findChild<QLabel*>("laDocumento")->text();
+            v.fixarVenda = c.Opcao("Fixar Valor Venda");
+            v.fixarCMV = c.Opcao("Fixar CMV");
+            v.avaliacao = c.Opcao(QString::fromUtf8("Avaliação de Valor da Venda"));
+            v.consumo = c.Opcao("Consumo (Base ICMS Com IPI)");
+            c.SetModalResult(ui::mrCancel);
+        });
+        timer->start();
+        ui::SendKey(f.findChild<QLineEdit*>("dbedEntregues"), k, m);
+        return v;
+    };
+    // Ctrl+5: no discounts, the items' gross sum as total (Ctrl+1 is the same with discounts and VALOR_TOTAL)
+    const Visto a = tecla(Qt::ControlModifier, Qt::Key_5);
+    EXPECT_EQ(a.linhas, 2);
+    EXPECT_DOUBLE_EQ(a.compra, 6);   // the product's CMV as purchase value
+    EXPECT_DOUBLE_EQ(a.desconto, 0);
+    EXPECT_DOUBLE_EQ(a.venda, 10);
+    EXPECT_DOUBLE_EQ(a.total, 40);
+    EXPECT_DOUBLE_EQ(a.frete, 7);
+    EXPECT_EQ(a.documento, "Pedido Venda: 00120");
+    EXPECT_TRUE(a.fixarVenda);
+    EXPECT_FALSE(a.fixarCMV);
+    EXPECT_FALSE(a.avaliacao);
+
+    const Visto e = tecla(Qt::ShiftModifier | Qt::ControlModifier, Qt::Key_At);   // the sale evaluation
+    EXPECT_EQ(e.linhas, 2);
+    EXPECT_DOUBLE_EQ(e.desconto, 5);
+    EXPECT_DOUBLE_EQ(e.total, 0);
+    EXPECT_DOUBLE_EQ(e.cmv, 6);
+    EXPECT_TRUE(e.fixarCMV);
+    EXPECT_TRUE(e.avaliacao);
+    EXPECT_TRUE(e.consumo);
 }
 
 // ---------------------------------------------------------------- the search's statements
@@ -248,9 +333,13 @@ TEST_F(JanelaOrcamento, PesquisaPorNumeroClienteEData)
     Revisao("00400", 1);
     Executa("update AVEC85OR set CODIGO_CLIENTE = '99999' where NUMERO_PEDIDO = '00400'");   // no such customer
     Item("00400", 1, 1, "P1", 1, 10);
-    auto linhas = [this](const QString& sql) {
+    QVariantMap valores;
+    auto linhas = [this, &valores](const QString& sql) {
         db::Query q(&dm->Database1, &dm->IBTransaction1, "quTeste");
         q.SetSQLText(sql);
+        for (auto v = valores.cbegin(); v != valores.cend(); ++v)
+            q.ParamByName(v.key()).SetValue(v.value());
+        valores.clear();
         q.Open();
         QStringList n;
         for (; !q.Eof(); q.Next())
@@ -259,17 +348,30 @@ TEST_F(JanelaOrcamento, PesquisaPorNumeroClienteEData)
     };
     CriterioPesquisaOrcamento c;
     c.texto = "12";
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)), (QStringList{"00120", "00012"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)), (QStringList{"00120", "00012"}));
     c.texto = "";
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)).size(), 3) << "the quotation of no customer is not listed";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)).size(), 3) << "the quotation of no customer is not listed";
     c.modo = 3;
     c.texto = "012";
-    EXPECT_TRUE(linhas(MontaSQLPesquisaOrcamento(c)).isEmpty());
+    EXPECT_TRUE(linhas(MontaSQLPesquisaOrcamento(c, &valores)).isEmpty());
     Empresa("UGESPECIFICOEMPRESA = 5");
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c)), (QStringList{"00012"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(c, &valores)), (QStringList{"00012"}));
     // items of a quotation whose customer is missing are still found
     CriterioPesquisaOrcamento i;
-    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamentoItens(i, false, false)), (QStringList{"00400"}));
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamentoItens(i, false, false, {}, &valores)), (QStringList{"00400"}));
+    // the typed text is bound: a quote is a letter like any other
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00777', 'O''BRIEN LTDA')");
+    Executa("update AVEC85OR set CODIGO_CLIENTE = '00777' where NUMERO_PEDIDO = '00300'");
+    CriterioPesquisaOrcamento n;
+    n.campo = 1;
+    n.texto = "o'b";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(n, &valores)), (QStringList{"00300"}));
+    // a date bound as a date
+    Executa("update AVEC85OR set DATA_EMISSAO = '2024-02-28' where NUMERO_PEDIDO = '00120'");
+    CriterioPesquisaOrcamento e;
+    e.campo = 2;
+    e.texto = "28/02/24";
+    EXPECT_EQ(linhas(MontaSQLPesquisaOrcamento(e, &valores)), (QStringList{"00120"}));
     // a date that is no date
     CriterioPesquisaOrcamento d;
     d.campo = 2;
@@ -300,12 +402,14 @@ TEST_F(JanelaOrcamento, DataInvalidaNaPesquisaAvisaSemAbrir)
 TEST_F(JanelaOrcamento, QuantidadesPorCodigoDuasPorLinha)
 {
     Revisao("00060", 1);
+    Item("00060", 1, 1, "A1", 100, 1);   // an older revision counts for nothing
+    Revisao("00060", 2);
     int cod = 0;
     for (const char* p : {"A1", "B2", "C3", "D4", "E5"}) {
         ++cod;
-        Item("00060", 1, cod, p, cod, 1);
+        Item("00060", 2, cod, p, cod, 1);
     }
-    Item("00060", 1, 6, "A1", 2.5, 1);
+    Item("00060", 2, 6, "A1", 2.5, 1);
     QStringList linhas;
     orcamento::PVImpressaoTotalPorCodigo("00060", linhas);
     ASSERT_EQ(linhas.size(), 4);
@@ -386,6 +490,25 @@ TEST_F(JanelaOrcamento, UnirRepetidosDeixaOUltimoComAsSomas)
     f.UnirProdutoIguaisPedido("00082");
     EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85ORIT order by COD"),
               (QStringList{"2:P2:1", "4:P1:6"}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(I().RecordCount(), 2);
+}
+
+// Only the shown revision's items count and change; an older revision keeps its item.
+TEST_F(JanelaOrcamento, UnirRepetidosSoNaRevisaoMostrada)
+{
+    Revisao("00085", 1);
+    Item("00085", 1, 1, "P1", 4, 10);
+    Revisao("00085", 2);
+    Item("00085", 2, 1, "P1", 1, 10);
+    Item("00085", 2, 2, "P2", 5, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00085");
+    tela->AnswerQuestion("Sim", "unir itens repetidos");
+    f.UnirProdutoIguaisPedido("00085");
+    EXPECT_EQ(Coluna("select NUMERO_REVISAO || ':' || COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) "
+                     "from AVEC85ORIT order by NUMERO_REVISAO, COD"),
+              (QStringList{"1:1:P1:4", "2:1:P1:1", "2:2:P2:5"}));
 }
 
 TEST_F(JanelaOrcamento, DuplicarCriaASequenciaSeguinte)
@@ -400,6 +523,29 @@ TEST_F(JanelaOrcamento, DuplicarCriaASequenciaSeguinte)
     EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85ORIT order by COD"),
               (QStringList{"3:P1:2", "7:P2:1", "8:P1:2"}));
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+}
+
+// The copy takes the shown revision's item and its measure rows, numbered above every revision's items.
+TEST_F(JanelaOrcamento, DuplicarCopiaAsMedidasNaRevisaoMostrada)
+{
+    Revisao("00084", 1);
+    Item("00084", 1, 4, "P2", 1, 5);
+    Revisao("00084", 2);
+    Item("00084", 2, 3, "P1", 2, 10);
+    Item("00084", 2, 7, "P2", 1, 5);
+    for (int m : {1, 2})
+        Executa(QString("insert into AVEC85VEME (VEMECODIGO, VEITCODIGO, VECODIGO, NUMERO_PEDIDO, COD, PRCODIGO, VEMEMEDIDA1) "
+                        "values (%1, 3, '00084', '00084', 3, 'P1', %2)").arg(m).arg(m * 10));
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00084");
+    ASSERT_EQ(C().FieldByName("NUMERO_REVISAO").AsInteger(), 2);
+    tela->AnswerQuestion("Sim", "duplicar item corrente");
+    f.PVDuplicarItemCorrente("00084", 3);
+    EXPECT_EQ(Coluna("select NUMERO_REVISAO || ':' || COD || ':' || CODIGO from AVEC85ORIT where COD = 8"),
+              (QStringList{"2:8:P1"}));
+    EXPECT_EQ(Coluna("select VEMECODIGO || ':' || cast(VEMEMEDIDA1 as integer) from AVEC85VEME where VEITCODIGO = 8 "
+                     "order by VEMECODIGO"),
+              (QStringList{"1:10", "2:20"}));
 }
 
 TEST_F(JanelaOrcamento, FreteEstimadoPelaQuantidade)
@@ -537,5 +683,302 @@ TEST_F(JanelaOrcamento, EmailDeRastreamentoPedeEmailECodigo)
     Executa("update AUGC0301 set EMAIL = 'cliente@exemplo.com.br' where CODIGO_CLIENTE = '00001'");
     f.sbEmailClick();
     EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Código para Rastreamento não informado."));
+}
+
+// "&Imprimir"'s menu offers the four prints; its items run them.
+TEST_F(JanelaOrcamento, MenuDeImpressoesNoImprimir)
+{
+    Revisao("00120", 1);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00120");
+    QStringList textos;
+    for (QAction* a : f.MenuImprimir().actions())
+        textos << a->text();
+    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Impressão da Revisão"), QString::fromUtf8("Impressão Padrão"),
+                                   QString::fromUtf8("Impressão Rápida"), "Enviar Rastreamento por E-mail"}));
+    f.MenuImprimir().actions().last()->trigger();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Email não encontrado."));
+}
+} // namespace
+
+namespace {
+// Joining quotations copies the other's items of the chosen revision into the destination's newest revision,
+// as one unit, and leaves the others as they were; a quotation that produced an order is not joined.
+TEST_F(JanelaOrcamento, UnirOrcamentosCopiaOsItensParaAUltimaRevisao)
+{
+    Revisao("00201", 1);
+    Item("00201", 1, 1, "P1", 1, 10);
+    Revisao("00201", 2);
+    Item("00201", 2, 1, "P1", 2, 10);
+    Item("00201", 2, 2, "P2", 1, 20);
+    Revisao("00202", 1, "DESCONTO_GERAL = 5");
+    Item("00202", 1, 1, "P2", 3, 20);
+    Revisao("00203", 1, "PDNUMERO_PEDIDO = '00050'");
+
+    tela->Clear();
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 1}, {"00201", 2}}));   // one quotation twice
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Selecione mais de um pedido para realizar união."));
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 2}, {"00203", 1}}));
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Este orçamento gerou pedido nº: 00050 e não pode ser unido."));
+    tela->AnswerQuestion("Cancelar", "Tem certeza que deseja unir");
+    EXPECT_FALSE(orcamento::UnirOrcamentos({{"00201", 2}, {"00202", 1}}));
+    EXPECT_EQ(Conta("AVEC85ORIT"), 4);
+
+    tela->AnswerQuestion("Primeiro", "Tem certeza que deseja unir");
+    bool unido = false;
+    ui::Guard([&] { unido = orcamento::UnirOrcamentos({{"00201", 2}, {"00202", 1}}); });
+    EXPECT_TRUE(unido) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) || ':' || coalesce(VEPEDIDOORIGEM, '') from AVEC85ORIT "
+                     "where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 2 order by COD"),
+              QStringList({"1:P1:2:", "2:P2:1:", "3:P2:3:00202"}));
+    EXPECT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 1"), 1);
+    EXPECT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00202'"), 1);   // the other stays
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = '00201' and NUMERO_REVISAO = 2").toDouble(), 5);
+}
+} // namespace
+
+namespace {
+// A stock update that fails on its second document item leaves nothing: no document, no items, no marks on the
+// quotation; the retry then writes it all.
+TEST_F(JanelaOrcamento, EstoqueQueFalhaNoSegundoItemNaoDeixaNada)
+{
+    Executa("create exception E_TESTE_ITEM 'item recusado'");
+    Executa("create sequence G_TESTE_TRAVA");   // outside every transaction: the retry lifts it
+    Executa("create trigger T_TESTE_ITEM for ACEM14IT before insert as begin "
+            "if (new.CODIGOPRODUTO = 'P2' and gen_id(G_TESTE_TRAVA, 0) = 0) then exception E_TESTE_ITEM; end");
+    Revisao("00130", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Revisao("00130", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00130", 2, 1, "P1", 2, 10);
+    Item("00130", 2, 2, "P2", 1, 20);
+    Abre();
+    errosEsperados = 1;
+    tela->Clear();
+    bool feito = false;   // the failure ends the action by the silent abort
+    ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(tela->LastMessage().startsWith(
+        QString::fromUtf8("Não foi possível atualizar pedido de venda. Causa do Erro: \r")))
+        << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+    EXPECT_EQ(Conta("ACEM14IT"), 0);
+    EXPECT_EQ(Conta("AVEC85OR", "where MEDOCUMENTOATUALIZADO is not null or IMPRESSO_NF = 'S'"), 0);
+
+    Valor("select gen_id(G_TESTE_TRAVA, 1) from rdb$database");
+    tela->Clear();
+    ui::Guard([&] { feito = orcamento::Estoque("00130", OpcoesEstoque{}); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401", "where COD_PEDIDO = '00130'"), 1);
+    EXPECT_EQ(Conta("ACEM14IT"), 2);
+    EXPECT_EQ(Conta("AVEC85OR", "where NUMERO_PEDIDO = '00130' and MEDOCUMENTOATUALIZADO is not null"), 2);
+}
+} // namespace
+
+namespace {
+// "&Cancelar" drops the pending edits of the items and the header; nothing reaches the tables.
+TEST_F(JanelaOrcamento, CancelarDescartaAsEdicoesPendentes)
+{
+    Revisao("00140", 1, "CODIGO_CLIENTE = '00001'");
+    Item("00140", 1, 1, "P1", 1, 10);
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00140");
+    C().Edit();
+    C().FieldByName("ENTREGUE").SetAsString("texto que some");
+    I().Edit();
+    I().FieldByName("QUANTIDADE").SetAsFloat(7);
+    f.findChild<QAbstractButton*>("bbCancelar")->click();
+    EXPECT_EQ(C().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
+    EXPECT_TRUE(C().FieldByName("ENTREGUE").AsString().isEmpty());
+    EXPECT_DOUBLE_EQ(I().FieldByName("QUANTIDADE").AsFloat(), 1);
+    EXPECT_TRUE(Valor("select ENTREGUE from AVEC85OR where NUMERO_PEDIDO = '00140'").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85ORIT where NUMERO_PEDIDO = '00140'").toDouble(), 1);
+
+    // a new quotation typed and cancelled leaves no row
+    f.bbnovoClick();
+    C().FieldByName("CODIGO_CLIENTE").SetText("00001");
+    f.findChild<QAbstractButton*>("bbCancelar")->click();
+    EXPECT_EQ(C().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Conta("AVEC85OR"), 1);
+}
+} // namespace
+
+namespace {
+// "Filtrar Selecionados" lists the chosen quotations only (their numbers bound), none when nothing is chosen.
+TEST_F(JanelaOrcamento, FiltrarSelecionadosListaSoOsEscolhidos)
+{
+    for (const char* n : {"00301", "00302", "00303"})
+        Revisao(n, 1);
+    Abre();
+    int escolhidos = -1, nenhum = -1;
+    NaPesquisa([&](TfmPesquisaOrcamento& p) {
+        p.DefineCriterio(CriterioPesquisaOrcamento{});
+        p.bbOKClick();
+        db::Query& q = p.Consulta();
+        for (const char* n : {"00301", "00303"}) {
+            q.Locate("NUMERO_PEDIDO", n);
+            p.Grade().SetCurrentRowSelected(true);
+        }
+        p.FiltrarPedidoSelecionado();
+        q.FetchAll();
+        escolhidos = q.RecordCount();
+        p.Grade().ClearSelectedRows();
+        p.FiltrarPedidoSelecionado();
+        nenhum = q.RecordCount();
+        p.SetModalResult(ui::mrCancel);
+    });
+    QString numero;
+    int revisao = 0;
+    SelecionaOrcamento(numero, revisao);
+    EXPECT_EQ(escolhidos, 2);
+    EXPECT_EQ(nenhum, 0);
+}
+} // namespace
+
+namespace {
+// Ctrl+O makes the service order from the sales order the quotation produced, not from one that only shares
+// its number; without a generated order it says what to do first.
+TEST_F(JanelaOrcamento, OrdemDeServicoDoPedidoGerado)
+{
+    Revisao("00150", 1);
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00150', '00001', '01', '00001')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00051', '00001', '01', '00001')");
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00150");
+    QLineEdit* obs = f.findChild<QLineEdit*>("dbedEntregues");
+    tela->Clear();
+    ui::SendKey(obs, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Gere o pedido de venda do orçamento para criar a ordem de serviço."));
+    EXPECT_EQ(Conta("AATC01AO"), 0);
+
+    Executa("update AVEC85OR set PDNUMERO_PEDIDO = '00051' where NUMERO_PEDIDO = '00150'");
+    ui::SendKey(obs, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Conta("AATC01AO", "where VECODIGO = '00150'"), 0);
+    EXPECT_EQ(Conta("AATC01AO", "where VECODIGO = '00051'"), 1) << tela->LastMessage().toStdString();
+}
+} // namespace
+
+namespace {
+// The production order of a quotation reads the quotation's own header and items, never the sales order that
+// shares its number.
+TEST_F(JanelaOrcamento, OrdemDeProducaoDoProprioOrcamento)
+{
+    Executa("update ACEC1101 set COM_FAB_S_FS = '2' where CODIGO = 'P2'");   // made here, no stock
+    Empresa("GPGERAPV = 'A'");
+    Revisao("00006", 1, "AUX2 = '0', CODIGO_CLIENTE = '00001'");
+    Item("00006", 1, 1, "P2", 5, 20);
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00006', '00009', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00006', 2, 'P1', 1, 10)");
+    TfmOrcamento& f = Abre();
+    O().CarregaOrcamento("00006");
+    tela->AnswerQuestion("Sim", "Tem certeza que deseja gerar Ordem de Produção");
+    f.GeraPedidoVendaOrdemProducao("00006");
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso! OP gerada Nº 00001"));
+    EXPECT_EQ(Coluna("select VECODIGO || ':' || CLCODIGO from AGPC10OP"), (QStringList{"00006:00001"}));
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(OPITQUANTIDADE as integer) from AGPC10OPIT"), (QStringList{"P2:5"}));
+    EXPECT_EQ(Coluna("select COD || ':' || CODIGO || ':' || cast(QUANTIDADE as integer) from AVEC85IT"), (QStringList{"2:P1:1"}));
+}
+} // namespace
+
+namespace {
+// The stock update of a quotation in the print queue takes the quotation out of the queue and records its points
+// from its own header; a sales order of the same number, loaded in the sales datasets, stays as it was.
+TEST_F(JanelaOrcamento, EstoqueRetiraDaFilaEPontuaPeloOrcamento)
+{
+    Empresa("AT_PRECO_VENDA = 'O'");
+    Revisao("00160", 1, "AUX2 = '0', TABELA_VENCIMENTO = '', IMPRESSO_NF = 'N', VALOR_TOTAL = 30");
+    Item("00160", 1, 1, "P1", 3, 10);
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, IMPRESSO_NF, VALOR_TOTAL) "
+            "values ('00160', '00009', '01', '00001', 'N', 999)");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00160', 1, 'P2', 1, 999)");
+    Abre();
+    dmVendas()->CarregaPedidoVenda("00160");
+    tela->AnswerQuestion("Sim", "Pedido já se encontra na fila de impressão");
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja retirar da fila de impressão");
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00160", OpcoesEstoque{}); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC85OR where NUMERO_PEDIDO = '00160'").toString(), "S");
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00160'").toString(), "N");
+    EXPECT_EQ(dmVendas()->quVenda.FieldByName("IMPRESSO_NF").AsString(), "N");
+    EXPECT_EQ(dmVendas()->quVenda.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Coluna("select VECODIGO || ':' || FCOD || ':' || cast(ITDSVALORCREDITO as integer) from AVEC85ITDS"),
+              (QStringList{"00160:00001:30"}));
+    EXPECT_EQ(Conta("AUGC0301", "where CODIGO_CLIENTE = '00009' and coalesce(CLPONTUACAO, 0) <> 0"), 0);
+}
+} // namespace
+
+namespace {
+// "Simulação" of the payment-term link simulates the quotation's instalments, from its own header.
+TEST_F(JanelaOrcamento, SimulacaoDoParcelamentoPeloOrcamento)
+{
+    Revisao("00170", 1, "TABELA_VENCIMENTO = '01', VALOR_TOTAL = 30, VELOCAL = '01'");
+    Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'OUTRO')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO, VALOR_TOTAL, TABELA_VENCIMENTO) "
+            "values ('00170', '00009', '01', '00001', 999, '01')");
+    QVariantList recebido;
+    ServicosVendas().DesdobraContasReceber = [&recebido](QVariantList& a) -> QVariant {
+        recebido = a;
+        return {};
+    };
+    struct Limpa {
+        ~Limpa() { ServicosVendas().DesdobraContasReceber = {}; }
+    } limpa;
+    TfmOrcamento& f = Abre();
+    dmVendas()->CarregaPedidoVenda("00170");
+    O().CarregaOrcamento("00170");
+    if (auto* tab = f.findChild<QWidget*>("dblcTabVenc"))
+        tab->setEnabled(true);
+    tela->AnswerQuestion(QString::fromUtf8("Simulação"), "Deseja abrir cadastro de tabelas de vencimento");
+    ui::Guard([&] { f.laTabVencClick(); });
+    ASSERT_GE(recebido.size(), 4) << tela->LastMessage().toStdString();
+    EXPECT_DOUBLE_EQ(recebido[0].toDouble(), 30);
+    EXPECT_EQ(recebido[2].toString(), "S00170");
+    EXPECT_EQ(recebido[3].toString(), "00001");
+    EXPECT_DOUBLE_EQ(dmVendas()->quVenda.FieldByName("VALOR_TOTAL").AsFloat(), 999);
+}
+} // namespace
+
+namespace {
+// The stock check of the update weighs the quotation's own items (newest revision), not a sales order of the
+// same number.
+TEST_F(JanelaOrcamento, EstoqueConfereAsQuantidadesDoOrcamento)
+{
+    Empresa("NFCONFEREESTOQUE = 'A'");
+    Executa("update ACEC1101 set ESTOQUE = 5 where CODIGO = 'P1'");
+    Revisao("00180", 1, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00180", 1, 1, "P1", 1, 10);
+    Revisao("00180", 2, "AUX2 = '0', TABELA_VENCIMENTO = ''");
+    Item("00180", 2, 1, "P1", 8, 10);
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00180', '00001', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00180', 1, 'P1', 1, 10)");
+    Abre();
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00180", OpcoesEstoque{}); });
+    EXPECT_FALSE(feito);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Produto P1")) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+}
+} // namespace
+
+namespace {
+// Ctrl+G's revision loop saves the quotation's own items again (their rates from the product), leaving a loaded
+// sales order of the same number as it was.
+TEST_F(JanelaOrcamento, RevisaoDosItensNoProprioOrcamento)
+{
+    Executa("update ACEC1101 set AIQ_IPI = 10 where CODIGO = 'P1'");
+    Revisao("00190", 1);
+    Item("00190", 1, 1, "P1", 2, 10, "IPI = 0");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL, OPERACAO) values ('00190', '00001', '01', '00001')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR, IPI) values ('00190', 1, 'P1', 1, 10, 0)");
+    Abre();
+    dmVendas()->CarregaPedidoVenda("00190");
+    O().CarregaOrcamento("00190");
+    ui::Guard([&] { dmVendas()->PVLacoGravacaoItem(C(), I()); });
+    EXPECT_DOUBLE_EQ(Valor("select IPI from AVEC85ORIT where NUMERO_PEDIDO = '00190'").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(Valor("select IPI from AVEC85IT where NUMERO_PEDIDO = '00190'").toDouble(), 0);
+    EXPECT_EQ(dmVendas()->quVendaItem.State(), db::DataSetState::dsBrowse);
 }
 } // namespace
