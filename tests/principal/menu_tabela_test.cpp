@@ -16,7 +16,6 @@ namespace {
 // Windows the menu names that are not built yet. Take a class off when its window registers.
 const char* const janelasPorFazer[] = {
     "TfmCartaCorrecao",
-    "TfmVendasRelatorioPendencia",
 };
 
 // Every window class the table names (the newer and older window of a report rule too), with its item.
