@@ -66,9 +66,9 @@ const ModeloRelOut* Modelo(const QString& nome)
     return nullptr;
 }
 
-const RegistroInstrucoes instrucoes{"TDmRelOut", [] { return QStringList{sqlOrcamento, sqlOrcamentoItem}; }};
+const RegistroInstrucoes instrucoesRelOut{"TDmRelOut", [] { return QStringList{sqlOrcamento, sqlOrcamentoItem}; }};
 
-const bool registrado = [] {
+const bool criadorRegistrado = [] {
     RegistrarCriadorRelOut(CriarDmRelOut, DmRelOutExiste);
     return true;
 }();

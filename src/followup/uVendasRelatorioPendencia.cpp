@@ -30,7 +30,7 @@ using report::ObjectKind;
 
 namespace {
 
-const bool registrada = [] {
+const bool pendenciaRegistrada = [] {
     RegistrarJanelaModulo("TfmVendasRelatorioPendencia", fmVendasRelatorioPendencia);
     return true;
 }();
@@ -320,7 +320,7 @@ void TqrVendasRelatorioPendenciaImpressao::GeraRelatorio(const FiltroPendencia& 
 TfmVendasRelatorioPendencia::TfmVendasRelatorioPendencia(QWidget* parent)
     : ui::Form("fmVendasRelatorioPendencia", parent), ui_(std::make_unique<Ui::fmVendasRelatorioPendencia>())
 {
-    (void)registrada;
+    (void)pendenciaRegistrada;
     ui_->setupUi(this);
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
