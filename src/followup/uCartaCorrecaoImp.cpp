@@ -19,8 +19,9 @@ const char* const paragrafo =
     "Fiscal  em referência  contém  a(s)  irregularidade (s)  que abaixo apontamos,cuja correção solicitamos seja "
     "providenciada imediatamente.";
 const char* const sumario[] = {
-    "Para evitar-se qualquer sanção fiscal, solicitamos acusarem o recebimento desta, na cópia  que a acompanha, "
-    "devendo a via  de V.(s) S.(as) ficar arquivada com a Nota Fiscal em questão.",
+    // clang-format off
+    "Para evitar-se qualquer sanção fiscal, solicitamos acusarem o recebimento desta, na cópia  que a acompanha, devendo a via  de V.(s) S.(as) ficar arquivada com a Nota Fiscal em questão.",
+    // clang-format on
     "Sem outro motivo para o momento, subscrevemo-nos,",
     "Atenciosamente",
     "Ass.:___________________________________________",
@@ -136,13 +137,14 @@ void TqrCartaCorrecaoImp::qrbnTituloBeforePrint()
     FindObject("qrlaData")->Text = dmGlobal->ParamEmpresa("CIDADE") + ", " + DataPorExtenso(QDate::currentDate());
     const QString data = vazio ? QString() : ds.FieldByName("CIDATA").AsDateTime().date().toString("dd/MM/yyyy");
     const QString outros = campo("CIDOCUMENTOOUTROS").trimmed();
-    auto linha = [&](const char* quem, bool marcada) {
-        if (!marcada) return "( ) " + Txt(quem) + Txt(" NOTA FISCAL Nº");
-        return "(X) " + Txt(quem) + Txt(" NOTA FISCAL Nº") + campo("CIDOCUMENTO") + (outros.isEmpty() ? QString() : " , " + outros) +
-               Txt(" Série: ") + campo("CISERIE") + "  Data: " + data;
+    // the marked line of the letter's kind carries the document; the other prints unmarked
+    auto linha = [&](const char* marcada, const char* vazia, bool daCarta) {
+        if (!daCarta) return Txt(vazia);
+        return Txt(marcada) + campo("CIDOCUMENTO") + (outros.isEmpty() ? QString() : " , " + outros) + Txt(" Série: ") +
+               campo("CISERIE") + "  Data: " + data;
     };
-    FindObject("qrlaSua")->Text = linha("Sua", tipo == "S");
-    FindObject("qrlaNossa")->Text = linha("Nossa", tipo == "N");
+    FindObject("qrlaSua")->Text = linha("(X) Sua NOTA FISCAL Nº", "( ) Sua NOTA FISCAL Nº", tipo == "S");
+    FindObject("qrlaNossa")->Text = linha("(X) Nossa NOTA FISCAL Nº", "( ) Nossa NOTA FISCAL Nº", tipo == "N");
     QStringList itens[3], marcas[3];
     const auto& tabela = ItensCorrecao();
     for (int i = 0; i < int(tabela.size()); ++i) {

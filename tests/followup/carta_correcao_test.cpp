@@ -246,4 +246,22 @@ TEST_F(CartaCorrecao, SerieQueNaoENFeSoSalvaEImprimeNoPapel)
     EXPECT_TRUE(s.contains(QString::fromUtf8("02 Endereço ( )"))) << s.toStdString();
 }
 
+TEST_F(CartaCorrecao, CartaSemTipoImprimeAsDuasLinhasSemMarcaEOCliente)
+{
+    Executa("update EA set CCE = 'N'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Carta(1, "CIDOCUMENTO, CISERIE, CIDATA", "'000123', '1', '2024-03-05'");
+    Executa("update AUGC39CI set CITIPO = null");
+    TfmCartaCorrecao& f = Janela();
+    f.CarregaCartaCorrecao(1);
+    const QString pdf = test::PdfDoVisualizador(Pasta(), [&] { f.btnImprimirClick(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString s = apoio::Texto(pdf).simplified();
+    for (const char* x : {"( ) Sua NOTA FISCAL Nº", "( ) Nossa NOTA FISCAL Nº", "Maria", "Olinda - PE"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(x))) << x << "\n" << s.toStdString();
+    EXPECT_FALSE(s.contains("(X) Sua")) << s.toStdString();
+    EXPECT_FALSE(s.contains("(X) Nossa")) << s.toStdString();
+}
+
 } // namespace
