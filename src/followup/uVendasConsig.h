@@ -37,6 +37,13 @@ public:
     void MontaFiltros(const QString& dataIni, const QString& dataFim, const QString& documentoIni,
                       const QString& documentoFim);
 
+    // The settled quantity of a grid row: "Novo Acerto" with "Devolução Parcial", else the balance.
+    double QuantidadeAcerto(db::DataSet& linha) const;
+    bool HaQuantidadeParaAcerto();
+    void bbGerarSaidaClick();
+    // The sales order of the settled quantities under the first operation of kind "C"; answers its number.
+    QString EmitirVendaAcerto(const QString& cliente);
+
     void bbPesquisarClick();
     void bbVisualizarClick(bool imprimir);
     void sbPesqClienteClick();

@@ -4,6 +4,7 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uSessao.h"
 #include "followup/uVendasConsig.h"
+#include "partners/dmParceiros.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Guard.h"
@@ -47,6 +48,7 @@ QStringList FixtureConsignacao()
         "update EA set NOME = 'Loja Teste', CICCGC = '12.345.678/0001-90', PVCONTACOMISSAO = 'G', "
         "UGESPECIFICOEMPRESA = 0 where CODIGO = '01'",
         "insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'Maria')",
+        "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00010', 'JOAO VENDEDOR', 'V')",
         "insert into AFVC0901 (COD_OP, TIPO_OP) values (50, 'B')",
         "insert into AFVC0901 (COD_OP, TIPO_OP) values (10, '1')",
         "insert into AFVC0901 (COD_OP, TIPO_OP) values (70, 'A')",
@@ -56,6 +58,7 @@ QStringList FixtureConsignacao()
         "insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL001', 'COLECAO UM')",
         "insert into ACEC1101 (CODIGO, DESCRICAO) values ('COL002', 'COLECAO DOIS')",
         Documento(100, 50), Documento(200, 10), Documento(300, 70),
+        "update ACEM1401 set VENDEDOR_DOC = '00010', TAB_VENC = '01' where DOCUMENTO = 100",
         Item(100, 50, 1, "P1", 10, 5, 10), Item(100, 50, 2, "P2", 4, 8), Item(100, 50, 3, "COL001", 1, 1, 0, "COLECAO FECHADA"),
         Item(100, 50, 4, "COL002", 1, 1),
         Item(200, 10, 1, "P1", 2, 5, 0, "", 100, 1), Item(200, 10, 2, "P1", 2, 5, 0, "", 100, 1),
@@ -98,6 +101,14 @@ protected:
                      .arg(g.FieldByName("miquantidade").AsFloat())
                      .arg(g.FieldByName("saldo").AsFloat());
         return r;
+    }
+    void EscolheCliente()
+    {
+        dmParceiros->AbrequClienteConsulta();
+        auto* c = Janela().findChild<ui::DBLookupComboBox*>("dbcbCliente");
+        c->ReloadList();
+        c->SetKeyValue("00001");
+        ASSERT_EQ(c->currentText(), "Maria");
     }
     QString NovoAcerto(double valor)
     {
@@ -188,6 +199,79 @@ TEST_F(Consignacao, FiltrosDaImpressaoEAVisualizacao)
     const QString t = apoio::Texto(pdf).simplified();
     for (const char* s : {"Acerto de Consignação", "Código do Documento: 000100", "000100 PARAFUSO 10,00 5,00 5,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+}
+
+TEST_F(Consignacao, GerarSaidaParcialFazUmPedidoComOsItensAcertados)
+{
+    Pesquisa();
+    db::DataSet& g = Janela().JvAcerto;
+    g.First();
+    ASSERT_EQ(NovoAcerto(4), "");
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    ui.AnswerQuestion(QString::fromUtf8("Não"));
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    ASSERT_EQ(Valor("select count(*) from AVEC8501").toInt(), 1);
+    const QString numero = Valor("select NUMERO_PEDIDO from AVEC8501").toString();
+    EXPECT_TRUE(ui.MessageTexts().contains(QString::fromUtf8("Operação efetuada com sucesso!. Número do pedido inserido ") + numero))
+        << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select CODIGO_CLIENTE || '|' || OPERACAO || '|' || coalesce(CODIGO_VENDEDOR, '') || '|' || "
+                    "coalesce(TABELA_VENCIMENTO, '') || '|' || BAIXA || '|' || VEREFERENCIADOCUMENTO || '|' || IMPRESSO_NF "
+                    "from AVEC8501").toString(),
+              "00001|00080|00010|01|C|000100|N");
+    ASSERT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 1);
+    EXPECT_EQ(Valor("select CODIGO || '|' || cast(QUANTIDADE as integer) || '|' || cast(VALOR as integer) || '|' || "
+                    "cast(DESCONTO as integer) || '|' || OBS || '|' || cast(AUX3 as integer) || '|' || "
+                    "VEITREFERENCIADOCUMENTO || '|' || VEITREFERENCIASERIE || '|' || VEITREFERENCIALOCAL || '|' || "
+                    "VEITREFERENCIAOFCODIGO || '|' || VEITREFERENCIACLCODIGO || '|' || VEITREFERENCIASEQUENCIA from AVEC85IT")
+                  .toString(),
+              QString::fromUtf8("P1|4|5|10|Acerto Consignação|100|000100|1|01|00050|00001|1"));
+    EXPECT_NEAR(Valor("select TOTAL_UNIT from AVEC85IT").toDouble(), 18, 1e-6);
+}
+
+TEST_F(Consignacao, GerarSaidaComClienteInformadoEOperacaoDoPedido)
+{
+    Pesquisa();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    EscolheCliente();
+    Janela().findChild<QLineEdit*>("edOperacaoPedido")->setText("00010");
+    Janela().findChild<QCheckBox*>("ckInformarCliente")->setChecked(true);
+    ui.Clear();
+    ui.AnswerQuestion("Cliente Atual");
+    ui.AnswerQuestion(QString::fromUtf8("Não"), "fila de impressão");
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    EXPECT_EQ(Valor("select OPERACAO || '|' || CODIGO_CLIENTE from AVEC8501").toString(), "00010|00001");
+    EXPECT_EQ(ui.Pending(), 0);
+}
+
+TEST_F(Consignacao, GerarSaidaTotalTomaOSaldoESemQuantidadeNadaEscreve)
+{
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.AnswerQuestion("Sim");
+    ui.AnswerQuestion(QString::fromUtf8("Não"));
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    ASSERT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 1) << "P2 has no balance";
+    EXPECT_DOUBLE_EQ(Valor("select QUANTIDADE from AVEC85IT").toDouble(), 5);
+    // partial with no "Novo Acerto" typed: nothing to settle, no header written
+    Executa("delete from AVEC85IT");
+    Executa("delete from AVEC8501");
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(true);
+    Pesquisa();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não há itens com quantidade para o acerto."));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    // on a settlement row
+    Janela().JvAcerto.First();
+    Janela().JvAcerto.Next();
+    ui.Clear();
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não é permitido gerar saída a partir de um acerto."));
 }
 
 } // namespace
