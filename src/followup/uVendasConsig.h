@@ -43,6 +43,8 @@ public:
     void bbGerarSaidaClick();
     // The sales order of the settled quantities under the first operation of kind "C"; answers its number.
     QString EmitirVendaAcerto(const QString& cliente);
+    // A copy of an order header under a new number (kind "0" of the current branch); answers the number.
+    QString InserirPedidoConsignadoReferente(const QString& pedido);
 
     void bbPesquisarClick();
     void bbVisualizarClick(bool imprimir);

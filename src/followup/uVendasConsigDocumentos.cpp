@@ -60,6 +60,30 @@ void TfmVendasConsignacao::bbGerarSaidaClick()
     if (MostraPergunta(texto + cliente + " - " + nome + "?", {"Sim", "Não"}) == "Sim") EmitirVendaAcerto(cliente);
 }
 
+QString TfmVendasConsignacao::InserirPedidoConsignadoReferente(const QString& pedido)
+{
+    TraceScope t("[TfmVendasConsignacao.InserirPedidoConsignadoReferente]");
+    try {
+        const QString numero = dmVendas()->ProximoNumeroVendas(dmGlobal->ParamEmpresa("CODIGO"), "0", {});
+        QStringList colunas = dmGlobal->RetornarCamposVariosExceto("AVEC8501", ",", {"CODPK", "NUMERO_PEDIDO"}).split(',');
+        for (QString& c : colunas) c = c.trimmed();
+        colunas.removeAll(QString());
+        auto q = dmGlobal->CriarIbQuery();
+        // every other header column of the copied order is kept (its customer and operation too)
+        q->SetSQLText("insert into AVEC8501 (" + colunas.join(", ") + ", NUMERO_PEDIDO) select " + colunas.join(", ") +
+                      ", cast(:NOVO as varchar(20)) from AVEC8501 where NUMERO_PEDIDO = :ORIGEM");
+        q->ParamByName("NOVO").SetAsString(numero);
+        q->ParamByName("ORIGEM").SetAsString(pedido);
+        q->ExecSQL();
+        dmGlobal->ConfirmaRetendo();
+        return numero;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        MostraErro(QString::fromUtf8("Aviso: não foi possível gerar Pedido de Pendência!"));
+    }
+}
+
 QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
 {
     TraceScope t("[TfmVendasConsignacao.EmitirVendaAcerto]");
@@ -122,7 +146,13 @@ QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
         p.serie = serie;
         p.filial = filial;
         p.dataEntrega = QDateTime(QDate::currentDate(), QTime(0, 0));
-        numero = dmVendas()->InserirPedidoVenda(p);
+        const QString ns = dmGlobal->ParamEmpresa("UGNSESPECIFICO").trimmed();
+        const QString pedidoOrigem = doc->IsEmpty() ? QString() : doc->FieldByName("COD_PEDIDO").AsString().trimmed();
+        if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() != 13 && (ns == "C" || ns == "2" || ns == "3") &&
+            !pedidoOrigem.isEmpty())
+            numero = InserirPedidoConsignadoReferente(pedidoOrigem);
+        else
+            numero = dmVendas()->InserirPedidoVenda(p);
         t("sNumeroPedidos=" + numero);
         for (JvAcerto.First(); !JvAcerto.Eof(); JvAcerto.Next()) {
             const double quantidade = QuantidadeAcerto(JvAcerto);

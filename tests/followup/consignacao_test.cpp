@@ -246,6 +246,30 @@ TEST_F(Consignacao, GerarSaidaComClienteInformadoEOperacaoDoPedido)
     EXPECT_EQ(ui.Pending(), 0);
 }
 
+TEST_F(Consignacao, GerarSaidaCopiaOPedidoDeOrigemSobLoteConsignado)
+{
+    Executa("update EA set UGNSESPECIFICO = 'C'");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, CODIGO_VENDEDOR, VELOCAL) values "
+            "('000050', '0', '00010', '00001', '00010', '01')");
+    Executa("update ACEM1401 set COD_PEDIDO = '000050' where DOCUMENTO = 100");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Pesquisa();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(1), "");
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    ui::Guard([this] { Janela().bbGerarSaidaClick(); });
+    ASSERT_EQ(Valor("select count(*) from AVEC8501").toInt(), 2) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select OPERACAO from AVEC8501 where NUMERO_PEDIDO <> '000050'").toString(), "00010")
+        << "the copy keeps the originating order's operation";
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT it join AVEC8501 v on v.NUMERO_PEDIDO = it.NUMERO_PEDIDO where "
+                    "v.NUMERO_PEDIDO <> '000050'").toInt(),
+              1);
+    EXPECT_EQ(ui.Pending(), 0) << "no invoicing question under lot option C";
+}
+
 TEST_F(Consignacao, GerarSaidaTotalTomaOSaldoESemQuantidadeNadaEscreve)
 {
     Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
