@@ -17,9 +17,17 @@
 
 namespace {
 
-std::function<void()> criarRelOut;
-std::function<bool()> existeRelOut;
-bool relOutCriado = false;
+// Held in a function so that an owner may register from its static initialiser in any order.
+struct CriadorRelOut {
+    std::function<void()> criar;
+    std::function<bool()> existe;
+    bool criado = false;
+};
+CriadorRelOut& RelOut()
+{
+    static CriadorRelOut c;
+    return c;
+}
 
 QHash<QString, std::function<void()>>& RotinasJanela()
 {
@@ -172,24 +180,23 @@ void Abre(const JanelaOut& j)
 
 void RegistrarCriadorRelOut(std::function<void()> criar, std::function<bool()> existe)
 {
-    criarRelOut = std::move(criar);
-    existeRelOut = std::move(existe);
-    relOutCriado = false;
+    RelOut() = {std::move(criar), std::move(existe), false};
 }
 
 void CriarDataOut()
 {
     if (!dmOut && dmGlobal)
         dmGlobal->AdicionarParte("Out", std::make_unique<TdmOut>(*dmGlobal));
-    const bool existe = existeRelOut ? existeRelOut() : relOutCriado;
+    CriadorRelOut& c = RelOut();
+    const bool existe = c.existe ? c.existe() : c.criado;
     if (existe)
         return;
-    if (!criarRelOut) {
+    if (!c.criar) {
         Log("[CriarDataOut]", "TDmRelOut não disponível neste módulo");
         return;
     }
-    criarRelOut();
-    relOutCriado = true;
+    c.criar();
+    c.criado = true;
 }
 
 QueryOut* RetornaOutQuery(const QString& nome)

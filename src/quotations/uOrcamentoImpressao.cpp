@@ -1,10 +1,11 @@
-// The quotation window's prints and mail: the revision print, the tracking e-mail, the quick and the exported
+// The quotation window's prints and mail: the revision print (the follow-up's report module), the tracking e-mail, the quick and the exported
 // standard print in the quotation look, and the quantities by product code.
 #include "quotations/uOrcamentoInterno.h"
 #include <QMenu>
 #include "ui_uOrcamento.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
+#include "followup/uDmRelOut.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/Interaction.h"
@@ -147,11 +148,11 @@ void TfmOrcamento::PVImpressaoTotalPorCodigo(const QString& numero, QStringList&
 void TfmOrcamento::bbImprimirClick()
 {
     TraceScope t("[TfmOrcamento.bbImprimirClick]");
-    // the revision print of the report data module is not in the module yet: the standard print of the shown
-    // revision in the quotation look stands for it
     dmGlobal->SalvarAlteracoes(orcjanela::Itens());
     dmGlobal->SalvarAlteracoes(Cabecalho());
-    orcamento::ImpressaoPadraoPedido(false, false);
+    // the items carry the header's number
+    AbreFrOrcamentoRevisao(orcjanela::Itens().FieldByName("NUMERO_PEDIDO").AsString(),
+                           Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger());
 }
 
 void TfmOrcamento::ImpressaoPadrao() { orcamento::ImpressaoPadraoPedido(false, false); }

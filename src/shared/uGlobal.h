@@ -157,6 +157,10 @@ QStringList CarregarTabelas();
 QString RetornarNomeTabelas(const QString& nomeExibicao);
 void RegistrarCatalogoTabelas(QList<QPair<QString, QString>> descricoesTabelas);
 bool CarregaImagem(const QString& arquivo, QLabel* imagem);
+// A path stored in the database as a Windows station wrote it, as this station reaches it: backslashes become
+// "/" and the first stored prefix of the setting "Caminhos/Prefixos" (entries "prefix|local folder", compared
+// without regard to case) is replaced by its folder; an unmatched path is used as it is.
+QString CaminhoLocalDoBanco(const QString& caminho);
 // Reopen the pictures dataset (AUGC70FT rows of the code and kind, in sequence order) without its own
 // before-open rule.
 void CarregaImagemCliente(db::Query& quFoto, const QString& codigoCliente, const QString& tipo);

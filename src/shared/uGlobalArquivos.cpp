@@ -2,6 +2,7 @@
 #include "shared/uGlobal.h"
 #include "core/uDataMod.h"
 #include "platform/os/os.h"
+#include "platform/os/Settings.h"
 #include "platform/report/Printing.h"
 #include "platform/report/XlsxBook.h"
 #include <QApplication>
@@ -295,4 +296,21 @@ bool ImprimirArquivo(const QString& arquivo)
         return false;
     }
     return true;
+}
+
+QString CaminhoLocalDoBanco(const QString& caminho)
+{
+    QString r = caminho.trimmed();
+    r.replace('\\', '/');
+    for (const QString& entrada : os::ReadSetting("Caminhos/Prefixos").toStringList()) {
+        const int barra = entrada.indexOf('|');
+        if (barra <= 0) continue;
+        QString prefixo = entrada.left(barra).trimmed();
+        prefixo.replace('\\', '/');
+        if (!r.startsWith(prefixo, Qt::CaseInsensitive)) continue;
+        QString pasta = entrada.mid(barra + 1).trimmed();
+        if (pasta.endsWith('/') && r.mid(prefixo.size()).startsWith('/')) pasta.chop(1);
+        return pasta + r.mid(prefixo.size());
+    }
+    return r;
 }

@@ -14,9 +14,7 @@
 namespace {
 
 // Windows the menu names that are not built yet. Take a class off when its window registers.
-const char* const janelasPorFazer[] = {
-    "TfmCartaCorrecao",
-    "TfmVendasRelatorioPendencia",
+const std::vector<const char*> janelasPorFazer = {
 };
 
 // Every window class the table names (the newer and older window of a report rule too), with its item.
@@ -87,14 +85,23 @@ TEST(MenuTabela, AcusaClasseErradaEListaDesatualizada)
     EXPECT_EQ(faltas, QStringList({"TfmJaRemovida is not in the menu: take it off the list of windows to come",
                                    "miErrado: TfmNotaFsical is neither registered nor a window to come"}));
 
-    // a window of the list that registers (the first one still to come)
-    const QString aindaPorFazer = QString::fromLatin1(janelasPorFazer[0]);
+    // a window of the list that registers: a made-up row of a window still to come
+    std::vector<ItemMenuPrincipal> comAVir = TabelaMenuPrincipal();
+    ItemMenuPrincipal aVir = comAVir.back();
+    aVir.nome = "miAVir";
+    aVir.comando = ComandoMenu{};
+    aVir.comando.tipo = TipoComando::Janela;
+    aVir.comando.alvo.classe = "TfmJanelaAVirTeste";
+    comAVir.push_back(aVir);
+    QSet<QString> listaAVir = PorFazer();
+    listaAVir << "TfmJanelaAVirTeste";
+    EXPECT_TRUE(Faltas(comAVir, listaAVir).isEmpty());
     TfmJanelaIndisponivel* global = nullptr;
-    RegistrarJanelaModulo(aindaPorFazer, global);
-    EXPECT_EQ(Faltas(TabelaMenuPrincipal(), PorFazer()),
-              QStringList({aindaPorFazer + " is registered now: take it off the list of windows to come"}));
-    RegistrarJanelaModulo(aindaPorFazer, JanelaModulo{});
-    EXPECT_TRUE(Faltas(TabelaMenuPrincipal(), PorFazer()).isEmpty());
+    RegistrarJanelaModulo("TfmJanelaAVirTeste", global);
+    EXPECT_EQ(Faltas(comAVir, listaAVir),
+              QStringList({"TfmJanelaAVirTeste is registered now: take it off the list of windows to come"}));
+    RegistrarJanelaModulo("TfmJanelaAVirTeste", JanelaModulo{});
+    EXPECT_TRUE(Faltas(comAVir, listaAVir).isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "BancoOrcamento.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
+#include "followup/uDmRelOut.h"
 #include "platform/db/Errors.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
@@ -14,6 +15,7 @@
 #include "quotations/uOrcamentoEstoque.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "reports/uVisualizadorRelatorioFR.h"
 #include "sales/uVendasEstoque.h"
 #include "sales/uVendasImpressao.h"
 #include "catalogue/uProdutoAquisicao.h"
@@ -30,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -421,7 +424,7 @@ TEST_F(JanelaOrcamento, QuantidadesPorCodigoDuasPorLinha)
 } // namespace
 
 namespace {
-// The revision shown goes to the standard print in the quotation look, its items only.
+// The revision shown goes to the follow-up's revision print, its items only.
 TEST_F(JanelaOrcamento, ImprimirMostraARevisaoNoOrcamento)
 {
     Revisao("00070", 1);
@@ -437,17 +440,15 @@ TEST_F(JanelaOrcamento, ImprimirMostraARevisaoNoOrcamento)
     vigia.setInterval(20);
     QObject::connect(&vigia, &QTimer::timeout, [&vistos] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<ui::Form*>(w); v && v->isVisible() && v->Name() != "fmOrcamento") {
-                if (fmVendasImpressao)
-                    vistos << fmVendasImpressao->Title + "|" + QString::number(fmVendasImpressao->qitem.RecordCount());
-                v->close();
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(w); v && v->isVisible()) {
+                vistos << v->LerRelatorio().Name + "|" + QString::number(DmRelOut()->quRelOrcamentoItem.RecordCount());
+                v->bbSair->click();
             }
     });
     vigia.start();
     ui::Guard([&] { f.bbImprimirClick(); });
     vigia.stop();
-    EXPECT_EQ(vistos, QStringList{QString::fromUtf8("Orçamento|2")});
-    EXPECT_EQ(fmVendasImpressao, nullptr);
+    EXPECT_EQ(vistos, QStringList{"frVendasOrcamento|2"});
 }
 } // namespace
 

@@ -1,0 +1,100 @@
+#include "ApoioAcompanhamento.h"
+#include "core/uSessao.h"
+#include "platform/os/Station.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "shared/uGlobal.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/SessaoTeste.h"
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QHash>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace teste {
+
+void SessaoAcompanhamento::Abre(const QStringList& linhas)
+{
+    static QTemporaryDir pasta;
+    static QHash<QString, QString> modelos;
+    const QString chave = linhas.join('\n');
+    if (!modelos.contains(chave)) {
+        const QString p = pasta.filePath(
+            "modelo-" +
+            QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex().left(12)) +
+            ".fdb");
+        QFile::remove(p);
+        ASSERT_TRUE(test::CopiaModeloNovo(p, linhas));
+        modelos.insert(chave, p);
+    }
+    banco = test::TestDatabase::CopyOf(modelos.value(chave), 3);
+    test::PreparaSessao(banco->Folder());
+    SetFuncaoEncerramento([](int) {});
+    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {banco->Path(), "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
+    RegistrarLogin([](TdmGlobal&) {
+        IbPassword = "masterkey";
+        return true;
+    });
+    dm = std::make_unique<TdmGlobal>();
+    dm->ArgumentosLinhaComando = {"SISTEMA"};
+    dm->DataModuleCreate();
+    ASSERT_TRUE(dm->Database1.Connected());
+    sCaminhoMorRel = Pasta() + "MorRel/";
+    QDir().mkpath(sCaminhoMorRel);
+    os::SetExecutableName("SISTEMA");
+    ui.OnFailure = [](const QString& f) { ADD_FAILURE() << f.toStdString(); };
+    bGravaLog = true;
+}
+
+void SessaoAcompanhamento::TearDown()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dm.reset();
+    banco.reset();
+    RegistrarLogin({});
+    SetFuncaoEncerramento(nullptr);
+    bGravaLog = false;
+    os::SetExecutableName({});
+}
+
+QStringList SessaoAcompanhamento::Rastro() const
+{
+    QFile f(ArquivoLogAtual());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n');
+}
+
+void SessaoAcompanhamento::Executa(const QString& sql) { dm->ExecutaSQLComita(sql); }
+
+QVariant SessaoAcompanhamento::Valor(const QString& sql)
+{
+    auto q = dm->CriarIbQuery();
+    q->SetSQLText(sql);
+    q->Open();
+    return q->IsEmpty() ? QVariant() : q->Fields(0).AsVariant();
+}
+
+QString SessaoAcompanhamento::PdfDoVisualizadorFR(const std::function<void()>& mostrar, const QString& nome)
+{
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                pdf = v->SalvarRelatorio(Pasta() + nome, 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    mostrar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pdf;
+}
+
+} // namespace teste
