@@ -15,12 +15,12 @@ TfmCxMovimentoComplemento* fmCxMovimentoComplemento = nullptr;
 
 namespace {
 
-constexpr const char* kTag = "[SelecionaCxMovimentoComplemento]";
-constexpr const char* kFormato = "###,###,##0.00";
+constexpr const char* kTagComplemento = "[SelecionaCxMovimentoComplemento]";
+constexpr const char* kFormatoComplemento = "###,###,##0.00";
 
-QString Texto(double v) { return db::FormatFloat(kFormato, v); }
+QString TextoComplemento(double v) { return db::FormatFloat(kFormatoComplemento, v); }
 
-const bool registrada = [] {
+const bool registradaComplemento = [] {
     RegistrarJanelaTeste("TfmCxMovimentoComplemento", fmCxMovimentoComplemento);
     AcrescentarEntradaOut({"SelecionaCxMovimentoComplemento",
                            {"contaJuros:var texto", "contaDesconto:var texto", "valor:var real", "juros:var real",
@@ -59,7 +59,7 @@ double ComplementoCx::Quitado() const { return Arredonda2Monetario(pago + descon
 bool SelecionaCxMovimentoComplemento(QString& contaJuros, QString& contaDesconto, double& valor, double& juros,
                                      double& desconto, double& quitado)
 {
-    Log(kTag, "***INICIO");
+    Log(kTagComplemento, "***INICIO");
     bool ok = false;
     {
         // freed on every way out, an error passing included
@@ -75,15 +75,15 @@ bool SelecionaCxMovimentoComplemento(QString& contaJuros, QString& contaDesconto
             juros = Arredonda2Monetario(c.juros);
             desconto = Arredonda2Monetario(c.desconto);
             quitado = c.Quitado();
-            Log(kTag, "CtaJuros:" + contaJuros);
-            Log(kTag, "CtaDesconto:" + contaDesconto);
-            Log(kTag, "ValorPrincipal:" + db::FormatFloat({}, valor));
-            Log(kTag, "ValorJuros:" + db::FormatFloat({}, juros));
-            Log(kTag, "ValorDesconto:" + db::FormatFloat({}, desconto));
-            Log(kTag, "ValorPagoConta:" + db::FormatFloat({}, quitado));
+            Log(kTagComplemento, "CtaJuros:" + contaJuros);
+            Log(kTagComplemento, "CtaDesconto:" + contaDesconto);
+            Log(kTagComplemento, "ValorPrincipal:" + db::FormatFloat({}, valor));
+            Log(kTagComplemento, "ValorJuros:" + db::FormatFloat({}, juros));
+            Log(kTagComplemento, "ValorDesconto:" + db::FormatFloat({}, desconto));
+            Log(kTagComplemento, "ValorPagoConta:" + db::FormatFloat({}, quitado));
         }
     }
-    Log(kTag, "***FIM");
+    Log(kTagComplemento, "***FIM");
     return ok;
 }
 
@@ -136,9 +136,9 @@ void TfmCxMovimentoComplemento::FormShow() { Totaliza(); }
 void TfmCxMovimentoComplemento::MostraLancamentos(double principal)
 {
     const ComplementoCx c = Valores();
-    ui_->laDescVlrPrincipal->setText(Texto(principal));
-    ui_->laDescVlrDesconto->setText(Texto(Arredonda2Monetario(c.desconto)));
-    ui_->laDescVlrJuros->setText(Texto(Arredonda2Monetario(c.juros)));
+    ui_->laDescVlrPrincipal->setText(TextoComplemento(principal));
+    ui_->laDescVlrDesconto->setText(TextoComplemento(Arredonda2Monetario(c.desconto)));
+    ui_->laDescVlrJuros->setText(TextoComplemento(Arredonda2Monetario(c.juros)));
 }
 
 void TfmCxMovimentoComplemento::Totaliza()
@@ -147,7 +147,7 @@ void TfmCxMovimentoComplemento::Totaliza()
     // written with its handler off, so that the typing rule does not run
     auto handler = std::move(ui_->edValorPago->OnChange);
     ui_->edValorPago->OnChange = nullptr;
-    ui_->edValorPago->setText(Texto(principal));
+    ui_->edValorPago->setText(TextoComplemento(principal));
     ui_->edValorPago->OnChange = std::move(handler);
     MostraLancamentos(principal);
 }

@@ -48,7 +48,7 @@ struct ColunaParcela {
     bool centro;
 };
 // In grid order; the index is the column's position.
-const ColunaParcela kColunas[] = {
+const ColunaParcela kColunasParcela[] = {
     {"SEQUENCIA", "Seq.", "sequencia_documento", false, nullptr, false, true, false},
     {"CODIGO_FILIAL", nullptr, "pglocal", false, nullptr, false, false, false},
     {"DATA_EMISSAO", "Emissão", "data_emissao", false, nullptr, false, false, false},
@@ -67,10 +67,10 @@ const ColunaParcela kColunas[] = {
     {"TIPO_DCTO", nullptr, nullptr, false, &kListaTipoPagar, false, false, false},
 };
 
-QString Campo(db::DataSet& ds, const char* nome) { return ds.FieldByName(nome).AsString(); }
-QString Dinheiro(double v) { return db::FormatFloat("###,###,###,###,##0.00", v); }
+QString CampoParcela(db::DataSet& ds, const char* nome) { return ds.FieldByName(nome).AsString(); }
+QString DinheiroParcela(double v) { return db::FormatFloat("###,###,###,###,##0.00", v); }
 
-void Grava(db::DataSet& ds)
+void GravaParcela(db::DataSet& ds)
 {
     if (ds.State() == db::DataSetState::dsEdit || ds.State() == db::DataSetState::dsInsert)
         ds.Post();
@@ -93,15 +93,15 @@ private:
     db::DataSet& ds_;
 };
 
-bool Pergunta(const QString& texto) { return MostraPergunta(texto, {"Sim", "Não"}) == "Sim"; }
+bool PerguntaParcela(const QString& texto) { return MostraPergunta(texto, {"Sim", "Não"}) == "Sim"; }
 
-void ValidaPrevisao()
+void ValidaPrevisaoParcela()
 {
     if (TdmFinanceiro* f = dmFinanceiro())
         f->CRValidarCXPrevCorrente();
 }
 
-const bool registrada = [] {
+const bool registradaParcelamento = [] {
     RegistrarJanelaTeste("TfmReceberMostraParcelamento", fmReceberMostraParcelamento);
     ServicosExternosFinanceiro().MostraParcelamento = [](bool receber) {
         std::unique_ptr<TfmReceberMostraParcelamento> janela(&ui::CreateForm(fmReceberMostraParcelamento));
@@ -118,57 +118,57 @@ double TotalDocumentoParcelas(bool receber, db::DataSet& p)
     if (receber)
         return dmGlobal->CarregaNumero(
             "sum(valor_documento)", "acrc5001",
-            "where Codigo_cliente = " + StrToSQL(Campo(p, "CODIGO_CLIENTE")) +
-                " and numero_documento = " + StrToSQL(Campo(p, "NUMERO_DOCUMENTO")) +
-                " and Codigo_Filial = " + StrToSQL(Campo(p, "CODIGO_FILIAL")) +
-                " and (CRSERIE is null or CRSERIE = " + StrToSQL(Campo(p, "CRSERIE")) + ")");
-    QString condicao = "where Codigo_Fornecedor = " + StrToSQL(Campo(p, "CODIGO_FORNECEDOR")) +
-                       " and numero_documento = " + StrToSQL(Campo(p, "NUMERO_DOCUMENTO")) +
-                       " and pgLocal = " + StrToSQL(Campo(p, "PGLOCAL"));
+            "where Codigo_cliente = " + StrToSQL(CampoParcela(p, "CODIGO_CLIENTE")) +
+                " and numero_documento = " + StrToSQL(CampoParcela(p, "NUMERO_DOCUMENTO")) +
+                " and Codigo_Filial = " + StrToSQL(CampoParcela(p, "CODIGO_FILIAL")) +
+                " and (CRSERIE is null or CRSERIE = " + StrToSQL(CampoParcela(p, "CRSERIE")) + ")");
+    QString condicao = "where Codigo_Fornecedor = " + StrToSQL(CampoParcela(p, "CODIGO_FORNECEDOR")) +
+                       " and numero_documento = " + StrToSQL(CampoParcela(p, "NUMERO_DOCUMENTO")) +
+                       " and pgLocal = " + StrToSQL(CampoParcela(p, "PGLOCAL"));
     if (dmGlobal->ParamEmpresa("CPSERIE") == "S")
-        condicao += " and coalesce(SERIE_DCTO,'') = " + StrToSQL(Campo(p, "SERIE_DCTO"));
+        condicao += " and coalesce(SERIE_DCTO,'') = " + StrToSQL(CampoParcela(p, "SERIE_DCTO"));
     return dmGlobal->CarregaNumero("sum(valor_dcto)", "ACPC6001", condicao);
 }
 
 QString CabecalhoParcelas(bool receber, db::DataSet& p)
 {
     if (receber) {
-        const QString cliente = Campo(p, "CODIGO_CLIENTE");
+        const QString cliente = CampoParcela(p, "CODIGO_CLIENTE");
         return "Cliente: " + cliente + " - " +
                dmGlobal->CarregaDado("nome", "AUGC0301", "where codigo_cliente = " + StrToSQL(cliente)) +
-               " / Documento: " + Campo(p, "NUMERO_DOCUMENTO");
+               " / Documento: " + CampoParcela(p, "NUMERO_DOCUMENTO");
     }
-    const QString fornecedor = Campo(p, "CODIGO_FORNECEDOR");
+    const QString fornecedor = CampoParcela(p, "CODIGO_FORNECEDOR");
     return "Fornecedor: " + fornecedor + " - " +
            dmGlobal->CarregaDado("fnome", "AUGC0501", "where fcod = " + StrToSQL(fornecedor)) +
-           " / Documento: " + Campo(p, "NUMERO_DOCUMENTO");
+           " / Documento: " + CampoParcela(p, "NUMERO_DOCUMENTO");
 }
 
 void RecalcularParcelasComEntrada(db::DataSet& p, double total)
 {
     TraceScope t("[TfmReceberMostraParcelamento.RecalcularParcelasComEntrada]");
-    if (!Pergunta("Tem certeza de que deseja recalcular o valor das parcelas fixando o valor da primeira parcela?"))
+    if (!PerguntaParcela("Tem certeza de que deseja recalcular o valor das parcelas fixando o valor da primeira parcela?"))
         return;
     const int quantidade = p.RecordCount();
     if (quantidade < 2)
         MostraErro("Não é possível efetuar essa operação esse número de parcelas!");
     LacoParcelas laco(p);
     p.First();
-    ValidaPrevisao();
+    ValidaPrevisaoParcela();
     const double primeira = p.FieldByName("VALOR_DOCUMENTO").AsFloat();
     const double parcela = Trunc2Casas((total - primeira) / (quantidade - 1));
     double resto = total - ((quantidade - 1) * parcela + primeira);
-    if (Campo(p, "SITUACAO_DOCUMENTO") == "*") {
+    if (CampoParcela(p, "SITUACAO_DOCUMENTO") == "*") {
         p.Edit();
         p.FieldByName("VALOR_PAGO").SetAsFloat(p.FieldByName("VALOR_DOCUMENTO").AsFloat());
-        ValidaPrevisao();
+        ValidaPrevisaoParcela();
         p.Post();
     }
     for (p.Next(); !p.Eof(); p.Next()) {
         p.Edit();
         p.FieldByName("VALOR_DOCUMENTO").SetAsFloat(parcela + resto);
         resto = 0;
-        ValidaPrevisao();
+        ValidaPrevisaoParcela();
         p.Post();
     }
 }
@@ -176,7 +176,7 @@ void RecalcularParcelasComEntrada(db::DataSet& p, double total)
 void RecalcularParcelasRestantes(db::DataSet& p, double total)
 {
     TraceScope t("[TfmReceberMostraParcelamento.RecalcularParcelasRestantes]");
-    if (!Pergunta("Tem certeza de que deseja recalcular o valor das parcelas restantes?"))
+    if (!PerguntaParcela("Tem certeza de que deseja recalcular o valor das parcelas restantes?"))
         return;
     const int quantidade = p.RecordCount();
     const int k = p.RecNo();
@@ -187,7 +187,7 @@ void RecalcularParcelasRestantes(db::DataSet& p, double total)
     p.First();
     for (int i = 1; i <= k && !p.Eof(); ++i, p.Next()) {
         mantido += p.FieldByName("VALOR_DOCUMENTO").AsFloat();
-        if (Campo(p, "SITUACAO_DOCUMENTO") == "*") {
+        if (CampoParcela(p, "SITUACAO_DOCUMENTO") == "*") {
             p.Edit();
             p.FieldByName("VALOR_PAGO").SetAsFloat(p.FieldByName("VALOR_DOCUMENTO").AsFloat());
             p.Post();
@@ -216,8 +216,8 @@ void VerificaValorDesdobre(bool receber, db::DataSet& p, double total)
             soma += Trunc2Casas(p.FieldByName(coluna).AsFloat());
     }
     if (Corta2Casas(total) != Corta2Casas(soma) && dmGlobal->ParamEmpresa("OCOPCAO") != "G")
-        MostraErro("Valor informado difere do total parcelado!\rValor Informado: " + Dinheiro(soma) + "\r" +
-                   "Valor Parcelado: " + Dinheiro(total));
+        MostraErro("Valor informado difere do total parcelado!\rValor Informado: " + DinheiroParcela(soma) + "\r" +
+                   "Valor Parcelado: " + DinheiroParcela(total));
 }
 
 TfmReceberMostraParcelamento::TfmReceberMostraParcelamento(QWidget* parent)
@@ -258,7 +258,7 @@ void TfmReceberMostraParcelamento::Colunas()
     db::DataSet& p = Parcelas();
     g.BeginUpdateColumns();
     g.ClearColumns();
-    for (const ColunaParcela& c : kColunas) {
+    for (const ColunaParcela& c : kColunasParcela) {
         const QString campo = QString::fromUtf8(!Receber && c.pagar ? c.pagar : c.receber);
         ui::GridColumn& col = g.AddColumn(campo, c.titulo ? QString::fromUtf8(c.titulo) : QString());
         col.Visible = Receber ? campo != "TIPO_DCTO" : !c.ocultaPagar && (campo != "TIPO_DCTO" || p.FindField(campo));
@@ -295,7 +295,7 @@ bool TfmReceberMostraParcelamento::FormCloseQuery()
 {
     db::DataSet& p = Parcelas();
     SalvarConfiguracaoDBGridComNome(*ui_->dbgdParcelas, false, NomeLayout());
-    Grava(p);
+    GravaParcela(p);
     VerificaValorDesdobre(Receber, p, TotalDocumento);
     return true;
 }
@@ -360,12 +360,12 @@ void TfmReceberMostraParcelamento::dbgdParcelasEditButtonClick(ui::GridColumn& c
         if (SelecionaPesquisaGeral(tpBanco, r1, r2, r3, "codigo_banco"))
             editar("NUMERO_DO_BANCO", r1);
     } else if (campo == "CRNUMEROCHEQUE") {
-        SelecionaChequeConta(true, Campo(p, "NUMERO_DOCUMENTO"), p.FieldByName("SEQUENCIA").AsInteger(),
-                             Campo(p, "CODIGO_FILIAL"), Campo(p, "CODIGO_CLIENTE"),
+        SelecionaChequeConta(true, CampoParcela(p, "NUMERO_DOCUMENTO"), p.FieldByName("SEQUENCIA").AsInteger(),
+                             CampoParcela(p, "CODIGO_FILIAL"), CampoParcela(p, "CODIGO_CLIENTE"),
                              p.FieldByName("VALOR_DOCUMENTO").AsFloat(), p.FieldByName("DATA_EMISSAO").AsDateTime().date());
     } else if (campo == "PGNUMEROCHEQUE") {
-        SelecionaChequeConta(false, Campo(p, "NUMERO_DOCUMENTO"), p.FieldByName("SEQUENCIA_DOCUMENTO").AsInteger(),
-                             Campo(p, "PGLOCAL"), Campo(p, "CODIGO_FORNECEDOR"), p.FieldByName("VALOR_DCTO").AsFloat(),
+        SelecionaChequeConta(false, CampoParcela(p, "NUMERO_DOCUMENTO"), p.FieldByName("SEQUENCIA_DOCUMENTO").AsInteger(),
+                             CampoParcela(p, "PGLOCAL"), CampoParcela(p, "CODIGO_FORNECEDOR"), p.FieldByName("VALOR_DCTO").AsFloat(),
                              p.FieldByName("DATA_EMISSAO").AsDateTime().date());
     } else if (campo == "CODIGO_BANCO") {
         if (SelecionaPesquisaGeral(tpBanco, r1, r2, r3, "codigo_banco"))
@@ -373,7 +373,7 @@ void TfmReceberMostraParcelamento::dbgdParcelasEditButtonClick(ui::GridColumn& c
     } else if (campo == "OFCODIGO" && Receber) {
         if (SelecionaPesquisaGeral(tpOperacao, r1, r2, r3, "COD_OP", "Tipo_OP")) {
             const QString tipo = ParteFinanceiro("CRRetornaTipoPelaOperacao")
-                                     .CRRetornaTipoPelaOperacao(r1, Campo(p, "TIPO_DOCUMENTO"));
+                                     .CRRetornaTipoPelaOperacao(r1, CampoParcela(p, "TIPO_DOCUMENTO"));
             if (p.State() != db::DataSetState::dsEdit)
                 p.Edit();
             p.FieldByName("OFCODIGO").SetAsString(r1);
