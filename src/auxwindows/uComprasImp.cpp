@@ -238,6 +238,10 @@ TfmComprasImpressao::TfmComprasImpressao(int pedido)
                                       std::pair{"qrdbPlaca", "OCPLACA"}, std::pair{"qrdbValorFrete", "VALOR_FRETE"},
                                       std::pair{"qrdbNacionalidade", "FOPAIS"}, std::pair{"qrdbMoeda", "MODESCRICAO"}})
         so.AddDataText(nome, 0, 45, 30, "Qpedido", campo).Enabled = false;
+    for (const auto& [nome, texto] : {std::pair{"qrlaCentroCusto", "Centro de Custo"}, std::pair{"qrlaPlaca", "Placa"},
+                                      std::pair{"qrlaValorFrete", "Valor Frete"},
+                                      std::pair{"qrlaNacionalidade", "Nacionalidade Fornecedor"}})
+        so.AddLabel(nome, 0, 45, QString::fromUtf8(texto), 40).Enabled = false;
     so.BeforePrint = [this](report::Band&, bool&) {
         for (const RegraTexto& r : kRegrasTextoOC)
             if (report::ReportObject* o = FindObject(r.objeto))

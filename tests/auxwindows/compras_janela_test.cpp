@@ -15,6 +15,9 @@
 #include "search/uPesquisa.h"
 #include <QFile>
 #include <QMenu>
+#include <QLineEdit>
+#include <QTest>
+#include "products/uServicosProdutos.h"
 
 namespace {
 
@@ -375,6 +378,82 @@ TEST_F(ComprasJanela, PesosRecomecamACadaImpressao)
     EXPECT_DOUBLE_EQ(r.rPesoBruto, bruto);
     EXPECT_NEAR(liquido, 11.6, 1e-9);
     EXPECT_NEAR(bruto, 14.0, 1e-9);
+}
+
+// Answers the next partner picker with the first partner whose name holds the text.
+void EscolheParceiro(const QString& nome)
+{
+    BancoJanelas::NaJanelaModal([nome](QWidget* w) {
+        if (auto* e = w->findChild<QLineEdit*>("edTexto"))
+            e->setText(nome);
+        QTest::keyClick(w, Qt::Key_F3);
+    });
+}
+
+TEST_F(ComprasJanela, FuncionarioResponsavelSoDoTipoN)
+{
+    Ordem45();
+    auto& f = Abre(45);
+    EscolheParceiro("RECICLA");
+    f.sbPesqResponsavelClick();
+    EXPECT_TRUE(f.Compra().FieldByName("FOCODIGORESPONSAVEL").AsString().isEmpty());
+    EscolheParceiro("JOSE");
+    f.sbPesqResponsavelClick();
+    EXPECT_EQ(f.Compra().FieldByName("FOCODIGORESPONSAVEL").AsString(), "00008");
+}
+
+TEST_F(ComprasJanela, FornecedorDeOutroTipoRecusado)
+{
+    Ordem45();
+    auto& f = Abre(45);
+    EscolheParceiro("JOSE");
+    ui::Guard([&f] { f.sbPesqFornecedorClick(); });
+    EXPECT_EQ(tela->LastMessage(), "Prestador selecionado não é do tipo Fornecedor");
+    EXPECT_EQ(f.Compra().FieldByName("CODIGO_FORNECEDOR").AsString(), "00003");
+}
+
+TEST_F(ComprasJanela, PlacaGravadaEProtocoloSoDeVeiculoCadastrado)
+{
+    Ordem45();
+    Executa("insert into AUGC20EV (EVCODIGO, EVID, EVPLACA) values (1, 'V', 'ABC-1234')");
+    auto& f = Abre(45);
+    gravador->AnswerWith("Mor3Out70", "InserirPMCOrdemCompra", {});
+    tela->AnswerMaskedText("ZZZ-0000");
+    f.sbPlacaClick();
+    EXPECT_EQ(Valor("select OCPLACA from ACOC8001 where NUMERO_PEDIDO = 45").toString(), "ZZZ-0000");
+    EXPECT_TRUE(gravador->CallsOf("Mor3Out70", "InserirPMCOrdemCompra").isEmpty());
+    tela->AnswerMaskedText("ABC-1234");
+    f.sbPlacaClick();
+    EXPECT_EQ(Valor("select OCPLACA from ACOC8001 where NUMERO_PEDIDO = 45").toString(), "ABC-1234");
+    EXPECT_EQ(gravador->CallsOf("Mor3Out70", "InserirPMCOrdemCompra").size(), 1);
+}
+
+TEST_F(ComprasJanela, AnaliseDoProdutoDeUmMes)
+{
+    Ordem45();
+    Itens45();
+    auto& f = Abre(45);
+    QStringList visto;
+    auto anterior = ServicosProdutos().SelecionaAnaliseProduto;
+    ServicosProdutos().SelecionaAnaliseProduto = [&](const QString& p, const QString& de, const QString& ate) {
+        visto = {p, de, ate};
+    };
+    f.Itens().First();
+    f.miAnaliseProdutoClick();
+    ServicosProdutos().SelecionaAnaliseProduto = anterior;
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(visto, (QStringList{"P1", hoje.addMonths(-1).toString("dd/MM/yy"), hoje.toString("dd/MM/yy")}));
+}
+
+TEST_F(ComprasJanela, F9AbreAPesquisaDeProdutos)
+{
+    Ordem45();
+    auto& f = Abre(45);
+    QString tipo;
+    NaJanelaModal([&](QWidget* w) { tipo = w->objectName(); });
+    f.PesquisaInsereProduto();
+    EXPECT_FALSE(tipo.isEmpty()) << "the product search opens";
+    EXPECT_FALSE(f.FiltroEnterAtivo()) << "nothing inserted: Return keeps its meaning";
 }
 
 } // namespace
