@@ -707,6 +707,11 @@ void TfmCompras::PesquisaInsereProduto()
         return;
     ui_->dbgdItens->setCurrentIndex(ui_->dbgdItens->model()->index(ui_->dbgdItens->currentIndex().row(), 3));
     ui_->dbgdItens->setFocus();
+    AtivaEnterComoTab();
+}
+
+void TfmCompras::AtivaEnterComoTab()
+{
     if (!filtroEnter_) {
         filtroEnter_ = std::make_unique<FiltroEnterTab>();
         qApp->installEventFilter(filtroEnter_.get());

@@ -34,6 +34,8 @@ public:
     QWidget& NumeroPedido();
     QMenu& Popup();
     bool FiltroEnterAtivo() const { return filtroEnter_ != nullptr; }
+    // Return moves to the next control while the window lives (after products were inserted).
+    void AtivaEnterComoTab();
 
     // the buttons and menu items (one row each in the action table)
     void btNovoClick();

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QLineEdit>
 #include <QTest>
+#include <QDialog>
+#include <QPlainTextEdit>
 #include "products/uServicosProdutos.h"
 
 namespace {
@@ -454,6 +456,39 @@ TEST_F(ComprasJanela, F9AbreAPesquisaDeProdutos)
     f.PesquisaInsereProduto();
     EXPECT_FALSE(tipo.isEmpty()) << "the product search opens";
     EXPECT_FALSE(f.FiltroEnterAtivo()) << "nothing inserted: Return keeps its meaning";
+}
+
+TEST_F(ComprasJanela, EnterViraTabForaDasCaixasDeVariasLinhas)
+{
+    Ordem45();
+    Itens45();
+    auto& f = Abre(45);
+    f.AtivaEnterComoTab();
+    ui::DBGrid& g = f.Grade();
+    g.setFocus();
+    g.setCurrentIndex(g.model()->index(0, 2));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.currentIndex().column(), 3) << "Return moves to the next cell";
+    QDialog caixa;
+    auto* memo = new QPlainTextEdit(&caixa);
+    caixa.show();
+    memo->setFocus();
+    QTest::keyClicks(memo, "A");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "B");
+    EXPECT_EQ(memo->toPlainText(), "A\nB");
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmComprasTorlan, nullptr) << "closing frees the window and takes the filter away";
+}
+
+TEST_F(ComprasJanela, SalvarSemFornecedorRecusadoEONumeroContinuaLiberado)
+{
+    auto& f = Abre();
+    f.ProcuraNumero();
+    ui::Guard([&f] { f.btSalvarClick(); });
+    EXPECT_TRUE(tela->MessageTexts().join("|").contains("Fornecedor inválido")) << tela->MessageTexts().join("|").toStdString();
+    EXPECT_TRUE(f.NumeroPedido().isEnabled());
 }
 
 } // namespace
