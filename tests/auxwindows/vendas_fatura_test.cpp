@@ -9,8 +9,44 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
+
+// Answers the next generic searches in order: each takes the row whose column holds the value.
+class EscolhasNaPesquisa {
+public:
+    explicit EscolhasNaPesquisa(QList<QPair<QString, QString>> escolhas) : escolhas_(std::move(escolhas))
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (!janela || janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || escolhas_.isEmpty())
+                return;
+            ultima_ = janela;
+            const auto [coluna, valor] = escolhas_.takeFirst();
+            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
+                b->click();
+            auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
+            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna, valor) && grade->OnDblClick) {
+                ++escolhidas;
+                grade->OnDblClick();
+                return;
+            }
+            janela->close();
+        });
+        timer_.start();
+    }
+    int escolhidas = 0;
+
+private:
+    QList<QPair<QString, QString>> escolhas_;
+    QPointer<QWidget> ultima_;
+    QTimer timer_;
+};
 
 class VendasFatura : public BancoJanelas {
 protected:
@@ -190,6 +226,24 @@ TEST_F(VendasFatura, SelecaoVaziaEValorInvalido)
     ui::Guard([&] { f.btGerarReceberClick(); });
     EXPECT_EQ(tela->LastMessage(), "Valor Inválido.");
     EXPECT_TRUE(argumentos.isEmpty());
+}
+
+TEST_F(VendasFatura, GerarReceberPelaJanelaPedeTabelaEBancoEAvisaONumero)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('T1', 'TRINTA DIAS')");
+    Executa("insert into AUGC0901 (CODIGO_BANCO, BCCOMPENSACAO) values ('001', 1)");
+    auto& f = Abre();
+    f.IncluirNaSelecao("00101");
+    f.IncluirNaSelecao("00102");
+    EscolhasNaPesquisa escolhas({{"Codigo", "T1"}, {"codigo_banco", "001"}});
+    f.btGerarReceberClick();
+    EXPECT_EQ(escolhas.escolhidas, 2);
+    EXPECT_EQ(argumentos.value(1).toString(), "T1");
+    EXPECT_EQ(argumentos.value(5).toString(), "001");
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rDocumento gerado: " + argumentos.value(2).toString());
+    EXPECT_EQ(Marca("00101"), "S/" + argumentos.value(2).toString() + "/01");
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
 }
 
 struct CasoNumero {
