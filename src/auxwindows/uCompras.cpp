@@ -291,12 +291,18 @@ TfmCompras::TfmCompras(const QString& nome, const QString& classe, QWidget* pare
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->cbTransportador, ui_->cbResponsavel})
         w->installEventFilter(this);
     // the number is typed only while inserting
-    Parte().quCompra.AfterInsert = [anterior = Parte().quCompra.AfterInsert, this](db::DataSet& ds) {
-        if (anterior)
-            anterior(ds);
-        if (ui_)
-            ui_->edNumeroPedido->setEnabled(true);
+    struct DadosCompra final : db::DataSetObserver {
+        QWidget* numero;
+        explicit DadosCompra(QWidget* n) : numero(n) {}
+        void DataChanged(db::DataSet& ds, db::DataEvent e, db::Field*) override
+        {
+            if (e == db::DataEvent::UpdateState || e == db::DataEvent::ActiveChange)
+                numero->setEnabled(ds.State() == db::DataSetState::dsInsert);
+        }
+        void DataSetDestroyed(db::DataSet&) override {}
     };
+    dsCompra_ = std::make_unique<DadosCompra>(ui_->edNumeroPedido);
+    Parte().quCompra.AddObserver(dsCompra_.get());
     ui::OnFocusChange(ui_->edNumeroPedido, [this](bool entrando) {
         if (!entrando)
             ui_->edNumeroPedido->setEnabled(Parte().quCompra.State() == db::DataSetState::dsInsert &&
@@ -337,7 +343,7 @@ TfmCompras::~TfmCompras()
     if (filtroEnter_)
         qApp->removeEventFilter(filtroEnter_.get());
     if (TdmCompras* c = dmCompras())
-        c->quCompra.AfterInsert = nullptr;
+        c->quCompra.RemoveObserver(dsCompra_.get());
 }
 
 db::DataSet& TfmCompras::Compra() const { return Parte().quCompra; }

@@ -83,6 +83,7 @@ private:
     db::Query* motorista_ = nullptr;
     QMenu* popup_ = nullptr;
     std::unique_ptr<QObject> filtroEnter_;
+    std::unique_ptr<db::DataSetObserver> dsCompra_;   // the header's data change
 };
 
 class TfmComprasTorlan final : public TfmCompras {
