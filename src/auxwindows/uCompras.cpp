@@ -165,7 +165,7 @@ QString Fornecedor() { return Parte().quCompra.FieldByName("CODIGO_FORNECEDOR").
 
 } // namespace
 
-QString DocumentoPagarOrdem(int pedido) { return db::FormatFloat("1000000", 1000000 + pedido).right(7); }
+QString DocumentoPagarOrdem(int pedido) { return "1" + QString("%1").arg(pedido, 6, 10, QChar('0')); }
 
 int ProximoNumeroOrdem()
 {

@@ -1,6 +1,7 @@
 #include "auxwindows/uCxMovimentoComplemento.h"
 #include "ui_uCxMovimentoComplemento.h"
 #include "auxiliary/uDataOut.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "finance/uServicosExternos.h"
 #include "platform/db/FieldFormat.h"
@@ -21,6 +22,7 @@ constexpr const char* kFormatoComplemento = "###,###,##0.00";
 QString TextoComplemento(double v) { return db::FormatFloat(kFormatoComplemento, v); }
 
 const bool registradaComplemento = [] {
+    RegistrarJanelaModulo("TfmCxMovimentoComplemento", fmCxMovimentoComplemento);
     RegistrarJanelaTeste("TfmCxMovimentoComplemento", fmCxMovimentoComplemento);
     AcrescentarEntradaOut({"SelecionaCxMovimentoComplemento",
                            {"contaJuros:var texto", "contaDesconto:var texto", "valor:var real", "juros:var real",

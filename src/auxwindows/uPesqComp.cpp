@@ -3,6 +3,7 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "partners/dmParceiros.h"
 #include "platform/ui/Busy.h"
@@ -145,6 +146,7 @@ const std::pair<const char*, const char*> kTitulosOrdens[] = {
     {"TOTAL_DOCUMENTO", "Valor Total"}, {"NOME", "Nome Cliente Encomenda"}};
 
 const bool registradaPesquisaCompras = [] {
+    RegistrarJanelaModulo("TfmPesquisaCompras", fmPesquisaCompras);
     RegistrarJanelaTeste("TfmPesquisaCompras", fmPesquisaCompras);
     AcrescentarEntradaOut({"SelecionaCompraOnLine", {}, [](QVariantList&) -> QVariant {
                                SelecionaCompraOnLine();

@@ -2,6 +2,7 @@
 #include "ui_uReceberMostraParcelamento.h"
 #include "core/uDataMod.h"
 #include "core/uSQL.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
 #include "finance/uServicosExternos.h"
@@ -102,6 +103,7 @@ void ValidaPrevisaoParcela()
 }
 
 const bool registradaParcelamento = [] {
+    RegistrarJanelaModulo("TfmReceberMostraParcelamento", fmReceberMostraParcelamento);
     RegistrarJanelaTeste("TfmReceberMostraParcelamento", fmReceberMostraParcelamento);
     ServicosExternosFinanceiro().MostraParcelamento = [](bool receber) {
         std::unique_ptr<TfmReceberMostraParcelamento> janela(&ui::CreateForm(fmReceberMostraParcelamento));
