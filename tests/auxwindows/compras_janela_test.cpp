@@ -15,6 +15,7 @@
 #include "search/uPesquisa.h"
 #include <QFile>
 #include <QMenu>
+#include <QPrinterInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QDialog>
@@ -489,6 +490,18 @@ TEST_F(ComprasJanela, SalvarSemFornecedorRecusadoEONumeroContinuaLiberado)
     ui::Guard([&f] { f.btSalvarClick(); });
     EXPECT_TRUE(tela->MessageTexts().join("|").contains("Fornecedor inválido")) << tela->MessageTexts().join("|").toStdString();
     EXPECT_TRUE(f.NumeroPedido().isEnabled());
+}
+
+TEST_F(ComprasJanela, ImpressoraInstaladaNomeadaNoArquivoESelecionada)
+{
+    const QStringList instaladas = QPrinterInfo::availablePrinterNames();
+    if (instaladas.isEmpty())
+        GTEST_SKIP() << "no printer installed on this station";
+    QFile ini(pasta.filePath("ACIPC.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[Impressora_Padrao_Ordem_Compra]\r\n" + instaladas.first() + "\r\n").toUtf8());
+    ini.close();
+    EXPECT_EQ(ImpressoraOrdemCompra(), instaladas.first());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include "support/EscolhaNaPesquisa.h"
 
 namespace {
 
@@ -187,6 +189,24 @@ TEST_F(CxComplemento, OMembroDoFinanceiroPassaOValorESeparaOPago)
     EXPECT_DOUBLE_EQ(pago, 90.00);
     EXPECT_DOUBLE_EQ(quitado, 100.00);
     EXPECT_EQ(cd, "000210");
+}
+
+TEST_F(CxComplemento, PesquisaDaContaDeJurosPreencheCodigoEDescricao)
+{
+    Executa("insert into ACXC9001 (CONTA, DESCRICAO) values ('000110', 'JUROS PAGOS')");
+    QString conta, descricao;
+    NaJanelaModal([&](QWidget* w) {
+        auto& f = dynamic_cast<TfmCxMovimentoComplemento&>(*w);
+        EscolhaNaPesquisa escolha("conta", "000110");
+        w->findChild<QToolButton*>("sbPesqContaJuros")->click();
+        EXPECT_TRUE(escolha.Escolhido());
+        conta = f.ContaJuros().text();
+        descricao = f.DescricaoJuros().text();
+    });
+    Resultado r;
+    SelecionaCxMovimentoComplemento(r.contaJuros, r.contaDesconto, r.valor, r.juros, r.desconto, r.quitado);
+    EXPECT_EQ(conta, "000110");
+    EXPECT_EQ(descricao, "JUROS PAGOS");
 }
 
 } // namespace
