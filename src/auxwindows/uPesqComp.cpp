@@ -431,10 +431,14 @@ void TfmPesquisaCompras::BitBtn1Click()
 {
     TraceScope t("[TfmPesquisaCompras.BitBtn1Click]");
     ui::BusyCursor ampulheta;
-    const FiltroCompras f = Filtro();
-    const bool item = PesquisaPorItem(f.campo);
+    const bool item = PesquisaPorItem(ui_->cbCampo->currentText());
     db::Query& q = item ? dmGlobal->quAux : quConsulta;
     try {
+        const FiltroCompras f = Filtro();
+        // a typed date that is no date fails the search, as the server would
+        for (ui::DateEdit* d : {ui_->edDataDe, ui_->edDataAte})
+            if (d->isVisible() && !d->IsBlank() && !d->Date().isValid())
+                throw db::EDatabaseError("Data inválida: " + d->text());
         quConsulta.Close();
         dmGlobal->quAux.Close();
         MontaPesquisaCompras(q, f);

@@ -194,6 +194,22 @@ TEST_F(PesquisaCompras, TextoDigitadoVinculadoEDataImpossivel)
     EXPECT_TRUE(tela->MessageTexts().isEmpty());
 }
 
+TEST_F(PesquisaCompras, DataImpossivelFalhaAPesquisaELimpaOTexto)
+{
+    errosEsperados = 1;   // the failure is recorded
+    auto& f = Abre();
+    FiltroCompras filtro;
+    filtro.campo = "Data da Emissão";
+    f.SetFiltro(filtro);
+    f.Texto().setText("ALGO");
+    auto* de = f.findChild<QLineEdit*>("edDataDe");
+    ASSERT_NE(de, nullptr);
+    de->setText("31/02/24");
+    ui::Guard([&f] { f.BitBtn1Click(); });
+    EXPECT_TRUE(tela->LastMessage().startsWith("Falha ao realizar pesquisa\r")) << tela->LastMessage().toStdString();
+    EXPECT_TRUE(f.Texto().text().isEmpty());
+}
+
 TEST_F(PesquisaCompras, OnLineCarregaAOrdemDaLinha)
 {
     SelecionaCompraOnLine();
