@@ -171,6 +171,18 @@ TEST_F(MostraParcelamento, F3DaAOperacaoATodasAsParcelas)
               (QStringList{"5102", "5102", "5102", "5102"}));
 }
 
+TEST_F(MostraParcelamento, BotaoDoBancoGravaONumeroDoBanco)
+{
+    Executa("insert into AUGC0901 (CODIGO_BANCO, BCCOMPENSACAO) values ('341', 1)");
+    Receber(std::vector<double>{50.00, 50.00});
+    auto& f = Abre();
+    EscolhaNaPesquisa escolha("codigo_banco", "341");
+    f.dbgdParcelasEditButtonClick(ColunaValor(f, "NUMERO_DO_BANCO"));
+    EXPECT_TRUE(escolha.Escolhido());
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Valor("select NUMERO_DO_BANCO from ACRC5001 where SEQUENCIA = 1").toString(), "341");
+}
+
 TEST_F(MostraParcelamento, DiasDaOVencimentoAPartirDaEmissao)
 {
     Receber(std::vector<double>{50.00, 50.00});
