@@ -377,9 +377,6 @@ bool TfmCompras::event(QEvent* e)
         ui::Guard([this] { Ativa(); });
     else if (e->type() == QEvent::WindowDeactivate)
         ui::Guard([this] { Desativa(); });
-    else if (e->type() == QEvent::KeyPress) {
-        (void)0;
-    }
     return ui::Form::event(e);
 }
 

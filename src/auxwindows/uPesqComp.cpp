@@ -297,13 +297,12 @@ TfmPesquisaCompras::TfmPesquisaCompras(QWidget* parent)
     quConsulta.OnCalcFields = [](db::DataSet& ds) {
         ds.FieldByName("Entrega").SetAsString(RetornaStatusEntrega(ds.FieldByName("NUMERO_PEDIDO").AsInteger()));
     };
-    quConsulta.AfterOpen = [this](db::DataSet& ds) {
+    quConsulta.AfterOpen = [](db::DataSet& ds) {
         for (const auto& [campo, titulo] : kTitulosOrdens)
             if (db::Field* f = ds.FindField(campo))
                 f->DisplayLabel = QString::fromUtf8(titulo);
         if (db::Field* f = ds.FindField("BAIXADO"))
             f->OnGetText = [](db::Field& c, QString& texto, bool) { texto = TipoTexto(c.AsString()); };
-        (void)this;
     };
     quConsulta.AfterScroll = [this](db::DataSet&) {
         if (bOnLine)
