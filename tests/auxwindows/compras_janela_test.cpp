@@ -105,7 +105,6 @@ TEST_F(ComprasJanela, ProximoNumeroNaTabelaVaziaESalvarDesabilitaONumero)
     f.btSalvarClick();
     EXPECT_FALSE(f.NumeroPedido().isEnabled());
     EXPECT_EQ(Conta("ACOC8001", "where NUMERO_PEDIDO = 1"), 1);
-    Retrato(f, "ordem-compra");
     f.sbAnteriorClick();
     EXPECT_EQ(f.Compra().FieldByName("NUMERO_PEDIDO").AsInteger(), 1);
 }
@@ -152,6 +151,7 @@ TEST_F(ComprasJanela, F8MostraOsPrecosDoProdutoPorFornecedor)
     Ordem45();
     Itens45();
     auto& f = Abre(45);
+    Retrato(f, "ordem-compra");
     f.Itens().Locate("CODIGO", "P2");
     QString titulo;
     QStringList linhas, titulos;
