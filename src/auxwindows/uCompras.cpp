@@ -272,7 +272,11 @@ TfmCompras::TfmCompras(const QString& nome, const QString& classe, QWidget* pare
             col.TitleFontColor = Qt::blue;
         }
     }
-    BindFields({&Parte().quCompra, &Parte().quCompraItem, &p.quFornecedor, &p.quTransportador, tabVenc, cc, motorista_});
+    QList<db::DataSet*> fontes{&Parte().quCompra, &Parte().quCompraItem, &p.quFornecedor, &p.quTransportador, motorista_};
+    for (db::DataSet* lista : {tabVenc, cc})
+        if (lista)
+            fontes << lista;
+    BindFields(fontes);
     ui_->dbgdItens->OnEditButtonClick = [this](ui::GridColumn& c) { dbgdItensEditButtonClick(c); };
     ui_->dbgdItens->OnTitleClick = [this](ui::GridColumn& c) {
         ui::DBGrid& g = *ui_->dbgdItens;
