@@ -282,7 +282,7 @@ const std::vector<ItemMenuPrincipal>& TabelaMenuPrincipal()
     {.nome = "miPrincFornecedorCadTrocaCodigo", .caption = "Troca de Código", .pai = "miPrincFornecedorCad", .comando = Irma("For", "fmFornecedorTrocaCodigo")},
     {.nome = "miPrincFornecedoresContato", .caption = "Contato com Fornecedor", .pai = "miPrincFornecedores", .comando = Especial(&TfmPrincipal::miPrincFornecedoresContatoClick)},
     {.nome = "miPrincFornecedoresRelCad", .caption = "Relatório do Cadastro", .pai = "miPrincFornecedores", .comando = Irma("For", "fmFornecedorRelatorioCadastro")},
-    {.nome = "miPrincFornecOrdemCompra", .caption = "Ordem de Compra", .pai = "miPrincFornecedores", .comando = Irma("For", "fmCompras")},
+    {.nome = "miPrincFornecOrdemCompra", .caption = "Ordem de Compra", .pai = "miPrincFornecedores", .comando = Janela("TfmComprasTorlan")},
     {.nome = "miPrincFornecedoresRelOCItem", .caption = "Relatório Ordem de Compra Por Item", .pai = "miPrincFornecedores", .comando = Irma("For", "fmComprasRelPorItem")},
     {.nome = "miPrincForOrcamentosPendentes", .caption = "Orçamentos Pendentes do Vendedor", .pai = "miPrincFornecedores", .comando = Especial(&TfmPrincipal::miPrincForOrcamentosPendentesClick), .oculto = true},
     {.nome = "miPrincFornecedoresRelOCOutros", .caption = "Outros Relatórios Sobre Ordens", .pai = "miPrincFornecedores", .comando = RegraA(RegraRelatorio::Padrao, AlvoIrma("For", "fmComprasRel64"), AlvoIrma("For", "fmComprasRelatorios"))},

@@ -1,0 +1,269 @@
+// Billing of orders: the search of open orders, the selection and its total, one receivable for the
+// selection (the split and the marks as one unit), the refusals, and the next title number.
+#include "BancoJanelas.h"
+#include "auxiliary/uDataOut.h"
+#include "auxwindows/uVendasFatura.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "sales/uServicosVendas.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Answers the next generic searches in order: each takes the row whose column holds the value.
+class EscolhasNaPesquisa {
+public:
+    explicit EscolhasNaPesquisa(QList<QPair<QString, QString>> escolhas) : escolhas_(std::move(escolhas))
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (!janela || janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || escolhas_.isEmpty())
+                return;
+            ultima_ = janela;
+            const auto [coluna, valor] = escolhas_.takeFirst();
+            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
+                b->click();
+            auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
+            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna, valor) && grade->OnDblClick) {
+                ++escolhidas;
+                grade->OnDblClick();
+                return;
+            }
+            janela->close();
+        });
+        timer_.start();
+    }
+    int escolhidas = 0;
+
+private:
+    QList<QPair<QString, QString>> escolhas_;
+    QPointer<QWidget> ultima_;
+    QTimer timer_;
+};
+
+class VendasFatura : public BancoJanelas {
+protected:
+    void SetUp() override
+    {
+        BancoJanelas::SetUp();
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00001', 'CLIENTE UM')");
+        Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00002', 'CLIENTE DOIS')");
+        Pedido("00101", "00001", 100.00, "null");
+        Pedido("00102", "00001", 250.50, "''");
+        Pedido("00103", "00001", 10.00, "'N'");
+        Pedido("00104", "00001", 10.00, "'S'");
+        Pedido("00105", "00001", 10.00, "'C'");
+        Pedido("00106", "00002", 80.00, "null");
+        for (const char* n : {"000009", "000010", "S00099"})
+            Titulo(n);
+        antigo = ServicosVendas().DesdobraContasReceber;
+        // records the split and writes its title, as the split does
+        ServicosVendas().DesdobraContasReceber = [this](QVariantList& a) {
+            argumentos = a;
+            if (!pararDesdobramento)
+                dm->ExecutaSQL("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
+                               "VALOR_DOCUMENTO) values ('" + a.value(3).toString() + "', '" + a.value(2).toString() +
+                               "', 1, '01', " + QString::number(a.value(0).toDouble(), 'f', 2) + ")");
+            return QVariant();
+        };
+    }
+    void TearDown() override
+    {
+        ServicosVendas().DesdobraContasReceber = antigo;
+        delete fmVendasFatura;
+        BancoJanelas::TearDown();
+    }
+    void Pedido(const char* numero, const char* cliente, double valor, const char* impresso)
+    {
+        Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VALOR_TOTAL, IMPRESSO_NF, DATA_EMISSAO) "
+                        "values ('%1', '%2', %3, %4, '2024-01-10')")
+                    .arg(numero, cliente)
+                    .arg(valor, 0, 'f', 2)
+                    .arg(impresso));
+    }
+    void Titulo(const QString& numero)
+    {
+        Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO) "
+                "values ('00009', '" + numero + "', 1, '01', 1)");
+    }
+    TfmVendasFatura& Abre()
+    {
+        auto& f = ui::CreateForm(fmVendasFatura);
+        f.Show();
+        return f;
+    }
+    QStringList Numeros(db::DataSet& ds)
+    {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            r << ds.FieldByName("NUMERO_PEDIDO").AsString();
+        ds.First();
+        return r;
+    }
+    QString Marca(const char* pedido)
+    {
+        return Valor(QString("select coalesce(IMPRESSO_NF, '-') || '/' || coalesce(CRDOCUMENTO, '-') || '/' || "
+                             "coalesce(VELOCAL, '-') from AVEC8501 where NUMERO_PEDIDO = '%1'")
+                         .arg(pedido))
+            .toString();
+    }
+    TServicosVendas::Rotina antigo;
+    QVariantList argumentos;
+    bool pararDesdobramento = false;
+};
+
+TEST_F(VendasFatura, OMenuAbreAJanelaNaoModal)
+{
+    ShowJanelaOut("fmVendasFatura");
+    ASSERT_NE(fmVendasFatura, nullptr);
+    EXPECT_EQ(fmVendasFatura->windowTitle(), "Faturamento de Pedidos");
+    EXPECT_FALSE(fmVendasFatura->isModal());
+    EXPECT_TRUE(fmVendasFatura->isVisible());
+}
+
+TEST_F(VendasFatura, PesquisaSoOsPedidosEmAbertoESelecionaUmaVezCada)
+{
+    auto& f = Abre();
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), (QStringList{"00101", "00102", "00106"}));
+    f.IncluirNaSelecao("00101");
+    f.IncluirNaSelecao("00102");
+    f.IncluirNaSelecao("00101");
+    EXPECT_EQ(f.Total().text(), "Total Selecionado R$ 350,50");
+    Retrato(f, "faturamento-pedidos");
+    ASSERT_TRUE(f.quSelecao.Locate("NUMERO_PEDIDO", "00102"));
+    f.GradeSelecionados().OnDblClick();
+    EXPECT_EQ(f.Total().text(), "Total Selecionado R$ 100,00");
+    EXPECT_EQ(Numeros(f.quSelecao), QStringList{"00101"});
+    f.IncluirNaSelecao("00102");
+    EXPECT_EQ(f.Total().text(), "Total Selecionado R$ 350,50");
+}
+
+TEST_F(VendasFatura, FiltrosEAColunaLivreVinculados)
+{
+    auto& f = Abre();
+    f.Cliente().setText("dois");
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
+    f.Cliente().clear();
+    const int coluna = f.ListaColunas().findData("NUMERO_PEDIDO");
+    ASSERT_GT(coluna, 0);
+    EXPECT_EQ(f.ListaColunas().findData("NOME"), -1) << "joined fields are not offered";
+    f.ListaColunas().setCurrentIndex(coluna);
+    f.TextoColuna().setText("X' or 1=1 --");
+    f.btPesquisarClick();
+    EXPECT_TRUE(Numeros(f.quRegEnc).isEmpty());
+    f.TextoColuna().setText("0102");
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00102"});
+}
+
+TEST_F(VendasFatura, GeraUmReceberEMarcaOsPedidos)
+{
+    Executa("delete from AFVC0901 where TIPO_OP = '2'");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('05405', '2', 'FATURA')");
+    const QString numero = FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001");
+    EXPECT_EQ(numero, "000011");
+    ASSERT_GE(argumentos.size(), 13);
+    EXPECT_DOUBLE_EQ(argumentos[0].toDouble(), 350.50);
+    EXPECT_EQ(argumentos[1].toString(), "T1");
+    EXPECT_EQ(argumentos[2].toString(), "000011");
+    EXPECT_EQ(argumentos[3].toString(), "00001");
+    EXPECT_EQ(argumentos[5].toString(), "001");
+    EXPECT_EQ(argumentos[6].toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(argumentos[8].toString(), "5405");
+    EXPECT_EQ(argumentos[11].toString(), "01");
+    EXPECT_EQ(argumentos[12].toString(), "5405");
+    EXPECT_EQ(Marca("00101"), "S/000011/01");
+    EXPECT_EQ(Marca("00102"), "S/000011/01");
+    auto& f = Abre();
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
+}
+
+TEST_F(VendasFatura, RecusaPedidosDeDoisClientes)
+{
+    ui::Guard([] { FaturarSelecao({"00101", "00106"}, 180.00, "T1", "001"); });
+    EXPECT_EQ(tela->LastMessage(),
+              "Os pedidos selecionados pertencem a mais de um cliente. Selecione pedidos de um único cliente.");
+    EXPECT_TRUE(argumentos.isEmpty());
+    EXPECT_EQ(Conta("ACRC5001"), 3);
+    EXPECT_EQ(Marca("00101"), "-/-/-");
+    EXPECT_EQ(Marca("00106"), "-/-/-");
+}
+
+TEST_F(VendasFatura, PedidoEnfileiradoPorOutraEstacaoDesfazTudo)
+{
+    auto& f = Abre();
+    f.IncluirNaSelecao("00101");
+    f.IncluirNaSelecao("00102");
+    Executa("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = '00102'");
+    ui::Guard([] { FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001"); });
+    EXPECT_EQ(tela->LastMessage(), "Pedido 00102 não está mais em aberto. Nada foi gravado.");
+    dm->IBTransaction1.CommitRetaining();
+    EXPECT_EQ(Conta("ACRC5001"), 3) << "the title is undone with the marks";
+    EXPECT_EQ(Marca("00101"), "-/-/-");
+}
+
+TEST_F(VendasFatura, DesdobramentoQueParaDeixaOsPedidosAbertos)
+{
+    pararDesdobramento = true;
+    EXPECT_EQ(FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001"), "");
+    EXPECT_EQ(Marca("00101"), "-/-/-");
+    EXPECT_EQ(Marca("00102"), "/-/-");   // its empty text stays
+}
+
+TEST_F(VendasFatura, SelecaoVaziaEValorInvalido)
+{
+    auto& f = Abre();
+    ui::Guard([&] { f.btGerarReceberClick(); });
+    EXPECT_EQ(tela->LastMessage(), "Valor Inválido.");
+    EXPECT_TRUE(argumentos.isEmpty());
+}
+
+TEST_F(VendasFatura, GerarReceberPelaJanelaPedeTabelaEBancoEAvisaONumero)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO) values ('T1', 'TRINTA DIAS')");
+    Executa("insert into AUGC0901 (CODIGO_BANCO, BCCOMPENSACAO) values ('001', 1)");
+    auto& f = Abre();
+    f.IncluirNaSelecao("00101");
+    f.IncluirNaSelecao("00102");
+    EscolhasNaPesquisa escolhas({{"Codigo", "T1"}, {"codigo_banco", "001"}});
+    f.btGerarReceberClick();
+    EXPECT_EQ(escolhas.escolhidas, 2);
+    EXPECT_EQ(argumentos.value(1).toString(), "T1");
+    EXPECT_EQ(argumentos.value(5).toString(), "001");
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!\rDocumento gerado: " + argumentos.value(2).toString());
+    EXPECT_EQ(Marca("00101"), "S/" + argumentos.value(2).toString() + "/01");
+    f.btPesquisarClick();
+    EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
+}
+
+struct CasoNumero {
+    const char* nome;
+    QStringList numeros;
+    const char* esperado;
+};
+class ProximoTitulo : public BancoJanelas, public ::testing::WithParamInterface<CasoNumero> {};
+
+TEST_P(ProximoTitulo, MaiorNumeroSoDeDigitosMaisUm)
+{
+    for (const QString& n : GetParam().numeros)
+        Executa("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, VALOR_DOCUMENTO) "
+                "values ('00009', '" + n + "', 1, '01', 1)");
+    EXPECT_EQ(ProximoNumeroTitulo(), GetParam().esperado);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, ProximoTitulo, ::testing::Values(
+    CasoNumero{"ignora_S_e_texto", {"000009", "000010", "S00099", "ABC"}, "000011"},
+    CasoNumero{"numerico_nao_textual", {"99999", "100000"}, "100001"},
+    CasoNumero{"nenhum", {}, "000001"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace
