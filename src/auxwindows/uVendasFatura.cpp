@@ -1,5 +1,6 @@
 #include "auxwindows/uVendasFatura.h"
 #include "ui_uVendasFatura.h"
+#include "core/uSQL.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
