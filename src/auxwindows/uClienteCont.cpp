@@ -83,12 +83,16 @@ void EmEdicaoContato()
 
 struct TfmClienteContato::Observador final : db::DataSetObserver {
     TfmClienteContato* janela = nullptr;
-    void DataChanged(db::DataSet&, db::DataEvent evento, db::Field*) override
+    void DataChanged(db::DataSet& ds, db::DataEvent evento, db::Field*) override
     {
+        // a closing dataset (also the data module going away) changes nothing here
+        if (!ds.Active())
+            return;
         if (evento == db::DataEvent::DataSetScroll || evento == db::DataEvent::ActiveChange ||
             evento == db::DataEvent::DataSetChange || evento == db::DataEvent::RecordChange)
             ui::Guard([this] { janela->ContatoMudou(); });
     }
+    void DataSetDestroyed(db::DataSet&) override { janela->SemContato(); }
 };
 
 QString DestinoEmailContato(const QString& parceiro, bool fornecedor)
@@ -169,11 +173,9 @@ TfmClienteContato::TfmClienteContato(QWidget* parent)
     ContatoMudou();
 }
 
-TfmClienteContato::~TfmClienteContato()
-{
-    if (dmParceiros)
-        Contato().RemoveObserver(observador_.get());
-}
+TfmClienteContato::~TfmClienteContato() = default;
+
+void TfmClienteContato::SemContato() { semContato_ = true; }
 
 void TfmClienteContato::DefineModo(int modo)
 {
@@ -208,6 +210,8 @@ void TfmClienteContato::changeEvent(QEvent* event)
 
 void TfmClienteContato::Desativa()
 {
+    if (semContato_)
+        return;
     // leaving the window keeps what was typed
     if (Contato().Active() && Contato().State() != db::DataSetState::dsBrowse)
         dmGlobal->SalvarAlteracoes(Contato());
@@ -215,9 +219,11 @@ void TfmClienteContato::Desativa()
 
 void TfmClienteContato::FormClose(ui::CloseAction& action)
 {
-    Contato().RemoveObserver(observador_.get());
-    Contato().Close();
-    Contato().Tag = 0;
+    if (!semContato_) {
+        Contato().RemoveObserver(observador_.get());
+        Contato().Close();
+        Contato().Tag = 0;
+    }
     dmGlobal->SalvarConfiguracaoJanela(this);
     action = ui::CloseAction::caFree;
 }
@@ -231,6 +237,8 @@ void TfmClienteContato::AbreGrade(const QString& parceiro)
 
 void TfmClienteContato::ContatoMudou()
 {
+    if (semContato_)
+        return;
     const QString parceiro = Contato().Active() ? Contato().FieldByName("COD_CLI").AsString().trimmed() : QString();
     if (parceiro != ultimoParceiro_) {
         ultimoParceiro_ = parceiro;

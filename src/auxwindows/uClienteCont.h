@@ -42,6 +42,7 @@ public:
     void EnviaEmail();
     void ContatoMudou();
     void Desativa();
+    void SemContato();   // the contact dataset went away with its data module
 
 protected:
     void FormShow() override;
@@ -56,5 +57,6 @@ private:
     std::unique_ptr<Ui::TfmClienteContato> ui_;
     QString ultimoParceiro_;
     int modo_ = 0;
+    bool semContato_ = false;
 };
 extern TfmClienteContato* fmClienteContato;
