@@ -59,7 +59,7 @@ TfmCadBanners::TfmCadBanners(QWidget* parent)
             g.AddColumn(c.campo, QString::fromUtf8(c.titulo)).Width = c.largura;
     }
     g.ReadOnly = true;
-    ui_->dblcGrupo->SetListSource(&dmProdutos()->quGrupo, "CODIGO", "DESCRICAO;CODIGO");
+    ui_->dblcGrupo->SetListSource(&dmProdutos()->quGrupo, "CODIGO", "Descricao;Codigo");
     BindFields({&Banner()});
     ui::OnClick(ui_->bbNovo, this, [this] { bbNovoClick(); });
     ui::OnClick(ui_->bbSalvar, this, [this] { bbSalvarClick(); });
