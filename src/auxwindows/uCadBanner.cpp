@@ -10,7 +10,6 @@
 #include "platform/ui/Interaction.h"
 #include "products/dmProdutos.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 
 TfmCadBanners* fmCadBanners = nullptr;
 
@@ -18,7 +17,6 @@ namespace {
 
 const bool registradaBanner = [] {
     RegistrarJanelaModulo("TfmCadBanners", fmCadBanners);
-    RegistrarJanelaTeste("TfmCadBanners", fmCadBanners);
     return true;
 }();
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Events.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaTransporte.h"
-#include "shared/uTesteAutomatizado.h"
 
 TfmCadIntervaloCep* fmCadIntervaloCep = nullptr;
 
@@ -17,7 +16,6 @@ namespace {
 
 const bool registradaIntervaloCep = [] {
     RegistrarJanelaModulo("TfmCadIntervaloCep", fmCadIntervaloCep);
-    RegistrarJanelaTeste("TfmCadIntervaloCep", fmCadIntervaloCep);
     return true;
 }();
 

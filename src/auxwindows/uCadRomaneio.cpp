@@ -12,7 +12,6 @@
 #include "platform/ui/Events.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QMenu>
 
 TfmCadRomaneio* fmCadRomaneio = nullptr;
@@ -21,7 +20,6 @@ namespace {
 
 const bool registradaCadRomaneio = [] {
     RegistrarJanelaModulo("TfmCadRomaneio", fmCadRomaneio);
-    RegistrarJanelaTeste("TfmCadRomaneio", fmCadRomaneio);
     return true;
 }();
 

@@ -11,7 +11,6 @@
 #include "search/uGradeLayout.h"
 #include "shared/uMensagens.h"
 #include "shared/uProgresso.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QComboBox>
 
 TfmCadValorServicos* fmCadValorServicos = nullptr;
@@ -20,7 +19,6 @@ namespace {
 
 const bool registradaValorServicos = [] {
     RegistrarJanelaModulo("TfmCadValorServicos", fmCadValorServicos);
-    RegistrarJanelaTeste("TfmCadValorServicos", fmCadValorServicos);
     return true;
 }();
 

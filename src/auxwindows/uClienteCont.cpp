@@ -16,7 +16,6 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPopupPesquisa.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,7 +45,6 @@ JanelaModulo JanelaContato(int modo)
 const bool registradaClienteContato = [] {
     RegistrarJanelaModulo("TfmClienteContato", JanelaContato(0));
     RegistrarJanelaModulo("TfmClienteContatoFornecedor", JanelaContato(1));
-    RegistrarJanelaTeste("TfmClienteContato", fmClienteContato);
     return true;
 }();
 

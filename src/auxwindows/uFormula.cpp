@@ -6,7 +6,6 @@
 #include "core/uSessao.h"
 #include "platform/ui/Events.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QListWidget>
 
 TfmFormula* fmFormula = nullptr;
@@ -15,7 +14,6 @@ namespace {
 
 const bool registradaFormula = [] {
     RegistrarJanelaModulo("TfmFormula", fmFormula);
-    RegistrarJanelaTeste("TfmFormula", fmFormula);
     return true;
 }();
 

@@ -12,7 +12,6 @@
 #include "platform/ui/Events.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,7 +24,6 @@ namespace {
 
 const bool registradaNotasRomaneio = [] {
     RegistrarJanelaModulo("TfmNotasRomaneio", fmNotasRomaneio);
-    RegistrarJanelaTeste("TfmNotasRomaneio", fmNotasRomaneio);
     return true;
 }();
 

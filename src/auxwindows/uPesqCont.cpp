@@ -10,7 +10,6 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/MessageHook.h"
 #include "platform/ui/StatusPanels.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +24,6 @@ namespace {
 
 const bool registradaPesquisaContato = [] {
     RegistrarJanelaModulo("TfmPesquisaContato", fmPesquisaContato);
-    RegistrarJanelaTeste("TfmPesquisaContato", fmPesquisaContato);
     AcrescentarEntradaOut({"SelecionaContato", {"numero:inteiro", "parceiro:texto"}, [](QVariantList& a) -> QVariant {
                                int numero = a.value(0).toInt();
                                QString parceiro = a.value(1).toString();

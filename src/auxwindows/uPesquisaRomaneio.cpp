@@ -9,7 +9,6 @@
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -19,7 +18,6 @@ namespace {
 
 const bool registradaPesquisaRomaneio = [] {
     RegistrarJanelaModulo("TfmPesquisaRomaneio", fmPesquisaRomaneio);
-    RegistrarJanelaTeste("TfmPesquisaRomaneio", fmPesquisaRomaneio);
     return true;
 }();
 

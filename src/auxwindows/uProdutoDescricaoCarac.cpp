@@ -12,7 +12,6 @@
 #include "platform/ui/Events.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uGlobal.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QLineEdit>
 
 TfmProdutoDescricoes* fmProdutoDescricoes = nullptr;
@@ -21,7 +20,6 @@ namespace {
 
 const bool registradaDescricoes = [] {
     RegistrarJanelaModulo("TfmProdutoDescricoes", fmProdutoDescricoes);
-    RegistrarJanelaTeste("TfmProdutoDescricoes", fmProdutoDescricoes);
     return true;
 }();
 

@@ -8,7 +8,6 @@
 #include "partners/dmParceiros.h"
 #include "platform/ui/Events.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QHash>
 #include <QTreeWidget>
 
@@ -18,7 +17,6 @@ namespace {
 
 const bool registradaCategorias = [] {
     RegistrarJanelaModulo("TFmProdutosCategorias", FmProdutosCategorias);
-    RegistrarJanelaTeste("TFmProdutosCategorias", FmProdutosCategorias);
     return true;
 }();
 

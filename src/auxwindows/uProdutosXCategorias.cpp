@@ -9,7 +9,6 @@
 #include "core/uSessao.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QTreeWidget>
 
 TFmProdutosXCategorias* FmProdutosXCategorias = nullptr;
@@ -18,7 +17,6 @@ namespace {
 
 const bool registradaXCategorias = [] {
     RegistrarJanelaModulo("TFmProdutosXCategorias", FmProdutosXCategorias);
-    RegistrarJanelaTeste("TFmProdutosXCategorias", FmProdutosXCategorias);
     return true;
 }();
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Events.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QDate>
 #include <QLineEdit>
 
@@ -19,7 +18,6 @@ namespace {
 
 const bool registradaRelatorioRomaneio = [] {
     RegistrarJanelaModulo("TfmRelatorioRomaneio", fmRelatorioRomaneio);
-    RegistrarJanelaTeste("TfmRelatorioRomaneio", fmRelatorioRomaneio);
     return true;
 }();
 

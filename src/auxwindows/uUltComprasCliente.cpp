@@ -9,7 +9,6 @@
 #include "platform/ui/Events.h"
 #include "sales/dmVendas.h"
 #include "search/uGradeLayout.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QLabel>
 #include <QLocale>
 #include <algorithm>
@@ -20,7 +19,6 @@ namespace {
 
 const bool registradaUltCompras = [] {
     RegistrarJanelaModulo("TfmUltComprasCliente", fmUltComprasCliente);
-    RegistrarJanelaTeste("TfmUltComprasCliente", fmUltComprasCliente);
     AcrescentarEntradaOut({"UltimasCompras", {"pedido:texto", "cliente:texto"}, [](QVariantList& a) -> QVariant {
                                UltimasCompras(a.value(0).toString(), a.value(1).toString());
                                return {};

@@ -15,7 +15,6 @@
 #include "sales/uVendas.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
@@ -32,7 +31,6 @@ namespace {
 
 const bool registradaVendasImagem = [] {
     RegistrarJanelaModulo("TfmVendasImagem", fmVendasImagem);
-    RegistrarJanelaTeste("TfmVendasImagem", fmVendasImagem);
     return true;
 }();
 

@@ -16,7 +16,6 @@
 #include "search/uGradeLayout.h"
 #include "search/uPopupPesquisa.h"
 #include "shared/uGlobal.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,7 +28,6 @@ namespace {
 
 const bool registradaAjusteRomaneio = [] {
     RegistrarJanelaModulo("TfmVendasRomaneioAjuste", fmVendasRomaneioAjuste);
-    RegistrarJanelaTeste("TfmVendasRomaneioAjuste", fmVendasRomaneioAjuste);
     return true;
 }();
 

@@ -6,7 +6,6 @@
 #include "core/uSessao.h"
 #include "partners/dmParceiros.h"
 #include "platform/ui/Events.h"
-#include "shared/uTesteAutomatizado.h"
 #include <QLineEdit>
 
 TfmVinculoEmail* fmVinculoEmail = nullptr;
@@ -15,7 +14,6 @@ namespace {
 
 const bool registradaVinculoEmail = [] {
     RegistrarJanelaModulo("TfmVinculoEmail", fmVinculoEmail);
-    RegistrarJanelaTeste("TfmVinculoEmail", fmVinculoEmail);
     AcrescentarEntradaOut({"VincularEmail", {"vinculo:texto", "categoria:texto", "setor:texto"},
                            [](QVariantList& a) -> QVariant {
                                return VincularEmail(a.value(0).toString(), a.value(1).toString(), a.value(2).toString());
