@@ -93,7 +93,8 @@ void RegistrarDesprotecaoCredencial(DesprotegerFn fn);
 // The picture window of InserirImagem (the picture unit registers it): shows the dataset's picture column,
 // or the file its FTCAMINHO names when emArquivo, modally under the caption.
 using JanelaFotoFn = std::function<void(db::DataSet& ds, const QString& campo, bool emArquivo, const QString& titulo)>;
-void RegistrarJanelaFoto(JanelaFotoFn fn);
+// Answers the window registered before, so a caller that stands in for it can put it back.
+JanelaFotoFn RegistrarJanelaFoto(JanelaFotoFn fn);
 
 // ---------------------------------------------------------------- the data module
 class TdmGlobal : public QObject {

@@ -16,9 +16,9 @@ JanelaFotoFn& JanelaFotoRegistrada()
 
 } // namespace
 
-void RegistrarJanelaFoto(JanelaFotoFn fn)
+JanelaFotoFn RegistrarJanelaFoto(JanelaFotoFn fn)
 {
-    JanelaFotoRegistrada() = std::move(fn);
+    return std::exchange(JanelaFotoRegistrada(), std::move(fn));
 }
 
 void TdmGlobal::InserirImagem(const QString& campo, const QString& chave, const QString& tipo, int sequencia,

@@ -99,7 +99,6 @@ public:
     void miPrincTransPesqConhecClick();
     void miPrincFaturamentoPedidoClick();
     void miPrincFaturamentoSituacaoNFeClick();
-    void miPrincFornecedoresContatoClick();
     void miPrincForOrcamentosPendentesClick();
     void miPrincFornecedorCotacaoClick();
     void miPrincCPagFixoClick();

@@ -287,11 +287,6 @@ void TfmPrincipal::miPrincFaturamentoSituacaoNFeClick()
 
 // ---------------------------------------------------------------- Clientes, Fornecedores
 
-void TfmPrincipal::miPrincFornecedoresContatoClick()
-{
-    pacotes::SelecionaCadastroContatoFornecedores("00000");
-}
-
 void TfmPrincipal::miPrincForOrcamentosPendentesClick()
 {
     if (Param("PVITEMCOTADO") == "V")
