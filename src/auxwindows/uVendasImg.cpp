@@ -15,6 +15,7 @@
 #include "sales/uVendas.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
+#include "shared/uGlobal.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QIcon>
@@ -79,13 +80,10 @@ const RegistroInstrucoes instrucoesNomesVendasImagem{"TfmVendasImagem.Nomes", []
     return r;
 }};
 
-// A stored picture path as a local file: "\" read as "/" (the shared mapping of stored Windows paths takes
-// over once it is in the module).
+// A stored picture path as this station reaches it (a Windows station stored it).
 QString CaminhoFotoGrupo(const QString& armazenado)
 {
-    QString caminho = armazenado.trimmed();
-    caminho.replace('\\', '/');
-    return caminho;
+    return CaminhoLocalDoBanco(armazenado.trimmed());
 }
 
 } // namespace
