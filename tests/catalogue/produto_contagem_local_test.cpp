@@ -278,4 +278,164 @@ TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
     errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
+// The window's count of E9 typed and finished, for the cases that go on from there.
+class ContagemFinalizadaNaJanela : public ContagemJanela {
+protected:
+    TFmProdutoContagemLocal& Finalizada()
+    {
+        TFmProdutoContagemLocal& f = AbreJanela();
+        f.bbNovoClick();
+        ContaProduto("P1", 10);
+        ContaProduto("P2", 2);
+        ContaProduto("P3", 4);
+        tela->AnswerQuestion("Sim", "finalizar essa contagem");
+        f.miFinalizarContagemClick();
+        return f;
+    }
+};
+
+TEST_F(ContagemFinalizadaNaJanela, RecontagemDasDiferencasERegrasDoMenu)
+{
+    TFmProdutoContagemLocal& f = Finalizada();
+    f.NovaContagem(true);
+    ASSERT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTNUMERO").AsInteger(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTSTATUS").AsString(), "A");
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(coalesce(CONTAGEM, 0) as integer) from ACEM16CTIT where "
+                     "CTDTCODIGO = " + DT().FieldByName("CTDTCODIGO").AsString() + " order by PRCODIGO"),
+              QStringList({"P1:0", "P2:0"}));
+    EXPECT_THROW(ContaProduto("P3", 1), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Você só pode incluir itens na primeira contagem");
+    IT().Cancel();
+    DT().First();
+    f.AtualizaMenuDetalhes();
+    EXPECT_TRUE(f.Acao("miNovaContagemTodos").isVisible());
+    EXPECT_FALSE(f.Acao("MiGerarAcerto").isVisible()) << "only on the last detail";
+    f.NovaContagem(false);
+    EXPECT_EQ(DT().RecordCount(), 3);
+    DT().Last();
+    f.NovaContagem(true);
+    EXPECT_EQ(tela->LastMessage(), "Contagem Aberta");
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    DT().First();
+    f.AtualizaMenuDetalhes();
+    EXPECT_FALSE(f.Acao("miNovaContagemDiferenca").isVisible());
+}
+
+TEST_F(ContagemFinalizadaNaJanela, RecontagemSemDiferencasVemVazia)
+{
+    AbreJanela();
+    ContagemFinalizada({{"P1", 0}, {"P2", 0}});
+    FmProdutoContagemLocal->NovaContagem(true);
+    EXPECT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(IT().RecordCount(), 0);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, RecusarAFinalizacaoDeixaSairEFechar)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    tela->AnswerQuestion("Não");
+    f.miFinalizarContagemClick();
+    EXPECT_TRUE(f.Botao("bbSair").isEnabled());
+    EXPECT_FALSE(f.Ocupada());
+    EXPECT_EQ(Valor("select CTDTSTATUS from ACEM16CTDT").toString(), "A");
+    f.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FmProdutoContagemLocal, nullptr);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, OsComandosFicamDesligadosDuranteAFinalizacao)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    ContaProduto("P2", 1);
+    QStringList vistos;
+    int chamadas = 0;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        ++chamadas;
+        for (const char* b : {"bbExcluir", "bbNovo", "bbSair"})
+            if (f.Botao(b).isEnabled())
+                vistos << b;
+        for (const char* a : {"miFinalizarContagem", "miNovaContagemTodos", "MiGerarAcerto", "miExcluirTodosItens"})
+            if (f.Acao(a).isEnabled())
+                vistos << a;
+        EXPECT_TRUE(f.Ocupada());
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_EQ(chamadas, 2);
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(", ").toStdString();
+    EXPECT_TRUE(f.Botao("bbSair").isEnabled());
+    EXPECT_TRUE(f.Acao("miExcluirTodosItens").isEnabled());
+    EXPECT_FALSE(f.Ocupada());
+}
+
+TEST_F(ContagemJanela, MemoriaDasOperacoes)
+{
+    {
+        TFmProdutoContagemLocal& f = AbreJanela();
+        EXPECT_FALSE(f.OpEntrada().KeyValue().isValid() && !f.OpEntrada().KeyValue().isNull());
+        EXPECT_EQ(tela->Messages().size(), 0);
+        f.OpEntrada().SetKeyValue(101);
+        f.OpSaida().SetKeyValue(501);
+        f.Close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QFile arquivo(Pasta() + "fmProdutoContagemLocal.ini");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts), QStringList({"101", "501"}));
+    arquivo.close();
+    TFmProdutoContagemLocal& f = AbreJanela();
+    EXPECT_EQ(f.OpEntrada().KeyValue().toString(), "101");
+    EXPECT_EQ(f.OpSaida().KeyValue().toString(), "501");
+}
+
+TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
+{
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001' where CODIGO = 'P1'");
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    TFmContagemBarras b;
+    b.Show();
+    b.Quantidade().SetValue(1);
+    for (int i = 0; i < 3; ++i) {
+        b.Codigo().setText("789001");
+        b.EdCodigoExit();
+    }
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 3);
+    b.Somar().setChecked(false);
+    for (double q : {2.0, 5.0}) {
+        b.Quantidade().SetValue(q);
+        b.Codigo().setText("789001");
+        b.BtOkClick();
+    }
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 5);
+    b.Fixa().setChecked(false);
+    b.Quantidade().SetValue(4);
+    b.Codigo().setText("789001");
+    b.BtOkClick();
+    EXPECT_EQ(b.Quantidade().AsFloat(), 0);
+    b.Codigo().setText("NADA");
+    b.BtOkClick();
+    EXPECT_EQ(tela->LastMessage(), "Produto não encontrado.");
+    EXPECT_TRUE(b.Codigo().text().isEmpty());
+    b.LbCampoClick();
+    EXPECT_EQ(b.Campo().text(), "Código Produto:");
+    b.LbCampoClick();
+    EXPECT_EQ(b.Campo().text(), "Código de Barras:");
+    b.Close();
+    Executa("update ACEM16CTDT set CTDTSTATUS = 'F'");
+    O().CarregarContagem(1);
+    f.AbrirContagemAutomatica1Click();
+    EXPECT_EQ(tela->LastMessage(), "Contagem finalizada");
+    EXPECT_EQ(FmContagemBarras, nullptr);
+}
+
 } // namespace
