@@ -258,6 +258,22 @@ QString RegistroItemNS(const db::DataSet& ds)
     return "Movimento";
 }
 
+QString SQLPesquisaNS(const CriteriosNS& c)
+{
+    QString sql = nmBase;
+    for (const nmCondicao& k : nmCondicoes())
+        if (k.aplica(c))
+            sql += k.texto(c) + "\n";
+    return sql + nmOrdem;
+}
+
+void LigaPesquisaNS(db::Query& q, const CriteriosNS& c)
+{
+    for (const nmCondicao& k : nmCondicoes())
+        if (k.aplica(c))
+            k.liga(q, c);
+}
+
 int CarregaPesquisaNS(db::Query& q, const CriteriosNS& c)
 {
     TraceScope t("[TfmNumeroSerieMvto.CarregaPesquisa]");
@@ -265,17 +281,11 @@ int CarregaPesquisaNS(db::Query& q, const CriteriosNS& c)
         MostraAviso("Informe a data da locação.");
         return -1;
     }
-    QString sql = nmBase;
-    for (const nmCondicao& k : nmCondicoes())
-        if (k.aplica(c))
-            sql += k.texto(c) + "\n";
-    sql += nmOrdem;
+    const QString sql = SQLPesquisaNS(c);
     try {
         q.Close();
         q.SetSQLText(sql);
-        for (const nmCondicao& k : nmCondicoes())
-            if (k.aplica(c))
-                k.liga(q, c);
+        LigaPesquisaNS(q, c);
         q.Open();
         q.FetchAll();
     } catch (const db::EAbort&) {
@@ -481,12 +491,17 @@ void TfmNumeroSerieMvto::Reserva(bool liberar)
                                      : "Confirma a Reserva Número Série: \"" + numero + "\".";
     if (MostraPergunta(pergunta, {"Sim", "Não"}) != "Sim")
         return;
-    const QString rotulo = liberar ? "Motivo da Liberação da Reserva" : "Motivo da Reserva";
-    const QString motivo = ui::interaction().PromptText("Entrada de Dados", rotulo).value_or(QString());
+    const QString motivo =
+        ui::interaction()
+            .PromptText("Entrada de Dados", liberar ? "Motivo da Liberação da Reserva" : "Motivo da Reserva")
+            .value_or(QString());
     if (motivo.trimmed().isEmpty())
-        MostraAviso("Aviso: operação abortada.\r" + rotulo + " não informado!", true);
+        MostraAviso(liberar ? "Aviso: operação abortada.\rMotivo da Liberação da Reserva não informado!"
+                            : "Aviso: operação abortada.\rMotivo da Reserva não informado!",
+                    true);
     dmGlobal->GravaLog(IbUserName, liberar ? "Liberação da Reserva NS Nº" + numero : "Reserva NS Nº: " + numero,
-                       rotulo + ": " + motivo, "AUGC50NS", QDate::currentDate(), QTime::currentTime());
+                       (liberar ? "Motivo da Liberação da Reserva: " : "Motivo da Reserva: ") + motivo, "AUGC50NS",
+                       QDate::currentDate(), QTime::currentTime());
     const QString condicao = nmCondicaoUnidade(q);
     dmGlobal->UpdateCampoCommit("AUGC50NS", "NSSTATUS", StrToSQL(liberar ? "D" : "R"), condicao);
     dmGlobal->UpdateCampoCommit("AUGC50NS", "NSUSUARIO", StrToSQL(liberar ? QString() : IbUserName), condicao);
@@ -552,9 +567,9 @@ void TfmNumeroSerieMvto::AlterarLocal2Click()
         }
         nmAvisoComposicao(local);
         if (!fiscal.VerificaPermissaoTrocaLocal(destino, produto, numero))
-            MostraAviso("Aviso: operação abortada.\rTroca de Local não permitida!\r* Verifique se Usuário possui permissão "
-                        "e/ou se o Local anterior permite a troca.",
-                        true);
+            MostraAviso(
+                "Aviso: operação abortada.\rTroca de Local não permitida!\r* Verifique se Usuário possui permissão e/ou se o Local anterior permite a troca.",
+                true);
         if (justificativa.isEmpty()) {
             const QString j = ui::interaction().PromptText("Entrada de Dados", "Informe justificativa troca Local.").value_or(QString());
             if (j.trimmed().size() < 10)

@@ -23,6 +23,9 @@ struct CriteriosNS {
     int movimento = 0;     // "Todos" … "Último Mvto."
 };
 
+// The search's statement and its values, as the search runs them.
+QString SQLPesquisaNS(const CriteriosNS& c);
+void LigaPesquisaNS(db::Query& q, const CriteriosNS& c);
 // The search into the query (every value bound); the row count. "Informe a data da locação." for a dated
 // rental choice without a date (the query stays closed, -1).
 int CarregaPesquisaNS(db::Query& q, const CriteriosNS& c);

@@ -51,14 +51,14 @@ QString Seis(int n) { return QString::number(n).rightJustified(6, '0'); }
 
 QString Mensagem(const QString& entrada, const QString& saida, int acerto)
 {
-    const QString inicio = "Acerto de estoque efetuado com sucesso.\r";
     const QString fim = "\rAcerto Nº " + Seis(acerto);
     if (!entrada.isEmpty() && !saida.isEmpty())
-        return inicio + "Documento de Entrada Nº " + Seis(entrada) + "  Documento de Saída Nº " + Seis(saida) + fim;
+        return "Acerto de estoque efetuado com sucesso.\rDocumento de Entrada Nº " + Seis(entrada) +
+               "  Documento de Saída Nº " + Seis(saida) + fim;
     if (!entrada.isEmpty())
-        return inicio + "Documento de Entrada Nº " + Seis(entrada) + fim;
+        return "Acerto de estoque efetuado com sucesso.\rDocumento de Entrada Nº " + Seis(entrada) + fim;
     if (!saida.isEmpty())
-        return inicio + "Documento de Saída Nº " + Seis(saida) + fim;
+        return "Acerto de estoque efetuado com sucesso.\rDocumento de Saída Nº " + Seis(saida) + fim;
     return {};
 }
 
@@ -98,9 +98,9 @@ ResultadoAcerto AcertarContagem(const AcertoContagem& a)
         MostraAviso("Esta contagem não possui itens para acerto.\rAcerto de estoque não realizado.");
         return r;
     }
-    if (MostraPergunta("Tem certeza de que deseja acertar o estoque? \rCom isso será dada entrada e/ou saída das "
-                       "diferenças informadas nos produtos.",
-                       {"Sim", "Não"}) != "Sim")
+    const char* const pergunta =
+        "Tem certeza de que deseja acertar o estoque? \rCom isso será dada entrada e/ou saída das diferenças informadas nos produtos.";
+    if (MostraPergunta(QString::fromUtf8(pergunta), {"Sim", "Não"}) != "Sim")
         return r;
 
     struct Item {

@@ -223,9 +223,9 @@ TFmProdutoContagemLocal::TFmProdutoContagemLocal(QWidget* parent)
     quOpEntrada->SetSQLText(clOperacoesEntrada);
     quOpSaida->SetSQLText(clOperacoesSaida);
     ui::StatusPanels& st = *ui_->stbContagem;
-    st.AddPanel(150, "F10 - Contagem via leitura");
-    st.AddPanel(150, "F11 - Inserção Por Grupo");
-    st.AddPanel(150, "F12 - Inserção Por Fornecedor");
+    st.AddPanel(180, "F10 - Contagem via leitura");
+    st.AddPanel(180, "F11 - Inserção Por Grupo");
+    st.AddPanel(200, "F12 - Inserção Por Fornecedor");
     addAction(ui_->AbrirContagemAutomatica1);
     ui_->dbgdItens->addAction(ui_->miExcluirTodosItens);
     ui_->miExcluirTodosItens->setShortcutContext(Qt::WidgetWithChildrenShortcut);
