@@ -1,6 +1,7 @@
 #pragma once
 // The totals of a count detail compared with the book stock, in quantity, at average cost and at sale price,
 // written as texts into one row of the summary table that the count prints read.
+#include <QList>
 #include <QString>
 
 namespace db { class MemTable; }
@@ -11,3 +12,7 @@ void CriaTabelaTotaisContagem(db::MemTable& tabela);
 bool CalcularContagemBalanco(int contagem, int detalhe, db::MemTable& tabela);
 // The field names of the summary table, in order.
 const QStringList& CamposTotaisContagem();
+// The twin over the found details of the details window: PRODCONT the rows processed, ITENSCOMDIF the distinct
+// products with a difference over them; the table (VENDADIFERENCA, RESERVADO, CTPOSIONAMENTO) emptied first.
+bool CalcularDetalhesContagem(const QList<int>& detalhes, db::MemTable& tabela);
+const QStringList& CamposTotaisDetalhes();

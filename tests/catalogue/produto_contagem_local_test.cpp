@@ -438,4 +438,60 @@ TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
     EXPECT_EQ(FmContagemBarras, nullptr);
 }
 
+TEST_F(ContagemJanela, TotaisDosDetalhesEncontrados)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    for (int d : {7, 9})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '2025-03-10 10:00:00', %2, 'F')").arg(d).arg(d == 7 ? 1 : 2));
+    const char* itens[][5] = {{"1", "7", "P1", "10", "8"}, {"2", "7", "P2", "2", "5"}, {"3", "7", "P3", "4", "4"},
+                              {"4", "9", "P1", "10", "8"}};
+    for (const auto& i : itens)
+        Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) "
+                        "values (%1, %2, '%3', %4, %5, %4 - %5)").arg(i[0], i[1], i[2], i[3], i[4]));
+    db::MemTable totais("jvmdTotalizador");
+    ASSERT_TRUE(CalcularDetalhesContagem({7, 9}, totais));
+    const std::pair<const char*, const char*> esperados[] = {
+        {"PRODCONT", "4"}, {"ITENSCOMDIF", "2"}, {"ACURACIDADE", "50,00"}, {"CONTAGEMTOTAL", "26,00"},
+        {"ESTOQUETOTAL", "25,00"}, {"PRODDIF", "1,00"}, {"PRODVAR", "4,00"}, {"DIFERENCACUSTOMEDIO", "5,00"},
+        {"VARCUSTOMEDIO", "9,43"}, {"VENDADIFERENCA", "11,00"}, {"VENDAVAR", "8,15"}};
+    for (const auto& [campo, valor] : esperados)
+        EXPECT_EQ(totais.FieldByName(campo).AsString(), valor) << campo;
+    ASSERT_TRUE(CalcularDetalhesContagem({9}, totais));
+    EXPECT_EQ(totais.RecordCount(), 1) << "emptied before its row";
+    EXPECT_EQ(totais.FieldByName("PRODCONT").AsString(), "1");
+}
+
+TEST_F(ContagemJanela, TotaisEmpresa4EDivisoesPorZero)
+{
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 3 where CODIGO = 'P1'");
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2014-12-31', 'A')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(1, 1, '2014-12-31 23:59:59', 1, 'F')");
+    Executa("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) values "
+            "(1, 1, 'P1', 10, 8, 2)");
+    db::MemTable totais("jvmdContIT");
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    EXPECT_EQ(totais.FieldByName("ESTOQUERESERVADO").AsString(), "0,00");
+    EXPECT_EQ(totais.FieldByName("PRODDIF").AsString(), "2,00");
+    Executa("update ACEM16CTDT set CTDTDATA = '2015-01-01 00:00:00'");
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    EXPECT_EQ(totais.FieldByName("ESTOQUERESERVADO").AsString(), "3,00");
+    EXPECT_EQ(totais.FieldByName("PRODDIF").AsString(), "5,00");
+    EXPECT_EQ(totais.FieldByName("DIFERENCACUSTOMEDIO").AsString(), "10,00");
+    Empresa("UGESPECIFICOEMPRESA = 0");
+    Executa("update ACEM16CTIT set CONTAGEM = 4, ESTOQUEATUAL = 0, DIFERENCA = 4");
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    for (const auto& [campo, valor] : {std::pair{"PRODDIF", "4,00"}, std::pair{"DIFERENCACUSTOMEDIO", "8,00"},
+                                       std::pair{"DIFERENCAVENDA", "20,00"}, std::pair{"PRODVAR", "0,00"},
+                                       std::pair{"VARCUSTOMEDIO", "0,00"}, std::pair{"VENDAVAR", "0,00"}})
+        EXPECT_EQ(totais.FieldByName(campo).AsString(), valor) << campo;
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 99, totais));
+    EXPECT_EQ(totais.FieldByName("ACURACIDADE").AsString(), "0,00") << "no item counted";
+}
+
 } // namespace
