@@ -6,6 +6,7 @@
 #include "catalogue/uContagemBarras.h"
 #include "catalogue/uProdutoContagemAcerto.h"
 #include "catalogue/uProdutoContagemLocal.h"
+#include "catalogue/uProdutoContagemLocalImp.h"
 #include "catalogue/uProdutoContagemTotais.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
@@ -492,6 +493,38 @@ TEST_F(ContagemJanela, TotaisEmpresa4EDivisoesPorZero)
     totais.EmptyTable();
     ASSERT_TRUE(CalcularContagemBalanco(1, 99, totais));
     EXPECT_EQ(totais.FieldByName("ACURACIDADE").AsString(), "0,00") << "no item counted";
+}
+
+TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    const char* detalhes[][2] = {{"3", "2025-02-13 08:00:00"}, {"5", "2025-03-15 22:00:00"}, {"7", "2025-01-01 10:00:00"},
+                                 {"8", "2025-03-01 10:00:00"}, {"9", "2025-01-02 10:00:00"}};
+    for (const auto& d : detalhes)
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '%2', %1, 'F')").arg(d[0], d[1]));
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    FiltroDetalhesContagem f;
+    f.intervalo = true;
+    f.detalheIni = "5";
+    EXPECT_EQ(PesquisarDetalhesContagem(f, q), QList<int>({5, 7, 8, 9}));
+    EXPECT_EQ(f.detalheFim, "9") << "the highest code";
+    FiltroDetalhesContagem l;
+    l.lista = "'7','9'";
+    EXPECT_EQ(PesquisarDetalhesContagem(l, q), QList<int>({7, 9}));
+    l.lista = "7, 9";
+    EXPECT_EQ(PesquisarDetalhesContagem(l, q), QList<int>({7, 9}));
+    l.lista = "7, x9";
+    EXPECT_TRUE(PesquisarDetalhesContagem(l, q).isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Código de detalhe inválido: x9");
+    FiltroDetalhesContagem d;
+    d.fim = QDate(2025, 3, 15);
+    EXPECT_EQ(PesquisarDetalhesContagem(d, q), QList<int>({3, 5, 8}));
+    EXPECT_EQ(d.inicio, QDate(2025, 2, 13));
+    FiltroDetalhesContagem nada;
+    nada.posicionamento = "NENHUM";
+    EXPECT_TRUE(PesquisarDetalhesContagem(nada, q).isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Não há registros com estes filtros.");
 }
 
 } // namespace
