@@ -875,7 +875,13 @@ QString RetornaProxNSDisponivel(const QString& sProduto);
 QString RetornaRegrasValidacaoNumeroSerie(const QString& sProduto, const QString& sNumero, const QString& sLocal,
                                           const QString& sStatus);
 QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l);
-bool SelecionaNumerosSerie(const QString& sProduto, int iQuantidade, const LinhaNumeroSerie& l, QString& sNumeros);
+// The serial-number picker of the auxiliary package (the module answers it) with its 18 parameters: the count
+// selected (-1 nothing to list, 0 a blank product) and the quoted list into sLista.
+int SelecionaNumerosSerie(const QString& sStatus, const QString& sProduto, const QString& sCondicao,
+                          const QString& sPedido, const QString& sOrdemCompra, const QString& sOrdemProducao,
+                          const QString& sTextoExtra, int iOrdemServico, int iNumeroExtra, QString& sLista,
+                          bool bQualquerStatus, int iRegistrar, const QString& sDocumento, const QString& sCliente,
+                          const QString& sOperacao, const QString& sSerie, const QString& sFilial, bool bAutomatico);
 // The quantity in stock of each lot of a product (:PRODUTO): NSNUMERO, QUANTIDADE.
 QString SQLQuantidadeLoteEstoque();
 // That quantity as an aggregate over a lot's rows (rows of movement "N" left out by the caller).

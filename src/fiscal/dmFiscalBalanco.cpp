@@ -210,8 +210,9 @@ void TdmFiscal::VerificaBalancoInicialProduto(const QString& sProduto)
     if (dm_.ParamEmpresa("PRAPLICACAO") == "C" && TextoM(pr, "PRGERANS") == QStringLiteral("Ú")) {
         quantidade = 1;
         data = QDate::currentDate();
-        QVariantList a{"N", sProduto, QString(), QString(), QString(), QString(), QString(), 1, 0, QString(), false,
-                       0, QString(), QString(), QString(), QString(), QString(), false};
+        // one unit registered, no window
+        QVariantList a{QString(), sProduto, QString(), QString(), QString(), QString(), QString(), 0, 0, QString(), false,
+                       1, QString(), QString(), QString(), QString(), QString(), true};
         siblings::Call("Mor3Out70", "SelecionaNumerosSerie", a);
     }
     bProdutoNovoCorrente = true;

@@ -169,8 +169,10 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
                     const db::Field* f = quMov.Active() ? quMov.FindField(nome) : nullptr;
                     return f ? f->AsString() : QString();
                 };
-                QVariantList args{codigo, int(entradas), campo("DOCUMENTO"), campo("COD_CLI"), campo("OPERACAO_DOC"),
-                                  campo("SERIE_DOC"), campo("LOCAL_DOC")};
+                // as many units as the whole entry total, registered for the current document
+                QVariantList args{QString(), codigo, QString(), QString(), QString(), QString(), QString(), 0, 0,
+                                  QString(), false, int(entradas), campo("DOCUMENTO"), campo("COD_CLI"),
+                                  campo("OPERACAO_DOC"), campo("SERIE_DOC"), campo("LOCAL_DOC"), false};
                 siblings::Call("Mor3Out70", "SelecionaNumerosSerie", args);
             }
             const double saidas = EstNr(ExecutaProcedimentoEstoque(

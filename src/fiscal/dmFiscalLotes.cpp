@@ -94,12 +94,18 @@ QString NSRetornaCondicaoSQL(const LinhaNumeroSerie& l)
         .toString();
 }
 
-bool SelecionaNumerosSerie(const QString& sProduto, int iQuantidade, const LinhaNumeroSerie& l, QString& sNumeros)
+int SelecionaNumerosSerie(const QString& sStatus, const QString& sProduto, const QString& sCondicao,
+                          const QString& sPedido, const QString& sOrdemCompra, const QString& sOrdemProducao,
+                          const QString& sTextoExtra, int iOrdemServico, int iNumeroExtra, QString& sLista,
+                          bool bQualquerStatus, int iRegistrar, const QString& sDocumento, const QString& sCliente,
+                          const QString& sOperacao, const QString& sSerie, const QString& sFilial, bool bAutomatico)
 {
-    QVariantList args{sProduto, iQuantidade, l.documento, l.cliente, l.operacao, l.serie, l.filial, QString()};
+    QVariantList args{sStatus,    sProduto,     sCondicao,     sPedido,     sOrdemCompra, sOrdemProducao,
+                      sTextoExtra, iOrdemServico, iNumeroExtra, sLista,      bQualquerStatus, iRegistrar,
+                      sDocumento, sCliente,     sOperacao,     sSerie,      sFilial,      bAutomatico};
     const QVariant r = siblings::Call("Mor3Out70", "SelecionaNumerosSerie", args);
-    sNumeros = args.value(7).toString();
-    return r.toBool();
+    sLista = args.value(9).toString();
+    return r.toInt();
 }
 
 QString SQLExpressaoQuantidadeLote()

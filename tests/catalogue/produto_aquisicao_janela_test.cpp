@@ -9,6 +9,7 @@
 #include "platform/ui/Edits.h"
 #include "products/uPesquisaProdutos.h"
 #include "reports/uRelatorio.h"
+#include "support/TestDatabase.h"
 #include <QAction>
 #include <QMenu>
 #include <QCheckBox>

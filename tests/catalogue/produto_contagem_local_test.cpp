@@ -1,0 +1,530 @@
+// The count window by location on a real database: opened from its menu item, a count typed, finished and
+// turned into adjustment documents; the adjustment as one unit with a failing item; recounts, the popup,
+// the busy lock, the operations' memory, the bar-code entry and the count totals.
+#include "BancoCatalogo.h"
+#include "auxiliary/uDmOut.h"
+#include "catalogue/uContagemBarras.h"
+#include "catalogue/uProdutoContagemAcerto.h"
+#include "catalogue/uProdutoContagemLocal.h"
+#include "catalogue/uProdutoContagemLocalImp.h"
+#include "catalogue/uProdutoContagemTotais.h"
+#include "core/uEntradasPacotes.h"
+#include "core/uSessao.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Edits.h"
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class ContagemJanela : public BancoCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoCatalogo::SetUp();
+        Empresa("PRCONTAGEM = 'P', LOCALESTOQUE = 'N', UGESPECIFICOEMPRESA = 0, PRSALVARPOSICAO = 'N', "
+                "PRAPLICACAO = 'C', ULT_NF = null");
+        const char* produtos[][5] = {{"P1", "PRODUTO 1", "8", "2", "5"},
+                                     {"P2", "PRODUTO 2", "5", "1", "3"},
+                                     {"P3", "PRODUTO 3", "4", "4", "10"}};
+        for (const auto& p : produtos)
+            Produto(p[0], p[1], "PRATIVO, COM_FAB_S_FS, QTDE_PRODUCAO, UNIDADE_MEDIDA, ESTOQUE, PRCUSTOMEDIO, PCO_VENDA",
+                    QString("'S', '1', 0, 'UN', %1, %2, %3").arg(p[2], p[3], p[4]));
+        // operation codes are numbers here: 101 stands for "E01" and 501 for "S01"
+        Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (101, '0', 'ENTRADA ACERTO') "
+                "matching (COD_OP)");
+        Executa("update or insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (501, '1', 'SAIDA ACERTO') "
+                "matching (COD_OP)");
+        Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, MEACERTO) "
+                "values (900, 'AC', '01', '00000', 101, 6)");
+    }
+    void TearDown() override
+    {
+        if (FmProdutoContagemLocal) {
+            delete FmProdutoContagemLocal;
+            FmProdutoContagemLocal = nullptr;
+        }
+        for (const QString& g : gatilhos)
+            Executa("drop trigger " + g);
+        for (const QString& e : excecoes)
+            Executa("drop exception " + e);
+        BancoCatalogo::TearDown();
+    }
+    TdmOut& O() { return *dmOut; }
+    db::Query& CT() { return O().QuContProd; }
+    db::Query& DT() { return O().QuContProdDT; }
+    db::Query& IT() { return O().QuContProdIT; }
+    TFmProdutoContagemLocal& AbreJanela()
+    {
+        pacotes::ShowJanela("Out", "fmProdutoContagem");
+        EXPECT_NE(FmProdutoContagemLocal, nullptr);
+        return *FmProdutoContagemLocal;
+    }
+    void ContaProduto(const QString& produto, double quantidade)
+    {
+        IT().Append();
+        IT().FieldByName("PRCODIGO").SetAsString(produto);
+        IT().FieldByName("CONTAGEM").SetAsFloat(quantidade);
+        IT().Post();
+    }
+    // A count written by rows: header open, detail finished, items with their differences.
+    void ContagemFinalizada(const QList<std::pair<QString, double>>& itens, int contagem = 1, int detalhe = 1)
+    {
+        Executa(QString("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (%1, '2025-03-10', 'A')")
+                    .arg(contagem));
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) "
+                        "values (%1, %2, '2025-03-10 10:00:00', 1, 'F')")
+                    .arg(detalhe)
+                    .arg(contagem));
+        int n = 100 * detalhe;
+        for (const auto& [produto, diferenca] : itens)
+            Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, "
+                            "DIFERENCA) values (%1, %2, '%3', 0, 0, %4)")
+                        .arg(++n)
+                        .arg(detalhe)
+                        .arg(produto)
+                        .arg(diferenca));
+        O().CarregarContagem(contagem);
+    }
+    // A trigger of the test that refuses rows; dropped at the end of the test.
+    void Recusa(const QString& nome, const QString& tabela, const QString& condicao)
+    {
+        Executa("create exception EX_" + nome + " 'recusado pelo teste'");
+        Executa("create trigger " + nome + " for " + tabela + " before insert as begin if (" + condicao +
+                ") then exception EX_" + nome + "; end");
+        gatilhos << nome;
+        excecoes << "EX_" + nome;
+    }
+    ResultadoAcerto Acerta(int contagem = 1, int detalhe = 1)
+    {
+        return AcertarContagem({contagem, detalhe, "101", "501"});
+    }
+    QString Status() { return Valor("select (select CTDTSTATUS from ACEM16CTDT where CTDTCODIGO = 1) || "
+                                    "(select CTSTATUS from ACEM16CT where CTCODIGO = 1) from RDB$DATABASE").toString(); }
+    double Estoque(const QString& p) { return Valor("select ESTOQUE from ACEC1101 where CODIGO = '" + p + "'").toDouble(); }
+    QStringList gatilhos, excecoes;
+};
+
+TEST_F(ContagemJanela, DoMenuAoAcertoComDocumentosETotais)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    EXPECT_EQ(f.windowTitle(), "Contagem");
+    EXPECT_TRUE(f.isVisible());
+    f.bbNovoClick();
+    EXPECT_EQ(CT().FieldByName("CTSTATUS").AsString(), "A");
+    ASSERT_EQ(DT().RecordCount(), 1);
+    EXPECT_EQ(DT().FieldByName("CTDTNUMERO").AsInteger(), 1);
+    EXPECT_EQ(DT().FieldByName("CTDTSTATUS").AsString(), "A");
+    ContaProduto("P1", 10);
+    ContaProduto("P2", 2);
+    ContaProduto("P3", 4);
+    EXPECT_EQ(Coluna("select cast(ESTOQUEATUAL as integer) || '/' || cast(DIFERENCA as integer) from ACEM16CTIT "
+                     "order by PRCODIGO"),
+              QStringList({"8/2", "5/-3", "4/0"}));
+
+    f.AtualizaMenuDetalhes();
+    EXPECT_TRUE(f.Acao("miFinalizarContagem").isVisible());
+    EXPECT_FALSE(f.Acao("miNovaContagemTodos").isVisible());
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    EXPECT_EQ(Valor("select CTDTSTATUS from ACEM16CTDT").toString(), "F");
+    f.AtualizaMenuDetalhes();
+    EXPECT_FALSE(f.Acao("miFinalizarContagem").isVisible());
+    EXPECT_TRUE(f.Acao("miNovaContagemTodos").isVisible());
+    EXPECT_TRUE(f.Acao("miNovaContagemDiferenca").isVisible());
+    EXPECT_TRUE(f.Acao("MiGerarAcerto").isVisible());
+
+    f.OpEntrada().SetKeyValue(101);
+    f.OpSaida().SetKeyValue(501);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja acertar o estoque?");
+    f.MiGerarAcertoClick();
+    EXPECT_EQ(tela->LastMessage(), "Acerto de estoque efetuado com sucesso.\rDocumento de Entrada Nº 000001  "
+                                   "Documento de Saída Nº 000002\rAcerto Nº 000007");
+    EXPECT_EQ(Coluna("select DOCUMENTO || ENTRADA_SAIDA || COD_CLI || MECREDITO || MEACERTO || OBSERVACAO_NF "
+                     "from ACEM1401 where SERIE_DOC = 'A' order by DOCUMENTO"),
+              QStringList({"1E00000N7Usuário: " + IbUserName, "2S00000N7Usuário: " + IbUserName}));
+    EXPECT_EQ(Coluna("select DOCUMENTO || ':' || CODIGOPRODUTO || ':' || cast(QUNATIDADEPRODUTO as integer) || ':' || "
+                     "SEQUENCIA || ':' || MEACERTO || ':' || OBSERVACAO_PRODUTO from ACEM14IT where SERIE = 'A' "
+                     "order by DOCUMENTO"),
+              QStringList({"1:P1:2:1:7:ACERTO DE ESTOQUE PELA CONTAGEM DE PRODU",
+                           "2:P2:3:1:7:ACERTO DE ESTOQUE PELA CONTAGEM DE PRODU"}));
+    EXPECT_EQ(Estoque("P1"), 10);
+    EXPECT_EQ(Estoque("P2"), 2);
+    EXPECT_EQ(Estoque("P3"), 4);
+    EXPECT_EQ(Status(), "GF");
+    EXPECT_EQ(DT().FieldByName("CTDTSTATUS").DisplayText(), "Gerou Acerto");
+    EXPECT_EQ(CT().FieldByName("CTSTATUS").DisplayText(), "Finalizada");
+    f.AtualizaMenuDetalhes();
+    for (const char* a : {"miFinalizarContagem", "miNovaContagemTodos", "miNovaContagemDiferenca", "MiGerarAcerto"})
+        EXPECT_FALSE(f.Acao(a).isVisible()) << a;
+
+    db::MemTable totais("jvmdContIT");
+    ASSERT_TRUE(CalcularContagemBalanco(1, DT().FieldByName("CTDTCODIGO").AsInteger(), totais));
+    const std::pair<const char*, const char*> esperados[] = {
+        {"CONTAGEMTOTAL", "16,00"}, {"ESTOQUETOTAL", "17,00"}, {"PRODDIF", "-1,00"}, {"PRODVAR", "-5,88"},
+        {"DIVERGENCIA", "-5,88"}, {"PRODBAL", "38,00"}, {"CUSTOMEDIOATUAL", "37,00"}, {"DIFERENCACUSTOMEDIO", "1,00"},
+        {"VARCUSTOMEDIO", "2,70"}, {"PRODVENDA", "96,00"}, {"VENDAESTOQUE", "95,00"}, {"DIFERENCAVENDA", "1,00"},
+        {"VENDAVAR", "1,05"}, {"ESTOQUERESERVADO", "0,00"}, {"PRODCAD", "3"}, {"PRODUTOSINVENTARIO", "3"},
+        {"PRODCONT", "3"}, {"ITENSCOMDIF", "2"}, {"ACURACIDADE", "33,33"}};
+    for (const auto& [campo, valor] : esperados)
+        EXPECT_EQ(totais.FieldByName(campo).AsString(), valor) << campo;
+}
+
+TEST_F(ContagemJanela, SoPositivasOuSoNegativasUmDocumento)
+{
+    ContagemFinalizada({{"P1", 2}, {"P2", 1}});
+    tela->AnswerQuestion("Sim");
+    ResultadoAcerto r = Acerta();
+    EXPECT_EQ(r.mensagem, "Acerto de estoque efetuado com sucesso.\rDocumento de Entrada Nº 000001\rAcerto Nº 000007");
+    EXPECT_EQ(Coluna("select SEQUENCIA from ACEM14IT where SERIE = 'A' order by SEQUENCIA"), QStringList({"1", "2"}));
+    EXPECT_EQ(Status(), "GF");
+}
+
+TEST_F(ContagemJanela, SoNegativaDocumentoDeSaida)
+{
+    ContagemFinalizada({{"P1", -4}});
+    tela->AnswerQuestion("Sim");
+    EXPECT_EQ(Acerta().mensagem, "Acerto de estoque efetuado com sucesso.\rDocumento de Saída Nº 000001\rAcerto Nº 000007");
+    EXPECT_EQ(Estoque("P1"), 4);
+}
+
+TEST_F(ContagemJanela, OperacaoEmBrancoOuNadaParaAcertarNaoGravaNada)
+{
+    ContagemFinalizada({{"P1", 2}});
+    AcertarContagem({1, 1, "101", ""});
+    EXPECT_EQ(tela->LastMessage(), "A operação de Saída não pode estar em branco.\rAcerto de estoque não realizado.");
+    AcertarContagem({1, 1, "", "501"});
+    EXPECT_EQ(tela->LastMessage(), "A operação de Entrada não pode estar em branco.\rAcerto de estoque não realizado.");
+    tela->AnswerQuestion("Não");
+    EXPECT_FALSE(Acerta().realizado);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+    EXPECT_EQ(Status(), "FA");
+    Executa("update ACEM16CTIT set DIFERENCA = 0");
+    Acerta();
+    EXPECT_EQ(tela->LastMessage(), "Esta contagem não possui itens para acerto.\rAcerto de estoque não realizado.");
+    EXPECT_EQ(Status(), "FA");
+}
+
+TEST_F(ContagemJanela, Empresa4AcertaDiferencasZeroComoEntrada)
+{
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    ContagemFinalizada({{"P1", 0}, {"P2", 0}});
+    tela->AnswerQuestion("Sim");
+    const ResultadoAcerto r = Acerta();
+    EXPECT_EQ(r.entrada, "000001");
+    EXPECT_EQ(Coluna("select cast(QUNATIDADEPRODUTO as integer) || ':' || OBSERVACAO_PRODUTO from ACEM14IT "
+                     "where SERIE = 'A' order by SEQUENCIA"),
+              QStringList({"0:==> AJUSTE POR CONTAGEM Nº: 1 <==", "0:==> AJUSTE POR CONTAGEM Nº: 1 <=="}));
+}
+
+TEST_F(ContagemJanela, UmItemRecusadoFicaDeForaEOsOutrosSaoAcertados)
+{
+    ContagemFinalizada({{"P1", 2}, {"P2", -3}, {"P3", 1}});
+    Recusa("TESTE_RECUSA_P2", "ACEM14IT", "new.CODIGOPRODUTO = 'P2'");
+    tela->AnswerQuestion("Sim");
+    const ResultadoAcerto r = Acerta();
+    EXPECT_EQ(r.falhas, 1);
+    EXPECT_TRUE(tela->MessageTexts().filter("Falha ao fazer acerto do produto P2").size() == 1)
+        << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(Conta("ACEM14IT", "where CODIGOPRODUTO = 'P2'"), 0);
+    EXPECT_EQ(Estoque("P2"), 5) << "its stock untouched";
+    EXPECT_EQ(Estoque("P1"), 10);
+    EXPECT_EQ(Estoque("P3"), 5);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 1) << "the exit header went with its only item";
+    EXPECT_EQ(Status(), "GF");
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
+TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
+{
+    ContagemFinalizada({{"P2", -3}});
+    // the session keeps its prepared insert with the trigger, so the trigger reads a row the test changes
+    Executa("update ACEC1101 set PRPOSICIONAMENTO = 'RECUSA' where CODIGO = 'P2'");
+    Recusa("TESTE_RECUSA_P2", "ACEM14IT",
+           "exists (select 1 from ACEC1101 where CODIGO = new.CODIGOPRODUTO and PRPOSICIONAMENTO = 'RECUSA')");
+    tela->AnswerQuestion("Sim");
+    const ResultadoAcerto r = Acerta();
+    EXPECT_FALSE(r.realizado);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+    EXPECT_EQ(Valor("select max(MEACERTO) from ACEM1401").toInt(), 6);
+    EXPECT_EQ(Status(), "FA");
+    EXPECT_EQ(Estoque("P2"), 5);
+    Executa("update ACEC1101 set PRPOSICIONAMENTO = null where CODIGO = 'P2'");
+    tela->AnswerQuestion("Sim");
+    EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
+    EXPECT_EQ(Estoque("P2"), 2);
+    EXPECT_EQ(Status(), "GF");
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
+TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
+{
+    ContagemFinalizada({{"P1", 2}, {"P2", -1}});
+    Recusa("TESTE_RECUSA_DOC", "ACEM1401", "new.SERIE_DOC = 'A'");
+    tela->CancelUnscripted = true;
+    tela->AnswerQuestion("Sim");
+    EXPECT_FALSE(Acerta().realizado);
+    EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 0);
+    EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
+    EXPECT_EQ(Status(), "FA");
+    EXPECT_EQ(Estoque("P1"), 8);
+    errosEsperados = Conta("ARQLOGEXCEPT");
+}
+
+// The window's count of E9 typed and finished, for the cases that go on from there.
+class ContagemFinalizadaNaJanela : public ContagemJanela {
+protected:
+    TFmProdutoContagemLocal& Finalizada()
+    {
+        TFmProdutoContagemLocal& f = AbreJanela();
+        f.bbNovoClick();
+        ContaProduto("P1", 10);
+        ContaProduto("P2", 2);
+        ContaProduto("P3", 4);
+        tela->AnswerQuestion("Sim", "finalizar essa contagem");
+        f.miFinalizarContagemClick();
+        return f;
+    }
+};
+
+TEST_F(ContagemFinalizadaNaJanela, RecontagemDasDiferencasERegrasDoMenu)
+{
+    TFmProdutoContagemLocal& f = Finalizada();
+    f.NovaContagem(true);
+    ASSERT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTNUMERO").AsInteger(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTSTATUS").AsString(), "A");
+    EXPECT_EQ(Coluna("select PRCODIGO || ':' || cast(coalesce(CONTAGEM, 0) as integer) from ACEM16CTIT where "
+                     "CTDTCODIGO = " + DT().FieldByName("CTDTCODIGO").AsString() + " order by PRCODIGO"),
+              QStringList({"P1:0", "P2:0"}));
+    EXPECT_THROW(ContaProduto("P3", 1), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Você só pode incluir itens na primeira contagem");
+    IT().Cancel();
+    DT().First();
+    f.AtualizaMenuDetalhes();
+    EXPECT_TRUE(f.Acao("miNovaContagemTodos").isVisible());
+    EXPECT_FALSE(f.Acao("MiGerarAcerto").isVisible()) << "only on the last detail";
+    f.NovaContagem(false);
+    EXPECT_EQ(DT().RecordCount(), 3);
+    DT().Last();
+    f.NovaContagem(true);
+    EXPECT_EQ(tela->LastMessage(), "Contagem Aberta");
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    DT().First();
+    f.AtualizaMenuDetalhes();
+    EXPECT_FALSE(f.Acao("miNovaContagemDiferenca").isVisible());
+}
+
+TEST_F(ContagemFinalizadaNaJanela, RecontagemSemDiferencasVemVazia)
+{
+    AbreJanela();
+    ContagemFinalizada({{"P1", 0}, {"P2", 0}});
+    FmProdutoContagemLocal->NovaContagem(true);
+    EXPECT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(IT().RecordCount(), 0);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, RecusarAFinalizacaoDeixaSairEFechar)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    tela->AnswerQuestion("Não");
+    f.miFinalizarContagemClick();
+    EXPECT_TRUE(f.Botao("bbSair").isEnabled());
+    EXPECT_FALSE(f.Ocupada());
+    EXPECT_EQ(Valor("select CTDTSTATUS from ACEM16CTDT").toString(), "A");
+    f.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FmProdutoContagemLocal, nullptr);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, OsComandosFicamDesligadosDuranteAFinalizacao)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    ContaProduto("P2", 1);
+    QStringList vistos;
+    int chamadas = 0;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        ++chamadas;
+        for (const char* b : {"bbExcluir", "bbNovo", "bbSair"})
+            if (f.Botao(b).isEnabled())
+                vistos << b;
+        for (const char* a : {"miFinalizarContagem", "miNovaContagemTodos", "MiGerarAcerto", "miExcluirTodosItens"})
+            if (f.Acao(a).isEnabled())
+                vistos << a;
+        EXPECT_TRUE(f.Ocupada());
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_EQ(chamadas, 2);
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(", ").toStdString();
+    EXPECT_TRUE(f.Botao("bbSair").isEnabled());
+    EXPECT_TRUE(f.Acao("miExcluirTodosItens").isEnabled());
+    EXPECT_FALSE(f.Ocupada());
+}
+
+TEST_F(ContagemJanela, MemoriaDasOperacoes)
+{
+    {
+        TFmProdutoContagemLocal& f = AbreJanela();
+        EXPECT_FALSE(f.OpEntrada().KeyValue().isValid() && !f.OpEntrada().KeyValue().isNull());
+        EXPECT_EQ(tela->Messages().size(), 0);
+        f.OpEntrada().SetKeyValue(101);
+        f.OpSaida().SetKeyValue(501);
+        f.Close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QFile arquivo(Pasta() + "fmProdutoContagemLocal.ini");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(arquivo.readAll()).split("\r\n", Qt::SkipEmptyParts), QStringList({"101", "501"}));
+    arquivo.close();
+    TFmProdutoContagemLocal& f = AbreJanela();
+    EXPECT_EQ(f.OpEntrada().KeyValue().toString(), "101");
+    EXPECT_EQ(f.OpSaida().KeyValue().toString(), "501");
+}
+
+TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
+{
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001' where CODIGO = 'P1'");
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    TFmContagemBarras b;
+    b.Show();
+    b.Quantidade().SetValue(1);
+    for (int i = 0; i < 3; ++i) {
+        b.Codigo().setText("789001");
+        b.EdCodigoExit();
+    }
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 3);
+    b.Somar().setChecked(false);
+    for (double q : {2.0, 5.0}) {
+        b.Quantidade().SetValue(q);
+        b.Codigo().setText("789001");
+        b.BtOkClick();
+    }
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 5);
+    b.Fixa().setChecked(false);
+    b.Quantidade().SetValue(4);
+    b.Codigo().setText("789001");
+    b.BtOkClick();
+    EXPECT_EQ(b.Quantidade().AsFloat(), 0);
+    b.Codigo().setText("NADA");
+    b.BtOkClick();
+    EXPECT_EQ(tela->LastMessage(), "Produto não encontrado.");
+    EXPECT_TRUE(b.Codigo().text().isEmpty());
+    b.LbCampoClick();
+    EXPECT_EQ(b.Campo().text(), "Código Produto:");
+    b.LbCampoClick();
+    EXPECT_EQ(b.Campo().text(), "Código de Barras:");
+    b.Close();
+    Executa("update ACEM16CTDT set CTDTSTATUS = 'F'");
+    O().CarregarContagem(1);
+    f.AbrirContagemAutomatica1Click();
+    EXPECT_EQ(tela->LastMessage(), "Contagem finalizada");
+    EXPECT_EQ(FmContagemBarras, nullptr);
+}
+
+TEST_F(ContagemJanela, TotaisDosDetalhesEncontrados)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    for (int d : {7, 9})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '2025-03-10 10:00:00', %2, 'F')").arg(d).arg(d == 7 ? 1 : 2));
+    const char* itens[][5] = {{"1", "7", "P1", "10", "8"}, {"2", "7", "P2", "2", "5"}, {"3", "7", "P3", "4", "4"},
+                              {"4", "9", "P1", "10", "8"}};
+    for (const auto& i : itens)
+        Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) "
+                        "values (%1, %2, '%3', %4, %5, %4 - %5)").arg(i[0], i[1], i[2], i[3], i[4]));
+    db::MemTable totais("jvmdTotalizador");
+    ASSERT_TRUE(CalcularDetalhesContagem({7, 9}, totais));
+    const std::pair<const char*, const char*> esperados[] = {
+        {"PRODCONT", "4"}, {"ITENSCOMDIF", "2"}, {"ACURACIDADE", "50,00"}, {"CONTAGEMTOTAL", "26,00"},
+        {"ESTOQUETOTAL", "25,00"}, {"PRODDIF", "1,00"}, {"PRODVAR", "4,00"}, {"DIFERENCACUSTOMEDIO", "5,00"},
+        {"VARCUSTOMEDIO", "9,43"}, {"VENDADIFERENCA", "11,00"}, {"VENDAVAR", "8,15"}};
+    for (const auto& [campo, valor] : esperados)
+        EXPECT_EQ(totais.FieldByName(campo).AsString(), valor) << campo;
+    ASSERT_TRUE(CalcularDetalhesContagem({9}, totais));
+    EXPECT_EQ(totais.RecordCount(), 1) << "emptied before its row";
+    EXPECT_EQ(totais.FieldByName("PRODCONT").AsString(), "1");
+}
+
+TEST_F(ContagemJanela, TotaisEmpresa4EDivisoesPorZero)
+{
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    Executa("update ACEC1101 set QTDE_PRODUCAO = 3 where CODIGO = 'P1'");
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2014-12-31', 'A')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(1, 1, '2014-12-31 23:59:59', 1, 'F')");
+    Executa("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) values "
+            "(1, 1, 'P1', 10, 8, 2)");
+    db::MemTable totais("jvmdContIT");
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    EXPECT_EQ(totais.FieldByName("ESTOQUERESERVADO").AsString(), "0,00");
+    EXPECT_EQ(totais.FieldByName("PRODDIF").AsString(), "2,00");
+    Executa("update ACEM16CTDT set CTDTDATA = '2015-01-01 00:00:00'");
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    EXPECT_EQ(totais.FieldByName("ESTOQUERESERVADO").AsString(), "3,00");
+    EXPECT_EQ(totais.FieldByName("PRODDIF").AsString(), "5,00");
+    EXPECT_EQ(totais.FieldByName("DIFERENCACUSTOMEDIO").AsString(), "10,00");
+    Empresa("UGESPECIFICOEMPRESA = 0");
+    Executa("update ACEM16CTIT set CONTAGEM = 4, ESTOQUEATUAL = 0, DIFERENCA = 4");
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 1, totais));
+    for (const auto& [campo, valor] : {std::pair{"PRODDIF", "4,00"}, std::pair{"DIFERENCACUSTOMEDIO", "8,00"},
+                                       std::pair{"DIFERENCAVENDA", "20,00"}, std::pair{"PRODVAR", "0,00"},
+                                       std::pair{"VARCUSTOMEDIO", "0,00"}, std::pair{"VENDAVAR", "0,00"}})
+        EXPECT_EQ(totais.FieldByName(campo).AsString(), valor) << campo;
+    totais.EmptyTable();
+    ASSERT_TRUE(CalcularContagemBalanco(1, 99, totais));
+    EXPECT_EQ(totais.FieldByName("ACURACIDADE").AsString(), "0,00") << "no item counted";
+}
+
+TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    const char* detalhes[][2] = {{"3", "2025-02-13 08:00:00"}, {"5", "2025-03-15 22:00:00"}, {"7", "2025-01-01 10:00:00"},
+                                 {"8", "2025-03-01 10:00:00"}, {"9", "2025-01-02 10:00:00"}};
+    for (const auto& d : detalhes)
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '%2', %1, 'F')").arg(d[0], d[1]));
+    db::Query q(&dm->Database1, &dm->IBTransaction1);
+    FiltroDetalhesContagem f;
+    f.intervalo = true;
+    f.detalheIni = "5";
+    EXPECT_EQ(PesquisarDetalhesContagem(f, q), QList<int>({5, 7, 8, 9}));
+    EXPECT_EQ(f.detalheFim, "9") << "the highest code";
+    FiltroDetalhesContagem l;
+    l.lista = "'7','9'";
+    EXPECT_EQ(PesquisarDetalhesContagem(l, q), QList<int>({7, 9}));
+    l.lista = "7, 9";
+    EXPECT_EQ(PesquisarDetalhesContagem(l, q), QList<int>({7, 9}));
+    l.lista = "7, x9";
+    EXPECT_TRUE(PesquisarDetalhesContagem(l, q).isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Código de detalhe inválido: x9");
+    FiltroDetalhesContagem d;
+    d.fim = QDate(2025, 3, 15);
+    EXPECT_EQ(PesquisarDetalhesContagem(d, q), QList<int>({3, 5, 8}));
+    EXPECT_EQ(d.inicio, QDate(2025, 2, 13));
+    FiltroDetalhesContagem nada;
+    nada.posicionamento = "NENHUM";
+    EXPECT_TRUE(PesquisarDetalhesContagem(nada, q).isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Não há registros com estes filtros.");
+}
+
+} // namespace
