@@ -46,13 +46,13 @@ const char* const clProdutoNoDetalhe =
 const char* const clArquivoOperacoes = "fmProdutoContagemLocal.ini";
 
 // The products of the chosen groups at the branch's own location: a position row counts only when its
-// code is all digits and equal as a number to "0" + the branch code.
+// code is all digits and equal as a number to "0" + the branch code (integer: dialect 1 has no bigint).
 const char* const clPorGrupo =
     "select pr.CODIGO, pr.DESCRICAO, coalesce(pr.ESTOQUE, 0) as ESTOQUE,\n"
     "  coalesce(po.POENTRADA, 0) - coalesce(po.POSAIDA, 0) as ESTOQUELOCAL\n"
     "from ACEC1101 pr\n"
     "join ACEC11PO po on po.PRCODIGO = pr.CODIGO\n"
-    "  and (case when po.LECODIGO similar to '[0-9]+' then cast(po.LECODIGO as bigint) end) = :LOCAL\n";
+    "  and (case when po.LECODIGO similar to '[0-9]{1,9}' then cast(po.LECODIGO as integer) end) = :LOCAL\n";
 const char* const clJuncaoFornecedor = "left join AUGC0501 fo on fo.FCOD = pr.COD_FORNECEDOR\n";
 
 const RegistroInstrucoes clInstrucoes{"TFmProdutoContagemLocal", [] {
@@ -604,10 +604,10 @@ void TFmProdutoContagemLocal::InserirPorGrupo(bool porFornecedor)
                " and coalesce(po.POENTRADA, 0) - coalesce(po.POSAIDA, 0) " + operador + "\n";
     sql += porFornecedor ? "order by fo.FNOME, pr.DESCRICAO" : "order by pr.DESCRICAO";
     bool ok = false;
-    const qint64 local = ("0" + dmGlobal->FilialAtual().trimmed()).toLongLong(&ok);
+    const int local = ("0" + dmGlobal->FilialAtual().trimmed()).toInt(&ok);
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quPorGrupo");
     q.SetSQLText(sql);
-    q.ParamByName("LOCAL").SetAsLargeInt(ok ? local : -1);
+    q.ParamByName("LOCAL").SetAsInteger(ok ? local : -1);
     for (int i = 0; i < grupos.size(); ++i)
         q.ParamByName("G" + QString::number(i)).SetAsString(grupos[i]);
     if (porFornecedor && !fornecedor.trimmed().isEmpty())
