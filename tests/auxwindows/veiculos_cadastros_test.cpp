@@ -211,6 +211,7 @@ TEST_F(VeiculosCadastros, ModeloNovoTemAsDatasDoAnoEOsItensPeloIrmao)
     TfmVeicModelo& j = *fmVeicModelo;
     db::Query& q = dmOut->quVeicMod;
     ASSERT_TRUE(q.Locate("ENCODIGO", 3));
+    gravador->AnswerWith("Mor3Out70", "AbreItensModelo", true);
     Clica(j, "bbItensModelo");
     const auto chamadas = gravador->CallsOf("Mor3Out70", "AbreItensModelo");
     ASSERT_EQ(chamadas.size(), 1);
