@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "platform/report/Printing.h"
 #include "platform/ui/Events.h"
 #include "search/uPesquisaGeral.h"
 #include "shared/uTesteAutomatizado.h"
