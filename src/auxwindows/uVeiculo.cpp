@@ -195,6 +195,7 @@ TfmVeiculo::TfmVeiculo(QWidget* parent) : ui::Form("fmVeiculo", parent), ui_(std
                 [] { siblings::Call("Mor3Out70", "ShowJanelaOut", {QString("fmItemVerificacao")}); });
     ui::OnClick(ui_->sbMovimentoKM, this,
                 [this] { siblings::Call("Mor3Out70", "AbreMovimentoKMVeiculo", {0, Codigo()}); });
+    ui::OnClick(ui_->sbRelMovimento, this, [this] { RelatorioMovimentoVeiculo(Codigo()); });
     ui::OnClick(ui_->sbCentroCusto, this, [this] { sbCentroCustoClick(); });
     ui::OnClick(ui_->sbEqCentroCusto, this, [this] { sbCentroCustoClick(); });
     ui::OnClick(ui_->sbCliente, this, [this] { sbClienteClick(); });

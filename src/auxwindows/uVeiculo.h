@@ -9,6 +9,7 @@
 
 namespace Ui { class TfmVeiculo; }
 namespace ui { class DBGrid; }
+namespace report { class Report; }
 class QTabWidget;
 class QLabel;
 class QComboBox;
@@ -22,6 +23,12 @@ QString InformacaoVeiculo(int veiculo);
 // frequency, any other kind ("P") when `hoje` is after the last check date plus the frequency in days.
 bool ItemVerificacaoVencido(const QString& tipo, double ultimoPMCKM, double ultimaKM, const QDate& ultimaData,
                             double frequencia, const QDate& hoje);
+
+// The vehicle movement report: "Movimento" or "Sair", the two dates, the filter row of the report and the
+// protocol entries of kind "M" of the vehicle in the period in odometer order. Nothing without "Movimento".
+void RelatorioMovimentoVeiculo(int veiculo);
+// The movement report over the filter row, the protocol entries and the company record.
+std::unique_ptr<report::Report> RelatorioVeiculosMovimento();
 
 class TfmVeiculo final : public ui::Form {
 public:
