@@ -2,6 +2,8 @@
 #include "auxiliary/uDataOut.h"
 #include "auxiliary/uDmOut.h"
 #include "core/uDataMod.h"
+#include "finance/dmFinanceiro.h"
+#include "partners/dmParceiros.h"
 #include "core/uPrincipal.h"
 #include "core/uSessao.h"
 #include "platform/ui/Events.h"
@@ -82,6 +84,8 @@ void TfmCadastroOut::Prepara(const QList<db::DataSet*>& outros)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
+    if (!ModuloOutPronto())
+        return;
     QList<db::DataSet*> conjuntos{&Dados()};
     conjuntos << outros;
     BindFields(conjuntos);
@@ -141,10 +145,16 @@ void TfmCadastroOut::FormActivate()
         Dados().Open();
 }
 
-void TfmCadastroOut::FormShow() { FormActivate(); }
+void TfmCadastroOut::FormShow()
+{
+    if (ModuloOutPronto())
+        FormActivate();
+}
 
 bool TfmCadastroOut::event(QEvent* e)
 {
+    if (!ModuloOutPronto())
+        return ui::Form::event(e);
     if (e->type() == QEvent::WindowActivate && !QApplication::activeModalWidget())
         ui::Guard([this] { FormActivate(); });
     else if (e->type() == QEvent::WindowDeactivate && isVisible() && !QApplication::activeModalWidget())
@@ -154,6 +164,9 @@ bool TfmCadastroOut::event(QEvent* e)
 
 void TfmCadastroOut::FormClose(ui::CloseAction& action)
 {
+    action = ui::CloseAction::caFree;
+    if (!ModuloOutPronto())
+        return;
     dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
     Dados().Close();
     action = ui::CloseAction::caFree;
@@ -173,6 +186,14 @@ void AoMudarRegistro::DataChanged(db::DataSet&, db::DataEvent evento, db::Field*
                          campo->FieldName.compare(campo_, Qt::CaseInsensitive) == 0;
     if (linha || doCampo)
         ui::Guard(rotina_);
+}
+
+bool ModuloOutPronto()
+{
+    if (!dmGlobal || !dmParceiros || !dmFinanceiro())
+        return false;
+    CriarDataOut();
+    return dmOut != nullptr;
 }
 
 bool EmEdicaoOut(db::DataSet& ds)

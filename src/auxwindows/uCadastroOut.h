@@ -61,6 +61,8 @@ private:
     std::function<void()> rotina_;
     QString campo_;
 };
+// True when the data module and the parts the windows read exist (a window test may create a window without).
+bool ModuloOutPronto();
 // True while the dataset is being inserted or edited.
 bool EmEdicaoOut(db::DataSet& ds);
 // The partner search of the registers: the flag from UGRECUPERAPESQ; the code when confirmed and of the kind,

@@ -57,6 +57,8 @@ TfmContainer::TfmContainer(QWidget* parent)
     // the box takes fewer characters than the column holds
     ui_->dbedCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,8}"), ui_->dbedCodigo));
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
+    if (!ModuloOutPronto())
+        return;
     aoMudar_ = std::make_unique<AoMudarRegistro>(Dados(), [this] { AtualizaMetragens(); }, "PMITTIPO");
     AtualizaMetragens();
 }

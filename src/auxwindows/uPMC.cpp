@@ -47,6 +47,10 @@ TfmPMC::TfmPMC(QWidget* parent) : TfmCadastroOut("fmPMC", "TfmPMC", parent), ui_
     ui_->setupUi(this);
     ui_->dbcbTipoDestino->SetItems({"Cliente", "Fornecedor"}, {"C", "F"});
     DefaultButton = ui_->bbSalvar;
+    if (!ModuloOutPronto()) {
+        Prepara();
+        return;
+    }
     CriarDataOut();
     Prepara({&dmParceiros->quFornecedor, &dmParceiros->quClienteConsulta, &dmOut->taPesqVeic});
     ui::OnClick(ui_->bbImprimir, this, [this] { bbImprimirClick(); });
@@ -104,7 +108,8 @@ void TfmPMC::FormDeactivate() { dmOut->taPesqVeic.Close(); }
 void TfmPMC::FormClose(ui::CloseAction& action)
 {
     TfmCadastroOut::FormClose(action);
-    dmParceiros->quFornecedor.Close();
+    if (ModuloOutPronto())
+        dmParceiros->quFornecedor.Close();
 }
 
 void TfmPMC::sbFornecedorClick()

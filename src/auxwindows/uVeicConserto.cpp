@@ -35,6 +35,10 @@ TfmVeicConserto::TfmVeicConserto(QWidget* parent)
         codigos << QString::number(i);
     }
     ui_->dbcbVida->SetItems(vidas, codigos);
+    if (!ModuloOutPronto()) {
+        Prepara();
+        return;
+    }
     Prepara({&dmParceiros->quFornecedor, &dmOut->quVeicPneu, &dmOut->quVeiculo});
     ui::OnClick(ui_->sbPneu, this, [this] { Escolhe(TTipoPesquisa::tpVeicPneu, "epCodigo", "EPCODIGO"); });
     ui::OnClick(ui_->sbVeiculo, this, [this] { Escolhe(TTipoPesquisa::TpVeiculo, "evCodigo", "EVCODIGO"); });

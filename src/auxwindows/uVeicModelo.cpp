@@ -28,6 +28,10 @@ TfmVeicModelo::TfmVeicModelo(QWidget* parent)
     ui_->setupUi(this);
     ui_->dbcbOrigem->SetItems({"Nacional", "Importado"}, {"N", "I"});
     ui_->dbcbClassificacao->SetItems({"Leve", "Pesado", "Utilitário"});
+    if (!ModuloOutPronto()) {
+        Prepara();
+        return;
+    }
     Prepara({&dmOut->quVeicMar});
     ui::OnClick(ui_->bbItensModelo, this, [this] { bbItensModeloClick(); });
 }
@@ -46,7 +50,8 @@ void TfmVeicModelo::bbItensModeloClick()
 void TfmVeicModelo::FormClose(ui::CloseAction& action)
 {
     TfmCadastroOut::FormClose(action);
-    dmOut->quVeicMar.Close();
+    if (ModuloOutPronto())
+        dmOut->quVeicMar.Close();
 }
 
 void TfmVeicModelo::FormActivate()

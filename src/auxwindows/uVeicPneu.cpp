@@ -27,6 +27,10 @@ TfmVeicPneu::TfmVeicPneu(QWidget* parent)
 {
     (void)registradaVeicPneu;
     ui_->setupUi(this);
+    if (!ModuloOutPronto()) {
+        Prepara();
+        return;
+    }
     Prepara({&dmParceiros->quFornecedor, &dmOut->quVeicDim, &dmOut->quVeicMar, &dmOut->quVeicMod});
     ui::OnClick(ui_->sbFornecedor, this, [this] { sbFornecedorClick(); });
     ui::OnClick(ui_->sbDimensao, this, [this] { Escolhe(TTipoPesquisa::tpVeicDimensao, "eiCodigo", "EICODIGO"); });

@@ -26,13 +26,15 @@ TfmVeicPneuTroca::TfmVeicPneuTroca(QWidget* parent)
     SetCaption("Troca de Pneus");
     SetStayOnTop(true);
     DefaultCloseAction = ui::CloseAction::caFree;
-    dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
+    if (dmGlobal)
+        dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
 }
 
 TfmVeicPneuTroca::~TfmVeicPneuTroca() = default;
 
 void TfmVeicPneuTroca::FormClose(ui::CloseAction& action)
 {
-    dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
+    if (dmGlobal)
+        dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
     action = ui::CloseAction::caFree;
 }

@@ -118,6 +118,8 @@ TfmVeiculo::TfmVeiculo(QWidget* parent) : ui::Form("fmVeiculo", parent), ui_(std
     WindowPosition = ui::Position::poScreenCenter;
     DefaultCloseAction = ui::CloseAction::caFree;
     DefaultButton = ui_->bbSalvar;
+    if (!ModuloOutPronto())
+        return;
     TdmOut& o = Out();
     for (const ListaVeiculo& l : kListas)
         if (auto* c = findChild<ui::DBComboBox*>(l.controle))
@@ -250,6 +252,8 @@ QString TfmVeiculo::Tipo() const
 
 bool TfmVeiculo::event(QEvent* e)
 {
+    if (!ModuloOutPronto())
+        return ui::Form::event(e);
     if (e->type() == QEvent::WindowActivate && !QApplication::activeModalWidget())
         ui::Guard([this] { FormActivate(); });
     else if (e->type() == QEvent::WindowDeactivate && isVisible() && !QApplication::activeModalWidget())
@@ -257,7 +261,11 @@ bool TfmVeiculo::event(QEvent* e)
     return ui::Form::event(e);
 }
 
-void TfmVeiculo::FormShow() { FormActivate(); }
+void TfmVeiculo::FormShow()
+{
+    if (ModuloOutPronto())
+        FormActivate();
+}
 
 void TfmVeiculo::FormActivate()
 {
@@ -281,8 +289,9 @@ void TfmVeiculo::FormDeactivate()
 
 void TfmVeiculo::FormClose(ui::CloseAction& action)
 {
-    dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
     action = ui::CloseAction::caFree;
+    if (ModuloOutPronto())
+        dmGlobal->SalvarConfiguracaoJanela(this, bModoDraveControlAtivo, false);
 }
 
 void TfmVeiculo::MostraTipo(const QString& tipo)

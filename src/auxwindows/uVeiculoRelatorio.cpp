@@ -82,7 +82,11 @@ QComboBox& TfmVeiculoRelatorio::Campos() { return *ui_->cbCampos; }
 
 void TfmVeiculoRelatorio::FormShow()
 {
+    if (!dmGlobal)
+        return;
     CriarDataOut();
+    if (!dmOut)
+        return;
     ui_->cbCampos->clear();
     CarregaCamposTabela(&dmOut->quVeiculo, ui_->cbCampos);
     ui_->cbCampos->setCurrentIndex(-1);
