@@ -338,6 +338,7 @@ void TdmOut::DataModuleCreate(TdmGlobal& dm)
     LigaVeiculo();
     LigaPMC();
     LigaPneu();
+    LigaEmbalagens();
     LigaCompraFilial();
     LigaCep();
     LigaRomaneio();

@@ -303,6 +303,10 @@ public:
     void CarregaVeicMarca(int marca);
     void CarregaVeicModelo(int modelo, const QString& fornecedor);
 
+    // ---- freight packagings (EMBALAGENS)
+    QueryOut quEmbalagens{nullptr, nullptr, "quEmbalagens"};
+    db::UpdateSQL usEmbalagens;
+
     // ---- purchase-order quantities by branch (ACOC80OCFL)
     QueryOut quCompraFilial{nullptr, nullptr, "quCompraFilial"};
     db::UpdateSQL usCompraFilial;
@@ -376,6 +380,7 @@ private:
     void LigaVeiculo();
     void LigaPMC();
     void LigaPneu();
+    void LigaEmbalagens();
     void LigaCompraFilial();
     void LigaCep();
     void LigaRomaneio();

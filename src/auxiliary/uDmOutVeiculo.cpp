@@ -75,7 +75,8 @@ const std::vector<TextoColunaOut> veicTextosItem = {
 
 const char* const veicSQLVeiculo = "select Veic.* from AUGC20EV Veic";
 const char* const veicSQLEq =
-    "select it.EVCODIGO, it.EVCODIGOVINCULADO, v.EVMODELO as EVMODELOVEICULO, e.EVMODELO as EVMODELOEQUIPAMENTO\n"
+    "select it.EVCODIGO, it.EVCODIGOVINCULADO, it.EVITSEQUENCIA, v.EVMODELO as EVMODELOVEICULO,\n"
+    "e.EVMODELO as EVMODELOEQUIPAMENTO\n"
     "from AUGC20EVIT it\nleft join AUGC20EV v on v.EVCODIGO = it.EVCODIGO\n"
     "left join AUGC20EV e on e.EVCODIGO = it.EVCODIGOVINCULADO";
 const char* const veicSQLIt = "select it.EVCODIGO, it.IVCODIGO, it.EVIVULTIMAKM, it.EVIVULTIMADATA, iv.IVDESCRICAO,\n"
@@ -199,14 +200,17 @@ void TdmOut::LigaVeiculo()
     quVeiculoEq.SetSQLText(veicSQLEq);
     DeclaraCamposOut(quVeiculoEq, {{"EVCODIGO", F::ftSmallint, 0, "Código Veículo"},
                                    {"EVCODIGOVINCULADO", F::ftSmallint, 0, "Código Equipamento"},
+                                   {"EVITSEQUENCIA", F::ftInteger, 0, "Sequência"},
                                    {"EVMODELOVEICULO", F::ftString, 50, "Modelo Veículo"},
                                    {"EVMODELOEQUIPAMENTO", F::ftString, 50, "Modelo Equipamento"}});
-    LigaGravacaoColunas(quVeiculoEq, usVeiculoEq, "AUGC20EVIT", {"EVCODIGO", "EVCODIGOVINCULADO"},
+    // the link table's key is the vehicle and a sequence, which every new link takes when written
+    LigaGravacaoColunas(quVeiculoEq, usVeiculoEq, "AUGC20EVIT", {"EVCODIGO", "EVCODIGOVINCULADO", "EVITSEQUENCIA"},
                         {"EVCODIGO", "EVCODIGOVINCULADO"});
     usVeiculoEq.RefreshSQL = {QString(veicSQLEq) +
                               "\nwhere it.EVCODIGO = :EVCODIGO and it.EVCODIGOVINCULADO = :EVCODIGOVINCULADO"};
     DeclararQuery(quVeiculoEq);
     quVeiculoEq.AfterPost = VeicAposGravar(true);
+    NumeraNaGravacaoOut(quVeiculoEq, "EVITSEQUENCIA", "AUGC20EVIT");
     quVeiculoEq.BeforeInsert = [this](db::DataSet&) { dm_.SalvarAlteracoes(quVeiculo); };
     quVeiculoEq.OnNewRecord = [](db::DataSet& ds) {
         DrvDevVerificarEvento(ds, "ONNEWRECORD");

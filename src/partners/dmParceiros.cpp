@@ -173,6 +173,7 @@ TdmParceiros::TdmParceiros(TdmGlobal& dm)
       quTransportador(&dm.Database1, &dm.IBTransaction1, "quTransportador"),
       quRepresentante(&dm.Database1, &dm.IBTransaction1, "quRepresentante"),
       quFornecedor(&dm.Database1, &dm.IBTransaction1, "quFornecedor"),
+      quMotorista(&dm.Database1, &dm.IBTransaction1, "quMotorista"),
       quStatusFornec(&dm.Database1, &dm.IBTransaction1, "quStatusFornec"),
       quPrestLinha(&dm.Database1, &dm.IBTransaction1, "quPrestLinha"),
       quPrestIt(&dm.Database1, &dm.IBTransaction1, "quPrestIt"),
@@ -203,7 +204,7 @@ TdmParceiros::~TdmParceiros()
 {
     // the rules of one dataset reach others: none may run while the part goes
     for (db::Query* q : {&quCliente, &QuUltCompraTmp, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
-                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
+                         &quRepresentante, &quFornecedor, &quMotorista, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
                          &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab, &quCidades, &quRegiao,
                          &quRegiaoPesq, &quCidXTransp}) {
@@ -274,6 +275,10 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     quFornecedor.SQL = {"select fcod, fnome from augc0501 fo"};
     quFornecedor.AddField("FCOD", db::FieldType::ftString, 5).Required = true;
     quFornecedor.AddField("FNOME", db::FieldType::ftString, 60);
+    quMotorista.SQL = {"select FCOD, FNOME from AUGC0501 where FTIPO = :FTIPO order by FNOME"};
+    quMotorista.AddField("FCOD", db::FieldType::ftString, 5);
+    quMotorista.AddField("FNOME", db::FieldType::ftString, 60);
+    quMotorista.ParamByName("FTIPO").SetAsString("M");
 
     quContato.SQL = {"select ct.*, cl.NOME, cl.TELEFONE1, cl.TELEFONE2", "from CADCOM ct",
                      "left outer join AUGC0301 cl on cl.CODIGO_CLIENTE = ct.COD_CLI",
@@ -301,7 +306,7 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
                      selecaoAniversariante + QStringList{"where an.ANCODIGO = :ANCODIGO"});
     quAniversariante.UpdateObject = &usAniversariante;
 
-    for (db::Query* q : {&quClienteConsulta, &quVendedor, &quTransportador, &quFornecedor, &quContato,
+    for (db::Query* q : {&quClienteConsulta, &quVendedor, &quTransportador, &quFornecedor, &quMotorista, &quContato,
                          &quAniversariante})
         LigarTraceAbertura(*q);
     LigarRegrasCliente(*this);
@@ -316,7 +321,7 @@ void TdmParceiros::DataModuleCreate(TdmGlobal& dm)
     LigarRegrasCidades(*this);
 
     for (db::Query* q : {&quCliente, &quClienteConsulta, &quClienteListagem, &quClientesVinculados, &quClienteGrupo, &quPrestador, &quVendedor, &quTransportador,
-                         &quRepresentante, &quFornecedor, &quContato, &quAniversariante, &quRamo, &quRamoRel,
+                         &quRepresentante, &quFornecedor, &quMotorista, &quContato, &quAniversariante, &quRamo, &quRamoRel,
                          &quSubRamo, &quAgenda, &quObsGeral, &quFoto, &quStatusFornec, &quPrestLinha, &quPrestIt,
                          &quRotasVendedor, &tbSituacaoPV, &quVeicModPesq, &QuCliTab, &quCidades, &quRegiao,
                          &quRegiaoPesq, &quCidXTransp})

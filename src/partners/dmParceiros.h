@@ -37,6 +37,8 @@ public:
     db::Query QuCliTab;             // AUGC03CLTV with its due-date table (AFVT0101)
     db::Query quPrestador;          // AUGC0501
     db::Query quVendedor, quTransportador, quRepresentante, quFornecedor;   // read-only partner lists
+    // The partners of one kind by name (FCOD, FNOME); the drivers ("M") unless a caller binds another FTIPO.
+    db::Query quMotorista;
     db::Query quStatusFornec;       // AUGC1501, the supplier status list
     db::Query quPrestLinha;         // AUGC05LB, a supplier's product lines
     db::Query quPrestIt;            // AUGC05VD, the sellers descending from a seller

@@ -54,9 +54,18 @@ TEST_F(Despachante, UmNomeEmOutraCaixaOuDesconhecidoNaoAcha)
 
 TEST_F(Despachante, UmaJanelaQueAindaNaoExisteAbreOAvisoComSeuNome)
 {
-    ShowJanelaOut("fmVeiculo");
-    EXPECT_TRUE(fmJanelaIndisponivel && fmJanelaIndisponivel->isVisible());
-    EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains("fmVeiculo") || Indisponivel().contains("fmVeiculo"))
+    // the first plain row whose window is not in the module yet
+    QString nome;
+    for (const JanelaOut& j : JanelasOut())
+        if (j.tipo == TipoJanelaOut::Simples && !j.modal && !JanelaModuloRegistrada(j.classe)) {
+            nome = j.nome;
+            break;
+        }
+    if (nome.isEmpty())
+        GTEST_SKIP() << "every plain window of the dispatcher is in the module";
+    ShowJanelaOut(nome);
+    ASSERT_TRUE(fmJanelaIndisponivel && fmJanelaIndisponivel->isVisible()) << nome.toStdString();
+    EXPECT_TRUE(fmJanelaIndisponivel->Texto().contains(nome) || Indisponivel().contains(nome))
         << fmJanelaIndisponivel->Texto().toStdString();
 }
 
