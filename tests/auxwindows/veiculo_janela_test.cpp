@@ -9,6 +9,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "support/EscolhaNaPesquisa.h"
+#include <utility>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -260,13 +261,13 @@ TEST_F(VeiculoJanela, BotoesChamamFotoItensEMovimento)
 
     // the picture window sees the vehicle's row of the pictures under its caption
     QString chave, tipo, titulo;
-    RegistrarJanelaFoto([&](db::DataSet& ds, const QString&, bool, const QString& t) {
+    JanelaFotoFn anterior = RegistrarJanelaFoto([&](db::DataSet& ds, const QString&, bool, const QString& t) {
         chave = ds.FieldByName("FTCODIGO").AsString();
         tipo = ds.FieldByName("FTID").AsString();
         titulo = t;
     });
     Clica(j, "sbFoto");
-    RegistrarJanelaFoto(nullptr);
+    RegistrarJanelaFoto(std::move(anterior));   // the real window, for the tests that follow
     EXPECT_EQ(chave.trimmed(), "1");
     EXPECT_EQ(tipo, "V");
     EXPECT_EQ(titulo, "Imagem de Veículos e Equipamentos");
