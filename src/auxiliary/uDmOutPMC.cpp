@@ -266,8 +266,9 @@ void TdmOut::LigaPMC()
             MostraPergunta(QStringLiteral("Kilometragem é menor do que a última lançada para esse veículo. Deseja continuar?"),
                            {"Sim", "Não"}) == QStringLiteral("Não"))
             throw db::EAbort();
-        ds.FieldByName("PMVALORTOTAL")
-            .SetAsFloat(Trunc2Casas(ds.FieldByName("PMLITROS").AsFloat() * ds.FieldByName("PMVALORUNITARIO").AsFloat()));
+        if (!bPMCTotalInformado)
+            ds.FieldByName("PMVALORTOTAL")
+                .SetAsFloat(Trunc2Casas(ds.FieldByName("PMLITROS").AsFloat() * ds.FieldByName("PMVALORUNITARIO").AsFloat()));
         ds.FieldByName("PMID").SetAsString(ds.Tag == 2 ? "I" : ds.Tag == 1 ? "A" : "M");
         if (dm_.ParamEmpresa("ATOPCAOCONTRATO") == "P")
             ds.FieldByName("ACCODIGO").SetAsInteger(

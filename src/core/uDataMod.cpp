@@ -54,6 +54,7 @@ bool bGravaLog = false, bDesligarMensagens = false, bDetectarErroSQL = false, bG
      bTesteAutomatizado = false, bNaoGravarArquivo = false, bPrimeiroLog = false;
 bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao = false;
 bool bAtualizarEstoque = false;
+bool bPMCTotalInformado = false;
 QDateTime dDataInicializacao;
 thread_local int iNivelLog = 0;
 qint64 iTempoOcioso = 0;

@@ -29,6 +29,9 @@ extern bool bGravaLog, bDesligarMensagens, bDetectarErroSQL, bGerarDicionarioDad
 extern bool bIgnorarProcedimentoReservadoOrdemProducaoComposicao;
 // Set by the routines that add items to a document: closing quMov with items posts the header (stock update).
 extern bool bAtualizarEstoque;
+// Set for the one post of a typed total (F4 of the vehicle movement view): the movement's before-post
+// rules run except its total, which keeps the typed value.
+extern bool bPMCTotalInformado;
 extern QDateTime dDataInicializacao;  // start of the run ("Inicialização do sistema:")
 extern thread_local int iNivelLog;    // nesting level of the trace, per thread
 extern qint64 iTempoOcioso;           // tick (ms) of the last user activity, on TickAtual's clock

@@ -148,17 +148,13 @@ void VeiculoAcertoTotal(TfmPesquisa& f)
     if (!ds || !SelecionaValorNumerico("Acerto de Total", "Informe o valor total:", valor))
         return;
     EditaSeNavegando(*ds);
-    // the typed total is stored as typed, without the query's own checks
-    const db::DataSet::Event antes = ds->BeforePost;
-    ds->BeforePost = nullptr;
-    try {
-        ds->FieldByName("PMVALORTOTAL").SetAsFloat(valor);
-        ds->Post();
-    } catch (...) {
-        ds->BeforePost = antes;
-        throw;
-    }
-    ds->BeforePost = antes;
+    // the typed total is stored as typed; every other rule of the post still runs (number, kind, required fields)
+    struct Informado {
+        Informado() { bPMCTotalInformado = true; }
+        ~Informado() { bPMCTotalInformado = false; }
+    } informado;
+    ds->FieldByName("PMVALORTOTAL").SetAsFloat(valor);
+    ds->Post();
 }
 
 // ---------------------------------------------------------------- 9 to 15 serial numbers

@@ -3,6 +3,7 @@
 #include "BancoJanelas.h"
 #include "auxiliary/uDataOut.h"
 #include "auxwindows/uPackageOut.h"
+#include "core/uSessao.h"
 #include "core/uVeiculoStatus.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
@@ -88,6 +89,40 @@ TEST_F(VeiculoMovimento, AbastecerDoContratoComOsPresetsEDepoisNenhum)
     EXPECT_TRUE(dmOut->quPMC.FieldByName("EVCODIGO").IsNull());
     EXPECT_TRUE(dmOut->quPMC.FieldByName("ACCODIGO").IsNull());
     dmOut->quPMC.Cancel();
+}
+
+// F4 stores the typed total as typed and keeps the other rules of the post: the number, the kind, the vehicle
+// and the required fields.
+TEST_F(VeiculoMovimento, F4GravaOTotalInformadoComAsDemaisRegras)
+{
+    tela->AnswerQuestion("Abastecer", "Deseja informar dados de Movimento, Manutenção ou Abastecimento");
+    NaJanelaModal([&](QWidget* w) {
+        auto* f = dynamic_cast<TfmPesquisa*>(w);
+        ASSERT_NE(f, nullptr);
+        db::Query& q = dmOut->quPMC;
+        q.Append();
+        q.FieldByName("PMLITROS").SetAsFloat(40);
+        q.FieldByName("PMVALORUNITARIO").SetAsFloat(2);
+        q.FieldByName("PMDESTINOODOMETRO").SetAsFloat(1400);
+        tela->AnswerNumber(100);
+        ui::Guard([&] { f->ExecutaTecla(Qt::Key_F4, Qt::NoModifier); });
+        q.Append();
+        q.FieldByName("PMLITROS").SetAsFloat(10);
+        q.FieldByName("PMDESTINOODOMETRO").SetAsFloat(1500);
+        q.FieldByName("PMDESTINOTIPO").Clear();
+        tela->AnswerNumber(50);
+        ui::Guard([&] { f->ExecutaTecla(Qt::Key_F4, Qt::NoModifier); });
+        if (q.State() != db::DataSetState::dsBrowse)
+            q.Cancel();
+    });
+    AbreMovimentoKMVeiculo(5, 1);
+    EXPECT_FALSE(bPMCTotalInformado);
+    EXPECT_EQ(Valor("select PMVALORTOTAL from ACOC81PM where PMCODIGO = 6").toDouble(), 100.0);
+    EXPECT_EQ(Valor("select PMID from ACOC81PM where PMCODIGO = 6").toString(), "A");
+    EXPECT_EQ(Valor("select PMPLACA from ACOC81PM where PMCODIGO = 6").toString(), "ABC-1234");
+    EXPECT_EQ(Conta("ACOC81PM", "where PMDESTINOODOMETRO = 1500"), 0);
+    EXPECT_TRUE(tela->MessageTexts().join("|").contains(QStringLiteral("não preenchido!")))
+        << tela->MessageTexts().join("|").toStdString();
 }
 
 TEST_F(VeiculoMovimento, SemUmaDasTresRespostasNadaAbre)
