@@ -179,19 +179,6 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Pesquisa/500", Pesquisa)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/500", Base)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("pesquisa/base", relatorio.Razao("Pesquisa/", "Base/"), 2);
-    benchmark::Shutdown();
-    janela.reset();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Pesquisa/500", Pesquisa}, {"Base/500", Base}, 2, "pesquisa/base", 2,
+                          [] { janela.reset(); dm.reset(); });
 }

@@ -98,18 +98,6 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Pesquisa/100000", Pesquisa)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/100000", Base)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("pesquisa/base", relatorio.Razao("Pesquisa/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Pesquisa/100000", Pesquisa}, {"Base/100000", Base}, 5, "pesquisa/base", 2,
+                          [] { dm.reset(); });
 }

@@ -109,18 +109,6 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Pesquisa/20000", Pesquisa)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/20000", Base)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("pesquisa/base", relatorio.Razao("Pesquisa/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Pesquisa/20000", Pesquisa}, {"Base/20000", Base}, 3, "pesquisa/base", 2,
+                          [] { dm.reset(); });
 }

@@ -130,18 +130,6 @@ void Base(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Preenchimento/1000", Preenchimento)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-    benchmark::RegisterBenchmark("Base/1000", Base)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("preenchimento/base", relatorio.Razao("Preenchimento/", "Base/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ComparaComBase(argc, argv, Prepara, {"Preenchimento/1000", Preenchimento}, {"Base/1000", Base}, 3, "preenchimento/base", 2,
+                          [] { dm.reset(); });
 }
