@@ -15,12 +15,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QDir>
-#include <QHash>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -143,29 +140,10 @@ void EscolheProduto(const QString& descricao)
 
 void SessaoCentro::Abre(const QStringList& linhas)
 {
-    static QTemporaryDir pasta;
-    static QHash<QString, QString> modelos;
-    const QString chave = linhas.join('\n');
-    if (!modelos.contains(chave)) {
-        // One copy per list of rows, named by the list: a copy that failed is made again, never reused.
-        const QString p = pasta.filePath(
-            "modelo-" + QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex().left(12)) +
-            ".fdb");
-        QFile::remove(p);
-        ASSERT_TRUE(test::CopiaModeloNovo(p, linhas));
-        modelos.insert(chave, p);
-    }
-    banco = test::TestDatabase::CopyOf(modelos.value(chave), 3);
-    test::PreparaSessao(banco->Folder());
-    SetFuncaoEncerramento([](int) {});
-    ASSERT_TRUE(GravarLinhasArquivo(Pasta() + "ArqCam.ini", {banco->Path(), "[Ultimo_Usuario_Conectado]", "SYSDBA"}));
-    RegistrarLogin([](TdmGlobal&) {
-        IbPassword = "masterkey";
-        return true;
-    });
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    const QString modelo = test::ModeloComLinhas(linhas);
+    ASSERT_FALSE(modelo.isEmpty());
+    banco = test::TestDatabase::CopyOf(modelo, 3);
+    dm = test::AbreSessaoSysdba(banco->Folder(), banco->Path());
     ASSERT_TRUE(dm->Database1.Connected());
     sCaminhoMorRel = Pasta() + "MorRel/";
     QDir().mkpath(sCaminhoMorRel);

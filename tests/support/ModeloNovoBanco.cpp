@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QHash>
 #include <QLockFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -268,6 +270,24 @@ bool CopiaModeloNovo(const QString& destino, const QStringList& comandos)
                                              return true;
                                          });
     return certo && CopiaBanco(modelo, destino);
+}
+
+QString ModeloComLinhas(const QStringList& comandos)
+{
+    static QTemporaryDir pasta;
+    static QHash<QString, QString> modelos;
+    const QString chave = comandos.join('\n');
+    if (const auto it = modelos.constFind(chave); it != modelos.constEnd())
+        return *it;
+    // named by the list: a copy that failed is made again, never reused
+    const QString p = pasta.filePath(
+        "modelo-" + QString::fromLatin1(QCryptographicHash::hash(chave.toUtf8(), QCryptographicHash::Sha1).toHex().left(12)) +
+        ".fdb");
+    QFile::remove(p);
+    if (!CopiaModeloNovo(p, comandos))
+        return {};
+    modelos.insert(chave, p);
+    return p;
 }
 
 } // namespace test

@@ -36,6 +36,9 @@ QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool
 // ..._TESTE (one standing for a user's own table that a statement the user writes reads). The result is made once
 // per build for each distinct list of statements, and copied. False when the copy failed.
 bool CopiaModeloNovo(const QString& destino, const QStringList& comandos = {});
+// The process's own copy of CopiaModeloNovo for this list of statements, made on first use and kept for the
+// fixtures that copy it again; "" when it could not be made (a failed copy is made again next time).
+QString ModeloComLinhas(const QStringList& comandos);
 
 // Raises std::logic_error when the statement would change the structure of the database (CopiaModeloNovo's rule).
 void RecusaEstrutura(const QString& sql);
