@@ -1,4 +1,5 @@
 #include "auxwindows/uRelatorioPMCImp.h"
+#include "auxwindows/uTituloRelatorioOut.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uSessao.h"
@@ -52,20 +53,7 @@ TqrRelatorioPMCImp::TqrRelatorioPMCImp()
     Page.Landscape = true;
     SetDataSet("quEmpresa", &dmGlobal->quEmpresa);
     SetDataSet("quPMC", &quPMC);
-    report::Band& ti = AddBand(BandKind::Title, "qrbnTitulo", 22);
-    ti.AddLabel("qrlaTitulo", 100, 1, "Relatório de PMC", 90).Font.Bold = true;
-    ti.AddLabel("qrlaEmpresa", 0, 7, "Empresa:", 16);
-    ti.AddDataText("qrteEmpresa", 16, 7, 100, "quEmpresa", "NOME");
-    ti.AddLabel("qrlaCNPJ", 0, 12, "CNPJ:", 16);
-    ti.AddDataText("qrteCNPJ", 16, 12, 60, "quEmpresa", "CICCGC");
-    ti.AddLabel("qrlaSistema", 0, 17, "Sistema:", 16);
-    ti.AddLabel("qrlaNomeSistema", 16, 17, "Morvanto 3", 50);
-    ti.AddLabel("qrlaPrograma", 220, 7, "Programa : ", 20);
-    ti.AddLabel("qrlaRelPMC", 240, 7, "Rel. PMC", 30);
-    ti.AddLabel("qrlaDataEmissao", 220, 12, "Data Emissão", 24);
-    ti.Add(ObjectKind::SystemData, "qrsdData", 245, 12, 25, 5).System = report::SystemKind::Date;
-    ti.AddLabel("qrlaHoraEmissao", 220, 17, "Hora Emissão", 24);
-    ti.Add(ObjectKind::SystemData, "qrsdHora", 245, 17, 25, 5).System = report::SystemKind::Time;
+    BandaTituloOut(*this, 22, "Relatório de PMC", 100, 90, 220, "qrlaRelPMC", "Rel. PMC");
 
     report::Band& cab = AddBand(BandKind::ColumnHeader, "qrbnTitulos", 6);
     report::Band& det = AddBand(BandKind::Detail, "qrbnDetalhe", 5);

@@ -1,6 +1,7 @@
 #include "auxwindows/uVeiculoRelatorioImp.h"
 #include "auxiliary/uDataOut.h"
 #include "auxiliary/uDmOut.h"
+#include "auxwindows/uTituloRelatorioOut.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uSQL.h"
@@ -119,20 +120,7 @@ TqrVeiculoRelatorioImp::TqrVeiculoRelatorioImp(bool resumido)
     Title = "Relatório de Veículos e Equipamentos";
     SetDataSet("quEmpresa", &dmGlobal->quEmpresa);
     SetDataSet("quVeiculo", &quVeiculo);
-    report::Band& ti = AddBand(BandKind::Title, "qrbnTitulo", 27);
-    ti.AddLabel("qrlaTitulo", 50, 1, "Relatório de Veículos e Equipamentos", 100).Font.Bold = true;
-    ti.AddLabel("qrlaEmpresa", 0, 7, "Empresa:", 16);
-    ti.AddDataText("qrteEmpresa", 16, 7, 100, "quEmpresa", "NOME");
-    ti.AddLabel("qrlaCNPJ", 0, 12, "CNPJ:", 16);
-    ti.AddDataText("qrteCNPJ", 16, 12, 60, "quEmpresa", "CICCGC");
-    ti.AddLabel("qrlaSistema", 0, 17, "Sistema:", 16);
-    ti.AddLabel("qrlaNomeSistema", 16, 17, "Morvanto 3", 50);
-    ti.AddLabel("qrlaPrograma", 140, 7, "Programa : ", 20);
-    ti.AddLabel("qrlaVeicEq", 160, 7, "Veíc. e Eq.", 30);
-    ti.AddLabel("qrlaDataEmissao", 140, 12, "Data Emissão", 24);
-    ti.Add(ObjectKind::SystemData, "qrsdData", 165, 12, 25, 5).System = report::SystemKind::Date;
-    ti.AddLabel("qrlaHoraEmissao", 140, 17, "Hora Emissão", 24);
-    ti.Add(ObjectKind::SystemData, "qrsdHora", 165, 17, 25, 5).System = report::SystemKind::Time;
+    report::Band& ti = BandaTituloOut(*this, 27, "Relatório de Veículos e Equipamentos", 50, 100, 140, "qrlaVeicEq", "Veíc. e Eq.");
     ti.AddLabel("qrlaSubtitulo", 50, 22, {}, 100);
 
     report::Band& gv = AddBand(BandKind::GroupHeader, "qrgrVeiculo", 24);
