@@ -235,21 +235,8 @@ void TfmVendasImpressaoPersonalizadaFortes::CarregaLinhas(db::Query& q)
     q.ParamByName("ID").SetAsString(id_);
     q.Open();
     while (!q.Eof()) {
-        LinhaLayoutImpressao l;
-        l.existe = true;
-        l.nome = q.FieldByName("IPNOMECOMPONENTE").AsString().trimmed();
-        l.fonte = q.FieldByName("IPFONTE").AsString().trimmed();
-        l.fonteCor = q.FieldByName("IPFONTECOR").AsString().trimmed();
-        l.assumeTexto = q.FieldByName("IPASSUMETEXTO").AsString();
-        l.campoNome = q.FieldByName("IPCAMPONOME").AsString();
-        l.campoFisico = q.FieldByName("IPCAMPOFISICO").AsString().trimmed();
-        l.tabela = q.FieldByName("IPTABELA").AsString().trimmed();
-        l.mascara = q.FieldByName("IPMASCARA").AsString();
-        l.tamanho = q.FieldByName("IPCAMPOTAMANHO").AsFloat();
-        l.fonteTamanho = q.FieldByName("IPFONTETAMANHO").AsFloat();
-        l.horizontal = q.FieldByName("IPHORIZONTAL").AsFloat();
-        l.vertical = q.FieldByName("IPVERTICAL").AsFloat();
-        l.altura = q.FieldByName("IPALTURA").AsFloat();
+        LinhaLayoutImpressao l = LinhaLayoutDoRegistro(q);
+        l.nome = l.nome.trimmed();
         const QString chave = l.nome.toUpper();
         if (!linhas_.contains(chave))
             linhas_.insert(chave, l);

@@ -485,21 +485,7 @@ void TqrVendasImpressaoPersonalizada::CarregaLinhas()
     q.ParamByName("ID").SetAsInteger(id);
     q.Open();
     while (!q.Eof()) {
-        LinhaLayoutImpressao l;
-        l.existe = true;
-        l.nome = q.FieldByName("IPNOMECOMPONENTE").AsString();
-        l.fonte = q.FieldByName("IPFONTE").AsString().trimmed();
-        l.fonteCor = q.FieldByName("IPFONTECOR").AsString().trimmed();
-        l.assumeTexto = q.FieldByName("IPASSUMETEXTO").AsString();
-        l.campoNome = q.FieldByName("IPCAMPONOME").AsString();
-        l.campoFisico = q.FieldByName("IPCAMPOFISICO").AsString().trimmed();
-        l.tabela = q.FieldByName("IPTABELA").AsString().trimmed();
-        l.tamanho = q.FieldByName("IPCAMPOTAMANHO").AsFloat();
-        l.fonteTamanho = q.FieldByName("IPFONTETAMANHO").AsFloat();
-        l.horizontal = q.FieldByName("IPHORIZONTAL").AsFloat();
-        l.vertical = q.FieldByName("IPVERTICAL").AsFloat();
-        l.altura = q.FieldByName("IPALTURA").AsFloat();
-        l.mascara = q.FieldByName("IPMASCARA").AsString();
+        const LinhaLayoutImpressao l = LinhaLayoutDoRegistro(q);
         const QString chave = l.nome.toUpper();
         if (!linhas_.contains(chave))
             linhas_.insert(chave, l);
@@ -510,6 +496,26 @@ void TqrVendasImpressaoPersonalizada::CarregaLinhas()
 LinhaLayoutImpressao TqrVendasImpressaoPersonalizada::Linha(const QString& componente) const
 {
     return linhas_.value(componente.toUpper());
+}
+
+LinhaLayoutImpressao LinhaLayoutDoRegistro(const db::DataSet& q)
+{
+    LinhaLayoutImpressao l;
+    l.existe = true;
+    l.nome = q.FieldByName("IPNOMECOMPONENTE").AsString();
+    l.fonte = q.FieldByName("IPFONTE").AsString().trimmed();
+    l.fonteCor = q.FieldByName("IPFONTECOR").AsString().trimmed();
+    l.assumeTexto = q.FieldByName("IPASSUMETEXTO").AsString();
+    l.campoNome = q.FieldByName("IPCAMPONOME").AsString();
+    l.campoFisico = q.FieldByName("IPCAMPOFISICO").AsString().trimmed();
+    l.tabela = q.FieldByName("IPTABELA").AsString().trimmed();
+    l.tamanho = q.FieldByName("IPCAMPOTAMANHO").AsFloat();
+    l.fonteTamanho = q.FieldByName("IPFONTETAMANHO").AsFloat();
+    l.horizontal = q.FieldByName("IPHORIZONTAL").AsFloat();
+    l.vertical = q.FieldByName("IPVERTICAL").AsFloat();
+    l.altura = q.FieldByName("IPALTURA").AsFloat();
+    l.mascara = q.FieldByName("IPMASCARA").AsString();
+    return l;
 }
 
 bool ColunaValida(const LinhaLayoutImpressao& l, db::Query& impressao, const QHash<QString, QString>& tabelasDoAlias,

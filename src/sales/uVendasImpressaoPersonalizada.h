@@ -22,6 +22,9 @@ struct LinhaLayoutImpressao {
     double tamanho = 0, fonteTamanho = 0, horizontal = 0, vertical = 0, altura = 0;
 };
 
+// The layout row at the dataset's cursor (AUGC11IP), its component name as stored.
+LinhaLayoutImpressao LinhaLayoutDoRegistro(const db::DataSet& q);
+
 // A layout row's column for a print statement: identifiers only, and a column of the database. Without a table
 // only a column the dataset already has; with one, the column is brought into the statement (qualified by the
 // alias `tabelasDoAlias` gives the table, by alias or table name) when the dataset lacks it. False, nothing
