@@ -90,7 +90,7 @@ void WalkInfo(const QByteArray& answer, F&& f)
         unsigned char item = *p++;
         if (p + 2 > end)
             break;
-        int length = fb::InfoInt(p, 2);
+        int length = fb::InfoLength(p);
         p += 2;
         if (p + length > end)
             break;

@@ -147,6 +147,13 @@ inline int InfoInt(const unsigned char* p, int length)
     return int(isc_vax_integer(reinterpret_cast<const ISC_SCHAR*>(p), short(length)));
 }
 
+// The two-byte length before a value of an info buffer. Unsigned: isc_vax_integer takes the last byte as signed,
+// so a block of 32 KB or more (a service's output read to its end) would read as negative and send the reader back.
+inline int InfoLength(const unsigned char* p)
+{
+    return int(p[0]) | (int(p[1]) << 8);
+}
+
 // The bytes-per-character of a Firebird character set id.
 int BytesPerChar(unsigned charset);
 

@@ -66,8 +66,10 @@ QString RunService(const Services& s, unsigned char action, const SpbFill& fill,
                 }
                 if (p + 2 > end)
                     break;
-                const int length = fb::InfoInt(p, 2);
+                const int length = fb::InfoLength(p);
                 p += 2;
+                if (p + length > end)
+                    break;
                 if (item == isc_info_svc_to_eof) {
                     // the output in blocks: lines cut by a block's end are handed on whole
                     if (length > 0) {
@@ -231,7 +233,7 @@ ServerProperties Services::Properties()
         const unsigned char* p = buffer.data();
         const unsigned char* end = p + buffer.size();
         auto texto = [&](const unsigned char*& q) {
-            const int n = fb::InfoInt(q, 2);
+            const int n = fb::InfoLength(q);
             q += 2;
             const QString t = QString::fromUtf8(reinterpret_cast<const char*>(q), n);
             q += n;
@@ -252,7 +254,7 @@ ServerProperties Services::Properties()
                     ++p;   // the end flag
                 break;
             case isc_info_svc_get_config: {
-                const int n = fb::InfoInt(p, 2);
+                const int n = fb::InfoLength(p);
                 p += 2;
                 const unsigned char* fim = p + n;
                 while (p + 1 < fim && *p != isc_info_flag_end) {
@@ -324,7 +326,7 @@ QList<UserInfo> Services::ListUsers()
         }
         if (p + 2 > end)
             break;
-        const int length = fb::InfoInt(p, 2);
+        const int length = fb::InfoLength(p);
         p += 2;
         if (p + length > end)
             break;

@@ -1,4 +1,5 @@
 #include "Schema.h"
+#include "platform/db/FbApi.h"
 #include <QDir>
 #include <QFile>
 #include <optional>
@@ -7,6 +8,16 @@
 #include <QString>
 
 using namespace dbtest;
+
+// A server sends a service's output in blocks of up to the reader's buffer (64 KB): lengths of 32 KB and more
+// must read as such, or the long log of a server is never read to its end.
+TEST(InfoBuffer, LengthsOf32KBAndMoreReadUnsigned)
+{
+    const unsigned char quarenta[] = {0x40, 0x9C}, maximo[] = {0xE8, 0xFD}, pequeno[] = {0x10, 0x00};
+    EXPECT_EQ(db::fb::InfoLength(quarenta), 40000);
+    EXPECT_EQ(db::fb::InfoLength(maximo), 65000);
+    EXPECT_EQ(db::fb::InfoLength(pequeno), 16);
+}
 
 TEST_F(DbTest, BackupAndRestoreThroughServices)
 {
