@@ -3,6 +3,7 @@
 // a committed statement, and the bare select their ratios are measured against.
 #include "RazaoDeTempos.h"
 #include "platform/db/db.h"
+#include "support/ModeloNovoBanco.h"
 #include <QApplication>
 #include <QFile>
 #include <QString>
@@ -18,6 +19,15 @@ inline QString CopiaParaBench(const QString& modelo, const QString& pasta)
     const QString arquivo = pasta + "/bench.fdb";
     QFile::copy(modelo, arquivo);
     QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
+    return arquivo;
+}
+
+// The benchmark's copy of the dialect-3 new-database template, "bench.fdb" in `pasta`; the run stops when it fails.
+inline QString CopiaModeloNovoParaBench(const QString& pasta)
+{
+    const QString arquivo = pasta + "/bench.fdb";
+    if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
+        qFatal("no copy of the new-database template");
     return arquivo;
 }
 

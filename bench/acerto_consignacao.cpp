@@ -24,9 +24,7 @@ std::unique_ptr<TfmVendasConsignacao> janela;
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
-        qFatal("no copy of the new-database template");
+    const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

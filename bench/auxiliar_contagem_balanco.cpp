@@ -32,9 +32,7 @@ void Prepara(const QString& nome)
     dm.reset();
     const QString pasta = pastaBench + "/" + nome;
     QDir().mkpath(pasta);
-    const QString arquivo = pasta + "/bench.fdb";
-    if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
-        qFatal("no copy of the new-database template");
+    const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

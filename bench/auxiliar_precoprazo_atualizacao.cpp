@@ -43,9 +43,7 @@ public:
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = pasta + "/bench.fdb";
-    if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
-        qFatal("no copy of the new-database template");
+    const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

@@ -31,9 +31,7 @@ void Prepara()
         return;
     const QString pasta = pastaBench + "/contagem";
     QDir().mkpath(pasta);
-    const QString arquivo = pasta + "/bench.fdb";
-    if (!test::CopiaBanco(test::ModeloNovoBanco(3).arquivo, arquivo))
-        qFatal("no copy of the new-database template");
+    const QString arquivo = CopiaModeloNovoParaBench(pasta);
     {
         db::Database banco;
         AbreBench(banco, arquivo);

@@ -106,12 +106,12 @@ const std::vector<nmCondicao>& nmCondicoes()
          [](db::Query& q, const CriteriosNS& k) { q.ParamByName("NUMERO").SetAsString(k.numero.trimmed()); }},
         {[](const CriteriosNS& k) { return k.movimento > 0 && k.movimento < 8; },
          [](const CriteriosNS& k) { return QString::fromLatin1(nmMovimentos[k.movimento]); }, [](db::Query&, const CriteriosNS&) {}},
-        {[](const CriteriosNS& k) { return Tem(k.especificacao); },
+        {[](const CriteriosNS& k) { return Tem(k.textoTecnico); },
          [](const CriteriosNS&) {
              return QString("and exists (select 1 from AUGC70OB ob where ob.OBCODIGO = ns.PRCODIGO and ob.OBID = 'P' "
-                            "and ob.OBSEQUENCIA = 2 and substring(ob.OBTEXTO from 1 for 999) containing :ESPECIFICACAO)");
+                            "and ob.OBSEQUENCIA = 2 and substring(ob.OBTEXTO from 1 for 999) containing :TEXTOTECNICO)");
          },
-         [](db::Query& q, const CriteriosNS& k) { q.ParamByName("ESPECIFICACAO").SetAsString(k.especificacao); }},
+         [](db::Query& q, const CriteriosNS& k) { q.ParamByName("TEXTOTECNICO").SetAsString(k.textoTecnico); }},
         {[](const CriteriosNS& k) { return k.locacao == 1; },
          [](const CriteriosNS&) { return "and ns.NSNUMERO not in (" + QString(nmContratos) + ")"; }, [](db::Query&, const CriteriosNS&) {}},
         {[](const CriteriosNS& k) { return k.locacao == 2; },
@@ -148,7 +148,7 @@ const std::vector<nmCondicao>& nmCondicoes()
 
 const RegistroInstrucoes nmInstrucoes{"TfmNumeroSerieMvto", [] {
     CriteriosNS todos;
-    todos.produto = todos.local = todos.numero = todos.especificacao = todos.fabricante = "X";
+    todos.produto = todos.local = todos.numero = todos.textoTecnico = todos.fabricante = "X";
     todos.tipo = todos.modelo = 1;
     todos.status = 1;
     todos.locacao = 4;
@@ -429,7 +429,7 @@ CriteriosNS TfmNumeroSerieMvto::Criterios() const
     c.produto = ui_->edProduto->text();
     c.local = ui_->edLocal->text();
     c.numero = ui_->edNumeroSerie->text();
-    c.especificacao = ui_->edEspecificacao->text();
+    c.textoTecnico = ui_->edEspecificacao->text();
     c.tipo = ui_->dblcTipo->KeyValue().toInt();
     c.fabricante = ui_->dblcFabricante->KeyValue().toString();
     c.modelo = ui_->dblcModelo->KeyValue().toInt();

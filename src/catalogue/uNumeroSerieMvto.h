@@ -13,7 +13,7 @@ namespace db { class Query; }
 
 // What the selection group holds, as the search reads it.
 struct CriteriosNS {
-    QString produto, local, numero, especificacao, fabricante;
+    QString produto, local, numero, textoTecnico, fabricante;
     int tipo = 0, modelo = 0;
     int status = 0;        // "Todos", "Disponíveis", "Indisponíveis", "Reservados"
     int locacao = 0;       // "Todos", "Não Alugados", "Não Alugados desde", "Alugados", "Alugados em"

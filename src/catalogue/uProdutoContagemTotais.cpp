@@ -112,6 +112,22 @@ ctSomas ctSoma(db::Query& q, bool empresa4)
     return t;
 }
 
+// Opens the totals read whole; a failure is logged under the routine and told as the calculation's failure.
+bool AbreTotalizadores(db::Query& q, const char* rotina)
+{
+    try {
+        q.Open();
+        q.FetchAll();
+        return true;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco(rotina, e, q.SQLText());
+        MostraAviso("Não foi possível processar cálculo. Verifique quantidades e valores!");
+        return false;
+    }
+}
+
 } // namespace
 
 const QStringList& CamposTotaisContagem() { return ctCampos; }
@@ -145,16 +161,8 @@ bool CalcularContagemBalanco(int contagem, int detalhe, db::MemTable& tabela)
     q.ParamByName("ctdtcodigo").SetAsInteger(detalhe);
     if (bDetectarErroSQL)
         MostraAvisoExtenso("quTotalizadores", q.SQLText(), false, "Confirmação");
-    try {
-        q.Open();
-        q.FetchAll();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("TFmProdutoContagemLocal.CalcularContagemBalanco", e, q.SQLText());
-        MostraAviso("Não foi possível processar cálculo. Verifique quantidades e valores!");
+    if (!AbreTotalizadores(q, "TFmProdutoContagemLocal.CalcularContagemBalanco"))
         return false;
-    }
     const int linhas = q.RecordCount();
     dm.PreparaSplashForm(linhas, "Aguarde. Calculando " + QString::number(linhas) + " itens... ", "Mostrar");
     const bool empresa4 = dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 4;
@@ -254,16 +262,8 @@ bool CalcularDetalhesContagem(const QList<int>& detalhes, db::MemTable& tabela)
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quTotalizador");
     q.SetSQLText(QString(ctTotalizadorDetalhes) + "where " + ctFiltro(detalhes));
     ctLiga(q, detalhes);
-    try {
-        q.Open();
-        q.FetchAll();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        TratarExcecaoBanco("TfmProdutoContagemLocalImp.CalcularContagemBalanco", e, q.SQLText());
-        MostraAviso("Não foi possível processar cálculo. Verifique quantidades e valores!");
+    if (!AbreTotalizadores(q, "TfmProdutoContagemLocalImp.CalcularContagemBalanco"))
         return false;
-    }
     dm.PreparaSplashForm(q.RecordCount(), "Aguarde. Calculando " + QString::number(q.RecordCount()) + " itens... ",
                          "Mostrar");
     const bool empresa4 = dm.ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 4;
