@@ -254,11 +254,7 @@ TfmCompras::TfmCompras(const QString& nome, const QString& classe, QWidget* pare
     ui_->cbTipo->SetItems({"Ordem de Compra", "Cotação de Preços"}, {"O", "C"});
     ui_->edNumeroPedido->setEnabled(false);
 
-    motorista_ = dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quMotorista"));
-    if (!motorista_) {
-        funcionarios_ = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quMotorista");
-        motorista_ = funcionarios_.get();
-    }
+    motorista_ = &dmParceiros->quMotorista;
     TdmParceiros& p = *dmParceiros;
     db::DataSet* tabVenc = dmGlobal->DataSetPorNome("quTabVenc");
     db::DataSet* cc = dmGlobal->DataSetPorNome("quCCusto");
@@ -392,8 +388,9 @@ void TfmCompras::Ativa()
     if (!c.quCompraItem.Active())
         c.quCompraItem.Open();
     dmParceiros->AbrequFornecedor({});
+    // The buyer list is the drivers' list of the partners module, switched to buyers while the window is open.
     if (!motorista_->Active()) {
-        motorista_->SetSQLText("select FCOD, FNOME from AUGC0501 where FTIPO = 'N' order by FNOME");
+        motorista_->ParamByName("FTIPO").SetAsString("N");
         AbreLista(motorista_);
     }
     for (const char* nome : {"quTabVenc", "quTransportador", "quCCusto"})
@@ -404,7 +401,7 @@ void TfmCompras::Desativa()
 {
     dmParceiros->quFornecedor.Close();
     motorista_->Close();
-    motorista_->SetSQLText("select FCOD, FNOME from AUGC0501 where FTIPO = 'M' order by FNOME");
+    motorista_->ParamByName("FTIPO").SetAsString("M");
     for (const char* nome : {"quTransportador", "quTabVenc"})
         if (db::DataSet* ds = dmGlobal->DataSetPorNome(nome))
             ds->Close();

@@ -79,7 +79,6 @@ private:
     void dbgdItensEditButtonClick(ui::GridColumn& coluna);
     QString classe_;
     std::unique_ptr<Ui::TfmCompras> ui_;
-    std::unique_ptr<db::Query> funcionarios_;   // while the partners module has no quMotorista
     db::Query* motorista_ = nullptr;
     QMenu* popup_ = nullptr;
     std::unique_ptr<QObject> filtroEnter_;
