@@ -43,6 +43,7 @@ bool CopiaBanco(const QString& origem, const QString& destino)
         return false;
     }
     bool certo = true;
+    int erro = 0;           // kept for the caller's message: the closes below may overwrite errno
     bool nucleo = true;     // the kernel copies; else through a buffer
     char buffer[1 << 16];
     for (;;) {
@@ -70,14 +71,19 @@ bool CopiaBanco(const QString& origem, const QString& destino)
             continue;
         if (n <= 0) {
             certo = n == 0;
+            erro = errno;
             break;
         }
     }
     ::close(de);
-    if (::close(para) != 0)
+    if (::close(para) != 0 && certo) {
         certo = false;
-    if (!certo)
+        erro = errno;
+    }
+    if (!certo) {
         QFile::remove(destino);
+        errno = erro;
+    }
     return certo;
 }
 

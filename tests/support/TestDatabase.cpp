@@ -1,5 +1,9 @@
 #include "TestDatabase.h"
 #include <QDir>
+#include <QThread>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <sys/stat.h>
 #include <QFile>
@@ -168,8 +172,18 @@ TestDatabase::TestDatabase(Existing, const QString& file, int dialect) : dialect
     if (!dir_.isValid())
         throw std::runtime_error("no temporary folder for the test database");
     path_ = QDir(dir_.path()).filePath("test.fdb");
-    if (!CopiaBanco(file, path_))
-        throw std::runtime_error("could not copy the template database");
+    // A loaded machine has failed this copy now and then: say why, and try again before giving up.
+    for (int tentativa = 1;; ++tentativa) {
+        if (CopiaBanco(file, path_))
+            break;
+        const QString motivo = QString("could not copy the template database %1 (%2): %3")
+                                   .arg(file, QFile::exists(file) ? "present" : "missing",
+                                        QString::fromLocal8Bit(std::strerror(errno)));
+        if (tentativa == 3)
+            throw std::runtime_error(motivo.toStdString());
+        std::fprintf(stderr, "%s; trying again\n", qPrintable(motivo));
+        QThread::msleep(200 * tentativa);
+    }
     db_ = std::make_unique<db::Database>("dbTest");
     db_->DatabaseName = path_;
     db_->Params = EmbeddedParams();
