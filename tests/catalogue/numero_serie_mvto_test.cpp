@@ -1,16 +1,21 @@
-// The serial-number movements window: the search by its criteria (dates bound), the reserve and its release,
-// making available, the change of location with its justification, the composite's units and the window from
-// the dispatcher.
+// The serial-number movements window: the search by its criteria (dates and the specification text bound), the
+// reserve and its release, making available, the change of location with its justification, the composite's
+// units, what a double click opens on either grid and the window from the dispatcher.
 #include "BancoCatalogo.h"
 #include "catalogue/uNumeroSerieMvto.h"
 #include "core/uEntradasPacotes.h"
+#include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "principal/uPrincipal.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include "support/EscolhaNaPesquisa.h"
 #include "platform/ui/Edits.h"
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -160,6 +165,166 @@ TEST_F(NumeroSerieMvto, UnidadesDoComposto)
     ASSERT_EQ(it.RecordCount(), 1);
     EXPECT_EQ(it.FieldByName("NSNUMERO").AsString(), "E1");
     EXPECT_EQ(it.FieldByName("REGISTRO").AsString(), "Composto: PC1 / NS: X1");
+}
+
+TEST_F(NumeroSerieMvto, EspecificacaoProcuraNoTextoTecnicoDoProduto)
+{
+    Produto("PX", "OUTRO PRODUTO", "PRGERANS", "'S'");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS) values (6, 'PX', 'X9', '01', 'D')");
+    // the technical text is the product's row OBID "P", OBSEQUENCIA 2; another sequence or kind never counts
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('PNS', 'P', 2, 'Motor 220V trifasico')");
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('PX', 'P', 1, 'motor 220V')");
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('PX', 'C', 2, 'motor 220V')");
+    // past the first 999 characters the text is not searched
+    Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('PX', 'P', 2, '" +
+            QString(999, 'x') + "LONGE')");
+    QLineEdit* especificacao = F().findChild<QLineEdit*>("edEspecificacao");
+    ASSERT_NE(especificacao, nullptr);
+    const struct {
+        const char* texto;
+        QStringList seqs;
+    } casos[] = {
+        {"TRIFASICO", {"1", "2", "3", "4", "5"}},   // CONTAINING ignores the case
+        {"220V", {"1", "2", "3", "4", "5"}},
+        {"LONGE", {}},
+        {"XXXXX", {"6"}},
+        {"' or 1=1 --", {}},                      // a value, never SQL
+        {"", {"1", "2", "3", "4", "5", "6"}},
+    };
+    for (const auto& c : casos) {
+        especificacao->setText(QString::fromUtf8(c.texto));
+        F().CarregaPesquisa("");
+        EXPECT_EQ(Seqs(), c.seqs) << c.texto;
+        EXPECT_EQ(F().TextoStatus(), "Total de Operações: " + QString::number(c.seqs.size())) << c.texto;
+    }
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+}
+
+// What a double click opens, row by row: the menu items run are recorded by stand-ins put on the main window's
+// items, the sibling calls by the recorder, the document and product loaders by their datasets.
+class NumeroSerieMvtoAbre : public NumeroSerieMvto {
+protected:
+    void SetUp() override
+    {
+        NumeroSerieMvto::SetUp();
+        Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (501, '1', 'VENDA')");
+        Produto("PC1", "COMPOSTO", "PRGERANS", "'S'");
+        Produto("OUTRO", "OUTRO");
+        const char* linhas[] = {
+            "(11, 'PNS', 'K1', '01', 'D', 3, null, null, null, null, null, null, null, null)",
+            "(12, 'PNS', 'K2', '01', 'D', 3, '000010', '00001', '1102', 'A', '01', null, null, null)",
+            "(13, 'PNS', 'K3', '01', 'D', 0, '000011', '00001', '501', 'A', '01', null, null, null)",
+            "(14, 'PNS', 'K4', '01', 'D', 0, null, null, null, null, null, 'PC1', null, null)",
+            "(15, 'PNS', 'K5', '01', 'D', 0, null, null, null, null, null, null, 'EMPRESTADO', null)",
+            "(16, 'PNS', 'K6', '01', 'D', 0, null, null, null, null, null, null, null, '00007')",
+            "(17, 'PNS', 'K7', '01', 'D', 0, null, null, null, null, null, null, null, null)",
+        };
+        for (const char* l : linhas)
+            Executa(QString("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS, ACCODIGO, "
+                            "MEDOCUMENTO, CLCODIGO, OFCODIGO, MESERIE, MELOCAL, CMCODIGO, VESTATUS, VECODIGO) values ") +
+                    l);
+        Executa("update AUGC50NS set OPCODIGO = 4 where NSCODIGO = 17");
+        // the composite PC1 / X1 with three units of PNS in it
+        Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS) values (20, 'PC1', 'X1', '01', 'D')");
+        Executa("insert into AGPC03CM (CMSEQUENCIA, PRCODIGO, PRNUMEROSERIE, CMCODIGO) values (1, 'PC1', 'X1', 'PNS')");
+        const char* componentes[] = {"21, 'E1', 0, null", "22, 'E2', 3, null", "23, 'E3', 0, '00008'"};
+        for (const char* c : componentes)
+            Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, ACCODIGO, VECODIGO, PRCODIGO, LECODIGO, "
+                            "NSSTATUS, CMCODIGO, CMNUMEROSERIE) values (%1, 'PNS', '03', 'D', 'PC1', 'X1')")
+                        .arg(c));
+        TfmPrincipal* p = CriarFmPrincipal();
+        for (const char* item : {"miPrincATecContCadastro", "miPrincFaturamentoEntrada", "miPrincFaturamentoSaida",
+                                 "miPrincProdutosCadProduto", "miPrincATecPedido"}) {
+            TMenuModelo::Item* i = p->Menu.Encontrar(item);
+            ASSERT_NE(i, nullptr) << item;
+            i->OnClick = [this, nome = QString(item)] { itens << nome; };
+        }
+    }
+    void TearDown() override
+    {
+        delete fmPrincipal;
+        ServicosPrincipal() = TServicosPrincipal();
+        NumeroSerieMvto::TearDown();
+    }
+    QStringList itens;   // the main window's items run
+};
+
+TEST_F(NumeroSerieMvtoAbre, CadaLinhaAbreOQueAOriginou)
+{
+    struct Caso {
+        bool itens;              // the lower grid (the units of PC1 / X1)
+        const char* numero;      // the row's serial number
+        QStringList menu;        // the main window's items run
+        const char* pacote;      // the sibling call, when one
+        const char* entrada;
+        QVariantList args;
+        const char* produto;     // the product loaded, when one
+        QStringList documento;   // the document's keys loaded, when one
+    };
+    const Caso casos[] = {
+        // a contract without a document
+        {false, "K1", {"miPrincATecContCadastro"}, "Mor3Tec70", "CarregaContrato", {3}, nullptr, {}},
+        // a document: the entry or exit window by its operation, then the document positioned (the contract waits)
+        {false, "K2", {"miPrincFaturamentoEntrada"}, nullptr, nullptr, {}, nullptr, {"000010", "00001", "A", "1102", "01"}},
+        {false, "K3", {"miPrincFaturamentoSaida"}, nullptr, nullptr, {}, nullptr, {"000011", "00001", "A", "501", "01"}},
+        // in a composite: its composition, and that product loaded
+        {false, "K4", {}, "Mor3Pro70", "AbrirComposicao", {"PC1", "", true}, "PC1", {}},
+        // a described movement opens nothing
+        {false, "K5", {}, nullptr, nullptr, {}, nullptr, {}},
+        // a plain movement: the product register with the row's product
+        {false, "A1", {"miPrincProdutosCadProduto"}, nullptr, nullptr, {}, "PNS", {}},
+        // an order, or a production order without one: the assistance order
+        {false, "K6", {"miPrincATecPedido"}, "Mor3Tec70", "CarregaPedidoAssVenda", {"00007"}, nullptr, {}},
+        {false, "K7", {"miPrincATecPedido"}, "Mor3Tec70", "CarregaPedidoAssVenda", {""}, nullptr, {}},
+        // the lower grid: contract, composition or order (no document rule there)
+        {true, "E1", {}, "Mor3Pro70", "AbrirComposicao", {"PC1", "", true}, "PC1", {}},
+        {true, "E2", {"miPrincATecContCadastro"}, "Mor3Tec70", "CarregaContrato", {3}, nullptr, {}},
+        {true, "E3", {"miPrincATecPedido"}, "Mor3Tec70", "CarregaPedidoAssVenda", {"00008"}, nullptr, {}},
+    };
+    QAction* abrir = F().findChild<QAction*>("miAbrirMovimento");
+    ASSERT_NE(abrir, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        F().CarregaPesquisa("");
+        ASSERT_TRUE(F().Mvto().Locate("NSNUMERO", c.itens ? "X1" : c.numero));
+        if (c.itens)
+            ASSERT_TRUE(F().Itens().Locate("NSNUMERO", c.numero));
+        itens.clear();
+        gravador->Clear();
+        P().CarregarProduto("OUTRO");
+        dmFiscal()->quMov.Close();
+        ui::DBGrid& g = c.itens ? F().GradeItens() : F().Grade();
+        ASSERT_TRUE(g.OnDblClick);
+        g.OnDblClick();
+        EXPECT_EQ(itens, c.menu);
+        QList<siblings::CallRecord> chamadas = gravador->Calls();
+        chamadas.removeIf([](const siblings::CallRecord& r) { return r.package == "Mor3Cpr70"; });   // developer hooks
+        if (c.pacote) {
+            ASSERT_EQ(chamadas.size(), 1) << chamadas.value(1).entry.toStdString();
+            EXPECT_EQ(chamadas[0].package, c.pacote);
+            EXPECT_EQ(chamadas[0].entry, c.entrada);
+            EXPECT_EQ(chamadas[0].args, c.args);
+        } else {
+            EXPECT_TRUE(chamadas.isEmpty()) << chamadas.value(0).entry.toStdString();
+        }
+        EXPECT_EQ(Q().FieldByName("CODIGO").AsString().trimmed(), c.produto ? c.produto : "OUTRO");
+        db::Query& mov = dmFiscal()->quMov;
+        if (c.documento.isEmpty()) {
+            EXPECT_FALSE(mov.Active());
+        } else {
+            ASSERT_TRUE(mov.Active());
+            EXPECT_EQ(QStringList({mov.ParamByName("DOCUMENTO").AsString(), mov.ParamByName("COD_CLI").AsString(),
+                                   mov.ParamByName("SERIE_DOC").AsString(), mov.ParamByName("OPERACAO_DOC").AsString(),
+                                   mov.ParamByName("LOCAL_DOC").AsString()}),
+                      c.documento);
+        }
+        if (!c.itens) {
+            // the popup's "Abrir Movimento" does the same
+            itens.clear();
+            abrir->trigger();
+            EXPECT_EQ(itens, c.menu);
+        }
+    }
 }
 
 } // namespace
