@@ -23,7 +23,10 @@
 #include "products/dmProdutos.h"
 #include "products/uPesquisaProdutos.h"
 #include "search/uPesquisaGeral.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QRadioButton>
 
 TfmNumeroSerieMvto* fmNumeroSerieMvto = nullptr;
@@ -161,22 +164,30 @@ const RegistroInstrucoes nmInstrucoes{"TfmNumeroSerieMvto", [] {
     return QStringList{sql + nmOrdem, nmItens};
 }};
 
-QString nmTextoStatus(const QString& s, bool reservado)
+// The statuses, their texts and colours; "R" is painted and named on the movements and in the picker only.
+struct nmStatusNS {
+    const char* status;
+    const char* texto;
+    Qt::GlobalColor fundo, letra;
+    bool soMovimentosESelecao;
+};
+const nmStatusNS nmStatusTabela[] = {
+    {"D", "Disponível", Qt::white, Qt::black, false},
+    {"I", "Indisponível", Qt::red, Qt::white, false},
+    {"R", "Reservado", Qt::yellow, Qt::black, true},
+};
+
+const nmStatusNS* nmStatusDe(const QString& s, GradeNS grade)
 {
-    if (s == "D")
-        return "Disponível";
-    if (s == "I")
-        return "Indisponível";
-    if (s == "R" && reservado)
-        return "Reservado";
-    return {};
+    for (const nmStatusNS& e : nmStatusTabela)
+        if (s == QLatin1String(e.status) && !(e.soMovimentosESelecao && grade == GradeNS::Componentes))
+            return &e;
+    return nullptr;
 }
 
-void nmCores(const db::DataSet& ds, ui::CellStyle& s, bool reservado)
+void nmCores(const db::DataSet& ds, ui::DBGrid& g, int linha, GradeNS grade, ui::CellStyle& s)
 {
-    const QString st = ds.FieldByName("NSSTATUS").AsString();
-    s.Background = st == "I" ? QColor(Qt::red) : st == "R" && reservado ? QColor(Qt::yellow) : QColor(Qt::white);
-    s.Foreground = st == "I" ? QColor(Qt::white) : QColor(Qt::black);
+    CoresStatusNS(ds.FieldByName("NSSTATUS").AsString(), grade, g.IsSelected(ds.BookmarkAt(linha)), s);
 }
 
 struct nmColuna {
@@ -250,6 +261,26 @@ void nmRegistroCalculado(db::Query& q, bool itens)
 
 } // namespace
 
+QString TextoStatusNS(const QString& status, GradeNS grade)
+{
+    if (const nmStatusNS* e = nmStatusDe(status, grade))
+        return QString::fromUtf8(e->texto);
+    // the picker names every other status available
+    return grade == GradeNS::Selecao ? QStringLiteral("Disponível") : QString();
+}
+
+void CoresStatusNS(const QString& status, GradeNS grade, bool selecionada, ui::CellStyle& estilo)
+{
+    if (selecionada) {
+        estilo.Background = QApplication::palette().color(QPalette::Highlight);
+        estilo.Foreground = QApplication::palette().color(QPalette::HighlightedText);
+        return;
+    }
+    const nmStatusNS* e = nmStatusDe(status, grade);
+    estilo.Background = e ? QColor(e->fundo) : QColor(Qt::white);
+    estilo.Foreground = e ? QColor(e->letra) : QColor(Qt::black);
+}
+
 QString RegistroItemNS(const db::DataSet& ds)
 {
     for (const nmRegra& r : nmRegras)
@@ -309,6 +340,7 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     AutoPlace = false;
+    KeyPreview = true;
     DefaultCloseAction = ui::CloseAction::caFree;
     DefaultButton = ui_->bbOk;
     ui_->cbStatus->addItems({"Todos", "Disponíveis", "Indisponíveis", "Reservados"});
@@ -328,8 +360,12 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
         for (const nmColuna& c : nmColunasItens)
             gi.AddColumn(c.campo, QString::fromUtf8(c.titulo));
     }
-    g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& s) { nmCores(*quMvtoSerie, s, true); };
-    gi.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& s) { nmCores(*quMvtoSerieItens, s, false); };
+    g.OnCellColor = [this, &g](int linha, ui::GridColumn&, ui::CellStyle& s) {
+        nmCores(*quMvtoSerie, g, linha, GradeNS::Movimentos, s);
+    };
+    gi.OnCellColor = [this, &gi](int linha, ui::GridColumn&, ui::CellStyle& s) {
+        nmCores(*quMvtoSerieItens, gi, linha, GradeNS::Componentes, s);
+    };
     g.OnDblClick = [this] { AbrirMovimento(false); };
     gi.OnDblClick = [this] { AbrirMovimento(true); };
     ui_->stbMvto->AddPanel(200, "Total de Operações: ");
@@ -377,6 +413,17 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
         ui_->edData->SetDate({});
         ui_->edData->setEnabled(i == 2 || i == 4);
     });
+    // leaving the type reloads its makers, leaving the maker its models
+    ui::OnFocusChange(ui_->dblcTipo, [this](bool entrando) {
+        if (!entrando)
+            CarregaFabricantes(ui_->dblcTipo->KeyValue().toInt());
+    });
+    ui::OnFocusChange(ui_->dblcFabricante, [this](bool entrando) {
+        if (entrando)
+            return;
+        CarregaModelosTipoFabricante(ui_->dblcTipo->KeyValue().toInt(), ui_->dblcFabricante->KeyValue().toString());
+        ui_->dblcModelo->ReloadList();
+    });
     ui::OnMouseClick(ui_->lbVigencia, [this] {
         ui_->lbVigencia->setText(ui_->lbVigencia->text() == "Vigência Ini. de:" ? "Vigência Fin. de:" : "Vigência Ini. de:");
     });
@@ -401,6 +448,20 @@ void TfmNumeroSerieMvto::SetMovimento(int i)
 }
 QString TfmNumeroSerieMvto::TextoStatus() const { return ui_->stbMvto->Panels(0).Text(); }
 
+// The makers of a type, their list two rows forward.
+void TfmNumeroSerieMvto::CarregaFabricantes(int tipo)
+{
+    if (!dmProdutos())
+        return;
+    CarregaFabricantesTipo(tipo);
+    db::Query& fabricantes = dmProdutos()->quFabricante;
+    if (fabricantes.Active()) {
+        fabricantes.First();
+        fabricantes.MoveBy(2);
+    }
+    ui_->dblcFabricante->ReloadList();
+}
+
 void TfmNumeroSerieMvto::FormShow()
 {
     // the type list two rows forward, the makers and models of that row
@@ -421,6 +482,21 @@ void TfmNumeroSerieMvto::FormShow()
             ui_->dblcModelo->SetListSource(&dmParceiros->quVeicModPesq, "ENCODIGO", "ENDESCRICAO");
     }
     CarregaItensComposto({}, {});
+}
+
+// Delete in a list box clears it and the boxes that depend on it.
+bool TfmNumeroSerieMvto::FormKeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete)
+        return false;
+    ui::DBLookupComboBox* const caixas[] = {ui_->dblcTipo, ui_->dblcFabricante, ui_->dblcModelo};
+    for (int i = 0; i < 3; ++i)
+        if (caixas[i]->hasFocus()) {
+            for (int j = i; j < 3; ++j)
+                caixas[j]->SetKeyValue({});
+            return true;
+        }
+    return false;
 }
 
 CriteriosNS TfmNumeroSerieMvto::Criterios() const
@@ -452,7 +528,7 @@ void TfmNumeroSerieMvto::CarregaPesquisa(const QString& produto)
     nmRegistroCalculado(*quMvtoSerie, false);
     const int n = CarregaPesquisaNS(*quMvtoSerie, c);
     if (quMvtoSerie->Active())
-        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = nmTextoStatus(f.AsString(), true); };
+        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = TextoStatusNS(f.AsString(), GradeNS::Movimentos); };
     ui_->stbMvto->Panels(0).SetText("Total de Operações: " + QString::number(n < 0 ? 0 : n));
 }
 
@@ -467,7 +543,7 @@ void TfmNumeroSerieMvto::CarregaItensComposto(const QString& produto, const QStr
         q.ParamByName("NUMERO").SetAsString(numero);
         q.Open();
         q.FetchAll();
-        q.FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = nmTextoStatus(f.AsString(), false); };
+        q.FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = TextoStatusNS(f.AsString(), GradeNS::Componentes); };
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -13,8 +13,12 @@
 #include "platform/ui/StatusPanels.h"
 #include "support/EscolhaNaPesquisa.h"
 #include "platform/ui/Edits.h"
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QPalette>
+#include <string>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -198,6 +202,55 @@ TEST_F(NumeroSerieMvto, EspecificacaoProcuraNoTextoTecnicoDoProduto)
         EXPECT_EQ(F().TextoStatus(), "Total de Operações: " + QString::number(c.seqs.size())) << c.texto;
     }
     EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
+}
+
+TEST_F(NumeroSerieMvto, TextosECoresDoStatusEmCadaGrade)
+{
+    using G = GradeNS;
+    const struct {
+        G grade;
+        const char* status;
+        const char* texto;
+        Qt::GlobalColor fundo, letra;
+    } casos[] = {
+        {G::Movimentos, "D", "Disponível", Qt::white, Qt::black},
+        {G::Movimentos, "I", "Indisponível", Qt::red, Qt::white},
+        {G::Movimentos, "R", "Reservado", Qt::yellow, Qt::black},
+        {G::Movimentos, "X", "", Qt::white, Qt::black},
+        {G::Componentes, "I", "Indisponível", Qt::red, Qt::white},
+        {G::Componentes, "R", "", Qt::white, Qt::black},   // no reserve shown under a composite
+        {G::Selecao, "R", "Reservado", Qt::yellow, Qt::black},
+        {G::Selecao, "I", "Indisponível", Qt::red, Qt::white},
+        {G::Selecao, "X", "Disponível", Qt::white, Qt::black},   // the picker names any other status available
+        {G::Selecao, "", "Disponível", Qt::white, Qt::black},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.status) + " in grid " + std::to_string(int(c.grade)));
+        EXPECT_EQ(TextoStatusNS(c.status, c.grade), QString::fromUtf8(c.texto));
+        ui::CellStyle e;
+        CoresStatusNS(c.status, c.grade, false, e);
+        EXPECT_EQ(e.Background, QColor(c.fundo));
+        EXPECT_EQ(e.Foreground, QColor(c.letra));
+        CoresStatusNS(c.status, c.grade, true, e);
+        EXPECT_EQ(e.Background, QApplication::palette().color(QPalette::Highlight));
+        EXPECT_EQ(e.Foreground, QApplication::palette().color(QPalette::HighlightedText));
+    }
+
+    // as the upper grid paints its rows: row 3 ("I") red until it is selected
+    F().CarregaPesquisa("");
+    QAbstractItemModel& m = *F().Grade().model();
+    int coluna = -1;
+    for (int c = 0; c < m.columnCount(); ++c)
+        if (m.headerData(c, Qt::Horizontal).toString() == "Status")
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    EXPECT_EQ(m.data(m.index(2, coluna)).toString(), "Indisponível");
+    EXPECT_EQ(m.data(m.index(2, coluna), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m.data(m.index(0, coluna), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    Vai(3);
+    F().Grade().SetCurrentRowSelected(true);
+    EXPECT_EQ(m.data(m.index(2, coluna), Qt::BackgroundRole).value<QColor>(),
+              QApplication::palette().color(QPalette::Highlight));
 }
 
 // What a double click opens, row by row: the menu items run are recorded by stand-ins put on the main window's
