@@ -38,13 +38,21 @@ const bool nmRegistrada = [] {
     return true;
 }();
 
-const char* const nmBase =
+const char* const nmSelecao =
     "select ns.NSCODIGO, ns.NSNUMERO, pr.PRCODIGOFORNECEDOR, ns.PRCODIGO, pr.DESCRICAO as DESCPRODUTO,\n"
     "  pn.PNDESCRICAO as DESCTIPO, fa.FNOME as FABRICANTE, en.ENDESCRICAO as MODELO, ns.LECODIGO,\n"
     "  le.DESCRICAO as DESCLOCAL, ns.NSSTATUS, ns.NSUSUARIO, ac.ACNUMEROCONTRATO, cl.NOME as CLIENTECONTRATO,\n"
     "  ns.MEDOCUMENTO, me.DATA as DTEMISSAO, ns.VECODIGO, ns.OCCODIGO, ns.OPCODIGO, ns.CMCODIGO, ns.AOCODIGO,\n"
     "  ns.ACCODIGO, ns.CMNUMEROSERIE, ns.CLCODIGO, ns.OFCODIGO, ns.MELOCAL, ns.MESERIE, ns.VESTATUS, ve.AUX2\n"
-    "from AUGC50NS ns\n"
+    "from AUGC50NS ns\n";
+// "Último Mvto.": the latest row of each product and number, grouped once (a correlated maximum per row reads
+// the whole table again for every row).
+const char* const nmUltimoMovimento =
+    "join (select u.PRCODIGO, u.NSNUMERO, max(u.NSCODIGO) as ULTIMO from AUGC50NS u group by u.PRCODIGO, u.NSNUMERO) ult\n"
+    "  on ult.ULTIMO = ns.NSCODIGO\n";
+// The document's number and operation are numbers in ACEM1401 and six- or five-digit texts here: compared as
+// numbers ("000010" is document 10), so the header's key reaches its index; a text that is no number matches none.
+const char* const nmJuncoes =
     "left join ACEC1101 pr on pr.CODIGO = ns.PRCODIGO\n"
     "left join ACEC17PN pn on pn.PNCODIGO = pr.PNCODIGO\n"
     "left join AUGC0501 fa on fa.FCOD = pr.FOFABRICANTE\n"
@@ -52,9 +60,10 @@ const char* const nmBase =
     "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
     "left join AATC05AC ac on ac.ACCODIGO = ns.ACCODIGO\n"
     "left join AUGC0301 cl on cl.CODIGO_CLIENTE = ac.CLCODIGO\n"
-    "left join ACEM1401 me on cast(me.DOCUMENTO as varchar(11)) = ns.MEDOCUMENTO and me.COD_CLI = ns.CLCODIGO\n"
-    "  and cast(me.OPERACAO_DOC as varchar(11)) = ns.OFCODIGO and me.SERIE_DOC = ns.MESERIE\n"
-    "  and me.LOCAL_DOC = ns.MELOCAL\n"
+    "left join ACEM1401 me on me.DOCUMENTO = case when trim(ns.MEDOCUMENTO) similar to '[0-9]{1,9}'\n"
+    "    then cast(trim(ns.MEDOCUMENTO) as integer) end\n"
+    "  and me.SERIE_DOC = ns.MESERIE and me.LOCAL_DOC = ns.MELOCAL and me.COD_CLI = ns.CLCODIGO\n"
+    "  and me.OPERACAO_DOC = case when trim(ns.OFCODIGO) similar to '[0-9]{1,9}' then cast(trim(ns.OFCODIGO) as integer) end\n"
     "left join AVEC8501 ve on ve.NUMERO_PEDIDO = ns.VECODIGO\n"
     "where 1 = 1\n";
 const char* const nmOrdem = "order by ns.PRCODIGO, ns.NSNUMERO, ns.NSCODIGO";
@@ -93,8 +102,7 @@ const char* const nmMovimentos[] = {
     "and coalesce(ns.CMCODIGO, '') <> ''",
     "and coalesce(ns.VECODIGO, '') = '' and coalesce(ns.AOCODIGO, 0) = 0 and coalesce(ns.ACCODIGO, 0) = 0 "
     "and coalesce(ns.CMCODIGO, '') = ''",
-    "and ns.NSCODIGO = (select max(u.NSCODIGO) from AUGC50NS u where u.PRCODIGO = ns.PRCODIGO "
-    "and u.NSNUMERO = ns.NSNUMERO)",
+    "",   // "Último Mvto.": a join of the statement, not a condition
 };
 const char* const nmStatus[] = {"", "D", "I", "R"};
 
@@ -107,7 +115,7 @@ const std::vector<nmCondicao>& nmCondicoes()
          [](db::Query& q, const CriteriosNS& k) { q.ParamByName("LOCAL").SetAsString(k.local.trimmed()); }},
         {[](const CriteriosNS& k) { return Tem(k.numero); }, [](const CriteriosNS&) { return QString("and ns.NSNUMERO = :NUMERO"); },
          [](db::Query& q, const CriteriosNS& k) { q.ParamByName("NUMERO").SetAsString(k.numero.trimmed()); }},
-        {[](const CriteriosNS& k) { return k.movimento > 0 && k.movimento < 8; },
+        {[](const CriteriosNS& k) { return k.movimento > 0 && k.movimento < 7; },
          [](const CriteriosNS& k) { return QString::fromLatin1(nmMovimentos[k.movimento]); }, [](db::Query&, const CriteriosNS&) {}},
         {[](const CriteriosNS& k) { return Tem(k.textoTecnico); },
          [](const CriteriosNS&) {
@@ -157,11 +165,8 @@ const RegistroInstrucoes nmInstrucoes{"TfmNumeroSerieMvto", [] {
     todos.locacao = 4;
     todos.vigenciaIni = todos.vigenciaFim = QDate(2025, 1, 1);
     todos.movimento = 7;
-    QString sql = nmBase;
-    for (const nmCondicao& c : nmCondicoes())
-        if (c.aplica(todos))
-            sql += c.texto(todos) + "\n";
-    return QStringList{sql + nmOrdem, nmItens};
+    const QString sql = SQLPesquisaNS(todos);
+    return QStringList{sql, nmItens};
 }};
 
 // The statuses, their texts and colours; "R" is painted and named on the movements and in the picker only.
@@ -291,7 +296,7 @@ QString RegistroItemNS(const db::DataSet& ds)
 
 QString SQLPesquisaNS(const CriteriosNS& c)
 {
-    QString sql = nmBase;
+    QString sql = QString(nmSelecao) + (c.movimento == 7 ? nmUltimoMovimento : "") + nmJuncoes;
     for (const nmCondicao& k : nmCondicoes())
         if (k.aplica(c))
             sql += k.texto(c) + "\n";
@@ -527,8 +532,12 @@ void TfmNumeroSerieMvto::CarregaPesquisa(const QString& produto)
     c.produto = produto;
     nmRegistroCalculado(*quMvtoSerie, false);
     const int n = CarregaPesquisaNS(*quMvtoSerie, c);
-    if (quMvtoSerie->Active())
-        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = TextoStatusNS(f.AsString(), GradeNS::Movimentos); };
+    if (quMvtoSerie->Active()) {
+        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) {
+            t = TextoStatusNS(f.AsString(), GradeNS::Movimentos);
+        };
+        quMvtoSerie->FieldByName("DTEMISSAO").DisplayFormat = "dd/mm/yyyy";
+    }
     ui_->stbMvto->Panels(0).SetText("Total de Operações: " + QString::number(n < 0 ? 0 : n));
 }
 

@@ -302,6 +302,30 @@ protected:
     QStringList itens;   // the main window's items run
 };
 
+TEST_F(NumeroSerieMvtoAbre, DataDeEmissaoDoDocumentoDeSeisDigitos)
+{
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) "
+            "values (10, 'A', '01', '00001', 1102, '2025-02-07 00:00:00')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA) "
+            "values (11, 'A', '01', '00001', 1102, '2025-02-08 00:00:00')");   // another operation than K3's
+    Executa("update AUGC50NS set MEDOCUMENTO = 'X1' where NSCODIGO = 1");   // no number: matches no document
+    F().CarregaPesquisa("");
+    const struct {
+        const char* numero;
+        const char* emissao;
+    } casos[] = {{"K2", "07/02/2025"}, {"K3", ""}, {"A1", ""}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(F().Mvto().Locate("NSNUMERO", c.numero));
+        EXPECT_EQ(F().Mvto().FieldByName("DTEMISSAO").DisplayText(), c.emissao) << c.numero;
+    }
+    // the latest movements keep the same columns
+    F().SetMovimento(7);
+    F().CarregaPesquisa("");
+    ASSERT_TRUE(F().Mvto().Locate("NSNUMERO", "K2"));
+    EXPECT_EQ(F().Mvto().FieldByName("DTEMISSAO").DisplayText(), "07/02/2025");
+    EXPECT_EQ(F().Mvto().RecordCount(), Valor("select count(distinct PRCODIGO || '|' || NSNUMERO) from AUGC50NS").toInt());
+}
+
 TEST_F(NumeroSerieMvtoAbre, CadaLinhaAbreOQueAOriginou)
 {
     struct Caso {
