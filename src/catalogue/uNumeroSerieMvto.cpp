@@ -67,18 +67,19 @@ const char* const nmJuncoes =
     "left join AVEC8501 ve on ve.NUMERO_PEDIDO = ns.VECODIGO\n"
     "where 1 = 1\n";
 const char* const nmOrdem = "order by ns.PRCODIGO, ns.NSNUMERO, ns.NSCODIGO";
+// The latest row of each unit of the composite, grouped once over the composite's rows.
 const char* const nmItens =
     "select ns.NSCODIGO, ns.NSNUMERO, ns.PRCODIGO, pr.DESCRICAO as DESCPRODUTO, ns.LECODIGO,\n"
     "  le.DESCRICAO as DESCLOCAL, ns.NSSTATUS, ns.VECODIGO, ns.OCCODIGO, ns.OPCODIGO, ns.CMCODIGO, ns.CMNUMEROSERIE,\n"
     "  ns.ACCODIGO, ns.AOCODIGO, ve.AUX2\n"
     "from AUGC50NS ns\n"
+    "join (select x.PRCODIGO, x.NSNUMERO, max(x.NSCODIGO) as ULTIMO from AUGC50NS x\n"
+    "  where x.CMCODIGO = :PRODUTO and x.CMNUMEROSERIE = :NUMERO group by x.PRCODIGO, x.NSNUMERO) ult\n"
+    "  on ult.ULTIMO = ns.NSCODIGO\n"
     "left join ACEC1101 pr on pr.CODIGO = ns.PRCODIGO\n"
     "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
     "left join AVEC8501 ve on ve.NUMERO_PEDIDO = ns.VECODIGO\n"
-    "where ns.CMCODIGO = :PRODUTO and ns.CMNUMEROSERIE = :NUMERO\n"
-    "  and ns.NSCODIGO = (select max(x.NSCODIGO) from AUGC50NS x where x.PRCODIGO = ns.PRCODIGO\n"
-    "    and x.NSNUMERO = ns.NSNUMERO and x.CMCODIGO = ns.CMCODIGO and x.CMNUMEROSERIE = ns.CMNUMEROSERIE)\n"
-    "  and exists (select 1 from AGPC03CM cm where cm.PRCODIGO = ns.CMCODIGO and cm.PRNUMEROSERIE = ns.CMNUMEROSERIE\n"
+    "where exists (select 1 from AGPC03CM cm where cm.PRCODIGO = ns.CMCODIGO and cm.PRNUMEROSERIE = ns.CMNUMEROSERIE\n"
     "    and cm.CMCODIGO = ns.PRCODIGO)\n"
     "order by ns.NSNUMERO, ns.NSCODIGO";
 
