@@ -142,6 +142,54 @@ TEST_F(NumeroSerieMvto, TrocaDeLocalPedeAJustificativaUmaVez)
     EXPECT_TRUE(tela->MessageTexts().contains("Aviso: O Local selecionado é Inválido.\rO Local deve ser diferente do atual!"));
 }
 
+TEST_F(NumeroSerieMvto, AuditoriaPermissaoDaTrocaEProdutoUnico)
+{
+    auto log = [&] {
+        return Valor("select first 1 USUARIO || '|' || ACAO || '|' || OBSERVACAO || '|' || TABELA from ARQLOG "
+                     "order by ID_SEQUENCIA desc").toString();
+    };
+    F().CarregaPesquisa("");
+    Vai(2);
+    tela->AnswerQuestion("Sim").AnswerText("CLIENTE X");
+    F().miReservarClick();
+    EXPECT_EQ(log(), IbUserName + "|Reserva NS Nº: A1|Motivo da Reserva: CLIENTE X|AUGC50NS");
+    Vai(2);
+    tela->AnswerQuestion("Sim", "Confirma a Liberação da Reserva Número Série: \"A1\".").AnswerText("DESISTIU");
+    F().miLiberarReservaClick();
+    EXPECT_EQ(log(), IbUserName + "|Liberação da Reserva NS NºA1|Motivo da Liberação da Reserva: DESISTIU|AUGC50NS");
+    EXPECT_EQ(Estado("A1"), "D,D");
+
+    // A1 is at "01", which "04" does not take from: refused before any justification is asked
+    F().Grade().ClearSelectedRows();
+    Vai(2);
+    F().Grade().SetCurrentRowSelected(true);
+    {
+        EscolhaNaPesquisa local("CODIGO", "04");
+        EXPECT_THROW(F().AlterarLocal2Click(), db::EAbort);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Aviso: operação abortada.\rTroca de Local não permitida!\r* Verifique se Usuário "
+                                   "possui permissão e/ou se o Local anterior permite a troca.");
+    EXPECT_EQ(Conta("AUGC50NS"), 5);
+
+    // a single-unit product back at the origin location has its one unit in stock
+    Produto("PU", "PRODUTO UNICO", "PRGERANS, ESTOQUE", "'Ú', 0");
+    Executa("insert into AUGC50NS (NSCODIGO, PRCODIGO, NSNUMERO, LECODIGO, NSSTATUS) values (6, 'PU', 'U1', '02', 'D')");
+    Executa("set generator GEN_NSCODIGO to 6");
+    Executa("update ACEC1401 set LEUSUARIOS = '" + IbUserName + "', LELOCAIS = '02' where CODIGO = '01'");
+    F().CarregaPesquisa("");
+    F().Grade().ClearSelectedRows();
+    Vai(6);
+    F().Grade().SetCurrentRowSelected(true);
+    {
+        EscolhaNaPesquisa local("CODIGO", "01");
+        tela->AnswerText("VOLTOU PARA A LOJA");
+        F().AlterarLocal2Click();
+    }
+    EXPECT_EQ(Valor("select LECODIGO || NSSTATUS from AUGC50NS where NSCODIGO = 7").toString(), "01D");
+    EXPECT_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'PU'").toDouble(), 1.0);
+    EXPECT_EQ(log(), IbUserName + "|Local Anterior: OFICINA|Motivo da Alteração: VOLTOU PARA A LOJA|AUGC50NS");
+}
+
 TEST_F(NumeroSerieMvto, AlugadosEmUmaDataDe1970)
 {
     Executa("insert into AUGC0301 (CODIGO_CLIENTE, NOME) values ('00009', 'LOCATARIO')");
