@@ -107,7 +107,7 @@ ctSomas ctSoma(db::Query& q, bool empresa4)
             throw;
         } catch (const std::exception&) {
         }
-        dmGlobal->PreparaSplashForm(++linha, {}, "Avancar");
+        dmGlobal->PreparaSplashForm(++linha, {}, "Inc");
     }
     return t;
 }

@@ -57,6 +57,8 @@ struct ModeloRelOut {
 const ModeloRelOut modelos[] = {
     {"frVendasOrcamento", "dsRelOrcamento;dsRelOrcamentoItem;Dados empresa (Out)"},
     {"frxAcertoConsignacao", "frxDBFiltros;frxDBJvAcerto;Dados empresa (Out)"},
+    {"FrxContagem", "Contagem;Contagem Detalhe;Contagem Item;Contagem Totalizadores"},
+    {"frxContagemVinhos", "Contagem;Contagem Detalhe;Contagem Item;Contagem Totalizadores;Dados Da Empresa (Out)"},
 };
 
 const ModeloRelOut* Modelo(const QString& nome)

@@ -27,6 +27,8 @@ public:
     // One of the built-in templates, bound to the module's links by the names the template lists.
     std::unique_ptr<report::Report> ModeloRelatorio(const QString& nome);
     static QStringList NomesModelos();
+    // The count print ("frxContagemVinhos" when grouped, else "FrxContagem") on the count's datasets.
+    std::unique_ptr<report::Report> RelatorioContagem(bool grupoFornecedor);
     // The quotation revision's header and items on their bound parameters.
     void AbreOrcamento(const QString& numero, int revisao);
 

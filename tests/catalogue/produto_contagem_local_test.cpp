@@ -8,20 +8,29 @@
 #include "catalogue/uProdutoContagemLocal.h"
 #include "catalogue/uProdutoContagemLocalImp.h"
 #include "catalogue/uProdutoContagemTotais.h"
+#include "catalogue/uServicosCatalogo.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "support/ApoioBusca.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -525,6 +534,326 @@ TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
     nada.posicionamento = "NENHUM";
     EXPECT_TRUE(PesquisarDetalhesContagem(nada, q).isEmpty());
     EXPECT_EQ(tela->LastMessage(), "Não há registros com estes filtros.");
+}
+
+// ---------------------------------------------------------------- the prints, read back from the viewer's PDF
+
+// Runs `mostrar`; the template viewer it opens is saved as PDF and closed. The PDF's text ("" when no viewer
+// showed) and the name of the report it showed.
+struct Impresso {
+    QString texto, modelo;
+};
+Impresso DoVisualizador(const std::function<void()>& mostrar, const QString& arquivo)
+{
+    Impresso r;
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                r.modelo = v->LerRelatorio().Name;
+                pdf = v->SalvarRelatorio(arquivo, 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    mostrar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (pdf.isEmpty())
+        return r;
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    r.texto = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+bool Tem(const QString& texto, const QString& padrao)
+{
+    return texto.contains(QRegularExpression(padrao));
+}
+
+TEST_F(ContagemFinalizadaNaJanela, VisualizarImprimeOModeloDoRelatorioEASegundaVezRecalcula)
+{
+    ASSERT_TRUE(ServicosCatalogo().RelatorioContagem) << "the report module fills the hook";
+    TFmProdutoContagemLocal& f = Finalizada();
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem");
+    EXPECT_EQ(p.modelo, "FrxContagem");
+    for (const char* t : {"Contagem de Estoque", "Contagem Número 1 (Finalizada)", "% Acuracidade", "33,33",
+                          "P1 - PRODUTO 1", "Estoq. Comp.", "Morvanto 3", "1/1"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "Produtos com Diferença\\s+2\\b")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "P2 - PRODUTO 2\\s+2,00\\s+5,00\\s+-3,00")) << p.texto.toStdString();
+
+    Executa("update ACEM16CTIT set DIFERENCA = 1 where PRCODIGO = 'P3'");
+    const Impresso segunda = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem2");
+    EXPECT_TRUE(Tem(segunda.texto, "Produtos com Diferença\\s+3\\b")) << segunda.texto.toStdString();
+    EXPECT_TRUE(Tem(segunda.texto, "% Acuracidade\\s+0,00")) << segunda.texto.toStdString();
+}
+
+TEST_F(ContagemFinalizadaNaJanela, SemOModuloDeRelatoriosAJanelaImprimeOSeuProprioLeiaute)
+{
+    TFmProdutoContagemLocal& f = Finalizada();
+    auto servico = std::move(ServicosCatalogo().RelatorioContagem);
+    ServicosCatalogo().RelatorioContagem = nullptr;
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem");
+    ServicosCatalogo().RelatorioContagem = std::move(servico);
+    EXPECT_EQ(p.modelo, "FrxContagem");
+    for (const char* t : {"Contagem de Estoque", "Contagem Número 1 (Finalizada)", "% Acuracidade", "33,33"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(ContagemFinalizadaNaJanela, VisualizarSemContagemOuSemItens)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbVisualizarClick();
+    EXPECT_EQ(tela->LastMessage(), "Nenhuma contagem foi carregada.");
+    f.bbNovoClick();
+    f.bbVisualizarClick();
+    EXPECT_EQ(tela->LastMessage(), "Não há produtos contados.");
+}
+
+TEST_F(ContagemFinalizadaNaJanela, Empresa3EscolheOsStatusNaOrdemEImprimeAgrupadoSemMexerNasGrades)
+{
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001', PRDESCRICAOCOMERCIAL = 'VINHO TINTO SECO' "
+            "where CODIGO = 'P1'");
+    TFmProdutoContagemLocal& f = Finalizada();
+    f.NovaContagem(false);
+    const int detalhe = DT().FieldByName("CTDTCODIGO").AsInteger();
+    QStringList itens;
+    for (IT().First(); !IT().Eof(); IT().Next())
+        itens << IT().FieldByName("PRCODIGO").AsString();
+    tela->AnswerQuestion("Todos", "Quais Detalhes");
+    tela->AnswerQuestion("Fornecedor", "agrupamento");
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "vinhos");
+    EXPECT_EQ(tela->Pending(), 0);
+    for (const auto& s : tela->History())
+        if (s.text.startsWith("Quais Detalhes"))
+            EXPECT_EQ(s.buttons, QStringList({"Finalizada", "Aberta", "Todos"})) << "in the order met";
+    EXPECT_EQ(p.modelo, "frxContagemVinhos");
+    for (const char* t : {"Contagem de Estoque Grupo/Fornecedor", "Agrupamento: Fornecedor", "789001",
+                          "VINHO TINTO SECO", "Vlr Dif.", "Contagem Número 1 (Finalizada)", "Contagem Número 2 (ABERTA)",
+                          "Produtos Cadastrados", "% Variação Estoque", "Página 1 de 1"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    // the first pass: P1 +2 at cost 2, P2 -3 at cost 1, P3 0
+    EXPECT_TRUE(Tem(p.texto, "789001\\s+VINHO TINTO SECO\\s+10,00\\s+8,00\\s+2,00\\s+4,00")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "Totais:\\s+16,00\\s+17,00\\s+-1,00\\s+1,00")) << p.texto.toStdString();
+    // the window's grids as before the print
+    EXPECT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTCODIGO").AsInteger(), detalhe);
+    QStringList depois;
+    for (IT().First(); !IT().Eof(); IT().Next())
+        depois << IT().FieldByName("PRCODIGO").AsString();
+    EXPECT_EQ(depois, itens);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, Empresa3ComUmSoStatusNaoPerguntaEImprimeTodos)
+{
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    TFmProdutoContagemLocal& f = Finalizada();
+    tela->AnswerQuestion("Alfabética", "agrupamento");
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "vinhos");
+    for (const auto& s : tela->History())
+        EXPECT_FALSE(s.text.startsWith("Quais Detalhes"));
+    EXPECT_TRUE(p.texto.contains("Agrupamento: " + QString::fromUtf8("Alfabética"))) << p.texto.toStdString();
+    EXPECT_TRUE(p.texto.contains(QString::fromUtf8("Contagem Número 1 (Finalizada)")));
+}
+
+TEST_F(ContagemJanela, DetalhesVisualizarProcuraOsDeHojeEImprimeOsEncontrados)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, current_date, 'A')");
+    for (int d : {7, 9})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, current_date, %2, 'F')").arg(d).arg(d == 7 ? 1 : 2));
+    const char* itens[][5] = {{"1", "7", "P1", "10", "8"}, {"2", "7", "P2", "2", "5"}, {"3", "7", "P3", "4", "4"},
+                              {"4", "9", "P1", "10", "8"}};
+    for (const auto& i : itens)
+        Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) "
+                        "values (%1, %2, '%3', %4, %5, %4 - %5)").arg(i[0], i[1], i[2], i[3], i[4]));
+    AbreDetalhesContagem();
+    ASSERT_NE(fmProdutoContagemLocalImp, nullptr);
+    TfmProdutoContagemLocalImp& w = *fmProdutoContagemLocalImp;
+    EXPECT_EQ(w.windowTitle(), "Detalhes das Contagens");
+    const Impresso p = DoVisualizador([&] { w.bbVisualizarClick(); }, Pasta() + "detalhes");
+    EXPECT_EQ(w.encontrados, QList<int>({7, 9}));
+    for (const char* t : {"Relatório de Detalhes", "Produtos Contados", "50,00", "Produto - Descrição"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "9\\s+P1 - PRODUTO 1\\s+10,00\\s+8,00\\s+2,00")) << p.texto.toStdString();
+    w.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------- insertion by selection and by group
+
+class InsercaoNaContagem : public ContagemJanela {
+protected:
+    void SetUp() override
+    {
+        ContagemJanela::SetUp();
+        Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('002', 'BEBIDAS')");
+        Executa("update ACEC1101 set GRUPO = '001' where CODIGO in ('P1', 'P2')");
+        Executa("update ACEC1101 set GRUPO = '002' where CODIGO = 'P3'");
+        Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '01', 8, 0)");
+        Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P2', '01', 0, 0)");
+    }
+    // The group search answered with these codes marked (none: the search closed).
+    void EscolheGrupos(teste::Roteiro& r, const QStringList& codigos)
+    {
+        r.Depois([codigos](QWidget* d) {
+            if (codigos.isEmpty()) {
+                d->close();
+                return;
+            }
+            QTest::mouseClick(teste::Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+            auto* g = teste::Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+            for (const QString& c : codigos) {
+                ASSERT_TRUE(g->DataSet()->Locate("CODIGO", c)) << c.toStdString();
+                g->SelectRow(g->DataSet()->GetBookmark(), true);
+            }
+            if (g->OnDblClick)
+                g->OnDblClick();
+        });
+    }
+    void ReabreItens()
+    {
+        IT().Close();
+        IT().Open();
+        IT().FetchAll();
+    }
+    QStringList Itens()
+    {
+        return Coluna("select PRCODIGO from ACEM16CTIT order by PRCODIGO");
+    }
+};
+
+TEST_F(InsercaoNaContagem, PorGrupoTodosMaior0EPosicaoDeOutroLocal)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos", "vinculados a este(s) grupo(s)");
+        f.InserirPorGrupo(false);
+        EXPECT_TRUE(r.Inesperados().isEmpty());
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    for (const auto& s : tela->History())
+        if (s.kind == ui::PromptKind::Question)
+            EXPECT_EQ(s.buttons.size(), 8) << s.buttons.join(",").toStdString();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Produto já consta nesta contagem.");
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"})) << "the first ones stay";
+
+    Executa("delete from ACEM16CTIT");
+    ReabreItens();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Maior 0");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1"}));
+
+    // a position row whose location is not a number never matches, and nothing fails
+    Executa("delete from ACEM16CTIT");
+    ReabreItens();
+    Executa("update ACEC1101 set GRUPO = '001' where CODIGO = 'P3'");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P3', 'A1', 4, 0)");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(InsercaoNaContagem, PorGrupoCanceladoNaoInsereNada)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {});
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada!");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Cancelar");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada !");
+    EXPECT_TRUE(Itens().isEmpty());
+}
+
+TEST_F(InsercaoNaContagem, F12SoNaEmpresa3)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    {
+        teste::Roteiro r;
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(r.Vistos().size(), 0) << "no search outside company 3";
+    }
+    EXPECT_EQ(tela->History().size(), 0);
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {});
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(r.Pendentes(), 0);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada!");
+}
+
+TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    QStringList contadores;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "SplashForm")
+                if (auto* l = t->findChild<QLabel*>("paAndamento"))
+                    contadores << l->text();
+        if (regra)
+            regra(ds);
+    };
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
+        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
+        p.bbPesquisaClick();
+        db::Query& q = p.quConsulta();
+        for (const char* c : {"P1", "P2", "P3"}) {
+            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
+            p.Grade().SelectRow(q.GetBookmark(), true);
+        }
+        p.SetModalResult(ui::mrOk);
+    });
+    f.InserirPorSelecao();
+    IT().BeforePost = regra;
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2", "P3"}));
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 1);
+    ASSERT_FALSE(contadores.isEmpty());
+    EXPECT_EQ(contadores.first(), QString::fromUtf8("Inserindo 2º item de 3")) << contadores.join(" | ").toStdString();
+    EXPECT_EQ(IT().RecordCount(), 3) << "the item grid refreshed";
 }
 
 } // namespace
