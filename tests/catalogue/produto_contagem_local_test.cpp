@@ -332,6 +332,27 @@ TEST_F(ContagemFinalizadaNaJanela, RecontagemDasDiferencasERegrasDoMenu)
     EXPECT_FALSE(f.Acao("miNovaContagemDiferenca").isVisible());
 }
 
+TEST_F(ContagemFinalizadaNaJanela, LeituraNaRecontagemAtualizaOQueJaEstaERecusaONovo)
+{
+    Finalizada().NovaContagem(true);
+    const QString detalhe = DT().FieldByName("CTDTCODIGO").AsString();
+    TFmContagemBarras b;
+    b.Show();
+    b.LbCampoClick();
+    b.Quantidade().SetValue(7);
+    b.Codigo().setText("P2");
+    b.BtOkClick();
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P2' and CTDTCODIGO = " + detalhe)
+                  .toInt(),
+              7);
+    b.Codigo().setText("P3");
+    EXPECT_THROW(b.BtOkClick(), db::EAbort) << "the rule's refusal ends the read";
+    EXPECT_EQ(tela->LastMessage(), "Você só pode incluir itens na primeira contagem");
+    EXPECT_EQ(Conta("ACEM16CTIT", "where PRCODIGO = 'P3' and CTDTCODIGO = " + detalhe), 0);
+    EXPECT_TRUE(b.Codigo().text().isEmpty());
+    b.Close();
+}
+
 TEST_F(ContagemFinalizadaNaJanela, RecontagemSemDiferencasVemVazia)
 {
     AbreJanela();
