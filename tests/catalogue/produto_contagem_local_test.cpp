@@ -644,6 +644,8 @@ TEST_F(ContagemFinalizadaNaJanela, Empresa3EscolheOsStatusNaOrdemEImprimeAgrupad
     TFmProdutoContagemLocal& f = Finalizada();
     f.NovaContagem(false);
     const int detalhe = DT().FieldByName("CTDTCODIGO").AsInteger();
+    Executa("update or insert into ACEC1401 (CODIGO, DESCRICAO) values ('01', 'LOJA') matching (CODIGO)");
+    Executa("update ACEM16CTDT set CTDTLOCALESTOQUE = '01' where CTDTNUMERO = 1");
     QStringList itens;
     for (IT().First(); !IT().Eof(); IT().Next())
         itens << IT().FieldByName("PRCODIGO").AsString();
@@ -656,7 +658,7 @@ TEST_F(ContagemFinalizadaNaJanela, Empresa3EscolheOsStatusNaOrdemEImprimeAgrupad
             EXPECT_EQ(s.buttons, QStringList({"Finalizada", "Aberta", "Todos"})) << "in the order met";
     EXPECT_EQ(p.modelo, "frxContagemVinhos");
     for (const char* t : {"Contagem de Estoque Grupo/Fornecedor", "Agrupamento: Fornecedor", "789001",
-                          "VINHO TINTO SECO", "Vlr Dif.", "Contagem Número 1 (Finalizada)", "Contagem Número 2 (ABERTA)",
+                          "VINHO TINTO SECO", "Vlr Dif.", "Contagem Número 1 (Finalizada)", "01 - LOJA", "Contagem Número 2 (ABERTA)",
                           "Produtos Cadastrados", "% Variação Estoque", "Página 1 de 1"})
         EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
     // the first pass: P1 +2 at cost 2, P2 -3 at cost 1, P3 0
