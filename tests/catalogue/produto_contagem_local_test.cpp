@@ -639,6 +639,27 @@ TEST_F(ContagemFinalizadaNaJanela, SemOModuloDeRelatoriosAJanelaImprimeOSeuPropr
         EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t;
 }
 
+TEST_F(ContagemFinalizadaNaJanela, OsTotaisSaoDoPrimeiroDetalheMesmoSemItens)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(1, 1, '2025-03-10 10:00:00', 1, 'F')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(2, 1, '2025-03-11 10:00:00', 2, 'A')");
+    Executa("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) values "
+            "(1, 2, 'P1', 10, 8, 2)");
+    O().CarregarContagem(1);
+    ASSERT_TRUE(DT().Locate("CTDTCODIGO", 2));
+    ASSERT_EQ(IT().RecordCount(), 1);
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "primeiro");
+    EXPECT_TRUE(Tem(p.texto, "Produtos Contados\\s+0\\b")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "% Acuracidade\\s+0,00")) << p.texto.toStdString();
+    EXPECT_FALSE(p.texto.contains("nan") || p.texto.contains("inf"));
+    EXPECT_TRUE(p.texto.contains("Contagem Número 2 (ABERTA)"));
+    EXPECT_EQ(DT().FieldByName("CTDTCODIGO").AsInteger(), 2) << "the grid stays on its detail";
+}
+
 TEST_F(ContagemFinalizadaNaJanela, VisualizarSemContagemOuSemItens)
 {
     TFmProdutoContagemLocal& f = AbreJanela();
