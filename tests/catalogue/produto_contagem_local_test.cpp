@@ -408,6 +408,77 @@ TEST_F(ContagemFinalizadaNaJanela, OsComandosFicamDesligadosDuranteAFinalizacao)
     EXPECT_FALSE(f.Ocupada());
 }
 
+TEST_F(ContagemJanela, NavegacaoUltimoCodigoEExcluirTodosItens)
+{
+    ContagemFinalizada({{"P1", 1}}, 1, 1);
+    ContagemFinalizada({{"P2", 1}, {"P3", 0}}, 2, 2);
+    Executa("update ACEM16CTDT set CTDTSTATUS = 'A' where CTDTCODIGO = 2");
+    TFmProdutoContagemLocal& f = AbreJanela();
+    O().CarregarContagem(1);
+    f.sbProximoClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 2);
+    EXPECT_EQ(IT().RecordCount(), 2);
+    f.sbAnteriorClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 1);
+    f.sbAnteriorClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 1) << "no count before the first";
+
+    // a finished detail refuses the first delete; an open one loses every item
+    tela->CancelUnscripted = true;
+    EXPECT_THROW(f.miExcluirTodosItensClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Você não pode excluir uma contagem já finalizada");
+    EXPECT_EQ(Conta("ACEM16CTIT", "where CTDTCODIGO = 1"), 1);
+    tela->CancelUnscripted = false;
+    f.sbProximoClick();
+    f.miExcluirTodosItensClick();
+    EXPECT_EQ(Conta("ACEM16CTIT", "where CTDTCODIGO = 2"), 0);
+    EXPECT_EQ(IT().RecordCount(), 0);
+
+    f.sbUltimoClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 3) << "the next free code";
+    EXPECT_EQ(Conta("ACEM16CTDT", "where CTCODIGO = 3 and CTDTNUMERO = 1 and CTDTSTATUS = 'A'"), 1);
+}
+
+TEST_F(ContagemJanela, FecharOcupadaOuEmpresa4SemItensFicaAberta)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    // closing while the finish runs
+    bool fechou = true;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        f.Close();
+        fechou = !f.isVisible();
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Um processo de finalização está rodando, aguarde.")));
+    ASSERT_NE(FmProdutoContagemLocal, nullptr);
+
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    f.NovaContagem(false);
+    f.miExcluirTodosItensClick();
+    ASSERT_EQ(IT().RecordCount(), 0);
+    tela->AnswerQuestion("Não", "Não há produtos contados. Deseja deletar a contagem?");
+    f.Close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(tela->LastMessage(), "Insira ao menos um produto na contagem.");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(FmProdutoContagemLocal, nullptr) << "the window stays";
+    tela->AnswerQuestion("Sim", "Deseja deletar a contagem?");
+    tela->AnswerQuestion("Sim");
+    f.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FmProdutoContagemLocal, nullptr);
+    EXPECT_EQ(Conta("ACEM16CT"), 0) << "the count and its details deleted";
+    EXPECT_EQ(Conta("ACEM16CTDT"), 0);
+}
+
 TEST_F(ContagemJanela, MemoriaDasOperacoes)
 {
     {
