@@ -499,6 +499,53 @@ TEST_F(ContagemJanela, MemoriaDasOperacoes)
     EXPECT_EQ(f.OpSaida().KeyValue().toString(), "501");
 }
 
+TEST_F(ContagemJanela, MemoriaComLinhasQueNaoSaoOperacoesDaLista)
+{
+    {
+        QFile arquivo(Pasta() + "fmProdutoContagemLocal.ini");
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("501\r\n' or 1=1 --\r\n");
+    }
+    TFmProdutoContagemLocal& f = AbreJanela();
+    const QVariant entrada = f.OpEntrada().KeyValue(), saida = f.OpSaida().KeyValue();
+    EXPECT_TRUE(!entrada.isValid() || entrada.isNull() || entrada.toString().isEmpty()) << "501 is an exit operation";
+    EXPECT_TRUE(!saida.isValid() || saida.isNull() || saida.toString().isEmpty());
+    EXPECT_EQ(tela->Messages().size(), 0);
+}
+
+TEST_F(ContagemJanela, DetalhesNaJanelaEscrevemOsPadroesNosCampos)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    for (const char* d : {"3", "5", "8"})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '2025-03-10 10:00:00', %1, 'F')").arg(d));
+    AbreDetalhesContagem();
+    ASSERT_NE(fmProdutoContagemLocalImp, nullptr);
+    TfmProdutoContagemLocalImp& w = *fmProdutoContagemLocalImp;
+    auto* ini = w.findChild<ui::DateEdit*>("edDataIni");
+    auto* fim = w.findChild<ui::DateEdit*>("edDataFim");
+    ASSERT_TRUE(ini && fim);
+    EXPECT_EQ(ini->Date(), QDate::currentDate());
+    ini->SetDate(QDate());
+    fim->SetDate(QDate());
+    auto* intervalo = w.findChild<QCheckBox*>("ckDetalhesIntervalo");
+    intervalo->setChecked(true);
+    w.ckDetalhesIntervaloClick();
+    EXPECT_TRUE(w.findChild<QLineEdit*>("edDetalheIni")->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QLineEdit*>("edDetalhes")->isVisibleTo(&w));
+    w.findChild<QLineEdit*>("edDetalheIni")->setText("5");
+    w.bbPesquisarClick();
+    EXPECT_EQ(w.findChild<QLineEdit*>("edDetalheFim")->text(), "8");
+    EXPECT_EQ(w.encontrados, QList<int>({5, 8}));
+    fim->SetDate(QDate(2025, 3, 15));
+    w.bbPesquisarClick();
+    EXPECT_EQ(ini->Date(), QDate(2025, 2, 13));
+    EXPECT_EQ(w.encontrados, QList<int>({5, 8}));
+    w.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmProdutoContagemLocalImp, nullptr);
+}
+
 TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
 {
     Executa("update ACEC1101 set OUTRO_CODIGO = '789001' where CODIGO = 'P1'");
