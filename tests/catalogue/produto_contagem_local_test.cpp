@@ -587,6 +587,30 @@ TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
     EXPECT_EQ(FmContagemBarras, nullptr);
 }
 
+TEST_F(ContagemJanela, SemQuantidadeFixaOCodigoLevaAQuantidade)
+{
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001' where CODIGO = 'P1'");
+    AbreJanela().bbNovoClick();
+    TFmContagemBarras b;
+    b.Show();
+    QApplication::setActiveWindow(&b);
+    b.activateWindow();
+    b.Fixa().setChecked(false);
+    b.Codigo().setFocus();
+    b.Codigo().setText("789001");
+    b.EdCodigoExit();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &b.Quantidade()) << "the quantity is typed after the code";
+    EXPECT_EQ(Conta("ACEM16CTIT"), 0) << "nothing read before the quantity";
+    b.Quantidade().SetValue(4);
+    b.EdQuantidadeExit();
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 4);
+    EXPECT_EQ(b.Quantidade().AsFloat(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &b.Codigo());
+    b.Close();
+}
+
 TEST_F(ContagemJanela, TotaisDosDetalhesEncontrados)
 {
     Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
