@@ -110,12 +110,13 @@ std::unique_ptr<report::Report> TDmRelOut::MontaFrCompraVenda(const FiltroCompra
         };
         V("devolucaoVendaMov", "devVendaAnual", devVenda);
         V("servicoMov", "servicoAnual", servico);
-        if (f.internet) V("prodInternetMov", "prodInternetAnual", internet);
+        // the internet variables hold 0 with the separate total off (the template hides their lines)
+        V("prodInternetMov", "prodInternetAnual", internet);
         V("prodOficinaMov", "prodOficinaAnual", oficina);
         V("prodBalcaoMov", "prodBalcaoAnual", balcao);
         V("VendaBrutaMov", "vendaBrutaAnual", vendaBruta);
         V("vendaLiqMov", "vendaLiqAnual", vendaLiq);
-        if (!anual || f.internet) V("compraInternetMov", "compraInternetAnual", compraInternet);
+        V("compraInternetMov", "compraInternetAnual", compraInternet);
         V("compraBrutaMov2", "compraBrutaAnual2", compraBruta);
         V("devCompraMov", "devCompraAnual2", devCompra);
         V("freteCompraMov", "freteCompraAnual", frete);
