@@ -358,4 +358,50 @@ TEST_F(CompraVenda, VendedorDeOutroTipoRecusado)
     EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(", ").toStdString();
 }
 
+TEST_F(CompraVenda, PeriodoEmDoisAnosEFalhaDeRotinaRastreada)
+{
+    // a routine that cannot run answers 0 and traces the error under its name
+    TDmRelOut* m = DmRelOut();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->CalculaServico(QDate(2024, 3, 1), QDate(2024, 3, 31)), 0.0);
+    const QStringList rastro = Rastro().filter("[CalculaServico]");
+    EXPECT_EQ(rastro.filter("***INICIO").size(), 1);
+    EXPECT_EQ(rastro.filter(" EXCEPTION --> ").size(), 1);
+    EXPECT_EQ(rastro.filter("***FIM").size(), 1);
+
+    // December 2023 to March 2024: the standard print's year is the first date's, the template's years are whole
+    Executa(Item(1004, 1, 10, "1", "P1", "2023-06-01", 1000));
+    FiltroCompraVenda f = Marco();
+    f.dataIni = "01/12/23";
+    auto r = Blocos(f);
+    EXPECT_EQ(r->Texto("qrlaSubTitAnual"), "Movimento Anual 2023");
+    EXPECT_EQ(r->Texto("qrlaMovAnProdBalcao"), "1.000,00");
+    EXPECT_EQ(r->Texto("qrlaMovPerProdBalcao"), "415,00") << "with February's 300";
+    std::unique_ptr<report::Report> fr = m->MontaFrCompraVenda(f);
+    EXPECT_EQ(fr->Variable("prodBalcaoAnual").toString(), "1.480,00");
+    EXPECT_EQ(fr->Variable("prodBalcaoMov").toString(), "480,00");
+    EXPECT_EQ(fr->Variable("titulo1").toString(), "2023");
+    // the template's year figures carry the window's other conditions, the standard print's do not
+    f.prodIni = f.prodFim = "S1";
+    fr = m->MontaFrCompraVenda(f);
+    EXPECT_EQ(fr->Variable("prodBalcaoAnual").toString(), "0,00");
+    EXPECT_EQ(fr->Variable("servicoAnual").toString(), "50,00");
+    r = Blocos(f);
+    EXPECT_EQ(r->Texto("qrlaMovAnProdBalcao"), "1.000,00");
+    EXPECT_EQ(r->Texto("qrlaMovPerProdBalcao"), "0,00");
+}
+
+TEST_F(CompraVenda, RespostaNaoDaPerguntaMostraAImpressaoPadrao)
+{
+    Executa("update EA set UGOUTROSRELATORIOS = 'M'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Periodo("01/03/24", "31/03/24");
+    ui.AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("Relatório compatíveis com 64 bits?"));
+    const QString t = Visualiza();
+    EXPECT_TRUE(t.contains("Movimento Anual 2024")) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Venda Bruta 390,00 100,00"))) << t.toStdString();
+    EXPECT_EQ(ui.Pending(), 0);
+}
+
 } // namespace
