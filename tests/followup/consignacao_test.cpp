@@ -4,6 +4,8 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uSessao.h"
 #include "followup/uVendasConsig.h"
+#include "fiscal/dmFiscal.h"
+#include "invoicing/uDevolucao.h"
 #include "invoicing/uNotaFiscal.h"
 #include "search/uPesquisa.h"
 #include "partners/dmParceiros.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <tuple>
 
 namespace {
 
@@ -576,6 +579,58 @@ TEST_F(ConsignacaoDocumentos, NotaFiscalDoPedidoNovoEAchadaPeloNumero)
     EXPECT_TRUE(perguntou) << "the new order " << numero.toStdString();
     if (fmNotaFiscal) fmNotaFiscal->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+TEST_F(ConsignacaoDocumentos, ClienteViraFornecedorEADevolucaoAbreNaSuaJanela)
+{
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion("Sim", QString::fromUtf8("Cliente não está cadastrado como fornecedor."));
+    ui.AnswerQuestion("Sim", "deseja abrir pedido de devolução?");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    const QString fornecedor = Texto("select FCOD from AUGC0501 where CLCODIGO = '00001'");
+    ASSERT_FALSE(fornecedor.isEmpty()) << "the customer made a supplier";
+    EXPECT_EQ(Texto("select FNCODIGO from ADEC01DE"), fornecedor);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendasConsignacao, nullptr) << "the settlement window closes";
+    ASSERT_NE(fmDevolucao, nullptr);
+    EXPECT_EQ(dmFiscal()->quDev.FieldByName("DECODIGO").AsString(), Texto("select DECODIGO from ADEC01DE"));
+    fmDevolucao->Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ConsignacaoDocumentos, LotesPresosAPedidosComMovimentoSDoGatilhoTambemDescontam)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Executa("update EA set UGNSESPECIFICO = '2'");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
+            "NSQUANTIDADE) values (1, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 10)");
+    for (const auto& [codigo, pedido, quantidade] : {std::tuple{2, "000501", 3}, std::tuple{3, "000502", 2}})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, "
+                        "CLCODIGO, MELOCAL, NSQUANTIDADE) values (%1, 'L1', 'P1', '%2', '000100', '1', '00050', '00001', "
+                        "'01', %3)")
+                    .arg(codigo).arg(pedido).arg(quantidade));
+    // the rows the trigger leaves "S" when the operation it finds is the consignment's (kind "B")
+    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 inactive");
+    Executa("update AUGC50NS set NSMOVIMENTO = 'S' where VECODIGO is not null");
+    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 active");
+    Executa("set generator GEN_NSCODIGO to 10");
+    ASSERT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'S'").toInt(), 2);
+    Reabre();
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion(QString::fromUtf8("Não"));
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    ASSERT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Texto("select list(NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || coalesce(VECODIGO, 'null') || '|' || "
+                    "OFCODIGO || '|' || NSSTATUS, ';') from AUGC50NS where DECODIGO is not null"),
+              "L1|5|null|00050|I");
 }
 
 } // namespace
