@@ -631,6 +631,68 @@ TEST_F(ConsignacaoDocumentos, LotesPresosAPedidosComMovimentoSDoGatilhoTambemDes
     EXPECT_EQ(Texto("select list(NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || coalesce(VECODIGO, 'null') || '|' || "
                     "OFCODIGO || '|' || NSSTATUS, ';') from AUGC50NS where DECODIGO is not null"),
               "L1|5|null|00050|I");
+    EXPECT_EQ(Texto("select DECODIGO from AUGC50NS where DECODIGO is not null"), Texto("select DECODIGO from ADEC01DE"));
+}
+
+
+TEST_F(ConsignacaoDocumentos, GerarSaidaRecusadaSemOperacaoCOuSemLocalNadaEscreve)
+{
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 80");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não há operações do tipo \"C-Saída sem baixa estoque\" cadastrada. Operação Abortada!"));
+    Executa("update AFVC0901 set TIPO_OP = 'C' where COD_OP = 80");
+    Executa("update EA set NFOBRIGARLOCAL = 'S'");
+    Reabre();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Local de estoque obrigatório, verificar parâmetro nos dados da empresa."));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+}
+
+TEST_F(ConsignacaoDocumentos, LotesDoPedidoConferidosSobAsOpcoesCE3)
+{
+    for (const char* opcao : {"C", "3", ""}) {
+        SCOPED_TRACE(opcao);
+        Executa(QString("update EA set UGNSESPECIFICO = '%1'").arg(opcao));
+        Reabre();
+        Pesquisa();
+        EscolheCliente();
+        Janela().JvAcerto.First();
+        ASSERT_EQ(NovoAcerto(1), "");
+        const int antes = Rastro().filter("PVValidaNumeroSerie").size();
+        ui.Clear();
+        ui.AnswerQuestion("Sim");
+        if (!*opcao) ui.AnswerQuestion(QString::fromUtf8("Não"), "deseja emitir nota fiscal?");
+        Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+        EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+        EXPECT_EQ(Rastro().filter("PVValidaNumeroSerie").size() > antes, *opcao != 0);
+    }
+}
+
+TEST_F(ConsignacaoDocumentos, DevolucaoAutomaticaDaEntradaDaMercadoria)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Janela().findChild<QCheckBox*>("ckDevolucaoAutomatica")->setChecked(true);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    // no "deseja abrir pedido de devolução?": the return goes straight into stock
+    ui.AnswerQuestion("Sim").AnswerQuestion("OK", "Entrada no estoque realizada com sucesso!");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where OPERACAO_DOC = 70").toInt(), 2) << "the entry document";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmDevolucao, nullptr) << "the return window closes";
+    EXPECT_NE(fmVendasConsignacao, nullptr) << "the settlement window stays";
 }
 
 } // namespace
