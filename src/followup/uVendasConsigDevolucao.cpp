@@ -115,52 +115,63 @@ int TfmVendasConsignacao::EmitirDevolucaoAcerto(const QString& cliente, const QS
     const QString filial = JvAcerto.FieldByName("melocal").AsString();
     const bool lotesConsignados = dmGlobal->ParamEmpresa("UGNSESPECIFICO").trimmed() == "2";
     int numero = 0;
-    // header, items and lots are one unit: a failing item leaves no return behind
-    dmGlobal->UmaUnidade("EmitirDevolucaoAcerto", [&] {
-        db::Query& dev = dmFiscal()->quDev;
-        dmFiscal()->CarregaDevolucao(0, filial);
-        dev.Append();
-        dev.FieldByName("DEDATAEMISSAO").SetAsDate(QDate::currentDate());
-        dev.FieldByName("FNCODIGO").SetAsString(fornecedor);
-        dev.FieldByName("OFCODIGO").SetAsString(operacao);
-        dev.FieldByName("DEFILAIMPRESSAO").SetAsString("N");
-        dev.FieldByName("DEREFERENCIADOCUMENTO").SetAsString(documento);
-        dev.FieldByName("DELOCAL").SetAsString(filial);
-        dev.Post();
-        numero = dev.FieldByName("DECODIGO").AsInteger();
-        dev.Close();
-        int sequencia = 0;
-        for (JvAcerto.First(); !JvAcerto.Eof(); JvAcerto.Next()) {
-            const double quantidade = QuantidadeAcerto(JvAcerto);
-            if (JvAcerto.FieldByName("flag").AsString() != "1" || quantidade <= 0) continue;
-            const QString produto = JvAcerto.FieldByName("prcodigo").AsString();
-            const double valor = JvAcerto.FieldByName("mivalorunitario").AsFloat();
-            const double desconto = JvAcerto.FieldByName("midesconto").AsFloat();
-            // the row's own operation and customer: the window's stay empty unless a document was picked
-            const QString operacaoLinha = JvAcerto.FieldByName("ofcodigo").AsString();
-            const QString clienteLinha = JvAcerto.FieldByName("clcodigo").AsString().isEmpty()
-                                             ? cliente
-                                             : JvAcerto.FieldByName("clcodigo").AsString();
-            InserirProdutoDevolucao(numero, produto, sequencia, 0, quantidade, desconto, 0, 0, valor,
-                                    quantidade * valor * (1 - desconto / 100), JvAcerto.FieldByName("medocumento").AsString(),
-                                    filial, operacao, clienteLinha, JvAcerto.FieldByName("meserie").AsString(),
-                                    JvAcerto.FieldByName("misequencia").AsInteger(), operacaoLinha);
-            if (lotesConsignados) {
-                RegistrarNSItemDevolvido(numero, produto, JvAcerto.FieldByName("medocumento").AsString(), clienteLinha,
-                                         JvAcerto.FieldByName("meserie").AsString(), operacaoLinha,
-                                         JvAcerto.FieldByName("melocal").AsString());
-            } else {
-                LinhaNumeroSerie l;
-                l.filial = filial;
-                l.sequencia = sequencia;
-                l.outras.insert("DECODIGO", QString::number(numero));
-                dmFiscal()->NumeroSerieProdutoObrigatorio(produto, l, quantidade, false);
-            }
-            ++sequencia;
+    // a header refused by its own rules is not left half-typed in the shared dataset
+    struct Desfaz {
+        ~Desfaz()
+        {
+            db::Query& dev = dmFiscal()->quDev;
+            if (dev.Active() && dev.State() != db::DataSetState::dsBrowse) dev.Cancel();
         }
-        dmFiscal()->SomaDevolucaoItem(numero, filial, true);
-        dmGlobal->ConfirmaRetendo();
-    });
+    };
+    // header, items and lots are one unit: a failing item leaves no return behind
+    {
+        Desfaz desfaz;
+        dmGlobal->UmaUnidade("EmitirDevolucaoAcerto", [&] {
+            db::Query& dev = dmFiscal()->quDev;
+            dmFiscal()->CarregaDevolucao(0, filial);
+            dev.Append();
+            dev.FieldByName("DEDATAEMISSAO").SetAsDate(QDate::currentDate());
+            dev.FieldByName("FNCODIGO").SetAsString(fornecedor);
+            dev.FieldByName("OFCODIGO").SetAsString(operacao);
+            dev.FieldByName("DEFILAIMPRESSAO").SetAsString("N");
+            dev.FieldByName("DEREFERENCIADOCUMENTO").SetAsString(documento);
+            dev.FieldByName("DELOCAL").SetAsString(filial);
+            dev.Post();
+            numero = dev.FieldByName("DECODIGO").AsInteger();
+            dev.Close();
+            int sequencia = 0;
+            for (JvAcerto.First(); !JvAcerto.Eof(); JvAcerto.Next()) {
+                const double quantidade = QuantidadeAcerto(JvAcerto);
+                if (JvAcerto.FieldByName("flag").AsString() != "1" || quantidade <= 0) continue;
+                const QString produto = JvAcerto.FieldByName("prcodigo").AsString();
+                const double valor = JvAcerto.FieldByName("mivalorunitario").AsFloat();
+                const double desconto = JvAcerto.FieldByName("midesconto").AsFloat();
+                // the row's own operation and customer: the window's stay empty unless a document was picked
+                const QString operacaoLinha = JvAcerto.FieldByName("ofcodigo").AsString();
+                const QString clienteLinha = JvAcerto.FieldByName("clcodigo").AsString().isEmpty()
+                                                 ? cliente
+                                                 : JvAcerto.FieldByName("clcodigo").AsString();
+                InserirProdutoDevolucao(numero, produto, sequencia, 0, quantidade, desconto, 0, 0, valor,
+                                        quantidade * valor * (1 - desconto / 100), JvAcerto.FieldByName("medocumento").AsString(),
+                                        filial, operacao, clienteLinha, JvAcerto.FieldByName("meserie").AsString(),
+                                        JvAcerto.FieldByName("misequencia").AsInteger(), operacaoLinha);
+                if (lotesConsignados) {
+                    RegistrarNSItemDevolvido(numero, produto, JvAcerto.FieldByName("medocumento").AsString(), clienteLinha,
+                                             JvAcerto.FieldByName("meserie").AsString(), operacaoLinha,
+                                             JvAcerto.FieldByName("melocal").AsString());
+                } else {
+                    LinhaNumeroSerie l;
+                    l.filial = filial;
+                    l.sequencia = sequencia;
+                    l.outras.insert("DECODIGO", QString::number(numero));
+                    dmFiscal()->NumeroSerieProdutoObrigatorio(produto, l, quantidade, false);
+                }
+                ++sequencia;
+            }
+            dmFiscal()->SomaDevolucaoItem(numero, filial, true);
+            dmGlobal->ConfirmaRetendo();
+        });
+    }
     t("Devolucao=" + QString::number(numero));
     if (!ui_->ckDevolucaoAutomatica->isChecked() &&
         MostraPergunta(QString::fromUtf8("Operação efetuada com sucesso! Número do pedido inserido ") + QString::number(numero) +
