@@ -569,7 +569,7 @@ TEST_F(ConsignacaoDocumentos, NotaFiscalDoPedidoNovoEAchadaPeloNumero)
         Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, VELOCAL, IMPRESSO_NF) values ('" +
                 QString("9") + numero + "', '0', '00080', '00001', '01', 'N')");
     });
-    ui.AnswerQuestion(QString::fromUtf8("Não"), "Deseja Gerar Nota Fiscal do Pedido de Venda");
+    ui.AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda");
     Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
     EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
     bool perguntou = false;
@@ -577,6 +577,12 @@ TEST_F(ConsignacaoDocumentos, NotaFiscalDoPedidoNovoEAchadaPeloNumero)
         if (s.text.startsWith("Deseja Gerar Nota Fiscal do Pedido de Venda"))
             perguntou = s.text.contains("\"" + numero + "\"");
     EXPECT_TRUE(perguntou) << "the new order " << numero.toStdString();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendasConsignacao, nullptr) << "the settlement window closes after the invoicing";
+    EXPECT_EQ(Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '" + numero + "'"), "S");
+    EXPECT_EQ(Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '9" + numero + "'"), "N") << "the other order stays queued";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where COD_PEDIDO = '" + numero + "'").toInt(), 1)
+        << ui.MessageTexts().join("\n").toStdString();
     if (fmNotaFiscal) fmNotaFiscal->Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -693,6 +699,23 @@ TEST_F(ConsignacaoDocumentos, DevolucaoAutomaticaDaEntradaDaMercadoria)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmDevolucao, nullptr) << "the return window closes";
     EXPECT_NE(fmVendasConsignacao, nullptr) << "the settlement window stays";
+}
+
+
+TEST_F(ConsignacaoDocumentos, AbrirPedidoVendaNaoEnfileiraNemPergunta)
+{
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    Janela().findChild<QCheckBox*>("ckAbrePV")->setChecked(true);
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 1);
+    EXPECT_FALSE(ui.MessageTexts().join("\n").contains(QString::fromUtf8("Operação efetuada com sucesso!")))
+        << "the order opens in its window instead";
 }
 
 } // namespace
