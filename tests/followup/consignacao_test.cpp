@@ -718,4 +718,25 @@ TEST_F(ConsignacaoDocumentos, AbrirPedidoVendaNaoEnfileiraNemPergunta)
         << "the order opens in its window instead";
 }
 
+
+TEST_F(ConsignacaoDocumentos, CopiaDeLoteQueFalhaNaoDeixaPedido)
+{
+    Executa("update EA set UGNSESPECIFICO = '2'");
+    Reabre();
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    CriaRecusa("AUGC50NS", "NSQUANTIDADE", "new.VECODIGO is not null");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    DropaRecusa();
+    ASSERT_FALSE(ui.MessageTexts().isEmpty());
+    EXPECT_TRUE(ui.LastMessage().startsWith("Erro: ")) << ui.LastMessage().toStdString();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AUGC50NS").toInt(), 0);
+}
+
 } // namespace
