@@ -8,11 +8,11 @@
 #include "fiscal/dmFiscal.h"
 #include "invoicing/uNotaFiscal.h"
 #include "partners/uPesquisaCliente.h"
-#include "search/uPesquisaNumeroSerie.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
 #include "sales/dmVendas.h"
+#include "search/uPesquisaNumeroSerie.h"
 #include "ui_uVendasConsig.h"
 #include <QCheckBox>
 #include <QDateTime>
