@@ -83,7 +83,8 @@ void TfmVendasImagemDetalhe::FormShow() { ui_->paGeometria->setVisible(false); }
 
 void TfmVendasImagemDetalhe::FormClose(ui::CloseAction& action)
 {
-    if (!configurando) action = ui::CloseAction::caFree;
+    // while a group is arranged the caller saves the layout and frees the window itself
+    action = configurando ? ui::CloseAction::caHide : ui::CloseAction::caFree;
 }
 
 bool TfmVendasImagemDetalhe::CarregaImagemGrupo(const QString& grupo)
