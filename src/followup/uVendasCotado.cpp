@@ -162,6 +162,7 @@ TfmVendasCotado::TfmVendasCotado(QWidget* parent)
 
     dmGlobal->CarregarConfiguracaoJanela(this);
     if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda")) TdmGlobal::CarregaCamposTabelaManterOrdem(*venda, ui_->cbCampos);
+    ui_->cbCampos->setCurrentIndex(-1);   // no field chosen until the user picks one (the subtitle names it)
     ui_->cbJustificativa->setCurrentText("Todos");
 
     ui::OnClick(ui_->bbPesquisar, this, [this] { PesquisaProdutoCotados(); });

@@ -194,6 +194,7 @@ TEST_F(Cotados, VendasPerdidasAgrupadasPorProdutoNaImpressao)
                           " - Agrupar Vendas Perdidas pelo Código do Produto", "P1 PARAFUSO 5 10,00 50,00",
                           "P2 PORCA 2,5 5,00 12,50", "Total Registros 2", "62,50"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(dm->DataSetPorNome("quVenda")->Fields(0).Caption() + ":")) << "no field chosen, none named";
     // with an empty order range the grouping box is cleared by the preview
     C<QLineEdit>("edPedidoIni")->clear();
     C<QLineEdit>("edPedidoFim")->clear();
