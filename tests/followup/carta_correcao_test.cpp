@@ -339,4 +339,23 @@ TEST_F(CartaCorrecao, CartaDoFornecedorComOutrosDocumentosESemFilial)
     EXPECT_FALSE(s.contains("Filial")) << "no branch on the letter";
 }
 
+TEST_F(CartaCorrecao, SemListasONomeDoParceiroSoParaLer)
+{
+    Executa("update EA set CLMOSTRALISTA = 'N'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'Fornecedora Sul')");
+    Carta(1, "CITIPO", "'N'");
+    Carta(2, "CITIPO", "'S'");
+    TfmCartaCorrecao& f = Janela();
+    auto* nome = f.findChild<QLineEdit*>("edNome");
+    f.CarregaCartaCorrecao(1);
+    EXPECT_FALSE(f.findChild<QWidget*>("dblcCliente")->isVisible()) << "the list detached";
+    EXPECT_TRUE(nome->isVisible());
+    EXPECT_TRUE(nome->isReadOnly());
+    EXPECT_EQ(nome->text(), "Maria");
+    f.sbAnteriorProximoClick(1);
+    EXPECT_EQ(nome->text(), "Fornecedora Sul") << "kind \"S\": the supplier";
+}
+
 } // namespace
