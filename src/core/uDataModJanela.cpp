@@ -8,11 +8,16 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -33,6 +38,29 @@ namespace {
 const char* const propriedadeDvControl = "mor3_dvcontrol";
 const char* const nomeEditorDesenho = "mor3_editordesenho";
 
+bool NoLayout(QLayout* l, const QWidget* w)
+{
+    if (!l)
+        return false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || NoLayout(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// A control placed where the form puts it: not one a layout places again, nor a bar of the window (the
+// design mode itself is switched off from a toolbar).
+bool Movel(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p) || qobject_cast<QStatusBar*>(p))
+            return false;
+    QWidget* pai = w->parentWidget();
+    return pai && !w->isWindow() && !qobject_cast<QMainWindow*>(pai) && !NoLayout(pai->layout(), w);
+}
+
 // Design mode: a marked control follows a left-button drag, or grows from its lower-right corner. Mouse
 // events of a marked control are consumed while it is on, so nothing is clicked or typed by mistake.
 class EditorDesenho final : public QObject {
@@ -43,7 +71,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->property(propriedadeDvControl).toBool())
+        if (!w || !w->property(propriedadeDvControl).toBool() || !Movel(w))
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress: {

@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -145,12 +147,26 @@ TEST_F(NucleoTeste, ModoDesenhoMoveEDimensionaControles)
     IbUserName = "MARIA";
     {
         JanelaTeste j;
+        auto* painel = new QWidget(&j.janela);
+        painel->setObjectName("paBotoes");
+        painel->setGeometry(200, 200, 150, 40);
+        auto* botao = new QPushButton("OK", painel);
+        botao->setObjectName("bbOk");
+        (new QHBoxLayout(painel))->addWidget(botao);
+        j.janela.show();
+        const QPoint posBotao = botao->pos();
+        int cliques = 0;
+        QObject::connect(botao, &QPushButton::clicked, [&cliques] { ++cliques; });
         teste::ArrastaComMouse(j.edNome, {5, 5}, {30, 40});
         EXPECT_EQ(j.edNome->geometry(), QRect(10, 10, 120, 22)) << "outside design mode a drag moves nothing";
         dm->CarregarConfiguracaoJanela(&j.janela, true, true);
         dm->CarregarConfiguracaoJanela(&j.janela, true, true);
         teste::ArrastaComMouse(j.edNome, {5, 5}, {30, 40});
         EXPECT_EQ(j.edNome->geometry(), QRect(40, 50, 120, 22)) << "moved once, also with design mode asked twice";
+        // a control a layout places stays where it is, and keeps its clicks
+        teste::ArrastaComMouse(botao, {5, 5}, {3, 2});
+        EXPECT_EQ(botao->pos(), posBotao);
+        EXPECT_EQ(cliques, 1);
         teste::ArrastaComMouse(j.edNome, {118, 20}, {20, 8});
         EXPECT_EQ(j.edNome->geometry(), QRect(40, 50, 140, 30)) << "the lower-right corner resizes";
         teste::ArrastaComMouse(j.edNome, {138, 28}, {-500, -500});
