@@ -105,7 +105,8 @@ bool TfmVendasImagemDetalhe::CarregaImagemGrupo(const QString& grupo)
 
 void TfmVendasImagemDetalhe::AplicaLayoutGrupo(const QString& grupo, bool desenho)
 {
-    dmGlobal->CarregarConfiguracaoJanela(this, desenho, true, "_Grupo_" + grupo);
+    // the layout file keeps the window's geometry, not the edits' texts: a saved layout stands for the edits
+    if (dmGlobal->CarregarConfiguracaoJanela(this, desenho, true, "_Grupo_" + grupo)) GuardaGeometria();
     const double altura = ui_->edComprimento->AsFloat(), largura = ui_->edLargura->AsFloat();
     if (altura > 0 && largura > 0) resize(int(largura), int(altura));
     if (ui_->edEsquerda->Value() || ui_->edTopo->Value()) move(int(ui_->edEsquerda->AsFloat()), int(ui_->edTopo->AsFloat()));

@@ -143,4 +143,31 @@ TEST_F(ImagemDetalhe, ConfigurarJanelaDoGrupoArrastandoUmaMedida)
         << "the item's window is not in design mode";
 }
 
+TEST_F(ImagemDetalhe, ConfigurarDeNovoParteDaGeometriaGuardadaDoGrupo)
+{
+    {
+        TfmVendasImagemDetalhe f;
+        f.setGeometry(10, 20, 640, 480);
+        ASSERT_TRUE(dm->SalvarConfiguracaoJanela(&f, false, true, "_Grupo_001"));
+    }
+    QSize aberta;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<TfmVendasImagemDetalhe*>(QApplication::activeModalWidget());
+        if (!f) return;
+        vigia.stop();
+        aberta = f->size();
+        f->Close();
+    });
+    vigia.start();
+    ConfigurarJanelaImagemGrupo("001");
+    vigia.stop();
+    // (the offscreen platform places a shown window itself: the size tells)
+    EXPECT_EQ(aberta, QSize(640, 480)) << "the group's saved size, not the design's";
+    MostrarVendaItemCorrente(true);
+    ASSERT_NE(fmVendasImagemDetalhe, nullptr);
+    EXPECT_EQ(fmVendasImagemDetalhe->size(), QSize(640, 480)) << "saved again as it was";
+}
+
 } // namespace
