@@ -71,12 +71,6 @@ QString nsLocalProduto(const QString& produto)
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
-// The status as the grid shows it; colours of a row by its status.
-QString nsTextoStatus(const QString& s)
-{
-    return s == "I" ? QString("Indisponível") : s == "R" ? QString("Reservado") : QString("Disponível");
-}
-
 } // namespace
 
 ParametrosNumerosSerie ParametrosNumerosSerie::DeLista(const QVariantList& a)
@@ -224,10 +218,9 @@ TfmNumeroSerie::TfmNumeroSerie(QWidget* parent)
         st.ReadOnly = true;
         st.Color = QColor(Qt::lightGray);
     }
-    g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& s) {
-        const QString st = quConsulta->FieldByName("NSSTATUS").AsString();
-        s.Background = st == "I" ? QColor(Qt::red) : st == "R" ? QColor(Qt::yellow) : QColor(Qt::white);
-        s.Foreground = st == "I" ? QColor(Qt::white) : QColor(Qt::black);
+    g.OnCellColor = [this, &g](int linha, ui::GridColumn&, ui::CellStyle& s) {
+        CoresStatusNS(quConsulta->FieldByName("NSSTATUS").AsString(), GradeNS::Selecao,
+                      g.IsSelected(quConsulta->BookmarkAt(linha)), s);
     };
     g.setContextMenuPolicy(Qt::CustomContextMenu);
     ui::Connect(&g, &QWidget::customContextMenuRequested, this, [&g](const QPoint& pt) { MostraPopupGeral(g, pt); });
@@ -271,7 +264,7 @@ int TfmNumeroSerie::Carrega()
     if (quConsulta->Active()) {
         quConsulta->FetchAll();
         quConsulta->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& texto, bool) {
-            texto = nsTextoStatus(f.AsString());
+            texto = TextoStatusNS(f.AsString(), GradeNS::Selecao);
         };
         ui_->dbgdNumeroSerie->SetDataSet(quConsulta.get());
     }

@@ -23,7 +23,10 @@
 #include "products/dmProdutos.h"
 #include "products/uPesquisaProdutos.h"
 #include "search/uPesquisaGeral.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QRadioButton>
 
 TfmNumeroSerieMvto* fmNumeroSerieMvto = nullptr;
@@ -35,13 +38,21 @@ const bool nmRegistrada = [] {
     return true;
 }();
 
-const char* const nmBase =
+const char* const nmSelecao =
     "select ns.NSCODIGO, ns.NSNUMERO, pr.PRCODIGOFORNECEDOR, ns.PRCODIGO, pr.DESCRICAO as DESCPRODUTO,\n"
     "  pn.PNDESCRICAO as DESCTIPO, fa.FNOME as FABRICANTE, en.ENDESCRICAO as MODELO, ns.LECODIGO,\n"
     "  le.DESCRICAO as DESCLOCAL, ns.NSSTATUS, ns.NSUSUARIO, ac.ACNUMEROCONTRATO, cl.NOME as CLIENTECONTRATO,\n"
     "  ns.MEDOCUMENTO, me.DATA as DTEMISSAO, ns.VECODIGO, ns.OCCODIGO, ns.OPCODIGO, ns.CMCODIGO, ns.AOCODIGO,\n"
     "  ns.ACCODIGO, ns.CMNUMEROSERIE, ns.CLCODIGO, ns.OFCODIGO, ns.MELOCAL, ns.MESERIE, ns.VESTATUS, ve.AUX2\n"
-    "from AUGC50NS ns\n"
+    "from AUGC50NS ns\n";
+// "Último Mvto.": the latest row of each product and number, grouped once (a correlated maximum per row reads
+// the whole table again for every row).
+const char* const nmUltimoMovimento =
+    "join (select u.PRCODIGO, u.NSNUMERO, max(u.NSCODIGO) as ULTIMO from AUGC50NS u group by u.PRCODIGO, u.NSNUMERO) ult\n"
+    "  on ult.ULTIMO = ns.NSCODIGO\n";
+// The document's number and operation are numbers in ACEM1401 and six- or five-digit texts here: compared as
+// numbers ("000010" is document 10), so the header's key reaches its index; a text that is no number matches none.
+const char* const nmJuncoes =
     "left join ACEC1101 pr on pr.CODIGO = ns.PRCODIGO\n"
     "left join ACEC17PN pn on pn.PNCODIGO = pr.PNCODIGO\n"
     "left join AUGC0501 fa on fa.FCOD = pr.FOFABRICANTE\n"
@@ -49,24 +60,26 @@ const char* const nmBase =
     "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
     "left join AATC05AC ac on ac.ACCODIGO = ns.ACCODIGO\n"
     "left join AUGC0301 cl on cl.CODIGO_CLIENTE = ac.CLCODIGO\n"
-    "left join ACEM1401 me on cast(me.DOCUMENTO as varchar(11)) = ns.MEDOCUMENTO and me.COD_CLI = ns.CLCODIGO\n"
-    "  and cast(me.OPERACAO_DOC as varchar(11)) = ns.OFCODIGO and me.SERIE_DOC = ns.MESERIE\n"
-    "  and me.LOCAL_DOC = ns.MELOCAL\n"
+    "left join ACEM1401 me on me.DOCUMENTO = case when trim(ns.MEDOCUMENTO) similar to '[0-9]{1,9}'\n"
+    "    then cast(trim(ns.MEDOCUMENTO) as integer) end\n"
+    "  and me.SERIE_DOC = ns.MESERIE and me.LOCAL_DOC = ns.MELOCAL and me.COD_CLI = ns.CLCODIGO\n"
+    "  and me.OPERACAO_DOC = case when trim(ns.OFCODIGO) similar to '[0-9]{1,9}' then cast(trim(ns.OFCODIGO) as integer) end\n"
     "left join AVEC8501 ve on ve.NUMERO_PEDIDO = ns.VECODIGO\n"
     "where 1 = 1\n";
 const char* const nmOrdem = "order by ns.PRCODIGO, ns.NSNUMERO, ns.NSCODIGO";
+// The latest row of each unit of the composite, grouped once over the composite's rows.
 const char* const nmItens =
     "select ns.NSCODIGO, ns.NSNUMERO, ns.PRCODIGO, pr.DESCRICAO as DESCPRODUTO, ns.LECODIGO,\n"
     "  le.DESCRICAO as DESCLOCAL, ns.NSSTATUS, ns.VECODIGO, ns.OCCODIGO, ns.OPCODIGO, ns.CMCODIGO, ns.CMNUMEROSERIE,\n"
     "  ns.ACCODIGO, ns.AOCODIGO, ve.AUX2\n"
     "from AUGC50NS ns\n"
+    "join (select x.PRCODIGO, x.NSNUMERO, max(x.NSCODIGO) as ULTIMO from AUGC50NS x\n"
+    "  where x.CMCODIGO = :PRODUTO and x.CMNUMEROSERIE = :NUMERO group by x.PRCODIGO, x.NSNUMERO) ult\n"
+    "  on ult.ULTIMO = ns.NSCODIGO\n"
     "left join ACEC1101 pr on pr.CODIGO = ns.PRCODIGO\n"
     "left join ACEC1401 le on le.CODIGO = ns.LECODIGO\n"
     "left join AVEC8501 ve on ve.NUMERO_PEDIDO = ns.VECODIGO\n"
-    "where ns.CMCODIGO = :PRODUTO and ns.CMNUMEROSERIE = :NUMERO\n"
-    "  and ns.NSCODIGO = (select max(x.NSCODIGO) from AUGC50NS x where x.PRCODIGO = ns.PRCODIGO\n"
-    "    and x.NSNUMERO = ns.NSNUMERO and x.CMCODIGO = ns.CMCODIGO and x.CMNUMEROSERIE = ns.CMNUMEROSERIE)\n"
-    "  and exists (select 1 from AGPC03CM cm where cm.PRCODIGO = ns.CMCODIGO and cm.PRNUMEROSERIE = ns.CMNUMEROSERIE\n"
+    "where exists (select 1 from AGPC03CM cm where cm.PRCODIGO = ns.CMCODIGO and cm.PRNUMEROSERIE = ns.CMNUMEROSERIE\n"
     "    and cm.CMCODIGO = ns.PRCODIGO)\n"
     "order by ns.NSNUMERO, ns.NSCODIGO";
 
@@ -90,8 +103,7 @@ const char* const nmMovimentos[] = {
     "and coalesce(ns.CMCODIGO, '') <> ''",
     "and coalesce(ns.VECODIGO, '') = '' and coalesce(ns.AOCODIGO, 0) = 0 and coalesce(ns.ACCODIGO, 0) = 0 "
     "and coalesce(ns.CMCODIGO, '') = ''",
-    "and ns.NSCODIGO = (select max(u.NSCODIGO) from AUGC50NS u where u.PRCODIGO = ns.PRCODIGO "
-    "and u.NSNUMERO = ns.NSNUMERO)",
+    "",   // "Último Mvto.": a join of the statement, not a condition
 };
 const char* const nmStatus[] = {"", "D", "I", "R"};
 
@@ -104,7 +116,7 @@ const std::vector<nmCondicao>& nmCondicoes()
          [](db::Query& q, const CriteriosNS& k) { q.ParamByName("LOCAL").SetAsString(k.local.trimmed()); }},
         {[](const CriteriosNS& k) { return Tem(k.numero); }, [](const CriteriosNS&) { return QString("and ns.NSNUMERO = :NUMERO"); },
          [](db::Query& q, const CriteriosNS& k) { q.ParamByName("NUMERO").SetAsString(k.numero.trimmed()); }},
-        {[](const CriteriosNS& k) { return k.movimento > 0 && k.movimento < 8; },
+        {[](const CriteriosNS& k) { return k.movimento > 0 && k.movimento < 7; },
          [](const CriteriosNS& k) { return QString::fromLatin1(nmMovimentos[k.movimento]); }, [](db::Query&, const CriteriosNS&) {}},
         {[](const CriteriosNS& k) { return Tem(k.textoTecnico); },
          [](const CriteriosNS&) {
@@ -154,29 +166,34 @@ const RegistroInstrucoes nmInstrucoes{"TfmNumeroSerieMvto", [] {
     todos.locacao = 4;
     todos.vigenciaIni = todos.vigenciaFim = QDate(2025, 1, 1);
     todos.movimento = 7;
-    QString sql = nmBase;
-    for (const nmCondicao& c : nmCondicoes())
-        if (c.aplica(todos))
-            sql += c.texto(todos) + "\n";
-    return QStringList{sql + nmOrdem, nmItens};
+    const QString sql = SQLPesquisaNS(todos);
+    return QStringList{sql, nmItens};
 }};
 
-QString nmTextoStatus(const QString& s, bool reservado)
+// The statuses, their texts and colours; "R" is painted and named on the movements and in the picker only.
+struct nmStatusNS {
+    const char* status;
+    const char* texto;
+    Qt::GlobalColor fundo, letra;
+    bool soMovimentosESelecao;
+};
+const nmStatusNS nmStatusTabela[] = {
+    {"D", "Disponível", Qt::white, Qt::black, false},
+    {"I", "Indisponível", Qt::red, Qt::white, false},
+    {"R", "Reservado", Qt::yellow, Qt::black, true},
+};
+
+const nmStatusNS* nmStatusDe(const QString& s, GradeNS grade)
 {
-    if (s == "D")
-        return "Disponível";
-    if (s == "I")
-        return "Indisponível";
-    if (s == "R" && reservado)
-        return "Reservado";
-    return {};
+    for (const nmStatusNS& e : nmStatusTabela)
+        if (s == QLatin1String(e.status) && !(e.soMovimentosESelecao && grade == GradeNS::Componentes))
+            return &e;
+    return nullptr;
 }
 
-void nmCores(const db::DataSet& ds, ui::CellStyle& s, bool reservado)
+void nmCores(const db::DataSet& ds, ui::DBGrid& g, int linha, GradeNS grade, ui::CellStyle& s)
 {
-    const QString st = ds.FieldByName("NSSTATUS").AsString();
-    s.Background = st == "I" ? QColor(Qt::red) : st == "R" && reservado ? QColor(Qt::yellow) : QColor(Qt::white);
-    s.Foreground = st == "I" ? QColor(Qt::white) : QColor(Qt::black);
+    CoresStatusNS(ds.FieldByName("NSSTATUS").AsString(), grade, g.IsSelected(ds.BookmarkAt(linha)), s);
 }
 
 struct nmColuna {
@@ -250,6 +267,26 @@ void nmRegistroCalculado(db::Query& q, bool itens)
 
 } // namespace
 
+QString TextoStatusNS(const QString& status, GradeNS grade)
+{
+    if (const nmStatusNS* e = nmStatusDe(status, grade))
+        return QString::fromUtf8(e->texto);
+    // the picker names every other status available
+    return grade == GradeNS::Selecao ? QStringLiteral("Disponível") : QString();
+}
+
+void CoresStatusNS(const QString& status, GradeNS grade, bool selecionada, ui::CellStyle& estilo)
+{
+    if (selecionada) {
+        estilo.Background = QApplication::palette().color(QPalette::Highlight);
+        estilo.Foreground = QApplication::palette().color(QPalette::HighlightedText);
+        return;
+    }
+    const nmStatusNS* e = nmStatusDe(status, grade);
+    estilo.Background = e ? QColor(e->fundo) : QColor(Qt::white);
+    estilo.Foreground = e ? QColor(e->letra) : QColor(Qt::black);
+}
+
 QString RegistroItemNS(const db::DataSet& ds)
 {
     for (const nmRegra& r : nmRegras)
@@ -260,7 +297,7 @@ QString RegistroItemNS(const db::DataSet& ds)
 
 QString SQLPesquisaNS(const CriteriosNS& c)
 {
-    QString sql = nmBase;
+    QString sql = QString(nmSelecao) + (c.movimento == 7 ? nmUltimoMovimento : "") + nmJuncoes;
     for (const nmCondicao& k : nmCondicoes())
         if (k.aplica(c))
             sql += k.texto(c) + "\n";
@@ -309,6 +346,7 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
     SetStayOnTop(true);
     WindowPosition = ui::Position::poScreenCenter;
     AutoPlace = false;
+    KeyPreview = true;
     DefaultCloseAction = ui::CloseAction::caFree;
     DefaultButton = ui_->bbOk;
     ui_->cbStatus->addItems({"Todos", "Disponíveis", "Indisponíveis", "Reservados"});
@@ -328,8 +366,12 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
         for (const nmColuna& c : nmColunasItens)
             gi.AddColumn(c.campo, QString::fromUtf8(c.titulo));
     }
-    g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& s) { nmCores(*quMvtoSerie, s, true); };
-    gi.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& s) { nmCores(*quMvtoSerieItens, s, false); };
+    g.OnCellColor = [this, &g](int linha, ui::GridColumn&, ui::CellStyle& s) {
+        nmCores(*quMvtoSerie, g, linha, GradeNS::Movimentos, s);
+    };
+    gi.OnCellColor = [this, &gi](int linha, ui::GridColumn&, ui::CellStyle& s) {
+        nmCores(*quMvtoSerieItens, gi, linha, GradeNS::Componentes, s);
+    };
     g.OnDblClick = [this] { AbrirMovimento(false); };
     gi.OnDblClick = [this] { AbrirMovimento(true); };
     ui_->stbMvto->AddPanel(200, "Total de Operações: ");
@@ -377,6 +419,17 @@ TfmNumeroSerieMvto::TfmNumeroSerieMvto(QWidget* parent)
         ui_->edData->SetDate({});
         ui_->edData->setEnabled(i == 2 || i == 4);
     });
+    // leaving the type reloads its makers, leaving the maker its models
+    ui::OnFocusChange(ui_->dblcTipo, [this](bool entrando) {
+        if (!entrando)
+            CarregaFabricantes(ui_->dblcTipo->KeyValue().toInt());
+    });
+    ui::OnFocusChange(ui_->dblcFabricante, [this](bool entrando) {
+        if (entrando)
+            return;
+        CarregaModelosTipoFabricante(ui_->dblcTipo->KeyValue().toInt(), ui_->dblcFabricante->KeyValue().toString());
+        ui_->dblcModelo->ReloadList();
+    });
     ui::OnMouseClick(ui_->lbVigencia, [this] {
         ui_->lbVigencia->setText(ui_->lbVigencia->text() == "Vigência Ini. de:" ? "Vigência Fin. de:" : "Vigência Ini. de:");
     });
@@ -401,6 +454,20 @@ void TfmNumeroSerieMvto::SetMovimento(int i)
 }
 QString TfmNumeroSerieMvto::TextoStatus() const { return ui_->stbMvto->Panels(0).Text(); }
 
+// The makers of a type, their list two rows forward.
+void TfmNumeroSerieMvto::CarregaFabricantes(int tipo)
+{
+    if (!dmProdutos())
+        return;
+    CarregaFabricantesTipo(tipo);
+    db::Query& fabricantes = dmProdutos()->quFabricante;
+    if (fabricantes.Active()) {
+        fabricantes.First();
+        fabricantes.MoveBy(2);
+    }
+    ui_->dblcFabricante->ReloadList();
+}
+
 void TfmNumeroSerieMvto::FormShow()
 {
     // the type list two rows forward, the makers and models of that row
@@ -421,6 +488,21 @@ void TfmNumeroSerieMvto::FormShow()
             ui_->dblcModelo->SetListSource(&dmParceiros->quVeicModPesq, "ENCODIGO", "ENDESCRICAO");
     }
     CarregaItensComposto({}, {});
+}
+
+// Delete in a list box clears it and the boxes that depend on it.
+bool TfmNumeroSerieMvto::FormKeyDown(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete)
+        return false;
+    ui::DBLookupComboBox* const caixas[] = {ui_->dblcTipo, ui_->dblcFabricante, ui_->dblcModelo};
+    for (int i = 0; i < 3; ++i)
+        if (caixas[i]->hasFocus()) {
+            for (int j = i; j < 3; ++j)
+                caixas[j]->SetKeyValue({});
+            return true;
+        }
+    return false;
 }
 
 CriteriosNS TfmNumeroSerieMvto::Criterios() const
@@ -451,8 +533,12 @@ void TfmNumeroSerieMvto::CarregaPesquisa(const QString& produto)
     c.produto = produto;
     nmRegistroCalculado(*quMvtoSerie, false);
     const int n = CarregaPesquisaNS(*quMvtoSerie, c);
-    if (quMvtoSerie->Active())
-        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = nmTextoStatus(f.AsString(), true); };
+    if (quMvtoSerie->Active()) {
+        quMvtoSerie->FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) {
+            t = TextoStatusNS(f.AsString(), GradeNS::Movimentos);
+        };
+        quMvtoSerie->FieldByName("DTEMISSAO").DisplayFormat = "dd/mm/yyyy";
+    }
     ui_->stbMvto->Panels(0).SetText("Total de Operações: " + QString::number(n < 0 ? 0 : n));
 }
 
@@ -467,7 +553,7 @@ void TfmNumeroSerieMvto::CarregaItensComposto(const QString& produto, const QStr
         q.ParamByName("NUMERO").SetAsString(numero);
         q.Open();
         q.FetchAll();
-        q.FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = nmTextoStatus(f.AsString(), false); };
+        q.FieldByName("NSSTATUS").OnGetText = [](db::Field& f, QString& t, bool) { t = TextoStatusNS(f.AsString(), GradeNS::Componentes); };
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

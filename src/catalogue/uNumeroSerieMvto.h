@@ -7,8 +7,9 @@
 #include <memory>
 
 namespace Ui { class TfmNumeroSerieMvto; }
-namespace ui { class DBGrid; class DateEdit; }
+namespace ui { class DBGrid; class DateEdit; struct CellStyle; }
 class QComboBox;
+class QKeyEvent;
 namespace db { class Query; }
 
 // What the selection group holds, as the search reads it.
@@ -31,6 +32,13 @@ void LigaPesquisaNS(db::Query& q, const CriteriosNS& c);
 int CarregaPesquisaNS(db::Query& q, const CriteriosNS& c);
 // The "Registro" text of a lower-grid row by its rules.
 QString RegistroItemNS(const db::DataSet& ds);
+
+// The grids that show a serial number's status: the movements, the composite's units under them, the picker.
+enum class GradeNS { Movimentos, Componentes, Selecao };
+// The status as that grid shows it.
+QString TextoStatusNS(const QString& status, GradeNS grade);
+// A row's colours by its status; a row of the multi-selection in the highlight colours.
+void CoresStatusNS(const QString& status, GradeNS grade, bool selecionada, ui::CellStyle& estilo);
 
 class TfmNumeroSerieMvto final : public ui::Form {
 public:
@@ -55,9 +63,11 @@ public:
 
 protected:
     void FormShow() override;
+    bool FormKeyDown(QKeyEvent* event) override;
 
 private:
     void Reserva(bool liberar);
+    void CarregaFabricantes(int tipo);
     std::unique_ptr<Ui::TfmNumeroSerieMvto> ui_;
     std::unique_ptr<db::Query> quMvtoSerie, quMvtoSerieItens;
 };

@@ -201,7 +201,7 @@ ResultadoAcerto AcertarContagem(const AcertoContagem& a)
                     }
                 }
                 dm.PreparaSplashForm(linha, "Aguarde. Gerando Contagem " + QString::number(linha) + " de " +
-                                                QString::number(n), "Avancar");
+                                                QString::number(n), "Inc");
                 Andamento(linha, "Aguarde. Gerando Contagem " + QString::number(linha) + " de " + QString::number(n));
             }
             if (booked == 0 && r.falhas > 0)

@@ -538,7 +538,7 @@ void TFmProdutoContagemLocal::InserirPorSelecao()
     for (int n = 1; n <= total; ++n) {
         const QString& produto = codigos[n - 1];
         dmGlobal->PreparaSplashForm(n, "Inserindo " + QString::number(n) + "º item de " + QString::number(total),
-                                    "Avancar");
+                                    "Inc");
         q.Close();
         q.ParamByName("CTDTCODIGO").SetAsInteger(detalhe);
         q.ParamByName("PRCODIGO").SetAsString(produto);
@@ -633,7 +633,7 @@ void TFmProdutoContagemLocal::InserirPorGrupo(bool porFornecedor)
             const QString produto = q.FieldByName("CODIGO").AsString();
             if (produto.trimmed().isEmpty())
                 continue;
-            dmGlobal->PreparaSplashForm(linha, "Inserindo " + QString::number(linha) + "° item", "Avancar");
+            dmGlobal->PreparaSplashForm(linha, "Inserindo " + QString::number(linha) + "° item", "Inc");
             clInsereItem(produto);
             dmGlobal->ConfirmaRetendo();
         }

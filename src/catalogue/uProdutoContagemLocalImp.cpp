@@ -72,6 +72,9 @@ QList<int> PesquisarDetalhesContagem(FiltroDetalhesContagem& f, db::Query& q)
             QString codigo = parte;
             codigo.remove('\'').remove('"');
             codigo = codigo.trimmed();
+            // an empty place between commas (a trailing comma) names no detail
+            if (codigo.isEmpty())
+                continue;
             bool ok = false;
             const int n = codigo.toInt(&ok);
             if (!ok) {
@@ -91,6 +94,15 @@ QList<int> PesquisarDetalhesContagem(FiltroDetalhesContagem& f, db::Query& q)
     bool intervalo = false;
     if (f.intervalo) {
         const QString a = f.detalheIni.trimmed(), b = f.detalheFim.trimmed();
+        for (const QString& codigo : {a, b}) {
+            bool ok = true;
+            if (!codigo.isEmpty())
+                codigo.toInt(&ok);
+            if (!ok) {
+                MostraAviso("Código de detalhe inválido: " + codigo);
+                return {};
+            }
+        }
         if (!a.isEmpty() && b.isEmpty()) {
             db::Query m(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quMaiorDetalhe");
             m.SetSQLText(diMaior);
@@ -193,9 +205,14 @@ FiltroDetalhesContagem TfmProdutoContagemLocalImp::Filtro() const
 void TfmProdutoContagemLocalImp::bbPesquisarClick()
 {
     ui_->bbPesquisar->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Reativa {
         QWidget* b;
-        ~Reativa() { b->setEnabled(true); }
+        ~Reativa()
+        {
+            b->setEnabled(true);
+            QApplication::restoreOverrideCursor();
+        }
     } reativa{ui_->bbPesquisar};
     encontrados.clear();
     FiltroDetalhesContagem f = Filtro();

@@ -4,6 +4,7 @@
 #include "auxiliary/uDmOut.h"
 #include "catalogue/uProdutoContagemLocalImp.h"
 #include "catalogue/uProdutoContagemTotais.h"
+#include "catalogue/uServicosCatalogo.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uSQL.h"
@@ -14,6 +15,7 @@
 #include "reports/uVisualizadorRelatorio.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include <QDate>
+#include <memory>
 
 namespace {
 
@@ -145,6 +147,24 @@ public:
     }
 };
 
+// The report module's template when it is built in, else the layout above; the totals bound either way.
+void crMostra(bool agrupado, const QString& agrupamento, db::MemTable& totais)
+{
+    std::unique_ptr<report::Report> r;
+    if (ServicosCatalogo().RelatorioContagem) {
+        r = ServicosCatalogo().RelatorioContagem(agrupado);
+    } else {
+        r = std::make_unique<crFrxContagem>(totais);
+        if (agrupado)
+            r->Name = "frxContagemVinhos";
+    }
+    r->SetDataSet("Contagem Totalizadores", &totais);
+    // the engine's variables are values: the answer itself, not a quoted expression
+    if (agrupado)
+        r->SetVariable("Agrupamento", agrupamento);
+    ExibirRelatorioFR(*r);
+}
+
 } // namespace
 
 db::MemTable& TFmProdutoContagemLocal::Totais()
@@ -263,12 +283,8 @@ void TFmProdutoContagemLocal::RelatorioNormal()
         it.Close();
         it.SetSQLText(sql + ordem);
         crReabreItens(dt.FieldByName("CTDTCODIGO").AsInteger());
-        crFrxContagem r(totais);
-        r.Name = "frxContagemVinhos";
-        r.SetVariable("Agrupamento", "'" + resposta + "'");
-        ExibirRelatorioFR(r);
+        crMostra(true, resposta, totais);
         return;
     }
-    crFrxContagem r(totais);
-    ExibirRelatorioFR(r);
+    crMostra(false, {}, totais);
 }

@@ -107,7 +107,7 @@ ctSomas ctSoma(db::Query& q, bool empresa4)
             throw;
         } catch (const std::exception&) {
         }
-        dmGlobal->PreparaSplashForm(++linha, {}, "Avancar");
+        dmGlobal->PreparaSplashForm(++linha, {}, "Inc");
     }
     return t;
 }
@@ -254,8 +254,13 @@ bool CalcularDetalhesContagem(const QList<int>& detalhes, db::MemTable& tabela)
 {
     TraceScope t("[TfmProdutoContagemLocalImp.CalcularContagemBalanco]");
     TdmGlobal& dm = *dmGlobal;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Fim {
-        ~Fim() { dmGlobal->PreparaSplashForm(0, {}, "Ocultar"); }
+        ~Fim()
+        {
+            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+            QApplication::restoreOverrideCursor();
+        }
     } fim;
     if (!dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.StartTransaction();

@@ -8,9 +8,16 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -29,6 +36,87 @@
 namespace {
 
 const char* const propriedadeDvControl = "mor3_dvcontrol";
+const char* const nomeEditorDesenho = "mor3_editordesenho";
+
+bool NoLayout(QLayout* l, const QWidget* w)
+{
+    if (!l)
+        return false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || NoLayout(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// A control placed where the form puts it: not one a layout places again, nor a bar of the window (the
+// design mode itself is switched off from a toolbar).
+bool Movel(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMenuBar*>(p) || qobject_cast<QToolBar*>(p) || qobject_cast<QStatusBar*>(p))
+            return false;
+    QWidget* pai = w->parentWidget();
+    return pai && !w->isWindow() && !qobject_cast<QMainWindow*>(pai) && !NoLayout(pai->layout(), w);
+}
+
+// Design mode: a marked control follows a left-button drag, or grows from its lower-right corner. Mouse
+// events of a marked control are consumed while it is on, so nothing is clicked or typed by mistake.
+class EditorDesenho final : public QObject {
+public:
+    explicit EditorDesenho(QWidget* janela) : QObject(janela) { setObjectName(nomeEditorDesenho); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->property(propriedadeDvControl).toBool() || !Movel(w))
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() != Qt::LeftButton)
+                return false;
+            const QPoint p = m->position().toPoint();
+            alvo_ = w;
+            inicio_ = m->globalPosition().toPoint();
+            geometria_ = w->geometry();
+            redimensiona_ = p.x() >= w->width() - canto && p.y() >= w->height() - canto;
+            w->setCursor(redimensiona_ ? Qt::SizeFDiagCursor : Qt::SizeAllCursor);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (alvo_ != w || !(m->buttons() & Qt::LeftButton))
+                return false;
+            const QPoint d = m->globalPosition().toPoint() - inicio_;
+            if (redimensiona_)
+                w->resize(std::max(minimo, geometria_.width() + d.x()), std::max(minimo, geometria_.height() + d.y()));
+            else
+                w->move(geometria_.topLeft() + d);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (alvo_ != w)
+                return false;
+            w->unsetCursor();
+            alvo_ = nullptr;
+            return true;
+        case QEvent::MouseButtonDblClick:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static constexpr int canto = 6, minimo = 4;
+    QPointer<QWidget> alvo_;
+    QPoint inicio_;
+    QRect geometria_;
+    bool redimensiona_ = false;
+};
 
 bool PersonalizacaoLigada(const TdmGlobal& dm, bool forcar)
 {
@@ -78,6 +166,11 @@ void DefineVisivel(QWidget* w, bool visivel)
         abas->setTabVisible(i, visivel);
     else
         w->setVisible(visivel);
+}
+
+EditorDesenho* EditorDaJanela(QWidget* janela)
+{
+    return dynamic_cast<EditorDesenho*>(janela->findChild<QObject*>(nomeEditorDesenho, Qt::FindDirectChildrenOnly));
 }
 
 } // namespace
@@ -194,11 +287,17 @@ bool TdmGlobal::CarregarConfiguracaoJanela(QWidget* janela, bool modoDesenho, bo
             s.endGroup();
         }
     }
-    if (modoDesenho)
+    if (modoDesenho) {
+        auto* editor = EditorDaJanela(janela);
+        if (!editor)
+            editor = new EditorDesenho(janela);
         for (QWidget* w : ControlesComNome(janela)) {
             w->setProperty(propriedadeDvControl, true);
             w->setContextMenuPolicy(Qt::CustomContextMenu);
+            w->removeEventFilter(editor);   // once, also when design mode is asked twice
+            w->installEventFilter(editor);
         }
+    }
     return aplicado;
 }
 
@@ -206,11 +305,15 @@ void TdmGlobal::DesativarDraveControlControle(QWidget* janela)
 {
     if (!janela)
         return;
+    auto* editor = EditorDaJanela(janela);
     for (QWidget* w : janela->findChildren<QWidget*>())
         if (w->property(propriedadeDvControl).toBool()) {
             w->setProperty(propriedadeDvControl, false);
             w->setContextMenuPolicy(Qt::DefaultContextMenu);
+            if (editor)
+                w->removeEventFilter(editor);
         }
+    delete editor;
 }
 
 QString TdmGlobal::RetornaLinhaArquivo(const QString& arquivo, int linha)

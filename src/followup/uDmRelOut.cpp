@@ -55,8 +55,11 @@ struct ModeloRelOut {
     const char* ligacoes;   // ";"-separated
 };
 const ModeloRelOut modelos[] = {
+    {"frCompraVenda", "RelCompraVenda;Dados empresa (Out)"},
     {"frVendasOrcamento", "dsRelOrcamento;dsRelOrcamentoItem;Dados empresa (Out)"},
     {"frxAcertoConsignacao", "frxDBFiltros;frxDBJvAcerto;Dados empresa (Out)"},
+    {"FrxContagem", "Contagem;Contagem Detalhe;Contagem Item;Contagem Totalizadores"},
+    {"frxContagemVinhos", "Contagem;Contagem Detalhe;Contagem Item;Contagem Totalizadores;Dados Da Empresa (Out)"},
 };
 
 const ModeloRelOut* Modelo(const QString& nome)
@@ -84,6 +87,10 @@ TDmRelOut::TDmRelOut(TdmGlobal& dm)
         dm.LigarTrace(*q);
     quRelOrcamento.SetSQLText(sqlOrcamento);
     quRelOrcamentoItem.SetSQLText(sqlOrcamentoItem);
+    for (const char* campo : {"diaSemana", "servico", "oficina", "balcao", "internet", "devolucao", "vendaBruta",
+                              "vendaLiq", "res", "resultado"})
+        quRelCompraVenda.AddField(campo, db::FieldType::ftString, 30, db::FieldKind::fkCalculated);
+    quRelCompraVenda.OnCalcFields = [this](db::DataSet& ds) { quRelCompraVendaCalcFields(ds); };
 }
 
 TDmRelOut::~TDmRelOut() = default;
@@ -119,6 +126,8 @@ std::unique_ptr<report::Report> TDmRelOut::ModeloRelatorio(const QString& nome)
     if (!m) throw std::runtime_error(("Modelo de relatório desconhecido: " + nome).toStdString());
     std::unique_ptr<report::Report> r = report::Template::Load(":/acompanhamento/" + nome + ".json");
     r->Name = nome;
+    if (nome == "frCompraVenda") r->AttachRules = RegrasCompraVenda;
+    if (r->AttachRules) r->AttachRules(*r);
     for (const QString& ds : QString::fromLatin1(m->ligacoes).split(';'))
         if (db::DataSet* d = Ligacao(ds)) r->SetDataSet(ds, d);
     return r;

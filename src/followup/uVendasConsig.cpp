@@ -190,7 +190,7 @@ TfmVendasConsignacao::TfmVendasConsignacao(QWidget* parent)
     ui::OnClick(ui_->bbVisualizar, this, [this] { bbVisualizarClick(false); });
     ui::OnClick(ui_->bbImprimir, this, [this] { bbVisualizarClick(true); });
     ui::OnClick(ui_->bbGerarSaida, this, [this] { bbGerarSaidaClick(); });
-    ui::OnClick(ui_->bbGerarDevolucao, this, [] { RotinaNaoDisponivel("Gerar Devolução"); });
+    ui::OnClick(ui_->bbGerarDevolucao, this, [this] { bbGerarDevolucaoClick(); });
     ui::OnClick(ui_->bbSair, this, [this] { Close(); });
     ui::OnClick(ui_->sbPesqCliente, this, [this] { sbPesqClienteClick(); });
     ui::OnClick(ui_->sbPesqDocumento, this, [this] { sbPesqDocumentoClick(); });

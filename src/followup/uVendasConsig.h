@@ -45,6 +45,20 @@ public:
     QString EmitirVendaAcerto(const QString& cliente);
     // A copy of an order header under a new number (kind "0" of the current branch); answers the number.
     QString InserirPedidoConsignadoReferente(const QString& pedido);
+    // The lots of the order item made from the current grid row (customer 13, lot option "2").
+    void LotesDoItem(const QString& pedido, int sequenciaItem, double quantidade);
+    void bbGerarDevolucaoClick();
+    // The return order of the settled quantities under the first operation of kind "A"; answers its number.
+    int EmitirDevolucaoAcerto(const QString& cliente, const QString& nomeCliente);
+    void InserirProdutoDevolucao(int devolucao, const QString& produto, int sequencia, double quantidadeVendida,
+                                 double quantidade, double desconto, double icms, double ipi, double valor, double total,
+                                 const QString& documento, const QString& filial, const QString& operacao,
+                                 const QString& cliente, const QString& serie, int sequenciaReferencia,
+                                 const QString& operacaoReferencia);
+    // The lots of a consignment item not yet bound to an order, freed into the return.
+    void RegistrarNSItemDevolvido(int devolucao, const QString& produto, const QString& documento,
+                                  const QString& cliente, const QString& serie, const QString& operacao,
+                                  const QString& filial);
 
     void bbPesquisarClick();
     void bbVisualizarClick(bool imprimir);

@@ -3,12 +3,16 @@
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
+#include "core/uSQL.h"
 #include "core/uSessao.h"
+#include "fiscal/dmFiscal.h"
+#include "invoicing/uNotaFiscal.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
 #include "sales/dmVendas.h"
+#include "search/uPesquisaNumeroSerie.h"
 #include "ui_uVendasConsig.h"
 #include <QCheckBox>
 #include <QDateTime>
@@ -81,6 +85,67 @@ QString TfmVendasConsignacao::InserirPedidoConsignadoReferente(const QString& pe
         throw;
     } catch (const std::exception&) {
         MostraErro(QString::fromUtf8("Aviso: não foi possível gerar Pedido de Pendência!"));
+    }
+}
+
+void TfmVendasConsignacao::LotesDoItem(const QString& pedido, int sequenciaItem, double quantidade)
+{
+    db::DataSet& g = JvAcerto;
+    if (dmGlobal->ParamEmpresa("UGESPECIFICOEMPRESA").toInt() == 13) {
+        // the settled quantity, also in total mode where "Novo Acerto" stays 0
+        InformaNSLoteAcertoConsignacao(
+            g.FieldByName("prcodigo").AsString(), {}, pedido, -1, sequenciaItem, quantidade,
+            " and MEDOCUMENTO = " + StrToSQL(g.FieldByName("medocumento").AsString()) +
+                " and MESERIE = " + StrToSQL(g.FieldByName("meserie").AsString()) +
+                " and OFCODIGO = " + StrToSQL(g.FieldByName("ofcodigo").AsString()) +
+                " and CLCODIGO = " + StrToSQL(g.FieldByName("clcodigo").AsString()) +
+                " and MELOCAL = " + StrToSQL(g.FieldByName("melocal").AsString()));
+    }
+    if (dmGlobal->ParamEmpresa("UGNSESPECIFICO").trimmed() != "2") return;
+    // the lot registered for this settlement line, under the row's own operation and customer (the window's
+    // stay empty unless a document was picked)
+    auto q = dmGlobal->CriarIbQuery();
+    q->SetSQLText("select first 1 NSNUMERO, NSQUANTIDADE from AUGC50NS where MEDOCUMENTO = :D and MESERIE = :S and "
+                  "MELOCAL = :F and OFCODIGO = :O and CLCODIGO = :C and MTUSUARIO = :U and MISEQUENCIA = :SEQ and "
+                  "PRCODIGO = :P");
+    q->ParamByName("D").SetAsString(g.FieldByName("medocumento").AsString());
+    q->ParamByName("S").SetAsString(g.FieldByName("meserie").AsString());
+    q->ParamByName("F").SetAsString(g.FieldByName("melocal").AsString());
+    q->ParamByName("O").SetAsString(g.FieldByName("ofcodigo").AsString());
+    q->ParamByName("C").SetAsString(g.FieldByName("clcodigo").AsString());
+    q->ParamByName("U").SetAsString(IbUserName);
+    q->ParamByName("SEQ").SetAsInteger(g.FieldByName("misequencia").AsInteger());
+    q->ParamByName("P").SetAsString(g.FieldByName("prcodigo").AsString());
+    try {
+        q->Open();
+        const QString lote = q->IsEmpty() ? QString() : q->FieldByName("NSNUMERO").AsString();
+        const double quantidadeLote = q->IsEmpty() ? 0 : q->FieldByName("NSQUANTIDADE").AsFloat();
+        q->Close();
+        // the table's key comes from its generator, never highest + 1
+        q->SetSQLText("select gen_id(GEN_NSCODIGO, 1) from rdb$database");
+        q->Open();
+        iAuxiliarGeral = q->Fields(0).AsInteger();
+        q->Close();
+        q->SetSQLText("insert into AUGC50NS (NSCODIGO, NSNUMERO, NSQUANTIDADE, PRCODIGO, VECODIGO, MEDOCUMENTO, MESERIE, "
+                      "MELOCAL, OFCODIGO, CLCODIGO, NSSTATUS, NSMOVIMENTO) values (:COD, :NUM, :Q, :P, :V, :D, :S, :F, :O, "
+                      ":C, 'I', 'N')");
+        q->ParamByName("COD").SetAsInteger(iAuxiliarGeral);
+        q->ParamByName("NUM").SetAsString(lote);
+        q->ParamByName("Q").SetAsFloat(quantidadeLote);
+        q->ParamByName("P").SetAsString(g.FieldByName("prcodigo").AsString());
+        q->ParamByName("V").SetAsString(pedido);
+        q->ParamByName("D").SetAsString(g.FieldByName("medocumento").AsString());
+        q->ParamByName("S").SetAsString(g.FieldByName("meserie").AsString());
+        q->ParamByName("F").SetAsString(g.FieldByName("melocal").AsString());
+        q->ParamByName("O").SetAsString(g.FieldByName("ofcodigo").AsString());
+        q->ParamByName("C").SetAsString(g.FieldByName("clcodigo").AsString());
+        q->ExecSQL();
+        dmGlobal->ConfirmaRetendo();
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // the unit undoes the whole order
+        MostraErro("Erro: " + QString::fromUtf8(e.what()));
     }
 }
 
@@ -178,7 +243,8 @@ QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
             it.refOperacao = origem->IsEmpty() ? JvAcerto.FieldByName("ofcodigo").AsString()
                                                : QString("%1").arg(origem->FieldByName("OPERACAO_DOC").AsString(), 5, QChar('0'));
             it.refSequencia = JvAcerto.FieldByName("misequencia").AsInteger();
-            dmVendas()->InseriProdutoPendencia(it);
+            const int sequenciaItem = dmVendas()->InseriProdutoPendencia(it);
+            LotesDoItem(numero, sequenciaItem, quantidade);
         }
     });
     dmVendas()->CarregaPedidoVenda(numero);
@@ -193,11 +259,15 @@ QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
     q->ParamByName("N").SetAsString(numero);
     q->ExecSQL();
     dmGlobal->ConfirmaRetendo();
-    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!. Número do pedido inserido ") + numero);
     const QString ns = dmGlobal->ParamEmpresa("UGNSESPECIFICO").trimmed();
+    if (ns == "C" || ns == "3") dmFiscal()->PVValidaNumeroSerie(numero);
+    MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!. Número do pedido inserido ") + numero);
     if (ns != "C" && ns != "3" && ns != "2" &&
         MostraPergunta(QString::fromUtf8("Pedido foi enviando para fila de impressão, deseja emitir nota fiscal?"),
-                       {"Sim", QString::fromUtf8("Não")}) == "Sim")
-        AbrirJanelaModulo("TfmNotaFiscal", ModoJanela::PrimeiroUso, "Nota Fiscal");
+                       {"Sim", QString::fromUtf8("Não")}) == "Sim") {
+        // the queue row of this very order is located by its number before the invoice is generated
+        AbreNotaFiscal(0, numero);
+        Close();
+    }
     return numero;
 }

@@ -20,6 +20,7 @@
 #include "reports/uVisualizadorRelatorio.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
+#include "shared/uGlobal.h"
 #include "shared/uTesteAutomatizado.h"
 #include "ui_uVendasCotado.h"
 #include <QCheckBox>
@@ -161,6 +162,7 @@ TfmVendasCotado::TfmVendasCotado(QWidget* parent)
 
     dmGlobal->CarregarConfiguracaoJanela(this);
     if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda")) TdmGlobal::CarregaCamposTabelaManterOrdem(*venda, ui_->cbCampos);
+    ui_->cbCampos->setCurrentIndex(-1);   // no field chosen until the user picks one (the subtitle names it)
     ui_->cbJustificativa->setCurrentText("Todos");
 
     ui::OnClick(ui_->bbPesquisar, this, [this] { PesquisaProdutoCotados(); });
@@ -250,11 +252,15 @@ QString TfmVendasCotado::Condicoes(bool comJustificativa) const
                                   db::FieldType::ftDate, "F");
     c += dmGlobal->AdicionaFiltro("lx.CLCODIGO", ui_->edCliIni->text(), ui_->edCliFim->text(), db::FieldType::ftString, "F");
     // the order-header column: only a field of the orders' dataset that is a column of AVEC8501
-    const QString campo = ui_->cbCampos->currentText().trimmed().toUpper();
-    if (!campo.isEmpty() && !ui_->edAlternativo->text().trimmed().isEmpty())
-        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda"))
+    // (the list shows the fields' captions: the caption is turned back into its field)
+    const QString legenda = ui_->cbCampos->currentText().trimmed();
+    if (!legenda.isEmpty() && !ui_->edAlternativo->text().trimmed().isEmpty())
+        if (db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda")) {
+            QString campo = GetFieldbyDisplay(legenda, *venda);
+            campo = (campo.isEmpty() ? legenda : campo).toUpper();
             if (db::Field* f = venda->FindField(campo); f && dmGlobal->ColunasDasTabelas({{"ve", "AVEC8501"}}).contains("VE." + campo))
                 c += dmGlobal->AdicionaFiltro("ve." + campo, ui_->edAlternativo->text(), {}, f->DataType, "C");
+        }
     if (comJustificativa) {
         const QString j = ui_->cbJustificativa->currentText();
         bool achou = false;

@@ -83,7 +83,8 @@ void TfmVendasImagemDetalhe::FormShow() { ui_->paGeometria->setVisible(false); }
 
 void TfmVendasImagemDetalhe::FormClose(ui::CloseAction& action)
 {
-    if (!configurando) action = ui::CloseAction::caFree;
+    // while a group is arranged the caller saves the layout and frees the window itself
+    action = configurando ? ui::CloseAction::caHide : ui::CloseAction::caFree;
 }
 
 bool TfmVendasImagemDetalhe::CarregaImagemGrupo(const QString& grupo)
@@ -104,7 +105,8 @@ bool TfmVendasImagemDetalhe::CarregaImagemGrupo(const QString& grupo)
 
 void TfmVendasImagemDetalhe::AplicaLayoutGrupo(const QString& grupo, bool desenho)
 {
-    dmGlobal->CarregarConfiguracaoJanela(this, desenho, true, "_Grupo_" + grupo);
+    // the layout file keeps the window's geometry, not the edits' texts: a saved layout stands for the edits
+    if (dmGlobal->CarregarConfiguracaoJanela(this, desenho, true, "_Grupo_" + grupo)) GuardaGeometria();
     const double altura = ui_->edComprimento->AsFloat(), largura = ui_->edLargura->AsFloat();
     if (altura > 0 && largura > 0) resize(int(largura), int(altura));
     if (ui_->edEsquerda->Value() || ui_->edTopo->Value()) move(int(ui_->edEsquerda->AsFloat()), int(ui_->edTopo->AsFloat()));

@@ -73,7 +73,10 @@ QString CondicaoCampo(const QString& campo, const QString& valor)
 {
     if (campo.trimmed().isEmpty() || valor.trimmed().isEmpty() || !dmGlobal) return {};
     db::DataSet* venda = dmGlobal->DataSetPorNome("quVenda");
-    const QString c = campo.trimmed().toUpper();
+    if (!venda) return {};
+    // the list shows the fields' captions: the caption is turned back into its field
+    const QString nome = GetFieldbyDisplay(campo.trimmed(), *venda);
+    const QString c = (nome.isEmpty() ? campo.trimmed() : nome).toUpper();
     if (!venda || !venda->FindField(c) || !dmGlobal->ColunasDasTabelas({{"ped", "AVEC8501"}}).contains("PED." + c))
         return {};
     return dmGlobal->AdicionaFiltro("ped." + c, valor, {}, venda->FindField(c)->DataType, "C");

@@ -1,11 +1,13 @@
 // The serial-number picker: numbers registered for a document, the selection counted by status, the automatic
-// choice, the quoted list, the context it leaves, the Mor3Out70 entry and main's calls of it.
+// choice, the quoted list, the context it leaves, the rows typed in its grid, the Mor3Out70 entry and main's
+// calls of it.
 #include "BancoCatalogo.h"
 #include "catalogue/uNumeroSerie.h"
 #include "core/uContextoNS.h"
 #include "fiscal/dmFiscal.h"
 #include "platform/db/db.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
 #include <QApplication>
 
 namespace {
@@ -166,6 +168,88 @@ TEST_F(NumeroSerie, FormaTipadaDoFiscalSegueOContrato)
     QString lista;
     EXPECT_EQ(SelecionaNumerosSerie("D", "PNS", "", "", "", "", "", 0, 0, lista, false, 0, "", "", "", "", "", true), 1);
     EXPECT_EQ(lista, "'S1'");
+}
+
+TEST_F(NumeroSerie, LinhasDigitadasNaGradeGravamComSuasRegras)
+{
+    Linha(1, "PNS", "S1", "D");
+    Linha(2, "PNS", "S2", "I");
+    Linha(3, "PNS", "S3", "D");
+    const int antes = Conta("AUGC50NS");
+    bool viu = false;
+    NaJanelaModal([&](QWidget*) {
+        db::Query& q = fmNumeroSerie->Consulta();
+        // a new row: the context's product, the next free number, available, at the product's location
+        q.Append();
+        EXPECT_EQ(q.FieldByName("PRCODIGO").AsString(), "PNS");
+        EXPECT_FALSE(q.FieldByName("NSNUMERO").AsString().trimmed().isEmpty());
+        EXPECT_EQ(q.FieldByName("NSSTATUS").AsString(), "D");
+        EXPECT_EQ(q.FieldByName("LECODIGO").AsString(), "01");
+        // refused posts: the message, the row still in edit, nothing written
+        const struct {
+            const char* numero;
+            const char* local;
+            const char* mensagem;
+        } recusas[] = {
+            {"  ", "01", "Número de Série é inválido!"},
+            {"N1", "", "Aviso: operação abortada.\rLocal não informado!"},
+        };
+        for (const auto& r : recusas) {
+            q.FieldByName("NSNUMERO").SetAsString(r.numero);
+            q.FieldByName("LECODIGO").SetAsString(r.local);
+            EXPECT_THROW(q.Post(), db::EAbort) << r.mensagem;
+            EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(r.mensagem));
+            EXPECT_EQ(q.State(), db::DataSetState::dsInsert);
+            EXPECT_EQ(Conta("AUGC50NS"), antes);
+        }
+        // posted: its own key from the generator and committed at once
+        q.FieldByName("NSNUMERO").SetAsString("N1");
+        q.FieldByName("LECODIGO").SetAsString("01");
+        q.FieldByName("NSNUMEROFABRICANTE").SetAsString("FAB-1");
+        q.Post();
+        EXPECT_EQ(Valor("select NSSTATUS || LECODIGO || NSNUMEROFABRICANTE || PRCODIGO from AUGC50NS where NSNUMERO = 'N1'")
+                      .toString(),
+                  "D01FAB-1PNS");
+        EXPECT_GT(Valor("select NSCODIGO from AUGC50NS where NSNUMERO = 'N1'").toInt(), 3);
+        // an unavailable number is not changed
+        ASSERT_TRUE(q.Locate("NSNUMERO", "S2"));
+        q.Edit();
+        q.FieldByName("NSPOSICIONAMENTO").SetAsString("PRATELEIRA");
+        EXPECT_THROW(q.Post(), db::EAbort);
+        EXPECT_EQ(tela->LastMessage(),
+                  "Aviso: operação abortada.\rNúmero de Série com Status \"Indisponível\" não pode ser alterado!");
+        EXPECT_EQ(q.State(), db::DataSetState::dsEdit);
+        q.Cancel();
+        // an edit and a delete, each committed
+        ASSERT_TRUE(q.Locate("NSNUMERO", "S1"));
+        q.Edit();
+        q.FieldByName("NSPOSICIONAMENTO").SetAsString("GAVETA 2");
+        q.Post();
+        EXPECT_EQ(Valor("select NSPOSICIONAMENTO from AUGC50NS where NSCODIGO = 1").toString(), "GAVETA 2");
+        ASSERT_TRUE(q.Locate("NSNUMERO", "S3"));
+        q.Delete();
+        EXPECT_EQ(Conta("AUGC50NS", "where NSCODIGO = 3"), 0);
+        viu = true;
+    });
+    ParametrosNumerosSerie p = Param("PNS");
+    EXPECT_EQ(SelecionaNumerosSerie(p), 0);
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(Coluna("select NSNUMERO from AUGC50NS where PRCODIGO = 'PNS' order by NSNUMERO"),
+              QStringList({"N1", "S1", "S2"}))
+        << "the rows typed stay whatever is selected";
+
+    // without the configurable serial rules only the blank number is refused
+    Empresa("PRAPLICACAO = 'N'");
+    NaJanelaModal([&](QWidget*) {
+        db::Query& q = fmNumeroSerie->Consulta();
+        ASSERT_TRUE(q.Locate("NSNUMERO", "S2"));
+        q.Edit();
+        q.FieldByName("NSPOSICIONAMENTO").SetAsString("PRATELEIRA");
+        q.Post();
+    });
+    ParametrosNumerosSerie n = Param("PNS");
+    SelecionaNumerosSerie(n);
+    EXPECT_EQ(Valor("select NSPOSICIONAMENTO from AUGC50NS where NSCODIGO = 2").toString(), "PRATELEIRA");
 }
 
 } // namespace

@@ -8,20 +8,29 @@
 #include "catalogue/uProdutoContagemLocal.h"
 #include "catalogue/uProdutoContagemLocalImp.h"
 #include "catalogue/uProdutoContagemTotais.h"
+#include "catalogue/uServicosCatalogo.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uSessao.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Edits.h"
+#include "products/uPesquisaProdutos.h"
+#include "reports/uVisualizadorRelatorioFR.h"
+#include "support/ApoioBusca.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -323,6 +332,27 @@ TEST_F(ContagemFinalizadaNaJanela, RecontagemDasDiferencasERegrasDoMenu)
     EXPECT_FALSE(f.Acao("miNovaContagemDiferenca").isVisible());
 }
 
+TEST_F(ContagemFinalizadaNaJanela, LeituraNaRecontagemAtualizaOQueJaEstaERecusaONovo)
+{
+    Finalizada().NovaContagem(true);
+    const QString detalhe = DT().FieldByName("CTDTCODIGO").AsString();
+    TFmContagemBarras b;
+    b.Show();
+    b.LbCampoClick();
+    b.Quantidade().SetValue(7);
+    b.Codigo().setText("P2");
+    b.BtOkClick();
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P2' and CTDTCODIGO = " + detalhe)
+                  .toInt(),
+              7);
+    b.Codigo().setText("P3");
+    EXPECT_THROW(b.BtOkClick(), db::EAbort) << "the rule's refusal ends the read";
+    EXPECT_EQ(tela->LastMessage(), "Você só pode incluir itens na primeira contagem");
+    EXPECT_EQ(Conta("ACEM16CTIT", "where PRCODIGO = 'P3' and CTDTCODIGO = " + detalhe), 0);
+    EXPECT_TRUE(b.Codigo().text().isEmpty());
+    b.Close();
+}
+
 TEST_F(ContagemFinalizadaNaJanela, RecontagemSemDiferencasVemVazia)
 {
     AbreJanela();
@@ -378,6 +408,77 @@ TEST_F(ContagemFinalizadaNaJanela, OsComandosFicamDesligadosDuranteAFinalizacao)
     EXPECT_FALSE(f.Ocupada());
 }
 
+TEST_F(ContagemJanela, NavegacaoUltimoCodigoEExcluirTodosItens)
+{
+    ContagemFinalizada({{"P1", 1}}, 1, 1);
+    ContagemFinalizada({{"P2", 1}, {"P3", 0}}, 2, 2);
+    Executa("update ACEM16CTDT set CTDTSTATUS = 'A' where CTDTCODIGO = 2");
+    TFmProdutoContagemLocal& f = AbreJanela();
+    O().CarregarContagem(1);
+    f.sbProximoClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 2);
+    EXPECT_EQ(IT().RecordCount(), 2);
+    f.sbAnteriorClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 1);
+    f.sbAnteriorClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 1) << "no count before the first";
+
+    // a finished detail refuses the first delete; an open one loses every item
+    tela->CancelUnscripted = true;
+    EXPECT_THROW(f.miExcluirTodosItensClick(), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), "Você não pode excluir uma contagem já finalizada");
+    EXPECT_EQ(Conta("ACEM16CTIT", "where CTDTCODIGO = 1"), 1);
+    tela->CancelUnscripted = false;
+    f.sbProximoClick();
+    f.miExcluirTodosItensClick();
+    EXPECT_EQ(Conta("ACEM16CTIT", "where CTDTCODIGO = 2"), 0);
+    EXPECT_EQ(IT().RecordCount(), 0);
+
+    f.sbUltimoClick();
+    EXPECT_EQ(CT().FieldByName("CTCODIGO").AsInteger(), 3) << "the next free code";
+    EXPECT_EQ(Conta("ACEM16CTDT", "where CTCODIGO = 3 and CTDTNUMERO = 1 and CTDTSTATUS = 'A'"), 1);
+}
+
+TEST_F(ContagemJanela, FecharOcupadaOuEmpresa4SemItensFicaAberta)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    // closing while the finish runs
+    bool fechou = true;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        f.Close();
+        fechou = !f.isVisible();
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(tela->MessageTexts().contains(QString::fromUtf8("Um processo de finalização está rodando, aguarde.")));
+    ASSERT_NE(FmProdutoContagemLocal, nullptr);
+
+    Empresa("UGESPECIFICOEMPRESA = 4");
+    f.NovaContagem(false);
+    f.miExcluirTodosItensClick();
+    ASSERT_EQ(IT().RecordCount(), 0);
+    tela->AnswerQuestion("Não", "Não há produtos contados. Deseja deletar a contagem?");
+    f.Close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(tela->LastMessage(), "Insira ao menos um produto na contagem.");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(FmProdutoContagemLocal, nullptr) << "the window stays";
+    tela->AnswerQuestion("Sim", "Deseja deletar a contagem?");
+    tela->AnswerQuestion("Sim");
+    f.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FmProdutoContagemLocal, nullptr);
+    EXPECT_EQ(Conta("ACEM16CT"), 0) << "the count and its details deleted";
+    EXPECT_EQ(Conta("ACEM16CTDT"), 0);
+}
+
 TEST_F(ContagemJanela, MemoriaDasOperacoes)
 {
     {
@@ -396,6 +497,53 @@ TEST_F(ContagemJanela, MemoriaDasOperacoes)
     TFmProdutoContagemLocal& f = AbreJanela();
     EXPECT_EQ(f.OpEntrada().KeyValue().toString(), "101");
     EXPECT_EQ(f.OpSaida().KeyValue().toString(), "501");
+}
+
+TEST_F(ContagemJanela, MemoriaComLinhasQueNaoSaoOperacoesDaLista)
+{
+    {
+        QFile arquivo(Pasta() + "fmProdutoContagemLocal.ini");
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("501\r\n' or 1=1 --\r\n");
+    }
+    TFmProdutoContagemLocal& f = AbreJanela();
+    const QVariant entrada = f.OpEntrada().KeyValue(), saida = f.OpSaida().KeyValue();
+    EXPECT_TRUE(!entrada.isValid() || entrada.isNull() || entrada.toString().isEmpty()) << "501 is an exit operation";
+    EXPECT_TRUE(!saida.isValid() || saida.isNull() || saida.toString().isEmpty());
+    EXPECT_EQ(tela->Messages().size(), 0);
+}
+
+TEST_F(ContagemJanela, DetalhesNaJanelaEscrevemOsPadroesNosCampos)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    for (const char* d : {"3", "5", "8"})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, '2025-03-10 10:00:00', %1, 'F')").arg(d));
+    AbreDetalhesContagem();
+    ASSERT_NE(fmProdutoContagemLocalImp, nullptr);
+    TfmProdutoContagemLocalImp& w = *fmProdutoContagemLocalImp;
+    auto* ini = w.findChild<ui::DateEdit*>("edDataIni");
+    auto* fim = w.findChild<ui::DateEdit*>("edDataFim");
+    ASSERT_TRUE(ini && fim);
+    EXPECT_EQ(ini->Date(), QDate::currentDate());
+    ini->SetDate(QDate());
+    fim->SetDate(QDate());
+    auto* intervalo = w.findChild<QCheckBox*>("ckDetalhesIntervalo");
+    intervalo->setChecked(true);
+    w.ckDetalhesIntervaloClick();
+    EXPECT_TRUE(w.findChild<QLineEdit*>("edDetalheIni")->isVisibleTo(&w));
+    EXPECT_FALSE(w.findChild<QLineEdit*>("edDetalhes")->isVisibleTo(&w));
+    w.findChild<QLineEdit*>("edDetalheIni")->setText("5");
+    w.bbPesquisarClick();
+    EXPECT_EQ(w.findChild<QLineEdit*>("edDetalheFim")->text(), "8");
+    EXPECT_EQ(w.encontrados, QList<int>({5, 8}));
+    fim->SetDate(QDate(2025, 3, 15));
+    w.bbPesquisarClick();
+    EXPECT_EQ(ini->Date(), QDate(2025, 2, 13));
+    EXPECT_EQ(w.encontrados, QList<int>({5, 8}));
+    w.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmProdutoContagemLocalImp, nullptr);
 }
 
 TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
@@ -437,6 +585,30 @@ TEST_F(ContagemJanela, LeituraDeCodigoDeBarras)
     f.AbrirContagemAutomatica1Click();
     EXPECT_EQ(tela->LastMessage(), "Contagem finalizada");
     EXPECT_EQ(FmContagemBarras, nullptr);
+}
+
+TEST_F(ContagemJanela, SemQuantidadeFixaOCodigoLevaAQuantidade)
+{
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001' where CODIGO = 'P1'");
+    AbreJanela().bbNovoClick();
+    TFmContagemBarras b;
+    b.Show();
+    QApplication::setActiveWindow(&b);
+    b.activateWindow();
+    b.Fixa().setChecked(false);
+    b.Codigo().setFocus();
+    b.Codigo().setText("789001");
+    b.EdCodigoExit();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &b.Quantidade()) << "the quantity is typed after the code";
+    EXPECT_EQ(Conta("ACEM16CTIT"), 0) << "nothing read before the quantity";
+    b.Quantidade().SetValue(4);
+    b.EdQuantidadeExit();
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 4);
+    EXPECT_EQ(b.Quantidade().AsFloat(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &b.Codigo());
+    b.Close();
 }
 
 TEST_F(ContagemJanela, TotaisDosDetalhesEncontrados)
@@ -517,6 +689,19 @@ TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
     l.lista = "7, x9";
     EXPECT_TRUE(PesquisarDetalhesContagem(l, q).isEmpty());
     EXPECT_EQ(tela->LastMessage(), "Código de detalhe inválido: x9");
+    l.lista = "'7', 9,";
+    EXPECT_EQ(PesquisarDetalhesContagem(l, q), QList<int>({7, 9})) << "a trailing comma names nothing";
+    FiltroDetalhesContagem i;
+    i.intervalo = true;
+    i.detalheIni = "5 or 1=1";
+    EXPECT_TRUE(PesquisarDetalhesContagem(i, q).isEmpty());
+    EXPECT_EQ(tela->LastMessage(), "Código de detalhe inválido: 5 or 1=1");
+    i.detalheIni.clear();
+    i.detalheFim = "7";
+    EXPECT_EQ(PesquisarDetalhesContagem(i, q), QList<int>({3, 5, 7}));
+    EXPECT_EQ(i.detalheIni, "1");
+    i.detalheIni = i.detalheFim = "8";
+    EXPECT_EQ(PesquisarDetalhesContagem(i, q), QList<int>({8}));
     FiltroDetalhesContagem d;
     d.fim = QDate(2025, 3, 15);
     EXPECT_EQ(PesquisarDetalhesContagem(d, q), QList<int>({3, 5, 8}));
@@ -525,6 +710,349 @@ TEST_F(ContagemJanela, DetalhesPorIntervaloListaEData)
     nada.posicionamento = "NENHUM";
     EXPECT_TRUE(PesquisarDetalhesContagem(nada, q).isEmpty());
     EXPECT_EQ(tela->LastMessage(), "Não há registros com estes filtros.");
+}
+
+// ---------------------------------------------------------------- the prints, read back from the viewer's PDF
+
+// Runs `mostrar`; the template viewer it opens is saved as PDF and closed. The PDF's text ("" when no viewer
+// showed) and the name of the report it showed.
+struct Impresso {
+    QString texto, modelo;
+};
+Impresso DoVisualizador(const std::function<void()>& mostrar, const QString& arquivo)
+{
+    Impresso r;
+    QString pdf;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
+                vigia.stop();
+                r.modelo = v->LerRelatorio().Name;
+                pdf = v->SalvarRelatorio(arquivo, 7);
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    mostrar();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (pdf.isEmpty())
+        return r;
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    r.texto = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+bool Tem(const QString& texto, const QString& padrao)
+{
+    return texto.contains(QRegularExpression(padrao));
+}
+
+TEST_F(ContagemFinalizadaNaJanela, VisualizarImprimeOModeloDoRelatorioEASegundaVezRecalcula)
+{
+    ASSERT_TRUE(ServicosCatalogo().RelatorioContagem) << "the report module fills the hook";
+    TFmProdutoContagemLocal& f = Finalizada();
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem");
+    EXPECT_EQ(p.modelo, "FrxContagem");
+    for (const char* t : {"Contagem de Estoque", "Contagem Número 1 (Finalizada)", "% Acuracidade", "33,33",
+                          "P1 - PRODUTO 1", "Estoq. Comp.", "Morvanto 3", "1/1"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "Produtos com Diferença\\s+2\\b")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "P2 - PRODUTO 2\\s+2,00\\s+5,00\\s+-3,00")) << p.texto.toStdString();
+
+    Executa("update ACEM16CTIT set DIFERENCA = 1 where PRCODIGO = 'P3'");
+    const Impresso segunda = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem2");
+    EXPECT_TRUE(Tem(segunda.texto, "Produtos com Diferença\\s+3\\b")) << segunda.texto.toStdString();
+    EXPECT_TRUE(Tem(segunda.texto, "% Acuracidade\\s+0,00")) << segunda.texto.toStdString();
+}
+
+TEST_F(ContagemFinalizadaNaJanela, SemOModuloDeRelatoriosAJanelaImprimeOSeuProprioLeiaute)
+{
+    TFmProdutoContagemLocal& f = Finalizada();
+    auto servico = std::move(ServicosCatalogo().RelatorioContagem);
+    ServicosCatalogo().RelatorioContagem = nullptr;
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "contagem");
+    ServicosCatalogo().RelatorioContagem = std::move(servico);
+    EXPECT_EQ(p.modelo, "FrxContagem");
+    for (const char* t : {"Contagem de Estoque", "Contagem Número 1 (Finalizada)", "% Acuracidade", "33,33"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(ContagemFinalizadaNaJanela, OsTotaisSaoDoPrimeiroDetalheMesmoSemItens)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, '2025-03-10', 'A')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(1, 1, '2025-03-10 10:00:00', 1, 'F')");
+    Executa("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+            "(2, 1, '2025-03-11 10:00:00', 2, 'A')");
+    Executa("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) values "
+            "(1, 2, 'P1', 10, 8, 2)");
+    O().CarregarContagem(1);
+    ASSERT_TRUE(DT().Locate("CTDTCODIGO", 2));
+    ASSERT_EQ(IT().RecordCount(), 1);
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "primeiro");
+    EXPECT_TRUE(Tem(p.texto, "Produtos Contados\\s+0\\b")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "% Acuracidade\\s+0,00")) << p.texto.toStdString();
+    EXPECT_FALSE(p.texto.contains("nan") || p.texto.contains("inf"));
+    EXPECT_TRUE(p.texto.contains("Contagem Número 2 (ABERTA)"));
+    EXPECT_EQ(DT().FieldByName("CTDTCODIGO").AsInteger(), 2) << "the grid stays on its detail";
+}
+
+TEST_F(ContagemFinalizadaNaJanela, VisualizarSemContagemOuSemItens)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbVisualizarClick();
+    EXPECT_EQ(tela->LastMessage(), "Nenhuma contagem foi carregada.");
+    f.bbNovoClick();
+    f.bbVisualizarClick();
+    EXPECT_EQ(tela->LastMessage(), "Não há produtos contados.");
+}
+
+TEST_F(ContagemFinalizadaNaJanela, Empresa3EscolheOsStatusNaOrdemEImprimeAgrupadoSemMexerNasGrades)
+{
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    Executa("update ACEC1101 set OUTRO_CODIGO = '789001', PRDESCRICAOCOMERCIAL = 'VINHO TINTO SECO' "
+            "where CODIGO = 'P1'");
+    TFmProdutoContagemLocal& f = Finalizada();
+    f.NovaContagem(false);
+    const int detalhe = DT().FieldByName("CTDTCODIGO").AsInteger();
+    Executa("update or insert into ACEC1401 (CODIGO, DESCRICAO) values ('01', 'LOJA') matching (CODIGO)");
+    Executa("update ACEM16CTDT set CTDTLOCALESTOQUE = '01' where CTDTNUMERO = 1");
+    QStringList itens;
+    for (IT().First(); !IT().Eof(); IT().Next())
+        itens << IT().FieldByName("PRCODIGO").AsString();
+    tela->AnswerQuestion("Todos", "Quais Detalhes");
+    tela->AnswerQuestion("Fornecedor", "agrupamento");
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "vinhos");
+    EXPECT_EQ(tela->Pending(), 0);
+    for (const auto& s : tela->History())
+        if (s.text.startsWith("Quais Detalhes"))
+            EXPECT_EQ(s.buttons, QStringList({"Finalizada", "Aberta", "Todos"})) << "in the order met";
+    EXPECT_EQ(p.modelo, "frxContagemVinhos");
+    for (const char* t : {"Contagem de Estoque Grupo/Fornecedor", "Agrupamento: Fornecedor", "789001",
+                          "VINHO TINTO SECO", "Vlr Dif.", "Contagem Número 1 (Finalizada)", "01 - LOJA", "Contagem Número 2 (ABERTA)",
+                          "Produtos Cadastrados", "% Variação Estoque", "Página 1 de 1"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    // the first pass: P1 +2 at cost 2, P2 -3 at cost 1, P3 0
+    EXPECT_TRUE(Tem(p.texto, "789001\\s+VINHO TINTO SECO\\s+10,00\\s+8,00\\s+2,00\\s+4,00")) << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "Totais:\\s+16,00\\s+17,00\\s+-1,00\\s+1,00")) << p.texto.toStdString();
+    // the window's grids as before the print
+    EXPECT_EQ(DT().RecordCount(), 2);
+    EXPECT_EQ(DT().FieldByName("CTDTCODIGO").AsInteger(), detalhe);
+    QStringList depois;
+    for (IT().First(); !IT().Eof(); IT().Next())
+        depois << IT().FieldByName("PRCODIGO").AsString();
+    EXPECT_EQ(depois, itens);
+}
+
+TEST_F(ContagemFinalizadaNaJanela, Empresa3ComUmSoStatusNaoPerguntaEImprimeTodos)
+{
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    TFmProdutoContagemLocal& f = Finalizada();
+    tela->AnswerQuestion("Alfabética", "agrupamento");
+    const Impresso p = DoVisualizador([&] { f.bbVisualizarClick(); }, Pasta() + "vinhos");
+    for (const auto& s : tela->History())
+        EXPECT_FALSE(s.text.startsWith("Quais Detalhes"));
+    EXPECT_TRUE(p.texto.contains("Agrupamento: " + QString::fromUtf8("Alfabética"))) << p.texto.toStdString();
+    EXPECT_TRUE(p.texto.contains(QString::fromUtf8("Contagem Número 1 (Finalizada)")));
+}
+
+TEST_F(ContagemJanela, DetalhesVisualizarProcuraOsDeHojeEImprimeOsEncontrados)
+{
+    Executa("insert into ACEM16CT (CTCODIGO, CTDATACADASTRO, CTSTATUS) values (1, current_date, 'A')");
+    for (int d : {7, 9})
+        Executa(QString("insert into ACEM16CTDT (CTDTCODIGO, CTCODIGO, CTDTDATA, CTDTNUMERO, CTDTSTATUS) values "
+                        "(%1, 1, current_date, %2, 'F')").arg(d).arg(d == 7 ? 1 : 2));
+    const char* itens[][5] = {{"1", "7", "P1", "10", "8"}, {"2", "7", "P2", "2", "5"}, {"3", "7", "P3", "4", "4"},
+                              {"4", "9", "P1", "10", "8"}};
+    for (const auto& i : itens)
+        Executa(QString("insert into ACEM16CTIT (CTITCODIGO, CTDTCODIGO, PRCODIGO, CONTAGEM, ESTOQUEATUAL, DIFERENCA) "
+                        "values (%1, %2, '%3', %4, %5, %4 - %5)").arg(i[0], i[1], i[2], i[3], i[4]));
+    AbreDetalhesContagem();
+    ASSERT_NE(fmProdutoContagemLocalImp, nullptr);
+    TfmProdutoContagemLocalImp& w = *fmProdutoContagemLocalImp;
+    EXPECT_EQ(w.windowTitle(), "Detalhes das Contagens");
+    const Impresso p = DoVisualizador([&] { w.bbVisualizarClick(); }, Pasta() + "detalhes");
+    EXPECT_EQ(w.encontrados, QList<int>({7, 9}));
+    for (const char* t : {"Relatório de Detalhes", "Produtos Contados", "50,00", "Produto - Descrição"})
+        EXPECT_TRUE(p.texto.contains(QString::fromUtf8(t))) << t << "\n" << p.texto.toStdString();
+    EXPECT_TRUE(Tem(p.texto, "9\\s+P1 - PRODUTO 1\\s+10,00\\s+8,00\\s+2,00")) << p.texto.toStdString();
+    w.Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------- insertion by selection and by group
+
+class InsercaoNaContagem : public ContagemJanela {
+protected:
+    void SetUp() override
+    {
+        ContagemJanela::SetUp();
+        Executa("insert into ACEC1201 (CODIGO, DESCRICAO) values ('002', 'BEBIDAS')");
+        Executa("update ACEC1101 set GRUPO = '001' where CODIGO in ('P1', 'P2')");
+        Executa("update ACEC1101 set GRUPO = '002' where CODIGO = 'P3'");
+        Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P1', '01', 8, 0)");
+        Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P2', '01', 0, 0)");
+    }
+    // The group search answered with these codes marked (none: the search closed).
+    void EscolheGrupos(teste::Roteiro& r, const QStringList& codigos)
+    {
+        r.Depois([codigos](QWidget* d) {
+            if (codigos.isEmpty()) {
+                d->close();
+                return;
+            }
+            QTest::mouseClick(teste::Filho<QPushButton>(d, "bbPesquisa"), Qt::LeftButton);
+            auto* g = teste::Filho<ui::DBGrid>(d, "dbgdPesquisaGeral");
+            for (const QString& c : codigos) {
+                ASSERT_TRUE(g->DataSet()->Locate("CODIGO", c)) << c.toStdString();
+                g->SelectRow(g->DataSet()->GetBookmark(), true);
+            }
+            if (g->OnDblClick)
+                g->OnDblClick();
+        });
+    }
+    void ReabreItens()
+    {
+        IT().Close();
+        IT().Open();
+        IT().FetchAll();
+    }
+    QStringList Itens()
+    {
+        return Coluna("select PRCODIGO from ACEM16CTIT order by PRCODIGO");
+    }
+};
+
+TEST_F(InsercaoNaContagem, PorGrupoTodosMaior0EPosicaoDeOutroLocal)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos", "vinculados a este(s) grupo(s)");
+        f.InserirPorGrupo(false);
+        EXPECT_TRUE(r.Inesperados().isEmpty());
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    for (const auto& s : tela->History())
+        if (s.kind == ui::PromptKind::Question)
+            EXPECT_EQ(s.buttons.size(), 8) << s.buttons.join(",").toStdString();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Produto já consta nesta contagem.");
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"})) << "the first ones stay";
+
+    Executa("delete from ACEM16CTIT");
+    ReabreItens();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Maior 0");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1"}));
+
+    // a position row whose location is not a number never matches, and nothing fails
+    Executa("delete from ACEM16CTIT");
+    ReabreItens();
+    Executa("update ACEC1101 set GRUPO = '001' where CODIGO = 'P3'");
+    Executa("insert into ACEC11PO (PRCODIGO, LECODIGO, POENTRADA, POSAIDA) values ('P3', 'A1', 4, 0)");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Todos");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2"}));
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+}
+
+TEST_F(InsercaoNaContagem, PorGrupoCanceladoNaoInsereNada)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {});
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada!");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {"001"});
+        tela->AnswerQuestion("Cancelar");
+        f.InserirPorGrupo(false);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada !");
+    EXPECT_TRUE(Itens().isEmpty());
+}
+
+TEST_F(InsercaoNaContagem, F12SoNaEmpresa3)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    {
+        teste::Roteiro r;
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(r.Vistos().size(), 0) << "no search outside company 3";
+    }
+    EXPECT_EQ(tela->History().size(), 0);
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    {
+        teste::Roteiro r;
+        EscolheGrupos(r, {});
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(r.Pendentes(), 0);
+    }
+    EXPECT_EQ(tela->LastMessage(), "Operação Cancelada!");
+}
+
+TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    QStringList contadores;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "SplashForm")
+                if (auto* l = t->findChild<QLabel*>("paAndamento"))
+                    contadores << l->text();
+        if (regra)
+            regra(ds);
+    };
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaProdutos, nullptr);
+        TfmPesquisaProdutos& p = *fmPesquisaProdutos;
+        p.findChild<ui::MaskEdit*>("edDescricao")->SetText("PRODUTO");
+        p.bbPesquisaClick();
+        db::Query& q = p.quConsulta();
+        for (const char* c : {"P1", "P2", "P3"}) {
+            ASSERT_TRUE(q.Locate("CODIGOPROD", c)) << c;
+            p.Grade().SelectRow(q.GetBookmark(), true);
+        }
+        p.SetModalResult(ui::mrOk);
+    });
+    f.InserirPorSelecao();
+    IT().BeforePost = regra;
+    EXPECT_EQ(Itens(), QStringList({"P1", "P2", "P3"}));
+    EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 1);
+    ASSERT_FALSE(contadores.isEmpty());
+    EXPECT_EQ(contadores.first(), QString::fromUtf8("Inserindo 2º item de 3")) << contadores.join(" | ").toStdString();
+    EXPECT_EQ(IT().RecordCount(), 3) << "the item grid refreshed";
 }
 
 } // namespace

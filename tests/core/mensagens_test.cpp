@@ -3,10 +3,13 @@
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
 #include "platform/ui/Guard.h"
+#include "support/ArrastoMouse.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -137,6 +140,47 @@ TEST_F(NucleoTeste, LayoutDaJanelaSalvaECarrega)
     IbUserName = "JOAO";
     JanelaTeste outro;
     EXPECT_FALSE(dm->CarregarConfiguracaoJanela(&outro.janela, false, true)) << "one file per user";
+}
+
+TEST_F(NucleoTeste, ModoDesenhoMoveEDimensionaControles)
+{
+    IbUserName = "MARIA";
+    {
+        JanelaTeste j;
+        auto* painel = new QWidget(&j.janela);
+        painel->setObjectName("paBotoes");
+        painel->setGeometry(200, 200, 150, 40);
+        auto* botao = new QPushButton("OK", painel);
+        botao->setObjectName("bbOk");
+        (new QHBoxLayout(painel))->addWidget(botao);
+        j.janela.show();
+        const QPoint posBotao = botao->pos();
+        int cliques = 0;
+        QObject::connect(botao, &QPushButton::clicked, [&cliques] { ++cliques; });
+        teste::ArrastaComMouse(j.edNome, {5, 5}, {30, 40});
+        EXPECT_EQ(j.edNome->geometry(), QRect(10, 10, 120, 22)) << "outside design mode a drag moves nothing";
+        dm->CarregarConfiguracaoJanela(&j.janela, true, true);
+        dm->CarregarConfiguracaoJanela(&j.janela, true, true);
+        teste::ArrastaComMouse(j.edNome, {5, 5}, {30, 40});
+        EXPECT_EQ(j.edNome->geometry(), QRect(40, 50, 120, 22)) << "moved once, also with design mode asked twice";
+        // a control a layout places stays where it is, and keeps its clicks
+        teste::ArrastaComMouse(botao, {5, 5}, {3, 2});
+        EXPECT_EQ(botao->pos(), posBotao);
+        EXPECT_EQ(cliques, 1);
+        teste::ArrastaComMouse(j.edNome, {118, 20}, {20, 8});
+        EXPECT_EQ(j.edNome->geometry(), QRect(40, 50, 140, 30)) << "the lower-right corner resizes";
+        teste::ArrastaComMouse(j.edNome, {138, 28}, {-500, -500});
+        EXPECT_EQ(j.edNome->size(), QSize(4, 4)) << "never below a visible size";
+        teste::ArrastaComMouse(j.edNome, {2, 2}, {0, 0});
+        j.edNome->resize(200, 24);
+        ASSERT_TRUE(dm->SalvarConfiguracaoJanela(&j.janela, true, true));
+        dm->DesativarDraveControlControle(&j.janela);
+        teste::ArrastaComMouse(j.edNome, {5, 5}, {30, 40});
+        EXPECT_EQ(j.edNome->pos(), QPoint(40, 50)) << "design mode ended";
+    }
+    JanelaTeste j;
+    ASSERT_TRUE(dm->CarregarConfiguracaoJanela(&j.janela, false, true));
+    EXPECT_EQ(j.edNome->geometry(), QRect(40, 50, 200, 24)) << "the dragged place is the saved layout";
 }
 
 TEST_F(NucleoTeste, NaoGravarNaoEscreveLayout)

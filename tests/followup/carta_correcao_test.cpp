@@ -6,6 +6,7 @@
 #include "core/uSessao.h"
 #include "followup/uCartaCorrecao.h"
 #include "followup/uCartaCorrecaoImp.h"
+#include "invoicing/uPesqDocSai.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Edits.h"
@@ -14,6 +15,7 @@
 #include "support/VisualizadorTeste.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDate>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -262,6 +264,98 @@ TEST_F(CartaCorrecao, CartaSemTipoImprimeAsDuasLinhasSemMarcaEOCliente)
         EXPECT_TRUE(s.contains(QString::fromUtf8(x))) << x << "\n" << s.toStdString();
     EXPECT_FALSE(s.contains("(X) Sua")) << s.toStdString();
     EXPECT_FALSE(s.contains("(X) Nossa")) << s.toStdString();
+}
+
+TEST_F(CartaCorrecao, ImportarDocumentoComecaUmaCartaComODocumentoESuaChave)
+{
+    Executa("update EA set UGFILTRAFILIAL = 'N', UGRECUPERAPESQ = 'S', UGCONTAREGISTROPESQ = 'N', "
+            "UGCREATORPESQUISA = 'N'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (10, '2', 'VENDA')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, MENFEIDNOTA) values "
+            "(123, 'E1', '01', '00001', 10, '2024-03-05', '26240312345678000190550010000001231000001230')");
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, DATA, MENFEIDNOTA) values "
+            "(123, 'E2', '01', '00001', 10, '2024-03-05', 'OUTRA')");
+    TfmCartaCorrecao& f = Janela();
+    bool escolheu = false;
+    QTimer::singleShot(0, [&escolheu] {
+        auto* w = dynamic_cast<TfmPesquisaDocumentosSaida*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->findChild<QLineEdit*>("edDataInicial")->setText("01/01/20");
+        w->findChild<QLineEdit*>("edDataFinal")->setText("31/12/40");
+        w->findChild<QRadioButton*>("rgOnde4")->setChecked(true);
+        w->findChild<QLineEdit*>("edDocumento")->setText("000123");
+        w->findChild<QLineEdit*>("edSerie")->setText("E1");
+        w->bbOkClick();
+        escolheu = w->quConsulta.Active() && w->quConsulta.RecordCount() == 1;
+        w->SetModalResult(ui::mrOk);
+    });
+    ui::Guard([&f] { f.btnImportarClick(); });
+    ASSERT_TRUE(escolheu);
+    db::Query& c = f.quCartaCorrecao;
+    ASSERT_EQ(c.State(), db::DataSetState::dsInsert) << "no letter shown: a new one";
+    EXPECT_EQ(c.FieldByName("CLCODIGO").AsString(), "00001");
+    EXPECT_EQ(c.FieldByName("CIFILIAL").AsString(), "01");
+    EXPECT_EQ(c.FieldByName("CIDOCUMENTO").AsString(), "000123");
+    EXPECT_EQ(c.FieldByName("CISERIE").AsString(), "E1");
+    EXPECT_EQ(c.FieldByName("OFCODIGO").AsInteger(), 10);
+    EXPECT_EQ(c.FieldByName("MEDATA").AsDateTime().date(), QDate(2024, 3, 5));
+    EXPECT_EQ(c.FieldByName("MENFEIDNOTA").AsString(), "26240312345678000190550010000001231000001230")
+        << "the key of that document, series included";
+    Salva();
+    EXPECT_EQ(Valor("select CISEQEVENTOCCE from AUGC39CI").toInt(), 1);
+}
+
+TEST_F(CartaCorrecao, SoSerieEletronicaComEVaiAoPacote)
+{
+    siblings::Recorder gravador;
+    TfmCartaCorrecao& f = Janela();
+    int numero = 0;
+    for (const char* serie : {"S1", "C1", "1E", "E"}) {
+        Carta(++numero, "CITIPO, CIDOCUMENTO, CISERIE, OFCODIGO", QString("'N', '000123', '%1', '00010'").arg(serie));
+        f.CarregaCartaCorrecao(numero);
+        f.btnProcessarClick();
+        f.btnEmailClick();
+        EXPECT_TRUE(gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty()) << serie;
+    }
+}
+
+TEST_F(CartaCorrecao, CartaDoFornecedorComOutrosDocumentosESemFilial)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME, FENDERECO, FCIDADE, FUF, FCEP) values ('00001', 'F', "
+            "'Fornecedora Sul', 'Av B, 20', 'Caruaru', 'PE', '55000-000')");
+    Executa("insert into AUGC39CI (CICODIGO, CLCODIGO, CIFILIAL, CITIPO, CIDOCUMENTO, CIDOCUMENTOOUTROS, CISERIE, "
+            "CIDATA) values (1, '00001', null, 'S', '000555', '000556', '1', '2024-03-05')");
+    TfmCartaCorrecao& f = Janela();
+    f.CarregaCartaCorrecao(1);
+    const QString pdf = test::PdfDoVisualizador(Pasta(), [&] { f.btnImprimirClick(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString s = apoio::Texto(pdf).simplified();
+    for (const char* x : {"(X) Sua NOTA FISCAL Nº000555 , 000556 Série: 1 Data: 05/03/2024", "( ) Nossa NOTA FISCAL Nº",
+                          "Fornecedora Sul", "Av B, 20", "Caruaru", "55000-000"})
+        EXPECT_TRUE(s.contains(QString::fromUtf8(x))) << x << "\n" << s.toStdString();
+    EXPECT_FALSE(s.contains("Maria")) << "the supplier's block, not the customer's";
+    EXPECT_FALSE(s.contains("Filial")) << "no branch on the letter";
+}
+
+TEST_F(CartaCorrecao, SemListasONomeDoParceiroSoParaLer)
+{
+    Executa("update EA set CLMOSTRALISTA = 'N'");
+    dm->quEmpresa.Close();
+    dm->quEmpresa.Open();
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00001', 'F', 'Fornecedora Sul')");
+    Carta(1, "CITIPO", "'N'");
+    Carta(2, "CITIPO", "'S'");
+    TfmCartaCorrecao& f = Janela();
+    auto* nome = f.findChild<QLineEdit*>("edNome");
+    f.CarregaCartaCorrecao(1);
+    EXPECT_FALSE(f.findChild<QWidget*>("dblcCliente")->isVisible()) << "the list detached";
+    EXPECT_TRUE(nome->isVisible());
+    EXPECT_TRUE(nome->isReadOnly());
+    EXPECT_EQ(nome->text(), "Maria");
+    f.sbAnteriorProximoClick(1);
+    EXPECT_EQ(nome->text(), "Fornecedora Sul") << "kind \"S\": the supplier";
 }
 
 } // namespace

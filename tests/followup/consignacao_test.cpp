@@ -4,6 +4,10 @@
 #include "auxiliary/uDataOut.h"
 #include "core/uSessao.h"
 #include "followup/uVendasConsig.h"
+#include "fiscal/dmFiscal.h"
+#include "invoicing/uDevolucao.h"
+#include "invoicing/uNotaFiscal.h"
+#include "search/uPesquisa.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
@@ -16,6 +20,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <tuple>
 
 namespace {
 
@@ -296,6 +301,442 @@ TEST_F(Consignacao, GerarSaidaTotalTomaOSaldoESemQuantidadeNadaEscreve)
     ui.Clear();
     ui::Guard([this] { Janela().bbGerarSaidaClick(); });
     EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não é permitido gerar saída a partir de um acerto."));
+}
+
+
+// The return order, the lots and the units of both documents.
+class ConsignacaoDocumentos : public Consignacao {
+protected:
+    void Clica(void (TfmVendasConsignacao::*botao)())
+    {
+        ui::Guard([this, botao] { (Janela().*botao)(); });
+    }
+    // A trigger of the test that refuses the insert when `quando` holds; dropped by DropaRecusa.
+    void CriaRecusa(const QString& tabela, const QString& coluna, const QString& quando)
+    {
+        Executa(QString("create trigger TR_TESTE_RECUSA for %1 active before insert position 99 as begin if (%2) then "
+                        "new.%3 = 1 / 0; end")
+                    .arg(tabela, quando, coluna));
+    }
+    void DropaRecusa() { Executa("drop trigger TR_TESTE_RECUSA"); }
+    void Reabre()
+    {
+        dm->quEmpresa.Close();
+        dm->quEmpresa.Open();
+    }
+    QString Texto(const QString& sql) { return Valor(sql).toString(); }
+};
+
+TEST_F(ConsignacaoDocumentos, GerarDevolucaoTotalFazUmPedidoDeDevolucao)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim", QString::fromUtf8("nota de devolução total das quantidades informadas na coluna \"Saldo\", para cliente 00001 - Maria?"));
+    ui.AnswerQuestion(QString::fromUtf8("Não"), "deseja abrir pedido de devolução?");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    ASSERT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1) << ui.MessageTexts().join("\n").toStdString();
+    const QString numero = Texto("select DECODIGO from ADEC01DE");
+    EXPECT_TRUE(ui.History().last().text.startsWith(
+        QString::fromUtf8("Operação efetuada com sucesso! Número do pedido inserido ") + numero + ". Pedido foi enviando"));
+    EXPECT_EQ(Texto("select FNCODIGO || '|' || OFCODIGO || '|' || DEFILAIMPRESSAO || '|' || DEREFERENCIADOCUMENTO || '|' || "
+                    "DELOCAL from ADEC01DE"),
+              "00900|00070|N|000100|01");
+    ASSERT_EQ(Valor("select count(*) from ADEC01DEIT").toInt(), 1) << "P2 has no balance";
+    EXPECT_EQ(Texto("select DEITSEQUENCIA || '|' || PRCODIGO || '|' || cast(DEITQUANTIDADE as integer) || '|' || "
+                    "cast(DEITQUANTIDADEVENDIDA as integer) || '|' || cast(DEITVALOR as integer) || '|' || "
+                    "cast(DEITDESCONTO as integer) || '|' || DEITREFERENCIADOCUMENTO || '|' || DEITREFERENCIASERIE || '|' || "
+                    "DEITREFERENCIALOCAL || '|' || DEITREFERENCIAOFCODIGO || '|' || DEITREFERENCIACLCODIGO || '|' || "
+                    "DEITREFERENCIASEQUENCIA || '|' || DECODIGO from ADEC01DEIT"),
+              "0|P1|5|0|5|10|000100|1|01|00050|00001|1|" + numero);
+    EXPECT_NEAR(Valor("select DEITVALORTOTAL from ADEC01DEIT").toDouble(), 22.5, 1e-6);
+    EXPECT_NEAR(Valor("select DEVALORTOTAL from ADEC01DE").toDouble(), 22.5, 1e-6) << "the header's total";
+}
+
+TEST_F(ConsignacaoDocumentos, GerarDevolucaoSemFornecedorERecusas)
+{
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    // no customer chosen
+    ui.Clear();
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Cliente Inválido!"));
+    EscolheCliente();
+    // no partner named MARIA: the question and "Cancelar" write nothing
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion("Cancelar", QString::fromUtf8("Cliente não está cadastrado como fornecedor. Deseja Cadastrar?"));
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AUGC0501").toInt(), 1);
+    // no operation of kind "A"
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 70");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'MARIA', 'F')");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não há operações do tipo \"A - Entrada de Consignação \" cadastrada. Operação Abortada!"));
+    // a location required and none for the branch
+    Executa("update AFVC0901 set TIPO_OP = 'A' where COD_OP = 70");
+    Executa("update EA set NFOBRIGARLOCAL = 'S'");
+    Reabre();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Local de estoque obrigatório, verificar parâmetro nos dados da empresa."));
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 0);
+    // on a settlement row
+    Janela().JvAcerto.First();
+    Janela().JvAcerto.Next();
+    ui.Clear();
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não é permitido gerar entrada a partir de um Acerto."));
+    // partial with nothing typed
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(true);
+    Executa("update EA set NFOBRIGARLOCAL = 'N'");
+    Reabre();
+    Janela().JvAcerto.First();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não há itens com quantidade para o acerto."));
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 0);
+}
+
+TEST_F(ConsignacaoDocumentos, ConferenciaDaDevolucaoArredondaAQuantidade)
+{
+    Pesquisa();
+    EscolheCliente();
+    db::DataSet& g = Janela().JvAcerto;
+    g.First();
+    // the row as the test sets it, past the window's own rules
+    auto antes = g.BeforePost;
+    g.BeforePost = nullptr;
+    db::Field& acerto = g.FieldByName("mtacerto");
+    auto valida = acerto.OnValidate;
+    auto muda = acerto.OnChange;
+    acerto.OnValidate = nullptr;
+    acerto.OnChange = nullptr;
+    const auto poe = [&](double novo) {
+        g.Edit();
+        g.FieldByName("miquantidade").SetAsFloat(2.4);
+        g.FieldByName("saldo").SetAsFloat(0.2);
+        acerto.SetAsFloat(novo);
+        g.Post();
+    };
+    poe(2.6);
+    ui.Clear();
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Quantidade do acerto não pode ser maior que o Saldo."));
+    poe(2.2);
+    ui.Clear();
+    ui.AnswerQuestion(QString::fromUtf8("Não"), QString::fromUtf8("nota de devolução parcial das quantidades informadas na coluna \"Novo Acerto\""));
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0);
+    EXPECT_TRUE(ui.MessageTexts().isEmpty()) << ui.MessageTexts().join("\n").toStdString();
+    g.BeforePost = antes;
+    acerto.OnValidate = valida;
+    acerto.OnChange = muda;
+}
+
+TEST_F(ConsignacaoDocumentos, UmItemQueFalhaNaoDeixaPedidoNemDevolucao)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Executa(Item(100, 50, 5, "P2", 3, 8));
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    // the second item of the order refused
+    CriaRecusa("AVEC85IT", "QUANTIDADE", "exists(select 1 from AVEC85IT where NUMERO_PEDIDO = new.NUMERO_PEDIDO)");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    DropaRecusa();
+    EXPECT_TRUE(ui.MessageTexts().join("\n").contains("TR_TESTE_RECUSA")) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    // without the trigger the same settlement writes both items
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion(QString::fromUtf8("Não"));
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 2) << ui.MessageTexts().join("\n").toStdString();
+
+    // the first item of the return refused
+    CriaRecusa("ADEC01DEIT", "DEITQUANTIDADE", "1 = 1");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    DropaRecusa();
+    EXPECT_TRUE(ui.MessageTexts().join("\n").contains("TR_TESTE_RECUSA")) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from ADEC01DEIT").toInt(), 0);
+}
+
+TEST_F(ConsignacaoDocumentos, LotesCopiadosParaOsPedidosELiberadosNaDevolucao)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Executa("update EA set UGNSESPECIFICO = '2'");
+    // the consignment's lot L1 of 10, the lot registered for the settlement line, and a generator ahead of the
+    // table's highest code
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
+            "NSQUANTIDADE, NSSTATUS) values (1, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 10, 'D')");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
+            "NSQUANTIDADE, MTUSUARIO, MISEQUENCIA) values (2, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 3, "
+            "'SYSDBA', 1)");
+    Executa("set generator GEN_NSCODIGO to 500");
+    Reabre();
+    Pesquisa();
+    EscolheCliente();   // chosen from the list: no document picked
+    ASSERT_TRUE(Janela().sOperacao.isEmpty());
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(3), "");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    ASSERT_EQ(Valor("select count(*) from AVEC8501").toInt(), 1) << ui.MessageTexts().join("\n").toStdString();
+    const QString primeiro = Texto("select NUMERO_PEDIDO from AVEC8501");
+    EXPECT_EQ(Texto("select NSCODIGO || '|' || NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || OFCODIGO || '|' || "
+                    "CLCODIGO || '|' || MEDOCUMENTO || '|' || MESERIE || '|' || MELOCAL || '|' || NSSTATUS || '|' || NSMOVIMENTO "
+                    "from AUGC50NS where VECODIGO = '" + primeiro + "'"),
+              "501|L1|3|00050|00001|000100|1|01|I|N");
+    EXPECT_EQ(ui.Pending(), 0) << "no invoicing question under lot option 2";
+    Executa("update AUGC50NS set NSQUANTIDADE = 2 where NSCODIGO = 2");
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    ASSERT_EQ(Valor("select count(*) from AUGC50NS where VECODIGO is not null").toInt(), 2);
+
+    // 10 less the 3 and 2 carried to the two orders
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(1), "");
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion(QString::fromUtf8("Não"));
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    ASSERT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1) << ui.MessageTexts().join("\n").toStdString();
+    const QString devolucao = Texto("select DECODIGO from ADEC01DE");
+    EXPECT_EQ(Texto("select list(NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || coalesce(VECODIGO, 'null') || '|' || "
+                    "OFCODIGO || '|' || CLCODIGO || '|' || NSSTATUS || '|' || DECODIGO || '|' || case when NSCODIGO > 500 then 'gerador' else 'maximo' end, ';') "
+                    "from AUGC50NS where DECODIGO is not null"),
+              "L1|5|null|00050|00001|I|" + devolucao + "|gerador");
+}
+
+TEST_F(ConsignacaoDocumentos, LotesDaRedeDoClienteTrezePedemOSaldoNoModoTotal)
+{
+    Executa("update EA set UGESPECIFICOEMPRESA = 13");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
+            "NSQUANTIDADE) values (1, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 10)");
+    Reabre();
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    teste::Roteiro r;
+    QString legenda;
+    QStringList lotes;
+    r.Depois([&](QWidget* d) {
+        legenda = d->windowTitle();
+        auto* p = static_cast<TfmPesquisa*>(d);
+        for (p->JvMdGeral.First(); !p->JvMdGeral.Eof(); p->JvMdGeral.Next())
+            lotes << p->JvMdGeral.FieldByName("Coluna1").AsString();
+        p->Close();
+    });
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion("Cancelar", QString::fromUtf8("Quantidade requisitada:5,00"));
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_TRUE(legenda.startsWith("Qtde: 5")) << legenda.toStdString();
+    EXPECT_EQ(lotes, QStringList{"L1"});
+    EXPECT_EQ(ui.Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0) << "the lots cancelled: no order";
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+}
+
+TEST_F(ConsignacaoDocumentos, NotaFiscalDoPedidoNovoEAchadaPeloNumero)
+{
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(4), "");
+    QString numero;
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    ui.AnswerQuestion("Sim", "deseja emitir nota fiscal?").Meanwhile([&] {
+        // another queued order whose number the text search also matches, listed first
+        numero = Texto("select NUMERO_PEDIDO from AVEC8501");
+        Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, VELOCAL, IMPRESSO_NF) values ('" +
+                QString("9") + numero + "', '0', '00080', '00001', '01', 'N')");
+    });
+    ui.AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    bool perguntou = false;
+    for (const ui::Shown& s : ui.History())
+        if (s.text.startsWith("Deseja Gerar Nota Fiscal do Pedido de Venda"))
+            perguntou = s.text.contains("\"" + numero + "\"");
+    EXPECT_TRUE(perguntou) << "the new order " << numero.toStdString();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendasConsignacao, nullptr) << "the settlement window closes after the invoicing";
+    EXPECT_EQ(Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '" + numero + "'"), "S");
+    EXPECT_EQ(Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '9" + numero + "'"), "N") << "the other order stays queued";
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where COD_PEDIDO = '" + numero + "'").toInt(), 1)
+        << ui.MessageTexts().join("\n").toStdString();
+    if (fmNotaFiscal) fmNotaFiscal->Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+TEST_F(ConsignacaoDocumentos, ClienteViraFornecedorEADevolucaoAbreNaSuaJanela)
+{
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion("Sim", QString::fromUtf8("Cliente não está cadastrado como fornecedor."));
+    ui.AnswerQuestion("Sim", "deseja abrir pedido de devolução?");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    const QString fornecedor = Texto("select FCOD from AUGC0501 where CLCODIGO = '00001'");
+    ASSERT_FALSE(fornecedor.isEmpty()) << "the customer made a supplier";
+    EXPECT_EQ(Texto("select FNCODIGO from ADEC01DE"), fornecedor);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmVendasConsignacao, nullptr) << "the settlement window closes";
+    ASSERT_NE(fmDevolucao, nullptr);
+    EXPECT_EQ(dmFiscal()->quDev.FieldByName("DECODIGO").AsString(), Texto("select DECODIGO from ADEC01DE"));
+    fmDevolucao->Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ConsignacaoDocumentos, LotesPresosAPedidosComMovimentoSDoGatilhoTambemDescontam)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Executa("update EA set UGNSESPECIFICO = '2'");
+    Executa("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, CLCODIGO, MELOCAL, "
+            "NSQUANTIDADE) values (1, 'L1', 'P1', '000100', '1', '00050', '00001', '01', 10)");
+    for (const auto& [codigo, pedido, quantidade] : {std::tuple{2, "000501", 3}, std::tuple{3, "000502", 2}})
+        Executa(QString("insert into AUGC50NS (NSCODIGO, NSNUMERO, PRCODIGO, VECODIGO, MEDOCUMENTO, MESERIE, OFCODIGO, "
+                        "CLCODIGO, MELOCAL, NSQUANTIDADE) values (%1, 'L1', 'P1', '%2', '000100', '1', '00050', '00001', "
+                        "'01', %3)")
+                    .arg(codigo).arg(pedido).arg(quantidade));
+    // the rows the trigger leaves "S" when the operation it finds is the consignment's (kind "B")
+    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 inactive");
+    Executa("update AUGC50NS set NSMOVIMENTO = 'S' where VECODIGO is not null");
+    Executa("alter trigger TR_NSMOVIMENTOSALVO_V3 active");
+    Executa("set generator GEN_NSCODIGO to 10");
+    ASSERT_EQ(Valor("select count(*) from AUGC50NS where NSMOVIMENTO = 'S'").toInt(), 2);
+    Reabre();
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    ui.AnswerQuestion("Sim").AnswerQuestion(QString::fromUtf8("Não"));
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    ASSERT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Texto("select list(NSNUMERO || '|' || cast(NSQUANTIDADE as integer) || '|' || coalesce(VECODIGO, 'null') || '|' || "
+                    "OFCODIGO || '|' || NSSTATUS, ';') from AUGC50NS where DECODIGO is not null"),
+              "L1|5|null|00050|I");
+    EXPECT_EQ(Texto("select DECODIGO from AUGC50NS where DECODIGO is not null"), Texto("select DECODIGO from ADEC01DE"));
+}
+
+
+TEST_F(ConsignacaoDocumentos, GerarSaidaRecusadaSemOperacaoCOuSemLocalNadaEscreve)
+{
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    Executa("update AFVC0901 set TIPO_OP = '1' where COD_OP = 80");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Não há operações do tipo \"C-Saída sem baixa estoque\" cadastrada. Operação Abortada!"));
+    Executa("update AFVC0901 set TIPO_OP = 'C' where COD_OP = 80");
+    Executa("update EA set NFOBRIGARLOCAL = 'S'");
+    Reabre();
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Local de estoque obrigatório, verificar parâmetro nos dados da empresa."));
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+}
+
+TEST_F(ConsignacaoDocumentos, LotesDoPedidoConferidosSobAsOpcoesCE3)
+{
+    for (const char* opcao : {"C", "3", ""}) {
+        SCOPED_TRACE(opcao);
+        Executa(QString("update EA set UGNSESPECIFICO = '%1'").arg(opcao));
+        Reabre();
+        Pesquisa();
+        EscolheCliente();
+        Janela().JvAcerto.First();
+        ASSERT_EQ(NovoAcerto(1), "");
+        const int antes = Rastro().filter("PVValidaNumeroSerie").size();
+        ui.Clear();
+        ui.AnswerQuestion("Sim");
+        if (!*opcao) ui.AnswerQuestion(QString::fromUtf8("Não"), "deseja emitir nota fiscal?");
+        Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+        EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+        EXPECT_EQ(Rastro().filter("PVValidaNumeroSerie").size() > antes, *opcao != 0);
+    }
+}
+
+TEST_F(ConsignacaoDocumentos, DevolucaoAutomaticaDaEntradaDaMercadoria)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00900', 'Maria', 'F')");
+    Janela().findChild<QCheckBox*>("ckDevolParcial")->setChecked(false);
+    Janela().findChild<QCheckBox*>("ckDevolucaoAutomatica")->setChecked(true);
+    Pesquisa();
+    EscolheCliente();
+    ui.Clear();
+    // no "deseja abrir pedido de devolução?": the return goes straight into stock
+    ui.AnswerQuestion("Sim").AnswerQuestion("OK", "Entrada no estoque realizada com sucesso!");
+    Clica(&TfmVendasConsignacao::bbGerarDevolucaoClick);
+    EXPECT_EQ(ui.Pending(), 0) << ui.MessageTexts().join("\n").toStdString();
+    EXPECT_EQ(Valor("select count(*) from ADEC01DE").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where OPERACAO_DOC = 70").toInt(), 2) << "the entry document";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fmDevolucao, nullptr) << "the return window closes";
+    EXPECT_NE(fmVendasConsignacao, nullptr) << "the settlement window stays";
+}
+
+
+TEST_F(ConsignacaoDocumentos, AbrirPedidoVendaNaoEnfileiraNemPergunta)
+{
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    Janela().findChild<QCheckBox*>("ckAbrePV")->setChecked(true);
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    EXPECT_EQ(ui.Pending(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 1);
+    EXPECT_FALSE(ui.MessageTexts().join("\n").contains(QString::fromUtf8("Operação efetuada com sucesso!")))
+        << "the order opens in its window instead";
+}
+
+
+TEST_F(ConsignacaoDocumentos, CopiaDeLoteQueFalhaNaoDeixaPedido)
+{
+    Executa("update EA set UGNSESPECIFICO = '2'");
+    Reabre();
+    Pesquisa();
+    EscolheCliente();
+    Janela().JvAcerto.First();
+    ASSERT_EQ(NovoAcerto(2), "");
+    CriaRecusa("AUGC50NS", "NSQUANTIDADE", "new.VECODIGO is not null");
+    ui.Clear();
+    ui.AnswerQuestion("Sim");
+    Clica(&TfmVendasConsignacao::bbGerarSaidaClick);
+    DropaRecusa();
+    ASSERT_FALSE(ui.MessageTexts().isEmpty());
+    EXPECT_TRUE(ui.LastMessage().startsWith("Erro: ")) << ui.LastMessage().toStdString();
+    EXPECT_EQ(Valor("select count(*) from AVEC8501").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AVEC85IT").toInt(), 0);
+    EXPECT_EQ(Valor("select count(*) from AUGC50NS").toInt(), 0);
 }
 
 } // namespace

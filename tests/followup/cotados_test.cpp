@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,7 @@ QStringList FixtureCotados()
         "update EA set NOME = 'Loja Teste', CICCGC = '12.345.678/0001-90', PVITEMCOTADO = 'N' where CODIGO = '01'",
         "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00010', 'JOAO VENDEDOR', 'V')",
         "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00020', 'PEDRO VENDEDOR', 'V')",
+        "insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00030', 'CARLOS CLIENTE', 'C')",
         "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P1', 'PARAFUSO')",
         "insert into ACEC1101 (CODIGO, DESCRICAO) values ('P2', 'PORCA')",
         Item("P1", 1, "000011", "2024-03-05", 1, 10, "", "00010", "00001"),
@@ -192,6 +194,7 @@ TEST_F(Cotados, VendasPerdidasAgrupadasPorProdutoNaImpressao)
                           " - Agrupar Vendas Perdidas pelo Código do Produto", "P1 PARAFUSO 5 10,00 50,00",
                           "P2 PORCA 2,5 5,00 12,50", "Total Registros 2", "62,50"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(dm->DataSetPorNome("quVenda")->Fields(0).Caption() + ":")) << "no field chosen, none named";
     // with an empty order range the grouping box is cleared by the preview
     C<QLineEdit>("edPedidoIni")->clear();
     C<QLineEdit>("edPedidoFim")->clear();
@@ -209,6 +212,56 @@ TEST_F(Cotados, AbrirCotacaoJustificarPeloMor3Out70)
     EXPECT_EQ(C<ui::DateEdit>("edDtEntFim")->Date(), QDate::currentDate().addDays(-1));
     EXPECT_EQ(C<QComboBox>("cbJustificativa")->currentText(), "Todos");
     EXPECT_EQ(Linhas(), (QStringList{"000011/P1", "000011/P2"}));
+}
+
+TEST_F(Cotados, CampoDoPedidoContemOValorDigitado)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, OPERADOR) values ('000011', '1', "
+            "'00000', '00001', 'MARIA')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, AUX2, OPERACAO, CODIGO_CLIENTE, OPERADOR) values ('000012', '1', "
+            "'00000', '00010', 'ANA')");
+    C<QLabel>("laVendedor")->setText("Todos Vendedores");
+    // the list shows the field's caption
+    const QString legenda = dm->DataSetPorNome("quVenda")->FieldByName("NUMERO_PEDIDO").Caption();
+    C<QComboBox>("cbCampos")->setCurrentText(legenda);
+    ASSERT_EQ(C<QComboBox>("cbCampos")->currentText(), legenda);
+    ASSERT_NE(legenda, "NUMERO_PEDIDO");
+    C<QLineEdit>("edAlternativo")->setText("11");
+    Pesquisa();
+    EXPECT_EQ(Linhas(), (QStringList{"000011/P1", "000011/P2"})) << "the order's number contains the text";
+    ui.Clear();
+    C<QLineEdit>("edAlternativo")->setText("%' or '1'='1");
+    Pesquisa();
+    EXPECT_TRUE(Linhas().isEmpty());
+    EXPECT_TRUE(ui.MessageTexts().isEmpty()) << "no error";
+}
+
+TEST_F(Cotados, VendedorDeOutroTipoRecusadoELegendaDaFaixaDePedidos)
+{
+    TfmVendasCotado& f = Janela();
+    C<ui::DBLookupComboBox>("dblcVendedor")->SetKeyValue("00020");
+    teste::Roteiro r;
+    r.Depois([](QWidget* d) {
+        teste::Filho<QRadioButton>(d, "rg417")->setChecked(true);
+        teste::Filho<QLineEdit>(d, "edTexto")->setText("CARLOS");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    ui::Guard([&f] { f.sbPesqVendedorClick(); });
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("Fornecedor selecionado não é do tipo Vendedor"));
+    EXPECT_EQ(C<ui::DBLookupComboBox>("dblcVendedor")->KeyValue().toString(), "00020") << "the seller kept";
+    r.Depois([](QWidget* d) {
+        teste::Filho<QRadioButton>(d, "rg417")->setChecked(true);
+        teste::Filho<QLineEdit>(d, "edTexto")->setText("JOAO");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    ui::Guard([&f] { f.sbPesqVendedorClick(); });
+    EXPECT_EQ(C<ui::DBLookupComboBox>("dblcVendedor")->KeyValue().toString(), "00010");
+    EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(", ").toStdString();
+    // leaving "até" of the order range with both fields "00000" ticks the grouping
+    C<QLineEdit>("edPedidoIni")->setText("00000");
+    C<QLineEdit>("edPedidoFim")->setText("00000");
+    emit C<QLineEdit>("edPedidoFim")->editingFinished();
+    EXPECT_TRUE(C<QCheckBox>("ckAgruparVendasPerdidas")->isChecked());
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "auxiliary/uDataOut.h"
 #include "followup/uVendasImagemDetalhe.h"
 #include "platform/os/Settings.h"
+#include "platform/siblings/Siblings.h"
 #include "platform/ui/Edits.h"
 #include "sales/dmVendas.h"
 #include "shared/uGlobal.h"
+#include "support/ArrastoMouse.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -14,6 +16,8 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVariantList>
 
 namespace {
 
@@ -106,6 +110,64 @@ TEST_F(ImagemDetalhe, LayoutDoGrupo)
     TfmVendasImagemDetalhe h;
     h.AplicaLayoutGrupo("002", false);
     EXPECT_EQ(h.size(), desenho) << "another group has a layout of its own";
+}
+
+TEST_F(ImagemDetalhe, ConfigurarJanelaDoGrupoArrastandoUmaMedida)
+{
+    QPoint antes;
+    bool configurou = false;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<TfmVendasImagemDetalhe*>(QApplication::activeModalWidget());
+        if (!f) return;
+        vigia.stop();
+        QLabel* medida = f->findChild<QLabel*>("laMedida1");
+        antes = medida->pos();
+        teste::ArrastaComMouse(medida, {5, 5}, {30, 0});
+        configurou = medida->pos() == antes + QPoint(30, 0);
+        f->Close();
+    });
+    vigia.start();
+    QVariantList a{"001"};
+    siblings::Call("Mor3Out70", "ConfigurarJanelaImagemGrupo", a);
+    vigia.stop();
+    ASSERT_TRUE(configurou) << "the label follows the drag in the layout's design mode";
+    EXPECT_EQ(fmVendasImagemDetalhe, nullptr) << "the arranged window is not the item's window";
+    MostrarVendaItemCorrente(true);
+    ASSERT_NE(fmVendasImagemDetalhe, nullptr);
+    EXPECT_EQ(fmVendasImagemDetalhe->findChild<QLabel*>("laMedida1")->pos(), antes + QPoint(30, 0))
+        << "the group's layout keeps the dragged place";
+    teste::ArrastaComMouse(fmVendasImagemDetalhe->findChild<QLabel*>("laMedida1"), {5, 5}, {30, 0});
+    EXPECT_EQ(fmVendasImagemDetalhe->findChild<QLabel*>("laMedida1")->pos(), antes + QPoint(30, 0))
+        << "the item's window is not in design mode";
+}
+
+TEST_F(ImagemDetalhe, ConfigurarDeNovoParteDaGeometriaGuardadaDoGrupo)
+{
+    {
+        TfmVendasImagemDetalhe f;
+        f.setGeometry(10, 20, 640, 480);
+        ASSERT_TRUE(dm->SalvarConfiguracaoJanela(&f, false, true, "_Grupo_001"));
+    }
+    QSize aberta;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* f = dynamic_cast<TfmVendasImagemDetalhe*>(QApplication::activeModalWidget());
+        if (!f) return;
+        vigia.stop();
+        aberta = f->size();
+        f->Close();
+    });
+    vigia.start();
+    ConfigurarJanelaImagemGrupo("001");
+    vigia.stop();
+    // (the offscreen platform places a shown window itself: the size tells)
+    EXPECT_EQ(aberta, QSize(640, 480)) << "the group's saved size, not the design's";
+    MostrarVendaItemCorrente(true);
+    ASSERT_NE(fmVendasImagemDetalhe, nullptr);
+    EXPECT_EQ(fmVendasImagemDetalhe->size(), QSize(640, 480)) << "saved again as it was";
 }
 
 } // namespace

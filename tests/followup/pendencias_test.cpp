@@ -3,11 +3,13 @@
 #include "ApoioAcompanhamento.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
+#include "platform/db/Field.h"
 #include "followup/uVendasRelatorioPendencia.h"
 #include "support/ApoioBusca.h"
 #include "support/VisualizadorTeste.h"
 #include <QPushButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -145,6 +147,25 @@ TEST_F(Pendencias, TextoDoCampoAlternativoNaoMudaAInstrucao)
     f.valorCampo = "x";
     r.GeraRelatorio(f);
     EXPECT_EQ(r.quPedido.RecordCount(), 1);
+}
+
+TEST_F(Pendencias, CampoEscolhidoPelaLegendaNaLista)
+{
+    TfmVendasRelatorioPendencia& f = Janela();
+    auto* campos = teste::Filho<QComboBox>(&f, "cbCampos");
+    const QString legenda = dm->DataSetPorNome("quVenda")->FieldByName("NUMERO_PEDIDO").Caption();
+    ASSERT_NE(legenda, "NUMERO_PEDIDO");
+    campos->setCurrentIndex(campos->findText(legenda));
+    ASSERT_EQ(campos->currentText(), legenda);
+    teste::Filho<QLineEdit>(&f, "edAlternativo")->setText("01");
+    teste::Filho<QRadioButton>(&f, "rbTipoSaldos")->setChecked(true);   // any operation: 000001 and 000002
+    TqrVendasRelatorioPendenciaImpressao r;
+    r.GeraRelatorio(f.Filtro());
+    ASSERT_EQ(r.quPedido.RecordCount(), 1) << "the order whose number contains the text";
+    EXPECT_EQ(r.quPedido.FieldByName("NUMERO_PEDIDO").AsString(), "000001");
+    teste::Filho<QLineEdit>(&f, "edAlternativo")->setText("09");
+    r.GeraRelatorio(f.Filtro());
+    EXPECT_TRUE(r.quPedido.IsEmpty()) << "the caption chosen filters the orders";
 }
 
 TEST_F(Pendencias, VendedorDeOutroTipoRecusadoCodigoNaFaixaPelaLegenda)

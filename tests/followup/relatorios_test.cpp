@@ -6,6 +6,9 @@
 #include "followup/uDmRelOut.h"
 #include "platform/db/Field.h"
 #include "platform/db/MemTable.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +37,33 @@ QStringList FixtureOrcamento()
 class RelatoriosAcompanhamento : public teste::SessaoAcompanhamento {
 protected:
     void SetUp() override { Abre(FixtureOrcamento()); }
+    // The settlement window's two memory tables with one document row.
+    static void TabelasAcerto(db::MemTable& filtros, db::MemTable& acerto)
+    {
+        filtros.AddField("DATA", db::FieldType::ftString, 60);
+        filtros.AddField("DOCUMENTO", db::FieldType::ftString, 60);
+        filtros.AddField("FILTROGERAL", db::FieldType::ftString, 250);
+        filtros.AddField("PRODUTO", db::FieldType::ftString, 60);
+        for (const char* c : {"medocumento", "clcodigo", "descricao", "flag"})
+            acerto.AddField(c, db::FieldType::ftString, 60);
+        for (const char* c : {"miquantidade", "mivalorunitario", "saldo", "QtdAcertada"})
+            acerto.AddField(c, db::FieldType::ftFloat);
+        filtros.CreateDataSet();
+        acerto.CreateDataSet();
+        filtros.Append();
+        filtros.FieldByName("FILTROGERAL").SetAsString(" Código do Documento: 000100");
+        filtros.Post();
+        acerto.Append();
+        acerto.FieldByName("medocumento").SetAsString("000100");
+        acerto.FieldByName("clcodigo").SetAsString("P1");
+        acerto.FieldByName("descricao").SetAsString("PARAFUSO");
+        acerto.FieldByName("flag").SetAsString("1");
+        acerto.FieldByName("miquantidade").SetAsFloat(10);
+        acerto.FieldByName("mivalorunitario").SetAsFloat(5);
+        acerto.FieldByName("saldo").SetAsFloat(5);
+        acerto.FieldByName("QtdAcertada").SetAsFloat(5);
+        acerto.Post();
+    }
 };
 
 TEST_F(RelatoriosAcompanhamento, UmModuloPorSessaoCriadoPeloModuloAuxiliar)
@@ -87,29 +117,7 @@ TEST_F(RelatoriosAcompanhamento, NumeroDoOrcamentoVaiComoParametro)
 TEST_F(RelatoriosAcompanhamento, AcertoVisualizadoDasTabelasDaJanela)
 {
     db::MemTable filtros, acerto;
-    filtros.AddField("DATA", db::FieldType::ftString, 60);
-    filtros.AddField("DOCUMENTO", db::FieldType::ftString, 60);
-    filtros.AddField("FILTROGERAL", db::FieldType::ftString, 250);
-    filtros.AddField("PRODUTO", db::FieldType::ftString, 60);
-    for (const char* c : {"medocumento", "clcodigo", "descricao", "flag"})
-        acerto.AddField(c, db::FieldType::ftString, 60);
-    for (const char* c : {"miquantidade", "mivalorunitario", "saldo", "QtdAcertada"})
-        acerto.AddField(c, db::FieldType::ftFloat);
-    filtros.CreateDataSet();
-    acerto.CreateDataSet();
-    filtros.Append();
-    filtros.FieldByName("FILTROGERAL").SetAsString(" Código do Documento: 000100");
-    filtros.Post();
-    acerto.Append();
-    acerto.FieldByName("medocumento").SetAsString("000100");
-    acerto.FieldByName("clcodigo").SetAsString("P1");
-    acerto.FieldByName("descricao").SetAsString("PARAFUSO");
-    acerto.FieldByName("flag").SetAsString("1");
-    acerto.FieldByName("miquantidade").SetAsFloat(10);
-    acerto.FieldByName("mivalorunitario").SetAsFloat(5);
-    acerto.FieldByName("saldo").SetAsFloat(5);
-    acerto.FieldByName("QtdAcertada").SetAsFloat(5);
-    acerto.Post();
+    TabelasAcerto(filtros, acerto);
     DmRelOut()->LigaAcerto(&filtros, &acerto);
     const QString pdf = PdfDoVisualizadorFR([] { AbreFrAcerto("Visualizar"); }, "acerto");
     const QString texto = apoio::Texto(pdf).simplified();
@@ -117,6 +125,26 @@ TEST_F(RelatoriosAcompanhamento, AcertoVisualizadoDasTabelasDaJanela)
                           "P1 000100 PARAFUSO 10,00 5,00 5,00 5,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
     DmRelOut()->LigaAcerto(nullptr, nullptr);
+}
+
+TEST_F(RelatoriosAcompanhamento, AcertoImpressoSemDialogoNaImpressoraPadrao)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    os::WriteSetting("Relatorios/PastaImpressao", Pasta() + "impressos");
+    db::MemTable filtros, acerto;
+    TabelasAcerto(filtros, acerto);
+    DmRelOut()->LigaAcerto(&filtros, &acerto);
+    AbreFrAcerto("Imprimir");
+    DmRelOut()->LigaAcerto(nullptr, nullptr);
+    os::DeleteSetting("Relatorios/PastaImpressao");
+    for (const auto& s : ui.History()) EXPECT_NE(s.kind, ui::PromptKind::Printer) << "no print dialog";
+    const QStringList pdfs = QDir(Pasta() + "impressos").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString texto = apoio::Texto(Pasta() + "impressos/" + pdfs[0]).simplified();
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("P1 000100 PARAFUSO 10,00 5,00 5,00 5,00"))) << texto.toStdString();
+    const QStringList rastro = Rastro().filter("[AbreFrAcerto]");
+    EXPECT_EQ(rastro.filter("***INICIO").size(), 1);
+    EXPECT_EQ(rastro.filter("***FIM").size(), 1);
 }
 
 } // namespace

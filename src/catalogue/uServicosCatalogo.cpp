@@ -1,0 +1,7 @@
+#include "catalogue/uServicosCatalogo.h"
+
+TServicosCatalogo& ServicosCatalogo()
+{
+    static TServicosCatalogo servicos;
+    return servicos;
+}
