@@ -479,6 +479,33 @@ TEST_F(ContagemJanela, FecharOcupadaOuEmpresa4SemItensFicaAberta)
     EXPECT_EQ(Conta("ACEM16CTDT"), 0);
 }
 
+TEST_F(ContagemJanela, TeclasDeInsercaoNadaFazemDuranteAFinalizacao)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    QStringList vistos;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        teste::Roteiro r;
+        for (int tecla : {Qt::Key_F10, Qt::Key_F11, Qt::Key_F12}) {
+            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QApplication::sendEvent(&f, &e);
+        }
+        vistos << r.Vistos();
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(", ").toStdString();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(tela->History().size(), 1) << "only the finish question";
+    EXPECT_EQ(FmContagemBarras, nullptr);
+}
+
 TEST_F(ContagemJanela, MemoriaDasOperacoes)
 {
     {
