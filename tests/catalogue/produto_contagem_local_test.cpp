@@ -506,6 +506,22 @@ TEST_F(ContagemJanela, TeclasDeInsercaoNadaFazemDuranteAFinalizacao)
     EXPECT_EQ(FmContagemBarras, nullptr);
 }
 
+TEST_F(ContagemJanela, FinalizarCongelaOEstoqueQueAGradeLeu)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 10);
+    ASSERT_EQ(IT().FieldByName("ESTOQUE_GERAL").AsFloat(), 8);
+    // the stock moves after the item was read
+    Executa("update ACEC1101 set ESTOQUE = 9 where CODIGO = 'P1'");
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    EXPECT_EQ(Valor("select cast(ESTOQUEATUAL as integer) || '/' || cast(DIFERENCA as integer) from ACEM16CTIT "
+                    "where PRCODIGO = 'P1'").toString(),
+              "8/2");
+    EXPECT_EQ(Valor("select CTDTSTATUS from ACEM16CTDT").toString(), "F");
+}
+
 TEST_F(ContagemJanela, MemoriaDasOperacoes)
 {
     {
