@@ -1089,8 +1089,16 @@ TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
         }
         p.SetModalResult(ui::mrOk);
     });
+    const bool gravava = bGravaLog;
+    bGravaLog = true;
     f.InserirPorSelecao();
+    bGravaLog = gravava;
     IT().BeforePost = regra;
+    QFile trace(ArquivoLogAtual());
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString linhas = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Carregando os itens selecionados...")));
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Inc: Inserindo 1º item de 3"))) << "the counter starts at 1";
     EXPECT_EQ(Itens(), QStringList({"P1", "P2", "P3"}));
     EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 1);
     ASSERT_FALSE(contadores.isEmpty());
