@@ -310,7 +310,7 @@ void GravaReducoesZ(const QDate& inicio, const QDate& fim)
     int linha = 0;
     for (const Dia& d : dias) {
         dm.PreparaSplashForm(++linha, "Aguarde. Gravando Documentos. " + QString::number(linha) + "º item...",
-                             "Avancar");
+                             "Inc");
         const QString dia = d.data.toString("dd/MM/yyyy");
         db::Query& q = dm.quAux;
         q.Close();

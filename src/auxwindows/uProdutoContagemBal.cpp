@@ -130,7 +130,7 @@ EstatisticaContagem CalculaContagem(db::Query& lista, int contagem, const QStrin
     } esconde{dm};
     dm.PreparaSplashForm(r.contados, "Aguarde. Calculando " + QString::number(r.contados) + " itens... ", "Mostrar");
     for (lista.First(); !lista.Eof(); lista.Next()) {
-        dm.PreparaSplashForm(lista.RecNo(), {}, "Avancar");
+        dm.PreparaSplashForm(lista.RecNo(), {}, "Inc");
         const auto v = [&](const char* c) { return lista.FieldByName(c).AsFloat(); };
         const double contado = v("CGQUANTIDADEC1"), estoque = v("ESTOQUE"), custo = v("PRCUSTOMEDIO");
         r.somaContada += contado;

@@ -81,6 +81,37 @@ TEST_F(AnaliseLocal, PorLocalEPosicao)
     EXPECT_EQ(Codigos(GerarAnaliseLocal(semLocais)), QStringList({"2", "9", "10"}));
 }
 
+TEST_F(AnaliseLocal, AtivoFaixaNumericaEFornecedor)
+{
+    Executa("update ACEC1101 set PRATIVO = 'N' where CODIGO = '2'");
+    Executa("update ACEC1101 set PRATIVO = 'D' where CODIGO = '9'");
+    Executa("update ACEC1101 set COD_FORNECEDOR = '00002' where CODIGO = '9'");
+    // "10" stays "S" (a trigger never leaves PRATIVO empty)
+    const std::pair<const char*, QStringList> casos[] = {
+        {"Sim", {"10"}},           {"Não", {"2"}},        {"Ambos", {"2", "10"}},
+        {"Descontinuado", {"9"}},  {"Ativo e Descontinuado", {"9", "10"}}};
+    for (const auto& [ativo, esperado] : casos) {
+        FiltroAnaliseLocal f = Filtro();
+        f.ativo = QString::fromUtf8(ativo);
+        EXPECT_EQ(Codigos(GerarAnaliseLocal(f)), esperado) << ativo;
+    }
+    FiltroAnaliseLocal f = Filtro();
+    f.ativo = "Ambos";
+    Executa("update ACEC1101 set PRATIVO = 'S'");
+    f.campo = f.ordem;   // "Código (Numérico)"
+    f.campoIni = "3";
+    f.campoFim = "10";
+    EXPECT_EQ(Codigos(GerarAnaliseLocal(f)), QStringList({"9", "10"})) << "a numeric range, not a text one";
+    f.campoIni = "2 or 1=1";
+    f.campoFim.clear();
+    EXPECT_EQ(Codigos(GerarAnaliseLocal(f)).size(), 3) << "a value that is not a number adds no condition";
+    FiltroAnaliseLocal fo = Filtro();
+    fo.fornecedorIni = fo.fornecedorFim = "00002";
+    EXPECT_EQ(Codigos(GerarAnaliseLocal(fo)), QStringList({"9"}));
+    fo.fornecedorIni = fo.fornecedorFim = "' or '1'='1";
+    EXPECT_TRUE(GerarAnaliseLocal(fo).linhas.empty()) << "a quoted value, never SQL";
+}
+
 TEST_F(AnaliseLocal, UltimaCompra)
 {
     Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC) values (1, 'A', '01', '00001', 1102)");

@@ -479,6 +479,49 @@ TEST_F(ContagemJanela, FecharOcupadaOuEmpresa4SemItensFicaAberta)
     EXPECT_EQ(Conta("ACEM16CTDT"), 0);
 }
 
+TEST_F(ContagemJanela, TeclasDeInsercaoNadaFazemDuranteAFinalizacao)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 1);
+    Empresa("UGESPECIFICOEMPRESA = 3");
+    QStringList vistos;
+    auto regra = IT().BeforePost;
+    IT().BeforePost = [&](db::DataSet& ds) {
+        teste::Roteiro r;
+        for (int tecla : {Qt::Key_F10, Qt::Key_F11, Qt::Key_F12}) {
+            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+            QApplication::sendEvent(&f, &e);
+        }
+        vistos << r.Vistos();
+        if (regra)
+            regra(ds);
+    };
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    IT().BeforePost = regra;
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(", ").toStdString();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(tela->History().size(), 1) << "only the finish question";
+    EXPECT_EQ(FmContagemBarras, nullptr);
+}
+
+TEST_F(ContagemJanela, FinalizarCongelaOEstoqueQueAGradeLeu)
+{
+    TFmProdutoContagemLocal& f = AbreJanela();
+    f.bbNovoClick();
+    ContaProduto("P1", 10);
+    ASSERT_EQ(IT().FieldByName("ESTOQUE_GERAL").AsFloat(), 8);
+    // the stock moves after the item was read
+    Executa("update ACEC1101 set ESTOQUE = 9 where CODIGO = 'P1'");
+    tela->AnswerQuestion("Sim", "finalizar essa contagem");
+    f.miFinalizarContagemClick();
+    EXPECT_EQ(Valor("select cast(ESTOQUEATUAL as integer) || '/' || cast(DIFERENCA as integer) from ACEM16CTIT "
+                    "where PRCODIGO = 'P1'").toString(),
+              "8/2");
+    EXPECT_EQ(Valor("select CTDTSTATUS from ACEM16CTDT").toString(), "F");
+}
+
 TEST_F(ContagemJanela, MemoriaDasOperacoes)
 {
     {
@@ -1046,8 +1089,16 @@ TEST_F(InsercaoNaContagem, SelecaoMultiplaPulaOQueJaEstaNoDetalhe)
         }
         p.SetModalResult(ui::mrOk);
     });
+    const bool gravava = bGravaLog;
+    bGravaLog = true;
     f.InserirPorSelecao();
+    bGravaLog = gravava;
     IT().BeforePost = regra;
+    QFile trace(ArquivoLogAtual());
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QString linhas = QString::fromUtf8(trace.readAll());
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Carregando os itens selecionados...")));
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("Inc: Inserindo 1º item de 3"))) << "the counter starts at 1";
     EXPECT_EQ(Itens(), QStringList({"P1", "P2", "P3"}));
     EXPECT_EQ(Valor("select cast(CONTAGEM as integer) from ACEM16CTIT where PRCODIGO = 'P1'").toInt(), 1);
     ASSERT_FALSE(contadores.isEmpty());
