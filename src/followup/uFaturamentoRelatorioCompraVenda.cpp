@@ -221,8 +221,7 @@ void TqrFaturamentoRelatorioCompraVenda::GerarRelatorio(const FiltroCompraVenda&
     if (bDetectarErroSQL) MostraAviso("[GerarRelatorio] SQL:\n" + quRelMovPeriodo.SQLText());
     ui::BusyCursor ampulheta;
     quRelMovPeriodo.Open();
-    quRelMovPeriodo.Last();   // fetched whole before the print runs
-    quRelMovPeriodo.First();
+    quRelMovPeriodo.FetchAll();   // fetched whole before the print runs
 }
 
 void TqrFaturamentoRelatorioCompraVenda::QuickRepBeforePrint()

@@ -419,4 +419,23 @@ TEST_F(CompraVenda, ImprimirSemVisualizar)
     EXPECT_TRUE(teste::Filho<QPushButton>(&f, "bbImprimir")->isEnabled());
 }
 
+TEST_F(CompraVenda, ExibicaoDasInstrucoesDasRotinasPeloNome)
+{
+    FiltroCompraVenda f = Marco();
+    f.internet = true;
+    bDetectarErroSQL = true;
+    ui.Clear();
+    std::unique_ptr<report::Report> r = DmRelOut()->MontaFrCompraVenda(f);
+    bDetectarErroSQL = false;
+    QStringList cabecalhos;
+    for (const QString& m : ui.MessageTexts())
+        cabecalhos << m.section('\n', 0, 0);
+    for (const char* c : {"[BeforePrint] SQL CalculaServico:", "[BeforePrint] SQL CalculaProdutosInternet:",
+                          "[BeforePrint] SQL CalculaFreteCompra:", "[BeforePrint] SQL 25:", "[BeforePrint] SQL 29:"})
+        EXPECT_TRUE(cabecalhos.contains(c)) << c << "\n" << cabecalhos.join("\n").toStdString();
+    EXPECT_EQ(cabecalhos.count("[BeforePrint] SQL CalculaServico:"), 2) << "the period and the years";
+    EXPECT_EQ(r->Variable("prodInternetMov").toString(), "30,00");
+    EXPECT_EQ(r->Variable("prodBalcaoMov").toString(), "150,00") << "110 + 40, the internet product apart";
+}
+
 } // namespace
