@@ -80,8 +80,7 @@ std::unique_ptr<report::Report> TDmRelOut::MontaFrCompraVenda(const FiltroCompra
     {
         ui::BusyCursor ampulheta;
         quRelCompraVenda.Open();
-        quRelCompraVenda.Last();
-        quRelCompraVenda.First();
+        quRelCompraVenda.FetchAll();
     }
     const QDate hoje = QDate::currentDate();
     const QDate ini = motorCompraVenda_->DataIni().isValid() ? motorCompraVenda_->DataIni() : hoje;

@@ -174,6 +174,7 @@ void TqrFaturamentoRelatorioCompraVenda::Monta()
     for (const ColunaDia& c : colunasDia) {
         report::ReportObject& o = cab.AddLabel(QString(c.nome).replace("qrla", "qrlaCab"), c.x, 1, U(c.legenda), c.w);
         o.Font.Bold = true;
+        o.Font.Size = 8;
         if (c.x >= 47) o.Alignment = report::HAlign::Right;
     }
 
@@ -188,6 +189,7 @@ void TqrFaturamentoRelatorioCompraVenda::Monta()
     grupo.Footer = &dia;
     for (const ColunaDia& c : colunasDia) {
         report::ReportObject& o = dia.AddLabel(c.nome, c.x, 0.5, c.x >= 47 ? "0,00" : "", c.w);
+        o.Font.Size = 8;
         if (c.x >= 47) o.Alignment = report::HAlign::Right;
     }
     dia.BeforePrint = [this](report::Band&, bool&) { qrbnMovimentoBeforePrint(diaAtual_); };
@@ -221,8 +223,7 @@ void TqrFaturamentoRelatorioCompraVenda::GerarRelatorio(const FiltroCompraVenda&
     if (bDetectarErroSQL) MostraAviso("[GerarRelatorio] SQL:\n" + quRelMovPeriodo.SQLText());
     ui::BusyCursor ampulheta;
     quRelMovPeriodo.Open();
-    quRelMovPeriodo.Last();   // fetched whole before the print runs
-    quRelMovPeriodo.First();
+    quRelMovPeriodo.FetchAll();   // fetched whole before the print runs
 }
 
 void TqrFaturamentoRelatorioCompraVenda::QuickRepBeforePrint()

@@ -156,9 +156,13 @@ void Acrescenta(QString& sql, const QString& condicao)
            c;
 }
 
+// The display's heading: the statement's number, or the routine's name (an A − B routine's two rows share it).
 QString Cabecalho(const FiguraCompraVenda& f)
 {
-    return f.numero ? "[BeforePrint] SQL " + QString::number(f.numero) : "[BeforePrint] SQL " + QString(f.nome);
+    if (f.numero) return "[BeforePrint] SQL " + QString::number(f.numero);
+    QString rotina = f.nome;
+    if (rotina.endsWith("Tot") || rotina.endsWith("Dev")) rotina.chop(3);
+    return "[BeforePrint] SQL " + rotina;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/uSessao.h"
 #include "followup/uDmRelOut.h"
 #include "followup/uFaturamentoRelatorioCompraVenda.h"
+#include "platform/report/Printing.h"
 #include "platform/ui/Guard.h"
 #include "shared/uGlobal.h"
 #include "support/ApoioBusca.h"
@@ -402,6 +403,39 @@ TEST_F(CompraVenda, RespostaNaoDaPerguntaMostraAImpressaoPadrao)
     EXPECT_TRUE(t.contains("Movimento Anual 2024")) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("Venda Bruta 390,00 100,00"))) << t.toStdString();
     EXPECT_EQ(ui.Pending(), 0);
+}
+
+TEST_F(CompraVenda, ImprimirSemVisualizar)
+{
+    if (!report::ResolvePrinter({}).isEmpty()) GTEST_SKIP() << "a printer is installed: nothing is sent to it";
+    TfmFaturamentoRelatorioCompraVenda& f = Janela();
+    Periodo("01/03/24", "31/03/24");
+    teste::Filho<QPushButton>(&f, "bbImprimir")->click();
+    EXPECT_TRUE(ui.LastMessage().startsWith("Nenhuma impressora instalada")) << ui.LastMessage().toStdString();
+    const QStringList pdfs = QDir(Pasta() + "Impressoes/").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString t = apoio::Texto(Pasta() + "Impressoes/" + pdfs.first()).simplified();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Compra Líquida 940,00 87,04"))) << t.toStdString();
+    EXPECT_TRUE(teste::Filho<QPushButton>(&f, "bbImprimir")->isEnabled());
+}
+
+TEST_F(CompraVenda, ExibicaoDasInstrucoesDasRotinasPeloNome)
+{
+    FiltroCompraVenda f = Marco();
+    f.internet = true;
+    bDetectarErroSQL = true;
+    ui.Clear();
+    std::unique_ptr<report::Report> r = DmRelOut()->MontaFrCompraVenda(f);
+    bDetectarErroSQL = false;
+    QStringList cabecalhos;
+    for (const QString& m : ui.MessageTexts())
+        cabecalhos << m.section('\n', 0, 0);
+    for (const char* c : {"[BeforePrint] SQL CalculaServico:", "[BeforePrint] SQL CalculaProdutosInternet:",
+                          "[BeforePrint] SQL CalculaFreteCompra:", "[BeforePrint] SQL 25:", "[BeforePrint] SQL 29:"})
+        EXPECT_TRUE(cabecalhos.contains(c)) << c << "\n" << cabecalhos.join("\n").toStdString();
+    EXPECT_EQ(cabecalhos.count("[BeforePrint] SQL CalculaServico:"), 2) << "the period and the years";
+    EXPECT_EQ(r->Variable("prodInternetMov").toString(), "30,00");
+    EXPECT_EQ(r->Variable("prodBalcaoMov").toString(), "150,00") << "110 + 40, the internet product apart";
 }
 
 } // namespace
