@@ -203,6 +203,10 @@ TEST_F(CartaCorrecao, AcoesEletronicasVaoAoPacoteSemExporASenha)
     f.btnImprimirClick();
     EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("A Carta de correção não está autorizada.\rProceda com o envio antes de imprimir."));
     EXPECT_TRUE(gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty());
+    ui.Clear();
+    f.btnEmailClick();
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("A Carta de correção não está autorizada.\rProceda com o envio antes de imprimir."));
+    EXPECT_TRUE(gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty()) << "no e-mail without the event";
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('01000123E10001000001', 'D', 2, 'EVENTO')");
     f.btnImprimirClick();
     chamadas = gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento");
