@@ -202,6 +202,17 @@ TEST_F(Cotados, VendasPerdidasAgrupadasPorProdutoNaImpressao)
     EXPECT_FALSE(C<QCheckBox>("ckAgruparVendasPerdidas")->isChecked());
 }
 
+TEST_F(Cotados, ItemDoMenuAbreAJanelaPeloMor3Out70)
+{
+    // the menu item "Justificar Cotações" calls the sibling's window dispatcher
+    RegistrarEntradasOut();
+    QVariantList a{QString("fmVendasCotado")};
+    siblings::Call("Mor3Out70", "ShowJanelaOut", a);
+    ASSERT_NE(fmVendasCotado, nullptr);
+    EXPECT_TRUE(fmVendasCotado->isVisible());
+    EXPECT_EQ(fmVendasCotado->windowTitle(), "Produtos Cotados");
+}
+
 TEST_F(Cotados, AbrirCotacaoJustificarPeloMor3Out70)
 {
     RegistrarEntradasOut();
