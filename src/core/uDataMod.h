@@ -425,6 +425,9 @@ public:
     void PreparaSplashForm(int numero, const QString& texto, const QString& acao);
 
     // ---- window layouts and station files
+    // With modoDesenho the window's controls are marked for customisation: those the form places (not a layout,
+    // not a menu, tool or status bar) follow a left-button drag and resize from their lower-right corner until
+    // DesativarDraveControlControle; their geometry is what SalvarConfiguracaoJanela keeps.
     bool CarregarConfiguracaoJanela(QWidget* janela, bool modoDesenho = false, bool forcar = false,
                                     const QString& sufixo = {});
     bool SalvarConfiguracaoJanela(QWidget* janela, bool modoDesenho = false, bool forcar = false,

@@ -12,9 +12,11 @@
 #include "platform/ui/Edits.h"
 #include "platform/ui/Guard.h"
 #include "platform/siblings/Siblings.h"
+#include "support/ApoioBusca.h"
 #include "support/VisualizadorTeste.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QDate>
 #include <QLocale>
@@ -201,6 +203,10 @@ TEST_F(CartaCorrecao, AcoesEletronicasVaoAoPacoteSemExporASenha)
     f.btnImprimirClick();
     EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("A Carta de correção não está autorizada.\rProceda com o envio antes de imprimir."));
     EXPECT_TRUE(gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty());
+    ui.Clear();
+    f.btnEmailClick();
+    EXPECT_EQ(ui.LastMessage(), QString::fromUtf8("A Carta de correção não está autorizada.\rProceda com o envio antes de imprimir."));
+    EXPECT_TRUE(gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento").isEmpty()) << "no e-mail without the event";
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('01000123E10001000001', 'D', 2, 'EVENTO')");
     f.btnImprimirClick();
     chamadas = gravador.CallsOf("Mor3Nfe70", "NFEExecutarProcedimento");
@@ -356,6 +362,25 @@ TEST_F(CartaCorrecao, SemListasONomeDoParceiroSoParaLer)
     EXPECT_EQ(nome->text(), "Maria");
     f.sbAnteriorProximoClick(1);
     EXPECT_EQ(nome->text(), "Fornecedora Sul") << "kind \"S\": the supplier";
+}
+
+TEST_F(CartaCorrecao, SuaNotaFiscalPesquisaOFornecedor)
+{
+    Executa("insert into AUGC0501 (FCOD, FTIPO, FNOME) values ('00900', 'F', 'FORNECEDORA SUL')");
+    Carta(1, "CITIPO", "'S'");
+    TfmCartaCorrecao& f = Janela();
+    f.CarregaCartaCorrecao(1);
+    ASSERT_EQ(f.findChild<QComboBox*>("dbcbTipo")->currentText(), "Sua Nota Fiscal");
+    teste::Roteiro r;
+    r.Depois([](QWidget* d) {
+        teste::Filho<QRadioButton>(d, "rg417")->setChecked(true);
+        teste::Filho<QLineEdit>(d, "edTexto")->setText("FORNECEDORA");
+        teste::Tecla(d, Qt::Key_F3);
+    });
+    ui::Guard([&f] { f.sbPesqClienteClick(); });
+    EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(", ").toStdString();
+    EXPECT_EQ(f.quCartaCorrecao.State(), db::DataSetState::dsEdit);
+    EXPECT_EQ(f.quCartaCorrecao.FieldByName("CLCODIGO").AsString(), "00900") << "the supplier search, not the customer's";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/uSessao.h"
 #include "followup/uVendasCotado.h"
 #include "platform/db/Field.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Edits.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,6 +205,17 @@ TEST_F(Cotados, VendasPerdidasAgrupadasPorProdutoNaImpressao)
     EXPECT_FALSE(C<QCheckBox>("ckAgruparVendasPerdidas")->isChecked());
 }
 
+TEST_F(Cotados, ItemDoMenuAbreAJanelaPeloMor3Out70)
+{
+    // the menu item "Justificar Cotações" calls the sibling's window dispatcher
+    RegistrarEntradasOut();
+    QVariantList a{QString("fmVendasCotado")};
+    siblings::Call("Mor3Out70", "ShowJanelaOut", a);
+    ASSERT_NE(fmVendasCotado, nullptr);
+    EXPECT_TRUE(fmVendasCotado->isVisible());
+    EXPECT_EQ(fmVendasCotado->windowTitle(), "Produtos Cotados");
+}
+
 TEST_F(Cotados, AbrirCotacaoJustificarPeloMor3Out70)
 {
     RegistrarEntradasOut();
@@ -262,6 +276,23 @@ TEST_F(Cotados, VendedorDeOutroTipoRecusadoELegendaDaFaixaDePedidos)
     C<QLineEdit>("edPedidoFim")->setText("00000");
     emit C<QLineEdit>("edPedidoFim")->editingFinished();
     EXPECT_TRUE(C<QCheckBox>("ckAgruparVendasPerdidas")->isChecked());
+}
+
+TEST_F(Cotados, ImprimirVaiDiretoAImpressora)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    os::WriteSetting("Relatorios/PastaImpressao", Pasta() + "impressos");
+    C<QLabel>("laVendedor")->setText("Todos Vendedores");
+    C<QCheckBox>("ckAgruparVendasPerdidas")->setChecked(true);
+    C<QPushButton>("bbImprimir")->click();
+    os::DeleteSetting("Relatorios/PastaImpressao");
+    for (const auto& s : ui.History()) EXPECT_NE(s.kind, ui::PromptKind::Printer) << "no print dialog";
+    EXPECT_FALSE(C<QCheckBox>("ckAgruparVendasPerdidas")->isChecked()) << "no \"00000\" order range: no grouping";
+    const QStringList pdfs = QDir(Pasta() + "impressos").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString t = apoio::Texto(Pasta() + "impressos/" + pdfs[0]).simplified();
+    for (const char* x : {"Produtos Cotados", "Viz16", "Total Registros 4", "  Vendedor:Todos  "})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(x).simplified())) << x << "\n" << t.toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -168,6 +169,24 @@ TEST_F(ImagemDetalhe, ConfigurarDeNovoParteDaGeometriaGuardadaDoGrupo)
     MostrarVendaItemCorrente(true);
     ASSERT_NE(fmVendasImagemDetalhe, nullptr);
     EXPECT_EQ(fmVendasImagemDetalhe->size(), QSize(640, 480)) << "saved again as it was";
+}
+
+TEST_F(ImagemDetalhe, DuploCliqueMostraOutraImagemSemGravar)
+{
+    MostrarVendaItemCorrente(true);
+    ASSERT_NE(fmVendasImagemDetalhe, nullptr);
+    auto* imagem = fmVendasImagemDetalhe->findChild<QLabel*>("imImagem");
+    QImage outra(8, 8, QImage::Format_RGB32);
+    outra.fill(Qt::red);
+    ASSERT_TRUE(outra.save(Pasta() + "outra.png"));
+    ui.AnswerOpenFile(Pasta() + "outra.png");
+    const QPoint p(5, 5);
+    QMouseEvent duplo(QEvent::MouseButtonDblClick, QPointF(p), QPointF(imagem->mapToGlobal(p)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(imagem, &duplo);
+    EXPECT_EQ(imagem->pixmap().size(), QSize(8, 8)) << "the chosen picture shown";
+    EXPECT_EQ(Valor("select FOTO from ACEC1201 where CODIGO = '001'").toString(), "C:\\Imagens\\Portas\\porta.png")
+        << "never stored";
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
 #include "platform/db/Field.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Settings.h"
 #include "followup/uVendasRelatorioPendencia.h"
 #include "support/ApoioBusca.h"
 #include "support/VisualizadorTeste.h"
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -191,6 +194,23 @@ TEST_F(Pendencias, VendedorDeOutroTipoRecusadoCodigoNaFaixaPelaLegenda)
         EXPECT_EQ(teste::Filho<QLineEdit>(&f, "edVenIni")->text() + "|" + teste::Filho<QLineEdit>(&f, "edVenFim")->text(), esperado);
     }
     EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(", ").toStdString();
+}
+
+TEST_F(Pendencias, ImprimirVaiDiretoAImpressora)
+{
+    if (!os::PrinterNames().isEmpty()) GTEST_SKIP() << "há impressoras nesta estação";
+    os::WriteSetting("Relatorios/PastaImpressao", Pasta() + "impressos");
+    TfmVendasRelatorioPendencia& f = Janela();
+    teste::Filho<QPushButton>(&f, "bbImprimir")->click();
+    os::DeleteSetting("Relatorios/PastaImpressao");
+    for (const auto& s : ui.History()) EXPECT_NE(s.kind, ui::PromptKind::Printer) << "no print dialog";
+    const QStringList pdfs = QDir(Pasta() + "impressos").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString t = apoio::Texto(Pasta() + "impressos/" + pdfs[0]).simplified();
+    for (const char* x : {"Relatório de Pedidos Pendentes", "Pve02", "000001 Maria", "Total de Pedidos 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x << "\n" << t.toStdString();
+    EXPECT_TRUE(teste::Filho<QPushButton>(&f, "bbImprimir")->isEnabled());
+    EXPECT_TRUE(teste::Filho<QPushButton>(&f, "bbVisualizar")->isEnabled()) << "enabled again after the print";
 }
 
 } // namespace
