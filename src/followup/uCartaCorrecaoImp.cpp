@@ -115,7 +115,8 @@ TqrCartaCorrecaoImp::TqrCartaCorrecaoImp(TfmCartaCorrecao& janela)
     double y = 1;
     int i = 0;
     for (const char* t : sumario) {
-        report::ReportObject& o = su.Add(ObjectKind::Memo, QString("qrmeSumario%1").arg(++i), 0, y, w, i == 1 ? 10 : 5);
+        ++i;   // before the call: its arguments are read in no set order
+        report::ReportObject& o = su.Add(ObjectKind::Memo, QString("qrmeSumario%1").arg(i), 0, y, w, i == 1 ? 10 : 5);
         o.Text = Txt(t);
         o.WordWrap = true;
         y += i == 1 ? 11 : (i >= 3 ? 8 : 6);
