@@ -203,6 +203,10 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
                 v->PVVerificaMedidaItem(true, it, Cabecalho());
                 dmGlobal->SalvarAlteracoes(it);
             }
+        } else if (campo == "TOTAL_UNIT" && OpcaoOrc("GPITEMGENERICO").toUpper() == "M") {
+            // the manual composition of the quotation's own item
+            if (TdmVendas* v = dmVendas())
+                v->PVItemVerificaComposicao(false, Cabecalho(), it);
         } else if (campo == "VEITGARANTIADOCUMENTO") {
             QString documento, serie, operacao, fornecedor, filial;
             int sequencia = 0;
