@@ -12,6 +12,7 @@
 #include "platform/ui/MessageHook.h"
 #include "quotations/uOrcamento.h"
 #include "quotations/uOrcamentoEstoque.h"
+#include "quotations/uPesquisaOrcamento.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "search/uPesquisa.h"
@@ -330,6 +331,57 @@ TEST_F(ServicosDoItem, EstoqueConfereOsNumerosDeSerieDoOrcamento)
     EXPECT_EQ(Conta("ACEM14IT", "where CODIGOPRODUTO = 'P1'"), 1);
     EXPECT_EQ(Conta("AUGC50NS", "where NSNUMERO = 'SERIE-1' and MEDOCUMENTO is not null"), 1);
     PedidoIntacto();
+}
+
+// ---------------------------------------------------------------- the search's balances
+// Under PVPARCIALUNICO "S" and PVCOLORIRPROMOCAO "I" each header row shows the open quantity of its quotation
+// number over every revision and the count of its production lines whose items are not delivered; both are
+// read again by the next search, and the production count paints the row.
+TEST_F(ServicosDoItem, PesquisaMostraSaldoEProducaoDoNumero)
+{
+    Empresa("PVPARCIALUNICO = 'S', PVCOLORIRPROMOCAO = 'I'");
+    Revisao("00310", 1);
+    Item("00310", 1, 1, "P1", 5, 10, "VEITENTREGATOTAL = 5, VEITENTREGAQUANTIDADE = 2");
+    Revisao("00310", 2);
+    Item("00310", 2, 1, "P1", 4, 10, "VEITENTREGATOTAL = 4, VEITENTREGAQUANTIDADE = 4");
+    Revisao("00320", 1);
+    Item("00320", 1, 1, "P2", 1, 5, "VEITENTREGATOTAL = 1, VEITENTREGAQUANTIDADE = 0, VEITENTREGA = 'E'");
+    Executa("insert into AGPC10OP (OPCODIGO, VECODIGO) values (1, '00310')");
+    Executa("insert into AGPC10OP (OPCODIGO, VECODIGO) values (2, '00320')");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITVECODIGO) values "
+            "(1, 1, 'P1', 1, '00310')");
+    Executa("insert into AGPC10OPIT (OPCODIGO, OPITSEQUENCIA, PRCODIGO, OPITQUANTIDADE, OPITVECODIGO) values "
+            "(2, 1, 'P2', 1, '00320')");
+    TfmPesquisaOrcamento p;
+    CriterioPesquisaOrcamento c;
+    c.texto = "003";
+    p.DefineCriterio(c);
+    auto linhas = [&p] {
+        QStringList r;
+        db::Query& q = p.Consulta();
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("NUMERO_PEDIDO").AsString() + "/" + q.FieldByName("NUMERO_REVISAO").AsString() + ":" +
+                     QString::number(q.FieldByName("veSaldo").AsFloat()) + "/" +
+                     QString::number(q.FieldByName("SaldoProduzir").AsInteger());
+        return r;
+    };
+    p.bbOKClick();
+    // the production line joins the item of its sequence in each revision (only "not 0" paints)
+    EXPECT_EQ(linhas(), (QStringList{"00320/1:1/0", "00310/1:3/2", "00310/2:3/2"}));
+    ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00310"));
+    ui::CellStyle estilo;
+    p.Grade().OnCellColor(0, p.Grade().Columns(0), estilo);
+    EXPECT_EQ(estilo.Background, QColor(0, 191, 139));
+    ASSERT_TRUE(p.Consulta().Locate("NUMERO_PEDIDO", "00320"));
+    estilo = {};
+    p.Grade().OnCellColor(0, p.Grade().Columns(0), estilo);
+    EXPECT_EQ(estilo.Background, QColor(226, 226, 226));
+
+    // delivered meanwhile: the next search reads the numbers again
+    Executa("update AVEC85ORIT set VEITENTREGAQUANTIDADE = VEITENTREGATOTAL");
+    Executa("update AVEC85ORIT set VEITENTREGA = 'E' where NUMERO_PEDIDO = '00310'");
+    p.bbOKClick();
+    EXPECT_EQ(linhas(), (QStringList{"00320/1:0/0", "00310/1:0/0", "00310/2:0/0"}));
 }
 
 } // namespace
