@@ -243,7 +243,10 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         }
     }};
     const int revisao = cab.FieldByName("NUMERO_REVISAO").AsInteger();
-    orc->CarregaOrcamentoItem();
+    // the items of the shown revision as the checks left them: loaded with the quotation, and again after the
+    // serial check and the queue removal, the only steps that change them
+    if (!item.Active())
+        orc->CarregaOrcamentoItem();
     item.FetchAll();
     dm.PreparaSplashForm(item.RecordCount(), "Aguarde. Atualizando Estoque...", "Mostrar");
     try {
