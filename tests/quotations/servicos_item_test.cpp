@@ -198,6 +198,66 @@ TEST_F(ServicosDoItem, ComposicaoVariavelDoProprioItem)
     }
 }
 
+// The TOTAL_UNIT button under "V" and "Z" (the billing package's variable composition with the quotation's values:
+// "V" writes the unit value and the remark, "Z" the item's information and its three components) and the ORIGEM
+// button (the manual composition picker, its flag true under "E").
+TEST_F(ServicosDoItem, ComposicaoDoTotalEDaOrigem)
+{
+    Revisao("00270", 1, "AUX2 = '0'");
+    Item("00270", 1, 1, "P1", 2, 10, "VEITCOMPRIMENTO = 1.5");
+    TfmOrcamento& f = Abre("00270");
+    PedidoDeMesmoNumero("00270");
+    const QList<QPair<int, QVariant>> composto{{7, 12.5}, {8, 1.0}, {9, 2.0}, {10, 3.0}, {11, 4.0}, {12, 5.0},
+                                               {13, 6.0}, {14, QString(" composto")}};
+    auto item = [this](const char* c) { return I().FieldByName(c).AsString(); };
+
+    Empresa("GPITEMGENERICO = 'V'");
+    pacotes.AnswerWith("Mor3Fat70", "SelecionaVendaItemComposicao", {}, composto);
+    NaColuna(f, "TOTAL_UNIT");
+    f.dbgdOrcamentoItensEditButtonClick();
+    auto chamadas = pacotes.CallsOf("Mor3Fat70", "SelecionaVendaItemComposicao");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].args.mid(0, 7),
+              (QVariantList{"P1", "00270", "0", "00001", 1, 1.5, 2.0}));
+    EXPECT_EQ(chamadas[0].args[15].value<void*>(), static_cast<void*>(&I()));
+    EXPECT_EQ(item("VALOR").toDouble(), 12.5);
+    EXPECT_EQ(item("OBS"), " composto");
+    dmGlobal->CancelarAlteracoes(I());
+
+    Empresa("GPITEMGENERICO = 'Z'");
+    NaColuna(f, "TOTAL_UNIT");
+    f.dbgdOrcamentoItensEditButtonClick();
+    EXPECT_EQ(item("VEITINFORMACAO"), "Parafuso composto");
+    EXPECT_EQ(item("VALOR").toDouble(), 10);
+    QStringList componentes;
+    for (const char* c : {"VEITCOMP1VALORUNIT", "VEITCOMP1VALORTOTAL", "VEITCOMP2VALORUNIT", "VEITCOMP2VALORTOTAL",
+                          "VEITCOMP3VALORUNIT", "VEITCOMP3VALORTOTAL"})
+        componentes << item(c);
+    EXPECT_EQ(componentes, (QStringList{"1", "2", "3", "4", "5", "6"}));
+    dmGlobal->CancelarAlteracoes(I());
+
+    // nothing composed: the item is left as it was
+    pacotes.Clear();
+    pacotes.AnswerWith("Mor3Fat70", "SelecionaVendaItemComposicao", {}, {{7, 0.0}});
+    NaColuna(f, "TOTAL_UNIT");
+    f.dbgdOrcamentoItensEditButtonClick();
+    EXPECT_EQ(pacotes.CallsOf("Mor3Fat70", "SelecionaVendaItemComposicao").size(), 1);
+    EXPECT_EQ(I().State(), db::DataSetState::dsBrowse);
+
+    Empresa("GPITEMGENERICO = 'E'");
+    pacotes.AnswerWith("Mor3Pro70", "SelecionaComposicaoManual", true, {{3, 44.0}});
+    NaColuna(f, "ORIGEM");
+    f.dbgdOrcamentoItensEditButtonClick();
+    chamadas = pacotes.CallsOf("Mor3Pro70", "SelecionaComposicaoManual");
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_EQ(chamadas[0].args[5].toInt(), 0);
+    EXPECT_TRUE(chamadas[0].args[6].toBool());
+    EXPECT_EQ(item("VALOR").toDouble(), 44);
+    dmGlobal->SalvarAlteracoes(I());
+    EXPECT_DOUBLE_EQ(DoItem("VALOR", "00270").toDouble(), 44);
+    PedidoIntacto();
+}
+
 // ---------------------------------------------------------------- measures
 // The printed-quantity button: the measures window for the quotation's item, then QUANTIDADE = printed
 // quantity x its measures, and the item saved.
