@@ -503,9 +503,9 @@ void TfmPesquisaOrcamento::CalculaConsulta(db::DataSet& ds)
         if (produzir)
             novo.produzir = PrimeiroValorLinha(
                                 quProduzir_,
-                                "select count(ocit.opcodigo) from agpc10opit ocit  left join avec85orit pedit    on "
-                                "pedit.numero_pedido = ocit.opitvecodigo and       pedit.cod = ocit.opitsequencia "
-                                "where ocit.opitvecodigo = :NUMERO  and coalesce(pedit.veitentrega, ' ') <> 'E' "
+                                "select count(ocit.opcodigo) from "
+                                "agpc10opit ocit  left join avec85orit pedit    on pedit.numero_pedido = ocit.opitvecodigo and       pedit.cod = ocit.opitsequencia"
+                                " where ocit.opitvecodigo = :NUMERO  and coalesce(pedit.veitentrega, ' ') <> 'E' "
                                 "  and coalesce(pedit.cod,0) <> 0 ",
                                 numero)
                                 .toInt();
