@@ -4,7 +4,8 @@
 // same engine work written bare in the same run: the header insert and update, per item the document-item
 // insert, its extra-column update and the stock position the item service must read after the commit (the
 // document's triggers, which keep the stock, run in both), the document re-post, the two quotation updates,
-// the commit and the items reload. Aim: within 2x.
+// the commit and the items reload (the items read, and read again, with the window's own item statement).
+// Aim: within 2x.
 #include "ApoioBench.h"
 #include "core/uDataMod.h"
 #include "core/uSessao.h"
@@ -136,7 +137,9 @@ void Bare(benchmark::State& state)
             atu.ExecSQL();
         };
         postaCabecalho();
-        itens.SetSQLText("select * from AVEC85ORIT where NUMERO_PEDIDO = '00001' and NUMERO_REVISAO = 1 order by COD");
+        // the items read with the statement the window reads them with, and read again after the commit
+        const QString sqlItens = dmOrcamento()->quOrcamentoItem.SQLText();
+        itens.SetSQLText(sqlItens);
         itens.Open();
         produto.SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, PRFCI, "
                            "PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C");
@@ -206,7 +209,7 @@ void Bare(benchmark::State& state)
             benchmark::DoNotOptimize(pos.Fields(0).AsFloat());
         }
         pos.Close();
-        recarga.SetSQLText("select * from AVEC85ORIT where NUMERO_PEDIDO = '00001' and NUMERO_REVISAO = 1 order by COD");
+        recarga.SetSQLText(sqlItens);
         recarga.Open();
         recarga.FetchAll();
         benchmark::DoNotOptimize(recarga.RecordCount());
