@@ -115,6 +115,7 @@ private:
     QString NumeroCabecalho() const;
     TdmGlobal& dm_;
     QString chaveExcluida_, observacaoExclusao_;
+    bool itensDaAbertura_ = false;   // the header's opening has just loaded the items of its first row
     bool numeroSorteado_ = false;   // the number of the row being saved was drawn by the save
 };
 // The quotation part (nullptr before the data module exists).

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 using namespace orcamento;
 
@@ -137,8 +138,12 @@ void TdmOrcamento::LigaCabecalho()
         orcamento::SoltaJuntas(ds, orcamento::CamposCabecalho());
         Log("[" + ds.Name + "Open]", "***FIM");
         CarregaOrcamentoItem();
+        itensDaAbertura_ = !ds.IsEmpty();
     };
     q.AfterScroll = [this](db::DataSet& ds) {
+        // the scroll onto the first row that ends the opening finds its items loaded already
+        if (std::exchange(itensDaAbertura_, false))
+            return;
         if (!ds.FieldByName("NUMERO_REVISAO").IsNull())
             CarregaOrcamentoItem();
     };

@@ -303,11 +303,19 @@ void TfmOrcamento::Legenda(const QString& rotulo)
     } else if (rotulo == "laComprador") {
         Pesquisar("laComprador");
     } else if (rotulo == "laAbrirComposicao") {
-        // the composition belongs to the production package
-        siblings::Call("Mor3Pro70", "AbrirComposicao",
-                       QVariantList{orcjanela::Itens().Active() ? orcjanela::Itens().FieldByName("CODIGO").AsString() : QString(),
-                                    QString(), QVariant(true)});
-        salvar();
+        // the variable composition of the quotation's own item; the quotation saved afterwards in every case
+        struct Salva {
+            TfmOrcamento& f;
+            ~Salva() { ui::Guard([this] { f.salvar(); }); }
+        } salva{*this};
+        db::Query& it = orcjanela::Itens();
+        if (TdmVendas* v = dmVendas(); v && it.Active() && !it.IsEmpty() &&
+                                       v->PVItemVerificaComposicaoVariavel(Cabecalho(), it)) {
+            // the composition saved the item itself: kept, then the items as stored
+            dmGlobal->ConfirmaRetendo();
+            if (TdmOrcamento* o = dmOrcamento())
+                o->CarregaOrcamentoItem();
+        }
     } else if (rotulo == "laAmbientes") {
         if (NumeroOrc().trimmed().isEmpty())
             MostraAviso(QString::fromUtf8("Para usar esta opção você deve abrir um pedido."), true);

@@ -243,7 +243,10 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         }
     }};
     const int revisao = cab.FieldByName("NUMERO_REVISAO").AsInteger();
-    orc->CarregaOrcamentoItem();
+    // the items of the shown revision as the checks left them: loaded with the quotation, and again after the
+    // serial check and the queue removal, the only steps that change them
+    if (!item.Active())
+        orc->CarregaOrcamentoItem();
     item.FetchAll();
     dm.PreparaSplashForm(item.RecordCount(), "Aguarde. Atualizando Estoque...", "Mostrar");
     try {
@@ -311,6 +314,12 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             const int producao = int(LerEst("select first 1 opcodigo from agpc10op where vecodigo = ?", {N}).toInt());
             const QDate hoje = QDate::currentDate();
             int sequencia = 1;
+            // the product read once per item on one prepared statement, with the columns the document item takes
+            // of it (a database without them reads the product's own columns, and the item insert the rest)
+            auto pr = dm.CriarIbQuery();
+            pr->SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO, PRPRECOEQUILIBRIO, PRFCI, "
+                           "PRCUSTOMEDIO, PRCMV from ACEC1101 where CODIGO = :C");
+            bool produtoCompleto = true;
             for (item.First(); !item.Eof(); item.Next()) {
                 auto n = [&item](const char* campo) { return item.FindField(campo) ? item.FieldByName(campo).AsFloat() : 0.0; };
                 auto s = [&item](const char* campo) { return item.FindField(campo) ? item.FieldByName(campo).AsString() : QString(); };
@@ -320,10 +329,20 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
                 if (PEst("PVQUANTIDADE") == "S" && !(n("QUANTIDADE") > 0))
                     continue;
                 const QString produto = s("CODIGO");
-                auto pr = dm.CriarIbQuery();
-                pr->SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = :C");
+                pr->Close();
                 pr->ParamByName("C").SetAsString(produto.toUpper());
-                pr->Open();
+                try {
+                    pr->Open();
+                } catch (const db::EIBError& e) {
+                    if (!produtoCompleto)
+                        throw;
+                    TratarExcecaoBanco("TfmOrcamento.Estoque", e, pr->SQLText());
+                    produtoCompleto = false;
+                    pr->Close();
+                    pr->SetSQLText("select PCO_VENDA, PCO_CUSTO, UNIDADE_MEDIDA, COMISSAO from ACEC1101 where CODIGO = :C");
+                    pr->ParamByName("C").SetAsString(produto.toUpper());
+                    pr->Open();
+                }
                 double desconto = n("DESCONTO"), total = n("TOTAL_UNIT");
                 const double quantidade = n("QUANTIDADE"), valor = n("VALOR");
                 if (o.bDescontoPorItem && n("AUX2") > 0) {
@@ -363,6 +382,9 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
                 d.ordemProducao = producao;
                 d.colunasExtras = colunas;
                 d.valoresExtras = valores;
+                if (produtoCompleto && !pr->IsEmpty() && produto.toUpper() == produto)
+                    for (const char* campo : {"PRPRECOEQUILIBRIO", "PRFCI", "PRCUSTOMEDIO", "PRCMV"})
+                        d.produtoLido.insert(campo, pr->FieldByName(campo).Value());
                 fiscal->InseriItemAcem14it(d);
                 if (produto.size() == 6 && produto.left(3).toUpper() == "COL")
                     sequencia = fiscal->BaixaEstoqueColecao(produto, documento, serie, cliente, operacao, hoje, quantidade,

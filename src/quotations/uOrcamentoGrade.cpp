@@ -18,6 +18,7 @@
 #include "products/dmCustos.h"
 #include "products/uPesquisaProdutos.h"
 #include "sales/dmVendas.h"
+#include "sales/uEntradasVendas.h"
 #include "sales/uServicosVendas.h"
 #include "search/uGradeLayout.h"
 #include "search/uServicosPesquisa.h"
@@ -77,6 +78,7 @@ QColor CorNome(const QString& nome, QColor& fonte)
     return {};
 }
 
+void ComposicaoVariavelDoTotal(db::Query& it);
 } // namespace orcgrade
 
 using namespace orcgrade;
@@ -203,6 +205,21 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
                 v->PVVerificaMedidaItem(true, it, Cabecalho());
                 dmGlobal->SalvarAlteracoes(it);
             }
+        } else if (campo == "TOTAL_UNIT" && OpcaoOrc("GPITEMGENERICO").toUpper() == "M") {
+            // the manual composition of the quotation's own item
+            if (TdmVendas* v = dmVendas())
+                v->PVItemVerificaComposicao(false, Cabecalho(), it);
+        } else if (campo == "TOTAL_UNIT" && (OpcaoOrc("GPITEMGENERICO").toUpper() == "V" ||
+                                             OpcaoOrc("GPITEMGENERICO").toUpper() == "Z")) {
+            ComposicaoVariavelDoTotal(it);
+        } else if (campo == "ORIGEM") {
+            if (!EmEdicao(it))
+                it.Edit();
+            QVariantList a{it.FieldByName("CODIGO").AsString(), it.FieldByName("NUMERO_PEDIDO").AsString(),
+                           Cabecalho().FieldByName("AUX2").AsString(), 0.0, QVariant::fromValue(static_cast<void*>(&it)),
+                           0, OpcaoOrc("GPITEMGENERICO").toUpper() == "E"};
+            if (vendas::ChamaEntrada("SelecionaComposicaoManual", a).toBool() && a.at(3).toDouble() > 0)
+                it.FieldByName("VALOR").SetAsFloat(a.at(3).toDouble());
         } else if (campo == "VEITGARANTIADOCUMENTO") {
             QString documento, serie, operacao, fornecedor, filial;
             int sequencia = 0;
@@ -226,6 +243,38 @@ void TfmOrcamento::dbgdOrcamentoItensEditButtonClick()
         MostraAviso("Erro: " + QString::fromUtf8(e.what()));
     }
 }
+
+// The variable composition of the item's total (billing package): under "Z" the item's information and its three
+// components' values, otherwise its unit value and remark.
+namespace orcgrade {
+void ComposicaoVariavelDoTotal(db::Query& it)
+{
+    db::Query& q = Cabecalho();
+    QVariantList a{it.FieldByName("CODIGO").AsString(), it.FieldByName("NUMERO_PEDIDO").AsString(),
+                   q.FieldByName("AUX2").AsString(), q.FieldByName("OPERACAO").AsString(), it.FieldByName("COD").AsInteger(),
+                   it.FieldByName("VEITCOMPRIMENTO").AsFloat(), it.FieldByName("QUANTIDADE").AsFloat()};
+    for (int i = 0; i < 7; ++i)
+        a << 0.0;
+    a << QString() << QVariant::fromValue(static_cast<void*>(&it));
+    vendas::ChamaEntrada("SelecionaVendaItemComposicao", a);
+    const double valor = a.at(7).toDouble();
+    const QString texto = a.at(14).toString();
+    if (!(valor > 0))
+        return;
+    if (!EmEdicao(it))
+        it.Edit();
+    if (OpcaoOrc("GPITEMGENERICO").toUpper() == "Z") {
+        it.FieldByName("VEITINFORMACAO").SetAsString(it.FieldByName("DESCRICAO").AsString().left(100) + texto);
+        const char* const componentes[] = {"VEITCOMP1VALORUNIT", "VEITCOMP1VALORTOTAL", "VEITCOMP2VALORUNIT",
+                                           "VEITCOMP2VALORTOTAL", "VEITCOMP3VALORUNIT", "VEITCOMP3VALORTOTAL"};
+        for (int i = 0; i < 6; ++i)
+            it.FieldByName(componentes[i]).SetAsFloat(a.at(8 + i).toDouble());
+    } else {
+        it.FieldByName("VALOR").SetAsFloat(valor);
+        it.FieldByName("OBS").SetAsString(texto);
+    }
+}
+} // namespace orcgrade
 
 void TfmOrcamento::PrecoArea()
 {

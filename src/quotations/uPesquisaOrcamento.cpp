@@ -263,6 +263,7 @@ TfmPesquisaOrcamento::TfmPesquisaOrcamento(QWidget* parent)
     quConsulta.AddField("veSaldo", db::FieldType::ftFloat, 0, db::FieldKind::fkCalculated);
     quConsulta.AddField("SaldoProduzir", db::FieldType::ftInteger, 0, db::FieldKind::fkCalculated);
     quConsulta.OnCalcFields = [this](db::DataSet& ds) { CalculaConsulta(ds); };
+    quConsulta.BeforeOpen = [this](db::DataSet&) { saldos_.clear(); };
     quConsulta.AfterOpen = [](db::DataSet& ds) {
         // the coded kind and sale channel read as the quotation header shows them
         for (const auto& [campo, origem] : {std::pair{"TIPOPEDIDO", "AUX2"}, std::pair{"VENDEDOR_EMPRESA", "VENDEDOR_EMPRESA"}})
@@ -480,24 +481,66 @@ void TfmPesquisaOrcamento::CalculaConsulta(db::DataSet& ds)
 {
     if (!dmGlobal)
         return;
-    const QString numero = StrToSQL(ds.FieldByName("NUMERO_PEDIDO").AsString());
     const QString parcial = orcjanela::OpcaoOrc("PVPARCIALUNICO");
-    if (parcial == "S" || parcial == "P") {
-        QString condicao = "WHERE NUMERO_PEDIDO = " + numero;
-        if (orcjanela::EspecificoOrc() == 34)
-            condicao += " and VEITENTREGAQUANTIDADE >0 ";
-        if (orcjanela::OpcaoOrc("PVLIBERATOTALITEM") == "C")
-            condicao += "  and ((veitentrega <> 'C') or (veitentrega is null)) ";
-        ds.FieldByName("veSaldo").SetAsFloat(
-            dmGlobal->CarregaNumero("sum(VEITENTREGATOTAL - VEITENTREGAQUANTIDADE)", "AVEC85ORIT", condicao, &dmGlobal->quExec));
+    const bool saldo = parcial == "S" || parcial == "P";
+    const bool produzir = orcjanela::OpcaoOrc("PVCOLORIRPROMOCAO") == "I";
+    if (!saldo && !produzir)
+        return;
+    // both belong to the quotation number (every revision together): read once per number while the list is
+    // open (a row is calculated when fetched and again when the cursor reaches it)
+    const QString numero = ds.FieldByName("NUMERO_PEDIDO").AsString();
+    auto s = saldos_.find(numero);
+    if (s == saldos_.end()) {
+        SaldosOrcamento novo;
+        if (saldo) {
+            QString sql = "select sum(VEITENTREGATOTAL - VEITENTREGAQUANTIDADE) from AVEC85ORIT WHERE NUMERO_PEDIDO = :NUMERO";
+            if (orcjanela::EspecificoOrc() == 34)
+                sql += " and VEITENTREGAQUANTIDADE >0 ";
+            if (orcjanela::OpcaoOrc("PVLIBERATOTALITEM") == "C")
+                sql += "  and ((veitentrega <> 'C') or (veitentrega is null)) ";
+            novo.saldo = PrimeiroValorLinha(quSaldo_, sql, numero).toDouble();
+        }
+        if (produzir)
+            novo.produzir = PrimeiroValorLinha(
+                                quProduzir_,
+                                "select count(ocit.opcodigo) from "
+                                "agpc10opit ocit  left join avec85orit pedit    on pedit.numero_pedido = ocit.opitvecodigo and       pedit.cod = ocit.opitsequencia"
+                                " where ocit.opitvecodigo = :NUMERO  and coalesce(pedit.veitentrega, ' ') <> 'E' "
+                                "  and coalesce(pedit.cod,0) <> 0 ",
+                                numero)
+                                .toInt();
+        s = saldos_.insert(numero, novo);
     }
-    if (orcjanela::OpcaoOrc("PVCOLORIRPROMOCAO") == "I")
-        ds.FieldByName("SaldoProduzir").SetAsInteger(dmGlobal->CarregaNumeroInteiro(
-            "count(ocit.opcodigo)",
-            "agpc10opit ocit  left join avec85orit pedit    on pedit.numero_pedido = ocit.opitvecodigo and       pedit.cod = ocit.opitsequencia",
-            "where ocit.opitvecodigo = " + numero + "  and coalesce(pedit.veitentrega, ' ') <> 'E' " +
-                "  and coalesce(pedit.cod,0) <> 0 ",
-            &dmGlobal->quExec));
+    if (saldo)
+        ds.FieldByName("veSaldo").SetAsFloat(s->saldo);
+    if (produzir)
+        ds.FieldByName("SaldoProduzir").SetAsInteger(s->produzir);
+}
+
+// The first column of the row statement for one quotation number, the statement prepared once for its text; a
+// failure is recorded and counts as 0.
+QVariant TfmPesquisaOrcamento::PrimeiroValorLinha(std::unique_ptr<db::Query>& q, const QString& sql,
+                                                  const QString& numero)
+{
+    try {
+        if (!q)
+            q = std::make_unique<db::Query>(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quSaldoPesquisa");
+        q->Close();
+        if (q->SQLText() != sql)
+            q->SetSQLText(sql);
+        q->ParamByName("NUMERO").SetAsString(numero);
+        q->Open();
+        const QVariant v = q->IsEmpty() || q->Fields(0).IsNull() ? QVariant(0) : q->Fields(0).Value();
+        q->Close();
+        return v;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CarregaNumero", e, sql);
+        if (q)
+            q->Close();
+        return 0;
+    }
 }
 
 void TfmPesquisaOrcamento::Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias,
@@ -874,6 +917,7 @@ void TfmPesquisaOrcamento::PVImportarItemCorrente()
         dmGlobal->ConfirmaRetendo();
     }
     dmGlobal->SalvarAlteracoes(orcjanela::Cabecalho());
+    saldos_.clear();   // the balances of the list read again
     MostraAviso(QString::fromUtf8("Operação efetuada com sucesso!"));
 }
 

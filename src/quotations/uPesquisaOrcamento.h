@@ -3,6 +3,7 @@
 // column and an order; the chosen row's number and revision go back to the quotation window.
 #include "platform/db/Query.h"
 #include "platform/ui/Form.h"
+#include <QHash>
 #include <QKeyEvent>
 #include <QList>
 #include <QPair>
@@ -78,6 +79,13 @@ private:
     void Abre(db::Query& q, const QString& sql, const QString& tabela, const QString& alias, const char* rotina,
               const QVariantMap& valores = {});
     void CalculaConsulta(db::DataSet& ds);
+    QVariant PrimeiroValorLinha(std::unique_ptr<db::Query>& q, const QString& sql, const QString& numero);
+    struct SaldosOrcamento {
+        double saldo = 0;
+        int produzir = 0;
+    };
+    QHash<QString, SaldosOrcamento> saldos_;   // per quotation number, while the header list is open
+    std::unique_ptr<db::Query> quSaldo_, quProduzir_;
     void Imprime(bool visualizar);
     db::Query quConsulta, quAux;
     bool ativado_ = false;

@@ -520,6 +520,10 @@ public:
     // or composed unit value becomes the item's value (the item's after-post rule is off meanwhile).
     void PVItemVerificaComposicao(bool flag);
     void PVItemVerificaComposicaoVariavel();
+    // The same on another document's header and item (the quotation's), leaving the order alone; the
+    // variable one answers true when it saved the item (the caller reloads its items).
+    void PVItemVerificaComposicao(bool flag, db::DataSet& cabecalho, db::DataSet& item);
+    bool PVItemVerificaComposicaoVariavel(db::DataSet& cabecalho, db::DataSet& item);
 
     // ---- the item's operation
     void OperacaoItemNaEntrada();

@@ -50,64 +50,78 @@ private:
 } // namespace
 
 // ---------------------------------------------------------------- composition windows
-void TdmVendas::PVItemVerificaComposicao(bool flag)
+void TdmVendas::PVItemVerificaComposicao(bool flag) { PVItemVerificaComposicao(flag, quVenda, quVendaItem); }
+
+void TdmVendas::PVItemVerificaComposicao(bool flag, db::DataSet& cabecalho, db::DataSet& it)
 {
     TraceScope t("[TdmGlobal.PVItemVerificaComposicao]");
-    Desligado<db::DataSet::Event> depois(quVendaItem.AfterPost);
-    auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
-    QVariantList a{item("CODIGO").AsString(), quVenda.FieldByName("NUMERO_PEDIDO").AsString(),
-                   quVenda.FieldByName("AUX2").AsString(), 0.0, ConjuntoDeItens(quVendaItem), flag, false};
+    Desligado<db::DataSet::Event> depois(it.AfterPost);
+    auto item = [&it](const char* c) -> db::Field& { return it.FieldByName(c); };
+    QVariantList a{item("CODIGO").AsString(), cabecalho.FieldByName("NUMERO_PEDIDO").AsString(),
+                   cabecalho.FieldByName("AUX2").AsString(), 0.0, ConjuntoDeItens(it), flag, false};
     const bool escolheu = vendas::ChamaEntrada("SelecionaComposicaoManual", a).toBool();
     const double valor = a.at(3).toDouble();
-    if (escolheu && valor > 0)
+    if (escolheu && valor > 0) {
+        if (it.State() == db::DataSetState::dsBrowse)
+            it.Edit();
         item("VALOR").SetAsFloat(valor);
+    }
 }
 
 void TdmVendas::PVItemVerificaComposicaoVariavel()
 {
+    if (PVItemVerificaComposicaoVariavel(quVenda, quVendaItem))
+        CarregaPedidoVendaItem(quVenda.FieldByName("NUMERO_PEDIDO").AsString(), Opcao("PVOCULTAENTREGUE"), {}, true);
+}
+
+bool TdmVendas::PVItemVerificaComposicaoVariavel(db::DataSet& cabecalho, db::DataSet& it)
+{
     TraceScope t("[TdmGlobal.PVItemVerificaComposicaoVariavel]");
-    Desligado<db::DataSet::Event> depois(quVendaItem.AfterPost);
-    auto item = [this](const char* c) -> db::Field& { return quVendaItem.FieldByName(c); };
-    const QString numero = quVenda.FieldByName("NUMERO_PEDIDO").AsString();
+    Desligado<db::DataSet::Event> depois(it.AfterPost);
+    auto item = [&it](const char* c) -> db::Field& { return it.FieldByName(c); };
+    const QString numero = cabecalho.FieldByName("NUMERO_PEDIDO").AsString();
     const bool corrente = Opcao("GPITEMGENERICO").toUpper() == "P";
     double valor = 0;
     QString texto;
     if (corrente) {
-        QVariantList a{item("CODIGO").AsString(), numero, quVenda.FieldByName("AUX2").AsString(),
-                       item("COD").AsInteger(), 0.0, QString(), ConjuntoDeItens(quVendaItem)};
+        QVariantList a{item("CODIGO").AsString(), numero, cabecalho.FieldByName("AUX2").AsString(),
+                       item("COD").AsInteger(), 0.0, QString(), ConjuntoDeItens(it)};
         vendas::ChamaEntrada("SelecionaVendaItemComposicaoCorrente", a);
         valor = a.at(4).toDouble();
         texto = a.at(5).toString();
     } else {
-        QVariantList a{item("CODIGO").AsString(), numero, quVenda.FieldByName("AUX2").AsString(),
-                       quVenda.FieldByName("OPERACAO").AsString(), item("COD").AsInteger(),
+        QVariantList a{item("CODIGO").AsString(), numero, cabecalho.FieldByName("AUX2").AsString(),
+                       cabecalho.FieldByName("OPERACAO").AsString(), item("COD").AsInteger(),
                        item("VEITCOMPRIMENTO").AsFloat(), item("QUANTIDADE").AsFloat()};
         for (int i = 0; i < 7; ++i)
             a << 0.0;
-        a << QString() << ConjuntoDeItens(quVendaItem);
+        a << QString() << ConjuntoDeItens(it);
         vendas::ChamaEntrada("SelecionaVendaItemComposicao", a);
         valor = a.at(7).toDouble();
         texto = a.at(14).toString();
     }
     if (NumeroCliente() != 19) {
-        if (quVendaItem.State() == db::DataSetState::dsBrowse)
-            quVendaItem.Edit();
+        if (it.State() == db::DataSetState::dsBrowse)
+            it.Edit();
         const double manual = item("VEITVALORMANUAL").AsFloat();
+        const double venda = it.FindField("PCO_VENDA") ? item("PCO_VENDA").AsFloat() : 0.0;
         if (valor > 0) {
             item("VALOR").SetAsFloat(manual > 0 ? manual : NumeroCliente() == 34 ? Arredonda2Monetario(valor) : valor);
             if (!texto.isEmpty())
                 item("OBS").SetAsString(texto);
         } else {
-            item("VALOR").SetAsFloat(manual > 0 ? manual : item("PCO_VENDA").AsFloat());
+            item("VALOR").SetAsFloat(manual > 0 ? manual : venda);
             item("OBS").SetAsString(QString());
         }
-        PVVerificaValorTotalItem();
+        // another document's item takes its total on its own save
+        if (&it == &quVendaItem)
+            PVVerificaValorTotalItem();
     }
-    if (corrente) {
-        if (EmEdicao(quVendaItem))
-            quVendaItem.Post();
-        CarregaPedidoVendaItem(numero, Opcao("PVOCULTAENTREGUE"), {}, true);
-    }
+    if (!corrente)
+        return false;
+    if (EmEdicao(it))
+        it.Post();
+    return true;
 }
 
 // ---------------------------------------------------------------- steps of the item save

@@ -364,7 +364,9 @@ void DataSetModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    Guard([&] { dataSet_->FetchMoreRows(256); });
+    // a screenful more at a time: each fetched row runs the dataset's calculated fields, which may read the
+    // database, and a view that scrolls one row past its buffer needs only the next few
+    Guard([&] { dataSet_->FetchMoreRows(InitialRows); });
     const int now = dataSet_->BufferedRowCount();
     if (now > rows_) {
         beginInsertRows({}, rows_, now - 1);
