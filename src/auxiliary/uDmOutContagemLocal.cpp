@@ -49,9 +49,12 @@ const char* const locSQLItensDaContagem =
     "delete from ACEM16CTIT where CTDTCODIGO in (select CTDTCODIGO from ACEM16CTDT where CTCODIGO = :CTCODIGO)";
 const char* const locSQLLinhasDaContagem = "delete from ACEM16CTDT where CTCODIGO = :CTCODIGO";
 const char* const locSQLItensDaLinha = "delete from ACEM16CTIT where CTDTCODIGO = :CTDTCODIGO";
+// The item rule asks this of every row it posts (2,000 in a finish): one prepared statement with the code bound,
+// not a statement written and prepared again for each code.
+const char* const locSQLProdutoExiste = "select count(*) from ACEC1101 where CODIGO = :CODIGO";
 
 const RegistroInstrucoes locInstrucoes{"TdmOut.ContagemLocal", [] {
-    return QStringList{locSQLItensDaContagem, locSQLLinhasDaContagem, locSQLItensDaLinha};
+    return QStringList{locSQLItensDaContagem, locSQLLinhasDaContagem, locSQLItensDaLinha, locSQLProdutoExiste};
 }};
 
 // CTSTATUS and CTDTSTATUS as the windows show them; any other value empty.
@@ -155,6 +158,26 @@ double locEstoqueLocal(const QString& produto, const QString& local)
         return 0;
     return dmGlobal->CarregaNumero("sum(coalesce(POENTRADA, 0) - coalesce(POSAIDA, 0))", "ACEC11PO",
                                    "where PRCODIGO = " + StrToSQL(produto) + " and LECODIGO = " + StrToSQL(local));
+}
+
+int locProdutoExiste(TdmGlobal& dm, const QString& produto)
+{
+    db::Query& q = dm.QuContadorDados;
+    try {
+        q.Close();
+        q.SetSQLText(locSQLProdutoExiste);
+        q.ParamByName("CODIGO").SetAsString(produto);
+        q.Open();
+        const int n = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+        q.Close();
+        return n;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        q.Close();
+        TratarExcecaoBanco("ContadorDados", e, locSQLProdutoExiste);
+        return 0;
+    }
 }
 
 void locExecuta(const QString& rotina, const QString& sql, int numero)
@@ -360,7 +383,7 @@ void TdmOut::QuContProdITBeforePost(db::DataSet& ds)
     const QString produto = ds.FieldByName("PRCODIGO").AsString().trimmed();
     if (locStatusLinha(*this) != "A")
         locRecusa("Contagem já finalizada");
-    if (produto.isEmpty() || dm_.ContadorDados("CODIGO", "ACEC1101", produto) == 0)
+    if (produto.isEmpty() || locProdutoExiste(dm_, produto) == 0)
         locRecusa("Produto Inválido.");
     if (dm_.ParamEmpresa("PRCONTAGEM") == "V" && locCampo(QuContProd, "CTVALIDAPOSIONAMENTO") == "S") {
         const QString posicao =

@@ -497,7 +497,7 @@ bool TfmNumeroSerieMvto::FormKeyDown(QKeyEvent* event)
         return false;
     ui::DBLookupComboBox* const caixas[] = {ui_->dblcTipo, ui_->dblcFabricante, ui_->dblcModelo};
     for (int i = 0; i < 3; ++i)
-        if (caixas[i]->hasFocus()) {
+        if (focusWidget() == caixas[i]) {
             for (int j = i; j < 3; ++j)
                 caixas[j]->SetKeyValue({});
             return true;

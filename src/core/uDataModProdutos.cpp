@@ -117,7 +117,7 @@ void CarregaFabricantesTipo(int tipo)
     q->Close();
     QStringList sql{"select f.FCOD, f.FNOME from AUGC0501 f", "where f.FTIPO = 'B'"};
     if (tipo > 0)
-        sql << "and exists (select 1 from AUGC05LB lb where lb.FCOD = f.FCOD and lb.PNCODIGO = :TIPO)";
+        sql << "and exists (select 1 from AUGC05LB lb where lb.FOCODIGO = f.FCOD and lb.PNCODIGO = :TIPO)";
     sql << "order by f.FNOME";
     q->SQL = sql;
     if (tipo > 0)

@@ -100,15 +100,18 @@ void FechaSplash()
 }
 
 // The actions of TdmGlobal.PreparaSplashForm: "Mostrar" (the number is the gauge's total), "Incrementar",
-// "Atualizar" (text when given, total when the number is above 0), "Inc" (text when given, the gauge at the
-// number) and "Ocultar".
+// "Atualizar" (text when given, total when the number is above 0), "Inc" or "Avancar" (text when given, the
+// gauge at the number) and "Ocultar".
 void PreparaSplash(int numero, const QString& texto, const QString& acao)
 {
     auto eh = [&acao](const char* nome) { return acao.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; };
     // a loop that steps the gauge per row repaints it at most every 50 ms: painting each step cost more
     // than the rows themselves
     static QElapsedTimer ultimaPintura;
-    const bool passo = eh("Incrementar") || eh("Inc");
+    // some loops write the step "Avancar" (the gauge at the number, as "Inc"): a step too, not an unknown action
+    // that repainted the panel at every row and never moved the gauge
+    const bool avanca = eh("Avancar");
+    const bool passo = eh("Incrementar") || eh("Inc") || avanca;
     const bool pinta = !passo || !ultimaPintura.isValid() || ultimaPintura.elapsed() >= 50;
     if (pinta)
         QCoreApplication::processEvents();
@@ -149,7 +152,7 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
             SplashForm->Status(texto);
         if (numero > 0)
             g->setMaximum(numero);
-    } else if (eh("Inc")) {
+    } else if (eh("Inc") || avanca) {
         if (!texto.isEmpty())
             SplashForm->Status(texto);
         if (numero > g->maximum())

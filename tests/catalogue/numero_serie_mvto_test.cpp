@@ -12,8 +12,11 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/StatusPanels.h"
 #include "support/EscolhaNaPesquisa.h"
+#include "platform/ui/DBControls.h"
 #include "platform/ui/Edits.h"
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -188,6 +191,44 @@ TEST_F(NumeroSerieMvto, AuditoriaPermissaoDaTrocaEProdutoUnico)
     EXPECT_EQ(Valor("select LECODIGO || NSSTATUS from AUGC50NS where NSCODIGO = 7").toString(), "01D");
     EXPECT_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = 'PU'").toDouble(), 1.0);
     EXPECT_EQ(log(), IbUserName + "|Local Anterior: OFICINA|Motivo da Alteração: VOLTOU PARA A LOJA|AUGC50NS");
+}
+
+TEST_F(NumeroSerieMvto, TipoRecarregaFabricantesEDeleteLimpaAsCaixas)
+{
+    for (int t = 1; t <= 3; ++t)
+        Executa(QString("insert into ACEC17PN (PNCODIGO, PNDESCRICAO, PNCODIGOSINONIMO) values (%1, 'TIPO %1', 0)").arg(t));
+    // makers by their product lines: F91 makes type 2, F92 type 3
+    for (const char* f : {"91", "92"})
+        Executa(QString("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('F%1', 'FABRICANTE %1', 'B')").arg(f));
+    Executa("insert into AUGC05LB (LBCODIGO, LBDESCRICAO, FOCODIGO, PNCODIGO) values (1, 'LINHA A', 'F91', 2)");
+    Executa("insert into AUGC05LB (LBCODIGO, LBDESCRICAO, FOCODIGO, PNCODIGO) values (2, 'LINHA B', 'F92', 3)");
+    auto fabricantes = [&] {
+        QStringList r;
+        db::Query& q = *dynamic_cast<db::Query*>(dmGlobal->DataSetPorNome("quFabricante"));
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("FCOD").AsString().trimmed();
+        return r;
+    };
+    P().quProdTipo.Close();
+    delete fmNumeroSerieMvto;   // shown again with the types in place
+    ASSERT_EQ(fmNumeroSerieMvto, nullptr);
+    pacotes::ShowJanela("Out", "fmProdutoLote");
+    ASSERT_NE(fmNumeroSerieMvto, nullptr);
+    auto* tipo = F().findChild<ui::DBLookupComboBox*>("dblcTipo");
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(P().quProdTipo.FieldByName("PNCODIGO").AsInteger(), 3) << "the type list two rows forward on show";
+    EXPECT_TRUE(tipo->KeyValue().isNull()) << "the box itself starts empty";
+    EXPECT_EQ(fabricantes(), QStringList({"F92"})) << "the makers of the type the list stands on";
+    tipo->SetKeyValue(2);
+    ASSERT_EQ(tipo->KeyValue().toInt(), 2);
+    QFocusEvent sai(QEvent::FocusOut);
+    QCoreApplication::sendEvent(tipo, &sai);
+    EXPECT_EQ(fabricantes(), QStringList({"F91"})) << "leaving the type reloads its makers";
+    tipo->setFocus();
+    QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(tipo, &apaga);
+    EXPECT_TRUE(tipo->KeyValue().isNull());
+    EXPECT_EQ(F().Criterios().tipo, 0);
 }
 
 TEST_F(NumeroSerieMvto, AlugadosEmUmaDataDe1970)

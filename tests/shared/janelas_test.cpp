@@ -215,6 +215,9 @@ TEST_F(Janelas, SplashSegueAsAcoesDoPreparaSplashForm)
     dmGlobal->PreparaSplashForm(7, "Índices", "Inc");
     EXPECT_EQ(gauge->value(), 7);
     EXPECT_EQ(status->text(), "Índices");
+    dmGlobal->PreparaSplashForm(9, "Item 9 de 20", "Avancar");   // the loops' spelling of the same step
+    EXPECT_EQ(gauge->value(), 9);
+    EXPECT_EQ(status->text(), "Item 9 de 20");
     dmGlobal->PreparaSplashForm(0, "", "Ocultar");
     Processa();
     EXPECT_EQ(JanelaDeNome("SplashForm"), nullptr);
