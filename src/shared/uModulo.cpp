@@ -108,7 +108,7 @@ void PreparaSplash(int numero, const QString& texto, const QString& acao)
     // a loop that steps the gauge per row repaints it at most every 50 ms: painting each step cost more
     // than the rows themselves
     static QElapsedTimer ultimaPintura;
-    // some loops write the step "Avancar" (the gauge at the number, as "Inc"): a step too, not an unknown action
+    // "Avancar" is taken as "Inc" (the gauge at the number): a step too, not an unknown action
     // that repainted the panel at every row and never moved the gauge
     const bool avanca = eh("Avancar");
     const bool passo = eh("Incrementar") || eh("Inc") || avanca;
