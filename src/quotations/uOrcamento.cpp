@@ -102,9 +102,7 @@ void Executa(const QString& sql, const QVariantList& valores) { Prepara(sql, val
 
 void ExecutaMenu(const char* item)
 {
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
+    if (!JanelaPrincipal() || !ExecutarItemPrincipal(item))
         Log("[TfmOrcamento]", QString("menu ausente: ") + item);
 }
 
@@ -337,7 +335,7 @@ void TfmOrcamento::FormCreate()
         ui_->dblcRepresentada->SetListSource(&p->quRepresentante, "FCOD", "FNOME");
         ui_->dblcTransp->SetListSource(&p->quTransportador, "FCOD", "FNOME");
         ui_->dblcSituacao->SetListSource(&p->tbSituacaoPV, "ASCODIGO", "ASDESCRICAO");
-        ui_->dblcCidade->SetListSource(&p->quCidades, "RCCODIGO", "RCDESCRICAO");
+        ui_->dblcCidade->SetListSource(&p->quCidades, "CODIGO", "NOME");
         ui_->dblcOperador->SetListSource(&p->quFornecedor, "FCOD", "FNOME");
     }
     if (TdmFiscal* f = dmFiscal())
