@@ -58,6 +58,7 @@ struct SeletorOrcamento {
     const char* recusa;
     bool comoTexto;             // written as typed text, so the column's rules run
     bool salva;                 // the header is saved afterwards
+    int zeros = 0;              // a numeric code comes back bare: padded to the column's stored width
 };
 const SeletorOrcamento seletores[] = {
     {"sbPesqCli", Busca::Cliente, {}, "", "CODIGO_CLIENTE", "", "", true, false},
@@ -66,7 +67,7 @@ const SeletorOrcamento seletores[] = {
     {"sbPesqTrans", Busca::Fornecedor, {}, "", "CODIG_TRANSPORTADORA", "T", "Fornecedor selecionado não é do tipo Transportadora", false, false},
     {"sbPesqRedespacho", Busca::Fornecedor, {}, "", "FOCODIGOREDESPACHO", "T", "Fornecedor selecionado não é do tipo Transportadora", false, false},
     {"sbPesqVendAux", Busca::Fornecedor, {}, "", "FOVENDEDORAUX", "V", "Fornecedor selecionado não é do tipo Vendedor", false, false},
-    {"sbPesqOP", Busca::Geral, tpOperacao, "cod_op", "OPERACAO", "", "", false, false},
+    {"sbPesqOP", Busca::Geral, tpOperacao, "cod_op", "OPERACAO", "", "", false, false, 5},
     {"sbPesqTab", Busca::Geral, tpTabVenc, "Codigo", "TABELA_VENCIMENTO", "", "", true, false},
     {"sbPesqLocEnt", Busca::Cliente, {}, "", "CODIGO_ENTREGA", "", "", false, false},
     {"sbPesqMSg", Busca::Geral, tpMensagem, "CODIGO", "MGCODIGO", "", "", false, true},
@@ -248,7 +249,7 @@ void TfmOrcamento::Pesquisar(const QString& controle)
             if (!SelecionaCliente(nome, codigo, pessoa, recuperar))
                 return;
         } else if (s.busca == Busca::Fornecedor) {
-            QString tipo;
+            QString tipo = QString::fromLatin1(s.tipoExigido);   // the search starts on the kind asked
             if (!SelecionaFornecedor(codigo, tipo, recuperar))
                 return;
             if (*s.tipoExigido && tipo != s.tipoExigido)
@@ -258,6 +259,8 @@ void TfmOrcamento::Pesquisar(const QString& controle)
             if (!SelecionaPesquisaGeral(s.tipo, codigo, r2, r3, s.retorno))
                 return;
         }
+        if (s.zeros > 0 && !codigo.trimmed().isEmpty())
+            codigo = codigo.trimmed().rightJustified(s.zeros, '0');
         EmEdicaoCabecalho();
         if (s.comoTexto)
             q.FieldByName(s.campo).SetText(codigo);

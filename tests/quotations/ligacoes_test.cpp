@@ -208,3 +208,101 @@ TEST_F(LigacoesOrcamento, AbrirComposicaoSalvaOOrcamentoDepois)
 }
 
 } // namespace
+
+#include "support/ApoioBusca.h"
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+// The generic-search pickers: the row chosen writes its code into the header's field.
+TEST_F(LigacoesOrcamento, SeletoresDaPesquisaGeralEscrevemOCodigoEscolhido)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES) values ('07', 'Trinta dias', 1)");
+    Executa("insert into ALFC2601 (CODIGO, DESCRICAO, MENSAGEM_1) values ('015', 'Entregar ', 'pela manhã')");
+    Executa("insert into AUGC0901 (CODIGO_BANCO, NOME_BANCO) values ('341', 'Banco Teste')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0077', 'PORTO ALEGRE', 'RS')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00020', '1', 'REVENDA')");
+    Revisao("00001", 1, "TABELA_VENCIMENTO = null");
+    TfmOrcamento& f = Abre("00001");
+    struct Seletor {
+        const char* controle;
+        const char* coluna;     // of the search's grid
+        const char* valor;
+        const char* campo;      // of the header
+        bool salva;             // the header saved afterwards
+    };
+    const Seletor seletores[] = {
+        {"sbPesqOP", "cod_op", "00020", "OPERACAO", false},
+        {"sbPesqTab", "codigo", "07", "TABELA_VENCIMENTO", false},
+        {"sbPesqMSg", "codigo", "015", "MGCODIGO", true},
+        {"sbPesqBco", "codigo_banco", "341", "BCCODIGO", false},
+        {"bbPesqCid", "codigo", "0077", "VECIDADEPRESTSERV", false},
+    };
+    for (const Seletor& s : seletores) {
+        EscolhaNaPesquisa escolha(s.coluna, s.valor);
+        auto* botao = f.findChild<QToolButton*>(s.controle);
+        ASSERT_NE(botao, nullptr) << s.controle;
+        ui::Guard([&] { botao->click(); });
+        EXPECT_TRUE(escolha.Escolhido()) << s.controle;
+        EXPECT_EQ(C().FieldByName(s.campo).AsString(), s.valor) << s.controle;
+        EXPECT_EQ(C().State() == db::DataSetState::dsBrowse, s.salva) << s.controle;
+        if (s.salva)
+            EXPECT_EQ(Valor(QString("select %1 from AVEC85OR where NUMERO_PEDIDO = '00001'").arg(s.campo)).toString(),
+                      s.valor);
+    }
+    C().Cancel();
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("|").toStdString();
+}
+
+// The partner pickers start on the kind they need and refuse a partner of another kind, leaving the field.
+TEST_F(LigacoesOrcamento, SeletoresDeParceiroRecusamOutroTipo)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00008', 'REPRESENTA OITO', 'R')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00009', 'TRANSPORTES NOVE', 'T')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00012', 'VENDEDOR DOZE', 'V')");
+    Revisao("00001", 1);
+    TfmOrcamento& f = Abre("00001");
+    struct Caso {
+        const char* controle;
+        const char* tipoInicial;   // the kind the search starts on
+        const char* parceiro;      // the name typed, its partner taken
+        const char* campo;
+        const char* escrito;       // "" : refused
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"sbPesqRedespacho", "Transportadora", "REPRESENTA", "FOCODIGOREDESPACHO", "",
+         "Fornecedor selecionado não é do tipo Transportadora"},
+        {"sbPesqRedespacho", "Transportadora", "TRANSPORTES", "FOCODIGOREDESPACHO", "00009", ""},
+        {"sbPesqTrans", "Transportadora", "TRANSPORTES", "CODIG_TRANSPORTADORA", "00009", ""},
+        {"sbPesqVend", "Vendedor", "TRANSPORTES", "CODIGO_VENDEDOR", "", "Fornecedor selecionado não é do tipo Vendedor"},
+        {"sbPesqVend", "Vendedor", "VENDEDOR", "CODIGO_VENDEDOR", "00012", ""},
+        {"sbPesqVendAux", "Vendedor", "VENDEDOR", "FOVENDEDORAUX", "00012", ""},
+        {"sbPesqRepres", "Representante", "VENDEDOR", "COD_REPRES", "",
+         "Fornecedor selecionado não é do tipo Representante"},
+        {"sbPesqRepres", "Representante", "REPRESENTA", "COD_REPRES", "00008", ""},
+    };
+    for (const Caso& c : casos) {
+        tela->Clear();
+        QString inicial;
+        teste::Roteiro r;
+        r.Depois([&](QWidget* d) {
+            for (QRadioButton* b : d->findChildren<QRadioButton*>())
+                if (b->objectName().startsWith("rg4") && b->isChecked())
+                    inicial = b->text();
+            teste::Filho<QRadioButton>(d, "rg417")->setChecked(true);   // every kind
+            teste::Filho<QLineEdit>(d, "edTexto")->setText(c.parceiro);
+            teste::Tecla(d, Qt::Key_F3);
+        });
+        ui::Guard([&] { f.findChild<QToolButton*>(c.controle)->click(); });
+        EXPECT_EQ(inicial, c.tipoInicial) << c.controle;
+        EXPECT_EQ(C().FieldByName(c.campo).AsString(), c.escrito) << c.controle << " " << c.parceiro;
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.recusa)) << c.controle << " " << c.parceiro;
+        EXPECT_TRUE(r.Inesperados().isEmpty()) << r.Inesperados().join(",").toStdString();
+    }
+    C().Cancel();
+}
+
+} // namespace
