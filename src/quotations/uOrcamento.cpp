@@ -342,6 +342,7 @@ void TfmOrcamento::FormCreate()
         ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", "DESC_OP_NF");
     if (TdmVendas* v = dmVendas()) {
         ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "Descricao ; codigo");
+        ui_->dblcAmbientes->SetListSource(&v->quAmbientesPedido, "AMVECODIGO", "AMVEDESCRICAO");
     }
     LigaControles();
     LigaComandos();
@@ -578,7 +579,7 @@ void TfmOrcamento::FormActivate()
         g.ApplyColumns();
     }
     // 6. the bar-code entry
-    if (ui_->ckCodigoBarras->isVisible()) {
+    if (!ui_->ckCodigoBarras->isHidden()) {
         ui_->ckCodigoBarras->setChecked(true);
         sTipoPesquisaRapidaProduto = "BARRAS";
         g.Columns(0).Title = QString::fromUtf8("Código Barras");
@@ -696,7 +697,7 @@ void TfmOrcamento::dsvendaDataChange()
     // 2. the sub-total
     const double total = q.FieldByName("VALOR_TOTAL").AsFloat();
     ui_->laValorSubTotal->setText(
-        ui_->laSubTotal->isVisible() && total > 0
+        !ui_->laSubTotal->isHidden() && total > 0
             ? Moeda(total - q.FieldByName("VALOR_IPI").AsFloat() - q.FieldByName("AUX1").AsFloat() +
                     q.FieldByName("DESCONTO_GERAL").AsFloat())
             : QString("0,00"));
@@ -787,6 +788,8 @@ void TfmOrcamento::PerguntaSalvar()
 void TfmOrcamento::Carrega(const QString& numero)
 {
     O().CarregaOrcamento(numero);
+    if (EspecificoOrc() == 17 && dmVendas())
+        dmVendas()->CarregarAmbientesPedido(numero);   // the rooms lookup of this quotation
     d->sCodigoClienteAnterior.clear();
     ui_->pcPedido->setCurrentWidget(ui_->tsTotalizador);
     AtualizaPedidoGerado();

@@ -380,8 +380,11 @@ void TfmOrcamento::Legenda(const QString& rotulo)
             {"Cadastro", "Informar", "Cancelar"});
         if (r == "Cadastro")
             MostrarAmbientesCadastro();
-        else if (r == "Informar")
+        else if (r == "Informar") {
             MostrarAmbientesPedido(NumeroOrc());
+            if (TdmVendas* v = dmVendas())
+                v->CarregarAmbientesPedido(NumeroOrc());
+        }
     } else if (rotulo == "laCidadePrestServ") {
         const QString codigo = q.FieldByName("VECIDADEPRESTSERV").AsString().trimmed();
         if (codigo.isEmpty())

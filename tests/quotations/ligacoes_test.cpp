@@ -306,3 +306,46 @@ TEST_F(LigacoesOrcamento, SeletoresDeParceiroRecusamOutroTipo)
 }
 
 } // namespace
+
+#include "platform/ui/DBControls.h"
+
+namespace {
+
+// Each lookup of the header shows the description of the stored code, from its own list.
+TEST_F(LigacoesOrcamento, ListasMostramADescricaoDoCodigoGravado)
+{
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00008', 'REPRESENTA OITO', 'R')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00009', 'TRANSPORTES NOVE', 'T')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00012', 'VENDEDOR DOZE', 'V')");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES) values ('07', 'Trinta dias', 1)");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0077', 'PORTO ALEGRE', 'RS')");
+    Revisao("00001", 1,
+            "CODIGO_VENDEDOR = '00012', FOVENDEDORAUX = '00012', COD_REPRES = '00008', CODIG_TRANSPORTADORA = '00009', "
+            "TABELA_VENCIMENTO = '07', VECIDADEPRESTSERV = '0077'");
+    Empresa("PVCOMPLETO = 'A'");
+    TfmOrcamento& f = Abre("00001");
+    const std::pair<const char*, const char*> listas[] = {
+        {"dblcClienteNome", "Cliente Um"},       {"dblcVendedor", "VENDEDOR DOZE"},
+        {"dblcVendedorAux", "VENDEDOR DOZE"},    {"dblcRepresentada", "REPRESENTA OITO"},
+        {"dblcTransp", "TRANSPORTES NOVE"},      {"dblcTabVenc", "Trinta dias"},
+        {"dblcOperacao", "VENDA"},               {"dblcCidade", "PORTO ALEGRE"},
+    };
+    for (const auto& [controle, texto] : listas) {
+        auto* l = f.findChild<ui::DBLookupComboBox*>(controle);
+        ASSERT_NE(l, nullptr) << controle;
+        EXPECT_TRUE(l->currentText().startsWith(QString::fromUtf8(texto))) << controle << ": "
+                                                                           << l->currentText().toStdString();
+    }
+}
+
+// The sub-total of the other-data tab is there whichever tab is shown.
+TEST_F(LigacoesOrcamento, SubTotalSemOIPIOFreteEODesconto)
+{
+    Revisao("00001", 1, "VALOR_TOTAL = 100, VALOR_IPI = 10, AUX1 = 5, DESCONTO_GERAL = 3");
+    Empresa("PVCOMPLETO = 'A'");
+    TfmOrcamento& f = Abre("00001");
+    EXPECT_EQ(f.Paginas().currentWidget()->objectName(), "tsTotalizador");
+    EXPECT_EQ(f.findChild<QLabel*>("laValorSubTotal")->text(), "88,00");
+}
+
+} // namespace

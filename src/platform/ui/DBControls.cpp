@@ -32,10 +32,29 @@ bool LeavesControl(const QFocusEvent* event)
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
+bool Numerica(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A numeric key matches a text that reads as the same number ("00001" and 1), as the variants of the
+// classic toolkit compare; two texts compare as texts.
 bool SameKey(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
+    if (Numerica(a) != Numerica(b)) {
+        bool okA = false, okB = false;
+        const double x = a.toString().trimmed().toDouble(&okA), y = b.toString().trimmed().toDouble(&okB);
+        if (okA && okB)
+            return x == y;
+    }
     return a.toString().trimmed() == b.toString().trimmed();
 }
 

@@ -266,6 +266,23 @@ TEST_F(Controls, LookupComboShowsSeveralListFields)
     EXPECT_EQ(clientes.FieldByName("CIDADE").AsInteger(), 30);
 }
 
+// A text field keyed on a numeric list column finds its row by the number ("00020" is 20).
+TEST_F(Controls, LookupComboMatchesATextCodeToANumericKey)
+{
+    db::MemTable pedidos;
+    pedidos.AddField("CIDADE", db::FieldType::ftString, 5);
+    pedidos.CreateDataSet();
+    pedidos.Append();
+    pedidos.FieldByName("CIDADE").SetAsString("00020");
+    pedidos.Post();
+    ui::DBLookupComboBox cbCidade(&pedidos, "CIDADE", &cidades, "CODIGO", "NOME");
+    EXPECT_EQ(cbCidade.currentText(), "Londrina");
+    pedidos.Edit();
+    pedidos.FieldByName("CIDADE").SetAsString("2");
+    EXPECT_EQ(cbCidade.currentIndex(), -1);
+    pedidos.Cancel();
+}
+
 TEST_F(Controls, RadioGroupComboAndMemo)
 {
     ui::DBRadioGroup rgTipo(&clientes, "TIPO", "Tipo");
