@@ -349,3 +349,47 @@ TEST_F(LigacoesOrcamento, SubTotalSemOIPIOFreteEODesconto)
 }
 
 } // namespace
+
+#include "core/uSessao.h"
+#include "platform/ui/MessageHook.h"
+
+namespace {
+
+// The hot keys by real key events: the exact modifiers, the document of F4, the currency of F10, the lock.
+TEST_F(LigacoesOrcamento, TeclasDoDocumentoDaMoedaEDoBloqueio)
+{
+    Revisao("00001", 1);
+    Item("00001", 1, 1, "P1", 2, 10);
+    Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, COD_PEDIDO, ENTRADA_SAIDA) "
+            "values (500, 'F', '01', '00001', 1, '00001', 'S')");
+    TfmOrcamento& f = Abre("00001");
+    QWidget* obs = f.findChild<QWidget*>("dbedEntregues");
+    tela->Clear();
+    // Alt+F4 is not the document's key; F4 alone asks
+    ui::SendKey(obs, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(tela->History().isEmpty());
+    tela->AnswerQuestion("Não", "Tem certeza de que deseja visualizar documento?");
+    ui::SendKey(obs, Qt::Key_F4);
+    EXPECT_EQ(tela->Pending(), 0);
+
+    // F10 on a product without currency: nothing changes, the item's rules stay attached
+    db::Query& it = O().quOrcamentoItem;
+    ASSERT_TRUE(bool(it.BeforePost));
+    tela->AnswerQuestion("Sim", "Deseja converter valor total para moeda associada ao produto?");
+    ui::SendKey(obs, Qt::Key_F10);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_DOUBLE_EQ(it.FieldByName("VALOR").AsFloat(), 10);
+    EXPECT_DOUBLE_EQ(it.FieldByName("TOTAL_UNIT").AsFloat(), 20);
+    EXPECT_TRUE(bool(it.BeforePost));
+
+    // the lock: a wrong password asks again, the session's frees the window
+    tela->Clear();
+    tela->AnswerPassword("errada").AnswerPassword(IbPassword);
+    ui::SendKey(obs, Qt::Key_B, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(tela->Pending(), 0);
+    ASSERT_EQ(tela->History().size(), 2);
+    EXPECT_EQ(tela->History()[0].title, "Pedido Bloqueado");
+    EXPECT_TRUE(tela->Messages().isEmpty());
+}
+
+} // namespace
