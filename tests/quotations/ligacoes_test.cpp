@@ -393,3 +393,43 @@ TEST_F(LigacoesOrcamento, TeclasDoDocumentoDaMoedaEDoBloqueio)
 }
 
 } // namespace
+
+namespace {
+
+// "&Gera Pedido": refused for a quotation that produced an order (by the header's number, without items);
+// on an older revision it asks first.
+TEST_F(LigacoesOrcamento, GeraPedidoRecusaOGeradoEPerguntaPelaRevisaoAntiga)
+{
+    Revisao("00003", 1, "PDNUMERO_PEDIDO = '00050'");
+    TfmOrcamento& f = Abre("00003");
+    f.AtualizaPedidoGerado();
+    EXPECT_EQ(f.Info().text(), "Gerou pedido: 00050");
+    tela->Clear();
+    ui::Guard([&] { f.bbGeraPedidoClick(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Este orçamento gerou pedido nº: 00050 e não pode gerar outro."));
+    EXPECT_EQ(Conta("AVEC8501"), 0);
+
+    Revisao("00005", 1);
+    Revisao("00005", 2);
+    Item("00005", 1, 1, "P1", 2, 10);
+    Item("00005", 2, 1, "P1", 3, 10);
+    O().CarregaOrcamento("00005");
+    ASSERT_TRUE(C().Locate("NUMERO_REVISAO", 1));
+    tela->Clear();
+    tela->AnswerQuestion("Não", "Esta não é a ultima revisão, deseja continuar?");
+    ui::Guard([&] { f.bbGeraPedidoClick(); });
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Conta("AVEC8501"), 0);
+    EXPECT_TRUE(f.Info().text().isEmpty());
+
+    tela->Clear();
+    tela->CancelUnscripted = true;   // whatever the order rules ask on the way
+    tela->AnswerQuestion("Sim", "Esta não é a ultima revisão, deseja continuar?");
+    ui::Guard([&] { f.bbGeraPedidoClick(); });
+    ASSERT_EQ(Conta("AVEC8501"), 1);
+    const QString pedido = Valor("select NUMERO_PEDIDO from AVEC8501").toString();
+    EXPECT_EQ(Valor("select QUANTIDADE from AVEC85IT").toDouble(), 2);   // revision 1's item
+    EXPECT_EQ(f.Info().text(), "Gerou pedido: " + pedido);
+}
+
+} // namespace
