@@ -190,6 +190,24 @@ bool Visivel(Mostra m)
     return true;
 }
 
+// The controls a company option shows (the option's value among `valores`; with `exceto`, any other value).
+struct ControlesPorOpcao {
+    const char* opcao;
+    QStringList valores;
+    bool exceto;
+    QStringList controles;
+};
+const ControlesPorOpcao controlesPorOpcao[] = {
+    {"PVPCOANTERIOR", {"N"}, true, {"dbcbPcoAnterior"}},
+    {"ATUTILIZACONTRATOS", {"S"}, false, {"dbcbRecibo", "laRecibo"}},
+    {"PVPARCIALUNICO", {"S", "P"}, false, {"dbteTotalPedidoParcial", "laTotalParcial"}},
+    {"GPITEMGENERICO", {"P", "2", "X"}, false, {"laAbrirComposicao"}},
+    {"PVDESCONTOPRCL", {"B"}, false, {"dbedFaixa", "laFaixa", "laDescricaoFaixa"}},
+    {"AT_PRECO_VENDA", {"V", "F"}, false, {"laCreditoVendedor"}},
+    {"CLDEFAULT", {"M"}, false, {"laClienteCobranca", "dbedCodigoCobranca", "sbPesquisaContatoCobranca"}},
+    {"UGESPECIFICOEMPRESA", {"17"}, false, {"laAmbientes", "dblcAmbientes"}},
+};
+
 // A list that cannot be opened is reported and the activation goes on.
 void AbreLista(const std::function<void()>& abre)
 {
@@ -359,7 +377,7 @@ void TfmOrcamento::FormCreate()
     if (!dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false))
         ui_->bbSair->setVisible(true);
     // 3. - 5.
-    ui_->dbcbPcoAnterior->setVisible(OpcaoOrc("PVPCOANTERIOR") != "N");
+    MostraPorOpcao();
     if (OpcaoOrc("CLMOSTRALISTA") == "N") {
         ui_->dblcClienteNome->setVisible(false);
         ui_->dbteNomeCli->setVisible(true);
@@ -389,14 +407,6 @@ void TfmOrcamento::FormCreate()
     // 8. - 9.
     for (QWidget* aba : {ui_->tsDadosEntrega, ui_->tsCliente, ui_->tsOutrosDados})
         ui_->pcPedido->setTabVisible(ui_->pcPedido->indexOf(aba), maisAbas);
-    const bool recibo = OpcaoOrc("ATUTILIZACONTRATOS") == "S";
-    ui_->dbcbRecibo->setVisible(recibo);
-    ui_->laRecibo->setVisible(recibo);
-    const QString parcial = OpcaoOrc("PVPARCIALUNICO");
-    ui_->dbteTotalPedidoParcial->setVisible(parcial == "S" || parcial == "P");
-    ui_->laTotalParcial->setVisible(parcial == "S" || parcial == "P");
-    const QString generico = OpcaoOrc("GPITEMGENERICO");
-    ui_->laAbrirComposicao->setVisible(generico == "P" || generico == "2" || generico == "X");
     // 10. the record buttons
     const bool navega = OpcaoOrc("PVUSUARIOVENDEDOR") != "V" || UsuarioMestre();
     ui_->sbAnt->setEnabled(navega);
@@ -436,11 +446,6 @@ void TfmOrcamento::FormCreate()
                                                                  : QString()));
     d->sCodigoClienteAnterior.clear();
     rLimitePedido = 0;
-    const bool faixa = OpcaoOrc("PVDESCONTOPRCL") == "B";
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->dbedFaixa, ui_->laFaixa, ui_->laDescricaoFaixa})
-        w->setVisible(faixa);
-    const QString preco = OpcaoOrc("AT_PRECO_VENDA");
-    ui_->laCreditoVendedor->setVisible(preco == "V" || preco == "F");
     const QString comissao = OpcaoOrc("PVCONTACOMISSAO");
     if (comissao == "6") {
         ui_->dbedNumPed->SetReadOnly(false);
@@ -449,18 +454,26 @@ void TfmOrcamento::FormCreate()
     } else if ((comissao == "7" || comissao == "K") && dmVendas()) {
         dmVendas()->CarregarUltimoPedidoUsuario(IbUserName);
     }
-    const bool cobranca = OpcaoOrc("CLDEFAULT") == "M";
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->laClienteCobranca, ui_->dbedCodigoCobranca,
-                                                      ui_->sbPesquisaContatoCobranca})
-        w->setVisible(cobranca);
-    ui_->laAmbientes->setVisible(EspecificoOrc() == 17);
-    ui_->dblcAmbientes->setVisible(EspecificoOrc() == 17);
     ui_->lblInfo->clear();
     ui_->lblInfo->setCursor(Qt::ArrowCursor);
     d->tmrCodigoBarras.setInterval(500);
     d->tmrCodigoBarras.setSingleShot(false);
     HabilitaVisualizacaoLocal(false);
     dsvendaDataChange();
+}
+
+// The controls of the company options' table, shown or hidden by the option's value.
+void TfmOrcamento::MostraPorOpcao()
+{
+    for (const ControlesPorOpcao& c : controlesPorOpcao) {
+        const QString valor = QLatin1String(c.opcao) == QLatin1String("UGESPECIFICOEMPRESA")
+                                  ? QString::number(EspecificoOrc())
+                                  : OpcaoOrc(c.opcao);
+        const bool mostra = c.valores.contains(valor) != c.exceto;
+        for (const QString& nome : c.controles)
+            if (QWidget* w = findChild<QWidget*>(nome))
+                w->setVisible(mostra);
+    }
 }
 
 void TfmOrcamento::LigaControles()

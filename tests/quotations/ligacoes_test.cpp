@@ -433,3 +433,78 @@ TEST_F(LigacoesOrcamento, GeraPedidoRecusaOGeradoEPerguntaPelaRevisaoAntiga)
 }
 
 } // namespace
+
+namespace {
+
+// The controls each company option shows, one window per option value; with the options empty they are hidden
+// (and "Preço de Venda Anterior" shown).
+TEST_F(LigacoesOrcamento, OpcoesDaEmpresaMostramSeusControles)
+{
+    struct Caso {
+        const char* atribuicao;
+        QStringList mostrados;
+        QStringList ocultos;
+    };
+    const Caso casos[] = {
+        {"PVPCOANTERIOR = ''", {"dbcbPcoAnterior", "dblcClienteNome", "dbedOperador"},
+         {"dbcbRecibo", "laRecibo", "dbteTotalPedidoParcial", "laTotalParcial", "laAbrirComposicao", "dbedFaixa",
+          "laFaixa", "laDescricaoFaixa", "laCreditoVendedor", "laClienteCobranca", "dbedCodigoCobranca",
+          "sbPesquisaContatoCobranca", "laAmbientes", "dblcAmbientes", "dbteNomeCli", "dblcOperador"}},
+        {"PVPCOANTERIOR = 'N'", {}, {"dbcbPcoAnterior"}},
+        {"ATUTILIZACONTRATOS = 'S'", {"dbcbRecibo", "laRecibo"}, {}},
+        {"PVPARCIALUNICO = 'P'", {"dbteTotalPedidoParcial", "laTotalParcial"}, {}},
+        {"GPITEMGENERICO = 'X'", {"laAbrirComposicao"}, {}},
+        {"GPITEMGENERICO = 'E'", {}, {"laAbrirComposicao"}},
+        {"PVDESCONTOPRCL = 'B'", {"dbedFaixa", "laFaixa", "laDescricaoFaixa"}, {}},
+        {"AT_PRECO_VENDA = 'F'", {"laCreditoVendedor"}, {}},
+        {"CLDEFAULT = 'M'", {"laClienteCobranca", "dbedCodigoCobranca", "sbPesquisaContatoCobranca"}, {}},
+        {"UGESPECIFICOEMPRESA = 17", {"laAmbientes", "dblcAmbientes"}, {}},
+        {"CLMOSTRALISTA = 'N'", {"dbteNomeCli"}, {"dblcClienteNome"}},
+        {"PVOPERAOBRIGATORIO = 'T'", {"dblcOperador"}, {"dbedOperador"}},
+    };
+    for (const Caso& c : casos) {
+        Empresa(c.atribuicao);
+        TfmOrcamento& f = Abre({});
+        for (const QString& nome : c.mostrados) {
+            QWidget* w = f.findChild<QWidget*>(nome);
+            ASSERT_NE(w, nullptr) << nome.toStdString();
+            EXPECT_FALSE(w->isHidden()) << c.atribuicao << ": " << nome.toStdString();
+        }
+        for (const QString& nome : c.ocultos) {
+            QWidget* w = f.findChild<QWidget*>(nome);
+            ASSERT_NE(w, nullptr) << nome.toStdString();
+            EXPECT_TRUE(w->isHidden()) << c.atribuicao << ": " << nome.toStdString();
+        }
+        C().Cancel();
+        delete fmOrcamento;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Empresa(QString(c.atribuicao).section('=', 0, 0) + "= null");
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Closing with the header in edit asks; "Sim" saves, the window goes and the partner list is reset.
+TEST_F(LigacoesOrcamento, FecharPerguntaESalvaOCabecalho)
+{
+    Revisao("00001", 1);
+    TfmOrcamento& f = Abre("00001");
+    dmParceiros->quFornecedor.Close();
+    dmParceiros->quFornecedor.SetSQLText("Select * from augc0501 where fTipo = 'N'");
+    dmParceiros->quFornecedor.Open();
+    C().Edit();
+    C().FieldByName("ENTREGUE").SetAsString("guardar ao fechar");
+    tela->AnswerQuestion("Sim", "Deseja salvar as alterações ?");
+    ui::Guard([&] { f.Close(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(fmOrcamento, nullptr);
+    EXPECT_EQ(Valor("select ENTREGUE from AVEC85OR where NUMERO_PEDIDO = '00001'").toString(), "guardar ao fechar");
+    EXPECT_FALSE(dmParceiros->quFornecedor.Active());
+    EXPECT_EQ(dmParceiros->quFornecedor.SQL.join(" ").trimmed(), "Select * from augc0501 Order by FNome");
+    EXPECT_FALSE(O().quOrcamento.Active());
+}
+
+} // namespace
