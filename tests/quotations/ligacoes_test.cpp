@@ -508,3 +508,34 @@ TEST_F(LigacoesOrcamento, FecharPerguntaESalvaOCabecalho)
 }
 
 } // namespace
+
+#include "sales/dmVendas.h"
+#include "sales/uVendas.h"
+
+namespace {
+
+// The generated-order label opens the sales-order window on that order and its items.
+TEST_F(LigacoesOrcamento, RotuloDoPedidoGeradoAbreOPedido)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL) values ('00050', '00001', '01')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00050', 1, 'P1', 2, 10)");
+    Revisao("00003", 1, "PDNUMERO_PEDIDO = '00050'");
+    TfmOrcamento& f = Abre("00003");
+    f.AtualizaPedidoGerado();
+    ASSERT_EQ(f.Info().text(), "Gerou pedido: 00050");
+    struct Fecha {
+        ~Fecha()
+        {
+            delete fmVendas;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } fecha;
+    tela->CancelUnscripted = true;
+    Clica(&f.Info());
+    ASSERT_NE(fmVendas, nullptr);
+    EXPECT_TRUE(fmVendas->isVisible());
+    EXPECT_EQ(dmVendas()->quVenda.FieldByName("NUMERO_PEDIDO").AsString(), "00050");
+    EXPECT_EQ(dmVendas()->quVendaItem.RecordCount(), 1);
+}
+
+} // namespace
