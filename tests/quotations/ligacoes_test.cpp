@@ -539,3 +539,65 @@ TEST_F(LigacoesOrcamento, RotuloDoPedidoGeradoAbreOPedido)
 }
 
 } // namespace
+
+#include "platform/ui/DBGrid.h"
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+// The item grid's columns by the company options, one window each (the user's saved grid layout removed
+// between them, as it would win over the options).
+TEST_F(LigacoesOrcamento, ColunasDaGradePelasOpcoes)
+{
+    Executa("insert into AVEC85OR (NUMERO_PEDIDO, NUMERO_REVISAO, CODIGO_CLIENTE) values ('00009', 1, '00001')");
+    Executa("insert into AVEC85ORIT (NUMERO_PEDIDO, NUMERO_REVISAO, COD, CODIGO, OBS) values ('00009', 1, 1, 'P1', 'Frágil')");
+    struct Caso {
+        const char* atribuicao;
+        std::function<void(ui::DBGrid&)> confere;
+    };
+    const Caso casos[] = {
+        {"LOCALESTOQUE = 'S'", [](ui::DBGrid& g) { EXPECT_TRUE(g.Columns(12).Visible); }},
+        {"I_PEDIDOS = 'S'",
+         [](ui::DBGrid& g) {
+             for (int i : {13, 14, 15})
+                 EXPECT_TRUE(g.Columns(i).Visible) << i;
+             EXPECT_EQ(g.Columns(13).PickList, (QStringList{"Imediata", "Futura", "Entregue", "Cancelado"}));
+         }},
+        {"PVLOCALIZACAO = 'Q'", [](ui::DBGrid& g) { EXPECT_TRUE(g.Columns(24).Visible); }},
+        {"NFQTDEIMPRESSA = 'S'", [](ui::DBGrid& g) { EXPECT_TRUE(g.Columns(30).Visible); }},
+        {"UGALTERAUNIDADE = 'S'",
+         [](ui::DBGrid& g) {
+             EXPECT_EQ(g.Columns(4).FieldName, "VEITUNIDADE");
+             EXPECT_FALSE(g.Columns(4).ReadOnly);
+         }},
+        {"PVLIBERATOTALITEM = 'S'", [](ui::DBGrid& g) { EXPECT_FALSE(g.Columns(8).ReadOnly); }},
+        {"PVCARREGAOBS = 'S'", [](ui::DBGrid& g) { EXPECT_EQ(g.Columns(11).PickList, QStringList{"Frágil"}); }},
+        {"REPOUSO = 'I'", [](ui::DBGrid& g) { EXPECT_TRUE(g.Columns(2).ReadOnly); }},
+        {"REPOUSO = ''",
+         [](ui::DBGrid& g) {
+             EXPECT_FALSE(g.Columns(2).ReadOnly);
+             for (int i : {12, 13, 14, 15, 24, 30})
+                 EXPECT_FALSE(g.Columns(i).Visible) << i;
+             EXPECT_EQ(g.Columns(4).FieldName, "UNIDADE_MEDIDA");
+             EXPECT_TRUE(g.Columns(4).ReadOnly);
+             EXPECT_TRUE(g.Columns(8).ReadOnly);
+             EXPECT_TRUE(g.Columns(11).PickList.isEmpty());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atribuicao);
+        Empresa(c.atribuicao);
+        TfmOrcamento& f = Abre({});
+        c.confere(f.Itens());
+        C().Cancel();
+        ui::Guard([&] { f.Close(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Empresa(QString(c.atribuicao).section('=', 0, 0) + "= null");
+        for (QDirIterator i(pasta.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+            if (const QString arquivo = i.next(); arquivo.contains("dbgdOrcamentoItens", Qt::CaseInsensitive))
+                QFile::remove(arquivo);
+    }
+}
+
+} // namespace
