@@ -601,3 +601,117 @@ TEST_F(LigacoesOrcamento, ColunasDaGradePelasOpcoes)
 }
 
 } // namespace
+
+#include "quotations/uOrcamentoEstoque.h"
+
+namespace {
+
+// The stock update's refusals: each ends with its message and writes no document.
+TEST_F(LigacoesOrcamento, EstoqueRecusasNaoGravamDocumento)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (0, '1', 'PENDENCIA')");
+    Executa("insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00008', 'REPRESENTA OITO', 'R')");
+    struct Caso {
+        const char* numero;
+        const char* cabecalho;     // columns of the revision
+        double valor;              // of its one item
+        double desconto;
+        const char* empresa;       // company options for the case
+        OpcoesEstoque opcoes;
+        const char* mensagem;
+    };
+    OpcoesEstoque porItem;
+    porItem.bDescontoPorItem = true;
+    const Caso casos[] = {
+        {"00201", "AUX2 = '0', IMPRESSO_NF = 'C'", 10, 0, "PVCONTACOMISSAO = ''", {},
+         "Pedido Cancelado não pode atualizar estoque!"},
+        {"00202", "AUX2 = '0', OPERACAO = '00000'", 10, 0, "PVCONTACOMISSAO = ''", {},
+         "Operação Pendência não pode gerar nota fiscal. Verificar a operação correta e tentar novamente"},
+        {"00203", "AUX2 = '0'", 10, 0, "PVCONTACOMISSAO = ''", porItem, "Informe um desconto válido para todos itens!"},
+        {"00204", "AUX2 = '0', COD_REPRES = '00008', VECOMISSAOREP = 2.5, VALOR_TOTAL = 10", 10, 0,
+         "PVCONTACOMISSAO = 'S'", {}, "Representada não possui código de cliente! Verificar cadastro."},
+        {"00205", "AUX2 = '0'", 0, 0, "PVCONTACOMISSAO = ''", {},
+         "Não foi possível atualizar pedido de venda. Causa do Erro: \rValor Inválido"},
+    };
+    TfmOrcamento& f = Abre({});
+    (void)f;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        Empresa(c.empresa);
+        Revisao(c.numero, 1, c.cabecalho);
+        Item(c.numero, 1, 1, "P1", 1, c.valor, QString("DESCONTO = %1").arg(c.desconto));
+        tela->Clear();
+        tela->CancelUnscripted = true;
+        bool feito = false;
+        ui::Guard([&] { feito = orcamento::Estoque(c.numero, c.opcoes); });
+        EXPECT_FALSE(feito);
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(Conta("ACEM1401"), 0);
+        EXPECT_EQ(Conta("ACEM14IT"), 0);
+        EXPECT_TRUE(Valor(QString("select MEDOCUMENTOATUALIZADO from AVEC85OR where NUMERO_PEDIDO = '%1'").arg(c.numero))
+                        .isNull());
+    }
+}
+
+// Every item of the revision the update takes needs its discount; an older revision's item does not count.
+TEST_F(LigacoesOrcamento, EstoqueComDescontoPorItemOlhaARevisaoAtualizada)
+{
+    Revisao("00210", 1, "AUX2 = '0'");
+    Revisao("00210", 2, "AUX2 = '0'");
+    Item("00210", 1, 1, "P1", 1, 10, "DESCONTO = 0");
+    Item("00210", 2, 1, "P1", 1, 10, "DESCONTO = 5");
+    Abre({});
+    OpcoesEstoque o;
+    o.bDescontoPorItem = true;
+    tela->CancelUnscripted = true;
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00210", o); });
+    EXPECT_TRUE(feito) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401", "where COD_PEDIDO = '00210'"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The general discount under PVDESCONTOQTDE "S": the MARGENS row above the quantity sum (TOTAL, INDICE) caps it
+// for a user who is not master.
+TEST_F(LigacoesOrcamento, DescontoGeralLimitadoPelasMargensDaQuantidade)
+{
+    Executa("insert into MARGENS (TOTAL, INDICE) values (10, 5)");
+    Executa("insert into MARGENS (TOTAL, INDICE) values (100, 8)");
+    Empresa("PVDESCONTOQTDE = 'S'");
+    Revisao("00301", 1);
+    Item("00301", 1, 1, "P1", 5, 10);
+    Item("00301", 1, 2, "P2", 15, 5);
+    Revisao("00302", 1);
+    Item("00302", 1, 1, "P1", 150, 10);
+    TfmOrcamento& f = Abre("00301");
+    const QString sessao = IbUserName;
+    struct Volta {
+        QString nome;
+        ~Volta() { IbUserName = nome; }
+    } volta{sessao};
+    IbUserName = "VENDEDOR";
+    tela->Clear();
+    ui::Guard([&] { f.VendaItemDescontoPercentualGeral(false, 8); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Desconto concedido não é permitido para a quantidade vendida!\r"
+                                                     "Desconto máximo de 8,00 para esta quantidade."));
+    EXPECT_DOUBLE_EQ(Valor("select max(DESCONTO) from AVEC85ORIT where NUMERO_PEDIDO = '00301'").toDouble(), 0);
+    tela->Clear();
+    ui::Guard([&] { f.VendaItemDescontoPercentualGeral(false, 7.99); });
+    EXPECT_DOUBLE_EQ(Valor("select max(DESCONTO) from AVEC85ORIT where NUMERO_PEDIDO = '00301'").toDouble(), 7.99);
+    IbUserName = sessao;   // the master user may go beyond
+    ui::Guard([&] { f.VendaItemDescontoPercentualGeral(false, 8); });
+    EXPECT_DOUBLE_EQ(Valor("select min(DESCONTO) from AVEC85ORIT where NUMERO_PEDIDO = '00301'").toDouble(), 8);
+
+    // above every row: no discount at all for a common user
+    IbUserName = "VENDEDOR";
+    O().CarregaOrcamento("00302");
+    tela->Clear();
+    ui::Guard([&] { f.VendaItemDescontoPercentualGeral(false, 0); });
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Desconto concedido não é permitido")))
+        << tela->LastMessage().toStdString();
+}
+
+} // namespace
