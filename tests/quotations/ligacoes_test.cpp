@@ -715,3 +715,63 @@ TEST_F(LigacoesOrcamento, DescontoGeralLimitadoPelasMargensDaQuantidade)
 }
 
 } // namespace
+
+namespace {
+
+// F5's price by measures: width and length in centimetres over the unit value; its refusals.
+TEST_F(LigacoesOrcamento, PrecoPelasMedidasEsuasRecusas)
+{
+    Revisao("00401", 1);
+    Item("00401", 1, 1, "P1", 3, 10);
+    Item("00401", 1, 2, "P2", 1, 0);
+    TfmOrcamento& f = Abre("00401");
+    db::Query& it = O().quOrcamentoItem;
+    struct Caso {
+        int cod;                   // 0: a new row without product
+        QStringList medidas;       // typed
+        const char* mensagem;      // "" : done
+        double quantidade, valor;
+    };
+    const Caso casos[] = {
+        {0, {}, "Informe um produto válido para cálculo do valor", 0, 0},
+        {2, {}, "O Produto não possui preço unitátio, portanto não é possível calcular valor", 1, 0},
+        {1, {"abc", "30"}, "Valor abc inválido.", 1, 10},
+        {1, {"50", "30"}, "", 1, 16},
+        {1, {"12,5", "7,5"}, "", 1, 4},   // (12.5 + 7.5) x 2 x 10 / 100, the texts read in the pt-BR form
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cod);
+        it.Cancel();
+        O().CarregaOrcamentoItem();
+        if (c.cod == 0)
+            it.Append();
+        else
+            ASSERT_TRUE(it.Locate("COD", c.cod));
+        tela->Clear();
+        for (const QString& m : c.medidas)
+            tela->AnswerText(m);
+        ui::Guard([&] { f.PrecoArea(); });
+        if (*c.mensagem) {
+            EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_TRUE(tela->Messages().isEmpty());
+            EXPECT_DOUBLE_EQ(it.FieldByName("QUANTIDADE").AsFloat(), c.quantidade);
+            EXPECT_DOUBLE_EQ(it.FieldByName("VALOR").AsFloat(), c.valor);
+        }
+    }
+    it.Cancel();
+}
+
+// The unit-value discount needs the unit value open to changes (REPOUSO "S" or option 3).
+TEST_F(LigacoesOrcamento, DescontoNoValorUnitarioPedeOParametro)
+{
+    Revisao("00402", 1);
+    Item("00402", 1, 1, "P1", 1, 10);
+    TfmOrcamento& f = Abre("00402");
+    ui::Guard([&] { f.VendaItemAplicaDescontoValorUnitario(); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Para usar essa opção o parâmetro \"Valor Unitário no Pedido de "
+                                                     "Venda\" deve estar habilitado para alteração!"));
+    EXPECT_DOUBLE_EQ(Valor("select VALOR from AVEC85ORIT where NUMERO_PEDIDO = '00402'").toDouble(), 10);
+}
+
+} // namespace
