@@ -775,3 +775,79 @@ TEST_F(LigacoesOrcamento, DescontoNoValorUnitarioPedeOParametro)
 }
 
 } // namespace
+
+#include "quotations/uPesquisaOrcamento.h"
+
+namespace {
+
+// Importing a customer's undelivered line into the quotation shown: the quantity asked, the new item made from
+// the source line, the source's delivered quantity raised on its own revision only.
+TEST_F(LigacoesOrcamento, ImportaItemNaoEntregueSoNaRevisaoDeOrigem)
+{
+    Revisao("00011", 1);
+    Revisao("00011", 2);
+    Item("00011", 1, 1, "P1", 5, 10, "VEITENTREGATOTAL = 5, VEITENTREGAQUANTIDADE = 1");
+    Item("00011", 2, 1, "P1", 5, 10, "VEITENTREGATOTAL = 5, VEITENTREGAQUANTIDADE = 1");
+    Revisao("00010", 1);
+    TfmOrcamento& f = Abre("00010");
+    (void)f;
+    auto importa = [&](double quantidade) {
+        QTimer::singleShot(0, [&, quantidade] {
+            if (!fmPesquisaOrcamento) {
+                ADD_FAILURE() << "no search window";
+                return;
+            }
+            TfmPesquisaOrcamento& p = *fmPesquisaOrcamento;
+            ui::Guard([&] {
+                p.PesquisarPorItem(false, false);
+                ASSERT_TRUE(p.ItensConsulta().Active());
+                ASSERT_TRUE(p.ItensConsulta().Locate("NUMERO_PEDIDO;NUMERO_REVISAO", QVariantList{"00011", 2}));
+                tela->AnswerNumber(quantidade);
+                p.PVImportarItemCorrente();
+            });
+            p.SetModalResult(ui::mrCancel);
+        });
+        ui::Guard([] { orcamento::SelecionaVendaItemNaoEntregue("00001", "Cliente Um"); });
+    };
+    importa(5);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Quantidade é maior que o total requerido no pedido de origem!"));
+    EXPECT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00010'"), 0);
+    tela->Clear();
+    importa(2);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!"));
+    ASSERT_EQ(Conta("AVEC85ORIT", "where NUMERO_PEDIDO = '00010'"), 1);
+    EXPECT_EQ(Coluna("select QUANTIDADE || ';' || VEITENTREGATOTAL || ';' || VEITENTREGAQUANTIDADE || ';' || "
+                     "VEPEDIDOORIGEM || ';' || VEITSEQUENCIAORIGEM from AVEC85ORIT where NUMERO_PEDIDO = '00010'"),
+              QStringList{"2.000000000000000;2.000000000000000;0.000000000000000;00011;1"});
+    EXPECT_DOUBLE_EQ(Valor("select VEITENTREGAQUANTIDADE from AVEC85ORIT where NUMERO_PEDIDO = '00011' and "
+                           "NUMERO_REVISAO = 2").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(Valor("select VEITENTREGAQUANTIDADE from AVEC85ORIT where NUMERO_PEDIDO = '00011' and "
+                           "NUMERO_REVISAO = 1").toDouble(), 1);
+
+    // a blank customer is refused before any search
+    tela->Clear();
+    ui::Guard([] { orcamento::SelecionaVendaItemNaoEntregue("", ""); });
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Cliente Inválido. Selecione um cliente no pedido de venda corrente!"));
+}
+
+// The search's prints and exports are the master user's under CLDEFAULT "U".
+TEST_F(LigacoesOrcamento, PesquisaExportaSoParaOMestreSobCLDEFAULTU)
+{
+    Empresa("CLDEFAULT = 'U'");
+    Abre({});
+    TfmPesquisaOrcamento p;
+    const QString sessao = IbUserName;
+    struct Volta {
+        QString nome;
+        ~Volta() { IbUserName = nome; }
+    } volta{sessao};
+    IbUserName = "VENDEDOR";
+    for (auto acao : {&TfmPesquisaOrcamento::miVisualizarClick, &TfmPesquisaOrcamento::miImprimirClick,
+                      &TfmPesquisaOrcamento::miExportarTextoClick, &TfmPesquisaOrcamento::miExportarExcelClick}) {
+        tela->Clear();
+        ui::Guard([&] { (p.*acao)(); });
+        EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação permitida apenas usuário Mestre."));
+    }
+}
+
+} // namespace
