@@ -783,6 +783,7 @@ void TfmOrcamento::MostraColecao(const QString& codigo, const QString& descricao
 {
     TfmVendasColecao f(this);
     f.SetCaption(QString::fromUtf8("Itens da Coleção"));
+    f.SomenteConsulta();   // its collection commands write sales-order items
     f.Prepara(codigo, descricao);
     f.ShowModal();
 }

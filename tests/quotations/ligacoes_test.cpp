@@ -851,3 +851,67 @@ TEST_F(LigacoesOrcamento, PesquisaExportaSoParaOMestreSobCLDEFAULTU)
 }
 
 } // namespace
+
+#include "sales/uVendasColecao.h"
+#include <QPushButton>
+
+namespace {
+
+// The collection window from a quotation only shows the collection: no closed or open collection, and the
+// sales order's pending item is left alone.
+TEST_F(LigacoesOrcamento, ColecaoDoOrcamentoSoMostra)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('C1', 'Camisa', 5, '123')");
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, CODIGO_CLIENTE, VELOCAL) values ('00050', '00001', '01')");
+    Executa("insert into AVEC85IT (NUMERO_PEDIDO, COD, CODIGO, QUANTIDADE, VALOR) values ('00050', 1, 'P1', 2, 10)");
+    TfmOrcamento& f = Abre({});
+    TdmVendas& v = *dmVendas();
+    v.CarregaPedidoVenda("00050");
+    v.CarregaPedidoVendaItem("00050", {}, {}, true);
+    v.quVendaItem.Edit();
+    bool fechado = true, aberto = true;
+    int produtos = -1;
+    QTimer::singleShot(0, [&] {
+        auto* c = dynamic_cast<TfmVendasColecao*>(QApplication::activeModalWidget());
+        if (!c) {
+            ADD_FAILURE() << "no collection window";
+            return;
+        }
+        fechado = !c->findChild<QPushButton*>("bbFechado")->isHidden();
+        aberto = !c->findChild<QPushButton*>("bbAberto")->isHidden();
+        produtos = c->quColecao.RecordCount();
+        ui::Guard([&] { c->bbSairClick(); });
+    });
+    ui::Guard([&] { f.MostraColecao("123", "Verão"); });
+    EXPECT_FALSE(fechado);
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(produtos, 1);
+    EXPECT_EQ(v.quVendaItem.State(), db::DataSetState::dsEdit);
+    v.quVendaItem.Cancel();
+}
+
+} // namespace
+
+namespace {
+
+// Under I_CR "S" the receivables question comes before anything is written; "Não" ends silently.
+TEST_F(LigacoesOrcamento, EstoqueSemContasAReceberTerminaSemGravar)
+{
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, OFCREDITO) values (10, '2', 'VENDA A PRAZO', 'N')");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES) values ('01', 'Trinta dias', 1)");
+    Empresa("I_CR = 'S'");
+    Revisao("00501", 1, "AUX2 = '0', OPERACAO = '00010', TABELA_VENCIMENTO = '01'");
+    Item("00501", 1, 1, "P1", 1, 10);
+    Abre({});
+    tela->Clear();
+    tela->AnswerQuestion("Não", "Deseja emitir contas a receber do pedido de vendas?");
+    bool feito = false;
+    ui::Guard([&] { feito = orcamento::Estoque("00501", OpcoesEstoque{}); });
+    EXPECT_FALSE(feito);
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Conta("ACEM1401"), 0);
+    EXPECT_TRUE(Valor("select MEDOCUMENTOATUALIZADO from AVEC85OR where NUMERO_PEDIDO = '00501'").isNull());
+}
+
+} // namespace
