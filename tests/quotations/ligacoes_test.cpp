@@ -915,3 +915,74 @@ TEST_F(LigacoesOrcamento, EstoqueSemContasAReceberTerminaSemGravar)
 }
 
 } // namespace
+
+namespace {
+
+// The item grid's cell colours, rule by rule, as the grid asks them of the row drawn.
+TEST_F(LigacoesOrcamento, CoresDasCelulasDosItens)
+{
+    Executa("update AFVC0901 set OFMARKUPMINIMO = 1.4 where COD_OP = 1");
+    Executa("update ACEC1101 set PRCOR = 'Laranja', MARGEM_LUCRO = 15 where CODIGO = 'P2'");
+    Revisao("00601", 1);
+    Item("00601", 1, 1, "P1", 1, 10, "VEITCOLORIR = 'S', VEITENTREGA = 'C'");
+    Item("00601", 1, 2, "P1", 1, 10, "VEITCOLORIR = 'S'");
+    Item("00601", 1, 3, "P1", 2, 15, "VEITCMV = 10");       // markup 30 / 20 = 1.5
+    Item("00601", 1, 4, "P1", 2, 15, "VEITCMV = 12.5");     // markup 1.2
+    Item("00601", 1, 5, "P2", 1, 10, "DESCONTO = 5");
+    struct Caso {
+        const char* opcoes;
+        int cod;
+        const char* coluna;
+        QColor fundo, fonte;   // invalid: the grid's own
+    };
+    const Caso casos[] = {
+        {"PVLIBERATOTALITEM = 'C'", 1, "CODIGO", Qt::red, {}},                   // rule 6 over rule 1
+        {"PVLIBERATOTALITEM = 'C'", 2, "CODIGO", QColor(0, 198, 99), {}},
+        {"PVCOLORIRPROMOCAO = 'M', PVMOSTRACMV = 'S'", 3, "veitValorCMVMarkup", QColor(Qt::green), Qt::white},
+        {"PVCOLORIRPROMOCAO = 'M', PVMOSTRACMV = 'S'", 4, "veitValorCMVMarkup", QColor(212, 208, 200), Qt::white},
+        {"PVCOLORIRPROMOCAO = 'M', PVMOSTRACMV = 'S'", 3, "CODIGO", {}, {}},
+        {"PVCOLORIRPROMOCAO = '', PVMOSTRACMV = 'S', PVMARKUPCOLORIR = 1.3", 3, "veitValorCMVMarkup", QColor(Qt::green), Qt::white},
+        {"PVCOLORIRPROMOCAO = '', PVMOSTRACMV = 'S', PVMARKUPCOLORIR = 1.3", 4, "veitValorCMVMarkup", QColor(212, 208, 200), Qt::white},
+        {"PVCOLORIRPROMOCAO = 'P'", 5, "CODIGO", QColor(0, 128, 128), Qt::black},      // "Laranja" is teal
+        {"PVCOLORIRPROMOCAO = 'B', UGESPECIFICOEMPRESA = 20", 5, "TOTAL_UNIT", QColor(Qt::yellow), Qt::black},
+        {"PVCOLORIRPROMOCAO = 'B', UGESPECIFICOEMPRESA = 20", 5, "CODIGO", {}, {}},
+    };
+    Executa("insert into AUGC12ML (CODIGO, MARGEM, COR) values (1, 20, 'clYellow')");
+    Executa("insert into AUGC12ML (CODIGO, MARGEM, COR) values (2, 10, 'clRed')");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.opcoes) + " / " + std::to_string(c.cod) + " / " + c.coluna);
+        Empresa(c.opcoes);
+        TfmOrcamento& f = Abre("00601");
+        ui::DBGrid& g = f.Itens();
+        if (!g.FindColumn("veitValorCMVMarkup")) {
+            g.AddColumn("veitValorCMVMarkup", "Markup");
+            g.ApplyColumns();
+        }
+        int coluna = -1;
+        for (int i = 0; i < g.ColumnCount(); ++i)
+            if (g.Columns(i).FieldName.compare(c.coluna, Qt::CaseInsensitive) == 0 && g.Columns(i).Visible)
+                coluna = i;
+        ASSERT_GE(coluna, 0);
+        db::Query& it = O().quOrcamentoItem;
+        int linha = -1;
+        it.First();
+        for (int r = 0; !it.Eof(); it.Next(), ++r)
+            if (it.FieldByName("COD").AsInteger() == c.cod)
+                linha = r;
+        ASSERT_GE(linha, 0);
+        const QModelIndex indice = g.model()->index(linha, coluna);
+        const QVariant fundo = indice.data(Qt::BackgroundRole), fonte = indice.data(Qt::ForegroundRole);
+        EXPECT_EQ(fundo.isValid() ? fundo.value<QColor>() : QColor(), c.fundo);
+        EXPECT_EQ(fonte.isValid() ? fonte.value<QColor>() : QColor(), c.fonte);
+        C().Cancel();
+        ui::Guard([&] { f.Close(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QDirIterator i(pasta.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+            if (const QString arquivo = i.next(); arquivo.contains("dbgdOrcamentoItens", Qt::CaseInsensitive))
+                QFile::remove(arquivo);
+        Empresa("PVCOLORIRPROMOCAO = null, PVMOSTRACMV = null, PVLIBERATOTALITEM = null, PVMARKUPCOLORIR = null, "
+                "UGESPECIFICOEMPRESA = 0");
+    }
+}
+
+} // namespace
