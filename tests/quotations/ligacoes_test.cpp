@@ -986,3 +986,43 @@ TEST_F(LigacoesOrcamento, CoresDasCelulasDosItens)
 }
 
 } // namespace
+
+namespace {
+
+// Leaving the code column: "col123" opens the collection 123 (view only); under REPOUSO "G" a generic product
+// goes to its unit value, editable, any other to the quantity with the unit value read-only.
+TEST_F(LigacoesOrcamento, SaidaDoCodigoColecaoEProdutoGenerico)
+{
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, COD_EMB_COLECAO) values ('C1', 'Camisa', 5, '123')");
+    Executa("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA) values ('999', 'Genérico', 0)");
+    Empresa("REPOUSO = 'G'");
+    Revisao("00602", 1);
+    Item("00602", 1, 1, "col123", 1, 0);
+    Item("00602", 1, 2, "999", 1, 0);
+    Item("00602", 1, 3, "P1", 1, 10);
+    TfmOrcamento& f = Abre("00602");
+    db::Query& it = O().quOrcamentoItem;
+    ASSERT_TRUE(it.Locate("COD", 1));
+    QString visto;
+    QTimer::singleShot(0, [&] {
+        if (auto* c = dynamic_cast<TfmVendasColecao*>(QApplication::activeModalWidget())) {
+            visto = QString::number(c->quColecao.RecordCount()) + "|" +
+                    QString::number(c->findChild<QPushButton*>("bbFechado")->isHidden());
+            ui::Guard([&] { c->bbSairClick(); });
+        }
+    });
+    ui::Guard([&] { f.dbgdOrcamentoItensColExit(); });
+    EXPECT_EQ(visto, "1|1");
+
+    ui::DBGrid& g = f.Itens();
+    struct Caso { int cod; int coluna; bool valorSoLeitura; };
+    for (const Caso& c : {Caso{2, 2, false}, Caso{3, 3, true}}) {
+        SCOPED_TRACE(c.cod);
+        ASSERT_TRUE(it.Locate("COD", c.cod));
+        ui::Guard([&] { f.dbgdOrcamentoItensColExit(); });
+        EXPECT_EQ(g.currentIndex().column(), c.coluna);
+        EXPECT_EQ(g.Columns(2).ReadOnly, c.valorSoLeitura);
+    }
+}
+
+} // namespace
