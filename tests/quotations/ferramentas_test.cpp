@@ -1,0 +1,124 @@
+// The quotation window's item tools on a real database: the quantity discount (option 22, through Ctrl+Q), the
+// item discounts moved to the general discount, the manual value from the printed value, the summary per stock
+// location, the customer's points label and the discount column's title click.
+#include "BancoOrcamento.h"
+#include "core/uEntradasPacotes.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageHook.h"
+#include "quotations/uOrcamento.h"
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+class FerramentasOrcamento : public BancoOrcamento {
+public:
+    void TearDown() override
+    {
+        delete fmOrcamento;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BancoOrcamento::TearDown();
+    }
+    TfmOrcamento& Abre(const QString& numero)
+    {
+        pacotes::ShowJanela("Out", "fmOrcamento");
+        EXPECT_NE(fmOrcamento, nullptr);
+        O().quOrcamento.Cancel();
+        O().CarregaOrcamento(numero);
+        return *fmOrcamento;
+    }
+    db::Query& C() { return O().quOrcamento; }
+    db::Query& I() { return O().quOrcamentoItem; }
+};
+
+// Option 22: Ctrl+Q takes the discount out of the quantity (U = Q × (1 − P/100) + 0.49 as a whole number).
+TEST_F(FerramentasOrcamento, DescontoNaQuantidadePelaOpcao22)
+{
+    Empresa("UGESPECIFICOEMPRESA = 22");
+    struct Caso {
+        double percentual, quantidade;
+        double quantidadeFinal, aux2;
+    };
+    const Caso casos[] = {
+        {10, 10, 1, 9}, {50, 3, 1, 2}, {1, 2, 1, 1}, {100, 2, 2, 0}, {30, 1, 1, 0},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        const QString numero = QString("%1").arg(700 + ++n, 5, 10, QChar('0'));
+        Revisao(numero, 1);
+        Item(numero, 1, 1, "P1", c.quantidade, 10);
+    }
+    n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.percentual);
+        const QString numero = QString("%1").arg(700 + ++n, 5, 10, QChar('0'));
+        TfmOrcamento& f = Abre(numero);
+        tela->AnswerNumber(c.percentual);
+        ui::SendKey(f.findChild<QWidget*>("dbedEntregues"), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(tela->Pending(), 0);
+        EXPECT_DOUBLE_EQ(I().FieldByName("QUANTIDADE").AsFloat(), c.quantidadeFinal);
+        EXPECT_DOUBLE_EQ(I().FieldByName("AUX2").AsFloat(), c.aux2);
+    }
+}
+
+TEST_F(FerramentasOrcamento, DescontosDosItensViramDescontoGeral)
+{
+    Revisao("00801", 1, "DESCONTO_GERAL = 3");
+    Item("00801", 1, 1, "P1", 1, 100, "DESCONTO = 10");
+    Item("00801", 1, 2, "P2", 2, 50, "DESCONTO = 5");
+    TfmOrcamento& f = Abre("00801");
+    // the title of the discount column answered "Sim" moves them
+    int coluna = -1;
+    for (int i = 0; i < f.Itens().ColumnCount(); ++i)
+        if (f.Itens().Columns(i).FieldName == "DESCONTO")
+            coluna = i;
+    ASSERT_GE(coluna, 0);
+    tela->AnswerQuestion("Sim", "Deseja lançar descontos percentuais no desconto geral?");
+    ui::Guard([&] { f.dbgdOrcamentoItensTitleClick(coluna); });
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select max(DESCONTO) from AVEC85ORIT where NUMERO_PEDIDO = '00801'").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(Valor("select DESCONTO_GERAL from AVEC85OR where NUMERO_PEDIDO = '00801'").toDouble(), 18);
+}
+
+TEST_F(FerramentasOrcamento, ValorManualPeloImpressoCortadoEmDuasCasas)
+{
+    Revisao("00802", 1);
+    Item("00802", 1, 1, "P1", 1, 10, "VEITVALORIMPRESSO = 10.456, VEITVALORMANUAL = 3");
+    TfmOrcamento& f = Abre("00802");
+    tela->AnswerQuestion("Impresso", "Deseja calcular valor manual dos itens");
+    ui::Guard([&] { f.VendaItemCalculoTotal("00802"); });
+    EXPECT_DOUBLE_EQ(I().FieldByName("VEITVALORMANUAL").AsFloat(), 10.45);
+    tela->AnswerQuestion("Valor", "Deseja calcular valor manual dos itens");
+    ui::Guard([&] { f.VendaItemCalculoTotal("00802"); });
+    EXPECT_DOUBLE_EQ(I().FieldByName("VEITVALORMANUAL").AsFloat(), 0);
+}
+
+TEST_F(FerramentasOrcamento, ResumoPorLocalDeSaida)
+{
+    Revisao("00803", 1);
+    Item("00803", 1, 1, "P1", 1, 100, "LECODIGO = '01', IPI = 10");
+    Item("00803", 1, 2, "P2", 2, 25, "LECODIGO = '01'");
+    Item("00803", 1, 3, "P1", 3, 10, "LECODIGO = '02'");
+    Revisao("00803", 2);   // another revision's items do not count
+    Item("00803", 2, 1, "P1", 9, 100, "LECODIGO = '01'");
+    TfmOrcamento& f = Abre("00803");
+    ASSERT_TRUE(C().Locate("NUMERO_REVISAO", 1));
+    ui::Guard([&] { f.InformarTotalLocalSaida("00803"); });
+    EXPECT_EQ(tela->LastMessage(),
+              "Resumo do Local 01\rValor Total: 160,00\rQuantiade: 3,00\rProdutos: 2\r--------------------------\r"
+              "Resumo do Local 02\rValor Total: 30,00\rQuantiade: 3,00\rProdutos: 1\r--------------------------\r");
+}
+
+TEST_F(FerramentasOrcamento, PontuacaoDoClienteNoRotuloDoVendedor)
+{
+    Empresa("AT_PRECO_VENDA = 'O'");
+    Executa("update AUGC0301 set CLPONTUACAO = 12.5 where CODIGO_CLIENTE = '00001'");
+    Revisao("00804", 1);
+    TfmOrcamento& f = Abre("00804");
+    f.AtualizaCreditoVendedor();
+    EXPECT_EQ(f.findChild<QLabel*>("laCreditoVendedor")->text(),
+              QString::fromUtf8("Pontuação Disponível para este cliente: 12,50"));
+}
+
+} // namespace
