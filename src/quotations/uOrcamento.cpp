@@ -580,7 +580,7 @@ void TfmOrcamento::FormActivate()
         AbreLista([] { orcjanela::Itens().Open(); });
     if (TdmParceiros* p = dmParceiros) {
         AbreLista([p] { p->AbrequClienteConsulta(); });
-        if (ui_->dblcSituacao->isVisible())
+        if (!ui_->dblcSituacao->isHidden())
             AbreLista([p] { p->AbreSituacao("F"); });
     }
     // 5. the unit value typed by hand
@@ -613,7 +613,7 @@ void TfmOrcamento::FormDeactivate()
         for (db::Query* q : {&p->quClienteConsulta, &p->quRepresentante, &p->quTransportador, &p->quVendedor,
                              &p->quCidades})
             FechaLista(*q);
-        if (ui_->dblcSituacao->isVisible())
+        if (!ui_->dblcSituacao->isHidden())
             FechaLista(p->tbSituacaoPV);
     }
     if (TdmVendas* v = dmVendas())

@@ -701,7 +701,7 @@ const TeclaOrcamento teclas[] = {
              it.Edit();
          it.FieldByName("CODIGO").SetText(codigo);
      }},
-    {Qt::Key_L, Ctrl, "InformarTotalLocalSaida", [](TfmOrcamento& f) { f.InformarTotalLocalSaida(ItemAtual().FieldByName("NUMERO_PEDIDO").AsString()); }},
+    {Qt::Key_L, Ctrl, "InformarTotalLocalSaida", [](TfmOrcamento& f) { f.InformarTotalLocalSaida(NumeroOrc()); }},
     {Qt::Key_M, ShiftCtrl, "AtualizaPrecoMoedaLaco",
      [](TfmOrcamento&) {
          if (TdmCustos* c = dmCustos())

@@ -122,3 +122,79 @@ TEST_F(FerramentasOrcamento, PontuacaoDoClienteNoRotuloDoVendedor)
 }
 
 } // namespace
+
+#include "fiscal/uServicosFinanceiro.h"
+#include "platform/siblings/Siblings.h"
+#include <QComboBox>
+
+namespace {
+
+// The operation link with the operation lookup closed to the user: the pending operation taken back to the
+// customer's, and the destination question turning to the alternative operation.
+TEST_F(FerramentasOrcamento, LigacaoDaOperacaoSemALista)
+{
+    Executa("update AUGC0301 set NATUREZA_OPERACAO = '00001' where CODIGO_CLIENTE = '00001'");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (0, '1', 'PENDENCIA')");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, CON_REV) values (20, '1', 'REVENDA', 'R')");
+    Executa("update AFVC0901 set OFCODIGOALTERNATIVO = '00020', CON_REV = 'C' where COD_OP = 1");
+    Revisao("00901", 1, "OPERACAO = '00000'");
+    TfmOrcamento& f = Abre("00901");
+    f.findChild<QComboBox*>("dblcOperacao")->setEnabled(false);
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja retirar pedido da pendência?!");
+    ui::Guard([&] { f.laOperacaoClick(); });
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select OPERACAO from AVEC85OR where NUMERO_PEDIDO = '00901'").toString(), "00001");
+
+    // a consumption operation stays for "Consumo" and turns to its alternative for "Revenda"
+    tela->AnswerQuestion("Consumo", "Qual o destino do orçamento?");
+    ui::Guard([&] { f.laOperacaoClick(); });
+    EXPECT_EQ(Valor("select OPERACAO from AVEC85OR where NUMERO_PEDIDO = '00901'").toString(), "00001");
+    tela->AnswerQuestion("Revenda", "Qual o destino do orçamento?");
+    ui::Guard([&] { f.laOperacaoClick(); });
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Valor("select OPERACAO from AVEC85OR where NUMERO_PEDIDO = '00901'").toString(), "00020");
+}
+
+// The payment-term link: closed to the user it offers the cash table; open, its five answers.
+TEST_F(FerramentasOrcamento, LigacaoDaTabelaDeVencimento)
+{
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('30', 'Trinta', 1, '30')");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL) values ('AV', 'A vista', 1, '00')");
+    Revisao("00902", 1, "TABELA_VENCIMENTO = '30'");
+    TfmOrcamento& f = Abre("00902");
+    auto* lista = f.findChild<QComboBox*>("dblcTabVenc");
+    lista->setEnabled(false);
+    tela->AnswerQuestion("Sim", "Deseja selecionar uma tabela de vencimento a vista?");
+    ui::Guard([&] { f.laTabVencClick(); });
+    EXPECT_EQ(C().FieldByName("TABELA_VENCIMENTO").AsString(), "AV");
+    C().Cancel();
+    lista->setEnabled(true);
+
+    // "Entradas": the header saved, then the cash module's down payments for the number
+    siblings::Recorder gravador;
+    C().Edit();
+    C().FieldByName("ENTREGUE").SetAsString("antes das entradas");
+    tela->AnswerQuestion("Entradas", "Deseja abrir cadastro de tabelas de vencimento");
+    ui::Guard([&] { f.laTabVencClick(); });
+    EXPECT_EQ(Valor("select ENTREGUE from AVEC85OR where NUMERO_PEDIDO = '00902'").toString(), "antes das entradas");
+    ASSERT_EQ(gravador.CallsOf("Mor3Cxa70", "SelecionaReceberEnt").size(), 1);
+    EXPECT_EQ(gravador.CallsOf("Mor3Cxa70", "SelecionaReceberEnt")[0].args,
+              (QVariantList{QString(), QString(), QString(), QString(), "00902"}));
+
+    // "Excluir": the receivables of document "S" + the number
+    QString documento, cliente;
+    auto anterior = ServicosFinanceiro().DeletaContasReceberSaida;
+    ServicosFinanceiro().DeletaContasReceberSaida = [&](const QString& d, const QString&, const QString& c,
+                                                        const QString&, const QString&, double) {
+        documento = d;
+        cliente = c;
+    };
+    tela->AnswerQuestion("Excluir", "Deseja abrir cadastro de tabelas de vencimento");
+    ui::Guard([&] { f.laTabVencClick(); });
+    ServicosFinanceiro().DeletaContasReceberSaida = anterior;
+    EXPECT_EQ(documento, "S00902");
+    EXPECT_EQ(cliente, "00001");
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+} // namespace

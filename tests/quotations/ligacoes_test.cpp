@@ -1026,3 +1026,133 @@ TEST_F(LigacoesOrcamento, SaidaDoCodigoColecaoEProdutoGenerico)
 }
 
 } // namespace
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The customer's menu, item by item through its actions: the register (its own path even under CLDEFAULT "F"),
+// the address windows, the purchases of the customers' package and the quick customer.
+TEST_F(LigacoesOrcamento, MenuDoCliente)
+{
+    Empresa("CLDEFAULT = 'F'");
+    Revisao("00001", 1);
+    GravaMenu({"miPrincClienteCadPFisica", "miPrincClienteCadJuridica"});
+    TfmOrcamento& f = Abre("00001");
+    auto* menu = f.findChild<QMenu*>("puCliente");
+    ASSERT_NE(menu, nullptr);
+    QStringList textos;
+    QList<QAction*> acoes;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) {
+            textos << a->text();
+            acoes << a;
+        }
+    EXPECT_EQ(textos, (QStringList{"&Abrir Cliente no Cadastro", QString::fromUtf8("Endereço de &Entrega"),
+                                   QString::fromUtf8("Endereço de &Cobrança"), "&Visualizar Compras",
+                                   QString::fromUtf8("Cadastro para Orçamento"), "Texto Livre",
+                                   QString::fromUtf8("Outras Informações")}));
+    ASSERT_EQ(acoes.size(), 7);
+
+    ui::Guard([&] { acoes[0]->trigger(); });
+    EXPECT_EQ(executados, QStringList{"miPrincClienteCadJuridica"});
+    EXPECT_TRUE(tela->History().isEmpty());
+
+    for (int i : {1, 2}) {
+        QString janela, cliente;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                janela = m->objectName();
+                cliente = dmParceiros->quCliente.FieldByName("CODIGO_CLIENTE").AsString();
+                m->close();
+            }
+        });
+        ui::Guard([&] { acoes[i]->trigger(); });
+        EXPECT_EQ(janela, "fmClienteEndereco") << i;
+        EXPECT_EQ(cliente, "00001") << i;
+        EXPECT_TRUE(dmParceiros->quClienteConsulta.Active()) << i;   // the list reopened
+    }
+
+    siblings::Recorder gravador;
+    ui::Guard([&] { acoes[3]->trigger(); });
+    ASSERT_EQ(gravador.CallsOf("Mor3Cli70", "AbrirClienteComprasCodigo").size(), 1);
+    EXPECT_EQ(gravador.CallsOf("Mor3Cli70", "AbrirClienteComprasCodigo")[0].args.value(0).toString(), "00001");
+    EXPECT_EQ(gravador.CallsOf("Mor3Cli70", "AbrirClienteComprasCodigo")[0].args.value(1).toString(), "Cliente Um");
+
+    tela->Clear();
+    tela->CancelUnscripted = true;
+    tela->AnswerText("Maria Rapida");
+    ui::Guard([&] { acoes[4]->trigger(); });
+    EXPECT_EQ(tela->History().value(0).title, QString::fromUtf8("Cliente para Orçamento"));
+    const QString novo = Valor("select CODIGO_CLIENTE from AUGC0301 where upper(NOME) = 'MARIA RAPIDA'").toString();
+    EXPECT_FALSE(novo.isEmpty());
+    EXPECT_EQ(C().FieldByName("CODIGO_CLIENTE").AsString(), novo);
+    EXPECT_EQ(C().FieldByName("CODIGO_CLIENTE").Tag, 0);
+    C().Cancel();
+}
+
+} // namespace
+
+namespace {
+
+// More hot keys through real key events: each shows its message or prompt, or calls its sibling entry.
+TEST_F(LigacoesOrcamento, TeclasDasMensagensEDosPacotesIrmaos)
+{
+    Executa("insert into ACEC11DA (DASEQUENCIA, DAIDENTIFICADOR, DACODIGOEMITENTE, PRCODIGO, DACODIGOALTERNATIVO) "
+            "values (1, 'C', '00001', 'P1', 'CLI-77')");
+    Revisao("00001", 1);
+    Item("00001", 1, 1, "P1", 1, 10, "LECODIGO = '01'");
+    TfmOrcamento& f = Abre("00001");
+    QWidget* obs = f.findChild<QWidget*>("dbedEntregues");
+    siblings::Recorder gravador;
+    struct Tecla {
+        int tecla;
+        Qt::KeyboardModifiers mods;
+        ui::PromptKind tipo;       // of what shows (a message, a question or a number prompt, cancelled)
+        const char* texto;         // its text or title, from the start
+        const char* pacote;        // or the sibling entry called
+        const char* entrada;
+    };
+    const Tecla teclas[] = {
+        {Qt::Key_3, Qt::ControlModifier, ui::PromptKind::Message, "Código do Produto no Cliente:\nCLI-77", "", ""},
+        {Qt::Key_8, Qt::ControlModifier, ui::PromptKind::Number, "Aplicar Desconto Percentual Acumulativo", "", ""},
+        {Qt::Key_D, Qt::ControlModifier, ui::PromptKind::Number, "Dias", "", ""},
+        {Qt::Key_NumberSign, Qt::ShiftModifier | Qt::ControlModifier, ui::PromptKind::Number,
+         "Valor Por Volume (Quantidade)", "", ""},
+        {Qt::Key_L, Qt::ControlModifier, ui::PromptKind::Message, "Resumo do Local 01\r", "", ""},
+        {Qt::Key_U, Qt::ControlModifier, ui::PromptKind::Question, "Tem certeza de que deseja unir itens repetidos", "", ""},
+        {Qt::Key_D, Qt::ShiftModifier | Qt::ControlModifier, ui::PromptKind::Question,
+         "Tem certeza de que deseja duplicar item corrente?", "", ""},
+        {Qt::Key_P, Qt::ShiftModifier | Qt::ControlModifier, ui::PromptKind::Message,
+         "Opção não disponível para essa operação.", "", ""},
+        {Qt::Key_I, Qt::ControlModifier, ui::PromptKind::Message, "", "Mor3Out70", "ShowCloseJanelaOut"},
+        {Qt::Key_F12, Qt::NoModifier, ui::PromptKind::Message, "", "Mor3Pro70", "AbrirComposicao"},
+    };
+    tela->CancelUnscripted = true;
+    for (const Tecla& t : teclas) {
+        SCOPED_TRACE(std::to_string(t.tecla) + " " + t.texto + t.entrada);
+        tela->Clear();
+        tela->CancelUnscripted = true;
+        gravador.Clear();
+        ui::SendKey(obs, t.tecla, t.mods);
+        if (*t.pacote) {
+            ASSERT_EQ(gravador.CallsOf(t.pacote, t.entrada).size(), 1);
+            continue;
+        }
+        ASSERT_FALSE(tela->History().isEmpty());
+        const ui::Shown& s = tela->History().first();
+        EXPECT_EQ(s.kind, t.tipo);
+        const QString visto = s.kind == ui::PromptKind::Number ? s.title : s.text;
+        EXPECT_TRUE(visto.startsWith(QString::fromUtf8(t.texto))) << visto.toStdString();
+    }
+    gravador.Clear();
+    ui::SendKey(obs, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(gravador.CallsOf("Mor3Out70", "ShowCloseJanelaOut").value(0).args, QVariantList{"fmOrcamentoImagem"});
+    gravador.Clear();
+    ui::SendKey(obs, Qt::Key_F12);
+    EXPECT_EQ(gravador.CallsOf("Mor3Pro70", "AbrirComposicao").value(0).args, (QVariantList{"P1", QString(), true}));
+    C().Cancel();
+}
+
+} // namespace

@@ -283,6 +283,34 @@ TEST_F(Controls, LookupComboMatchesATextCodeToANumericKey)
     pedidos.Cancel();
 }
 
+// A window's own disabling of a bound control survives the dataset's edits, posts and reloads; the disabling
+// of a closed dataset goes when it opens again.
+TEST_F(Controls, BoundControlKeepsTheWindowsDisabling)
+{
+    ui::DBLookupComboBox cbCidade(&clientes, "CIDADE", &cidades, "CODIGO", "NOME");
+    ui::DBComboBox cbAtivo(&clientes, "ATIVO");
+    ui::DBCheckBox ckAtivo(&clientes, "ATIVO", "Ativo");
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo}) {
+        EXPECT_TRUE(w->isEnabled());
+        w->setEnabled(false);
+    }
+    clientes.Edit();
+    clientes.FieldByName("NOME").SetAsString("ANA MARIA");
+    clientes.Post();
+    clientes.Close();
+    clientes.Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_FALSE(w->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        w->setEnabled(true);
+    clientes.Close();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_FALSE(w->isEnabled());
+    clientes.Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_TRUE(w->isEnabled());
+}
+
 TEST_F(Controls, RadioGroupComboAndMemo)
 {
     ui::DBRadioGroup rgTipo(&clientes, "TIPO", "Tipo");
