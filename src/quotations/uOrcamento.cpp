@@ -261,6 +261,12 @@ void TfmOrcamento::Impl::Observador::DataChanged(db::DataSet&, db::DataEvent ev,
 
 void TfmOrcamento::Impl::ObservadorItem::DataChanged(db::DataSet& ds, db::DataEvent ev, db::Field*)
 {
+    // the bar-code entry keeps its wider code through every reload of the items
+    if (ev == db::DataEvent::ActiveChange && ds.Active() && janela->ui_->ckCodigoBarras->isChecked())
+        if (db::Field* f = ds.FindField("CODIGO")) {
+            f->DisplayWidth = 13;
+            f->Size = 13;
+        }
     // under REPOUSO "G" only a generic product's unit value may be typed
     if (OpcaoOrc("REPOUSO") != "G" || !(ev == db::DataEvent::DataSetScroll || ev == db::DataEvent::RecordChange))
         return;
@@ -599,9 +605,10 @@ void TfmOrcamento::FormActivate()
         g.ApplyColumns();
         db::Query& it = orcjanela::Itens();
         it.Close();
+        it.Open();
+        // a bar code is typed whole into the code, longer than a product code; opening takes the column's size
         it.FieldByName("CODIGO").DisplayWidth = 13;
         it.FieldByName("CODIGO").Size = 13;
-        it.Open();
     }
 }
 

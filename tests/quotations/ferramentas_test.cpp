@@ -198,3 +198,38 @@ TEST_F(FerramentasOrcamento, LigacaoDaTabelaDeVencimento)
 }
 
 } // namespace
+
+#include "core/uDataModProdutos.h"
+#include <QCheckBox>
+
+namespace {
+
+// A bar-code check box shown (by a saved layout) switches the activation to the bar-code entry, whichever tab is
+// shown: the product kind "BARRAS", the first title "Código Barras", the code 13 characters wide.
+TEST_F(FerramentasOrcamento, AtivacaoComEntradaPorCodigoDeBarras)
+{
+    Revisao("00903", 1);
+    TfmOrcamento& f = Abre("00903");
+    const QString tipo = sTipoPesquisaRapidaProduto;
+    struct Volta {
+        QString tipo;
+        ~Volta() { sTipoPesquisaRapidaProduto = tipo; }
+    } volta{tipo};
+    auto* ck = f.findChild<QCheckBox*>("ckCodigoBarras");
+    ASSERT_NE(ck, nullptr);
+    EXPECT_FALSE(ck->isChecked());
+    ck->setVisible(true);
+    EXPECT_NE(f.Paginas().currentWidget()->objectName(), "tsOutrosDados");
+    f.FormDeactivate();
+    f.FormActivate();
+    EXPECT_TRUE(ck->isChecked());
+    EXPECT_EQ(sTipoPesquisaRapidaProduto, "BARRAS");
+    EXPECT_EQ(f.Itens().Columns(0).Title, QString::fromUtf8("Código Barras"));
+    EXPECT_EQ(I().FieldByName("CODIGO").DisplayWidth, 13);
+    EXPECT_EQ(I().FieldByName("CODIGO").Size, 13);
+    EXPECT_TRUE(I().Active());
+    O().CarregaOrcamentoItem();   // and after a reload
+    EXPECT_EQ(I().FieldByName("CODIGO").Size, 13);
+}
+
+} // namespace
