@@ -233,3 +233,40 @@ TEST_F(FerramentasOrcamento, AtivacaoComEntradaPorCodigoDeBarras)
 }
 
 } // namespace
+
+#include "platform/os/Protect.h"
+#include "support/EscolhaNaPesquisa.h"
+
+namespace {
+
+// Ctrl+G: the quotation's price band through the band search; a band's password must be given, a wrong one ends
+// the action with nothing written.
+TEST_F(FerramentasOrcamento, FaixaDePrecoComSenha)
+{
+    Executa("insert into ACEC11PX (PXCODIGO, PXDESCRICAO, PXSENHA) values (7, 'Ouro', '" + os::HashPassword("segredo") + "')");
+    Revisao("00904", 1);
+    Item("00904", 1, 1, "P1", 1, 10);
+    TfmOrcamento& f = Abre("00904");
+    QWidget* obs = f.findChild<QWidget*>("dbedEntregues");
+    {
+        EscolhaNaPesquisa escolha("pxCodigo", "7");
+        tela->AnswerPassword("errada");
+        ui::SendKey(obs, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(escolha.Escolhido());
+    }
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
+    EXPECT_TRUE(Valor("select PXCODIGO from AVEC85OR where NUMERO_PEDIDO = '00904'").isNull());
+    C().Cancel();
+    {
+        EscolhaNaPesquisa escolha("pxCodigo", "7");
+        tela->Clear();
+        tela->AnswerPassword("segredo");
+        ui::SendKey(obs, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(escolha.Escolhido());
+    }
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
+    EXPECT_EQ(Valor("select PXCODIGO from AVEC85OR where NUMERO_PEDIDO = '00904'").toString(), "7");
+}
+
+} // namespace
