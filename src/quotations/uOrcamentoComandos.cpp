@@ -389,9 +389,11 @@ void TfmOrcamento::Legenda(const QString& rotulo)
         const QString codigo = q.FieldByName("VECIDADEPRESTSERV").AsString().trimmed();
         if (codigo.isEmpty())
             return;
+        // the register works on the shared city list: positioned once it is open, so that it shows this city
+        ExecutaMenu("miPrincOutroCidade");
         if (dmParceiros && dmParceiros->quCidades.Active())
             dmParceiros->quCidades.Locate("CODIGO", codigo, db::LocateOptions{true, false});
-        AbreCadastro("miPrincOutroCidade");
+        AguardaCadastro();
     }
 }
 
@@ -416,7 +418,7 @@ void TfmOrcamento::AbreCadastro(const char* item)
 void TfmOrcamento::AguardaCadastro()
 {
     QWidget* aberta = QApplication::activeWindow();
-    if (aberta && aberta != this && aberta != JanelaPrincipal())
+    if (aberta && aberta != window() && aberta != JanelaPrincipal())
         TdmGlobal::AguardaJanelaRetornaFoco(aberta, this);
 }
 

@@ -270,3 +270,43 @@ TEST_F(FerramentasOrcamento, FaixaDePrecoComSenha)
 }
 
 } // namespace
+
+#include "partners/dmParceiros.h"
+#include "partners/uCidade.h"
+
+namespace {
+
+// Showing the window opens the finance registers' payment kinds on the three kinds it uses.
+TEST_F(FerramentasOrcamento, MostrarAbreOsTiposDePagamento)
+{
+    db::DataSet* tipos = dm->DataSetPorNome("quTipoPagamento");
+    ASSERT_NE(tipos, nullptr);
+    if (tipos->Active())
+        tipos->Close();
+    Revisao("00905", 1);
+    Abre("00905");
+    auto* q = dynamic_cast<db::Query*>(tipos);
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->Active());
+    EXPECT_EQ(q->SQL, (QStringList{"select * ", "from AUGC72ID ", "where idtipopag in (2, 3, 7)"}));
+}
+
+// The service-city link positions the city list on the code, whatever its case, before the register opens.
+TEST_F(FerramentasOrcamento, CidadeDaPrestacaoPosicionaALista)
+{
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0001', 'ALVORADA', 'RS')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('00AB', 'BAGE', 'RS')");
+    Executa("insert into AUGC1601 (CODIGO, NOME, ESTADO) values ('0003', 'CANOAS', 'RS')");
+    Revisao("00906", 1, "VECIDADEPRESTSERV = '00ab'");
+    TfmOrcamento& f = Abre("00906");
+    ASSERT_TRUE(dmParceiros->quCidades.Active());
+    dmParceiros->quCidades.First();
+    EXPECT_EQ(C().FieldByName("VECIDADEPRESTSERV").AsString(), "00ab");
+    EXPECT_EQ(dmParceiros->quCidades.RecordCount(), 3);
+    ui::Guard([&] { f.Legenda("laCidadePrestServ"); });
+    EXPECT_EQ(dmParceiros->quCidades.FieldByName("NOME").AsString(), "BAGE");   // also after the register reloaded it
+    delete fmCidade;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
