@@ -102,9 +102,7 @@ void Executa(const QString& sql, const QVariantList& valores) { Prepara(sql, val
 
 void ExecutaMenu(const char* item)
 {
-    if (JanelaPrincipal())
-        ExecutarItemPrincipal(item);
-    else
+    if (!JanelaPrincipal() || !ExecutarItemPrincipal(item))
         Log("[TfmOrcamento]", QString("menu ausente: ") + item);
 }
 
@@ -192,6 +190,24 @@ bool Visivel(Mostra m)
     return true;
 }
 
+// The controls a company option shows (the option's value among `valores`; with `exceto`, any other value).
+struct ControlesPorOpcao {
+    const char* opcao;
+    QStringList valores;
+    bool exceto;
+    QStringList controles;
+};
+const ControlesPorOpcao controlesPorOpcao[] = {
+    {"PVPCOANTERIOR", {"N"}, true, {"dbcbPcoAnterior"}},
+    {"ATUTILIZACONTRATOS", {"S"}, false, {"dbcbRecibo", "laRecibo"}},
+    {"PVPARCIALUNICO", {"S", "P"}, false, {"dbteTotalPedidoParcial", "laTotalParcial"}},
+    {"GPITEMGENERICO", {"P", "2", "X"}, false, {"laAbrirComposicao"}},
+    {"PVDESCONTOPRCL", {"B"}, false, {"dbedFaixa", "laFaixa", "laDescricaoFaixa"}},
+    {"AT_PRECO_VENDA", {"V", "F"}, false, {"laCreditoVendedor"}},
+    {"CLDEFAULT", {"M"}, false, {"laClienteCobranca", "dbedCodigoCobranca", "sbPesquisaContatoCobranca"}},
+    {"UGESPECIFICOEMPRESA", {"17"}, false, {"laAmbientes", "dblcAmbientes"}},
+};
+
 // A list that cannot be opened is reported and the activation goes on.
 void AbreLista(const std::function<void()>& abre)
 {
@@ -245,6 +261,12 @@ void TfmOrcamento::Impl::Observador::DataChanged(db::DataSet&, db::DataEvent ev,
 
 void TfmOrcamento::Impl::ObservadorItem::DataChanged(db::DataSet& ds, db::DataEvent ev, db::Field*)
 {
+    // the bar-code entry keeps its wider code through every reload of the items
+    if (ev == db::DataEvent::ActiveChange && ds.Active() && janela->ui_->ckCodigoBarras->isChecked())
+        if (db::Field* f = ds.FindField("CODIGO")) {
+            f->DisplayWidth = 13;
+            f->Size = 13;
+        }
     // under REPOUSO "G" only a generic product's unit value may be typed
     if (OpcaoOrc("REPOUSO") != "G" || !(ev == db::DataEvent::DataSetScroll || ev == db::DataEvent::RecordChange))
         return;
@@ -337,13 +359,14 @@ void TfmOrcamento::FormCreate()
         ui_->dblcRepresentada->SetListSource(&p->quRepresentante, "FCOD", "FNOME");
         ui_->dblcTransp->SetListSource(&p->quTransportador, "FCOD", "FNOME");
         ui_->dblcSituacao->SetListSource(&p->tbSituacaoPV, "ASCODIGO", "ASDESCRICAO");
-        ui_->dblcCidade->SetListSource(&p->quCidades, "RCCODIGO", "RCDESCRICAO");
+        ui_->dblcCidade->SetListSource(&p->quCidades, "CODIGO", "NOME");
         ui_->dblcOperador->SetListSource(&p->quFornecedor, "FCOD", "FNOME");
     }
     if (TdmFiscal* f = dmFiscal())
         ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", "DESC_OP_NF");
     if (TdmVendas* v = dmVendas()) {
         ui_->dblcTabVenc->SetListSource(&v->quTabVenc, "CODIGO", "Descricao ; codigo");
+        ui_->dblcAmbientes->SetListSource(&v->quAmbientesPedido, "AMVECODIGO", "AMVEDESCRICAO");
     }
     LigaControles();
     LigaComandos();
@@ -360,7 +383,7 @@ void TfmOrcamento::FormCreate()
     if (!dmGlobal->CarregarConfiguracaoJanela(this, bModoDraveControlAtivo, false))
         ui_->bbSair->setVisible(true);
     // 3. - 5.
-    ui_->dbcbPcoAnterior->setVisible(OpcaoOrc("PVPCOANTERIOR") != "N");
+    MostraPorOpcao();
     if (OpcaoOrc("CLMOSTRALISTA") == "N") {
         ui_->dblcClienteNome->setVisible(false);
         ui_->dbteNomeCli->setVisible(true);
@@ -390,14 +413,6 @@ void TfmOrcamento::FormCreate()
     // 8. - 9.
     for (QWidget* aba : {ui_->tsDadosEntrega, ui_->tsCliente, ui_->tsOutrosDados})
         ui_->pcPedido->setTabVisible(ui_->pcPedido->indexOf(aba), maisAbas);
-    const bool recibo = OpcaoOrc("ATUTILIZACONTRATOS") == "S";
-    ui_->dbcbRecibo->setVisible(recibo);
-    ui_->laRecibo->setVisible(recibo);
-    const QString parcial = OpcaoOrc("PVPARCIALUNICO");
-    ui_->dbteTotalPedidoParcial->setVisible(parcial == "S" || parcial == "P");
-    ui_->laTotalParcial->setVisible(parcial == "S" || parcial == "P");
-    const QString generico = OpcaoOrc("GPITEMGENERICO");
-    ui_->laAbrirComposicao->setVisible(generico == "P" || generico == "2" || generico == "X");
     // 10. the record buttons
     const bool navega = OpcaoOrc("PVUSUARIOVENDEDOR") != "V" || UsuarioMestre();
     ui_->sbAnt->setEnabled(navega);
@@ -437,11 +452,6 @@ void TfmOrcamento::FormCreate()
                                                                  : QString()));
     d->sCodigoClienteAnterior.clear();
     rLimitePedido = 0;
-    const bool faixa = OpcaoOrc("PVDESCONTOPRCL") == "B";
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->dbedFaixa, ui_->laFaixa, ui_->laDescricaoFaixa})
-        w->setVisible(faixa);
-    const QString preco = OpcaoOrc("AT_PRECO_VENDA");
-    ui_->laCreditoVendedor->setVisible(preco == "V" || preco == "F");
     const QString comissao = OpcaoOrc("PVCONTACOMISSAO");
     if (comissao == "6") {
         ui_->dbedNumPed->SetReadOnly(false);
@@ -450,18 +460,26 @@ void TfmOrcamento::FormCreate()
     } else if ((comissao == "7" || comissao == "K") && dmVendas()) {
         dmVendas()->CarregarUltimoPedidoUsuario(IbUserName);
     }
-    const bool cobranca = OpcaoOrc("CLDEFAULT") == "M";
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->laClienteCobranca, ui_->dbedCodigoCobranca,
-                                                      ui_->sbPesquisaContatoCobranca})
-        w->setVisible(cobranca);
-    ui_->laAmbientes->setVisible(EspecificoOrc() == 17);
-    ui_->dblcAmbientes->setVisible(EspecificoOrc() == 17);
     ui_->lblInfo->clear();
     ui_->lblInfo->setCursor(Qt::ArrowCursor);
     d->tmrCodigoBarras.setInterval(500);
     d->tmrCodigoBarras.setSingleShot(false);
     HabilitaVisualizacaoLocal(false);
     dsvendaDataChange();
+}
+
+// The controls of the company options' table, shown or hidden by the option's value.
+void TfmOrcamento::MostraPorOpcao()
+{
+    for (const ControlesPorOpcao& c : controlesPorOpcao) {
+        const QString valor = QLatin1String(c.opcao) == QLatin1String("UGESPECIFICOEMPRESA")
+                                  ? QString::number(EspecificoOrc())
+                                  : OpcaoOrc(c.opcao);
+        const bool mostra = c.valores.contains(valor) != c.exceto;
+        for (const QString& nome : c.controles)
+            if (QWidget* w = findChild<QWidget*>(nome))
+                w->setVisible(mostra);
+    }
 }
 
 void TfmOrcamento::LigaControles()
@@ -568,7 +586,7 @@ void TfmOrcamento::FormActivate()
         AbreLista([] { orcjanela::Itens().Open(); });
     if (TdmParceiros* p = dmParceiros) {
         AbreLista([p] { p->AbrequClienteConsulta(); });
-        if (ui_->dblcSituacao->isVisible())
+        if (!ui_->dblcSituacao->isHidden())
             AbreLista([p] { p->AbreSituacao("F"); });
     }
     // 5. the unit value typed by hand
@@ -580,16 +598,17 @@ void TfmOrcamento::FormActivate()
         g.ApplyColumns();
     }
     // 6. the bar-code entry
-    if (ui_->ckCodigoBarras->isVisible()) {
+    if (!ui_->ckCodigoBarras->isHidden()) {
         ui_->ckCodigoBarras->setChecked(true);
         sTipoPesquisaRapidaProduto = "BARRAS";
         g.Columns(0).Title = QString::fromUtf8("Código Barras");
         g.ApplyColumns();
         db::Query& it = orcjanela::Itens();
         it.Close();
+        it.Open();
+        // a bar code is typed whole into the code, longer than a product code; opening takes the column's size
         it.FieldByName("CODIGO").DisplayWidth = 13;
         it.FieldByName("CODIGO").Size = 13;
-        it.Open();
     }
 }
 
@@ -601,7 +620,7 @@ void TfmOrcamento::FormDeactivate()
         for (db::Query* q : {&p->quClienteConsulta, &p->quRepresentante, &p->quTransportador, &p->quVendedor,
                              &p->quCidades})
             FechaLista(*q);
-        if (ui_->dblcSituacao->isVisible())
+        if (!ui_->dblcSituacao->isHidden())
             FechaLista(p->tbSituacaoPV);
     }
     if (TdmVendas* v = dmVendas())
@@ -698,7 +717,7 @@ void TfmOrcamento::dsvendaDataChange()
     // 2. the sub-total
     const double total = q.FieldByName("VALOR_TOTAL").AsFloat();
     ui_->laValorSubTotal->setText(
-        ui_->laSubTotal->isVisible() && total > 0
+        !ui_->laSubTotal->isHidden() && total > 0
             ? Moeda(total - q.FieldByName("VALOR_IPI").AsFloat() - q.FieldByName("AUX1").AsFloat() +
                     q.FieldByName("DESCONTO_GERAL").AsFloat())
             : QString("0,00"));
@@ -771,6 +790,7 @@ void TfmOrcamento::MostraColecao(const QString& codigo, const QString& descricao
 {
     TfmVendasColecao f(this);
     f.SetCaption(QString::fromUtf8("Itens da Coleção"));
+    f.SomenteConsulta();   // its collection commands write sales-order items
     f.Prepara(codigo, descricao);
     f.ShowModal();
 }
@@ -789,6 +809,8 @@ void TfmOrcamento::PerguntaSalvar()
 void TfmOrcamento::Carrega(const QString& numero)
 {
     O().CarregaOrcamento(numero);
+    if (EspecificoOrc() == 17 && dmVendas())
+        dmVendas()->CarregarAmbientesPedido(numero);   // the rooms lookup of this quotation
     d->sCodigoClienteAnterior.clear();
     ui_->pcPedido->setCurrentWidget(ui_->tsTotalizador);
     AtualizaPedidoGerado();

@@ -118,6 +118,10 @@ private:
     void PerguntaSalvar();
     void Navega(const QString& direcao);
     void DesligaDados();
+    void AbreCadastro(const char* item);   // a register of the main menu, waited on
+    void AguardaCadastro();
+    void AbreClienteCadastro();
+    void MostraPorOpcao();
     std::unique_ptr<Impl> d;
     std::unique_ptr<Ui::TfmOrcamento> ui_;
 };

@@ -5,6 +5,7 @@
 #include "catalogue/uProdutoAplicacao.h"
 #include "core/uExcecao.h"
 #include "core/uJanelasModulo.h"
+#include "core/uPrincipal.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "finance/dmFinanceiro.h"
@@ -57,6 +58,7 @@ struct SeletorOrcamento {
     const char* recusa;
     bool comoTexto;             // written as typed text, so the column's rules run
     bool salva;                 // the header is saved afterwards
+    int zeros = 0;              // a numeric code comes back bare: padded to the column's stored width
 };
 const SeletorOrcamento seletores[] = {
     {"sbPesqCli", Busca::Cliente, {}, "", "CODIGO_CLIENTE", "", "", true, false},
@@ -65,7 +67,7 @@ const SeletorOrcamento seletores[] = {
     {"sbPesqTrans", Busca::Fornecedor, {}, "", "CODIG_TRANSPORTADORA", "T", "Fornecedor selecionado não é do tipo Transportadora", false, false},
     {"sbPesqRedespacho", Busca::Fornecedor, {}, "", "FOCODIGOREDESPACHO", "T", "Fornecedor selecionado não é do tipo Transportadora", false, false},
     {"sbPesqVendAux", Busca::Fornecedor, {}, "", "FOVENDEDORAUX", "V", "Fornecedor selecionado não é do tipo Vendedor", false, false},
-    {"sbPesqOP", Busca::Geral, tpOperacao, "cod_op", "OPERACAO", "", "", false, false},
+    {"sbPesqOP", Busca::Geral, tpOperacao, "cod_op", "OPERACAO", "", "", false, false, 5},
     {"sbPesqTab", Busca::Geral, tpTabVenc, "Codigo", "TABELA_VENCIMENTO", "", "", true, false},
     {"sbPesqLocEnt", Busca::Cliente, {}, "", "CODIGO_ENTREGA", "", "", false, false},
     {"sbPesqMSg", Busca::Geral, tpMensagem, "CODIGO", "MGCODIGO", "", "", false, true},
@@ -74,29 +76,62 @@ const SeletorOrcamento seletores[] = {
     {"bbPesqCid", Busca::Geral, tpCidade, "codigo", "VECIDADEPRESTSERV", "", "", false, false},
 };
 
-// The label links that open a register of the main menu (and wait until it is left).
-const std::pair<const char*, const char*> legendasMenu[] = {
-    {"laVendedor", "miPrincFornecedorCadFornecedor"},  {"laVendedorAux", "miPrincFornecedorCadFornecedor"},
-    {"laRepresentada", "miPrincFornecedorCadFornecedor"}, {"laTransportadora", "miPrincFornecedorCadFornecedor"},
-    {"laCodMsg", "miPrincFaturamentoCadMensagem"},     {"laBanco", "miPrincFaturamentoCadMensagem"},
-    {"laOC", "miPrincFaturamentoCadMensagem"},         {"laDespesas", "miPrincFaturamentoCadMensagem"},
+// The label links: what a click on each label opens. The 25 message labels write the chosen message into the
+// observations (ENTREGUE); a register is a main-menu item the window waits on; the others are routines below.
+enum class Ligacao { Mensagem, Cadastro, EnderecoRedespacho, Rotina };
+struct LegendaOrcamento {
+    const char* rotulo;
+    Ligacao ligacao;
+    const char* item;   // the menu item of a register
 };
-// The labels whose click writes a message into the observations (ENTREGUE).
-const char* const legendasMensagem[] = {
-    "laObservacoes", "laEndereco", "laEnderecoEntrega", "laEntEndereco", "laPesoBruto", "laConferente",
-    "laResumoTotal", "laResumoImposto", "laResumoLiquido", "laResumoCMV", "laResumoContribuicao", "laResumoFrete",
-    "laResumoComissao", "laResumoCustoFixo", "laResumoCustoFinanceiro", "laResumoRentabilidade", "laResumoFCP",
+const LegendaOrcamento legendas[] = {
+    {"laCliente", Ligacao::Rotina, ""},
+    {"laVendedor", Ligacao::Cadastro, "miPrincFornecedorCadFornecedor"},
+    {"laVendedorAux", Ligacao::Cadastro, "miPrincFornecedorCadFornecedor"},
+    {"laRepresentada", Ligacao::Cadastro, "miPrincFornecedorCadFornecedor"},
+    {"laTransportadora", Ligacao::Cadastro, "miPrincFornecedorCadFornecedor"},
+    {"gbVendaItens", Ligacao::Cadastro, "miPrincProdutosCadProduto"},
+    {"laOperacao", Ligacao::Rotina, ""},
+    {"laTabVenc", Ligacao::Rotina, ""},
+    {"laObservacoes", Ligacao::Mensagem, ""},
+    {"laEndereco", Ligacao::Mensagem, ""},
+    {"laEnderecoEntrega", Ligacao::Mensagem, ""},
+    {"laEntEndereco", Ligacao::Mensagem, ""},
+    {"laPesoBruto", Ligacao::Mensagem, ""},
+    {"laConferente", Ligacao::Mensagem, ""},
+    {"laResumoTotal", Ligacao::Mensagem, ""},
+    {"laResumoImposto", Ligacao::Mensagem, ""},
+    {"laResumoImpostoPerc", Ligacao::Mensagem, ""},
+    {"laResumoLiquido", Ligacao::Mensagem, ""},
+    {"laResumoCMV", Ligacao::Mensagem, ""},
+    {"laResumoCMVPerc", Ligacao::Mensagem, ""},
+    {"laResumoContribuicao", Ligacao::Mensagem, ""},
+    {"laResumoContribuicaoPerc", Ligacao::Mensagem, ""},
+    {"laResumoFrete", Ligacao::Mensagem, ""},
+    {"laResumoFretePerc", Ligacao::Mensagem, ""},
+    {"laResumoComissao", Ligacao::Mensagem, ""},
+    {"laResumoComissaoPerc", Ligacao::Mensagem, ""},
+    {"laResumoCustoFixo", Ligacao::Mensagem, ""},
+    {"laResumoCustoFixoPerc", Ligacao::Mensagem, ""},
+    {"laResumoCustoFinanceiro", Ligacao::Mensagem, ""},
+    {"laResumoCustoFinanceiroPerc", Ligacao::Mensagem, ""},
+    {"laResumoRentabilidade", Ligacao::Mensagem, ""},
+    {"laResumoRentabilidadePerc", Ligacao::Mensagem, ""},
+    {"laResumoFCP", Ligacao::Mensagem, ""},
+    {"laCodMsg", Ligacao::Cadastro, "miPrincOutroMensagem"},
+    {"laBanco", Ligacao::Cadastro, "miPrincOutroMensagem"},
+    {"laOC", Ligacao::Cadastro, "miPrincOutroMensagem"},
+    {"laDespesas", Ligacao::Cadastro, "miPrincOutroMensagem"},
+    {"laRedespacho", Ligacao::EnderecoRedespacho, ""},
+    {"laFilial", Ligacao::EnderecoRedespacho, ""},
+    {"laContatoEntrega", Ligacao::EnderecoRedespacho, ""},
+    {"laLocalEntrega", Ligacao::Rotina, ""},
+    {"laEntrega", Ligacao::Rotina, ""},
+    {"laComprador", Ligacao::Rotina, ""},
+    {"laAbrirComposicao", Ligacao::Rotina, ""},
+    {"laAmbientes", Ligacao::Rotina, ""},
+    {"laCidadePrestServ", Ligacao::Rotina, ""},
 };
-// The labels of the redispatch carrier's address window.
-const char* const legendasRedespacho[] = {"laRedespacho", "laFilial", "laContatoEntrega"};
-
-void Clicavel(QLabel* l, std::function<void()> acao)
-{
-    if (!l)
-        return;
-    l->setCursor(Qt::PointingHandCursor);
-    ui::OnMouseClick(l, std::move(acao), ui::MouseClick::Either);
-}
 
 // The shift state of a key as the table lists it; Shift with a digit is matched by the digit whatever symbol
 // the layout reports.
@@ -125,18 +160,13 @@ void TfmOrcamento::LigaComandos()
     for (const char* b : {"sbPesqCidadeRed", "sbPesquisaContatoEntrega", "sbPesquisaContatoCobranca"})
         if (auto* botao = findChild<QToolButton*>(b))
             ui::OnClick(botao, this, [this, nome = QString(b)] { Pesquisar(nome); });
-    for (const auto& [legenda, item] : legendasMenu)
-        Clicavel(findChild<QLabel*>(legenda), [i = item] { ExecutaMenu(i); });
-    for (const char* legenda : legendasMensagem)
-        Clicavel(findChild<QLabel*>(legenda), [this] { Legenda("laObservacoes"); });
-    for (const char* legenda : legendasRedespacho)
-        Clicavel(findChild<QLabel*>(legenda), [] {
-            SelecionaEndereco(tjeFornecedor, Cabecalho().FieldByName("FOCODIGOREDESPACHO").AsString());
-        });
-    for (const char* legenda : {"laCliente", "laOperacao", "laTabVenc", "laLocalEntrega", "laComprador",
-                                "laAbrirComposicao", "laAmbientes", "laCidadePrestServ"})
-        Clicavel(findChild<QLabel*>(legenda), [this, nome = QString(legenda)] { Legenda(nome); });
-    ui::OnMouseClick(ui_->gbVendaItens, [] { ExecutaMenu("miPrincProdutosCadProduto"); }, ui::MouseClick::Either);
+    for (const LegendaOrcamento& l : legendas) {
+        QWidget* w = findChild<QWidget*>(l.rotulo);
+        if (!w)
+            continue;
+        w->setCursor(Qt::PointingHandCursor);
+        ui::OnMouseClick(w, [this, nome = QString(l.rotulo)] { Legenda(nome); }, ui::MouseClick::Either);
+    }
     ui::OnClick(ui_->sbDesconto, this, [this] { sbDescontoClick(); });
     ui::OnClick(ui_->bbObsPgto, this, [] {
         if (dmParceiros)
@@ -219,7 +249,7 @@ void TfmOrcamento::Pesquisar(const QString& controle)
             if (!SelecionaCliente(nome, codigo, pessoa, recuperar))
                 return;
         } else if (s.busca == Busca::Fornecedor) {
-            QString tipo;
+            QString tipo = QString::fromLatin1(s.tipoExigido);   // the search starts on the kind asked
             if (!SelecionaFornecedor(codigo, tipo, recuperar))
                 return;
             if (*s.tipoExigido && tipo != s.tipoExigido)
@@ -229,6 +259,8 @@ void TfmOrcamento::Pesquisar(const QString& controle)
             if (!SelecionaPesquisaGeral(s.tipo, codigo, r2, r3, s.retorno))
                 return;
         }
+        if (s.zeros > 0 && !codigo.trimmed().isEmpty())
+            codigo = codigo.trimmed().rightJustified(s.zeros, '0');
         EmEdicaoCabecalho();
         if (s.comoTexto)
             q.FieldByName(s.campo).SetText(codigo);
@@ -274,23 +306,50 @@ void TfmOrcamento::Legenda(const QString& rotulo)
     db::Query& q = Cabecalho();
     if (!q.Active())
         return;
-    if (rotulo == "laObservacoes") {
+    const LegendaOrcamento* l = nullptr;
+    for (const LegendaOrcamento& e : legendas)
+        if (rotulo == e.rotulo)
+            l = &e;
+    if (!l)
+        return;
+    switch (l->ligacao) {
+    case Ligacao::Mensagem: {
         QString codigo, descricao, mensagem;
         if (!SelecionaPesquisaGeral(tpMensagem, codigo, descricao, mensagem, "CODIGO", "DESCRICAO", "mensagem_1"))
             return;
         EmEdicaoCabecalho();
         q.FieldByName("ENTREGUE").SetAsString(descricao + mensagem);
-    } else if (rotulo == "laCliente") {
+        return;
+    }
+    case Ligacao::Cadastro:
+        AbreCadastro(l->item);
+        return;
+    case Ligacao::EnderecoRedespacho:
+        SelecionaEndereco(tjeFornecedor, q.FieldByName("FOCODIGOREDESPACHO").AsString());
+        return;
+    case Ligacao::Rotina:
+        break;
+    }
+    if (rotulo == "laCliente") {
         if (OpcaoOrc("CLDEFAULT") == "F") {
+            // a new customer of the register, normal or final consumer, comes back as the quotation's
+            TdmParceiros* p = dmParceiros;
+            if (p)
+                p->CarregaCliente({});   // the register with no customer loaded
             ExecutaMenu("miPrincClienteCadJuridica");
+            QString codigo;
+            if (p && p->quCliente.Active()) {
+                p->ClienteVerificaTipoNormalConsumidor(true);
+                codigo = p->quCliente.FieldByName("CODIGO_CLIENTE").AsString();
+            }
+            AguardaCadastro();
+            if (!codigo.trimmed().isEmpty()) {
+                EmEdicaoCabecalho();
+                q.FieldByName("CODIGO_CLIENTE").SetText(codigo);
+            }
         } else {
-            const QString pessoa = Texto(Valor("select PESSOA_FISICAOUJURIDICA from AUGC0301 where CODIGO_CLIENTE = ?",
-                                               {q.FieldByName("CODIGO_CLIENTE").AsString()}));
-            if (dmParceiros)
-                dmParceiros->CarregaCliente(q.FieldByName("CODIGO_CLIENTE").AsString());
-            ExecutaMenu(pessoa == "F" ? "miPrincClienteCadFisica" : "miPrincClienteCadJuridica");
+            AbreClienteCadastro();
         }
-        activateWindow();
     } else if (rotulo == "laOperacao") {
         laOperacaoClick();
     } else if (rotulo == "laTabVenc") {
@@ -300,6 +359,8 @@ void TfmOrcamento::Legenda(const QString& rotulo)
         SelecionaEndereco(tjeCliente, local.AsString());
         EmEdicaoCabecalho();
         local.SetText(local.AsString());
+    } else if (rotulo == "laEntrega") {
+        PVPrevisaoEntregaDias();
     } else if (rotulo == "laComprador") {
         Pesquisar("laComprador");
     } else if (rotulo == "laAbrirComposicao") {
@@ -323,15 +384,47 @@ void TfmOrcamento::Legenda(const QString& rotulo)
             QString::fromUtf8("Você deseja abrir o Cadastro de ambientes ou Informar os ambientes do pedido?"),
             {"Cadastro", "Informar", "Cancelar"});
         if (r == "Cadastro")
-            ExecutaMenu("miPrincCadAmbientes");
-        else if (r == "Informar")
+            MostrarAmbientesCadastro();
+        else if (r == "Informar") {
             MostrarAmbientesPedido(NumeroOrc());
+            if (TdmVendas* v = dmVendas())
+                v->CarregarAmbientesPedido(NumeroOrc());
+        }
     } else if (rotulo == "laCidadePrestServ") {
         const QString codigo = q.FieldByName("VECIDADEPRESTSERV").AsString().trimmed();
-        if (!codigo.isEmpty() && dmParceiros && dmParceiros->quCidades.Active())
-            dmParceiros->quCidades.Locate("RCCODIGO", codigo, db::LocateOptions{true, false});
-        ExecutaMenu("miPrincCadCidades");
+        if (codigo.isEmpty())
+            return;
+        // the register works on the shared city list: positioned once it is open, so that it shows this city
+        ExecutaMenu("miPrincOutroCidade");
+        if (dmParceiros && dmParceiros->quCidades.Active())
+            dmParceiros->quCidades.Locate("CODIGO", codigo, db::LocateOptions{true, false});
+        AguardaCadastro();
     }
+}
+
+// The register of the customer's person kind, on the customer.
+void TfmOrcamento::AbreClienteCadastro()
+{
+    const QString cliente = Cabecalho().FieldByName("CODIGO_CLIENTE").AsString();
+    const QString pessoa = Texto(Valor("select PESSOA_FISICAOUJURIDICA from AUGC0301 where CODIGO_CLIENTE = ?", {cliente}));
+    ExecutaMenu(pessoa == "F" ? "miPrincClienteCadPFisica" : "miPrincClienteCadJuridica");
+    if (dmParceiros)
+        dmParceiros->CarregaCliente(cliente);
+    AguardaCadastro();
+}
+
+// A register of the main menu; the window waits until it is left and takes the focus back.
+void TfmOrcamento::AbreCadastro(const char* item)
+{
+    ExecutaMenu(item);
+    AguardaCadastro();
+}
+
+void TfmOrcamento::AguardaCadastro()
+{
+    QWidget* aberta = QApplication::activeWindow();
+    if (aberta && aberta != window() && aberta != JanelaPrincipal())
+        TdmGlobal::AguardaJanelaRetornaFoco(aberta, this);
 }
 
 void TfmOrcamento::laOperacaoClick()
@@ -340,6 +433,7 @@ void TfmOrcamento::laOperacaoClick()
     if (ui_->dblcOperacao->isEnabled()) {
         ExecutaMenu("miPrincFaturamentoCadOperacao");
         CarregaOperacaoTransacao(q.FieldByName("OPERACAO").AsString(), {}, {});
+        AguardaCadastro();
         return;
     }
     const QString operacao = q.FieldByName("OPERACAO").AsString();
@@ -396,8 +490,10 @@ void TfmOrcamento::laTabVencClick()
             f->MostraDesdobramento("S" + TdmVendas::PVRetornaNumeroSimulacao(NumeroOrc()), cliente, filial, {}, false, true);
     } else if (r == "Cadastro") {
         ExecutaMenu("miPrincFaturamentoCadTabVenc");
-        if (TdmVendas* v = dmVendas())
+        if (TdmVendas* v = dmVendas()) {
             v->CarregaTabelaVencimento({});
+            v->quTabVenc.Locate("CODIGO", q.FieldByName("TABELA_VENCIMENTO").AsString());
+        }
     } else if (r == "Excluir") {
         if (ServicosFinanceiro().DeletaContasReceberSaida)
             ServicosFinanceiro().DeletaContasReceberSaida("S" + NumeroOrc(), {}, cliente, {}, filial, 0);
@@ -414,7 +510,8 @@ void TfmOrcamento::miClienteClick(int item)
     const QString cliente = q.Active() ? q.FieldByName("CODIGO_CLIENTE").AsString() : QString();
     switch (item) {
     case 0:
-        Legenda("laCliente");
+        if (q.Active())
+            AbreClienteCadastro();
         break;
     case 1:
     case 2:
@@ -611,7 +708,7 @@ const TeclaOrcamento teclas[] = {
              it.Edit();
          it.FieldByName("CODIGO").SetText(codigo);
      }},
-    {Qt::Key_L, Ctrl, "InformarTotalLocalSaida", [](TfmOrcamento& f) { f.InformarTotalLocalSaida(ItemAtual().FieldByName("NUMERO_PEDIDO").AsString()); }},
+    {Qt::Key_L, Ctrl, "InformarTotalLocalSaida", [](TfmOrcamento& f) { f.InformarTotalLocalSaida(NumeroOrc()); }},
     {Qt::Key_M, ShiftCtrl, "AtualizaPrecoMoedaLaco",
      [](TfmOrcamento&) {
          if (TdmCustos* c = dmCustos())

@@ -17,6 +17,7 @@
 #include "sales/uServicosVendas.h"
 #include "sales/uVendasEstoque.h"
 #include "search/uPesquisaGeral.h"
+#include <stdexcept>
 #include <QDate>
 #include <QTime>
 #include <functional>
@@ -66,6 +67,10 @@ const std::pair<const char*, const char*> colunasItem[] = {
 };
 
 void AbortaEst(const QString& texto) { MostraAviso(texto, true); }
+// A refusal inside the unit: it is rolled back and its text becomes the failure's reason.
+struct RecusaNaUnidade : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 } // namespace orcestoque
 
@@ -180,7 +185,8 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
         if (operacao.isEmpty())
             MostraErro(QString::fromUtf8("Operação/Transação deve ser do tipo C. Operação Abortada!"));
     }
-    if (o.bDescontoPorItem && LerEst("select count(*) from AVEC85ORIT where NUMERO_PEDIDO = ? and coalesce(DESCONTO, 0) <= 0", {N})
+    if (o.bDescontoPorItem && LerEst("select count(*) from AVEC85ORIT where NUMERO_PEDIDO = ? and "
+                                             "NUMERO_REVISAO = ? and coalesce(DESCONTO, 0) <= 0", {N, ultima})
                                       .toInt() > 0)
         AbortaEst(QString::fromUtf8("Informe um desconto válido para todos itens!"));
     QString tabela = c("TABELA_VENCIMENTO");
@@ -412,12 +418,12 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
             }
             if (parcial == "S")
                 GravaEst("update AVEC85ORIT set QUANTIDADE = 0, TOTAL_UNIT = 0 where NUMERO_PEDIDO = ? and "
-                      "VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N});
+                      "NUMERO_REVISAO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N, ultima});
             else if (parcial == "P")
-                GravaEst("update AVEC85ORIT set VEQUANTIDADEIMPRESSA = 0 where NUMERO_PEDIDO = ? and VEITENTREGA = 'I' "
-                      "and VEITENTREGAQUANTIDADE > 0", {N});
+                GravaEst("update AVEC85ORIT set VEQUANTIDADEIMPRESSA = 0 where NUMERO_PEDIDO = ? and "
+                      "NUMERO_REVISAO = ? and VEITENTREGA = 'I' and VEITENTREGAQUANTIDADE > 0", {N, ultima});
             if (!(totalDocumento > 0) && PEst("UGNSESPECIFICO") != "2")
-                AbortaEst("Valor Inválido");
+                throw RecusaNaUnidade("Valor Inválido");
             if (comissoes) {
                 QVariantList r{comissaoVendedor, tabela, ("0" + N).right(6), clienteRepresentada, vendedor, c("BCCODIGO"),
                                cab.FieldByName("DATA_EMISSAO").AsDateTime(), false, c("OPERACAO"), cN("VALOR_TOTAL"),
@@ -442,10 +448,11 @@ bool orcamento::Estoque(const QString& numero, const OpcoesEstoque& o)
     } catch (const std::exception& e) {
         mov.Close();
         const auto* aborto = dynamic_cast<const db::EAbort*>(&e);
-        if (!aborto)
+        const auto* recusa = dynamic_cast<const RecusaNaUnidade*>(&e);
+        if (!aborto && !recusa)
             TratarExcecaoBanco("TfmOrcamento.Estoque", e, N);
         MostraAviso(QString::fromUtf8("Não foi possível atualizar pedido de venda. Causa do Erro: ") + "\r" +
-                        (aborto ? QString::fromUtf8(e.what()) : TratarExcecao(e)),
+                        (aborto || recusa ? QString::fromUtf8(e.what()) : TratarExcecao(e)),
                     true);
     }
     if (aproveitar)

@@ -25,6 +25,8 @@
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include <QApplication>
+#include <QHash>
+#include <functional>
 #include <QDate>
 #include <QItemSelectionModel>
 #include <optional>
@@ -371,54 +373,119 @@ void TfmOrcamento::ConverteMoeda()
 }
 
 namespace orcgrade {
-// The cell colours of the item grid by the company's colour options, in the order they are drawn.
-void CorItem(db::DataSet& it, const ui::GridColumn& coluna, ui::CellStyle& e)
-{
-    auto texto = [&it](const char* nome) {
+
+// What the colour rules read of the row being drawn.
+struct Pintura {
+    db::DataSet& it;
+    QString campo;     // the column's field, upper case
+    QString esquema;   // PVCOLORIRPROMOCAO
+    QString texto(const char* nome) const
+    {
         db::Field* f = it.FindField(nome);
         return f ? f->AsString().trimmed() : QString();
-    };
-    auto numero = [&it](const char* nome) {
+    }
+    double numero(const char* nome) const
+    {
         db::Field* f = it.FindField(nome);
         return f ? f->AsFloat() : 0.0;
-    };
-    const QString esquema = OpcaoOrc("PVCOLORIRPROMOCAO");
-    const QString campo = coluna.FieldName.toUpper();
-    if (texto("VEITCOLORIR") == "S") {
-        e.Background = QColor(0, 198, 99);
-    } else if (esquema == "D" && numero("VEITVALORORIGINAL") != numero("VALOR") && numero("VEITVALORORIGINAL") > 0) {
-        e.Background = QColor(183, 219, 255);
-    } else if (esquema == "C" && texto("VEITPROMOCAO") == "C") {
-        e.Background = QColor(183, 219, 255);
     }
-    if (OpcaoOrc("PVDESCONTOPRCL") == "O" && texto("VEITLIBERADOSENHA") == "S")
-        e.Background = QColor(235, 235, 235);
-    if (OpcaoOrc("PVLIBERATOTALITEM") == "C" && texto("VEITENTREGA") == "C")
-        e.Background = Qt::red;
-    if ((esquema == "S" || esquema == "P") && texto("VEITPROMOCAO") == "S") {
-        e.Background = QColor(223, 239, 255);
-        e.Foreground = Qt::black;
+    bool temMarkup() const
+    {
+        db::Field* f = it.FindField("veitValorCMVMarkup");
+        return campo == "VEITVALORCMVMARKUP" && f && !f->IsNull();
     }
-    if (esquema == "P" && OpcaoOrc("PRPESQGIRO") == "S" && texto("PRTIPOGIRO") == "B") {
-        e.Background = QColor(255, 198, 198);
-        e.Foreground = Qt::black;
-    } else if (esquema == "P" && !texto("PRCOR").isEmpty()) {
-        QColor fonte;
-        const QColor fundo = CorNome(texto("PRCOR"), fonte);
-        if (fundo.isValid()) {
-            e.Background = fundo;
-            e.Foreground = fonte;
+    double minimoOperacao() const { return Cabecalho().FieldByName("OFMARKUPMINIMO").AsFloat(); }
+    double minimoEmpresa() const { return OpcaoOrc("PVMARKUPCOLORIR").toDouble(); }
+};
+
+// The margin of a product (ACEC1101.MARGEM_LUCRO) and its profit colour, read once per product and per margin
+// while the same quotation is painted.
+QColor CorLucroDoProduto(const QString& produto)
+{
+    static QString numero;
+    static QHash<QString, double> margens;
+    static QHash<double, QColor> cores;
+    if (numero != NumeroOrc()) {
+        numero = NumeroOrc();
+        margens.clear();
+        cores.clear();
+    }
+    if (!margens.contains(produto))
+        margens.insert(produto, NumeroOrc(Valor("select MARGEM_LUCRO from ACEC1101 where CODIGO = ?", {produto})));
+    const double margem = margens.value(produto);
+    if (!cores.contains(margem))
+        cores.insert(margem, dmCustos() ? dmCustos()->RetornaCorLucro(margem) : QColor());
+    return cores.value(margem);
+}
+
+// The rules in the order they are drawn, a later one over an earlier one. An applying rule paints its colours
+// (or those `cores` gives) and goes on at `seguinte` (0: the next rule; -1: the cell is drawn as it is).
+constexpr int rFinal = -1;
+struct RegraCor {
+    int numero;
+    std::function<bool(const Pintura&)> aplica;
+    QColor fundo, fonte;                                        // invalid: left as they are
+    std::function<void(const Pintura&, QColor&, QColor&)> cores;  // the colours of the row, when computed
+    int seguinte;
+};
+const RegraCor regrasCor[] = {
+    {1, [](const Pintura& p) { return p.texto("VEITCOLORIR") == "S"; }, QColor(0, 198, 99), {}, {}, 5},
+    {2, [](const Pintura& p) {
+         return p.esquema == "D" && p.numero("VEITVALORORIGINAL") != p.numero("VALOR") && p.numero("VEITVALORORIGINAL") > 0;
+     }, QColor(183, 219, 255), {}, {}, 5},
+    {3, [](const Pintura& p) { return p.esquema == "C" && p.texto("VEITPROMOCAO") == "C"; }, QColor(183, 219, 255), {}, {}, 5},
+    {4, [](const Pintura& p) {
+         return p.esquema == "B" && p.numero("DESCONTO") > 0 && EspecificoOrc() == 20 && p.campo == "TOTAL_UNIT";
+     }, {}, Qt::black, [](const Pintura& p, QColor& fundo, QColor&) { fundo = CorLucroDoProduto(p.texto("CODIGO")); }, 5},
+    {5, [](const Pintura& p) { return OpcaoOrc("PVDESCONTOPRCL") == "O" && p.texto("VEITLIBERADOSENHA") == "S"; },
+     QColor(235, 235, 235), {}, {}, 0},
+    {6, [](const Pintura& p) { return OpcaoOrc("PVLIBERATOTALITEM") == "C" && p.texto("VEITENTREGA") == "C"; },
+     Qt::red, {}, {}, 0},
+    {7, [](const Pintura& p) { return (p.esquema == "S" || p.esquema == "P") && p.texto("VEITPROMOCAO") == "S"; },
+     QColor(223, 239, 255), Qt::black, {}, 0},
+    {8, [](const Pintura& p) {
+         return p.esquema == "P" && OpcaoOrc("PRPESQGIRO") == "S" && p.texto("PRTIPOGIRO") == "B";
+     }, QColor(255, 198, 198), Qt::black, {}, 10},
+    {9, [](const Pintura& p) { return p.esquema == "P" && !p.texto("PRCOR").isEmpty(); }, {}, {},
+     [](const Pintura& p, QColor& fundo, QColor& fonte) { fundo = CorNome(p.texto("PRCOR"), fonte); }, rFinal},
+    {10, [](const Pintura& p) { return p.esquema == "M" && p.temMarkup() && p.numero("veitValorCMVMarkup") < p.minimoOperacao(); },
+     QColor(212, 208, 200), Qt::white, {}, 0},
+    {10, [](const Pintura& p) { return p.esquema == "M" && p.temMarkup() && p.numero("veitValorCMVMarkup") > p.minimoOperacao(); },
+     QColor(Qt::green), Qt::white, {}, 0},
+    {11, [](const Pintura& p) {
+         return p.minimoEmpresa() > 0 && p.temMarkup() && p.minimoEmpresa() > p.numero("veitValorCMVMarkup");
+     }, QColor(212, 208, 200), Qt::white, {}, 0},
+    {11, [](const Pintura& p) {
+         return p.minimoEmpresa() > 0 && p.temMarkup() && p.numero("veitValorCMVMarkup") > p.minimoEmpresa();
+     }, QColor(Qt::green), Qt::white, {}, 0},
+};
+
+void CorItem(db::DataSet& it, const ui::GridColumn& coluna, ui::CellStyle& e)
+{
+    const Pintura p{it, coluna.FieldName.toUpper(), OpcaoOrc("PVCOLORIRPROMOCAO")};
+    const int n = int(std::size(regrasCor));
+    for (int i = 0; i < n;) {
+        const RegraCor& r = regrasCor[i];
+        if (!r.aplica(p)) {
+            ++i;
+            continue;
         }
-        return;
-    }
-    if (campo != "VEITVALORCMVMARKUP" || it.FieldByName("veitValorCMVMarkup").IsNull())
-        return;
-    const double markup = numero("veitValorCMVMarkup");
-    const double minimo = esquema == "M" ? Cabecalho().FieldByName("OFMARKUPMINIMO").AsFloat()
-                                         : OpcaoOrc("PVMARKUPCOLORIR").toDouble();
-    if ((esquema == "M" || minimo > 0) && markup != minimo) {
-        e.Foreground = Qt::white;
-        e.Background = markup < minimo ? QColor(212, 208, 200) : QColor(Qt::green);
+        QColor fundo = r.fundo, fonte = r.fonte;
+        if (r.cores)
+            r.cores(p, fundo, fonte);
+        if (fundo.isValid())
+            e.Background = fundo;
+        if (fonte.isValid())
+            e.Foreground = fonte;
+        if (r.seguinte == rFinal)
+            return;
+        if (r.seguinte == 0) {
+            ++i;
+            continue;
+        }
+        i = 0;
+        while (i < n && regrasCor[i].numero < r.seguinte)
+            ++i;
     }
 }
 } // namespace orcgrade

@@ -150,9 +150,8 @@ void TfmOrcamento::bbImprimirClick()
     TraceScope t("[TfmOrcamento.bbImprimirClick]");
     dmGlobal->SalvarAlteracoes(orcjanela::Itens());
     dmGlobal->SalvarAlteracoes(Cabecalho());
-    // the items carry the header's number
-    AbreFrOrcamentoRevisao(orcjanela::Itens().FieldByName("NUMERO_PEDIDO").AsString(),
-                           Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger());
+    // the header's number: a revision without items prints too
+    AbreFrOrcamentoRevisao(NumeroOrc(), Cabecalho().FieldByName("NUMERO_REVISAO").AsInteger());
 }
 
 void TfmOrcamento::ImpressaoPadrao() { orcamento::ImpressaoPadraoPedido(false, false); }

@@ -171,7 +171,7 @@ void TfmVendasColecao::FormActivate()
     } catch (const std::exception&) {
     }
     ui_->edQuantidade->setValue(1);
-    podeFechar_ = false;
+    podeFechar_ = somenteConsulta_;
 }
 
 void TfmVendasColecao::dbgdColecaoDblClick()
@@ -202,6 +202,8 @@ void TfmVendasColecao::lbOutraDblClick(int linha) { Retira(linha); }
 
 void TfmVendasColecao::bbFechadoClick()
 {
+    if (somenteConsulta_)
+        return;
     TraceScope t("[TfmVendasColecao.bbFechadoClick]");
     const QString colecao = Colecao();
     if (PrecosDiferentes(colecao))
@@ -230,6 +232,8 @@ void TfmVendasColecao::bbFechadoClick()
 
 void TfmVendasColecao::bbAbertoClick()
 {
+    if (somenteConsulta_)
+        return;
     TraceScope t("[TfmVendasColecao.bbAbertoClick]");
     TdmVendas& v = VCol();
     TdmGlobal& dm = *dmGlobal;
@@ -311,9 +315,16 @@ void TfmVendasColecao::bbSairClick()
 {
     podeFechar_ = true;
     db::Query& item = VCol().quVendaItem;
-    if (item.Active() && vendas::EmEdicao(item))
+    if (!somenteConsulta_ && item.Active() && vendas::EmEdicao(item))
         item.Cancel();
     Close();
+}
+
+void TfmVendasColecao::SomenteConsulta()
+{
+    somenteConsulta_ = true;
+    ui_->bbFechado->setVisible(false);
+    ui_->bbAberto->setVisible(false);
 }
 
 void TfmVendasColecao::ckRatearPrecoClick()

@@ -24,6 +24,8 @@ public:
 
     // Code label "COL" + code, the description, and the product list opened on the code.
     void Prepara(const QString& codigo, const QString& descricao);
+    // Only to look at (a quotation's): no closed or open collection, nothing written or cancelled in the order.
+    void SomenteConsulta();
     static bool PrecosDiferentes(const QString& colecao);
     static bool ColecaoCompleta(const QString& colecao);
     void sql();
@@ -52,6 +54,7 @@ private:
     QString Colecao() const;
     void Retira(int linha);
     bool podeFechar_ = false;
+    bool somenteConsulta_ = false;
     std::unique_ptr<Ui::TfmVendasColecao> ui_;
 };
 extern TfmVendasColecao* fmVendasColecao;

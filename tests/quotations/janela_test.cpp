@@ -449,6 +449,23 @@ TEST_F(JanelaOrcamento, ImprimirMostraARevisaoNoOrcamento)
     ui::Guard([&] { f.bbImprimirClick(); });
     vigia.stop();
     EXPECT_EQ(vistos, QStringList{"frVendasOrcamento|2"});
+
+    // a revision without items: the number is the header's
+    Revisao("00071", 1);
+    O().CarregaOrcamento("00071");
+    vistos.clear();
+    QObject::disconnect(&vigia, nullptr, nullptr, nullptr);
+    QObject::connect(&vigia, &QTimer::timeout, [&vistos] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(w); v && v->isVisible()) {
+                vistos << DmRelOut()->quRelOrcamento.FieldByName("NUMERO_PEDIDO").AsString();
+                v->bbSair->click();
+            }
+    });
+    vigia.start();
+    ui::Guard([&] { f.bbImprimirClick(); });
+    vigia.stop();
+    EXPECT_EQ(vistos, QStringList{"00071"});
 }
 } // namespace
 

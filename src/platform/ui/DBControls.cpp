@@ -32,10 +32,45 @@ bool LeavesControl(const QFocusEvent* event)
     return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
+// A bound control is disabled while its dataset is closed and enabled again only when that was what disabled
+// it: a window's own disabling (a user's right, a company option) outlives the dataset's edits and reloads.
+void SegueDataSet(QWidget* w, bool ativo)
+{
+    static const char* const marca = "mor3DesligadoPeloDataSet";
+    if (!ativo) {
+        if (!w->testAttribute(Qt::WA_ForceDisabled)) {
+            w->setEnabled(false);
+            w->setProperty(marca, true);
+        }
+    } else if (w->property(marca).toBool()) {
+        w->setProperty(marca, false);
+        w->setEnabled(true);
+    }
+}
+
+bool Numerica(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Short: case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A numeric key matches a text that reads as the same number ("00001" and 1), as the variants of the
+// classic toolkit compare; two texts compare as texts.
 bool SameKey(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
+    if (Numerica(a) != Numerica(b)) {
+        bool okA = false, okB = false;
+        const double x = a.toString().trimmed().toDouble(&okA), y = b.toString().trimmed().toDouble(&okB);
+        if (okA && okB)
+            return x == y;
+    }
     return a.toString().trimmed() == b.toString().trimmed();
 }
 
@@ -350,7 +385,7 @@ DBCheckBox::DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QSt
         else
             field->SetText((isChecked() ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
     };
-    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QCheckBox::clicked, this, [this] { UserToggled(); });
     link_.Bind(dataSet, fieldName);
 }
@@ -395,7 +430,7 @@ DBRadioGroup::DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const
         if (db::Field* field = link_.Field())
             i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
     };
-    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
     link_.Bind(dataSet, fieldName);
 }
@@ -455,7 +490,7 @@ DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* 
         if (db::Field* field = link_.Field())
             i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
     };
-    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
     link_.Bind(dataSet, fieldName);
 }
@@ -524,7 +559,7 @@ DBLookupComboBox::DBLookupComboBox(db::DataSet* dataSet, const QString& fieldNam
             key.isNull() ? field->Clear() : field->SetValue(key);
         }
     };
-    link_.OnStateChange = [this] { setEnabled(link_.Active()); };
+    link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
     listLink_.owner = this;
     if (listSource_)

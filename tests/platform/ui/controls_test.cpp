@@ -266,6 +266,51 @@ TEST_F(Controls, LookupComboShowsSeveralListFields)
     EXPECT_EQ(clientes.FieldByName("CIDADE").AsInteger(), 30);
 }
 
+// A text field keyed on a numeric list column finds its row by the number ("00020" is 20).
+TEST_F(Controls, LookupComboMatchesATextCodeToANumericKey)
+{
+    db::MemTable pedidos;
+    pedidos.AddField("CIDADE", db::FieldType::ftString, 5);
+    pedidos.CreateDataSet();
+    pedidos.Append();
+    pedidos.FieldByName("CIDADE").SetAsString("00020");
+    pedidos.Post();
+    ui::DBLookupComboBox cbCidade(&pedidos, "CIDADE", &cidades, "CODIGO", "NOME");
+    EXPECT_EQ(cbCidade.currentText(), "Londrina");
+    pedidos.Edit();
+    pedidos.FieldByName("CIDADE").SetAsString("2");
+    EXPECT_EQ(cbCidade.currentIndex(), -1);
+    pedidos.Cancel();
+}
+
+// A window's own disabling of a bound control survives the dataset's edits, posts and reloads; the disabling
+// of a closed dataset goes when it opens again.
+TEST_F(Controls, BoundControlKeepsTheWindowsDisabling)
+{
+    ui::DBLookupComboBox cbCidade(&clientes, "CIDADE", &cidades, "CODIGO", "NOME");
+    ui::DBComboBox cbAtivo(&clientes, "ATIVO");
+    ui::DBCheckBox ckAtivo(&clientes, "ATIVO", "Ativo");
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo}) {
+        EXPECT_TRUE(w->isEnabled());
+        w->setEnabled(false);
+    }
+    clientes.Edit();
+    clientes.FieldByName("NOME").SetAsString("ANA MARIA");
+    clientes.Post();
+    clientes.Close();
+    clientes.Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_FALSE(w->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        w->setEnabled(true);
+    clientes.Close();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_FALSE(w->isEnabled());
+    clientes.Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{&cbCidade, &cbAtivo, &ckAtivo})
+        EXPECT_TRUE(w->isEnabled());
+}
+
 TEST_F(Controls, RadioGroupComboAndMemo)
 {
     ui::DBRadioGroup rgTipo(&clientes, "TIPO", "Tipo");
