@@ -40,6 +40,18 @@ public:
     // The settled quantity of a grid row: "Novo Acerto" with "Devolução Parcial", else the balance.
     double QuantidadeAcerto(db::DataSet& linha) const;
     bool HaQuantidadeParaAcerto();
+    // While an exit or return document is made from the grid: refused when nothing is to settle; the wait
+    // cursor on and the grid frozen until it ends.
+    class EsperaAcerto {
+    public:
+        explicit EsperaAcerto(TfmVendasConsignacao& f);
+        ~EsperaAcerto();
+        EsperaAcerto(const EsperaAcerto&) = delete;
+        EsperaAcerto& operator=(const EsperaAcerto&) = delete;
+
+    private:
+        TfmVendasConsignacao& f_;
+    };
     void bbGerarSaidaClick();
     // The sales order of the settled quantities under the first operation of kind "C"; answers its number.
     QString EmitirVendaAcerto(const QString& cliente);

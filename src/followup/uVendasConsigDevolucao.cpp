@@ -1,5 +1,6 @@
 // The return order a consignment settlement turns into (methods of TfmVendasConsignacao).
 #include "followup/uVendasConsig.h"
+#include "followup/uVendasConsigInterno.h"
 #include "core/uDataMod.h"
 #include "core/uDataModProdutos.h"
 #include "core/uJanelasModulo.h"
@@ -21,14 +22,7 @@
 
 namespace {
 
-std::unique_ptr<db::Query> Consulta(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    auto q = dmGlobal->CriarIbQuery();
-    q->SetSQLText(sql);
-    for (const auto& [n, v] : valores) q->ParamByName(n).SetValue(v);
-    q->Open();
-    return q;
-}
+using consignacao::Consulta;
 
 void Executa(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
 {
@@ -74,19 +68,7 @@ void TfmVendasConsignacao::bbGerarDevolucaoClick()
 int TfmVendasConsignacao::EmitirDevolucaoAcerto(const QString& cliente, const QString& nomeCliente)
 {
     TraceScope t("[TfmVendasConsignacao.EmitirDevolucaoAcerto]");
-    // nothing to return: refused before anything is written
-    if (!HaQuantidadeParaAcerto()) MostraAviso(QString::fromUtf8("Não há itens com quantidade para o acerto."), true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    JvAcerto.DisableControls();
-    struct Fim {
-        TfmVendasConsignacao* f;
-        ~Fim()
-        {
-            dmGlobal->quAux.Close();
-            f->JvAcerto.EnableControls();
-            QGuiApplication::restoreOverrideCursor();
-        }
-    } fim{this};
+    const EsperaAcerto espera(*this);
     if (dmGlobal->ParamEmpresa("NFOBRIGARLOCAL") == "S" && LocalDaFilial(dmGlobal->ParamEmpresa("CODIGO")).isEmpty())
         MostraErro(QString::fromUtf8("Local de estoque obrigatório, verificar parâmetro nos dados da empresa."));
     QString operacao;

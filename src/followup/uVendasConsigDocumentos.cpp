@@ -1,5 +1,6 @@
 // The sales order a consignment settlement turns into (methods of TfmVendasConsignacao).
 #include "followup/uVendasConsig.h"
+#include "followup/uVendasConsigInterno.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uPrincipal.h"
@@ -32,6 +33,22 @@ bool TfmVendasConsignacao::HaQuantidadeParaAcerto()
         ha = JvAcerto.FieldByName("flag").AsString() == "1" && QuantidadeAcerto(JvAcerto) > 0;
     if (atual > 0) JvAcerto.SetRecNo(atual);
     return ha;
+}
+
+TfmVendasConsignacao::EsperaAcerto::EsperaAcerto(TfmVendasConsignacao& f) : f_(f)
+{
+    // nothing to settle: refused before anything is written
+    if (!f.HaQuantidadeParaAcerto())
+        MostraAviso(QString::fromUtf8("Não há itens com quantidade para o acerto."), true);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    f.JvAcerto.DisableControls();
+}
+
+TfmVendasConsignacao::EsperaAcerto::~EsperaAcerto()
+{
+    dmGlobal->quAux.Close();
+    f_.JvAcerto.EnableControls();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void TfmVendasConsignacao::bbGerarSaidaClick()
@@ -152,44 +169,25 @@ void TfmVendasConsignacao::LotesDoItem(const QString& pedido, int sequenciaItem,
 QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
 {
     TraceScope t("[TfmVendasConsignacao.EmitirVendaAcerto]");
-    // nothing to settle: refused before anything is written
-    if (!HaQuantidadeParaAcerto())
-        MostraAviso(QString::fromUtf8("Não há itens com quantidade para o acerto."), true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    JvAcerto.DisableControls();
-    struct Fim {
-        TfmVendasConsignacao* f;
-        ~Fim()
-        {
-            dmGlobal->quAux.Close();
-            f->JvAcerto.EnableControls();
-            QGuiApplication::restoreOverrideCursor();
-        }
-    } fim{this};
-    auto consulta = [](const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores) {
-        auto q = dmGlobal->CriarIbQuery();
-        q->SetSQLText(sql);
-        for (const auto& [n, v] : valores) q->ParamByName(n).SetValue(v);
-        q->Open();
-        return q;
-    };
+    const EsperaAcerto espera(*this);
+    using consignacao::Consulta;
     QString local;
     if (dmGlobal->ParamEmpresa("NFOBRIGARLOCAL") == "S") {
-        auto q = consulta("select first 1 CODIGO from ACEC1401 where LEFILIAL = :F", {{"F", dmGlobal->ParamEmpresa("CODIGO")}});
+        auto q = Consulta("select first 1 CODIGO from ACEC1401 where LEFILIAL = :F", {{"F", dmGlobal->ParamEmpresa("CODIGO")}});
         if (q->IsEmpty())
             MostraErro(QString::fromUtf8("Local de estoque obrigatório, verificar parâmetro nos dados da empresa."));
         local = q->Fields(0).AsString();
     }
     QString operacao;
     {
-        auto q = consulta("select first 1 COD_OP from AFVC0901 where COD_OP <> 0 and TIPO_OP = 'C'", {});
+        auto q = Consulta("select first 1 COD_OP from AFVC0901 where COD_OP <> 0 and TIPO_OP = 'C'", {});
         if (q->IsEmpty())
             MostraErro(QString::fromUtf8("Não há operações do tipo \"C-Saída sem baixa estoque\" cadastrada. Operação Abortada!"));
         operacao = QString("%1").arg(q->Fields(0).AsString(), 5, QChar('0'));
     }
     const QString documento = JvAcerto.FieldByName("medocumento").AsString();
     const QString serie = JvAcerto.FieldByName("meserie").AsString();
-    auto doc = consulta("select VENDEDOR_DOC, TAB_VENC, LOCAL_DOC, COD_PEDIDO from ACEM1401 where DOCUMENTO = :D and "
+    auto doc = Consulta("select VENDEDOR_DOC, TAB_VENC, LOCAL_DOC, COD_PEDIDO from ACEM1401 where DOCUMENTO = :D and "
                         "SERIE_DOC = :S",
                         {{"D", documento.toInt()}, {"S", serie}});
     const QString vendedor = doc->IsEmpty() ? QString() : doc->FieldByName("VENDEDOR_DOC").AsString();
@@ -222,7 +220,7 @@ QString TfmVendasConsignacao::EmitirVendaAcerto(const QString& cliente)
         for (JvAcerto.First(); !JvAcerto.Eof(); JvAcerto.Next()) {
             const double quantidade = QuantidadeAcerto(JvAcerto);
             if (JvAcerto.FieldByName("flag").AsString() != "1" || quantidade <= 0) continue;
-            auto origem = consulta("select COD_CLI, OPERACAO_DOC from ACEM1401 where DOCUMENTO = :D and SERIE_DOC = :S "
+            auto origem = Consulta("select COD_CLI, OPERACAO_DOC from ACEM1401 where DOCUMENTO = :D and SERIE_DOC = :S "
                                    "and LOCAL_DOC = :L",
                                    {{"D", JvAcerto.FieldByName("medocumento").AsInteger()},
                                     {"S", JvAcerto.FieldByName("meserie").AsString()}, {"L", filial}});
