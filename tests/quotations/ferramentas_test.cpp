@@ -1,7 +1,7 @@
 // The quotation window's item tools on a real database: the quantity discount (option 22, through Ctrl+Q), the
 // item discounts moved to the general discount, the manual value from the printed value, the summary per stock
 // location, the customer's points label and the discount column's title click.
-#include "BancoOrcamento.h"
+#include "JanelaOrcamentoTeste.h"
 #include "core/uEntradasPacotes.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
@@ -12,25 +12,7 @@
 
 namespace {
 
-class FerramentasOrcamento : public BancoOrcamento {
-public:
-    void TearDown() override
-    {
-        delete fmOrcamento;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoOrcamento::TearDown();
-    }
-    TfmOrcamento& Abre(const QString& numero)
-    {
-        pacotes::ShowJanela("Out", "fmOrcamento");
-        EXPECT_NE(fmOrcamento, nullptr);
-        O().quOrcamento.Cancel();
-        O().CarregaOrcamento(numero);
-        return *fmOrcamento;
-    }
-    db::Query& C() { return O().quOrcamento; }
-    db::Query& I() { return O().quOrcamentoItem; }
-};
+class FerramentasOrcamento : public JanelaOrcamentoTeste {};
 
 // Option 22: Ctrl+Q takes the discount out of the quantity (U = Q × (1 − P/100) + 0.49 as a whole number).
 TEST_F(FerramentasOrcamento, DescontoNaQuantidadePelaOpcao22)

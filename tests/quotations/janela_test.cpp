@@ -2,7 +2,7 @@
 // quotation typed, saved, found and stepped through; the layout by company options, the number change and its
 // refusals, the generated-order label and the revision it forbids, the hot keys' exact modifiers, the search's
 // statements and the listing by product code.
-#include "BancoOrcamento.h"
+#include "JanelaOrcamentoTeste.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "followup/uDmRelOut.h"
@@ -38,22 +38,8 @@
 
 namespace {
 
-class JanelaOrcamento : public BancoOrcamento {
+class JanelaOrcamento : public JanelaOrcamentoTeste {
 public:
-    void TearDown() override
-    {
-        delete fmOrcamento;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoOrcamento::TearDown();
-    }
-    TfmOrcamento& Abre()
-    {
-        pacotes::ShowJanela("Out", "fmOrcamento");
-        EXPECT_NE(fmOrcamento, nullptr);
-        return *fmOrcamento;
-    }
-    db::Query& C() { return O().quOrcamento; }
-    db::Query& I() { return O().quOrcamentoItem; }
     QString Numero() { return C().FieldByName("NUMERO_PEDIDO").AsString(); }
     // Runs `acao` once the modal search shows.
     void NaPesquisa(std::function<void(TfmPesquisaOrcamento&)> acao)

@@ -1,7 +1,7 @@
 // The quotation window's label links and header pickers, clicked as a user clicks them: each label opens what
 // its row says (a main-menu register, the message search, an address window, a routine), with the quotation's
 // value; the main menu's items are replaced by recorders while the test runs.
-#include "BancoOrcamento.h"
+#include "JanelaOrcamentoTeste.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uPrincipal.h"
 #include "partners/dmParceiros.h"
@@ -20,26 +20,14 @@
 
 namespace {
 
-class LigacoesOrcamento : public BancoOrcamento {
+class LigacoesOrcamento : public JanelaOrcamentoTeste {
 public:
     void TearDown() override
     {
         for (auto& [item, acao] : originais)
             if (TMenuModelo::Item* i = fmPrincipal ? fmPrincipal->Menu.Encontrar(item) : nullptr)
                 i->OnClick = acao;
-        delete fmOrcamento;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoOrcamento::TearDown();
-    }
-    TfmOrcamento& Abre(const QString& numero)
-    {
-        pacotes::ShowJanela("Out", "fmOrcamento");
-        EXPECT_NE(fmOrcamento, nullptr);
-        if (!numero.isEmpty()) {
-            O().quOrcamento.Cancel();
-            O().CarregaOrcamento(numero);
-        }
-        return *fmOrcamento;
+        JanelaOrcamentoTeste::TearDown();
     }
     // The main menu's items answer by writing their names down.
     void GravaMenu(const QStringList& itens)
@@ -61,7 +49,6 @@ public:
                           Qt::NoModifier);
         ui::Guard([&] { QApplication::sendEvent(w, &solta); });
     }
-    db::Query& C() { return O().quOrcamento; }
 
     std::map<QString, std::function<void()>> originais;
     QStringList executados;

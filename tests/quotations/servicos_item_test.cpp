@@ -2,7 +2,7 @@
 // beside it: the manual composition of the total, the variable composition of "Abrir Composição do Item", the
 // measures of the printed quantity, Ctrl+F's price band with the payment-term adjustment, the warranty
 // document and the serial check of the stock update. Each acts on the quotation and leaves the order alone.
-#include "BancoOrcamento.h"
+#include "JanelaOrcamentoTeste.h"
 #include "core/uEntradasPacotes.h"
 #include "invoicing/uPesqDocEnt.h"
 #include "platform/db/Errors.h"
@@ -24,30 +24,15 @@
 
 namespace {
 
-class ServicosDoItem : public BancoOrcamento {
+class ServicosDoItem : public JanelaOrcamentoTeste {
 public:
     void SetUp() override
     {
-        BancoOrcamento::SetUp();
+        JanelaOrcamentoTeste::SetUp();
         if (HasFatalFailure())
             return;
         Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('00009', '2', 'OUTRA VENDA')");
     }
-    void TearDown() override
-    {
-        delete fmOrcamento;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BancoOrcamento::TearDown();
-    }
-    TfmOrcamento& Abre(const QString& numero)
-    {
-        pacotes::ShowJanela("Out", "fmOrcamento");
-        EXPECT_NE(fmOrcamento, nullptr);
-        O().CarregaOrcamento(numero);
-        return *fmOrcamento;
-    }
-    db::Query& C() { return O().quOrcamento; }
-    db::Query& I() { return O().quOrcamentoItem; }
     // A sales order of the same number (another operation, one item of P2 at 5.00) loaded in the sales datasets.
     void PedidoDeMesmoNumero(const QString& numero)
     {
