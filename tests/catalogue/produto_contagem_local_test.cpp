@@ -18,6 +18,7 @@
 #include "products/uPesquisaProdutos.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "support/ApoioBusca.h"
+#include "support/VisualizadorTeste.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -765,21 +766,9 @@ struct Impresso {
 Impresso DoVisualizador(const std::function<void()>& mostrar, const QString& arquivo)
 {
     Impresso r;
-    QString pdf;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
-                vigia.stop();
-                r.modelo = v->LerRelatorio().Name;
-                pdf = v->SalvarRelatorio(arquivo, 7);
-                v->bbSair->click();
-            }
+    const QString pdf = test::PdfDoVisualizadorFR(arquivo, mostrar, [&](TfmVisualizadorRelatorioFR& v) {
+        r.modelo = v.LerRelatorio().Name;
     });
-    vigia.start();
-    mostrar();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (pdf.isEmpty())
         return r;
     QProcess p;

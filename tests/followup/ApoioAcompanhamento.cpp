@@ -1,4 +1,5 @@
 #include "ApoioAcompanhamento.h"
+#include "support/VisualizadorTeste.h"
 #include "core/uSessao.h"
 #include "platform/os/Station.h"
 #include "reports/uVisualizadorRelatorioFR.h"
@@ -58,21 +59,7 @@ QVariant SessaoAcompanhamento::Valor(const QString& sql)
 
 QString SessaoAcompanhamento::PdfDoVisualizadorFR(const std::function<void()>& mostrar, const QString& nome)
 {
-    QString pdf;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
-                vigia.stop();
-                pdf = v->SalvarRelatorio(Pasta() + nome, 7);
-                v->bbSair->click();
-            }
-    });
-    vigia.start();
-    mostrar();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pdf;
+    return test::PdfDoVisualizadorFR(Pasta() + nome, mostrar);
 }
 
 } // namespace teste

@@ -7,6 +7,7 @@
 #include "platform/ui/Edits.h"
 #include "reportcentres/dmRelUG.h"
 #include "reportcentres/uVendasRelatorios64.h"
+#include "support/VisualizadorTeste.h"
 #include "products/uPesquisaProdutos.h"
 #include "reports/uVisualizadorRelatorioFR.h"
 #include "shared/uGlobal.h"
@@ -222,20 +223,7 @@ QStringList SessaoCentro::LinhaGrade(int linha)
 
 QString SessaoCentro::PdfDoVisualizador(const std::function<void()>& mostrar, const QString& nome)
 {
-    QString pdf;
-    QTimer vigia;
-    vigia.setInterval(10);
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* v = dynamic_cast<TfmVisualizadorRelatorioFR*>(t); v && v->isVisible()) {
-                vigia.stop();
-                pdf = v->SalvarRelatorio(Pasta() + nome, 7);
-                v->bbSair->click();
-            }
-    });
-    vigia.start();
-    mostrar();
-    return pdf;
+    return test::PdfDoVisualizadorFR(Pasta() + nome, mostrar);
 }
 
 } // namespace teste
