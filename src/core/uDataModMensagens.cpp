@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 #include "platform/os/Protect.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Query.h"
+#include "platform/db/Field.h"
 #include <optional>
 #include <utility>
 #include <QString>
@@ -129,6 +132,48 @@ void MostraAvisoExtenso(const QString& rotulo, const QString& texto, bool aborta
         AbortaProcedimento(tag);
 }
 
+namespace {
+
+// A password column of an older database still in clear: the typed text compared in constant time; when it
+// matches, every password column of the branch's company record that holds it is kept as its hash from then on.
+// The rewrite runs on a transaction of its own that never waits, so a caller's open unit is neither committed
+// nor blocked; when it cannot write, the clear value stays and is accepted again.
+bool ConfereSenhaClara(const QString& digitada, const QString& gravada)
+{
+    if (!os::ConstantTimeEquals(digitada.toUtf8(), gravada.toUtf8()))
+        return false;
+    if (!dmGlobal || !dmGlobal->quEmpresa.Active() || dmGlobal->quEmpresa.IsEmpty())
+        return true;
+    QStringList colunas;
+    for (int i = 0; i < dmGlobal->quEmpresa.FieldCount(); ++i) {
+        db::Field& f = dmGlobal->quEmpresa.Fields(i);
+        if (f.FieldName.toUpper().contains("SENHA") && f.AsString() == gravada)
+            colunas << f.FieldName;
+    }
+    if (colunas.isEmpty())
+        return true;
+    try {
+        db::Transaction tr(&dmGlobal->Database1);
+        tr.Params = QStringList{"read_committed", "rec_version", "nowait"};
+        db::Query q(&dmGlobal->Database1, &tr);
+        const QString hash = os::HashPassword(digitada);
+        for (const QString& c : colunas) {
+            q.SetSQLText("update EA set " + c + " = :HASH where CODIGO = :CODIGO and " + c + " = :CLARA");
+            q.ParamByName("HASH").SetAsString(hash);
+            q.ParamByName("CODIGO").SetAsString(dmGlobal->FilialAtual());
+            q.ParamByName("CLARA").SetAsString(gravada);
+            q.ExecSQL();
+        }
+        tr.Commit();
+        Log("[VerificaValidadeSenha]", "Senha gravada em claro substituída pelo seu resumo: " + colunas.join(", "));
+    } catch (const std::exception& e) {
+        Log("[VerificaValidadeSenha]", QString("Senha em claro mantida: ") + e.what());
+    }
+    return true;
+}
+
+} // namespace
+
 bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& titulo, const QString& texto)
 {
     if (senhaGravada.trimmed().isEmpty())
@@ -136,7 +181,9 @@ bool VerificaValidadeSenhaComTexto(const QString& senhaGravada, const QString& t
     const std::optional<QString> digitada = ui::interaction().PromptPassword(titulo, texto);
     if (!digitada)
         throw db::EAbort();
-    if (!os::VerifyPassword(*digitada, senhaGravada))
+    const bool certa = os::IsPasswordHash(senhaGravada) ? os::VerifyPassword(*digitada, senhaGravada)
+                                                        : ConfereSenhaClara(*digitada, senhaGravada);
+    if (!certa)
         MostraErro(QStringLiteral("Senha inválida."));
     return true;
 }

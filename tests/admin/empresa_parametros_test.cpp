@@ -243,6 +243,28 @@ TEST_F(ParametrosNoRegistro, SenhaGuardaSoOHash)
     EXPECT_TRUE(f.IsNull()) << "an emptied field has no password";
 }
 
+// An older database's password in clear: the right text passes, and the columns holding it keep only its
+// hash from then on; a wrong text is refused and nothing changes.
+TEST_F(ParametrosNoRegistro, SenhaEmClaroDeBancoAntigoPassaUmaVezEViraResumo)
+{
+    Executa("update EA set SENHAEXCLUSAOVENDAS = 'velha1', SENHAEXCLUSAOPRODUTO = 'velha1', "
+            "SENHACAIXA = 'outra' where CODIGO = '01'");
+    ConectarEmpresa();
+    tela->AnswerPassword("velha2");
+    EXPECT_THROW(VerificaValidadeSenha("velha1", "Senha"), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Senha inválida."));
+    EXPECT_EQ(Ea("SENHAEXCLUSAOVENDAS"), "velha1");
+
+    tela->AnswerPassword("velha1");
+    EXPECT_TRUE(VerificaValidadeSenha("velha1", "Senha"));
+    for (const char* c : {"SENHAEXCLUSAOVENDAS", "SENHAEXCLUSAOPRODUTO"}) {
+        const QString gravada = Ea(c);
+        EXPECT_TRUE(os::IsPasswordHash(gravada)) << c;
+        EXPECT_TRUE(os::VerifyPassword("velha1", gravada)) << c;
+    }
+    EXPECT_EQ(Ea("SENHACAIXA"), "outra") << "another password";
+}
+
 TEST_F(ParametrosNoRegistro, UmaFilialNovaMostraOsTextosDosPadroes)
 {
     Executa("insert into EA (CODIGO, NOME) values ('02', 'FILIAL 02')");
