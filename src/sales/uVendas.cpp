@@ -34,10 +34,12 @@
 #include "platform/db/FieldFormat.h"
 #include "platform/ui/Interaction.h"
 #include "products/uPesquisaProdutos.h"
+#include "platform/siblings/Siblings.h"
 #include "search/uGradeLayout.h"
 #include "search/uPesquisaFornecedor.h"
 #include "search/uPesquisaGeral.h"
 #include "search/uPesquisaProdutos.h"
+#include "search/uPesquisaVendas.h"
 #include "search/uServicosPesquisa.h"
 #include "shared/uGlobal.h"
 #include "ui_uVendas.h"
@@ -375,7 +377,9 @@ void TfmVendas::LigaControles()
     ui::OnClick(ui_->sbCarregarLixeira, this, [this] { sbCarregarLixeiraClick(); });
     ui::OnClick(ui_->sbSaldo, this, [] { ::sbSaldoClick(); });
     ui::OnClick(ui_->sbObservacao, this, [this] { sbObservacaoClick(); });
-    ui::OnClick(ui_->sbPesqRapidaCliente, this, [] { RotinaNaoDisponivel("SelecionaVendasRapidaClientes"); });
+    ui::OnClick(ui_->sbPesqRapidaCliente, this, [this] {
+        SelecionaVendasRapidaClientes(Venda().FieldByName("CODIGO_CLIENTE").AsString(), ui_->dblcCliente->currentText());
+    });
     ui::OnMouseClick(ui_->dbedNumPed, [this] { dbedNumPedDblClick(); }, ui::MouseClick::DoubleClick);
     for (const auto& [legenda, item] : legendasMenu)
         if (auto* l = findChild<QLabel*>(legenda)) {
@@ -1218,7 +1222,7 @@ void TfmVendas::dbgdVendaItensEditButtonClick()
     } else if (coluna == colValor) {
         ValorPorQuantidade();
     } else if (coluna == colQuantidade) {
-        RotinaNaoDisponivel("PesquisaProdutoLocal");
+        siblings::Call("Mor3Prd70", "PesquisaProdutoLocal", QVariantList{it.FieldByName("CODIGO").AsString()});
     } else if (coluna == colLocal) {
         QString local, r2, r3;
         if (!SelecionaPesquisaGeral(tpLocal, local, r2, r3, "CODIGO"))

@@ -740,3 +740,39 @@ TEST_F(JanelaVendas, PesquisaOcultaPedidoComDocumentoAoUsuarioComum)
 }
 
 } // namespace
+
+#include "platform/siblings/Siblings.h"
+
+namespace {
+
+// The quantity column's button shows the product's stock per location (the product package); the quick
+// customer button lists the customer's orders.
+TEST_F(JanelaVendas, EstoquePorLocalEPedidosDoCliente)
+{
+    Pedido("00005");
+    Item("00005", 1);
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    siblings::Recorder gravador;
+    f.Itens().setCurrentIndex(f.Itens().model()->index(0, 3));
+    f.dbgdVendaItensEditButtonClick();
+    ASSERT_EQ(gravador.CallsOf("Mor3Prd70", "PesquisaProdutoLocal").size(), 1);
+    EXPECT_EQ(gravador.CallsOf("Mor3Prd70", "PesquisaProdutoLocal").value(0).args, QVariantList{"P1"});
+
+    QString titulo;
+    int linhas = -1;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            titulo = w->objectName();
+            if (auto* grade = w->findChild<ui::DBGrid*>())
+                linhas = grade->model() ? grade->model()->rowCount() : -1;
+            w->close();
+        }
+    });
+    ui::Guard([&] { f.findChild<QAbstractButton*>("sbPesqRapidaCliente")->click(); });
+    EXPECT_FALSE(titulo.isEmpty()) << "the customer's orders are listed in a window";
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(tela->Failures().isEmpty());
+}
+
+} // namespace
