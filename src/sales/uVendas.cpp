@@ -1085,7 +1085,7 @@ void TfmVendas::Pesquisar(const QString& botao)
                                    ? dmParceiros->quCliente.FieldByName("PESSOA_FISICAOUJURIDICA").AsString()
                                    : QString();
         if (pessoa == "F")
-            ExecutaMenu("miPrincClienteCadFisica");
+            ExecutaMenu("miPrincClienteCadPFisica");
         else if (pessoa == "J")
             ExecutaMenu("miPrincClienteCadJuridica");
     }

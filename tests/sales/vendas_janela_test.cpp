@@ -776,3 +776,34 @@ TEST_F(JanelaVendas, EstoquePorLocalEPedidosDoCliente)
 }
 
 } // namespace
+
+#include "core/uPrincipal.h"
+#include "principal/uPrincipal.h"
+
+namespace {
+
+// "Cliente" opens the customer's register of its kind, through the main menu's own items.
+TEST_F(JanelaVendas, LegendaDoClienteAbreOCadastroDoSeuTipo)
+{
+    Executa("update AUGC0301 set PESSOA_FISICAOUJURIDICA = 'F' where CODIGO_CLIENTE = '00001'");
+    Executa("update AUGC0301 set PESSOA_FISICAOUJURIDICA = 'J' where CODIGO_CLIENTE = '00002'");
+    CriarJanelaPrincipal();
+    ASSERT_NE(fmPrincipal, nullptr);
+    QStringList executados;
+    for (const char* item : {"miPrincClienteCadPFisica", "miPrincClienteCadJuridica"}) {
+        TMenuModelo::Item* i = fmPrincipal->Menu.Encontrar(item);
+        ASSERT_NE(i, nullptr) << item;
+        i->OnClick = [&executados, nome = QString(item)] { executados << nome; };
+    }
+    Pedido("00005", "00001");
+    Pedido("00006", "00002");
+    TfmVendas& f = Abre();
+    Vendas().CarregaPedidoVenda("00005");
+    ui::Guard([&] { f.Pesquisar("laCliente"); });
+    Vendas().CarregaPedidoVenda("00006");
+    ui::Guard([&] { f.Pesquisar("laCliente"); });
+    delete fmPrincipal;   // later tests run without a main window, as before
+    EXPECT_EQ(executados, (QStringList{"miPrincClienteCadPFisica", "miPrincClienteCadJuridica"}));
+}
+
+} // namespace
