@@ -2,6 +2,7 @@
 #include "StatementLog.h"
 #include "FbApi.h"
 #include "Transaction.h"
+#include <csignal>
 #include <map>
 #include <vector>
 #include <algorithm>
@@ -114,6 +115,37 @@ Database::~Database()
         t->ForgetDatabase(this);
 }
 
+namespace {
+
+// The embedded engine installs its own SIGTERM/SIGINT handlers when it starts on the first attachment. A
+// program that handles them itself (an orderly end on SIGTERM) keeps its handlers: otherwise a signal that
+// arrives while the program is still starting shuts the engine down under it. Programs that installed none
+// keep the engine's.
+class ManterSinaisDoPrograma {
+public:
+    ManterSinaisDoPrograma()
+    {
+        for (int i = 0; i < 2; ++i)
+            guardado_[i] = ::sigaction(sinais_[i], nullptr, &antes_[i]) == 0 && antes_[i].sa_handler != SIG_DFL &&
+                           antes_[i].sa_handler != SIG_IGN;
+    }
+    ~ManterSinaisDoPrograma()
+    {
+        for (int i = 0; i < 2; ++i)
+            if (guardado_[i])
+                ::sigaction(sinais_[i], &antes_[i], nullptr);
+    }
+    ManterSinaisDoPrograma(const ManterSinaisDoPrograma&) = delete;
+    ManterSinaisDoPrograma& operator=(const ManterSinaisDoPrograma&) = delete;
+
+private:
+    static constexpr int sinais_[2] = {SIGTERM, SIGINT};
+    struct sigaction antes_[2] {};
+    bool guardado_[2] = {false, false};
+};
+
+} // namespace
+
 void Database::Open()
 {
     if (Connected())
@@ -124,6 +156,7 @@ void Database::Open()
     if (DatabaseName.trimmed().isEmpty())
         throw EDatabaseError("Database name is missing");
     const QString secret = Secret();
+    const ManterSinaisDoPrograma sinais;
     fb::Call([&](fb::Status* st) {
         fb::Ref<IXpbBuilder> dpb = BuildDpb(st, *this, SQLDialect);
         fb::Ref<IProvider> provider(fb::M()->getDispatcher());
