@@ -141,18 +141,27 @@ void CriaTabelaTotaisContagem(db::MemTable& tabela)
     tabela.CreateDataSet();
 }
 
+namespace {
+
+// While the totals are worked out: the wait cursor on; the progress panel hidden after.
+struct EsperaTotais {
+    EsperaTotais() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~EsperaTotais()
+    {
+        dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
+        QApplication::restoreOverrideCursor();
+    }
+    EsperaTotais(const EsperaTotais&) = delete;
+    EsperaTotais& operator=(const EsperaTotais&) = delete;
+};
+
+} // namespace
+
 bool CalcularContagemBalanco(int contagem, int detalhe, db::MemTable& tabela)
 {
     TraceScope t("[TFmProdutoContagemLocal.CalcularContagemBalanco]");
     TdmGlobal& dm = *dmGlobal;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Fim {
-        ~Fim()
-        {
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-            QApplication::restoreOverrideCursor();
-        }
-    } fim;
+    const EsperaTotais espera;
     if (!dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.StartTransaction();
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quTotalizadores");
@@ -254,14 +263,7 @@ bool CalcularDetalhesContagem(const QList<int>& detalhes, db::MemTable& tabela)
 {
     TraceScope t("[TfmProdutoContagemLocalImp.CalcularContagemBalanco]");
     TdmGlobal& dm = *dmGlobal;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Fim {
-        ~Fim()
-        {
-            dmGlobal->PreparaSplashForm(0, {}, "Ocultar");
-            QApplication::restoreOverrideCursor();
-        }
-    } fim;
+    const EsperaTotais espera;
     if (!dm.IBTransaction1.InTransaction())
         dm.IBTransaction1.StartTransaction();
     db::Query q(&dm.Database1, &dm.IBTransaction1, "quTotalizador");

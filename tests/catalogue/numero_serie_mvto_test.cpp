@@ -1,4 +1,4 @@
-// The serial-number movements window: the search by its criteria (dates and the specification text bound), the
+// The serial-number movements window: the search by its criteria (dates and the technical text bound), the
 // reserve and its release, making available, the change of location with its justification, the composite's
 // units, what a double click opens on either grid and the window from the dispatcher.
 #include "BancoCatalogo.h"
@@ -271,8 +271,8 @@ TEST_F(NumeroSerieMvto, EspecificacaoProcuraNoTextoTecnicoDoProduto)
     // past the first 999 characters the text is not searched
     Executa("insert into AUGC70OB (OBCODIGO, OBID, OBSEQUENCIA, OBTEXTO) values ('PX', 'P', 2, '" +
             QString(999, 'x') + "LONGE')");
-    QLineEdit* especificacao = F().findChild<QLineEdit*>("edEspecificacao");
-    ASSERT_NE(especificacao, nullptr);
+    QLineEdit* textoTecnico = F().findChild<QLineEdit*>("edEspecificacao");
+    ASSERT_NE(textoTecnico, nullptr);
     const struct {
         const char* texto;
         QStringList seqs;
@@ -285,7 +285,7 @@ TEST_F(NumeroSerieMvto, EspecificacaoProcuraNoTextoTecnicoDoProduto)
         {"", {"1", "2", "3", "4", "5", "6"}},
     };
     for (const auto& c : casos) {
-        especificacao->setText(QString::fromUtf8(c.texto));
+        textoTecnico->setText(QString::fromUtf8(c.texto));
         F().CarregaPesquisa("");
         EXPECT_EQ(Seqs(), c.seqs) << c.texto;
         EXPECT_EQ(F().TextoStatus(), "Total de Operações: " + QString::number(c.seqs.size())) << c.texto;
