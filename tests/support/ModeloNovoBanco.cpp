@@ -87,10 +87,16 @@ bool CopiaBanco(const QString& origem, const QString& destino)
     return certo;
 }
 
+namespace { QString ArquivoModulo(); }
+
 QString PastaModelos()
 {
-    const QString build = QProcessEnvironment::systemEnvironment().value("MOR3_BUILD_DIR");
-    const QString pasta = (build.isEmpty() ? QDir::tempPath() + "/mor3-test" : build) + "/test-templates";
+    // Without the build folder named, the templates stay beside the module library this binary runs (bin/..),
+    // never in a folder other checkouts and builds share.
+    QString build = QProcessEnvironment::systemEnvironment().value("MOR3_BUILD_DIR");
+    if (build.isEmpty())
+        build = QFileInfo(ArquivoModulo()).absoluteDir().absolutePath() + "/..";
+    const QString pasta = QDir::cleanPath(build + "/test-templates");
     if (!QDir().mkpath(pasta))
         throw std::runtime_error("could not create the test template folder");
     return pasta;
