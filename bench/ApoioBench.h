@@ -22,6 +22,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 // ---------------------------------------------------------------- the database
 
@@ -199,7 +205,8 @@ private:
     int argc_ = 0;
 };
 
-// Registers the runs and runs them; the report keeps each run's best time.
+// Registers the runs and runs them; the report keeps each run's best time. Under
+// `valgrind --tool=callgrind --instr-atstart=no` only the runs are measured, not the fixture.
 inline void RodaLados(const std::vector<Lado>& lados, TemposDasRodadas& relatorio)
 {
     for (const Lado& l : lados) {
@@ -207,7 +214,9 @@ inline void RodaLados(const std::vector<Lado>& lados, TemposDasRodadas& relatori
         if (l.iteracoes > 0)
             b->Iterations(l.iteracoes);
     }
+    CALLGRIND_START_INSTRUMENTATION;
     benchmark::RunSpecifiedBenchmarks(&relatorio);
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 // The whole program of a benchmark: offscreen, `prepara` given a temporary folder, the runs, the aims stated by
