@@ -6,24 +6,14 @@
 // the bare rows leave out the product look-ups, the price, stock and reservation rules and the totals that
 // each item's save must run).
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
-#include "core/uDataMod.h"
 #include "core/uExcecao.h"
-#include "core/uSessao.h"
-#include "platform/db/db.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "sales/dmVendas.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
-#include <QApplication>
-#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -76,36 +66,19 @@ QString PedidoPeloDataset(int itens)
 
 void Prepara(const QString& pasta)
 {
-    const QString arquivo = CopiaParaBench(test::ModeloNovoBanco(3).arquivo, pasta);
-    {
-        db::Database banco;
-        AbreBench(banco, arquivo);
-        db::Transaction tr(&banco);
-        db::Query q(&banco, &tr);
-        Exec(q, "insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')");
-        Exec(q, "insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')");
-        Exec(q, "update EA set CLAPENASPERMITIDO = 'N'");
+    const QString arquivo = BancoBench(pasta, [](db::Database& banco, db::Transaction& tr) {
+        ExecutaTodos(banco, tr,
+                     {"insert into AUGC0301 (CODIGO_CLIENTE, NOME, ESTADO) values ('00001', 'Ana', 'SP')",
+                      "insert into AFVC0901 (COD_OP, TIPO_OP) values ('1', '2')", "update EA set CLAPENASPERMITIDO = 'N'"});
         for (int p = 1; p <= kProdutos; ++p)
-            Exec(q, QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values "
-                            "('P%1', 'Produto %1', %2, 'UN', 1000)")
-                        .arg(p)
-                        .arg(10 + p * 0.37));
-        tr.Commit();
-        banco.Close();
-    }
-    test::PreparaSessao(pasta);
-    GravarLinhasArquivo(pasta + "/ArqCam.ini", {arquivo, "[Ultimo_Usuario_Conectado]", "SYSDBA"});
-    RegistrarLogin([](TdmGlobal&) {
-        IbUserName = "SYSDBA";
-        IbPassword = "masterkey";
-        return true;
+            ExecutaTodos(banco, tr,
+                         {QString("insert into ACEC1101 (CODIGO, DESCRICAO, PCO_VENDA, UNIDADE_MEDIDA, ESTOQUE) values "
+                                  "('P%1', 'Produto %1', %2, 'UN', 1000)")
+                              .arg(p)
+                              .arg(10 + p * 0.37)});
     });
-    SetFuncaoEncerramento([](int) {});
-    bDesligarMensagens = true;
     tela = std::make_unique<ui::ScriptedInteraction>();
-    dm = std::make_unique<TdmGlobal>();
-    dm->ArgumentosLinhaComando = {"SISTEMA"};
-    dm->DataModuleCreate();
+    dm = SessaoBench(pasta, arquivo);
     pedidoPequeno = PedidoPeloDataset(kPoucos);
     pedidoGrande = PedidoPeloDataset(kItens);
 }
@@ -208,38 +181,26 @@ void RevisaoPorUpdate(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    Prepara(pasta.path());
-    benchmark::RegisterBenchmark("Post/pedido_10_itens", PostNoPedido, pedidoPequeno)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Post/pedido_500_itens", PostNoPedido, pedidoGrande)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Revisao/pedido_10_itens", RevisaoDoPedido, pedidoPequeno, kPoucos)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
-    benchmark::RegisterBenchmark("Revisao/pedido_500_itens", RevisaoDoPedido, pedidoGrande, kItens)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-    benchmark::RegisterBenchmark("ItensPeloDataset/500_itens", ItensPeloDataset)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("ItensPorInsert/500_itens", ItensPorInsert)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::RegisterBenchmark("RevisaoPorUpdate/500_itens", RevisaoPorUpdate)->Unit(benchmark::kMillisecond)->Iterations(2);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas relatorio;
-    benchmark::RunSpecifiedBenchmarks(&relatorio);
-    Metas metas;
-    metas.Razao("post_500/post_10", relatorio.Razao("Post/pedido_500_itens", "Post/pedido_10_itens"), 1.5);
-    const double revisao500 = relatorio.Tempo("Revisao/pedido_500_itens") / kItens,
-                 revisao10 = relatorio.Tempo("Revisao/pedido_10_itens") / kPoucos;
-    metas.Razao("revisao_por_item_500/10", revisao10 > 0 ? revisao500 / revisao10 : 0, 1.5);
-    std::printf("%.3f ms per item posted on a 500-item order\n", relatorio.Tempo("Post/pedido_500_itens"));
-    metas.Antiga("itens_dataset/inserts", relatorio.Razao("ItensPeloDataset", "ItensPorInsert"), 10);
-    metas.Antiga("revisao/updates", relatorio.Razao("Revisao/pedido_500_itens", "RevisaoPorUpdate"), 10);
-    benchmark::Shutdown();
-    dm.reset();
-    tela.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, Prepara,
+        {{"Post/pedido_10_itens", [](benchmark::State& s) { PostNoPedido(s, pedidoPequeno); }, 20},
+         {"Post/pedido_500_itens", [](benchmark::State& s) { PostNoPedido(s, pedidoGrande); }, 20},
+         {"Revisao/pedido_10_itens", [](benchmark::State& s) { RevisaoDoPedido(s, pedidoPequeno, kPoucos); }, 20},
+         {"Revisao/pedido_500_itens", [](benchmark::State& s) { RevisaoDoPedido(s, pedidoGrande, kItens); }, 1},
+         {"ItensPeloDataset/500_itens", ItensPeloDataset, 1},
+         {"ItensPorInsert/500_itens", ItensPorInsert, 2},
+         {"RevisaoPorUpdate/500_itens", RevisaoPorUpdate, 2}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("post_500/post_10", relatorio.Razao("Post/pedido_500_itens", "Post/pedido_10_itens"), 1.5);
+            const double revisao500 = relatorio.Tempo("Revisao/pedido_500_itens") / kItens,
+                         revisao10 = relatorio.Tempo("Revisao/pedido_10_itens") / kPoucos;
+            metas.Razao("revisao_por_item_500/10", revisao10 > 0 ? revisao500 / revisao10 : 0, 1.5);
+            std::printf("%.3f ms per item posted on a 500-item order\n", relatorio.Tempo("Post/pedido_500_itens"));
+            metas.Antiga("itens_dataset/inserts", relatorio.Razao("ItensPeloDataset", "ItensPorInsert"), 10);
+            metas.Antiga("revisao/updates", relatorio.Razao("Revisao/pedido_500_itens", "RevisaoPorUpdate"), 10);
+        },
+        [] {
+            dm.reset();
+            tela.reset();
+        });
 }
