@@ -167,12 +167,14 @@ inline void LeTudo(benchmark::State& state, db::Database& banco, db::Transaction
 // ---------------------------------------------------------------- the program
 
 // One timed run of a program: its name ("Baixa/1000_linhas": a ratio compares the names up to their "/"), its
-// body, and the iterations of each repetition (0: the library chooses).
+// body, the iterations of each repetition (0: the library chooses), and its own count of repetitions where its
+// data allows no other (0: the program's, or the command line's).
 struct Lado {
     std::string nome;
     std::function<void(benchmark::State&)> corpo;
     int iteracoes = 0;
     benchmark::TimeUnit unidade = benchmark::kMillisecond;
+    int repeticoes = 0;
 };
 
 // The repetitions of every run unless the command line gives them, and the runs in random order: the load of a
@@ -213,6 +215,8 @@ inline void RodaLados(const std::vector<Lado>& lados, TemposDasRodadas& relatori
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(l.nome.c_str(), l.corpo)->Unit(l.unidade);
         if (l.iteracoes > 0)
             b->Iterations(l.iteracoes);
+        if (l.repeticoes > 0)
+            b->Repetitions(l.repeticoes);
     }
     CALLGRIND_START_INSTRUMENTATION;
     benchmark::RunSpecifiedBenchmarks(&relatorio);

@@ -4,24 +4,13 @@
 // against the statements those rules need run bare in the same process: the two account counts, the balance
 // lookup, the numbering read, the row insert, the counter-row insert, the link update, the audit insert, the
 // stand-in's payment, the title read and one commit per movement. Prints the ratio; aim: within 2x.
-#include "core/uDataMod.h"
-#include "core/uSessao.h"
-#include "finance/dmFinanceiro.h"
-#include "platform/db/db.h"
-#include "platform/siblings/Siblings.h"
-#include "support/ModeloNovoBanco.h"
-#include "support/SessaoTeste.h"
 #include "ApoioBench.h"
-#include "RazaoDeTempos.h"
+#include "finance/dmFinanceiro.h"
+#include "platform/siblings/Siblings.h"
 #include "Reproducao.h"
-#include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QString>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -177,29 +166,21 @@ void RecebimentoBase(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    if (!Prepara(pasta.path())) {
-        std::fprintf(stderr, "base de teste indisponivel\n");
-        return 1;
-    }
-    bDesligarMensagens = true;
-    Prepara();
-    if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
-        Reproducao r(dm->Database1, Reproducao::Grava([] { UmRecebimento(); }));
-        r.Imprime("recebimento");
-    }
-    benchmark::RegisterBenchmark("Recebimento/quCXMov", Recebimento)->Iterations(kRecebimentos)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RecebimentoBase/quCXMov", RecebimentoBase)
-        ->Iterations(kRecebimentos)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    TemposDasRodadas tempos;
-    benchmark::RunSpecifiedBenchmarks(&tempos);
-    Metas metas;
-    metas.Razao("recebimento/base", tempos.Razao("Recebimento/", "RecebimentoBase/"), 2);
-    benchmark::Shutdown();
-    dm.reset();
-    return metas.Final();
+    return ProgramaBench(
+        argc, argv, [](const QString& pasta) {
+            if (!Prepara(pasta))
+                qFatal("base de teste indisponivel");
+            bDesligarMensagens = true;
+            Prepara();
+            if (qEnvironmentVariableIsSet("BENCH_SENTENCAS")) {
+                Reproducao r(dm->Database1, Reproducao::Grava([] { UmRecebimento(); }));
+                r.Imprime("recebimento");
+            }
+        },
+        {{"Recebimento/quCXMov", Recebimento, kRecebimentos, benchmark::kMicrosecond},
+         {"RecebimentoBase/quCXMov", RecebimentoBase, kRecebimentos, benchmark::kMicrosecond}},
+        [](const TemposDasRodadas& relatorio, Metas& metas) {
+            metas.Razao("recebimento/base", relatorio.Razao("Recebimento/", "RecebimentoBase/"), 2);
+        },
+        [] { dm.reset(); });
 }

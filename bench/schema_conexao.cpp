@@ -7,7 +7,6 @@
 // The aim is atualizada < 3 x so_conexao; the ratio and the catalogue queries of one connection are printed.
 // Embedded always; also through the server on 127.0.0.1 when MOR3_FB_SERVER and MOR3_FB_PASSWORD are set.
 #include "ApoioBench.h"
-#include "platform/db/db.h"
 #include "schema/Esquema.h"
 #include "schema/NovoBanco.h"
 #include "schema/upgrade/Atualizacao.h"
@@ -24,14 +23,8 @@
 #include "schema/catalogue/transporte.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
-#include <string>
-#include <QString>
-#include <QStringList>
 
 namespace {
 
