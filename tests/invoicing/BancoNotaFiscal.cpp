@@ -1,6 +1,7 @@
 #include "BancoNotaFiscal.h"
 #include "platform/db/Errors.h"
 #include "sales/uServicosVendas.h"
+#include "finance/dmFinanceiro.h"
 #include "platform/os/Settings.h"
 
 void BancoNotaFiscal::SetUp()
@@ -50,6 +51,24 @@ void BancoNotaFiscal::TearDown()
     regras.reset();
     ServicosVendas().DesdobraContasReceber = nullptr;
     BancoVendas::TearDown();
+}
+
+void BancoNotaFiscal::DesdobraDeVerdade()
+{
+    Empresa("CRDESDOBRASEMCENTAVO = 'N', CLMOSTRACREDITO = 'N', CRGERAVISTA = 'S', CRPREVISAOCX = 'N', "
+            "CRCONTACORRENTE = 'N'");
+    Executa("update AFVT0101 set QUANTAS_VEZES = 2, DIA__INICIAL = '30', DIA_VARIAVEIL = '30' where CODIGO = '01'");
+    ServicosVendas().DesdobraContasReceber = [](QVariantList& a) {
+        dmFinanceiro()->DesdobraContasReceber(ArgumentosDesdobra::DaLista(a));
+        return QVariant();
+    };
+}
+
+qint64 BancoNotaFiscal::Devido(const QString& documento)
+{
+    return Valor("select cast(coalesce(sum(VALOR_DOCUMENTO), 0) * 100 as bigint) from ACRC5001 where CODIGO_CLIENTE = "
+                 "'00001'" + (documento.isEmpty() ? QString() : " and NUMERO_DOCUMENTO = '" + documento + "'"))
+        .toLongLong();
 }
 
 void BancoNotaFiscal::Produto(const QString& codigo, const QString& colunas, const QString& valores)

@@ -1,7 +1,7 @@
 // The run as one unit: a second station that takes the order or holds the numbering, and a line that cannot be
 // written, leave nothing behind; the serial rows released for the run go back to their reservation.
 #include "BancoNotaFiscal.h"
-#include "OutraEstacao.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 

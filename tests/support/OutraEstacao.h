@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 #include "platform/db/db.h"
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class OutraEstacao {
@@ -33,6 +34,14 @@ public:
     }
     void Desfaz() { transacao_.Rollback(); }
     void Confirma() { transacao_.Commit(); }
+    // The first column of the first row, as this station sees it.
+    QVariant Valor(const QString& sql)
+    {
+        db::Query q(&banco_, &transacao_, "quOutraEstacaoValor");
+        q.SetSQLText(sql);
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.Fields(0).AsVariant();
+    }
 
 private:
     db::Database banco_;
