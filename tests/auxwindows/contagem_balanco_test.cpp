@@ -11,9 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <chrono>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -200,12 +198,8 @@ TEST_P(EstoquePresoNoBalanco, EsperaOuNadaGrava)
     tela->AnswerQuestion("Sim", "Inserir Balanço");
     auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
     outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '00001'");
-    std::thread libera;
     if (solta)
-        libera = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outra->Confirma();
-        });
+        outra->ConfirmaEm(300);
     QString falha;
     TextosDoVisualizador([&] {
         try {
@@ -214,8 +208,6 @@ TEST_P(EstoquePresoNoBalanco, EsperaOuNadaGrava)
             falha = TraduzirExcecao(e);
         }
     });
-    if (libera.joinable())
-        libera.join();
     outra.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (solta) {

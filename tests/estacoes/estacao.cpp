@@ -7,6 +7,7 @@
 //           [--pedido NUMBER] [--inicio FILE] [--morte TAG|TEXT|OCCURRENCE]
 #include "support/FirebirdTeste.h"
 #include "support/SessaoTeste.h"
+#include "support/TestDatabase.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
@@ -39,18 +40,7 @@ void Diz(const QStringList& campos)
 
 QStringList Fila(TdmGlobal& dm)
 {
-    db::Transaction tr(&dm.Database1, "trFilaEstacao");
-    tr.Params = {"read_committed", "rec_version", "nowait", "read"};
-    tr.StartTransaction();
-    db::Query q(&dm.Database1, &tr, "quFilaEstacao");
-    q.SetSQLText("select NUMERO_PEDIDO from AVEC8501 where IMPRESSO_NF = 'N' order by NUMERO_PEDIDO");
-    q.Open();
-    QStringList r;
-    for (; !q.Eof(); q.Next())
-        r << q.Fields(0).AsString();
-    q.Close();
-    tr.Commit();
-    return r;
+    return test::ColunaEm(dm.Database1, "select NUMERO_PEDIDO from AVEC8501 where IMPRESSO_NF = 'N' order by NUMERO_PEDIDO");
 }
 
 } // namespace

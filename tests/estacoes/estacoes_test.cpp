@@ -76,21 +76,7 @@ public:
     QString Nome() const { return servidor_ + ":" + arquivo_; }
     QString Pasta() const { return pasta_.path(); }
     // The first column of each row, as the server has it committed now.
-    QStringList Coluna(const QString& sql)
-    {
-        db::Transaction tr(&banco_);
-        tr.Params = {"read_committed", "rec_version", "nowait", "read"};
-        tr.StartTransaction();
-        db::Query q(&banco_, &tr);
-        q.SetSQLText(sql);
-        q.Open();
-        QStringList r;
-        for (; !q.Eof(); q.Next())
-            r << q.Fields(0).AsString();
-        q.Close();
-        tr.Commit();
-        return r;
-    }
+    QStringList Coluna(const QString& sql) { return test::ColunaEm(banco_, sql); }
     qint64 Numero(const QString& sql) { return Coluna(sql).value(0).toLongLong(); }
     void Fecha() { banco_.Close(); }
 

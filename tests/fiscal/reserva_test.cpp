@@ -6,9 +6,7 @@
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "support/OutraEstacao.h"
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -103,15 +101,9 @@ TEST_P(ReservaPresa, EsperaOuAvisaComOProduto)
     Pedido(1, "N", 2);
     auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
     outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P1'");
-    std::thread libera;
     if (solta)
-        libera = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outra->Confirma();
-        });
+        outra->ConfirmaEm(300);
     Fiscal().AtualizaReservaEstoqueProduto("P1", {});
-    if (libera.joinable())
-        libera.join();
     outra.reset();
     EXPECT_DOUBLE_EQ(Gravado("P1"), solta ? 2 : 0);
     EXPECT_EQ(tela->LastMessage(), solta ? QString() : "Falha ao atualizar reserva do produto P1\r\nO produto código \"P1\" "

@@ -6,8 +6,6 @@
 #include "core/uExcecao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -56,15 +54,9 @@ TEST_P(EstoquePreso, EsperaOuDesfazODocumento)
     os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", c.solta ? 5000 : 300);
     auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
     outra->Executa(QString("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '%1'").arg(c.produto));
-    std::thread solta;
     if (c.solta)
-        solta = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            outra->Confirma();
-        });
+        outra->ConfirmaEm(300);
     const QString aviso = Grava(c.documento);
-    if (solta.joinable())
-        solta.join();
     outra.reset();
     EXPECT_DOUBLE_EQ(Valor(QString("select ESTOQUE from ACEC1101 where CODIGO = '%1'").arg(c.produto)).toDouble(),
                      c.estoque);
