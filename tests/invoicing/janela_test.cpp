@@ -10,7 +10,12 @@
 #include <QAction>
 #include <QColor>
 #include <QHeaderView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
+#include <functional>
 #include "platform/ui/DBGrid.h"
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +136,44 @@ TEST_F(Janela, FilaComCargaEmAzulETituloPeloServicoDasGrades)
     tela->AnswerQuestion("Cancelar", pergunta);
     emit itens->horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(tela->Pending(), 0);
+}
+
+// A master user's "Propriedades" on a queue title: the column dialog, the grid showing the column as set, and the
+// queue's layout file keeping it for the next opening of the window.
+TEST_F(Janela, PropriedadesDaColunaFicamNoLayoutDaFila)
+{
+    TfmNotaFiscal& f = Abre();
+    C<QPushButton>(f, "bbPesquisar")->click();
+    ui::DBGrid* pedidos = C<ui::DBGrid>(f, "dbgdNotaFiscalPedido");
+    ASSERT_EQ(pedidos->Columns(1).Caption(), "Cliente");
+    bool viu = false;
+    std::function<void()> procura = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fmColunaPropriedade" && w->isVisible()) {
+                viu = true;
+                w->findChild<QLineEdit*>("edTitulo")->setText("Nome do Cliente");
+                w->findChild<QComboBox*>("cbAlinhamento")->setCurrentText("Direita");
+                w->findChild<QPushButton*>("btOK")->click();
+                return;
+            }
+        QTimer::singleShot(10, procura);
+    };
+    QTimer::singleShot(10, procura);
+    tela->AnswerQuestion("Propriedades", "Deseja inserir nova coluna, alterar propriedades ou voltar ao padrão?");
+    emit pedidos->horizontalHeader()->sectionClicked(1);
+    ASSERT_TRUE(viu);
+    EXPECT_EQ(pedidos->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nome do Cliente");
+    EXPECT_EQ(pedidos->model()->data(pedidos->model()->index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+    C<QPushButton>(f, "bbSair")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(fmNotaFiscal, nullptr);
+
+    TfmNotaFiscal& outra = Abre();
+    C<QPushButton>(outra, "bbPesquisar")->click();
+    ui::DBGrid* denovo = C<ui::DBGrid>(outra, "dbgdNotaFiscalPedido");
+    EXPECT_EQ(denovo->Columns(1).Caption(), "Nome do Cliente");
+    EXPECT_EQ(denovo->Columns(1).Alignment, Qt::AlignRight);
 }
 
 } // namespace
