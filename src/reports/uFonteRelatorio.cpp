@@ -396,7 +396,7 @@ void EscreveTodas(QStringList& out, const std::vector<Linha>& linhas, const Alvo
 
 QString LinhaClasse(const QString& classe)
 {
-    return QString(32, '*') + " " + classe + " " + QString(37, '*');
+    return "******************************** " + classe + " *************************************";
 }
 
 void BlocoRelatorio(QStringList& out, report::Report& r)

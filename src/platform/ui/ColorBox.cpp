@@ -89,8 +89,10 @@ void ColorBox::Activated(int index)
         last_ = Color();
         return;
     }
-    const auto escolhida = interaction().PromptColor(QStringLiteral("Cor"), last_);
-    SetColor(escolhida ? *escolhida : last_);
+    const QColor antes = last_;
+    SetColor(antes);   // the colour before stays chosen unless another one comes back
+    if (const auto escolhida = interaction().PromptColor(QStringLiteral("Cor"), antes))
+        SetColor(*escolhida);
 }
 
 } // namespace ui
