@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 TfmColunaPropriedade* fmColunaPropriedade = nullptr;
@@ -40,7 +41,7 @@ enum { snNao, snSim };
 enum { elSim, elNao };
 enum { orNenhum, orCrescente, orDecrescente };
 
-const bool registrada = [] {
+const bool registradaColunaPropriedade = [] {
     RegistrarJanelaModulo("TfmColunaPropriedade", fmColunaPropriedade);
     RegistrarJanelaTeste("TfmColunaPropriedade", fmColunaPropriedade);
     // the grids' title-click service asks the auxiliary package for the dialog: the module's own copy answers
@@ -59,13 +60,6 @@ QString EntradaDoCampo(const db::Field& f)
     return rotulo == QString::fromUtf8(kNaoDisponivel) ? f.FieldName : rotulo;
 }
 
-void SelecionaFonte(QFontComboBox& lista, const QString& familia)
-{
-    const int i = lista.findText(familia, Qt::MatchFixedString);
-    if (i >= 0)
-        lista.setCurrentIndex(i);
-}
-
 // The font a column draws with: its own, or the grid's while it has none.
 QFont FonteEfetiva(const ui::DBGrid& grade, bool herdada, const QFont& propria)
 {
@@ -78,19 +72,56 @@ int TamanhoDaFonte(const QFont& f)
     return pontos > 0 ? int(std::lround(pontos)) : 8;
 }
 
-// The font the dialog shows; kept as the grid's own while it does not differ from it. A list left on the entry
-// it was loaded with keeps the family the column had (the screen may lack it).
-void AplicaFonte(const ui::DBGrid& grade, const QFontComboBox& lista, const QString& carregada, int tamanho,
-                 bool& herdada, QFont& propria)
+// The title and the cells of a column have the same four properties, each part with its controls.
+struct PropriedadesParte {
+    QColor ui::GridColumn::*cor;
+    bool ui::GridColumn::*herdada;
+    QFont ui::GridColumn::*fonte;
+    QColor ui::GridColumn::*corFonte;
+    ui::ColorBox* Ui::TfmColunaPropriedade::*cbCor;
+    QFontComboBox* Ui::TfmColunaPropriedade::*cbFonte;
+    QSpinBox* Ui::TfmColunaPropriedade::*seTamanho;
+    ui::ColorBox* Ui::TfmColunaPropriedade::*cbCorFonte;
+};
+using Coluna = ui::GridColumn;
+using Tela = Ui::TfmColunaPropriedade;
+const PropriedadesParte partesDaColuna[] = {
+    {&Coluna::TitleColor, &Coluna::TitleParentFont, &Coluna::TitleFont, &Coluna::TitleFontColor, &Tela::cbCorTitulo,
+     &Tela::cbFonteTitulo, &Tela::seTamanhoFonteTitulo, &Tela::cbCorFonteTitulo},
+    {&Coluna::Color, &Coluna::ParentFont, &Coluna::Font, &Coluna::FontColor, &Tela::cbCor, &Tela::cbFonte,
+     &Tela::seTamanhoFonte, &Tela::cbCorFonte},
+};
+
+// The part's controls from the column; the font list's entry as loaded.
+QString CarregaParte(const PropriedadesParte& p, Ui::TfmColunaPropriedade& u, const ui::DBGrid& grade,
+                     const ui::GridColumn& c)
 {
-    QFont f = FonteEfetiva(grade, herdada, propria);
-    if (lista.currentText() != carregada)
-        f.setFamily(lista.currentText());
-    f.setPointSize(tamanho);
-    if (herdada && f == grade.font())
-        return;
-    propria = f;
-    herdada = false;
+    (u.*p.cbCor)->SetColor(c.*p.cor);
+    const QFont fonte = FonteEfetiva(grade, c.*p.herdada, c.*p.fonte);
+    QFontComboBox& lista = *(u.*p.cbFonte);
+    const int i = lista.findText(fonte.family(), Qt::MatchFixedString);
+    if (i >= 0)
+        lista.setCurrentIndex(i);
+    (u.*p.cbCorFonte)->SetColor(c.*p.corFonte);
+    (u.*p.seTamanho)->setValue(TamanhoDaFonte(fonte));
+    return lista.currentText();
+}
+
+// The column's part from the controls. The font stays the grid's own while it does not differ from it, and a
+// font list left on the entry it was loaded with keeps the family the column had (the screen may lack it).
+void AplicaParte(const PropriedadesParte& p, const Ui::TfmColunaPropriedade& u, const ui::DBGrid& grade,
+                 const QString& carregada, ui::GridColumn& c)
+{
+    c.*p.cor = (u.*p.cbCor)->Color();
+    QFont f = FonteEfetiva(grade, c.*p.herdada, c.*p.fonte);
+    if ((u.*p.cbFonte)->currentText() != carregada)
+        f.setFamily((u.*p.cbFonte)->currentText());
+    f.setPointSize((u.*p.seTamanho)->value());
+    if (!(c.*p.herdada && f == grade.font())) {
+        c.*p.fonte = f;
+        c.*p.herdada = false;
+    }
+    c.*p.corFonte = (u.*p.cbCorFonte)->Color();
 }
 
 } // namespace
@@ -150,18 +181,8 @@ void TfmColunaPropriedade::Carrega(ui::DBGrid& grade, int coluna)
     Ui::TfmColunaPropriedade& u = *ui_;
     // 1. title, colours, fonts and the pick list
     u.edTitulo->setText(c.Caption());
-    u.cbCorTitulo->SetColor(c.TitleColor);
-    const QFont fonteTitulo = FonteEfetiva(grade, c.TitleParentFont, c.TitleFont);
-    SelecionaFonte(*u.cbFonteTitulo, fonteTitulo.family());
-    fonteTituloCarregada_ = u.cbFonteTitulo->currentText();
-    u.cbCorFonteTitulo->SetColor(c.TitleFontColor);
-    u.seTamanhoFonteTitulo->setValue(TamanhoDaFonte(fonteTitulo));
-    u.cbCor->SetColor(c.Color);
-    const QFont fonte = FonteEfetiva(grade, c.ParentFont, c.Font);
-    SelecionaFonte(*u.cbFonte, fonte.family());
-    fonteCarregada_ = u.cbFonte->currentText();
-    u.cbCorFonte->SetColor(c.FontColor);
-    u.seTamanhoFonte->setValue(TamanhoDaFonte(fonte));
+    for (size_t i = 0; i < std::size(partesDaColuna); ++i)
+        fontesCarregadas_[i] = CarregaParte(partesDaColuna[i], u, grade, c);
     u.lbListaOpcoes->clear();
     u.lbListaOpcoes->addItems(c.PickList);
     // 2. the field: the entry of the column's field, else the first; the field's name as the last resort
@@ -265,10 +286,7 @@ void TfmColunaPropriedade::Aplica()
     Ui::TfmColunaPropriedade& u = *ui_;
     // the title
     c.Title = u.edTitulo->text();
-    c.TitleColor = u.cbCorTitulo->Color();
-    AplicaFonte(g, *u.cbFonteTitulo, fonteTituloCarregada_, u.seTamanhoFonteTitulo->value(), c.TitleParentFont,
-                c.TitleFont);
-    c.TitleFontColor = u.cbCorFonteTitulo->Color();
+    AplicaParte(partesDaColuna[0], u, g, fontesCarregadas_[0], c);
     // the field at the position of the chosen entry
     db::DataSet* ds = g.DataSet();
     db::Field* campo = nullptr;
@@ -284,9 +302,7 @@ void TfmColunaPropriedade::Aplica()
         c.PickList << u.lbListaOpcoes->item(k)->text();
     c.ReadOnly = u.cbSomenteLeitura->currentIndex() == snSim;
     c.Visible = u.cbVisivel->currentIndex() == snSim;
-    c.Color = u.cbCor->Color();
-    AplicaFonte(g, *u.cbFonte, fonteCarregada_, u.seTamanhoFonte->value(), c.ParentFont, c.Font);
-    c.FontColor = u.cbCorFonte->Color();
+    AplicaParte(partesDaColuna[1], u, g, fontesCarregadas_[1], c);
     c.EllipsisButton = u.cbBotaoElipse->currentIndex() == elSim;
     g.ApplyColumns();
     if (campo)

@@ -38,6 +38,6 @@ private:
     ui::DBGrid* grade_ = nullptr;
     int coluna_ = -1;
     bool carregando_ = false;
-    QString fonteTituloCarregada_, fonteCarregada_;   // the font lists' entries as loaded
+    QString fontesCarregadas_[2];   // the font lists' entries as loaded: the title's, the cells'
 };
 extern TfmColunaPropriedade* fmColunaPropriedade;
