@@ -1,0 +1,57 @@
+#include "support/OutraEstacao.h"
+#include "support/TestDatabase.h"
+
+namespace test {
+
+OutraEstacao::OutraEstacao(const QString& arquivo)
+    : banco_(std::make_unique<db::Database>())
+{
+    banco_->DatabaseName = arquivo;
+    banco_->Params = EmbeddedParams();
+    banco_->Open();
+    tr_ = std::make_unique<db::Transaction>(banco_.get());
+    tr_->Params = {"read_committed", "rec_version", "nowait"};
+}
+
+OutraEstacao::~OutraEstacao()
+{
+    try {
+        Desfaz();
+        tr_.reset();
+        banco_->Close();
+    } catch (...) {
+    }
+}
+
+void OutraEstacao::Executa(const QString& sql)
+{
+    if (!tr_->InTransaction())
+        tr_->StartTransaction();
+    db::Query q(banco_.get(), tr_.get());
+    q.SetSQLText(sql);
+    q.ExecSQL();
+}
+
+QVariant OutraEstacao::Valor(const QString& sql)
+{
+    if (!tr_->InTransaction())
+        tr_->StartTransaction();
+    db::Query q(banco_.get(), tr_.get());
+    q.SetSQLText(sql);
+    q.Open();
+    return q.IsEmpty() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).AsVariant();
+}
+
+void OutraEstacao::Confirma()
+{
+    if (tr_->InTransaction())
+        tr_->Commit();
+}
+
+void OutraEstacao::Desfaz()
+{
+    if (tr_->InTransaction())
+        tr_->Rollback();
+}
+
+} // namespace test
