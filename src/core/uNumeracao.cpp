@@ -46,6 +46,23 @@ qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s)
     return n;
 }
 
+QString NumeroSeguinte(const QString& numero)
+{
+    qsizetype fim = numero.size();
+    while (fim > 0 && !numero[fim - 1].isDigit())
+        --fim;
+    qsizetype inicio = fim;
+    while (inicio > 0 && numero[inicio - 1].isDigit())
+        --inicio;
+    if (inicio == fim || fim - inicio > 18)
+        return {};
+    const QString seguinte = QString::number(numero.mid(inicio, fim - inicio).toLongLong() + 1)
+                                 .rightJustified(fim - inicio, '0');
+    if (seguinte.size() > fim - inicio)
+        return {};
+    return numero.left(inicio) + seguinte + numero.mid(fim);
+}
+
 bool ChaveJaUsada(const std::exception& e)
 {
     const auto* ib = dynamic_cast<const db::EIBError*>(&e);

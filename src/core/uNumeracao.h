@@ -22,6 +22,10 @@ struct SequenciaNumeros {
 // draw of any station has given, never at or below the highest stored.
 qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s);
 
+// A number of a text scheme ("PED00000000000000042", "B0041", "01-00000000000000009") with its last run of
+// digits one higher, its width kept ("B0042"); "" when it has no digits or the run would grow ("B9999").
+QString NumeroSeguinte(const QString& numero);
+
 // An insert or post refused because its key is taken (primary or unique key).
 bool ChaveJaUsada(const std::exception& e);
 
