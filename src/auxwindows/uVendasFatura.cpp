@@ -2,7 +2,6 @@
 #include "ui_uVendasFatura.h"
 #include "core/uSQL.h"
 #include "core/uDataMod.h"
-#include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uNumeracao.h"
 #include "core/uSessao.h"
@@ -158,13 +157,11 @@ double RetornaTotalSelecionado(db::DataSet& s)
 
 namespace {
 // only numbers made of digits count: a text maximum puts "99999" above "100000", and "S" numbers are apart
-const SequenciaNumeros numerosFatura{"GEN_CRFATURA",
-                                     "select max(cast(NUMERO_DOCUMENTO as double precision)) from ACRC5001 "
-                                     "where NUMERO_DOCUMENTO similar to '[0-9]{1,15}'",
-                                     {}};
-const RegistroInstrucoes instrucoesFatura{"TfmVendasFatura.ProximoNumeroTitulo", [] {
-    return QStringList{"select gen_id(" + numerosFatura.gerador + ", 1) from RDB$DATABASE", numerosFatura.maior};
-}};
+const SequenciaNumeros numerosFatura = SequenciaRegistrada(
+    "TfmVendasFatura.ProximoNumeroTitulo", {"GEN_CRFATURA",
+                                            "select max(cast(NUMERO_DOCUMENTO as double precision)) from ACRC5001 "
+                                            "where NUMERO_DOCUMENTO similar to '[0-9]{1,15}'",
+                                            {}});
 } // namespace
 
 // Two stations billing at once never share a number: the split overwrites the instalments of its number.

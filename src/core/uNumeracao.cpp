@@ -1,6 +1,7 @@
 // Numbers several stations draw: a generator kept ahead of the table, and the insert that draws again.
 #include "core/uNumeracao.h"
 #include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -27,6 +28,17 @@ qint64 Primeiro(db::Query& q, const QString& sql, const QVariantList& valores)
 
 } // namespace
 
+QString SqlGerador(const QString& gerador, qint64 passo)
+{
+    return "select gen_id(" + gerador + ", " + QString::number(passo) + ") from RDB$DATABASE";
+}
+
+SequenciaNumeros SequenciaRegistrada(const QString& origem, SequenciaNumeros s)
+{
+    RegistrarInstrucoes(origem, [s] { return QStringList{SqlGerador(s.gerador), s.maior}; });
+    return s;
+}
+
 qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s)
 {
     TraceScope t("[ProximoNumero]");
@@ -36,7 +48,7 @@ qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s)
     // each gen_id answers a value no other call answers, whatever its step: a step up past the table's highest
     // number stays unique among the stations
     auto avanca = [&](qint64 passo) {
-        return Primeiro(q, "select gen_id(" + s.gerador + ", " + QString::number(passo) + ") from RDB$DATABASE", {});
+        return Primeiro(q, SqlGerador(s.gerador, passo), {});
     };
     qint64 n = avanca(1);
     const qint64 seguinte = Primeiro(q, s.maior, s.parametros) + 1;

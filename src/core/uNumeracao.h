@@ -18,6 +18,12 @@ struct SequenciaNumeros {
     qint64 limite = 0;         // above 0: numbers stay below it (rows at or above it are another sequence's)
 };
 
+// The sequence as its owner declares it: its statements join the test that prepares every statement of the
+// module on a new database (core/uInstrucoes.h) under `origem`.
+SequenciaNumeros SequenciaRegistrada(const QString& origem, SequenciaNumeros s);
+// The draw of one number of the generator ("select gen_id(G, passo) from RDB$DATABASE").
+QString SqlGerador(const QString& gerador, qint64 passo = 1);
+
 // The next number of the sequence, read on the main transaction (inside a unit, the unit's): never one another
 // draw of any station has given, never at or below the highest stored.
 qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s);

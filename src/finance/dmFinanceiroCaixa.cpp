@@ -6,7 +6,6 @@
 #include "finance/uRegrasCaixa.h"
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
-#include "core/uInstrucoes.h"
 #include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSQLTrace.h"
@@ -31,12 +30,9 @@ const QStringList juncoesCXMov{
     "left outer join AUGC0501 Forn on Forn.FCOD = Cx.CLFOCODIGO",
     "left outer join EA Emp on Emp.CODIGO = Cx.LOCAL"};
 
-const QString geradorControleCaixa = QStringLiteral("GEN_XMCONTROLE");
-
-const RegistroInstrucoes instrucoesNumeracaoCaixa{"TdmGlobal.SequenciaCXMovimento", [] {
-    return QStringList{"select gen_id(" + geradorControleCaixa + ", 1) from RDB$DATABASE",
-                       " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 Where Controle < :MAX"};
-}};
+// one sequence for the whole table; below XMNUMMAX when that is set (the statement then reads below it)
+const SequenciaNumeros controlesCaixa = SequenciaRegistrada(
+    "TdmGlobal.SequenciaCXMovimento", {"GEN_XMCONTROLE", " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 ", {}, 0});
 
 QString SelecaoCXMov() { return "Select Cx.*, " + ColunasJuntadas(CamposCXMov()).join(", "); }
 
@@ -182,9 +178,8 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 {
     TraceScope t("[TdmGlobal.SequenciaCXMovimento]");
     t("Conta: " + conta);
-    // one sequence for the whole table, below XMNUMMAX when that is set
     const qint64 limite = qint64(dm_.ParamEmpresa("XMNUMMAX").toDouble());
-    SequenciaNumeros s{geradorControleCaixa, " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 ", {}, 0};
+    SequenciaNumeros s = controlesCaixa;
     if (limite > 0) {
         s.maior += "Where Controle < :MAX";
         s.parametros = {limite};

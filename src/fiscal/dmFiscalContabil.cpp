@@ -5,7 +5,6 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
-#include "core/uInstrucoes.h"
 #include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -19,10 +18,8 @@
 #include <exception>
 
 namespace {
-const SequenciaNumeros gruposContabeis{"GEN_LCRECODIGO", "select max(LCRECODIGO) from ACBM19LCRE", {}};
-const RegistroInstrucoes instrucoesGrupos{"TdmGlobal.CtbInserirRegistroCorrelacionado", [] {
-    return QStringList{"select gen_id(" + gruposContabeis.gerador + ", 1) from RDB$DATABASE", gruposContabeis.maior};
-}};
+const SequenciaNumeros gruposContabeis = SequenciaRegistrada(
+    "TdmGlobal.CtbInserirRegistroCorrelacionado", {"GEN_LCRECODIGO", "select max(LCRECODIGO) from ACBM19LCRE", {}});
 } // namespace
 
 int TdmFiscal::CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSequencia, int iContrapartida)

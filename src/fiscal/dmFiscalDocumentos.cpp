@@ -5,7 +5,6 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
-#include "core/uInstrucoes.h"
 #include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -70,10 +69,8 @@ const QString selecaoMovItem = QStringLiteral(
 
 namespace {
 // the highest key plus one, which every document of the Parts takes, handed out by a generator
-const SequenciaNumeros chavesDocumento{"GEN_MECHAVE", "select max(MECHAVE) from ACEM1401", {}};
-const RegistroInstrucoes instrucoesChave{"TdmGlobal.ProximaChaveDocumento", [] {
-    return QStringList{"select gen_id(" + chavesDocumento.gerador + ", 1) from RDB$DATABASE", chavesDocumento.maior};
-}};
+const SequenciaNumeros chavesDocumento =
+    SequenciaRegistrada("TdmGlobal.ProximaChaveDocumento", {"GEN_MECHAVE", "select max(MECHAVE) from ACEM1401", {}});
 } // namespace
 
 double TdmFiscal::ProximaChaveDocumento() { return double(ProximoNumero(dm_, chavesDocumento)); }

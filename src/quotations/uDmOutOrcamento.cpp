@@ -203,13 +203,11 @@ QString TdmOrcamento::NumeroCabecalho() const
 namespace {
 // one sequence for the whole table; only numbers made of digits count (a code such as "ABC12" would make the cast
 // fail), read as double precision, which both dialects have
-const SequenciaNumeros numerosOrcamento{"GEN_ORNUMERO",
-                                        "select max(cast(NUMERO_PEDIDO as double precision)) from AVEC85OR "
-                                        "where NUMERO_PEDIDO similar to '[0-9]+' and char_length(NUMERO_PEDIDO) <= 15",
-                                        {}};
-const RegistroInstrucoes instrucoesNumeracao{"TdmOut.ProximoNumeroOrcamento", [] {
-    return QStringList{"select gen_id(" + numerosOrcamento.gerador + ", 1) from RDB$DATABASE", numerosOrcamento.maior};
-}};
+const SequenciaNumeros numerosOrcamento = SequenciaRegistrada(
+    "TdmOut.ProximoNumeroOrcamento", {"GEN_ORNUMERO",
+                                      "select max(cast(NUMERO_PEDIDO as double precision)) from AVEC85OR "
+                                      "where NUMERO_PEDIDO similar to '[0-9]+' and char_length(NUMERO_PEDIDO) <= 15",
+                                      {}});
 } // namespace
 
 QString TdmOrcamento::ProximoNumeroOrcamento()
