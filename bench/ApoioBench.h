@@ -209,12 +209,15 @@ private:
 
 // Registers the runs and runs them; the report keeps each run's best time. Under
 // `valgrind --tool=callgrind --instr-atstart=no` only the runs are measured, not the fixture.
+// BENCH_ITERACOES=N fixes the iterations of every run (under callgrind, where the library's own choice is
+// one slow iteration that counts the first use of everything).
 inline void RodaLados(const std::vector<Lado>& lados, TemposDasRodadas& relatorio)
 {
+    const int fixas = qEnvironmentVariableIntValue("BENCH_ITERACOES");
     for (const Lado& l : lados) {
         benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(l.nome.c_str(), l.corpo)->Unit(l.unidade);
-        if (l.iteracoes > 0)
-            b->Iterations(l.iteracoes);
+        if (fixas > 0 || l.iteracoes > 0)
+            b->Iterations(fixas > 0 ? fixas : l.iteracoes);
         if (l.repeticoes > 0)
             b->Repetitions(l.repeticoes);
     }
