@@ -124,8 +124,9 @@ inline std::unique_ptr<TdmGlobal> SessaoBench(const QString& pasta, const QStrin
 }
 
 // Outside the timing, between runs that write: the session's transaction ended hard, as the main window's
-// refresh ends it, and the tables read whole, so the record versions the last run left behind are collected
-// (a transaction kept by commit-retaining holds them all) and every run meets the same database.
+// refresh ends it, and the tables read (whole, or the rows a "where" after the name picks), so the record
+// versions the last run left behind are collected (a transaction kept by commit-retaining holds them all) and
+// every run meets the same database.
 inline void RecolheVersoes(TdmGlobal& dm, std::initializer_list<const char*> tabelas)
 {
     if (dm.IBTransaction1.InTransaction())

@@ -97,13 +97,17 @@ void Divide()
     dm->ConfirmaRetendo();
 }
 
-// The document's titles and forecasts gone, so that the next split writes the same rows (outside the timing).
+// The document's titles and forecasts gone, so that the next split writes the same rows, and their deleted
+// versions collected: kept behind the session's retained transaction, each split walked the versions of
+// every split before it under the same keys (outside the timing).
 void Desfaz()
 {
     dm->ConfirmaRetendo();
     for (const char* sql : {"delete from ACRC5001 where NUMERO_DOCUMENTO = '000100' and CODIGO_CLIENTE = '00001'",
                             "delete from ACXM9201 where NUMERO_DOCUMENTO = '000100'"})
         ExecutaBench(dm->Database1, sql);
+    RecolheVersoes(*dm, {"ACRC5001 where NUMERO_DOCUMENTO = '000100' and CODIGO_CLIENTE = '00001'",
+                         "ACXM9201 where NUMERO_DOCUMENTO = '000100'"});
 }
 
 void Desdobra(benchmark::State& state)
