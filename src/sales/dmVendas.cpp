@@ -297,6 +297,7 @@ TdmVendas::~TdmVendas()
     }
     ServicosVendas().SelecionaProdutoCodigoFabricante = nullptr;
     ServicosVendas().SelecionaConfiguracao = nullptr;
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
     for (db::DataSet* ds : std::initializer_list<db::DataSet*>{&quVenda, &quVendaItem, &quVendaObs, &quVendaItemDS,
                                                              &quVendSuper, &quTabVenc, &quTabVencDF, &quAmbientes,
                                                              &quAmbientesPedido}) {
@@ -474,6 +475,11 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
         return SelecionaProdutoCodigoFabricante(a.value(0).toString(), quVendaItem.FieldByName("CODIGO"));
     };
     ServicosVendas().SelecionaConfiguracao = [](int identificador) { SelecionaConfiguracao(identificador); };
+    // the queue reserves the order's stock from the first order a station sends, invoicing window open or not
+    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
+        if (TdmFiscal* fiscal = dmFiscal())
+            fiscal->AtualizaReservaEstoque(pedido, verificar);
+    };
 }
 
 // ---------------------------------------------------------------- loader
