@@ -2,6 +2,7 @@
 // update objects written from them, the header code lists, the handlers of the observation, the seller
 // discount account and the supervisor list, and the order loader.
 #include "sales/dmVendas.h"
+#include "core/uChaves.h"
 #include "partners/uServicosParceiros.h"
 #include "fiscal/uServicosFiscal.h"
 #include "products/uServicosProdutos.h"
@@ -162,7 +163,7 @@ void MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& c
 
 const QStringList juncoesVenda{
     "from AVEC8501 ped",
-    "left outer join AFVC0901 ope on ope.cod_op = ped.operacao",
+    "left outer join AFVC0901 ope on ope.COD_OP = " + chaves::SQLOperacao("ped.operacao"),
     "left outer join AUGC0301 cli on cli.codigo_cliente = ped.codigo_cliente",
     "left outer join AUGC0301 ent on ent.codigo_cliente = ped.codigo_entrega",
     "left outer join RAMO ramo on ramo.cod_ramo = cli.ramo",

@@ -3,9 +3,19 @@
 // the document keep that total, and the receivables split from it add up to it.
 #include "support/DocumentosDoModulo.h"
 #include "support/TextoNoTeste.h"
+#include "core/uJanelasModulo.h"
 #include "fiscal/dmFiscal.h"
+#include "invoicing/uNotaFiscal.h"
 #include "invoicing/uNotaFiscalRegras.h"
+#include "platform/db/Errors.h"
+#include "platform/ui/DBGrid.h"
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QString>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +114,101 @@ TEST_F(NotasDoPedido, GradeDaGeracaoESalvarDeNovoMantemOTotal)
     EXPECT_DOUBLE_EQ(Valor(QString("select TOTAL_DOC from ACEM1401 where DOCUMENTO = %1").arg(notas[0].documento))
                          .toDouble(),
                      112.00);
+}
+
+} // namespace
+
+namespace {
+
+// The generic search windows that show in turn, each answered by the row whose column holds the value.
+class EscolhasNaPesquisa {
+public:
+    explicit EscolhasNaPesquisa(std::vector<std::pair<QString, QString>> escolhas) : escolhas_(std::move(escolhas))
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (!janela) {
+                ultima_ = nullptr;   // the search closed; the next one may be the same window shown again
+                return;
+            }
+            if (janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || feitas_ >= escolhas_.size())
+                return;
+            ultima_ = janela;
+            const auto& [coluna, valor] = escolhas_[feitas_++];
+            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
+                b->click();
+            auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
+            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna, valor) && grade->OnDblClick)
+                grade->OnDblClick();
+            else
+                janela->close();
+        });
+        timer_.start();
+    }
+    size_t Feitas() const { return feitas_; }
+
+private:
+    std::vector<std::pair<QString, QString>> escolhas_;
+    size_t feitas_ = 0;
+    QWidget* ultima_ = nullptr;
+    QTimer timer_;
+};
+
+class TransferenciaDeLocal : public NotasDoPedido {
+protected:
+    QStringList Linhas() const override
+    {
+        return {"insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values (8, '0', 'ENTRADA SEM BAIXA')",
+                "insert into ACEC1401 (CODIGO, DESCRICAO) values ('009', 'Deposito 9')"};
+    }
+    void TearDown() override
+    {
+        delete fmNotaFiscal;
+        NotasDoPedido::TearDown();
+    }
+};
+
+// "Transferência de Local" on an invoice of an electronic series enters that invoice's items, by its own key.
+TEST_F(TransferenciaDeLocal, NotaDeSerieEletronicaEntraComSeusItens)
+{
+    Empresa("NFE = 'S'");
+    AbrirJanelaModulo("TfmNotaFiscal", ModoJanela::PrimeiroUso, "Emissão de Nota Fiscal");
+    ASSERT_NE(fmNotaFiscal, nullptr);
+    fixtures::PedidoVenda p;
+    p.itens = {{"P1", 3, 10.00}, {"P2", 2, 10.00}};
+    const auto notas = fixtures::FaturaPedido(fixtures::GravaPedido(p), fmNotaFiscal->Regras);
+    ASSERT_EQ(notas.size(), 1);
+    ASSERT_EQ(notas[0].serie, "E1");
+    ASSERT_FALSE(fmNotaFiscal->Regras.qnota.IsEmpty());
+    tela->AnswerQuestion("Sim", "Deseja entrar a mercadoria dessa Nota Fiscal em outro local?");
+    EscolhasNaPesquisa escolhas({{"CODIGO", "009"}, {"COD_OP", "8"}});
+    QAction* item = fmNotaFiscal->findChild<QAction*>("miTransLocal");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(escolhas.Feitas(), 2u);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'TE'").toInt(), 1);
+    EXPECT_EQ(Valor("select list(CODIGOPRODUTO || ':' || cast(QUNATIDADEPRODUTO as integer), ',') from "
+                    "(select CODIGOPRODUTO, QUNATIDADEPRODUTO from ACEM14IT where SERIE = 'TE' order by SEQUENCIA)")
+                  .toString(),
+              "P1:3,P2:2");
+    EXPECT_EQ(Valor("select count(*) from ACEM14IT where SERIE = 'TE' and LECODIGO = '009'").toInt(), 2);
+    EXPECT_TRUE(tela->LastMessage().startsWith("Operação efetuada com sucesso!")) << tela->LastMessage().toStdString();
+}
+
+// An invoice whose items are not found gives no entry document and says so.
+TEST_F(TransferenciaDeLocal, NotaSemItensNaoGravaEntrada)
+{
+    fixtures::PedidoVenda p;
+    p.itens = {{"P1", 1, 10.00}};
+    TRegrasNotaFiscal regras;
+    const auto notas = fixtures::FaturaPedido(fixtures::GravaPedido(p), regras);
+    ASSERT_EQ(notas.size(), 1);
+    EscolhasNaPesquisa escolhas({{"CODIGO", "009"}, {"COD_OP", "8"}});
+    EXPECT_THROW(regras.TransferenciaEntradaNotaFiscal(QString::number(notas[0].documento), "XX"), db::EAbort);
+    EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'TE'").toInt(), 0);
+    EXPECT_TRUE(tela->LastMessage().contains("nenhuma entrada foi gravada")) << tela->LastMessage().toStdString();
+    tela->Clear();
 }
 
 } // namespace
