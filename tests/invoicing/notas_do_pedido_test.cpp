@@ -132,8 +132,14 @@ public:
                 ultima_ = nullptr;   // the search closed; the next one may be the same window shown again
                 return;
             }
-            if (janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || feitas_ >= escolhas_.size())
+            if (janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || feitas_ >= escolhas_.size()) {
+                // a window the test did not expect is closed, so that a failure never waits forever
+                if (janela->objectName() != "fmPesquisaGeral" && ++estranha_ > 50) {
+                    ADD_FAILURE() << "unexpected window " << janela->objectName().toStdString();
+                    janela->close();
+                }
                 return;
+            }
             ultima_ = janela;
             const auto& [coluna, valor] = escolhas_[feitas_++];
             if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
@@ -152,6 +158,7 @@ private:
     std::vector<std::pair<QString, QString>> escolhas_;
     size_t feitas_ = 0;
     QWidget* ultima_ = nullptr;
+    int estranha_ = 0;
     QTimer timer_;
 };
 
@@ -204,8 +211,7 @@ TEST_F(TransferenciaDeLocal, NotaSemItensNaoGravaEntrada)
     TRegrasNotaFiscal regras;
     const auto notas = fixtures::FaturaPedido(fixtures::GravaPedido(p), regras);
     ASSERT_EQ(notas.size(), 1);
-    EscolhasNaPesquisa escolhas({{"CODIGO", "009"}, {"COD_OP", "8"}});
-    EXPECT_THROW(regras.TransferenciaEntradaNotaFiscal(QString::number(notas[0].documento), "XX"), db::EAbort);
+    EXPECT_THROW(regras.GravaTransferenciaEntrada(QString::number(notas[0].documento), "XX", "009", "8"), db::EAbort);
     EXPECT_EQ(Valor("select count(*) from ACEM1401 where SERIE_DOC = 'TE'").toInt(), 0);
     EXPECT_TRUE(tela->LastMessage().contains("nenhuma entrada foi gravada")) << tela->LastMessage().toStdString();
     tela->Clear();
