@@ -250,7 +250,6 @@ TEST_F(ContagemJanela, UmItemRecusadoFicaDeForaEOsOutrosSaoAcertados)
     EXPECT_EQ(Estoque("P3"), 5);
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'A'"), 1) << "the exit header went with its only item";
     EXPECT_EQ(Status(), "GF");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
@@ -272,7 +271,6 @@ TEST_F(ContagemJanela, NadaAcertadoDeixaAContagemComoEstavaEPodeSerRefeita)
     EXPECT_TRUE(Acerta().realizado) << tela->MessageTexts().join(" | ").toStdString();
     EXPECT_EQ(Estoque("P2"), 2);
     EXPECT_EQ(Status(), "GF");
-    errosEsperados = Conta("ARQLOGEXCEPT");
 }
 
 TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)

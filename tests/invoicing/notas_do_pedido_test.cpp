@@ -120,27 +120,31 @@ TEST_F(NotasDoPedido, GradeDaGeracaoESalvarDeNovoMantemOTotal)
 
 namespace {
 
-// The generic search windows that show in turn, each answered by the row whose column holds the value.
+// The generic search windows that show in turn, each answered by the row whose column holds the value; a search
+// window still open after the choices, or after ten seconds, is closed, so that a failure never waits forever.
 class EscolhasNaPesquisa {
 public:
     explicit EscolhasNaPesquisa(std::vector<std::pair<QString, QString>> escolhas) : escolhas_(std::move(escolhas))
     {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* janela = QApplication::activeModalWidget();
+            QWidget* janela = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "fmPesquisaGeral" && w->isVisible())
+                    janela = w;
             if (!janela) {
                 ultima_ = nullptr;   // the search closed; the next one may be the same window shown again
                 return;
             }
-            if (janela->objectName() != "fmPesquisaGeral" || janela == ultima_ || feitas_ >= escolhas_.size()) {
-                // a window the test did not expect is closed, so that a failure never waits forever
-                if (janela->objectName() != "fmPesquisaGeral" && ++estranha_ > 50) {
-                    ADD_FAILURE() << "unexpected window " << janela->objectName().toStdString();
-                    janela->close();
-                }
+            if (janela == ultima_ && ++espera_ < 500)
+                return;
+            if (janela == ultima_ || feitas_ >= escolhas_.size()) {
+                ADD_FAILURE() << "a search window left open";
+                janela->close();
                 return;
             }
             ultima_ = janela;
+            espera_ = 0;
             const auto& [coluna, valor] = escolhas_[feitas_++];
             if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
                 b->click();
@@ -158,7 +162,7 @@ private:
     std::vector<std::pair<QString, QString>> escolhas_;
     size_t feitas_ = 0;
     QWidget* ultima_ = nullptr;
-    int estranha_ = 0;
+    int espera_ = 0;
     QTimer timer_;
 };
 
