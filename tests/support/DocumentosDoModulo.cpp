@@ -131,7 +131,7 @@ QString GravaPedido(const PedidoVenda& p)
             v.quVenda.Post();
             Sessao().ConfirmaRetendo();
         }
-        if (!v.EnviaPedidoFilaAbreNota(numero))
+        if (p.fila && !v.EnviaPedidoFilaAbreNota(numero))
             throw std::runtime_error("the order did not reach the queue");
     });
     return numero;

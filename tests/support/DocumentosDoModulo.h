@@ -42,10 +42,12 @@ struct PedidoVenda {
     QString vendedor;
     double frete = 0, despesas = 0, desconto = 0;
     std::vector<ItemVenda> itens;
+    bool fila = true;          // sent to the invoicing queue
 };
 
 // The order numbered and written by the order rules, its items with their totals, the header's freight,
-// expenses and discount saved through the order dataset, and sent to the invoicing queue. Answers its number.
+// expenses and discount saved through the order dataset, and sent to the invoicing queue (unless `fila` is false).
+// Answers its number.
 QString GravaPedido(const PedidoVenda& pedido);
 
 // An invoice as the run wrote it (its ACEM1401 key).
