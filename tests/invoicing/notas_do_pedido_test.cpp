@@ -120,8 +120,9 @@ TEST_F(NotasDoPedido, GradeDaGeracaoESalvarDeNovoMantemOTotal)
 
 namespace {
 
-// The generic search windows that show in turn, each answered by the row whose column holds the value; a search
-// window still open after the choices, or after ten seconds, is closed, so that a failure never waits forever.
+// The generic search windows that show in turn, each answered by the row whose column holds the value (a window
+// is taken for the next choice when its grid has that column); a search window that no choice fits, still open
+// after ten seconds, is closed, so that a failure never waits forever.
 class EscolhasNaPesquisa {
 public:
     explicit EscolhasNaPesquisa(std::vector<std::pair<QString, QString>> escolhas) : escolhas_(std::move(escolhas))
@@ -133,26 +134,27 @@ public:
                 if (w->objectName() == "fmPesquisaGeral" && w->isVisible())
                     janela = w;
             if (!janela) {
-                ultima_ = nullptr;   // the search closed; the next one may be the same window shown again
+                espera_ = 0;
                 return;
             }
-            if (janela == ultima_ && ++espera_ < 500)
-                return;
-            if (janela == ultima_ || feitas_ >= escolhas_.size()) {
-                ADD_FAILURE() << "a search window left open";
-                janela->close();
-                return;
-            }
-            ultima_ = janela;
-            espera_ = 0;
-            const auto& [coluna, valor] = escolhas_[feitas_++];
-            if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
-                b->click();
             auto* grade = janela->findChild<ui::DBGrid*>("dbgdPesquisaGeral");
-            if (grade && grade->DataSet() && grade->DataSet()->Locate(coluna, valor) && grade->OnDblClick)
-                grade->OnDblClick();
-            else
+            if (grade && grade->DataSet() && !grade->DataSet()->Active())
+                if (auto* b = janela->findChild<QPushButton*>("bbPesquisa"))
+                    b->click();   // the search lists its rows first
+            if (feitas_ < escolhas_.size() && grade && grade->DataSet() && grade->DataSet()->Active() &&
+                grade->DataSet()->FindField(escolhas_[feitas_].first)) {
+                const auto& [coluna, valor] = escolhas_[feitas_++];
+                espera_ = 0;
+                if (grade->DataSet()->Locate(coluna, valor) && grade->OnDblClick)
+                    grade->OnDblClick();
+                else
+                    janela->close();
+                return;
+            }
+            if (++espera_ > 500) {
+                ADD_FAILURE() << "a search window no choice fits";
                 janela->close();
+            }
         });
         timer_.start();
     }
@@ -161,7 +163,6 @@ public:
 private:
     std::vector<std::pair<QString, QString>> escolhas_;
     size_t feitas_ = 0;
-    QWidget* ultima_ = nullptr;
     int espera_ = 0;
     QTimer timer_;
 };

@@ -65,6 +65,14 @@ protected:
         EXPECT_EQ(notas.size(), 1);
         return notas.value(0);
     }
+    // The second layout's print of the invoice, configured by the fixture's layout file.
+    std::unique_ptr<TqrNotaFiscalImpressao2> Segundo(const fixtures::NotaGerada& n)
+    {
+        auto r = std::make_unique<TqrNotaFiscalImpressao2>();
+        r->AbrirDocumento(QString::number(n.documento), n.filial, QString::number(n.operacao), n.cliente, n.serie);
+        r->CarregarConfiguracao(Pasta() + "ACINF.INI");
+        return r;
+    }
     std::unique_ptr<TfmNotaFiscalImpressao> Impressao(const fixtures::NotaGerada& n)
     {
         auto f = CriarNotaFiscalImpressao();
@@ -110,9 +118,8 @@ TEST_F(FaturaDaVenda, SegundoLayoutUmaFolhaEParcelas)
 {
     Layout("2");
     const auto n = Venda("2", "05", {{"P1", 2, 617.28}});
-    TqrNotaFiscalImpressao2 r;
-    r.AbrirDocumento(QString::number(n.documento), n.filial, QString::number(n.operacao), n.cliente, n.serie);
-    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
+    const auto segundo = Segundo(n);
+    TqrNotaFiscalImpressao2& r = *segundo;
     const QString numero = chaves::TextoDocumento(n.documento) + "/";
     const QStringList f = r.qrlaFaturaPrint().split('\r');
     ASSERT_EQ(f.size(), 2);
@@ -130,9 +137,8 @@ TEST_F(FaturaDaVenda, SegundoLayoutListaAsParcelasDaNota)
 {
     Layout("2");
     const auto n = Venda("2", "01");
-    TqrNotaFiscalImpressao2 r;
-    r.AbrirDocumento(QString::number(n.documento), n.filial, QString::number(n.operacao), n.cliente, n.serie);
-    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
+    const auto segundo = Segundo(n);
+    TqrNotaFiscalImpressao2& r = *segundo;
     const QString fatura = r.qrlaFaturaPrint();
     EXPECT_EQ(fatura.count(chaves::TextoDocumento(n.documento) + "/"), 3) << fatura.toStdString();
     EXPECT_FALSE(fatura.contains(QString::fromUtf8("Venda à Vista")));
@@ -143,9 +149,8 @@ TEST_F(FaturaDaVenda, VendaAVistaContinuaAVista)
 {
     Layout("2");
     const auto n = Venda("1", "02");
-    TqrNotaFiscalImpressao2 r;
-    r.AbrirDocumento(QString::number(n.documento), n.filial, QString::number(n.operacao), n.cliente, n.serie);
-    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
+    const auto segundo = Segundo(n);
+    TqrNotaFiscalImpressao2& r = *segundo;
     EXPECT_EQ(r.qrlaFaturaPrint(), QString::fromUtf8(" Venda à Vista "));
 }
 
