@@ -284,7 +284,7 @@ TEST_F(ContagemJanela, CabecalhoRecusadoNaoGravaDocumentoNemStatus)
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'A'"), 0);
     EXPECT_EQ(Status(), "FA");
     EXPECT_EQ(Estoque("P1"), 8);
-    errosEsperados = Conta("ARQLOGEXCEPT");
+    errosEsperados = 2;   // the refused header, recorded by its writer and by the adjustment
 }
 
 // The window's count of E9 typed and finished, for the cases that go on from there.
