@@ -178,6 +178,23 @@ struct Lado {
     int repeticoes = 0;
 };
 
+// The loopback server is named and its password given: the programs that measure both ways to the database
+// also run their sides through it.
+inline bool ServidorBench()
+{
+    return !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !qEnvironmentVariableIsEmpty("MOR3_FB_PASSWORD");
+}
+
+// The sides `lados(false)` makes for the embedded database, and `lados(true)` for the server when there is one.
+inline std::vector<Lado> LadosDosModos(const std::function<std::vector<Lado>(bool remoto)>& lados)
+{
+    std::vector<Lado> todos = lados(false);
+    if (ServidorBench())
+        for (Lado& l : lados(true))
+            todos.push_back(std::move(l));
+    return todos;
+}
+
 // The repetitions of every run unless the command line gives them, and the runs in random order: the load of a
 // shared machine drifts, and runs taken far apart in time would compare different loads. Each run's best time
 // is kept (the least disturbed one).

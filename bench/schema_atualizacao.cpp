@@ -30,6 +30,9 @@ void RegistrarPassos()
     for (const auto* t : schema::base::Tabelas())
         for (const auto& c : t->columns)
             colunasDaBase.emplace_back(t->name, c.name);
+    // and the company columns a new database sets at its end, which steps stood in for here would have made
+    for (const char* c : {"CLAPENASPERMITIDO", "PVVENDAOPTV", "UGOUTROSRELATORIOS"})
+        colunasDaBase.emplace_back("EA", c);
     auto& r = schema::RegistroPassos::Instancia();
     for (const auto& p : r.Passos())
         r.Definir(p.nome, [](schema::Esquema& e, bool) {
@@ -159,8 +162,6 @@ std::vector<Lado> Lados(bool remoto)
             {"Perguntas/uma_a_uma" + m, [remoto](benchmark::State& s) { PerguntasUmaAUma(s, remoto); }}};
 }
 
-bool Remoto() { return !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !qEnvironmentVariableIsEmpty("MOR3_FB_PASSWORD"); }
-
 void Prepara(const QString& dir)
 {
     caminho = dir + "/bench.fdb";
@@ -181,13 +182,9 @@ void Prepara(const QString& dir)
 
 int main(int argc, char** argv)
 {
-    std::vector<Lado> lados = Lados(false);
-    if (Remoto())
-        for (Lado& l : Lados(true))
-            lados.push_back(std::move(l));
-    return ProgramaBench(argc, argv, Prepara, lados, [](const TemposDasRodadas& relatorio, Metas& metas) {
+    return ProgramaBench(argc, argv, Prepara, LadosDosModos(Lados), [](const TemposDasRodadas& relatorio, Metas& metas) {
         for (const std::string m : {"/embutido", "/servidor"}) {
-            if (m == "/servidor" && !Remoto())
+            if (m == "/servidor" && !ServidorBench())
                 continue;
             const double meta = m == "/servidor" ? 1 : 2;
             metas.Razao("nao_forcada" + m + "/uma_a_uma",

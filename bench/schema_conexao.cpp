@@ -150,8 +150,6 @@ void Razoes(const TemposDasRodadas& relatorio, Metas& metas, const std::string& 
     }
 }
 
-bool Remoto() { return !qEnvironmentVariableIsEmpty("MOR3_FB_SERVER") && !qEnvironmentVariableIsEmpty("MOR3_FB_PASSWORD"); }
-
 void Prepara(const QString& dir)
 {
     pasta = dir;
@@ -170,13 +168,9 @@ void Prepara(const QString& dir)
 
 int main(int argc, char** argv)
 {
-    std::vector<Lado> lados = Lados(false);
-    if (Remoto())
-        for (Lado& l : Lados(true))
-            lados.push_back(std::move(l));
-    return ProgramaBench(argc, argv, Prepara, lados, [](const TemposDasRodadas& relatorio, Metas& metas) {
+    return ProgramaBench(argc, argv, Prepara, LadosDosModos(Lados), [](const TemposDasRodadas& relatorio, Metas& metas) {
         Razoes(relatorio, metas, "/embutido");
-        if (Remoto())
+        if (ServidorBench())
             Razoes(relatorio, metas, "/servidor");
     });
 }
