@@ -365,53 +365,51 @@ int Jornada::Devolucao(const NotaEstrada& nota, const QString& produto, const QS
     return numero;
 }
 
-QString Jornada::RelatorioPedidos()
-{
-    EXPECT_TRUE(Menu("miPrincFaturamentoRelPedido"));
-    if (!fmVendasRelatorios64)
-        return {};
-    TfmVendasRelatorios64& f = *fmVendasRelatorios64;
-    auto* arvore = Filho<QTreeWidget>(f, "tvRelatorios");
-    QTreeWidgetItem* raiz = arvore ? arvore->topLevelItem(0) : nullptr;
-    for (int i = 0; raiz && i < raiz->childCount(); ++i)
-        if (raiz->child(i)->text(0) == "Por Pedido")
-            arvore->setCurrentItem(raiz->child(i));
-    const QString hoje = QDate::currentDate().toString("dd/MM/yy");
-    Filho<ui::DateEdit>(f, "deEmissaoIni")->SetText(hoje);
-    Filho<ui::DateEdit>(f, "deEmissaoFin")->SetText(hoje);
-    Clica(f, "btPesquisar");
-    Tela("11-relatorio-pedidos", &f);
-    const QStringList pdf = Visualizados("11-pedidos", [&] { Clica(f, "btVisualizar"); });
-    FechaJanelas();
-    return pdf.value(0);
-}
+namespace {
 
-QString Jornada::RelatorioProdutos(const QString& relatorio)
+// A report centre's tree node by its path below the root ("Faturamento > Diário com Contas a Receber").
+bool EscolheRelatorio(QWidget& centro, const QString& caminho)
 {
-    EXPECT_TRUE(Menu("miPrincProdutosRelOut"));
-    if (!fmProdutosRelatorios64)
-        return {};
-    TfmProdutosRelatorios64& f = *fmProdutosRelatorios64;
-    auto* arvore = Filho<QTreeWidget>(f, "tvRelatorios");
+    auto* arvore = Filho<QTreeWidget>(centro, "tvRelatorios");
     QTreeWidgetItem* no = arvore ? arvore->topLevelItem(0) : nullptr;
-    for (const QString& parte : relatorio.split(" > ")) {
+    for (const QString& parte : caminho.split(" > ")) {
         QTreeWidgetItem* achado = nullptr;
         for (int i = 0; no && i < no->childCount(); ++i)
             if (no->child(i)->text(0) == parte)
                 achado = no->child(i);
         no = achado;
     }
-    EXPECT_NE(no, nullptr) << relatorio.toStdString();
-    if (!no)
+    EXPECT_NE(no, nullptr) << caminho.toStdString();
+    if (no)
+        arvore->setCurrentItem(no);
+    return no != nullptr;
+}
+
+} // namespace
+
+QString Jornada::RelatorioDoCentro(QWidget* centro, const QString& caminho, const char* de, const char* ate)
+{
+    if (!centro || !EscolheRelatorio(*centro, caminho))
         return {};
-    arvore->setCurrentItem(no);
     const QString hoje = QDate::currentDate().toString("dd/MM/yy");
-    Filho<ui::DateEdit>(f, "deDataDe")->SetText(hoje);
-    Filho<ui::DateEdit>(f, "deDataAte")->SetText(hoje);
-    Clica(f, "btPesquisar");
-    const QString nome = "12-" + relatorio.section(" > ", -1).toLower().replace(' ', '-');
-    Tela(nome, &f);
-    const QStringList pdf = Visualizados(nome, [&] { Clica(f, "btVisualizar"); });
+    Filho<ui::DateEdit>(*centro, de)->SetText(hoje);
+    Filho<ui::DateEdit>(*centro, ate)->SetText(hoje);
+    Clica(*centro, "btPesquisar");
+    const QString nome = "11-" + caminho.section(" > ", -1).toLower().replace(' ', '-');
+    Tela(nome, centro);
+    const QStringList pdf = Visualizados(nome, [&] { Clica(*centro, "btVisualizar"); });
     FechaJanelas();
     return pdf.value(0);
+}
+
+QString Jornada::RelatorioPedidos()
+{
+    EXPECT_TRUE(Menu("miPrincFaturamentoRelPedido"));
+    return RelatorioDoCentro(fmVendasRelatorios64, "Por Pedido", "deEmissaoIni", "deEmissaoFin");
+}
+
+QString Jornada::RelatorioProdutos(const QString& relatorio)
+{
+    EXPECT_TRUE(Menu("miPrincProdutosRelOut"));
+    return RelatorioDoCentro(fmProdutosRelatorios64, relatorio, "deDataDe", "deDataAte");
 }

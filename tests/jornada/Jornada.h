@@ -87,6 +87,8 @@ public:
     QString RelatorioPedidos();
     // "Outros Relatórios" of the products: a report of the centre for today, previewed.
     QString RelatorioProdutos(const QString& relatorio);
+    // A report centre's report chosen in its tree, searched for today in the two date edits and previewed.
+    QString RelatorioDoCentro(QWidget* centro, const QString& caminho, const char* de, const char* ate);
 
     QTemporaryDir pasta;
     QString arquivo;
