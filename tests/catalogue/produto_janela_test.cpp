@@ -33,9 +33,10 @@ protected:
     {
         delete fmPrincipal;
         delete fmJanelaIndisponivel;
-        ServicosPrincipal() = TServicosPrincipal();
+        ServicosPrincipal() = servicosAntes;   // what the module registered comes back
         BancoCatalogo::TearDown();
     }
+    TServicosPrincipal servicosAntes = ServicosPrincipal();
 
 public:
     TfmPrincipal& Principal()
