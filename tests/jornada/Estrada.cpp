@@ -233,7 +233,7 @@ void Jornada::PedidoEFila(const QString& numero)
     FechaJanelas();
 }
 
-std::vector<NotaEstrada> Jornada::GeraNotas(const QString& numero)
+std::vector<NotaEstrada> Jornada::GeraNotas(const QString& numero, int notas)
 {
     EXPECT_TRUE(Menu("miPrincFaturamentoNF"));
     if (!fmNotaFiscal)
@@ -242,19 +242,20 @@ std::vector<NotaEstrada> Jornada::GeraNotas(const QString& numero)
     Digita(Filho<QLineEdit>(f, "edTexto"), numero);
     Clica(f, "bbPesquisar");
     Tela("07-fila", &f);
-    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda")
-        .AnswerQuestion(QString::fromUtf8("Não"), "Deseja visualizar parcelamento?");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal do Pedido de Venda");
+    for (int n = 0; n < notas; ++n)
+        tela->AnswerQuestion(QString::fromUtf8("Não"), "Deseja visualizar parcelamento?");
     Clica(f, "bbGeraNota");
     Tela("07-notas-geradas", &f);
-    std::vector<NotaEstrada> notas;
+    std::vector<NotaEstrada> geradas;
     db::Query& q = f.Regras.qnota;
     if (q.Active())
         for (q.First(); !q.Eof(); q.Next())
-            notas.push_back({QString::number(q.FieldByName("DOCUMENTO").AsInteger()).rightJustified(6, '0'),
-                             q.FieldByName("SERIE_DOC").AsString()});
+            geradas.push_back({QString::number(q.FieldByName("DOCUMENTO").AsInteger()).rightJustified(6, '0'),
+                               q.FieldByName("SERIE_DOC").AsString()});
     if (q.Active())
         q.First();
-    return notas;
+    return geradas;
 }
 
 void Jornada::ValorPorExtensoNoLayout()

@@ -72,8 +72,9 @@ public:
                       const std::vector<std::pair<QString, ItemEstrada>>& itens);
     // The quotation made an order in the same window, saved and sent to the invoicing queue.
     void PedidoEFila(const QString& numero);
-    // "Emissão de Nota Fiscal": the order found in the queue and its invoices generated; their keys.
-    std::vector<NotaEstrada> GeraNotas(const QString& numero);
+    // "Emissão de Nota Fiscal": the order found in the queue and its invoices generated (each instalment slip
+    // offered is declined); their keys.
+    std::vector<NotaEstrada> GeraNotas(const QString& numero, int notas);
     // The layout editor of the invoicing window: the amount in words switched on.
     void ValorPorExtensoNoLayout();
     // "&Imprimir" of the invoicing window, previewed: the text of each invoice.

@@ -130,7 +130,7 @@ TEST_P(Estrada, DoClienteAosRelatorios)
     EXPECT_EQ(Valor(pedido.arg("IMPRESSO_NF")).toString(), "N") << "queued";
 
     // its invoices and their receivables
-    const std::vector<NotaEstrada> notas = GeraNotas(numero);
+    const std::vector<NotaEstrada> notas = GeraNotas(numero, int(c.notas.size()));
     ASSERT_EQ(notas.size(), c.notas.size()) << tela->MessageTexts().join("\n").toStdString();
     EXPECT_EQ(Valor(pedido.arg("IMPRESSO_NF")).toString(), "S") << "out of the queue";
     for (size_t n = 0; n < notas.size(); ++n) {
