@@ -155,6 +155,9 @@ QString Jornada::Produto(const ItemEstrada& item)
     pr.FieldByName("PCO_VENDA").SetText(QString::fromUtf8(item.preco));
     if (item.servico)
         Escolhe(f.findChild<QComboBox*>("dbcbOrigem"), QString::fromUtf8("7 - SERVIÇO"));
+    // the product's exit operation, as its picker on the taxes tab writes it
+    if (*item.operacao)
+        pr.FieldByName("OFCODIGO").SetText(QString::fromUtf8(item.operacao));
     Clica(f, "sbProxReg");
     Tela("03-produto", &f);
     Clica(f, "bbSalvar");
@@ -178,8 +181,6 @@ void Jornada::EstoqueInicial(const QStringList& produtos, const QString& quantid
         it.Post();
     }
     f.bbSalvarClick();
-    tela->AnswerQuestion("Sim", "validar contagem");
-    ui::Guard([&] { f.sbValidarClick(); });
     Tela("04-contagem", &f);
     ui::Guard([&] { f.bbCalcularClick(); });
     ASSERT_NE(fmProdutoContagemBalanco, nullptr);
@@ -208,9 +209,9 @@ QString Jornada::Orcamento(const QString& cliente, const QString& tabela, const 
         v.quVendaItem.Append();
         v.quVendaItem.FieldByName("CODIGO").SetText(produto);
         v.quVendaItem.FieldByName("QUANTIDADE").SetText(QString::fromUtf8(item.quantidade));
-        if (*item.operacao)
-            v.quVendaItem.FieldByName("VEITCFOP").SetText(QString::fromUtf8(item.operacao));
         v.quVendaItem.Post();
+        EXPECT_EQ(v.quVendaItem.FieldByName("VEITCFOP").AsString().trimmed(), QString::fromUtf8(item.operacao))
+            << "the item takes its product's operation";
     }
     Tela("05-orcamento", &f);
     ui::Guard([&] { f.bbSalvarClick2(); });

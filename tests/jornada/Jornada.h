@@ -23,7 +23,7 @@ struct ItemEstrada {
     const char* unidade;
     const char* preco;        // as typed ("12,50")
     const char* quantidade;   // sold
-    const char* operacao;     // the item's own fiscal operation ("" none)
+    const char* operacao;     // the product's own exit operation, which the order's line takes ("" none)
     bool servico = false;     // registered as a service
 };
 
@@ -64,7 +64,7 @@ public:
     QString Cliente();
     // "Produto": the item's product with its unit and price; its code.
     QString Produto(const ItemEstrada& item);
-    // "Contagem de Estoque": one count of every product, validated and turned into the opening stock.
+    // "Contagem de Estoque": one count of every product turned into the opening stock by its balance.
     void EstoqueInicial(const QStringList& produtos, const QString& quantidade);
     // "Pedido Vendas & Orçamento" as a quotation: customer, operation, payment term, series and the lines; its
     // number.
