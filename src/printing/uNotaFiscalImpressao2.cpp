@@ -511,7 +511,7 @@ QString TqrNotaFiscalImpressao2::NFRetornarBancoNome()
 {
     const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and CRSERIE = ? "
                                        "and CODIGO_FILIAL = ? and CODIGO_CLIENTE = ?",
-                                       {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
+                                       {nfimp::DocumentoReceber(T("DOCUMENTO")), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quBancoNF2");
     nfimp::Abre(q, "select BCIMPRESSAONF, BCNUMERO, NOME_BANCO, COD_AGENCIA, NUMERO_CONTA_CORRENTE, BCDIGAGENCIACONTA from "
                    "AUGC0901 where CODIGO_BANCO = ?",
@@ -521,7 +521,7 @@ QString TqrNotaFiscalImpressao2::NFRetornarBancoNome()
                q.Fields(3).AsString() + "-" + " Conta: " + q.Fields(4).AsString() + "-" + q.Fields(5).AsString();
     const QString ultimo = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                         "CODIGO_FILIAL = ? and CODIGO_CLIENTE = ? order by SEQUENCIA desc",
-                                        {T("DOCUMENTO").toLongLong(), T("LOCAL_DOC"), T("COD_CLI")});
+                                        {nfimp::DocumentoReceber(T("DOCUMENTO")), T("LOCAL_DOC"), T("COD_CLI")});
     return ultimo + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {ultimo});
 }
 
@@ -536,7 +536,7 @@ QString TqrNotaFiscalImpressao2::qrlaFaturaPrint()
     db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quParcelasNF2");
     nfimp::Abre(q, "select NUMERO_DOCUMENTO, SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO from ACRC5001 where "
                    "NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ? and CRSERIE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
+                {nfimp::DocumentoReceber(T("DOCUMENTO")), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
     if (q.IsEmpty())
         return tipo == "5" || tipo == "6" || tipo == "A" || tipo == "D" || tipo == "0" || tipo == "C"
                    ? QString() : QString::fromUtf8(" Venda à Vista ");

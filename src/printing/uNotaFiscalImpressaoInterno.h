@@ -22,6 +22,8 @@ bool Vazio(const QString& s);            // blank after trimming
 // A field of the current row ("" / 0 when the dataset is closed, empty or lacks it).
 QString CampoTexto(const db::DataSet& ds, const char* campo);
 double CampoNumero(const db::DataSet& ds, const char* campo);
+// The document number as the receivables key it (six digits, "000123").
+QString DocumentoReceber(const QString& documento);
 // The document header of both invoice reports: the statement with its five keys, the recipient-or-sender
 // fields and the seller's display text; traces under the owner's name.
 void PreparaNotaFiscal(db::Query& q, const QString& dono);

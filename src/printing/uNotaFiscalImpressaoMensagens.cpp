@@ -374,7 +374,7 @@ QStringList TfmNotaFiscalImpressao::ComporInformacoesComplementares()
             if (Vazio(banco))
                 banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                      "CODIGO_CLIENTE = ? and CRSERIE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                                     {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
+                                     {nfimp::DocumentoReceber(T("DOCUMENTO")), T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")});
             QString l = " Banco:" + banco;
             if (l131 == "Nome (Conta)")
                 l += " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
@@ -488,14 +488,14 @@ QString TfmNotaFiscalImpressao::NFRetornarBancoNome()
     if (OpcaoLayout(131) == QString::fromUtf8("Agência/Conta (Cadastro)")) {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CRSERIE = ? and CODIGO_FILIAL = ? and CODIGO_CLIENTE = ?",
-                                           {T("DOCUMENTO").toLongLong(), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
+                                           {nfimp::DocumentoReceber(T("DOCUMENTO")), T("SERIE_DOC"), T("LOCAL_DOC"), T("COD_CLI")});
         if (nfimp::Texto("select BCIMPRESSAONF from AUGC0901 where CODIGO_BANCO = ?", {banco}) == "S")
             r = TextoAgenciaConta(banco);
     }
     if (r.isEmpty()) {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CODIGO_FILIAL = ? and CODIGO_CLIENTE = ? order by SEQUENCIA desc",
-                                           {T("DOCUMENTO").toLongLong(), T("LOCAL_DOC"), T("COD_CLI")});
+                                           {nfimp::DocumentoReceber(T("DOCUMENTO")), T("LOCAL_DOC"), T("COD_CLI")});
         r = banco + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
     }
     return r;
@@ -518,7 +518,7 @@ QString TfmNotaFiscalImpressao::TextoBanco()
     if (modo == "Nome (Conta)") {
         const QString banco = nfimp::Texto("select first 1 NUMERO_DO_BANCO from ACRC5001 where NUMERO_DOCUMENTO = ? and "
                                            "CODIGO_CLIENTE = ? and CODIGO_FILIAL = ? order by SEQUENCIA",
-                                           {T("DOCUMENTO").toLongLong(), T("COD_CLI"), T("LOCAL_DOC")});
+                                           {nfimp::DocumentoReceber(T("DOCUMENTO")), T("COD_CLI"), T("LOCAL_DOC")});
         return "Banco: " + banco + " - " + nfimp::Texto("select NOME_BANCO from AUGC0901 where CODIGO_BANCO = ?", {banco});
     }
     return "Banco: " + T("COBRANCA");
@@ -585,10 +585,10 @@ QString TfmNotaFiscalImpressao::qrlaFaturaPrint()
             QVariantList v{T("COD_CLI"), T("SERIE_DOC"), T("LOCAL_DOC")};
             if (EA("ATNOTARECIBO") == "F" && !Vazio(T("ACCODIGO"))) {
                 sql += " and AOCODIGO = ? and CRDOCUMENTOORIGINAL = ?";
-                v << T("ACCODIGO") << T("DOCUMENTO").toLongLong();
+                v << T("ACCODIGO") << nfimp::DocumentoReceber(T("DOCUMENTO"));
             } else {
                 sql += " and NUMERO_DOCUMENTO = ?";
-                v << T("DOCUMENTO").toLongLong();
+                v << nfimp::DocumentoReceber(T("DOCUMENTO"));
             }
             if (semEmissao) {
                 sql += " and cast(DATA_VENCIMENTO as date) <> ?";

@@ -85,6 +85,11 @@ double nfimp::CampoNumero(const db::DataSet& ds, const char* campo)
     return f ? f->AsFloat() : 0;
 }
 
+QString nfimp::DocumentoReceber(const QString& documento)
+{
+    return QString::number(documento.trimmed().toLongLong()).rightJustified(6, QLatin1Char('0'));
+}
+
 void nfimp::AbreNotaFiscal(db::Query& q, const QString& serie, const QString& documento, const QString& filial,
                            const QString& operacao, const QString& cliente)
 {

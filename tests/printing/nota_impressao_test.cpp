@@ -356,7 +356,7 @@ TEST_F(NotaImpressao, ParcelasNaFatura)
     Item(1, "P1", 1, 1234.56);
     for (int s = 2; s >= 1; --s)
         Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '%2', 617.28)")
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('000123', %1, '01', '00010', '1', '%2', 617.28)")
                     .arg(s)
                     .arg(s == 1 ? "2027-01-15" : "2027-02-15"));
     Abre();
@@ -403,7 +403,7 @@ TEST_F(NotaImpressao, SegundoLayoutUmaFolhaEParcelas)
     Item(1, "P1", 2, 617.28);
     for (int s = 1; s <= 5; ++s)
         Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '2027-0%1-15', 246.91)")
+                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('000123', %1, '01', '00010', '1', '2027-0%1-15', 246.91)")
                     .arg(s));
     QStringList l = LayoutTeste();
     l[205] = "2";
