@@ -562,7 +562,8 @@ void MontarRelatorioDiarioNFContasReceber(const TFiltrosProdutoRelatorio& f, db:
             cr.SetSQLText(kFtSqlParcelas);
             cr.ParamByName("FILIAL").SetAsString(q.FieldByName("LOC").AsString());
             cr.ParamByName("CLIENTE").SetAsString(q.FieldByName("CLI").AsString());
-            cr.ParamByName("DOCUMENTO").SetAsInteger(q.FieldByName("DOCUMENTO").AsInteger());
+            // the receivables keep the number in six digits
+            cr.ParamByName("DOCUMENTO").SetAsString(QString::number(q.FieldByName("DOCUMENTO").AsInteger()).rightJustified(6, QLatin1Char('0')));
             cr.ParamByName("OPERACAO").SetAsInteger(q.FieldByName("OPE").AsInteger());
             cr.ParamByName("SERIE").SetAsString(q.FieldByName("SERIE").AsString());
             cr.Open();

@@ -282,7 +282,7 @@ TEST_F(RelatoriosProdutos, DiarioPareiaParcelasComItensPorPosicao)
 {
     for (const char* p : {"(1, '2024-03-31', 1000)", "(2, '2024-04-30', 200)", "(3, '2024-05-31', 60)"})
         Executa(QString("insert into ACRC5001 (CODIGO_FILIAL, CODIGO_CLIENTE, NUMERO_DOCUMENTO, OFCODIGO, CRSERIE, "
-                        "SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('01', '00001', 1, 1, '1', %1)")
+                        "SEQUENCIA, DATA_VENCIMENTO, VALOR_DOCUMENTO) values ('01', '00001', '000001', 1, '1', %1)")
                     .arg(QString(p).mid(1, QString(p).size() - 2)));
     Escolhe("Faturamento > Diário com Contas a Receber");
     Marca(1);
