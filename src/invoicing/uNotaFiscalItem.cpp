@@ -190,7 +190,7 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         {"AUX1", l.aux1}, {"MEITCOMISSAOPER", l.comissao}, {"VEITCOMISSAOPER", l.comissao}, {"VENDEDOR", l.vendedor},
         {"ENCARGO", 0.0}, {"OBSERVACAO_PRODUTO", l.observacao.left(40)}, {"ISSQN_ITEM", l.issqn},
         {"LECODIGO", l.local}, {"VEITSEQUENCIA", l.sequenciaPedido}, {"VECODIGO", l.pedido},
-        {"MEITNUMEROSERIE", l.numeroSerie}, {"MEITCFOP", l.cfop}, {"MEITSUBST", l.subst},
+        {"MEITNUMEROSERIE", l.numeroSerie}, {"MEITCFOP", l.cfop.isEmpty() ? QVariant() : QVariant(l.cfop)}, {"MEITSUBST", l.subst},
         {"MEITICMSSUBST", l.icmsSubst}, {"MEITPIS", l.pis}, {"MEITCOFINS", l.cofins}, {"MEITIR", l.ir},
         {"MEITCSLL", l.csll}, {"MEITINSS", l.inss}, {"MECHAVE", l.chave}, {"MEITPESOLIQUIDO", l.pesoLiquido},
         {"MEITPESOBRUTO", l.pesoBruto}, {"MEITPISALIQ", l.pisAliq}, {"MEITCOFINSALIQ", l.cofinsAliq},
