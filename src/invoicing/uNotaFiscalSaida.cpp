@@ -187,8 +187,26 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             op.rDescontoGeral = tot.desconto;
             op.rValorServico = tot.servicos;
             op.rTotalProdutos = tot.produtos;
-            op.v.rTotal = tot.totalItens;
+            op.rBaseSubst = tot.baseSubst;
+            op.rValorSubst = tot.valorSubst;
+            op.v = {tot.totalItens, tot.issqn, tot.cofins, tot.csll, tot.pis, tot.inss, tot.ir, tot.funrural};
             fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
+            // the invoice carries what the operation added (IPI and substitution in the total), so its
+            // receivables are split from the amount the customer owes
+            tot.totalItens = op.v.rTotal;
+            tot.baseICMS = op.rBaseICMS;
+            tot.icms = op.rValorICMS;
+            tot.baseIPI = op.rBaseIPI;
+            tot.ipi = op.rValorIPI;
+            tot.baseSubst = op.rBaseSubst;
+            tot.valorSubst = op.rValorSubst;
+            tot.issqn = op.v.rISSQN;
+            tot.cofins = op.v.rCOFINS;
+            tot.csll = op.v.rCSLL;
+            tot.pis = op.v.rPIS;
+            tot.inss = op.v.rINSS;
+            tot.ir = op.v.rIRRF;
+            tot.funrural = op.v.rFunrural;
             fiscal.NFOperacaoPrincipal(operacao, tot.baseICMS, tot.icms, nullptr);
             if (bDetectarErroSQL && UsuarioMestre())
                 MostraAviso("Atualizou impostos pela operação.");
