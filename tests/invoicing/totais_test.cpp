@@ -9,7 +9,6 @@ using Totais = BancoNotaFiscal;
 TEST_F(Totais, SemCalculoPorItemOsValoresDasLinhasFicamZero)
 {
     Empresa("NFCALCULAPORITEM = 'N'");
-    errosEsperados = 1;   // the document rules' recalculation post of the last invoice reports its own failure
     ASSERT_TRUE(Gera("00042"));
     EXPECT_EQ(Conta("select count(*) from ACEM1401 where coalesce(MEVALORFCPICMS, 0) = 0 and "
                     "coalesce(SUBSTVALORSELO, 0) = 0 and coalesce(SUBSTBASESELO, 0) = 0"),
