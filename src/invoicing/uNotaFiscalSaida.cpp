@@ -193,20 +193,8 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
             // the invoice carries what the operation added (IPI and substitution in the total), so its
             // receivables are split from the amount the customer owes
-            tot.totalItens = op.v.rTotal;
-            tot.baseICMS = op.rBaseICMS;
-            tot.icms = op.rValorICMS;
+            tot.TomaImpostosDaOperacao(op);
             tot.baseIPI = op.rBaseIPI;
-            tot.ipi = op.rValorIPI;
-            tot.baseSubst = op.rBaseSubst;
-            tot.valorSubst = op.rValorSubst;
-            tot.issqn = op.v.rISSQN;
-            tot.cofins = op.v.rCOFINS;
-            tot.csll = op.v.rCSLL;
-            tot.pis = op.v.rPIS;
-            tot.inss = op.v.rINSS;
-            tot.ir = op.v.rIRRF;
-            tot.funrural = op.v.rFunrural;
             fiscal.NFOperacaoPrincipal(operacao, tot.baseICMS, tot.icms, nullptr);
             if (bDetectarErroSQL && UsuarioMestre())
                 MostraAviso("Atualizou impostos pela operação.");
@@ -678,4 +666,21 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         t("Terminou de inserir a nota");
         AposGeracao(pedido, bParcelas);
     });
+}
+
+void TotaisNotaFiscal::TomaImpostosDaOperacao(const impostos::EntradaImpostoOperacao& op)
+{
+    totalItens = op.v.rTotal;
+    baseICMS = op.rBaseICMS;
+    icms = op.rValorICMS;
+    ipi = op.rValorIPI;
+    baseSubst = op.rBaseSubst;
+    valorSubst = op.rValorSubst;
+    issqn = op.v.rISSQN;
+    cofins = op.v.rCOFINS;
+    csll = op.v.rCSLL;
+    pis = op.v.rPIS;
+    inss = op.v.rINSS;
+    ir = op.v.rIRRF;
+    funrural = op.v.rFunrural;
 }
