@@ -240,7 +240,7 @@ DBNumberEdit::DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidg
 {
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
-    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
     link_.Bind(dataSet, fieldName);
 }
 
@@ -248,6 +248,12 @@ DBNumberEdit::~DBNumberEdit()
 {
     link_.OnDataChange = nullptr;
     link_.OnStateChange = nullptr;
+}
+
+void DBNumberEdit::setReadOnly(bool readOnly)
+{
+    link_.ReadOnly = readOnly;
+    QLineEdit::setReadOnly(!link_.CanModify());
 }
 
 void DBNumberEdit::ShowField()
@@ -265,7 +271,7 @@ void DBNumberEdit::ShowField()
         setText(db::FormatFloat(field->DisplayFormat, field->AsFloat()));
     else
         setText(ShownText(field->AsFloat()));
-    setReadOnly(!link_.CanModify());
+    QLineEdit::setReadOnly(!link_.CanModify());
 }
 
 void DBNumberEdit::WriteField()
@@ -330,7 +336,7 @@ DBMemo::DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) 
         if (db::Field* field = link_.Field())
             field->SetText(toPlainText());
     };
-    link_.OnStateChange = [this] { setReadOnly(!link_.CanModify()); };
+    link_.OnStateChange = [this] { QPlainTextEdit::setReadOnly(!link_.CanModify()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_)
             StartEdit(link_);
@@ -344,12 +350,18 @@ DBMemo::~DBMemo()
     link_.OnStateChange = nullptr;
 }
 
+void DBMemo::setReadOnly(bool readOnly)
+{
+    link_.ReadOnly = readOnly;
+    QPlainTextEdit::setReadOnly(!link_.CanModify());
+}
+
 void DBMemo::ShowField()
 {
     showing_ = true;
     db::Field* field = link_.Field();
     setPlainText(field ? field->Text() : QString());
-    setReadOnly(!link_.CanModify());
+    QPlainTextEdit::setReadOnly(!link_.CanModify());
     showing_ = false;
 }
 
@@ -487,8 +499,15 @@ DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* 
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] {
         const int i = currentIndex();
-        if (db::Field* field = link_.Field())
-            i >= 0 ? field->SetText(Values().value(i)) : field->Clear();
+        db::Field* field = link_.Field();
+        if (!field)
+            return;
+        if (i < 0)
+            field->Clear();
+        else if (SpeaksItemTexts(*field))
+            field->SetText(itemText(i));   // its text handler reads back the texts it shows, not the codes
+        else
+            field->SetText(Values().value(i));
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
@@ -509,6 +528,13 @@ void DBComboBox::SetItems(const QStringList& items, const QStringList& values)
     values_ = values;
     showing_ = false;
     ShowField();
+}
+
+bool DBComboBox::SpeaksItemTexts(const db::Field& field) const
+{
+    if (values_.isEmpty() || !field.OnGetText || !field.OnSetText)
+        return false;
+    return field.IsNull() || !values_.contains(field.Text());
 }
 
 QStringList DBComboBox::Values() const

@@ -31,6 +31,7 @@ public:
     FieldLink& Link() { return link_; }
     db::Field* Field() const { return link_.Field(); }
     void SetReadOnly(bool readOnly);
+    void setReadOnly(bool readOnly) { SetReadOnly(readOnly); }   // the form's "readOnly" holds over the dataset's state
     // A mask of the control's own, used when the field has none ("" = the field's).
     QString DefaultMask;
 
@@ -68,6 +69,8 @@ public:
     ~DBNumberEdit() override;
     FieldLink& Link() { return link_; }
     db::Field* Field() const { return link_.Field(); }
+    // Read-only whatever the dataset's state (the form's "readOnly" property comes here).
+    void setReadOnly(bool readOnly);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -87,6 +90,8 @@ public:
     ~DBMemo() override;
     FieldLink& Link() { return link_; }
     QString Text() const { return toPlainText(); }
+    // Read-only whatever the dataset's state (the form's "readOnly" property comes here).
+    void setReadOnly(bool readOnly);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -134,7 +139,9 @@ protected:
     QStringList items_, values_;
 };
 
-// Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text.
+// Combo of a field with fixed items (a drop-down list); Values are stored when given, else the item text. A
+// field whose text handlers show its codes as the item texts (its edit text is not one of the Values) is
+// given the chosen item's text, as typing it would, so its text rule runs on what the user chose.
 class DBComboBox : public QComboBox {
 public:
     DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* parent = nullptr);
@@ -148,6 +155,7 @@ protected:
     void ShowField();
     void UserSelected(int index);
     void keyPressEvent(QKeyEvent* event) override;
+    bool SpeaksItemTexts(const db::Field& field) const;
     FieldLink link_;
     QStringList values_;
     bool showing_ = false;
