@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include "support/EscolhaNaPesquisa.h"
 
@@ -60,6 +61,21 @@ TEST_F(CxComplemento, SemJurosNemDescontoDevolveOValorDaConta)
     EXPECT_DOUBLE_EQ(r.desconto, 0);
     EXPECT_EQ(r.contaJuros, "");
     EXPECT_EQ(r.contaDesconto, "");
+}
+
+// The discount typed and OK pressed with the focus in "Valor Pago Conta", as soon as the dialog is up: the dialog
+// is freed with that box focused, and the box's exit handler, which reads the other boxes, never runs on it.
+TEST_F(CxComplemento, OkComOFocoNoValorPagoLiberaSemRodarASaida)
+{
+    const Resultado r = Abre([](TfmCxMovimentoComplemento& f) {
+        f.ContaDesconto().setText("000210");
+        QTest::keyClicks(&f.ValorDesconto(), "10");
+        f.ValorPago().setFocus();
+    });
+    ASSERT_TRUE(r.ok);
+    EXPECT_DOUBLE_EQ(r.desconto, 10.00);
+    EXPECT_DOUBLE_EQ(r.valor, 90.00);
+    EXPECT_TRUE(tela->MessageTexts().isEmpty()) << tela->MessageTexts().join("\n").toStdString();
 }
 
 TEST_F(CxComplemento, DescontoBaixaOPagoEQuitaAContaInteira)

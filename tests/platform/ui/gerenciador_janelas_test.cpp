@@ -1,0 +1,129 @@
+// Under a real window manager (openbox on Xvfb): a box or a modal window opened from a window that stays on top
+// is above it in the manager's stacking order, so the user sees what blocks the window.
+#include "support/TelaComGerenciador.h"
+#include "support/TextoNoTeste.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/QtInteraction.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+// The window that stays on top, as the registers and reports are, shown as the menu shows them.
+class TfmNoTopo : public ui::Form {
+public:
+    TfmNoTopo() : ui::Form("fmNoTopo")
+    {
+        SetCaption("Cadastro");
+        SetStayOnTop(true);
+        Add(new QLineEdit(this));
+        resize(500, 400);
+    }
+};
+
+class TfmModal : public ui::Form {
+public:
+    TfmModal() : ui::Form("fmModal")
+    {
+        SetCaption("Janela modal");
+        resize(300, 200);
+    }
+};
+
+struct Pilha {
+    int janela = -1;
+    int caixa = -1;
+    QString titulo;
+};
+
+// While the modal box that `abre` opens is up: where it and the window stand in the stacking order; then closes it.
+Pilha PilhaDaCaixa(QWidget& janela, const std::function<void()>& abre)
+{
+    Pilha p;
+    bool visto = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        QPointer<QWidget> caixa = QApplication::activeModalWidget();
+        if (!caixa || visto)
+            return;
+        visto = true;
+        timer->stop();
+        timer->deleteLater();
+        p.titulo = caixa->windowTitle();
+        if (test::EsperaGerenciadas({caixa->winId(), janela.winId()})) {
+            // the manager restacks right after mapping: the order is read once it has settled
+            QApplication::processEvents(QEventLoop::AllEvents, 300);
+            p.janela = test::PosicaoNaPilha(janela.winId());
+            p.caixa = test::PosicaoNaPilha(caixa->winId());
+        }
+        if (caixa) {
+            if (auto* f = dynamic_cast<ui::Form*>(caixa.data()))
+                f->SetModalResult(ui::mrOk);
+            else if (auto* d = qobject_cast<QDialog*>(caixa.data()))
+                d->done(QDialog::Accepted);
+        }
+    });
+    timer->start(20);
+    abre();
+    return p;
+}
+
+class GerenciadorJanelasNaTela : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!test::NaTelaComGerenciador())
+            GTEST_SKIP() << "runs on the display the window-manager test starts";
+        janela.Show();
+        janela.raise();
+        janela.activateWindow();
+        ASSERT_TRUE(test::EsperaGerenciadas({janela.winId()}));
+        QApplication::processEvents(QEventLoop::AllEvents, 300);
+    }
+    TfmNoTopo janela;
+    ui::QtInteraction caixas;
+};
+
+TEST_F(GerenciadorJanelasNaTela, CaixasFicamAcimaDaJanelaNoTopo)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> abre;
+    };
+    const Caso casos[] = {
+        {"Informação", [&] { caixas.Message(ui::MessageKind::Information, "Registro gravado.", "Informação"); }},
+        {"Atenção", [&] { caixas.Message(ui::MessageKind::Warning, "Cliente sem limite.", "Atenção"); }},
+        {"Confirmação", [&] { caixas.Question("Deseja salvar alterações?", {"Sim", "Não"}, "Confirmação"); }},
+        {"Janela modal", [&] {
+             TfmModal modal;
+             modal.ShowModal();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Pilha p = PilhaDaCaixa(janela, c.abre);
+        EXPECT_EQ(p.titulo, QString::fromUtf8(c.nome));
+        ASSERT_GE(p.janela, 0) << "the window manager never listed the window or the box";
+        EXPECT_GT(p.caixa, p.janela) << "the box is below the window that stays on top";
+    }
+}
+
+// The test binary runs the tests above again on a display of its own with openbox.
+TEST(GerenciadorJanelas, EmpilhamentoComOpenbox)
+{
+    if (!test::TelaComGerenciador::XvfbInstalado())
+        GTEST_SKIP() << "Xvfb is not installed";
+    test::TelaComGerenciador tela;
+    ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
+    QString saida;
+    const int codigo = tela.RodaNaTela("GerenciadorJanelasNaTela.*", saida);
+    EXPECT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
+}
+
+} // namespace

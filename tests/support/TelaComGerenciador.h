@@ -1,0 +1,48 @@
+#pragma once
+// A real X display for the tests that need a window manager: an Xvfb server on a free display (it names it
+// itself, -displayfd) with the openbox window manager on it, both ended when the object goes. The test process
+// runs offscreen, so what must run on the display is this test binary run again there (RodaNaTela), whose tests
+// of the given filter run under the xcb platform; on the display they read the stacking order with
+// EmpilhamentoJanelas.
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace test {
+
+class TelaComGerenciador {
+public:
+    TelaComGerenciador();
+    ~TelaComGerenciador();
+    TelaComGerenciador(const TelaComGerenciador&) = delete;
+    TelaComGerenciador& operator=(const TelaComGerenciador&) = delete;
+
+    // Xvfb is installed (the one reason to skip).
+    static bool XvfbInstalado();
+    // The display ":N" with its window manager running; empty when it could not start (Falha says why).
+    QString Display() const { return display_; }
+    QString Falha() const { return falha_; }
+
+    // Runs this binary's tests that match `filtro` on the display; the exit code (-1 when it did not end), with
+    // what they printed in `saida`.
+    int RodaNaTela(const QString& filtro, QString& saida, int esperaMs = 120000) const;
+
+private:
+    QProcess xvfb_;
+    QProcess openbox_;
+    QString display_;
+    QString falha_;
+};
+
+// True in a run that RodaNaTela started (the xcb platform on a display with a window manager).
+bool NaTelaComGerenciador();
+// The windows the window manager manages, bottom to top (_NET_CLIENT_LIST_STACKING of the root window).
+QList<quint64> EmpilhamentoJanelas();
+// Waits, handling events, until every window is managed (listed in the stacking order); false when the wait
+// ran out.
+bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
+// The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
+int PosicaoNaPilha(quint64 janela);
+
+} // namespace test
