@@ -1,4 +1,9 @@
 #include "TelaComGerenciador.h"
+#include "platform/ui/Form.h"
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -156,5 +161,36 @@ bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs)
 }
 
 int PosicaoNaPilha(quint64 janela) { return int(EmpilhamentoJanelas().indexOf(janela)); }
+
+PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& abre)
+{
+    PilhaDaCaixa p;
+    bool visto = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        QPointer<QWidget> caixa = QApplication::activeModalWidget();
+        if (!caixa || visto)
+            return;
+        visto = true;
+        timer->stop();
+        timer->deleteLater();
+        p.titulo = caixa->windowTitle();
+        if (EsperaGerenciadas({caixa->winId(), janela.winId()})) {
+            // the manager restacks right after mapping: the order is read once it has settled
+            QApplication::processEvents(QEventLoop::AllEvents, 300);
+            p.janela = PosicaoNaPilha(janela.winId());
+            p.caixa = PosicaoNaPilha(caixa->winId());
+        }
+        if (!caixa)
+            return;
+        if (auto* f = dynamic_cast<ui::Form*>(caixa.data()))
+            f->SetModalResult(ui::mrOk);
+        else if (auto* d = qobject_cast<QDialog*>(caixa.data()))
+            d->done(QDialog::Accepted);
+    });
+    timer->start(20);
+    abre();
+    return p;
+}
 
 } // namespace test

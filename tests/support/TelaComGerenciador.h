@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QWidget;
 
 namespace test {
 
@@ -44,5 +47,14 @@ QList<quint64> EmpilhamentoJanelas();
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
 // The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
 int PosicaoNaPilha(quint64 janela);
+
+// Where a modal box and the window it was opened over stand in the stacking order, and the box's title.
+struct PilhaDaCaixa {
+    int janela = -1;
+    int caixa = -1;
+    QString titulo;
+};
+// Runs `abre`, which opens a modal box over `janela`; while the box is up, reads where both stand, then closes it.
+PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& abre);
 
 } // namespace test

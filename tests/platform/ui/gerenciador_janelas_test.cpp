@@ -6,8 +6,6 @@
 #include "platform/ui/QtInteraction.h"
 #include <QApplication>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -33,44 +31,6 @@ public:
         resize(300, 200);
     }
 };
-
-struct Pilha {
-    int janela = -1;
-    int caixa = -1;
-    QString titulo;
-};
-
-// While the modal box that `abre` opens is up: where it and the window stand in the stacking order; then closes it.
-Pilha PilhaDaCaixa(QWidget& janela, const std::function<void()>& abre)
-{
-    Pilha p;
-    bool visto = false;
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [&, timer] {
-        QPointer<QWidget> caixa = QApplication::activeModalWidget();
-        if (!caixa || visto)
-            return;
-        visto = true;
-        timer->stop();
-        timer->deleteLater();
-        p.titulo = caixa->windowTitle();
-        if (test::EsperaGerenciadas({caixa->winId(), janela.winId()})) {
-            // the manager restacks right after mapping: the order is read once it has settled
-            QApplication::processEvents(QEventLoop::AllEvents, 300);
-            p.janela = test::PosicaoNaPilha(janela.winId());
-            p.caixa = test::PosicaoNaPilha(caixa->winId());
-        }
-        if (caixa) {
-            if (auto* f = dynamic_cast<ui::Form*>(caixa.data()))
-                f->SetModalResult(ui::mrOk);
-            else if (auto* d = qobject_cast<QDialog*>(caixa.data()))
-                d->done(QDialog::Accepted);
-        }
-    });
-    timer->start(20);
-    abre();
-    return p;
-}
 
 class GerenciadorJanelasNaTela : public ::testing::Test {
 protected:
@@ -105,7 +65,7 @@ TEST_F(GerenciadorJanelasNaTela, CaixasFicamAcimaDaJanelaNoTopo)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Pilha p = PilhaDaCaixa(janela, c.abre);
+        const test::PilhaDaCaixa p = test::EmpilhamentoDaCaixa(janela, c.abre);
         EXPECT_EQ(p.titulo, QString::fromUtf8(c.nome));
         ASSERT_GE(p.janela, 0) << "the window manager never listed the window or the box";
         EXPECT_GT(p.caixa, p.janela) << "the box is below the window that stays on top";

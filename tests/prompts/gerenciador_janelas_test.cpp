@@ -1,0 +1,67 @@
+// Under a real window manager (openbox on Xvfb): the module's own notice, question and prompt boxes opened from a
+// register window, which stays on top, are above it in the manager's stacking order.
+#include "support/TelaComGerenciador.h"
+#include "support/TextoNoTeste.h"
+#include "core/uSessao.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Interaction.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+class TfmCadastroNoTopo : public ui::Form {
+public:
+    TfmCadastroNoTopo() : ui::Form("fmCadastroNoTopo")
+    {
+        SetCaption("Cadastro de Clientes");
+        SetStayOnTop(true);
+        Add(new QLineEdit(this));
+        resize(600, 450);
+    }
+};
+
+TEST(GerenciadorJanelasNaTela, CaixasDoModuloFicamAcimaDoCadastro)
+{
+    if (!test::NaTelaComGerenciador())
+        GTEST_SKIP() << "runs on the display the window-manager test starts";
+    TfmCadastroNoTopo janela;
+    janela.Show();
+    janela.activateWindow();
+    ASSERT_TRUE(test::EsperaGerenciadas({janela.winId()}));
+    ASSERT_TRUE(ui::interaction().ShowsWindows()) << "the module's boxes, not a test double";
+    struct Caso {
+        const char* nome;
+        std::function<void()> abre;
+    };
+    const Caso casos[] = {
+        {"aviso", [] { MostraAviso("Cliente gravado."); }},
+        {"pergunta", [] { MostraPergunta("Deseja salvar alterações?", {"Sim", "Não"}); }},
+        {"erro", [] { ui::Guard([] { MostraErro("Informe o CNPJ do cliente."); }); }},
+        {"prompt", [] { ui::interaction().PromptText("Pesquisa", "Nome:"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const test::PilhaDaCaixa p = test::EmpilhamentoDaCaixa(janela, c.abre);
+        ASSERT_GE(p.janela, 0) << "the window manager never listed the window or the box";
+        EXPECT_GT(p.caixa, p.janela) << "\"" << p.titulo.toStdString() << "\" is below the register";
+    }
+}
+
+// The test binary runs the test above again on a display of its own with openbox.
+TEST(GerenciadorJanelas, CaixasDoModuloComOpenbox)
+{
+    if (!test::TelaComGerenciador::XvfbInstalado())
+        GTEST_SKIP() << "Xvfb is not installed";
+    test::TelaComGerenciador tela;
+    ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
+    QString saida;
+    EXPECT_EQ(tela.RodaNaTela("GerenciadorJanelasNaTela.*", saida), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
+}
+
+} // namespace
