@@ -9,6 +9,7 @@
 #include "fiscal/dmFiscal.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Field.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Events.h"
@@ -17,6 +18,7 @@
 #include "search/uGradeLayout.h"
 #include "ui_uNotaFiscal.h"
 #include <QApplication>
+#include <QColor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -243,6 +245,11 @@ void TfmNotaFiscal::Liga()
     });
     ui_->dbgdNotaFiscalPedido->OnDblClick = [this] { Regras.dbgdNotaFiscalPedidoDblClick(); };
     ui_->dbgdItensPedido->OnDblClick = [this] { Regras.dbgdItensPedidoDblClick(); };
+    ui_->dbgdNotaFiscalPedido->OnTitleClick = [this](ui::GridColumn& c) { dbgdNotaFiscalPedidoTitleClick(c); };
+    ui_->dbgdItensPedido->OnTitleClick = [this](ui::GridColumn& c) { dbgdItensPedidoTitleClick(c); };
+    ui_->dbgdNotaFiscalPedido->OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) {
+        dbgdNotaFiscalPedidoDrawColumnCell(estilo);
+    };
     // the popups' commands
     struct Comando {
         QAction* acao;
@@ -450,6 +457,34 @@ void TfmNotaFiscal::bbPesquisarClick()
     Regras.bbPesquisarClick();
     SalvarConfiguracaoDBGridComNome(*ui_->dbgdNotaFiscalPedido, true, "dbgdNotaFiscalPedido" + QString::number(Regras.rgTipo));
     MostraEstado();
+}
+
+void TfmNotaFiscal::dbgdNotaFiscalPedidoTitleClick(ui::GridColumn& coluna)
+{
+    ui::DBGrid& g = *ui_->dbgdNotaFiscalPedido;
+    int indice = 0;   // taken first: the search may lay the columns out again
+    while (indice < g.ColumnCount() && &g.Columns(indice) != &coluna)
+        ++indice;
+    if (!Regras.quPedido.Active())
+        bbPesquisarClick();
+    if (indice < g.ColumnCount())
+        dbgdGeralTitleClick(g, indice);
+}
+
+void TfmNotaFiscal::dbgdItensPedidoTitleClick(ui::GridColumn& coluna)
+{
+    dbgdGeralTitleClick(*ui_->dbgdItensPedido, coluna);
+}
+
+void TfmNotaFiscal::dbgdNotaFiscalPedidoDrawColumnCell(ui::CellStyle& estilo)
+{
+    // clSkyBlue
+    static const QColor azulCeu(0xA6, 0xCA, 0xF0);
+    db::Query& fila = Regras.quPedido;
+    if (Regras.rgTipo != 0 || !fila.Active() || fila.IsEmpty())
+        return;
+    if (db::Field* carga = fila.FindField("VESEQCONTCARGA"); carga && carga->AsInteger() > 0)
+        estilo.Background = azulCeu;
 }
 
 void TfmNotaFiscal::bbGeraNotaClick()

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace Ui { class TfmNotaFiscal; }
+namespace ui { struct GridColumn; struct CellStyle; }
 class QMenu;
 
 class TfmNotaFiscal final : public ui::Form {
@@ -30,6 +31,11 @@ public:
     bool ImpostosVisiveis() const { return impostos_; }
     void LeFiltros();          // the filter controls into the rules
     void MostraEstado();       // the rules' state into the controls
+    // The queue's grids: the shared title click (the order queue searched first when it is closed) and, in the
+    // sales view, an order with a load sequence painted sky blue.
+    void dbgdNotaFiscalPedidoTitleClick(ui::GridColumn& coluna);
+    void dbgdItensPedidoTitleClick(ui::GridColumn& coluna);
+    void dbgdNotaFiscalPedidoDrawColumnCell(ui::CellStyle& estilo);
 
 protected:
     void FormShow() override;

@@ -20,7 +20,7 @@
 namespace {
 
 // Folders of attachments handed to the desktop mail client, which reads them after the call returns: they go
-// when the session ends.
+// when the session ends. Every other attachment goes as soon as its message is sent or the send fails.
 std::vector<std::unique_ptr<QTemporaryDir>>& PastasEnviadas()
 {
     static std::vector<std::unique_ptr<QTemporaryDir>> p;
@@ -123,7 +123,10 @@ QString TFormSendMailOptions::Enviar(const report::PreparedReport& relatorio)
     j.janela->EdAssunto->setText(EditAssunto->text());
     j.janela->Arquivos->clear();
     j.janela->Arquivos->addItem(anexo);
-    j.janela->bt_enviarClick();   // a failure removes the folder with the attachment (pasta's destructor)
-    PastasEnviadas().push_back(std::move(pasta));
+    j.janela->bt_enviarClick();   // a failure that raises removes the folder with the attachment (pasta's destructor)
+    // Sent through the SMTP account, or not sent: the attachment goes with its folder now. The desktop mail client
+    // reads it only after the call returns, so then the folder stays until the session ends.
+    if (j.janela->iResultadoEnvio == 0 && !j.janela->bEnviadoPorSMTP)
+        PastasEnviadas().push_back(std::move(pasta));
     return anexo;
 }

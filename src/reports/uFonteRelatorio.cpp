@@ -4,6 +4,7 @@
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/DataSet.h"
+#include "platform/os/Printers.h"
 #include "platform/report/Units.h"
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSizeF>
 #include <QStringList>
 #include <QVariant>
 #include <cmath>
@@ -394,7 +396,7 @@ void EscreveTodas(QStringList& out, const std::vector<Linha>& linhas, const Alvo
 
 QString LinhaClasse(const QString& classe)
 {
-    return QString(32, '*') + " " + classe + " " + QString(37, '*');
+    return "******************************** " + classe + " *************************************";
 }
 
 void BlocoRelatorio(QStringList& out, report::Report& r)
@@ -482,8 +484,9 @@ void AplicaRelatorio(report::Report& r, const QStringList& linhas, int base)
         Aplica(kPaginaRelatorio[2], a, LinhaEm(linhas, base + 27));
         const QString orientacao = LinhaEm(linhas, base + 28);
         if (orientacao.startsWith("<Orientation>")) {
-            // The printer's own paper from now on; the page keeps the sizes the file gave.
-            r.Extra.insert("PaperSize", "Default");
+            // the default paper from now on (the default printer's), whatever length and width came before
+            const QSizeF papel = os::DefaultPaperSize();
+            r.Page.SetCustom(papel.width(), papel.height());
             r.Page.Landscape = Conteudo(orientacao, 50).trimmed() == "poLandscape";
         }
     } catch (const std::exception& e) {

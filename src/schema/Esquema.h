@@ -59,6 +59,8 @@ struct Contexto {
     std::function<QString(const std::exception& e)> TratarExcecao;
     std::function<void(const QString& origem, const QString& mensagem, int codigo)> LogWeb;
     std::function<QString(const QString& pergunta, const QStringList& respostas)> MostraPergunta;
+    // The statement a routine is about to run, shown to the developer when the session asks for it.
+    std::function<void(const QString& rotulo, const QString& sql)> MostraSQLDetectado;
     std::function<void()> AbrirEmpresa;
     std::function<void(bool espera)> Cursor;
     std::function<void()> Reconectar;

@@ -78,8 +78,10 @@ void TfmEnvioEmail::bt_enviarClick()
     QStringList anexos;
     for (int i = 0; i < Arquivos->count(); ++i)
         anexos << Arquivos->item(i)->text();
-    EnviaEmail({EdDestino->text()}, {QString()}, {EdBCC->text()}, anexos, EdEmail->text(), EdNome->text(),
-               Mensagem->toPlainText(), EdAssunto->text(), true, true);
+    bEnviadoPorSMTP = false;
+    iResultadoEnvio = EnviaEmail({EdDestino->text()}, {QString()}, {EdBCC->text()}, anexos, EdEmail->text(),
+                                 EdNome->text(), Mensagem->toPlainText(), EdAssunto->text(), true, true,
+                                 &bEnviadoPorSMTP);
 }
 
 void TfmEnvioEmail::bt_anexaClick()

@@ -25,6 +25,11 @@ public:
     QListWidget* Arquivos = nullptr;
     ui::StatusPanels* StatusBar1 = nullptr;
 
+    // What the last "Enviar" gave: 0 when the mail client took the message or the SMTP account sent it (then
+    // bEnviadoPorSMTP), else the mail routine's failure code.
+    int iResultadoEnvio = 0;
+    bool bEnviadoPorSMTP = false;
+
     void bt_enviarClick();
     void bt_anexaClick();
     void bt_NovoClick();

@@ -428,6 +428,15 @@ void AplicaTextoLayoutGrade(ui::DBGrid& grade, const QString& texto) { grade.Rep
 
 void dbgdGeralTitleClick(ui::DBGrid& grade, int coluna) { TitleClickGeral(grade, coluna); }
 
+void dbgdGeralTitleClick(ui::DBGrid& grade, const ui::GridColumn& coluna)
+{
+    for (int i = 0; i < grade.ColumnCount(); ++i)
+        if (&grade.Columns(i) == &coluna) {
+            TitleClickGeral(grade, i);
+            return;
+        }
+}
+
 void dbgdGeralTitleClick_SM(ui::DBGrid& grade, int coluna) { TitleClickGeral(grade, coluna); }
 
 void dbgdGeralTitleClickArquivo(ui::DBGrid& grade, int coluna, const QString& nome)

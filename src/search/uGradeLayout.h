@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 namespace ui {
 class DBGrid;
+struct GridColumn;
 }
 
 // The pause after a failed load or save, in milliseconds (tests shorten it).
@@ -45,6 +46,7 @@ void AplicaTextoLayoutGrade(ui::DBGrid& grade, const QString& texto);
 // A click on the title of column `coluna` (display index) of the grid. The two plain variants absorb every
 // error; the named one passes its errors and the final silent abort of "Padrão" to the caller.
 void dbgdGeralTitleClick(ui::DBGrid& grade, int coluna);
+void dbgdGeralTitleClick(ui::DBGrid& grade, const ui::GridColumn& coluna);   // the column as the grid hands it over
 void dbgdGeralTitleClick_SM(ui::DBGrid& grade, int coluna);
 void dbgdGeralTitleClickArquivo(ui::DBGrid& grade, int coluna, const QString& nome);
 

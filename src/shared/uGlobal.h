@@ -183,10 +183,12 @@ bool EnviarEmail(const QString& remetente, const QString& assunto, const QString
                  const QString& corpo, const QString& anexo);
 bool EnviarEmailIdentificado(const QString& nomeRemetente, const QString& emailRemetente, const QString& assunto,
                              const QString& anexo, const QString& corpo, const QString& destinatarios);
-// Opens the user's mail client with the message prepared; 0 when it opened.
+// Opens the user's mail client with the message prepared; a station without one sends it through the SMTP account
+// of "CfgEmail.ini" (enviadoPorSMTP says which). 0 when the client took it or the server accepted it.
 int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, const QStringList& copiasOcultas,
                const QStringList& anexos, const QString& emailRemetente, const QString& nomeRemetente,
-               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro);
+               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro,
+               bool* enviadoPorSMTP = nullptr);
 // By SMTP with the account of "CfgEmail" + suffix + ".ini"; "OK" when sent, else the failure's text. An account
 // not configured: the question, and "Sim" opens the settings window (ServicoConfigurarSMTP) before the message
 // goes on. Each picture goes inline under IdImagemEmail of its path, typed by its content.

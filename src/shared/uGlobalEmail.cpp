@@ -140,6 +140,46 @@ ResultadoClienteEmail AbreClienteEmail(const QStringList& para, const QStringLis
     }
 }
 
+struct ResultadoEnvio {
+    QString erro;           // "" when the mail client took the message or the SMTP server accepted it
+    bool porSMTP = false;   // sent through the station's SMTP account
+};
+
+// The message to the user's mail client; a station without one sends it through the SMTP account of
+// "CfgEmail.ini", from the sender given or the account's own. With `confereAnexos` a missing attachment sends
+// nothing; without it the mail client is handed the paths as they are.
+ResultadoEnvio EnviaPeloClienteOuConta(const TSendMail& e, bool confereAnexos, const TraceScope& t)
+{
+    if (confereAnexos)
+        for (const QString& a : e.Anexos)
+            if (!a.trimmed().isEmpty() && !QFileInfo::exists(a.trimmed()))
+                return {QStringLiteral("Anexo não encontrado: ") + a.trimmed()};
+    const ResultadoClienteEmail cliente =
+        AbreClienteEmail(e.Destinatarios, e.Copias, e.CopiasOcultas, e.Anexos, e.Assunto, e.Mensagem);
+    if (!cliente.semCliente) {
+        if (cliente.erro.isEmpty())
+            t("Entregue ao programa de e-mail");
+        return {cliente.erro};
+    }
+    t("Sem programa de e-mail (" + cliente.erro + "): envio pela conta SMTP");
+    const TConfigEmail c = LerConta({});
+    net::MailMessage m;
+    m.from = {e.EmailRemetente.trimmed().isEmpty() ? c.Valor(email::lRemetente) : e.EmailRemetente.trimmed(),
+              e.NomeRemetente.isEmpty() ? c.Valor(email::lNomeRemetente) : e.NomeRemetente};
+    m.to = Enderecos(e.Destinatarios);
+    m.cc = Enderecos(e.Copias);
+    m.bcc = Enderecos(e.CopiasOcultas);
+    m.subject = e.Assunto;
+    m.textBody = e.Mensagem;
+    for (const QString& a : e.Anexos)
+        if (!a.trimmed().isEmpty())
+            m.attachments.append(Anexo(a.trimmed(), "application/octet-stream"));
+    ResultadoEnvio r{m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m), true};
+    if (r.erro.isEmpty())
+        t("Enviado pela conta SMTP");
+    return r;
+}
+
 // ---------------------------------------------------------------- the update server
 
 struct ContaFTP { QString host, usuario, senha; int porta = 21; };
@@ -268,18 +308,31 @@ QString EnviaEmailHTML(const QStringList& para, const QStringList& cc, const QSt
 
 int EnviaEmail(const QStringList& destinatarios, const QStringList& copias, const QStringList& copiasOcultas,
                const QStringList& anexos, const QString& emailRemetente, const QString& nomeRemetente,
-               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro)
+               const QString& mensagem, const QString& assunto, bool carta, bool mostrarErro, bool* enviadoPorSMTP)
 {
-    Q_UNUSED(emailRemetente);   // the mail client sends with the user's own account
-    Q_UNUSED(nomeRemetente);
     Q_UNUSED(carta);
     TraceScope t("[EnviaEmail]");
-    const QString erro = AbreClienteEmail(destinatarios, copias, copiasOcultas, anexos, assunto, mensagem).erro;
-    if (erro.isEmpty())
+    TSendMail m;   // the mail client sends with the user's own account; the SMTP route with the sender given
+    m.Destinatarios = destinatarios;
+    m.Copias = copias;
+    m.CopiasOcultas = copiasOcultas;
+    m.Anexos = anexos;
+    m.Assunto = assunto;
+    m.Mensagem = mensagem;
+    m.NomeRemetente = nomeRemetente;
+    m.EmailRemetente = emailRemetente;
+    const ResultadoEnvio r = EnviaPeloClienteOuConta(m, false, t);
+    if (enviadoPorSMTP)
+        *enviadoPorSMTP = r.porSMTP;
+    if (r.erro.isEmpty())
         return 0;
-    TratarExcecaoBanco("EnviaEmail", nullptr, "Falha ao enviar o e-mail: " + erro);
-    if (mostrarErro)
-        MostraAviso("Falha ao enviar o e-mail: " + erro + ".");
+    TratarExcecaoBanco("EnviaEmail", nullptr, "Falha ao enviar o e-mail: " + r.erro);
+    if (mostrarErro) {
+        QString texto = r.erro;
+        while (texto.endsWith('.'))
+            texto.chop(1);
+        MostraAviso("Falha ao enviar o e-mail: " + texto + ".");
+    }
     return 2;   // the mail system's general failure
 }
 
@@ -303,36 +356,11 @@ bool EnviarEmailOutlook(const QString& nomeRemetente, const QString& emailRemete
 bool TSendMail::Enviar()
 {
     TraceScope t("[TSendMail.Enviar]");
-    sErro.clear();
-    bPorSMTP = false;
-    for (const QString& a : Anexos)
-        if (!a.trimmed().isEmpty() && !QFileInfo::exists(a.trimmed()))
-            sErro = QStringLiteral("Anexo não encontrado: ") + a.trimmed();
-    if (sErro.isEmpty()) {
-        const ResultadoClienteEmail r = AbreClienteEmail(Destinatarios, Copias, CopiasOcultas, Anexos, Assunto, Mensagem);
-        sErro = r.erro;
-        if (r.semCliente) {
-            t("Sem programa de e-mail (" + r.erro + "): envio pela conta SMTP");
-            bPorSMTP = true;
-            const TConfigEmail c = LerConta({});
-            net::MailMessage m;
-            m.from = {EmailRemetente.trimmed().isEmpty() ? c.Valor(email::lRemetente) : EmailRemetente.trimmed(),
-                      NomeRemetente.isEmpty() ? c.Valor(email::lNomeRemetente) : NomeRemetente};
-            m.to = Enderecos(Destinatarios);
-            m.cc = Enderecos(Copias);
-            m.bcc = Enderecos(CopiasOcultas);
-            m.subject = Assunto;
-            m.textBody = Mensagem;
-            for (const QString& a : Anexos)
-                if (!a.trimmed().isEmpty())
-                    m.attachments.append(Anexo(a.trimmed(), "application/octet-stream"));
-            sErro = m.to.isEmpty() ? QStringLiteral("Nenhum destinatário informado.") : EnviaSMTP(c, m);
-        }
-    }
-    if (sErro.isEmpty()) {
-        t(bPorSMTP ? QStringLiteral("Enviado pela conta SMTP") : QStringLiteral("Entregue ao programa de e-mail"));
+    const ResultadoEnvio r = EnviaPeloClienteOuConta(*this, true, t);
+    sErro = r.erro;
+    bPorSMTP = r.porSMTP;
+    if (sErro.isEmpty())
         return true;
-    }
     TratarExcecaoBanco("TSendMail.Enviar", nullptr, "Falha ao enviar o e-mail: " + sErro);
     return false;
 }

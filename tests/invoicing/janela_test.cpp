@@ -6,7 +6,17 @@
 #include "core/uJanelasModulo.h"
 #include "platform/db/Errors.h"
 #include "sales/uServicosVendas.h"
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QColor>
+#include <QHeaderView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
+#include <functional>
+#include "platform/ui/DBGrid.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -87,6 +97,83 @@ TEST_F(Janela, FilaVaziaPerguntaPeloPedidoENaoGeraNada)
     EXPECT_TRUE(tela->MessageTexts().contains("Não há pedido de venda selecionado na fila de impressão."));
     EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
     tela->Clear();
+}
+
+// The queue's grids: a click on a title goes to the shared title-click service (the order queue searched first
+// when it is closed), and in the sales view an order with a load sequence is painted sky blue.
+TEST_F(Janela, FilaComCargaEmAzulETituloPeloServicoDasGrades)
+{
+    Pedido("00043");
+    Item("00043", 1, "P1", 1, 5.00);
+    TfmNotaFiscal& f = Abre();
+    ui::DBGrid* pedidos = C<ui::DBGrid>(f, "dbgdNotaFiscalPedido");
+    const QString pergunta = "Deseja inserir nova coluna, alterar propriedades ou voltar ao padrão?";
+    ASSERT_FALSE(f.Regras.quPedido.Active());
+    tela->AnswerQuestion("Cancelar", pergunta);
+    emit pedidos->horizontalHeader()->sectionClicked(1);
+    EXPECT_TRUE(f.Regras.quPedido.Active()) << "searched before the column dialog";
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(C<QLabel>(f, "laRegEnc")->text(), "Núm. Pedidos: 2");
+
+    // a load sequence for the current order, by the queue's own command
+    ASSERT_TRUE(f.Regras.quPedido.Locate("NUMERO_PEDIDO", "00042"));
+    f.findChild<QAction*>("GerarSequnciadeCarga1")->trigger();
+    EXPECT_TRUE(tela->LastMessage().startsWith("Controle de Carga número: ")) << tela->LastMessage().toStdString();
+    QAbstractItemModel* m = pedidos->model();
+    ASSERT_EQ(m->rowCount(), 2);
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString pedido = m->data(m->index(r, 0)).toString();
+        for (int c = 0; c < m->columnCount(); ++c)
+            EXPECT_EQ(m->data(m->index(r, c), Qt::BackgroundRole).value<QColor>(),
+                      pedido == "00042" ? QColor(0xA6, 0xCA, 0xF0) : QColor())
+                << pedido.toStdString() << " column " << c;
+    }
+
+    // the items of the orders: the same service
+    f.findChild<QAction*>("miMostrarProdutos")->trigger();
+    ui::DBGrid* itens = C<ui::DBGrid>(f, "dbgdItensPedido");
+    ASSERT_TRUE(itens->isVisible());
+    tela->AnswerQuestion("Cancelar", pergunta);
+    emit itens->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(tela->Pending(), 0);
+}
+
+// A master user's "Propriedades" on a queue title: the column dialog, the grid showing the column as set, and the
+// queue's layout file keeping it for the next opening of the window.
+TEST_F(Janela, PropriedadesDaColunaFicamNoLayoutDaFila)
+{
+    TfmNotaFiscal& f = Abre();
+    C<QPushButton>(f, "bbPesquisar")->click();
+    ui::DBGrid* pedidos = C<ui::DBGrid>(f, "dbgdNotaFiscalPedido");
+    ASSERT_EQ(pedidos->Columns(1).Caption(), "Cliente");
+    bool viu = false;
+    std::function<void()> procura = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "fmColunaPropriedade" && w->isVisible()) {
+                viu = true;
+                w->findChild<QLineEdit*>("edTitulo")->setText("Nome do Cliente");
+                w->findChild<QComboBox*>("cbAlinhamento")->setCurrentText("Direita");
+                w->findChild<QPushButton*>("btOK")->click();
+                return;
+            }
+        QTimer::singleShot(10, procura);
+    };
+    QTimer::singleShot(10, procura);
+    tela->AnswerQuestion("Propriedades", "Deseja inserir nova coluna, alterar propriedades ou voltar ao padrão?");
+    emit pedidos->horizontalHeader()->sectionClicked(1);
+    ASSERT_TRUE(viu);
+    EXPECT_EQ(pedidos->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nome do Cliente");
+    EXPECT_EQ(pedidos->model()->data(pedidos->model()->index(0, 1), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              int(Qt::AlignRight));
+    C<QPushButton>(f, "bbSair")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(fmNotaFiscal, nullptr);
+
+    TfmNotaFiscal& outra = Abre();
+    C<QPushButton>(outra, "bbPesquisar")->click();
+    ui::DBGrid* denovo = C<ui::DBGrid>(outra, "dbgdNotaFiscalPedido");
+    EXPECT_EQ(denovo->Columns(1).Caption(), "Nome do Cliente");
+    EXPECT_EQ(denovo->Columns(1).Alignment, Qt::AlignRight);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The report e-mail options: the dialog's start, the attachment's name and folder, the mail handed over.
 #include "BancoOrcamento.h"
+#include "ImpressaoFortesFixture.h"
+#include "platform/report/Preview.h"
+#include "support/CaixaSmtp.h"
 #include "core/uSessao.h"
 #include "platform/os/Settings.h"
 #include "quotations/uSendMailOptions.h"
@@ -146,6 +149,86 @@ TEST_F(Email, DoRelatorioCancelarNadaEscreveEEnviarEntregaOPDF)
     EXPECT_TRUE(args.contains("Pedido 1.2")) << args.join('|').toStdString();
     EXPECT_TRUE(std::any_of(args.begin(), args.end(), [](const QString& a) { return a.endsWith("/Pedido 1.2.pdf"); }))
         << args.join('|').toStdString();
+}
+
+// The customised order print previewed, its "Enviar" button, the options dialog sending the self-viewing file: the
+// message goes through the station's SMTP account (no desktop mail client here), and the attachment is gone once
+// the message is sent or the send fails.
+class EmailDaImpressao : public ImpressaoFortesBase {
+protected:
+    void SetUp() override
+    {
+        ImpressaoFortesBase::SetUp();
+        Bandas(5);
+        Linha(5, "qrtePedNome", 60, 8, 10, 10);
+        Linha(5, "qrteProdDescricao", 60, 8, 12, 1);
+        Pedido();
+        ItemPedido("00001", 1, "P1", 2, 10.5);
+        os::WriteSetting("Software/Drave/Mor3/Email/ClienteEmail", "programa_que_nao_existe_mor3");
+        ASSERT_TRUE(QDir().mkpath(pasta.filePath("tmp")));
+        tmpAntes = qgetenv("TMPDIR");
+        qputenv("TMPDIR", pasta.filePath("tmp").toUtf8());   // where the attachment's folder is made
+    }
+    void TearDown() override
+    {
+        qputenv("TMPDIR", tmpAntes);
+        ImpressaoFortesBase::TearDown();
+    }
+    // From the print's preview: "Enviar", the recipient typed, the self-viewing format kept, "&Enviar".
+    void EnviaDaVisualizacao()
+    {
+        auto f = Gera();
+        NoDialogo([](TFormSendMailOptions& d) {
+            EXPECT_TRUE(d.RadioButtonEXE->isChecked());
+            d.EditDestinatarios->setText("cliente@x.com.br");
+            d.findChild<QPushButton*>("BitBtnEnviar")->click();
+        });
+        bool enviou = false;
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = dynamic_cast<report::StandardPreview*>(w); v && v->isVisible()) {
+                    if (!enviou) {
+                        enviou = true;
+                        ASSERT_TRUE(v->btEnviar->isVisible());
+                        v->btEnviar->click();   // returns when the dialog's flow is done
+                    } else {
+                        vigia.stop();
+                        v->btFechar->click();
+                    }
+                    return;
+                }
+        });
+        vigia.start();
+        f->Visualiza();
+        EXPECT_TRUE(enviou);
+    }
+    QStringList Sobras() const { return QDir(pasta.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+    test::CaixaSmtp caixa;
+    QByteArray tmpAntes;
+};
+
+TEST_F(EmailDaImpressao, AnexoAutoImprimivelApagadoDepoisDoEnvio)
+{
+    ASSERT_GT(caixa.Porta(), 0);
+    ASSERT_TRUE(caixa.GravaConta(pasta.filePath("CfgEmail.ini"), "vendas@empresa.com.br", "Loja"));
+    EnviaDaVisualizacao();
+    const QStringList m = caixa.Recebidas();
+    ASSERT_EQ(m.size(), 1) << tela->LastMessage().toStdString();
+    EXPECT_TRUE(m[0].contains("<cliente@x.com.br>")) << m[0].left(2000).toStdString();
+    EXPECT_TRUE(m[0].contains(".html")) << "the self-viewing page is attached";
+    EXPECT_TRUE(Sobras().isEmpty()) << Sobras().join(", ").toStdString();
+}
+
+TEST_F(EmailDaImpressao, AnexoApagadoTambemQuandoOEnvioFalha)
+{
+    errosEsperados = 1;   // the failed send, reported by the mail routine
+    EnviaDaVisualizacao();   // no SMTP account on this station
+    EXPECT_TRUE(caixa.Recebidas().isEmpty());
+    EXPECT_EQ(tela->LastMessage(),
+              QString::fromUtf8("Falha ao enviar o e-mail: Configurações de envio de e-mail por SMTP não encontradas."));
+    EXPECT_TRUE(Sobras().isEmpty()) << Sobras().join(", ").toStdString();
 }
 
 TEST_F(Email, NenhumFormatoNadaEnvia)

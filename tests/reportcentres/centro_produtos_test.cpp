@@ -2,6 +2,7 @@
 // export; the classes and totals to the cent; the filters, the option rules, the column layouts and the print
 // forms.
 #include "ModeloRelatorios.h"
+#include <QRegularExpression>
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
 #include "core/uSessao.h"
@@ -198,8 +199,16 @@ TEST_F(CentroProdutos, CurvaPorItemDoMenuAoPdfEPlanilha)
     ASSERT_FALSE(pdf.isEmpty());
     const QString texto = apoio::Texto(pdf).simplified();
     for (const char* s : {"Relatório de Curva ABC", "CURVA A", "101 - Motor 1cv", "500,00", "820,00", "CURVA C",
-                          "TOTAL CURVAS", "1.000,00"})
+                          "TOTAL CURVAS", "1.000,00", "Marg. Bruta", "Média Mvto.", "Média ICMS-ST"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(s))) << s << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression("Dravento Morvanto 3 - \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d")))
+        << "the print date and time in the footer\n" << texto.toStdString();
+    // the title above the caption row
+    const auto palavras = apoio::Palavras(pdf);
+    const auto* titulo = apoio::Acha(palavras, "Curva", 1);
+    const auto* legenda = apoio::Acha(palavras, "Código/Descrição", 1);
+    ASSERT_TRUE(titulo && legenda);
+    EXPECT_LT(titulo->mm.bottom(), legenda->mm.top());
 
     ui.AnswerQuestion("Rápida");
     W<QPushButton>("btImprimir")->click();

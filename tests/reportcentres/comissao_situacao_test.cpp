@@ -7,6 +7,7 @@
 #include "reportcentres/dmRelUG.h"
 #include "reportcentres/uVendasRelatorios64.h"
 #include <QPushButton>
+#include <QRegularExpression>
 #include "core/uSessao.h"
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ TEST_F(Comissoes, ReciboPorVendedor)
                           "quarenta e nove reais e vinte e cinco centavos", "TOTAL GERAL:", "R$ 11.000,00",
                           "R$ 1.050,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QString::fromUtf8("Emissão: \\d\\d/\\d\\d/\\d{4} às \\d\\d:\\d\\d"))))
+        << t.toStdString();
     for (const char* s : {"Do pedido", "Filial:", "Do vendedor", "Do cliente"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
     TdmRelUG m;

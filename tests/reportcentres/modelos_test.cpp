@@ -48,6 +48,27 @@ std::map<QString, QSet<QString>> CamposDoModelo(const report::Report& r)
     return campos;
 }
 
+// The template prepared over one-row tables of the fields it reads (the tables stay alive in `tabelas`).
+std::unique_ptr<report::Report> PreparaSobreSeusCampos(TdmRelUG& m, const QString& nome,
+                                                       std::vector<std::unique_ptr<db::MemTable>>& tabelas)
+{
+    std::unique_ptr<report::Report> r = m.ModeloRelatorio(nome);
+    for (const auto& [ds, campos] : CamposDoModelo(*r)) {
+        if (ds == "Empresa") continue;
+        auto t = std::make_unique<db::MemTable>(ds);
+        int n = 0;
+        for (const QString& c : campos)   // reached by caption, as the product centre's tables are
+            t->AddField(QString("CAMPO%1").arg(++n), db::FieldType::ftString, 60).DisplayLabel = c;
+        t->CreateDataSet();
+        t->Append();
+        t->Post();
+        r->SetDataSet(ds, t.get());
+        tabelas.push_back(std::move(t));
+    }
+    r->Prepare();
+    return r;
+}
+
 TEST_F(Modelos, CadaModeloPreparaSobreSeusCampos)
 {
     TdmRelUG m;
@@ -58,24 +79,34 @@ TEST_F(Modelos, CadaModeloPreparaSobreSeusCampos)
         for (const char* v : {" Relatorio", "DataIni", "DataFim", "VarNroPedido"})
             EXPECT_TRUE(r->HasVariable(v)) << nome.toStdString() << " " << v;
         std::vector<std::unique_ptr<db::MemTable>> tabelas;
-        for (const auto& [ds, campos] : CamposDoModelo(*r)) {
-            if (ds == "Empresa") continue;
-            auto t = std::make_unique<db::MemTable>(ds);
-            int n = 0;
-            for (const QString& c : campos)   // reached by caption, as the product centre's tables are
-                t->AddField(QString("CAMPO%1").arg(++n), db::FieldType::ftString, 60).DisplayLabel = c;
-            t->CreateDataSet();
-            t->Append();
-            t->Post();
-            r->SetDataSet(ds, t.get());
-            tabelas.push_back(std::move(t));
-        }
         try {
-            r->Prepare();
+            r = PreparaSobreSeusCampos(m, nome, tabelas);
             EXPECT_GE(r->Prepared().PageCount(), 1) << nome.toStdString();
         } catch (const std::exception& e) {
             ADD_FAILURE() << nome.toStdString() << ": " << e.what();
         }
+    }
+}
+
+// Every caption of every template prints whole in its box, and nothing prints past the right margin.
+TEST_F(Modelos, LegendasInteirasDentroDaMargem)
+{
+    TdmRelUG m;
+    for (const QString& nome : TdmRelUG::NomesModelos()) {
+        std::vector<std::unique_ptr<db::MemTable>> tabelas;
+        std::unique_ptr<report::Report> r = PreparaSobreSeusCampos(m, nome, tabelas);
+        for (const auto& p : r->Prepared().Pages)
+            for (const auto& item : p.items) {
+                EXPECT_LE(item.rect.right(), p.size.width() - r->Page.RightMargin + 0.01)
+                    << nome.toStdString() << ": " << item.objectName.toStdString();
+                if (item.type == report::PageItem::Type::Text && item.objectKind == "Label" && !item.text.isEmpty()) {
+                    double precisa = 0;
+                    report::BreakLines(item.text, item.font, 0, false, &precisa);
+                    EXPECT_FALSE(item.clip) << nome.toStdString() << ": " << item.objectName.toStdString() << " \""
+                                            << item.text.toStdString() << "\" " << item.rect.width() << " mm of "
+                                            << precisa << " mm";
+                }
+            }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,7 @@ TEST_F(PedidoVenda, ImpressaoEMarcaDeImpresso)
     for (const char* s : {"Pedido de Venda", "PENDÊNCIA", "ALFA COMERCIO", "RUA A, 10", "FLORIANOPOLIS/SC", "Total de itens 23,00",
                           "Volume (s) : 43,5", "Peso Bruto : 12,50", "Total R$ 230,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Data: \\d\\d/\\d\\d/\\d{4} Hora: \\d\\d:\\d\\d"))) << t.toStdString();
     EXPECT_NE(Valor("select VEPEDIDOIMPRESSO from AVEC8501").toString(), "S");   // a preview only
 
     const report::PrintResult impressora{report::PrintResult::Kind::Printer, "Balcao", {}, 1};

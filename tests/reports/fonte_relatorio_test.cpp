@@ -5,7 +5,9 @@
 #include "core/uSessao.h"
 #include "core/uSQL.h"
 #include "platform/db/db.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Protect.h"
+#include "platform/report/Units.h"
 #include "platform/os/Settings.h"
 #include "reports/uRelatorio.h"
 #include "reports/uVisualizadorRelatorio.h"
@@ -166,19 +168,22 @@ TEST_F(FonteRelatorio, IdaEVoltaNaoMudaORelatorio)
     r.FindObject("qrlaRodape")->Tag = 998;
     r.FindBand("qrbnCabecalho")->AddLabel("qrlaExtra", 12.5, 1.25, "Extra", 33.33).FrameSides = report::fsBottom;
     r.FindObject("qrmeObservacao")->Text = "linha 1\nlinha 2";
-    const auto antes = Estado(r);
+    auto antes = Estado(r);
     ASSERT_FALSE(GerarFonteRelatorio(r, "_x").isEmpty());
     const int erros = ErrosRegistrados();
     CarregarFonteRelatorio(r, "_x");
     EXPECT_EQ(ErrosRegistrados(), erros);
     const auto depois = Estado(r);
+    // the one change: the report's own (custom) page falls back to the default paper, as the orientation line
+    // always says (A4 where no printer is installed)
+    EXPECT_DOUBLE_EQ(antes["#page"]["W"].toDouble(), 215.9);
+    antes["#page"]["W"] = os::DefaultPaperSize().width();
+    antes["#page"]["L"] = os::DefaultPaperSize().height();
     for (const auto& [nome, props] : antes) {
         ASSERT_TRUE(depois.count(nome)) << nome.toStdString();
         for (auto it = props.begin(); it != props.end(); ++it)
             EXPECT_EQ(depois.at(nome).value(it.key()), it.value()) << nome.toStdString() << "." << it.key().toStdString();
     }
-    // The printer's own paper from now on, as the orientation line always says.
-    EXPECT_EQ(r.Extra.value("PaperSize").toString(), "Default");
 }
 
 TEST_F(FonteRelatorio, LinhasEditadasAplicamSoOQueMudou)
@@ -205,8 +210,9 @@ TEST_F(FonteRelatorio, LinhasEditadasAplicamSoOQueMudou)
     const int erros = ErrosRegistrados();
     CarregarFonteRelatorio(r, "");
     EXPECT_EQ(ErrosRegistrados(), erros + 2);   // QRLabel3, and the last block cut short by the file's end
-    EXPECT_DOUBLE_EQ(r.Page.Length, 300);
-    EXPECT_DOUBLE_EQ(r.Page.Width, 215.9);
+    // the length line alone, then the default paper by the orientation line
+    EXPECT_DOUBLE_EQ(r.Page.Length, os::DefaultPaperSize().height());
+    EXPECT_DOUBLE_EQ(r.Page.Width, os::DefaultPaperSize().width());
     EXPECT_EQ(r.FindObject("qrlaTitulo")->Text, "Fixo");
     EXPECT_EQ(r.FindObject("QRLabel1")->Text, "Antes");
     EXPECT_EQ(r.FindObject("QRLabel1")->Tag, 998);
@@ -293,6 +299,10 @@ TEST_F(FonteRelatorio, ConsultaAplicaOArquivoDoSeuId)
         if (w.text == "MATRIZ" && std::abs(w.mm.left() - 105) < 0.5) ++naLinha;
     EXPECT_GE(naLinha, 1);
     EXPECT_EQ(apoio::Acha(ws, "CODIGO"), nullptr);
+    // the report's letter-sized page became the default paper
+    const auto info = apoio::Info(pdf);
+    EXPECT_NEAR(info.width, report::MmToPt(os::DefaultPaperSize().width()), 0.5);
+    EXPECT_NEAR(info.height, report::MmToPt(os::DefaultPaperSize().height()), 0.5);
     apoio::GuardaPaginas(pdf, "consulta_com_layout");
 }
 

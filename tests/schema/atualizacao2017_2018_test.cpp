@@ -216,7 +216,7 @@ TEST(Passos1718Lista, Passo2017ComSuasAcoesEColunas)
     EXPECT_EQ(passos.size(), 38u);
     EXPECT_EQ(*passos.begin(), 1);
     EXPECT_EQ(*passos.rbegin(), 38);
-    EXPECT_EQ(criadores, 40);
+    EXPECT_EQ(criadores, 41);   // with the rest of the referenced-item set beside its insert trigger
     EXPECT_EQ(pedidos, 187);
     EXPECT_EQ(distintas.size(), 186u);
     EXPECT_EQ(p17::Colunas2017().size(), 186u);

@@ -13,10 +13,16 @@ namespace teste {
 
 class ItensReferenciados : public BancoEsquema {
 protected:
+    // The manual upgrade window's line over the new database; the new database alone when false.
+    virtual bool LinhaManual() const { return true; }
     void SetUp() override
     {
         BancoEsquema::SetUp();
-        CriarSTPBaixaItemReferente(e());
+        e().Ctx().MostraSQLDetectado = [this](const QString& rotulo, const QString& sql) {
+            mostrados << rotulo + " " + sql.section('\n', 0, 0);
+        };
+        if (LinhaManual())
+            CriarSTPBaixaItemReferente(e());
         ASSERT_EQ(Inteiro("select count(*) from ARQLOGEXCEPT"), 0) << rastro.join('\n').toStdString();
         for (const char* sql : {
                  "update or insert into EA (CODIGO, PRBAIXAREFERENTE) values ('01', 'S')",
@@ -46,29 +52,56 @@ protected:
         }
         return v.join(", ");
     }
+    // The companion is made with its item, follows its quantity, goes with it, and a new product on the item
+    // takes it away.
+    void CicloDoCompanheiro()
+    {
+        Item(1, "P", 2);
+        EXPECT_EQ(Itens(), "1 P 2 2 -, 2 Q 6 1 COLECAO FECHADA");
+        copia->Exec("update ACEM14IT set QUNATIDADEPRODUTO = 4 where SEQUENCIA = 1");
+        EXPECT_EQ(Itens(), "1 P 4 2 -, 2 Q 12 1 COLECAO FECHADA");
+        copia->Exec("delete from ACEM14IT where SEQUENCIA = 1");
+        EXPECT_EQ(Itens(), "");
+
+        // a new product on the item removes its companion and makes none
+        Item(1, "P", 1);
+        copia->Exec("update ACEM14IT set CODIGOPRODUTO = 'Q' where SEQUENCIA = 1");
+        EXPECT_EQ(Itens(), "1 Q 1 2 -");
+        copia->Exec("delete from ACEM14IT");
+
+        // deleting the companion itself touches nothing else
+        Item(1, "P", 1);
+        copia->Exec("delete from ACEM14IT where SEQUENCIA = 2");
+        EXPECT_EQ(Itens(), "1 P 1 2 -");
+    }
+    QStringList mostrados;   // the statements shown to the developer
 };
 
 TEST_P(ItensReferenciados, CompanheiroNasceMudaEMorreComOItem)
 {
     EXPECT_EQ(avisos.first(), "Triggers excluidas");
     EXPECT_EQ(avisos.last(), "Operação efetuada com sucesso! TRIGGER TR_MEITDELETAITEMREFERENTE Criada.");
-    Item(1, "P", 2);
-    EXPECT_EQ(Itens(), "1 P 2 2 -, 2 Q 6 1 COLECAO FECHADA");
-    copia->Exec("update ACEM14IT set QUNATIDADEPRODUTO = 4 where SEQUENCIA = 1");
-    EXPECT_EQ(Itens(), "1 P 4 2 -, 2 Q 12 1 COLECAO FECHADA");
-    copia->Exec("delete from ACEM14IT where SEQUENCIA = 1");
-    EXPECT_EQ(Itens(), "");
+    // each trigger's script before it runs
+    EXPECT_EQ(mostrados, (QStringList{
+        "[CriarSTPBaixaItemReferente] CREATE OR ALTER TRIGGER TR_MEITINSERIITEMREFERENTE FOR ACEM14IT ACTIVE BEFORE INSERT POSITION 0",
+        "[CriarSTPBaixaItemReferente] CREATE OR ALTER TRIGGER TR_MEITALTERAITEMREFERENTE FOR ACEM14IT ACTIVE BEFORE UPDATE POSITION 0",
+        "[CriarSTPBaixaItemReferente] CREATE OR ALTER TRIGGER TR_MEITDELETAITEMREFERENTE FOR ACEM14IT ACTIVE BEFORE DELETE POSITION 0"}));
+    CicloDoCompanheiro();
+}
 
-    // a new product on the item removes its companion and makes none
-    Item(1, "P", 1);
-    copia->Exec("update ACEM14IT set CODIGOPRODUTO = 'Q' where SEQUENCIA = 1");
-    EXPECT_EQ(Itens(), "1 Q 1 2 -");
-    copia->Exec("delete from ACEM14IT");
+// A new database has the whole set from the chain, without the manual line.
+class ItensReferenciadosBancoNovo : public ItensReferenciados {
+protected:
+    bool LinhaManual() const override { return false; }
+};
 
-    // deleting the companion itself touches nothing else
-    Item(1, "P", 1);
-    copia->Exec("delete from ACEM14IT where SEQUENCIA = 2");
-    EXPECT_EQ(Itens(), "1 P 1 2 -");
+TEST_P(ItensReferenciadosBancoNovo, CompanheiroSegueOItemSemALinhaManual)
+{
+    for (const char* t : {"TR_MEITINSERIITEMREFERENTE", "TR_MEITALTERAITEMREFERENTE", "TR_MEITDELETAITEMREFERENTE"})
+        EXPECT_EQ(Inteiro(QString("select count(*) from RDB$TRIGGERS where RDB$TRIGGER_NAME = '%1' and "
+                                  "RDB$RELATION_NAME = 'ACEM14IT' and coalesce(RDB$TRIGGER_INACTIVE, 0) = 0").arg(t)),
+                  1) << t;
+    CicloDoCompanheiro();
 }
 
 // Two stations write one document at the same time: the second one's companion skips the numbers the
@@ -117,6 +150,8 @@ TEST_P(ItensReferenciados, VersaoDoisNaoRecria)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialetos, ItensReferenciados, ::testing::Values(1, 3),
+                         [](const auto& i) { return "Dialeto" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Dialetos, ItensReferenciadosBancoNovo, ::testing::Values(1, 3),
                          [](const auto& i) { return "Dialeto" + std::to_string(i.param); });
 
 } // namespace teste

@@ -365,6 +365,7 @@ TEST_F(GradeLayout, GradeNuncaAbertaPedePesquisaSemPergunta)
 TEST_F(GradeLayout, NovaEPropriedadesChamamODialogoDaColuna)
 {
     siblings::Recorder gravador;
+    gravador.AnswerWith("Mor3Out70", "SelecionarPropriedadesColuna", false);   // the dialog itself is not shown here
     ui::ScriptedInteraction tela;
     tela.AnswerQuestion("Nova").AnswerQuestion("Propriedades");
     dbgdGeralTitleClick(*grade, 1);

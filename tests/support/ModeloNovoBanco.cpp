@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QHash>
 #include <QLockFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <cerrno>
@@ -199,7 +200,67 @@ ModeloNovo Construir(int dialeto)
     return m;
 }
 
+// The build's newdb program, beside the module library: the demo data is built into it, so its size and time
+// key the demo template with the module's key.
+QString ProgramaNewdb()
+{
+    return QFileInfo(ArquivoModulo()).absolutePath() + "/newdb";
+}
+
+QString ModeloDemo()
+{
+    static QString feito;
+    if (!feito.isEmpty())
+        return feito;
+    const QFileInfo programa(ProgramaNewdb());
+    if (!programa.isExecutable())
+        throw std::runtime_error("the build's newdb program was not found beside the module library: build newdb");
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(ChaveModulo().toLatin1());
+    h.addData(programa.filePath().toUtf8());
+    h.addData(QByteArray::number(programa.size()));
+    h.addData(QByteArray::number(programa.lastModified().toMSecsSinceEpoch()));
+    const QString pasta = PastaModelos();
+    const QString base = QString("%1/demo-d3-%2").arg(pasta, QString::fromLatin1(h.result().toHex().left(16)));
+    QLockFile trava(pasta + "/demo-d3.lock");
+    trava.setStaleLockTime(30 * 60 * 1000);
+    if (!trava.lock())
+        throw std::runtime_error("could not lock the test template folder");
+    const QString arquivo = base + ".fdb";
+    if (!QFile::exists(arquivo)) {
+        // Older demo templates belong to earlier builds.
+        for (const QString& velho : QDir(pasta).entryList({"demo-d3-*"}, QDir::Files))
+            QFile::remove(pasta + "/" + velho);
+        const QString parcial = base + ".parcial.fdb";
+        QFile::remove(parcial);   // left by a builder that died
+        QProcess newdb;
+        newdb.setProcessChannelMode(QProcess::MergedChannels);
+        newdb.start(programa.filePath(), {parcial, "--demo"});
+        const bool terminou = newdb.waitForFinished(15 * 60 * 1000);
+        const QString saida = QString::fromUtf8(newdb.readAll());
+        if (!terminou || newdb.exitStatus() != QProcess::NormalExit || newdb.exitCode() != 0) {
+            QFile::remove(parcial);
+            throw std::runtime_error(("newdb --demo failed: " + saida).toStdString());
+        }
+        {
+            db::Database banco;   // copies are thrown away after each test: no waiting for the disk
+            banco.DatabaseName = parcial;
+            banco.Params = QStringList{"user_name=SYSDBA", "password=masterkey", "force_write=0"};
+            banco.Open();
+            banco.Close();
+        }
+        if (!QFile::rename(parcial, arquivo))
+            throw std::runtime_error("could not keep the demo template");
+    }
+    return feito = arquivo;
+}
+
 } // namespace
+
+bool CopiaModeloDemo(const QString& destino)
+{
+    return CopiaBanco(ModeloDemo(), destino);
+}
 
 QString ModeloDoBuild(const QString& nome, int dialeto, const std::function<bool(const QString& arquivo)>& construir)
 {

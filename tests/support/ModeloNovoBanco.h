@@ -43,4 +43,10 @@ QString ModeloComLinhas(const QStringList& comandos);
 // Raises std::logic_error when the statement would change the structure of the database (CopiaModeloNovo's rule).
 void RecusaEstrutura(const QString& sql);
 
+// The demo database, as `scripts/newdb PATH --demo` makes it (the build's own newdb program, beside the module
+// library), built once per build of the module and of that program into the build folder and copied to
+// `destino` like the new-database template. False when the copy failed; raises when the template could not be
+// made.
+bool CopiaModeloDemo(const QString& destino);
+
 } // namespace test

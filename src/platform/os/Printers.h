@@ -1,5 +1,6 @@
 #pragma once
 // The printers of the station (CUPS through Qt's printer information).
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -11,5 +12,7 @@ QStringList PrinterNames();
 QString DefaultPrinterName();
 // True when a printer of that name is installed (compared case-insensitively).
 bool PrinterExists(const QString& name);
+// The default printer's paper in millimetres, portrait; A4 where no printer is installed.
+QSizeF DefaultPaperSize();
 
 } // namespace os

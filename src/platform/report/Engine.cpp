@@ -295,10 +295,11 @@ void Engine::StartPage()
         LayBand(*b, list.items, h, split);
         Emit(list.items, 0, 0);
     }
-    if (n > 1 || r_.Page.FirstPageHeader)
-        for (Band* b : OfKind(BandKind::PageHeader)) PrintBand(*b);
+    // the report's title heads its first page; the page header (the column captions) comes under it
     if (n == 1)
         for (Band* b : OfKind(BandKind::Title)) PrintBand(*b);
+    if (n > 1 || r_.Page.FirstPageHeader)
+        for (Band* b : OfKind(BandKind::PageHeader)) PrintBand(*b);
     for (Band* b : OfKind(BandKind::ColumnHeader)) PrintBand(*b);
     inHeaders_ = false;
     freshY_ = y_;

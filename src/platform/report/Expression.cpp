@@ -38,11 +38,19 @@ bool IsDate(const QVariant& v)
     const int t = v.typeId();
     return t == QMetaType::QDateTime || t == QMetaType::QDate || t == QMetaType::QTime;
 }
+// A time alone is a moment of the framework's day zero (30/12/1899), as the classic Time gives it; a date alone
+// is its midnight.
+QDateTime AsDateTime(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QTime) return QDateTime(QDate(1899, 12, 30), v.toTime());
+    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
+    return v.toDateTime();
+}
 double Num(const QVariant& v)
 {
     if (!v.isValid() || v.isNull()) return 0;
     if (IsNumber(v)) return v.toDouble();
-    if (IsDate(v)) return double(v.toDateTime().toMSecsSinceEpoch());
+    if (IsDate(v)) return double(AsDateTime(v).toMSecsSinceEpoch());
     const auto n = db::ParseNumber(v.toString());
     return n ? *n : 0;
 }
@@ -79,14 +87,14 @@ QString FormatValue(const QString& mask, const QVariant& value)
     if (mask.contains('%')) return db::FormatPattern(mask, value);
     if (mask.contains(';') || mask.startsWith('!')) {          // an edit mask shown as printed
         QString digits = ValueText(value);
-        if (IsDate(value)) digits = value.toDateTime().toString("ddMMyy");
+        if (IsDate(value)) digits = AsDateTime(value).toString("ddMMyy");
         const ui::EditMask edit(mask);
         QString raw;
         for (QChar c : digits)
             if (c.isLetterOrNumber()) raw += c;
         return edit.Text(edit.EditText(raw));
     }
-    if (IsDate(value)) return db::FormatDateTime(mask, value.toDateTime());
+    if (IsDate(value)) return db::FormatDateTime(mask, AsDateTime(value));
     if (IsNumber(value)) return db::FormatFloat(mask, value.toDouble());
     const auto n = db::ParseNumber(value.toString());
     if (n) return db::FormatFloat(mask, *n);
@@ -405,7 +413,7 @@ int Compare(const QVariant& a, const QVariant& b)
         return x < y ? -1 : x > y ? 1 : 0;
     }
     if (IsDate(a) && IsDate(b)) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        const QDateTime x = AsDateTime(a), y = AsDateTime(b);
         return x < y ? -1 : x > y ? 1 : 0;
     }
     return QString::compare(ValueText(a), ValueText(b));
@@ -427,7 +435,7 @@ QVariant CallFn(const ExprNode& n, const ExprContext& c)
     if (f == "formatfloat") return db::FormatFloat(ValueText(arg(0)), Num(arg(1)));
     if (f == "formatdatetime") {
         const QVariant v = arg(1);
-        const QDateTime d = IsDate(v) ? v.toDateTime() : db::ParseDateTime(ValueText(v));
+        const QDateTime d = IsDate(v) ? AsDateTime(v) : db::ParseDateTime(ValueText(v));
         return d.isValid() ? db::FormatDateTime(ValueText(arg(0)), d) : QString();
     }
     if (f == "format") return db::FormatPattern(ValueText(arg(0)), arg(1));

@@ -197,6 +197,8 @@ void CriarSTPBaixaItemReferente(Esquema& e)
          "6) Não foi possível Criar TRIGGER TR_MEITDELETAITEMREFERENTE . Causa do Erro "},
     };
     for (const Objeto& o : objetos) {
+        if (e.Ctx().MostraSQLDetectado && QString(o.nome).startsWith("TR_"))
+            e.Ctx().MostraSQLDetectado("[CriarSTPBaixaItemReferente]", e.Dialeto(o.texto).trimmed());
         if (Rodar(e, o.texto))
             e.MostraAviso(o.sucesso);
         else
@@ -212,5 +214,18 @@ void CriarSTPBaixaItemReferente(Esquema& e)
 
 void AtualizaTriggerSPINSERIACEM14ITREFERENTE(Esquema& e) { e.Criar(SPINSERIACEM14ITREFERENTE); }
 void AtualizaTriggerTR_MEITINSERIITEMREFERENTE(Esquema& e) { e.Criar(TR_MEITINSERIITEMREFERENTE); }
+
+void CompletaTriggersItemReferente(Esquema& e)
+{
+    Rastro r(e, "CompletaTriggersItemReferente");
+    // procedures first: a trigger is made only over the procedure it calls
+    e.Criar(SPALTERAACEM14ITREFERENTE);
+    e.Criar(SPDELETAACEM14ITREFERENTE);
+    e.Criar(TR_MEITALTERAITEMREFERENTE);
+    e.Criar(TR_MEITDELETAITEMREFERENTE);
+    e.DescartarCatalogo();
+    for (const char* p : {"SPDELETAACEM14ITREFERENTE", "SPALTERAACEM14ITREFERENTE", "SPINSERIACEM14ITREFERENTE"})
+        e.DarPermissaoProcedure(p);
+}
 
 } // namespace schema

@@ -17,5 +17,8 @@ extern const TriggerDef TR_MEITDELETAITEMREFERENTE;
 void CriarSTPBaixaItemReferente(Esquema& e);
 void AtualizaTriggerSPINSERIACEM14ITREFERENTE(Esquema& e);
 void AtualizaTriggerTR_MEITINSERIITEMREFERENTE(Esquema& e);
+// The update and delete procedures and triggers when missing, with the set's grants: a step that brings the
+// insert trigger brings the rest of the set, so a companion never outlives its item.
+void CompletaTriggersItemReferente(Esquema& e);
 
 } // namespace schema

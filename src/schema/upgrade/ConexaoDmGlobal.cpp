@@ -34,6 +34,10 @@ Contexto ContextoDmGlobal(TdmGlobal& dm)
             ::MostraErro(texto);
     };
     c.MostraPergunta = [](const QString& p, const QStringList& r) { return ::MostraPergunta(p, r); };
+    c.MostraSQLDetectado = [](const QString& rotulo, const QString& sql) {
+        if (bDetectarErroSQL)
+            ::MostraAvisoExtenso(rotulo, sql, false, "Confirmação");
+    };
     c.AbrirEmpresa = [&dm] {
         if (!dm.quEmpresa.Active())
             dm.quEmpresa.Open();

@@ -283,6 +283,7 @@ const std::vector<Acao>& Acoes2017()
         CRIADOR_2017(19, CriarSTPACEC11PE_INSERE),
         CRIADOR_2017(19, AtualizaTriggerSPINSERIACEM14ITREFERENTE),
         CRIADOR_2017(19, AtualizaTriggerTR_MEITINSERIITEMREFERENTE),
+        CRIADOR_2017(19, CompletaTriggersItemReferente),
         Colunas(20, "AGPC03CM", 3),
         CRIADOR_2017(20, AtualizaTriggerTR_ACEC11CP_CARACT_1),
         Carimbos(20, "AUGC19CC"),

@@ -66,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExpressaoDoRelatorio, ::testing::Values(
     CasoExpressao{"formato", "Format('%2.2n', 1234.5)", "1.234,50"}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The print time of the templates' footers: Time alone is a time of day, which a date-and-time format prints.
+TEST(ExpressaoDoRelatorioHora, HoraDaImpressao)
+{
+    const QTime antes = QTime::currentTime();
+    const QString hora = Avalia("FormatDateTime('hh:mm', Time)");
+    const QTime depois = QTime::currentTime();
+    EXPECT_TRUE(hora == antes.toString("HH:mm") || hora == depois.toString("HH:mm")) << hora.toStdString();
+    EXPECT_EQ(Avalia("FormatDateTime('dd/mm/yyyy', Date)"), QDate::currentDate().toString("dd/MM/yyyy"));
+}
+
 TEST(ExpressaoDoRelatorioLinhas, MudouEAnteriorValemNaLinhaImpressaAnterior)
 {
     auto t = apoio::Tabela("quItens", {"PEDIDO:S", "ITEM:S"}, {{"10", "a"}, {"10", "b"}, {"11", "c"}});
@@ -92,6 +102,8 @@ TEST(FormatosDoRelatorio, PadroesEMascaras)
         {"!99/99/00;1;_", QString("311224"), "31/12/24"},
         {"!90:00;1;_", QString("0930"), "09:30"},
         {"dd/mm/yy", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), "05/03/24"},
+        {"dd/mm/yyyy", QDate(2024, 3, 5), "05/03/2024"},
+        {"hh:mm", QTime(14, 5, 30), "14:05"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormatValue(c.mascara, c.valor), QString::fromUtf8(c.esperado)) << c.mascara;

@@ -61,6 +61,13 @@ TEST_F(RelatorioTeste, ListaSimplesEmCartaPaginaComoAsAlturasDasBandas)
     EXPECT_EQ(apoio::Texto(pdf).count("Total Registros"), 1);
     EXPECT_TRUE(apoio::Texto(pdf, 2).contains("Registro 28"));
     EXPECT_FALSE(apoio::Texto(pdf, 2).contains("Lista de Registros"));
+    // the title heads the first page and the column headings come under it; the next pages open on the headings
+    const auto palavras = apoio::Palavras(pdf);
+    const auto* titulo = apoio::Acha(palavras, "Lista", 1);
+    const auto* cabecalho = apoio::Acha(palavras, "Nome", 1);
+    ASSERT_TRUE(titulo && cabecalho);
+    EXPECT_LT(titulo->mm.bottom(), cabecalho->mm.top());
+    EXPECT_NEAR(titulo->mm.top(), apoio::Acha(palavras, "Nome", 2)->mm.top(), 0.01);
     EXPECT_EQ(t->RecNo(), 100);
 }
 
