@@ -33,24 +33,15 @@ public:
     }
     void TearDown() override
     {
-        tela->CancelUnscripted = true;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<ui::Form*>(w); f && f->isVisible())
-                ui::Guard([f] { f->Close(); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estacao.FechaJanelas();
         delete fmVendas;
         delete fmOrcamento;
         delete fmProduto;
         estacao.Fecha();
     }
-    void Executa(const QString& sql) { test::ExecOn(estacao.arquivo, sql); }
+    void Executa(const QString& sql) { estacao.Executa(sql); }
     QVariant Valor(const QString& sql) { return test::ScalarOn(estacao.arquivo, sql); }
-    void Empresa(const QString& atribuicoes)
-    {
-        Executa("update EA set " + atribuicoes + " where CODIGO = '01'");
-        dmGlobal->quEmpresa.Close();
-        dmGlobal->quEmpresa.Open();
-    }
+    void Empresa(const QString& atribuicoes) { estacao.Empresa(atribuicoes); }
     QStringList Perguntas() const
     {
         QStringList p;

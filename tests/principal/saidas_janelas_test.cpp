@@ -49,10 +49,7 @@ public:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<ui::Form*>(w); f && f->isVisible())
-                ui::Guard([f] { f->Close(); });
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        estacao.FechaJanelas();
         delete fmProduto;
         delete fmProdutoSimplificado;
         delete fmProdutoArvoreCaracteristica;
@@ -60,13 +57,8 @@ public:
         delete fmClienteContatoVisita;
         estacao.Fecha();
     }
-    void Executa(const QString& sql) { test::ExecOn(estacao.arquivo, sql); }
-    void Empresa(const QString& atribuicoes)
-    {
-        Executa("update EA set " + atribuicoes + " where CODIGO = '01'");
-        dmGlobal->quEmpresa.Close();
-        dmGlobal->quEmpresa.Open();
-    }
+    void Executa(const QString& sql) { estacao.Executa(sql); }
+    void Empresa(const QString& atribuicoes) { estacao.Empresa(atribuicoes); }
     // What the session's own transaction reads (the handlers write in it, uncommitted).
     QVariant NaSessao(const QString& sql)
     {

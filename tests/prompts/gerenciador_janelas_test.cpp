@@ -52,16 +52,6 @@ TEST(GerenciadorJanelasNaTela, CaixasDoModuloFicamAcimaDoCadastro)
 }
 
 // The test binary runs the test above again on a display of its own with openbox.
-TEST(GerenciadorJanelas, CaixasDoModuloComOpenbox)
-{
-    if (!test::TelaComGerenciador::XvfbInstalado())
-        GTEST_SKIP() << "Xvfb is not installed";
-    test::TelaComGerenciador tela;
-    ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
-    QString saida;
-    EXPECT_EQ(tela.RodaNaTela("GerenciadorJanelasNaTela.*", saida), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
-    EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
-}
+TEST(GerenciadorJanelas, CaixasDoModuloComOpenbox) { test::RodaComGerenciador("GerenciadorJanelasNaTela.*"); }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -124,6 +125,18 @@ int TelaComGerenciador::RodaNaTela(const QString& filtro, QString& saida, int es
     if (!terminou || filho.exitStatus() != QProcess::NormalExit)
         return -1;
     return filho.exitCode();
+}
+
+void RodaComGerenciador(const QString& filtro)
+{
+    if (!TelaComGerenciador::XvfbInstalado())
+        GTEST_SKIP() << "Xvfb is not installed";
+    TelaComGerenciador tela;
+    ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
+    QString saida;
+    EXPECT_EQ(tela.RodaNaTela(filtro, saida), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
+    EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
 }
 
 bool NaTelaComGerenciador()

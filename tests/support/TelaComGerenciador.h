@@ -38,6 +38,10 @@ private:
     QString falha_;
 };
 
+// The body of a test that runs this binary's tests matching `filtro` on a display of their own with openbox:
+// skipped where Xvfb is missing, failed when they fail or were skipped there.
+void RodaComGerenciador(const QString& filtro);
+
 // True in a run that RodaNaTela started (the xcb platform on a display with a window manager).
 bool NaTelaComGerenciador();
 // The windows the window manager manages, bottom to top (_NET_CLIENT_LIST_STACKING of the root window).

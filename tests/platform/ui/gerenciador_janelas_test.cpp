@@ -73,17 +73,6 @@ TEST_F(GerenciadorJanelasNaTela, CaixasFicamAcimaDaJanelaNoTopo)
 }
 
 // The test binary runs the tests above again on a display of its own with openbox.
-TEST(GerenciadorJanelas, EmpilhamentoComOpenbox)
-{
-    if (!test::TelaComGerenciador::XvfbInstalado())
-        GTEST_SKIP() << "Xvfb is not installed";
-    test::TelaComGerenciador tela;
-    ASSERT_FALSE(tela.Display().isEmpty()) << tela.Falha().toStdString();
-    QString saida;
-    const int codigo = tela.RodaNaTela("GerenciadorJanelasNaTela.*", saida);
-    EXPECT_EQ(codigo, 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains("[  PASSED  ]")) << saida.toStdString();
-    EXPECT_FALSE(saida.contains("[  SKIPPED ]")) << saida.toStdString();
-}
+TEST(GerenciadorJanelas, EmpilhamentoComOpenbox) { test::RodaComGerenciador("GerenciadorJanelasNaTela.*"); }
 
 } // namespace
