@@ -81,7 +81,9 @@ TEST_P(NovoSemAlteracao, SoPerguntaQuandoAlgoFoiDigitado)
     const CasoNovo& c = GetParam();
     if (c.prepara)
         c.prepara(*this);
-    ASSERT_TRUE(ui::Guard([&] { estacao.principal->Menu.Executar("miPrincFaturamentoPedido"); }));
+    bool abriu = false;
+    ASSERT_TRUE(ui::Guard([&] { abriu = estacao.principal->Menu.Executar("miPrincFaturamentoPedido"); }));
+    ASSERT_TRUE(abriu);
     ui::Form* janela = c.janela();
     ASSERT_NE(janela, nullptr);
     auto* novo = janela->findChild<QPushButton*>("bbnovo");
@@ -116,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The product's description typed and not saved, then "Sair": the register asks, "Sim" saves it, the program ends.
 TEST_F(HabitosDasJanelas, SairPelaBarraPerguntaPelaEdicaoPendenteDoProduto)
 {
-    ASSERT_TRUE(ui::Guard([&] { estacao.principal->Menu.Executar("miPrincProdutosCadProduto"); }));
+    bool abriu = false;
+    ASSERT_TRUE(ui::Guard([&] { abriu = estacao.principal->Menu.Executar("miPrincProdutosCadProduto"); }));
+    ASSERT_TRUE(abriu);
     ASSERT_NE(fmProduto, nullptr);
     dmProdutos()->CarregarProduto("P1");
     Digita(*fmProduto, "dbedDescricao", "PARAFUSO SEXTAVADO");

@@ -5,6 +5,7 @@
 #include "catalogue/uProduto.h"
 #include "catalogue/uProdutoArvoreCaracteristica.h"
 #include "catalogue/uProdutoSimplificado.h"
+#include "core/uJanelasModulo.h"
 #include "partners/uClienteContatoVisita.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
@@ -30,7 +31,9 @@ class SaidasDasJanelas;
 
 struct CasoSaida {
     const char* nome;
-    const char* item;                                   // the main menu's item that opens the window
+    const char* item;                                   // the main menu's item that opens the window, or
+    const char* classe;                                 // the window the item opens, when it is one hidden
+    std::function<QWidget*()> janela;                   // the window it opens
     std::function<void(SaidasDasJanelas&)> prepara;     // rows, company options, the record loaded afterwards
     std::function<void(SaidasDasJanelas&)> carrega;     // the record the window shows
     const char* controle;
@@ -73,18 +76,6 @@ public:
     ui::ScriptedInteraction* tela = nullptr;
 };
 
-// The window the item opened: the active one, or the last top-level form shown.
-QWidget* JanelaAberta()
-{
-    if (QWidget* w = QApplication::activeWindow(); dynamic_cast<ui::Form*>(w))
-        return w;
-    QWidget* achada = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<ui::Form*>(w) && w->isVisible())
-            achada = w;
-    return achada;
-}
-
 // The pages that hold a control shown, the outer first, as a user opens them to reach it.
 void MostraControle(QWidget* controle)
 {
@@ -102,7 +93,7 @@ void MostraControle(QWidget* controle)
 }
 
 const CasoSaida kCasos[] = {
-    {"produto_margem", "miPrincProdutosCadProduto", nullptr,
+    {"produto_margem", "miPrincProdutosCadProduto", nullptr, [] { return fmProduto; }, nullptr,
      [](SaidasDasJanelas& t) {
          dmProdutos()->CarregarProduto("P1");
          t.tela->AnswerQuestion("Custo", "Deseja calcular preço de venda sobre:");
@@ -112,21 +103,22 @@ const CasoSaida kCasos[] = {
          EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "MARGEM_LUCRO"), 33.36);
          EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PCO_VENDA"), 13.34);
      }},
-    {"simplificado_margem", "miPrincProdutosCadSimples", nullptr,
+    {"simplificado_margem", nullptr, "TfmProdutoSimplificado", [] { return fmProdutoSimplificado; }, nullptr,
      [](SaidasDasJanelas& t) {
          dmProdutos()->CarregarProduto("P1");
          t.tela->AnswerQuestion("Custo", "Deseja calcular preço de venda sobre:");
      },
      "dbedMargem", "25",
      [](SaidasDasJanelas& t, QWidget&) { EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PCO_VENDA"), 12.50); }},
-    {"arvore_margem", "miPrincProdutosCadProduto", [](SaidasDasJanelas& t) { t.Empresa("PRGRADE = 'M'"); },
+    {"arvore_margem", "miPrincProdutosCadProduto", nullptr, [] { return fmProdutoArvoreCaracteristica; },
+     [](SaidasDasJanelas& t) { t.Empresa("PRGRADE = 'M'"); },
      [](SaidasDasJanelas& t) {
          dmProdutos()->CarregarProduto("P1");
          t.tela->AnswerQuestion("CMV", "Deseja calcular preço de venda sobre:");
      },
      "dbedMargem", "50",
      [](SaidasDasJanelas& t, QWidget&) { EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PCO_VENDA"), 12.00); }},
-    {"arvore_margem_variante", "miPrincProdutosCadProduto",
+    {"arvore_margem_variante", "miPrincProdutosCadProduto", nullptr, [] { return fmProdutoArvoreCaracteristica; },
      [](SaidasDasJanelas& t) {
          t.Empresa("PRGRADE = 'M'");
          t.Executa("insert into ACEC1101 (CODIGO, DESCRICAO, UNIDADE_MEDIDA, PCO_CUSTO, PCO_VENDA) values "
@@ -142,7 +134,7 @@ const CasoSaida kCasos[] = {
          EXPECT_DOUBLE_EQ(t.Num(DmUG->quProdutosCaract, "PCO_VENDA"), 100);
          EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PCO_VENDA"), 0) << "the parent untouched";
      }},
-    {"arvore_codigo_fornecedor", "miPrincProdutosCadProduto",
+    {"arvore_codigo_fornecedor", "miPrincProdutosCadProduto", nullptr, [] { return fmProdutoArvoreCaracteristica; },
      [](SaidasDasJanelas& t) {
          t.Empresa("PRGRADE = 'M', UGUTILIZAINTEGRA = 'A'");
          t.Executa("insert into ACEC11PRPR (PRCODIGO, PRPRSEQUENCIA, PRPRCODIGOFABRICANTE) values ('P1', 1, 'AB123')");
@@ -154,7 +146,7 @@ const CasoSaida kCasos[] = {
                    "ZZ9")
              << "the similar products follow the supplier's code just typed";
      }},
-    {"orcamento_filial", "miPrincFaturamentoPedido",
+    {"orcamento_filial", "miPrincFaturamentoPedido", nullptr, [] { return fmOrcamento; },
      [](SaidasDasJanelas& t) {
          t.Executa("insert into EA (CODIGO, NOME) values ('02', 'FILIAL CENTRO')");
          t.Empresa("UGCONTROLEORCAMENTO = 'S'");
@@ -164,7 +156,7 @@ const CasoSaida kCasos[] = {
      [](SaidasDasJanelas&, QWidget& janela) {
          EXPECT_EQ(janela.findChild<QLabel*>("laNomeFilial")->text(), "FILIAL CENTRO");
      }},
-    {"visitas_vendedor", "miPrincOutroContatoVisita",
+    {"visitas_vendedor", "miPrincOutroContatoVisita", nullptr, [] { return fmClienteContatoVisita; },
      [](SaidasDasJanelas& t) {
          for (const char* sql :
               {"insert into AUGC0501 (FCOD, FNOME, FTIPO) values ('00001', 'VENDEDOR UM', 'V')",
@@ -194,12 +186,19 @@ TEST_P(SaidasDasJanelas, OHandlerDaSaidaLeOValorDigitado)
     const CasoSaida& c = GetParam();
     if (c.prepara)
         c.prepara(*this);
-    ASSERT_TRUE(ui::Guard([&] { estacao.principal->Menu.Executar(c.item); }));
+    // the simplified register's item is hidden in the standard menu (the menu permissions show it): its command
+    bool abriu = false;
+    ASSERT_TRUE(ui::Guard([&] {
+        abriu = c.item ? estacao.principal->Menu.Executar(c.item)
+                       : (AbrirJanelaModulo(c.classe, ModoJanela::PrimeiroUso, "Cadastro"), true);
+    }));
+    ASSERT_TRUE(abriu) << c.nome;
     QCoreApplication::processEvents();
-    QWidget* janela = JanelaAberta();
-    ASSERT_NE(janela, nullptr) << c.item;
-    if (c.carrega)
+    QWidget* janela = c.janela();
+    ASSERT_NE(janela, nullptr) << c.nome;
+    if (c.carrega) {
         ASSERT_TRUE(ui::Guard([&] { c.carrega(*this); }));
+    }
     auto* controle = janela->findChild<QLineEdit*>(c.controle);
     ASSERT_NE(controle, nullptr) << c.controle;
     MostraControle(controle);
