@@ -132,6 +132,8 @@ public:
     db::DataSet* DataSetPorNome(const QString& nome) const;
     void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
     void RemoverDataSet(db::DataSet& ds);
+    // Every registered dataset, in the order of their names (the developer tools walk them).
+    QList<db::DataSet*> DataSetsRegistrados() const;
 
     // ---- start-up
     void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1

@@ -403,6 +403,13 @@ public:
     // ---- registers
     void CarregaCheque(const QString& banco, const QString& agencia, const QString& numero, int sequencia);
     void CarregaMoeda(const QString& anoMes, const QString& moeda);
+    // The dollar's published selling rate of the day into its column of the currency register (the month's row
+    // made when missing); false when none was stored (no dollar registered, no quote that day, a failed fetch,
+    // which is told).
+    bool CapturarCotacaoMoeda(const QDate& data);
+    // The chart of accounts of processing company `origem` in place of `destino`'s, as one unit, after the
+    // question when asked; false (after its notice) for the same company or an unknown one.
+    bool ImportarPlanoContas(int origem, int destino, bool perguntar);
     int DuplicaCadastroTipoPagamento(int codigo);
     void CalculaMediaMoeda(db::Field& f);
     void quChequeNewRecord(db::DataSet& ds);

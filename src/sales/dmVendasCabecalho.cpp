@@ -1,6 +1,7 @@
 // The rules of the order header: a new order's defaults, the field rules (one table), the open, close and
 // scroll work, the edit locks, the save gate and the after-save work, and the order-kind switch.
 #include "sales/dmVendas.h"
+#include "products/dmCompras.h"
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
@@ -203,8 +204,8 @@ void TdmVendas::quVendaAfterScroll(db::DataSet& ds)
     }
     if (NumeroCliente() == 17)
         CarregarAmbientesPedido(numero);
-    if (ServicosVendas().ListaUltimasCompras && !cliente.isEmpty())
-        ServicosVendas().ListaUltimasCompras(cliente, 10);
+    if (TdmCompras* compras = dmCompras(); compras && !cliente.isEmpty())
+        compras->ListaUltimasCompras(cliente);
 }
 
 // ---------------------------------------------------------------- edit locks
