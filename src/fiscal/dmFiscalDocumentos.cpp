@@ -684,7 +684,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 // The row and its extra columns on the unit's transaction; a failure reaches the caller, whose unit rolls back.
 // Every item of a unit has the same columns and, from one caller, the same extra column list: both
 // statements are written, parsed and prepared once and the values bound by position. The item's follow-ups
-// run once the unit is committed.
+// run once the unit is committed, but for the stock position, written inside the unit.
 void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
@@ -764,10 +764,16 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             u.ExecSQL();
         }
     }
-    if (dm_.EmUnidade())
-        dm_.AposConfirmar([this, i] { ConcluiItem(i); });
-    else
+    if (dm_.EmUnidade()) {
+        // the product's position is a figure of the unit: written in it, its failure undoes the unit
+        if (i.recalcularEstoque)
+            PosicaoEstoque(i.produto);
+        ItemDocumentoNovo depois = i;
+        depois.recalcularEstoque = false;
+        dm_.AposConfirmar([this, depois] { ConcluiItem(depois); });
+    } else {
         itensUnidade_.push_back(i);
+    }
 }
 
 void TdmFiscal::DescartaItensUnidade()
