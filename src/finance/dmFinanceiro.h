@@ -709,8 +709,9 @@ private:
         int unidadeExclusao = 0;      // the deletion's
         bool baixar = false;          // the write-off BeforePost decided, made after the store
         bool parDesfeito = false;     // CONTA or CODIGO_BANCO changed on a saved row: the old pair goes at the save
-        QString contaAntiga, partidaAntiga;   // the saved row's accounts and its counter-row's CONTROLE
-        int controleAntigo = 0, lancamentoAntigo = 0;
+        QString partidaAntiga;        // the saved row's other account and its counter-row's CONTROLE
+        int lancamentoAntigo = 0;
+        int numerosTomados = 0;       // a new row's numbers refused in this save (held by another station)
         QString textoExcluido, chaveExcluida;   // the deleted movement's audit text and integration key
         int ligacoes = 0;             // the save handlers are detached while above 0
     } caixa_;

@@ -705,6 +705,8 @@ public:
                               const QString& sUnidade, int iSequencia, double rQuantidade, double rValorUnitario,
                               double rDesconto, double rValorTotal, double rAliqIPI, double rAliqICMS, double rCusto);
 
+    // A new document's single-column key (MECHAVE): drawn so that two stations never share one.
+    double ProximaChaveDocumento();
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
     // A statement with bound values on the main transaction, each text prepared once; answers the rows it

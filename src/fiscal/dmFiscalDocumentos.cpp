@@ -5,6 +5,7 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
@@ -65,6 +66,14 @@ const QString selecaoMovItem = QStringLiteral(
 
 // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
 } // namespace
+
+namespace {
+// the highest key plus one, which every document of the Parts takes, handed out by a generator
+const SequenciaNumeros chavesDocumento =
+    SequenciaRegistrada("TdmGlobal.ProximaChaveDocumento", {"GEN_MECHAVE", "select max(MECHAVE) from ACEM1401", {}});
+} // namespace
+
+double TdmFiscal::ProximaChaveDocumento() { return double(ProximoNumero(dm_, chavesDocumento)); }
 
 void TdmFiscal::MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
                               const QStringList& chave)
@@ -445,7 +454,7 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
     else if (!d.transportadora.trimmed().isEmpty() && !d.placa.trimmed().isEmpty() && d.placa != "   -    ")
         placaEstado = DocTx(transportadora, "FOPLACAUF");
 
-    const double chave = DocNr(Ler("select max(MECHAVE) as MAIOR from ACEM1401"), "MAIOR") + 1;
+    const double chave = ProximaChaveDocumento();
 
     double percComissao = 0;
     if (!d.vendedor.isEmpty())
