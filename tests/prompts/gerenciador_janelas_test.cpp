@@ -3,32 +3,19 @@
 #include "support/TelaComGerenciador.h"
 #include "support/TextoNoTeste.h"
 #include "core/uSessao.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
 #include <QApplication>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
 
-class TfmCadastroNoTopo : public ui::Form {
-public:
-    TfmCadastroNoTopo() : ui::Form("fmCadastroNoTopo")
-    {
-        SetCaption("Cadastro de Clientes");
-        SetStayOnTop(true);
-        Add(new QLineEdit(this));
-        resize(600, 450);
-    }
-};
-
 TEST(GerenciadorJanelasNaTela, CaixasDoModuloFicamAcimaDoCadastro)
 {
     if (!test::NaTelaComGerenciador())
         GTEST_SKIP() << "runs on the display the window-manager test starts";
-    TfmCadastroNoTopo janela;
+    test::JanelaNoTopo janela("Cadastro de Clientes", 600, 450);
     janela.Show();
     janela.activateWindow();
     ASSERT_TRUE(test::EsperaGerenciadas({janela.winId()}));

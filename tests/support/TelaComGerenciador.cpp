@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -204,6 +205,14 @@ PilhaDaCaixa EmpilhamentoDaCaixa(QWidget& janela, const std::function<void()>& a
     timer->start(20);
     abre();
     return p;
+}
+
+JanelaNoTopo::JanelaNoTopo(const QString& titulo, int largura, int altura) : ui::Form("fmNoTopo")
+{
+    SetCaption(titulo);
+    SetStayOnTop(true);
+    Add(new QLineEdit(this));
+    resize(largura, altura);
 }
 
 } // namespace test

@@ -4,6 +4,7 @@
 // runs offscreen, so what must run on the display is this test binary run again there (RodaNaTela), whose tests
 // of the given filter run under the xcb platform; on the display they read the stacking order with
 // EmpilhamentoJanelas.
+#include "platform/ui/Form.h"
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -51,6 +52,12 @@ QList<quint64> EmpilhamentoJanelas();
 bool EsperaGerenciadas(const QList<quint64>& janelas, int esperaMs = 10000);
 // The position of a window in the stacking order (0 = bottom), -1 when it is not listed.
 int PosicaoNaPilha(quint64 janela);
+
+// A window that stays on top, as the registers and reports are, with an edit to hold the focus.
+class JanelaNoTopo : public ui::Form {
+public:
+    JanelaNoTopo(const QString& titulo, int largura, int altura);
+};
 
 // Where a modal box and the window it was opened over stand in the stacking order, and the box's title.
 struct PilhaDaCaixa {

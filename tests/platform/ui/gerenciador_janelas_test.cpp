@@ -5,23 +5,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/QtInteraction.h"
 #include <QApplication>
-#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
-
-// The window that stays on top, as the registers and reports are, shown as the menu shows them.
-class TfmNoTopo : public ui::Form {
-public:
-    TfmNoTopo() : ui::Form("fmNoTopo")
-    {
-        SetCaption("Cadastro");
-        SetStayOnTop(true);
-        Add(new QLineEdit(this));
-        resize(500, 400);
-    }
-};
 
 class TfmModal : public ui::Form {
 public:
@@ -44,7 +31,7 @@ protected:
         ASSERT_TRUE(test::EsperaGerenciadas({janela.winId()}));
         QApplication::processEvents(QEventLoop::AllEvents, 300);
     }
-    TfmNoTopo janela;
+    test::JanelaNoTopo janela{"Cadastro", 500, 400};
     ui::QtInteraction caixas;
 };
 
