@@ -103,6 +103,15 @@ const CasoSaida kCasos[] = {
          EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "MARGEM_LUCRO"), 33.36);
          EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PCO_VENDA"), 13.34);
      }},
+    {"produto_garantia_anos", "miPrincProdutosCadProduto", nullptr, [] { return fmProduto; }, nullptr,
+     [](SaidasDasJanelas&) {
+         dmProdutos()->CarregarProduto("P1");
+         fmProduto->laGarantiaClick();
+     },
+     "dbedGarantia", "2",
+     [](SaidasDasJanelas& t, QWidget&) {
+         EXPECT_DOUBLE_EQ(t.Num(dmProdutos()->quProdutos, "PRGARANTIA"), 730) << "two years are kept as days";
+     }},
     {"simplificado_margem", nullptr, "TfmProdutoSimplificado", [] { return fmProdutoSimplificado; }, nullptr,
      [](SaidasDasJanelas& t) {
          dmProdutos()->CarregarProduto("P1");
