@@ -1,4 +1,5 @@
 #include "DBControls.h"
+#include "Events.h"
 #include "Guard.h"
 #include "platform/db/FieldFormat.h"
 #include <QButtonGroup>
@@ -123,6 +124,7 @@ bool ClearOnDelete(FieldLink& link, QKeyEvent* event)
 
 DBEdit::DBEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : MaskEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
     link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
@@ -205,14 +207,11 @@ void DBEdit::focusInEvent(QFocusEvent* event)
         ShowField();
 }
 
+// The application's filter wrote the typed value before any handler of the exit ran (InstallControlEvents).
 void DBEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!LeavesControl(event))
-        return;
-    if (link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
-    else if (link_.Active())
+    if (LeavesControl(event) && !link_.Modified() && link_.Active())
         ShowField();
 }
 
@@ -238,6 +237,7 @@ DBDateEdit::DBDateEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* 
 
 DBNumberEdit::DBNumberEdit(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : NumberEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] { WriteField(); };
     link_.OnStateChange = [this] { QLineEdit::setReadOnly(!link_.CanModify()); };
@@ -309,11 +309,7 @@ void DBNumberEdit::focusInEvent(QFocusEvent* event)
 void DBNumberEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!LeavesControl(event))
-        return;
-    if (link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
-    else
+    if (LeavesControl(event) && !link_.Modified())
         ShowField();
 }
 
@@ -331,6 +327,7 @@ void DBNumberEdit::keyPressEvent(QKeyEvent* event)
 
 DBMemo::DBMemo(db::DataSet* dataSet, const QString& fieldName, QWidget* parent) : QPlainTextEdit(parent)
 {
+    InstallControlEvents();
     link_.OnDataChange = [this] { ShowField(); };
     link_.OnUpdateData = [this] {
         if (db::Field* field = link_.Field())
@@ -365,13 +362,6 @@ void DBMemo::ShowField()
     showing_ = false;
 }
 
-void DBMemo::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    if (LeavesControl(event) && link_.Modified())
-        Guard([&] { link_.UpdateRecord(); });
-}
-
 void DBMemo::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && link_.Modified()) {
@@ -392,13 +382,14 @@ DBCheckBox::DBCheckBox(db::DataSet* dataSet, const QString& fieldName, const QSt
         db::Field* field = link_.Field();
         if (!field)
             return;
+        const bool checked = writing_.value_or(isChecked());
         if (field->DataType == db::FieldType::ftBoolean)
-            field->SetAsBoolean(isChecked());
+            field->SetAsBoolean(checked);
         else
-            field->SetText((isChecked() ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
+            field->SetText((checked ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
-    connect(this, &QCheckBox::clicked, this, [this] { UserToggled(); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -410,6 +401,8 @@ DBCheckBox::~DBCheckBox()
 
 void DBCheckBox::ShowField()
 {
+    if (writing_)
+        return;   // the click turns the box once the field holds the new state
     const QSignalBlocker quiet(this);
     db::Field* field = link_.Field();
     bool checked = false;
@@ -425,9 +418,20 @@ void DBCheckBox::ShowField()
     setChecked(checked);
 }
 
-void DBCheckBox::UserToggled()
+// A click (or Space): the dataset goes into edit and the field takes the new state first, so that stateChanged,
+// toggled and clicked find it there; a check box whose field cannot take it does not change.
+void DBCheckBox::nextCheckState()
 {
-    WriteChoice(link_);
+    if (!StartEdit(link_))
+        return;
+    writing_ = !isChecked();
+    const bool written = Guard([&] { link_.UpdateRecord(); });
+    writing_.reset();
+    if (!written) {
+        link_.Reset();
+        return;
+    }
+    QCheckBox::nextCheckState();
 }
 
 // ---- DBRadioGroup
@@ -444,6 +448,7 @@ DBRadioGroup::DBRadioGroup(db::DataSet* dataSet, const QString& fieldName, const
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { UserClicked(id); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -511,6 +516,7 @@ DBComboBox::DBComboBox(db::DataSet* dataSet, const QString& fieldName, QWidget* 
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    InstallControlEvents();
     link_.Bind(dataSet, fieldName);
 }
 
@@ -587,6 +593,7 @@ DBLookupComboBox::DBLookupComboBox(db::DataSet* dataSet, const QString& fieldNam
     };
     link_.OnStateChange = [this] { SegueDataSet(this, link_.Active()); };
     connect(this, &QComboBox::activated, this, [this](int index) { UserSelected(index); });
+    InstallControlEvents();
     listLink_.owner = this;
     if (listSource_)
         listSource_->AddObserver(&listLink_);

@@ -1,7 +1,8 @@
 #pragma once
 // Controls bound to a field of a dataset. Typing puts the dataset in edit; the value goes into the field
-// through its SetText (OnSetText) when the control is left or the dataset posts; the control shows the
-// field's DisplayText (OnGetText), or its Text while it has the focus.
+// through its SetText (OnSetText) when the control is left (before any exit handler of the window runs, see
+// InstallControlEvents), on Enter, or when the dataset posts; the control shows the field's DisplayText
+// (OnGetText), or its Text while it has the focus.
 #include "Edits.h"
 #include "FieldLink.h"
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QWidget>
+#include <optional>
 
 class QButtonGroup;
 
@@ -94,7 +96,6 @@ public:
     void setReadOnly(bool readOnly);
 
 protected:
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void ShowField();
     FieldLink link_;
@@ -115,8 +116,9 @@ public:
 
 protected:
     void ShowField();
-    void UserToggled();
+    void nextCheckState() override;
     FieldLink link_;
+    std::optional<bool> writing_;   // the state being written by a click
 };
 
 // Radio group of a field: Items are the captions, Values what is stored (the captions when empty).
