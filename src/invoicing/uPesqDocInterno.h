@@ -140,8 +140,8 @@ void RodapePaginaPesquisa(report::Report& r);
 QString ValorImpresso(double v);
 } // namespace pesqdoc
 
+#include "invoicing/uPesqDoc.h"
 #include "platform/ui/Form.h"
-#include <QKeyEvent>
 #include <functional>
 #include <memory>
 
@@ -173,31 +173,32 @@ bool ExecutaPesquisa(Janela*& global, const std::function<void(Janela&)>& prepar
 
 inline bool Aberta(const db::DataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
-// The keys both searches answer alike: F3 searches and confirms the first row, F5 switches the period's edits,
-// F11 and F12 move to the list and the document number.
-template <class Janela>
-bool TeclaPesquisa(Janela& j, const QKeyEvent* e, const std::function<void()>& confirma)
+// The controls of a search's form that the frame works on (uPesqDoc.h).
+template <class Tela>
+TelaPesquisaDocumentos ControlesDe(Tela& t)
 {
-    auto& t = j.Tela();
-    switch (e->key()) {
-    case Qt::Key_F3:
-        j.bbOkClick();
-        if (j.quConsulta.Active())
-            j.quConsulta.First();
-        confirma();
-        return true;
-    case Qt::Key_F5:
-        AlternaPeriodo(t.edDataInicial, t.edDataFinal, t.dtpDataInicial, t.dtpDataFinal);
-        return true;
-    case Qt::Key_F11:
-        t.dbgdConsulta->setFocus();
-        return true;
-    case Qt::Key_F12:
-        t.edDocumento->setFocus();
-        return true;
-    default:
-        return false;
+    return {t.bbOk,       t.dbgdConsulta, t.dbgdItens,   t.stbStatus,     t.ckPesquisarPorItem,
+            t.sbOperacao, t.sbProduto,    t.edOperacao,  t.edProduto,     t.edDocumento,
+            t.edDataInicial, t.edDataFinal, t.dtpDataInicial, t.dtpDataFinal};
+}
+
+// The online window (an entry of the sibling packages): the one open shown again, else a new one that stays on
+// top and is freed when closed.
+template <class Janela>
+void AbreOnLine(Janela*& global)
+{
+    if (global && global->bOnLine) {
+        global->Show();
+        global->raise();
+        return;
     }
+    auto* janela = new Janela();
+    janela->BindGlobal(&global);
+    global = janela;
+    janela->bOnLine = true;
+    janela->SetStayOnTop(true);
+    janela->DefaultCloseAction = ui::CloseAction::caFree;
+    janela->Show();
 }
 
 // On close: the layouts of the grids shown and, unless UGRECUPERAPESQ is "N", the window's.
