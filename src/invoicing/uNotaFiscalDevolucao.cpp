@@ -1,6 +1,7 @@
 // The entry invoices of a queued return (one unit from its claim to the lot lines), the return's items in the
 // item view, and the merge of selected returns in one transaction.
 #include "invoicing/uNotaFiscalRegras.h"
+#include "invoicing/uNotaFiscalImpostosLinha.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -280,56 +281,17 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 tot.descontoPedido += descontoLinha;
                 // d1.
                 const QString cfopItem = T(it, "OFCODIGO").trimmed();
-                impostos::EntradaPercentuais ep;
-                ep.rIPIItem = N(it, "DEITIPI");
-                ep.rICMSPedido = N(it, "DEITICMS");
-                ep.rICMSCabecalho = N(dev, "ICMSOPERACAO");
-                ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
-                ep.rItRedICMSCabecalho = N(dev, "PERC_CALC");
-                ep.sCodigoProduto = produto;
-                ep.sAssumeICMS = T(dev, "ASSUMEICMS");
-                ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
-                ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
-                ep.sCodOpIt = cfopItem;
-                ep.sCodOpDoc = operacao;
-                ep.sCalculaPorItem = P("NFCALCULAPORITEM");
-                ep.sServico = "N";
-                ep.sSerie = serie;
-                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
+                const ImpostosDaLinha li{dev, quProdutoAux, produto, operacao, cfopItem, serie, cliente, filial,
+                                         N(it, "DEITIPI"), N(it, "DEITICMS"), totalLinha, quantidade, false, emissao};
+                const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(li.Percentuais());
                 // d2.
-                impostos::EntradaIPI ei;
-                ei.rPercentualIPI = sp.rPercentualIPI;
-                ei.rValorTotal = totalLinha;
-                ei.rTotalIPI = tot.ipi;
-                ei.rTotalBCIIPI = tot.baseIPI;
-                ei.rValorLiquidoItem = totalLinha;
-                ei.sCodOpIt = cfopItem;
-                ei.sCodigoProduto = produto;
-                ei.rQuantidade = quantidade;
-                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
+                const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(li.IPI(sp, tot));
                 tot.ipi = si.rTotalIPI;
                 tot.baseIPI = si.rTotalBCIIPI;
                 // d3.
-                impostos::EntradaICMS ec;
-                ec.rPercentualICMS = sp.rPercentualICMS;
-                ec.rValorTotal = totalLinha;
-                ec.rItRedICMS = sp.rItRedICMS;
-                ec.rTotalICMS = tot.icms;
-                ec.rTotalBCIICMS = tot.baseICMS;
-                ec.sSomarBaseIPI = T(dev, "BASE_CALC_IPI");
-                ec.rItValorIPI = si.rItValorIPI;
-                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
-                ec.rItSubst = sp.rItSubst;
-                ec.sCodOpDoc = operacao;
-                ec.sCodOpIt = cfopItem;
-                ec.rQuantidade = quantidade;
-                ec.sCodigoProduto = produto;
-                ec.sEstado = T(dev, "UFCLIENTE");
-                ec.sCodigoParceiro = cliente;
-                ec.sFilial = filial;
+                impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
                 ec.sChaveReferente = T(it, "DEITCHAVEREFERENTE").trimmed().isEmpty() ? chaveDevolvida
                                                                                       : T(it, "DEITCHAVEREFERENTE");
-                ec.dDataDocumento = emissao;
                 const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
                 tot.icms = sc.rTotalICMS;
                 tot.baseICMS = sc.rTotalBCIICMS;

@@ -2,6 +2,7 @@
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uVendasRomaneio.h"
 #include "platform/siblings/Siblings.h"
+#include "invoicing/uNotaFiscalImpostosLinha.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -382,23 +383,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 if (cfopOperacao != "O")
                     tot.servicos += totalLinha;
             }
-            impostos::EntradaPercentuais ep;
-            ep.rIPIItem = N(it, "IPI");
-            ep.rICMSPedido = N(it, "ICMS");
-            ep.rICMSCabecalho = N(quPedido, "ICMSOPERACAO");
-            ep.rItRedICMSItem = N(quProdutoAux, "ICMS_PARA_REDUCAO");
-            ep.rItRedICMSCabecalho = N(quPedido, "PERC_CALC");
-            ep.sCodigoProduto = produto;
-            ep.sAssumeICMS = T(quPedido, "ASSUMEICMS");
-            ep.sTipoTributacao = T(quProdutoAux, "TIPO_SUB_TRIB");
-            ep.sProdutoImune = T(quProdutoAux, "PRIMUNE");
+            ImpostosDaLinha li{quPedido, quProdutoAux, produto, operacao, cfop, serie, cliente, filial,
+                               N(it, "IPI"), N(it, "ICMS"), 0, quantidadeLinha, ehServico, ultimaData};
+            impostos::EntradaPercentuais ep = li.Percentuais();
             ep.sClienteInscricaoGP = T(quPedido, "CLINSCRICAOGP");
             ep.sInscricaoEstadual = T(quPedido, "CLIE");
             ep.sCodOpIt = P("NFCALCULAPORITEM") == "S" ? cfop : QString();
-            ep.sCodOpDoc = operacao;
-            ep.sCalculaPorItem = P("NFCALCULAPORITEM");
-            ep.sServico = ehServico ? "S" : "N";
-            ep.sSerie = serie;
             const impostos::SaidaPercentuais sp = fiscal.NFCarregaPercentualIPIeICMS(ep);
             l.icms = sp.rPercentualICMS;
             l.ipi = sp.rPercentualIPI;
@@ -423,19 +413,12 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             if (!ehServico) {
                 if (cfopOperacao != "O")
                     tot.produtos += totalLinha;
-                impostos::EntradaIPI ei;
-                ei.rPercentualIPI = sp.rPercentualIPI;
-                ei.rValorTotal = valorRateio;
-                ei.rTotalIPI = tot.ipi;
-                ei.rTotalBCIIPI = tot.baseIPI;
+                li.valor = valorRateio;
+                impostos::EntradaIPI ei = li.IPI(sp, tot);
                 ei.rValorFrete = frete;
                 ei.rValorDesconto = N(quPedido, "DESCONTO_GERAL");
                 ei.rValorOutros = despesas;
                 ei.rTotalDocumento = somaPedido;
-                ei.rValorLiquidoItem = valorRateio;
-                ei.sCodOpIt = cfop;
-                ei.sCodigoProduto = produto;
-                ei.rQuantidade = quantidadeLinha;
                 ei.rItValorFreteRateado = freteRateado;
                 ei.rItValorDescontoRateado = descontoRateado;
                 const impostos::SaidaIPI si = fiscal.NFCarregaBaseValorIPI(ei);
@@ -443,30 +426,13 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.baseIPI = si.rTotalBCIIPI;
                 l.baseIPI = si.rItBaseIPI;
                 l.valorIPI = si.rItValorIPI;
-                impostos::EntradaICMS ec;
-                ec.rPercentualICMS = sp.rPercentualICMS;
-                ec.rValorTotal = valorRateio;
-                ec.rItRedICMS = sp.rItRedICMS;
-                ec.rTotalICMS = tot.icms;
-                ec.rTotalBCIICMS = tot.baseICMS;
-                ec.sSomarBaseIPI = T(quPedido, "BASE_CALC_IPI");
-                ec.rItValorIPI = si.rItValorIPI;
-                ec.rPercentualSubstICMS = sp.rPercentualSubstICMS;
-                ec.rItSubst = sp.rItSubst;
-                ec.sCodOpDoc = operacao;
-                ec.sCodOpIt = cfop;
+                impostos::EntradaICMS ec = li.ICMS(sp, si, tot);
                 ec.rValorFrete = frete;
                 ec.rValorOutros = despesas;
                 ec.rValorDescontoGeral = N(quPedido, "DESCONTO_GERAL");
-                ec.rQuantidade = quantidadeLinha;
-                ec.sCodigoProduto = produto;
-                ec.sEstado = T(quPedido, "UFCLIENTE");
                 ec.bConsumidorFinal = T(quPedido, "VECONSUMIDORFINAL") == "S";
-                ec.sCodigoParceiro = cliente;
-                ec.sFilial = filial;
                 ec.rItValorDescontoRateado = descontoRateado;
                 ec.rItValorFreteRateado = freteRateado;
-                ec.dDataDocumento = ultimaData;
                 const impostos::SaidaICMS sc = fiscal.NFCarregaBaseValorICMS(ec);
                 tot.icms = sc.rTotalICMS;
                 tot.baseICMS = sc.rTotalBCIICMS;
