@@ -129,7 +129,7 @@ void PercorreSelecionados(ui::DBGrid& grade, db::DataSet& ds, Fn fn)
 
 } // namespace pesqdoc
 
-namespace report { class Band; class Report; }
+namespace report { class Band; class Report; class ReportObject; }
 
 namespace pesqdoc {
 // The title band both prints share: company, tax number, system, title, program, date and time.
@@ -138,6 +138,20 @@ void BandaTituloPesquisa(report::Report& r, const QString& titulo);
 void RodapePaginaPesquisa(report::Report& r);
 // Money and quantities as the prints write them ("1.234,56").
 QString ValorImpresso(double v);
+// Both prints' start: the lists traced and named for the layout, the title band.
+void IniciaImpressao(report::Report& r, db::Query& consulta, db::Query& itens, const QString& titulo);
+// The item list of a printed document: `colunas` of the item (It) and product (Prod), in sequence order, on
+// :cod_cli, :documento, :serie_doc and :operacao_doc; the closed collection's lines left out.
+QString SQLItensImpressao(const QString& colunas);
+// Those parameters from the document row, with `documento` as its number.
+void ParametrosItensImpressao(db::Query& itens, const db::DataSet& doc, int documento);
+// A data field of a band; with a mask, right-aligned.
+report::ReportObject& CampoImpresso(report::Band& b, const QString& nome, double x, double y, double w,
+                                    const QString& ds, const QString& campo, const QString& mascara = {});
+// The group header's "Documento" and "Data", and its "Operação" and "Tab.Venc." line (the operation's field
+// returned).
+void CabecalhoDocumentoData(report::Band& g);
+report::ReportObject& CabecalhoOperacao(report::Band& g, double larguraTabela);
 } // namespace pesqdoc
 
 #include "invoicing/uPesqDoc.h"
