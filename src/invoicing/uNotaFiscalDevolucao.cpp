@@ -162,11 +162,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
             int sequencia = 0;
             auto fechaNota = [&] {
                 // i1.
-                impostos::EntradaImpostoOperacao op;
-                op.rBaseICMS = tot.baseICMS;
-                op.rValorICMS = tot.icms;
-                op.rBaseIPI = tot.baseIPI;
-                op.rValorIPI = tot.ipi;
+                impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
                 op.rValorFrete = frete;
                 op.rTotalProdutos = totalProdutos;
                 op.rBaseSubst = tot.baseSubst;
@@ -174,11 +170,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 op.v.rTotal = totalProdutos;
                 fiscal.CalculoImpostoPelaOperacao(filial, operacao, documento, serie, cliente, op);
                 // i2.
-                tot.filial = filial;
-                tot.documento = documento;
-                tot.serie = serie;
-                tot.cliente = cliente;
-                tot.operacao = operacao;
+                NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
                 tot.totalItens = op.v.rTotal;
                 tot.icms = op.rValorICMS;
                 tot.baseICMS = op.rBaseICMS;
@@ -220,25 +212,15 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 // a.
                 if (contador >= limite) {
                     const QDate saida = entrega.isValid() && entrega > QDate(2000, 1, 1) ? entrega : QDate::currentDate();
-                    DocumentoNovo d;
-                    d.data = emissao;
-                    d.serie = serie;
-                    d.filial = filial;
-                    d.entradaSaida = "E";
-                    d.horaSaida = QTime::currentTime().toString("HH:mm");
-                    d.pedido = devolucao;
-                    d.cliente = cliente;
+                    DocumentoNovo d = NovoDocumento(emissao, serie, filial, "E", devolucao, cliente, operacao, frete,
+                                                    referencia, saida);
                     d.tabelaVencimento = T(dev, "TVCODIGO");
-                    d.operacao = operacao;
                     d.tipoFrete = tipoFrete;
-                    d.frete = frete;
                     d.transportadora = T(dev, "TRCODIGO");
                     d.observacao = T(dev, "DEOBSERVACAO");
                     d.totalDocumento = N(dev, "DEVALORTOTAL");
                     d.mensagem = T(dev, "CODIGOMSG");
                     d.vendedor = T(dev, "VECODIGO");
-                    d.documentoReferente = referencia;
-                    d.dataSaida = saida;
                     d.credito = "N";
                     documento = fiscal.InseriDocumentoAcem1401(d);
                     if (documento.isEmpty())
@@ -298,38 +280,20 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                     l.copiados.insert("MEITFEVALORSUBST", sc.rItValorSubst);
                     l.copiados.insert("MEITFESUBST", sp.rItSubst);
                 } else {
-                    l.baseSubst = sc.rItBaseSubst;
-                    l.valorSubst = sc.rItValorSubst;
+                    AplicaSubstituicao(sc, tot, l);
                     l.subst = sp.rItSubst;
                     l.icmsSubst = sp.rPercentualSubstICMS;
-                    tot.baseSubst += sc.rItBaseSubst;
-                    tot.valorSubst += sc.rItValorSubst;
                 }
                 // d5.
-                PesoItem peso;
-                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
-                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
-                peso.rQuantidade = quantidade;
-                peso.rQuantidadeImpressa = N(it, "DEITQUANTIDADEIMPRESSA");
-                peso.rTotalPesoBruto = tot.pesoBruto;
-                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                PesoItem peso = li.Peso(N(it, "DEITQUANTIDADEIMPRESSA"), tot);
                 NFCarregaPesoLiquidoBruto(peso);
-                tot.pesoBruto = peso.rTotalPesoBruto;
-                tot.pesoLiquido = peso.rTotalPesoLiquido;
+                AplicaPeso(peso, tot, l);
                 // e.
                 l.filial = T(it, "DELOCAL");
                 l.movimento = "Entrada";
-                l.documento = documento;
-                l.cliente = cliente;
-                l.serie = serie;
-                l.operacao = operacao;
-                l.sequencia = sequencia;
-                l.data = emissao;
-                l.chave = chave;
-                l.produto = produto;
+                li.Posiciona(l, documento, sequencia, emissao, chave);
                 l.unidade = T(quProdutoAux, "UNIDADE_MEDIDA");
                 l.local = T(it, "LECODIGO");
-                l.cfop = cfopItem;
                 l.numeroSerie = T(it, "DEITNUMEROSERIE");
                 l.aux1 = T(it, "DEITREFERENCIADOCUMENTO");
                 l.vendedor = T(dev, "VECODIGO");
@@ -347,8 +311,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
                 l.valorIPI = si.rItValorIPI;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
-                l.pesoBruto = peso.rItemPesoBruto;
-                l.pesoLiquido = peso.rItemPesoLiquido;
                 l.valorBruto = bruto;
                 l.valorDesconto = descontoLinha;
                 l.sequenciaPedido = int(N(it, "DEITSEQUENCIA"));

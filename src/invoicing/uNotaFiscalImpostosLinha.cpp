@@ -1,5 +1,6 @@
 #include "invoicing/uNotaFiscalImpostosLinha.h"
 #include "invoicing/uNotaFiscalInterno.h"
+#include <QTime>
 
 using nf::N;
 using nf::P;
@@ -61,4 +62,85 @@ impostos::EntradaICMS ImpostosDaLinha::ICMS(const impostos::SaidaPercentuais& sp
     ec.sFilial = filial;
     ec.dDataDocumento = data;
     return ec;
+}
+
+PesoItem ImpostosDaLinha::Peso(double impressa, const TotaisNotaFiscal& tot) const
+{
+    PesoItem peso;
+    peso.rPesoBrutoProduto = N(produto, "PESO_BRUTO");
+    peso.rPesoLiquidoProduto = N(produto, "PESO_MERCADORIA");
+    peso.rQuantidade = quantidade;
+    peso.rQuantidadeImpressa = impressa;
+    peso.rTotalPesoBruto = tot.pesoBruto;
+    peso.rTotalPesoLiquido = tot.pesoLiquido;
+    return peso;
+}
+
+void ImpostosDaLinha::Posiciona(LinhaNotaFiscal& l, const QString& documento, int sequencia, const QDate& dia,
+                                double chave) const
+{
+    l.documento = documento;
+    l.cliente = cliente;
+    l.serie = serie;
+    l.operacao = operacao;
+    l.sequencia = sequencia;
+    l.data = dia;
+    l.chave = chave;
+    l.produto = codigoProduto;
+    l.cfop = cfop;
+}
+
+DocumentoNovo NovoDocumento(const QDate& emissao, const QString& serie, const QString& filial, const QString& direcao,
+                            const QString& pedido, const QString& cliente, const QString& operacao, double frete,
+                            double referencia, const QDate& saida)
+{
+    DocumentoNovo d;
+    d.data = emissao;
+    d.serie = serie;
+    d.filial = filial;
+    d.entradaSaida = direcao;
+    d.horaSaida = QTime::currentTime().toString("HH:mm");
+    d.pedido = pedido;
+    d.cliente = cliente;
+    d.operacao = operacao;
+    d.frete = frete;
+    d.documentoReferente = referencia;
+    d.dataSaida = saida;
+    return d;
+}
+
+void AplicaPeso(const PesoItem& peso, TotaisNotaFiscal& tot, LinhaNotaFiscal& l)
+{
+    tot.pesoBruto = peso.rTotalPesoBruto;
+    tot.pesoLiquido = peso.rTotalPesoLiquido;
+    l.pesoBruto = peso.rItemPesoBruto;
+    l.pesoLiquido = peso.rItemPesoLiquido;
+}
+
+void AplicaSubstituicao(const impostos::SaidaICMS& sc, TotaisNotaFiscal& tot, LinhaNotaFiscal& l)
+{
+    l.baseSubst = sc.rItBaseSubst;
+    l.valorSubst = sc.rItValorSubst;
+    tot.baseSubst += sc.rItBaseSubst;
+    tot.valorSubst += sc.rItValorSubst;
+}
+
+void NomeiaTotais(TotaisNotaFiscal& tot, const QString& filial, const QString& documento, const QString& serie,
+                  const QString& cliente, const QString& operacao)
+{
+    tot.filial = filial;
+    tot.documento = documento;
+    tot.serie = serie;
+    tot.cliente = cliente;
+    tot.operacao = operacao;
+}
+
+impostos::EntradaImpostoOperacao OperacaoDosTotais(const TotaisNotaFiscal& tot)
+{
+    impostos::EntradaImpostoOperacao op;
+    op.rBaseICMS = tot.baseICMS;
+    op.rValorICMS = tot.icms;
+    op.rBaseIPI = tot.baseIPI;
+    op.rValorIPI = tot.ipi;
+    return op;
 }

@@ -178,11 +178,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
         bool travada = false;
         t("Iniciou inserção dos itens...");
         auto fechaNota = [&] {
-            impostos::EntradaImpostoOperacao op;
-            op.rBaseICMS = tot.baseICMS;
-            op.rValorICMS = tot.icms;
-            op.rBaseIPI = tot.baseIPI;
-            op.rValorIPI = tot.ipi;
+            impostos::EntradaImpostoOperacao op = OperacaoDosTotais(tot);
             op.rValorFrete = tot.frete;
             op.rValorOutros = tot.despesas;
             op.rDescontoGeral = tot.desconto;
@@ -197,11 +193,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.pesoLiquido = N(quPedido, "VEPESOLIQUIDO");
                 tot.pesoBruto = N(quPedido, "VEPESOBRUTO");
             }
-            tot.filial = filial;
-            tot.documento = documento;
-            tot.serie = serie;
-            tot.cliente = cliente;
-            tot.operacao = operacao;
+            NomeiaTotais(tot, filial, documento, serie, cliente, operacao);
             tot.observacaoPagamento = T(quPedido, "VEOBSERVACAOPAGAMENTO");
             tot.vendedorAux = T(quPedido, "FOVENDEDORAUX");
             tot.comprador = T(quPedido, "VECOMPRADOR");
@@ -237,18 +229,10 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                     TravaNumeracao(serie, filial);
                     travada = true;
                 }
-                DocumentoNovo d;
-                d.data = emissao;
-                d.serie = serie;
-                d.filial = filial;
-                d.entradaSaida = "S";
-                d.horaSaida = QTime::currentTime().toString("HH:mm");
-                d.pedido = pedido;
-                d.cliente = cliente;
+                DocumentoNovo d = NovoDocumento(emissao, serie, filial, "S", pedido, cliente, operacao, frete, referencia,
+                                                saida);
                 d.tabelaVencimento = T(quPedido, "TABELA_VENCIMENTO");
-                d.operacao = operacao;
                 d.tipoFrete = T(quPedido, "FRETE");
-                d.frete = frete;
                 d.transportadora = T(quPedido, "CODIG_TRANSPORTADORA");
                 d.especie = especie;
                 d.observacao = T(quPedido, "ENTREGUE");
@@ -256,8 +240,6 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 d.placa = T(quPedido, "PLACA");
                 d.vendedor = T(quPedido, "CODIGO_VENDEDOR");
                 d.despesas = despesas;
-                d.documentoReferente = referencia;
-                d.dataSaida = saida;
                 d.operador = T(quPedido, "OPERADOR");
                 d.credito = T(quPedido, "VECREDITO");
                 d.banco = T(quPedido, "BCCODIGO");
@@ -438,19 +420,10 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 tot.baseICMS = sc.rTotalBCIICMS;
                 l.baseICMS = sc.rItBaseICMS;
                 l.valorICMS = sc.rItValorICMS;
-                l.baseSubst = sc.rItBaseSubst;
-                l.valorSubst = sc.rItValorSubst;
-                tot.baseSubst += sc.rItBaseSubst;
-                tot.valorSubst += sc.rItValorSubst;
+                AplicaSubstituicao(sc, tot, l);
                 if (bDetectarErroSQL && UsuarioMestre())
                     MostraAviso("Calculou Impostos: " + produto);
-                PesoItem peso;
-                peso.rPesoBrutoProduto = N(quProdutoAux, "PESO_BRUTO");
-                peso.rPesoLiquidoProduto = N(quProdutoAux, "PESO_MERCADORIA");
-                peso.rQuantidade = quantidadeLinha;
-                peso.rQuantidadeImpressa = N(it, "VEQUANTIDADEIMPRESSA");
-                peso.rTotalPesoBruto = tot.pesoBruto;
-                peso.rTotalPesoLiquido = tot.pesoLiquido;
+                PesoItem peso = li.Peso(N(it, "VEQUANTIDADEIMPRESSA"), tot);
                 // the packages of the line are found by the order line the packing list wrote
                 peso.sSequencia = QString::number(int(N(it, "COD")));
                 peso.sSerie = serie;
@@ -460,10 +433,7 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
                 peso.sObservacao = obs;
                 peso.sOpcaoManual = T(it, "VEITOPCAOMANUAL");
                 NFCarregaPesoLiquidoBruto(peso);
-                tot.pesoBruto = peso.rTotalPesoBruto;
-                tot.pesoLiquido = peso.rTotalPesoLiquido;
-                l.pesoBruto = peso.rItemPesoBruto;
-                l.pesoLiquido = peso.rItemPesoLiquido;
+                AplicaPeso(peso, tot, l);
                 NFCarregaVolumeItem(N(quProdutoAux, "NO_VOLUMES"), quantidadeLinha, T(quProdutoAux, "MULTIPLICA_OU_DIVIDE"),
                                     tot.volumes, N(it, "VEQUANTIDADEIMPRESSA"), obs, cfopOperacao,
                                     T(it, "VEITOPCAOMANUAL"));
@@ -506,18 +476,10 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalSaida(const QString& pedido, const QStr
             // the line
             l.filial = filial;
             l.movimento = movimento;
-            l.documento = documento;
-            l.cliente = cliente;
-            l.serie = serie;
-            l.operacao = operacao;
-            l.sequencia = sequencia;
-            l.data = QDate::currentDate();
-            l.chave = chave;
-            l.produto = produto;
+            li.Posiciona(l, documento, sequencia, QDate::currentDate(), chave);
             l.unidade = unidade;
             l.observacao = observacao;
             l.local = T(it, "LECODIGO");
-            l.cfop = cfop;
             l.numeroSerie = T(it, "VEITNUMEROSERIE");
             // a contract's serial numbers leave through the sibling package once the run is committed
             const int contratoSerie = int(N(quPedido, "AOCODIGO"));
