@@ -2,6 +2,7 @@
 // item view, and the merge of selected returns in one transaction.
 #include "invoicing/uNotaFiscalRegras.h"
 #include "invoicing/uNotaFiscalImpostosLinha.h"
+#include "core/uChaves.h"
 #include "invoicing/uNotaFiscalInterno.h"
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
@@ -54,10 +55,10 @@ const char* const dnfCopiaSeries =
     "gen_id(GEN_NSCODIGO, 1), ?, ?, NSNUMERO, PRCODIGO, NSQUANTIDADE, NSVENCIMENTO, LECODIGO, "
     "NSPOSICIONAMENTO, NSNUMEROCOMPLEMENTAR, NSVCTOINDETERMINADO, DEITSEQUENCIA, NSFABRICACAO from "
     "AUGC50NS where DECODIGO = ? and NSMOVIMENTO in ('N', 'B')";
-const char* const dnfLinhasLotes =
+const QString dnfLinhasLotes =
     "update AUGC50NS NS set NS.MEITSEQUENCIA = (select first 1 It.SEQUENCIA from ACEM14IT It where "
-    "It.DOCUMENTO = NS.MEDOCUMENTO and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
-    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = NS.OFCODIGO and It.VEITSEQUENCIA = "
+    "NS.MEDOCUMENTO = " + chaves::SQLTextoDocumento("It.DOCUMENTO") + " and It.COD_CLI = NS.CLCODIGO and It.SERIE = NS.MESERIE and "
+    "It.CODIGOPRODUTO = NS.PRCODIGO and It.COD_OP = " + chaves::SQLOperacao("NS.OFCODIGO") + " and It.VEITSEQUENCIA = "
     "NS.DEITSEQUENCIA) where NS.DECODIGO = ?";
 
 const RegistroInstrucoes dnfInstrucoes{"TfmNotaFiscal.EmissaoNotaFiscalEntrada", [] {

@@ -192,6 +192,8 @@ public:
     void AtualizarEstoque1Click(bool bSerie);
     QString MostraPedidoTotalSelecionado();
     void GerarSequnciadeCarga1Click();
+    // "Transferência de Local": the listed invoice's goods enter another location, by its own number and series.
+    void miTransLocalClick();
     void TransferenciaEntradaNotaFiscal(const QString& documento, const QString& serie);
     // The entry of series "TE" of the listed document's items, into the location and under the operation chosen.
     void GravaTransferenciaEntrada(const QString& documento, const QString& serie, const QString& local,

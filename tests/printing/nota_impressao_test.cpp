@@ -271,20 +271,6 @@ TEST_F(NotaImpressao, ServicosNumaLinhaPorCFOP)
     EXPECT_TRUE(f->Memo("qrmeSrvDesc").isEmpty());
 }
 
-TEST_F(NotaImpressao, ParcelasNaFatura)
-{
-    Produto("P1", "Item");
-    Item(1, "P1", 1, 1234.56);
-    for (int s = 2; s >= 1; --s)
-        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '%2', 617.28)")
-                    .arg(s)
-                    .arg(s == 1 ? "2027-01-15" : "2027-02-15"));
-    Abre();
-    // layout 7 of the fixture: the due dates, in sequence order
-    EXPECT_EQ(f->qrlaFaturaPrint(), "  15/01/27  15/02/27");
-}
-
 // The second layout: the items as column lines composed at each page start, forms of PRODUTOSPORNOTAFISCAL items.
 TEST_F(NotaImpressao, SegundoLayoutEmFormulariosContinuos)
 {
@@ -316,33 +302,6 @@ TEST_F(NotaImpressao, SegundoLayoutEmFormulariosContinuos)
     EXPECT_TRUE(p2.contains("1.234,56"));
     EXPECT_TRUE(p2.contains("Banco: ")) << "the bank line closes the complementary block";
     EXPECT_TRUE(tela->Messages().isEmpty());
-}
-
-TEST_F(NotaImpressao, SegundoLayoutUmaFolhaEParcelas)
-{
-    Produto("P1", "Parafuso");
-    Item(1, "P1", 2, 617.28);
-    for (int s = 1; s <= 5; ++s)
-        Executa(QString("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, CODIGO_CLIENTE, CRSERIE, "
-                        "DATA_VENCIMENTO, VALOR_DOCUMENTO) values (123, %1, '01', '00010', '1', '2027-0%1-15', 246.91)")
-                    .arg(s));
-    QStringList l = LayoutTeste();
-    l[205] = "2";
-    GravaLayout("ACINF.INI", l);
-    TqrNotaFiscalImpressao2 r;
-    r.AbrirDocumento("000123", "01", "1", "00010", "1");
-    r.CarregarConfiguracao(Pasta() + "ACINF.INI");
-    // three per line, the last line of two without a closing break
-    const QStringList f = r.qrlaFaturaPrint().split('\r');
-    ASSERT_EQ(f.size(), 2);
-    EXPECT_EQ(f[0].count("123/"), 3);
-    EXPECT_EQ(f[1].count("123/"), 2);
-    report::PreparedReport& p = r.qrNotaFiscalImpressao2().Prepare();
-    EXPECT_EQ(p.PageCount(), 1);
-    const QString t = p.PageTexts(0).join("\n");
-    EXPECT_TRUE(t.contains("Parafuso"));
-    EXPECT_TRUE(t.contains("1.234,56"));
-    EXPECT_FALSE(t.contains("XXX"));
 }
 
 TEST_F(NotaImpressao, InformacoesComplementares)

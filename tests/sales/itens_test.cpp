@@ -657,7 +657,6 @@ TEST_F(Itens, QuantidadeComSenhaGravaALiberacao)
 
 TEST_F(Itens, QuantidadeQueNaoENumeroMantemAAnterior)
 {
-    errosEsperados = 1;
     Empresa("ACEITA_NEGATIVO = 'S'");   // the situation change itself checks no stock
     Pedido();
     NovoItem("P1");
