@@ -21,7 +21,9 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/WorkWindow.h"
 #include "core/uDataModProdutos.h"
+#include "core/uJanelaAtalhos.h"
 #include "products/dmCustos.h"
 #include "sales/dmVendas.h"
 #include "sales/uVendas.h"
@@ -208,17 +210,7 @@ const ControlesPorOpcao controlesPorOpcao[] = {
     {"UGESPECIFICOEMPRESA", {"17"}, false, {"laAmbientes", "dblcAmbientes"}},
 };
 
-// A list that cannot be opened is reported and the activation goes on.
-void AbreLista(const std::function<void()>& abre)
-{
-    try {
-        abre();
-    } catch (const db::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraAviso("Ocorreu um problema ao abrir os dados.\n" + TratarExcecao(e));
-    }
-}
+void AbreLista(const std::function<void()>& abre) { AbreListaAvisando(abre); }
 
 void FechaLista(db::Query& q)
 {
@@ -285,19 +277,9 @@ TfmOrcamento::TfmOrcamento(QWidget* parent)
 {
     (void)orcamentoRegistrado;
     ui_->setupUi(this);
-    SetCaption(QString::fromUtf8("Orçamento"));
-    SetStayOnTop(true);
-    KeyPreview = true;
-    DefaultCloseAction = ui::CloseAction::caFree;
-    setWindowState(windowState() | Qt::WindowMaximized);
-    if (!dmOrcamento())
-        return;
-    try {
-        FormCreate();
-    } catch (...) {
-        DesligaDados();
-        throw;
-    }
+    ui::StartWorkWindow(*this, QString::fromUtf8("Orçamento"));
+    if (dmOrcamento())
+        ui::CreateOrUndo([this] { FormCreate(); }, [this] { DesligaDados(); });
 }
 
 TfmOrcamento::~TfmOrcamento() { DesligaDados(); }
@@ -523,12 +505,8 @@ void TfmOrcamento::FormShow()
 
 bool TfmOrcamento::event(QEvent* e)
 {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
-        return ui::Form::event(e);
-    if (e->type() == QEvent::WindowActivate && !d->ativo && dmOrcamento())
-        ui::Guard([this] { FormActivate(); });
-    else if (e->type() == QEvent::WindowDeactivate && d->ativo && dmOrcamento() && !d->fechando)
-        ui::Guard([this] { FormDeactivate(); });
+    ui::FollowActivation(*this, e, [this] { if (!d->ativo && dmOrcamento()) FormActivate(); },
+                         [this] { if (d->ativo && dmOrcamento() && !d->fechando) FormDeactivate(); });
     return ui::Form::event(e);
 }
 
@@ -788,7 +766,18 @@ void TfmOrcamento::MostraColecao(const QString& codigo, const QString& descricao
 }
 
 // ---------------------------------------------------------------- the verbs
-bool TfmOrcamento::Editando() const { return EmEdicao(Cabecalho()) || EmEdicao(orcjanela::Itens()); }
+// Something typed is pending: the header or an item being edited or inserted with a field changed (the empty
+// quotation the window appends, untouched, asks nothing).
+bool TfmOrcamento::Editando() const
+{
+    auto pendente = [](db::DataSet& ds) {
+        if (!EmEdicao(ds))
+            return false;
+        ds.UpdateRecord();   // a value still in its control counts
+        return ds.Modified();
+    };
+    return pendente(Cabecalho()) || pendente(orcjanela::Itens());
+}
 
 void TfmOrcamento::PerguntaSalvar()
 {
@@ -859,7 +848,9 @@ void TfmOrcamento::bbnovoClick()
             bbCancelarClick();
         O().CarregaOrcamento({});
         Cabecalho().Append();
-        Cabecalho().FieldByName("IMPRESSO_NF").SetAsString({});
+        // the new record's state is empty already: writing it again would count as a change
+        if (db::Field& situacao = Cabecalho().FieldByName("IMPRESSO_NF"); !situacao.AsString().isEmpty())
+            situacao.SetAsString({});
         ui_->dbedCodCLi->setFocus();
     } catch (const std::exception& e) {
         t(" EXCEPTION --> " + QString::fromUtf8(e.what()));
