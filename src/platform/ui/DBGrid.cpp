@@ -625,6 +625,9 @@ void DBGrid::ApplyWidths()
         int width = c.Width;
         if (width <= 0)
             width = DisplayChars(c) * charWidth + 10;
+        // widths were chosen for the forms' old font: a title always shows whole
+        if (c.Visible)
+            width = std::max(width, header->sectionSizeHint(col));
         setColumnWidth(col, width);
     }
     syncing_ = false;

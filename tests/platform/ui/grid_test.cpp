@@ -101,6 +101,24 @@ TEST_F(Grid, DefaultColumnsAreTheVisibleFields)
     EXPECT_EQ(grid.columnWidth(0), 200);
 }
 
+// Widths were chosen for the forms' old, narrower font: a column is never narrower than its whole title,
+// whether its width came from the form, from the field or from a saved layout.
+TEST_F(Grid, AColumnIsNeverNarrowerThanItsTitle)
+{
+    ui::DBGrid grid(&produtos);
+    grid.AddColumn("CODIGO", "Código do Produto no Fornecedor", 40);
+    grid.AddColumn("DESCRICAO", "Descrição", 200);
+    grid.AddColumn("ATIVO", "Situação do Cadastro");   // a one-character field
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        EXPECT_GE(grid.columnWidth(c), grid.horizontalHeader()->sectionSizeHint(c))
+            << grid.Columns(c).Caption().toStdString();
+    EXPECT_EQ(grid.columnWidth(1), 200) << "a column with room keeps its width";
+    std::vector<ui::GridColumnLayout> estreita = grid.SaveLayout();
+    estreita[0].Width = 10;
+    grid.LoadLayout(estreita);
+    EXPECT_GE(grid.columnWidth(0), grid.horizontalHeader()->sectionSizeHint(0));
+}
+
 TEST_F(Grid, ColumnsAddedInOneUpdateRebuildTheViewOnceAtTheEnd)
 {
     ui::DBGrid grid(&produtos);
