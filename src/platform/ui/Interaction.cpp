@@ -361,9 +361,32 @@ QString QtInteraction::OpenFileName(const QString& title, const QString& folder,
     return QFileDialog::getOpenFileName(Owner(), title, folder, filter);
 }
 
+namespace {
+// The extension of a filter entry's first pattern ("PDF (*.pdf)" gives "pdf"; "*.*" gives nothing).
+QString ExtensaoDoFiltro(const QString& entrada)
+{
+    const int abre = entrada.indexOf('('), fecha = entrada.indexOf(')', abre + 1);
+    const QString padrao = (abre >= 0 && fecha > abre ? entrada.mid(abre + 1, fecha - abre - 1) : entrada)
+                               .section(' ', 0, 0).trimmed();
+    if (!padrao.startsWith(QLatin1String("*.")))
+        return {};
+    const QString ext = padrao.mid(2);
+    return ext.contains('*') || ext.contains('?') ? QString() : ext;
+}
+} // namespace
+
 QString QtInteraction::SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(Owner(), title, folder, filter);
+    QFileDialog dialog(Owner(), title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // a name typed without an extension takes the chosen type's, so the type the user picks is what is written
+    dialog.setDefaultSuffix(ExtensaoDoFiltro(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& entrada) { dialog.setDefaultSuffix(ExtensaoDoFiltro(entrada)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool QtInteraction::SelectPrinter(PrintOptions& options)
