@@ -104,6 +104,14 @@ const std::pair<const char*, const char*> formatos[] = {
     {"PERCENTUAL_ICMS", "0.00"}, {"AIQ_IPI", "0.00"}, {"DESCONTO", "0.00"},
 };
 
+// ---- display labels of the statement's columns that the product's register does not name (the others take
+// the register's own, by their origin): the titles the windows give these columns
+const std::pair<const char*, const char*> rotulos[] = {
+    {"LOCALIZACAODESCRICAO", "Localização"}, {"FNOME", "Fornecedor"}, {"MARCA", "Marca"},
+    {"PRDESCRICAOCOMERCIAL", "Descrição Comercial"}, {"PRPRECOPROMOCIONAL", "Preço Promocional"},
+    {"PRECOCUSTOCOMIPI", "Preço de Custo Com IPI"}, {"PRECOVENDACOMIPI", "Preço de Venda Com IPI"},
+};
+
 // ---- the label cycles: each caption leads to the next; any other caption to the first
 struct CicloRotulo {
     const char* rotulo;
@@ -249,6 +257,9 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
         for (const auto& [campo, formato] : formatos)
             if (db::Field* f = ds.FindField(campo))
                 f->DisplayFormat = formato;
+        for (const auto& [campo, rotulo] : rotulos)
+            if (db::Field* f = ds.FindField(campo))
+                f->DisplayLabel = QString::fromUtf8(rotulo);
         if (db::Field* f = ds.FindField("DESCRICAO"))
             f->OnGetText = [](db::Field& campo, QString& texto, bool) {
                 texto = campo.AsString();

@@ -131,11 +131,27 @@ private:
     DBGrid* grid_;
 };
 
+namespace {
+std::function<QString(const db::Field&)>& FonteDeLegendas()
+{
+    static std::function<QString(const db::Field&)> fonte;
+    return fonte;
+}
+} // namespace
+
+void SetColumnCaptionSource(std::function<QString(const db::Field&)> source) { FonteDeLegendas() = std::move(source); }
+
 QString GridColumn::Caption() const
 {
     if (!Title.isEmpty())
         return Title;
-    return Field ? Field->Caption() : FieldName;
+    if (Field) {
+        if (FonteDeLegendas())
+            if (QString c = FonteDeLegendas()(*Field); !c.isEmpty())
+                return c;
+        return Field->Caption();
+    }
+    return ClosedCaption.isEmpty() ? FieldName : ClosedCaption;
 }
 
 // ---- DataSetModel
@@ -603,8 +619,16 @@ void DBGrid::ResolveColumns()
                     columns_.push_back(column);
                 }
     }
-    for (GridColumn& c : columns_)
+    for (GridColumn& c : columns_) {
         c.Field = active ? ds->FindField(c.FieldName) : nullptr;
+        // a declared field gives its caption while the dataset is still closed
+        const db::Field* declarado = !active && ds && !c.FieldName.isEmpty() ? ds->FindField(c.FieldName) : nullptr;
+        c.ClosedCaption = QString();
+        if (declarado && FonteDeLegendas())
+            c.ClosedCaption = FonteDeLegendas()(*declarado);
+        if (declarado && c.ClosedCaption.isEmpty())
+            c.ClosedCaption = declarado->Caption();
+    }
 }
 
 void DBGrid::ApplyWidths()

@@ -44,8 +44,13 @@ struct GridColumn {
     QFont TitleFont;                  // used only when TitleParentFont is false
     bool TitleParentFont = true;
     db::Field* Field = nullptr;       // resolved while the dataset is open
+    QString ClosedCaption;            // while it is closed, the caption of the field it declares of that name
     QString Caption() const;
 };
+
+// Where a column without a title takes its caption from when its field gives none of its own (the program's
+// captions of the table columns, by the field's origin); "" leaves the field's caption. One for the application.
+void SetColumnCaptionSource(std::function<QString(const db::Field&)> source);
 
 // One column of a saved grid layout, with every stored property of a column (the file format belongs to
 // whoever stores it).
