@@ -3,7 +3,7 @@
 set(MOR3_WARNINGS -Wall -Wextra)
 set(MOR3_LIBS
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network Qt6::Charts
-  ${FBCLIENT_LIB} CURL::libcurl OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml ${XLSXWRITER_LIB} ${OFX_LIB} ${ZINT_LIB}
+  ${FBCLIENT_LIB} CURL::libcurl OpenSSL::SSL OpenSSL::Crypto pugixml::pugixml ${XLSXWRITER_LIB} ${ZINT_LIB}
   ${CMAKE_DL_LIBS})
 
 # The precompiled header is built once and reused by every object library.

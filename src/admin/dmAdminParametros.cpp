@@ -125,10 +125,6 @@ void MudouNumeroPedido(db::Field& f)
                                             {"Não", "Sim"});
     if (resposta != "Sim")
         return;
-    if (ServicosEmpresa().AumentarTamanhoCampoAvec8501) {
-        ServicosEmpresa().AumentarTamanhoCampoAvec8501();
-        return;
-    }
     schema::Esquema e = EsquemaSessao();
     if (!schema::RegistroPassos::Instancia().TemDatado("AumentarTamanhoCampoAvec8501"))
         MostrarJanelaIndisponivel(QStringLiteral("Aumentar tamanho do Número do Pedido"));

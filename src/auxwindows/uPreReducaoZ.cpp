@@ -15,6 +15,7 @@
 #include "platform/ui/Interaction.h"
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <cmath>
@@ -92,24 +93,33 @@ const PecaC405 kC405[] = {
 // The "0000" record's period: DT_INI and DT_FIN.
 const int kPecaInicio = 4, kPecaFim = 5;
 
+// The EFD writes dates as "ddmmyyyy", integers as digits and decimals with a comma and at most two places;
+// a value out of that form (a sign, "nan", "1e308", more digits than the columns hold) is refused.
 QVariant Converte(const QString& texto, Formato f)
 {
-    bool ok = false;
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^([0-9]{1,13}|[0-9]{1,3}(\\.[0-9]{3}){1,4})(,[0-9]{1,2})?$"));
     switch (f) {
     case Formato::Data: {
-        const QDate d = QDate::fromString(texto, "ddMMyyyy");
+        const QDate d = texto.size() == 8 ? QDate::fromString(texto, "ddMMyyyy") : QDate();
         return d.isValid() ? QVariant(d) : QVariant();
     }
-    case Formato::Inteiro: {
-        const int n = texto.toInt(&ok);
-        return ok ? QVariant(n) : QVariant();
-    }
-    case Formato::Decimal: {
-        const double n = QString(texto).remove('.').replace(',', '.').toDouble(&ok);
-        return ok ? QVariant(n) : QVariant();
-    }
+    case Formato::Inteiro:
+        return inteiro.match(texto).hasMatch() ? QVariant(texto.toInt()) : QVariant();
+    case Formato::Decimal:
+        if (!decimal.match(texto).hasMatch())
+            return {};
+        return QVariant(QString(texto).remove('.').replace(',', '.').toDouble());
     }
     return {};
+}
+
+// An EFD record line: "|" + four letters or digits + "|".
+bool RegistroEFD(const QString& linha)
+{
+    static const QRegularExpression registro(QStringLiteral("^\\|[0-9A-Z]{4}\\|"));
+    return registro.match(linha).hasMatch();
 }
 
 struct ColunaValor {
@@ -150,6 +160,8 @@ ArquivoEFD LeLinhasEFD(const QStringList& linhas)
     ArquivoEFD a;
     for (int n = 0; n < linhas.size(); ++n) {
         const QString& linha = linhas[n];
+        if (RegistroEFD(linha))
+            ++a.registros;
         const QString registro = linha.mid(1, 4);
         if (registro != "0000" && registro != "C405")
             continue;
@@ -163,21 +175,61 @@ ArquivoEFD LeLinhasEFD(const QStringList& linhas)
         }
         ReducaoZLida r;
         r.linha = n + 1;
-        bool valida = true;
+        QString motivo;
         for (const PecaC405& p : kC405) {
-            const QVariant v = Converte(pecas.value(p.peca), p.formato);
-            if (v.isNull())
-                valida = false;
-            else
+            const QString texto = pecas.value(p.peca);
+            const QVariant v = Converte(texto, p.formato);
+            if (v.isNull()) {
+                if (motivo.isEmpty())
+                    motivo = QString::fromLatin1(p.campo) + (texto.isEmpty() ? QStringLiteral(" vazio")
+                                                                               : " \"" + texto.left(30) + "\"");
+            } else
                 p.destino(r, v);
         }
-        if (valida)
+        if (motivo.isEmpty())
             a.reducoes.push_back(r);
-        else
+        else {
+            if (a.invalidas.isEmpty())
+                a.motivoPrimeiraInvalida = motivo;
             a.invalidas << r.linha;
+        }
     }
     return a;
 }
+
+namespace {
+
+// What the bytes of a file say of their kind: a text in another encoding than the one expected, or no text.
+QString CodificacaoErrada(const QByteArray& bytes, const QString& esperada)
+{
+    const auto comeca = [&bytes](const char* marca, int tamanho) { return bytes.startsWith(QByteArray(marca, tamanho)); };
+    if (comeca("\xFF\xFE\x00\x00", 4) || comeca("\x00\x00\xFE\xFF", 4))
+        return QStringLiteral("está em UTF-32");
+    if (comeca("\xFF\xFE", 2) || comeca("\xFE\xFF", 2))
+        return QStringLiteral("está em UTF-16");
+    if (bytes.contains('\0'))
+        return QStringLiteral("não é um arquivo de texto");
+    const bool utf8Esperado = esperada.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+                              esperada.compare("UTF8", Qt::CaseInsensitive) == 0;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString comoUtf8 = utf8.decode(bytes);   // decoded here: the decoder reports errors only after it ran
+    Q_UNUSED(comoUtf8);
+    const bool utf8Valido = !utf8.hasError();
+    if (utf8Esperado)
+        return utf8Valido ? QString() : QStringLiteral("não está em UTF-8");
+    // a Latin text whose accents form UTF-8 sequences is not met in practice: such a file was saved as UTF-8
+    bool soAscii = true;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            soAscii = false;
+            break;
+        }
+    if (!soAscii && utf8Valido)
+        return QStringLiteral("está em UTF-8");
+    return {};
+}
+
+} // namespace
 
 ArquivoEFD LeArquivoEFD(const QString& caminho)
 {
@@ -188,8 +240,19 @@ ArquivoEFD LeArquivoEFD(const QString& caminho)
     QStringDecoder decodificador(nome.toLatin1().constData());
     if (!decodificador.isValid())
         decodificador = QStringDecoder(QStringDecoder::Latin1);
-    const QString texto = decodificador.decode(f.readAll());
-    return LeLinhasEFD(texto.split(QRegularExpression("\r\n|\n|\r")));
+    const QByteArray bytes = f.readAll();
+    const QString arquivo = QFileInfo(caminho).fileName();
+    if (const QString errada = CodificacaoErrada(bytes, nome); !errada.isEmpty())
+        MostraAviso("O arquivo \"" + arquivo + "\" " + errada + "; a importação espera um arquivo EFD ICMS/IPI em " +
+                        nome + ". Nada foi importado.",
+                    true);
+    const QString texto = decodificador.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+    const ArquivoEFD a = LeLinhasEFD(texto.split(QRegularExpression("\r\n|\n|\r")));
+    if (a.registros == 0)
+        MostraAviso("O arquivo \"" + arquivo + "\" não é um arquivo EFD ICMS/IPI (nenhum registro \"|0000|\" ou "
+                    "\"|C405|\"). Nada foi importado.",
+                    true);
+    return a;
 }
 
 void EsvaziaPreReducao()
@@ -204,8 +267,16 @@ void ImportaReducoesZ(const ArquivoEFD& arquivo)
 {
     TraceScope t("[TfmPreReducaoZ.ImportaReducoesZ]");
     TdmGlobal& dm = *dmGlobal;
-    for (int linha : arquivo.invalidas)
-        MostraAviso("Registro C405 inválido na linha " + QString::number(linha) + ".");
+    // one notice for every record refused, whatever their number
+    if (arquivo.invalidas.size() == 1)
+        MostraAviso("Registro C405 inválido na linha " + QString::number(arquivo.invalidas.first()) + " (" +
+                    arquivo.motivoPrimeiraInvalida + "): não foi importado.");
+    else if (arquivo.invalidas.size() > 1)
+        MostraAviso(QString::number(arquivo.invalidas.size()) +
+                    " registros C405 inválidos não foram importados; o primeiro está na linha " +
+                    QString::number(arquivo.invalidas.first()) + " (" + arquivo.motivoPrimeiraInvalida + ").");
+    else if (arquivo.reducoes.empty())
+        MostraAviso("O arquivo não traz reduções Z (registros C405).");
     for (const ReducaoZLida& r : arquivo.reducoes) {
         db::Query& q = dm.quAux;
         q.Close();

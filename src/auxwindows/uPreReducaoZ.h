@@ -21,19 +21,25 @@ struct ReducaoZLida {
     double grandeTotal = 0, vendaBruta = 0;
 };
 // What the import reads of an EFD file: the period of its "0000" record and its "C405" records; the lines of
-// the "C405" records whose date or numbers did not convert.
+// the "C405" records with a date, integer or decimal out of the EFD's form (a sign, "nan", "1e308", too many
+// digits), and the field and text of the first of them; how many lines are EFD records at all.
 struct ArquivoEFD {
     QDate inicio, fim;
     std::vector<ReducaoZLida> reducoes;
     QList<int> invalidas;
+    QString motivoPrimeiraInvalida;   // VL_BRT "nan"
+    int registros = 0;
 };
 ArquivoEFD LeLinhasEFD(const QStringList& linhas);
-// The file in the encoding of the setting "Importacao/CodificacaoEFD" (ISO-8859-1 when not set).
+// The file in the encoding of the setting "Importacao/CodificacaoEFD" (ISO-8859-1 when not set). A file in
+// another encoding (UTF-16, UTF-8 where Latin-1 is expected), not a text, or without any EFD record is refused
+// with a notice that says so, and the abort.
 ArquivoEFD LeArquivoEFD(const QString& caminho);
 
 // Empties both staging tables and commits.
 void EsvaziaPreReducao();
-// Stages every day of the file that no "RZ" document holds yet (the others are skipped with the notice), with
+// One notice for the refused records (their count and the first one's line and field). Stages every day of the
+// file that no "RZ" document holds yet (the others are skipped with the notice), with
 // its breakdown by tax situation and ICMS rate from the day's series "03" items. Staging numbers follow the
 // highest of the staged days and of the reductions already written.
 void ImportaReducoesZ(const ArquivoEFD& arquivo);

@@ -3,6 +3,7 @@
 #include "core/uSQL.h"
 #include "core/uDataMod.h"
 #include "core/uJanelasModulo.h"
+#include "core/uNumeracao.h"
 #include "core/uSessao.h"
 #include "partners/uPesquisaCliente.h"
 #include "platform/db/FieldFormat.h"
@@ -154,16 +155,19 @@ double RetornaTotalSelecionado(db::DataSet& s)
     return total;
 }
 
+namespace {
+// only numbers made of digits count: a text maximum puts "99999" above "100000", and "S" numbers are apart
+const SequenciaNumeros numerosFatura = SequenciaRegistrada(
+    "TfmVendasFatura.ProximoNumeroTitulo", {"GEN_CRFATURA",
+                                            "select max(cast(NUMERO_DOCUMENTO as double precision)) from ACRC5001 "
+                                            "where NUMERO_DOCUMENTO similar to '[0-9]{1,15}'",
+                                            {}});
+} // namespace
+
+// Two stations billing at once never share a number: the split overwrites the instalments of its number.
 QString ProximoNumeroTitulo()
 {
-    // only numbers made of digits count: a text maximum puts "99999" above "100000", and "S" numbers are apart
-    db::Query q(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quProximoTitulo");
-    q.SetSQLText("select max(cast(NUMERO_DOCUMENTO as bigint)) from ACRC5001 "
-                 "where NUMERO_DOCUMENTO similar to '[0-9]{1,18}'");
-    q.Open();
-    const qint64 maior = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsLargeInt();
-    q.Close();
-    return QString("%1").arg(maior + 1, 6, 10, QChar('0'));
+    return QString("%1").arg(ProximoNumero(*dmGlobal, numerosFatura), 6, 10, QChar('0'));
 }
 
 QString FaturarSelecao(const QStringList& pedidos, double total, const QString& tabela, const QString& banco)

@@ -11,5 +11,10 @@ struct TServicosCatalogo {
     // the count's datasets and the company record bound by the names it lists; the caller binds "Contagem
     // Totalizadores" and sets "Agrupamento". While empty the count window prints a layout of its own.
     std::function<std::unique_ptr<report::Report>(bool grupoFornecedor)> RelatorioContagem;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("RelatorioContagem", RelatorioContagem);
+    }
 };
 TServicosCatalogo& ServicosCatalogo();

@@ -484,6 +484,14 @@ db::DataSet* TdmGlobal::DataSetPorNome(const QString& nome) const
 
 void TdmGlobal::RegistrarDataSet(db::DataSet& ds) { d->dataSets[ds.Name.trimmed().toUpper()] = &ds; }
 
+QList<db::DataSet*> TdmGlobal::DataSetsRegistrados() const
+{
+    QList<db::DataSet*> r;
+    for (const auto& [nome, ds] : d->dataSets)
+        r << ds;
+    return r;
+}
+
 void TdmGlobal::RemoverDataSet(db::DataSet& ds)
 {
     auto it = d->dataSets.find(ds.Name.trimmed().toUpper());

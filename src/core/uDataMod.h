@@ -132,6 +132,8 @@ public:
     db::DataSet* DataSetPorNome(const QString& nome) const;
     void RegistrarDataSet(db::DataSet& ds);   // by ds.Name, case-insensitive; a later one of the name replaces it
     void RemoverDataSet(db::DataSet& ds);
+    // Every registered dataset, in the order of their names (the developer tools walk them).
+    QList<db::DataSet*> DataSetsRegistrados() const;
 
     // ---- start-up
     void DataModuleCreate();                  // program folder, start time, switches, parts, opens Database1
@@ -380,7 +382,8 @@ public:
                             bool limpar, const QString& filtro);
 
     // ---- audit and integration rows
-    void GravaLog(const QString& usuario, const QString& acao, const QString& observacao, const QString& tabela,
+    // One ArqLog row; false when it could not be written (the failure is reported, the caller goes on).
+    bool GravaLog(const QString& usuario, const QString& acao, const QString& observacao, const QString& tabela,
                   const QDate& data, const QTime& hora);
     // One ARQLOGEXCEPT row of the error report (the routine and the report's lines, the station, the module's
     // date, a picture of the window when UGTIRAPRINT asks for it), committed at once; raises on failure.

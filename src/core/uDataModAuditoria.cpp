@@ -64,8 +64,8 @@ struct ValorArqLog {
 };
 
 // One ArqLog row, committed at once on Trans_up; inside a unit it is the unit's (the row tells what the unit
-// did, so it stands or falls with it). ID_SEQUENCIA from Gen_ALSequencia.
-void InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
+// did, so it stands or falls with it). ID_SEQUENCIA from Gen_ALSequencia. False when it could not be written (reported).
+bool InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorArqLog>& valores)
 {
     QStringList colunas{"ID_SEQUENCIA"}, parametros{"gen_id(Gen_ALSequencia, 1)"};
     for (const ValorArqLog& v : valores) {
@@ -95,8 +95,10 @@ void InsereArqLog(TdmGlobal& dm, const QString& rotina, const std::vector<ValorA
             }
             q.ExecSQL();
         });
+        return true;
     } catch (const std::exception& e) {
         TratarExcecaoBanco(rotina, e, sql);
+        return false;
     }
 }
 
@@ -113,10 +115,10 @@ QString LiteralCampo(const db::Field& f)
 
 } // namespace
 
-void TdmGlobal::GravaLog(const QString& usuario, const QString& acao, const QString& observacao,
+bool TdmGlobal::GravaLog(const QString& usuario, const QString& acao, const QString& observacao,
                          const QString& tabela, const QDate& data, const QTime& hora)
 {
-    InsereArqLog(*this, "GravaLog",
+    return InsereArqLog(*this, "GravaLog",
                  {{"USUARIO", usuario, 30}, {"ACAO", acao, 500}, {"OBSERVACAO", observacao, 500},
                   {"TABELA", tabela, 15}, {"DATA", data}, {"HORA", hora}});
 }

@@ -1,5 +1,6 @@
 // Dataset verbs, field rules, document numbers and the rounding of money, in one place.
 #include "core/uDataMod.h"
+#include "core/uNumeracao.h"
 #include "core/uContextoNS.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
@@ -534,8 +535,7 @@ void NumeraAoGravar(db::Query& q, std::function<void(db::DataSet&)> numerar, int
             antes(ds);
     };
     q.OnPostError = [numerar, feitas, tentativas, aviso](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
-        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-        if (ds.State() != db::DataSetState::dsInsert || !ib || !(ib->HasCode(335544665) || ib->HasCode(335544349)))
+        if (ds.State() != db::DataSetState::dsInsert || !ChaveJaUsada(e))
             return;
         if (++*feitas > tentativas) {
             if (!aviso.isEmpty())

@@ -9,6 +9,7 @@
 #include "platform/os/Station.h"
 #include <QThread>
 #include <QWidget>
+#include <functional>
 #include <mutex>
 #include <algorithm>
 #include <utility>
@@ -76,6 +77,15 @@ void CriarPastaPrivada(const QString& pasta)
 
 void DefinirJanelaDoTrace(const QString& nomeJanela) { janelaDoTrace = nomeJanela; }
 
+namespace {
+std::function<void(const QString&, const QString&)> observadorTrace;
+} // namespace
+
+void ObservarTrace(std::function<void(const QString& tag, const QString& text)> observador)
+{
+    observadorTrace = std::move(observador);
+}
+
 namespace dm {
 
 bool NaThreadDaJanela()
@@ -101,6 +111,8 @@ QString ArquivoLogAtual()
 
 void Log(const QString& tag, const QString& text, const QString& suffix)
 {
+    if (observadorTrace)
+        observadorTrace(tag, text);
     if (!bGravaLog || gravandoLog)
         return;
     std::lock_guard lock(mutexLog);

@@ -284,6 +284,12 @@ bool OperacaoAbortada(const std::exception& e)
     return db::ExceptionMessage(e).toLower().contains("operation aborted");
 }
 
+bool ConflitoDeTrava(const std::exception& e)
+{
+    static const qint64 codigos[] = {isc_lock_conflict, isc_deadlock, isc_update_conflict};
+    return TemCodigo(e, codigos, std::size(codigos));
+}
+
 QString TraduzirExcecao(const std::exception& e)
 {
     const QString mensagem = db::ExceptionMessage(e);

@@ -10,6 +10,9 @@ namespace db { class Query; class Transaction; }
 
 // True for the silent abort (db::EAbort, or a message holding "operation aborted").
 bool OperacaoAbortada(const std::exception& e);
+// True when another transaction holds the row (lock conflict, deadlock, update conflict): the one failure a
+// retry can mend once the other station commits or rolls back.
+bool ConflitoDeTrava(const std::exception& e);
 // The readable Portuguese text of an exception (no side effect).
 QString TraduzirExcecao(const std::exception& e);
 // TraduzirExcecao plus the server-code side effects of EfeitosExcecaoServidor; traced with "Resultado:".

@@ -123,10 +123,48 @@ struct TServicosPrincipal {
     std::function<QList<QPair<int, QString>>()> TiposCaracteristica;
     // ---- data-module routines of later subsystems
     std::function<void(const QDate&)> CapturarCotacaoMoeda;
-    std::function<void()> GeraDicionarioDados, UpdateSQLGeraTexto, VerificaSolicitacaoUsuario;
+    std::function<void()> VerificaSolicitacaoUsuario;
     std::function<void(const QString& passo)> PassoAtualizacao;                   // a seeding step of the upgrade
     std::function<void(int tipo)> CarregaConfiguracao;                            // personalised print layout rows
     std::function<void()> ConfiguraImpressora;                                    // PrinterSetupDialog1
     std::function<void(const QDate&)> DefinirUltimaDataMovimento;                 // default of new movements
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("SelecionaProduto", SelecionaProduto);
+        v("SelecionaCliente", SelecionaCliente);
+        v("SelecionaFornecedor", SelecionaFornecedor);
+        v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
+        v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
+        v("SelecionaCEP", SelecionaCEP);
+        v("SelecionaAgendaFeriado", SelecionaAgendaFeriado);
+        v("CarregarProduto", CarregarProduto);
+        v("CarregaCliente", CarregaCliente);
+        v("CarregaPrestador", CarregaPrestador);
+        v("CarregaPedidoVenda", CarregaPedidoVenda);
+        v("LocalizaOperacao", LocalizaOperacao);
+        v("LocalizaTabVenc", LocalizaTabVenc);
+        v("CarregaCXMov", CarregaCXMov);
+        v("CarregaLFMovimento", CarregaLFMovimento);
+        v("NovoPedidoCliente", NovoPedidoCliente);
+        v("CarregarDocumento", CarregarDocumento);
+        v("CarregaParcelasPagar", CarregaParcelasPagar);
+        v("CarregaParcelasReceber", CarregaParcelasReceber);
+        v("CarregaCheque", CarregaCheque);
+        v("TextoSituacaoPagar", TextoSituacaoPagar);
+        v("AbreProdutoTIPOCaracteristica", AbreProdutoTIPOCaracteristica);
+        v("CadastraGrade", CadastraGrade);
+        v("CadastraCaracteristica", CadastraCaracteristica);
+        v("AbrePesquisaDraveCreator", AbrePesquisaDraveCreator);
+        v("VerificaVendedorContasReceber", VerificaVendedorContasReceber);
+        v("VerificaVendedorOrcamentosPendentes", VerificaVendedorOrcamentosPendentes);
+        v("TiposCaracteristica", TiposCaracteristica);
+        v("CapturarCotacaoMoeda", CapturarCotacaoMoeda);
+        v("VerificaSolicitacaoUsuario", VerificaSolicitacaoUsuario);
+        v("PassoAtualizacao", PassoAtualizacao);
+        v("CarregaConfiguracao", CarregaConfiguracao);
+        v("ConfiguraImpressora", ConfiguraImpressora);
+        v("DefinirUltimaDataMovimento", DefinirUltimaDataMovimento);
+    }
 };
 TServicosPrincipal& ServicosPrincipal();

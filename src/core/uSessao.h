@@ -51,6 +51,9 @@ extern QString sModoLote, sChaveModoLote;
 // ---------------------------------------------------------------- trace
 // One trace line (nothing when bGravaLog is off); never fails; works before dmGlobal exists.
 void Log(const QString& tag, const QString& text, const QString& suffix = {});
+// Sees every trace line as it is traced, whether the trace file is written or not: a tool that must act at a
+// routine's step (a station stopped there). Set before the work starts; empty: none.
+void ObservarTrace(std::function<void(const QString& tag, const QString& text)> observador);
 // On a background thread the trace names this window (set by the worker at its start) instead of asking the
 // user-interface thread which window is active.
 void DefinirJanelaDoTrace(const QString& nomeJanela);

@@ -1,6 +1,7 @@
 // The finance part of the data module: its datasets, their statements from the field tables, and the
 // routines of this part that other subsystems find through their service tables.
 #include "finance/dmFinanceiro.h"
+#include "admin/uServicosEmpresa.h"
 #include "finance/dmFinanceiroInterno.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uJanelasModulo.h"
@@ -207,6 +208,8 @@ TdmFinanceiro::~TdmFinanceiro()
     EsvaziaServicosPagar();
     ServicosPesquisa().CarregaBancoFormasPagamento = nullptr;
     ServicosPesquisa().CarregaOpcoesBancariasEspecificas = nullptr;
+    ServicosEmpresa().ImportarPlanoContas = nullptr;
+    ServicosPrincipal().CapturarCotacaoMoeda = nullptr;
     for (db::DataSet* ds : DataSets()) {
         if (dm_.DataSetPorNome(ds->Name) == ds)
             dm_.RemoverDataSet(*ds);
@@ -332,6 +335,11 @@ void TdmFinanceiro::PreencheServicos()
     };
     // the customer window's "Gerar Crédito para o Cliente"
     ServicoGeraCreditoCliente() = [this](const QString& cliente) { GeraCreditoCliente(cliente); };
+    // the processing companies window and the main window's start
+    ServicosEmpresa().ImportarPlanoContas = [this](int origem, int destino) {
+        return ImportarPlanoContas(origem, destino, true);
+    };
+    ServicosPrincipal().CapturarCotacaoMoeda = [this](const QDate& data) { CapturarCotacaoMoeda(data); };
 }
 
 namespace {

@@ -154,7 +154,7 @@ struct LancamentoCtb {
     QString movimentoTipo;        // 28 LCMOVIMENTOTIPO
 };
 
-// DesdobraContasReceber's 28 arguments, in their order.
+// DesdobraContasReceber's 28 arguments, in their order, and one of this program's.
 struct ArgumentosDesdobra {
     double valor = 0;             // 1  the value to divide (adjusted along the way)
     QString tabela;               // 2  payment-term table (TVCODIGO)
@@ -184,6 +184,9 @@ struct ArgumentosDesdobra {
     int tipoPagamento = 0;        // 26 IDCODIGO (0 or less: the table's)
     QString observacaoTef;        // 27 CRTEFOBSERVACAO
     QString controleTef;          // 28 CRTEFCONTROLE
+    // 29 (past the list the callers of old pass) false when the caller asked the credit question before its
+    // own unit: usarCreditos is then the answer, and the split asks nothing while the unit holds its locks
+    bool perguntarCreditos = true;
     // A split for a consumer-invoice payment (argument 23 or 24 above 0).
     bool PagamentoNFC() const { return nfcSequencia > 0 || nfcTipoPagamento > 0; }
     // By position, as the service slot passes them; missing trailing positions take 0, "" or false.
@@ -403,6 +406,13 @@ public:
     // ---- registers
     void CarregaCheque(const QString& banco, const QString& agencia, const QString& numero, int sequencia);
     void CarregaMoeda(const QString& anoMes, const QString& moeda);
+    // The dollar's published selling rate of the day into its column of the currency register (the month's row
+    // made when missing); false when none was stored (no dollar registered, no quote that day, a failed fetch,
+    // which is told).
+    bool CapturarCotacaoMoeda(const QDate& data);
+    // The chart of accounts of processing company `origem` in place of `destino`'s, as one unit, after the
+    // question when asked; false (after its notice) for the same company or an unknown one.
+    bool ImportarPlanoContas(int origem, int destino, bool perguntar);
     int DuplicaCadastroTipoPagamento(int codigo);
     void CalculaMediaMoeda(db::Field& f);
     void quChequeNewRecord(db::DataSet& ds);
@@ -699,8 +709,9 @@ private:
         int unidadeExclusao = 0;      // the deletion's
         bool baixar = false;          // the write-off BeforePost decided, made after the store
         bool parDesfeito = false;     // CONTA or CODIGO_BANCO changed on a saved row: the old pair goes at the save
-        QString contaAntiga, partidaAntiga;   // the saved row's accounts and its counter-row's CONTROLE
-        int controleAntigo = 0, lancamentoAntigo = 0;
+        QString partidaAntiga;        // the saved row's other account and its counter-row's CONTROLE
+        int lancamentoAntigo = 0;
+        int numerosTomados = 0;       // a new row's numbers refused in this save (held by another station)
         QString textoExcluido, chaveExcluida;   // the deleted movement's audit text and integration key
         int ligacoes = 0;             // the save handlers are detached while above 0
     } caixa_;

@@ -6,6 +6,7 @@
 #include "finance/uRegrasCaixa.h"
 #include "core/uDataModProdutos.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSQLTrace.h"
 #include "prompts/uAutorizacao.h"
@@ -28,6 +29,10 @@ const QStringList juncoesCXMov{
     "left outer join AUGC0301 Cli on Cli.CODIGO_CLIENTE = Cx.CLFOCODIGO",
     "left outer join AUGC0501 Forn on Forn.FCOD = Cx.CLFOCODIGO",
     "left outer join EA Emp on Emp.CODIGO = Cx.LOCAL"};
+
+// one sequence for the whole table; below XMNUMMAX when that is set (the statement then reads below it)
+const SequenciaNumeros controlesCaixa = SequenciaRegistrada(
+    "TdmGlobal.SequenciaCXMovimento", {"GEN_XMCONTROLE", " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 ", {}, 0});
 
 QString SelecaoCXMov() { return "Select Cx.*, " + ColunasJuntadas(CamposCXMov()).join(", "); }
 
@@ -173,12 +178,15 @@ int TdmFinanceiro::SequenciaCXMovimento(const QString& conta)
 {
     TraceScope t("[TdmGlobal.SequenciaCXMovimento]");
     t("Conta: " + conta);
-    const double limite = dm_.ParamEmpresa("XMNUMMAX").toDouble();
+    const qint64 limite = qint64(dm_.ParamEmpresa("XMNUMMAX").toDouble());
+    SequenciaNumeros s = controlesCaixa;
+    if (limite > 0) {
+        s.maior += "Where Controle < :MAX";
+        s.parametros = {limite};
+        s.limite = limite;
+    }
     try {
-        const QVariant v = limite > 0 ? Valor(dm_, " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 Where Controle < :MAX",
-                                              {limite})
-                                      : Valor(dm_, " SELECT MAX(CONTROLE) as Prox FROM ACXM9201 ");
-        const int r = v.toInt() + 1;
+        const int r = int(ProximoNumero(dm_, s));
         t("Resultado:" + QString::number(r));
         return r;
     } catch (const std::exception& e) {
@@ -280,19 +288,18 @@ int TdmFinanceiro::InsereMovimento(const MovimentoCaixa& m, bool* duasContasBanc
         TraceSQL(t, q);
         q.ExecSQL();
     };
-    int controle = SequenciaCXMovimento(m.conta);
+    int controle = -1;
     try {
-        try {
-            insere(controle);
-        } catch (const std::exception& e) {
-            // another station took the number since it was read (the cash package numbers the table the
-            // same way): the next free one, once
-            if (!ChaveDuplicada(e))
-                throw;
-            t("Controle " + QString::number(controle) + " já usado: nova sequência");
-            controle = qMax(SequenciaCXMovimento(m.conta), controle + 1);
-            insere(controle);
-        }
+        // another station's row not committed yet holds the number: a fresh one
+        controle = int(InsereNumerado([&]() -> qint64 {
+            const int n = SequenciaCXMovimento(m.conta);
+            if (n <= 0)
+                throw LinhaRecusada();   // reported by the numbering (messages off)
+            return n;
+        }, [&](qint64 n) { insere(int(n)); }));
+    } catch (const LinhaRecusada&) {
+        t("Result:-1");
+        return -1;
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "finance/dmFinanceiro.h"
 #include "finance/dmFinanceiroInterno.h"
 #include "core/uDrvDev.h"
+#include "core/uNumeracao.h"
 #include "core/uExcecao.h"
 #include "core/uSQL.h"
 #include <QDate>
@@ -52,8 +53,18 @@ void TdmFinanceiro::CriaRegrasCaixa()
     ds.OnCalcFields = [this](db::DataSet& d) { quCXMovCalcFields(d); };
     ds.AfterCancel = [this](db::DataSet&) { caixa_.parDesfeito = false; };
     LigaRegrasCaixa(true);
-    // the store failed: what the save wrote for it goes with it
-    ds.OnPostError = [this](db::DataSet&, db::EDatabaseError&, db::DataAction&) {
+    // a new row's number that another station holds (its row not committed yet): a fresh one, in the same
+    // unit; any other failure of the store takes back what the save wrote for it
+    ds.OnPostError = [this](db::DataSet& d, db::EDatabaseError& e, db::DataAction& acao) {
+        if (d.State() == db::DataSetState::dsInsert && ChaveJaUsada(e) &&
+            ++caixa_.numerosTomados < tentativasNumeracao) {
+            const int novo = SequenciaCXMovimento(d.FieldByName("CONTA").AsString());
+            if (novo > 0) {
+                d.FieldByName("CONTROLE").SetAsFloat(novo);
+                acao = db::DataAction::daRetry;
+                return;
+            }
+        }
         caixa_.baixar = false;
         if (caixa_.unidade)
             dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
@@ -187,11 +198,9 @@ void TdmFinanceiro::quCXMovCONTAChange(db::Field& f)
     PoeJuntada(ds, "MODOORIGEM", r.Valor("XCMODO"));
     PoeJuntada(ds, "CXHISTORICOPADRAO", r.Valor("CXHISTORICOPADRAO"));
     if (ds.State() == db::DataSetState::dsEdit && Preenchido(f.OldValue().toString()) && !caixa_.parDesfeito) {
-        // the pair is broken at the save (the old counter-row goes then, and the row takes a new number)
+        // the pair is broken at the save (the old counter-row goes then; the row keeps its number)
         caixa_.parDesfeito = true;
-        caixa_.contaAntiga = f.OldValue().toString();
         caixa_.partidaAntiga = ds.FieldByName("CODIGO_BANCO").OldValue().toString();
-        caixa_.controleAntigo = ds.FieldByName("CONTROLE").OldValue().toInt();
         caixa_.lancamentoAntigo = ds.FieldByName("LANCAMENTO").OldValue().toString().trimmed().toInt();
     }
 }
@@ -203,9 +212,7 @@ void TdmFinanceiro::quCXMovCODIGO_BANCOChange(db::Field& f)
     const QString antigo = f.OldValue().toString();
     if (ds.State() == db::DataSetState::dsEdit && Preenchido(antigo) && !caixa_.parDesfeito) {
         caixa_.parDesfeito = true;
-        caixa_.contaAntiga = ds.FieldByName("CONTA").OldValue().toString();
         caixa_.partidaAntiga = antigo;
-        caixa_.controleAntigo = ds.FieldByName("CONTROLE").OldValue().toInt();
         caixa_.lancamentoAntigo = ds.FieldByName("LANCAMENTO").OldValue().toString().trimmed().toInt();
     }
     const Registro r = LeRegistro(

@@ -98,6 +98,7 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
     if (caixa_.unidade)   // a save that never reached its store
         dm_.DesfazUnidade(std::exchange(caixa_.unidade, 0));
     caixa_.baixar = false;
+    caixa_.numerosTomados = 0;
     caixa_.unidade = dm_.AbreUnidade("SP_CXMOV_GRAVA");
     try {
         auto campo = [&ds](const char* c) -> db::Field& { return ds.FieldByName(c); };
@@ -225,15 +226,14 @@ void TdmFinanceiro::quCXMovBeforePost(db::DataSet& ds)
             historico.replace("#NOMECLIENTE/FORNECEDOR#", s("NOMECLIENTEFORNECEDOR"), Qt::CaseInsensitive);
             campo("HISTORICO").SetAsString(historico.left(78));
         }
-        // an account changed on a saved row: its old counter-row goes now, the after-save builds the new one
+        // an account changed on a saved row: its old counter-row goes now, the after-save builds the new one; the
+        // row keeps its own number, which the paid title and the forecast point at
         if (!inserindo && caixa_.parDesfeito) {
             Executa(dm_, "delete from ACXM9201 where CONTA = :C and CONTROLE = :N",
                     {caixa_.partidaAntiga, caixa_.lancamentoAntigo});
             QString chave = "CONTA    = " + StrToSQL(caixa_.partidaAntiga) +
                             " and  CONTROLE = " + QString::number(caixa_.lancamentoAntigo);
             dm_.GravaChavePrimariaExcluida(chave, "ACXM9201");
-            if (s("CONTA") != caixa_.contaAntiga)
-                campo("CONTROLE").SetAsFloat(SequenciaCXMovimento(s("CONTA")));
             campo("LANCAMENTO").SetAsInteger(-1);
             caixa_.parDesfeito = false;
         }

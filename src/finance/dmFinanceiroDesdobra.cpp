@@ -70,6 +70,7 @@ ArgumentosDesdobra ArgumentosDesdobra::DaLista(const QVariantList& a)
     r.tipoPagamento = I(a, 25);
     r.observacaoTef = T(a, 26);
     r.controleTef = T(a, 27);
+    r.perguntarCreditos = a.size() <= 28 || B(a, 28);
     return r;
 }
 
@@ -139,7 +140,7 @@ void TdmFinanceiro::DesdobraContasReceber(const ArgumentosDesdobra& argumentos)
                             true);
     }
     // the question of step 6 before the unit, so that no lock waits for the answer
-    const bool creditos = a.usarCreditos || CRUtilizarCreditoDesdobre(a.cliente);
+    const bool creditos = a.usarCreditos || (a.perguntarCreditos && CRUtilizarCreditoDesdobre(a.cliente));
     // 35. the receipt of the credits used, in the receipts window once the unit is committed
     const auto reciboCredito = [this, &d] {
         if (d.recibo <= 0)

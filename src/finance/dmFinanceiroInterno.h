@@ -135,12 +135,13 @@ QList<QVariantList> Todas(TdmGlobal& dm, const QString& sql, const QVariantList&
 // True for the server's refusal of a duplicate key (primary or unique).
 bool ChaveDuplicada(const std::exception& e);
 // Runs `inserir` with max + 1 of `maximo` (read on the main transaction); when the insert meets the key of a
-// row another station wrote meanwhile, the next number once more. Answers the number used.
+// row another station wrote meanwhile (committed or not: an uncommitted one the read does not see), the number
+// after the refused one, or after the highest read again, whichever is higher. Answers the number used.
 int ProximoComRepeticao(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
                         const std::function<void(int numero)>& inserir);
 
-// The dataset's post that meets the key of a row another station wrote meanwhile takes `proximo()` into the
-// key field once more (a new row only) instead of failing.
+// The dataset's post that meets the key of a row another station wrote meanwhile takes the number after the
+// refused one, or `proximo()` when higher, into the key field (a new row only) and tries again instead of failing.
 void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<int()>& proximo);
 
 // The values of a movement row as its counter-row takes them: the two accounts exchanged, the row's own

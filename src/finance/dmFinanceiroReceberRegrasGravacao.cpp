@@ -5,6 +5,7 @@
 #include "finance/dmFinanceiroInterno.h"
 #include "finance/uPacoteFaturamento.h"
 #include "finance/uServicosExternos.h"
+#include "fiscal/dmFiscal.h"
 #include "admin/uPermissoes.h"
 #include "core/uDataModProdutos.h"
 #include "core/uDrvDev.h"
@@ -111,7 +112,8 @@ void TdmFinanceiro::quReceberBeforePost(db::DataSet& ds)
                             "outro Documento ou Sequencia e tente novamente.",
                             true);
         // 7.
-        BloqueiaCR_NFeProcessada();
+        if (TdmFiscal* fiscal = dmFiscal())
+            fiscal->BloqueiaCR_NFeProcessada();
         // 8. withheld taxes
         if (P("CBLOTEDIARIO") == "R" && campo("PAG10").AsFloat() > 0) {
             const double retido = Trunc2Casas(

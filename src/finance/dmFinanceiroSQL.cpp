@@ -4,6 +4,7 @@
 #include "core/uDataMod.h"
 #include "finance/dmFinanceiro.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "platform/db/FieldFormat.h"
 #include "platform/os/Protect.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QMetaType>
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <QTime>
 #include <QVariant>
@@ -26,9 +28,6 @@ QVariant Ligado(const QVariant& v)
 {
     return v.typeId() == QMetaType::QString && v.toString().isEmpty() ? QVariant() : v;
 }
-
-constexpr qint64 isc_unique_key_violation = 335544665;
-constexpr qint64 isc_no_dup = 335544349;
 
 } // namespace
 
@@ -153,38 +152,30 @@ QString TextoComValores(db::Query& q)
     }
 }
 
-bool ChaveDuplicada(const std::exception& e)
-{
-    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-    return ib && (ib->HasCode(isc_unique_key_violation) || ib->HasCode(isc_no_dup) || ib->SQLCode() == -803);
-}
+bool ChaveDuplicada(const std::exception& e) { return ChaveJaUsada(e); }
 
 int ProximoComRepeticao(TdmGlobal& dm, const QString& maximo, const QVariantList& valores,
                         const std::function<void(int numero)>& inserir)
 {
-    int numero = Valor(dm, maximo, valores).toInt() + 1;
-    try {
-        inserir(numero);
-    } catch (const std::exception& e) {
-        if (!ChaveDuplicada(e))
-            throw;
-        // a second station took the number between the read and the insert: the next one, once
-        numero = Valor(dm, maximo, valores).toInt() + 1;
-        inserir(numero);
-    }
-    return numero;
+    int ultimo = 0;
+    return int(InsereNumerado(
+        [&]() -> qint64 {
+            ultimo = std::max(ultimo + 1, Valor(dm, maximo, valores).toInt() + 1);
+            return ultimo;
+        },
+        [&](qint64 n) { inserir(int(n)); }));
 }
 
 void NumeraNaChave(db::DataSet& ds, const QString& campo, const std::function<int()>& proximo)
 {
-    ds.OnPostError = [campo, proximo](db::DataSet& d, db::EDatabaseError& e, db::DataAction& acao) {
-        if (d.State() != db::DataSetState::dsInsert || !ChaveDuplicada(e))
+    auto tentativas = std::make_shared<int>(0);
+    ds.OnPostError = [campo, proximo, tentativas](db::DataSet& d, db::EDatabaseError& e, db::DataAction& acao) {
+        if (d.State() != db::DataSetState::dsInsert || !ChaveDuplicada(e) || ++*tentativas >= tentativasNumeracao) {
+            *tentativas = 0;
             return;
+        }
         db::Field& f = d.FieldByName(campo);
-        const int novo = proximo();
-        if (novo <= f.AsInteger())
-            return;   // the number is free: the refusal is of something else
-        f.SetAsInteger(novo);
+        f.SetAsInteger(std::max(f.AsInteger() + 1, proximo()));
         acao = db::DataAction::daRetry;
     };
 }

@@ -29,15 +29,6 @@ void ImprimeParcelamento()
     MostrarJanelaIndisponivel(QStringLiteral("Parcelamento"));
 }
 
-void BloqueiaCR_NFeProcessada()
-{
-    if (const auto& f = ServicosExternosFinanceiro().BloqueiaCR_NFeProcessada) {
-        f();
-        return;
-    }
-    Log("[TdmGlobal.BloqueiaCR_NFeProcessada]", "BloqueiaCR_NFeProcessada ausente");
-}
-
 bool SelecionaCxMovimentoComplemento(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago,
                                      double& juros, double& desconto, double& valorQuitado)
 {

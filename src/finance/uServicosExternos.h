@@ -1,8 +1,8 @@
 #pragma once
-// The routines of other subsystems that the finance rules call: the instalment view (subsystem 24), the
-// instalment slip (subsystem 16) and the check of a title whose electronic invoice has events (subsystem 14).
-// Each owner fills its member when it lands; while one is empty the wrapper opens the placeholder window or
-// passes over with a trace, as its comment says.
+// The routines of higher floors that the finance rules call: the instalment view (the auxiliary windows), the
+// instalment slip (invoice printing) and the cash-movement complement. Each owner fills its member from a static
+// registration; while one is empty (a test that emptied it) the wrapper opens the placeholder window or passes
+// over with a trace, as its comment says.
 #include <QString>
 #include <functional>
 
@@ -13,20 +13,23 @@ struct TServicosExternosFinanceiro {
     // The instalment slip previewed from what quReceber and the document dataset hold; the placeholder
     // "Parcelamento" while empty.
     std::function<void()> ImprimeParcelamento;
-    // The special password of a title whose electronic invoice has recorded events (may abort the save);
-    // passes over with the trace "BloqueiaCR_NFeProcessada ausente" while empty.
-    std::function<void()> BloqueiaCR_NFeProcessada;
     // The complement dialog of a saved movement: the value offered (var: the interest and discount accounts,
     // the value paid, the interest, the discount and the amount settled); true when confirmed. While empty it
     // answers "not confirmed" with the trace "SelecionaCxMovimentoComplemento ausente".
     std::function<bool(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago, double& juros,
                        double& desconto, double& valorQuitado)>
         SelecionaCxMovimentoComplemento;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("MostraParcelamento", MostraParcelamento);
+        v("ImprimeParcelamento", ImprimeParcelamento);
+        v("SelecionaCxMovimentoComplemento", SelecionaCxMovimentoComplemento);
+    }
 };
 TServicosExternosFinanceiro& ServicosExternosFinanceiro();
 
 void MostraParcelamento(bool receber);
 void ImprimeParcelamento();
-void BloqueiaCR_NFeProcessada();
 bool SelecionaCxMovimentoComplemento(double valor, QString& contaJuros, QString& contaDesconto, double& valorPago,
                                      double& juros, double& desconto, double& valorQuitado);

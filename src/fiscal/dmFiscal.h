@@ -154,8 +154,9 @@ public:
     // True when the row was stored.
     bool InseriItemAcem14it(const ItemDocumentoNovo& i);
     // Inside a unit (TdmGlobal::UmaUnidade) InseriItemAcem14it writes the row and its extra columns on the
-    // unit's transaction, commits nothing and raises on a failure (no message); the stock position, hidden
-    // compositions and accounting entries of each item follow the unit's commit (AposConfirmar).
+    // unit's transaction, commits nothing and raises on a failure (no message); the stock position is written
+    // in the unit too (a failure undoes it), the hidden compositions and accounting entries of each item follow
+    // the unit's commit (AposConfirmar).
     // A caller outside a unit that holds a transaction of its own for the items names it here: the items go
     // on it the same way and their follow-ups wait for ConcluiItensUnidade, which that caller runs once it
     // committed (DescartaItensUnidade after a rollback).
@@ -164,8 +165,12 @@ public:
     void DescartaItensUnidade();
 
     // ---- stock position (recomputed, or kept by triggers under PRSALVARPOSICAO "S")
+    // A product row another station holds is tried again for EsperaTravaProdutoMs; then they raise
+    // db::EDatabaseError naming the product (ProdutoEmUso), so that the caller's unit goes back whole.
     void SomaEstoque(const QString& sCodigo, double rQuantidade);
     void SubtraiEstoque(const QString& sCodigo, double rQuantidade);
+    static int EsperaTravaProdutoMs();   // setting Estoque\EsperaTravaProduto, 5000 ms
+    static QString ProdutoEmUso(const QString& sCodigo);
     // The position; written to ACEC1101.ESTOQUE in the recomputing mode. "COL" + code: the collection's.
     double PosicaoEstoque(const QString& sCodigo);
     double PosicaoColecao(const QString& sCodigo);
@@ -700,6 +705,8 @@ public:
                               const QString& sUnidade, int iSequencia, double rQuantidade, double rValorUnitario,
                               double rDesconto, double rValorTotal, double rAliqIPI, double rAliqICMS, double rCusto);
 
+    // A new document's single-column key (MECHAVE): drawn so that two stations never share one.
+    double ProximaChaveDocumento();
     // The first row of a statement with bound values, columns by upper-case name (empty when no row).
     QVariantMap Ler(const QString& sql, const QVariantList& valores = {});
     // A statement with bound values on the main transaction, each text prepared once; answers the rows it
@@ -832,6 +839,8 @@ private:
     } extrasUnidade_;
     // one row of a stock procedure run through spOutros (prepared before, unprepared after)
     QVariantMap ExecutaProcedimentoEstoque(const QString& sql, const QVariantList& valores);
+    // A write on a product's stock row, tried again while another station holds the row.
+    void GravaEstoqueProduto(const QString& sCodigo, const std::function<void()>& escrita);
     int reservaProfundidade_ = 0;
     QSet<QString> reservaVisitados_;       // products recomputed in one run of the reservation
     TdmGlobal& dm_;

@@ -227,7 +227,7 @@ void TdmFiscal::quMovBeforePost(db::DataSet& ds)
                                 cab("DATA").AsDate());
     VerificaContasDocumento(ds, janela);
     if (novo || Numero(ds, "MECHAVE") <= 0)
-        cab("MECHAVE").SetAsFloat(NumeroM(Ler("select max(MECHAVE) as M from ACEM1401"), "M") + 1);
+        cab("MECHAVE").SetAsFloat(ProximaChaveDocumento());
     if (P("PRAPLICACAO") == "C") {
         const int n = Ler("select count(*) as N from ACEM14NE where MEDOCUMENTO = :DOCUMENTO and MESERIE = :SERIE and"
                           " MEFILIAL = :FILIAL and CLCODIGO = :CLIENTE and OFCODIGO = :OPERACAO and NESITUACAO = 'V'"

@@ -5,47 +5,53 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
 #include "platform/db/Errors.h"
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
+
+namespace {
+const SequenciaNumeros gruposContabeis = SequenciaRegistrada(
+    "TdmGlobal.CtbInserirRegistroCorrelacionado", {"GEN_LCRECODIGO", "select max(LCRECODIGO) from ACBM19LCRE", {}});
+} // namespace
 
 int TdmFiscal::CtbInserirRegistroCorrelacionado(const QString& sEmpresa, int iSequencia, int iContrapartida)
 {
     TraceScope t("TdmGlobal.CtbInserirRegistroCorrelacionado");
     const QString sql = "insert into ACBM19LCRE (LCRECODIGO, PACODIGO, LCCODIGO, LCCONTRAPARTIDASEQ)"
                         " values (:LCRECODIGO, :PACODIGO, :LCCODIGO, :LCCONTRAPARTIDASEQ)";
-    // the highest code plus one; another station that took it first makes the insert fail: take the next
-    for (int tentativa = 1;; ++tentativa) {
-        const int codigo = Ler("select max(LCRECODIGO) as M from ACBM19LCRE").value("M").toInt() + 1;
-        try {
-            db::Query& q = dm_.quExec;
-            q.Close();
-            q.SetSQLText(sql);
-            q.ParamByName("LCRECODIGO").SetAsInteger(codigo);
-            q.ParamByName("PACODIGO").SetValue(sEmpresa);
-            q.ParamByName("LCCODIGO").SetAsInteger(iSequencia);
-            q.ParamByName("LCCONTRAPARTIDASEQ").SetAsInteger(iContrapartida);
-            TraceSQL(t, q);
-            q.ExecSQL();
-            dm_.ConfirmaRetendo();
-            return codigo;
-        } catch (const db::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-            const bool chaveRepetida = ib && (ib->SQLCode() == -803 || QString::fromUtf8(e.what()).contains("PRIMARY"));
-            if (chaveRepetida && tentativa < 5)
-                continue;
-            TratarExcecaoBanco("CtbInserirRegistroCorrelacionado", e, sql);
-            MostraErro("Falha ao Inserir Registro Correlacionado\r" + TratarExcecao(e));
-        }
+    // a link group of its own: two stations never join their entries under one code (the key holds the entry
+    // too, so a shared code would not be refused)
+    try {
+        const int codigo = int(InsereNumerado(
+            dm_, gruposContabeis,
+            [&](qint64 n) {
+                db::Query& q = dm_.quExec;
+                q.Close();
+                q.SetSQLText(sql);
+                q.ParamByName("LCRECODIGO").SetAsInteger(int(n));
+                q.ParamByName("PACODIGO").SetValue(sEmpresa);
+                q.ParamByName("LCCODIGO").SetAsInteger(iSequencia);
+                q.ParamByName("LCCONTRAPARTIDASEQ").SetAsInteger(iContrapartida);
+                TraceSQL(t, q);
+                q.ExecSQL();
+            }));
+        dm_.ConfirmaRetendo();
+        return codigo;
+    } catch (const db::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("CtbInserirRegistroCorrelacionado", e, sql);
+        MostraErro("Falha ao Inserir Registro Correlacionado\r" + TratarExcecao(e));
     }
+    return 0;
 }
 
 void TdmFiscal::CtbVerificarLancamentoAutomaticoItem(const QString& sDocumento, const QString& sCliente,

@@ -1,6 +1,7 @@
 // The document rules' shared helpers: fields declared as rows of data and the numbering that retries when
 // another station took the number first.
 #include "dmFiscalDocumentoInterno.h"
+#include "core/uNumeracao.h"
 #include "platform/db/Errors.h"
 #include <QString>
 #include <QStringList>
@@ -8,13 +9,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace {
-
-constexpr qint64 iscChaveUnicaViolada = 335544665;   // isc_unique_key_violation
-constexpr qint64 iscIndiceUnicoViolado = 335544349;  // isc_no_dup
-
-} // namespace
 
 namespace documento {
 
@@ -35,11 +29,7 @@ QStringList DeclaraCampos(db::DataSet& ds, const std::vector<CampoCadastro>& cam
     return colunas;
 }
 
-bool ChaveDuplicada(const std::exception& e)
-{
-    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-    return ib && (ib->HasCode(iscChaveUnicaViolada) || ib->HasCode(iscIndiceUnicoViolado) || ib->SQLCode() == -803);
-}
+bool ChaveDuplicada(const std::exception& e) { return ChaveJaUsada(e); }
 
 void NumeraComRepeticao(db::DataSet& ds, const QString& campo, std::function<int()> proximo, int tentativas)
 {

@@ -5,6 +5,7 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uDataModInterno.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "core/uSQLTrace.h"
@@ -65,6 +66,14 @@ const QString selecaoMovItem = QStringLiteral(
 
 // Insert, modify and delete statements of a table's own columns, keyed by the old key values.
 } // namespace
+
+namespace {
+// the highest key plus one, which every document of the Parts takes, handed out by a generator
+const SequenciaNumeros chavesDocumento =
+    SequenciaRegistrada("TdmGlobal.ProximaChaveDocumento", {"GEN_MECHAVE", "select max(MECHAVE) from ACEM1401", {}});
+} // namespace
+
+double TdmFiscal::ProximaChaveDocumento() { return double(ProximoNumero(dm_, chavesDocumento)); }
 
 void TdmFiscal::MontaGravacao(db::UpdateSQL& u, const QString& tabela, const QStringList& colunas,
                               const QStringList& chave)
@@ -445,7 +454,7 @@ QString TdmFiscal::InseriDocumentoAcem1401(const DocumentoNovo& d)
     else if (!d.transportadora.trimmed().isEmpty() && !d.placa.trimmed().isEmpty() && d.placa != "   -    ")
         placaEstado = DocTx(transportadora, "FOPLACAUF");
 
-    const double chave = DocNr(Ler("select max(MECHAVE) as MAIOR from ACEM1401"), "MAIOR") + 1;
+    const double chave = ProximaChaveDocumento();
 
     double percComissao = 0;
     if (!d.vendedor.isEmpty())
@@ -684,7 +693,7 @@ bool TdmFiscal::InseriItemAcem14it(const ItemDocumentoNovo& i)
 // The row and its extra columns on the unit's transaction; a failure reaches the caller, whose unit rolls back.
 // Every item of a unit has the same columns and, from one caller, the same extra column list: both
 // statements are written, parsed and prepared once and the values bound by position. The item's follow-ups
-// run once the unit is committed.
+// run once the unit is committed, but for the stock position, written inside the unit.
 void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList& nomes, const QVariantList& valores)
 {
     TraceScope t("TdmGlobal.InseriItemAcem14it");
@@ -764,10 +773,16 @@ void TdmFiscal::InseriItemUnidade(const ItemDocumentoNovo& i, const QStringList&
             u.ExecSQL();
         }
     }
-    if (dm_.EmUnidade())
-        dm_.AposConfirmar([this, i] { ConcluiItem(i); });
-    else
+    if (dm_.EmUnidade()) {
+        // the product's position is a figure of the unit: written in it, its failure undoes the unit
+        if (i.recalcularEstoque)
+            PosicaoEstoque(i.produto);
+        ItemDocumentoNovo depois = i;
+        depois.recalcularEstoque = false;
+        dm_.AposConfirmar([this, depois] { ConcluiItem(depois); });
+    } else {
         itensUnidade_.push_back(i);
+    }
 }
 
 void TdmFiscal::DescartaItensUnidade()

@@ -8,8 +8,11 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
 #include <QDate>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDateTime>
 #include <QLocale>
 #include <QSet>
@@ -95,6 +98,37 @@ QVariantMap TdmFiscal::ExecutaProcedimentoEstoque(const QString& sql, const QVar
 }
 
 // ---------------------------------------------------------------- running totals
+int TdmFiscal::EsperaTravaProdutoMs()
+{
+    return os::ReadSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 5000).toInt();
+}
+
+QString TdmFiscal::ProdutoEmUso(const QString& sCodigo)
+{
+    return "O produto código \"" + sCodigo.toUpper() + "\" está sendo usado por outro usuário!";
+}
+
+void TdmFiscal::GravaEstoqueProduto(const QString& sCodigo, const std::function<void()>& escrita)
+{
+    // the other station commits its document within moments: wait a little longer each time
+    QElapsedTimer relogio;
+    relogio.start();
+    const int espera = EsperaTravaProdutoMs();
+    for (int pausa = 20;; pausa = std::min(2 * pausa, 250)) {
+        try {
+            escrita();
+            return;
+        } catch (const db::EIBError& e) {
+            if (!ConflitoDeTrava(e))
+                throw;
+            Log("[TdmGlobal.GravaEstoqueProduto]", "Produto em uso por outra estação: " + sCodigo);
+            if (relogio.elapsed() >= espera)
+                throw db::EDatabaseError(ProdutoEmUso(sCodigo));
+            QThread::msleep(static_cast<unsigned long>(pausa));
+        }
+    }
+}
+
 void TdmFiscal::SomaEstoque(const QString& sCodigo, double rQuantidade)
 {
     TraceScope t("TdmGlobal.SomaEstoque");
@@ -102,8 +136,10 @@ void TdmFiscal::SomaEstoque(const QString& sCodigo, double rQuantidade)
         t("Estoque controlado por trigger");
         return;
     }
-    ExecutaProcedimentoEstoque("execute procedure SPSOMAESTOQUE(:SCODIGO, :RQUANTIDADE)",
-                               {sCodigo.toUpper(), rQuantidade});
+    GravaEstoqueProduto(sCodigo, [&] {
+        ExecutaProcedimentoEstoque("execute procedure SPSOMAESTOQUE(:SCODIGO, :RQUANTIDADE)",
+                                   {sCodigo.toUpper(), rQuantidade});
+    });
     dm_.ConfirmaRetendo();
     t("Executou SPSOMAESTOQUE");
     t("Produto:" + sCodigo);
@@ -117,8 +153,10 @@ void TdmFiscal::SubtraiEstoque(const QString& sCodigo, double rQuantidade)
         t("Estoque controlado por trigger");
         return;
     }
-    ExecutaProcedimentoEstoque("execute procedure SPSUBTRAIESTOQUE(:SCODIGO, :RQUANTIDADE)",
-                               {sCodigo.toUpper(), rQuantidade});
+    GravaEstoqueProduto(sCodigo, [&] {
+        ExecutaProcedimentoEstoque("execute procedure SPSUBTRAIESTOQUE(:SCODIGO, :RQUANTIDADE)",
+                                   {sCodigo.toUpper(), rQuantidade});
+    });
     dm_.ConfirmaRetendo();
     t("Executou SPSUBTRAIESTOQUE");
     t("Produto:" + sCodigo);
@@ -181,7 +219,23 @@ double TdmFiscal::CalculaPosicaoEstoque(const QString& sCodigo, bool bComitar)
             resultado = resultado + entradas - saidas;
             const QString sql = "update ACEC1101 set ESTOQUE = :qtde where CODIGO = :CODIGO";
             t(sql + " -- qtde=" + Quantidade6(resultado) + " CODIGO=" + codigo);
-            dm_.ExecutaNaQuery("TdmGlobal.PosicaoEstoque", sql, dm_.quExec, {resultado, codigo});
+            try {
+                GravaEstoqueProduto(codigo, [&] {
+                    db::Query& q = dm_.quExec;
+                    q.Close();
+                    q.SetSQLText(sql);
+                    q.ParamByName("qtde").SetAsFloat(resultado);
+                    q.ParamByName("CODIGO").SetAsString(codigo);
+                    q.ExecSQL();
+                });
+            } catch (const db::EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                // inside a unit the position is one of its figures: the unit goes back whole
+                if (dm_.EmUnidade())
+                    throw;
+                TratarExcecaoBanco("TdmGlobal.PosicaoEstoque", e, sql);
+            }
         }
         if (dm_.ParamEmpresa("PRUTILIZACOLECAO") != "N") {
             const QString colecao = EstTx(Ler("select COD_EMB_COLECAO from ACEC1101 where CODIGO = :CODIGO", {codigo}),

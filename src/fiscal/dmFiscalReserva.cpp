@@ -135,28 +135,14 @@ double TdmFiscal::ReservadoEspecifico(const QString& sProduto, bool bAtualizarCa
         const QString atualiza = "update ACEC1101 set QTDE_PRODUCAO = :Q where CODIGO = :C"
                                  " and (QTDE_PRODUCAO is null or QTDE_PRODUCAO <> :Q2)";
         const QVariantList v{reservado, sProduto.toUpper(), reservado};
-        bool gravado = false;
-        for (int tentativa = 0; tentativa < 5 && !gravado; ++tentativa) {
-            try {
-                q->Close();
-                q->SetSQLText(atualiza);
-                for (int i = 0; i < v.size(); ++i)
-                    q->GetParams()[i].SetValue(v[i]);
-                q->ExecSQL();
-                gravado = true;
-            } catch (const db::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                TratarExcecaoBanco("ReservadoEspecifico", e, atualiza);
-            }
-        }
-        if (!gravado) {
+        // another station's document holds the product for a moment: waited for, not reported
+        GravaEstoqueProduto(sProduto, [&] {
             q->Close();
             q->SetSQLText(atualiza);
             for (int i = 0; i < v.size(); ++i)
                 q->GetParams()[i].SetValue(v[i]);
             q->ExecSQL();
-        }
+        });
         dm_.ConfirmaRetendo();
     }
     t("Resultado:" + QString::number(reservado, 'f', 6));
@@ -296,25 +282,20 @@ void TdmFiscal::AtualizaReservaEstoqueProduto(const QString& sProduto, const QSt
     db::Query q(&dm_.Database1, &dm_.TransacaoComitando(), "quReservaProduto");
     q.SetSQLText("update ACEC1101 set QTDE_PRODUCAO = :Q where CODIGO = :C"
                  " and (QTDE_PRODUCAO is null or QTDE_PRODUCAO <> :Q2)");
-    for (int tentativa = 1; tentativa <= 5; ++tentativa) {
-        try {
+    try {
+        // another station's document holds the product for a moment: waited for, not reported
+        GravaEstoqueProduto(sProduto, [&] {
             dm_.GravaComitando("SP_RESERVA_PRODUTO", [&](db::Transaction&) {
                 q.ParamByName("Q").SetAsFloat(reservado);
                 q.ParamByName("C").SetAsString(sProduto.toUpper());
                 q.ParamByName("Q2").SetAsFloat(reservado);
                 q.ExecSQL();
             });
-            return;
-        } catch (const std::exception& e) {
-            const QString sql = GetSQLtextComParametros(q, true);
-            TratarExcecaoBanco("AtualizaReservaEstoqueProduto", e, "Tentativa " + QString::number(tentativa) + "\r\n" + sql);
-            if (tentativa == 5) {
-                if (!OperacaoAbortada(e))
-                    MostraAviso("Falha ao atualizar reserva do produto " + sProduto + "\r\n" + TratarExcecao(e));
-                return;
-            }
-            QThread::msleep(1000);
-        }
+        });
+    } catch (const db::EAbort&) {
+    } catch (const std::exception& e) {
+        TratarExcecaoBanco("AtualizaReservaEstoqueProduto", e, GetSQLtextComParametros(q, true));
+        MostraAviso("Falha ao atualizar reserva do produto " + sProduto + "\r\n" + TratarExcecao(e));
     }
 }
 

@@ -59,6 +59,19 @@ struct TServicosFinanceiro {
                        const QDate& dEmissao, const QDate& dVencimento, const QString& sObservacao,
                        const QVariantMap& outras)>
         InseriParcelaReceber;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("InseriCXLancamentoCompleto", InseriCXLancamentoCompleto);
+        v("InserirCtbLancamento", InserirCtbLancamento);
+        v("CarregaParcelasPagar", CarregaParcelasPagar);
+        v("GerarEntradaCPagar", GerarEntradaCPagar);
+        v("CPVerificarValorOperacaoPorItem", CPVerificarValorOperacaoPorItem);
+        v("DevolucaoNotaFiscalContasReceber", DevolucaoNotaFiscalContasReceber);
+        v("DeletaContasReceberSaida", DeletaContasReceberSaida);
+        v("VerificaPrevisaoPagarOC", VerificaPrevisaoPagarOC);
+        v("InseriParcelaReceber", InseriParcelaReceber);
+    }
 };
 TServicosFinanceiro& ServicosFinanceiro();
 

@@ -45,5 +45,20 @@ struct TServicosFiscal {
     std::function<double(const QString& cliente, const QString& operacao, const QString& tabela,
                          const QString& grupo, double descontoProduto, const QString& produto)>
         DescontoCalculado;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("AtualizaProdutoUltimaEmbalagem", AtualizaProdutoUltimaEmbalagem);
+        v("VerificaRelacaoProdutoFornecedor", VerificaRelacaoProdutoFornecedor);
+        v("VerificaQuantidadeMultiplaProduto", VerificaQuantidadeMultiplaProduto);
+        v("ProdutoVerificaFilialPermitida", ProdutoVerificaFilialPermitida);
+        v("AtualizaPrecoProdutoIndividual", AtualizaPrecoProdutoIndividual);
+        v("AtualizaPrecoProdutos", AtualizaPrecoProdutos);
+        v("AtualizaQuantidadeRecebidaOC", AtualizaQuantidadeRecebidaOC);
+        v("CarregaPedidoVenda", CarregaPedidoVenda);
+        v("CarregaPedidoVendaItem", CarregaPedidoVendaItem);
+        v("VerificaVendaProdutoRepetido", VerificaVendaProdutoRepetido);
+        v("DescontoCalculado", DescontoCalculado);
+    }
 };
 TServicosFiscal& ServicosFiscal();

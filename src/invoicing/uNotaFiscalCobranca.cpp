@@ -5,6 +5,7 @@
 #include "core/uDataMod.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
+#include "finance/dmFinanceiro.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
@@ -14,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 using nf::P;
 using nf::T;
@@ -185,8 +188,16 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
         return;
     MostraAviso("Atenção!\rÉ obrigatória a emissão da Nota fiscal após esse procedimento.");
     const QString pedido = T(quPedido, "NUMERO_PEDIDO");
+    const QString cliente = T(quPedido, "CODIGO_CLIENTE");
     const QString serie = P("PVSERIE").trimmed().isEmpty() ? QString("F") : P("PVSERIE");
     const QString baixar = P("PVBAIXARIMPRIMIR");
+    // the pedido's own row: the queue may not hold every column
+    const QString credito = nf::Texto("select VECREDITO from AVEC8501 where NUMERO_PEDIDO = ?", {pedido});
+    // the split's credit question, before the unit holds its locks
+    std::optional<bool> creditos;
+    if (credito != "S")
+        if (TdmFinanceiro* financeiro = dmFinanceiro())
+            creditos = financeiro->CRUtilizarCreditoDesdobre(cliente);
     std::unique_ptr<CobTravaTitulos> trava;
     QString titulo;
     if (baixar != "A" && baixar != "P" && P("UGLETRAPV").trimmed().isEmpty()) {
@@ -201,12 +212,11 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
         titulo = nf::Seis(q.Fields(0).AsVariant().toLongLong() + 1);
     }
     const double total = nf::N(quPedido, "VALOR_TOTAL");
-    // the pedido's own row: the queue may not hold every column
     const QString operacao = nf::Texto("select OPERACAO from AVEC8501 where NUMERO_PEDIDO = ?", {pedido});
     QVariantList a{std::trunc(total * 100.0 + 1e-9) / 100.0,
                    nf::Texto("select TABELA_VENCIMENTO from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}),
                    titulo,
-                   T(quPedido, "CODIGO_CLIENTE"),
+                   cliente,
                    nf::Texto("select CODIGO_VENDEDOR from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}),
                    nf::Texto("select BCCODIGO from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}),
                    QDateTime(QDate::currentDate(), QTime(0, 0)),
@@ -218,7 +228,7 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
                    operacao,
                    QString(),
                    QString(),
-                   nf::Texto("select VECREDITO from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}) == "S",
+                   credito == "S" || creditos.value_or(false),
                    true,
                    true,
                    pedido,
@@ -226,10 +236,17 @@ void TRegrasNotaFiscal::ContasaReceber1Click()
                    QString(),
                    0,
                    QString(),
-                   QString()};
-    ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+                   QString(),
+                   !creditos.has_value()};
+    // the order leaves the queue with its titles, or neither happens: invoicing it later never adds them again
+    dmGlobal->UmaUnidade("SP_CONTAS_RECEBER_FILA", [&] {
+        if (nf::Reivindica("update AVEC8501 set IMPRESSO_NF = 'S' where NUMERO_PEDIDO = ? and IMPRESSO_NF = 'N'",
+                           {pedido}) != 1)
+            MostraAviso("Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!",
+                        true);
+        ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+    });
     trava.reset();
-    dmGlobal->UpdateCampoCommit("AVEC8501", "IMPRESSO_NF", "S", " where NUMERO_PEDIDO = " + StrToSQL(pedido));
     if (ServicosVendas().AtualizaReservaEstoque)
         ServicosVendas().AtualizaReservaEstoque(pedido, false);
     bbPesquisarClick();

@@ -136,15 +136,9 @@ void TRegrasNotaFiscal::EmissaoNotaFiscalEntrada(const QString& devolucao, const
     try {
         dmGlobal->UmaUnidade("SP_NOTA_FISCAL_ENTRADA", [&] {
             // the return is claimed first: a second station's run fails here rather than inventing a number
-            int linhas = 0;
-            try {
-                linhas = nf::ExecutaContando("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = ? and "
-                                             "DELOCAL = ? and DEFILAIMPRESSAO = 'N'",
-                                             {numero, filial});
-            } catch (const db::EIBError&) {
-                linhas = 0;
-            }
-            if (linhas != 1)
+            if (nf::Reivindica("update ADEC01DE set DEFILAIMPRESSAO = 'N' where DECODIGO = ? and DELOCAL = ? and "
+                               "DEFILAIMPRESSAO = 'N'",
+                               {numero, filial}) != 1)
                 MostraAviso("Devolução foi retirada da fila de impressão enquanto aguardava a emissão da nota fiscal!",
                             true);
             TravaNumeracao(serie, filial);

@@ -391,17 +391,23 @@ void TRegrasNotaFiscal::GerarNotaFiscal(bool bTodaSelecao)
             t("UGESPECIFICOEMPRESA=47");
             NFAtualizarEstoquePorFaixa(pedido, {}, {}, {}, {}, {});
         }
+        // the receivables' questions, while no row is locked: the operation, series and branch the run takes
+        {
+            const bool soServicos = PossuiApenasServico(pedido, quantidadeItens);
+            const bool servicoReferente = !P("NFOPERACAOSRV").trimmed().isEmpty() && soServicos;
+            PerguntasReceber(pedido,
+                             servicoReferente
+                                 ? NFRetornarOperacaoServicoReferente(P("NFOPERACAOSRV").trimmed(), cliente)
+                                 : operacao,
+                             SerieNotaFiscal({}, soServicos),
+                             P("NFAVISOIMPRESSO") == "A" ? dmGlobal->FilialAtual()
+                                                         : quPedido.FieldByName("VELOCAL").AsString());
+        }
         // 25 to the end: one unit
         dmGlobal->UmaUnidade("SP_GERA_NOTA_FISCAL", [&] {
             // the order is claimed first: a second station's run fails here rather than inventing a number
-            int linhas = 0;
-            try {
-                linhas = nf::ExecutaContando(
-                    "update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ? and IMPRESSO_NF = 'N'", {pedido});
-            } catch (const db::EIBError&) {
-                linhas = 0;
-            }
-            if (linhas != 1)
+            if (nf::Reivindica("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = ? and IMPRESSO_NF = 'N'",
+                               {pedido}) != 1)
                 MostraAviso("Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota "
                             "fiscal!",
                             true);
@@ -493,7 +499,11 @@ void TRegrasNotaFiscal::GerarNFTodaSeleo1Click()
                 primeiro = sDocumentosRun.front();
             if (qnota.Active() && !qnota.IsEmpty())
                 filialUltima = qnota.FieldByName("LOCAL_DOC").AsString();
-        } catch (...) {
+        } catch (const db::EAbort&) {
+        } catch (const std::exception& e) {
+            // the order stays queued: the user reads why, and the next order goes on
+            TratarExcecaoBanco("TfmNotaFiscal.GerarNFTodaSeleo1Click", e, pedido);
+            MostraAviso(TratarExcecao(e));
         }
         if (nf::Texto("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = ?", {pedido}) == "N")
             pedidosNaoFaturados << pedido;

@@ -13,6 +13,8 @@ void Prepara(db::Query& q, const QString& sql, const QVariantList& valores);
 void Executa(const QString& sql, const QVariantList& valores = {});
 // rows changed
 int ExecutaContando(const QString& sql, const QVariantList& valores = {});
+// The rows a claim took: 0 when they are gone or another station holds them; any other failure is raised.
+int Reivindica(const QString& sql, const QVariantList& valores);
 QVariant Valor(const QString& sql, const QVariantList& valores = {});
 QString Texto(const QString& sql, const QVariantList& valores = {});
 double Numero(const QString& sql, const QVariantList& valores = {});

@@ -10,6 +10,7 @@
 #include "fiscal/uValorItem.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
+#include "finance/dmFinanceiro.h"
 #include "products/dmCompras.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
@@ -26,6 +27,7 @@ using nf::T;
 
 namespace {
 
+const char* const geracaoDesfeita = "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.";
 
 } // namespace
 
@@ -247,7 +249,7 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
                 MostraAviso("Não foi possível inserir produto código " + l.produto +
                             ", provavelmente esse produto já havia sido inserido nessa nota fiscal. " + "\r\n" + "*" +
                             TratarExcecao(e));
-                MostraAviso("A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.", true);
+                MostraAviso(geracaoDesfeita, true);
             }
             QThread::msleep(static_cast<unsigned long>(std::max(0, pausa)));
         }
@@ -259,17 +261,19 @@ void TRegrasNotaFiscal::InseriItemNotaFiscal(const LinhaNotaFiscal& l)
         const bool saida = l.movimento == "Saida";
         if (!saida)
             tipoObservacao = "D";
+        // no line without its stock movement: a product another station keeps holding undoes the run
         try {
             if (saida)
                 fiscal.SubtraiEstoque(l.produto.toUpper(), l.quantidade);
             else
                 fiscal.SomaEstoque(l.produto.toUpper(), l.quantidade);
-        } catch (const db::EIBError& e) {
-            // another station holds the product: the line stays and its position is recomputed afterwards
-            TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, saida ? "SubtraiEstoque" : "SomaEstoque");
-            MostraAviso("O produto código \"" + l.produto.toUpper() + "\" está sendo usado por outro usuário!");
-            const QString produto = l.produto.toUpper();
-            dmGlobal->AposConfirmar([produto] { dmFiscal()->PosicaoEstoque(produto); });
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            if (dynamic_cast<const db::EIBError*>(&e))
+                TratarExcecaoBanco("TfmNotaFiscal.InseriItemNotaFiscal", e, saida ? "SubtraiEstoque" : "SomaEstoque");
+            MostraAviso(TratarExcecao(e));
+            MostraAviso(geracaoDesfeita, true);
         }
         if (saida && P("PRESTOQUEMINIMO") == "E") {
             const QString produto = l.produto;
@@ -479,21 +483,46 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
 {
     TraceScope t("TfmNotaFiscal.EmissaoNotaFiscalSaida");
     const QString cliente = T(quPedido, "CODIGO_CLIENTE");
+    // a step whose loss would leave a title or an instalment wrong undoes the run
+    const auto desfaz = [](const char* passo, const std::exception& e) {
+        TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, passo);
+        MostraAviso(TratarExcecao(e));
+        MostraAviso(geracaoDesfeita, true);
+    };
     // 1.
     nf::Executa("update ACRC5001 set CODIGO_FILIAL = ? where CRSERIE = 'F' and CODIGO_CLIENTE = ? and "
                 "NUMERO_DOCUMENTO = ? and CODIGO_FILIAL <> ?",
                 {sFilialRun, cliente, ("D" + pedido).left(6), sFilialRun});
+    // 2. and the contract's title of each line
+    if (P("ATOPCAOCONTRATO") == "T") {
+        try {
+            const double total = nf::Numero("select coalesce(TOTAL_DOC, 0) from ACEM1401 where DOCUMENTO = ? and "
+                                            "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
+                                            {sUltimoDocumento, sSerieRun, cliente, sOperacaoRun, sFilialRun});
+            NFAtualizaCReceberContrato(int(N(quPedido, "AOCODIGO")), pedido, sUltimoDocumento, cliente, sFilialRun,
+                                       total, sOperacaoRun, sSerieRun);
+            for (const LinhaContrato& l : linhasContrato)
+                NFAtualizaCReceberContratoFaturamentoItem(l.contrato, l.item, l.documento, cliente, sFilialRun, l.valor,
+                                                          sOperacaoRun, sSerieRun, QDate::currentDate());
+        } catch (const db::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            desfaz("NFAtualizaCReceberContrato", e);
+        }
+    }
     // 3. the queue state, on the unit
     dmVendas()->AtualizaPedidoImpresso(sFilialRun, pedido, "Saida");
-    // 4.
+    // 4. the receivables below split the invoices listed here
     try {
         MostraNotasReferentePedido(sFilialRun, pedido, "S", true, QDate(), {}, sListaDocumentos,
                                    int(N(quPedido, "ACCODIGO")));
     } catch (const db::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "MostraNotasReferentePedido");
+        desfaz("MostraNotasReferentePedido", e);
     }
+    // 5. no invoice is committed without its receivables
+    NFCarregaLogECReceber(bParcelas);
     // 9.
     try {
         const QString parcial = P("PVPARCIALUNICO");
@@ -521,30 +550,9 @@ void TRegrasNotaFiscal::AposGeracao(const QString& pedido, bool bParcelas)
     // 14.
     dmVendas()->PVGravaRegistroPontuacao(pedido);
     // what follows the commit, in the order of the after-steps
-    const QStringList documentos(sDocumentosRun.begin(), sDocumentosRun.end());
     const QString operacao = sOperacaoRun, serie = sSerieRun, filial = sFilialRun;
     const QString ultimo = sUltimoDocumento;
-    const int contrato = int(N(quPedido, "AOCODIGO"));
-    const auto linhas = linhasContrato;
-    dmGlobal->AposConfirmar([this, bParcelas, pedido, cliente, operacao, serie, filial, ultimo, contrato, linhas] {
-        // 2. and the contract's title of each line
-        if (P("ATOPCAOCONTRATO") == "T") {
-            try {
-                const double total = nf::Numero("select coalesce(TOTAL_DOC, 0) from ACEM1401 where DOCUMENTO = ? and "
-                                                "SERIE_DOC = ? and COD_CLI = ? and OPERACAO_DOC = ? and LOCAL_DOC = ?",
-                                                {ultimo, serie, cliente, operacao, filial});
-                NFAtualizaCReceberContrato(contrato, pedido, ultimo, cliente, filial, total, operacao, serie);
-            } catch (const db::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                TratarExcecaoBanco("TfmNotaFiscal.EmissaoNotaFiscalSaida", e, "NFAtualizaCReceberContrato");
-            }
-            for (const LinhaContrato& l : linhas)
-                NFAtualizaCReceberContratoFaturamentoItem(l.contrato, l.item, l.documento, cliente, filial, l.valor,
-                                                          operacao, serie, QDate::currentDate());
-        }
-        // 5.
-        NFCarregaLogECReceber(bParcelas);
+    dmGlobal->AposConfirmar([this, pedido, cliente, operacao, serie, filial, ultimo] {
         // 6.
         if (P("PVCONTACOMISSAO") == "L") {
             const QVariantList chave{ultimo.toLongLong(), serie, cliente, operacao, filial};
@@ -622,17 +630,19 @@ void TRegrasNotaFiscal::NFCarregaLogECReceber(bool bParcelas)
     for (qnota.First(); !qnota.Eof(); qnota.Next()) {
         const QString documento = nf::Seis(qnota.FieldByName("DOCUMENTO").AsLargeInt());
         if (gerar) {
+            // "Não" ends the receivables of this and the following invoices; a failure undoes the whole run
             try {
-                NFCarregaParcelamentoNotaFiscal(true);
+                gerar = NFCarregaParcelamentoNotaFiscal(true);
             } catch (const db::EAbort&) {
-                // "Não" to the question ends the receivables of this and the following documents
-                gerar = false;
+                MostraAviso(geracaoDesfeita, true);
             } catch (const std::exception& e) {
                 TratarExcecaoBanco("TfmNotaFiscal.NFCarregaParcelamentoNotaFiscal", e);
                 MostraAviso("Não foi possível gerar contas a receber da nota fiscal " + documento + "." + "\r\n" +
                             TratarExcecao(e));
+                MostraAviso(geracaoDesfeita, true);
             }
         }
+        // the audit rows belong to the run's unit: an undone run leaves none, a committed one has each
         dmGlobal->GravaLog(IbUserName, "Inseriu Nota Fiscal nº " + documento, {}, "acem1401", QDate::currentDate(),
                            QTime::currentTime());
         if (P("CLDEFAULT") == "B" && bGerarLogLiberacao) {
@@ -645,10 +655,87 @@ void TRegrasNotaFiscal::NFCarregaLogECReceber(bool bParcelas)
     qnota.First();
 }
 
-void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
+namespace {
+
+QString PerguntaReceber(const QString& documento)
+{
+    return "Tem certeza de que deseja gerar contas à receber da Nota Fiscal \"" + documento + "\" ?";
+}
+
+const char* const perguntaServicos =
+    "A nota fiscal corrente refere-se a uma devolução, deseja emitir contas a receber apenas dos serviços?";
+
+bool HaSimulacao(const QString& pedido, const QString& cliente)
+{
+    const QString simula = P("CRSALVASIMULA");
+    return (simula == "S" || simula == "I" || simula == "R" || simula == "V") &&
+           nf::Valor("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = ? and CODIGO_CLIENTE = ?",
+                     {"S" + TdmVendas::PVRetornaNumeroSimulacao(pedido), cliente})
+                   .toInt() > 0;
+}
+
+// 4. to 6.: the payment term and the operation split the document; k is the operation's kind.
+bool DivideEmReceber(const QString& tabela, const QString& operacao, const QString& operacaoP, QString& k)
+{
+    const QString icr = P("I_CR");
+    const QString faturamento = nf::Texto("select TP_FATURAMENTO from AFVT0101 where CODIGO = ?", {tabela});
+    if (!(icr == "S" || icr == "A" || icr == "C" || faturamento == "I"))
+        return false;
+    if (tabela.trimmed().isEmpty() || nf::Valor("select count(*) from AFVT0101 where CODIGO = ?", {tabela}).toInt() == 0 ||
+        faturamento == "D" || faturamento == "S")
+        return false;
+    k = dmVendas()->TipoOperacao(operacao);
+    return k == "7" || k == "2" || k == "4" || ((k == "C" || k == "9") && faturamento == "I") ||
+           (k == "1" && P("CRGERAVISTA") == "S") || (k == "1" && P("CRGERAVISTA") == "D" && operacaoP != "CA");
+}
+
+bool PerguntaConfirmacao() { return P("I_CR") == "S" && P("CRDESDOBRASEMCENTAVO") != "P"; }
+
+} // namespace
+
+QString TRegrasNotaFiscal::NumeroPrevistoNota(const QString& serie, const QString& filial)
+{
+    const QString s = serie.trimmed();
+    // a printer's counter, a generator or a preset number is only known once drawn
+    if ((P("NFNUMEROPORIMPRESSORA") == "S" && s != "AC" && s != "A" && s != "PR" && !s.startsWith('E')) ||
+        P("UGNFNUMEROGENERATOR") == "S" || !P("ULT_NF").isEmpty())
+        return {};
+    const qint64 maior = qint64(nf::Numero("select max(cast(DOCUMENTO as integer)) from ACEM1401 where SERIE_DOC = ? "
+                                           "and LOCAL_DOC = ?",
+                                           {s, filial}));
+    return nf::Seis(maior <= 0 ? 1 : maior + 1);
+}
+
+void TRegrasNotaFiscal::PerguntasReceber(const QString& pedido, const QString& operacao, const QString& serie,
+                                         const QString& filial)
+{
+    TraceScope t("TfmNotaFiscal.PerguntasReceber");
+    respostasReceber = {};
+    const QString cliente = T(quPedido, "CODIGO_CLIENTE");
+    if ((P("ATNOTARECIBO") == "F" && N(quPedido, "ACCODIGO") != 0) || HaSimulacao(pedido, cliente))
+        return;
+    QString k;
+    if (!DivideEmReceber(T(quPedido, "TABELA_VENCIMENTO"), operacao, QString(), k))
+        return;
+    if (PerguntaConfirmacao()) {
+        const QString numero = NumeroPrevistoNota(serie, filial);
+        if (numero.isEmpty())
+            return;
+        respostasReceber.gerar = MostraPergunta(PerguntaReceber(numero), {"Sim", "Não"}) == "Sim";
+        if (!*respostasReceber.gerar)
+            return;
+    }
+    if (k == "9")
+        respostasReceber.apenasServicos = MostraPergunta(perguntaServicos, {"Sim", "Não"}) == "Sim";
+    if (T(quPedido, "VECREDITO") != "S")
+        if (TdmFinanceiro* financeiro = dmFinanceiro())
+            respostasReceber.creditos = financeiro->CRUtilizarCreditoDesdobre(cliente);
+}
+
+bool TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
 {
     if (!bParcelas || !qnota.Active() || qnota.IsEmpty())
-        return;
+        return true;
     const QString documento = nf::Seis(qnota.FieldByName("DOCUMENTO").AsLargeInt());
     const QString cliente = T(qnota, "COD_CLI"), serie = T(qnota, "SERIE_DOC"), filial = T(qnota, "LOCAL_DOC");
     const QString operacao = T(qnota, "OPERACAO_DOC"), pedido = T(qnota, "COD_PEDIDO"), tabela = T(qnota, "TAB_VENC");
@@ -658,48 +745,39 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                                ? qnota.FieldByName("DATA").AsDateTime()
                                : QDateTime(QDate::fromString(T(qnota, "DATA_SAIDA"), "dd/MM/yyyy"), QTime(0, 0));
     // 3.
-    const QString simula = P("CRSALVASIMULA");
-    if (simula == "S" || simula == "I" || simula == "R" || simula == "V") {
+    if (HaSimulacao(pedido, cliente)) {
         const QString sim = TdmVendas::PVRetornaNumeroSimulacao(pedido);
-        db::Query s(&dmGlobal->Database1, &dmGlobal->IBTransaction1, "quSimulacao");
-        nf::Abre(s, "select count(*), coalesce(sum(VALOR_DOCUMENTO), 0) from ACRC5001 where NUMERO_DOCUMENTO = ? and "
-                    "CODIGO_CLIENTE = ?",
-                 {"S" + sim, cliente});
-        if (s.Fields(0).AsInteger() > 0 && std::abs(s.Fields(1).AsFloat() - total) < 0.005) {
+        if (std::abs(nf::Numero("select coalesce(sum(VALOR_DOCUMENTO), 0) from ACRC5001 where NUMERO_DOCUMENTO = ? "
+                                "and CODIGO_CLIENTE = ?",
+                                {"S" + sim, cliente}) -
+                     total) < 0.005) {
             dmGlobal->UmaUnidade("SP_APROVEITA_SIMULACAO", [&] {
                 dmVendas()->CRVerificaAproveitamentoSimulacao("S" + sim, documento, cliente, operacao, filial, serie);
             });
-            return;
+            return true;
         }
     }
-    // 4.
-    const QString icr = P("I_CR");
-    const QString faturamento = nf::Texto("select TP_FATURAMENTO from AFVT0101 where CODIGO = ?", {tabela});
-    if (!(icr == "S" || icr == "A" || icr == "C" || faturamento == "I"))
-        return;
-    // 5.
-    if (tabela.trimmed().isEmpty() || nf::Valor("select count(*) from AFVT0101 where CODIGO = ?", {tabela}).toInt() == 0 ||
-        faturamento == "D" || faturamento == "S")
-        return;
-    // 6.
-    const QString k = dmVendas()->TipoOperacao(operacao);
-    const bool divide = k == "7" || k == "2" || k == "4" || ((k == "C" || k == "9") && faturamento == "I") ||
-                        (k == "1" && P("CRGERAVISTA") == "S") ||
-                        (k == "1" && P("CRGERAVISTA") == "D" && T(qnota, "OPERACAOP") != "CA");
-    if (!divide)
-        return;
-    // 7.
-    if (icr == "S" && P("CRDESDOBRASEMCENTAVO") != "P" &&
-        MostraPergunta("Tem certeza de que deseja gerar contas à receber da Nota Fiscal \"" + documento + "\" ?",
-                       {"Sim", "Não"}) != "Sim")
-        throw db::EAbort();
+    // 4. to 6.
+    QString k;
+    if (!DivideEmReceber(tabela, operacao, T(qnota, "OPERACAOP"), k))
+        return true;
+    // 7. the answer given before the run's unit, else asked now
+    if (PerguntaConfirmacao()) {
+        if (!respostasReceber.gerar)
+            respostasReceber.gerar = MostraPergunta(PerguntaReceber(documento), {"Sim", "Não"}) == "Sim";
+        if (!*respostasReceber.gerar)
+            return false;
+    }
     // 8.
     double valor = total;
-    const QString servicos =
-        "A nota fiscal corrente refere-se a uma devolução, deseja emitir contas a receber apenas dos serviços?";
-    if (k == "9" && MostraPergunta(servicos, {"Sim", "Não"}) == "Sim")
-        valor = total - N(qnota, "TOTAL_PRODUTOS") - N(qnota, "TOTAL_IPI");
-    // 9.
+    if (k == "9") {
+        if (!respostasReceber.apenasServicos)
+            respostasReceber.apenasServicos = MostraPergunta(perguntaServicos, {"Sim", "Não"}) == "Sim";
+        if (*respostasReceber.apenasServicos)
+            valor = total - N(qnota, "TOTAL_PRODUTOS") - N(qnota, "TOTAL_IPI");
+    }
+    // 9. with the credits the customer chose to use before the unit (asked by the split when not asked yet)
+    const bool creditos = T(qnota, "MECREDITO") == "S" || respostasReceber.creditos.value_or(false);
     QVariantList a{valor,
                    tabela,
                    documento,
@@ -715,11 +793,18 @@ void TRegrasNotaFiscal::NFCarregaParcelamentoNotaFiscal(bool bParcelas)
                    operacao,
                    QString(),
                    QString(),
-                   T(qnota, "MECREDITO") == "S",
+                   creditos,
                    true,
                    true,
-                   pedido};
+                   pedido,
+                   0, 0, 0, 0, 0,
+                   QString(),
+                   0,
+                   QString(),
+                   QString(),
+                   !respostasReceber.creditos.has_value()};
     ChamaServicoVendas(ServicosVendas().DesdobraContasReceber, "DesdobraContasReceber", a);
+    return true;
 }
 
 // ---------------------------------------------------------------- collections

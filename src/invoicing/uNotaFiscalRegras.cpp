@@ -172,10 +172,6 @@ TRegrasNotaFiscal::TRegrasNotaFiscal()
         if (db::Field* f = ds.FindField("DEVALORTOTAL"))
             f->DisplayFormat = "###,###,##0.00##";
     };
-    if (!ServicosVendas().AtualizaReservaEstoque)
-        ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
-            dmFiscal()->AtualizaReservaEstoque(pedido, verificar);
-        };
 }
 
 TRegrasNotaFiscal::~TRegrasNotaFiscal() = default;

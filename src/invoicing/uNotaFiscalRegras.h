@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct OpcoesEstoque;
@@ -137,7 +138,22 @@ public:
     void NFAtualizaCReceberContratoFaturamentoItem(int contrato, int item, const QString& documento,
                                                    const QString& cliente, const QString& filial, double valor,
                                                    const QString& operacao, const QString& serie, const QDate& referencia);
-    void NFCarregaParcelamentoNotaFiscal(bool bParcelas);
+    // The receivables of the current qnota row, inside the run's unit; false when the user answered "Não"
+    // (that invoice and the following ones of the run get none); a failure is raised and undoes the run.
+    bool NFCarregaParcelamentoNotaFiscal(bool bParcelas);
+    // The receivable questions of the run, asked before its unit opens (a unit holds its locks while a question
+    // is open): the split's confirmation, with the number the run's first invoice will take, the return's
+    // services and the customer's credits. What cannot be told before (a simulation that may not match, an
+    // invoice of another operation) is asked where the split needs it.
+    struct RespostasReceber {
+        std::optional<bool> gerar, apenasServicos, creditos;
+    };
+    RespostasReceber respostasReceber;
+    void PerguntasReceber(const QString& pedido, const QString& operacao, const QString& serie,
+                          const QString& filial);
+    // The number the next invoice of the series and branch takes, "" when the numbering mode cannot tell it
+    // without drawing it.
+    QString NumeroPrevistoNota(const QString& serie, const QString& filial);
     void NFCarregaDadosObrigatoriosCliente(const QString& cliente, const QString& pedido);
     void NFCarregaLimiteCreditoCliente(const QString& operacao, const QString& tipo, const QString& cliente,
                                        double valor, const QString& tabela);

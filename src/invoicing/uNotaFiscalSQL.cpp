@@ -1,4 +1,6 @@
 #include "invoicing/uNotaFiscalInterno.h"
+#include "core/uExcecao.h"
+#include "platform/db/Errors.h"
 #include "platform/db/FieldFormat.h"
 #include <QChar>
 #include <QMetaType>
@@ -28,6 +30,17 @@ int nf::ExecutaContando(const QString& sql, const QVariantList& valores)
     Prepara(q, sql, valores);
     q.ExecSQL();
     return q.RowsAffected();
+}
+
+int nf::Reivindica(const QString& sql, const QVariantList& valores)
+{
+    try {
+        return ExecutaContando(sql, valores);
+    } catch (const db::EIBError& e) {
+        if (ConflitoDeTrava(e))
+            return 0;
+        throw;
+    }
 }
 
 QVariant nf::Valor(const QString& sql, const QVariantList& valores)

@@ -50,5 +50,14 @@ struct TServicosImpressaoNotaFiscal {
     std::function<void(const QString& documento, const QString& serie, const QString& operacao, bool imprimir,
                        const QString& programa, bool apenasPrograma, bool limparTextos)>
         GerarRelatorioFat;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("CriarNotaFiscalImpressao", CriarNotaFiscalImpressao);
+        v("CriarNotaFiscalImpressao2", CriarNotaFiscalImpressao2);
+        v("ImprimirEtiquetaEntrega", ImprimirEtiquetaEntrega);
+        v("ImprimirEtiquetaEntrega64", ImprimirEtiquetaEntrega64);
+        v("GerarRelatorioFat", GerarRelatorioFat);
+    }
 };
 TServicosImpressaoNotaFiscal& ServicosImpressaoNotaFiscal();

@@ -124,9 +124,7 @@ std::pair<net::SmtpServer, net::MailMessage> MontaMensagemMalaDireta(const Conta
     case 2: s.tls = net::TlsMode::Required; break;
     default: s.tls = net::TlsMode::None; break;
     }
-    bool numero = false;
-    const int porta = conta.porta.trimmed().toInt(&numero);
-    s.port = numero ? porta : 465;
+    s.port = email::PortaSMTP(conta.porta);
     if (!conta.smtp.trimmed().isEmpty()) {
         s.host = conta.smtp.trimmed();
         s.user = conta.usuario.trimmed();

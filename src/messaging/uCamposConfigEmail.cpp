@@ -65,6 +65,8 @@ TConfigEmail LerControles(const QWidget* janela)
     c.SetValor(lTLS, Controle<QComboBox>(janela, "cbTLS")->currentText().trimmed());
     if (auto* tempo = Controle<QSpinBox>(janela, "EdTempoEntreDisparo"))
         c.SetValor(lTempoEntreDisparos, QString::number(tempo->value()));
+    // a port the server could never answer on is refused where it was typed, before anything is saved
+    VerificaPortaDigitada(c.Valor(lPorta));
     return c;
 }
 

@@ -12,7 +12,8 @@ namespace email {
 // and the TLS entry of that exact caption (none when no entry has it), line 26 into the spin edit. Lines 18
 // and 24 have no control here.
 void CarregarControles(QWidget* janela, const TConfigEmail& c);
-// The controls as lines: combo boxes by their text, the spin edit's value; lines 18 and 24 left empty.
+// The controls as lines: combo boxes by their text, the spin edit's value; lines 18 and 24 left empty. A port
+// that is not a whole number from 1 to 65535 is refused with its notice and the abort.
 TConfigEmail LerControles(const QWidget* janela);
 
 // The filter of the settings files' dialogs.

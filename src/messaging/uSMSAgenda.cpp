@@ -3,6 +3,7 @@
 #include "messaging/uSMSAgenda.h"
 #include "messaging/Uemailsmtp.h"
 #include "messaging/uCamposConfigEmail.h"
+#include "auxiliary/uDmOut.h"
 #include "core/uEntradasPacotes.h"
 #include "core/uJanelasModulo.h"
 #include "core/uDataMod.h"
@@ -36,6 +37,30 @@ TServicosAgenda& ServicosAgenda()
 }
 
 namespace {
+
+// The agenda's routines are the auxiliary data module's (its part is made when the session starts).
+const bool agendaRegistrada = [] {
+    TServicosAgenda& s = ServicosAgenda();
+    s.CarregaSMS = [](const QString& tipo) {
+        if (!dmOut)
+            RotinaNaoDisponivel("CarregaSMS");
+        dmOut->CarregaSMS(tipo);
+    };
+    s.MensagensSMS = [] {
+        QStringList mensagens;
+        for (int codigo = 1; !DescricaoTipoSMS(codigo).isEmpty(); ++codigo)
+            mensagens << DescricaoTipoSMS(codigo);
+        return mensagens;
+    };
+    s.EnviaEmailDinamico = [](const QString& chamador, const QString& email, int codigo, const QStringList& campos,
+                              const QStringList& valores) {
+        if (!dmOut || !dmGlobal)
+            RotinaNaoDisponivel("EnviaEmailDinamico");
+        dmOut->EnviaEmailDinamico(chamador, email, codigo, dmGlobal->Database1, dmGlobal->IBTransaction1, campos,
+                                  valores);
+    };
+    return true;
+}();
 
 // The kinds: their letter, tab and the suffix of their tab's controls.
 const struct {

@@ -14,7 +14,8 @@ class QMenu;
 class QWidget;
 
 // What the agenda takes from the auxiliary data module (its dataset "quSMSAgenda" and report list
-// "quRPPesquisa" are found by name). While a member is empty the window says so and does not do that part.
+// "quRPPesquisa" are found by name), filled from it at start-up. While a member is empty (a test's stand-in that
+// left) the window says so and does not do that part.
 struct TServicosAgenda {
     // Reloads the agenda dataset with the rows of one kind ("M", "C", "S", "E", "@").
     std::function<void(const QString& tipo)> CarregaSMS;
@@ -25,6 +26,13 @@ struct TServicosAgenda {
     std::function<void(const QString& chamador, const QString& email, int codigo, const QStringList& campos,
                        const QStringList& valores)>
         EnviaEmailDinamico;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("CarregaSMS", CarregaSMS);
+        v("MensagensSMS", MensagensSMS);
+        v("EnviaEmailDinamico", EnviaEmailDinamico);
+    }
 };
 TServicosAgenda& ServicosAgenda();
 

@@ -30,6 +30,12 @@ struct TServicosComissao {
     // Splits the value into the payments of the payment-terms table (branch, number, seller, table, kind "O",
     // document and emission dates, empty situation, remark).
     std::function<bool(const ParcelaPagarComissao& parcela, const QString& tabela)> DesdobraContasPagar;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("InseriParcelaPagar", InseriParcelaPagar);
+        v("DesdobraContasPagar", DesdobraContasPagar);
+    }
 };
 TServicosComissao& ServicosComissao();
 

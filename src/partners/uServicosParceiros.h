@@ -39,6 +39,19 @@ struct TServicosParceiros {
     // The condition of a restricted seller user, "" when the user sees every customer; the seller's code back.
     std::function<QString(QString& vendedor)> RestricaoVendedorUsuario;
     std::function<void(const QString& produto, const QString& vendedor)> CarregaVendedorProduto;   // quProdVend
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("BancoCEP", BancoCEP);
+        v("RetornaCustoFixoMarkup", RetornaCustoFixoMarkup);
+        v("CarregaTabelaVencimento", CarregaTabelaVencimento);
+        v("GerarCreditoPontuacaoCliente", GerarCreditoPontuacaoCliente);
+        v("InserirPedidoVendaCliente", InserirPedidoVendaCliente);
+        v("InsereTabelaFlex", InsereTabelaFlex);
+        v("CarregaRequisicaoInformacao", CarregaRequisicaoInformacao);
+        v("RestricaoVendedorUsuario", RestricaoVendedorUsuario);
+        v("CarregaVendedorProduto", CarregaVendedorProduto);
+    }
 };
 TServicosParceiros& ServicosParceiros();
 

@@ -1,6 +1,7 @@
 // The company parameter editor: the tabs' controls built from the layout table, the search, the keys, the
 // labels with actions, the branch switch, and the parameter export and import.
 #include "principal/uEmpresa.h"
+#include "partners/dmParceiros.h"
 #include "admin/dmAdmin.h"
 #include "admin/uEmpresaParametros.h"
 #include "core/uEntradasPacotes.h"
@@ -456,8 +457,8 @@ void TfmEmpresa::laLogoOSClick(const QString& chave)
             }
         }
     } restaura{q, antes};
-    if (ServicosEmpresa().InserirImagem)
-        ServicosEmpresa().InserirImagem("ftFoto", chave, "A", 0, nullptr, "Logotipo");
+    if (dmParceiros)
+        dmGlobal->InserirImagem("ftFoto", chave, "A", 0, dmParceiros->quFoto, "Logotipo");
     else
         MostrarJanelaIndisponivel("Logotipo");
 }

@@ -332,7 +332,7 @@ void TfmEmpresaProcessada::btImportarPlanoClick()
         MostrarJanelaIndisponivel("Importar Plano de Contas da Contabilidade");
         return;
     }
-    if (!ServicosEmpresa().ImportarPlanoContas(codigo))
+    if (!ServicosEmpresa().ImportarPlanoContas(codigo, EmpProc().FieldByName("PACODIGO").AsInteger()))
         MostraAviso("Código Inválido.", true);
 }
 

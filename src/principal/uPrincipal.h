@@ -219,3 +219,7 @@ std::function<QDate()>& DiaDosLembretes();
 // Shows a text in a new reminder window, modally (the title replaces the caption when not blank).
 void MostrarTextoJanelaLembrete(const QString& titulo, const QString& texto);
 
+// The master's developer tools (Ctrl+D, Ctrl+U): the data-dictionary files of the data module's tables in the
+// program folder's "Entidade", and the four statements of an update object, behind the security word.
+void GeraDicionarioDados();
+void UpdateSQLGeraTexto();

@@ -5,6 +5,11 @@
 #include "principal/uPrincipal.h"
 #include "shared/uPrincipalLog.h"
 #include "core/uDataMod.h"
+#include "core/uDataModInterno.h"
+#include "platform/db/db.h"
+#include "platform/os/Protect.h"
+#include "platform/ui/Interaction.h"
+#include "schema/upgrade/Manutencao.h"
 #include "platform/os/os.h"
 #include "platform/ui/Busy.h"
 #include "platform/ui/DBGrid.h"
@@ -12,7 +17,11 @@
 #include "prompts/uAutorizacao.h"
 #include "shared/uGlobal.h"
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <optional>
+#include <utility>
 #include <QGuiApplication>
 #include <exception>
 #include <functional>
@@ -75,22 +84,115 @@ void AlternarDraveControl(TfmPrincipal& janela)
     janela.ttDraveControlClick();
 }
 
+const char* TipoCampo(db::FieldType tipo)
+{
+    switch (tipo) {
+    case db::FieldType::ftString: return "String";
+    case db::FieldType::ftFixedChar: return "FixedChar";
+    case db::FieldType::ftSmallint: return "Smallint";
+    case db::FieldType::ftInteger: return "Integer";
+    case db::FieldType::ftLargeint: return "Largeint";
+    case db::FieldType::ftFloat: return "Float";
+    case db::FieldType::ftBCD: return "BCD";
+    case db::FieldType::ftDate: return "Date";
+    case db::FieldType::ftTime: return "Time";
+    case db::FieldType::ftDateTime: return "DateTime";
+    case db::FieldType::ftMemo: return "Memo";
+    case db::FieldType::ftBlob: return "Blob";
+    case db::FieldType::ftBoolean: return "Boolean";
+    default: return "Unknown";
+    }
+}
+
+// The data module's query of a table: the first registered one whose statement reads it first.
+db::Query* ConsultaDaTabela(const QString& tabela)
+{
+    const QRegularExpression de("\\bfrom\\s+" + QRegularExpression::escape(tabela) + "\\b",
+                                QRegularExpression::CaseInsensitiveOption);
+    for (db::DataSet* ds : dmGlobal->DataSetsRegistrados())
+        if (auto* q = dynamic_cast<db::Query*>(ds); q && q->FieldCount() > 0 && de.match(q->SQLText()).hasMatch())
+            return q;
+    return nullptr;
+}
+
+} // namespace
+
+void GeraDicionarioDados()
+{
+    TraceScope t("[TdmGlobal.GeraDicionarioDados]");
+    if (!bGerarDicionarioDados || !dmGlobal)
+        return;
+    const QString pasta = sCaminhoSistema + "Entidade/";
+    QDir().mkpath(pasta);
+    int arquivos = 0;
+    for (const QString& descricao : CarregarTabelas()) {
+        const QString tabela = RetornarNomeTabelas(descricao).trimmed().toUpper();
+        db::Query* q = tabela.isEmpty() ? nullptr : ConsultaDaTabela(tabela);
+        if (!q)
+            continue;
+        QStringList linhas{"Entidade: " + tabela + " - " + descricao};
+        for (int i = 0; i < q->FieldCount(); ++i) {
+            const db::Field& f = q->Fields(i);
+            linhas << QString("%1;%2;%3;%4;%5")
+                          .arg(f.Caption(), f.FieldName, TipoCampo(f.DataType))
+                          .arg(f.Size)
+                          .arg(f.Required ? "S" : "N");
+        }
+        if (GravarLinhasArquivo(pasta + tabela + ".txt", linhas))
+            ++arquivos;
+    }
+    t(QString("%1 arquivos em %2").arg(arquivos).arg(pasta));
+}
+
+void UpdateSQLGeraTexto()
+{
+    TraceScope t("[TdmGlobal.UpdateSQLGeraTexto]");
+    if (!dmGlobal)
+        return;
+    QString senha;
+    if (!SelecionaSenha("Senha", "Senha de segurança", senha))
+        return;
+    const QByteArray palavra = dm::Configuracao(schema::CHAVE_SENHA_ZERAR_VERSAO).toString().toUtf8();
+    if (palavra.isEmpty() || !os::ConstantTimeEquals(senha.toUtf8(), palavra))
+        return;
+    const std::optional<QString> nome = ui::interaction().PromptText("Nome UpdateSQL", "Informe nome do updatesql:");
+    if (!nome || nome->trimmed().isEmpty())
+        return;
+    // an update object is its query's ("usVenda" of quVenda); the query's own name finds it too
+    const QString procurado = nome->trimmed().toUpper();
+    db::Query* achada = nullptr;
+    for (db::DataSet* ds : dmGlobal->DataSetsRegistrados()) {
+        auto* q = dynamic_cast<db::Query*>(ds);
+        if (!q || !q->UpdateObject)
+            continue;
+        const QString proprio = q->Name.trimmed().toUpper();
+        if (proprio == procurado || (proprio.startsWith("QU") && "US" + proprio.mid(2) == procurado)) {
+            achada = q;
+            break;
+        }
+    }
+    if (!achada) {
+        MostraAviso("UpdateSQL \"" + nome->trimmed() + "\" não encontrado.");
+        return;
+    }
+    const db::UpdateSQL& u = *achada->UpdateObject;
+    const QString base = sCaminhoSistema + nome->trimmed();
+    for (const auto& [sufixo, texto] : {std::pair{"_Del.sql", &u.DeleteSQL}, std::pair{"_Ref.sql", &u.RefreshSQL},
+                                        std::pair{"_Ins.sql", &u.InsertSQL}, std::pair{"_Upd.sql", &u.ModifySQL}})
+        if (!GravarLinhasArquivo(base + sufixo, *texto))
+            MostraErro("Não foi possível gravar o arquivo " + base + sufixo + ".");
+    MostraAviso("Operação efetuada com sucesso!", true);
+}
+
+namespace {
+
 void DicionarioDados(TfmPrincipal&)
 {
     bGerarDicionarioDados = true;
-    if (ServicosPrincipal().GeraDicionarioDados)
-        ServicosPrincipal().GeraDicionarioDados();
-    else
-        MostrarJanelaIndisponivel("Dicionário de Dados");
+    GeraDicionarioDados();
 }
 
-void ExportaUpdateSQL(TfmPrincipal&)
-{
-    if (ServicosPrincipal().UpdateSQLGeraTexto)
-        ServicosPrincipal().UpdateSQLGeraTexto();
-    else
-        MostrarJanelaIndisponivel("UpdateSQL");
-}
+void ExportaUpdateSQL(TfmPrincipal&) { UpdateSQLGeraTexto(); }
 
 // The master user's typed query. It runs on the read-only transaction, so that nothing it says can
 // write, whatever passes the word filter.

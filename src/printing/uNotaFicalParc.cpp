@@ -1,4 +1,5 @@
 #include "printing/uNotaFicalParc.h"
+#include "finance/uServicosExternos.h"
 #include "core/uDataMod.h"
 #include "core/uInstrucoes.h"
 #include "core/uJanelasModulo.h"
@@ -193,3 +194,13 @@ void VisualizarParcelamentoNotaFiscal()
     TqrNotaFiscalParcelamento slip;
     slip.QuickRepPreview();
 }
+
+namespace {
+
+// The receivable split offers the slip at its end ("Deseja visualizar parcelamento?").
+const bool parcelamentoRegistrado = [] {
+    ServicosExternosFinanceiro().ImprimeParcelamento = &VisualizarParcelamentoNotaFiscal;
+    return true;
+}();
+
+} // namespace

@@ -40,6 +40,15 @@ struct ServicosEtiquetasRelatorio {
     std::function<void()> LiberaModulo;
     std::function<db::MemTable*()> TabelaEtiquetas;     // JvMdEtqTransVol
     std::function<void()> ExibeEtiquetas;               // frEtqTransVol through ExibirRelatorioFR
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("ModuloExiste", ModuloExiste);
+        v("CriaModulo", CriaModulo);
+        v("LiberaModulo", LiberaModulo);
+        v("TabelaEtiquetas", TabelaEtiquetas);
+        v("ExibeEtiquetas", ExibeEtiquetas);
+    }
 };
 ServicosEtiquetasRelatorio& ServicosEtiquetas();
 

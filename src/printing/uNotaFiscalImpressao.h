@@ -116,7 +116,7 @@ private:
     void AplicaImpostos(const LayoutNotaFiscal& l, double deslocRodape);
     void AplicaTolerante(const LayoutNotaFiscal& l, double deslocRodape, double alturaTopo);
     void Posiciona(const QString& nome, double esquerda, double topo);
-    void AvisaLayoutIncompleto(const QString& arquivo, int linha);
+    void AvisaLayoutIncompleto(const QString& arquivo, int linha, const QString& motivo);
 
     // text elements: captions and memo lines kept here, put into the element as it prints
     void Texto(const QString& nome, const QString& texto) { legendas_[nome.toLower()] = texto; }

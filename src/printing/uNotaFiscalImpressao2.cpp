@@ -578,9 +578,9 @@ QString TqrNotaFiscalImpressao2::qrlaFaturaPrint()
     return t;
 }
 
-void TqrNotaFiscalImpressao2::AvisaLayoutIncompleto(const QString& arquivo, int linha)
+void TqrNotaFiscalImpressao2::AvisaLayoutIncompleto(const QString& arquivo, int linha, const QString& motivo)
 {
-    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha);
+    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha, motivo);
 }
 
 void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)
@@ -675,13 +675,13 @@ void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)
         for (int l : {160, 161})
             opcoes_[l] = texto(l);
     } catch (const nfi2LinhaAusente&) {
-        TratarExcecaoBanco("TqrNotaFiscalImpressao2.CarregarConfiguracao",
-                           std::runtime_error(("Linha " + QString::number(linha) + " ausente.").toStdString()));
-        AvisaLayoutIncompleto(arquivo, linha);
+        const QString falta = FaltaLinhaLayout(linha, lay.Quantidade());
+        TratarExcecaoBanco("TqrNotaFiscalImpressao2.CarregarConfiguracao", std::runtime_error(falta.toStdString()));
+        AvisaLayoutIncompleto(arquivo, linha, falta);
         return;
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TqrNotaFiscalImpressao2.CarregarConfiguracao", e);
-        AvisaLayoutIncompleto(arquivo, linha);
+        AvisaLayoutIncompleto(arquivo, linha, TraduzirExcecao(e));
         return;
     }
     // the tolerant part: a short file keeps what it has, a line that does not convert stops it
@@ -796,7 +796,7 @@ void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)
         } catch (const nfi2LinhaAusente&) {
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TqrNotaFiscalImpressao2.CarregarConfiguracao", e);
-            AvisaLayoutIncompleto(arquivo, linha);
+            AvisaLayoutIncompleto(arquivo, linha, TraduzirExcecao(e));
             break;
         }
     }
@@ -813,6 +813,6 @@ void TqrNotaFiscalImpressao2::CarregarConfiguracao(const QString& arquivo)
     } catch (const nfi2LinhaAusente&) {
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TqrNotaFiscalImpressao2.CarregarConfiguracao", e);
-        AvisaLayoutIncompleto(arquivo, linha);
+        AvisaLayoutIncompleto(arquivo, linha, TraduzirExcecao(e));
     }
 }

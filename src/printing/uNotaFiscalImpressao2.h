@@ -43,7 +43,7 @@ private:
     void ImprimirProdutosServicos();
     void VerificaMensagensFixas();
     void LigaEventos();
-    void AvisaLayoutIncompleto(const QString& arquivo, int linha);
+    void AvisaLayoutIncompleto(const QString& arquivo, int linha, const QString& motivo);
     report::ReportObject& El(const QString& nome) const;
     void Linha(const QString& nome, const QString& linha) { memos_[nome.toLower()] << linha; }
     QString T(const char* campo) const;

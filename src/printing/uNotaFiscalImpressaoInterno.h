@@ -30,7 +30,8 @@ void CalculaDesRem(db::DataSet& ds);
 void AbreNotaFiscal(db::Query& q, const QString& serie, const QString& documento, const QString& filial,
                     const QString& operacao, const QString& cliente);
 // The incomplete-layout warning, once per document (`avisou` remembers it).
-void AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha);
+// "…não foi aplicado a partir da linha 36." and, on a line of its own, what is wrong there; once per print.
+void AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha, const QString& motivo);
 // The sales group of an order item (its group's description), else the default; raises on a failure.
 QString GrupoVendaItem(const QString& pedido, const QString& produto, const QString& sequencia, const QString& padrao);
 

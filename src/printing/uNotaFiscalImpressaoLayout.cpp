@@ -140,9 +140,9 @@ void TfmNotaFiscalImpressao::Posiciona(const QString& nome, double esquerda, dou
     o.Top = topo;
 }
 
-void TfmNotaFiscalImpressao::AvisaLayoutIncompleto(const QString& arquivo, int linha)
+void TfmNotaFiscalImpressao::AvisaLayoutIncompleto(const QString& arquivo, int linha, const QString& motivo)
 {
-    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha);
+    nfimp::AvisaLayoutIncompleto(bAvisouLayout, arquivo, linha, motivo);
 }
 
 void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
@@ -279,7 +279,7 @@ void TfmNotaFiscalImpressao::CarregarConfiguracao(const QString& arquivo)
         opcoes_[161] = texto(161);
     } catch (const std::exception& e) {
         TratarExcecaoBanco("TfmNotaFiscalImpressao.CarregarConfiguracao", e);
-        AvisaLayoutIncompleto(arquivo, linha);
+        AvisaLayoutIncompleto(arquivo, linha, TraduzirExcecao(e));
         return;
     }
     // 14.
@@ -598,7 +598,7 @@ void TfmNotaFiscalImpressao::AplicaTolerante(const LayoutNotaFiscal& lay, double
             // a short file: what it has is applied
         } catch (const std::exception& e) {
             TratarExcecaoBanco("TfmNotaFiscalImpressao.CarregarConfiguracao", e);
-            AvisaLayoutIncompleto(arquivoLayout_, linha);
+            AvisaLayoutIncompleto(arquivoLayout_, linha, TraduzirExcecao(e));
             return;
         }
     }

@@ -97,10 +97,11 @@ void nfimp::AbreNotaFiscal(db::Query& q, const QString& serie, const QString& do
     q.Open();
 }
 
-void nfimp::AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha)
+void nfimp::AvisaLayoutIncompleto(bool& avisou, const QString& arquivo, int linha, const QString& motivo)
 {
     if (std::exchange(avisou, true))
         return;
     MostraAviso(QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + arquivo +
-                QString::fromUtf8(" não foi aplicado a partir da linha ") + QString::number(linha) + ".");
+                QString::fromUtf8(" não foi aplicado a partir da linha ") + QString::number(linha) + "." +
+                (motivo.isEmpty() ? QString() : "\r" + motivo));
 }

@@ -795,9 +795,13 @@ const QStringList kModosFatura = {
     "Vencimento e Valor (3 Colunas/A Vista com Duplicata)",
 };
 
-QString NaLinha(int linha)
+// A value that does not convert, said as the user reads it: the line (counted from 0, as the layout numbers
+// them) and what is wrong.
+[[noreturn]] void ValorRuim(const QString& texto, int linha, const QString& esperado)
 {
-    return linha < 0 ? QString() : " (linha " + QString::number(linha) + ")";
+    throw db::EDatabaseError("O valor \"" + texto + "\"" +
+                             (linha < 0 ? QString() : " da linha " + QString::number(linha) + " do layout") + " não é " +
+                             esperado + ".");
 }
 
 // A copy made only when the target is missing: a layout a user edited is never replaced.
@@ -808,6 +812,12 @@ void CopiaSeAusente(const QString& origem, const QString& destino)
 }
 
 } // namespace
+
+QString FaltaLinhaLayout(int linha, int quantidade)
+{
+    return "Falta a linha " + QString::number(linha) + " do layout (o arquivo tem " + QString::number(quantidade) +
+           (quantidade == 1 ? " linha)." : " linhas).");
+}
 
 const std::vector<LinhaLayout>& LinhasLayoutNotaFiscal()
 {
@@ -835,9 +845,9 @@ QStringList LerLayoutNotaFiscal(const QString& caminho)
 {
     QFile f(caminho);
     if (!QFileInfo(caminho).isFile())
-        throw db::EDatabaseError("Cannot open file \"" + caminho + "\". No such file or directory");
+        throw db::EDatabaseError("Arquivo de layout \"" + caminho + "\" não encontrado.");
     if (!f.open(QIODevice::ReadOnly))
-        throw db::EDatabaseError("Cannot open file \"" + caminho + "\". " + f.errorString());
+        throw db::EDatabaseError("Não foi possível abrir o arquivo de layout \"" + caminho + "\" (" + f.errorString() + ").");
     QString texto = De1252(f.readAll());
     texto.replace("\r\n", "\n").replace('\r', '\n');
     if (texto.endsWith('\n'))
@@ -849,17 +859,17 @@ void GravarLayoutNotaFiscal(const QString& caminho, const QStringList& linhas)
 {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly))
-        throw db::EDatabaseError("Cannot create file \"" + caminho + "\". " + f.errorString());
+        throw db::EDatabaseError("Não foi possível criar o arquivo de layout \"" + caminho + "\" (" + f.errorString() + ").");
     QByteArray dados;
     for (const QString& l : linhas)
         dados += Para1252(l) + "\r\n";
     if (f.write(dados) != dados.size()) {
         const QString erro = f.errorString();
         f.cancelWriting();
-        throw db::EDatabaseError("Cannot write file \"" + caminho + "\". " + erro);
+        throw db::EDatabaseError("Não foi possível gravar o arquivo de layout \"" + caminho + "\" (" + erro + ").");
     }
     if (!f.commit())
-        throw db::EDatabaseError("Cannot create file \"" + caminho + "\". " + f.errorString());
+        throw db::EDatabaseError("Não foi possível gravar o arquivo de layout \"" + caminho + "\" (" + f.errorString() + ").");
 }
 
 double NumeroLayout(const QString& texto, int linha)
@@ -869,7 +879,7 @@ double NumeroLayout(const QString& texto, int linha)
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || t.contains(' '))
-        throw db::EDatabaseError("'" + texto + "' is not a valid floating point value" + NaLinha(linha));
+        ValorRuim(texto, linha, "um número");
     return v;
 }
 
@@ -878,7 +888,7 @@ int InteiroLayout(const QString& texto, int linha)
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok);
     if (!ok)
-        throw db::EDatabaseError("'" + texto + "' is not a valid integer value" + NaLinha(linha));
+        ValorRuim(texto, linha, "um número inteiro");
     return v;
 }
 
@@ -892,14 +902,14 @@ bool VerdadeLayout(const QString& texto, int linha)
     bool ok = false;
     const int v = t.toInt(&ok);
     if (!ok)
-        throw db::EDatabaseError("'" + texto + "' is not a valid boolean value" + NaLinha(linha));
+        ValorRuim(texto, linha, "verdadeiro ou falso (True, False ou um número)");
     return v != 0;
 }
 
 QString LayoutNotaFiscal::Texto(int linha) const
 {
     if (!Existe(linha))
-        throw db::EDatabaseError("List index out of bounds (" + QString::number(linha) + ")");
+        throw db::EDatabaseError(FaltaLinhaLayout(linha, Quantidade()));
     return linhas_[linha];
 }
 

@@ -58,7 +58,10 @@ private:
     QStringList linhas_;
 };
 
-// Free-standing conversions of the readers (the text of a line).
+// What a missing line is called in the layout's errors: "Falta a linha 36 do layout (o arquivo tem 36 linhas)."
+QString FaltaLinhaLayout(int linha, int quantidade);
+// Free-standing conversions of the readers (the text of a line); a text that does not convert raises
+// "O valor "abc" da linha 205 do layout não é um número inteiro."
 double NumeroLayout(const QString& texto, int linha = -1);
 bool VerdadeLayout(const QString& texto, int linha = -1);
 int InteiroLayout(const QString& texto, int linha = -1);

@@ -32,5 +32,18 @@ struct TServicosProdutos {
     std::function<bool(QString& codigo, QString& descricao)> SelecionaProdutoAplicacao;
     // The same search choosing several products: the lists filled with their codes and descriptions.
     std::function<bool(QStringList& codigos, QStringList& descricoes)> SelecionaMultiplosProdutoAplicacao;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("CarregaImpostosDefault", CarregaImpostosDefault);
+        v("VerificaVendaProdutoRepetido", VerificaVendaProdutoRepetido);
+        v("ImportaObservacaoAdicional", ImportaObservacaoAdicional);
+        v("RetornarPrecoFaixaClienteDesconto", RetornarPrecoFaixaClienteDesconto);
+        v("ProdutoEmPromocao", ProdutoEmPromocao);
+        v("RetornaValorProdutoEmPromocao", RetornaValorProdutoEmPromocao);
+        v("SelecionaAnaliseProduto", SelecionaAnaliseProduto);
+        v("SelecionaProdutoAplicacao", SelecionaProdutoAplicacao);
+        v("SelecionaMultiplosProdutoAplicacao", SelecionaMultiplosProdutoAplicacao);
+    }
 };
 TServicosProdutos& ServicosProdutos();

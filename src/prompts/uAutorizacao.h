@@ -77,8 +77,16 @@ struct TServicosGrade {
     std::function<bool(ui::DBGrid& grade, const QString& nome)> Carregar;
     std::function<void(ui::DBGrid& grade, const QString& nome)> Salvar;
     std::function<void(ui::DBGrid& grade, int coluna)> TituloClick;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("Carregar", Carregar);
+        v("Salvar", Salvar);
+        v("TituloClick", TituloClick);
+    }
 };
 void RegistrarServicosGrade(TServicosGrade servicos);
+TServicosGrade& ServicosGrade();
 
 // ---------------------------------------------------------------- the dialog
 // The dialog itself is the folder's own (prompts/uAutorizacaoInterno.h): while a prompt shows it, it is here.

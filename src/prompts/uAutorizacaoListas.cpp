@@ -34,13 +34,13 @@
 #include <QStringLiteral>
 #include <QWidget>
 
-namespace {
-
 TServicosGrade& ServicosGrade()
 {
     static TServicosGrade s;
     return s;
 }
+
+namespace {
 
 using autorizacao::Bool;
 using autorizacao::NaTela;

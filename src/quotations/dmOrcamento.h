@@ -117,6 +117,7 @@ private:
     QString chaveExcluida_, observacaoExclusao_;
     bool itensDaAbertura_ = false;   // the header's opening has just loaded the items of its first row
     bool numeroSorteado_ = false;   // the number of the row being saved was drawn by the save
+    QString numeroProvisorio_;      // the number drawn for the new row until it is stored
 };
 // The quotation part (nullptr before the data module exists).
 TdmOrcamento* dmOrcamento();

@@ -3,6 +3,7 @@
 #include "quotations/uDmOutOrcamentoInterno.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uInstrucoes.h"
 #include "core/uSQL.h"
 #include "core/uSessao.h"
@@ -150,19 +151,28 @@ void TdmOrcamento::LigaCabecalho()
     q.BeforePost = [this](db::DataSet& ds) { quOrcamentoBeforePost(ds); };
     q.BeforeEdit = [this](db::DataSet& ds) { quOrcamentoBeforeEdit(ds); };
     q.OnNewRecord = [this](db::DataSet& ds) { quOrcamentoNewRecord(ds); };
-    q.AfterPost = [](db::DataSet&) { Log("[TdmOut.quOrcamentoPost]", "***FIM"); };
-    // a number drawn here that another station took in the meantime: the next one, at most three times
+    // a number drawn here that is taken (a row another program numbered): a fresh one; a save that fails for
+    // good leaves the number to be drawn again, never a number that was refused
     auto tentativas = std::make_shared<int>(0);
     q.OnPostError = [this, tentativas](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
-        const auto* ib = dynamic_cast<const db::EIBError*>(&e);
-        if (!numeroSorteado_ || ds.State() != db::DataSetState::dsInsert || !ib ||
-            !(ib->HasCode(335544665) || ib->HasCode(335544349)) || ++*tentativas > 3) {
-            *tentativas = 0;
+        if (!numeroSorteado_ || ds.State() != db::DataSetState::dsInsert)
+            return;
+        if (ChaveJaUsada(e) && ++*tentativas < tentativasNumeracao) {
+            numeroProvisorio_ = ProximoNumeroOrcamento();
+            ds.FieldByName("NUMERO_PEDIDO").SetAsString(numeroProvisorio_);
+            acao = db::DataAction::daRetry;
             return;
         }
-        ds.FieldByName("NUMERO_PEDIDO").SetAsString(ProximoNumeroOrcamento());
-        acao = db::DataAction::daRetry;
+        *tentativas = 0;
+        ds.FieldByName("NUMERO_PEDIDO").Clear();
+        numeroProvisorio_.clear();
     };
+    q.AfterPost = [this, tentativas](db::DataSet&) {
+        *tentativas = 0;
+        numeroProvisorio_.clear();
+        Log("[TdmOut.quOrcamentoPost]", "***FIM");
+    };
+    q.AfterCancel = [this](db::DataSet&) { numeroProvisorio_.clear(); };
     orcamento::LigaTextosCodigo(q);
     q.FieldByName("CODIGO_CLIENTE").OnValidate = [this](db::Field& f) { quOrcamentoCODIGO_CLIENTEValidate(f); };
 }
@@ -190,25 +200,19 @@ QString TdmOrcamento::NumeroCabecalho() const
 }
 
 // ---------------------------------------------------------------- numbering
+namespace {
+// one sequence for the whole table; only numbers made of digits count (a code such as "ABC12" would make the cast
+// fail), read as double precision, which both dialects have
+const SequenciaNumeros numerosOrcamento = SequenciaRegistrada(
+    "TdmOut.ProximoNumeroOrcamento", {"GEN_ORNUMERO",
+                                      "select max(cast(NUMERO_PEDIDO as double precision)) from AVEC85OR "
+                                      "where NUMERO_PEDIDO similar to '[0-9]+' and char_length(NUMERO_PEDIDO) <= 15",
+                                      {}});
+} // namespace
+
 QString TdmOrcamento::ProximoNumeroOrcamento()
 {
-    // only numbers made of digits count: a code such as "ABC12" would make the cast fail
-    auto q = dm_.CriarIbQuery();
-    q->SetSQLText("select max(cast(NUMERO_PEDIDO as bigint)) from AVEC85OR "
-                  "where NUMERO_PEDIDO similar to '[0-9]+' and char_length(NUMERO_PEDIDO) <= 18");
-    q->Open();
-    qint64 n = q->Fields(0).AsLargeInt() + 1;
-    q->Close();
-    q->SetSQLText("select count(*) from AVEC85OR where NUMERO_PEDIDO = :N");
-    for (;; ++n) {
-        const QString numero = QString::number(n).rightJustified(5, '0');
-        q->ParamByName("N").SetAsString(numero);
-        q->Open();
-        const bool tomado = q->Fields(0).AsInteger() > 0;
-        q->Close();
-        if (!tomado)
-            return numero;
-    }
+    return QString::number(ProximoNumero(dm_, numerosOrcamento)).rightJustified(5, '0');
 }
 
 // ---------------------------------------------------------------- the header rules
@@ -263,10 +267,14 @@ void TdmOrcamento::quOrcamentoBeforePost(db::DataSet& ds)
         ds.FieldByName("VELOCAL").SetAsString(dm_.FilialAtual());
     if (ds.FieldByName("AUX2").AsString().trimmed().isEmpty())
         ds.FieldByName("AUX2").SetAsString("1");
+    // a new quotation's number is drawn at its save; one drawn by a save that did not pass is drawn again
+    const bool inserindo = ds.State() == db::DataSetState::dsInsert;
+    const QString numero = ds.FieldByName("NUMERO_PEDIDO").AsString().trimmed();
     numeroSorteado_ = false;
-    if (ds.FieldByName("NUMERO_PEDIDO").AsString().trimmed().isEmpty()) {
+    if (numero.isEmpty() || (inserindo && !numeroProvisorio_.isEmpty() && numero == numeroProvisorio_)) {
         try {
-            ds.FieldByName("NUMERO_PEDIDO").SetAsString(ProximoNumeroOrcamento());
+            numeroProvisorio_ = ProximoNumeroOrcamento();
+            ds.FieldByName("NUMERO_PEDIDO").SetAsString(numeroProvisorio_);
         } catch (const db::EAbort&) {
             throw;
         } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include "core/uSQL.h"
 #include "core/uSessao.h"
 #include "fiscal/dmFiscal.h"
+#include "finance/dmFinanceiro.h"
 #include "finance/uLimiteCredito.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
@@ -23,7 +24,6 @@
 #include "core/uDataModProdutos.h"
 #include "products/dmCustos.h"
 #include "sales/dmVendas.h"
-#include "sales/uServicosVendas.h"
 #include "sales/uVendas.h"
 #include "sales/uVendasColecao.h"
 #include "search/uGradeLayout.h"
@@ -231,19 +231,11 @@ QString NomeFilial(const QString& codigo)
     return Texto(Valor("select nome from EA where Codigo = ?", {codigo}));
 }
 
-// The customer's available credit: the finance rules' once they are in the module, else the limit less the
-// open receivables.
+// The customer's available credit, as the finance rules give it.
 double CreditoDisponivel(const QString& cliente)
 {
-    if (ServicosVendas().RetornaLimiteCredito) {
-        QVariantList a{cliente};
-        return ServicosVendas().RetornaLimiteCredito(a).toDouble();
-    }
-    const double limite = NumeroOrc(Valor("select LIMITE_CREDITO from AUGC0301 where CODIGO_CLIENTE = ?", {cliente}));
-    const double aberto = NumeroOrc(Valor("select sum(VALOR_DOCUMENTO) from ACRC5001 where CODIGO_CLIENTE = ? and "
-                                       "(SITUACAO_DOCUMENTO <> '*' or SITUACAO_DOCUMENTO is null)",
-                                       {cliente}));
-    return limite - aberto;
+    TdmFinanceiro* financeiro = dmFinanceiro();
+    return financeiro ? financeiro->RetornaLimiteCredito(cliente) : -1;
 }
 
 QString Moeda(double valor) { return db::FormatFloat("###,###,###,###,##0.00", valor); }

@@ -546,8 +546,10 @@ void TfmFaturaRelatorios::GerarRelatorioFat(bool imprimir, const QString& progra
         t("Saiu do procedimento pois bSomenteExecutaPrograma=\"True\"");
         return;
     }
-    if (executou)
-        MostraListagemRelatorio(imprimir, "cobsp1.lst");
+    // a program that did not run was said: the window stays with its filters for another try
+    if (!executou)
+        return;
+    MostraListagemRelatorio(imprimir, "cobsp1.lst");
     Close();
 }
 

@@ -335,7 +335,7 @@ QString TfmVendasRelatorios::BlocoFiltroLinha1() const
            " Pedidos  : " + par(ui_->edPVIni, ui_->edPVFim) + " Posicao  : " + ui_->ComboBox1->currentText();
 }
 
-void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& programa, bool somenteGerar,
+bool TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& programa, bool somenteGerar,
                                                   const QString& arquivoListagem)
 {
     TraceScope t("[TfmVendasRelatorios.GerarRelatorioPedVendas]");
@@ -393,22 +393,23 @@ void TfmVendasRelatorios::GerarRelatorioPedVendas(bool imprimir, const QString& 
     const bool executou = ExecutaProgramaRelatorio(programa, 0);
     ampulheta.reset();
     if (somenteGerar || !executou)
-        return;
+        return executou;
     MostraListagemRelatorio(imprimir, arquivoListagem);
+    return true;
 }
 
 void TfmVendasRelatorios::bbimprimeClick()
 {
     RelVendasPesquisar(false);
-    GerarRelatorioPedVendas(true, "Pve03 /p:1", false, "COBSP1.lst");
-    Close();
+    if (GerarRelatorioPedVendas(true, "Pve03 /p:1", false, "COBSP1.lst"))
+        Close();
 }
 
 void TfmVendasRelatorios::bbVisualizaClick()
 {
     RelVendasPesquisar(false);
-    GerarRelatorioPedVendas(false, "Pve03 /p:1", false, "COBSP1.lst");
-    Close();
+    if (GerarRelatorioPedVendas(false, "Pve03 /p:1", false, "COBSP1.lst"))
+        Close();
 }
 
 void TfmVendasRelatorios::bbLimparClick()

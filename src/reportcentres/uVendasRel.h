@@ -16,7 +16,8 @@ public:
     // The selection without conditions; it ends with "where not(Item.numero_pedido is null)".
     static QString TextoBaseRelVenda();
     void RelVendasPesquisar(bool unidirecional);
-    void GerarRelatorioPedVendas(bool imprimir, const QString& programa, bool somenteGerar,
+    // False when the report program could not be run (it was said): the window stays with its filters.
+    bool GerarRelatorioPedVendas(bool imprimir, const QString& programa, bool somenteGerar,
                                  const QString& arquivoListagem);
     // The kind's sample listing ("pve" + the kind) into the memo.
     void CarregaExemplo();

@@ -2,6 +2,7 @@
 #include "uRelatorioInterno.h"
 #include "ui_uVisualizadorRelatorio.h"
 #include "core/uDataMod.h"
+#include "core/uJanelasModulo.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "core/uSQL.h"
@@ -676,4 +677,15 @@ void UsaVisualizador(report::Report& relatorio)
 
 namespace {
 struct LimpaNomePdf { ~LimpaNomePdf() { sNomeArquivoPDF.clear(); } } limpaNomePdf;
+
+// "Impre&ssoras" of the main menu: the printer set-up dialog chooses the printer the session's prints go to.
+const bool impressoraRegistrada = [] {
+    ServicosPrincipal().ConfiguraImpressora = [] {
+        ui::PrintOptions opcoes;
+        opcoes.Printer = report::SelectedPrinter();
+        if (ui::interaction().SelectPrinter(opcoes))
+            report::SetSelectedPrinter(opcoes.Printer);
+    };
+    return true;
+}();
 } // namespace

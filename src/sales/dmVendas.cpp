@@ -289,6 +289,7 @@ TdmVendas::~TdmVendas()
     DesligaServicosUniao();
     DesligaServicosDocumentos();
     DesligaServicosFinanceiro();
+    ServicosVendas().AtualizaReservaEstoque = nullptr;
     ServicosPrincipal().LocalizaTabVenc = nullptr;
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = nullptr;
@@ -454,6 +455,13 @@ void TdmVendas::DataModuleCreate(TdmGlobal& dm)
     LigaServicosUniao();
     LigaServicosDocumentos();
     LigaServicosFinanceiro();
+    // the queue reserves the order's stock by the fiscal rules
+    ServicosVendas().AtualizaReservaEstoque = [](const QString& pedido, bool verificar) {
+        if (TdmFiscal* fiscal = dmFiscal())
+            fiscal->AtualizaReservaEstoque(pedido, verificar);
+        else
+            RotinaNaoDisponivel("AtualizaReservaEstoque");
+    };
     // the fiscal part is created before this one (parts are made in name order)
     if (TdmFiscal* fiscal = dmFiscal()) {
         fiscal->NFVerificaMedidaItem = [this](bool abrirJanela) { NFVerificaMedidaItem(abrirJanela); };

@@ -368,6 +368,7 @@ public:
     void quVendaBeforeEdit(db::DataSet& ds);
     void quVendaBeforePost(db::DataSet& ds);
     void quVendaAfterPost(db::DataSet& ds);
+    int numerosPedidoTomados_ = 0;   // numbers of the new order refused in this save (held by another station)
     // Returns when the order may change; aborts otherwise (also called by the item rules).
     void ImpedirAlteracaoPedidoReservado(const QString& numero, const QString& opcao, const QString& vendedor,
                                          const QString& impresso, const QString& situacaoNF, int situacao);

@@ -1,6 +1,7 @@
 // The rules of the order header: a new order's defaults, the field rules (one table), the open, close and
 // scroll work, the edit locks, the save gate and the after-save work, and the order-kind switch.
 #include "sales/dmVendas.h"
+#include "products/dmCompras.h"
 #include "finance/dmFinanceiro.h"
 #include "sales/dmVendasInterno.h"
 #include "sales/uEntradasVendas.h"
@@ -8,6 +9,7 @@
 #include "sales/uServicosVendas.h"
 #include "core/uDrvDev.h"
 #include "core/uExcecao.h"
+#include "core/uNumeracao.h"
 #include "core/uSQL.h"
 #include "partners/dmParceiros.h"
 #include "platform/db/Errors.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 #include <QLatin1String>
 #include <algorithm>
@@ -203,8 +206,8 @@ void TdmVendas::quVendaAfterScroll(db::DataSet& ds)
     }
     if (NumeroCliente() == 17)
         CarregarAmbientesPedido(numero);
-    if (ServicosVendas().ListaUltimasCompras && !cliente.isEmpty())
-        ServicosVendas().ListaUltimasCompras(cliente, 10);
+    if (TdmCompras* compras = dmCompras(); compras && !cliente.isEmpty())
+        compras->ListaUltimasCompras(cliente);
 }
 
 // ---------------------------------------------------------------- edit locks
@@ -478,6 +481,7 @@ void TdmVendas::GravacaoCabecalho(db::DataSet& ds)
             MostraAviso(QStringLiteral("O limite de crédito deste cliente está ultrapassado. Venda Abortada!"), true);
     }
     if (campo("NUMERO_PEDIDO").DisplayText().trimmed().isEmpty() || inserindo) {
+        numerosPedidoTomados_ = 0;
         db::Field& n = campo("NUMERO_PEDIDO");
         n.ReadOnly = false;
         try {
@@ -728,6 +732,21 @@ void TdmVendas::LigaRegrasCabecalho(TdmGlobal&)
     v.BeforeEdit = [this](db::DataSet& ds) { quVendaBeforeEdit(ds); };
     v.BeforePost = [this](db::DataSet& ds) { quVendaBeforePost(ds); };
     v.AfterPost = [this](db::DataSet& ds) { quVendaAfterPost(ds); };
+    // a new order's number that another station holds (its order not committed yet, so the numbering did not see
+    // it): the next number of the same scheme, never a refusal
+    v.OnPostError = [this](db::DataSet& ds, db::EDatabaseError& e, db::DataAction& acao) {
+        if (ds.State() != db::DataSetState::dsInsert || !ChaveJaUsada(e) || ++numerosPedidoTomados_ >= tentativasNumeracao)
+            return;
+        db::Field& n = ds.FieldByName("NUMERO_PEDIDO");
+        const QString seguinte = NumeroSeguinte(n.AsString());
+        if (seguinte.isEmpty())
+            return;
+        Log("[TdmGlobal.quVendaBeforePost]", "Número " + n.AsString() + " já usado: " + seguinte);
+        const bool soLeitura = std::exchange(n.ReadOnly, false);
+        n.SetAsString(seguinte);
+        n.ReadOnly = soLeitura;
+        acao = db::DataAction::daRetry;
+    };
     v.BeforeDelete = [this](db::DataSet& ds) { quVendaBeforeDelete(ds); };
     v.AfterDelete = [this](db::DataSet& ds) { quVendaAfterDelete(ds); };
 

@@ -1,6 +1,7 @@
 // The customer of an order: its code entry, its validation (standing, releases, defaults copied into the
 // order, credits, open orders, returned cheques) and its change; the customer routines of the order rules.
 #include "sales/dmVendas.h"
+#include "products/dmCompras.h"
 #include "sales/dmVendasInterno.h"
 #include "fiscal/dmFiscal.h"
 #include "sales/uServicosVendas.h"
@@ -401,10 +402,8 @@ void TdmVendas::quVendaCODIGO_CLIENTEChange(db::Field& campo)
     const QString cliente = campo.AsString();
     if (!cliente.trimmed().isEmpty() &&
         (NumeroCliente() == 2 || QStringList{"C", "A"}.contains(Opcao("PVCOMPLETO").toUpper()))) {
-        if (ServicosVendas().ListaUltimasCompras)
-            ServicosVendas().ListaUltimasCompras(cliente, 20);
-        else
-            Log("[TdmGlobal.quVendaCODIGO_CLIENTEChange]", "Últimas compras: rotina não disponível");
+        if (TdmCompras* compras = dmCompras())
+            compras->ListaUltimasCompras(cliente);
     }
     if (Opcao("CLDEFAULT").toUpper() == "G")
         CarregaTabelaVencimento({});

@@ -101,6 +101,7 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
 
     QString destino, lista, entrega, observacao, pagamento, ordemCompra;
     double frete = 0, despesa = 0, descontoGeral = 0;
+    bool auditada = true;
     try {
         dm_.UmaUnidade("SP_UNIR_PEDIDOS", [&] {
             destino = PedidoSelecionado(ds, selecionados, modo == "Primeiro");
@@ -159,6 +160,11 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
             // the unselected items go before the destination's totals are made, so that the totals leave them out
             if (!manter && !novo && bExcluirNaoSelecionado)
                 ExcluiNaoSelecionados(ds, selecionados);
+            // the sources' notes, deleted above, live on only in the destination's: written in the unit
+            AtualizaTotalPedidoUnido(destino, entrega, observacao, ordemCompra, pagamento);
+            auditada = dm_.GravaLog(IbUserName, "Uniu pedidos de venda ao " + destino,
+                                    ("Números:" + lista.mid(1)).left(50), "AVEC8501", QDate::currentDate(),
+                                    QTime::currentTime());
         });
     } catch (const db::EAbort&) {
         throw;
@@ -170,9 +176,6 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
                     true);
     }
 
-    AtualizaTotalPedidoUnido(destino, entrega, observacao, ordemCompra, pagamento);
-    dm_.GravaLog(IbUserName, "Uniu pedidos de venda ao " + destino, ("Números:" + lista.mid(1)).left(50), "AVEC8501",
-                 QDate::currentDate(), QTime::currentTime());
     if (somar == "S" || somar == "B" || somar == "1")
         SomarPedidoItensCoincidentes(destino);
     if (somar == "P") {
@@ -186,7 +189,9 @@ void TdmVendas::UnirPedidos(db::DataSet& ds, const QList<db::Bookmark>& selecion
         }
     }
     t("Resultado: " + destino);
-    MostraAviso(QStringLiteral("Operação efetuada com sucesso!"));
+    MostraAviso(auditada ? QStringLiteral("Operação efetuada com sucesso!")
+                         : QStringLiteral("Operação efetuada com sucesso!\rAtenção: o registro desta união no histórico "
+                                          "de alterações não pôde ser gravado."));
 }
 
 // The items of the source go to the destination, numbered on from its last item, with their observations,

@@ -20,9 +20,6 @@ struct TServicosVendas {
     // (customer) -> {largest days overdue, count of overdue receivables}; while empty the overdue check passes
     // over with a trace (every customer entry runs it)
     Rotina RetornaQtdeDiasAtraso;
-    // (customer) -> the customer's available credit; while empty the quotation window takes the limit less the
-    // open receivables
-    Rotina RetornaLimiteCredito;
     // release of a credit limit by another user: false (the refusal stands) while empty; it must not roll
     // the main transaction back
     std::function<bool(const QString& cliente, double valor)> ValidaLimCredPorUsuario;
@@ -34,23 +31,44 @@ struct TServicosVendas {
     // it forward).
     Rotina TfmNotaFiscal, SelecionaDocumentoSaida, SelecionaDocumentoEntrada, SelecionaDocumentoEntradaMultiplaItem,
         TfmVendasSaldo;
-    // ---- stock rules and fiscal documents of this round (placeholder and abort while empty)
-    // AtualizaReservaEstoque(order, check); ListaUltimasCompras(customer, count): skipped with a trace while
-    // empty.
+    // ---- the order's stock reservation (the fiscal rules', filled by the sales part; the queue tests fail it)
     std::function<void(const QString& pedido, bool verificar)> AtualizaReservaEstoque;
     Rotina ExcluirParcelaReceber;
-    std::function<void(const QString& cliente, int quantidade)> ListaUltimasCompras;
     // ---- finance window: the step is skipped with a trace line while empty
     Rotina TfmReceberAcerto;
     // (customer, issue from, issue to): the settlement window non-modal on the customer's open titles, searched
     std::function<void(const QString& cliente, const QDate& de, const QDate& ate)> TfmReceberAcertoPesquisa;
     // ---- product windows: message and abort while empty
     Rotina SelecionaProdutoCodigoFabricante, SelecionaProdutoDescricao;
-    // ---- reports: the report engine's own preview, the applier skipped, a placeholder for "pve15"
-    Rotina VisualizaRelatorio, GridtoRelatorio, GridtoRelatorioComTotal, TqrRelatorio, AplicaPosicionamentoPagina,
-        RelatorioPve15;
+    // ---- reports: the quick order print behind "pve15" (the sales report centre's)
+    Rotina RelatorioPve15;
     // ---- the layout editor of a personalised layout (identifier), filled by the sales data module
     std::function<void(int identificador)> SelecionaConfiguracao;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("DesdobraContasReceber", DesdobraContasReceber);
+        v("DesdobraContasPagar", DesdobraContasPagar);
+        v("MostraDesdobramento", MostraDesdobramento);
+        v("RetornaLimiteCompras", RetornaLimiteCompras);
+        v("RetornaCreditoDisponivelVendedor", RetornaCreditoDisponivelVendedor);
+        v("RetornaQtdeDiasAtraso", RetornaQtdeDiasAtraso);
+        v("ValidaLimCredPorUsuario", ValidaLimCredPorUsuario);
+        v("ValidaCreditoDesconto", ValidaCreditoDesconto);
+        v("TfmNotaFiscal", TfmNotaFiscal);
+        v("SelecionaDocumentoSaida", SelecionaDocumentoSaida);
+        v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
+        v("SelecionaDocumentoEntradaMultiplaItem", SelecionaDocumentoEntradaMultiplaItem);
+        v("TfmVendasSaldo", TfmVendasSaldo);
+        v("AtualizaReservaEstoque", AtualizaReservaEstoque);
+        v("ExcluirParcelaReceber", ExcluirParcelaReceber);
+        v("TfmReceberAcerto", TfmReceberAcerto);
+        v("TfmReceberAcertoPesquisa", TfmReceberAcertoPesquisa);
+        v("SelecionaProdutoCodigoFabricante", SelecionaProdutoCodigoFabricante);
+        v("SelecionaProdutoDescricao", SelecionaProdutoDescricao);
+        v("RelatorioPve15", RelatorioPve15);
+        v("SelecionaConfiguracao", SelecionaConfiguracao);
+    }
 };
 TServicosVendas& ServicosVendas();
 

@@ -487,11 +487,11 @@ void TfmVendas::FormActivate()
             CarregaOperacaoTransacao({}, "where not(tipo_op in ('5', 'A','0','D'))   and (OFCUPOMFISCAL =" + StrToSQL("V") + ") ",
                                      "Order by desc_op_nf ");
     }
-    // 4. the operation list's shown column, the payment terms, the items and the customer list
+    // 4. the operation list's shown columns (every one the option names: two operations of one CFOP are told
+    // apart by their descriptions), the payment terms, the items and the customer list
     const QString lista = RetornaSituacaoEquivalente(OpcaoJanela("MODOPROCURAOPERACAO"), "MODOPROCURAOPERACAO");
-    const QString primeira = lista.section(';', 0, 0).trimmed();
     if (TdmFiscal* f = dmFiscal())
-        ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", primeira.isEmpty() ? "DESC_OP_NF" : primeira);
+        ui_->dblcOperacao->SetListSource(&f->quOperacao, "COD_OP", lista.trimmed().isEmpty() ? "DESC_OP_NF" : lista);
     AbreLista([&v] { v.CarregaTabelaVencimento({}); });
     if (!v.quVendaItem.Active())
         AbreLista([&v] { v.quVendaItem.Open(); });

@@ -85,7 +85,10 @@ void Preenche(const QString& parcial, int dialeto, ResultadoNovoBanco& r,
         }
         // A new company sells from the first day: every product to every customer, and on terms, until it
         // turns the restrictions on (the columns' defaults keep them on for the companies of an older database).
-        q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N'");
+        // Its report menus open the report windows of this module, not the legacy ones whose outside report
+        // programs this platform has not ("Relatórios Compatíveis 64bits" = Sim); an older database keeps its
+        // choice.
+        q.SetSQLText("update EA set CLAPENASPERMITIDO = 'N', PVVENDAOPTV = 'N', UGOUTROSRELATORIOS = 'S'");
         q.ExecSQL();
         q.SetSQLText("select count(*) from ARQLOGEXCEPT");
         q.Open();

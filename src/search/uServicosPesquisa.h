@@ -137,5 +137,56 @@ struct TServicosPesquisa {
     std::function<void(const QString& campo, const QString& chave, const QString& origem, int numero, bool, int,
                        const QString&)>
         InserirObservacaoAdicional;
+    // Every member by name: the start-up check walks them.
+    template <class V> void ParaCadaMembro(V&& v)
+    {
+        v("SelecionaCliente", SelecionaCliente);
+        v("VerificaRestricaoVendedor", VerificaRestricaoVendedor);
+        v("RetornaGetTextVencimentoLoteNs", RetornaGetTextVencimentoLoteNs);
+        v("SelecionaProduto", SelecionaProduto);
+        v("SelecionaInseriProduto", SelecionaInseriProduto);
+        v("SelecionaProdutoCodigoFabricante", SelecionaProdutoCodigoFabricante);
+        v("CarregarProduto", CarregarProduto);
+        v("CarregaProdutoPosicaoEstoque", CarregaProdutoPosicaoEstoque);
+        v("CarregaProdutoAplicacao", CarregaProdutoAplicacao);
+        v("AbreCBQ", AbreCBQ);
+        v("AtualizarNumeroSerieTabela", AtualizarNumeroSerieTabela);
+        v("CarregaProdutoDescricaoQuantidade", CarregaProdutoDescricaoQuantidade);
+        v("AbreTipoCaracteristicas", AbreTipoCaracteristicas);
+        v("AbreCaracteristicas", AbreCaracteristicas);
+        v("CarregaProdutoXFornecedor", CarregaProdutoXFornecedor);
+        v("RetornaDescricaoLoteOuNs", RetornaDescricaoLoteOuNs);
+        v("CarregaCliente", CarregaCliente);
+        v("CarregaPedidoVenda", CarregaPedidoVenda);
+        v("quVendaAUX2GetText", quVendaAUX2GetText);
+        v("CarregarCompras", CarregarCompras);
+        v("UnirPedidos", UnirPedidos);
+        v("InseriProdutoPendencia", InseriProdutoPendencia);
+        v("SelecionaDocumentoEntrada", SelecionaDocumentoEntrada);
+        v("CarregarDocumento", CarregarDocumento);
+        v("CarregarVolumesDocumento", CarregarVolumesDocumento);
+        v("AbreSaidaDocsRef", AbreSaidaDocsRef);
+        v("CarregaLFMovimento", CarregaLFMovimento);
+        v("CarregaContaVal", CarregaContaVal);
+        v("CarregaBancoFormasPagamento", CarregaBancoFormasPagamento);
+        v("CarregaOpcoesBancariasEspecificas", CarregaOpcoesBancariasEspecificas);
+        v("CarregaTabelaVencimentoDF", CarregaTabelaVencimentoDF);
+        v("CarregaCXPrevisao", CarregaCXPrevisao);
+        v("GerarContaAutomatica", GerarContaAutomatica);
+        v("GerarContaAutomaticaUnica", GerarContaAutomaticaUnica);
+        v("SelecionaCXPrevisao", SelecionaCXPrevisao);
+        v("SelecionaRamoContato", SelecionaRamoContato);
+        v("CarregarAmbientesPedido", CarregarAmbientesPedido);
+        v("CarregarAmbientesCadastro", CarregarAmbientesCadastro);
+        v("CarregaClientesTabelasVencimento", CarregaClientesTabelasVencimento);
+        v("CarregaTransportadoradaCidade", CarregaTransportadoradaCidade);
+        v("CarregaComandasECF", CarregaComandasECF);
+        v("CarregaRelacaoRamos", CarregaRelacaoRamos);
+        v("CarregaAgenda", CarregaAgenda);
+        v("ClienteListaFaixaCadastrada", ClienteListaFaixaCadastrada);
+        v("CarregaContatoEmpresa", CarregaContatoEmpresa);
+        v("CarregaContato", CarregaContato);
+        v("InserirObservacaoAdicional", InserirObservacaoAdicional);
+    }
 };
 TServicosPesquisa& ServicosPesquisa();

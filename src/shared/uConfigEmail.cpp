@@ -2,7 +2,9 @@
 #include "shared/uConfigEmail.h"
 #include "core/uSessao.h"
 #include "shared/uGlobal.h"
+#include "platform/db/Errors.h"
 #include "platform/os/os.h"
+#include <QRegularExpression>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -138,13 +140,37 @@ QString CertificadoConfiavel()
     return os::ReadSettingString("Software/Drave/Mor3/Email/CertificadoConfiavel").trimmed();
 }
 
+QString AvisoPortaSMTP(const QString& texto)
+{
+    return "Porta SMTP inválida: " + texto.trimmed() + ". Informe um número de 1 a 65535.";
+}
+
+int PortaSMTP(const QString& texto)
+{
+    bool numero = false;
+    const qlonglong porta = texto.trimmed().toLongLong(&numero);
+    if (!numero)
+        return 465;
+    if (porta < 1 || porta > 65535)
+        throw db::EDatabaseError(AvisoPortaSMTP(texto));
+    return int(porta);
+}
+
+void VerificaPortaDigitada(const QString& texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,5}$"));
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return;
+    if (!digitos.match(t).hasMatch() || t.toInt() < 1 || t.toInt() > 65535)
+        MostraAviso(AvisoPortaSMTP(t), true);
+}
+
 net::SmtpServer ServidorSMTP(const TConfigEmail& c)
 {
     net::SmtpServer s;
     s.host = c.Valor(lSMTP);
-    bool numero = false;
-    const int porta = c.Valor(lPorta).toInt(&numero);
-    s.port = numero ? porta : 465;
+    s.port = PortaSMTP(c.Valor(lPorta));
     s.user = c.Valor(lUsuarioConta);
     s.password = c.Senha();
     s.tls = ModoTLS(c.Valor(lTLS));

@@ -55,10 +55,19 @@ bool GravarConfigEmail(const QString& caminho, const TConfigEmail& c);
 enum class FormaSenha { Vazia, Clara, Protegida, OutraInstalacao };
 FormaSenha ClassificaSenha(const QString& linha9);
 
+// The port of line 12: empty or not a whole number gives 465; a whole number outside 1 to 65535 (-1, 70000) raises
+// AvisoPortaSMTP's text (a db::EDatabaseError).
+int PortaSMTP(const QString& texto);
+// "Porta SMTP inválida: 70000. Informe um número de 1 a 65535."
+QString AvisoPortaSMTP(const QString& texto);
+// The port as typed in a settings window: empty passes; anything but a whole number from 1 to 65535 is refused
+// with AvisoPortaSMTP's text and the abort.
+void VerificaPortaDigitada(const QString& texto);
+
 // "TLS Implícito" implicit, "TLS Explícito" explicit (STARTTLS when offered), "TLS Requerido" required,
 // anything else none.
 net::TlsMode ModoTLS(const QString& legenda);
-// The server of the account: host, port (465 when not a whole number), user, password, TLS by caption, and the
+// The server of the account: host, port (PortaSMTP), user, password, TLS by caption, and the
 // extra trusted certificate of the setting "Software/Drave/Mor3/Email/CertificadoConfiavel".
 net::SmtpServer ServidorSMTP(const TConfigEmail& c);
 // The extra trusted certificate file of every account ("" = the system's roots only).

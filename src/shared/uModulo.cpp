@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <exception>
 #include <QCoreApplication>
 #include <QDate>
@@ -88,9 +89,9 @@ QPointer<QWidget> janelaSobSplash;
 void FechaSplash()
 {
     if (SplashForm) {
+        // freed now: a long click shows and hides it once per item, and a later delete waits for the click's end
         SplashForm->close();
-        SplashForm->deleteLater();
-        SplashForm = nullptr;
+        delete std::exchange(SplashForm, nullptr);
     }
     if (QWidget* w = janelaSobSplash.data(); w && w->isVisible() && QApplication::activeWindow() != w &&
                                              qobject_cast<QApplication*>(QCoreApplication::instance())) {

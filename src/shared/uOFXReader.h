@@ -1,6 +1,7 @@
 #pragma once
-// The bank-statement reader: an OFX file of version 1.x (SGML) or 2.x (XML), read whole through libofx into
-// the account, the statement period, the balance and a memory table of its transactions.
+// The bank-statement reader: an OFX file of version 1.x (SGML) or 2.x (XML), read in one pass into the account,
+// the statement period, the balance and a memory table of its transactions. Its limits are settings:
+// "Importacao/OFXTamanhoMaximoKB" (20480) and "Importacao/OFXProfundidadeMaxima" (32 nested elements).
 #include "platform/db/MemTable.h"
 #include <QDate>
 #include <QString>
@@ -10,10 +11,16 @@ public:
     explicit TOFXReader(QString arquivo = {});
     QString OFXFile;
 
-    // Reads the file. False, with ErrorText in Portuguese and nothing of the file kept, when it is missing,
-    // is not an OFX statement or is damaged (cut short, a transaction the library could not read).
+    // Reads the file. False, with ErrorText in Portuguese and nothing of the file kept, when it is missing, larger
+    // or nested deeper than the limits, in another encoding than it declares (or UTF-16), not an OFX statement,
+    // damaged (cut short, a tag left open), or when an amount or a day is out of form (nan, infinities, more
+    // than 13 digits, "31/02"): ErrorText then gives how many values and the line of the first. An amount takes
+    // "." or "," as its decimal separator and the other as thousands ("-1.234,56" is -1234.56).
     bool Process();
     QString ErrorText;
+    qint64 CaracteresLidos = 0;              // characters the last reading examined: at most the text's length
+    static qint64 TamanhoMaximoKB();
+    static int ProfundidadeMaxima();
 
     // the account (BANKID, BRANCHID, ACCTID, ACCTTYPE) and the statement's currency
     QString BankID, BranchID, AccountID, AccountType, Currency;

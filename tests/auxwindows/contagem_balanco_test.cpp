@@ -1,13 +1,17 @@
 // A stock count set against the stock and written as one balance document: the list and its figures in both
 // modes, the balance's items (the branch-wide line of a located product), the count marked, the refusals, the
-// whole balance undone on a failure, and the count's prints.
+// whole balance undone on a failure or while another station holds a product, and the count's prints.
 #include "BancoJanelas.h"
 #include "auxwindows/uProdutoContagemBal.h"
 #include "auxwindows/uProdutoContagemImp.h"
+#include "core/uExcecao.h"
 #include "platform/os/Protect.h"
+#include "platform/os/Settings.h"
+#include "support/OutraEstacao.h"
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <memory>
 
 namespace {
 
@@ -171,6 +175,57 @@ TEST_F(ContagemBalanco, FalhaNoMeioDesfazOBalancoInteiro)
     EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'AC'"), 1);
     EXPECT_EQ(Conta("ACEM14IT", "where SERIE = 'AC' and COD_CLI = '00000'"), 4);
 }
+
+// The stock the balance sets is written in its unit: another station holding the product is waited for while it
+// finishes its document, and otherwise nothing of the balance stays. Before, it said "Operação efetuada com
+// sucesso!" with the stock left at 10 instead of 15.
+class EstoquePresoNoBalanco : public ContagemBalanco, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 5000);
+        ContagemBalanco::TearDown();
+    }
+};
+
+TEST_P(EstoquePresoNoBalanco, EsperaOuNadaGrava)
+{
+    const bool solta = GetParam();
+    Contagem7();
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 5000 : 300);
+    TfmProdutoContagemBalanco& j = Sincroniza(7);
+    tela->Clear();
+    tela->AnswerQuestion("Sim", "Inserir Balanço");
+    auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
+    outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = '00001'");
+    if (solta)
+        outra->ConfirmaEm(300);
+    QString falha;
+    TextosDoVisualizador([&] {
+        try {
+            j.EmitirBalancoProdutoContado();
+        } catch (const std::exception& e) {
+            falha = TraduzirExcecao(e);
+        }
+    });
+    outra.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (solta) {
+        EXPECT_EQ(falha, "");
+        EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+        EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '00001'").toDouble(), 15);
+        EXPECT_EQ(Valor("select PRCODIGO from ACEM16CG where CGCODIGO = 7 and CGSEQUENCIA = 0").toString(), "FINALIZADO");
+    } else {
+        EXPECT_EQ(falha, "O produto código \"00001\" está sendo usado por outro usuário!");
+        EXPECT_EQ(tela->LastMessage(), "");
+        EXPECT_DOUBLE_EQ(Valor("select ESTOQUE from ACEC1101 where CODIGO = '00001'").toDouble(), 10);
+        EXPECT_EQ(Conta("ACEM1401", "where SERIE_DOC = 'AC'"), 0);
+        EXPECT_EQ(Valor("select coalesce(PRCODIGO, '') from ACEM16CG where CGCODIGO = 7 and CGSEQUENCIA = 0").toString(),
+                  "");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Casos, EstoquePresoNoBalanco, ::testing::Values(true, false),
+                         [](const auto& i) { return std::string(i.param ? "espera" : "desfeito"); });
 
 struct CasoRecusa {
     const char* nome;

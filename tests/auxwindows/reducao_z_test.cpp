@@ -4,6 +4,7 @@
 #include "auxwindows/uPreReducaoZ.h"
 #include "core/uSessao.h"
 #include <QFile>
+#include <QStringEncoder>
 #include <QLineEdit>
 #include <QTextStream>
 
@@ -82,6 +83,105 @@ TEST_F(ReducaoZ, OArquivoDaOPeriodoEAsReducoes)
     EXPECT_FALSE(sem.inicio.isValid());
     EXPECT_EQ(sem.reducoes.size(), 1u);
     EXPECT_EQ(sem.invalidas, QList<int>({2}));
+}
+
+// A value out of the EFD's form refuses its record, and the record's first bad field is named.
+struct CasoValor {
+    const char* nome;
+    const char* registro;
+    const char* motivo;
+};
+class ValorRecusado : public ::testing::TestWithParam<CasoValor> {};
+
+TEST_P(ValorRecusado, RegistroNaoEntraENomeiaOCampo)
+{
+    const ArquivoEFD a = LeLinhasEFD({"|0000|017|0|01032024|31032024|LOJA TESTE|", GetParam().registro,
+                                      "|C405|16032024|1|126|4600|123556,78|100,00|"});
+    ASSERT_EQ(a.reducoes.size(), 1u);
+    EXPECT_EQ(a.reducoes[0].data, QDate(2024, 3, 16));
+    EXPECT_EQ(a.invalidas, QList<int>({2}));
+    EXPECT_EQ(a.motivoPrimeiraInvalida, QString::fromUtf8(GetParam().motivo));
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorRecusado,
+    ::testing::Values(CasoValor{"nan", "|C405|15032024|1|125|4567|123456,78|nan|", "VL_BRT \"nan\""},
+                      CasoValor{"infinito", "|C405|15032024|1|125|4567|inf|1500,50|", "GT_FIN \"inf\""},
+                      CasoValor{"expoente", "|C405|15032024|1|125|4567|123456,78|1e308|", "VL_BRT \"1e308\""},
+                      CasoValor{"negativo", "|C405|15032024|1|125|4567|123456,78|-1500,50|", "VL_BRT \"-1500,50\""},
+                      CasoValor{"grande_demais", "|C405|15032024|1|125|4567|12345678901234,00|1,00|",
+                                "GT_FIN \"12345678901234,00\""},
+                      CasoValor{"tres_casas", "|C405|15032024|1|125|4567|1,000|1,00|", "GT_FIN \"1,000\""},
+                      CasoValor{"ponto_decimal", "|C405|15032024|1|125|4567|123456,78|1500.50|", "VL_BRT \"1500.50\""},
+                      CasoValor{"dia_impossivel", "|C405|31022024|1|125|4567|123456,78|1500,50|", "DT_DOC \"31022024\""},
+                      CasoValor{"contador_negativo", "|C405|15032024|-1|125|4567|123456,78|1500,50|", "CRO \"-1\""},
+                      CasoValor{"vazio", "|C405|15032024|1||4567|123456,78|1500,50|", "CRZ vazio"}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ReducaoZ, MilharesDeRegistrosInvalidosUmAvisoSo)
+{
+    QStringList linhas{"|0000|017|0|01032024|31032024|LOJA TESTE|"};
+    for (int i = 0; i < 20000; ++i)
+        linhas << "|C405|15032024|1|125|4567|123456,78|nan|";
+    linhas << kArquivo.last();
+    ImportaReducoesZ(LeLinhasEFD(linhas));
+    ASSERT_EQ(tela->MessageTexts().size(), 1);
+    EXPECT_EQ(tela->LastMessage(),
+              "20000 registros C405 inválidos não foram importados; o primeiro está na linha 2 (VL_BRT \"nan\").");
+    EXPECT_EQ(Conta("ACEM14RZTM"), 1);
+    tela->Clear();
+    ImportaReducoesZ(LeLinhasEFD({kArquivo[0], "|C405|15032024|1|125|4567|123456,78|-5,00|"}));
+    EXPECT_EQ(tela->LastMessage(), "Registro C405 inválido na linha 2 (VL_BRT \"-5,00\"): não foi importado.");
+}
+
+// A file of another encoding or of another kind is refused with a notice that says so; nothing is staged.
+struct CasoArquivo {
+    const char* nome;
+    QByteArray conteudo;
+    const char* aviso;
+};
+class ArquivoRecusado : public ReducaoZ, public ::testing::WithParamInterface<CasoArquivo> {};
+
+TEST_P(ArquivoRecusado, AvisaENadaImporta)
+{
+    QFile f(pasta.filePath("efd.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().conteudo);
+    f.close();
+    EXPECT_THROW(ImportaReducoesZ(LeArquivoEFD(f.fileName())), db::EAbort);
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8(GetParam().aviso));
+    EXPECT_EQ(Conta("ACEM14RZTM"), 0);
+}
+QByteArray Utf16(const QString& texto)
+{
+    QStringEncoder e(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return e.encode(texto);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArquivoRecusado,
+    ::testing::Values(
+        CasoArquivo{"utf16", Utf16(kArquivo.join("\r\n")),
+                    "O arquivo \"efd.txt\" está em UTF-16; a importação espera um arquivo EFD ICMS/IPI em ISO-8859-1. "
+                    "Nada foi importado."},
+        CasoArquivo{"utf8_com_acentos", QString("|0000|017|0|01032024|31032024|LOJA JOSÉ|\r\n" + kArquivo.last()).toUtf8(),
+                    "O arquivo \"efd.txt\" está em UTF-8; a importação espera um arquivo EFD ICMS/IPI em ISO-8859-1. "
+                    "Nada foi importado."},
+        CasoArquivo{"binario", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                    "O arquivo \"efd.txt\" não é um arquivo de texto; a importação espera um arquivo EFD ICMS/IPI em "
+                    "ISO-8859-1. Nada foi importado."},
+        CasoArquivo{"planilha", "DATA;CRZ;VALOR\r\n15/03/2024;125;1500,50\r\n",
+                    "O arquivo \"efd.txt\" não é um arquivo EFD ICMS/IPI (nenhum registro \"|0000|\" ou \"|C405|\"). "
+                    "Nada foi importado."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(ReducaoZ, ArquivoLatinoComAcentosImporta)
+{
+    QFile f(pasta.filePath("efd.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QString("|0000|017|0|01032024|31032024|LOJA JOSÉ|\r\n" + kArquivo.last()).toLatin1());
+    f.close();
+    EXPECT_NO_THROW(ImportaReducoesZ(LeArquivoEFD(f.fileName()))) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(), "");
+    EXPECT_EQ(Conta("ACEM14RZTM"), 1);
 }
 
 TEST_F(ReducaoZ, ImportarPreparaODiaDepoisDaUltimaReducaoGravada)

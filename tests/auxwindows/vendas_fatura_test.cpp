@@ -6,6 +6,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "sales/uServicosVendas.h"
+#include "support/OutraEstacao.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,23 @@ TEST_F(VendasFatura, GeraUmReceberEMarcaOsPedidos)
     auto& f = Abre();
     f.btPesquisarClick();
     EXPECT_EQ(Numeros(f.quRegEnc), QStringList{"00106"});
+}
+
+TEST_F(VendasFatura, OutraEstacaoFaturandoAoMesmoTempoNaoDaONumeroDela)
+{
+    Executa("delete from AFVC0901 where TIPO_OP = '2'");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF) values ('05405', '2', 'FATURA')");
+    // another station of this program bills the same customer and has not committed its title yet: a split on
+    // its number would overwrite its instalments
+    test::OutraEstacao outra(caminhoBanco);
+    // (its draw: the generator, moved past the highest title number 000010)
+    const int n = outra.Valor("select gen_id(GEN_CRFATURA, 11) from RDB$DATABASE").toInt();
+    outra.Executa(QString("insert into ACRC5001 (CODIGO_CLIENTE, NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_FILIAL, "
+                          "VALOR_DOCUMENTO) values ('00001', '%1', 1, '01', 80)").arg(n, 6, 10, QChar('0')));
+    EXPECT_EQ(outra.Valor("select NUMERO_DOCUMENTO from ACRC5001 where VALOR_DOCUMENTO = 80").toString(), "000011");
+    EXPECT_EQ(FaturarSelecao({"00101", "00102"}, 350.50, "T1", "001"), "000012");
+    outra.Confirma();
+    EXPECT_EQ(Marca("00101"), "S/000012/01");
 }
 
 TEST_F(VendasFatura, RecusaPedidosDeDoisClientes)

@@ -385,9 +385,10 @@ protected:
     void TearDown() override
     {
         delete fmPrincipal;
-        ServicosPrincipal() = TServicosPrincipal();
+        ServicosPrincipal() = servicosAntes;   // what the module registered comes back
         NumeroSerieMvto::TearDown();
     }
+    TServicosPrincipal servicosAntes = ServicosPrincipal();
     QStringList itens;   // the main window's items run
 };
 

@@ -32,9 +32,10 @@ protected:
     {
         delete fmPrincipal;
         delete fmJanelaIndisponivel;
-        ServicosPrincipal() = TServicosPrincipal();
+        ServicosPrincipal() = servicosAntes;   // what the module registered comes back
         BancoCatalogo::TearDown();
     }
+    TServicosPrincipal servicosAntes = ServicosPrincipal();
 
 public:
     TfmPrincipal& Principal()

@@ -21,9 +21,10 @@ protected:
     void TearDown() override
     {
         delete fmPrincipal;
-        ServicosPrincipal() = TServicosPrincipal();
+        ServicosPrincipal() = servicosAntes;   // what the module registered comes back
         RegistroProduto::TearDown();
     }
+    TServicosPrincipal servicosAntes = ServicosPrincipal();
 
 public:
     TfmPrincipal& Principal()

@@ -2,6 +2,7 @@
 // the retroactive lock, a pair that cannot be half written, the rewrite of the counter-row with its currency
 // conversion, the deletion and the loader.
 #include "BancoFinanceiro.h"
+#include "support/OutraEstacao.h"
 #include "support/TestDatabase.h"
 #include <QDate>
 #include <QDateTime>
@@ -204,6 +205,51 @@ TEST_F(Caixa, NumeroTomadoPorOutraEstacaoPassaAoSeguinte)
     EXPECT_EQ(De(3, "LANCAMENTO").toString().toInt(), 2);
     EXPECT_EQ(Linhas(), 3);
 }
+
+// Another station holds a pair not committed yet while this one inserts its own: numbered as the highest stored
+// plus one (the cash package, an older station) or drawn as this program draws. Nothing is refused, nothing is
+// shown, and every row keeps its pair once both commit.
+struct CasoEstacao {
+    const char* nome;
+    const char* numeroDaOutra;   // the other station's select of each of its two numbers
+};
+class CaixaDuasEstacoes : public Caixa, public ::testing::WithParamInterface<CasoEstacao> {};
+
+TEST_P(CaixaDuasEstacoes, ParDeCadaEstacaoSemRecusa)
+{
+    ASSERT_GT(F().InseriCXLancamentoCompleto(Par("000010", "000020", 5, 0)), 0);
+    Confirma();
+    test::OutraEstacao outra(caminhoBanco);
+    const auto numero = [&] { return outra.Valor(GetParam().numeroDaOutra).toInt(); };
+    const int a = numero();
+    outra.Executa(QString("insert into ACXM9201 (CONTA, CONTROLE, CODIGO_BANCO, LANCAMENTO) values ('000020', %1, "
+                          "'000200', '0')").arg(a));
+    const int b = numero();
+    outra.Executa(QString("insert into ACXM9201 (CONTA, CONTROLE, CODIGO_BANCO, LANCAMENTO) values ('000200', %1, "
+                          "'000020', '%2')").arg(b).arg(a));
+    outra.Executa(QString("update ACXM9201 set LANCAMENTO = '%1' where CONTROLE = %2").arg(b).arg(a));
+    tela->Clear();
+    const int n = F().InseriCXLancamentoCompleto(Par("000010", "000020", 10, 0));
+    ASSERT_GT(n, 0) << tela->LastMessage().toStdString();
+    EXPECT_EQ(tela->LastMessage(), "");
+    Confirma();
+    outra.Confirma();
+    EXPECT_EQ(Linhas(), 6);
+    EXPECT_EQ(Valor("select count(distinct CONTROLE) from ACXM9201").toInt(), 6);
+    const int contra = De(n, "LANCAMENTO").toString().toInt();
+    EXPECT_NE(contra, a);
+    EXPECT_NE(contra, b);
+    EXPECT_EQ(De(contra, "LANCAMENTO").toString().toInt(), n);
+    EXPECT_EQ(Valor("select count(*) from ACXM9201 x where not exists (select 1 from ACXM9201 y where "
+                    "y.CONTROLE = cast(x.LANCAMENTO as integer) and y.LANCAMENTO = cast(x.CONTROLE as varchar(60)))")
+                  .toInt(),
+              0);
+}
+INSTANTIATE_TEST_SUITE_P(Casos, CaixaDuasEstacoes,
+                         ::testing::Values(CasoEstacao{"maior_mais_um", "select coalesce(max(CONTROLE), 0) + 1 from ACXM9201"},
+                                           CasoEstacao{"mesmo_programa",
+                                                       "select gen_id(GEN_XMCONTROLE, 1) from RDB$DATABASE"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Caixa, ExisteLancamentoDoTituloPelaSequenciaDoTipo)
 {

@@ -3,6 +3,7 @@
 // payments of a title and their cancellation.
 #include "BancoMovimento.h"
 #include "platform/os/Protect.h"
+#include "support/OutraEstacao.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -218,6 +219,42 @@ TEST_F(MovimentoCaixa, TrocaDeContaCanceladaNaoDesfazOPar)
                     "and  CONTROLE = 2'")
                   .toInt(),
               1);
+}
+
+TEST_F(MovimentoCaixa, TrocaDeContaGuardaONumeroQueOTituloEAPrevisaoApontam)
+{
+    Recebe(100.00);
+    const int controle = Mov("CONTROLE", "000010").toInt();
+    Executa(QString("update ACRC5001 set XMCODIGO = %1 where NUMERO_DOCUMENTO = '000100'").arg(controle));
+    Executa(QString("insert into ACXC94XP (XPCODIGO, XPID, XMCONTROLE, XCCODIGO) values (1, 'R', %1, '000200')")
+                .arg(controle));
+    for (const char* conta : {"000020", "000010"}) {
+        db::Query& q = F().quCXMov;
+        q.Edit();
+        q.FieldByName("CONTA").SetAsString(conta);
+        q.Post();
+        Confirma();
+        EXPECT_EQ(Mov("CONTROLE", conta).toInt(), controle) << conta;
+        EXPECT_EQ(Mov("LANCAMENTO", "000200").toString().trimmed().toInt(), controle) << conta;
+        EXPECT_EQ(Mov("CODIGO_BANCO", "000200").toString(), conta);
+    }
+    EXPECT_EQ(Movimentos(), 2);
+    EXPECT_EQ(Valor("select count(*) from ACXM9201 Cx join ACRC5001 Cr on Cr.XMCODIGO = Cx.CONTROLE").toInt(), 1);
+    EXPECT_EQ(Valor("select count(*) from ACXM9201 Cx join ACXC94XP Xp on Xp.XMCONTROLE = Cx.CONTROLE").toInt(), 1);
+}
+
+TEST_F(MovimentoCaixa, NumeroDeOutraEstacaoAindaSemConfirmarNaoRecusaAGravacao)
+{
+    // another station numbered as the highest plus one and holds its row uncommitted
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACXM9201 (CONTA, CONTROLE, CODIGO_BANCO, LANCAMENTO) values ('000020', "
+                  "(select coalesce(max(CONTROLE), 0) + 1 from ACXM9201), '000200', '0')");
+    Recebe(100.00);
+    EXPECT_EQ(tela->LastMessage(), "");
+    outra.Confirma();
+    EXPECT_EQ(Movimentos(), 3);
+    EXPECT_EQ(Mov("LANCAMENTO", "000200").toString().trimmed().toInt(), Mov("CONTROLE", "000010").toInt());
+    EXPECT_EQ(Mov("LANCAMENTO", "000010").toString().trimmed().toInt(), Mov("CONTROLE", "000200").toInt());
 }
 
 TEST_F(MovimentoCaixa, ExclusaoComSenhaErradaNaoApaga)

@@ -1,6 +1,7 @@
 // Receivable titles: what the record shows, its balance and days, the loader, the instalment insertion with
 // its cuts, roundings, cash entry and refusals, and the down payments of an order.
 #include "BancoFinanceiro.h"
+#include "support/OutraEstacao.h"
 #include "finance/dmFinanceiroInterno.h"
 #include "fiscal/uServicosFinanceiro.h"
 #include "platform/db/MemTable.h"
@@ -351,6 +352,23 @@ TEST_F(Entrada, SomaDoPedidoNaoPassaDoSeuTotal)
     EXPECT_EQ(E().State(), db::DataSetState::dsEdit);
     E().Cancel();
     EXPECT_EQ(Valor("select sum(CRENVALOR) from ACRC50CREN").toDouble(), 1000);
+}
+
+TEST_F(Entrada, CodigoDeOutraEstacaoAindaSemConfirmarNaoRecusaAEntrada)
+{
+    Executa("insert into AVEC8501 (NUMERO_PEDIDO, VALOR_TOTAL) values ('000050', 1000)");
+    Executa("insert into ACRC50CREN (CRENCODIGO, CRENVALOR, VECODIGO, CRENTIPO) values (7, 100, '000050', '2')");
+    // another station numbered its down payment as the highest plus one and has not committed it
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACRC50CREN (CRENCODIGO, CRENVALOR, VECODIGO, CRENTIPO) values (8, 50, '000051', '2')");
+    F().CarregaReceberEntrada({}, {}, {}, {}, "000050");
+    Novo(200);
+    EXPECT_EQ(E().FieldByName("CRENCODIGO").AsInteger(), 9);
+    EXPECT_EQ(tela->LastMessage(), "");
+    Confirma();
+    outra.Confirma();
+    EXPECT_EQ(Valor("select list(CRENCODIGO, ',') from (select CRENCODIGO from ACRC50CREN order by 1)").toString(),
+              "7,8,9");
 }
 
 TEST_F(Entrada, ValorNaoPositivoRecusado)

@@ -1,6 +1,7 @@
 // Automatic accounting entries of the items a document gets by statement.
 #include "BancoDocumentos.h"
 #include "fiscal/uServicosFinanceiro.h"
+#include "support/OutraEstacao.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -77,6 +78,21 @@ TEST_F(Contabil, NotaCreditaOProdutoEDebitaOCusto)
     EXPECT_EQ(lancamentos[1].conta, "3301");
     EXPECT_DOUBLE_EQ(lancamentos[1].valorDebito, 80);
     EXPECT_EQ(Valor("select LCRECODIGO from ACEM14IT where SEQUENCIA = 1").toInt(), 5);
+}
+
+TEST_F(Contabil, CorrelacaoDeOutraEstacaoAindaSemConfirmarNaoRecusaOItem)
+{
+    Executa("insert into ACBM19LCRE (LCRECODIGO, PACODIGO, LCCODIGO, LCCONTRAPARTIDASEQ) values (4, 1, 0, 0)");
+    // another station of this program drew its link group (past the highest, 4) and has not committed it: the
+    // key holds the entry too, so a shared code would not be refused
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACBM19LCRE (LCRECODIGO, PACODIGO, LCCODIGO, LCCONTRAPARTIDASEQ) values "
+                  "((select gen_id(GEN_LCRECODIGO, 5) from RDB$DATABASE), 1, 9, 0)");
+    ItemDocumentoNovo i = ItemNovo("E1", "1", 1, 80);
+    i.ordemProducao = 0;
+    ASSERT_TRUE(Fiscal().InseriItemAcem14it(i));
+    EXPECT_EQ(tela->LastMessage(), "");
+    EXPECT_EQ(Valor("select LCRECODIGO from ACEM14IT where SEQUENCIA = 1").toInt(), 6);
 }
 
 TEST_F(Contabil, OutrasSeriesEProdutoSemContaNaoLancam)

@@ -3,6 +3,7 @@
 #include "fiscal/uServicosFinanceiro.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "support/OutraEstacao.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,20 @@ TEST_F(Documentos, NumeroDeImpressao)
     // another series: nothing happens
     Fiscal().NFSalvarNumeroImpressao("000002", "01", "02", "1", "00001", false);
     EXPECT_EQ(Valor("select MENUMEROIMPRESSAO from ACEM1401 where DOCUMENTO = 2").toString(), "00000012");
+}
+
+TEST_F(Documentos, ChaveDeDocumentoDeOutraEstacaoAindaSemConfirmarNaoSeRepete)
+{
+    ASSERT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000001");
+    dm->ConfirmaRetendo();
+    // another station of this program drew its document's key and has not committed the document
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into ACEM1401 (DOCUMENTO, SERIE_DOC, LOCAL_DOC, COD_CLI, OPERACAO_DOC, MECHAVE) values "
+                  "(900, '01', '01', '00001', '1', (select gen_id(GEN_MECHAVE, 1) from RDB$DATABASE))");
+    ASSERT_EQ(Fiscal().InseriDocumentoAcem1401(Novo()), "000002");
+    dm->ConfirmaRetendo();
+    outra.Confirma();
+    EXPECT_EQ(Valor("select count(distinct MECHAVE) from ACEM1401").toInt(), 3);
 }
 
 TEST_F(Documentos, CriaCabecalhoEItem)

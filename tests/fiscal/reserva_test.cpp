@@ -1,9 +1,12 @@
 // Stock reservation: queued orders, production orders and their compositions, the check after queueing and
-// the batch mode of the command line.
+// the batch mode of the command line, and a product another station holds while the reservation is written.
 #include "BancoDocumentos.h"
 #include "core/uExcecao.h"
 #include "core/uSessao.h"
 #include "platform/db/Errors.h"
+#include "platform/os/Settings.h"
+#include "support/OutraEstacao.h"
+#include <memory>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,38 @@ TEST_F(Reserva, ComposicaoCircularTermina)
     EXPECT_DOUBLE_EQ(Gravado("B"), 3);   // B is a component of the open order of A
     bGravaLog = false;
 }
+
+// Another station's document holding the product while the reservation is written: waited for without an error
+// row while it finishes (before, each attempt wrote one and slept a second), and named once it holds on past the
+// wait.
+class ReservaPresa : public Reserva, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", 5000);
+        Reserva::TearDown();
+    }
+};
+
+TEST_P(ReservaPresa, EsperaOuAvisaComOProduto)
+{
+    const bool solta = GetParam();
+    os::WriteSetting("Software/Drave/Mor3/Estoque\\EsperaTravaProduto", solta ? 5000 : 300);
+    Pedido(1, "N", 2);
+    auto outra = std::make_unique<OutraEstacao>(caminhoBanco);
+    outra->Executa("update ACEC1101 set ESTOQUE = ESTOQUE where CODIGO = 'P1'");
+    if (solta)
+        outra->ConfirmaEm(300);
+    Fiscal().AtualizaReservaEstoqueProduto("P1", {});
+    outra.reset();
+    EXPECT_DOUBLE_EQ(Gravado("P1"), solta ? 2 : 0);
+    EXPECT_EQ(tela->LastMessage(), solta ? QString() : "Falha ao atualizar reserva do produto P1\r\nO produto código \"P1\" "
+                                                        "está sendo usado por outro usuário!");
+    EXPECT_EQ(Valor("select count(*) from ARQLOGEXCEPT").toInt(), solta ? 0 : 1);
+    tela->Clear();
+}
+INSTANTIATE_TEST_SUITE_P(Casos, ReservaPresa, ::testing::Values(true, false),
+                         [](const auto& i) { return std::string(i.param ? "espera" : "avisa"); });
 
 TEST_F(Reserva, DisponibilidadeNegativaAbortaParaQuemEnfileirou)
 {

@@ -20,6 +20,11 @@ public:
     bool Gera(const QString& numero);
     void Pesquisa(const QString& numero);
     int Conta(const QString& sql) { return Valor(sql).toInt(); }
+    // The receivables rules themselves instead of the record of their arguments: the payment term "01" in two
+    // instalments 30 days apart.
+    void DesdobraDeVerdade();
+    // What the customer owes in titles, in cents (of one document when given).
+    qint64 Devido(const QString& documento = {});
 
     QVariantList receber;      // the receivable splits asked for, one argument list each
     std::unique_ptr<TRegrasNotaFiscal> regras;

@@ -1,7 +1,7 @@
 // What collects a listed invoice: the boleto and duplicate decision, its receivables, the receivables of a queued
-// order under the title lock, the receipt mark and the gift list's discounts in cents.
+// order under the title lock and with its leaving the queue, the receipt mark and the gift list's discounts in cents.
 #include "BancoNotaFiscal.h"
-#include "OutraEstacao.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 #include "platform/siblings/Siblings.h"
@@ -152,6 +152,38 @@ TEST_F(Cobranca, ContasReceberDaFilaRetiraOPedido)
     EXPECT_EQ(a[10].toString(), "F");
     EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = 'P1234'").toString(), "S");
     EXPECT_EQ(reservas, QStringList{"P1234"});
+}
+
+// The titles of a queued order and its leaving the queue are one unit: while another station holds the order
+// nothing is written, and once the titles stand the order is out of the queue, so no invoice adds them again.
+using FilaReceber = BancoNotaFiscal;
+
+TEST_F(FilaReceber, TitulosSaemComOPedidoDaFila)
+{
+    DesdobraDeVerdade();
+    Executa("update AVEC8501 set VALOR_TOTAL = 88.99 where NUMERO_PEDIDO = '00042'");
+    const QString pergunta = "Tem certeza de que deseja gerar contas a receber e retirar da fila de impressão?";
+    {
+        OutraEstacao outra(caminhoBanco);
+        outra.Executa("update AVEC8501 set IMPRESSO_NF = 'N' where NUMERO_PEDIDO = '00042' and IMPRESSO_NF = 'N'");
+        Pesquisa("00042");
+        tela->AnswerQuestion("Sim", pergunta);
+        EXPECT_THROW(regras->ContasaReceber1Click(), db::EAbort);
+        EXPECT_EQ(tela->LastMessage(),
+                  "Pedido de venda foi retirado da fila de impressão enquanto aguardava a emissão da nota fiscal!");
+        EXPECT_EQ(Devido(), 0);
+        EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+        outra.Desfaz();
+    }
+    tela->Clear();
+    Pesquisa("00042");
+    tela->AnswerQuestion("Sim", pergunta).AnswerQuestion("Não", "Deseja visualizar parcelamento?");
+    regras->ContasaReceber1Click();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Devido(), 8899);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "S");
+    Pesquisa("00042");
+    EXPECT_TRUE(regras->quPedido.IsEmpty());
 }
 
 TEST_F(Cobranca, NumeroDoTituloDaFilaSobATrava)

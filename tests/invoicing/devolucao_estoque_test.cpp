@@ -1,7 +1,7 @@
 // A return entered into stock without an invoice: the entry document and its items as one unit, the number
 // chosen under the series' lock or typed and checked, the serials bound, the receivables after the commit.
 #include "BancoDevolucao.h"
-#include "OutraEstacao.h"
+#include "support/OutraEstacao.h"
 #include "fiscal/dmFiscal.h"
 #include "invoicing/uNotaFiscalRegras.h"
 #include "platform/os/Settings.h"

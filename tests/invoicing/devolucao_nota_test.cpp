@@ -1,7 +1,7 @@
 // The entry invoices of a queued return: numbered, taxed and totalled as one unit from the return's claim,
 // with the stock back in, the return out of the queue and its serials carried over.
 #include "BancoDevolucao.h"
-#include "OutraEstacao.h"
+#include "support/OutraEstacao.h"
 #include "platform/siblings/Siblings.h"
 #include <QDate>
 

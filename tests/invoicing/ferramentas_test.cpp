@@ -125,6 +125,7 @@ TEST_F(Ferramentas, EtiquetasComOsArgumentosDeCadaComando)
                                       int p, const QString& m, bool endereco) {
         chamadas << QString("modelo %1 %2 %3 %4 %5 %6 %7 %8").arg(d, c, t, e).arg(v).arg(p).arg(m).arg(endereco);
     };
+    Empresa("UGOUTROSRELATORIOS = 'N'");   // the classic labels (a new database chooses the model's)
     regras->EtiquetaEntrega(false, false);
     tela->AnswerNumber(-3).AnswerQuestion("Sim", "Deseja informar Volumes?");
     regras->EtiquetaEntrega(true, false);

@@ -1,6 +1,9 @@
 // The queue's commands: the items view, taking orders out, unions, the split by location, the selection
 // total, the load sequence, the whole-selection run, and the transfer of an invoice's goods.
 #include "BancoNotaFiscal.h"
+#include <QApplication>
+#include <QCoreApplication>
+#include <QWidget>
 #include "platform/db/Errors.h"
 #include "platform/os/Protect.h"
 #include "sales/uServicosVendas.h"
@@ -164,6 +167,34 @@ TEST_F(Fila, GerarTodaSelecaoPulaOQueFalhaENomeiaNoFim)
                   .toString(),
               "00081S,00082N,00083S");
     EXPECT_EQ(tela->LastMessage(), "Pedidos não faturados: 00082");
+    tela->Clear();
+}
+
+// One click over many orders frees each progress window as it closes: before, every order left one behind
+// until the click ended.
+TEST_F(Fila, GerarTodaSelecaoNaoAcumulaJanelas)
+{
+    Executa("delete from AVEC85IT");
+    Executa("delete from AVEC8501");
+    for (int n = 81; n <= 86; ++n) {
+        const QString p = QString("000%1").arg(n);
+        Pedido(p);
+        Item(p, 1, "P1", 1, 10.00);
+    }
+    regras->edTexto.clear();
+    regras->bbPesquisarClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // the windows still alive, closed ones included, as long as no event loop ran
+    const auto progresso = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == "SplashForm";
+        return n;
+    };
+    tela->AnswerQuestion("Sim", "Tem certeza de que deseja gerar nota fiscal de todos pedidos pesquisados?");
+    regras->GerarNFTodaSeleo1Click();
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 6);
+    EXPECT_LE(progresso(), 1);
     tela->Clear();
 }
 

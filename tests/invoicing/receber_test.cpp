@@ -1,9 +1,11 @@
 // The receivables of a run's invoices: a simulation taken over when it matches to the cent, the payment terms
-// and operations that split nothing, the services of a return, and a failing split that does not stop the next.
+// and operations that split nothing, the services of a return, the titles committed with their invoices, a
+// failing split that undoes the run, and the question asked before anything is locked.
 #include "BancoNotaFiscal.h"
+#include "support/OutraEstacao.h"
 #include "platform/db/Errors.h"
 #include "sales/uServicosVendas.h"
-#include <stdexcept>
+#include <memory>
 
 namespace {
 
@@ -67,24 +69,96 @@ TEST_F(Receber, DevolucaoCobraSoOsServicos)
     EXPECT_DOUBLE_EQ(receber[0].toList()[0].toDouble(), 20.00);
 }
 
-TEST_F(Receber, FalhaDeUmaNotaEhMostradaEAProximaSegue)
+// The split done by the receivables rules: the run's invoices and their titles are committed together.
+class Dividido : public BancoNotaFiscal {
+public:
+    void SetUp() override
+    {
+        BancoNotaFiscal::SetUp();
+        if (HasFatalFailure())
+            return;
+        DesdobraDeVerdade();
+    }
+    void NadaGravado()
+    {
+        EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+        EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
+        EXPECT_EQ(Conta("select count(*) from ACRC5001"), 0);
+        EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal'"), 0);
+        EXPECT_EQ(Conta("select count(*) from ACEC1101 where ESTOQUE <> 100"), 0);
+        EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+    }
+};
+
+TEST_F(Dividido, CadaNotaDoPedidoComSeusTitulos)
 {
-    int chamadas = 0;
-    ServicosVendas().DesdobraContasReceber = [&](QVariantList& a) -> QVariant {
-        ++chamadas;
-        if (a[2].toString() == "000001")
-            throw std::runtime_error("banco fora do ar");
-        receber << QVariant(a);
-        return true;
-    };
-    errosEsperados = 1;
     ASSERT_TRUE(Gera("00042"));
-    EXPECT_EQ(chamadas, 2);
-    ASSERT_EQ(receber.size(), 1);
-    EXPECT_EQ(receber[0].toList()[2].toString(), "000002");
-    EXPECT_TRUE(tela->MessageTexts().join("|").contains("Não foi possível gerar contas a receber da nota fiscal 000001."));
-    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+    // 81,00 and 7,99: two instalments each, the whole 88,99 once
+    EXPECT_EQ(Devido("000001"), 8100);
+    EXPECT_EQ(Devido("000002"), 799);
+    EXPECT_EQ(Devido(), Valor("select cast(sum(TOTAL_DOC) * 100 as bigint) from ACEM1401").toLongLong());
+    EXPECT_EQ(Conta("select count(*) from ACRC5001"), 4);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal'"), 2);
+}
+
+// A split that fails on the run's first invoice: before, its "Não" or its error left the invoices committed
+// with the titles of none or of the second alone.
+struct CasoFalhaReceber {
+    const char* nome;
+    const char* aviso;   // the first of the two messages; the second says the run was undone
+};
+class FalhaReceber : public Dividido, public ::testing::WithParamInterface<CasoFalhaReceber> {};
+
+TEST_P(FalhaReceber, DesfazAsNotasDoPedido)
+{
+    const CasoFalhaReceber& c = GetParam();
+    std::unique_ptr<OutraEstacao> outra;
+    if (QString(c.nome) == "tabela_sem_parcelas") {
+        Executa("update AFVT0101 set QUANTAS_VEZES = 0 where CODIGO = '01'");
+    } else {
+        // another station's title of the same number, not yet committed
+        outra = std::make_unique<OutraEstacao>(caminhoBanco);
+        outra->Executa("insert into ACRC5001 (NUMERO_DOCUMENTO, SEQUENCIA, CODIGO_CLIENTE, CODIGO_FILIAL, "
+                       "VALOR_DOCUMENTO) values ('000001', 1, '00001', '01', 1)");
+    }
+    EXPECT_FALSE(Gera("00042"));
+    const QStringList m = tela->MessageTexts();
+    ASSERT_GE(m.size(), 2) << m.join("|").toStdString();
+    EXPECT_TRUE(m[m.size() - 2].startsWith(QString::fromUtf8(c.aviso))) << m[m.size() - 2].toStdString();
+    EXPECT_EQ(m.last(), "A geração foi desfeita: nenhuma nota fiscal do pedido foi gravada.");
+    if (outra)
+        outra->Desfaz();
+    NadaGravado();
     tela->Clear();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaReceber,
+    ::testing::Values(CasoFalhaReceber{"tabela_sem_parcelas", "Tabela de Vencimento cadastrado com 0 (Zero) número de vezes."},
+                      CasoFalhaReceber{"titulo_de_outra_estacao", "Documento/Sequencia à Receber já cadastrado."}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+// The question is asked before the run locks or writes anything, with the number the invoice will take; "Não"
+// keeps the invoices without titles, as the user chose.
+TEST_F(Dividido, PerguntaAntesDaUnidadeENaoDeixaAsNotasSemTitulos)
+{
+    Empresa("I_CR = 'S'");
+    tela->AnswerQuestion("Sim", "Deseja Gerar Nota Fiscal");
+    tela->AnswerQuestion("Não", "Tem certeza de que deseja gerar contas à receber da Nota Fiscal \"000001\" ?")
+        .Meanwhile([&] {
+            OutraEstacao outra(caminhoBanco);
+            EXPECT_EQ(outra.Valor("select count(*) from ACEM1401").toInt(), 0);
+            // the order and the numbering are free while the user reads
+            outra.Executa("update AVEC8501 set IMPRESSO_NF = IMPRESSO_NF where NUMERO_PEDIDO = '00042'");
+            outra.Executa("update or insert into ACEM14TRAVA (SERIE_DOC, LOCAL_DOC) values ('01', '01') matching "
+                          "(SERIE_DOC, LOCAL_DOC)");
+            outra.Desfaz();
+        });
+    Pesquisa("00042");
+    regras->bbGeraNotaClick();
+    EXPECT_EQ(tela->Pending(), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 2);
+    EXPECT_EQ(Conta("select count(*) from ACRC5001"), 0);
+    EXPECT_EQ(Conta("select count(*) from ARQLOG where ACAO starting with 'Inseriu Nota Fiscal'"), 2);
 }
 
 TEST_F(Receber, ReciboDeContratoNaoGeraNada)

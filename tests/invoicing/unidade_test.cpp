@@ -1,7 +1,9 @@
 // The run as one unit: a second station that takes the order or holds the numbering, and a line that cannot be
-// written, leave nothing behind; the serial rows released for the run go back to their reservation.
+// written, leave nothing behind; the serial rows released for the run go back to their reservation; a failure
+// of the database that is no other station's shows its own text.
 #include "BancoNotaFiscal.h"
-#include "OutraEstacao.h"
+#include "support/OutraEstacao.h"
+#include "core/uExcecao.h"
 #include "platform/db/Errors.h"
 #include "platform/os/Settings.h"
 
@@ -89,6 +91,45 @@ TEST_F(Unidade, LinhaQueNaoGravaDesfazTodasAsNotasDoPedido)
     EXPECT_EQ(regras->laRegEnc, "Núm. Pedidos: 1");
     tela->Clear();
 }
+
+// A database failure that is no other station's lock reaches the user as its own text: before, the order's claim
+// called any failure "retirado da fila" and the stock update any failure "usado por outro usuário" (and kept
+// the line without its stock).
+struct CasoFalhaPropria {
+    const char* nome;
+    const char* tabela;     // where the refusing trigger sits
+    const char* texto;      // what it says
+    int errosEsperados;     // the failure's report
+};
+class FalhaPropria : public BancoNotaFiscal, public ::testing::WithParamInterface<CasoFalhaPropria> {};
+
+TEST_P(FalhaPropria, MostraOProprioTextoENadaGrava)
+{
+    const CasoFalhaPropria& c = GetParam();
+    Executa(QString("create exception E_TESTE_UNIDADE '%1'").arg(c.texto));
+    Executa(QString("create trigger TR_TESTE_UNIDADE for %1 before update as begin exception E_TESTE_UNIDADE; end")
+                .arg(c.tabela));
+    QString mostrado;
+    try {
+        Gera("00042");
+    } catch (const std::exception& e) {
+        mostrado = TraduzirExcecao(e);   // what the guard shows
+    }
+    mostrado += "|" + tela->MessageTexts().join("|");
+    EXPECT_TRUE(mostrado.contains(c.texto)) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains("retirado da fila")) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains("usado por outro usuário")) << mostrado.toStdString();
+    EXPECT_EQ(Conta("select count(*) from ACEM1401"), 0);
+    EXPECT_EQ(Conta("select count(*) from ACEM14IT"), 0);
+    EXPECT_EQ(Valor("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '00042'").toString(), "N");
+    Executa("drop trigger TR_TESTE_UNIDADE");
+    errosEsperados = c.errosEsperados;
+    tela->Clear();
+}
+INSTANTIATE_TEST_SUITE_P(Casos, FalhaPropria,
+                         ::testing::Values(CasoFalhaPropria{"pedido", "AVEC8501", "pedido recusado pelo banco", 0},
+                                           CasoFalhaPropria{"estoque", "ACEC1101", "estoque recusado pelo banco", 1}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Unidade, ReservasLiberadasVoltamQuandoOPedidoFicaNaFila)
 {

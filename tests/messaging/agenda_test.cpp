@@ -76,6 +76,7 @@ struct AgendaAuxiliar {
         quSMSAgenda.AfterPost = [&dm](db::DataSet&) { dm.ConfirmaRetendo(); };
         quSMSAgenda.AfterDelete = [&dm](db::DataSet&) { dm.ConfirmaRetendo(); };
         dm.RegistrarDataSet(quSMSAgenda);
+        anterior = ServicosAgenda();
         TServicosAgenda& s = ServicosAgenda();
         s.CarregaSMS = [this](const QString& tipo) {
             cargas << tipo;
@@ -91,10 +92,11 @@ struct AgendaAuxiliar {
     }
     ~AgendaAuxiliar()
     {
-        ServicosAgenda() = {};
+        ServicosAgenda() = anterior;   // the module's own routines come back
         dm.RemoverDataSet(quSMSAgenda);
     }
     TdmGlobal& dm;
+    TServicosAgenda anterior;
     db::Query quSMSAgenda;
     db::UpdateSQL us;
     QStringList cargas, envios;

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -116,6 +117,29 @@ TEST_F(JanelaSMTP, LinhaObrigatoriaVaziaAvisaEMantemAJanela)
         Controles{f}.B("btSair")->click();
     });
     EXPECT_FALSE(ConfigurarSMTP(Cfg(), ""));
+}
+
+// A port the server could never answer on is refused where it is typed: nothing is saved, the window stays.
+TEST_F(JanelaSMTP, PortaForaDaFaixaRecusadaAoSalvar)
+{
+    for (const char* porta : {"-1", "0", "70000", "25a"}) {
+        QuandoAbrir<TFmEmailSMTP>([&](TFmEmailSMTP& f) {
+            Digita(f, 2525);
+            Controles{f}.E("edCfgPorta")->setText(porta);
+            Controles{f}.B("btSalvar")->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(tela->LastMessage(),
+                      QString("Porta SMTP inválida: %1. Informe um número de 1 a 65535.").arg(porta));
+            Controles{f}.B("btSair")->click();
+        });
+        EXPECT_FALSE(ConfigurarSMTP(Cfg(), ""));
+        EXPECT_FALSE(QFile::exists(Cfg())) << porta;
+    }
+    // and where it is read from the settings file: the sender answers why, no connection is tried
+    GravaConta(Cfg(), 70000);
+    EXPECT_EQ(EnviaEmailHTML({"a@x.test"}, {}, {}, "Teste", "texto", "", {}, {}),
+              "Porta SMTP inválida: 70000. Informe um número de 1 a 65535.");
+    errosEsperados = 1;   // the refused send is reported
 }
 
 // Line 14 by its exact caption; a short file fills the first controls, a long one is read to line 26; "Abrir"

@@ -87,9 +87,10 @@ protected:
     void TearDown() override
     {
         delete janela;
-        ServicosEmpresa() = {};
+        ServicosEmpresa() = servicosAntes;   // what the session's start registered comes back
         BancoParametros::TearDown();
     }
+    TServicosEmpresa servicosAntes = ServicosEmpresa();
     int Aba(const QString& legenda)
     {
         for (int i = 0; i < janela->Abas()->count(); ++i)

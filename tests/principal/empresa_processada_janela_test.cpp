@@ -41,9 +41,10 @@ protected:
     void TearDown() override
     {
         delete janela;
-        ServicosEmpresa() = {};
+        ServicosEmpresa() = servicosAntes;   // what the session's start registered comes back
         BancoParametros::TearDown();
     }
+    TServicosEmpresa servicosAntes = ServicosEmpresa();
     void Vai(int codigo) { ASSERT_TRUE(dm->quEmpProc.Locate("PACODIGO", codigo)); }
     QString Ativas() { return Valor("select list(PACODIGO) from AUGC01PA where PAEMPRESAATIVA = 'S'").toString(); }
     TfmEmpresaProcessada* janela = nullptr;
@@ -137,7 +138,7 @@ TEST_F(JanelaEmpresaProcessada, PlanoDeContasComCodigoQueNaoENumero)
     Empresas("N", "1");
     TfmEmpresaProcessada& j = Abrir();
     int recebido = -1;
-    ServicosEmpresa().ImportarPlanoContas = [&](int origem) {
+    ServicosEmpresa().ImportarPlanoContas = [&](int origem, int) {
         recebido = origem;
         return false;
     };

@@ -59,7 +59,7 @@ void PrincipalTeste::TearDown()
     delete fmPrincipal;
     delete fmJanelaIndisponivel;
     delete fmVendas;
-    ServicosPrincipal() = TServicosPrincipal();
+    ServicosPrincipal() = servicosAntes;   // what the module registered comes back
     SetFuncaoEncerramento(nullptr);
     delete dm;
     dmGlobal = nullptr;

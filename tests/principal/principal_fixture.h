@@ -4,6 +4,7 @@
 // module connected to the copy, the scripted interaction and a recorder of the sibling packages.
 #include "principal/uPrincipal.h"
 #include "core/uDataMod.h"
+#include "core/uJanelasModulo.h"
 #include "platform/siblings/Siblings.h"
 #include "platform/ui/ScriptedInteraction.h"
 #include "support/TestDatabase.h"
@@ -39,4 +40,5 @@ protected:
     std::unique_ptr<siblings::Recorder> gravador;
     TdmGlobal* dm = nullptr;
     int codigoEncerramento = -1;
+    TServicosPrincipal servicosAntes = ServicosPrincipal();
 };

@@ -5,6 +5,8 @@
 #include "shared/uPrincipalLog.h"
 #include "platform/os/Protect.h"
 #include "platform/os/Settings.h"
+#include "platform/db/db.h"
+#include "platform/report/Printing.h"
 #include <QTimer>
 #include "core/uJanelasModulo.h"
 #include "platform/ui/Guard.h"
@@ -285,6 +287,70 @@ TEST_F(InicioTeste, TeclasDoMestreNaoFazemNadaParaOutrosUsuarios)
     EXPECT_TRUE(leitorAberto) << "the trace reader";
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_FALSE(j.TeclaAtalho(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The master's developer tools: Ctrl+U writes an update object's four statements behind the security word,
+// Ctrl+D the data-dictionary file of each table of the catalogue that a data-module query reads.
+TEST_F(InicioTeste, FerramentasDoMestreGravamOsArquivos)
+{
+    TfmPrincipal& j = Janela();
+    IbUserName = "SYSDBA";
+    db::Query quTeste(&dm->Database1, &dm->IBTransaction1, "quTeste");
+    quTeste.SetSQLText("select TPCODIGO, TPDESCRICAO from AUGC11CT Tp order by TPCODIGO");
+    quTeste.AddField("TPCODIGO", db::FieldType::ftInteger).Required = true;
+    quTeste.AddField("TPDESCRICAO", db::FieldType::ftString, 100).DisplayLabel = QString::fromUtf8("Descrição");
+    db::UpdateSQL usTeste;
+    usTeste.DeleteSQL = {"delete from AUGC11CT", "where TPCODIGO = :OLD_TPCODIGO"};
+    usTeste.RefreshSQL = {"select * from AUGC11CT where TPCODIGO = :TPCODIGO"};
+    usTeste.InsertSQL = {"insert into AUGC11CT (TPCODIGO, TPDESCRICAO) values (:TPCODIGO, :TPDESCRICAO)"};
+    usTeste.ModifySQL = {"update AUGC11CT set TPDESCRICAO = :TPDESCRICAO where TPCODIGO = :OLD_TPCODIGO"};
+    quTeste.UpdateObject = &usTeste;
+    dm->RegistrarDataSet(quTeste);
+    struct Remove {
+        TdmGlobal* dm;
+        db::Query& q;
+        ~Remove() { dm->RemoverDataSet(q); }
+    } remove{dm, quTeste};
+    os::WriteSetting("Software/Drave/Mor3/Atualizacao/SenhaZerarVersao", "palavra");
+    // a wrong word: nothing more is asked, nothing written
+    tela->AnswerPassword("outra");
+    ui::Guard([&] { j.TeclaAtalho(Qt::Key_U, Qt::ControlModifier); });
+    EXPECT_EQ(tela->History().size(), 1);
+    tela->Clear();
+    tela->AnswerPassword("palavra").AnswerText("usTeste");
+    ui::Guard([&] { j.TeclaAtalho(Qt::Key_U, Qt::ControlModifier); });
+    EXPECT_EQ(tela->LastMessage(), "Operação efetuada com sucesso!");
+    const struct {
+        const char* sufixo;
+        QStringList linhas;
+    } arquivos[] = {{"_Del.sql", usTeste.DeleteSQL}, {"_Ref.sql", usTeste.RefreshSQL}, {"_Ins.sql", usTeste.InsertSQL},
+                    {"_Upd.sql", usTeste.ModifySQL}};
+    for (const auto& a : arquivos)
+        EXPECT_EQ(LerLinhasArquivo(sCaminhoSistema + "usTeste" + a.sufixo), a.linhas) << a.sufixo;
+
+    Executa("insert into AUGC90CY (CYCODIGO, CYID, CYNOME, CYTABELA) values (1, 'P', 'Tipos de Contato', 'AUGC11CT')");
+    EXPECT_TRUE(j.TeclaAtalho(Qt::Key_D, Qt::ControlModifier));
+    EXPECT_TRUE(bGerarDicionarioDados);
+    EXPECT_EQ(LerLinhasArquivo(sCaminhoSistema + "Entidade/AUGC11CT.txt"),
+              (QStringList{"Entidade: AUGC11CT - Tipos de Contato", "TPCODIGO;TPCODIGO;Integer;0;S",
+                           QString::fromUtf8("Descrição;TPDESCRICAO;String;100;N")}));
+}
+
+// "Impre&ssoras": the printer chosen in the set-up dialog is the one the session's prints go to.
+TEST_F(InicioTeste, ImpressorasEscolheAImpressoraDaSessao)
+{
+    Janela();
+    const QString antes = report::SelectedPrinter();
+    ui::PrintOptions escolhida;
+    escolhida.Printer = "Impressora Teste";
+    tela->AnswerPrinter(escolhida);
+    EXPECT_TRUE(Executar("miPrincOutroImpressora"));
+    EXPECT_EQ(report::SelectedPrinter(), "Impressora Teste");
+    tela->Cancel(ui::PromptKind::Printer);
+    EXPECT_TRUE(Executar("miPrincOutroImpressora"));
+    EXPECT_EQ(report::SelectedPrinter(), "Impressora Teste");
+    report::SetSelectedPrinter(antes);
+    EXPECT_TRUE(tela->Messages().isEmpty()) << tela->LastMessage().toStdString();
 }
 
 // The implementation checklist is the manual check list: its items are texts, never a statement.

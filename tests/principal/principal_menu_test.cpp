@@ -206,8 +206,9 @@ TEST_F(MenuTeste, ItemChamaAEntradaDoPacoteIrmaoComONomeDaJanela)
 // subsystem is missing the placeholder shows; a pick given up opens and loads nothing.
 TEST_F(MenuTeste, PesquisaAbreAJanelaDoRegistroEscolhidoECarregaOuAvisaSemOSeletor)
 {
-    // the customer picker and windows are the placeholder here
+    // the customer and supplier pickers and windows are the placeholder here
     ServicosPrincipal().SelecionaCliente = nullptr;
+    ServicosPrincipal().SelecionaFornecedor = nullptr;
     RegistrarJanelaModulo("TfmClienteFisica", JanelaModulo{});
     RegistrarJanelaModulo("TfmClienteJuridica", JanelaModulo{});
     struct Repoe {
@@ -349,7 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRegraA{"comum_serie_oculta_nada", "UGOUTROSRELATORIOS = 'S', NFOCULTASERIEF = 'S'", "JOAO", "",
                    "miPrincProdutosRelOut", 0},
         CasoRegraA{"mestre_serie_oculta_nova", "UGOUTROSRELATORIOS = 'S', NFOCULTASERIEF = 'S'", "SYSDBA", "",
-                   "miPrincProdutosRelOut", 1}),
+                   "miPrincProdutosRelOut", 1},
+        // a new database opens the windows of this module; an older one, whose option was never set, the legacy
+        // ones it has always opened
+        CasoRegraA{"banco_novo_pedidos_nova", "NOME = NOME", "JOAO", "", "miPrincFaturamentoRelPedido", 1},
+        CasoRegraA{"banco_novo_produtos_nova", "NOME = NOME", "JOAO", "", "miPrincProdutosRelOut", 1},
+        CasoRegraA{"banco_antigo_pedidos_antiga", "UGOUTROSRELATORIOS = null", "JOAO", "",
+                   "miPrincFaturamentoRelPedido", 2}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(MenuTeste, RegraAFiscalPeloUGSALVASELECAO)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -130,6 +131,33 @@ TEST_F(Layout, ValoresComoOsLeitoresTomam)
         ADD_FAILURE();
     } catch (const db::EDatabaseError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("linha 6")) << e.what();
+    }
+}
+
+// What a user reads of a line that is missing or does not convert: in Portuguese, the line and what is wrong.
+TEST_F(Layout, ErrosDoArquivoEmPortugues)
+{
+    const LayoutNotaFiscal l(QStringList{"abc", "12.5.3", "talvez"});
+    const struct {
+        std::function<void()> leitura;
+        const char* mensagem;
+    } casos[] = {
+        {[&] { (void)l.Numero(0); }, "O valor \"abc\" da linha 0 do layout não é um número."},
+        {[&] { (void)l.Inteiro(1); }, "O valor \"12.5.3\" da linha 1 do layout não é um número inteiro."},
+        {[&] { (void)l.Verdade(2); }, "O valor \"talvez\" da linha 2 do layout não é verdadeiro ou falso (True, False ou um número)."},
+        {[&] { (void)l.Texto(205); }, "Falta a linha 205 do layout (o arquivo tem 3 linhas)."},
+        {[&] { (void)LayoutNotaFiscal().Numero(0); }, "Falta a linha 0 do layout (o arquivo tem 0 linhas)."},
+        {[&] { (void)InteiroLayout("abc"); }, "O valor \"abc\" não é um número inteiro."},
+        {[&] { (void)LerLayoutNotaFiscal(Pasta() + "nenhum.ini"); },
+         "Arquivo de layout \"{pasta}nenhum.ini\" não encontrado."},
+    };
+    for (const auto& c : casos) {
+        try {
+            c.leitura();
+            ADD_FAILURE() << c.mensagem;
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem).replace("{pasta}", Pasta()));
+        }
     }
 }
 

@@ -226,7 +226,7 @@ TEST_F(NotaImpressao, LinhaRuimAvisaUmaVezEImprime)
     ASSERT_EQ(tela->Messages().size(), 1);
     EXPECT_EQ(tela->Messages()[0].text,
               QString::fromUtf8("Layout de impressão incompleto: o arquivo ") + Pasta() + "ACINF.INI" +
-                  QString::fromUtf8(" não foi aplicado a partir da linha 36."));
+                  QString::fromUtf8(" não foi aplicado a partir da linha 36.\rO valor \"abc\" da linha 36 do layout não é um número."));
     EXPECT_GE(ErrosRegistrados("TfmNotaFiscalImpressao.CarregarConfiguracao"), 1);
     EXPECT_TRUE(Pagina(0).contains("Parafuso"));
 }

@@ -1,6 +1,7 @@
 // Quotation records: the first save, numbering, the coded header texts, revisions and freezing, deletion.
 #include "BancoOrcamento.h"
 #include "core/uSessao.h"
+#include "support/OutraEstacao.h"
 #include "support/TestDatabase.h"
 #include <QDate>
 
@@ -83,6 +84,25 @@ TEST_F(Registros, NumeroTomadoPorOutraEstacaoPassaAoSeguinte)
     dm->ConfirmaRetendo();
     EXPECT_EQ(Coluna("select NUMERO_PEDIDO from AVEC85OR order by NUMERO_PEDIDO"),
               (QStringList{"00041", "00042", "00043"}));
+}
+
+TEST_F(Registros, NovoDeOutraEstacaoAindaSemConfirmarNaoRecusaAGravacao)
+{
+    // the other station numbered its new quotation as the highest plus one and has not committed it yet
+    Revisao("00041", 1);
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa("insert into AVEC85OR (NUMERO_PEDIDO, NUMERO_REVISAO, CODIGO_CLIENTE) values ('00042', 1, '00001')");
+    O().CarregaOrcamento({});
+    O().quOrcamento.Insert();
+    O().quOrcamento.FieldByName("CODIGO_CLIENTE").SetAsString("00001");
+    dm->SalvarAlteracoes(O().quOrcamento);
+    EXPECT_EQ(tela->LastMessage(), "");
+    EXPECT_EQ(O().quOrcamento.State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(O().quOrcamento.FieldByName("NUMERO_PEDIDO").AsString(), "00043");
+    outra.Confirma();
+    GravaNovo();
+    EXPECT_EQ(Coluna("select NUMERO_PEDIDO from AVEC85OR order by NUMERO_PEDIDO"),
+              (QStringList{"00041", "00042", "00043", "00044"}));
 }
 
 TEST_F(Registros, TextosDosCamposCodificados)

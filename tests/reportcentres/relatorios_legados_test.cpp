@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <functional>
+#include "platform/ui/Guard.h"
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -449,6 +451,42 @@ TEST_F(Legados, FaturamentoGravaLinhasEBlocoEFechaAJanela)
     EXPECT_EQ(Argumentos(Pasta() + "pce03.args"), "/p:1");
     EXPECT_TRUE(Espera(Pasta() + "ver.args"));
     EXPECT_FALSE(Fatura().isVisible());
+}
+
+// Without its outside report program a legacy window says so and stays open with what was typed in its filters,
+// for Visualizar and Imprimir alike.
+TEST_F(Legados, SemOProgramaAJanelaAvisaEFicaComOsFiltros)
+{
+    struct Caso {
+        const char* nome;
+        std::function<QWidget&()> janela;
+        const char* filtro;
+        std::function<void()> botao;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"pedidos_visualizar", [this]() -> QWidget& { return Vendas(); }, "edCodProdIni",
+         [this] { Vendas().bbVisualizaClick(); }, "Não foi possível localizar \"Pve03\"."},
+        {"pedidos_imprimir", [this]() -> QWidget& { return Vendas(); }, "edCodProdIni",
+         [this] { Vendas().bbimprimeClick(); }, "Não foi possível localizar \"Pve03\"."},
+        {"faturamento_visualizar", [this]() -> QWidget& { return Fatura(); }, "edProdIni",
+         [this] { Fatura().bbVisualizaClick(); }, "Não foi possível localizar \"pce03del.exe\"."},
+        {"faturamento_imprimir", [this]() -> QWidget& { return Fatura(); }, "edProdIni",
+         [this] { Fatura().bbimprimeClick(); }, "Não foi possível localizar \"pce03del.exe\"."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ui.Clear();
+        QWidget& janela = c.janela();
+        janela.show();
+        auto* filtro = janela.findChild<ui::MaskEdit*>(c.filtro);
+        ASSERT_NE(filtro, nullptr);
+        filtro->SetText("P1");
+        ui::Guard(c.botao);
+        EXPECT_TRUE(ui.MessageTexts().contains(QString::fromUtf8(c.aviso))) << ui.MessageTexts().join(" | ").toStdString();
+        EXPECT_TRUE(janela.isVisible());
+        EXPECT_EQ(filtro->Text(), "P1");
+    }
 }
 
 TEST_F(Legados, CadastroDeProdutosDoGrupoComCustoDeInventario)

@@ -6,6 +6,7 @@
 #include "platform/ui/Guard.h"
 #include "sales/dmVendas.h"
 #include "sales/uServicosVendas.h"
+#include "support/OutraEstacao.h"
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -322,6 +323,44 @@ TEST_F(Cabecalho, GravacaoPreencheDatasFilialEAuditoria)
     EXPECT_EQ(Valor("select VEUSUARIO from AVEC8501 where NUMERO_PEDIDO = '" + n + "'").toString(), "SYSDBA");
     EXPECT_EQ(Valor("select CHAVE from ARQLOG where ACAO = 'Alterou Pedido de Venda " + n + "'").toString(), n);
 }
+
+// Another station's new order, numbered as this one numbers, is not committed yet: this save takes the next
+// number of the same scheme instead of failing on the key.
+struct CasoPedidoOutraEstacao {
+    const char* nome;
+    const char* empresa;
+    const char* gravado;
+    const char* daOutra;
+    const char* esperado;
+};
+class PedidoDeOutraEstacao : public Cabecalho, public ::testing::WithParamInterface<CasoPedidoOutraEstacao> {};
+
+TEST_P(PedidoDeOutraEstacao, GravaNoSeguinteSemRecusa)
+{
+    const CasoPedidoOutraEstacao& c = GetParam();
+    Empresa(c.empresa);
+    Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL) values ('%1', '01')").arg(c.gravado));
+    test::OutraEstacao outra(caminhoBanco);
+    outra.Executa(QString("insert into AVEC8501 (NUMERO_PEDIDO, VELOCAL) values ('%1', '01')").arg(c.daOutra));
+    Novo();
+    Campo("CODIGO_CLIENTE").SetAsString("00001");
+    Campo("OPERACAO").SetAsString("1");
+    dm->SalvarAlteracoes(V());
+    EXPECT_EQ(tela->LastMessage(), "");
+    EXPECT_EQ(V().State(), db::DataSetState::dsBrowse);
+    EXPECT_EQ(Campo("NUMERO_PEDIDO").AsString(), c.esperado);
+    outra.Confirma();
+    EXPECT_EQ(Valor(QString("select count(*) from AVEC8501 where NUMERO_PEDIDO in ('%1', '%2')").arg(c.daOutra, c.esperado))
+                  .toInt(),
+              2);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PedidoDeOutraEstacao,
+    ::testing::Values(CasoPedidoOutraEstacao{"dez_digitos", "PVNUMERO = '1'", "0000000041", "0000000042", "0000000043"},
+                      CasoPedidoOutraEstacao{"pedido_identificado", "PVNUMERO = 'I'", "PED00000000000000005",
+                                             "PED00000000000000006", "PED00000000000000007"},
+                      CasoPedidoOutraEstacao{"letra", "PVNUMERO = 'P', UGLETRA = 'B'", "B0041", "B0042", "B0043"}),
+    [](const auto& i) { return std::string(i.param.nome); });
 
 TEST_F(Cabecalho, GravacaoRecusaSemClienteOperacaoOuComEntrada)
 {

@@ -170,6 +170,42 @@ TEST_F(Uniao, FalhaNoSegundoDeixaTodosComoEstavam)
     EXPECT_EQ(Cabecalho(dois, "coalesce(VECODIGODESTINO, '')"), "");
 }
 
+TEST_F(Uniao, ObservacaoQueNaoGravaDesfazAUniaoEGuardaAsDasOrigens)
+{
+    Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S'");
+    Pedido(um, "00001", 0, "A", {"P1:1:1"});
+    Pedido(dois, "00001", 0, "B", {"P2:1:1"});
+    Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('" + um + "', 'entregar de manhã')");
+    Executa("insert into AVEC85VO (VECODIGO, VOTEXTO) values ('" + dois + "', 'portão azul')");
+    // the destination's joined note cannot be written
+    Executa("create exception E_TESTE_OBS 'observacao recusada'");
+    Executa("create trigger TR_TESTE_OBS for AVEC85VO before insert as begin exception E_TESTE_OBS; end");
+    errosEsperados = 1;
+    EXPECT_THROW(Une({1, 2}), db::EAbort);
+    EXPECT_TRUE(tela->LastMessage().startsWith(QString::fromUtf8("Não foi possível unir os pedidos; nenhum pedido foi alterado.")))
+        << tela->LastMessage().toStdString();
+    EXPECT_EQ(Linhas(um), "1:P1:1");
+    EXPECT_EQ(Linhas(dois), "1:P2:1");
+    EXPECT_EQ(Valor("select list(cast(VOTEXTO as varchar(100)), '|') from (select * from AVEC85VO order by VECODIGO)")
+                  .toString(),
+              QString::fromUtf8("entregar de manhã|portão azul"));
+}
+
+TEST_F(Uniao, AuditoriaQueNaoGravaEAvisada)
+{
+    Empresa("PVNUMERO = '1', PVUNIRSOMAR = 'A', PVDELETAUNIDO = 'S'");
+    Pedido(um, "00001", 0, "A", {"P1:1:1"});
+    Pedido(dois, "00001", 0, "B", {"P2:1:1"});
+    Executa("create exception E_TESTE_LOG 'auditoria recusada'");
+    Executa("create trigger TR_TESTE_LOG for ARQLOG before insert as begin "
+            "if (new.ACAO starting with 'Uniu pedidos') then exception E_TESTE_LOG; end");
+    errosEsperados = 1;
+    Une({1, 2});
+    EXPECT_EQ(tela->LastMessage(), QString::fromUtf8("Operação efetuada com sucesso!\rAtenção: o registro desta união no "
+                                                     "histórico de alterações não pôde ser gravado."));
+    EXPECT_EQ(Linhas(um), "1:P1:1 2:P2:1");
+}
+
 // The order-item search's rows: one per item, the merge item by item.
 TEST_F(Uniao, ItemAItemMantemNaOrigemACopiaDoItemMovido)
 {

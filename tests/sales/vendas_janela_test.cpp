@@ -18,6 +18,7 @@
 #include "reports/uVisualizadorRelatorio.h"
 #include "platform/report/Report.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -214,6 +215,35 @@ TEST_F(JanelaVendas, ColunasPelasOpcoesDaEmpresa)
     f.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fmVendas, nullptr);
+}
+
+// The operation list shows every column MODOPROCURAOPERACAO names, so that two operations of one CFOP differ.
+TEST_F(JanelaVendas, ListaDeOperacoesPeloModoDeProcura)
+{
+    Executa("update AFVC0901 set COD_NATUREZA = '05102' where COD_OP = 1");
+    Executa("insert into AFVC0901 (COD_OP, TIPO_OP, DESC_OP_NF, COD_NATUREZA) values ('4', '1', 'CONSUMIDOR', '05102')");
+    const struct {
+        const char* modo;
+        QStringList itens;
+    } casos[] = {
+        {"null", {"05102 - CONSUMIDOR", "05102 - VENDA"}},
+        {"'I'", {"4 - 05102 - CONSUMIDOR", "1 - 05102 - VENDA"}},
+        {"'D'", {"CONSUMIDOR - 4 - 05102", "VENDA - 1 - 05102"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        Empresa(QString("MODOPROCURAOPERACAO = %1").arg(c.modo));
+        TfmVendas& f = Abre();
+        auto* operacao = f.findChild<QComboBox*>("dblcOperacao");
+        ASSERT_NE(operacao, nullptr);
+        QStringList itens;
+        for (int i = 0; i < operacao->count(); ++i)
+            if (!operacao->itemText(i).contains("DEVOLUCAO"))
+                itens << operacao->itemText(i);
+        EXPECT_EQ(itens, c.itens);
+        f.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(JanelaVendas, PrecoEditavelSoComPermissaoSobREPOUSOU)

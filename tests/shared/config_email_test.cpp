@@ -1,5 +1,6 @@
 // The station's mail settings file: its 27 lines, the password's protection, and the account's server.
 #include "shared/uConfigEmail.h"
+#include "platform/db/Errors.h"
 #include "core/uSessao.h"
 #include "support/SessaoTeste.h"
 #include "platform/os/os.h"
@@ -147,6 +148,18 @@ TEST_F(ConfigEmail, ServidorDaConta)
     EXPECT_FALSE(s.acceptSelfSigned);
     c.SetValor(email::lPorta, "46a");
     EXPECT_EQ(email::ServidorSMTP(c).port, 465);
+    // a whole number no server answers on is refused, in Portuguese, before any connection
+    for (const char* porta : {"-1", "0", "70000"}) {
+        c.SetValor(email::lPorta, porta);
+        try {
+            (void)email::ServidorSMTP(c);
+            ADD_FAILURE() << porta;
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QString("Porta SMTP inválida: %1. Informe um número de 1 a 65535.").arg(porta));
+        }
+    }
+    c.SetValor(email::lPorta, "65535");
+    EXPECT_EQ(email::ServidorSMTP(c).port, 65535);
     os::WriteSetting("Software/Drave/Mor3/Email/CertificadoConfiavel", "");
     EXPECT_EQ(email::ServidorSMTP(c).caFile, "");
 }

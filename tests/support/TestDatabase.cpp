@@ -152,6 +152,22 @@ QVariant ScalarOn(const QString& file, const QString& sql)
     });
 }
 
+QStringList ColunaEm(db::Database& banco, const QString& sql)
+{
+    db::Transaction tr(&banco, "trColunaEm");
+    tr.Params = {"read_committed", "rec_version", "nowait", "read"};
+    tr.StartTransaction();
+    db::Query q(&banco, &tr, "quColunaEm");
+    q.SetSQLText(sql);
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0).AsString();
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 TestDatabase::TestDatabase(int dialect) : dialect_(dialect)
 {
     if (!dir_.isValid())

@@ -20,6 +20,9 @@ QStringList EmbeddedParams();
 void ExecOn(const QString& file, const QString& sql);
 // The first column of the first row of a select on the fixture connection (null when no row).
 QVariant ScalarOn(const QString& file, const QString& sql);
+// The first column of every row of a select on an open connection (a station's, a server's), read in a
+// read-only read-committed transaction of its own: what is committed now.
+QStringList ColunaEm(db::Database& banco, const QString& sql);
 // Closes the fixture connections ExecOn and ScalarOn keep: to one file, or (empty) to every file. Every
 // test ends with all of them closed; a test that needs the file free of other attachments calls it first.
 void FechaConexoes(const QString& file = {});

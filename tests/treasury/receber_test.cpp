@@ -430,6 +430,40 @@ TEST_F(Receber, NovoDocumentoDivididoPelaTabela)
     EXPECT_EQ(R().FieldByName("NUMERO_DOCUMENTO").AsString(), "000101");
 }
 
+// "Sim" to "Deseja visualizar parcelamento?" shows the instalment slip of the split just made, the module's own
+// print, never a notice that it is missing.
+TEST_F(Receber, VisualizarParcelamentoMostraAsParcelasDoDesdobramento)
+{
+    Executa("update EA set CRDESDOBRASEMCENTAVO = 'N', CLMOSTRACREDITO = 'N', CRGERAVISTA = 'S', CRPREVISAOCX = 'N', "
+            "CRCONTACORRENTE = 'N' where CODIGO = '01'");
+    Executa("insert into AFVT0101 (CODIGO, DESCRICAO, QUANTAS_VEZES, DIA__INICIAL, DIA_VARIAVEIL, TVQUITARPARCELA) "
+            "values ('01', 'Tres vezes', 3, '30', '30', 'A')");
+    Reabre();
+    Titulo("000100", "00001", 1, 100);
+    TfmReceber& j = ui::ShowForm(fmReceber);
+    Carrega("000100");
+    QTimer::singleShot(0, [] {
+        ASSERT_NE(fmPesquisaCliente, nullptr);
+        fmPesquisaCliente->Texto().SetText("BRUNO");
+        fmPesquisaCliente->bbOkClick();
+        fmPesquisaCliente->Consulta().Locate("CODIGO_CLIENTE", "00002", {});
+        fmPesquisaCliente->SetModalResult(ui::mrOk);
+    });
+    EscolhaNaPesquisa tabela("CODIGO", "01");
+    tela->AnswerDate({2025, 1, 15}).AnswerNumber(300).AnswerQuestion("Sim", "Deseja visualizar parcelamento?");
+    const QString pdf = test::PdfDoVisualizador(pasta.path() + "/", [&] { j.TeclaReceber(Qt::Key_F6, Qt::NoModifier); });
+    ASSERT_FALSE(pdf.isEmpty());
+    for (const QString& m : tela->MessageTexts())
+        EXPECT_FALSE(m.contains("ainda não está disponível") || m.contains("não instalado")) << m.toStdString();
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* t : {"Parcelamento de Contas a Receber", "00002 - BRUNO COSTA", "14/02/25", "16/03/25", "15/04/25"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    EXPECT_EQ(texto.count(QRegularExpression("000101 +\\d +01 .*100,00")), 3) << texto.toStdString();
+}
+
 TEST_F(Receber, CorrecaoPelaMoeda)
 {
     const QDate hoje = QDate::currentDate().addDays(-30);

@@ -1,0 +1,103 @@
+// Numbers several stations draw: a generator kept ahead of the table, and the insert that draws again.
+#include "core/uNumeracao.h"
+#include "core/uDataMod.h"
+#include "core/uInstrucoes.h"
+#include "core/uSessao.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+constexpr qint64 iscChaveUnicaViolada = 335544665;   // violation of PRIMARY or UNIQUE KEY constraint
+constexpr qint64 iscIndiceUnicoViolado = 335544349;  // attempt to store duplicate value in a unique index
+
+qint64 Primeiro(db::Query& q, const QString& sql, const QVariantList& valores)
+{
+    q.Close();
+    q.SetSQLText(sql);
+    db::Params& p = q.GetParams();
+    for (int i = 0; i < p.Count() && i < valores.size(); ++i)
+        p[i].SetValue(valores[i]);
+    q.Open();
+    // a double precision maximum as well as an integer one
+    const qint64 v = q.IsEmpty() || q.Fields(0).IsNull() ? 0 : qint64(q.Fields(0).AsFloat());
+    q.Close();
+    return v;
+}
+
+} // namespace
+
+QString SqlGerador(const QString& gerador, qint64 passo)
+{
+    return "select gen_id(" + gerador + ", " + QString::number(passo) + ") from RDB$DATABASE";
+}
+
+SequenciaNumeros SequenciaRegistrada(const QString& origem, SequenciaNumeros s)
+{
+    RegistrarInstrucoes(origem, [s] { return QStringList{SqlGerador(s.gerador), s.maior}; });
+    return s;
+}
+
+qint64 ProximoNumero(TdmGlobal& dm, const SequenciaNumeros& s)
+{
+    TraceScope t("[ProximoNumero]");
+    if (!dm.IBTransaction1.InTransaction())
+        dm.IBTransaction1.StartTransaction();
+    db::Query q(&dm.Database1, &dm.IBTransaction1, "quNumeracao");
+    // each gen_id answers a value no other call answers, whatever its step: a step up past the table's highest
+    // number stays unique among the stations
+    auto avanca = [&](qint64 passo) {
+        return Primeiro(q, SqlGerador(s.gerador, passo), {});
+    };
+    qint64 n = avanca(1);
+    const qint64 seguinte = Primeiro(q, s.maior, s.parametros) + 1;
+    if (n < seguinte || (s.limite > 0 && n >= s.limite && seguinte < s.limite))
+        n = avanca(seguinte - n);
+    t(s.gerador + ": " + QString::number(n));
+    return n;
+}
+
+QString NumeroSeguinte(const QString& numero)
+{
+    qsizetype fim = numero.size();
+    while (fim > 0 && !numero[fim - 1].isDigit())
+        --fim;
+    qsizetype inicio = fim;
+    while (inicio > 0 && numero[inicio - 1].isDigit())
+        --inicio;
+    if (inicio == fim || fim - inicio > 18)
+        return {};
+    const QString seguinte = QString::number(numero.mid(inicio, fim - inicio).toLongLong() + 1)
+                                 .rightJustified(fim - inicio, '0');
+    if (seguinte.size() > fim - inicio)
+        return {};
+    return numero.left(inicio) + seguinte + numero.mid(fim);
+}
+
+bool ChaveJaUsada(const std::exception& e)
+{
+    const auto* ib = dynamic_cast<const db::EIBError*>(&e);
+    return ib && (ib->HasCode(iscChaveUnicaViolada) || ib->HasCode(iscIndiceUnicoViolado) || ib->SQLCode() == -803);
+}
+
+qint64 InsereNumerado(const std::function<qint64()>& proximo, const std::function<void(qint64)>& inserir, int tentativas)
+{
+    for (int feitas = 1;; ++feitas) {
+        const qint64 n = proximo();
+        try {
+            inserir(n);
+            return n;
+        } catch (const std::exception& e) {
+            if (!ChaveJaUsada(e) || feitas >= tentativas)
+                throw;
+            Log("[InsereNumerado]", QString::number(n) + " já usado: novo número");
+        }
+    }
+}
+
+qint64 InsereNumerado(TdmGlobal& dm, const SequenciaNumeros& s, const std::function<void(qint64)>& inserir,
+                      int tentativas)
+{
+    return InsereNumerado([&] { return ProximoNumero(dm, s); }, inserir, tentativas);
+}

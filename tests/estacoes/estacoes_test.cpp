@@ -1,0 +1,308 @@
+// Several stations on the loopback server at once, each a process of its own (the program `estacao`): they
+// take orders from one queue and turn them into invoices with their receivables, or take their receivables
+// out of the queue, and afterwards no number is taken twice, nobody was refused, no invoice lacks its titles,
+// no order is billed twice, the stock is what the movements say and the database validates clean. And a station
+// killed at chosen steps of the invoice run and of the receivables split leaves each document whole or absent.
+#include "support/LinhasFaturamento.h"
+#include "support/ModeloNovoBanco.h"
+#include "support/TestDatabase.h"
+#include "support/TextoNoTeste.h"
+#include "platform/db/db.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kProdutos = 6;
+
+// The run's database on the server: the new database with the invoicing rows, the products P01… of stock
+// 1000 and the queued orders 50001… of three lines each (two invoices each, two instalments per invoice).
+class BancoServidor {
+public:
+    explicit BancoServidor(int pedidos)
+    {
+        servidor_ = qEnvironmentVariable("MOR3_FB_SERVER");
+        if (servidor_.isEmpty()) {
+            motivo_ = "no Firebird server (MOR3_FB_SERVER not set): the many-station tests need the loopback server";
+            return;
+        }
+        arquivo_ = pasta_.filePath("estacoes.fdb");
+        QStringList linhas{"update EA set " + test::EmpresaFaturamento() + ", " + test::EmpresaReceber()};
+        linhas << test::LinhasFaturamento() << test::TabelaDuasParcelas();
+        for (int p = 1; p <= kProdutos; ++p)
+            linhas << test::ProdutoFaturamento(Produto(p)) << "update ACEC1101 set ESTOQUE = 1000 where CODIGO = '" +
+                                                                  Produto(p) + "'";
+        QRandomGenerator aleatorio(2024);
+        for (int n = 0; n < pedidos; ++n) {
+            const QString pedido = QString::number(50001 + n);
+            linhas << test::PedidoFaturamento(pedido);
+            for (int l = 1; l <= 3; ++l)
+                linhas << test::ItemFaturamento(pedido, l, Produto(1 + int(aleatorio.bounded(quint32(kProdutos)))),
+                                                1 + int(aleatorio.bounded(3u)), 10.00 + l * 1.25);
+            linhas << "update AVEC8501 set VALOR_TOTAL = (select sum(TOTAL_UNIT) from AVEC85IT where NUMERO_PEDIDO = '" +
+                          pedido + "') where NUMERO_PEDIDO = '" + pedido + "'";
+        }
+        if (!test::CopiaModeloNovo(arquivo_, linhas)) {
+            motivo_ = "the database could not be made";
+            return;
+        }
+        test::FechaConexoes(arquivo_);   // the stations reach the file through the server
+        banco_.DatabaseName = Nome();
+        banco_.Params = {"user_name=SYSDBA", "password=" + qEnvironmentVariable("MOR3_FB_PASSWORD"),
+                         "lc_ctype=ISO8859_1"};
+        try {
+            banco_.Open();
+        } catch (const std::exception& e) {
+            motivo_ = "no Firebird server reachable at " + servidor_ + ": " + QString::fromUtf8(e.what());
+        }
+    }
+    ~BancoServidor()
+    {
+        if (banco_.Connected())
+            banco_.Close();
+    }
+    static QString Produto(int p) { return QString("P%1").arg(p, 2, 10, QChar('0')); }
+    // Why the tests cannot run here ("" when they can).
+    const QString& Motivo() const { return motivo_; }
+    QString Nome() const { return servidor_ + ":" + arquivo_; }
+    QString Pasta() const { return pasta_.path(); }
+    // The first column of each row, as the server has it committed now.
+    QStringList Coluna(const QString& sql) { return test::ColunaEm(banco_, sql); }
+    qint64 Numero(const QString& sql) { return Coluna(sql).value(0).toLongLong(); }
+    void Fecha() { banco_.Close(); }
+
+    // What must hold whatever the stations did; each broken rule is listed with its rows.
+    void ConfereConsistencia()
+    {
+        // one number per invoice of the series and branch
+        EXPECT_EQ(Coluna("select DOCUMENTO from ACEM1401 group by DOCUMENTO, SERIE_DOC, LOCAL_DOC having count(*) > 1"),
+                  QStringList());
+        // an order is billed once: both its invoices, or its queue titles, or nothing and it is still queued
+        EXPECT_EQ(Coluna("select Ped.NUMERO_PEDIDO || ' ' || Ped.IMPRESSO_NF || ' notas ' || (select count(*) from "
+                         "ACEM1401 Doc where Doc.COD_PEDIDO = Ped.NUMERO_PEDIDO) || ' fila ' || (select count(*) from "
+                         "ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = '0' || Ped.NUMERO_PEDIDO and Rec.CRSERIE = 'F') from "
+                         "AVEC8501 Ped where not ((Ped.IMPRESSO_NF = 'N' and not exists (select 1 from ACEM1401 Doc where "
+                         "Doc.COD_PEDIDO = Ped.NUMERO_PEDIDO) and not exists (select 1 from ACRC5001 Rec where "
+                         "Rec.NUMERO_DOCUMENTO = '0' || Ped.NUMERO_PEDIDO)) or (Ped.IMPRESSO_NF = 'S' and (select "
+                         "count(*) from ACEM1401 Doc where Doc.COD_PEDIDO = Ped.NUMERO_PEDIDO) = 2 and not exists "
+                         "(select 1 from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = '0' || Ped.NUMERO_PEDIDO)) or "
+                         "(Ped.IMPRESSO_NF = 'S' and not exists (select 1 from ACEM1401 Doc where Doc.COD_PEDIDO = "
+                         "Ped.NUMERO_PEDIDO) and exists (select 1 from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = '0' || "
+                         "Ped.NUMERO_PEDIDO)))"),
+                  QStringList());
+        // every invoice has its lines and titles summing to its total, to the cent
+        EXPECT_EQ(Coluna("select Doc.DOCUMENTO || ' ' || Doc.TOTAL_DOC || ' ' || coalesce((select sum(Rec.VALOR_DOCUMENTO) "
+                         "from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = lpad(cast(Doc.DOCUMENTO as varchar(9)), 6, '0') and "
+                         "Rec.CODIGO_CLIENTE = Doc.COD_CLI and Rec.CODIGO_FILIAL = Doc.LOCAL_DOC and Rec.CRSERIE = "
+                         "Doc.SERIE_DOC), 0) from ACEM1401 Doc where not exists (select 1 from ACEM14IT It where "
+                         "It.DOCUMENTO = Doc.DOCUMENTO and It.SERIE = Doc.SERIE_DOC and It.MELOCAL = Doc.LOCAL_DOC) or "
+                         "round(Doc.TOTAL_DOC * 100) <> coalesce((select round(sum(Rec.VALOR_DOCUMENTO) * 100) from "
+                         "ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = lpad(cast(Doc.DOCUMENTO as varchar(9)), 6, '0') and Rec.CODIGO_CLIENTE = "
+                         "Doc.COD_CLI and Rec.CODIGO_FILIAL = Doc.LOCAL_DOC and Rec.CRSERIE = Doc.SERIE_DOC), 0) or not "
+                         "exists (select 1 from ARQLOG Log where Log.ACAO = 'Inseriu Nota Fiscal nº ' || "
+                         "lpad(cast(Doc.DOCUMENTO as varchar(9)), 6, '0'))"),
+                  QStringList());
+        // the queue's titles are the order's total, and lines never lack their invoice
+        EXPECT_EQ(Coluna("select Ped.NUMERO_PEDIDO from AVEC8501 Ped where exists (select 1 from ACRC5001 Rec where "
+                         "Rec.NUMERO_DOCUMENTO = '0' || Ped.NUMERO_PEDIDO) and round(Ped.VALOR_TOTAL * 100) <> (select "
+                         "round(sum(Rec.VALOR_DOCUMENTO) * 100) from ACRC5001 Rec where Rec.NUMERO_DOCUMENTO = '0' || "
+                         "Ped.NUMERO_PEDIDO)"),
+                  QStringList());
+        EXPECT_EQ(Coluna("select It.DOCUMENTO from ACEM14IT It where not exists (select 1 from ACEM1401 Doc where "
+                         "Doc.DOCUMENTO = It.DOCUMENTO and Doc.SERIE_DOC = It.SERIE and Doc.LOCAL_DOC = It.MELOCAL)"),
+                  QStringList());
+        // the stock is the count less what left in invoice lines
+        EXPECT_EQ(Coluna("select Prod.CODIGO || ' ' || Prod.ESTOQUE || ' ' || (1000 - coalesce((select "
+                         "sum(It.QUNATIDADEPRODUTO) from ACEM14IT It where It.CODIGOPRODUTO = Prod.CODIGO), 0)) from "
+                         "ACEC1101 Prod where Prod.ESTOQUE <> 1000 - coalesce((select sum(It.QUNATIDADEPRODUTO) from "
+                         "ACEM14IT It where It.CODIGOPRODUTO = Prod.CODIGO), 0)"),
+                  QStringList());
+        EXPECT_EQ(Coluna("select EXCPROCEDIMENTO || ': ' || cast(substring(EXCEXCECAO from 1 for 300) as varchar(300)) "
+                         "from ARQLOGEXCEPT"),
+                  QStringList());
+    }
+
+    // gfix's full validation of the file, through the server, once every station is gone: its report ("" clean).
+    QString Valida()
+    {
+        Fecha();
+        QProcess gfix;
+        gfix.start("gfix", {"-v", "-full", "-user", "SYSDBA", "-password", qEnvironmentVariable("MOR3_FB_PASSWORD"),
+                            Nome()});
+        if (!gfix.waitForFinished(120000))
+            return "gfix did not end";
+        return QString::fromUtf8(gfix.readAllStandardOutput() + gfix.readAllStandardError()).trimmed() +
+               (gfix.exitCode() == 0 ? QString() : " (exit " + QString::number(gfix.exitCode()) + ")");
+    }
+
+private:
+    QTemporaryDir pasta_;
+    QString servidor_, arquivo_, motivo_;
+    db::Database banco_{"dbEstacoes"};
+};
+
+// A station process and the lines it said.
+struct Estacao {
+    std::unique_ptr<QProcess> processo = std::make_unique<QProcess>();
+    QStringList linhas;
+    QString resto;
+    void Le()
+    {
+        resto += QString::fromUtf8(processo->readAllStandardOutput());
+        const int fim = resto.lastIndexOf('\n');
+        if (fim < 0)
+            return;
+        linhas << resto.left(fim).split('\n', Qt::SkipEmptyParts);
+        resto = resto.mid(fim + 1);
+    }
+    bool Disse(const QString& inicio) const
+    {
+        for (const QString& l : linhas)
+            if (l.startsWith(inicio))
+                return true;
+        return false;
+    }
+};
+
+std::unique_ptr<Estacao> Inicia(BancoServidor& banco, int indice, const QStringList& argumentos)
+{
+    auto e = std::make_unique<Estacao>();
+    const QString pasta = banco.Pasta() + "/estacao" + QString::number(indice);
+    QDir().mkpath(pasta);
+    e->processo->setProcessChannelMode(QProcess::SeparateChannels);
+    e->processo->setStandardErrorFile(pasta + "/stderr.txt");
+    e->processo->start(MOR3_ESTACAO, QStringList{"--pasta", pasta, "--banco", banco.Nome(), "--estacao",
+                                                 QString::number(indice)} +
+                                         argumentos);
+    return e;
+}
+
+// Waits until every station said `linha` (or ended); false after the time-out.
+bool Espera(std::vector<std::unique_ptr<Estacao>>& estacoes, const QString& linha, int ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        bool todas = true;
+        for (auto& e : estacoes) {
+            e->processo->waitForReadyRead(20);
+            e->Le();
+            todas = todas && (e->Disse(linha) || e->processo->state() == QProcess::NotRunning);
+        }
+        if (todas)
+            return true;
+        if (relogio.elapsed() > ms)
+            return false;
+    }
+}
+
+TEST(Estacoes, VariasEstacoesNaMesmaFila)
+{
+    const int n = qEnvironmentVariableIsSet("MOR3_ESTACOES") ? qEnvironmentVariableIntValue("MOR3_ESTACOES") : 4;
+    const int operacoes = 20;
+    BancoServidor banco(n * operacoes);
+    if (!banco.Motivo().isEmpty())
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    const QString inicio = banco.Pasta() + "/inicio";
+    std::vector<std::unique_ptr<Estacao>> estacoes;
+    for (int i = 1; i <= n; ++i)
+        estacoes.push_back(Inicia(banco, i, {"--operacoes", QString::number(operacoes), "--inicio", inicio}));
+    ASSERT_TRUE(Espera(estacoes, "PRONTO", 120000)) << "the stations did not come up";
+    QFile(inicio).open(QIODevice::WriteOnly);   // all at once from here
+    ASSERT_TRUE(Espera(estacoes, "FIM", 240000)) << "the stations did not end";
+    int feitas = 0, tomadas = 0;
+    QStringList recusas;
+    for (auto& e : estacoes) {
+        e->processo->waitForFinished(30000);
+        e->Le();
+        EXPECT_EQ(e->processo->exitCode(), 0);
+        EXPECT_TRUE(e->Disse("FIM"));
+        for (const QString& l : e->linhas) {
+            const QStringList c = l.split('\t');
+            if (c[0] == "OPERACAO")
+                (c.value(3) == "feita" ? feitas : tomadas) += 1;
+            // the notice of the queue's receivables, and the order another station took meanwhile, are no refusal
+            else if (c[0] == "AVISO" && !c.value(1).startsWith("Atenção!") && !c.value(1).contains("retirado da fila"))
+                recusas << c.value(1);
+        }
+    }
+    EXPECT_EQ(recusas, QStringList());
+    const qint64 notas = banco.Numero("select count(*) from ACEM1401");
+    const qint64 fila = banco.Numero("select count(distinct NUMERO_DOCUMENTO) from ACRC5001 where CRSERIE = 'F'");
+    const qint64 duplicados =
+        banco.Numero("select count(*) from (select DOCUMENTO from ACEM1401 group by DOCUMENTO, SERIE_DOC, LOCAL_DOC "
+                     "having count(*) > 1)");
+    EXPECT_GT(notas, 0);
+    EXPECT_GT(feitas, n * operacoes / 2);
+    banco.ConfereConsistencia();
+    EXPECT_EQ(banco.Valida(), "");
+    std::printf("estações %d, operações %d (%d feitas, %d com o pedido já tomado), notas %lld, receber da fila %lld, "
+                "recusas %lld, números duplicados %lld\n",
+                n, feitas + tomadas, feitas, tomadas, notas, fila, qint64(recusas.size()), duplicados);
+    ::testing::Test::RecordProperty("estacoes", n);
+    ::testing::Test::RecordProperty("operacoes", feitas + tomadas);
+    ::testing::Test::RecordProperty("recusas", int(recusas.size()));
+    ::testing::Test::RecordProperty("duplicados", int(duplicados));
+}
+
+// Steps of the invoice run and of the receivables split where a station dies: a trace line of the routine and
+// its occurrence in the run.
+struct PontoMorte {
+    const char* nome;
+    const char* acao;      // "nota": the order's invoices; "fila": its receivables from the queue
+    const char* morte;     // TAG|TEXT|OCCURRENCE
+    bool inteiro;          // killed after the commit: the document stands whole
+};
+const PontoMorte pontos[] = {
+    {"primeiro_cabecalho", "nota", "TdmGlobal.InseriDocumentoAcem1401|***FIM|1", false},
+    {"segunda_baixa", "nota", "TdmGlobal.SubtraiEstoque|Executou SPSUBTRAIESTOQUE|2", false},
+    {"linhas_e_totais", "nota", "TfmNotaFiscal.EmissaoNotaFiscalSaida|Terminou de inserir a nota|1", false},
+    {"primeira_parcela", "nota", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|1", false},
+    {"parcela_da_segunda_nota", "nota", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|3", false},
+    {"auditoria", "nota", "[TdmGlobal.UmaUnidade]|SP_ARQLOG|2", false},
+    {"confirmada", "nota", "[TdmGlobal.UmaUnidade]|Confirmada: SP_GERA_NOTA_FISCAL|1", true},
+    {"fila_primeira_parcela", "fila", "[TdmGlobal.DesdobraContasReceber]|Executou quReceber.post|1", false},
+    {"fila_confirmada", "fila", "[TdmGlobal.UmaUnidade]|Confirmada: SP_CONTAS_RECEBER_FILA|1", true},
+};
+
+TEST(Estacoes, EstacaoMortaNoMeioDeixaODocumentoInteiroOuNada)
+{
+    BancoServidor banco(int(std::size(pontos)));
+    if (!banco.Motivo().isEmpty())
+        GTEST_SKIP() << banco.Motivo().toStdString();
+    int indice = 0;
+    for (const PontoMorte& p : pontos) {
+        SCOPED_TRACE(p.nome);
+        const QString pedido = QString::number(50001 + indice);
+        std::vector<std::unique_ptr<Estacao>> uma;
+        uma.push_back(Inicia(banco, ++indice, {"--acao", p.acao, "--pedido", pedido, "--morte", p.morte}));
+        ASSERT_TRUE(uma[0]->processo->waitForFinished(120000));
+        uma[0]->Le();
+        EXPECT_EQ(uma[0]->processo->exitStatus(), QProcess::CrashExit) << uma[0]->linhas.join("\n").toStdString();
+        EXPECT_TRUE(uma[0]->Disse("MORTE")) << "the station never reached " << p.morte;
+        const qint64 notas = banco.Numero("select count(*) from ACEM1401 where COD_PEDIDO = '" + pedido + "'");
+        const qint64 titulos = banco.Numero("select count(*) from ACRC5001 where NUMERO_DOCUMENTO = '0" + pedido + "'");
+        const QString estado = banco.Coluna("select IMPRESSO_NF from AVEC8501 where NUMERO_PEDIDO = '" + pedido + "'")
+                                   .value(0);
+        if (!p.inteiro)
+            EXPECT_EQ(QString("%1 notas, %2 títulos, fila %3").arg(notas).arg(titulos).arg(estado),
+                      "0 notas, 0 títulos, fila N");
+        else if (QString(p.acao) == "nota")
+            EXPECT_EQ(QString("%1 notas, fila %2").arg(notas).arg(estado), "2 notas, fila S");
+        else
+            EXPECT_EQ(QString("%1 títulos, fila %2").arg(titulos).arg(estado), "2 títulos, fila S");
+        banco.ConfereConsistencia();
+    }
+    EXPECT_EQ(banco.Valida(), "");
+}
+
+} // namespace
