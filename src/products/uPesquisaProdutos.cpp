@@ -1,6 +1,7 @@
 // The product search window: criteria, the result with its per-row stock figures and colours, the label
 // cycles, the keys and the popup of product actions.
 #include "products/uPesquisaProdutos.h"
+#include "core/uRotulosColunas.h"
 #include "products/uPesquisaProdutosInterno.h"
 #include "core/uJanelasModulo.h"
 #include "admin/uPermissaoMenu.h"
@@ -297,6 +298,15 @@ TfmPesquisaProdutos::TfmPesquisaProdutos(QWidget* parent)
         ui::GridColumn& coluna = g.AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
         coluna.Visible = c.visivel;
     }
+    // before the first search the statement's columns are not fields yet: they are titled as they will be
+    g.SetClosedCaptions([](const QString& campo) {
+        for (const auto& [nome, rotulo] : rotulos)
+            if (campo.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return QString::fromUtf8(rotulo);
+        // the statement names the product's CODIGO CODIGOPROD
+        const bool codigo = campo.compare(QLatin1String("CODIGOPROD"), Qt::CaseInsensitive) == 0;
+        return RotuloColunaTabela("ACEC1101", codigo ? QStringLiteral("CODIGO") : campo);
+    });
     g.OnCellColor = [this](int, ui::GridColumn&, ui::CellStyle& estilo) { dbgdPesquisaProdutosDrawColumnCell(estilo); };
     g.OnDblClick = [this] { pesqprod::ConfirmaOuDetalha(*this); };
     g.OnTitleClick = [this](ui::GridColumn& coluna) {

@@ -30,6 +30,7 @@ struct CasoTitulo {
     const char* grade;
     const char* pesquisa;   // the button that runs the window's search first (nullptr: none)
     std::vector<std::pair<const char*, const char*>> titulos;   // field, title
+    const char* caso = "";  // told apart from another case of the same window
 };
 
 const CasoTitulo casos[] = {
@@ -37,6 +38,11 @@ const CasoTitulo casos[] = {
      {{"CODIGOPROD", "Código"}, {"DESCRICAO", "Descrição"}, {"Disponivel", "Disponível"},
       {"LOCALIZACAODESCRICAO", "Localização"}, {"PRDESCRICAOCOMERCIAL", "Descrição Comercial"},
       {"COM_FAB_S_FS", "Origem"}, {"PRPRECOPROMOCIONAL", "Preço Promocional"}}},
+    // before its first search, as it opens
+    {"TfmPesquisaProdutos", "dbgdPesquisaProdutos", nullptr,
+     {{"CODIGOPROD", "Código"}, {"DESCRICAO", "Descrição"}, {"Disponivel", "Disponível"},
+      {"LOCALIZACAODESCRICAO", "Localização"}, {"COM_FAB_S_FS", "Origem"}},
+     "AntesDaPesquisa"},
     {"TfmDevolucao", "dbgdItens", nullptr,
      {{"PRCODIGO", "Produto"}, {"DEITVALOR", "Valor Unitário"}, {"DEITIPI", "% IPI"},
       {"DEITVALORTOTAL", "Valor Total"}}},
@@ -112,6 +118,6 @@ TEST_P(TitulosDasGrades, TituloDoCampoNaoONomeDaColuna)
 }
 
 INSTANTIATE_TEST_SUITE_P(Janelas, TitulosDasGrades, ::testing::ValuesIn(casos),
-                         [](const auto& i) { return std::string(i.param.janela); });
+                         [](const auto& i) { return std::string(i.param.janela) + i.param.caso; });
 
 } // namespace

@@ -605,6 +605,12 @@ GridColumn* DBGrid::FindColumn(const QString& fieldName)
 
 void DBGrid::ApplyColumns() { model_->ResetOrDefer(); }
 
+void DBGrid::SetClosedCaptions(std::function<QString(const QString&)> captionOf)
+{
+    closedCaptionOf_ = std::move(captionOf);
+    ApplyColumns();
+}
+
 void DBGrid::ResolveColumns()
 {
     db::DataSet* ds = model_->DataSet();
@@ -628,6 +634,8 @@ void DBGrid::ResolveColumns()
             c.ClosedCaption = FonteDeLegendas()(*declarado);
         if (declarado && c.ClosedCaption.isEmpty())
             c.ClosedCaption = declarado->Caption();
+        if (!active && !declarado && !c.FieldName.isEmpty() && closedCaptionOf_)
+            c.ClosedCaption = closedCaptionOf_(c.FieldName);
     }
 }
 

@@ -125,6 +125,9 @@ public:
 
     void SetDataSet(db::DataSet* dataSet);
     db::DataSet* DataSet() const { return model_->DataSet(); }
+    // the caption of a column while the dataset is closed and declares no field of its name (a statement's
+    // column, known once it runs); "" or unset leaves the field's name
+    void SetClosedCaptions(std::function<QString(const QString& fieldName)> captionOf);
 
     // ---- columns (none added = one per visible field, rebuilt when the dataset opens)
     GridColumn& AddColumn(const QString& fieldName, const QString& title = {}, int width = -1);
@@ -193,6 +196,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    std::function<QString(const QString&)> closedCaptionOf_;
     friend class DataSetModel;
     friend class GridDelegate;
     void ResolveColumns();             // fields of the columns; default columns rebuilt
