@@ -10,13 +10,13 @@
 namespace ui {
 
 namespace {
-// A panel is as wide as its width, or as its text when the text is longer (a hint is never cut).
+// A panel keeps its width; the last one takes the rest of the bar, and at least its text, so that a key hint
+// there is never cut.
 void Dimensiona(QLabel* l)
 {
-    const int largura = std::max(l->property("larguraPainel").toInt(),
-                                 l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 4);
+    const int largura = l->property("larguraPainel").toInt();
     if (l->maximumWidth() == QWIDGETSIZE_MAX)
-        l->setMinimumWidth(largura);   // the last panel: the rest of the bar, at least this
+        l->setMinimumWidth(std::max(largura, l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 4));
     else
         l->setFixedWidth(largura);
 }

@@ -382,12 +382,8 @@ TEST(Form, StatusPanelsByIndex)
     EXPECT_EQ(bar->Panels(0).Width(), 120);
     EXPECT_GE(bar->Panels(1).Label()->geometry().right(), bar->width() - 4);
     EXPECT_GE(bar->Panels(1).Width(), bar->Panels(1).Label()->fontMetrics().horizontalAdvance("F9 - Imagem do Grupo"));
-    // a panel whose text is longer than its width grows to show it, and goes back when the text is short again
-    const QString longo = "F8 - Relatório Detalhado das Visitas da Semana";
-    bar->Panels(0).SetText(longo);
-    QCoreApplication::processEvents();
-    EXPECT_GE(bar->Panels(0).Width(), bar->Panels(0).Label()->fontMetrics().horizontalAdvance(longo));
-    bar->Panels(0).SetText("SYSDBA");
+    // a panel before the last keeps its width whatever its text (a long path does not push the others away)
+    bar->Panels(0).SetText("/home/usuario/Documentos/Configurações/CfgEmailA.ini");
     QCoreApplication::processEvents();
     EXPECT_EQ(bar->Panels(0).Width(), 120);
 }
